@@ -1,0 +1,130 @@
+#include "TestHelpers.h"
+
+#include <wx/dir.h>
+#include <wx/file.h>
+#include <wx/filename.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace testutil
+{
+wxString FixturePath(const wxString& relative)
+{
+    return wxString::FromUTF8(BRISEL_FIXTURES_DIR) + "/" + relative;
+}
+
+std::vector<unsigned char> StreamBytes(const wxMemoryOutputStream& stream)
+{
+    const wxStreamBuffer* buffer = stream.GetOutputStreamBuffer();
+    const unsigned char* start = static_cast<const unsigned char*>(buffer->GetBufferStart());
+    return std::vector<unsigned char>(start, start + stream.GetLength());
+}
+
+std::vector<unsigned char> FileBytes(const wxString& path)
+{
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool WriteFileBytes(const wxString& path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out(path.fn_str(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+std::string Hex(const std::vector<unsigned char>& bytes)
+{
+    std::string text;
+    char buf[4];
+    for (size_t i = 0; i < bytes.size(); ++i)
+    {
+        std::snprintf(buf, sizeof buf, "%02X", bytes[i]);
+        if (i)
+            text += ' ';
+        text += buf;
+    }
+    return text;
+}
+
+std::vector<unsigned char> FromHex(const std::string& text)
+{
+    std::vector<unsigned char> bytes;
+    int nibbles = 0;
+    unsigned value = 0;
+    for (char c : text)
+    {
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            continue;
+        value = value * 16 + static_cast<unsigned>(digit);
+        if (++nibbles == 2)
+        {
+            bytes.push_back(static_cast<unsigned char>(value));
+            nibbles = 0;
+            value = 0;
+        }
+    }
+    return bytes;
+}
+
+CTempDir::CTempDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "brisel-test-XXXXXX").string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (mkdtemp(buf.data()))
+        m_path = wxString::FromUTF8(buf.data());
+}
+
+CTempDir::~CTempDir()
+{
+    if (!m_path.empty())
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::path(m_path.utf8_string()), ec);
+    }
+}
+
+wxString CTempDir::File(const wxString& name) const
+{
+    return m_path + "/" + name;
+}
+
+CLogCapture::CLogCapture()
+{
+    m_previous = wxLog::SetActiveTarget(this);
+}
+
+CLogCapture::~CLogCapture()
+{
+    wxLog::SetActiveTarget(m_previous);
+}
+
+void CLogCapture::DoLogTextAtLevel(wxLogLevel level, const wxString& msg)
+{
+    if (level <= wxLOG_Error)
+        m_errors.push_back(msg);
+    m_messages.push_back(msg);
+}
+
+CDecimalCommaLocale::CDecimalCommaLocale()
+{
+    m_ok = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+}
+
+CDecimalCommaLocale::~CDecimalCommaLocale()
+{
+    std::setlocale(LC_ALL, "C");
+}
+} // namespace testutil

@@ -1,0 +1,72 @@
+// Small helpers shared by the tests: fixture paths, temporary folders, byte
+// dumps, captured log messages and a decimal-comma locale.
+#pragma once
+
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+namespace testutil
+{
+// Full path of a file under tests/fixtures.
+wxString FixturePath(const wxString& relative);
+
+// The bytes of a memory output stream, or of a file.
+std::vector<unsigned char> StreamBytes(const wxMemoryOutputStream& stream);
+std::vector<unsigned char> FileBytes(const wxString& path);
+bool WriteFileBytes(const wxString& path, const std::vector<unsigned char>& bytes);
+
+// "00 0A FF" style dump, for readable failure messages.
+std::string Hex(const std::vector<unsigned char>& bytes);
+std::vector<unsigned char> FromHex(const std::string& text);
+
+// A private temporary folder, removed with everything in it on destruction.
+class CTempDir
+{
+public:
+    CTempDir();
+    ~CTempDir();
+    CTempDir(const CTempDir&) = delete;
+    CTempDir& operator=(const CTempDir&) = delete;
+    const wxString& Path() const { return m_path; }
+    wxString File(const wxString& name) const;
+
+private:
+    wxString m_path;
+};
+
+// Collects the toolkit's log messages while it lives.
+class CLogCapture : public wxLog
+{
+public:
+    CLogCapture();
+    ~CLogCapture() override;
+    const std::vector<wxString>& Errors() const { return m_errors; }
+    const std::vector<wxString>& Messages() const { return m_messages; }
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override;
+
+private:
+    wxLog* m_previous;
+    std::vector<wxString> m_errors;
+    std::vector<wxString> m_messages;
+};
+
+// Switches the C library to a locale whose decimal separator is a comma
+// (de_DE.UTF-8) and back to "C" on destruction. Ok() is false when the
+// locale is not installed.
+class CDecimalCommaLocale
+{
+public:
+    CDecimalCommaLocale();
+    ~CDecimalCommaLocale();
+    bool Ok() const { return m_ok; }
+
+private:
+    bool m_ok;
+};
+} // namespace testutil

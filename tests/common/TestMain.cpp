@@ -1,0 +1,59 @@
+// Test entry point: a wx application object so that images, fonts and device
+// contexts work under Xvfb, with every toolkit assertion turned into a failure.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <iostream>
+
+namespace
+{
+class CTestApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+
+void AssertToFailure(const wxString& file, int line, const wxString& func, const wxString& cond,
+                     const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str().data(), line)
+        << "toolkit assertion in " << func.utf8_str().data() << ": " << cond.utf8_str().data()
+        << (msg.empty() ? "" : " - ") << msg.utf8_str().data();
+}
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(CTestApp);
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+
+    // Dates in the archive are local time; tests run in a known zone unless told otherwise.
+    if (!std::getenv("TZ"))
+        setenv("TZ", "UTC", 1);
+
+    wxApp::SetInstance(new CTestApp);
+    if (!wxEntryStart(argc, argv))
+    {
+        std::cerr << "cannot start the toolkit (is there a display? run under xvfb-run)\n";
+        return 2;
+    }
+    wxTheApp->CallOnInit();
+    wxInitAllImageHandlers();
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxSetAssertHandler(AssertToFailure);
+    std::setlocale(LC_ALL, "C");
+
+    int result = RUN_ALL_TESTS();
+
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
