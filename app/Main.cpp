@@ -1,6 +1,5 @@
 // Program entry point.
 #include <wx/app.h>
-#include <wx/cmdline.h>
 
 #include <cstdio>
 
@@ -13,9 +12,13 @@ public:
     {
         SetAppName("Brisel 3");
         SetVendorName("Kestrune");
-        std::printf("Brisel 3: the library, the project model and the site generator are built;\n"
-                    "the editor window is not built yet, so there is nothing to show.\n");
-        return false;
+        return true;
+    }
+
+    int OnRun() override
+    {
+        std::printf("Brisel 3: the editor window is not built yet, so there is nothing to show.\n");
+        return 0;
     }
 };
 } // namespace
