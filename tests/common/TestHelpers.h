@@ -6,8 +6,15 @@
 #include <wx/mstream.h>
 #include <wx/string.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Readable wxString values in GoogleTest failure messages.
+inline void PrintTo(const wxString& text, std::ostream* os)
+{
+    *os << '"' << text.utf8_string() << '"';
+}
 
 namespace testutil
 {
