@@ -1,6 +1,8 @@
 #include "core/HtmlTextHelpers.h"
 
 #include "core/Resources.h"
+#include "core/XmlDocument.h"
+#include "core/XmlElement.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -277,6 +279,32 @@ wxString URLEncode(const wxString& text)
     return out;
 }
 
+void GetStylesFromHTML(const wxString& html, wxArrayString& styles)
+{
+    static const wxString anchor = wxS("<a href=");
+    size_t pos = 0;
+    for (;;)
+    {
+        const size_t start = html.find(anchor, pos);
+        if (start == wxString::npos)
+            break;
+        // The attributes run from "href=" up to the tag's ">", or to the end
+        // of a text that breaks off inside the tag.
+        const size_t attributes = start + 3;
+        const size_t close = html.find('>', start);
+        const wxString text =
+            close == wxString::npos ? html.substr(attributes) : html.substr(attributes, close - attributes);
+        CXmlElement element;
+        element.ParseAttributes(text);
+        const wxString style = element.GetAttribute("class");
+        if (!style.empty() && styles.Index(style, true) == wxNOT_FOUND)
+            styles.Add(style);
+        if (close == wxString::npos)
+            break;
+        pos = close;
+    }
+}
+
 bool GetHtmlEntity(wxUniChar c, wxString& entity)
 {
     const auto& byCode = EntitiesByCode();
@@ -348,6 +376,13 @@ wxString EscapeText(const wxString& text)
     }
     AppendBlankRun(out, blanks);
     return out;
+}
+
+wxString HtmlEncodeTextEx(const wxString& text, bool escapeQuotes)
+{
+    if (text.Contains("<?"))
+        return text;
+    return CXmlDocument::EscapeXML(text, escapeQuotes);
 }
 
 wxString FixBase64Data(const wxString& text)

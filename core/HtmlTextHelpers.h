@@ -35,6 +35,12 @@ wxString FromSafeAttribute(const wxString& text);
 // are UTF-8).
 wxString URLEncode(const wxString& text);
 
+// Adds to styles (not cleared) the distinct class attribute values of the
+// links in an HTML text, as written by the program's own editors:
+// '<a href=' exactly, attributes in double quotes. A value naming several
+// classes stays one entry.
+void GetStylesFromHTML(const wxString& html, wxArrayString& styles);
+
 // True, with "&name;" in entity, when the character has a named entity;
 // otherwise false and entity is left alone.
 bool GetHtmlEntity(wxUniChar c, wxString& entity);
@@ -43,6 +49,13 @@ bool GetHtmlEntity(wxUniChar c, wxString& entity);
 // " & ' < > and characters beyond ASCII become references, and runs of
 // blanks keep their width with &nbsp;.
 wxString EscapeText(const wxString& text);
+
+// Text for a menu, list or gallery entry: escaped as XML (quotes too when
+// escapeQuotes is set, every code above 127 as a decimal reference), except
+// that a text holding "<?" is returned unchanged, so that PHP code the user
+// typed reaches the page as code. Text from outside the user's own typing
+// (an imported page) must not go through here; escape it instead.
+wxString HtmlEncodeTextEx(const wxString& text, bool escapeQuotes);
 
 // Removes line breaks from Base64 text and pads it with "=" to a multiple of
 // four characters. Does not validate the alphabet.

@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -254,4 +255,56 @@ TEST(HtmlTextHelpers, LightBoxStyleWithOnlyOtherFiles)
     CResourcesOverride override(resources.Path());
     WriteFile(resources.Path() + "/lightbox/Plain/readme.txt");
     EXPECT_EQ(GetLightBoxHeaderHTML("Plain"), "");
+}
+
+TEST(HtmlTextHelpers, LinkStylesFromHtml)
+{
+    struct
+    {
+        const char* html;
+        std::vector<const char*> styles;
+    } cases[] = {
+        {"<a href=\"a.html\" class=\"nav\">A</a> <a href=\"b.html\" class=\"nav\">B</a>", {"old", "nav"}},
+        {"<A href=\"a.html\" class=\"up\">A</A>", {"old"}},
+        {"<a class=\"first\" href=\"a.html\">A</a>", {"old"}},
+        {"<a  href=\"a.html\" class=\"spaced\">A</a>", {"old"}},
+        {"<a href=\"a.html\" class=\"big red\">A</a><a href=\"b\" class=\"Nav\">", {"old", "big red", "Nav"}},
+        {"<a href=\"a.html\" class=\"old\">A</a>", {"old"}},
+        {"<a href=\"a.html\">A</a><a href=\"b.html\" class=\"\">B</a>", {"old"}},
+        {"text <a href=\"a.html\" class=\"cut", {"old", "cut"}},
+        {"<a href=\"a.html\" class='single'>A</a>", {"old"}},
+        {"<a href=\"x\"><a href=\"y\" class=\"second\">", {"old", "second"}},
+        {"", {"old"}},
+    };
+    for (const auto& c : cases)
+    {
+        wxArrayString styles;
+        styles.Add("old");
+        GetStylesFromHTML(c.html, styles);
+        ASSERT_EQ(styles.GetCount(), c.styles.size()) << c.html;
+        for (size_t i = 0; i < c.styles.size(); ++i)
+            EXPECT_EQ(styles[i], c.styles[i]) << c.html;
+        // A second call over the same text adds nothing.
+        GetStylesFromHTML(c.html, styles);
+        EXPECT_EQ(styles.GetCount(), c.styles.size()) << c.html;
+    }
+}
+
+TEST(HtmlTextHelpers, EntryTextsKeepPhpCode)
+{
+    struct
+    {
+        wxString text;
+        bool quotes;
+        wxString html;
+    } cases[] = {
+        {"<?php echo $name; ?> & more", true, "<?php echo $name; ?> & more"},
+        {"a<?b", false, "a<?b"},
+        {"Fish & \"Chips\" <b>'s", true, "Fish &amp; &quot;Chips&quot; &lt;b&gt;&apos;s"},
+        {"Fish & \"Chips\" <b>'s", false, "Fish &amp; \"Chips\" &lt;b&gt;'s"},
+        {U("Gr\xC3\xBC\xC3\x9F" "e\r\n"), false, "Gr&#252;&#223;e\r\n"},
+        {"", true, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HtmlEncodeTextEx(c.text, c.quotes), c.html) << Utf8(c.text);
 }
