@@ -195,8 +195,8 @@ wxString LightBoxTag(const wxString& fileName, const wxString& path)
     return wxEmptyString;
 }
 
-// The visible entries of a folder matching spec, sorted by name.
-wxArrayString ListFolder(const wxString& folder, const wxString& spec, int flags)
+// The visible entries of a folder matching pattern, sorted by name.
+wxArrayString ListFolder(const wxString& folder, const wxString& pattern, int flags)
 {
     wxArrayString names;
     wxLogNull noLog;
@@ -204,7 +204,7 @@ wxArrayString ListFolder(const wxString& folder, const wxString& spec, int flags
     if (!dir.IsOpened())
         return names;
     wxString name;
-    for (bool more = dir.GetFirst(&name, spec, flags); more; more = dir.GetNext(&name))
+    for (bool more = dir.GetFirst(&name, pattern, flags); more; more = dir.GetNext(&name))
         names.Add(name);
     // Plain character order, independent of the locale's collation.
     std::sort(names.begin(), names.end(), [](const wxString& a, const wxString& b) { return a.compare(b) < 0; });
