@@ -9,6 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace testutil
 {
@@ -99,6 +104,24 @@ CTempDir::~CTempDir()
 wxString CTempDir::File(const wxString& name) const
 {
     return m_path + "/" + name;
+}
+
+void RunWithFilePermissionsEnforced(const std::function<void()>& body)
+{
+    // Capabilities belong to a thread on Linux: dropping them here leaves the
+    // rest of the test process untouched.
+    std::thread worker([&body] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2] = {};
+        if (syscall(SYS_capget, &header, data) == 0)
+        {
+            for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+                data[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+            syscall(SYS_capset, &header, data);
+        }
+        body();
+    });
+    worker.join();
 }
 
 CLogCapture::CLogCapture()

@@ -6,6 +6,7 @@
 #include <wx/mstream.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ public:
 private:
     wxString m_path;
 };
+
+// Runs body on a thread that cannot bypass file permissions, so a read-only
+// folder refuses writes even when the tests run as root.
+void RunWithFilePermissionsEnforced(const std::function<void()>& body);
 
 // Collects the toolkit's log messages while it lives.
 class CLogCapture : public wxLog
