@@ -27,9 +27,9 @@ const int kMaxIndentLevel = 100;
 
 const char* const kXhtmlNamespace = "http://www.w3.org/1999/xhtml";
 
-bool IsOneOf(const wxString& name, std::initializer_list<const char*> names)
+bool IsOneOf(const wxString& name, std::initializer_list<const wchar_t*> names)
 {
-    for (const char* candidate : names)
+    for (const wchar_t* candidate : names)
         if (name == candidate)
             return true;
     return false;
@@ -38,26 +38,26 @@ bool IsOneOf(const wxString& name, std::initializer_list<const char*> names)
 // Start tags that stay where they are instead of starting an indented line.
 bool IsUnindentedStart(const wxString& name)
 {
-    return IsOneOf(name, {"html", "style", "body", "title", "head", "link", "meta", "script", "php"});
+    return IsOneOf(name, {L"html", L"style", L"body", L"title", L"head", L"link", L"meta", L"script", L"php"});
 }
 
 bool IsUnindentedClose(const wxString& name)
 {
-    return IsOneOf(name, {"html", "style", "body", "title", "head", "meta", "php"});
+    return IsOneOf(name, {L"html", L"style", L"body", L"title", L"head", L"meta", L"php"});
 }
 
 // Elements that browsers need written with a closing tag even when empty.
 bool NeedsClosingTagWhenEmpty(const wxString& name)
 {
-    return IsOneOf(name, {"textarea", "label", "canvas", "title", "iframe", "div", "strong", "strike",
-                          "em", "u", "b", "li", "ul", "h1", "h2", "h3", "h4", "h5", "h6", "span"});
+    return IsOneOf(name, {L"textarea", L"label", L"canvas", L"title", L"iframe", L"div", L"strong", L"strike",
+                          L"em", L"u", L"b", L"li", L"ul", L"h1", L"h2", L"h3", L"h4", L"h5", L"h6", L"span"});
 }
 
 // The whole page lives in body and html; their content is not indented
 // one more level.
 bool KeepsChildLevel(const wxString& name)
 {
-    return name == "body" || name == "html";
+    return name == L"body" || name == L"html";
 }
 
 void AppendIndent(wxString& out, int level)
