@@ -484,17 +484,17 @@ wchar_t CHtmlParser::ExtractSGMLComment(wxString& out, wchar_t ch)
 
 wchar_t CHtmlParser::ExtractPHP(wxString& out, wchar_t ch)
 {
-    return ExtractUntil("?>", out, ch, _("Parser error: PHP script not closed."));
+    return ExtractUntil("?>", out, ch, wxTRANSLATE("Parser error: PHP script not closed."));
 }
 
 wchar_t CHtmlParser::ExtractScript(wxString& out, wchar_t ch)
 {
-    return ExtractUntil("</script", out, ch, _("Parser error: Script not closed."));
+    return ExtractUntil("</script", out, ch, wxTRANSLATE("Parser error: Script not closed."));
 }
 
 wchar_t CHtmlParser::ExtractStyle(wxString& out, wchar_t ch)
 {
-    return ExtractUntil("</style", out, ch, _("Parser error: Style not closed."));
+    return ExtractUntil("</style", out, ch, wxTRANSLATE("Parser error: Style not closed."));
 }
 
 wchar_t CHtmlParser::ExtractUntil(const wxString& marker, wxString& out, wchar_t ch,
@@ -538,6 +538,8 @@ wchar_t CHtmlParser::ExtractUntil(const wxString& marker, wxString& out, wchar_t
     return 0;
 }
 
+// The message comes untranslated, so that reading a page looks nothing up
+// unless a block is really left open.
 void CHtmlParser::RecordUnclosed(const wxString& message)
 {
     if (m_Error)
@@ -546,7 +548,7 @@ void CHtmlParser::RecordUnclosed(const wxString& message)
     m_ErrorText.clear();
     if (!m_PageName.empty())
         m_ErrorText << _("Invalid HTML code on page: '") << m_PageName << "'\n\n";
-    m_ErrorText << message << "\n\n" << _("Please check all manually inserted HTML code for errors.");
+    m_ErrorText << wxGetTranslation(message) << "\n\n" << _("Please check all manually inserted HTML code for errors.");
 }
 
 // ---------------------------------------------------------------------------

@@ -187,20 +187,10 @@ void WriteScriptLines(wxString& out, const wxString& text, int level)
         start = end + 1;
     }
 }
-} // namespace
 
-bool NeedsIndent(const wxString& text)
-{
-    for (size_t i = text.length(); i > 0; --i)
-    {
-        const wxUniChar ch = text[i - 1];
-        if (ch == ' ' || ch == '\t')
-            continue;
-        return ch == '\n' || ch == '\r';
-    }
-    return true;
-}
-
+// The declarations of a style attribute with every property name lower-cased
+// and the blank after its colon dropped. Values keep their letter case: file
+// names in url() are case-sensitive on most servers.
 wxString NormalizeStyleAttribute(const wxString& value)
 {
     wxString result;
@@ -255,6 +245,19 @@ wxString NormalizeStyleAttribute(const wxString& value)
         result += ch;
     }
     return result;
+}
+} // namespace
+
+bool NeedsIndent(const wxString& text)
+{
+    for (size_t i = text.length(); i > 0; --i)
+    {
+        const wxUniChar ch = text[i - 1];
+        if (ch == ' ' || ch == '\t')
+            continue;
+        return ch == '\n' || ch == '\r';
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -8,7 +8,3 @@
 // empty or its last character other than blanks and tabs is a line break.
 bool NeedsIndent(const wxString& text);
 
-// The declarations of a style attribute with every property name lower-cased
-// and the blank after its colon dropped; values (URLs, font names, strings)
-// keep their letter case.
-wxString NormalizeStyleAttribute(const wxString& value);
