@@ -158,7 +158,7 @@ public:
         bool m_Closed = false;      // a matching closing tag has been seen
 
     private:
-        // Pieces of the writers that do not descend into the children; the
+        // Steps of the writers that do not descend into the children; the
         // public writers walk the subtree with an explicit stack.
         void WriteHTMLStart(wxString& out, int level);
         void WriteHTMLEnd(wxString& out, int level);

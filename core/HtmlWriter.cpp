@@ -80,8 +80,8 @@ void Indent(wxString& out, int level)
 // outside quotes and parentheses (so "url(data:...;base64,...)" stays whole).
 std::vector<wxString> SplitDeclarations(const wxString& style)
 {
-    std::vector<wxString> pieces;
-    wxString piece;
+    std::vector<wxString> declarations;
+    wxString declaration;
     wxUniChar quote = 0;
     int depth = 0;
     for (wxUniChar ch : style)
@@ -105,14 +105,14 @@ std::vector<wxString> SplitDeclarations(const wxString& style)
         }
         else if (ch == ';' && depth == 0)
         {
-            pieces.push_back(piece);
-            piece.clear();
+            declarations.push_back(declaration);
+            declaration.clear();
             continue;
         }
-        piece += ch;
+        declaration += ch;
     }
-    pieces.push_back(piece);
-    return pieces;
+    declarations.push_back(declaration);
+    return declarations;
 }
 
 // Whether text (blanks already removed) is a pixel length such as "12",
@@ -554,23 +554,23 @@ void CHtmlParser::CHtmlElement::RelativeAttributes(int width, int height, bool n
             continue;
 
         wxString value;
-        for (wxString piece : SplitDeclarations(attribute->m_Value))
+        for (wxString declaration : SplitDeclarations(attribute->m_Value))
         {
-            piece.Trim(true).Trim(false);
-            if (piece.empty())
+            declaration.Trim(true).Trim(false);
+            if (declaration.empty())
                 continue;
-            const int colon = piece.Find(':');
+            const int colon = declaration.Find(':');
             if (colon != wxNOT_FOUND)
             {
-                const wxString property = piece.Left(colon).Trim(true).Trim(false).Lower();
-                const wxString length = WithoutBlanks(piece.Mid(colon + 1));
+                const wxString property = declaration.Left(colon).Trim(true).Trim(false).Lower();
+                const wxString length = WithoutBlanks(declaration.Mid(colon + 1));
                 const bool horizontal = property == "left" || property == "width";
                 const bool vertical = property == "top" || property == "height";
                 const bool offset = property == "left" || property == "top";
                 if ((horizontal || vertical) && IsPixelLength(length) && !(nested && offset))
-                    piece = property + ":" + ToPercent(length, horizontal ? width : height);
+                    declaration = property + ":" + ToPercent(length, horizontal ? width : height);
             }
-            value << piece << ';';
+            value << declaration << ';';
         }
         attribute->m_Value = value;
     }
