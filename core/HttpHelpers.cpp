@@ -85,7 +85,7 @@ struct SListDeleter
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
-// Runs one request, handing the body to sink piece by piece. True only for a
+// Runs one request, handing the body to sink as it arrives. True only for a
 // complete 2xx answer within the size limit.
 bool Perform(const wxString& url, const CHttpOptions& options, BodySink sink, wxString* error)
 {
