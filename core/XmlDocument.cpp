@@ -8,6 +8,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <cstring>
 
 CXmlDocument::CXmlDocument()
     : m_KeepWhiteSpace(false), m_Depth(-1), m_Encoding("UTF-8"), m_Current(&m_Root)
