@@ -6,7 +6,7 @@
 
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
-//#include "core/DrawingHelpers.h"
+#include "core/DrawingHelpers.h"
 #include "core/FileHelpers.h"
 #include "core/GeometryHelpers.h"
 #include "model/BriselDoc.h"
@@ -665,7 +665,7 @@ void CBriselObject::DrawID(wxDC* dc, wxRect& rect, wxColour colour)
 
     const wxRect box(ClampToInt(static_cast<long long>(rect.x) + 1), ClampToInt(static_cast<long long>(rect.y) + 1),
                      std::min(textWidth + 2, rect.width), std::min(textHeight + 2, rect.height));
-    //FillSolidRect(dc, box, colour);
+    FillSolidRect(dc, box, colour);
     // A name wider than the object is cut at the label's edge.
     wxDCClipper clip(*dc, box);
     dc->DrawText(m_strID, box.x + (box.width - textWidth) / 2, box.y + (box.height - textHeight) / 2);
