@@ -1,0 +1,9 @@
+#pragma once
+
+#include <wx/string.h>
+
+class CBorder
+{
+public:
+    static wxString GetStyleName(int style);
+};
