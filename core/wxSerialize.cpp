@@ -351,6 +351,12 @@ bool wxSerialize::CheckCount(long long count, size_t minBytesPerItem)
     return true;
 }
 
+void wxSerialize::ReportRecordTooLarge()
+{
+    if (!m_writeMode)
+        LogError(-2, ErrRecordTooLarge);
+}
+
 unsigned char* wxSerialize::Reserve(size_t length)
 {
     if (m_outLength + length > m_out.size())
@@ -1270,6 +1276,9 @@ void SerializeColor(wxSerialize& ar, wxColour& colour)
     bool valid = false;
     unsigned char red = 0, green = 0, blue = 0;
     ar >> valid >> red >> green >> blue;
+    // After an archive error the colour keeps its value, like every other field.
+    if (!ar.IsOk())
+        return;
     if (valid)
         colour.Set(red, green, blue, wxALPHA_OPAQUE);
     else

@@ -94,6 +94,12 @@ public:
     // Records an error and answers false when they cannot. Storing: true.
     bool CheckCount(long long count, size_t minBytesPerItem);
 
+    // Loading: a record found data that no version of the program writes
+    // (a tree nested deeper than any editor builds, say). Records the error
+    // "record too large" so that the load stops here as at any other error;
+    // an earlier error stays the one reported.
+    void ReportRecordTooLarge();
+
     virtual wxSerialize& operator<<(unsigned char value);
     virtual wxSerialize& operator<<(unsigned short value);
     virtual wxSerialize& operator<<(unsigned int value);
