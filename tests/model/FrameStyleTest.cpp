@@ -73,7 +73,7 @@ protected:
         {
             // GIF files hold a palette.
             wxImage quantized;
-            ASSERT_TRUE(wxQuantize::Quantize(image, quantized, 256));
+            ASSERT_TRUE(wxQuantize::Quantize(image, quantized));
             image = quantized;
         }
         const wxString path = StyleFolder(style) + "/" + piece.name + "." + extension;
