@@ -24,9 +24,10 @@ using objecttest::CTestPage;
 
 namespace
 {
-const wxColour kCanvas(0, 0, 128);
-const wxColour kWhite(255, 255, 255);
-const wxColour kGreen(0, 255, 0);
+const wxColour kCanvasColour(0, 0, 128);
+const std::string kCanvas = "rgb(0, 0, 128)";
+const std::string kWhite = "rgb(255, 255, 255)";
+const std::string kGreen = "rgb(0, 255, 0)";
 
 // Draws on a 200 x 200 canvas of kCanvas and returns what was drawn.
 template <class Draw>
@@ -35,22 +36,28 @@ wxImage Render(Draw draw)
     wxBitmap bitmap(200, 200, 24);
     {
         wxMemoryDC dc(bitmap);
-        dc.SetBackground(wxBrush(kCanvas));
+        dc.SetBackground(wxBrush(kCanvasColour));
         dc.Clear();
         draw(dc);
     }
     return bitmap.ConvertToImage();
 }
 
-wxColour Pixel(const wxImage& image, int x, int y)
+// Colours compared as text, which failure messages show readably.
+std::string Rgb(const wxColour& colour)
 {
-    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    return wxString::Format("rgb(%d, %d, %d)", colour.Red(), colour.Green(), colour.Blue()).ToStdString();
+}
+
+std::string Pixel(const wxImage& image, int x, int y)
+{
+    return Rgb(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)));
 }
 
 // The colour at the middle of each of the eight handles.
-std::vector<wxColour> HandleMiddles(const wxImage& image, CBriselObject& object)
+std::vector<std::string> HandleMiddles(const wxImage& image, CBriselObject& object)
 {
-    std::vector<wxColour> colours;
+    std::vector<std::string> colours;
     for (int handle = 1; handle <= 8; ++handle)
     {
         const wxRect r = object.GetHandleRect(handle, nullptr);
@@ -62,9 +69,9 @@ std::vector<wxColour> HandleMiddles(const wxImage& image, CBriselObject& object)
 
 TEST(SelectionTracker, HandlesDrawnForEachObjectShapeAndMode)
 {
-    const wxColour o = kCanvas; // not drawn
-    const wxColour W = kWhite;
-    const wxColour G = kGreen;
+    const std::string o = kCanvas; // not drawn
+    const std::string W = kWhite;
+    const std::string G = kGreen;
     struct Case
     {
         const char* what;
@@ -74,7 +81,7 @@ TEST(SelectionTracker, HandlesDrawnForEachObjectShapeAndMode)
         bool rotateTool;
         bool rotatable;
         TrackerState state;
-        std::vector<wxColour> handles; // 1 to 8
+        std::vector<std::string> handles; // 1 to 8
     };
     const Case cases[] = {
         {"selected", wxCLASSINFO(CBriselObject), {20, 20, 100, 50}, 0, false, false, TrackerSelected,
@@ -115,14 +122,14 @@ TEST(SelectionTracker, HandlesDrawnForEachObjectShapeAndMode)
         object->m_bRotatable = c.rotatable;
 
         const wxImage image = Render([&](wxDC& dc) { object->DrawTracker(&dc, c.state); });
-        const std::vector<wxColour> drawn = HandleMiddles(image, *object);
+        const std::vector<std::string> drawn = HandleMiddles(image, *object);
         for (size_t i = 0; i < drawn.size(); ++i)
             EXPECT_EQ(drawn[i], c.handles[i]) << "handle " << i + 1;
         if (c.state == TrackerSelected && !c.rotateTool)
         {
-            // The grey frame of handle 1.
+            // The grey frame of handle 1 (the middle of a side: corners are smoothed).
             const wxRect r = object->GetHandleRect(1, nullptr);
-            EXPECT_EQ(Pixel(image, r.x, r.y), wxColour(100, 100, 100));
+            EXPECT_EQ(Pixel(image, r.x, r.y + 3), "rgb(100, 100, 100)");
         }
     }
 }
@@ -157,9 +164,11 @@ TEST(ObjectOutline, DrawnInTheGuideColourAroundThePublishedRectangle)
         const wxImage image = Render([&](wxDC& dc) { object.DrawOutline(&dc); });
         const int right = r.x + r.width - 1;
         const int bottom = r.y + r.height - 1;
-        EXPECT_EQ(Pixel(image, r.x, r.y), c.guide);
-        EXPECT_EQ(Pixel(image, right, bottom), c.guide);
-        EXPECT_EQ(Pixel(image, r.x + r.width / 2, r.y), c.guide);
+        // The middle of each side (corners are smoothed).
+        EXPECT_EQ(Pixel(image, r.x, r.y + r.height / 2), Rgb(c.guide));
+        EXPECT_EQ(Pixel(image, right, r.y + r.height / 2), Rgb(c.guide));
+        EXPECT_EQ(Pixel(image, r.x + r.width / 2, r.y), Rgb(c.guide));
+        EXPECT_EQ(Pixel(image, r.x + r.width / 2, bottom), Rgb(c.guide));
         EXPECT_EQ(Pixel(image, r.x + r.width / 2, r.y + r.height / 2), kCanvas); // nothing filled
         EXPECT_EQ(Pixel(image, right + 1, bottom + 1), kCanvas);
         EXPECT_EQ(Pixel(image, r.x - 1, r.y - 1), kCanvas);
@@ -190,7 +199,7 @@ TEST(ObjectIDLabel, LabelSitsInsideTheTopLeftCornerAndIsCutAtTheObjectsEdge)
         const wxImage image = Render([&](wxDC& dc) { object.DrawID(&dc, rect, red); });
 
         EXPECT_EQ(Pixel(image, c.rect.x, c.rect.y), kCanvas);         // one pixel in from the corner
-        EXPECT_EQ(Pixel(image, c.rect.x + 1, c.rect.y + 1), red);     // the label box
+        EXPECT_EQ(Pixel(image, c.rect.x + 1, c.rect.y + 1), Rgb(red)); // the label box
         // Nothing beyond the object's width and height (the box starts one pixel in).
         int drawnRight = -1;
         int drawnBottom = -1;

@@ -8,7 +8,32 @@
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
 
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
+
+#include <ostream>
+
+// Readable values in failure messages.
+inline void PrintTo(const wxColour& colour, std::ostream* os)
+{
+    if (colour.IsOk())
+        *os << "rgb(" << int(colour.Red()) << ", " << int(colour.Green()) << ", " << int(colour.Blue()) << ")";
+    else
+        *os << "(unset colour)";
+}
+inline void PrintTo(const wxPoint& point, std::ostream* os)
+{
+    *os << "(" << point.x << ", " << point.y << ")";
+}
+inline void PrintTo(const wxRect& rect, std::ostream* os)
+{
+    *os << "(" << rect.x << ", " << rect.y << ", " << rect.width << " x " << rect.height << ")";
+}
+inline void PrintTo(const wxSize& size, std::ostream* os)
+{
+    *os << size.x << " x " << size.y;
+}
 
 namespace objecttest
 {
