@@ -481,8 +481,10 @@ void CBriselObject::MoveHandleTo(int handle, wxPoint point, CBriselView* view)
     const long long bottom = y + m_rect.height - 1;
 
     // Work in the object's own, unturned frame.
+    // Whole turns change nothing; the remainder can be negated safely.
+    const int angle = m_nAngle % 360;
     if (m_nAngle != 0)
-        Rotate(point, wxPoint(ClampToInt(x + m_rect.width / 2), ClampToInt(y + m_rect.height / 2)), -m_nAngle);
+        Rotate(point, wxPoint(ClampToInt(x + m_rect.width / 2), ClampToInt(y + m_rect.height / 2)), -angle);
     const long long px = point.x;
     const long long py = point.y;
 
@@ -552,7 +554,7 @@ void CBriselObject::MoveHandleTo(int handle, wxPoint point, CBriselView* view)
     // change, turned onto the page, keeps the opposite side where it is drawn.
     const long long hx = Round(static_cast<double>(cx) * 0.5);
     const long long hy = Round(static_cast<double>(cy) * 0.5);
-    const wxPoint turned = RotateVector(wxPoint(ClampToInt(cx), ClampToInt(cy)), -m_nAngle);
+    const wxPoint turned = RotateVector(wxPoint(ClampToInt(cx), ClampToInt(cy)), -angle);
     const long long vx = Round(turned.x * 0.5);
     const long long vy = Round(turned.y * 0.5);
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using objecttest::CRecordingUi;
 using objecttest::CTestPage;
 using objecttest::FakeView;
@@ -399,4 +401,41 @@ TEST(ObjectShadowRoom, NamedStyleShadowTakesThePlaceOfTheObjectsOwn)
     // A style the site does not have leaves the object's own shadow.
     object->m_strStyle = "Missing";
     EXPECT_EQ(object->GetExtraSpace(), 15);
+}
+
+TEST(ObjectGeometry, ValuesOfADamagedFileAreHandledWithoutOverflow)
+{
+    const int big = std::numeric_limits<int>::max();
+    const int small = std::numeric_limits<int>::min();
+    const wxRect rects[] = {{big - 5, small, big, big}, {small, small, small, small}, {0, 0, big, -1}};
+    for (const wxRect& rect : rects)
+    {
+        for (int angle : {0, 90, small, big, -big})
+        {
+            CBriselObject object(rect);
+            object.m_nAngle = angle;
+            object.m_nImageShadowOffsetX = small;
+            object.m_nImageShadowOffsetY = big;
+            object.m_nShadowBlur = big;
+            object.m_nShadowOffsetX = small;
+            for (int handle = 0; handle <= 9; ++handle)
+            {
+                object.GetHandle(handle);
+                object.GetHandleRect(handle, nullptr);
+                object.GetHandleCursor(handle);
+            }
+            object.HitTest(wxPoint(big, small), nullptr, false);
+            object.HitTest(wxPoint(0, 0), nullptr, true);
+            object.InRect(wxRect(small, small, big, big));
+            object.Intersects(wxRect(big, big, big, big));
+            EXPECT_GE(object.GetExtraSpace(), 0);
+            for (int handle = 1; handle <= 8; ++handle)
+            {
+                CBriselObject moved(rect);
+                moved.m_nAngle = angle;
+                moved.m_nImageShadowOffsetX = small;
+                moved.MoveHandleTo(handle, wxPoint(big, small), FakeView());
+            }
+        }
+    }
 }
