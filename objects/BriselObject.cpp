@@ -220,8 +220,8 @@ CBriselObject* CBriselObject::Clone(CBriselDoc* doc, CBriselPageItem* item)
     CloneBaseMembers(clone);
     if (doc && item)
         doc->Add(item, clone);
-    // The copy stands in for this object (undo snapshots, breakpoint layouts):
-    // it answers to the same object id, container and name.
+    // The copy answers to this object's id, container and name, whatever
+    // the document gave it.
     clone->m_nObjectID = m_nObjectID;
     clone->m_nContainerID = m_nContainerID;
     clone->m_strID = m_strID;
