@@ -22,7 +22,7 @@ bool IsWebAddress(const wxString& text)
     return false;
 }
 
-bool IsBlank(wxUniChar c)
+bool IsWordSeparator(wxUniChar c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -100,8 +100,8 @@ int ReplaceWithOptions(wxString& text, const wxString& find, const wxString& rep
             break;
         if (wholeWord)
         {
-            const bool blankBefore = pos == 0 || IsBlank(haystack[pos - 1]);
-            const bool blankAfter = pos + length >= haystack.length() || IsBlank(haystack[pos + length]);
+            const bool blankBefore = pos == 0 || IsWordSeparator(haystack[pos - 1]);
+            const bool blankAfter = pos + length >= haystack.length() || IsWordSeparator(haystack[pos + length]);
             if (!blankBefore || !blankAfter)
             {
                 start = pos + 1;
