@@ -6,9 +6,12 @@
 
 #include <wx/convauto.h>
 #include <wx/filename.h>
+#include <wx/gdicmn.h>
 #include <wx/log.h>
 
 #include <climits>
+#include <cstddef>
+#include <cstring>
 
 // ---------------------------------------------------------------------------
 // CArrayCCssSection
@@ -155,11 +158,11 @@ size_t FindLineComment(const wxString& line, bool inComment)
 }
 
 // Splits at separator where it stands outside parentheses and double quotes,
-// so "url(data:image/png;base64,...)" stays one piece.
+// so "url(data:image/png;base64,...)" stays one token.
 std::vector<wxString> SplitOutsideParentheses(const wxString& text, wxUniChar separator)
 {
-    std::vector<wxString> pieces;
-    wxString piece;
+    std::vector<wxString> tokens;
+    wxString token;
     int depth = 0;
     bool quoted = false;
     for (wxUniChar c : text)
@@ -172,14 +175,14 @@ std::vector<wxString> SplitOutsideParentheses(const wxString& text, wxUniChar se
             --depth;
         else if (!quoted && depth == 0 && c == separator)
         {
-            pieces.push_back(piece);
-            piece.clear();
+            tokens.push_back(token);
+            token.clear();
             continue;
         }
-        piece += c;
+        token += c;
     }
-    pieces.push_back(piece);
-    return pieces;
+    tokens.push_back(token);
+    return tokens;
 }
 
 wxString Trimmed(wxString text)
@@ -349,26 +352,26 @@ void CCssParser::StoreRule(const wxString& selectors, const wxString& declaratio
         return;
     }
     wxString copy = selectors;
-    wxArrayString pieces;
-    Split(copy, ",", pieces);
-    for (const wxString& piece : pieces)
-        if (!piece.empty())
-            SplitAndAdd(piece, declarations);
+    wxArrayString list;
+    Split(copy, ",", list);
+    for (const wxString& selector : list)
+        if (!selector.empty())
+            SplitAndAdd(selector, declarations);
 }
 
 void CCssParser::SplitAndAdd(const wxString& selector, const wxString& declarations)
 {
-    for (wxString piece : SplitOutsideParentheses(declarations, ';'))
+    for (wxString declaration : SplitOutsideParentheses(declarations, ';'))
     {
-        piece.Replace("'", wxEmptyString);
-        piece.Trim(true).Trim(false);
+        declaration.Replace("'", wxEmptyString);
+        declaration.Trim(true).Trim(false);
         // Only the first colon separates: "filter: progid:..." and
         // "url(data:...)" values keep theirs.
-        const size_t colon = piece.find(':');
+        const size_t colon = declaration.find(':');
         if (colon == wxString::npos)
             continue;
-        const wxString name = Trimmed(piece.substr(0, colon));
-        const wxString value = Trimmed(piece.substr(colon + 1));
+        const wxString name = Trimmed(declaration.substr(0, colon));
+        const wxString value = Trimmed(declaration.substr(colon + 1));
         if (name.empty() || value.empty())
             continue;
 

@@ -1,6 +1,6 @@
 #include "core/XmlDocument.h"
 
-#include "core/SafeFileWriter.h"
+#include "core/AtomicFileWriter.h"
 #include "core/XmlFile.h"
 
 #include <wx/convauto.h>
@@ -8,6 +8,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <cstring>
 
 CXmlDocument::CXmlDocument()
     : m_KeepWhiteSpace(false), m_Depth(-1), m_Encoding("UTF-8"), m_Current(&m_Root)
@@ -250,7 +251,7 @@ bool CXmlDocument::Store(const wxString& path, wxString* error)
             *error = wxString::Format(_("Cannot save \"%s\": the text cannot be written as UTF-8."), path);
         return false;
     }
-    return WriteFileAtomically(path, utf8.data(), utf8.length(), error);
+    return CAtomicFileWriter::WriteFile(path, utf8.data(), utf8.length(), error);
 }
 
 wxString CXmlDocument::Generate()

@@ -5,6 +5,8 @@
 
 #include <wx/html/htmlpars.h>
 
+#include <algorithm>
+
 CXmlElement::CXmlElement()
     : m_Parent(nullptr), m_ChildIndex(0)
 {

@@ -1,4 +1,4 @@
-#include "core/SafeFileWriter.h"
+#include "core/AtomicFileWriter.h"
 
 #include "common/TestHelpers.h"
 
@@ -47,17 +47,17 @@ mode_t ModeOf(const wxString& path)
 }
 } // namespace
 
-TEST(SafeFileWriter, CreatesNewFileWithExactBytes)
+TEST(AtomicFileWriteOfAWholeFile, CreatesNewFileWithExactBytes)
 {
     CTempDir dir;
     const std::string content("line\r\n\0binary\xFF", 14);
     wxString error;
-    ASSERT_TRUE(WriteFileAtomically(dir.File("new.dat"), content.data(), content.size(), &error)) << error;
+    ASSERT_TRUE(CAtomicFileWriter::WriteFile(dir.File("new.dat"), content.data(), content.size(), &error)) << error;
     EXPECT_EQ(FileBytes(dir.File("new.dat")), Bytes(content));
     EXPECT_EQ(FolderEntries(dir.Path()), std::vector<wxString>{"new.dat"});
 }
 
-TEST(SafeFileWriter, ReplacesExistingFileAndKeepsItsPermissions)
+TEST(AtomicFileWriteOfAWholeFile, ReplacesExistingFileAndKeepsItsPermissions)
 {
     CTempDir dir;
     const wxString path = dir.File("project.brs");
@@ -65,22 +65,22 @@ TEST(SafeFileWriter, ReplacesExistingFileAndKeepsItsPermissions)
     ASSERT_EQ(chmod(path.fn_str(), 0640), 0);
 
     wxString error;
-    ASSERT_TRUE(WriteFileAtomically(path, "new", 3, &error)) << error;
+    ASSERT_TRUE(CAtomicFileWriter::WriteFile(path, "new", 3, &error)) << error;
     EXPECT_EQ(FileBytes(path), Bytes("new"));
     EXPECT_EQ(ModeOf(path), mode_t(0640));
     EXPECT_EQ(FolderEntries(dir.Path()), std::vector<wxString>{"project.brs"});
 }
 
-TEST(SafeFileWriter, EmptyContentGivesEmptyFile)
+TEST(AtomicFileWriteOfAWholeFile, EmptyContentGivesEmptyFile)
 {
     CTempDir dir;
     const wxString path = dir.File("empty.txt");
     ASSERT_TRUE(WriteFileBytes(path, Bytes("something")));
-    EXPECT_TRUE(WriteFileAtomically(path, nullptr, 0, nullptr));
+    EXPECT_TRUE(CAtomicFileWriter::WriteFile(path, nullptr, 0, nullptr));
     EXPECT_TRUE(FileBytes(path).empty());
 }
 
-TEST(SafeFileWriter, FollowsSymbolicLinkToTheRealFile)
+TEST(AtomicFileWriteOfAWholeFile, FollowsSymbolicLinkToTheRealFile)
 {
     CTempDir dir;
     const wxString real = dir.File("real.xml");
@@ -88,14 +88,14 @@ TEST(SafeFileWriter, FollowsSymbolicLinkToTheRealFile)
     ASSERT_TRUE(WriteFileBytes(real, Bytes("old")));
     ASSERT_EQ(symlink(real.fn_str(), link.fn_str()), 0);
 
-    ASSERT_TRUE(WriteFileAtomically(link, "new", 3, nullptr));
+    ASSERT_TRUE(CAtomicFileWriter::WriteFile(link, "new", 3, nullptr));
     EXPECT_EQ(FileBytes(real), Bytes("new"));
     struct stat info;
     ASSERT_EQ(lstat(link.fn_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
 }
 
-TEST(SafeFileWriter, FailuresKeepTheOldFileAndExplain)
+TEST(AtomicFileWriteOfAWholeFile, FailuresKeepTheOldFileAndExplain)
 {
     CTempDir dir;
     ASSERT_TRUE(wxFileName::Mkdir(dir.File("folder")));
@@ -115,7 +115,7 @@ TEST(SafeFileWriter, FailuresKeepTheOldFileAndExplain)
     for (const auto& c : cases)
     {
         wxString error;
-        EXPECT_FALSE(WriteFileAtomically(c.path, "x", 1, &error)) << c.name;
+        EXPECT_FALSE(CAtomicFileWriter::WriteFile(c.path, "x", 1, &error)) << c.name;
         EXPECT_NE(error.Find(c.errorMentions), wxNOT_FOUND) << c.name << ": " << error;
     }
     EXPECT_TRUE(wxDirExists(dir.File("folder")));
@@ -124,7 +124,7 @@ TEST(SafeFileWriter, FailuresKeepTheOldFileAndExplain)
     EXPECT_EQ(FolderEntries(dir.Path()).size(), 2u);
 }
 
-TEST(SafeFileWriter, ReadOnlyFolderKeepsOldFile)
+TEST(AtomicFileWriteOfAWholeFile, ReadOnlyFolderKeepsOldFile)
 {
     CTempDir dir;
     const wxString folder = dir.File("locked");
@@ -135,7 +135,7 @@ TEST(SafeFileWriter, ReadOnlyFolderKeepsOldFile)
 
     bool written = true;
     wxString error;
-    testutil::RunWithFilePermissionsEnforced([&] { written = WriteFileAtomically(path, "replacement", 11, &error); });
+    testutil::RunWithFilePermissionsEnforced([&] { written = CAtomicFileWriter::WriteFile(path, "replacement", 11, &error); });
     chmod(folder.fn_str(), 0755);
 
     EXPECT_FALSE(written);
@@ -144,7 +144,7 @@ TEST(SafeFileWriter, ReadOnlyFolderKeepsOldFile)
     EXPECT_EQ(FolderEntries(folder), std::vector<wxString>{"gradients.dat"});
 }
 
-TEST(SafeFileWriter, FailedWriteRemovesTemporaryFileAndKeepsOldOne)
+TEST(AtomicFileWriteOfAWholeFile, FailedWriteRemovesTemporaryFileAndKeepsOldOne)
 {
     // A file-size limit makes the write fail part way, as a full disk would.
     CTempDir dir;
@@ -160,7 +160,7 @@ TEST(SafeFileWriter, FailedWriteRemovesTemporaryFileAndKeepsOldOne)
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
 
     wxString error;
-    const bool written = WriteFileAtomically(path, big.data(), big.size(), &error);
+    const bool written = CAtomicFileWriter::WriteFile(path, big.data(), big.size(), &error);
 
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
