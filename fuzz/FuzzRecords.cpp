@@ -28,6 +28,9 @@
 #include <cstdlib>
 #include <vector>
 
+// The project's file-format version the records read (RecordsDocument.cpp).
+extern int g_nFuzzFileVersion;
+
 namespace
 {
 const int kVersions[] = {100, 104, 105, 119, 120, 289, 290, 305};
@@ -67,12 +70,11 @@ struct CRecords
     }
 };
 
-std::vector<unsigned char> Store(CRecords& records, unsigned kinds, CBriselDoc& doc)
+std::vector<unsigned char> Store(CRecords& records, unsigned kinds)
 {
     wxMemoryOutputStream out;
     {
         wxSerialize ar(out);
-        ar.SetUserData(&doc);
         records.Serialize(ar, kinds);
         if (!ar.IsOk())
             std::abort();
@@ -97,32 +99,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 3)
         return 0;
-    CBriselDoc doc;
-    doc.SetFilename("/nonexistent/project/site.brs", false);
-    doc.m_nFileVersion = kVersions[data[0] % (sizeof kVersions / sizeof kVersions[0])];
+    g_nFuzzFileVersion = kVersions[data[0] % (sizeof kVersions / sizeof kVersions[0])];
     const unsigned kinds = (static_cast<unsigned>(data[1]) << 8 | data[2]) & 0x1FFF;
 
     CRecords records;
     {
         wxMemoryInputStream in(data + 3, size - 3);
         wxSerialize ar(in);
-        ar.SetUserData(&doc);
         records.Serialize(ar, kinds);
     }
 
     // What was read, stored in the newest layout, reads back to the same bytes.
-    doc.m_nFileVersion = CBriselDoc::CurrentFileVersion;
-    const std::vector<unsigned char> first = Store(records, kinds, doc);
+    g_nFuzzFileVersion = CBriselDoc::CurrentFileVersion;
+    const std::vector<unsigned char> first = Store(records, kinds);
     CRecords again;
     {
         wxMemoryInputStream in(first.data(), first.size());
         wxSerialize ar(in);
-        ar.SetUserData(&doc);
         again.Serialize(ar, kinds);
         if (!ar.IsOk())
             std::abort();
     }
-    if (Store(again, kinds, doc) != first)
+    if (Store(again, kinds) != first)
         std::abort();
     return 0;
 }

@@ -313,7 +313,9 @@ wxString CBriselDoc::GetPreferredImageName(CBriselPageItem* /*item*/, CBriselObj
 
 wxString CBriselDoc::GetProjectFolder() const
 {
-    const wxString file = GetFilename();
+    // The project path is set before a project is read or written; the
+    // document's file name only after the toolkit has opened it.
+    const wxString file = m_strProjectPath.empty() ? GetFilename() : m_strProjectPath;
     if (file.empty())
         return wxString();
     wxFileName name(file);
@@ -356,6 +358,17 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
             stored = folder + "/" + stored;
     }
     path = stored;
+}
+
+void CBriselDoc::SerializeProjectFileName(wxSerialize& ar, wxString& path)
+{
+    CBriselDoc* doc = static_cast<CBriselDoc*>(ar.GetUserData());
+    if (doc)
+        doc->SerializeFileName(ar, path);
+    else if (ar.IsStoring())
+        ar << path;
+    else
+        ar >> path;
 }
 
 int ReplaceWithOptions(wxString& text, const wxString& find, const wxString& replace, bool wholeWord, bool matchCase)

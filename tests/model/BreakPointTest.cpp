@@ -1,5 +1,6 @@
 #include "model/BreakPoint.h"
 
+#include "app/AppSettings.h"
 #include "common/ArchiveTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,8 @@ CBreakPoint FilledBreakPoint()
 class HideNewObjectsGuard
 {
 public:
-    HideNewObjectsGuard() : m_saved(CBreakPoint::GetHideNewObjects()) {}
-    ~HideNewObjectsGuard() { CBreakPoint::SetHideNewObjects(m_saved); }
+    HideNewObjectsGuard() : m_saved(GetAppSettings().m_bHideNewObjects) {}
+    ~HideNewObjectsGuard() { GetAppSettings().m_bHideNewObjects = m_saved; }
 
 private:
     bool m_saved;
@@ -139,7 +140,7 @@ TEST(BreakPoint, ObjectWithoutStateFollowsTheHideNewObjectsSetting)
     bp.AddObject(1, true, wxRect(1, 1, 1, 1));
     for (bool hide : {true, false})
     {
-        CBreakPoint::SetHideNewObjects(hide);
+        GetAppSettings().m_bHideNewObjects = hide;
         bool visible = hide;
         wxRect rect(7, 8, 9, 10);
         EXPECT_FALSE(bp.GetObjectState(2, visible, rect));

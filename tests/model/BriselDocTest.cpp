@@ -89,6 +89,21 @@ TEST(BriselDoc, StoredFileNamesAreMadeAbsoluteAgain)
     EXPECT_EQ(path, "kept");
 }
 
+TEST(BriselDoc, ProjectPathBeingOpenedComesBeforeTheFileName)
+{
+    CBriselDoc doc;
+    doc.SetFilename("/old/place/site.brs");
+    doc.m_strProjectPath = "/new/place/site.brs";
+    EXPECT_EQ(doc.GetProjectFolder(), "/new/place");
+    wxString path;
+    LoadWith(StoreWith([](wxSerialize& ar) { ar << wxString("images/a.png"); }), 305,
+             [&](wxSerialize& ar) { doc.SerializeFileName(ar, path); });
+    EXPECT_EQ(path, "/new/place/images/a.png");
+
+    CBriselDoc unsaved;
+    EXPECT_EQ(unsaved.GetProjectFolder(), "");
+}
+
 TEST(BriselDoc, ReplaceWithOptions)
 {
     struct Case
