@@ -1,5 +1,6 @@
 #include "model/BriselDoc.h"
 
+#include "core/LinkHelpers.h"
 #include "core/wxSerialize.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
@@ -7,24 +8,10 @@
 
 #include <wx/filename.h>
 
-#include <cstring>
-
 wxIMPLEMENT_DYNAMIC_CLASS(CBriselDoc, wxDocument);
 
 namespace
 {
-// Addresses the published site loads from elsewhere: kept as typed.
-bool IsWebAddress(const wxString& text)
-{
-    static const char* const schemes[] = {"http://", "https://", "ftp://", "//"};
-    for (const char* scheme : schemes)
-    {
-        if (text.Left(strlen(scheme)).IsSameAs(scheme, false))
-            return true;
-    }
-    return false;
-}
-
 bool IsWordSeparator(wxUniChar c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -329,7 +316,7 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
     if (ar.IsStoring())
     {
         wxString stored = path;
-        if (!stored.empty() && !IsWebAddress(stored) && !folder.empty())
+        if (!stored.empty() && !IsURL(stored) && !folder.empty())
         {
             wxFileName name(stored);
             if (name.IsAbsolute() && name.MakeRelativeTo(folder))
@@ -342,7 +329,7 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
     wxString stored;
     if (!ar.ReadString(stored))
         return;
-    if (stored.empty() || IsWebAddress(stored))
+    if (stored.empty() || IsURL(stored))
     {
         path = stored;
         return;
