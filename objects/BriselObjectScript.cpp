@@ -323,8 +323,9 @@ wxString CBriselObject::GetEventValue(CEventEx& event)
 {
     wxString target = event.m_strTarget;
     // T: the element itself; W: its wrapper when it is published inside one.
+    const wxString wrapper = UseDivPrefix(target) ? wxS("bz_") + target : target;
     const wxString t = Quoted(target);
-    const wxString w = Quoted(UseDivPrefix(target) ? wxS("bz_") + target : target);
+    const wxString w = Quoted(wrapper);
     // The easing is passed only when it is not the default "linear".
     const wxString easing = event.m_nEasing != 0 ? wxS(", ") + Quoted(event.GetEasing()) : wxString();
 
@@ -335,8 +336,7 @@ wxString CBriselObject::GetEventValue(CEventEx& event)
     {
         const bool show = event.m_nAction == CEventEx::ActionShow;
         if (IsKindOfEx(target, CLASSINFO(CWebjQueryDialog)) || IsDialog(target, 6))
-            return wxS("$('#") + EscapeJSString(UseDivPrefix(target) ? wxS("bz_") + target : target) +
-                   (show ? wxS("').dialog('open')") : wxS("').dialog('close')"));
+            return wxS("$('#") + EscapeJSString(wrapper) + (show ? wxS("').dialog('open')") : wxS("').dialog('close')"));
         if (IsKindOfEx(target, CLASSINFO(CWebPanelMenu)) || IsDialog(target, 7))
             return (show ? wxS("ShowPanel(") : wxS("HidePanel(")) + t + wxS(", event)");
         return wxS("ShowObject(") + w + (show ? wxS(", 1)") : wxS(", 0)"));
