@@ -1,0 +1,40 @@
+// Writes a file so that readers see either the old contents or the complete
+// new ones: the bytes go into a temporary file beside the target, which is
+// flushed and renamed over the target only when everything was written.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+
+class CAtomicFileWriter
+{
+public:
+    CAtomicFileWriter() = default;
+    ~CAtomicFileWriter(); // discards an uncommitted temporary file
+    CAtomicFileWriter(const CAtomicFileWriter&) = delete;
+    CAtomicFileWriter& operator=(const CAtomicFileWriter&) = delete;
+
+    // Creates the temporary file beside target. A file that is replaced keeps
+    // its permission bits; a new one gets 0666 less the process's umask.
+    bool Open(const wxString& target, wxString* error = nullptr);
+    bool IsOpened() const { return m_fd >= 0; }
+
+    // Appends bytes to the temporary file.
+    bool Write(const void* data, size_t size, wxString* error = nullptr);
+
+    // Flushes the temporary file, renames it over the target and flushes the
+    // folder. On failure the target is left as it was.
+    bool Commit(wxString* error = nullptr);
+
+    // Removes the temporary file; the target is left as it was.
+    void Discard();
+
+    // Writes a whole file in one call.
+    static bool WriteFile(const wxString& target, const void* data, size_t size, wxString* error = nullptr);
+
+private:
+    int m_fd = -1;
+    wxString m_target;
+    wxString m_temp;
+};

@@ -1,0 +1,518 @@
+#include "core/FileHelpers.h"
+
+#include "core/AtomicFileWriter.h"
+#include "core/StringHelpers.h"
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mimetype.h>
+#include <wx/mstream.h>
+#include <wx/utils.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace
+{
+// Folder trees deeper than this are not emptied or copied: each level holds an
+// open folder, and a tree this deep is not one the program made.
+const int kMaxTreeDepth = 256;
+
+// The path's components, or false when it is relative or has "." or ".."
+// components.
+bool AbsoluteComponents(const wxString& path, std::vector<wxString>& components)
+{
+    if (!path.StartsWith("/"))
+        return false;
+    for (const wxString& part : wxSplit(path, '/', '\0'))
+    {
+        if (part.empty())
+            continue;
+        if (part == "." || part == "..")
+            return false;
+        components.push_back(part);
+    }
+    return true;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True when folder is the folder at path or one of its parents.
+bool IsSelfOrParentOf(const struct stat& folder, const wxString& path)
+{
+    if (!path.StartsWith("/"))
+        return false;
+    wxString current = path;
+    for (;;)
+    {
+        struct stat st;
+        if (::stat(current.fn_str(), &st) == 0 && SameFile(st, folder))
+            return true;
+        if (current == "/")
+            return false;
+        current = current.BeforeLast('/');
+        if (current.empty())
+            current = "/";
+    }
+}
+
+bool EmptyOpenFolder(int fd, int depth);
+
+// Removes the folder entry name of the open folder parent, with its contents.
+bool RemoveFolderAt(int parent, const char* name, int depth)
+{
+    if (depth > kMaxTreeDepth)
+        return false;
+    // O_NOFOLLOW: a folder that was swapped for a link since it was listed is
+    // not entered.
+    int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (!EmptyOpenFolder(fd, depth))
+        return false;
+    return ::unlinkat(parent, name, AT_REMOVEDIR) == 0;
+}
+
+// Removes everything inside the open folder fd (and closes it). Links are
+// removed as links; only real folders are entered.
+bool EmptyOpenFolder(int fd, int depth)
+{
+    DIR* dir = ::fdopendir(fd);
+    if (!dir)
+    {
+        ::close(fd);
+        return false;
+    }
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+    bool ok = true;
+    while (dirent* entry = ::readdir(dir))
+    {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat st;
+        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        {
+            ok = false;
+            break;
+        }
+        (S_ISDIR(st.st_mode) ? folders : files).push_back(name);
+    }
+    for (size_t i = 0; ok && i < files.size(); ++i)
+        ok = ::unlinkat(fd, files[i].c_str(), 0) == 0;
+    for (size_t i = 0; ok && i < folders.size(); ++i)
+        ok = RemoveFolderAt(fd, folders[i].c_str(), depth + 1);
+    ::closedir(dir);
+    return ok;
+}
+
+bool FolderId(const wxString& path, struct stat& st)
+{
+    return ::stat(path.fn_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// wxCopyDir's recursion; ancestors are the source folders being copied above
+// this one, so that a link back up the tree is not copied forever.
+bool CopyTree(wxString source, wxString target, std::vector<struct stat>& ancestors, const struct stat* targetRoot)
+{
+    if (!source.EndsWith("/") && !source.EndsWith("\\"))
+        source += "/";
+    if (!target.EndsWith("/") && !target.EndsWith("\\"))
+        target += "/";
+
+    if (!wxDirExists(source))
+    {
+        wxLogError("%s does not exist!\r\nCan not copy directory", source);
+        return false;
+    }
+    if (!wxDirExists(target) && !wxFileName::Mkdir(target, 0777, wxPATH_MKDIR_FULL))
+    {
+        wxLogError("%s could not be created!", target);
+        return false;
+    }
+
+    struct stat sourceId;
+    if (!FolderId(source, sourceId))
+        return false;
+    for (const struct stat& ancestor : ancestors)
+    {
+        if (SameFile(ancestor, sourceId))
+        {
+            wxLogError("%s leads back into a folder being copied", source);
+            return false;
+        }
+    }
+    if (ancestors.size() >= static_cast<size_t>(kMaxTreeDepth))
+    {
+        wxLogError("%s is nested too deeply to be copied", source);
+        return false;
+    }
+    struct stat targetId;
+    if (!targetRoot)
+    {
+        if (!FolderId(target, targetId))
+            return false;
+        targetRoot = &targetId;
+    }
+
+    wxDir dir(source);
+    if (!dir.IsOpened())
+        return false;
+    std::vector<wxString> names;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name))
+        names.push_back(name);
+
+    ancestors.push_back(sourceId);
+    bool ok = true;
+    for (const wxString& entry : names)
+    {
+        const wxString from = source + entry;
+        const wxString to = target + entry;
+        if (wxDirExists(from))
+        {
+            // A target inside the source is not copied into itself.
+            struct stat entryId;
+            if (FolderId(from, entryId) && SameFile(entryId, *targetRoot))
+                continue;
+            // Errors deeper in the tree are logged there; the copy goes on.
+            CopyTree(from, to, ancestors, targetRoot);
+        }
+        else if (!wxFileName::Exists(to, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW))
+        {
+            // Only plain files are copied: opening a pipe or a device could
+            // block or read without end.
+            struct stat entryId;
+            if (::stat(from.fn_str(), &entryId) != 0 || !S_ISREG(entryId.st_mode))
+                continue;
+            bool copied;
+            {
+                wxLogNull quiet; // the toolkit's own message would come on top of ours
+                copied = wxCopyFile(from, to, true);
+            }
+            if (!copied)
+            {
+                wxLogError("Could not copy %s to %s !", from, to);
+                ok = false;
+                break;
+            }
+        }
+    }
+    ancestors.pop_back();
+    return ok;
+}
+
+bool IsUnsafeRemoteName(const wxString& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return true;
+    for (wxUniChar c : name)
+    {
+        const wxUniChar::value_type v = c.GetValue();
+        if (v == '/' || v == '\\' || v < 0x20 || v == 0x7F)
+            return true;
+    }
+    return false;
+}
+
+// Decimal digits at the start of text; stops at the first other character.
+long LeadingNumber(const wxString& text)
+{
+    long value = 0;
+    for (wxUniChar c : text)
+    {
+        if (c < '0' || c > '9')
+            break;
+        const long digit = static_cast<long>(c.GetValue() - '0');
+        if (value > (LONG_MAX - digit) / 10)
+            return LONG_MAX;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+// Content types of the files a web site is made of, so that uploads do not
+// depend on what the system's MIME database happens to list.
+struct SContentType
+{
+    const char* extension;
+    const char* type;
+};
+const SContentType kContentTypes[] = {
+    {"htm", "text/html"},         {"html", "text/html"},
+    {"php", "application/x-httpd-php"}, {"css", "text/css"},
+    {"js", "text/javascript"},    {"mjs", "text/javascript"},
+    {"json", "application/json"}, {"xml", "application/xml"},
+    {"rss", "application/rss+xml"}, {"txt", "text/plain"},
+    {"csv", "text/csv"},          {"png", "image/png"},
+    {"jpg", "image/jpeg"},        {"jpeg", "image/jpeg"},
+    {"gif", "image/gif"},         {"bmp", "image/bmp"},
+    {"webp", "image/webp"},       {"svg", "image/svg+xml"},
+    {"ico", "image/vnd.microsoft.icon"}, {"tif", "image/tiff"},
+    {"tiff", "image/tiff"},       {"pdf", "application/pdf"},
+    {"zip", "application/zip"},   {"swf", "application/x-shockwave-flash"},
+    {"mp3", "audio/mpeg"},        {"wav", "audio/wav"},
+    {"ogg", "audio/ogg"},         {"mp4", "video/mp4"},
+    {"webm", "video/webm"},       {"ogv", "video/ogg"},
+    {"woff", "font/woff"},        {"woff2", "font/woff2"},
+    {"ttf", "font/ttf"},          {"otf", "font/otf"},
+    {"eot", "application/vnd.ms-fontobject"},
+};
+} // namespace
+
+wxString StripFileName(const wxString& path)
+{
+    return wxFileName(path).GetFullName();
+}
+
+wxString ChangeFileExtension(const wxString& name, const wxString& extension)
+{
+    const size_t lastSeparator = name.find_last_of(wxFileName::GetPathSeparators());
+    const size_t componentStart = lastSeparator == wxString::npos ? 0 : lastSeparator + 1;
+    const size_t dot = name.find_last_of('.');
+    if (dot == wxString::npos || dot < componentStart)
+        return name;
+    return name.Left(dot + 1) + extension;
+}
+
+bool MakeSureDirectoryPathExists(const wxString& path)
+{
+    if (path.empty())
+        return false;
+    if (!wxDirExists(path))
+        wxFileName::Mkdir(path, 0777, wxPATH_MKDIR_FULL);
+    return wxDirExists(path);
+}
+
+bool RecursiveEmptyDirectory(const wxString& path)
+{
+    if (path.length() < 7)
+        return false;
+    std::vector<wxString> components;
+    if (!AbsoluteComponents(path, components) || components.empty())
+        return false;
+
+    const wxCharBuffer native = path.fn_str();
+    struct stat st;
+    if (::lstat(native, &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    // Never the home folder, the shared temporary folder or a folder above them.
+    if (IsSelfOrParentOf(st, wxGetHomeDir()) || IsSelfOrParentOf(st, wxFileName::GetTempDir()))
+        return false;
+
+    int fd = ::open(native, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0 || !SameFile(opened, st))
+    {
+        ::close(fd);
+        return false;
+    }
+    if (!EmptyOpenFolder(fd, 0))
+        return false;
+    return ::rmdir(native) == 0;
+}
+
+bool wxCopyDir(wxString source, wxString target)
+{
+    std::vector<struct stat> ancestors;
+    return CopyTree(source, target, ancestors, nullptr);
+}
+
+bool ExtractResourceFile(const wxString& name, const wxString& folder, const void* data, size_t size)
+{
+    if (name.empty() || (!data && size > 0))
+        return false;
+    for (const wxString& part : wxSplit(name, '/', '\0'))
+        if (part == "." || part == "..")
+            return false;
+    if (name.StartsWith("/"))
+        return false;
+    wxFileName target(folder, wxEmptyString);
+    return CAtomicFileWriter::WriteFile(target.GetPathWithSep() + name, data, size);
+}
+
+bool ParseFileInfo(const wxString& line, wxString& name, bool& folder, unsigned long& permissions, long& size,
+                   wxDateTime& date)
+{
+    wxString text = line;
+    while (text.Replace("  ", " ") > 0)
+    {
+    }
+    name = text;
+
+    const wxString type = SplitText(text, 0, ' ');
+    folder = type.StartsWith("d");
+    const bool link = type.StartsWith("l");
+
+    // Positions 1 to 9: the owner's, group's and others' rights. "s" and "t"
+    // mark execute rights combined with the set-id and sticky bits.
+    static const unsigned long bits[] = {0x400, 0x200, 0x100, 0x40, 0x20, 0x10, 0x4, 0x2, 0x1};
+    static const char letters[] = "rwxrwxrwx";
+    permissions = 0;
+    for (size_t i = 0; i < 9 && i + 1 < type.length(); ++i)
+    {
+        const wxUniChar c = type[i + 1];
+        bool set = c == letters[i];
+        if (letters[i] == 'x' && (c == 's' || c == 't'))
+            set = true;
+        if (set)
+            permissions |= bits[i];
+    }
+
+    size = LeadingNumber(SplitText(text, 4, ' '));
+
+    wxString dateText = SplitText(text, 5, ' ') + " " + SplitText(text, 6, ' ') + " ";
+    const wxString yearOrTime = SplitText(text, 7, ' ');
+    wxString timeText;
+    if (yearOrTime.Find(':') == wxNOT_FOUND)
+        dateText += yearOrTime;
+    else
+    {
+        timeText = yearOrTime;
+        dateText += wxString::Format("%d", wxDateTime::Now().GetYear());
+    }
+    wxString::const_iterator end;
+    if (!date.ParseDate(dateText, &end))
+        date = wxDateTime::Now();
+    if (!timeText.empty())
+    {
+        wxDateTime withTime = date;
+        if (withTime.ParseTime(timeText, &end))
+            date = withTime;
+    }
+
+    size_t spaces = 0;
+    for (size_t i = 0; i < text.length(); ++i)
+    {
+        if (text[i] == ' ' && ++spaces == 8)
+        {
+            name = text.Mid(i + 1);
+            break;
+        }
+    }
+
+    if (link)
+    {
+        const int arrow = name.Find(" -> ");
+        if (arrow != wxNOT_FOUND)
+        {
+            name = name.Left(static_cast<size_t>(arrow));
+            folder = true;
+        }
+    }
+
+    // The name comes from the server and is joined to local folders later:
+    // anything that could step out of them is not accepted.
+    if (IsUnsafeRemoteName(name))
+    {
+        name.clear();
+        return false;
+    }
+    return true;
+}
+
+bool LoadImage(wxBitmap& bitmap, const wxString& path)
+{
+    if (!wxFileName::FileExists(path))
+        return false;
+    wxImage image;
+    {
+        wxLogNull quiet; // a file that is not an image is an ordinary failure here
+        if (!image.LoadFile(path, wxBITMAP_TYPE_ANY) || !image.IsOk())
+            return false;
+    }
+    if (image.HasMask() && !image.HasAlpha())
+        image.InitAlpha();
+    wxBitmap result(image);
+    if (!result.IsOk())
+        return false;
+    bitmap = result;
+    return true;
+}
+
+wxBitmap LoadFromResource(const void* data, size_t size)
+{
+    if (!data || size == 0)
+        return wxNullBitmap;
+    wxMemoryInputStream stream(data, size);
+    wxImage image;
+    {
+        wxLogNull quiet;
+        if (!image.LoadFile(stream, wxBITMAP_TYPE_PNG) || !image.IsOk())
+            return wxNullBitmap;
+    }
+    return wxBitmap(image);
+}
+
+void GetContentTypeFromFileName(const wxString& fileName, wxString& contentType)
+{
+    const wxString extension = wxFileName(fileName).GetExt().Lower();
+    if (extension.empty())
+        return;
+    for (const SContentType& entry : kContentTypes)
+    {
+        if (extension == entry.extension)
+        {
+            contentType = entry.type;
+            return;
+        }
+    }
+    wxFileType* fileType = nullptr;
+    {
+        wxLogNull quiet;
+        fileType = wxTheMimeTypesManager->GetFileTypeFromExtension(extension);
+    }
+    if (!fileType)
+        return;
+    wxString mimeType;
+    if (!fileType->GetMimeType(&mimeType) || mimeType.empty())
+        mimeType = "application/octet-stream";
+    contentType = mimeType;
+    delete fileType;
+}
+
+wxString CreatePrivateTempFolder(const wxString& prefix, wxString* error)
+{
+    if (prefix.find_first_of("/\\") != wxString::npos || prefix.find(wxUniChar(0)) != wxString::npos ||
+        prefix == "." || prefix == "..")
+    {
+        if (error)
+            *error = wxString::Format("Invalid folder name prefix \"%s\"", prefix);
+        return wxEmptyString;
+    }
+    wxString temp = wxFileName::GetTempDir();
+    if (!temp.EndsWith("/"))
+        temp += "/";
+    const wxCharBuffer pattern = (temp + prefix + "XXXXXX").fn_str();
+    std::vector<char> buffer(pattern.data(), pattern.data() + pattern.length() + 1);
+    // mkdtemp creates a new folder with mode 0700: nobody else can enter it
+    // or plant links in it.
+    if (!::mkdtemp(buffer.data()))
+    {
+        const int code = errno;
+        if (error)
+            *error = wxString::Format("Cannot create a temporary folder in %s: %s", temp,
+                                      wxString(std::generic_category().message(code)));
+        return wxEmptyString;
+    }
+    return wxString(buffer.data(), *wxConvFileName);
+}

@@ -1,0 +1,64 @@
+// Helpers on file names, folder trees, resource files carried in the program,
+// FTP listing lines, images and content types.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+#include <cstddef>
+
+// The last component of path (name and extension).
+wxString StripFileName(const wxString& path);
+
+// name with the extension of its last path component replaced by extension
+// (given without dot); a last component without "." comes back unchanged.
+wxString ChangeFileExtension(const wxString& name, const wxString& extension);
+
+// Creates path and any missing parents (mode 0777 less the umask); true when
+// the folder exists afterwards.
+bool MakeSureDirectoryPathExists(const wxString& path);
+
+// Deletes the folder path with everything in it. Symbolic links inside are
+// removed as links, never followed. Refused (false, nothing removed): paths
+// shorter than 7 characters, relative paths or ones with "." or ".."
+// components, the root, the home folder and the system temporary folder or
+// their parents, a path that is a symbolic link or not a folder. False as
+// well when any entry cannot be removed; the folder then stays.
+bool RecursiveEmptyDirectory(const wxString& path);
+
+// Copies the folder tree source into target, creating target when needed.
+// Files that already exist in target are left as they are. Errors are logged;
+// false when the source is missing, the target cannot be created or a file
+// cannot be copied.
+bool wxCopyDir(wxString source, wxString target);
+
+// Writes size bytes at data to the file name in folder (through a temporary
+// file, so a failed write leaves an older file intact). name must be a
+// relative path without "." or ".." components.
+bool ExtractResourceFile(const wxString& name, const wxString& folder, const void* data, size_t size);
+
+// Reads one line of a Unix-style FTP folder listing. permissions holds the
+// owner's, group's and others' rights as hexadecimal digits (0x755). Symbolic
+// links count as folders. Returns false, with an empty name, when the name is
+// unsafe to use as a local file name ("/", "\", ".", "..", control
+// characters); the other outputs are still set.
+bool ParseFileInfo(const wxString& line, wxString& name, bool& folder, unsigned long& permissions, long& size,
+                   wxDateTime& date);
+
+// Loads an image file in any format the toolkit reads; an image with a mask
+// colour gets an alpha channel. False when the file is missing or unreadable.
+bool LoadImage(wxBitmap& bitmap, const wxString& path);
+
+// Decodes PNG bytes; invalid bytes give an invalid bitmap.
+wxBitmap LoadFromResource(const void* data, size_t size);
+
+// Sets contentType from the extension of fileName ("application/octet-stream"
+// for a known type without MIME type); leaves it unchanged for an unknown
+// extension.
+void GetContentTypeFromFileName(const wxString& fileName, wxString& contentType);
+
+// Creates a new folder only this user can enter (mode 0700) in the system
+// temporary folder, named prefix followed by random characters. Returns its
+// path, or "" with error set.
+wxString CreatePrivateTempFolder(const wxString& prefix, wxString* error);

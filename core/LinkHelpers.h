@@ -1,0 +1,23 @@
+// Helpers for the links that page objects store: telling a web address from a
+// local file, and finding or replacing the file inside "file://" links,
+// including those wrapped in a popup-window or lightbox call.
+#pragma once
+
+#include <wx/string.h>
+
+// True when text starts with an address scheme the published site loads from
+// elsewhere: "http://", "https://", "ftp://" (any case) or the
+// protocol-relative "//".
+bool IsURL(const wxString& text);
+
+// The target of a link: the first argument of a
+// "javascript:popupwnd(...)" call with its eleven arguments or of a
+// "javascript:displaylightbox(...)" call, without quotes; otherwise the link.
+wxString ExtractURL(const wxString& link);
+
+// The path of the "file://" link inside link's target, or "".
+wxString GetLinkedFile(const wxString& link);
+
+// Points link at "file://" + path, keeping a popup-window or lightbox call
+// around it with all its other arguments.
+void UpdateLinkedFile(wxString& link, const wxString& path);
