@@ -5,7 +5,9 @@
 #include "imaging/ImageFetcher.h"
 
 #include <wx/brush.h>
+#include <wx/palette.h>
 #include <wx/pen.h>
+#include <wx/quantize.h>
 #include <wx/translation.h>
 
 CBriselImage::CBriselImage() = default;
@@ -75,7 +77,24 @@ bool CBriselImage::SaveImage(const wxString& path)
     if (extension == "jpg")
         type = wxBITMAP_TYPE_JPEG;
     else if (extension == "gif")
-        type = wxBITMAP_TYPE_GIF;
+    {
+        // The GIF writer needs a palette: reduce the picture to 256 colours first.
+        if (!m_Image.IsValid())
+            return false;
+        wxImage reduced;
+        wxPalette* palette = nullptr;
+        if (!wxQuantize::Quantize(m_Image.m_Image, reduced, &palette, 256, nullptr,
+                                  wxQUANTIZE_FILL_DESTINATION_IMAGE) ||
+            !palette)
+            return false;
+        reduced.SetPalette(*palette);
+        delete palette;
+        if (m_Image.m_Image.HasAlpha())
+            reduced.ConvertAlphaToMask();
+        CImageEx gif;
+        gif.m_Image = reduced;
+        return gif.Save(path, wxBITMAP_TYPE_GIF);
+    }
     return m_Image.Save(path, type);
 }
 
