@@ -4,6 +4,7 @@
 
 #include "imaging/ColorFilters.h"
 #include "imaging/ImageAlpha.h"
+#include "core/GeometryHelpers.h"
 #include "imaging/ImageMath.h"
 #include "imaging/NeighbourhoodFilters.h"
 
@@ -40,7 +41,7 @@ bool CImageEx::Reflection(int strength)
     const double step = static_cast<double>(static_cast<float>(strength * 2)) / height;
     unsigned char* alpha = mirror.m_Image.GetAlpha();
     for (int i = 0; i < height; ++i)
-        std::memset(alpha + static_cast<size_t>(i) * width, ClampByte(RoundHalfAway(i * step / 255 * 255)),
+        std::memset(alpha + static_cast<size_t>(i) * width, ClampByte(Round(i * step / 255 * 255)),
                     static_cast<size_t>(width));
     mirror.Flip();
     if (!Expand(0, 0, 0, height, wxColour(255, 255, 255, 255)))
@@ -236,13 +237,13 @@ bool CImageEx::WaterMark(const wxString& text, int mode, int horizontalAlign, in
                 canvas.DrawText(text, x, y);
             return;
         }
-        int repeats = RoundHalfAway(static_cast<double>(W) / tw);
+        int repeats = Round(static_cast<double>(W) / tw);
         if (repeats < 2)
             repeats = 1;
         wxString row;
         for (int i = 0; i < repeats; ++i)
             row += text;
-        const int rows = RoundHalfAway(static_cast<double>(H) / th);
+        const int rows = Round(static_cast<double>(H) / th);
         for (int i = 0; i < rows; ++i)
         {
             if (brushed)

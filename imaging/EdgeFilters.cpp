@@ -1,5 +1,6 @@
 #include "imaging/EdgeFilters.h"
 
+#include "core/GeometryHelpers.h"
 #include "imaging/ImageMath.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ void CreateMask(const wxImage& image, wxImage& mask, int width, bool)
     auto at = [&](int x, int y) -> unsigned char& { return plane[static_cast<size_t>(y) * w + x]; };
     for (int k = 0; k < width; ++k)
     {
-        const unsigned char v = static_cast<unsigned char>(RoundHalfAway(static_cast<double>(k) / width * 255));
+        const unsigned char v = static_cast<unsigned char>(Round(static_cast<double>(k) / width * 255));
         bool changed = false;
         auto set = [&](unsigned char& p, unsigned char value) {
             if (p != value)
@@ -189,7 +190,7 @@ bool CImageEx::Buttonize(int height, int elevation, int angle)
     // Height -1 would divide by zero; more passes than 255 cannot be shown in a byte.
     const int n = ClampInt(height, 0, 255);
     const int W = GetWidth(), H = GetHeight();
-    const double el = elevation * 3.141592654 / 180, az = angle * 3.141592654 / 180;
+    const double el = GetAngle(elevation), az = GetAngle(angle);
     const double lx = std::cos(el) * std::cos(az), ly = std::cos(el) * std::sin(az), lz = std::sin(el);
     const unsigned char* alpha = m_Image.HasAlpha() ? m_Image.GetAlpha() : nullptr;
     auto alphaAt = [&](int x, int y) { return alpha ? alpha[static_cast<size_t>(y) * W + x] : 255; };
@@ -261,14 +262,14 @@ bool CImageEx::Buttonize(int height, int elevation, int angle)
         for (int x = 0; x < W; ++x)
         {
             const int d = depth[x][y];
-            const int hl = ClampByte(RoundHalfAway((255 - d) / 255.0 * highlight[x][y]));
-            const int sh = ClampByte(RoundHalfAway((255 - d) / 255.0 * shadow[x][y]));
+            const int hl = ClampByte(Round((255 - d) / 255.0 * highlight[x][y]));
+            const int sh = ClampByte(Round((255 - d) / 255.0 * shadow[x][y]));
             if (alphaAt(x, y) == 0 || d == 0 || d == 255)
                 continue;
             unsigned char* p = PixelAt(data, W, x, y);
             if (sh != 0)
                 for (int c = 0; c < 3; ++c)
-                    p[c] = ClampByte(RoundHalfAway((255 - sh) / 255.0 * p[c]));
+                    p[c] = ClampByte(Round((255 - sh) / 255.0 * p[c]));
             if (hl != 0)
             {
                 const int m = static_cast<int>(static_cast<float>(hl) / 255.0f * 256.0f);

@@ -1,6 +1,7 @@
 #include "imaging/ImageEx.h"
 
 #include "imaging/ImageFilter.h"
+#include "core/GeometryHelpers.h"
 #include "imaging/ImageMath.h"
 
 #include <wx/filename.h>
@@ -13,14 +14,6 @@
 #include <cstring>
 
 using namespace imagemath;
-
-namespace
-{
-double DegreesToRadians(int degrees)
-{
-    return degrees * 3.141592654 / 180.0;
-}
-} // namespace
 
 CImageEx::~CImageEx() = default;
 
@@ -136,7 +129,7 @@ bool CImageEx::Rotate(float degrees)
     if (!std::isfinite(whole))
         whole = 0;
     const int angle = Trunc(whole);
-    const double radians = DegreesToRadians(angle);
+    const double radians = DegToRad(angle);
     const long long w = m_Image.GetWidth();
     const long long h = m_Image.GetHeight();
     const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
@@ -390,7 +383,7 @@ void CImageEx::AlphaShr16Intensity(std::vector<unsigned int>& buffer, double fac
     buffer.assign(count, 0);
     const unsigned char* alpha = m_Image.GetAlpha();
     for (size_t i = 0; i < count; ++i)
-        buffer[i] = static_cast<unsigned int>(std::max(0, RoundHalfAway(alpha[i] * 256.0 * factor)));
+        buffer[i] = static_cast<unsigned int>(std::max(0, Round(alpha[i] * 256.0 * factor)));
 }
 
 void CImageEx::AlphaShl16Color(const std::vector<unsigned int>& buffer, const wxColour& colour)

@@ -1,6 +1,6 @@
 // Small numeric helpers of the image code: conversions from floating point
 // that never overflow (NaN and out-of-range values become safe integers),
-// byte clamping and rounding half away from zero.
+// byte clamping, the colour-space conversions and pixel addressing.
 #pragma once
 
 #include <cmath>
@@ -19,16 +19,6 @@ inline int Trunc(double v)
     if (v <= -2147483648.0)
         return INT_MIN;
     return static_cast<int>(v);
-}
-
-// Half away from zero, limited to the int range; NaN gives 0.
-inline int RoundHalfAway(double v)
-{
-    if (v > 0)
-        return Trunc(v + 0.5);
-    if (v < 0)
-        return Trunc(v - 0.5);
-    return 0;
 }
 
 inline int ClampInt(int v, int low, int high)

@@ -28,7 +28,7 @@ const std::vector<std::pair<const char*, Effect>>& Effects()
         {"HueSaturation saturation", [](CImageEx& i, int v) { return i.HueSaturation(100, v); }},
         {"Solarize", [](CImageEx& i, int v) { return i.Solarize(v); }},
         {"RotateChannels", [](CImageEx& i, int v) { return i.RotateChannels(v); }},
-        {"Threshold bounds", [](CImageEx& i, int v) { return i.Threshold(false, v, -v, v, *wxRED, *wxBLUE); }},
+        {"Threshold bounds", [](CImageEx& i, int v) { return i.Threshold(false, v, v == INT_MIN ? INT_MAX : -v, v, *wxRED, *wxBLUE); }},
         {"Posterize bounds", [](CImageEx& i, int v) { return i.Threshold(true, v, v, 0, *wxRED, *wxBLUE); }},
         {"ReplaceColor tolerance", [](CImageEx& i, int v) { return i.ReplaceColor(*wxWHITE, *wxBLACK, v); }},
         {"OldPhoto", [](CImageEx& i, int v) { return i.OldPhoto(v); }},
