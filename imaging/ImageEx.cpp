@@ -240,8 +240,8 @@ bool CImageEx::Split(int columns, int rows, int gap)
     {
         for (int j = 0; j < rows; ++j)
         {
-            const long long dx = static_cast<long long>(i) * (tw + gap);
-            const long long dy = static_cast<long long>(j) * (th + gap);
+            const long long dx = static_cast<long long>(i) * (static_cast<long long>(tw) + gap);
+            const long long dy = static_cast<long long>(j) * (static_cast<long long>(th) + gap);
             // The tile's last column and row stay transparent.
             for (long long yy = dy; yy < dy + th - 1 && yy < nh; ++yy)
                 for (long long xx = dx; xx < dx + tw - 1 && xx < nw; ++xx)

@@ -87,7 +87,10 @@ const std::vector<std::pair<const char*, Effect>>& Effects()
         {"Rotate", [](CImageEx& i, int v) { return i.Rotate(static_cast<float>(v)); }},
         {"Split", [](CImageEx& i, int v) { return i.Split(v, v, v) || v > 1000; }},
         {"Expand", [](CImageEx& i, int v) { return i.Expand(v, 1, 1, v, *wxRED) || v < 0 || v > 30000; }},
-        {"Crop", [](CImageEx& i, int v) { return i.Crop(v, v, v + 3, v + 2) || v < -100000 || v > 100000; }},
+        {"Crop", [](CImageEx& i, int v) {
+             const int w = v > INT_MAX - 3 ? INT_MIN : v + 3; // wraps to an inverted rectangle
+             return i.Crop(v, v, w, w) || v < -100000 || v > 100000;
+         }},
         {"Resample", [](CImageEx& i, int v) { return i.Resample(v, 2) || v <= 0 || v > 30000; }},
     };
     return effects;
