@@ -45,7 +45,10 @@ CImageEx::CImageLight::CImageLight(int brightness, int contrast)
         m_Table[i] = ClampByte(Trunc(t));
     }
 }
-BRISEL_FAST_PROCESS(CImageLight)
+wxImage CImageEx::CImageLight::Process(wxImage& image, bool copySource)
+{
+    return copySource ? RunInline(*this, image, true) : RunTables(image, m_Table, m_Table, m_Table);
+}
 void CImageEx::CImageLight::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     unsigned char* p = Pixel(source, m_Width, x, y);
@@ -92,7 +95,15 @@ void CImageEx::CImageGrayScale::ProcessPixel(unsigned char* source, unsigned cha
     p[0] = p[1] = p[2] = g;
 }
 
-BRISEL_FAST_PROCESS(CImageNegative)
+CImageEx::CImageNegative::CImageNegative()
+{
+    for (int i = 0; i < 256; ++i)
+        m_Table[i] = static_cast<unsigned char>(255 - i);
+}
+wxImage CImageEx::CImageNegative::Process(wxImage& image, bool copySource)
+{
+    return copySource ? RunInline(*this, image, true) : RunTables(image, m_Table, m_Table, m_Table);
+}
 void CImageEx::CImageNegative::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     unsigned char* p = Pixel(source, m_Width, x, y);
@@ -113,8 +124,13 @@ void CImageEx::CImageInvertLuminance::ProcessPixel(unsigned char* source, unsign
 CImageEx::CImageSolarize::CImageSolarize(int threshold)
     : m_Threshold(ClampInt(threshold, -1000, 1000))
 {
+    for (int i = 0; i < 256; ++i)
+        m_Table[i] = static_cast<unsigned char>(i >= 128 - m_Threshold && i <= 128 + m_Threshold ? 255 - i : i);
 }
-BRISEL_FAST_PROCESS(CImageSolarize)
+wxImage CImageEx::CImageSolarize::Process(wxImage& image, bool copySource)
+{
+    return copySource ? RunInline(*this, image, true) : RunTables(image, m_Table, m_Table, m_Table);
+}
 void CImageEx::CImageSolarize::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     unsigned char* p = Pixel(source, m_Width, x, y);
@@ -311,7 +327,10 @@ CImageEx::CImagePsychedelic::CImagePsychedelic(int amount, int frequency)
         m_Table[i] = ClampByteD(v);
     }
 }
-BRISEL_FAST_PROCESS(CImagePsychedelic)
+wxImage CImageEx::CImagePsychedelic::Process(wxImage& image, bool copySource)
+{
+    return copySource ? RunInline(*this, image, true) : RunTables(image, m_Table, m_Table, m_Table);
+}
 void CImageEx::CImagePsychedelic::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     unsigned char* p = Pixel(source, m_Width, x, y);
@@ -455,7 +474,10 @@ CImageEx::CImageMetallicStep2::CImageMetallicStep2(int bands, int shift)
     for (int i = 0; i < 256; ++i)
         m_Table[std::abs(shift + i) % 256] = copy[i];
 }
-BRISEL_FAST_PROCESS(CImageMetallicStep2)
+wxImage CImageEx::CImageMetallicStep2::Process(wxImage& image, bool copySource)
+{
+    return copySource ? RunInline(*this, image, true) : RunTables(image, m_Table, m_Table, m_Table);
+}
 void CImageEx::CImageMetallicStep2::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     unsigned char* p = Pixel(source, m_Width, x, y);
@@ -484,7 +506,10 @@ CImageEx::CImageMetallicStep3::CImageMetallicStep3(int colouring)
     MakeGradient(55, 155, a[0], a[1], a[2], b[0], b[1], b[2], m_Red, m_Green, m_Blue);
     MakeGradient(155, 255, b[0], b[1], b[2], 255, 255, 255, m_Red, m_Green, m_Blue);
 }
-BRISEL_FAST_PROCESS(CImageMetallicStep3)
+wxImage CImageEx::CImageMetallicStep3::Process(wxImage& image, bool copySource)
+{
+    return copySource ? RunInline(*this, image, true) : RunTables(image, m_Red, m_Green, m_Blue);
+}
 void CImageEx::CImageMetallicStep3::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     unsigned char* p = Pixel(source, m_Width, x, y);

@@ -39,7 +39,9 @@ public:
 class CImageEx::CImageNegative final : public CImageEx::CImageFilter
 {
 public:
+    CImageNegative();
     BRISEL_PIXEL_FILTER_METHODS;
+    unsigned char m_Table[256];
 };
 
 class CImageEx::CImageInvertLuminance final : public CImageEx::CImageFilter
@@ -54,6 +56,7 @@ public:
     explicit CImageSolarize(int threshold);
     BRISEL_PIXEL_FILTER_METHODS;
     int m_Threshold;
+    unsigned char m_Table[256];
 };
 
 class CImageEx::CImageRotateChannels final : public CImageEx::CImageFilter

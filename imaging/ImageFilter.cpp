@@ -49,3 +49,21 @@ wxImage CImageEx::CImageFilter::Process(wxImage& image, bool copySource)
             ProcessPixel(source, destination, static_cast<int>(x), static_cast<int>(y));
     return EndPass(image, copySource, copy);
 }
+
+wxImage CImageEx::CImageFilter::RunTables(wxImage& image, const unsigned char* red, const unsigned char* green,
+                                          const unsigned char* blue)
+{
+    wxImage copy;
+    BeginPass(image, false, copy);
+    if (!image.IsOk())
+        return image;
+    unsigned char* p = image.GetData();
+    const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
+    for (size_t i = 0; i < count; ++i, p += 3)
+    {
+        p[0] = red[p[0]];
+        p[1] = green[p[1]];
+        p[2] = blue[p[2]];
+    }
+    return EndPass(image, false, copy);
+}

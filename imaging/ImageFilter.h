@@ -32,6 +32,12 @@ protected:
     unsigned char* BeginPass(wxImage& image, bool copySource, wxImage& copy);
     wxImage EndPass(wxImage& image, bool copySource, wxImage& copy);
 
+    // The in-place driver of a filter that maps each channel through a table
+    // of 256 values: the same result as calling its pixel step everywhere,
+    // in one flat pass over the bytes.
+    wxImage RunTables(wxImage& image, const unsigned char* red, const unsigned char* green,
+                      const unsigned char* blue);
+
     // The driver with the pixel step of a final filter class called directly,
     // so the compiler can inline it; same visiting order as Process.
     template <class F>
@@ -43,9 +49,21 @@ protected:
             return image;
         unsigned char* source = image.GetData();
         const long long step = filter.GetStep() < 1 ? 1 : filter.GetStep();
-        for (long long y = 0; y < filter.m_Height; y += step)
-            for (long long x = 0; x < filter.m_Width; x += step)
-                filter.F::ProcessPixel(source, destination, static_cast<int>(x), static_cast<int>(y));
+        // Locals: the pixel writes go through char pointers, which the
+        // compiler must otherwise assume may change the filter's fields.
+        const long long width = filter.m_Width, height = filter.m_Height;
+        if (step == 1)
+        {
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    filter.F::ProcessPixel(source, destination, x, y);
+        }
+        else
+        {
+            for (long long y = 0; y < height; y += step)
+                for (long long x = 0; x < width; x += step)
+                    filter.F::ProcessPixel(source, destination, static_cast<int>(x), static_cast<int>(y));
+        }
         return filter.EndPass(image, copySource, copy);
     }
 };
