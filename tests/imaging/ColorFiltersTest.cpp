@@ -78,6 +78,12 @@ const std::vector<PointCase>& PointCases()
         {"Flame leaves blue below red", [](CImageEx& i) { return i.Flame(); }, {200, 10, 100}, {200, 10, 100}},
         {"Flame", [](CImageEx& i) { return i.Flame(); }, {10, 20, 30}, {30, 20, 4}},
         {"Noise 0", [](CImageEx& i) { return i.Noise(0); }, {10, 20, 30}, {10, 20, 30}},
+        {"Light brightness and contrast", [](CImageEx& i) { return i.Light(10, 50); }, {100, 128, 0}, {96, 138, 0}},
+        {"HueSaturation hue 200 turns red by 127 steps", [](CImageEx& i) { return i.HueSaturation(200, 100); }, {255, 0, 0}, {0, 255, 252}},
+        {"InvertLuminance of red", [](CImageEx& i) { return i.InvertLuminance(); }, {255, 0, 0}, {254, 0, 0}},
+        {"Colorize half way to blue", [](CImageEx& i) { return i.Colorize(170, 255, 0.5f); }, {100, 100, 100}, {50, 50, 150}},
+        {"Psychedelic curve", [](CImageEx& i) { return i.Psychedelic(50, 20); }, {64, 200, 64}, {63, 158, 63}},
+        {"Metallic gold", [](CImageEx& i) { return i.Metallic(1, 4, 0); }, {32, 32, 32}, {235, 151, 35}},
         {"Metallic colour map black up to 155", [](CImageEx& i) { return i.Metallic(3, 4, 0); }, {32, 32, 32}, {0, 0, 0}},
     };
     return cases;

@@ -199,3 +199,37 @@ TEST(DistortionFilters, RippleSamplesInsideThePicture)
     ASSERT_TRUE(uniform.Ripple(-40));
     EXPECT_EQ(At(uniform, 3, 5), (Rgb{50, 60, 70}));
 }
+
+TEST(DistortionFilters, SourcePositionsOfTheCircleAndLensTransforms)
+{
+    // Red names each pixel's column, so a result pixel tells where it came from.
+    auto columns = [](int width, int height) {
+        std::vector<Rgb> pixels;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels.push_back(Rgb{x, y, 0});
+        return MakeEx(width, height, pixels);
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<bool(CImageEx&)> apply;
+        int width, height, x, y;
+        Rgb from;
+    };
+    const std::vector<Case> cases = {
+        {"Punch: r = d^2 / R", [](CImageEx& i) { return i.CircleTransform(0, 8, 1); }, 21, 9, 6, 4, {12, 4, 0}},
+        {"Pinch: r = sqrt(d R)", [](CImageEx& i) { return i.CircleTransform(1, 8, 1); }, 21, 9, 6, 4, {15, 4, 0}},
+        {"Cylinder: centre from the corner", [](CImageEx& i) { return i.CircleTransform(3, 8, 1); }, 21, 9, 10, 4, {0, 0, 0}},
+        {"Mode 4 shifts by x mod 32", [](CImageEx& i) { return i.CircleTransform(4, 100, 1); }, 64, 8, 40, 3, {32, 3, 0}},
+        {"Mode 4 keeps a source left of the picture", [](CImageEx& i) { return i.CircleTransform(4, 100, 1); }, 64, 8, 5, 3, {5, 3, 0}},
+        {"FishEye magnifies", [](CImageEx& i) { return i.FishEye(100); }, 21, 21, 15, 10, {14, 10, 0}},
+        {"FishEye near the rim", [](CImageEx& i) { return i.FishEye(100); }, 21, 21, 19, 10, {18, 10, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        CImageEx image = columns(c.width, c.height);
+        ASSERT_TRUE(c.apply(image)) << c.name;
+        EXPECT_EQ(At(image, c.x, c.y), c.from) << c.name;
+    }
+}

@@ -237,3 +237,39 @@ TEST(NeighbourhoodFilters, TextureReliefRepeatsAcrossTheTarget)
     empty.Process(unchanged, false);
     EXPECT_EQ(At(unchanged, 1, 1), (Rgb{5, 5, 5}));
 }
+
+TEST(NeighbourhoodFilters, ExactResultsOnSmallPictures)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<bool(CImageEx&)> apply;
+        CImageEx picture;
+        int x, y;
+        Rgb expected;
+    };
+    const std::vector<Case> cases = {
+        // A blurred uniform picture is the picture itself: (120 p + 20 p) / 100.
+        {"Glow", [](CImageEx& i) { return i.Glow(20, 20); }, Uniform(6, 6, 100, 100, 100), 2, 3, {140, 140, 140}},
+        {"NeonGlow", [](CImageEx& i) { return i.NeonGlow(*wxWHITE, 20, 20); }, Uniform(6, 6, 100, 100, 100), 2, 3, {217, 217, 217}},
+        {"OilPainting", [](CImageEx& i) { return i.OilPainting(1, 10); },
+         MakeEx(3, 1, {Rgb{0, 0, 0}, Rgb{10, 10, 10}, Rgb{200, 200, 200}}), 1, 0, {5, 5, 5}},
+        {"Filter with divisor and bias", [](CImageEx& i) { return i.Filter(std::vector<int>(9, 1), 3, 9, 10); },
+         Uniform(3, 3, 50, 50, 50), 1, 1, {60, 60, 60}},
+        {"Filter without divisor", [](CImageEx& i) { return i.Filter(std::vector<int>(9, 1), 3, 0, 10); },
+         Uniform(3, 3, 50, 50, 50), 0, 0, {255, 255, 255}},
+        {"Median of an even window", [](CImageEx& i) { return i.Median(2); },
+         MakeEx(2, 2, {Rgb{10, 10, 10}, Rgb{20, 20, 20}, Rgb{30, 30, 30}, Rgb{40, 40, 40}}), 1, 1, {30, 30, 30}},
+        {"Engrave", [](CImageEx& i) { return i.Emboss(wxColour(128, 128, 128), true); },
+         MakeEx(3, 3, {Rgb{0, 0, 0}, Rgb{0, 0, 0}, Rgb{0, 0, 0}, Rgb{0, 90, 0}, Rgb{0, 30, 0}, Rgb{0, 0, 0},
+                       Rgb{0, 0, 0}, Rgb{0, 0, 0}, Rgb{0, 200, 0}}),
+         1, 1, {128, 255, 128}},
+    };
+    for (const Case& c : cases)
+    {
+        CImageEx image;
+        image.Copy(c.picture);
+        ASSERT_TRUE(c.apply(image)) << c.name;
+        EXPECT_EQ(At(image, c.x, c.y), c.expected) << c.name;
+    }
+}
