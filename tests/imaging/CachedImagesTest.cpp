@@ -231,6 +231,17 @@ TEST(CachedImages, WebPicturesAreFetchedInTheBackgroundOnce)
     server.Set("/a/pic.png", 200, PngBytes({255, 0, 0}));
     server.Set("/b/pic.png", 200, PngBytes({0, 0, 255}));
     server.Set("/broken.png", 200, "this is not a picture");
+    // Restores the shared fetcher even when an assertion ends the test early.
+    struct SRestore
+    {
+        ~SRestore()
+        {
+            CImageFetcher::Get().WaitIdle(20000);
+            wxTheApp->ProcessPendingEvents(); // handlers queued so far still see this test's data
+            CImageFetcher::Get().SetFinishedHandler(nullptr);
+            CImageFetcher::Get().SetImportFolder("");
+        }
+    } restore;
 
     CBriselImage image;
     EXPECT_FALSE(image.LoadImage(server.Url("/a/pic.png")));
@@ -293,8 +304,6 @@ TEST(CachedImages, WebPicturesAreFetchedInTheBackgroundOnce)
     EXPECT_FALSE(ftp.LoadImage("ftp://127.0.0.1/pic.png"));
     EXPECT_TRUE(ftp.HasFailed());
     EXPECT_FALSE(ftp.GetError().empty());
-    fetcher.SetFinishedHandler(nullptr);
-    fetcher.SetImportFolder("");
 }
 
 TEST(CachedImages, BackgroundTilingLikeAStyleSheet)
