@@ -241,11 +241,21 @@ void CImageEx::CImageReplaceColor::ProcessPixel(unsigned char* source, unsigned 
 
 // ---- sepia and old photo ---------------------------------------------------------
 
+CImageEx::CImageSepia::CImageSepia()
+{
+    for (int i = 0; i < 256; ++i)
+    {
+        m_Red[i] = 0.299 * i;
+        m_Green[i] = 0.587 * i;
+        m_Blue[i] = 0.114 * i;
+    }
+}
 BRISEL_FAST_PROCESS(CImageSepia)
 void CImageEx::CImageSepia::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     unsigned char* p = Pixel(source, m_Width, x, y);
-    const int l = ClampInt(Trunc((0.587 * p[1] + 0.299 * p[0]) + 0.114 * p[2]), 0, 255);
+    // (0.587 G + 0.299 R) + 0.114 B in double precision, summed in that order.
+    const int l = ClampInt(Trunc((m_Green[p[1]] + m_Red[p[0]]) + m_Blue[p[2]]), 0, 255);
     p[0] = static_cast<unsigned char>(l > 206 ? 255 : l + 49);
     p[1] = static_cast<unsigned char>(l < 14 ? 0 : l - 14);
     p[2] = static_cast<unsigned char>(l < 56 ? 0 : l - 56);

@@ -95,7 +95,12 @@ public:
 class CImageEx::CImageSepia final : public CImageEx::CImageFilter
 {
 public:
+    CImageSepia();
     BRISEL_PIXEL_FILTER_METHODS;
+    // The luminance terms of each byte value, the same doubles the formula multiplies out.
+    double m_Red[256];
+    double m_Green[256];
+    double m_Blue[256];
 };
 
 class CImageEx::CImageOldPhoto final : public CImageEx::CImageFilter
