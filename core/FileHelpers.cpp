@@ -141,12 +141,6 @@ bool CopyTree(wxString source, wxString target, std::vector<struct stat>& ancest
         wxLogError("%s does not exist!\r\nCan not copy directory", source);
         return false;
     }
-    if (!wxDirExists(target) && !wxFileName::Mkdir(target, 0777, wxPATH_MKDIR_FULL))
-    {
-        wxLogError("%s could not be created!", target);
-        return false;
-    }
-
     struct stat sourceId;
     if (!FolderId(source, sourceId))
         return false;
@@ -163,6 +157,20 @@ bool CopyTree(wxString source, wxString target, std::vector<struct stat>& ancest
         wxLogError("%s is nested too deeply to be copied", source);
         return false;
     }
+    if (!wxDirExists(target))
+    {
+        bool created;
+        {
+            wxLogNull quiet; // our own message says it
+            created = wxFileName::Mkdir(target, 0777, wxPATH_MKDIR_FULL);
+        }
+        if (!created)
+        {
+            wxLogError("%s could not be created!", target);
+            return false;
+        }
+    }
+
     struct stat targetId;
     if (!targetRoot)
     {
@@ -171,14 +179,17 @@ bool CopyTree(wxString source, wxString target, std::vector<struct stat>& ancest
         targetRoot = &targetId;
     }
 
-    wxDir dir(source);
-    if (!dir.IsOpened())
-        return false;
     std::vector<wxString> names;
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
-         more = dir.GetNext(&name))
-        names.push_back(name);
+    {
+        wxLogNull quiet; // an unreadable folder is reported by the result
+        wxDir dir(source);
+        if (!dir.IsOpened())
+            return false;
+        wxString name;
+        for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
+             more = dir.GetNext(&name))
+            names.push_back(name);
+    }
 
     ancestors.push_back(sourceId);
     bool ok = true;
@@ -286,9 +297,11 @@ wxString ChangeFileExtension(const wxString& name, const wxString& extension)
 {
     const size_t lastSeparator = name.find_last_of(wxFileName::GetPathSeparators());
     const size_t componentStart = lastSeparator == wxString::npos ? 0 : lastSeparator + 1;
+    if (componentStart >= name.length())
+        return name; // no file name to give an extension to
     const size_t dot = name.find_last_of('.');
     if (dot == wxString::npos || dot < componentStart)
-        return name;
+        return name + "." + extension;
     return name.Left(dot + 1) + extension;
 }
 
@@ -308,8 +321,13 @@ bool RecursiveEmptyDirectory(const wxString& path)
     std::vector<wxString> components;
     if (!AbsoluteComponents(path, components) || components.empty())
         return false;
+    // Rebuilt without trailing or doubled slashes: "link/" would name the
+    // folder the link points to rather than the link itself.
+    wxString folder;
+    for (const wxString& component : components)
+        folder += "/" + component;
 
-    const wxCharBuffer native = path.fn_str();
+    const wxCharBuffer native = folder.fn_str();
     struct stat st;
     if (::lstat(native, &st) != 0 || !S_ISDIR(st.st_mode))
         return false;

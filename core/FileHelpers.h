@@ -12,7 +12,8 @@
 wxString StripFileName(const wxString& path);
 
 // name with the extension of its last path component replaced by extension
-// (given without dot); a last component without "." comes back unchanged.
+// (given without dot); a last component without "." gets it appended, dots in
+// folder names are left alone ("v1.2/page" gives "v1.2/page.php").
 wxString ChangeFileExtension(const wxString& name, const wxString& extension);
 
 // Creates path and any missing parents (mode 0777 less the umask); true when

@@ -85,7 +85,7 @@ struct SListDeleter
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
-// Runs one request, handing the body to sink piece by piece. True only for a
+// Runs one request, handing the body to sink as it arrives. True only for a
 // complete 2xx answer within the size limit.
 bool Perform(const wxString& url, const CHttpOptions& options, BodySink sink, wxString* error)
 {
@@ -111,7 +111,13 @@ bool Perform(const wxString& url, const CHttpOptions& options, BodySink sink, wx
     const wxScopedCharBuffer urlText = url.utf8_str();
     curl_easy_setopt(handle, CURLOPT_URL, urlText.data());
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, curlError);
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    // Only web addresses: a "file://" or other scheme from a setting or a
+    // server must not read local files or reach other services.
+    if (curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK)
+    {
+        SetError(error, "The network library cannot be limited to http and https");
+        return false;
+    }
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
     // No signals: the transfer may run on any thread.
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);

@@ -47,9 +47,9 @@ wxString ExtractURL(const wxString& link)
     if (pos != wxNOT_FOUND)
     {
         wxString arguments = result.Mid(static_cast<size_t>(pos) + kPopupCall.length());
-        wxArrayString pieces;
-        if (Split(arguments, ",", pieces) == kPopupArgumentCount)
-            result = pieces[0];
+        wxArrayString parts;
+        if (Split(arguments, ",", parts) == kPopupArgumentCount)
+            result = parts[0];
     }
 
     pos = result.Find(kLightboxCall);
@@ -69,9 +69,9 @@ wxString ExtractURL(const wxString& link)
         }
         else
         {
-            wxArrayString pieces;
-            if (Split(arguments, ",", pieces) >= 1)
-                result = pieces[0];
+            wxArrayString parts;
+            if (Split(arguments, ",", parts) >= 1)
+                result = parts[0];
         }
     }
     return result;

@@ -1,0 +1,96 @@
+#include "core/AtomicFileWriter.h"
+
+#include "common/TestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+using testutil::CTempDir;
+using testutil::FileBytes;
+
+namespace
+{
+std::vector<std::string> Entries(const wxString& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.utf8_string()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<unsigned char> Bytes(const std::string& text)
+{
+    return std::vector<unsigned char>(text.begin(), text.end());
+}
+
+unsigned Mode(const wxString& path)
+{
+    struct stat st;
+    return ::stat(path.fn_str(), &st) == 0 ? static_cast<unsigned>(st.st_mode & 07777) : 0u;
+}
+} // namespace
+
+TEST(AtomicFileWriter, ReplacesTheTargetOnlyOnCommit)
+{
+    CTempDir temp;
+    const wxString target = temp.File("project.bsl");
+    ASSERT_TRUE(testutil::WriteFileBytes(target, Bytes("old")));
+    {
+        CAtomicFileWriter writer;
+        ASSERT_TRUE(writer.Open(target));
+        ASSERT_TRUE(writer.Write("new ", 4));
+        ASSERT_TRUE(writer.Write("contents", 8));
+        EXPECT_EQ(FileBytes(target), Bytes("old")); // readers still see the old file
+        EXPECT_EQ(Entries(temp.Path()).size(), 2u);
+        ASSERT_TRUE(writer.Commit());
+    }
+    EXPECT_EQ(FileBytes(target), Bytes("new contents"));
+    EXPECT_EQ(Entries(temp.Path()), std::vector<std::string>{"project.bsl"});
+
+    {
+        CAtomicFileWriter writer;
+        ASSERT_TRUE(writer.Open(target));
+        ASSERT_TRUE(writer.Write("half", 4));
+        // Destroyed without Commit: as if the program stopped half-way.
+    }
+    EXPECT_EQ(FileBytes(target), Bytes("new contents"));
+    EXPECT_EQ(Entries(temp.Path()), std::vector<std::string>{"project.bsl"});
+}
+
+TEST(AtomicFileWriter, KeepsThePermissionsOfAReplacedFile)
+{
+    CTempDir temp;
+    const wxString target = temp.File("private.txt");
+    ASSERT_TRUE(testutil::WriteFileBytes(target, Bytes("old")));
+    ::chmod(target.fn_str(), 0640);
+    ASSERT_TRUE(CAtomicFileWriter::WriteFile(target, "new", 3));
+    EXPECT_EQ(Mode(target), 0640u);
+
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    ASSERT_TRUE(CAtomicFileWriter::WriteFile(temp.File("fresh.txt"), "x", 1));
+    EXPECT_EQ(Mode(temp.File("fresh.txt")), 0666u & ~static_cast<unsigned>(mask));
+}
+
+TEST(AtomicFileWriter, ReportsTargetsItCannotWrite)
+{
+    CTempDir temp;
+    ASSERT_TRUE(std::filesystem::create_directory(temp.File("folder").utf8_string()));
+    const wxString targets[] = {temp.File("missing/file.txt"), temp.File("folder"), ""};
+    for (const wxString& target : targets)
+    {
+        wxString error;
+        EXPECT_FALSE(CAtomicFileWriter::WriteFile(target, "x", 1, &error)) << target;
+        EXPECT_FALSE(error.empty()) << target;
+    }
+    EXPECT_EQ(Entries(temp.Path()), std::vector<std::string>{"folder"});
+
+    CAtomicFileWriter unopened;
+    EXPECT_FALSE(unopened.Write("x", 1));
+    EXPECT_FALSE(unopened.Commit());
+}
