@@ -1,8 +1,10 @@
 #include "core/AtomicFileWriter.h"
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <random>
 #include <string>
@@ -12,11 +14,19 @@
 
 namespace
 {
-void SetError(wxString* error, const wxString& what, const wxString& path, int code)
+void SetError(wxString* error, const wxString& message)
 {
     if (error)
-        *error = wxString::Format("%s %s: %s", what, path, wxString(std::generic_category().message(code)));
+        *error = message;
 }
+
+wxString SystemMessage(int code)
+{
+    return wxString(std::generic_category().message(code));
+}
+
+// A step made to fail by the tests of the code that saves through us.
+CAtomicFileWriter::FailStep g_failStep = CAtomicFileWriter::FailStep::None;
 
 // Random suffix for temporary names; each thread has its own generator.
 wxString RandomSuffix()
@@ -55,42 +65,66 @@ bool CAtomicFileWriter::Open(const wxString& target, wxString* error)
     Discard();
     if (target.empty())
     {
-        if (error)
-            *error = "No file name given";
+        SetError(error, _("Cannot save the file: no file name was given."));
         return false;
     }
-    const auto targetName = target.fn_str();
+    // A link to the project is followed: the file it points to is replaced
+    // and the link stays as the user made it.
+    wxString real = target;
+    struct stat link;
+    if (::lstat(target.fn_str(), &link) == 0 && S_ISLNK(link.st_mode))
+    {
+        if (char* resolved = ::realpath(target.fn_str(), nullptr))
+        {
+            real = wxString::FromUTF8(resolved);
+            std::free(resolved);
+        }
+    }
+    const auto targetName = real.fn_str();
     struct stat existing;
     bool replaces = ::stat(targetName, &existing) == 0;
     if (replaces && !S_ISREG(existing.st_mode))
     {
-        if (error)
-            *error = wxString::Format("%s is not a regular file", target);
+        if (S_ISDIR(existing.st_mode))
+            SetError(error, wxString::Format(_("Cannot save \"%s\": a folder of that name exists."), target));
+        else
+            SetError(error, wxString::Format(_("Cannot save \"%s\": it is not a regular file."), target));
         return false;
     }
+    wxString folder = wxFileName(real).GetPath();
+    if (folder.empty())
+        folder = ".";
 
     // O_EXCL with a fresh random name: no other file or link is ever opened,
     // and the kernel applies the umask to the 0666 mode by itself.
     for (int attempt = 0; attempt < 100; ++attempt)
     {
-        wxString temp = target + ".tmp" + RandomSuffix();
+        wxString temp = real + ".tmp" + RandomSuffix();
         int fd = ::open(temp.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0)
         {
-            if (errno == EEXIST)
+            int failure = errno;
+            if (failure == EEXIST || failure == EINTR)
                 continue;
-            SetError(error, "Cannot create", temp, errno);
+            if (failure == ENOENT)
+                SetError(error, wxString::Format(_("Cannot save \"%s\": the folder \"%s\" does not exist."), target,
+                                                 folder));
+            else if (failure == EACCES || failure == EPERM || failure == EROFS)
+                SetError(error,
+                         wxString::Format(_("Cannot save \"%s\": there is no permission to write in the folder \"%s\"."),
+                                          target, folder));
+            else
+                SetError(error, wxString::Format(_("Cannot save \"%s\": %s."), target, SystemMessage(failure)));
             return false;
         }
         if (replaces)
             ::fchmod(fd, existing.st_mode & 07777);
         m_fd = fd;
-        m_target = target;
+        m_target = real;
         m_temp = temp;
         return true;
     }
-    if (error)
-        *error = wxString::Format("Cannot create a temporary file beside %s", target);
+    SetError(error, wxString::Format(_("Cannot save \"%s\": no temporary file could be made beside it."), target));
     return false;
 }
 
@@ -98,8 +132,14 @@ bool CAtomicFileWriter::Write(const void* data, size_t size, wxString* error)
 {
     if (m_fd < 0)
     {
-        if (error)
-            *error = "The file is not open";
+        SetError(error, _("Cannot save: the file is not open."));
+        return false;
+    }
+    if (g_failStep == FailStep::Write)
+    {
+        SetError(error, wxString::Format(_("Cannot save \"%s\": writing failed (%s). The previous file is unchanged."),
+                                         m_target, SystemMessage(EIO)));
+        Discard();
         return false;
     }
     const char* bytes = static_cast<const char*>(data);
@@ -110,7 +150,9 @@ bool CAtomicFileWriter::Write(const void* data, size_t size, wxString* error)
         {
             if (errno == EINTR)
                 continue;
-            SetError(error, "Cannot write", m_temp, errno);
+            SetError(error, wxString::Format(_("Cannot save \"%s\": writing failed (%s). The previous file is unchanged."),
+                                             m_target, SystemMessage(errno)));
+            Discard();
             return false;
         }
         bytes += written;
@@ -123,13 +165,15 @@ bool CAtomicFileWriter::Commit(wxString* error)
 {
     if (m_fd < 0)
     {
-        if (error)
-            *error = "The file is not open";
+        SetError(error, _("Cannot save: the file is not open."));
         return false;
     }
-    if (::fsync(m_fd) != 0)
+    if (g_failStep == FailStep::Flush || ::fsync(m_fd) != 0)
     {
-        SetError(error, "Cannot write", m_temp, errno);
+        int failure = g_failStep == FailStep::Flush ? EIO : errno;
+        SetError(error, wxString::Format(_("Cannot save \"%s\": the data could not be written to disk (%s). "
+                                           "The previous file is unchanged."),
+                                         m_target, SystemMessage(failure)));
         Discard();
         return false;
     }
@@ -137,14 +181,18 @@ bool CAtomicFileWriter::Commit(wxString* error)
     m_fd = -1;
     if (::close(fd) != 0)
     {
-        SetError(error, "Cannot write", m_temp, errno);
+        SetError(error, wxString::Format(_("Cannot save \"%s\": writing failed (%s). The previous file is unchanged."),
+                                         m_target, SystemMessage(errno)));
         ::unlink(m_temp.fn_str());
         m_temp.clear();
         return false;
     }
-    if (::rename(m_temp.fn_str(), m_target.fn_str()) != 0)
+    if (g_failStep == FailStep::Rename || ::rename(m_temp.fn_str(), m_target.fn_str()) != 0)
     {
-        SetError(error, "Cannot replace", m_target, errno);
+        int failure = g_failStep == FailStep::Rename ? EIO : errno;
+        SetError(error, wxString::Format(_("Cannot save \"%s\": the new file could not replace the old one (%s). "
+                                           "The previous file is unchanged."),
+                                         m_target, SystemMessage(failure)));
         ::unlink(m_temp.fn_str());
         m_temp.clear();
         return false;
@@ -168,12 +216,16 @@ void CAtomicFileWriter::Discard()
     }
 }
 
+void CAtomicFileWriter::SetFailStepForTesting(FailStep step)
+{
+    g_failStep = step;
+}
+
 bool CAtomicFileWriter::WriteFile(const wxString& target, const void* data, size_t size, wxString* error)
 {
     if (!data && size > 0)
     {
-        if (error)
-            *error = "No data given";
+        SetError(error, wxString::Format(_("Cannot save \"%s\": there is nothing to write."), target));
         return false;
     }
     CAtomicFileWriter writer;

@@ -1,6 +1,9 @@
-// Writes a file so that readers see either the old contents or the complete
+// Writes a file the user cares about (project, template, backup, settings,
+// data libraries) so that readers see either the old contents or the complete
 // new ones: the bytes go into a temporary file beside the target, which is
-// flushed and renamed over the target only when everything was written.
+// flushed and renamed over the target only when everything was written; then
+// the folder is flushed. A link to the target is followed. Error texts are
+// ready to show to the user.
 #pragma once
 
 #include <wx/string.h>
@@ -29,6 +32,17 @@ public:
 
     // Removes the temporary file; the target is left as it was.
     void Discard();
+
+    // Makes one step of every later save fail as a full disk or a failing
+    // rename would, so that callers can show that nothing is lost.
+    enum class FailStep
+    {
+        None,
+        Write,
+        Flush,
+        Rename
+    };
+    static void SetFailStepForTesting(FailStep step);
 
     // Writes a whole file in one call.
     static bool WriteFile(const wxString& target, const void* data, size_t size, wxString* error = nullptr);

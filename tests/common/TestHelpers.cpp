@@ -1,5 +1,6 @@
 #include "TestHelpers.h"
 
+#include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -9,6 +10,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace testutil
 {
@@ -101,6 +107,24 @@ wxString CTempDir::File(const wxString& name) const
     return m_path + "/" + name;
 }
 
+void RunWithFilePermissionsEnforced(const std::function<void()>& body)
+{
+    // Capabilities belong to a thread on Linux: dropping them here leaves the
+    // rest of the test process untouched.
+    std::thread worker([&body] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2] = {};
+        if (syscall(SYS_capget, &header, data) == 0)
+        {
+            for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+                data[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+            syscall(SYS_capset, &header, data);
+        }
+        body();
+    });
+    worker.join();
+}
+
 CLogCapture::CLogCapture()
 {
     m_previous = wxLog::SetActiveTarget(this);
@@ -126,5 +150,27 @@ CDecimalCommaLocale::CDecimalCommaLocale()
 CDecimalCommaLocale::~CDecimalCommaLocale()
 {
     std::setlocale(LC_ALL, "C");
+}
+
+wxImage RenderOnWhite(int width, int height, const std::function<void(wxDC&)>& draw)
+{
+    wxBitmap bitmap(width, height, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        draw(dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
+std::string PixelHex(const wxImage& image, int x, int y)
+{
+    if (!image.IsOk() || x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight())
+        return std::string();
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", image.GetRed(x, y), image.GetGreen(x, y),
+                  image.GetBlue(x, y));
+    return text;
 }
 } // namespace testutil

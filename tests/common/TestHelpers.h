@@ -2,12 +2,22 @@
 // dumps, captured log messages and a decimal-comma locale.
 #pragma once
 
+#include <wx/dc.h>
+#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/string.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Readable wxString values in GoogleTest failure messages.
+inline void PrintTo(const wxString& text, std::ostream* os)
+{
+    *os << '"' << text.utf8_string() << '"';
+}
 
 namespace testutil
 {
@@ -37,6 +47,10 @@ public:
 private:
     wxString m_path;
 };
+
+// Runs body on a thread that cannot bypass file permissions, so a read-only
+// folder refuses writes even when the tests run as root.
+void RunWithFilePermissionsEnforced(const std::function<void()>& body);
 
 // Collects the toolkit's log messages while it lives.
 class CLogCapture : public wxLog
@@ -69,4 +83,11 @@ public:
 private:
     bool m_ok;
 };
+
+// Draws on a white width x height bitmap through a memory device context and
+// returns what was drawn, for checking pixels.
+wxImage RenderOnWhite(int width, int height, const std::function<void(wxDC&)>& draw);
+
+// "#RRGGBB" of one pixel (empty outside the image), for readable failures.
+std::string PixelHex(const wxImage& image, int x, int y);
 } // namespace testutil

@@ -1,0 +1,84 @@
+#include "app/BriselApp.h"
+
+#include "app/AppSettings.h"
+#include "app/ScreenScale.h"
+#include "core/NameHelpers.h"
+#include "model/AnimationKeyFrames.h"
+#include "model/GradientColor.h"
+
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+
+namespace
+{
+wxString& UserDataFolder()
+{
+    static wxString folder;
+    return folder;
+}
+} // namespace
+
+int CBriselApp::s_nMissingImages = 0;
+
+wxString CBriselApp::GetPublishSubFolder(const wxString& file)
+{
+    wxString extension = wxFileName(file).GetExt().Lower();
+    if (extension.empty())
+        return wxString();
+    for (const wxString& entry : GetAppSettings().m_arrFileTypes)
+    {
+        if (entry.BeforeFirst('|').Lower() == extension)
+            return entry.AfterFirst('|');
+    }
+    return wxString();
+}
+
+bool CBriselApp::IsWebSafeFont(const wxString& family)
+{
+    if (!GetAppSettings().m_bWebSafeFonts)
+        return true;
+    return ::IsWebSafeFont(family);
+}
+
+int CBriselApp::ScaleFont(int size)
+{
+    return ::ScaleFont(size);
+}
+
+CArrayGradientColor& CBriselApp::GetGradients()
+{
+    static CArrayGradientColor gradients;
+    return gradients;
+}
+
+CGradientColor* CBriselApp::GetGradientColor(const wxString& name)
+{
+    CArrayGradientColor& gradients = GetGradients();
+    if (gradients.IsEmpty())
+        return nullptr;
+    for (size_t i = 0; i < gradients.GetCount(); ++i)
+    {
+        if (gradients[i].GetName().IsSameAs(name, false))
+            return &gradients[i];
+    }
+    return &gradients[0];
+}
+
+CArrayAnimationKeyFrames& CBriselApp::GetAnimations()
+{
+    static CArrayAnimationKeyFrames animations;
+    return animations;
+}
+
+wxString CBriselApp::GetUserDataFolder()
+{
+    wxString& folder = UserDataFolder();
+    if (folder.empty())
+        folder = wxStandardPaths::Get().GetUserDataDir();
+    return folder;
+}
+
+void CBriselApp::SetUserDataFolder(const wxString& folder)
+{
+    UserDataFolder() = folder;
+}

@@ -1,0 +1,160 @@
+// Storing and loading one million mixed items (ints, strings of 10 to 40
+// characters, colours) through a memory stream, against memcpy of the same
+// number of bytes measured in the same run.
+#include "core/wxSerialize.h"
+
+#include <benchmark/benchmark.h>
+
+#include <wx/init.h>
+#include <wx/mstream.h>
+
+#include <chrono>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace
+{
+const int kItems = 1000000;
+
+struct Items
+{
+    std::vector<int> kinds;
+    std::vector<int> ints;
+    std::vector<wxString> strings;
+    std::vector<wxColour> colours;
+};
+
+const Items& TestItems()
+{
+    static Items items = [] {
+        Items result;
+        std::mt19937 rng(42);
+        for (int i = 0; i < kItems; ++i)
+        {
+            int kind = static_cast<int>(rng() % 3);
+            result.kinds.push_back(kind);
+            if (kind == 0)
+                result.ints.push_back(static_cast<int>(rng()));
+            else if (kind == 1)
+            {
+                int length = 10 + static_cast<int>(rng() % 31);
+                wxString s;
+                for (int c = 0; c < length; ++c)
+                    s += static_cast<wxChar>('a' + rng() % 26);
+                result.strings.push_back(s);
+            }
+            else
+                result.colours.emplace_back(rng() & 255, rng() & 255, rng() & 255);
+        }
+        return result;
+    }();
+    return items;
+}
+
+void StoreAll(wxOutputStream& out)
+{
+    const Items& items = TestItems();
+    wxSerialize ar(out);
+    size_t i = 0, s = 0, c = 0;
+    for (int kind : items.kinds)
+    {
+        if (kind == 0)
+            ar << items.ints[i++];
+        else if (kind == 1)
+            ar << items.strings[s++];
+        else
+        {
+            wxColour colour = items.colours[c++];
+            SerializeColor(ar, colour);
+        }
+    }
+}
+
+std::vector<char> StoredBytes()
+{
+    wxMemoryOutputStream out;
+    StoreAll(out);
+    std::vector<char> bytes(out.GetLength());
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// The baseline copies into a buffer that is already mapped, so page faults
+// do not flatter the archive.
+double MemcpySeconds(const std::vector<char>& bytes, std::vector<char>& target)
+{
+    target.resize(bytes.size());
+    auto start = std::chrono::steady_clock::now();
+    std::memcpy(target.data(), bytes.data(), bytes.size());
+    benchmark::DoNotOptimize(target.data());
+    benchmark::ClobberMemory();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_ArchiveStore(benchmark::State& state)
+{
+    const std::vector<char> reference = StoredBytes();
+    std::vector<char> target(reference.size(), 1);
+    double storeTotal = 0, memcpyTotal = 0;
+    for (auto _ : state)
+    {
+        auto start = std::chrono::steady_clock::now();
+        wxMemoryOutputStream out;
+        StoreAll(out);
+        benchmark::DoNotOptimize(out.GetLength());
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        storeTotal += seconds;
+        memcpyTotal += MemcpySeconds(reference, target);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(reference.size()));
+    state.counters["ratio_to_memcpy"] = storeTotal / memcpyTotal;
+}
+
+void BM_ArchiveLoad(benchmark::State& state)
+{
+    const std::vector<char> bytes = StoredBytes();
+    std::vector<char> target(bytes.size(), 1);
+    const Items& items = TestItems();
+    double loadTotal = 0, memcpyTotal = 0;
+    for (auto _ : state)
+    {
+        auto start = std::chrono::steady_clock::now();
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        int value = 0;
+        wxString text;
+        wxColour colour;
+        for (int kind : items.kinds)
+        {
+            if (kind == 0)
+                ar >> value;
+            else if (kind == 1)
+                ar >> text;
+            else
+                SerializeColor(ar, colour);
+        }
+        if (!ar.IsOk())
+            state.SkipWithError("load failed");
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        loadTotal += seconds;
+        memcpyTotal += MemcpySeconds(bytes, target);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+    state.counters["ratio_to_memcpy"] = loadTotal / memcpyTotal;
+}
+} // namespace
+
+BENCHMARK(BM_ArchiveStore)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ArchiveLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+int main(int argc, char** argv)
+{
+    wxInitializer init;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,66 @@
+// Colour, font-size, shadow, opacity, gradient-stop and size helpers that
+// write the exact CSS, SVG and script text of published pages. They keep no
+// state; numbers never depend on the C library's locale.
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/string.h>
+
+#include <utility>
+
+// Pixel size text (no unit) of a font's point size: "8" up to 6 pt, "9.3"
+// for 7 pt, then the table of common sizes up to 96 pt; larger sizes give
+// round(p * 4 / 3).
+wxString PointToPixel(int pointSize);
+
+// "#RRGGBB" with upper-case digits. An invalid colour writes as black.
+wxString RGB2String(const wxColour& colour);
+
+// "rgba(r, g, b, a)" with alpha / 255 written with two decimals ("0.50").
+wxString RGBA2String(const wxColour& colour, int alpha);
+
+// Opaque mix with weight/255 of the first colour and the rest of the second,
+// each part truncated on its own (100 and 100 at 128 give 99). weight is
+// clamped to 0..255.
+wxColour BlendColor(const wxColour& first, const wxColour& second, int weight);
+
+// The -moz-, -webkit- and plain box-shadow declarations, or "" when the
+// offsets and the blur are all 0. Alpha 255 writes "#RRGGBB", any other
+// value the rgba form; the colour's own alpha is not used.
+wxString GetBoxShadowCSS(int x, int y, int blur, const wxColour& colour, int alpha);
+
+// opacity, -moz-opacity and the old IE filter for a percentage, or "" at
+// exactly 100. The compact form has no blanks or line breaks, for use in a
+// style attribute.
+wxString GetOpacityCSS(int opacity, bool compact);
+
+// "   font-weight: bold;" or "normal", or its compact form.
+wxString GetFontWeightCSS(bool bold, bool compact);
+
+// One stop of a canvas gradient argument list: 0.25,"#FF0000",
+wxString AddColorStop(float position, const wxString& colour);
+
+// One SVG stop element line, the offset in whole percent (truncated).
+wxString AddColorStopSVG(float position, const wxString& colour);
+
+// Whether a size text already carries a unit ("%", "em", "pt" or "px",
+// case-sensitive).
+bool HasSizeUnit(const wxString& size);
+
+// A declaration ("property: value", no semicolon) written with the
+// -webkit-, -moz- and -ms- prefixes and then plain, one line each.
+wxString GetPrefixedCSS(const wxString& declaration);
+
+// GetPrefixedCSS of a formatted declaration, e.g.
+// GetPrefixedCSSFormat("border-radius: %dpx", 8). Only integer and text
+// arguments belong here: format decimals with FormatFixed and pass them as
+// %s, so that the locale cannot change them.
+template <typename... Args>
+wxString GetPrefixedCSSFormat(const wxString& format, Args&&... args)
+{
+    return GetPrefixedCSS(wxString::Format(format, std::forward<Args>(args)...));
+}
+
+// A rule that fixes an element's width and height in pixels, optionally
+// with !important.
+wxString GetImportantSize(const wxString& id, int width, int height, bool important);

@@ -1,0 +1,434 @@
+#include "core/HtmlTextHelpers.h"
+
+#include "core/Resources.h"
+#include "core/XmlDocument.h"
+#include "core/XmlElement.h"
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/html/htmlpars.h>
+#include <wx/log.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace
+{
+const SHtmlEntity kEntities[] = {
+    {"AElig", 198}, {"Aacute", 193}, {"Acirc", 194}, {"Agrave", 192}, {"Alpha", 913}, {"Aring", 197},
+    {"Atilde", 195}, {"Auml", 196}, {"Beta", 914}, {"Ccedil", 199}, {"Chi", 935}, {"Dagger", 8225},
+    {"Delta", 916}, {"ETH", 208}, {"Eacute", 201}, {"Ecirc", 202}, {"Egrave", 200}, {"Epsilon", 917},
+    {"Eta", 919}, {"Euml", 203}, {"Gamma", 915}, {"Iacute", 205}, {"Icirc", 206}, {"Igrave", 204},
+    {"Iota", 921}, {"Iuml", 207}, {"Kappa", 922}, {"Lambda", 923}, {"Mu", 924}, {"Ntilde", 209},
+    {"Nu", 925}, {"OElig", 338}, {"Oacute", 211}, {"Ocirc", 212}, {"Ograve", 210}, {"Omega", 937},
+    {"Omicron", 927}, {"Oslash", 216}, {"Otilde", 213}, {"Ouml", 214}, {"Phi", 934}, {"Pi", 928},
+    {"Prime", 8243}, {"Psi", 936}, {"Rho", 929}, {"Scaron", 352}, {"Sigma", 931}, {"THORN", 222},
+    {"Tau", 932}, {"Theta", 920}, {"Uacute", 218}, {"Ucirc", 219}, {"Ugrave", 217}, {"Upsilon", 933},
+    {"Uuml", 220}, {"Xi", 926}, {"Yacute", 221}, {"Yuml", 376}, {"Zeta", 918}, {"aacute", 225},
+    {"acirc", 226}, {"acute", 180}, {"aelig", 230}, {"agrave", 224}, {"alefsym", 8501}, {"alpha", 945},
+    {"amp", 38}, {"and", 8743}, {"ang", 8736}, {"apos", 39}, {"aring", 229}, {"asymp", 8776},
+    {"atilde", 227}, {"auml", 228}, {"bdquo", 8222}, {"beta", 946}, {"brvbar", 166}, {"bull", 8226},
+    {"cap", 8745}, {"ccedil", 231}, {"cedil", 184}, {"cent", 162}, {"chi", 967}, {"circ", 710},
+    {"clubs", 9827}, {"cong", 8773}, {"copy", 169}, {"crarr", 8629}, {"cup", 8746}, {"curren", 164},
+    {"dArr", 8659}, {"dagger", 8224}, {"darr", 8595}, {"deg", 176}, {"delta", 948}, {"diams", 9830},
+    {"divide", 247}, {"eacute", 233}, {"ecirc", 234}, {"egrave", 232}, {"empty", 8709}, {"emsp", 8195},
+    {"ensp", 8194}, {"epsilon", 949}, {"equiv", 8801}, {"eta", 951}, {"eth", 240}, {"euml", 235},
+    {"euro", 8364}, {"exist", 8707}, {"fnof", 402}, {"forall", 8704}, {"frac12", 189}, {"frac14", 188},
+    {"frac34", 190}, {"frasl", 8260}, {"gamma", 947}, {"ge", 8805}, {"gt", 62}, {"hArr", 8660},
+    {"harr", 8596}, {"hearts", 9829}, {"hellip", 8230}, {"iacute", 237}, {"icirc", 238}, {"iexcl", 161},
+    {"igrave", 236}, {"image", 8465}, {"infin", 8734}, {"int", 8747}, {"iota", 953}, {"iquest", 191},
+    {"isin", 8712}, {"iuml", 239}, {"kappa", 954}, {"lArr", 8656}, {"lambda", 955}, {"lang", 9001},
+    {"laquo", 171}, {"larr", 8592}, {"lceil", 8968}, {"ldquo", 8220}, {"le", 8804}, {"lfloor", 8970},
+    {"lowast", 8727}, {"loz", 9674}, {"lrm", 8206}, {"lsaquo", 8249}, {"lsquo", 8216}, {"lt", 60},
+    {"macr", 175}, {"mdash", 8212}, {"micro", 181}, {"middot", 183}, {"minus", 8722}, {"mu", 956},
+    {"nabla", 8711}, {"nbsp", 160}, {"ndash", 8211}, {"ne", 8800}, {"ni", 8715}, {"not", 172},
+    {"notin", 8713}, {"nsub", 8836}, {"ntilde", 241}, {"nu", 957}, {"oacute", 243}, {"ocirc", 244},
+    {"oelig", 339}, {"ograve", 242}, {"oline", 8254}, {"omega", 969}, {"omicron", 959}, {"oplus", 8853},
+    {"or", 8744}, {"ordf", 170}, {"ordm", 186}, {"oslash", 248}, {"otilde", 245}, {"otimes", 8855},
+    {"ouml", 246}, {"para", 182}, {"part", 8706}, {"permil", 8240}, {"perp", 8869}, {"phi", 966},
+    {"pi", 960}, {"piv", 982}, {"plusmn", 177}, {"pound", 163}, {"prime", 8242}, {"prod", 8719},
+    {"prop", 8733}, {"psi", 968}, {"quot", 34}, {"rArr", 8658}, {"radic", 8730}, {"rang", 9002},
+    {"raquo", 187}, {"rarr", 8594}, {"rceil", 8969}, {"rdquo", 8221}, {"real", 8476}, {"reg", 174},
+    {"rfloor", 8971}, {"rho", 961}, {"rlm", 8207}, {"rsaquo", 8250}, {"rsquo", 8217}, {"sbquo", 8218},
+    {"scaron", 353}, {"sdot", 8901}, {"sect", 167}, {"shy", 173}, {"sigma", 963}, {"sigmaf", 962},
+    {"sim", 8764}, {"spades", 9824}, {"sub", 8834}, {"sube", 8838}, {"sum", 8721}, {"sup", 8835},
+    {"sup1", 185}, {"sup2", 178}, {"sup3", 179}, {"supe", 8839}, {"szlig", 223}, {"tau", 964},
+    {"there4", 8756}, {"theta", 952}, {"thetasym", 977}, {"thinsp", 8201}, {"thorn", 254}, {"tilde", 732},
+    {"times", 215}, {"trade", 8482}, {"uArr", 8657}, {"uacute", 250}, {"uarr", 8593}, {"ucirc", 251},
+    {"ugrave", 249}, {"uml", 168}, {"upsih", 978}, {"upsilon", 965}, {"uuml", 252}, {"weierp", 8472},
+    {"xi", 958}, {"yacute", 253}, {"yen", 165}, {"yuml", 255}, {"zeta", 950}, {"zwj", 8205},
+    {"zwnj", 8204},
+};
+
+const wxString kLineEnd = "\r\n";
+
+// Code point -> row of kEntities, built once.
+const std::unordered_map<unsigned int, const SHtmlEntity*>& EntitiesByCode()
+{
+    static const std::unordered_map<unsigned int, const SHtmlEntity*> byCode = [] {
+        std::unordered_map<unsigned int, const SHtmlEntity*> map;
+        for (const SHtmlEntity& entity : kEntities)
+            map.emplace(entity.code, &entity);
+        return map;
+    }();
+    return byCode;
+}
+
+void AppendAscii(wxString& out, const char* text)
+{
+    for (; *text; ++text)
+        out += static_cast<wchar_t>(*text);
+}
+
+// "&#" + decimal code + ";"
+void AppendNumericReference(wxString& out, wxUniChar::value_type code)
+{
+    wchar_t digits[16];
+    int count = 0;
+    unsigned long value = code;
+    do
+    {
+        digits[count++] = static_cast<wchar_t>(L'0' + value % 10);
+        value /= 10;
+    } while (value != 0 && count < 16);
+    out += wxS("&#");
+    while (count > 0)
+        out += digits[--count];
+    out += L';';
+}
+
+bool IsValidCodePoint(wxUniChar::value_type code)
+{
+    return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
+
+void AppendPercentByte(wxString& out, unsigned int byte)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    out += L'%';
+    out += static_cast<wchar_t>(digits[(byte >> 4) & 0xF]);
+    out += static_cast<wchar_t>(digits[byte & 0xF]);
+}
+
+void AppendUtf8Escapes(wxString& out, wxUniChar::value_type code)
+{
+    if (!IsValidCodePoint(code))
+        code = 0xFFFD;
+    if (code < 0x80)
+    {
+        AppendPercentByte(out, code);
+    }
+    else if (code < 0x800)
+    {
+        AppendPercentByte(out, 0xC0 | (code >> 6));
+        AppendPercentByte(out, 0x80 | (code & 0x3F));
+    }
+    else if (code < 0x10000)
+    {
+        AppendPercentByte(out, 0xE0 | (code >> 12));
+        AppendPercentByte(out, 0x80 | ((code >> 6) & 0x3F));
+        AppendPercentByte(out, 0x80 | (code & 0x3F));
+    }
+    else
+    {
+        AppendPercentByte(out, 0xF0 | (code >> 18));
+        AppendPercentByte(out, 0x80 | ((code >> 12) & 0x3F));
+        AppendPercentByte(out, 0x80 | ((code >> 6) & 0x3F));
+        AppendPercentByte(out, 0x80 | (code & 0x3F));
+    }
+}
+
+// A run of blanks in element content. The visible width is kept by turning
+// every three blanks into "&nbsp;" and two blanks, again and again until no
+// three blanks remain, and then every pair into "&nbsp;" and one blank.
+// Runs never meet (the entities hold no blank), so each run is written
+// directly, in one pass: 1 -> " ", 2 -> "N ", 3 -> "NN ", 4 -> "NNN ",
+// 5 -> "NNNN ", 6 -> "NN NN ", where N is "&nbsp;".
+void AppendBlankRun(wxString& out, size_t length)
+{
+    static const wxString nbsp = wxS("&nbsp;");
+    auto appendShortRun = [&out](size_t n) {
+        // n is 1 to 4: n - 1 entities and one blank.
+        for (size_t i = 1; i < n; ++i)
+            out += nbsp;
+        out += ' ';
+    };
+    if (length < 3)
+    {
+        if (length > 0)
+            appendShortRun(length);
+        return;
+    }
+    const size_t triples = length / 3;
+    const size_t rest = length % 3;
+    for (size_t i = 1; i < triples; ++i)
+    {
+        out += nbsp;
+        appendShortRun(2);
+    }
+    out += nbsp;
+    appendShortRun(2 + rest);
+}
+
+// A style name must name one folder below "lightbox": a project may come
+// from someone else, and its style name must not reach other folders.
+bool IsPlainFolderName(const wxString& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (wxUniChar c : name)
+    {
+        if (c == '/' || c == '\\' || c.GetValue() < 0x20 || c.GetValue() == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+wxString LightBoxTag(const wxString& fileName, const wxString& path)
+{
+    if (fileName.Contains(".js"))
+        return "<script type=\"text/javascript\" src=\"./" + ToSafeAttribute(path) + "\"></script>" + kLineEnd;
+    if (fileName.Contains(".css"))
+        return "<link rel=\"stylesheet\" href=\"./" + ToSafeAttribute(path) + "\" type=\"text/css\">" + kLineEnd;
+    return wxEmptyString;
+}
+
+// The visible entries of a folder matching pattern, sorted by name.
+wxArrayString ListFolder(const wxString& folder, const wxString& pattern, int flags)
+{
+    wxArrayString names;
+    wxLogNull noLog;
+    wxDir dir(folder);
+    if (!dir.IsOpened())
+        return names;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, pattern, flags); more; more = dir.GetNext(&name))
+        names.Add(name);
+    // Plain character order, independent of the locale's collation.
+    std::sort(names.begin(), names.end(), [](const wxString& a, const wxString& b) { return a.compare(b) < 0; });
+    return names;
+}
+} // namespace
+
+const SHtmlEntity* GetHtmlEntityTable(size_t& count)
+{
+    count = sizeof(kEntities) / sizeof(kEntities[0]);
+    return kEntities;
+}
+
+wxString ToSafeAttribute(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (wxUniChar c : text)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        switch (code)
+        {
+        case '"':
+            out += wxS("&quot;");
+            break;
+        case '&':
+            out += wxS("&amp;");
+            break;
+        case '<':
+            out += wxS("&lt;");
+            break;
+        case '>':
+            out += wxS("&gt;");
+            break;
+        default:
+            if (code > 127)
+                AppendNumericReference(out, code);
+            else
+                out += c;
+        }
+    }
+    return out;
+}
+
+wxString FromSafeAttribute(const wxString& text)
+{
+    wxHtmlEntitiesParser parser;
+    wxString plain = parser.Parse(text);
+    for (wxString::iterator it = plain.begin(); it != plain.end(); ++it)
+    {
+        if (!IsValidCodePoint((*it).GetValue()))
+            *it = wxUniChar(0xFFFD);
+    }
+    return plain;
+}
+
+wxString URLEncode(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (wxUniChar c : text)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        const bool kept = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
+                          (code >= '0' && code <= '9') || code == '!' || code == '\'' || code == '*' ||
+                          code == '-' || code == '.' || code == '_' || code == '~';
+        if (kept)
+            out += c;
+        else
+            AppendUtf8Escapes(out, code);
+    }
+    return out;
+}
+
+void GetStylesFromHTML(const wxString& html, wxArrayString& styles)
+{
+    static const wxString anchor = wxS("<a href=");
+    size_t pos = 0;
+    for (;;)
+    {
+        const size_t start = html.find(anchor, pos);
+        if (start == wxString::npos)
+            break;
+        // The attributes run from "href=" up to the tag's ">", or to the end
+        // of a text that breaks off inside the tag.
+        const size_t attributes = start + 3;
+        const size_t close = html.find('>', start);
+        const wxString text =
+            close == wxString::npos ? html.substr(attributes) : html.substr(attributes, close - attributes);
+        CXmlElement element;
+        element.ParseAttributes(text);
+        const wxString style = element.GetAttribute("class");
+        if (!style.empty() && styles.Index(style, true) == wxNOT_FOUND)
+            styles.Add(style);
+        if (close == wxString::npos)
+            break;
+        pos = close;
+    }
+}
+
+bool GetHtmlEntity(wxUniChar c, wxString& entity)
+{
+    const auto& byCode = EntitiesByCode();
+    const auto found = byCode.find(c.GetValue());
+    if (found == byCode.end())
+        return false;
+    entity = wxString("&") + found->second->name + ";";
+    return true;
+}
+
+wxString EscapeText(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    size_t blanks = 0;
+    for (wxUniChar c : text)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        if (code == ' ')
+        {
+            ++blanks;
+            continue;
+        }
+        AppendBlankRun(out, blanks);
+        blanks = 0;
+        switch (code)
+        {
+        case '\n':
+            out += wxS("<br>");
+            break;
+        case '\r':
+            break;
+        case '"':
+            out += wxS("&quot;");
+            break;
+        case '&':
+            out += wxS("&amp;");
+            break;
+        case '\'':
+            out += wxS("&apos;");
+            break;
+        case '<':
+            out += wxS("&lt;");
+            break;
+        case '>':
+            out += wxS("&gt;");
+            break;
+        default:
+            if (code < 128)
+            {
+                out += c;
+            }
+            else
+            {
+                const auto& byCode = EntitiesByCode();
+                const auto found = byCode.find(code);
+                if (found != byCode.end())
+                {
+                    out += L'&';
+                    AppendAscii(out, found->second->name);
+                    out += L';';
+                }
+                else
+                {
+                    AppendNumericReference(out, code);
+                }
+            }
+        }
+    }
+    AppendBlankRun(out, blanks);
+    return out;
+}
+
+wxString HtmlEncodeTextEx(const wxString& text, bool escapeQuotes)
+{
+    if (text.Contains("<?"))
+        return text;
+    return CXmlDocument::EscapeXML(text, escapeQuotes);
+}
+
+wxString FixBase64Data(const wxString& text)
+{
+    wxString fixed = text;
+    fixed.Replace("\n", wxEmptyString);
+    fixed.Replace("\r", wxEmptyString);
+    while (fixed.length() % 4 != 0)
+        fixed += '=';
+    return fixed;
+}
+
+wxString GetLightBoxHeaderHTML(const wxString& styleName)
+{
+    if (!IsPlainFolderName(styleName))
+        return wxEmptyString;
+    wxFileName folder = wxFileName::DirName(GetResourcesFolder());
+    folder.AppendDir("lightbox");
+    folder.AppendDir(styleName);
+    const wxString styleFolder = folder.GetPath();
+    if (!wxDir::Exists(styleFolder))
+        return wxEmptyString;
+
+    // Files and sub-folders together, in name order, so that a style
+    // publishes the same tags on every machine.
+    std::vector<std::pair<wxString, bool>> entries;
+    for (const wxString& name : ListFolder(styleFolder, wxEmptyString, wxDIR_FILES))
+        entries.emplace_back(name, false);
+    for (const wxString& name : ListFolder(styleFolder, wxEmptyString, wxDIR_DIRS))
+        entries.emplace_back(name, true);
+    std::sort(entries.begin(), entries.end(),
+              [](const std::pair<wxString, bool>& a, const std::pair<wxString, bool>& b) {
+                  return a.first.compare(b.first) < 0;
+              });
+
+    wxString html;
+    for (const auto& entry : entries)
+    {
+        if (!entry.second)
+        {
+            html += LightBoxTag(entry.first, styleName + "/" + entry.first);
+            continue;
+        }
+        const wxString subFolder = styleFolder + wxFILE_SEP_PATH + entry.first;
+        for (const wxString& name : ListFolder(subFolder, "*.*", wxDIR_FILES))
+            html += LightBoxTag(name, styleName + "/" + entry.first + "/" + name);
+    }
+    return html;
+}

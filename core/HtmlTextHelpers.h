@@ -1,0 +1,68 @@
+// Helpers that make user text safe for HTML attribute values, element
+// content and URLs, look up HTML character entities, repair Base64 text and
+// write the tags of a lightbox style. Their output is part of the published
+// pages, character for character.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <cstddef>
+
+// One named character reference of HTML 4.01 (plus "apos").
+struct SHtmlEntity
+{
+    const char* name;
+    unsigned int code;
+};
+
+// The entity table: 253 rows sorted by name (upper case before lower case),
+// every character code once.
+const SHtmlEntity* GetHtmlEntityTable(size_t& count);
+
+// Text for a double-quoted attribute value: " & < > become entities, every
+// code above 127 a decimal reference; everything else is copied.
+wxString ToSafeAttribute(const wxString& text);
+
+// Resolves every named and numeric character reference. References to
+// code points that cannot exist (surrogates, beyond U+10FFFF) become U+FFFD,
+// as in a browser, so that the text still converts to UTF-8.
+wxString FromSafeAttribute(const wxString& text);
+
+// Percent-encodes a file name for a URL: letters, digits and ! ' * - . _ ~
+// stay, every other ASCII character becomes %XX, and characters beyond
+// ASCII become the %XX escapes of their UTF-8 bytes (published file names
+// are UTF-8).
+wxString URLEncode(const wxString& text);
+
+// Adds to styles (not cleared) the distinct class attribute values of the
+// links in an HTML text, as written by the program's own editors:
+// '<a href=' exactly, attributes in double quotes. A value naming several
+// classes stays one entry.
+void GetStylesFromHTML(const wxString& html, wxArrayString& styles);
+
+// True, with "&name;" in entity, when the character has a named entity;
+// otherwise false and entity is left alone.
+bool GetHtmlEntity(wxUniChar c, wxString& entity);
+
+// Element content: line feeds become <br>, carriage returns are dropped,
+// " & ' < > and characters beyond ASCII become references, and runs of
+// blanks keep their width with &nbsp;.
+wxString EscapeText(const wxString& text);
+
+// Text for a menu, list or gallery entry: escaped as XML (quotes too when
+// escapeQuotes is set, every code above 127 as a decimal reference), except
+// that a text holding "<?" is returned unchanged, so that PHP code the user
+// typed reaches the page as code. Text from outside the user's own typing
+// (an imported page) must not go through here; escape it instead.
+wxString HtmlEncodeTextEx(const wxString& text, bool escapeQuotes);
+
+// Removes line breaks from Base64 text and pads it with "=" to a multiple of
+// four characters. Does not validate the alphabet.
+wxString FixBase64Data(const wxString& text);
+
+// The link and script tags that load the style sheets and scripts of a
+// lightbox style from the "lightbox/<style>" folder of the resources, files
+// and one level of sub-folders, in name order. Empty when the style is
+// unknown or its name is not a plain folder name.
+wxString GetLightBoxHeaderHTML(const wxString& styleName);

@@ -1,0 +1,185 @@
+#include "core/NameHelpers.h"
+
+#include <locale.h>
+#include <wctype.h>
+
+namespace
+{
+// Characters that would break a CSS class selector.
+const wchar_t kStyleNameCharacters[] = L"&~!@$%^*()=,./';\"\\?><[]|#";
+
+// Further characters that break an id selector or the attribute around an
+// id: pseudo-class colon, combinator, rule braces and the backtick.
+const wchar_t kIdCharacters[] = L":+{}`";
+
+bool IsOneOf(wxUniChar c, const wchar_t* set)
+{
+    for (const wchar_t* p = set; *p; ++p)
+    {
+        if (c == *p)
+            return true;
+    }
+    return false;
+}
+
+// A fixed Unicode classification, so that a page publishes the same
+// variable names whatever the interface language (the C library's own
+// locale may be "C", which knows no letters beyond ASCII).
+locale_t UnicodeLocale()
+{
+    static const locale_t locale = [] {
+        locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+        if (!l)
+            l = newlocale(LC_CTYPE_MASK, "en_US.UTF-8", static_cast<locale_t>(0));
+        return l;
+    }();
+    return locale;
+}
+
+bool IsLetterOrDigit(wxUniChar c)
+{
+    const wxUniChar::value_type code = c.GetValue();
+    if ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
+        return true;
+    if (code < 128)
+        return false;
+    locale_t locale = UnicodeLocale();
+    if (!locale)
+        return false;
+    return iswalnum_l(static_cast<wint_t>(code), locale) != 0;
+}
+} // namespace
+
+wxString ExtractStyleName(const wxString& entry)
+{
+    const size_t open = entry.find('<');
+    if (open == wxString::npos)
+        return entry;
+    wxString key = entry.substr(open + 1);
+    const size_t close = key.find('>');
+    if (close != wxString::npos)
+        key.erase(close);
+    return key;
+}
+
+wxString GetQuotedFontName(const wxString& family, bool singleQuotes)
+{
+    if (!family.Contains(" "))
+        return family;
+    const wxString quote = singleQuotes ? "'" : "\"";
+    return quote + family + quote;
+}
+
+wxString GetRegularExpression(int type)
+{
+    switch (type)
+    {
+    case VALIDATE_EMAIL:
+        return R"(/^([0-9a-z]([-.\w]*[0-9a-z])*@(([0-9a-z])+([-\w]*[0-9a-z])*\.)+[a-z]{2,6})$/i)";
+    case VALIDATE_CREDITCARD_ANY:
+        return R"(/^(?:4[0-9]{12}(?:[0-9]{3})?|5[1-5][0-9]{14}|6011[0-9]{12}|3(?:0[0-5]|[68][0-9])[0-9]{11}|3[47][0-9]{13})$/)";
+    case VALIDATE_CREDITCARD_AMEX:
+        return R"(/^3[47][0-9]{13}$/)";
+    case VALIDATE_CREDITCARD_DINERS:
+        return R"(/^3(?:0[0-5]|[68][0-9])[0-9]{11}$/)";
+    case VALIDATE_CREDITCARD_DISCOVER:
+        return R"(/^6011[0-9]{12}$/)";
+    case VALIDATE_CREDITCARD_MASTERCARD:
+        return R"(/^5[1-5][0-9]{14}$/)";
+    case VALIDATE_CREDITCARD_VISA:
+        return R"(/^4[0-9]{12}(?:[0-9]{3})?$/)";
+    case VALIDATE_DATE_DDMMYYYY:
+        return R"(/(0[1-9]|[12][0-9]|3[01])[- \/.](0[1-9]|1[012])[- \/.](19|20)[0-9]{2}/)";
+    case VALIDATE_DATE_MMDDYYYY:
+        return R"(/(0[1-9]|1[012])[- \/.](0[1-9]|[12][0-9]|3[01])[- \/.](19|20)[0-9]{2}/)";
+    case VALIDATE_DATE_YYYYMMDD:
+        return R"(/(19|20)[0-9]{2}[- \/.](0[1-9]|1[012])[- \/.](0[1-9]|[12][0-9]|3[01])/)";
+    case VALIDATE_IP_ADDRESS:
+        return R"(/\b(?:(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\.){3}(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\b/)";
+    case VALIDATE_URL:
+        return R"(/(http|https):\/\/(\w+:{0,1}\w*@)?(\S+)(:[0-9]+)?(\/|\/([\w#!:.?+=&%@!\-\/]))?/)";
+    default:
+        return wxEmptyString;
+    }
+}
+
+void FixStyleName(wxString& name)
+{
+    for (wxString::iterator it = name.begin(); it != name.end(); ++it)
+    {
+        if (IsOneOf(*it, kStyleNameCharacters))
+            *it = '_';
+    }
+}
+
+void FixID(wxString& name)
+{
+    for (wxString::iterator it = name.begin(); it != name.end(); ++it)
+    {
+        const wxUniChar c = *it;
+        const wxUniChar::value_type code = c.GetValue();
+        if (code <= 0x20 || code == 0x7F || IsOneOf(c, kStyleNameCharacters) || IsOneOf(c, kIdCharacters))
+            *it = '_';
+    }
+}
+
+wxString MakeVariableName(const wxString& name)
+{
+    wxString result;
+    for (wxUniChar c : name)
+    {
+        if (IsLetterOrDigit(c))
+            result += c;
+    }
+    return result;
+}
+
+const wxArrayString& GetWebSafeFonts()
+{
+    static const wxArrayString fonts = [] {
+        static const char* const names[] = {
+            "Arial",          "Arial Black",         "Bookman Old Style", "Comic Sans MS",     "Courier New",
+            "Georgia",        "Impact",              "Lucida Console",    "Lucida Sans Unicode", "MS Sans Serif",
+            "MS Serif",       "Palatino Linotype",   "Symbol",            "Tahoma",            "Times New Roman",
+            "Trebuchet MS",   "Verdana",             "Webdings",          "Wingdings",
+        };
+        wxArrayString list;
+        for (const char* n : names)
+            list.Add(n);
+        return list;
+    }();
+    return fonts;
+}
+
+namespace
+{
+// Case folding of ASCII letters only: the families are ASCII, and the
+// toolkit's own comparison follows the C library's locale (a Turkish
+// locale lowers "I" to a dotless i, and "ARIAL" would no longer match).
+bool EqualsAsciiNoCase(const wxString& a, const wxString& b)
+{
+    if (a.length() != b.length())
+        return false;
+    for (wxString::const_iterator i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+    {
+        wxUniChar::value_type x = (*i).GetValue(), y = (*j).GetValue();
+        if (x >= 'A' && x <= 'Z')
+            x += 'a' - 'A';
+        if (y >= 'A' && y <= 'Z')
+            y += 'a' - 'A';
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool IsWebSafeFont(const wxString& family)
+{
+    for (const wxString& font : GetWebSafeFonts())
+    {
+        if (EqualsAsciiNoCase(font, family))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,63 @@
+// Helpers that turn names chosen by the user into CSS class names, element
+// ids and script variable names, quote font families for CSS, tell the
+// web-safe fonts and supply the client-side validation patterns of form
+// fields. None of them keeps state.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+// The style key of a style-list entry "Name <selector>": the selector when
+// the entry has one, else the whole entry.
+wxString ExtractStyleName(const wxString& entry);
+
+// A font family ready for a CSS font-family value: quoted (single or double
+// quotes) when it contains a blank, else unchanged.
+wxString GetQuotedFontName(const wxString& family, bool singleQuotes);
+
+// Data types of a form field's validation, in the order of the settings'
+// list (the index is stored in projects).
+enum EValidationType
+{
+    VALIDATE_NONE = 0,
+    VALIDATE_TEXT,
+    VALIDATE_NUMBER,
+    VALIDATE_EMAIL,
+    VALIDATE_CREDITCARD_ANY,
+    VALIDATE_CREDITCARD_AMEX,
+    VALIDATE_CREDITCARD_DINERS,
+    VALIDATE_CREDITCARD_DISCOVER,
+    VALIDATE_CREDITCARD_MASTERCARD,
+    VALIDATE_CREDITCARD_VISA,
+    VALIDATE_DATE_DDMMYYYY,
+    VALIDATE_DATE_MMDDYYYY,
+    VALIDATE_DATE_YYYYMMDD,
+    VALIDATE_IP_ADDRESS,
+    VALIDATE_URL,
+    VALIDATE_AJAX,
+    VALIDATE_CUSTOM
+};
+
+// The JavaScript regular-expression literal of a validation type, with its
+// slashes and flags, or "" for types without a fixed pattern.
+wxString GetRegularExpression(int type);
+
+// Replaces every character that cannot stand in a CSS class name by "_":
+// & ~ ! @ $ % ^ * ( ) = , . / ' ; " \ ? > < [ ] | #. Blanks stay.
+void FixStyleName(wxString& name);
+
+// Makes a name usable as an element id, in a CSS selector ("#name") and in
+// a double-quoted attribute: blanks and all other white space, control
+// characters and every character that FixStyleName replaces, plus : + { }
+// and `, become "_". The length stays the same.
+void FixID(wxString& name);
+
+// The letters and digits of a name, in order; everything else is dropped.
+wxString MakeVariableName(const wxString& name);
+
+// Whether a font family is one of the web-safe families (ignoring case,
+// whole name only).
+bool IsWebSafeFont(const wxString& family);
+
+// The web-safe font families, in alphabetical order.
+const wxArrayString& GetWebSafeFonts();

@@ -1,0 +1,11 @@
+// Where the program's own data files live (lightbox styles, menu themes,
+// button images, scripts copied into published sites).
+#pragma once
+
+#include <wx/string.h>
+
+// The resources folder: the environment variable BRISEL_RESOURCES_DIR when
+// it is set and not empty (tests and runs from the build tree), else the
+// platform's resources folder of the installed program. No trailing
+// separator.
+wxString GetResourcesFolder();

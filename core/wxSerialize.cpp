@@ -1,0 +1,1333 @@
+#include "core/wxSerialize.h"
+
+#include <wx/log.h>
+#include <wx/math.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace
+{
+enum ItemType : wxUint8
+{
+    TypeBool = 'b',
+    TypeUint8 = 'c',
+    TypeUint16 = 'w',
+    TypeUint32 = 'l',
+    TypeUint64 = 'q',
+    TypeInt = 'i',
+    TypeIntInt = 'I',
+    TypeDouble = 'd',
+    TypeString = 's',
+    TypeArrayString = 'a',
+    TypeDateTime = 't',
+    TypeRecord = 'r',
+    BoundaryEnter = '<',
+    BoundaryLeave = '>'
+};
+
+// Bytes read at once when the stream cannot tell how much it still holds, so
+// that a damaged count never makes us allocate more than was really read.
+const size_t kChunkBytes = 64 * 1024;
+
+inline void PutBE16(unsigned char* p, wxUint16 v)
+{
+    p[0] = static_cast<unsigned char>(v >> 8);
+    p[1] = static_cast<unsigned char>(v);
+}
+
+inline void PutBE32(unsigned char* p, wxUint32 v)
+{
+    p[0] = static_cast<unsigned char>(v >> 24);
+    p[1] = static_cast<unsigned char>(v >> 16);
+    p[2] = static_cast<unsigned char>(v >> 8);
+    p[3] = static_cast<unsigned char>(v);
+}
+
+inline void PutBE64(unsigned char* p, wxUint64 v)
+{
+    PutBE32(p, static_cast<wxUint32>(v >> 32));
+    PutBE32(p + 4, static_cast<wxUint32>(v));
+}
+
+inline wxUint16 GetBE16(const unsigned char* p)
+{
+    return static_cast<wxUint16>((p[0] << 8) | p[1]);
+}
+
+inline wxUint32 GetBE32(const unsigned char* p)
+{
+    return (static_cast<wxUint32>(p[0]) << 24) | (static_cast<wxUint32>(p[1]) << 16) |
+           (static_cast<wxUint32>(p[2]) << 8) | static_cast<wxUint32>(p[3]);
+}
+
+inline wxUint64 GetBE64(const unsigned char* p)
+{
+    return (static_cast<wxUint64>(GetBE32(p)) << 32) | GetBE32(p + 4);
+}
+
+// Writes the UTF-16 code units of text, big-endian, to out (room for four
+// bytes per character); returns the number of units. Characters outside the
+// Basic Multilingual Plane become a surrogate pair, so files with BMP-only
+// text keep one unit per character.
+wxUint32 EncodeUtf16(unsigned char* out, const wxString& text)
+{
+    const size_t length = text.length();
+#if wxUSE_UNICODE_WCHAR
+    const wchar_t* chars = text.wc_str();
+#else
+    const wxWCharBuffer buffer = text.wc_str();
+    const wchar_t* chars = buffer.data();
+#endif
+    wxUint32 units = 0;
+    for (size_t i = 0; i < length; ++i)
+    {
+        wxUint32 cp = static_cast<wxUint32>(chars[i]);
+        if (cp > 0xFFFF && cp <= 0x10FFFF)
+        {
+            cp -= 0x10000;
+            PutBE16(out, static_cast<wxUint16>(0xD800 + (cp >> 10)));
+            PutBE16(out + 2, static_cast<wxUint16>(0xDC00 + (cp & 0x3FF)));
+            out += 4;
+            units += 2;
+        }
+        else
+        {
+            out[0] = static_cast<unsigned char>(cp >> 8);
+            out[1] = static_cast<unsigned char>(cp);
+            out += 2;
+            ++units;
+        }
+    }
+    return units;
+}
+
+// Decodes big-endian UTF-16 units, joining surrogate pairs. A lone surrogate
+// is kept as it was stored.
+void AppendDecoded(std::wstring& out, const unsigned char* bytes, size_t units, wxUint16& pendingHigh)
+{
+    for (size_t i = 0; i < units; ++i)
+    {
+        wxUint16 unit = GetBE16(bytes + i * 2);
+        if (pendingHigh)
+        {
+            if (unit >= 0xDC00 && unit <= 0xDFFF)
+            {
+                wxUint32 cp = 0x10000 + ((static_cast<wxUint32>(pendingHigh) - 0xD800) << 10) + (unit - 0xDC00);
+                out.push_back(static_cast<wchar_t>(cp));
+                pendingHigh = 0;
+                continue;
+            }
+            out.push_back(static_cast<wchar_t>(pendingHigh));
+            pendingHigh = 0;
+        }
+        if (unit >= 0xD800 && unit <= 0xDBFF)
+            pendingHigh = unit;
+        else
+            out.push_back(static_cast<wchar_t>(unit));
+    }
+}
+
+wxString ToWxString(const std::wstring& text)
+{
+#if wxUSE_UNICODE_WCHAR
+    return wxString(text.data(), text.size());
+#else
+    wxString result;
+    for (wchar_t c : text)
+        result += wxUniChar(static_cast<wxUint32>(c));
+    return result;
+#endif
+}
+} // namespace
+
+wxSerialize::wxSerialize(wxOutputStream& stream, unsigned long version, const wxString& header, bool)
+{
+    InitAll();
+    m_writeMode = true;
+    m_odstr = &stream;
+    m_header = header;
+    m_version = static_cast<wxUint32>(version);
+    if (!stream.IsOk())
+    {
+        LogError(-2, ErrBadOutputStream);
+        return;
+    }
+    m_errorCode = 0;
+    m_opened = true;
+    m_out.resize(kChunkBytes);
+    SaveString(header);
+    SaveUint32(m_version);
+    m_status = wxSerializeStatus(m_version, header);
+    if (!IsOk())
+        LogError(-2, ErrCannotWriteHeader);
+}
+
+wxSerialize::wxSerialize(wxInputStream& stream, unsigned long version, const wxString& header, bool)
+{
+    InitAll();
+    m_writeMode = false;
+    m_idstr = &stream;
+    m_header = header;
+    if (!stream.IsOk())
+    {
+        LogError(-2, ErrBadInputStream);
+        return;
+    }
+    m_errorCode = 0;
+    m_opened = true;
+    m_readAhead = stream.IsSeekable() && stream.TellI() != wxInvalidOffset;
+
+    unsigned char count[4];
+    wxString read;
+    if (FillInput(4) && GetBytes(count, 4))
+    {
+        wxUint32 chars = GetBE32(count);
+        long long remaining = RemainingBytes();
+        if (remaining < 0 || static_cast<long long>(chars) * 2 <= remaining)
+        {
+            std::vector<unsigned char> bytes;
+            std::wstring text;
+            wxUint16 pending = 0;
+            size_t left = chars;
+            bool ok = true;
+            while (left > 0 && ok)
+            {
+                size_t units = std::min(left, kChunkBytes / 2);
+                bytes.resize(units * 2);
+                ok = FillInput(units * 2) && GetBytes(bytes.data(), units * 2);
+                if (ok)
+                    AppendDecoded(text, bytes.data(), units, pending);
+                left -= units;
+            }
+            if (pending)
+                text.push_back(static_cast<wchar_t>(pending));
+            if (!ok)
+            {
+                LogError(-2, ErrNoHeader, header);
+                return;
+            }
+            read = ToWxString(text);
+        }
+        else
+        {
+            LogError(-2, ErrNoHeader, header);
+            return;
+        }
+    }
+    else
+    {
+        LogError(-2, ErrNoHeader, header);
+        return;
+    }
+
+    if (!header.empty() && read != header)
+    {
+        LogError(-2, ErrWrongHeader, header, read);
+        return;
+    }
+
+    unsigned char versionBytes[4];
+    if (!FillInput(4) || !GetBytes(versionBytes, 4))
+    {
+        LogError(-2, ErrNoVersion);
+        return;
+    }
+    wxUint32 streamVersion = GetBE32(versionBytes);
+    if (version != 0 && streamVersion > version)
+    {
+        LogError(-2, ErrBadVersion, wxString::Format("%lu", version), wxString::Format("%u", streamVersion));
+        return;
+    }
+    m_version = streamVersion;
+    m_status = wxSerializeStatus(streamVersion, header);
+}
+
+wxSerialize::~wxSerialize()
+{
+    if (m_writeMode)
+        Flush();
+    else if (m_readAhead && m_idstr && Buffered() > 0)
+        m_idstr->SeekI(-static_cast<wxFileOffset>(Buffered()), wxFromCurrent);
+}
+
+bool wxSerialize::Flush()
+{
+    if (!m_writeMode || !m_odstr)
+        return false;
+    if (m_outLength > 0)
+    {
+        size_t length = m_outLength;
+        m_outLength = 0;
+        if (m_errorCode == 0 && m_odstr->Write(m_out.data(), length).LastWrite() != length)
+            LogError(-2, ErrBadOutputStream);
+    }
+    return m_errorCode == 0 && m_odstr->IsOk();
+}
+
+void wxSerialize::InitAll()
+{
+    m_errorCode = -2;
+    m_opened = false;
+    m_haveBoundary = false;
+    m_boundary = 0;
+    m_userData = nullptr;
+}
+
+bool wxSerialize::IsOk() const
+{
+    if (m_errorCode != 0)
+        return false;
+    if (m_writeMode)
+        return const_cast<wxSerialize*>(this)->Flush();
+    // Reading ahead may have met the stream's end before the archive did;
+    // a real shortage is recorded as an error when a read comes up short.
+    return m_idstr && (m_readAhead || m_idstr->IsOk());
+}
+
+bool wxSerialize::CanStoreSlow()
+{
+    if (!m_writeMode)
+    {
+        LogError(-2, ErrWriteInReadMode);
+        return false;
+    }
+    if (!m_opened)
+        return false;
+    return m_errorCode == 0;
+}
+
+bool wxSerialize::CanLoad()
+{
+    if (m_writeMode)
+    {
+        LogError(-2, ErrReadInWriteMode);
+        return false;
+    }
+    if (!m_opened)
+        return false;
+    if (Buffered() == 0 && m_idstr->Eof())
+    {
+        LogError(-1, ErrEndOfStream);
+        return false;
+    }
+    return m_errorCode == 0;
+}
+
+long long wxSerialize::RemainingBytes() const
+{
+    if (!m_idstr)
+        return 0;
+    wxFileOffset length = m_idstr->GetLength();
+    wxFileOffset pos = m_idstr->TellI();
+    if (length == wxInvalidOffset || pos == wxInvalidOffset || pos > length)
+        return -1;
+    return static_cast<long long>(length - pos) + static_cast<long long>(Buffered());
+}
+
+bool wxSerialize::CheckCount(long long count, size_t minBytesPerItem)
+{
+    if (m_writeMode || count <= 0)
+        return true;
+    if (m_errorCode != 0)
+        return false;
+    long long remaining = RemainingBytes();
+    if (remaining < 0)
+        return true;
+    if (minBytesPerItem == 0)
+        minBytesPerItem = 1;
+    if (count > remaining / static_cast<long long>(minBytesPerItem))
+    {
+        LogError(-2, ErrRecordTooLarge);
+        return false;
+    }
+    return true;
+}
+
+void wxSerialize::ReportRecordTooLarge()
+{
+    if (!m_writeMode)
+        LogError(-2, ErrRecordTooLarge);
+}
+
+unsigned char* wxSerialize::ReserveSlow(size_t length)
+{
+    Flush();
+    if (length > m_out.size())
+        m_out.resize(length);
+    return m_out.data() + m_outLength;
+}
+
+void wxSerialize::PutBytes(const void* data, size_t length)
+{
+    if (length == 0)
+        return;
+    if (length > kChunkBytes)
+    {
+        // Large blocks go straight to the stream after what is buffered.
+        Flush();
+        if (m_errorCode == 0 && m_odstr->Write(data, length).LastWrite() != length)
+            LogError(-2, ErrBadOutputStream);
+        return;
+    }
+    memcpy(Reserve(length), data, length);
+    Commit(length);
+}
+
+bool wxSerialize::FillInput(size_t length)
+{
+    if (Buffered() >= length)
+        return true;
+    // Keep the unread tail, then read what is missing (more when the stream
+    // can be put back afterwards).
+    m_in.erase(m_in.begin(), m_in.begin() + static_cast<std::ptrdiff_t>(m_inPos));
+    m_inPos = 0;
+    size_t have = m_in.size();
+    size_t want = length - have;
+    if (m_readAhead)
+        want = std::max(want, kChunkBytes);
+    m_in.resize(have + want);
+    size_t got = 0;
+    while (got < want)
+    {
+        size_t n = m_idstr->Read(m_in.data() + have + got, want - got).LastRead();
+        if (n == 0)
+            break;
+        got += n;
+    }
+    m_in.resize(have + got);
+    return m_in.size() >= length;
+}
+
+bool wxSerialize::GetBytes(void* data, size_t length)
+{
+    if (Buffered() >= length)
+    {
+        memcpy(data, m_in.data() + m_inPos, length);
+        m_inPos += length;
+        return true;
+    }
+    if (!FillInput(length))
+    {
+        // Whatever was there is consumed, so the stream ends here for us too.
+        m_inPos = m_in.size();
+        LogError(-1, ErrEndOfStream);
+        return false;
+    }
+    memcpy(data, m_in.data() + m_inPos, length);
+    m_inPos += length;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Raw primitives
+
+void wxSerialize::SaveChar(wxUint8 value)
+{
+    if (CanStore())
+        PutBytes(&value, 1);
+}
+
+void wxSerialize::SaveUint16(wxUint16 value)
+{
+    if (!CanStore())
+        return;
+    unsigned char b[2];
+    PutBE16(b, value);
+    PutBytes(b, 2);
+}
+
+void wxSerialize::SaveUint32(wxUint32 value)
+{
+    if (!CanStore())
+        return;
+    unsigned char b[4];
+    PutBE32(b, value);
+    PutBytes(b, 4);
+}
+
+void wxSerialize::SaveUint64(wxUint64 value)
+{
+    if (!CanStore())
+        return;
+    unsigned char b[8];
+    PutBE64(b, value);
+    PutBytes(b, 8);
+}
+
+void wxSerialize::SaveString(const wxString& value)
+{
+    if (!CanStore())
+        return;
+    unsigned char* p = Reserve(4 + 4 * value.length());
+    wxUint32 units = EncodeUtf16(p + 4, value);
+    PutBE32(p, units);
+    Commit(4 + 2 * static_cast<size_t>(units));
+}
+
+wxUint8 wxSerialize::LoadChar()
+{
+    wxUint8 value = 0;
+    if (CanLoad() && !GetBytes(&value, 1))
+        value = 0;
+    return value;
+}
+
+bool wxSerialize::LoadBool()
+{
+    return LoadChar() != 0;
+}
+
+wxUint16 wxSerialize::LoadUint16()
+{
+    unsigned char b[2];
+    if (!CanLoad() || !GetBytes(b, 2))
+        return 0;
+    return GetBE16(b);
+}
+
+wxUint32 wxSerialize::LoadUint32()
+{
+    unsigned char b[4];
+    if (!CanLoad() || !GetBytes(b, 4))
+        return 0;
+    return GetBE32(b);
+}
+
+wxUint64 wxSerialize::LoadUint64()
+{
+    unsigned char b[8];
+    if (!CanLoad() || !GetBytes(b, 8))
+        return 0;
+    return GetBE64(b);
+}
+
+double wxSerialize::LoadDouble()
+{
+    unsigned char b[10];
+    if (!CanLoad() || !GetBytes(b, 10))
+        return 0.0;
+    return wxConvertFromIeeeExtended(reinterpret_cast<const wxInt8*>(b));
+}
+
+wxString wxSerialize::LoadString()
+{
+    wxUint32 count = LoadUint32();
+    if (count == 0 || m_errorCode != 0)
+        return wxString();
+    if (!CheckCount(count, 2))
+        return wxString();
+
+    std::wstring& text = m_text;
+    text.clear();
+    wxUint16 pending = 0;
+    size_t left = count;
+    while (left > 0)
+    {
+        // Decode straight from the read-ahead buffer, a chunk at a time, so a
+        // damaged count never makes us hold more than was really read.
+        size_t units = std::min(left, kChunkBytes / 2);
+        if (!FillInput(units * 2))
+        {
+            m_inPos = m_in.size();
+            LogError(-1, ErrEndOfStream);
+            return wxString();
+        }
+        AppendDecoded(text, m_in.data() + m_inPos, units, pending);
+        m_inPos += units * 2;
+        left -= units;
+    }
+    if (pending)
+        text.push_back(static_cast<wchar_t>(pending));
+    return ToWxString(text);
+}
+
+wxArrayString wxSerialize::LoadArrayString()
+{
+    wxArrayString list;
+    wxUint32 count = LoadUint32();
+    if (m_errorCode != 0 || !CheckCount(count, 4))
+        return list;
+    for (wxUint32 i = 0; i < count && m_errorCode == 0; ++i)
+    {
+        wxString s = LoadString();
+        if (m_errorCode == 0)
+            list.Add(s);
+    }
+    return list;
+}
+
+bool wxSerialize::LoadSizedInt(int size, int& value)
+{
+    switch (size)
+    {
+    case 1:
+        value = static_cast<int>(LoadChar());
+        return true;
+    case 2:
+        value = static_cast<int>(LoadUint16());
+        return true;
+    case 4:
+        value = static_cast<int>(LoadUint32());
+        return true;
+    case 8:
+        value = static_cast<int>(static_cast<wxUint32>(LoadUint64()));
+        return true;
+    default:
+        LogError(-2, ErrIntSizeRead);
+        value = 0;
+        return false;
+    }
+}
+
+int wxSerialize::LoadInt()
+{
+    int size = LoadChar();
+    if (m_errorCode != 0)
+        return 0;
+    int value = 0;
+    LoadSizedInt(size, value);
+    return value;
+}
+
+bool wxSerialize::LoadIntInt(int& value1, int& value2)
+{
+    int size = LoadChar();
+    if (m_errorCode != 0)
+        return false;
+    if (!LoadSizedInt(size, value1))
+        return false;
+    return LoadSizedInt(size, value2);
+}
+
+wxDateTime wxSerialize::LoadDateTime()
+{
+    unsigned char b[9];
+    if (!CanLoad() || !GetBytes(b, 9))
+        return wxDateTime();
+
+    bool allZero = true;
+    for (unsigned char c : b)
+        if (c)
+            allZero = false;
+    if (allZero)
+        return wxDateTime(); // an invalid date was stored
+
+    int day = b[0];
+    int month = b[1];
+    int year = GetBE16(b + 2);
+    int hour = b[4];
+    int minute = b[5];
+    int second = b[6];
+    int millisecond = GetBE16(b + 7);
+    if (month > 11 || year < 1 || year > 9999 || day < 1 ||
+        day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month), year) || hour > 23 ||
+        minute > 59 || second > 59 || millisecond > 999)
+    {
+        LogError(-2, ErrBadDateTime);
+        return wxDateTime();
+    }
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month), year,
+                      static_cast<wxDateTime::wxDateTime_t>(hour), static_cast<wxDateTime::wxDateTime_t>(minute),
+                      static_cast<wxDateTime::wxDateTime_t>(second),
+                      static_cast<wxDateTime::wxDateTime_t>(millisecond));
+}
+
+void wxSerialize::Load(wxMemoryBuffer& buffer)
+{
+    wxUint32 length = LoadUint32();
+    if (length == 0 || m_errorCode != 0)
+        return;
+    if (!CheckCount(length, 1))
+        return;
+    if (RemainingBytes() >= 0)
+    {
+        void* data = buffer.GetWriteBuf(length);
+        if (!data)
+        {
+            LogError(-2, ErrAllocation, wxString::Format("%u", length));
+            return;
+        }
+        if (!GetBytes(data, length))
+        {
+            buffer.UngetWriteBuf(0);
+            return;
+        }
+        buffer.UngetWriteBuf(length);
+        return;
+    }
+    // Unknown stream length: grow only as bytes really arrive.
+    wxMemoryBuffer result;
+    std::vector<unsigned char> chunk;
+    size_t left = length;
+    while (left > 0)
+    {
+        size_t n = std::min(left, kChunkBytes);
+        chunk.resize(n);
+        if (!GetBytes(chunk.data(), n))
+            return;
+        result.AppendData(chunk.data(), n);
+        left -= n;
+    }
+    buffer = result;
+}
+
+bool wxSerialize::LoadChunkHeader(int expected)
+{
+    if (!CanLoad() || m_haveBoundary)
+        return false;
+    wxUint8 type = 0;
+    if (!GetBytes(&type, 1))
+        return false;
+    if (type == BoundaryEnter || type == BoundaryLeave)
+    {
+        // No writer of ours produces these, so the stream is damaged or foreign.
+        m_haveBoundary = true;
+        m_boundary = type;
+        LogError(-2, ErrWrongChunk, GetHeaderName(expected), GetHeaderName(type));
+        return false;
+    }
+    if (type == expected)
+        return true;
+    LogError(-2, ErrWrongChunk, GetHeaderName(expected), GetHeaderName(type));
+    return false;
+}
+
+wxString wxSerialize::GetHeaderName(int type)
+{
+    switch (type)
+    {
+    case 'b':
+        return "bool";
+    case 'c':
+        return "8bits uint";
+    case 'd':
+        return "double";
+    case 'l':
+        return "32bits uint";
+    case 'q':
+        return "64bits uint";
+    case 'r':
+        return "data record";
+    case 's':
+        return "string";
+    case 'w':
+        return "16bits uint";
+    default:
+        break;
+    }
+    if (type >= 0x30 && type <= 0x7F)
+        return wxString(static_cast<wxChar>(type));
+    return wxString::Format("0x%02X", type & 0xFF);
+}
+
+int wxSerialize::LogError(int code, int message, const wxString& a, const wxString& b)
+{
+    if (code == 0 || !m_errorMessage.empty())
+        return m_errorCode;
+    m_opened = false;
+    m_errorCode = code;
+    wxString text;
+    switch (message)
+    {
+    case ErrWrongHeader:
+        text = "Wrong header in start of stream, expected header '" + a + " and got '" + b + "'";
+        break;
+    case ErrBadVersion:
+        text = "Invalid version in stream, got v" + a + " but expected v" + b + " or higher";
+        break;
+    case ErrBadInputStream:
+        text = "Bad input stream";
+        break;
+    case ErrBadOutputStream:
+        text = "Bad output stream";
+        break;
+    case ErrCannotWriteHeader:
+        text = "Cannot write version and/or header information to stream";
+        break;
+    case ErrNoHeader:
+        text = "No valid header found in stream but expected header '" + a + "'";
+        break;
+    case ErrNoVersion:
+        text = "No version information found in stream";
+        break;
+    case ErrWriteInReadMode:
+        text = "Cannot write while in read mode!";
+        break;
+    case ErrReadInWriteMode:
+        text = "Cannot read while in write mode!";
+        break;
+    case ErrEndOfStream:
+        text = "End of stream error while reading!";
+        break;
+    case ErrWrongChunk:
+        text = "Expected chunk item of type '" + a + "' but got type '" + b + "'";
+        break;
+    case ErrAllocation:
+        text = "Memory allocation error. Cannot allocate " + a + " bytes";
+        break;
+    case ErrRecordTooLarge:
+        text = "Record to read is 0 bytes or larger then expected (does not fit maxcount)";
+        break;
+    case ErrIntSizeRead:
+        text = "Cannot read back 'int' value because it's of unknown size (need 1, 2, 4 or 8)";
+        break;
+    case ErrIntSizeWrite:
+        text = "Cannot save 'int' value because it's of unknown size (need 1, 2, 4 or 8)";
+        break;
+    case 15:
+        text = "Sync Error: Illegal LeaveObject() header encountered, expected EnterObject()";
+        break;
+    case 16:
+        text = "Unknown '" + a + "' header in stream";
+        break;
+    case 17:
+        text = "Sync Error: Level dropped below 0, too much LeaveObject() calls ?";
+        break;
+    case ErrBadDateTime:
+        text = "Invalid date or time in stream";
+        break;
+    default:
+        text = "Unknown error error (aint that something ...)";
+        break;
+    }
+    m_errorMessage = text;
+    wxLogError("%s", text);
+    return m_errorCode;
+}
+
+// ---------------------------------------------------------------------------
+// Item writers: one stream write per item.
+
+bool wxSerialize::WriteBool(bool value)
+{
+    if (CanStore())
+    {
+        unsigned char* b = Reserve(2);
+        b[0] = TypeBool;
+        b[1] = value ? 1 : 0;
+        Commit(2);
+    }
+    return StoreOk();
+}
+
+bool wxSerialize::WriteUint8(wxUint8 value)
+{
+    if (CanStore())
+    {
+        unsigned char* b = Reserve(2);
+        b[0] = TypeUint8;
+        b[1] = value;
+        Commit(2);
+    }
+    return StoreOk();
+}
+
+void wxSerialize::WriteColorItems(bool valid, wxUint8 red, wxUint8 green, wxUint8 blue)
+{
+    if (!CanStore())
+        return;
+    unsigned char* b = Reserve(8);
+    b[0] = TypeBool;
+    b[1] = valid ? 1 : 0;
+    b[2] = TypeUint8;
+    b[3] = red;
+    b[4] = TypeUint8;
+    b[5] = green;
+    b[6] = TypeUint8;
+    b[7] = blue;
+    Commit(8);
+}
+
+bool wxSerialize::WriteUint16(wxUint16 value)
+{
+    if (CanStore())
+    {
+        unsigned char b[3] = {TypeUint16};
+        PutBE16(b + 1, value);
+        PutBytes(b, 3);
+    }
+    return StoreOk();
+}
+
+bool wxSerialize::WriteUint32(wxUint32 value)
+{
+    if (CanStore())
+    {
+        unsigned char b[5] = {TypeUint32};
+        PutBE32(b + 1, value);
+        PutBytes(b, 5);
+    }
+    return StoreOk();
+}
+
+bool wxSerialize::WriteUint64(wxUint64 value)
+{
+    if (CanStore())
+    {
+        unsigned char b[9] = {TypeUint64};
+        PutBE64(b + 1, value);
+        PutBytes(b, 9);
+    }
+    return StoreOk();
+}
+
+bool wxSerialize::WriteInt(int value)
+{
+    if (CanStore())
+    {
+        unsigned char* b = Reserve(6);
+        b[0] = TypeInt;
+        b[1] = 4;
+        PutBE32(b + 2, static_cast<wxUint32>(value));
+        Commit(6);
+    }
+    return StoreOk();
+}
+
+bool wxSerialize::WriteIntInt(int value1, int value2)
+{
+    if (CanStore())
+    {
+        unsigned char b[10] = {TypeIntInt, 4};
+        PutBE32(b + 2, static_cast<wxUint32>(value1));
+        PutBE32(b + 6, static_cast<wxUint32>(value2));
+        PutBytes(b, 10);
+    }
+    return StoreOk();
+}
+
+bool wxSerialize::WriteDouble(double value)
+{
+    if (CanStore())
+    {
+        unsigned char b[11] = {TypeDouble};
+        wxConvertToIeeeExtended(value, reinterpret_cast<wxInt8*>(b + 1));
+        PutBytes(b, 11);
+    }
+    return StoreOk();
+}
+
+bool wxSerialize::WriteString(const wxString& value)
+{
+    if (CanStore())
+    {
+        unsigned char* p = Reserve(5 + 4 * value.length());
+        wxUint32 units = EncodeUtf16(p + 5, value);
+        p[0] = TypeString;
+        PutBE32(p + 1, units);
+        Commit(5 + 2 * static_cast<size_t>(units));
+    }
+    return StoreOk();
+}
+
+bool wxSerialize::WriteArrayString(const wxArrayString& value)
+{
+    if (CanStore())
+    {
+        unsigned char* p = Reserve(5);
+        p[0] = TypeArrayString;
+        PutBE32(p + 1, static_cast<wxUint32>(value.GetCount()));
+        Commit(5);
+        for (const wxString& s : value)
+            SaveString(s);
+    }
+    return StoreOk();
+}
+
+bool wxSerialize::WriteDateTime(const wxDateTime& value)
+{
+    if (CanStore())
+    {
+        unsigned char b[10] = {TypeDateTime};
+        if (value.IsValid())
+        {
+            wxDateTime::Tm tm = value.GetTm(wxDateTime::Local);
+            b[1] = static_cast<unsigned char>(tm.mday);
+            b[2] = static_cast<unsigned char>(tm.mon);
+            PutBE16(b + 3, static_cast<wxUint16>(tm.year));
+            b[5] = static_cast<unsigned char>(tm.hour);
+            b[6] = static_cast<unsigned char>(tm.min);
+            b[7] = static_cast<unsigned char>(tm.sec);
+            PutBE16(b + 8, static_cast<wxUint16>(tm.msec));
+        }
+        // An invalid date is stored as nine zero bytes.
+        PutBytes(b, 10);
+    }
+    return StoreOk();
+}
+
+bool wxSerialize::Write(const wxMemoryBuffer& buffer)
+{
+    if (CanStore())
+    {
+        unsigned char b[5] = {TypeRecord};
+        const size_t length = buffer.GetDataLen();
+        PutBE32(b + 1, static_cast<wxUint32>(length));
+        PutBytes(b, 5);
+        if (length && m_errorCode == 0)
+            PutBytes(buffer.GetData(), length);
+    }
+    return StoreOk();
+}
+
+// ---------------------------------------------------------------------------
+// Item readers: the target changes only when the whole item was read.
+
+bool wxSerialize::ReadBool(bool& value)
+{
+    if (FastItem(TypeBool, 2))
+    {
+        value = m_in[m_inPos + 1] != 0;
+        m_inPos += 2;
+        return true;
+    }
+    if (!LoadChunkHeader(TypeBool))
+        return false;
+    bool v = LoadBool();
+    if (!IsOk())
+        return false;
+    value = v;
+    return true;
+}
+
+bool wxSerialize::ReadUint8(wxUint8& value)
+{
+    if (FastItem(TypeUint8, 2))
+    {
+        value = m_in[m_inPos + 1];
+        m_inPos += 2;
+        return true;
+    }
+    if (!LoadChunkHeader(TypeUint8))
+        return false;
+    wxUint8 v = LoadChar();
+    if (!IsOk())
+        return false;
+    value = v;
+    return true;
+}
+
+bool wxSerialize::ReadUint16(wxUint16& value)
+{
+    if (!LoadChunkHeader(TypeUint16))
+        return false;
+    wxUint16 v = LoadUint16();
+    if (!IsOk())
+        return false;
+    value = v;
+    return true;
+}
+
+bool wxSerialize::ReadUint32(wxUint32& value)
+{
+    if (!LoadChunkHeader(TypeUint32))
+        return false;
+    wxUint32 v = LoadUint32();
+    if (!IsOk())
+        return false;
+    value = v;
+    return true;
+}
+
+bool wxSerialize::ReadUint64(wxUint64& value)
+{
+    if (!LoadChunkHeader(TypeUint64))
+        return false;
+    wxUint64 v = LoadUint64();
+    if (!IsOk())
+        return false;
+    value = v;
+    return true;
+}
+
+bool wxSerialize::ReadInt(int& value)
+{
+    if (FastItem(TypeInt, 6) && m_in[m_inPos + 1] == 4)
+    {
+        value = static_cast<int>(GetBE32(m_in.data() + m_inPos + 2));
+        m_inPos += 6;
+        return true;
+    }
+    if (!LoadChunkHeader(TypeInt))
+        return false;
+    int v = LoadInt();
+    if (!IsOk())
+        return false;
+    value = v;
+    return true;
+}
+
+bool wxSerialize::ReadIntInt(int& value1, int& value2)
+{
+    if (!LoadChunkHeader(TypeIntInt))
+        return false;
+    int v1 = 0, v2 = 0;
+    if (!LoadIntInt(v1, v2) || !IsOk())
+        return false;
+    value1 = v1;
+    value2 = v2;
+    return true;
+}
+
+bool wxSerialize::ReadDouble(double& value)
+{
+    if (!LoadChunkHeader(TypeDouble))
+        return false;
+    double v = LoadDouble();
+    if (!IsOk())
+        return false;
+    value = v;
+    return true;
+}
+
+bool wxSerialize::ReadString(wxString& value)
+{
+    if (!LoadChunkHeader(TypeString))
+        return false;
+    wxString v = LoadString();
+    if (!IsOk())
+        return false;
+    value.swap(v);
+    return true;
+}
+
+bool wxSerialize::ReadArrayString(wxArrayString& value)
+{
+    if (!LoadChunkHeader(TypeArrayString))
+        return false;
+    wxArrayString v = LoadArrayString();
+    if (!IsOk())
+        return false;
+    value = v;
+    return true;
+}
+
+bool wxSerialize::ReadDateTime(wxDateTime& value)
+{
+    if (!LoadChunkHeader(TypeDateTime))
+        return false;
+    wxDateTime v = LoadDateTime();
+    if (!IsOk())
+        return false;
+    value = v;
+    return true;
+}
+
+bool wxSerialize::Read(wxMemoryBuffer& buffer)
+{
+    if (!LoadChunkHeader(TypeRecord))
+        return false;
+    Load(buffer);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Operators
+
+wxSerialize& wxSerialize::operator<<(unsigned char value)
+{
+    WriteUint8(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator<<(unsigned short value)
+{
+    WriteUint16(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator<<(unsigned int value)
+{
+    WriteUint32(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator<<(unsigned long long value)
+{
+    WriteUint64(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator<<(int value)
+{
+    WriteInt(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator<<(const wxString& value)
+{
+    WriteString(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator<<(const wxArrayString& value)
+{
+    WriteArrayString(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator<<(const wchar_t* value)
+{
+    WriteString(value ? wxString(value) : wxString());
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator<<(bool value)
+{
+    WriteBool(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator<<(double value)
+{
+    WriteDouble(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator<<(const wxDateTime& value)
+{
+    WriteDateTime(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator<<(const wxSize& value)
+{
+    WriteIntInt(value.GetWidth(), value.GetHeight());
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator<<(const wxPoint& value)
+{
+    WriteIntInt(value.x, value.y);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator>>(unsigned char& value)
+{
+    ReadUint8(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator>>(unsigned short& value)
+{
+    wxUint16 v = value;
+    if (ReadUint16(v))
+        value = v;
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator>>(unsigned int& value)
+{
+    wxUint32 v = value;
+    if (ReadUint32(v))
+        value = v;
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator>>(unsigned long long& value)
+{
+    wxUint64 v = value;
+    if (ReadUint64(v))
+        value = v;
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator>>(int& value)
+{
+    ReadInt(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator>>(wxString& value)
+{
+    ReadString(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator>>(wxArrayString& value)
+{
+    ReadArrayString(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator>>(bool& value)
+{
+    ReadBool(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator>>(double& value)
+{
+    ReadDouble(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator>>(wxDateTime& value)
+{
+    ReadDateTime(value);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator>>(wxSize& value)
+{
+    int w = 0, h = 0;
+    if (ReadIntInt(w, h))
+        value = wxSize(w, h);
+    return *this;
+}
+
+wxSerialize& wxSerialize::operator>>(wxPoint& value)
+{
+    int x = 0, y = 0;
+    if (ReadIntInt(x, y))
+        value = wxPoint(x, y);
+    return *this;
+}
+
+// ---------------------------------------------------------------------------
+
+void SerializeColor(wxSerialize& ar, wxColour& colour)
+{
+    if (ar.IsStoring())
+    {
+        bool valid = colour.IsOk();
+        ar.WriteColorItems(valid, valid ? colour.Red() : 0, valid ? colour.Green() : 0, valid ? colour.Blue() : 0);
+        return;
+    }
+    bool valid = false;
+    unsigned char red = 0, green = 0, blue = 0;
+    ar >> valid >> red >> green >> blue;
+    // After an archive error the colour keeps its value, like every other field.
+    if (!ar.IsOk())
+        return;
+    if (valid)
+        colour.Set(red, green, blue, wxALPHA_OPAQUE);
+    else
+        colour = wxNullColour;
+}
+
+void SerializeStringArray(wxSerialize& ar, wxArrayString& list)
+{
+    if (ar.IsStoring())
+    {
+        ar << static_cast<int>(list.GetCount());
+        for (const wxString& s : list)
+            ar << s;
+        return;
+    }
+    list.Clear();
+    int count = 0;
+    ar >> count;
+    // Each string item needs at least five bytes: never trust the count alone.
+    if (count <= 0 || !ar.CheckCount(count, 5))
+        return;
+    for (int i = 0; i < count && ar.IsOk(); ++i)
+    {
+        wxString s;
+        if (ar.ReadString(s))
+            list.Add(s);
+    }
+}

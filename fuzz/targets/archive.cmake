@@ -1,0 +1,1 @@
+brisel_fuzz_target(archive FuzzArchive.cpp ${SRC}/core/wxSerialize.cpp)

@@ -1,0 +1,1 @@
+brisel_fuzz_target(expression FuzzExpression.cpp ${SRC}/core/Expression.cpp)

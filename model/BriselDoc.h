@@ -1,0 +1,256 @@
+// The project document: the site tree of pages, folders and external files,
+// the site's named styles and hyperlink styles, the 16 custom colours and the
+// site settings stored in the project file. The toolkit's document/view
+// framework creates it by class name for New and Open; template previews make
+// an off-screen one of their own.
+//
+// The implementation is split by concern:
+//   BriselDoc.cpp       construction, new project, closing, colours, styles,
+//                       site tree, objects on pages, ids and names
+//   BriselDocFile.cpp   project file layout, opening, saving, backups, assets,
+//                       templates
+//
+// Windows are reached only through CBriselUi::Get(), which is null without a
+// main window; nothing here opens a message box except where the framework's
+// own open and save report their failures.
+#pragma once
+
+#include "model/HyperLinkStyle.h"
+#include "model/Style.h"
+
+#include <wx/colour.h>
+#include <wx/docview.h>
+#include <wx/gdicmn.h>
+#include <wx/treebase.h>
+
+#include <vector>
+
+class wxClassInfo;
+class wxColourData;
+class wxInputStream;
+class wxOutputStream;
+class wxRichTextStyleSheet;
+class wxSerialize;
+class wxTreeCtrl;
+
+class CBriselObject;
+class CBriselPageItem;
+
+class CBriselDoc : public wxDocument
+{
+    wxDECLARE_DYNAMIC_CLASS(CBriselDoc);
+
+public:
+    // Projects written now carry this file-format version.
+    static constexpr int CurrentFileVersion = 305;
+    // Files from this version on are read; newer ones are refused.
+    static constexpr int OldestFileVersion = 100;
+    // Objects of a master page merged into a page while it is generated carry
+    // ids from here on.
+    static constexpr int MasterObjectIDBase = 25000;
+    static constexpr int CustomColorCount = 16;
+
+    CBriselDoc();
+    ~CBriselDoc() override;
+
+    CBriselDoc(const CBriselDoc&) = delete;
+    CBriselDoc& operator=(const CBriselDoc&) = delete;
+
+    // The file-format version of the project being read or written through
+    // the archive: that of the document in its user pointer, or the current
+    // version when no document is attached (records copied in memory).
+    static int GetFileVersion(const wxSerialize& ar);
+
+    // ---- wxDocument ---------------------------------------------------------
+
+    bool Save() override;
+    bool SaveAs() override;
+    bool OnSaveDocument(const wxString& path) override;
+    bool OnOpenDocument(const wxString& path) override;
+    bool OnNewDocument() override;
+    bool OnCloseDocument() override;
+    bool DeleteContents() override;
+
+protected:
+    // The file itself goes through wx streams: the framework's
+    // LoadObject/SaveObject take std::iostreams in this build.
+    bool DoSaveDocument(const wxString& path) override;
+    bool DoOpenDocument(const wxString& path) override;
+
+public:
+    // ---- Document, colours, styles (BriselDoc.cpp) --------------------------
+
+    // Rebuilds the site manager's tree from the site tree.
+    void InitSiteManager();
+    // Puts a chosen colour first in the custom colours.
+    void AddCustomColor(const wxColour& colour);
+    // Copies the 16 custom colours into the colour data.
+    void GetCustomColors(wxColourData& data);
+    // The named style of that name, ignoring case, or null.
+    CStyle* FindStyle(const wxString& name);
+    // Rebuilds the style choice, the style menu and the rich-text style sheet.
+    void CreateRichTextStyleSheet();
+    void InitStyleMenu();
+
+    // ---- Site tree (BriselDoc.cpp) ------------------------------------------
+
+    // Depth-first, each node before its children; under null means the whole tree.
+    CBriselPageItem* FindPageID(int pageId, CBriselPageItem* under = nullptr);
+    CBriselPageItem* FindPageName(wxString& name, CBriselPageItem* under = nullptr);
+    // The node an internal page link ("smartlink://page%05d") names, or null.
+    CBriselPageItem* FindPageNameFromURL(wxString& url);
+    // The node holding item; a top-level node is its own parent; null when not in the tree.
+    CBriselPageItem* GetParentItem(CBriselPageItem* item, CBriselPageItem* under = nullptr);
+    // The folder of target relative to the folder of from, "/"-separated with a trailing "/".
+    wxString GetPageItemFolder(CBriselPageItem* target, CBriselPageItem* from);
+    // parentId: the parent's page id, or -1 for the top level. Each returns the new page id.
+    int AddPage(wxString& name, int parentId);
+    int AddFolder(wxString& name, int parentId);
+    int AddFile(wxString& path, int parentId);
+    bool DeletePage(int pageId, CBriselPageItem* under, bool deleteItem);
+    void ShowPages(wxTreeCtrl* tree, CBriselPageItem* parent, wxTreeItemId& parentNode);
+    // Takes over the order of the site-manager tree after the user moved nodes there.
+    bool ApplyMovedPages();
+    void BuildPageItemArray(wxTreeCtrl* tree, wxTreeItemId& node, CBriselPageItem* parent);
+
+    // ---- Objects on pages (BriselDoc.cpp) -----------------------------------
+
+    // Puts object on item's page with a new object id and ID; returns the id.
+    int Add(CBriselPageItem* item, CBriselObject* object);
+    // Takes object off item's page; the caller owns it afterwards.
+    void Remove(CBriselPageItem* item, CBriselObject* object);
+    // Marks the document modified and item's page (and the pages embedding it).
+    void SetModified(CBriselPageItem* item);
+    CBriselObject* ObjectAt(CBriselPageItem* item, const wxPoint& point);
+    CBriselObject* GetObjectFromID(CBriselPageItem* item, int id);
+    void DestroyBoxShadows(CBriselPageItem* item);
+    void ResetUniqueNames(CBriselPageItem* item);
+    void ThemesUpdated(CBriselPageItem* item, const wxString& oldName, const wxString& newName);
+    // Whether page holds an embedded-page object showing master.
+    bool HasMasterPage(CBriselPageItem* master, CBriselPageItem* page);
+    // Spreads a change of master over the pages below page (null: the whole tree).
+    void MasterPageSetModified(CBriselPageItem* master, CBriselPageItem* page);
+
+    // ---- Ids and names (BriselDoc.cpp) --------------------------------------
+
+    int GetUniqueID(CBriselPageItem* item);
+    wxString GetUniqueID(CBriselPageItem* item, const wxString& base);
+    int GetUniqueGroupID(CBriselPageItem* item);
+    int GetUniquePageID();
+    wxString GetUniquePageName();
+    wxString GetUniqueFolderName();
+    wxString GetBookmarkName(CBriselPageItem* item);
+    // The next free generated image name with the extension (without dot).
+    wxString GetImageName(CBriselPageItem* item, const wchar_t* extension);
+    bool IsImageNameInUse(wxString& name, CBriselPageItem* item);
+    // Equal ignoring letter case and extension.
+    bool CompareFileName(wxString& a, wxString& b);
+    wxString GetPreferredImageName(CBriselPageItem* item, CBriselObject* object, wxString& name);
+
+    // ---- Project file, opening, saving (BriselDocFile.cpp) ------------------
+
+    // The document record; false for a file newer than this program or an archive error.
+    bool Serialize(wxSerialize& ar);
+    // The whole project as one archive on a stream.
+    bool WriteProject(wxOutputStream& stream);
+    bool ReadProject(wxInputStream& stream);
+    // Runs the objects' upgrade for projects older than version 290.
+    void UpgradeToBRS3(CBriselPageItem* item);
+    // The folder of the project file (the project path, else GetFilename()),
+    // or "" while the project has no file.
+    wxString GetProjectFolder() const;
+
+    // A file name as the project stores it. Storing: an absolute path is
+    // written relative to the project folder with "/" separators, so the
+    // project can move with its files; web addresses, relative paths and
+    // every path while the project has no file are written as they are.
+    // Reading: web addresses stay as read; other paths get "/" separators
+    // and relative ones are made absolute against the project folder.
+    void SerializeFileName(wxSerialize& ar, wxString& path);
+    // SerializeFileName of the document in the archive's user pointer; the
+    // path as it stands when the archive has no document (records copied in
+    // memory).
+    static void SerializeProjectFileName(wxSerialize& ar, wxString& path);
+    // The numbered backup of the file about to be overwritten.
+    bool BackupPreviousVersion(const wxString& path);
+    // Copies the files objects use into the asset folder (null: the whole tree).
+    bool CopyImages(CBriselPageItem* item);
+    bool CopyAndUpdateImageFile(const wxString& folder, wxString& path);
+    wxString GetAbsolutePath(const wxString& name);
+    wxString GetRelativePath(const wxString& path);
+    // The asset folder beside the project file (named like it without
+    // extension), without a final separator; "" without a project path.
+    wxString GetAssetFolder();
+
+    // ---- Templates (BriselDocFile.cpp) --------------------------------------
+
+    void OnFileSaveAsTemplate();
+    bool LoadFromTemplate(const wxString& path);
+    // The embedded-files section for the children of item (null: the whole tree).
+    void SerializeFileContents(wxSerialize& ar, CBriselPageItem* item);
+    void StoreFile(wxSerialize& ar, const wxString& path);
+    // Restores one embedded file and returns its new path, or "" for none.
+    wxString LoadFile(wxSerialize& ar);
+
+    // ---- Members ------------------------------------------------------------
+
+    // Owned content.
+    std::vector<CBriselPageItem*> m_arrPageItems; // top-level site-tree items, owned
+    CArrayHyperLinkStyle m_arrHyperLinkStyles;
+    CArrayStyle m_arrStyles;
+    wxRichTextStyleSheet* m_pStyleSheet = nullptr; // owned
+    wxColour m_colCustom[CustomColorCount];       // most recent first
+
+    // Site settings, stored.
+    int m_nPublishScope = 0;      // 0 site, 1 selected page, 2 selected page and sub pages
+    wxString m_strPublishLocation;
+    bool m_bGenerateSiteMap = false;
+    wxString m_strSiteURL;
+    bool m_bGenerateSearchIndex = false;
+    wxString m_strSearchIndexFile;
+    int m_nSearchIndexSource = 1; // 0 meta tags, 1 page content, 2 text only
+    bool m_bIndexWordsOnce = false;
+    bool m_bUseAbsoluteLinks = false;
+    wxString m_strBaseURL;
+    wxArrayString m_arrWebFonts;  // name|eot|svg|ttf|woff
+    bool m_bIncludePageNameInID = false;
+    bool m_bExternalStyleSheet = false;       // page-specific CSS in a file per page
+    bool m_bExternalGlobalStyleSheet = false; // named styles in one shared file
+    bool m_bUseCSS3Gradients = false;
+    bool m_bHtmlBeautifier = false;
+    int m_nFontFaceMode = 0;      // 0 none, 1 manual list, 2 Google Fonts
+    bool m_bOptimizeInlineStyles = false;
+    bool m_bKeepInlineStyles = false;         // "!important" forms with breakpoints
+    bool m_bIncludeVisibility = true;         // given to new objects
+
+    // Reserved items, carried through unchanged.
+    wxString m_strReserved1;
+    wxString m_strReserved2;
+    wxString m_strReserved3;
+    bool m_bReserved1 = false;
+    int m_nReserved1 = 5;
+    int m_nReserved2 = 4;
+    bool m_bReserved2 = false;
+
+    // Kept only while the program runs.
+    wxString m_strProjectPath;    // set at the start of every open and save
+    // The file-format version of the project being loaded; the current
+    // version for projects made or saved now.
+    int m_nFileVersion = CurrentFileVersion;
+    int m_nLoadedFileVersion = CurrentFileVersion;
+    int m_nImageCounter = 0;      // numbers generated image files
+    CBriselPageItem* m_pMasterPageItem = nullptr; // master page being merged, or null
+    bool m_bGeometryChanged = false; // an object's rectangle changed since the last checkpoint
+    bool m_bSaveAsShown = false;
+    bool m_bOffScreen = false;    // template previews: never touches the windows
+};
+
+// The display form of an internal page link seen from the page from.
+wxString GetPageName(wxString& link, CBriselDoc* doc, CBriselPageItem* from);
+
+// Replaces every occurrence of find in text by replace and answers how many
+// were replaced. Without matchCase letters are compared in lower case; with
+// wholeWord an occurrence counts only between blanks (white space) or the
+// ends of the text. Replaced text is not searched again; an empty find
+// replaces nothing.
+int ReplaceWithOptions(wxString& text, const wxString& find, const wxString& replace, bool wholeWord, bool matchCase);

@@ -1,0 +1,233 @@
+// CBriselPage: one web page of the project: the ordered list of its page
+// objects (list order is drawing order, first drawn first) and every setting
+// of the page as a whole. Each site-tree item holds exactly one page. The page
+// is the unit of undo through its CUndo base.
+//
+// The implementation is split by concern:
+//   BriselPage.cpp      construction, copy, assets, generation queries,
+//                       breakpoints, page HTML and size, replace
+//   BriselPageFile.cpp  the page record and snapshot undo
+#pragma once
+
+#include "model/BreakPoint.h"
+#include "model/EventEx.h"
+#include "model/GuideLine.h"
+#include "model/Undo.h"
+
+#include <wx/colour.h>
+#include <wx/datetime.h>
+#include <wx/gdicmn.h>
+#include <wx/object.h>
+#include <wx/string.h>
+
+#include <vector>
+
+class wxArrayString;
+class wxClassInfo;
+class wxPGProperty;
+class wxPropertyGrid;
+class wxPropertyGridPage;
+class wxSerialize;
+
+class CBriselDoc;
+class CBriselObject;
+class CBriselPageItem;
+class CWebContentPlaceHolder;
+
+class CBriselPage : public wxObject, public CUndo
+{
+    wxDECLARE_DYNAMIC_CLASS(CBriselPage);
+
+public:
+    // The version the page record is written with.
+    static constexpr int CurrentRecordVersion = 305;
+    // Page sizes read from a record are cut to this.
+    static constexpr int MaxPageSize = 32767;
+
+    CBriselPage();
+    // Copies the settings and clones the other page's objects onto this page;
+    // this page must already have its document and page item.
+    CBriselPage& operator=(const CBriselPage& other);
+    ~CBriselPage() override;
+
+    CBriselPage(const CBriselPage&) = delete;
+
+    // ---- Virtual operations, in slot order ----------------------------------
+
+    // Records the page's state as an undo snapshot.
+    void CheckPoint() override;
+    virtual int GetAssetCount();
+    // 0 background image, 1 second asset file, 2 favorites icon.
+    virtual wxString GetAssetFileName(int index);
+    virtual void SetAssetFileName(int index, wxString& name);
+    // The page record; the archive's state.
+    bool Serialize(wxSerialize& ar) override;
+    // Deletes the objects and empties guides, page events and breakpoints.
+    void DeleteContents() override;
+    // Does nothing: the title is set through the inspector rows.
+    virtual void SetTitle(wxString& title);
+
+    // ---- Page, objects, generation queries (BriselPage.cpp) -----------------
+
+    bool IsHtmlModified() const { return m_bHtmlModified; }
+    void SetHtmlModified(bool modified) { m_bHtmlModified = modified; }
+    // Sets the three asset flags and every object's assets-modified state.
+    void SetAssetsModified(bool modified);
+    wxColour GetBackgroundColor() const { return m_colBackground; }
+
+    bool HasObject(const wxClassInfo* info);
+    bool IncludeEventAction(int action);
+    bool IncludeAnimation(wxString& name);
+    bool IncludePopupScript(const wxString& kind);
+    bool IncludeSwfObject();
+    bool IncludePlaySound();
+    void IncludeResource(wxArrayString& files);
+    void IncludeFonts(wxArrayString& fonts);
+    void GetStyles(wxArrayString& styles);
+    // The CSS class names that links use in the objects' HTML.
+    void GetStyleClasses(wxArrayString& classes);
+    // The jQuery UI theme when an object uses one, else "".
+    wxString GetTheme();
+    // The folder of the page's jQuery UI theme, with a trailing separator.
+    wxString GetThemePath();
+    void ResetUniqueNames();
+    void FreeMemory();
+
+    // ---- Breakpoints (BriselPage.cpp) ----------------------------------------
+
+    // Shows breakpoint index, or the default layout for -1.
+    void SelectBreakpoint(int index);
+    void StoreDefaultBreakpoint();
+    void LoadDefaultBreakpoint();
+    // The index of the breakpoint with that width and orientation, or -1.
+    int BreakpointAvailable(int maxWidth, int orientation);
+    // The max width of the breakpoint shown and its orientation, or -1.
+    int GetCurrentBreakpoint(int& orientation);
+
+    // ---- Inspector rows, page HTML, size, templates, replace (BriselPage.cpp) --
+
+    void PopulatePropertyGrid(wxPropertyGridPage* page);
+    void PropertyGridCleanup(wxPropertyGrid* grid);
+    // True for every row, applied or not.
+    bool ApplyValue(wxPGProperty* property);
+    // The snippets the page's objects contribute at custom HTML position 2 to 7.
+    wxString GetPageHtml(int position);
+    wxSize CalculatePageSize();
+    void OnPageHTML();
+    // This page's share of a template's embedded-files section.
+    void SerializeFileContents(wxSerialize& ar);
+    void ReplaceColor(wxColour oldColour, wxColour newColour, int kind, wxString& filter);
+    void ReplaceURL(wxString& oldText, wxString& newText, wxString& filter);
+    void ReplaceFileName(wxString& oldName, wxString& newName, wxString& filter);
+    void ReplaceFontName(wxString& oldName, wxString& newName, wxString& filter);
+    void ReplaceFontSize(int oldSize, int newSize, wxString& filter);
+    void ReplaceText(wxString& find, wxString& replace, wxString& filter, bool matchCase, bool wholeWord);
+    void ReplaceObjectID(wxString& find, wxString& replace, wxString& filter, bool matchCase, bool wholeWord);
+    // Renames an event target in every object of the page (not the page's own events).
+    void UpdateEventRefferers(wxString& oldName, wxString& newName);
+    bool IsPageInFilter(wxString& filter);
+    bool IsObjectInFilter(CBriselObject* object, wxString& filter);
+
+    // ---- Members -------------------------------------------------------------
+
+    // Links and collections.
+    CBriselPageItem* m_pPageItem = nullptr;
+    CBriselDoc* m_pDoc = nullptr;
+    std::vector<CBriselObject*> m_arrObjects; // owned, drawing order
+    CArrayGuideLine m_arrGuides;
+    CArrayOfEvents m_arrEvents;               // the page's own events
+    CArrayBreakPoint m_arrBreakPoints;
+    CBreakPoint m_DefaultLayout;  // the layout without breakpoint while one is shown; not stored
+    int m_nCurrentBreakpoint = -1; // -1 for the default layout; not stored
+    int m_nInitialInsertionPoint = 0; // first position the Page HTML dialog shows; not stored
+    int m_nRecordVersion = CurrentRecordVersion; // of the page record being read
+
+    // Colours.
+    wxColour m_colBackground;
+    wxColour m_colText;
+    wxColour m_colLink;
+    wxColour m_colVisitedLink;
+    wxColour m_colActiveLink;
+    wxColour m_colHoverLink;
+    wxColour m_colGradient;       // second colour of a gradient background
+
+    // Texts.
+    wxString m_strTitle;
+    wxString m_strName;           // copy of the item's name
+    wxString m_strBackgroundImage; // asset 0
+    wxString m_strBackgroundSize;
+    wxString m_strFavIcon;        // asset 2
+    wxString m_strAssetFile;      // asset 1
+    wxString m_strFontFamily;
+    wxString m_strLineHeight;
+    wxString m_strHeadHtml;       // position 3
+    wxString m_strBodyTagHtml;    // position 4
+    wxString m_strAfterBodyHtml;  // position 5
+    wxString m_strBeforeBodyEndHtml; // position 6
+    wxString m_strStartOfPageHtml;   // position 2
+    wxString m_strEndOfPageHtml;     // position 7
+    wxString m_strAuthor;
+    wxString m_strDescription;
+    wxString m_strKeywords;
+    wxString m_strCategories;
+    wxString m_strGenerator;
+    wxString m_strMetaTags;       // user-defined, written unchanged
+    wxString m_strExtension;      // "htm", "html" or "php"
+    wxString m_strCharset;
+    wxString m_strLanguage;
+    wxString m_strExpires;
+    wxString m_strRedirectURL;
+    wxString m_strMasterPage;     // "smartlink://page%05d"
+    wxString m_strTheme;          // jQuery UI theme folder name
+
+    // Integers; choices are 0-based positions in their row's list.
+    wxSize m_sizePage;            // page width and height
+    int m_nFontSize;
+    int m_nUnderlineMode;         // 0 never, 1 always, 2 on hover
+    int m_nBackgroundMode;        // 0 solid, 1 image, 2 gradient, 3 transparent
+    int m_nBackgroundRepeat;      // 0 both, 1 horizontally, 2 vertically, 3 none
+    int m_nBackgroundHorizontalAlign;
+    int m_nBackgroundVerticalAlign;
+    int m_nGradientStyle;         // 0 horizontal, 1 vertical
+    int m_nDocType;               // 0 none, 1 HTML 4.01, 2 XHTML 1.0, 3 HTML5
+    int m_nIECompatibility;
+    int m_nRobots;
+    int m_nRevisitAfter;
+    int m_nOverflowX;
+    int m_nOverflowY;
+    int m_nTextDirection;         // 0 left to right, 1 right to left
+    int m_nRedirectDelay;         // seconds
+    int m_nJQueryVersion;         // 0 1.7.2, 1 1.11.2, 2 2.1.3
+    int m_nPhpVersion;            // 0 PHP4, 1 PHP5
+    int m_nSiteMapPriority;       // index into "1.0" ... "0"
+    int m_nSiteMapFrequency;      // index into "always" ... "never"
+    int m_nAssetValue;            // kept beside the second asset file
+    int m_nStackingWidth;         // compared by text menus with breakpoint widths
+    int m_nReservedB;             // carried through; nothing reads it
+
+    // Flags.
+    bool m_bAutoPageSize;         // stored inverted
+    bool m_bCenterInBrowser;
+    bool m_bLayoutFlag2;
+    bool m_bLayoutFlag3;
+    bool m_bImageToolbarOff;
+    bool m_bByteOrderMark;
+    bool m_bRedirect;
+    bool m_bMasterPage;
+    bool m_bDoNotPublish;
+    bool m_bReserved;             // carried through; nothing reads it
+    bool m_bNotInSearchIndex;
+    bool m_bNotInSiteMap;
+    bool m_bBreakpointsEnabled;
+    bool m_bIncludeMinWidth;
+    bool m_bHtmlModified;
+    bool m_bAssetsModified1;
+    bool m_bAssetsModified2;      // also set when the background image changes
+    bool m_bAssetsModified3;
+
+    wxDateTime m_dtLastChange;    // the site map's modification date
+};
+
+// Moves the objects recorded in breakpoints to make room for a page's content
+// inside a master page's content placeholder.
+void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPoint& breakpoints);

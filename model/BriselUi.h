@@ -1,0 +1,61 @@
+// CBriselUi: what the document, the pages and the page objects ask of the
+// windows around them (main window, site manager, object manager, property
+// inspector, view and canvas, tools). The main window installs its
+// implementation when it is created and removes it when it is destroyed.
+// Without one (tests, benchmarks, site generation, off-screen documents)
+// CBriselUi::Get() is null and every caller skips the call: the model never
+// needs a window, and nothing below the canvas opens a message box.
+#pragma once
+
+#include <wx/treebase.h>
+
+class wxTreeCtrl;
+class wxWindow;
+
+class CBriselDoc;
+class CBriselObject;
+class CBriselPageItem;
+class CBriselView;
+
+class CBriselUi
+{
+public:
+    virtual ~CBriselUi() = default;
+
+    // The installed windows, or null. Callers test the result every time.
+    static CBriselUi* Get();
+    static void Install(CBriselUi* ui); // null removes it
+
+    // The main window: the parent of every modal dialog the model opens.
+    virtual wxWindow* GetMainWindow() { return nullptr; }
+    // The view attached to the main window's canvas, or null.
+    virtual CBriselView* GetActiveBriselView() { return nullptr; }
+
+    // View and canvas.
+    virtual void InvalObj(CBriselView* /*view*/, CBriselObject* /*object*/) {}
+    virtual void CheckObjectOverlaps(CBriselView* /*view*/) {}
+    // Removes the object from the selection of the document's view.
+    virtual void RemoveFromSelection(CBriselDoc* /*doc*/, CBriselObject* /*object*/) {}
+    // Whether the current canvas tool turns objects (rotate mode).
+    virtual bool IsRotateToolActive() { return false; }
+    // Ends in-place text editing on the canvas, keeping the text.
+    virtual void KillEditFocus() {}
+
+    // Object manager panel.
+    virtual void RefreshObjectManager(bool /*force*/) {}
+    virtual void SetObjectManagerDocument(CBriselDoc* /*doc*/) {}
+    // Empties the object tree while its refreshes are held back.
+    virtual void ClearObjectManager() {}
+
+    // Site manager panel.
+    virtual void SetSiteManagerDocument(CBriselDoc* /*doc*/) {}
+    virtual wxTreeCtrl* GetSiteManagerTree() { return nullptr; }
+    // The page item behind a node of the site-manager tree; null for the root.
+    virtual CBriselPageItem* GetPageItem(const wxTreeItemId& /*node*/) { return nullptr; }
+
+    // Property inspector: forgets the object shown and fills it again.
+    virtual void RefreshPropertyGrid(CBriselView* /*view*/) {}
+
+    // Restarts the auto-backup timer.
+    virtual void StartBackupTimer() {}
+};

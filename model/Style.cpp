@@ -1,0 +1,143 @@
+#include "model/Style.h"
+
+#include "app/ScreenScale.h"
+#include "core/wxSerialize.h"
+#include "model/Border.h"
+#include "model/BriselDoc.h"
+
+#include <wx/arrimpl.cpp>
+#include <wx/font.h>
+
+#include <algorithm>
+#include <climits>
+#include <cwchar>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CStyle, wxObject);
+WX_DEFINE_OBJARRAY(CArrayStyleBase);
+
+namespace
+{
+// File-format versions that added fields to the style.
+const int kStyleVersionShadow = 120;
+const int kStyleVersionAnimation = 290;
+
+const int kStyleDefaultFontSize = 12;
+// Larger sizes come only from damaged or hand-edited files.
+const int kStyleLargestFontSize = 1000;
+
+bool IsStyleFlagSet(const wxString& flag)
+{
+    return flag.IsSameAs("true", false);
+}
+
+// The leading decimal integer of text (0 without one), as the style's
+// number texts are read.
+int StyleNumber(const wxString& text)
+{
+    const long value = std::wcstol(text.wc_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+} // namespace
+
+CStyle::CStyle() = default;
+
+void CStyle::Serialize(wxSerialize& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << m_strName << m_nReserved << m_strSelector;
+        SerializeColor(ar, m_clrText);
+        SerializeColor(ar, m_clrBackground);
+        SerializeColor(ar, m_clrBorder);
+        ar << m_strBorderWidth << m_nBorderStyle << m_strBackgroundImage << m_nBackgroundRepeat << m_nBackgroundHAlign
+           << m_nBackgroundVAlign;
+        ar << m_strBold << m_strItalic << m_strStrikeOut << m_strUnderline << m_strFontFamily << m_strFontSize;
+        ar << m_strMarginLeft << m_strMarginTop << m_strMarginRight << m_strMarginBottom;
+        ar << m_strPaddingLeft << m_strPaddingTop << m_strPaddingRight << m_strPaddingBottom;
+        ar << m_strCustomStyles;
+        ar << m_nBorderRadius << m_nShadowBlur << m_nShadowX << m_nShadowY;
+        SerializeColor(ar, m_clrShadow);
+        ar << m_strAnimationName << m_nAnimationDirection << m_nAnimationDuration << m_nAnimationDelay
+           << m_nAnimationTiming << m_nAnimationIterationCount;
+        ar << m_nTransitionDelay << m_nTransitionDuration << m_nTransitionTiming << m_strTransitionProperty;
+        ar << m_nTextShadowBlur << m_nTextShadowX << m_nTextShadowY;
+        SerializeColor(ar, m_clrTextShadow);
+        ar << m_nTextShadowOpacity << m_nTextAlign << m_strBackgroundSize << m_nAnimationFillMode
+           << m_nAnimationPlayState;
+        return;
+    }
+
+    ar >> m_strName >> m_nReserved >> m_strSelector;
+    SerializeColor(ar, m_clrText);
+    SerializeColor(ar, m_clrBackground);
+    SerializeColor(ar, m_clrBorder);
+    ar >> m_strBorderWidth >> m_nBorderStyle >> m_strBackgroundImage >> m_nBackgroundRepeat >> m_nBackgroundHAlign >>
+        m_nBackgroundVAlign;
+    ar >> m_strBold >> m_strItalic >> m_strStrikeOut >> m_strUnderline >> m_strFontFamily >> m_strFontSize;
+    ar >> m_strMarginLeft >> m_strMarginTop >> m_strMarginRight >> m_strMarginBottom;
+    ar >> m_strPaddingLeft >> m_strPaddingTop >> m_strPaddingRight >> m_strPaddingBottom;
+    ar >> m_strCustomStyles;
+
+    const int version = CBriselDoc::GetFileVersion(ar);
+    if (version < kStyleVersionShadow)
+        return;
+    ar >> m_nBorderRadius >> m_nShadowBlur >> m_nShadowX >> m_nShadowY;
+    SerializeColor(ar, m_clrShadow);
+
+    if (version < kStyleVersionAnimation)
+        return;
+    ar >> m_strAnimationName >> m_nAnimationDirection >> m_nAnimationDuration >> m_nAnimationDelay >>
+        m_nAnimationTiming >> m_nAnimationIterationCount;
+    ar >> m_nTransitionDelay >> m_nTransitionDuration >> m_nTransitionTiming >> m_strTransitionProperty;
+    ar >> m_nTextShadowBlur >> m_nTextShadowX >> m_nTextShadowY;
+    SerializeColor(ar, m_clrTextShadow);
+    ar >> m_nTextShadowOpacity >> m_nTextAlign >> m_strBackgroundSize >> m_nAnimationFillMode >> m_nAnimationPlayState;
+}
+
+wxFont* CStyle::GetFont() const
+{
+    const wxString face = m_strFontFamily.empty() ? wxString("Arial") : m_strFontFamily;
+    int size = m_strFontSize.empty() ? kStyleDefaultFontSize : StyleNumber(m_strFontSize);
+    // A size the toolkit cannot make (0, negative) falls back to the default.
+    if (size < 1)
+        size = kStyleDefaultFontSize;
+    size = std::max(1, ScaleFont(std::min(size, kStyleLargestFontSize)));
+    return new wxFont(size, wxFONTFAMILY_DEFAULT, IsItalic() ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL,
+                      IsBold() ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL, IsUnderline(), face,
+                      wxFONTENCODING_DEFAULT);
+}
+
+bool CStyle::IsBold() const
+{
+    return IsStyleFlagSet(m_strBold);
+}
+
+bool CStyle::IsItalic() const
+{
+    return IsStyleFlagSet(m_strItalic);
+}
+
+bool CStyle::IsStrikeOut() const
+{
+    return IsStyleFlagSet(m_strStrikeOut);
+}
+
+bool CStyle::IsUnderline() const
+{
+    return IsStyleFlagSet(m_strUnderline);
+}
+
+int CStyle::GetBorderWidth() const
+{
+    return StyleNumber(m_strBorderWidth);
+}
+
+int CStyle::GetBorderStyleIndex() const
+{
+    return std::max(0, m_nBorderStyle - 1);
+}
+
+wxString CStyle::GetBorderStyleName() const
+{
+    return CBorder::GetStyleName(GetBorderStyleIndex());
+}

@@ -1,0 +1,114 @@
+// A named style of the site: text, background, border, spacing, shadow,
+// animation and transition settings under a name. Page objects apply it by
+// name; the page generator writes one CSS rule per style.
+#pragma once
+
+#include "core/OwningArray.h"
+
+#include <wx/colour.h>
+#include <wx/object.h>
+#include <wx/string.h>
+
+#include <cstddef>
+
+class wxFont;
+class wxSerialize;
+
+class CStyle : public wxObject
+{
+public:
+    // The fewest bytes one stored style can take: the layout read from the
+    // oldest projects, 5 int, 19 string and 3 colour items.
+    static const size_t MinStoredBytes = 5 * 3 + 19 * 5 + 3 * 8;
+
+    CStyle();
+    CStyle(const CStyle& other) = default;
+    CStyle& operator=(const CStyle& other) = default;
+
+    // Writes all 51 items of the newest layout, or reads those of the
+    // project's file-format version: items 1 to 27 always, the border radius
+    // and box shadow from version 120 on, the animation, transition, text
+    // shadow, alignment and background size from 290 on. Fields not read
+    // keep their values.
+    virtual void Serialize(wxSerialize& ar);
+
+    // A new font of the style that the caller owns: the family (else
+    // "Arial"), the leading integer of the size (else 12) scaled for the
+    // screen, bold, italic and underlined as the flags say.
+    wxFont* GetFont() const;
+
+    // The text flags: only "true", in any letter case, counts as set.
+    bool IsBold() const;
+    bool IsItalic() const;
+    bool IsStrikeOut() const;
+    bool IsUnderline() const;
+    // The leading integer of the border width text, 0 without one.
+    int GetBorderWidth() const;
+    // The border style as an index of the border styles (0 "none", 1
+    // "dotted" ... 8 "outset"): the stored value minus 1, at least 0.
+    int GetBorderStyleIndex() const;
+    // The CSS keyword of that border style.
+    wxString GetBorderStyleName() const;
+
+    wxString m_strName;        // the CSS class name unless a selector is given
+    int m_nReserved = -1;      // kept in the file; nothing reads it
+    wxString m_strSelector;    // when set, the rule's selector instead of "." + name
+    wxColour m_clrText;        // unset: objects using the style draw black text
+    wxColour m_clrBackground;  // unset: the background is left to the object
+    wxColour m_clrBorder;      // unset: no border is written
+    wxString m_strBorderWidth; // pixels as decimal text; empty: no border
+    int m_nBorderStyle = 0;    // 0 not set, else the border style index plus 1
+    wxString m_strBackgroundImage;
+    int m_nBackgroundRepeat = 0; // 0 not set, 1 no-repeat, 2 repeat, 3 repeat-x, 4 repeat-y
+    int m_nBackgroundHAlign = 0; // 0 not set, 1 left, 2 center, 3 right
+    int m_nBackgroundVAlign = 0; // 0 not set, 1 top, 2 middle, 3 bottom
+    wxString m_strBold;          // text flags: "true", "false" or empty
+    wxString m_strItalic;
+    wxString m_strStrikeOut;
+    wxString m_strUnderline;
+    wxString m_strFontFamily; // empty leaves the family unset
+    wxString m_strFontSize;   // points as decimal text; empty leaves it unset
+    wxString m_strMarginLeft; // spacing texts: a number with or without a unit
+    wxString m_strMarginTop;
+    wxString m_strMarginRight;
+    wxString m_strMarginBottom;
+    wxString m_strPaddingLeft;
+    wxString m_strPaddingTop;
+    wxString m_strPaddingRight;
+    wxString m_strPaddingBottom;
+    wxString m_strCustomStyles; // further declarations typed by the user
+    int m_nBorderRadius = 0;    // pixels; 0 none
+    int m_nShadowBlur = 0;      // box shadow, present when blur, x or y is not 0
+    int m_nShadowX = 0;
+    int m_nShadowY = 0;
+    wxColour m_clrShadow = *wxBLACK;
+    wxString m_strAnimationName;       // empty: no animation
+    int m_nAnimationDirection = 0;     // 0 normal, 1 alternate, 2 reverse, 3 alternate-reverse
+    int m_nAnimationDuration = 500;    // milliseconds
+    int m_nAnimationDelay = 0;         // milliseconds
+    int m_nAnimationTiming = 0;        // 0 linear, 1 ease, 2 ease-in, 3 ease-out, 4 ease-in-out
+    int m_nAnimationIterationCount = -1; // -1 infinite
+    int m_nTransitionDelay = 0;        // milliseconds
+    int m_nTransitionDuration = 500;   // milliseconds
+    int m_nTransitionTiming = 0;       // as the animation timing
+    wxString m_strTransitionProperty;  // empty: no transition
+    int m_nTextShadowBlur = 0;         // text shadow, present when blur, x or y is not 0
+    int m_nTextShadowX = 0;
+    int m_nTextShadowY = 0;
+    wxColour m_clrTextShadow = *wxBLACK;
+    int m_nTextShadowOpacity = 255;    // alpha of the text shadow colour
+    int m_nTextAlign = 0;              // 0 not set, 1 left, 2 center, 3 right, 4 justify
+    wxString m_strBackgroundSize;      // CSS background size text; empty not set
+    int m_nAnimationFillMode = 0;      // 0 none, 1 forwards, 2 backwards, 3 both
+    int m_nAnimationPlayState = 0;     // 0 running, 1 paused
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(CStyle);
+};
+
+WX_DECLARE_OBJARRAY(CStyle, CArrayStyleBase);
+
+// The site's named styles, in order.
+class CArrayStyle : public COwningArray<CArrayStyleBase>
+{
+};

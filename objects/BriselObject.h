@@ -1,0 +1,412 @@
+// CBriselObject: the base of every page object. It holds what every object
+// has in common (identity, rectangle and rotation, fill and background,
+// border, box shadow, spacing, opacity, styles, custom HTML, responsive and
+// visibility flags, events, CSS transitions and animations) and the virtual
+// operations through which the canvas, the property inspector, the document,
+// the generator and the publisher treat every kind alike.
+//
+// Class names are part of the project file format: a page stores each object
+// as its class name followed by its Serialize record, so the name registered
+// with wxIMPLEMENT_DYNAMIC_CLASS must never change.
+//
+// The implementation is split by concern:
+//   BriselObject.cpp          model, archive layout, copying, removal
+//   BriselObjectGeometry.cpp  handles, tracker, hit tests, moving, drawing aids
+//   BriselObjectScript.cpp    internal links, event statements and attributes
+//   BriselObjectStyle.cpp     fills, backgrounds, box shadow, named-style getters,
+//                             transition/animation/margin CSS, look-ups by ID
+//   BriselObjectFiles.cpp     linked and published files, global replace,
+//                             default optional operations
+#pragma once
+
+#include "model/Animation.h"
+#include "model/EventEx.h"
+#include "model/Transition.h"
+
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+#include <wx/object.h>
+#include <wx/string.h>
+
+class wxArrayString;
+class wxBitmap;
+class wxClassInfo;
+class wxCursor;
+class wxDC;
+class wxFont;
+class wxImage;
+class wxMouseEvent;
+class wxPGProperty;
+class wxPropertyGridPage;
+class wxSerialize;
+
+class CBriselDoc;
+class CBriselPageItem;
+class CBriselView;
+
+// How the view asks an object to draw its selection tracker.
+enum TrackerState
+{
+    TrackerNormal = 0,
+    TrackerSelected = 1, // the view passes this for every selected object
+    TrackerActive = 2    // drawn like TrackerSelected
+};
+
+// Fill types of the fill type member.
+enum
+{
+    FillSolid = 0,
+    FillImage = 1,
+    FillTransparent = 2,
+    FillGradient = 3,          // fill colour to second fill colour
+    FillMulticolorGradient = 4, // a named gradient of the application
+    FillPattern = 5,           // set only by shapes published as CSS3
+    FillEmpty = 6              // set only by shapes published as CSS3
+};
+
+class CBriselObject : public wxObject
+{
+    wxDECLARE_DYNAMIC_CLASS(CBriselObject);
+
+public:
+    CBriselObject();
+    explicit CBriselObject(const wxRect& rect);
+    ~CBriselObject() override;
+
+    CBriselObject(const CBriselObject&) = delete;
+    CBriselObject& operator=(const CBriselObject&) = delete;
+
+    // Sets every default except the rectangle; kinds run their own common
+    // construction after it and override defaults there.
+    void CommonConstruct();
+
+    // ---- Virtual operations, in slot order --------------------------------
+
+    virtual wxString GetName();         // kind name, the base of new IDs
+    virtual int GetImageIndex();        // icon in the toolbox image list
+    // False when a container (tab panel not shown) hides the object on the canvas.
+    virtual bool IsParentVisible();
+    virtual void SetAngle(int angle);
+    virtual int GetHorizontalAlign();
+    virtual int GetVerticalAlign();
+    virtual void SetHorizontalAlign(int align);
+    virtual void SetVerticalAlign(int align);
+    virtual int GetOpacity();
+    // Sets the assets-changed and files-changed flags.
+    virtual void SetModifiedAssets(bool modified);
+    virtual int GetAssetCount();
+    virtual wxString GetAssetFileName(int index);
+    virtual void SetAssetFileName(int index, wxString& file);
+    // Whether the object uses a file of that bare name (assets or resources).
+    virtual bool UsesFileName(wxString& name);
+    virtual int GetURLCount();
+    virtual wxString GetURL(int index);
+    virtual void SetURL(int index, wxString& url);
+    // Adds the names of the site styles the object uses.
+    virtual void GetStyles(wxArrayString& styles);
+    virtual wxString GetCustomStyle();  // written into the wrapper's style
+    virtual wxString GetInsideTag();    // written inside the wrapper's start tag
+    virtual void SetResizing(bool resizing);
+    virtual bool InDropArea(wxRect& rect);
+    // Adds the script and style files the object needs on its page.
+    virtual void IncludeResource(wxArrayString& files);
+    virtual void IncludeFonts(wxArrayString& fonts);
+    virtual bool IncludeTheme();        // the page needs its jQuery UI theme
+    virtual wxString GetTheme();
+    virtual bool ConvertToForm();
+    // Runs once on every object of a project older than file version 290.
+    virtual void UpgradeToBRS3();
+    virtual bool HasEvents();           // the Events command is offered
+    virtual bool HasAnimations();       // the Animations command is offered
+    virtual void SetDefaultFont(wxString& family, int size, wxColour colour);
+    // Paddings come from the named style when one applies.
+    virtual int GetPaddingLeft();
+    virtual int GetPaddingTop();
+    virtual int GetPaddingRight();
+    virtual int GetPaddingBottom();
+    // Margins never come from the named style.
+    virtual int GetMarginLeft();
+    virtual int GetMarginTop();
+    virtual int GetMarginRight();
+    virtual int GetMarginBottom();
+    // Global replace; kind: 0 all, 1 background, 2 border, 3 shadow, 4 text.
+    virtual void ReplaceColor(wxColour oldColour, wxColour newColour, int kind);
+    virtual void ReplaceFontName(wxString& oldName, wxString& newName);
+    virtual void ReplaceFontSize(int oldSize, int newSize);
+    virtual void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord);
+    virtual void ReplaceURL(wxString& oldText, wxString& newText);
+    virtual void ReplaceFileName(wxString& oldName, wxString& newName);
+    virtual int GetHandleCount();
+    // Handles 1 to 8 clockwise from the top-left corner, unrotated.
+    virtual wxPoint GetHandle(int handle);
+    // The resize cursor of a handle, turned with the object.
+    virtual wxCursor GetHandleCursor(int handle);
+    virtual void SetFillColor(wxColour& colour);
+    // The document background colour for a transparent fill, else the fill colour.
+    virtual wxColour GetFillColor();
+    virtual void Draw(wxDC* dc);
+    virtual void DrawTracker(wxDC* dc, TrackerState state);
+    virtual void MoveTo(const wxRect& rect, CBriselView* view);
+    // With handles false: 1 on the body, else 0; with handles true: the handle number or 0.
+    virtual int HitTest(const wxPoint& point, CBriselView* view, bool handles);
+    // Whether the object, rotated, touches the rectangle.
+    virtual bool Intersects(const wxRect& rect);
+    // Whether the object lies partly inside the rectangle, ignoring rotation.
+    virtual bool InRect(const wxRect& rect);
+    virtual void MoveHandleTo(int handle, wxPoint point, CBriselView* view);
+    virtual void OnOpen(CBriselView* view); // a double click on the object
+    virtual void OnEditProperties();
+    virtual void OnEditHTML();              // the "Object HTML" dialog
+    // A copy added to the item's page through the document when doc is given.
+    virtual CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item);
+    // Leaves the container's child list, then deletes this object.
+    virtual void Remove(CBriselPageItem* item);
+    virtual void OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wxPoint& point);
+    virtual void OnLButtonUp(CBriselView* view, wxMouseEvent& event, const wxPoint& point);
+    virtual void OnMouseMove(CBriselView* view, wxMouseEvent& event, const wxPoint& point);
+    virtual bool IncludeEventAction(int action);
+    // Copies the local images of "SetImage" events into the publish folder.
+    virtual bool CopyObjectSpecificEventFiles(wxString& folder);
+    virtual bool IncludeAnimation(wxString& name);
+    virtual bool IncludeSwfObject();
+    // The plain background picture, without size, repeat or position.
+    virtual void DrawBackgroundImage(wxDC* dc, wxRect& rect, wxImage& image, wxBitmap* bitmap, wxString& file);
+    // Whether one of the object's links contains the text.
+    virtual bool IncludePopupScript(const wxString& text);
+    virtual bool UseDIV();              // written inside a positioned wrapper div
+    // Writes when the archive is storing, else reads; the archive's state.
+    virtual bool Serialize(wxSerialize& ar);
+    // The contents of the object's files inside a template.
+    virtual void SerializeFileContents(wxSerialize& ar);
+    virtual wxRect GetPosition();       // the published rectangle
+    virtual wxRect GetRealRect();       // the rectangle the object covers when drawn
+    // Room the box shadow needs outside the rectangle.
+    virtual int GetExtraSpace();
+    // The common inspector rows; kinds call these first.
+    virtual void PopulatePropertyGrid(wxPropertyGridPage* page);
+    virtual bool ApplyValue(wxPGProperty* property);
+    virtual int GetBorderWidth();       // from the named style when one applies
+    // Forgets generated file names (re-rendered images and the like).
+    virtual void ResetUniqueName();
+    virtual void DrawOutline(wxDC* dc);
+    virtual wxString GetBkColor();
+    virtual wxString GetBkImage();
+    // Copies the object's own files into the publish folder; false on failure.
+    virtual bool CopyObjectSpecificFiles(wxString& folder, bool force);
+    virtual wxString GetHTMLCode(bool publish);
+    virtual wxString GetBeforeStylesHTML();
+    virtual wxString GetHeaderHTML();
+    virtual wxString GetValidateHTML();
+    virtual wxString GetStartofPageHTML();
+    // Event listeners written before the end of the body.
+    virtual wxString GetEndofPageHTML();
+    virtual wxString GetCSS();
+    virtual bool UseRealTimeValidation();
+    virtual wxString GetDocumentReadyScript();
+    // Drops the cached pictures; kinds that cache more call it.
+    virtual void FreeMemory();
+    // Re-reads the look that comes from a style or theme.
+    virtual void UpdateFromStyle();
+    // The colour behind the object: its container's fill or the page background.
+    virtual wxColour GetDocumentBackgroundColor();
+    // Called after the object took a breakpoint's state (-1, 0 for the default layout).
+    virtual void LoadBreakpointData(int maxWidth, int orientation);
+    virtual bool IsResponsive();
+    // Extra CSS at a breakpoint, written after the object's media-query rule.
+    virtual wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation);
+
+    // ---- Model, archive, copying (BriselObject.cpp) ------------------------
+
+    void DestroyBoxShadow();
+    // Copies the shared members into target (not the ids, name, rectangle,
+    // angle, locked flag, reserved int, skip-own-files flag or change flags).
+    void CloneBaseMembers(CBriselObject* target);
+    void DrawWarningIcon(wxDC* dc);
+
+    // ---- Geometry and drawing aids (BriselObjectGeometry.cpp) --------------
+
+    // The 6 x 6 hit rectangle of a handle, rotated with the object.
+    wxRect GetHandleRect(int handle, CBriselView* view);
+    // The visible flag of the object and of every container above it.
+    bool IsVisible();
+    // Asks the document to redraw its views; nothing without a document.
+    void Invalidate();
+    void DrawScrollBar(wxDC* dc, const wxRect& rect, int position);
+    // The object's ID as a small label at the top-left of rect.
+    void DrawID(wxDC* dc, wxRect& rect, wxColour colour);
+    // The publish sub-folder of the file's type, created below destination.
+    wxString PrepareImagesFolder(wxString& destination, const wxString& file);
+
+    // ---- Links and scripts (BriselObjectScript.cpp) ------------------------
+
+    // The link with its internal "smartlink://" part resolved for this page.
+    wxString GetURLFromSmartLink(wxString& link);
+    // One event's statement, without a trailing ";".
+    wxString GetEventValue(CEventEx& event);
+    // The event attributes of the object's element.
+    wxString GetEventsHTML();
+    // Event targets equal to oldName are renamed to newName.
+    void UpdateEventRefferers(wxString& oldName, wxString& newName);
+
+    // ---- Fills, backgrounds, shadow, styles (BriselObjectStyle.cpp) --------
+
+    void DrawFillEffect(wxDC* dc, wxRect& rect);
+    // Writes the generated background picture when the fill needs one.
+    bool GenerateBackgroundImage(wxString& destinationFolder);
+    // Page name, "_", the object's ID and "_bkgrnd.png".
+    wxString GetBackgroundFileName();
+    // A background picture with the object's size, repeat and positions.
+    void DrawBackgroundImageEx(wxDC* dc, wxRect& rect, wxImage& image, wxString& file);
+    // The named style's background; false when no style applies.
+    bool DrawBackgroundStyle(wxDC* dc, wxRect& rect);
+    // Loads a picture, not trying again the file that failed last.
+    bool LoadObjectImage(wxBitmap& bitmap, const wxString& file);
+    void LoadLogo(const char* const* xpmData, const wxColour& maskColour);
+    void LoadLogo(const unsigned char* bytes, size_t length);
+    void DrawLogo(wxDC* dc, bool framed);
+    void DrawBoxShadow(wxDC* dc, bool whole);
+    void DrawBoxShadowRect(wxDC* dc, wxRect& rect, bool whole);
+    void ProperyInsertShadow(wxPropertyGridPage* page);
+    bool PropertyApplyShadow(wxPGProperty* property);
+    // The background CSS declarations.
+    wxString GetBackgroundHTML();
+    // Style-derived getters: the named style's value when one applies.
+    int GetBorderStyle();
+    int GetBorderRadius();
+    wxColour GetBorderColor();
+    wxColour GetTextColor();
+    wxColour GetBackgroundColor();
+    wxFont* GetStyleFont(); // a new font the caller deletes, or null
+    // The rectangle covered when rotated; always true.
+    bool GetRectFromAngle(wxRect& rect);
+    bool GetBoundingRect(wxRect& rect);
+    // Look-ups by ID on the page, the pages it embeds and a master page being merged.
+    bool UseDivPrefix(wxString& id);
+    bool IsKindOfEx(wxString& id, const wxClassInfo* classInfo);
+    bool IsDialog(wxString& id, int mode);
+    wxString GetMarginCSS();
+    wxString GetTransitionCSS(bool wrapper);
+    wxString GetAnimationCSS();
+    bool HasBreakpoints();
+    bool UseHTML5();
+    bool UseXHTML();
+    void FineTuneFontSize(wxString& css, float delta);
+
+    // ---- Files and replace (BriselObjectFiles.cpp) -------------------------
+
+    bool PublishFile(wxString& folder, const wxString& file);
+    void CopyLinkedFile(wxString& folder, wxString& link);
+    void CopyLinkedFiles(wxString& html, wxString& folder);
+    void ReplaceFileLinks(wxString& html, bool smartLinks);
+    wxString GetRealURL(wxString& link);
+    bool IsCurrentPage(wxString& link);
+    // The local files of the object's links, as assets.
+    int GetAssetCountEx();
+    wxString GetAssetFileNameEx(int n);
+    void SetAssetFileNameEx(int n, wxString file);
+    // Replaces colour by newColour when it equals oldColour and fieldKind is in kind.
+    void ReplaceColorHelper(wxColour& colour, wxColour oldColour, wxColour newColour, int kind, int fieldKind);
+
+    // ---- Members -----------------------------------------------------------
+
+    // Back pointers and caches.
+    CBriselDoc* m_pDoc = nullptr;
+    CBriselView* m_pView = nullptr;
+    CBriselPageItem* m_pPageItem = nullptr;
+    wxBitmap* m_pLogoBitmap = nullptr;       // owned
+    int m_nLogoWidth = 0;
+    int m_nLogoHeight = 0;
+    wxBitmap* m_pBackgroundBitmap = nullptr; // owned
+    wxImage* m_pBackgroundImage = nullptr;   // owned
+    wxBitmap* m_pBoxShadowBitmap = nullptr;  // owned
+    wxString m_strLastFailedImage;           // not tried again until another loads
+
+    // Identity and geometry.
+    int m_nObjectID;    // unique on its page
+    int m_nContainerID; // object id of the container, -1 for none
+    int m_nGroupID;     // -1 for none
+    wxString m_strID;   // the object's name and element id
+    wxRect m_rect;
+    int m_nAngle;       // degrees, clockwise about the centre
+    int m_nHorizontalAlign;
+    int m_nVerticalAlign;
+    int m_nReserved;    // stored and kept; nothing reads it
+    bool m_bLocked;
+    bool m_bVisible;
+
+    // Fill and background.
+    wxColour m_colFill;
+    wxColour m_colFill2;        // second colour of a two-colour gradient
+    bool m_bTransparent;
+    int m_nFillType;            // FillSolid ... FillEmpty
+    wxString m_strBackgroundImage; // stored by each kind
+    int m_nImageRepeat;         // 0 repeat, 1 repeat-x, 2 repeat-y, 3 no-repeat
+    int m_nImageHorizontalPos;  // 0 left, 1 center, 2 right
+    int m_nImageVerticalPos;    // 0 top, 1 center, 2 bottom
+    wxString m_strBackgroundSize; // CSS background-size text
+    bool m_bColorBehindImage;
+    wxString m_strGradientName; // named gradient of the application
+    int m_nGradientStyle;       // gradient direction 0 to 23
+    int m_nGradientOption;      // stored by the kinds that use it
+    int m_nPatternStyle;        // hatch pattern of fill type 5
+    int m_nOpacity;             // percent
+
+    // Border, shadow, spacing and text.
+    int m_nBorderStyle;         // 0 no border
+    int m_nBorderWidth;         // stored by each kind
+    int m_nBorderRadius;
+    wxColour m_colBorder;       // stored by each kind
+    int m_nShadowBlur;
+    int m_nShadowOffsetX;
+    int m_nShadowOffsetY;
+    wxColour m_colShadow;
+    int m_nShadowOpacity;       // 50 is full strength; stored by the kinds that use it
+    wxColour m_colImageShadow;  // drop shadow of image-like kinds
+    int m_nImageShadowOffsetX;
+    int m_nImageShadowOffsetY;
+    int m_nPaddingLeft;
+    int m_nPaddingTop;
+    int m_nPaddingRight;
+    int m_nPaddingBottom;
+    int m_nMarginLeft;
+    int m_nMarginTop;
+    int m_nMarginRight;
+    int m_nMarginBottom;
+    wxString m_strFontFamily;
+    int m_nFontSize;
+    wxColour m_colText;
+
+    // HTML, styles and publishing.
+    wxString m_strBeforeTag;
+    wxString m_strInsideTag;
+    wxString m_strAfterTag;
+    wxString m_strCustomStyle;
+    wxString m_strStyle;        // name of the site style applied
+    wxString m_strTabIndex;
+    bool m_bResponsive;
+    bool m_bIncludeVisibility;
+    bool m_bSkipOwnFiles;       // page generation does not copy the object's files
+    bool m_bAssetsModified;
+    bool m_bFilesModified;
+
+    // Editing state, never stored.
+    bool m_bEditing;
+    bool m_bRenderDirty;        // cached renderings are rebuilt before the next paint
+    bool m_bHidePositionRows;
+    bool m_bHideOpacityRow;
+    bool m_bHideMarginRows;
+    bool m_bRotatable;
+    bool m_bRestrictedHTML;     // the object-HTML dialog hides inside tag and custom style
+    bool m_bIgnoreShadowOffsets;
+    bool m_bResizing;
+
+    // Owned lists.
+    CArrayOfEvents m_arrEvents;
+    CArrayAnimation m_arrAnimations;
+    CArrayTransition m_arrTransitions;
+};
+
+// The text a list shows for a link; doc may be null.
+wxString GetSmartLinkDescription(const wxString& link, CBriselDoc* doc);
+// The text a list shows for a link whose page links appear as URLs seen from item.
+wxString GetDisplayURL(const wxString& link, CBriselDoc* doc, CBriselPageItem* item);

@@ -1,0 +1,3 @@
+#include "objects/WebButton.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebButton, CBriselObject);

@@ -1,0 +1,3 @@
+#include "objects/WebContentPlaceHolder.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebContentPlaceHolder, CBriselObject);

@@ -1,0 +1,29 @@
+// CWebEmbeddedPage: The embedded page: shows another page of the site (a master page) in place.
+// Registered under its class name, which the project file stores.
+#pragma once
+
+#include "objects/BriselObject.h"
+
+#include <wx/arrstr.h>
+
+class CWebEmbeddedPage : public CBriselObject
+{
+    wxDECLARE_DYNAMIC_CLASS(CWebEmbeddedPage);
+
+public:
+    CWebEmbeddedPage() = default;
+
+    wxString GetName() override;
+
+    // Questions about the objects of the page it shows (one level).
+    bool HasObject(const wxClassInfo* info);
+    bool IsDialog(wxString& id, int mode);
+    bool IsKindOfEx(wxString& id, const wxClassInfo* classInfo);
+    bool UseDivPrefix(wxString& id);
+    void GetStyleClasses(wxArrayString& classes);
+    wxString GetPageHtml(int position);
+    // The right and bottom edge of the shown page's top-level objects.
+    wxSize GetBoundingSize();
+
+    wxString m_strPage; // "smartlink://page%05d" of the page shown
+};

@@ -1,0 +1,3 @@
+#include "objects/WebHtml.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebHtml, CBriselObject);

@@ -1,0 +1,3 @@
+#include "objects/WebMarquee.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebMarquee, CBriselObject);

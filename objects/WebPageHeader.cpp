@@ -1,0 +1,3 @@
+#include "objects/WebPageHeader.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebPageHeader, CWebLayer);

@@ -1,0 +1,16 @@
+// CWebTable: The table object.
+// Registered under its class name, which the project file stores.
+#pragma once
+
+#include "objects/BriselObject.h"
+
+class CWebTable : public CBriselObject
+{
+    wxDECLARE_DYNAMIC_CLASS(CWebTable);
+
+public:
+    CWebTable() = default;
+
+    // Gives every cell the table's page item; called after the record is read.
+    void InitializePageItem();
+};

@@ -1,0 +1,3 @@
+#include "objects/WebText.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebText, CBriselObject);

@@ -1,0 +1,17 @@
+// CWebTextMenu: The text menu.
+// Registered under its class name, which the project file stores.
+#pragma once
+
+#include "objects/BriselObject.h"
+
+class CWebTextMenu : public CBriselObject
+{
+    wxDECLARE_DYNAMIC_CLASS(CWebTextMenu);
+
+public:
+    CWebTextMenu() = default;
+
+    wxString GetName() override;
+
+    wxString m_strCssClass;
+};

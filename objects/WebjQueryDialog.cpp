@@ -1,0 +1,3 @@
+#include "objects/WebjQueryDialog.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryDialog, CWebjQueryTabs);

@@ -1,0 +1,3 @@
+#include "objects/WebjQueryTabs.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryTabs, CWebForm);

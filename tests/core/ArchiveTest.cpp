@@ -1,0 +1,576 @@
+#include "core/wxSerialize.h"
+
+#include "common/TestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+
+#include <functional>
+#include <limits>
+
+using testutil::FromHex;
+using testutil::Hex;
+using testutil::StreamBytes;
+
+namespace
+{
+// The bytes an archive writes after its eight header bytes.
+std::vector<unsigned char> ItemBytes(const std::function<void(wxSerialize&)>& write)
+{
+    wxMemoryOutputStream out;
+    {
+        wxSerialize ar(out, 1, wxEmptyString, false);
+        write(ar);
+        EXPECT_TRUE(ar.IsOk());
+    }
+    std::vector<unsigned char> bytes = StreamBytes(out);
+    EXPECT_GE(bytes.size(), 8u);
+    return std::vector<unsigned char>(bytes.begin() + 8, bytes.end());
+}
+
+// A stream made of the standard header block followed by the given item bytes.
+std::vector<unsigned char> WithHeader(const std::string& itemsHex)
+{
+    std::vector<unsigned char> bytes = FromHex("00 00 00 00 00 00 00 01");
+    std::vector<unsigned char> items = FromHex(itemsHex);
+    bytes.insert(bytes.end(), items.begin(), items.end());
+    return bytes;
+}
+} // namespace
+
+TEST(Archive, EmptyArchiveHoldsOnlyTheHeaderBlock)
+{
+    wxMemoryOutputStream out;
+    {
+        wxSerialize ar(out, 1, wxEmptyString, false);
+        EXPECT_TRUE(ar.IsOk());
+        EXPECT_TRUE(ar.IsStoring());
+        EXPECT_EQ(ar.GetUserData(), nullptr);
+    }
+    EXPECT_EQ(Hex(StreamBytes(out)), "00 00 00 00 00 00 00 01");
+}
+
+TEST(Archive, ItemByteLayouts)
+{
+    wxDateTime date(7, wxDateTime::Mar, 2015, 14, 5, 9, 250);
+    wxMemoryBuffer record;
+    record.AppendData("\x01\x02\x03", 3);
+    wxArrayString list;
+    list.Add("A");
+    list.Add("");
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(wxSerialize&)> write;
+        const char* hex;
+    } cases[] = {
+        {"int -1", [](wxSerialize& ar) { ar << -1; }, "69 04 FF FF FF FF"},
+        {"true", [](wxSerialize& ar) { ar << true; }, "62 01"},
+        {"false", [](wxSerialize& ar) { ar << false; }, "62 00"},
+        {"e acute", [](wxSerialize& ar) { ar << wxString::FromUTF8("\xC3\xA9"); }, "73 00 00 00 01 00 E9"},
+        {"empty string", [](wxSerialize& ar) { ar << wxString(); }, "73 00 00 00 00"},
+        {"null wchar pointer", [](wxSerialize& ar) { ar << static_cast<const wchar_t*>(nullptr); }, "73 00 00 00 00"},
+        {"u8", [](wxSerialize& ar) { ar << static_cast<unsigned char>(0xAB); }, "63 AB"},
+        {"u16", [](wxSerialize& ar) { ar << static_cast<unsigned short>(0x1234); }, "77 12 34"},
+        {"u32", [](wxSerialize& ar) { ar << 0x12345678u; }, "6C 12 34 56 78"},
+        {"u64", [](wxSerialize& ar) { ar << 0x0102030405060708ull; }, "71 01 02 03 04 05 06 07 08"},
+        {"double 1.0", [](wxSerialize& ar) { ar << 1.0; }, "64 3F FF 80 00 00 00 00 00 00 00"},
+        {"double 0.0", [](wxSerialize& ar) { ar << 0.0; }, "64 00 00 00 00 00 00 00 00 00 00"},
+        {"size", [](wxSerialize& ar) { ar << wxSize(3, -2); }, "49 04 00 00 00 03 FF FF FF FE"},
+        {"point", [](wxSerialize& ar) { ar << wxPoint(1, 2); }, "49 04 00 00 00 01 00 00 00 02"},
+        {"date", [&](wxSerialize& ar) { ar << date; }, "74 07 02 07 DF 0E 05 09 00 FA"},
+        {"invalid date", [](wxSerialize& ar) { ar << wxDateTime(); }, "74 00 00 00 00 00 00 00 00 00"},
+        {"string list", [&](wxSerialize& ar) { ar << list; }, "61 00 00 00 02 00 00 00 01 00 41 00 00 00 00"},
+        {"record", [&](wxSerialize& ar) { ar.Write(record); }, "72 00 00 00 03 01 02 03"},
+        {"empty record", [](wxSerialize& ar) { ar.Write(wxMemoryBuffer()); }, "72 00 00 00 00"},
+        {"invalid colour",
+         [](wxSerialize& ar) {
+             wxColour c;
+             SerializeColor(ar, c);
+         },
+         "62 00 63 00 63 00 63 00"},
+        {"colour",
+         [](wxSerialize& ar) {
+             wxColour c(1, 2, 3);
+             SerializeColor(ar, c);
+         },
+         "62 01 63 01 63 02 63 03"},
+        {"empty string array",
+         [](wxSerialize& ar) {
+             wxArrayString empty;
+             SerializeStringArray(ar, empty);
+         },
+         "69 04 00 00 00 00"},
+        {"string array",
+         [](wxSerialize& ar) {
+             wxArrayString two;
+             two.Add("a");
+             two.Add("bc");
+             SerializeStringArray(ar, two);
+         },
+         "69 04 00 00 00 02 73 00 00 00 01 00 61 73 00 00 00 02 00 62 00 63"},
+        {"emoji as surrogate pair", [](wxSerialize& ar) { ar << wxString::FromUTF8("\xF0\x9F\x98\x80"); },
+         "73 00 00 00 02 D8 3D DE 00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Hex(ItemBytes(c.write)), c.hex) << c.name;
+}
+
+TEST(Archive, EveryItemTypeRoundTrips)
+{
+    const wxString text = wxString::FromUTF8("Gr\xC3\xBC\xC3\x9F" "e \xE4\xB8\xAD \xF0\x9F\x98\x80 end");
+    wxArrayString list;
+    list.Add("one");
+    list.Add(text);
+    list.Add("");
+    wxMemoryBuffer record;
+    record.AppendData("binary\0data", 11);
+    const wxDateTime date(29, wxDateTime::Feb, 2024, 23, 59, 58, 999);
+
+    wxMemoryOutputStream out;
+    {
+        wxSerialize ar(out, 1, wxEmptyString, false);
+        wxColour colour(10, 20, 30), none;
+        wxArrayString strings = list;
+        ar << true << static_cast<unsigned char>(200) << static_cast<unsigned short>(65535) << 4000000000u
+           << 0xFFFFFFFFFFFFFFFFull << std::numeric_limits<int>::min() << text << list << -2.5 << 1e300 << date
+           << wxSize(640, 480) << wxPoint(-7, 9);
+        ar.Write(record);
+        SerializeColor(ar, colour);
+        SerializeColor(ar, none);
+        SerializeStringArray(ar, strings);
+        ASSERT_TRUE(ar.IsOk());
+    }
+
+    std::vector<unsigned char> bytes = StreamBytes(out);
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxSerialize ar(in, 0, wxEmptyString, false);
+    bool b = false;
+    unsigned char u8 = 0;
+    unsigned short u16 = 0;
+    unsigned int u32 = 0;
+    unsigned long long u64 = 0;
+    int i = 0;
+    wxString s;
+    wxArrayString a;
+    double d1 = 0, d2 = 0;
+    wxDateTime t;
+    wxSize size;
+    wxPoint point;
+    wxMemoryBuffer r;
+    wxColour colour, none(1, 1, 1);
+    wxArrayString strings;
+    strings.Add("stale");
+    ar >> b >> u8 >> u16 >> u32 >> u64 >> i >> s >> a >> d1 >> d2 >> t >> size >> point;
+    EXPECT_TRUE(ar.Read(r));
+    SerializeColor(ar, colour);
+    SerializeColor(ar, none);
+    SerializeStringArray(ar, strings);
+    ASSERT_TRUE(ar.IsOk()) << ar.GetErrorMessage();
+
+    EXPECT_TRUE(b);
+    EXPECT_EQ(u8, 200);
+    EXPECT_EQ(u16, 65535);
+    EXPECT_EQ(u32, 4000000000u);
+    EXPECT_EQ(u64, 0xFFFFFFFFFFFFFFFFull);
+    EXPECT_EQ(i, std::numeric_limits<int>::min());
+    EXPECT_EQ(s, text);
+    EXPECT_EQ(a, list);
+    EXPECT_EQ(d1, -2.5);
+    EXPECT_EQ(d2, 1e300);
+    EXPECT_TRUE(t.IsValid());
+    EXPECT_EQ(t, date);
+    EXPECT_EQ(size, wxSize(640, 480));
+    EXPECT_EQ(point, wxPoint(-7, 9));
+    ASSERT_EQ(r.GetDataLen(), 11u);
+    EXPECT_EQ(memcmp(r.GetData(), "binary\0data", 11), 0);
+    EXPECT_EQ(colour, wxColour(10, 20, 30));
+    EXPECT_EQ(colour.Alpha(), wxALPHA_OPAQUE);
+    EXPECT_FALSE(none.IsOk());
+    EXPECT_EQ(strings, list);
+}
+
+TEST(Archive, LoadedIntsAcceptEverySize)
+{
+    struct Case
+    {
+        const char* items;
+        int expected;
+    } cases[] = {
+        {"69 01 FF", 255},
+        {"69 02 FF FF", 65535},
+        {"69 04 FF FF FF FF", -1},
+        {"69 08 00 00 00 01 00 00 00 02", 2},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<unsigned char> bytes = WithHeader(c.items);
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        int value = 12345;
+        EXPECT_TRUE(ar.ReadInt(value)) << c.items;
+        EXPECT_EQ(value, c.expected) << c.items;
+        EXPECT_TRUE(ar.IsOk()) << c.items;
+    }
+
+    std::vector<unsigned char> bytes = WithHeader("49 02 00 01 00 02");
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxSerialize ar(in);
+    wxPoint p;
+    ar >> p;
+    EXPECT_EQ(p, wxPoint(1, 2));
+}
+
+TEST(Archive, BoolPayloadOtherThanOneIsTrue)
+{
+    std::vector<unsigned char> bytes = WithHeader("62 02");
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxSerialize ar(in);
+    bool value = false;
+    ar >> value;
+    EXPECT_TRUE(value);
+    EXPECT_TRUE(ar.IsOk());
+}
+
+TEST(Archive, FirstErrorWinsAndStopsEverything)
+{
+    struct Case
+    {
+        const char* name;
+        const char* items;
+        const char* message;
+        int code;
+    } cases[] = {
+        {"string where an int stands", "73 00 00 00 00 69 04 00 00 00 05",
+         "Expected chunk item of type 'i' but got type 'string'", -2},
+        {"unknown int size", "69 03 00 00 00", "Cannot read back 'int' value because it's of unknown size (need 1, 2, 4 or 8)",
+         -2},
+        {"boundary marker", "3C 69 04 00 00 00 05", "Expected chunk item of type 'i' but got type '<'", -2},
+        {"unnamed type byte", "01", "Expected chunk item of type 'i' but got type '0x01'", -2},
+        {"only the header", "", "End of stream error while reading!", -1},
+        {"int cut short", "69 04 00 00", "End of stream error while reading!", -1},
+    };
+    for (const Case& c : cases)
+    {
+        testutil::CLogCapture log;
+        std::vector<unsigned char> bytes = WithHeader(c.items);
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        ASSERT_TRUE(ar.IsOk()) << c.name;
+        int value = 77;
+        EXPECT_FALSE(ar.ReadInt(value)) << c.name;
+        EXPECT_EQ(value, 77) << c.name;
+        // Every later read fails without touching its target or the first error.
+        int again = 88;
+        wxString text = "keep";
+        EXPECT_FALSE(ar.ReadInt(again)) << c.name;
+        ar >> text;
+        EXPECT_EQ(again, 88) << c.name;
+        EXPECT_EQ(text, "keep") << c.name;
+        EXPECT_FALSE(ar.IsOk()) << c.name;
+        EXPECT_EQ(ar.GetErrorMessage(), c.message) << c.name;
+        EXPECT_EQ(ar.GetErrorCode(), c.code) << c.name;
+        ASSERT_EQ(log.Errors().size(), 1u) << c.name;
+        EXPECT_TRUE(log.Errors()[0].Contains(c.message)) << c.name;
+    }
+}
+
+TEST(Archive, WrongModeIsAnError)
+{
+    wxMemoryOutputStream out;
+    wxSerialize writer(out);
+    int value = 3;
+    testutil::CLogCapture log;
+    EXPECT_FALSE(writer.ReadInt(value));
+    EXPECT_EQ(writer.GetErrorMessage(), "Cannot read while in write mode!");
+    EXPECT_FALSE(writer.IsOk());
+
+    std::vector<unsigned char> bytes = WithHeader("69 04 00 00 00 01");
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxSerialize reader(in);
+    EXPECT_FALSE(reader.WriteInt(1));
+    EXPECT_EQ(reader.GetErrorMessage(), "Cannot write while in read mode!");
+}
+
+TEST(Archive, HeaderChecks)
+{
+    testutil::CLogCapture log;
+    {
+        // Header "ab", version 3.
+        std::vector<unsigned char> bytes = FromHex("00 00 00 02 00 61 00 62 00 00 00 03");
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize any(in);
+        EXPECT_TRUE(any.IsOk());
+        EXPECT_EQ(any.GetVersion(), 3u);
+        EXPECT_EQ(any.GetStatus().GetVersion(), 3u);
+
+        wxMemoryInputStream in2(bytes.data(), bytes.size());
+        wxSerialize wrong(in2, 0, "xy");
+        EXPECT_FALSE(wrong.IsOk());
+        EXPECT_EQ(wrong.GetErrorMessage(), "Wrong header in start of stream, expected header 'xy and got 'ab'");
+
+        wxMemoryInputStream in3(bytes.data(), bytes.size());
+        wxSerialize tooNew(in3, 2);
+        EXPECT_FALSE(tooNew.IsOk());
+        EXPECT_EQ(tooNew.GetErrorMessage(), "Invalid version in stream, got v2 but expected v3 or higher");
+    }
+    {
+        std::vector<unsigned char> bytes = FromHex("00 00");
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        EXPECT_FALSE(ar.IsOk());
+        EXPECT_EQ(ar.GetErrorMessage(), "No valid header found in stream but expected header ''");
+    }
+    {
+        std::vector<unsigned char> bytes = FromHex("00 00 00 00 00 00");
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        EXPECT_FALSE(ar.IsOk());
+        EXPECT_EQ(ar.GetErrorMessage(), "No version information found in stream");
+    }
+    {
+        // A header that claims far more characters than the stream holds.
+        std::vector<unsigned char> bytes = FromHex("7F FF FF FF 00 41");
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        EXPECT_FALSE(ar.IsOk());
+    }
+}
+
+TEST(Archive, HugeCountsFailFastWithoutAllocating)
+{
+    struct Case
+    {
+        const char* name;
+        const char* items;
+    } cases[] = {
+        {"string", "73 7F FF FF FF 00 41"},
+        {"string list", "61 FF FF FF FF 00 00 00 01 00 41"},
+        {"data record", "72 FF FF FF F0 01 02"},
+    };
+    for (const Case& c : cases)
+    {
+        testutil::CLogCapture log;
+        std::vector<unsigned char> bytes = WithHeader(c.items);
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        wxString s;
+        wxArrayString a;
+        wxMemoryBuffer r;
+        if (wxString(c.name) == "string")
+            ar >> s;
+        else if (wxString(c.name) == "string list")
+            ar >> a;
+        else
+            ar.Read(r);
+        EXPECT_FALSE(ar.IsOk()) << c.name;
+        EXPECT_EQ(ar.GetErrorMessage(), "Record to read is 0 bytes or larger then expected (does not fit maxcount)")
+            << c.name;
+        EXPECT_EQ(r.GetDataLen(), 0u) << c.name;
+    }
+
+    testutil::CLogCapture log;
+    std::vector<unsigned char> bytes = WithHeader("69 04 7F FF FF FF 73 00 00 00 00");
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxSerialize ar(in);
+    wxArrayString list;
+    list.Add("old");
+    SerializeStringArray(ar, list);
+    EXPECT_FALSE(ar.IsOk());
+    EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST(Archive, UnseekableStreamsStillStopAtTheirEnd)
+{
+    // A stream that cannot tell its length: counts cannot be checked up front,
+    // so reading must grow only with the bytes that really arrive.
+    class CPipeStream : public wxInputStream
+    {
+    public:
+        explicit CPipeStream(std::vector<unsigned char> bytes) : m_bytes(std::move(bytes)) {}
+        wxFileOffset GetLength() const override { return wxInvalidOffset; }
+        bool IsSeekable() const override { return false; }
+
+    protected:
+        size_t OnSysRead(void* buffer, size_t size) override
+        {
+            size_t n = std::min(size, m_bytes.size() - m_pos);
+            memcpy(buffer, m_bytes.data() + m_pos, n);
+            m_pos += n;
+            if (n < size)
+                m_lasterror = wxSTREAM_EOF;
+            return n;
+        }
+        wxFileOffset OnSysTell() const override { return wxInvalidOffset; }
+
+    private:
+        std::vector<unsigned char> m_bytes;
+        size_t m_pos = 0;
+    };
+
+    testutil::CLogCapture log;
+    CPipeStream in(WithHeader("73 7F FF FF FF 00 41 00 42"));
+    wxSerialize ar(in);
+    wxString s = "keep";
+    ar >> s;
+    EXPECT_EQ(s, "keep");
+    EXPECT_FALSE(ar.IsOk());
+    EXPECT_EQ(ar.GetErrorMessage(), "End of stream error while reading!");
+
+    CPipeStream good(WithHeader("73 00 00 00 02 00 41 00 42 72 00 00 00 02 05 06"));
+    wxSerialize ar2(good);
+    wxMemoryBuffer r;
+    ar2 >> s;
+    ar2.Read(r);
+    EXPECT_EQ(s, "AB");
+    ASSERT_EQ(r.GetDataLen(), 2u);
+    EXPECT_TRUE(ar2.IsOk());
+}
+
+TEST(Archive, DamagedDatesAreRejected)
+{
+    struct Case
+    {
+        const char* name;
+        const char* items;
+        bool ok;
+    } cases[] = {
+        {"day zero", "74 00 02 07 DF 0E 05 09 00 FA", false},
+        {"month twelve", "74 07 0C 07 DF 0E 05 09 00 FA", false},
+        {"hour 25", "74 07 02 07 DF 19 05 09 00 FA", false},
+        {"30 February", "74 1E 01 07 E8 00 00 00 00 00", false},
+        {"millisecond 1000", "74 07 02 07 DF 0E 05 09 03 E8", false},
+        {"29 February 2024", "74 1D 01 07 E8 00 00 00 00 00", true},
+    };
+    for (const Case& c : cases)
+    {
+        testutil::CLogCapture log;
+        std::vector<unsigned char> bytes = WithHeader(c.items);
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        wxDateTime t = wxDateTime::Now();
+        ar >> t;
+        EXPECT_EQ(ar.IsOk(), c.ok) << c.name;
+        EXPECT_TRUE(t.IsValid()) << c.name;
+    }
+
+    std::vector<unsigned char> bytes = WithHeader("74 00 00 00 00 00 00 00 00 00");
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxSerialize ar(in);
+    wxDateTime t = wxDateTime::Now();
+    ar >> t;
+    EXPECT_TRUE(ar.IsOk());
+    EXPECT_FALSE(t.IsValid());
+}
+
+TEST(Archive, EmptyRecordLeavesTheBufferAlone)
+{
+    std::vector<unsigned char> bytes = WithHeader("72 00 00 00 00");
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxSerialize ar(in);
+    wxMemoryBuffer buffer;
+    buffer.AppendData("xy", 2);
+    EXPECT_TRUE(ar.Read(buffer));
+    EXPECT_TRUE(ar.IsOk());
+    EXPECT_EQ(buffer.GetDataLen(), 2u);
+}
+
+TEST(Archive, LoneSurrogatesSurviveARoundTrip)
+{
+    // Old files may hold a high surrogate on its own; it is kept as stored.
+    std::vector<unsigned char> bytes = WithHeader("73 00 00 00 02 D8 3D 00 41");
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxSerialize ar(in);
+    wxString s;
+    ar >> s;
+    ASSERT_TRUE(ar.IsOk());
+    ASSERT_EQ(s.length(), 2u);
+    EXPECT_EQ(static_cast<unsigned>(s[0].GetValue()), 0xD83Du);
+    EXPECT_EQ(s[1], 'A');
+    EXPECT_EQ(Hex(ItemBytes([&](wxSerialize& w) { w << s; })), "73 00 00 00 02 D8 3D 00 41");
+}
+
+TEST(Archive, FileStreamEndingAtTheLastItemLoadsCleanly)
+{
+    testutil::CTempDir dir;
+    const wxString path = dir.File("items.bin");
+    {
+        wxFileOutputStream out(path);
+        wxSerialize ar(out);
+        ar << 42 << wxString("last");
+        ASSERT_TRUE(ar.IsOk());
+    }
+    wxFileInputStream in(path);
+    wxSerialize ar(in);
+    int value = 0;
+    wxString text;
+    ar >> value >> text;
+    EXPECT_TRUE(ar.IsOk()) << ar.GetErrorMessage();
+    EXPECT_EQ(value, 42);
+    EXPECT_EQ(text, "last");
+}
+
+TEST(Archive, UserPointerIsCarried)
+{
+    wxMemoryOutputStream out;
+    wxSerialize ar(out);
+    int owner = 0;
+    ar.SetUserData(&owner);
+    EXPECT_EQ(ar.GetUserData(), &owner);
+}
+
+TEST(Archive, HeaderNames)
+{
+    struct Case
+    {
+        int type;
+        const char* name;
+    } cases[] = {{'b', "bool"},        {'c', "8bits uint"},  {'d', "double"}, {'l', "32bits uint"},
+                 {'q', "64bits uint"}, {'r', "data record"}, {'s', "string"}, {'w', "16bits uint"},
+                 {'i', "i"},           {'I', "I"},           {'a', "a"},      {'t', "t"},
+                 {0x10, "0x10"},       {0x80, "0x80"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(wxSerialize::GetHeaderName(c.type), c.name);
+}
+
+TEST(Archive, RecordsCanReportDamageTheyFind)
+{
+    std::vector<unsigned char> bytes = WithHeader("69 04 00 00 00 01 69 04 00 00 00 02");
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxSerialize ar(in);
+    int first = 0, second = 0;
+    ar >> first;
+    ar.ReportRecordTooLarge();
+    ar >> second;
+    EXPECT_FALSE(ar.IsOk());
+    EXPECT_EQ(ar.GetErrorMessage(), "Record to read is 0 bytes or larger then expected (does not fit maxcount)");
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+
+    // The first error stays the one reported; a storing archive is not affected.
+    wxMemoryInputStream cut(bytes.data(), 10);
+    wxSerialize broken(cut);
+    broken >> first >> second;
+    const wxString message = broken.GetErrorMessage();
+    broken.ReportRecordTooLarge();
+    EXPECT_EQ(broken.GetErrorMessage(), message);
+    wxMemoryOutputStream out;
+    wxSerialize storing(out);
+    storing.ReportRecordTooLarge();
+    EXPECT_TRUE(storing.IsOk());
+}
+
+TEST(Archive, ColourKeepsItsValueAfterAnError)
+{
+    // Flag and red only: the load stops inside the colour.
+    std::vector<unsigned char> bytes = WithHeader("62 01 63 0A");
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxSerialize ar(in);
+    wxColour colour(1, 2, 3);
+    SerializeColor(ar, colour);
+    EXPECT_FALSE(ar.IsOk());
+    EXPECT_EQ(colour, wxColour(1, 2, 3));
+}

@@ -1,0 +1,310 @@
+#include "core/HtmlTextHelpers.h"
+
+#include "common/TestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/html/htmlpars.h>
+#include <wx/utils.h>
+
+#include <cstring>
+#include <vector>
+
+namespace
+{
+wxString U(const char* utf8)
+{
+    return wxString::FromUTF8(utf8);
+}
+
+std::string Utf8(const wxString& text)
+{
+    const wxScopedCharBuffer buffer = text.utf8_str();
+    return std::string(buffer.data(), buffer.length());
+}
+
+// Points the resources folder at a temporary tree while it lives.
+class CResourcesOverride
+{
+public:
+    explicit CResourcesOverride(const wxString& folder)
+    {
+        m_had = wxGetEnv("BRISEL_RESOURCES_DIR", &m_previous);
+        wxSetEnv("BRISEL_RESOURCES_DIR", folder);
+    }
+    ~CResourcesOverride()
+    {
+        if (m_had)
+            wxSetEnv("BRISEL_RESOURCES_DIR", m_previous);
+        else
+            wxUnsetEnv("BRISEL_RESOURCES_DIR");
+    }
+
+private:
+    bool m_had;
+    wxString m_previous;
+};
+
+void WriteFile(const wxString& path)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    wxFFile file(path, "w");
+    ASSERT_TRUE(file.IsOpened()) << Utf8(path);
+    file.Write("x");
+}
+} // namespace
+
+TEST(HtmlTextHelpers, EntityTableIsSortedAndMatchesHtml)
+{
+    size_t count = 0;
+    const SHtmlEntity* table = GetHtmlEntityTable(count);
+    ASSERT_EQ(count, 253u);
+    EXPECT_STREQ(table[0].name, "AElig");
+    EXPECT_STREQ(table[count - 1].name, "zwnj");
+    wxHtmlEntitiesParser parser;
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (i > 0)
+        {
+            EXPECT_LT(std::strcmp(table[i - 1].name, table[i].name), 0) << table[i].name;
+        }
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(table[j].code, table[i].code) << table[i].name;
+        // The toolkit's HTML decoder knows every name with the same code.
+        EXPECT_EQ(parser.GetEntityChar(table[i].name), static_cast<wxChar>(table[i].code)) << table[i].name;
+    }
+}
+
+TEST(HtmlTextHelpers, NamedEntityLookup)
+{
+    struct
+    {
+        wxUniChar c;
+        bool found;
+        const char* entity;
+    } cases[] = {
+        {'<', true, "&lt;"},          {'&', true, "&amp;"},          {'\'', true, "&apos;"},
+        {wxUniChar(252), true, "&uuml;"}, {wxUniChar(160), true, "&nbsp;"}, {wxUniChar(8364), true, "&euro;"},
+        {wxUniChar(198), true, "&AElig;"}, {wxUniChar(8204), true, "&zwnj;"},
+        {'a', false, "unchanged"},    {wxUniChar(0x4E2D), false, "unchanged"}, {wxUniChar(0), false, "unchanged"},
+    };
+    for (const auto& c : cases)
+    {
+        wxString entity = "unchanged";
+        EXPECT_EQ(GetHtmlEntity(c.c, entity), c.found) << c.c.GetValue();
+        EXPECT_EQ(entity, c.entity) << c.c.GetValue();
+    }
+}
+
+TEST(HtmlTextHelpers, SafeAttributeValues)
+{
+    struct
+    {
+        wxString text;
+        wxString safe;
+    } cases[] = {
+        {"", ""},
+        {"plain text", "plain text"},
+        {"a\"b&c<d>e", "a&quot;b&amp;c&lt;d&gt;e"},
+        {"\" onmouseover=\"alert(1)", "&quot; onmouseover=&quot;alert(1)"},
+        {"it's\ta\r\nb", "it's\ta\r\nb"},
+        {U("\xC3\xBC"), "&#252;"},
+        {U("\xE4\xB8\xAD \xF0\x9F\x98\x80"), "&#20013; &#128512;"},
+        {"&amp;", "&amp;amp;"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(ToSafeAttribute(c.text), c.safe) << Utf8(c.text);
+        EXPECT_EQ(FromSafeAttribute(c.safe), c.text) << Utf8(c.safe);
+    }
+}
+
+TEST(HtmlTextHelpers, ResolvingReferences)
+{
+    EXPECT_EQ(FromSafeAttribute("&lt;&#65;&#x42;&euro;&apos;&unknown;&"), U("<AB\xE2\x82\xAC'&unknown;&"));
+    // References to code points that cannot exist become the replacement
+    // character; the text stays convertible to UTF-8.
+    for (const char* hostile : {"a&#1114112;b", "a&#55296;b", "a&#99999999999999;b", "a&#xDFFF;b"})
+    {
+        const wxString plain = FromSafeAttribute(hostile);
+        EXPECT_EQ(plain, U("a\xEF\xBF\xBD" "b")) << hostile;
+        EXPECT_EQ(Utf8(plain), "a\xEF\xBF\xBD" "b") << hostile;
+    }
+}
+
+TEST(HtmlTextHelpers, UrlEncoding)
+{
+    struct
+    {
+        wxString text;
+        const char* encoded;
+    } cases[] = {
+        {"AZaz09!'*-._~", "AZaz09!'*-._~"},
+        {"my photo.jpg", "my%20photo.jpg"},
+        {"a/b+c(d)", "a%2Fb%2Bc%28d%29"},
+        {"\"<>&#%?=", "%22%3C%3E%26%23%25%3F%3D"},
+        {"\r\n\t\x7F", "%0D%0A%09%7F"},
+        {U("caf\xC3\xA9.png"), "caf%C3%A9.png"},
+        {U("\xE4\xB8\xAD"), "%E4%B8%AD"},
+        {U("\xF0\x9F\x98\x80"), "%F0%9F%98%80"},
+        {wxString(wxUniChar(0xD800)), "%EF%BF%BD"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(URLEncode(c.text), c.encoded) << Utf8(c.text);
+}
+
+TEST(HtmlTextHelpers, ElementContent)
+{
+    struct
+    {
+        wxString text;
+        wxString html;
+    } cases[] = {
+        {"", ""},
+        {"a\r\nb", "a<br>b"},
+        {"a\nb\rc", "a<br>bc"},
+        {U("\xC3\xBC"), "&uuml;"},
+        {U("\xE4\xB8\xAD"), "&#20013;"},
+        {U("\xF0\x9F\x98\x80"), "&#128512;"},
+        {"<script>alert(\"x\")</script>", "&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;"},
+        {"Tom's & Jerry's", "Tom&apos;s &amp; Jerry&apos;s"},
+        {"a\tb", "a\tb"},
+        {"a b", "a b"},
+        {"a  b", "a&nbsp; b"},
+        {"a   b", "a&nbsp;&nbsp; b"},
+        {"a    b", "a&nbsp;&nbsp;&nbsp; b"},
+        {"a     b", "a&nbsp;&nbsp;&nbsp;&nbsp; b"},
+        {"a      b", "a&nbsp;&nbsp; &nbsp;&nbsp; b"},
+        {"  lead", "&nbsp; lead"},
+        {"trail ", "trail "},
+        {"x  \n  y", "x&nbsp; <br>&nbsp; y"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EscapeText(c.text), c.html) << Utf8(c.text);
+}
+
+TEST(HtmlTextHelpers, BlankRunsMatchRepeatedReplacement)
+{
+    // The runs of blanks are written in one pass; they must equal replacing
+    // three blanks, then two, over the whole text until none remain.
+    auto replaced = [](wxString text) {
+        while (text.Contains("   "))
+            text.Replace("   ", "&nbsp;  ");
+        while (text.Contains("  "))
+            text.Replace("  ", "&nbsp; ");
+        return text;
+    };
+    for (unsigned pattern = 0; pattern < (1u << 14); ++pattern)
+    {
+        wxString text;
+        for (int bit = 0; bit < 14; ++bit)
+            text += (pattern >> bit) & 1 ? ' ' : 'a';
+        ASSERT_EQ(EscapeText(text), replaced(text)) << "'" << Utf8(text) << "'";
+    }
+    for (int run = 0; run <= 60; ++run)
+    {
+        const wxString text = "a" + wxString(' ', run) + "b";
+        ASSERT_EQ(EscapeText(text), replaced(text)) << run << " blanks";
+    }
+}
+
+TEST(HtmlTextHelpers, Base64Repair)
+{
+    struct
+    {
+        const char* text;
+        const char* fixed;
+    } cases[] = {
+        {"", ""},           {"QUJD", "QUJD"},     {"QUI", "QUI="},       {"QU", "QU=="},
+        {"Q", "Q==="},      {"QU\r\nJD", "QUJD"}, {"\nQU\rI\n", "QUI="}, {"QU JD", "QU JD==="},
+        {"QUJDREVG\r\n", "QUJDREVG"},            {"!!", "!!=="},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FixBase64Data(c.text), c.fixed) << c.text;
+}
+
+TEST(HtmlTextHelpers, LightBoxTagsInNameOrder)
+{
+    testutil::CTempDir resources;
+    CResourcesOverride override(resources.Path());
+    const wxString style = resources.Path() + "/lightbox/Classic/";
+    for (const char* name : {"b.css", "a.js", "c.ini", ".hidden.js", "data.json", "sub/y.css", "sub/x.js",
+                             "sub/noext", "sub/.h.css", "sub/deeper/z.js", "q\"x.js"})
+        WriteFile(style + name);
+    WriteFile(resources.Path() + "/secret/evil.js");
+
+    const wxString crlf = "\r\n";
+    EXPECT_EQ(GetLightBoxHeaderHTML("Classic"),
+              "<script type=\"text/javascript\" src=\"./Classic/a.js\"></script>" + crlf +
+                  "<link rel=\"stylesheet\" href=\"./Classic/b.css\" type=\"text/css\">" + crlf +
+                  "<script type=\"text/javascript\" src=\"./Classic/data.json\"></script>" + crlf +
+                  "<script type=\"text/javascript\" src=\"./Classic/q&quot;x.js\"></script>" + crlf +
+                  "<script type=\"text/javascript\" src=\"./Classic/sub/x.js\"></script>" + crlf +
+                  "<link rel=\"stylesheet\" href=\"./Classic/sub/y.css\" type=\"text/css\">" + crlf);
+
+    for (const char* name : {"Missing", "", ".", "..", "../secret", "../../", "a/b", "..\\secret", "x\ny"})
+        EXPECT_EQ(GetLightBoxHeaderHTML(name), "") << name;
+}
+
+TEST(HtmlTextHelpers, LightBoxStyleWithOnlyOtherFiles)
+{
+    testutil::CTempDir resources;
+    CResourcesOverride override(resources.Path());
+    WriteFile(resources.Path() + "/lightbox/Plain/readme.txt");
+    EXPECT_EQ(GetLightBoxHeaderHTML("Plain"), "");
+}
+
+TEST(HtmlTextHelpers, LinkStylesFromHtml)
+{
+    struct
+    {
+        const char* html;
+        std::vector<const char*> styles;
+    } cases[] = {
+        {"<a href=\"a.html\" class=\"nav\">A</a> <a href=\"b.html\" class=\"nav\">B</a>", {"old", "nav"}},
+        {"<A href=\"a.html\" class=\"up\">A</A>", {"old"}},
+        {"<a class=\"first\" href=\"a.html\">A</a>", {"old"}},
+        {"<a  href=\"a.html\" class=\"spaced\">A</a>", {"old"}},
+        {"<a href=\"a.html\" class=\"big red\">A</a><a href=\"b\" class=\"Nav\">", {"old", "big red", "Nav"}},
+        {"<a href=\"a.html\" class=\"old\">A</a>", {"old"}},
+        {"<a href=\"a.html\">A</a><a href=\"b.html\" class=\"\">B</a>", {"old"}},
+        {"text <a href=\"a.html\" class=\"cut", {"old", "cut"}},
+        {"<a href=\"a.html\" class='single'>A</a>", {"old"}},
+        {"<a href=\"x\"><a href=\"y\" class=\"second\">", {"old", "second"}},
+        {"", {"old"}},
+    };
+    for (const auto& c : cases)
+    {
+        wxArrayString styles;
+        styles.Add("old");
+        GetStylesFromHTML(c.html, styles);
+        ASSERT_EQ(styles.GetCount(), c.styles.size()) << c.html;
+        for (size_t i = 0; i < c.styles.size(); ++i)
+            EXPECT_EQ(styles[i], c.styles[i]) << c.html;
+        // A second call over the same text adds nothing.
+        GetStylesFromHTML(c.html, styles);
+        EXPECT_EQ(styles.GetCount(), c.styles.size()) << c.html;
+    }
+}
+
+TEST(HtmlTextHelpers, EntryTextsKeepPhpCode)
+{
+    struct
+    {
+        wxString text;
+        bool quotes;
+        wxString html;
+    } cases[] = {
+        {"<?php echo $name; ?> & more", true, "<?php echo $name; ?> & more"},
+        {"a<?b", false, "a<?b"},
+        {"Fish & \"Chips\" <b>'s", true, "Fish &amp; &quot;Chips&quot; &lt;b&gt;&apos;s"},
+        {"Fish & \"Chips\" <b>'s", false, "Fish &amp; \"Chips\" &lt;b&gt;'s"},
+        {U("Gr\xC3\xBC\xC3\x9F" "e\r\n"), false, "Gr&#252;&#223;e\r\n"},
+        {"", true, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HtmlEncodeTextEx(c.text, c.quotes), c.html) << Utf8(c.text);
+}
