@@ -2,6 +2,7 @@
 // sketch, the impressionist look, the text watermark and mosaic tiles.
 #include "imaging/ImageEx.h"
 
+#include "app/ScreenScale.h"
 #include "imaging/ColorFilters.h"
 #include "imaging/ImageAlpha.h"
 #include "core/GeometryHelpers.h"
@@ -17,16 +18,6 @@
 #include <cstring>
 
 using namespace imagemath;
-
-namespace
-{
-CImageEx::FontScaler g_FontScaler = nullptr;
-} // namespace
-
-void CImageEx::SetFontScaler(FontScaler scaler)
-{
-    g_FontScaler = scaler;
-}
 
 bool CImageEx::Reflection(int strength)
 {
@@ -188,7 +179,8 @@ bool CImageEx::WaterMark(const wxString& text, int mode, int horizontalAlign, in
     if (text.empty())
         return true;
     const int W = GetWidth(), H = GetHeight();
-    int points = g_FontScaler ? g_FontScaler(size) : size;
+    // Sizes are points at 96 dots per inch, converted for the screen like all canvas text.
+    int points = ScaleFont(size);
     // A size below 1 point would measure as nothing (and divide by zero when tiling).
     if (points < 1)
         return true;

@@ -192,12 +192,6 @@ public:
                    const wxColour& colour);
     bool MosaicTiles(int tileSize, int jitter, int jointWidth, const wxColour& jointColour);
 
-    // Turns the watermark's point size into a size for the screen; the
-    // application installs its own (by the screen resolution), the default
-    // keeps the size.
-    using FontScaler = int (*)(int size);
-    static void SetFontScaler(FontScaler scaler);
-
     // The held picture; other code reads and draws it directly.
     wxImage m_Image;
 

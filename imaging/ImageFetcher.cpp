@@ -1,12 +1,12 @@
 #include "imaging/ImageFetcher.h"
 
+#include "app/BriselApp.h"
 #include "core/FileHelpers.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/stdpaths.h>
 #include <wx/translation.h>
 #include <wx/uri.h>
 
@@ -196,7 +196,7 @@ wxString CImageFetcher::GetImportFolder() const
         if (!m_Shared->importFolder.empty())
             return wxString::FromUTF8(m_Shared->importFolder);
     }
-    wxFileName folder = wxFileName::DirName(wxStandardPaths::Get().GetUserDataDir());
+    wxFileName folder = wxFileName::DirName(CBriselApp::GetUserDataFolder());
     folder.AppendDir("import");
     return folder.GetPath();
 }

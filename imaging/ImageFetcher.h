@@ -29,7 +29,8 @@ public:
     // True for addresses this fetcher downloads: http:// and https:// (any case).
     static bool IsWebAddress(const wxString& name);
 
-    // Folder of the local copies; by default "import" in the user's data folder.
+    // Folder of the local copies; by default "import" in the user's data
+    // folder (CBriselApp::GetUserDataFolder).
     void SetImportFolder(const wxString& folder);
     wxString GetImportFolder() const;
     // Where the copy of url lives (whether or not it exists yet).
