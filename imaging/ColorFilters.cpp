@@ -87,7 +87,25 @@ void CImageEx::CImageHueSaturation::ProcessPixel(unsigned char* source, unsigned
 
 // ---- grey, negative, inverted lightness, solarize ------------------------------
 
-BRISEL_FAST_PROCESS(CImageGrayScale)
+wxImage CImageEx::CImageGrayScale::Process(wxImage& image, bool copySource)
+{
+    if (copySource)
+        return RunInline(*this, image, true);
+    // One flat pass over the pixels (the same rule as the pixel step), which
+    // the compiler can vectorise.
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return image;
+    unsigned char* p = image.GetData();
+    const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
+    for (size_t i = 0; i < count; ++i, p += 3)
+    {
+        const unsigned g = (21u * p[0] + 72u * p[1] + 7u * p[2]) / 100u;
+        p[0] = p[1] = p[2] = static_cast<unsigned char>(g);
+    }
+    return EndPass(image, false, unused);
+}
 void CImageEx::CImageGrayScale::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     unsigned char* p = Pixel(source, m_Width, x, y);
@@ -102,7 +120,18 @@ CImageEx::CImageNegative::CImageNegative()
 }
 wxImage CImageEx::CImageNegative::Process(wxImage& image, bool copySource)
 {
-    return copySource ? RunInline(*this, image, true) : RunTables(image, m_Table, m_Table, m_Table);
+    if (copySource)
+        return RunInline(*this, image, true);
+    // One flat pass over the bytes, which the compiler vectorises.
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return image;
+    unsigned char* p = image.GetData();
+    const size_t count = 3 * static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
+    for (size_t i = 0; i < count; ++i)
+        p[i] = static_cast<unsigned char>(255 - p[i]);
+    return EndPass(image, false, unused);
 }
 void CImageEx::CImageNegative::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
@@ -455,7 +484,20 @@ void CImageEx::CImageNoise::ProcessPixel(unsigned char* source, unsigned char*, 
 
 // ---- metallic ---------------------------------------------------------------------
 
-BRISEL_FAST_PROCESS(CImageMetallicStep1)
+wxImage CImageEx::CImageMetallicStep1::Process(wxImage& image, bool copySource)
+{
+    if (copySource)
+        return RunInline(*this, image, true);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return image;
+    unsigned char* p = image.GetData();
+    const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
+    for (size_t i = 0; i < count; ++i, p += 3)
+        p[0] = p[1] = p[2] = static_cast<unsigned char>((p[0] + p[1] + p[2]) / 3u);
+    return EndPass(image, false, unused);
+}
 void CImageEx::CImageMetallicStep1::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     unsigned char* p = Pixel(source, m_Width, x, y);
