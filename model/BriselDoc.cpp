@@ -114,15 +114,15 @@ void GetGeneratedImageNames(CBriselObject* object, wxArrayString& names)
     // of each item) and add-ons (always "") come before and among these, in
     // the order logo, shape, line, polygon, image, text, menu bar, navigation
     // bar, add-on, merged object.
-    if (CDrawLine* line = wxDynamicCast(object, CDrawLine))
+    if (CDrawLine* line = dynamic_cast<CDrawLine*>(object))
         names.Add(line->m_strUniqueName);
-    else if (CDrawPolygon* polygon = wxDynamicCast(object, CDrawPolygon))
+    else if (CDrawPolygon* polygon = dynamic_cast<CDrawPolygon*>(object))
         names.Add(polygon->m_strUniqueName);
-    else if (CWebImage* image = wxDynamicCast(object, CWebImage))
+    else if (CWebImage* image = dynamic_cast<CWebImage*>(object))
         names.Add(image->m_strUniqueName);
-    else if (CWebText* text = wxDynamicCast(object, CWebText))
+    else if (CWebText* text = dynamic_cast<CWebText*>(object))
         names.Add(text->m_strUniqueName);
-    else if (CWebMergedObject* merged = wxDynamicCast(object, CWebMergedObject))
+    else if (CWebMergedObject* merged = dynamic_cast<CWebMergedObject*>(object))
         names.Add(merged->m_strUniqueName);
 }
 

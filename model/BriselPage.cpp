@@ -313,7 +313,7 @@ bool CBriselPage::HasObject(const wxClassInfo* info)
             continue;
         if (object->IsKindOf(info))
             return true;
-        if (CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage))
+        if (CWebEmbeddedPage* embedded = dynamic_cast<CWebEmbeddedPage*>(object))
         {
             if (embedded->HasObject(info))
                 return true;
@@ -416,12 +416,12 @@ void CBriselPage::GetStyleClasses(wxArrayString& classes)
         {
             // TODO(kind): the HTML of every cell, row by row, column by column
         }
-        else if (CWebTextMenu* menu = wxDynamicCast(object, CWebTextMenu))
+        else if (CWebTextMenu* menu = dynamic_cast<CWebTextMenu*>(object))
         {
             if (!menu->m_strCssClass.empty())
                 AddIfUnique(classes, menu->m_strCssClass);
         }
-        else if (CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage))
+        else if (CWebEmbeddedPage* embedded = dynamic_cast<CWebEmbeddedPage*>(object))
         {
             embedded->GetStyleClasses(classes);
         }
@@ -516,14 +516,14 @@ void ApplyLayout(CBriselPage& page, const CBreakPoint& layout, int index)
         {
             object->MoveTo(rect, object->m_pView);
         }
-        else if (CDrawPolygon* polygon = wxDynamicCast(object, CDrawPolygon))
+        else if (CDrawPolygon* polygon = dynamic_cast<CDrawPolygon*>(object))
         {
             const wxPoint delta = rect.GetTopLeft() - polygon->m_rect.GetTopLeft();
             for (wxPoint& point : polygon->m_arrPoints)
                 point += delta;
             polygon->m_rect.SetPosition(rect.GetTopLeft());
         }
-        else if (CDrawLine* line = wxDynamicCast(object, CDrawLine))
+        else if (CDrawLine* line = dynamic_cast<CDrawLine*>(object))
         {
             const wxPoint delta = rect.GetTopLeft() - line->m_rect.GetTopLeft();
             line->m_ptStart += delta;
