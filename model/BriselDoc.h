@@ -162,9 +162,8 @@ public:
     bool ReadProject(wxInputStream& stream);
     // Runs the objects' upgrade for projects older than version 290.
     void UpgradeToBRS3(CBriselPageItem* item);
-    // The folder of the project file (GetFilename()), or "" while the
-    // project has no file. Whoever loads a project sets the file name before
-    // the project is read, so that stored file names can be resolved.
+    // The folder of the project file (the project path, else GetFilename()),
+    // or "" while the project has no file.
     wxString GetProjectFolder() const;
 
     // A file name as the project stores it. Storing: an absolute path is
@@ -174,6 +173,10 @@ public:
     // Reading: web addresses stay as read; other paths get "/" separators
     // and relative ones are made absolute against the project folder.
     void SerializeFileName(wxSerialize& ar, wxString& path);
+    // SerializeFileName of the document in the archive's user pointer; the
+    // path as it stands when the archive has no document (records copied in
+    // memory).
+    static void SerializeProjectFileName(wxSerialize& ar, wxString& path);
     // The numbered backup of the file about to be overwritten.
     bool BackupPreviousVersion(const wxString& path);
     // Copies the files objects use into the asset folder (null: the whole tree).

@@ -3,7 +3,6 @@
 // global replace on the page.
 #include "model/BriselPage.h"
 
-#include "app/AppSettings.h"
 #include "app/BriselApp.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/StringHelpers.h"
@@ -502,14 +501,12 @@ void ApplyLayout(CBriselPage& page, const CBreakPoint& layout, int index)
     {
         if (!object)
             continue;
+        // An object added while another layout was shown has no place here
+        // yet: it keeps its rectangle and shows unless the application's
+        // settings hide new objects.
         wxRect rect = object->m_rect;
         bool visible = true;
-        if (!layout.GetObjectState(object->m_nObjectID, visible, rect))
-        {
-            // An object added while another layout was shown has no place
-            // here yet: it keeps its rectangle.
-            visible = !GetAppSettings().m_bHideNewObjects;
-        }
+        layout.GetObjectState(object->m_nObjectID, visible, rect);
         object->m_bVisible = visible;
 
         if (object->IsKindOf(wxCLASSINFO(CWebMergedObject)))

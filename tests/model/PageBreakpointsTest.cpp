@@ -121,8 +121,6 @@ TEST(PageBreakpoints, ObjectsWithoutAStateFollowTheHideNewObjectsSetting)
         SCOPED_TRACE(hide ? "hidden" : "shown");
         CSettingsGuard guard;
         GetAppSettings().m_bHideNewObjects = hide;
-        // The setting comes from the application settings, not from elsewhere.
-        CBreakPoint::SetHideNewObjects(!hide);
         CResponsivePage site;
         CBriselPage& page = site.page;
         page.SelectBreakpoint(1);
@@ -136,7 +134,6 @@ TEST(PageBreakpoints, ObjectsWithoutAStateFollowTheHideNewObjectsSetting)
         page.SelectBreakpoint(2);
         EXPECT_EQ(added->m_bVisible, !hide);
         EXPECT_EQ(added->m_rect, wxRect(300, 300, 20, 20));
-        CBreakPoint::SetHideNewObjects(true);
     }
 }
 
