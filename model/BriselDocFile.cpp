@@ -30,7 +30,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -526,8 +528,18 @@ bool CBriselDoc::SaveProject(const wxString& path, wxString& error)
     // File names are stored relative to the folder of the file written.
     const wxString oldFileName = GetFilename();
     SetFilename(path, false);
-    wxMemoryOutputStream memory;
+    // Room for about as much as the file held before, so the bytes are not
+    // copied again and again while the memory grows.
+    size_t capacity = 64 * 1024;
+    struct stat previous;
+    if (::stat(path.fn_str(), &previous) == 0 && S_ISREG(previous.st_mode) && previous.st_size > 0 &&
+        previous.st_size < kMaxProjectFileSize)
+        capacity = std::max(capacity, static_cast<size_t>(previous.st_size) + static_cast<size_t>(previous.st_size) / 8);
+    void* room = std::malloc(capacity);
+    wxMemoryOutputStream memory(room, room ? capacity : 0);
     const bool written = WriteProject(memory);
+    // The length of the stream is what was written.
+    memory.GetOutputStreamBuffer()->Truncate();
     SetFilename(oldFileName, false);
     if (!written)
     {

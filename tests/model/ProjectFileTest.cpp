@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
@@ -438,6 +439,56 @@ TEST(ProjectFile, TheCommittedProjectOpensAndSavesUnchanged)
     EXPECT_EQ(doc.m_arrPageItems.at(0)->m_Page.m_strBackgroundImage, dir.File("bg.png"));
     ASSERT_TRUE(doc.SaveProject(dir.File("again.brs"), error)) << error;
     EXPECT_EQ(Hex(FileBytes(fixture)), Hex(FileBytes(dir.File("again.brs"))));
+}
+
+TEST(ProjectFile, TheFuzzSeedsAreProjectsThatOpen)
+{
+    // Small valid projects for the fuzz target, which knows only the
+    // program's own classes; written again with BRISEL_WRITE_FIXTURES=1.
+    const wxString folder = testutil::FixturePath("fuzz/project");
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        wxString error;
+        CBriselDoc onePage;
+        AddItem(onePage, nullptr, "index", 0);
+        ASSERT_TRUE(onePage.SaveProject(folder + "/one-page.brs", error)) << error;
+
+        CBriselDoc rich;
+        FillRichProject(rich, folder);
+        std::vector<CBriselObject*>& objects = rich.m_arrPageItems[0]->m_Page.m_arrObjects;
+        for (CBriselObject*& object : objects)
+        {
+            if (wxDynamicCast(object, CProjectTestObject))
+            {
+                CBriselObject* plain = new CBriselObject(object->m_rect);
+                plain->m_pDoc = object->m_pDoc;
+                plain->m_pPageItem = object->m_pPageItem;
+                plain->m_nObjectID = object->m_nObjectID;
+                delete object;
+                object = plain;
+            }
+        }
+        ASSERT_TRUE(rich.SaveProject(folder + "/site-tree-and-breakpoints.brs", error)) << error;
+
+        for (int version : {150, 250})
+        {
+            OldFile f;
+            f.fileVersion = version;
+            f.pageVersion = version;
+            f.objectClasses.clear();
+            f.nesting = 2;
+            ASSERT_TRUE(WriteFileBytes(wxString::Format("%s/version-%d.brs", folder, version), WriteOldFile(f)));
+        }
+    }
+    wxArrayString seeds;
+    wxDir::GetAllFiles(folder, &seeds, "*.brs");
+    EXPECT_GE(seeds.GetCount(), 4u);
+    for (const wxString& seed : seeds)
+    {
+        CBriselDoc doc;
+        wxString error;
+        EXPECT_TRUE(doc.OpenProject(seed, error)) << error;
+    }
 }
 
 struct VersionCase
