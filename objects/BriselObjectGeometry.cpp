@@ -15,7 +15,6 @@
 #include "model/Style.h"
 #include "objects/DrawLine.h"
 #include "objects/DrawPolygon.h"
-#include "objects/WebjQueryTabs.h"
 
 #include <wx/brush.h>
 #include <wx/cursor.h>
@@ -153,9 +152,8 @@ CBriselObject* FindContainer(const CBriselObject* object, int containerId)
     return object->m_pDoc->GetObjectFromID(object->m_pPageItem, containerId);
 }
 
-// Depth of the container walks that go through virtual operations of the
-// containers (and so cannot keep a visited list of their own).
-thread_local size_t t_parentVisibleDepth = 0;
+// Depth of the walk for the colour behind an object, which goes through the
+// containers' own fill colours (and so cannot keep a visited list of its own).
 thread_local size_t t_backgroundDepth = 0;
 
 class CWalkDepth
@@ -385,30 +383,6 @@ bool CBriselObject::IsVisible()
         containerId = container->m_nContainerID;
     }
     return m_bVisible;
-}
-
-bool CBriselObject::IsParentVisible()
-{
-    CBriselObject* container = FindContainer(this, m_nContainerID);
-    if (!container)
-        return true;
-    if (container->IsKindOf(wxCLASSINFO(CWebjQueryTabs)))
-    {
-        // Children of a tab container show only on the panel shown while designing.
-        const CWebjQueryTabs* tabs = static_cast<const CWebjQueryTabs*>(container);
-        const int panel = tabs->m_nSelectedPanel;
-        if (panel < 0 || static_cast<size_t>(panel) >= tabs->m_arrPanelObjects.size())
-            return false;
-        const std::vector<int>& ids = tabs->m_arrPanelObjects[static_cast<size_t>(panel)];
-        if (std::find(ids.begin(), ids.end(), m_nObjectID) == ids.end())
-            return false;
-    }
-    if (container->m_nContainerID == -1)
-        return true;
-    CWalkDepth depth(t_parentVisibleDepth);
-    if (!depth.Within(ChainLimit(this)))
-        return true; // round the circle once: nothing further up can hide it
-    return container->IsParentVisible();
 }
 
 bool CBriselObject::InRect(const wxRect& rect)
