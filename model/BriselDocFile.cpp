@@ -32,7 +32,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -535,8 +534,8 @@ bool CBriselDoc::SaveProject(const wxString& path, wxString& error)
     if (::stat(path.fn_str(), &previous) == 0 && S_ISREG(previous.st_mode) && previous.st_size > 0 &&
         previous.st_size < kMaxProjectFileSize)
         capacity = std::max(capacity, static_cast<size_t>(previous.st_size) + static_cast<size_t>(previous.st_size) / 8);
-    void* room = std::malloc(capacity);
-    wxMemoryOutputStream memory(room, room ? capacity : 0);
+    wxMemoryOutputStream memory;
+    memory.GetOutputStreamBuffer()->SetBufferIO(capacity); // owned by the stream
     const bool written = WriteProject(memory);
     // The length of the stream is what was written.
     memory.GetOutputStreamBuffer()->Truncate();

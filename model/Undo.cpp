@@ -5,7 +5,6 @@
 #include <wx/mstream.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace
 {
@@ -14,8 +13,10 @@ namespace
 // all written so far) is mostly avoided.
 wxMemoryOutputStream* NewSnapshotStream(size_t capacity)
 {
-    void* room = std::malloc(capacity);
-    return room ? new wxMemoryOutputStream(room, capacity) : new wxMemoryOutputStream;
+    wxMemoryOutputStream* stream = new wxMemoryOutputStream;
+    // The stream's buffer allocates the room and owns it.
+    stream->GetOutputStreamBuffer()->SetBufferIO(capacity);
+    return stream;
 }
 
 // Cuts the stream's buffer to what was written, so that its length is the

@@ -68,7 +68,7 @@ void WriteOldPage(wxSerialize& ar, const OldFile& f)
     {
         ar << name;
         if (name == "CProjectTestObject")
-            ar << 4242 << wxPoint(10, 20) << wxSize(30, 40) << wxString();
+            ar << 4242 << 0 << wxPoint(10, 20) << wxSize(30, 40) << wxString();
     }
     ar << wxString("before end") << wxString("start") << wxString("end") << wxString("htm") << wxString() << 3
        << true << wxString("UTF-8") << 1 << wxString("Old generator") << false << true << wxString("index") << false
