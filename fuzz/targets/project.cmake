@@ -12,6 +12,8 @@ function(brisel_fuzz_project)
   endforeach()
   list(FILTER sources EXCLUDE REGEX ".*/app/Main\\.cpp$")
   brisel_fuzz_target(project FuzzProject.cpp ${sources})
+  # The library is compiled with these toolkit headers precompiled, as here.
+  target_precompile_headers(fuzz_project PRIVATE ${SRC}/core/Precompiled.h)
   target_link_libraries(fuzz_project PRIVATE CURL::libcurl)
 endfunction()
 brisel_fuzz_project()
