@@ -477,6 +477,9 @@ bool CBriselDoc::ReadProject(wxInputStream& stream)
     bool ok = false;
     wxString archiveError;
     {
+        // The archive's own report of a damaged file goes into the reason
+        // given to the caller instead of the log.
+        wxLogNull quiet;
         wxSerialize ar(stream, 0, wxEmptyString);
         ar.SetUserData(this);
         ok = ar.IsOk() && Serialize(ar);

@@ -6,6 +6,7 @@
 #include "common/TestHelpers.h"
 
 #include "app/AppSettings.h"
+#include "app/BriselApp.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -836,4 +837,32 @@ TEST(ProjectFile, StoredPathsAreResolvedBesideTheProjectOrItsPreviousFile)
     };
     for (const PathCase& c : relative)
         EXPECT_EQ(doc.GetRelativePath(c.stored), c.absolute) << c.stored;
+}
+
+TEST(ProjectFile, OpeningThroughTheFrameworkNamesTheDocumentAfterItsFile)
+{
+    CTempDir dir;
+    CBriselDoc written;
+    FillRichProject(written, dir.Path());
+    wxString error;
+    ASSERT_TRUE(written.SaveProject(dir.File("site.brs"), error)) << error;
+
+    CBriselApp::s_nMissingImages = -1; // reported for the previous project
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(dir.File("site.brs"))) << doc.m_strLastError;
+    EXPECT_EQ(doc.GetFilename(), dir.File("site.brs"));
+    EXPECT_EQ(doc.m_strProjectPath, dir.File("site.brs"));
+    EXPECT_EQ(doc.GetTitle(), "site.brs");
+    EXPECT_TRUE(doc.GetDocumentSaved());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(CBriselApp::s_nMissingImages, 0);
+    EXPECT_EQ(doc.m_arrPageItems.size(), 3u);
+
+    ASSERT_TRUE(WriteFileBytes(dir.File("broken.brs"), {0, 0, 0, 0, 0, 0, 0, 1, 'i'}));
+    CBriselDoc broken;
+    EXPECT_FALSE(broken.OnOpenDocument(dir.File("broken.brs")));
+    EXPECT_TRUE(broken.m_strLastError.StartsWith("The project \"" + dir.File("broken.brs") + "\" cannot be opened"))
+        << broken.m_strLastError;
+    EXPECT_TRUE(broken.m_arrPageItems.empty());
+    EXPECT_FALSE(broken.GetDocumentSaved());
 }
