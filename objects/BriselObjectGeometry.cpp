@@ -1,7 +1,7 @@
 // Geometry of page objects: handles, the selection tracker, hit tests, moving
-// and resizing with rotation, the walks up the container chain and the room a
-// box shadow needs; and the drawing aids and editing hooks of the canvas
-// (outline, ID label, object HTML, colour behind the object).
+// and resizing with rotation, the walks up the container chain; and the
+// drawing aids and editing hooks of the canvas (outline, ID label, object
+// HTML, colour behind the object).
 #include "objects/BriselObject.h"
 
 #include "app/AppSettings.h"
@@ -12,7 +12,6 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
-#include "model/Style.h"
 #include "objects/DrawLine.h"
 #include "objects/DrawPolygon.h"
 
@@ -564,26 +563,6 @@ void CBriselObject::MoveHandleTo(int handle, wxPoint point, CBriselView* view)
         break;
     }
     MoveTo(SpanRect(left, top, newRight, newBottom), view);
-}
-
-int CBriselObject::GetExtraSpace()
-{
-    long long blur = m_nShadowBlur;
-    long long dx = m_nShadowOffsetX;
-    long long dy = m_nShadowOffsetY;
-    if (!m_strStyle.empty() && m_pDoc)
-    {
-        if (const CStyle* style = m_pDoc->FindStyle(m_strStyle))
-        {
-            blur = style->m_nShadowBlur;
-            dx = style->m_nShadowX;
-            dy = style->m_nShadowY;
-        }
-    }
-    if (blur == 0 && dx == 0 && dy == 0)
-        return 0;
-    // A shadow cast up or to the left needs the same room as one cast down or right.
-    return ClampToInt(Round(static_cast<double>(blur) * 1.5) + std::max(std::llabs(dx), std::llabs(dy)));
 }
 
 void CBriselObject::OnEditHTML()
