@@ -1,5 +1,6 @@
 #include "TestHelpers.h"
 
+#include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -149,5 +150,27 @@ CDecimalCommaLocale::CDecimalCommaLocale()
 CDecimalCommaLocale::~CDecimalCommaLocale()
 {
     std::setlocale(LC_ALL, "C");
+}
+
+wxImage RenderOnWhite(int width, int height, const std::function<void(wxDC&)>& draw)
+{
+    wxBitmap bitmap(width, height, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        draw(dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
+std::string PixelHex(const wxImage& image, int x, int y)
+{
+    if (!image.IsOk() || x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight())
+        return std::string();
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", image.GetRed(x, y), image.GetGreen(x, y),
+                  image.GetBlue(x, y));
+    return text;
 }
 } // namespace testutil

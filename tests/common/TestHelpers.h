@@ -2,6 +2,8 @@
 // dumps, captured log messages and a decimal-comma locale.
 #pragma once
 
+#include <wx/dc.h>
+#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/string.h>
@@ -81,4 +83,11 @@ public:
 private:
     bool m_ok;
 };
+
+// Draws on a white width x height bitmap through a memory device context and
+// returns what was drawn, for checking pixels.
+wxImage RenderOnWhite(int width, int height, const std::function<void(wxDC&)>& draw);
+
+// "#RRGGBB" of one pixel (empty outside the image), for readable failures.
+std::string PixelHex(const wxImage& image, int x, int y);
 } // namespace testutil
