@@ -166,11 +166,18 @@ TEST(PublishFile, OnlyRegularFilesAreRead)
 TEST(PublishFile, UnwritableFolderIsReported)
 {
     CSettingsGuard settings;
-    CTempDir source;
+    CTempDir source, publish;
     const wxString file = WriteText(source, "manual.txt", "text");
-    CBriselObject object;
-    wxString folder = "/nonexistent/publish/folder";
-    EXPECT_FALSE(object.PublishFile(folder, file));
+    ASSERT_EQ(chmod(publish.Path().fn_str(), 0555), 0);
+    bool published = true;
+    testutil::RunWithFilePermissionsEnforced([&] {
+        CBriselObject object;
+        wxString folder = publish.Path();
+        published = object.PublishFile(folder, file);
+    });
+    chmod(publish.Path().fn_str(), 0755);
+    EXPECT_FALSE(published);
+    EXPECT_TRUE(FilesBelow(publish.Path()).empty());
 }
 
 // ---- Linked files --------------------------------------------------------------------
