@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <cwchar>
 #include <memory>
@@ -49,6 +50,33 @@ const wxString kLineEnd = "\r\n";
 // Largest shadow or scaled background picture, in pixels; a bigger one is not
 // drawn (a damaged project may give an object or a background size any value).
 const long long kMaxPicturePixels = 64LL * 1024 * 1024;
+
+// Repeated background pictures smaller than this are drawn in blocks of copies.
+const int kBlockSize = 128;
+
+// A picture made of copiesX x copiesY copies of tile, alpha included.
+wxImage RepeatImage(const wxImage& tile, int copiesX, int copiesY)
+{
+    const int width = tile.GetWidth();
+    const int height = tile.GetHeight();
+    wxImage block(width * copiesX, height * copiesY, false);
+    const bool alpha = tile.HasAlpha();
+    if (alpha)
+        block.InitAlpha();
+    const size_t blockWidth = static_cast<size_t>(width) * copiesX;
+    for (int y = 0; y < height * copiesY; ++y)
+    {
+        const size_t sourceRow = static_cast<size_t>(y % height) * width;
+        for (int copy = 0; copy < copiesX; ++copy)
+        {
+            const size_t target = static_cast<size_t>(y) * blockWidth + static_cast<size_t>(copy) * width;
+            std::memcpy(block.GetData() + target * 3, tile.GetData() + sourceRow * 3, static_cast<size_t>(width) * 3);
+            if (alpha)
+                std::memcpy(block.GetAlpha() + target, tile.GetAlpha() + sourceRow, static_cast<size_t>(width));
+        }
+    }
+    return block;
+}
 
 // Internal names of the "Shadow" rows: fixed, so that they neither depend on
 // the interface language nor clash with rows of the same label elsewhere in
@@ -402,18 +430,31 @@ void CBriselObject::DrawBackgroundImageEx(wxDC* dc, wxRect& rect, wxImage& image
         const bool scaled = scaleX != 1.0f || scaleY != 1.0f;
         const double tileWidth = scaled ? std::trunc(static_cast<double>(scaleX) * bitmapWidth) : bitmapWidth;
         const double tileHeight = scaled ? std::trunc(static_cast<double>(scaleY) * bitmapHeight) : bitmapHeight;
-        if (tileWidth > 0 && tileHeight > 0 && tileWidth * tileHeight <= static_cast<double>(kMaxPicturePixels))
+        SBackgroundGrid grid;
+        if (tileWidth > 0 && tileHeight > 0 && tileWidth * tileHeight <= static_cast<double>(kMaxPicturePixels) &&
+            GetBackgroundGrid(rect, static_cast<int>(tileWidth), static_cast<int>(tileHeight), m_nImageRepeat,
+                              m_nImageHorizontalPos, m_nImageVerticalPos, grid))
         {
             const int tw = static_cast<int>(tileWidth);
             const int th = static_cast<int>(tileHeight);
-            wxBitmap tile = *m_pBackgroundBitmap;
-            if (scaled)
-                tile = wxBitmap(m_pBackgroundBitmap->ConvertToImage().Scale(tw, th, wxIMAGE_QUALITY_NORMAL));
-            if (tile.IsOk())
+            wxImage tile = scaled ? m_pBackgroundBitmap->ConvertToImage().Scale(tw, th, wxIMAGE_QUALITY_NORMAL)
+                                  : wxImage();
+            // Small repeated pictures are drawn as blocks of copies, so a
+            // one-pixel stripe does not take a draw call per pixel.
+            const int copiesX = std::min(grid.columns, std::max(1, kBlockSize / tw));
+            const int copiesY = std::min(grid.rows, std::max(1, kBlockSize / th));
+            wxBitmap block;
+            if (copiesX > 1 || copiesY > 1)
+                block = wxBitmap(RepeatImage(scaled ? tile : m_pBackgroundBitmap->ConvertToImage(), copiesX, copiesY));
+            else
+                block = scaled ? wxBitmap(tile) : *m_pBackgroundBitmap;
+            if (block.IsOk())
             {
-                for (const wxRect& place :
-                     GetBackgroundTiles(rect, tw, th, m_nImageRepeat, m_nImageHorizontalPos, m_nImageVerticalPos))
-                    dc->DrawBitmap(tile, place.x, place.y, true);
+                for (int row = 0; row < grid.rows; row += copiesY)
+                {
+                    for (int column = 0; column < grid.columns; column += copiesX)
+                        dc->DrawBitmap(block, grid.first.x + column * tw, grid.first.y + row * th, true);
+                }
             }
         }
     }

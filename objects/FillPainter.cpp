@@ -254,12 +254,12 @@ void GetBackgroundScale(const wxString& size, const wxRect& rect, int bitmapWidt
     scaleY = AxisScale(words[1], rect.height, bitmapHeight);
 }
 
-std::vector<wxRect> GetBackgroundTiles(const wxRect& rect, int tileWidth, int tileHeight, int repeat,
-                                       int horizontalPosition, int verticalPosition)
+bool GetBackgroundGrid(const wxRect& rect, int tileWidth, int tileHeight, int repeat, int horizontalPosition,
+                       int verticalPosition, SBackgroundGrid& grid)
 {
-    std::vector<wxRect> tiles;
+    grid = SBackgroundGrid();
     if (tileWidth <= 0 || tileHeight <= 0 || rect.width <= 0 || rect.height <= 0)
-        return tiles;
+        return false;
     const bool repeatsX = repeat == 0 || repeat == 1;
     const bool repeatsY = repeat == 0 || repeat == 2;
     const long long x0 = TileStart(rect.x, rect.width, tileWidth, horizontalPosition, repeatsX);
@@ -267,27 +267,46 @@ std::vector<wxRect> GetBackgroundTiles(const wxRect& rect, int tileWidth, int ti
     const long long right = static_cast<long long>(rect.x) + rect.width;   // first column after rect
     const long long bottom = static_cast<long long>(rect.y) + rect.height; // first row after rect
 
-    // Only the first row (column) is drawn unless the picture repeats that way.
-    const long long firstRow = repeatsY ? FirstTileIndex(y0, rect.y, tileHeight) : 0;
-    const long long firstColumn = repeatsX ? FirstTileIndex(x0, rect.x, tileWidth) : 0;
-    for (long long row = firstRow;; ++row)
+    // Tiles are laid from the start onwards until rect is covered; only the
+    // first column (row) is drawn unless the picture repeats that way.
+    long long firstX = x0;
+    long long firstY = y0;
+    long long columns = 1;
+    long long rows = 1;
+    if (repeatsX)
     {
-        const long long y = y0 + row * tileHeight;
-        if (y >= bottom || (!repeatsY && row > 0))
-            break;
-        if (y + tileHeight <= rect.y)
-            continue;
-        for (long long column = firstColumn;; ++column)
-        {
-            const long long x = x0 + column * tileWidth;
-            if (x >= right || (!repeatsX && column > 0))
-                break;
-            if (x + tileWidth <= rect.x)
-                continue;
-            if (x < INT_MIN || y < INT_MIN)
-                continue;
-            tiles.emplace_back(static_cast<int>(x), static_cast<int>(y), tileWidth, tileHeight);
-        }
+        firstX = x0 + FirstTileIndex(x0, rect.x, tileWidth) * tileWidth;
+        columns = firstX >= right ? 0 : (right - firstX + tileWidth - 1) / tileWidth;
+    }
+    if (repeatsY)
+    {
+        firstY = y0 + FirstTileIndex(y0, rect.y, tileHeight) * tileHeight;
+        rows = firstY >= bottom ? 0 : (bottom - firstY + tileHeight - 1) / tileHeight;
+    }
+    // A picture that does not repeat may lie outside rect altogether.
+    if (firstX >= right || firstX + tileWidth <= rect.x || firstY >= bottom || firstY + tileHeight <= rect.y)
+        return false;
+    if (columns <= 0 || rows <= 0 || firstX < INT_MIN || firstY < INT_MIN)
+        return false;
+    grid.first = wxPoint(static_cast<int>(firstX), static_cast<int>(firstY));
+    grid.columns = static_cast<int>(columns);
+    grid.rows = static_cast<int>(rows);
+    return true;
+}
+
+std::vector<wxRect> GetBackgroundTiles(const wxRect& rect, int tileWidth, int tileHeight, int repeat,
+                                       int horizontalPosition, int verticalPosition)
+{
+    std::vector<wxRect> tiles;
+    SBackgroundGrid grid;
+    if (!GetBackgroundGrid(rect, tileWidth, tileHeight, repeat, horizontalPosition, verticalPosition, grid))
+        return tiles;
+    tiles.reserve(static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows));
+    for (int row = 0; row < grid.rows; ++row)
+    {
+        for (int column = 0; column < grid.columns; ++column)
+            tiles.emplace_back(grid.first.x + column * tileWidth, grid.first.y + row * tileHeight, tileWidth,
+                               tileHeight);
     }
     return tiles;
 }

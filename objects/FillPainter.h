@@ -33,11 +33,22 @@ bool GenerateBackgroundImage(const wxString& file, int width, int height, int fi
 void GetBackgroundScale(const wxString& size, const wxRect& rect, int bitmapWidth, int bitmapHeight, float& scaleX,
                         float& scaleY);
 
-// The places of the tiles of a tileWidth x tileHeight picture in rect that
-// touch rect, top row first, each row left to right. repeat: 0 both ways, 1
-// horizontally, 2 vertically, 3 none; horizontal position 0 left, 1 centre,
-// 2 right; vertical position 0 top, 1 middle, 2 bottom. A centred or right
-// picture that repeats is laid so that one tile keeps that place. Empty for a
-// tile without area.
+// The tiles of a tileWidth x tileHeight picture laid in rect: a grid of
+// columns x rows tiles from first, the top-left tile that touches rect.
+// repeat: 0 both ways, 1 horizontally, 2 vertically, 3 none; horizontal
+// position 0 left, 1 centre, 2 right; vertical position 0 top, 1 middle, 2
+// bottom. A centred or right picture that repeats is laid so that one tile
+// keeps that place. False, with no tiles, for a tile without area or a
+// picture that lies outside rect.
+struct SBackgroundGrid
+{
+    wxPoint first;
+    int columns = 0;
+    int rows = 0;
+};
+bool GetBackgroundGrid(const wxRect& rect, int tileWidth, int tileHeight, int repeat, int horizontalPosition,
+                       int verticalPosition, SBackgroundGrid& grid);
+
+// The same tiles one by one, top row first, each row left to right.
 std::vector<wxRect> GetBackgroundTiles(const wxRect& rect, int tileWidth, int tileHeight, int repeat,
                                        int horizontalPosition, int verticalPosition);

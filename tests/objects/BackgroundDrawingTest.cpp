@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 #include <wx/mstream.h>
 
+#include <cstring>
 #include <vector>
 
 using testutil::CSettingsGuard;
@@ -199,6 +200,43 @@ TEST(BackgroundDrawing, RepeatedPictureCoversTheRectangle)
         Paint(80, 40, kWhite, [&](wxDC& dc) { object.DrawBackgroundImageEx(&dc, rect, picture, file); });
     EXPECT_EQ(ExtentOf(result, kGreen), rect);
     EXPECT_EQ(ExtentOf(result, kWhite), wxRect(0, 0, 80, 40)); // the border of white remains
+}
+
+TEST(BackgroundDrawing, SmallRepeatedPictureLooksAsIfDrawnTileByTile)
+{
+    CTempDir dir;
+    wxImage stripe(3, 2);
+    stripe.SetRGB(wxRect(0, 0, 3, 2), 255, 0, 0);
+    stripe.SetRGB(1, 0, 0, 128, 0);
+    stripe.SetRGB(2, 1, 0, 0, 255);
+    const wxString path = dir.File("stripe.png");
+    ASSERT_TRUE(stripe.SaveFile(path, wxBITMAP_TYPE_PNG));
+    const wxBitmap tile(stripe);
+
+    struct SCase
+    {
+        int repeat, horizontal, vertical;
+    };
+    for (const SCase& c : {SCase{0, 1, 1}, SCase{1, 2, 1}, SCase{2, 1, 2}, SCase{0, 0, 0}})
+    {
+        wxRect rect(7, 5, 301, 203);
+        CBriselObject object;
+        object.m_nImageRepeat = c.repeat;
+        object.m_nImageHorizontalPos = c.horizontal;
+        object.m_nImageVerticalPos = c.vertical;
+        wxImage picture;
+        wxString file = path;
+        const wxImage drawn =
+            Paint(320, 220, kWhite, [&](wxDC& dc) { object.DrawBackgroundImageEx(&dc, rect, picture, file); });
+        const wxImage expected = Paint(320, 220, kWhite, [&](wxDC& dc) {
+            dc.SetClippingRegion(rect);
+            for (const wxRect& place : GetBackgroundTiles(rect, 3, 2, c.repeat, c.horizontal, c.vertical))
+                dc.DrawBitmap(tile, place.x, place.y, true);
+            dc.DestroyClippingRegion();
+        });
+        EXPECT_EQ(memcmp(drawn.GetData(), expected.GetData(), 320 * 220 * 3), 0)
+            << c.repeat << " " << c.horizontal << " " << c.vertical;
+    }
 }
 
 TEST(BackgroundDrawing, MissingPictureDrawsNothingAndLeavesTheClipping)

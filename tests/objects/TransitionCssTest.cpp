@@ -359,3 +359,26 @@ TEST(FontSizeShift, DecimalPointDoesNotFollowTheInterfaceLanguage)
     object.FineTuneFontSize(css, 0.25f);
     EXPECT_EQ(css, "font-size:12.8px");
 }
+
+TEST(TransitionCss, TextIsTheSameInEveryInterfaceLanguage)
+{
+    CAnimationLibrary library;
+    CBriselObject object;
+    object.m_strID = "Box1";
+    object.m_nMarginTop = 12345;
+    object.m_arrTransitions.Add(Transition(kHover, "transform", "45,1.5,1.0,0,0,10,2.5em", 1500, 2, 250));
+    object.m_arrTransitions.Add(Transition(kFocus, "width", "1000", 100000, 1, 0));
+    CAnimation fade = Animation("fade");
+    fade.m_nDuration = 123456;
+    object.m_arrAnimations.Add(fade);
+    const wxString css = object.GetMarginCSS() + object.GetTransitionCSS(true) + object.GetAnimationCSS();
+    EXPECT_TRUE(css.Contains("margin: 12345px 0px 0px 0px;"));
+    EXPECT_TRUE(css.Contains("transform: rotate(45deg) scale(1.5,1.0) translate(10px,2.5em);"));
+    EXPECT_TRUE(css.Contains("transition: width 100000ms ease 0ms;"));
+    EXPECT_TRUE(css.Contains("animation: fade 123456ms linear 0ms infinite normal;"));
+
+    testutil::CDecimalCommaLocale comma;
+    if (!comma.Ok())
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    EXPECT_EQ(object.GetMarginCSS() + object.GetTransitionCSS(true) + object.GetAnimationCSS(), css);
+}
