@@ -4,6 +4,7 @@
 #include "app/ScreenScale.h"
 #include "core/NameHelpers.h"
 #include "model/AnimationKeyFrames.h"
+#include "model/GradientColor.h"
 
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
@@ -42,6 +43,25 @@ bool CBriselApp::IsWebSafeFont(const wxString& family)
 int CBriselApp::ScaleFont(int size)
 {
     return ::ScaleFont(size);
+}
+
+CArrayGradientColor& CBriselApp::GetGradients()
+{
+    static CArrayGradientColor gradients;
+    return gradients;
+}
+
+CGradientColor* CBriselApp::GetGradientColor(const wxString& name)
+{
+    CArrayGradientColor& gradients = GetGradients();
+    if (gradients.IsEmpty())
+        return nullptr;
+    for (size_t i = 0; i < gradients.GetCount(); ++i)
+    {
+        if (gradients[i].GetName().IsSameAs(name, false))
+            return &gradients[i];
+    }
+    return &gradients[0];
 }
 
 CArrayAnimationKeyFrames& CBriselApp::GetAnimations()

@@ -6,6 +6,8 @@
 #include <wx/string.h>
 
 class CArrayAnimationKeyFrames;
+class CArrayGradientColor;
+class CGradientColor;
 
 class CBriselApp
 {
@@ -20,6 +22,12 @@ public:
 
     // A font size converted for the screen's resolution.
     static int ScaleFont(int size);
+
+    // The named gradients of the gradient library.
+    static CArrayGradientColor& GetGradients();
+    // The gradient of that name (ignoring case), else the first of the
+    // library; null when the library is empty.
+    static CGradientColor* GetGradientColor(const wxString& name);
 
     // The named key-frame animations of the animation library.
     static CArrayAnimationKeyFrames& GetAnimations();

@@ -260,18 +260,18 @@ void DrawText(wxDC& dc, const wxString& text, wxRect& rect, bool draw)
         wxString current;
         int w = 0;
 
-        // Pieces end after each blank and keep it.
+        // Chunks end after each blank and keep it.
         size_t start = 0;
         while (start < line.length())
         {
             size_t blank = line.find(' ', start);
             const size_t stop = blank == wxString::npos ? line.length() : blank + 1;
-            wxString piece = line.substr(start, stop - start);
+            wxString chunk = line.substr(start, stop - start);
             start = stop;
 
             wxCoord p = 0;
             wxCoord h = 0;
-            dc.GetTextExtent(piece, &p, &h);
+            dc.GetTextExtent(chunk, &p, &h);
             lastHeight = h;
             w += p;
             if (w > rect.width)
@@ -287,7 +287,7 @@ void DrawText(wxDC& dc, const wxString& text, wxRect& rect, bool draw)
                 // runs that each fit.
                 w = 0;
                 wxString gathered;
-                for (const wxUniChar ch : piece)
+                for (const wxUniChar ch : chunk)
                 {
                     wxCoord cw = 0;
                     wxCoord ch_h = 0;
@@ -304,9 +304,9 @@ void DrawText(wxDC& dc, const wxString& text, wxRect& rect, bool draw)
                     }
                     gathered += one;
                 }
-                piece = gathered;
+                chunk = gathered;
             }
-            current += piece;
+            current += chunk;
         }
         if (!current.empty())
             output(current);

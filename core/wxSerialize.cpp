@@ -287,12 +287,7 @@ bool wxSerialize::IsOk() const
     return m_idstr && (m_readAhead || m_idstr->IsOk());
 }
 
-bool wxSerialize::StoreOk() const
-{
-    return m_errorCode == 0 && m_odstr && m_odstr->IsOk();
-}
-
-bool wxSerialize::CanStore()
+bool wxSerialize::CanStoreSlow()
 {
     if (!m_writeMode)
     {
@@ -357,20 +352,12 @@ void wxSerialize::ReportRecordTooLarge()
         LogError(-2, ErrRecordTooLarge);
 }
 
-unsigned char* wxSerialize::Reserve(size_t length)
+unsigned char* wxSerialize::ReserveSlow(size_t length)
 {
-    if (m_outLength + length > m_out.size())
-    {
-        Flush();
-        if (length > m_out.size())
-            m_out.resize(length);
-    }
+    Flush();
+    if (length > m_out.size())
+        m_out.resize(length);
     return m_out.data() + m_outLength;
-}
-
-void wxSerialize::Commit(size_t length)
-{
-    m_outLength += length;
 }
 
 void wxSerialize::PutBytes(const void* data, size_t length)
@@ -818,8 +805,10 @@ bool wxSerialize::WriteBool(bool value)
 {
     if (CanStore())
     {
-        unsigned char b[2] = {TypeBool, static_cast<unsigned char>(value ? 1 : 0)};
-        PutBytes(b, 2);
+        unsigned char* b = Reserve(2);
+        b[0] = TypeBool;
+        b[1] = value ? 1 : 0;
+        Commit(2);
     }
     return StoreOk();
 }
@@ -828,10 +817,28 @@ bool wxSerialize::WriteUint8(wxUint8 value)
 {
     if (CanStore())
     {
-        unsigned char b[2] = {TypeUint8, value};
-        PutBytes(b, 2);
+        unsigned char* b = Reserve(2);
+        b[0] = TypeUint8;
+        b[1] = value;
+        Commit(2);
     }
     return StoreOk();
+}
+
+void wxSerialize::WriteColorItems(bool valid, wxUint8 red, wxUint8 green, wxUint8 blue)
+{
+    if (!CanStore())
+        return;
+    unsigned char* b = Reserve(8);
+    b[0] = TypeBool;
+    b[1] = valid ? 1 : 0;
+    b[2] = TypeUint8;
+    b[3] = red;
+    b[4] = TypeUint8;
+    b[5] = green;
+    b[6] = TypeUint8;
+    b[7] = blue;
+    Commit(8);
 }
 
 bool wxSerialize::WriteUint16(wxUint16 value)
@@ -871,9 +878,11 @@ bool wxSerialize::WriteInt(int value)
 {
     if (CanStore())
     {
-        unsigned char b[6] = {TypeInt, 4};
+        unsigned char* b = Reserve(6);
+        b[0] = TypeInt;
+        b[1] = 4;
         PutBE32(b + 2, static_cast<wxUint32>(value));
-        PutBytes(b, 6);
+        Commit(6);
     }
     return StoreOk();
 }
@@ -969,6 +978,12 @@ bool wxSerialize::Write(const wxMemoryBuffer& buffer)
 
 bool wxSerialize::ReadBool(bool& value)
 {
+    if (FastItem(TypeBool, 2))
+    {
+        value = m_in[m_inPos + 1] != 0;
+        m_inPos += 2;
+        return true;
+    }
     if (!LoadChunkHeader(TypeBool))
         return false;
     bool v = LoadBool();
@@ -980,6 +995,12 @@ bool wxSerialize::ReadBool(bool& value)
 
 bool wxSerialize::ReadUint8(wxUint8& value)
 {
+    if (FastItem(TypeUint8, 2))
+    {
+        value = m_in[m_inPos + 1];
+        m_inPos += 2;
+        return true;
+    }
     if (!LoadChunkHeader(TypeUint8))
         return false;
     wxUint8 v = LoadChar();
@@ -1024,6 +1045,12 @@ bool wxSerialize::ReadUint64(wxUint64& value)
 
 bool wxSerialize::ReadInt(int& value)
 {
+    if (FastItem(TypeInt, 6) && m_in[m_inPos + 1] == 4)
+    {
+        value = static_cast<int>(GetBE32(m_in.data() + m_inPos + 2));
+        m_inPos += 6;
+        return true;
+    }
     if (!LoadChunkHeader(TypeInt))
         return false;
     int v = LoadInt();
@@ -1267,10 +1294,7 @@ void SerializeColor(wxSerialize& ar, wxColour& colour)
     if (ar.IsStoring())
     {
         bool valid = colour.IsOk();
-        ar << valid;
-        ar << static_cast<unsigned char>(valid ? colour.Red() : 0);
-        ar << static_cast<unsigned char>(valid ? colour.Green() : 0);
-        ar << static_cast<unsigned char>(valid ? colour.Blue() : 0);
+        ar.WriteColorItems(valid, valid ? colour.Red() : 0, valid ? colour.Green() : 0, valid ? colour.Blue() : 0);
         return;
     }
     bool valid = false;

@@ -153,22 +153,39 @@ public:
     bool ReadDateTime(wxDateTime& value);
     bool Read(wxMemoryBuffer& buffer);
 
+    // The colour items of SerializeColor in one go.
+    void WriteColorItems(bool valid, wxUint8 red, wxUint8 green, wxUint8 blue);
+
     // The name of a type byte in error messages.
     static wxString GetHeaderName(int type);
 
 private:
-    bool CanStore();
-    // The state after a store, without handing buffered bytes to the stream.
-    bool StoreOk() const;
+    bool CanStore() { return (m_writeMode && m_opened && m_errorCode == 0) || CanStoreSlow(); }
+    bool CanStoreSlow();
+    // The state after a store, without handing buffered bytes to the stream
+    // (a failing stream is noticed when the buffer is handed over).
+    bool StoreOk() const { return m_errorCode == 0; }
     bool CanLoad();
 
     // Writes raw bytes to the output stream, recording an error on failure.
     void PutBytes(const void* data, size_t length);
     // Room for length bytes in the output buffer; Commit marks them written.
-    unsigned char* Reserve(size_t length);
-    void Commit(size_t length);
+    unsigned char* Reserve(size_t length)
+    {
+        if (m_outLength + length <= m_out.size())
+            return m_out.data() + m_outLength;
+        return ReserveSlow(length);
+    }
+    unsigned char* ReserveSlow(size_t length);
+    void Commit(size_t length) { m_outLength += length; }
     // Reads exactly length raw bytes; false (with the error recorded) otherwise.
     bool GetBytes(void* data, size_t length);
+    // Whether a whole item of this type and length is waiting in the
+    // read-ahead buffer of a healthy archive, so it can be taken directly.
+    bool FastItem(unsigned char type, size_t length) const
+    {
+        return m_errorCode == 0 && !m_writeMode && Buffered() >= length && m_in[m_inPos] == type;
+    }
     // Makes at least length bytes available in the read-ahead buffer.
     bool FillInput(size_t length);
     size_t Buffered() const { return m_in.size() - m_inPos; }

@@ -1,11 +1,10 @@
 #include "model/Border.h"
 
-#include "core/GeometryHelpers.h"
-
 #include <wx/dc.h>
 #include <wx/graphics.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -280,8 +279,9 @@ void CBorder::DrawPolygon(wxDC* dc, const wxPoint (&points)[4], const wxColour& 
 wxColour CBorder::Darker(const wxColour& colour)
 {
     const wxColour c = Usable(colour);
+    // Single precision, halves rounded away from zero (7.5 gives 8).
     auto shade = [](unsigned char channel) {
-        return static_cast<unsigned char>(Round(channel * 0.75f));
+        return static_cast<unsigned char>(std::lround(channel * 0.75f));
     };
     return wxColour(shade(c.Red()), shade(c.Green()), shade(c.Blue()), 255);
 }

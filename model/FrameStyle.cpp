@@ -9,7 +9,7 @@
 
 namespace
 {
-const wchar_t* const kPieceNames[CFrameStyle::PieceCount] = {
+const wchar_t* const kTileNames[CFrameStyle::TileCount] = {
     L"left", L"topleft", L"top", L"topright", L"right", L"bottomright", L"bottom", L"bottomleft",
 };
 
@@ -34,12 +34,12 @@ CFrameStyle::~CFrameStyle()
     UnloadStyle();
 }
 
-wxString CFrameStyle::GetFileName(const wxString& style, const wchar_t* piece) const
+wxString CFrameStyle::GetFileName(const wxString& style, const wchar_t* tile) const
 {
-    if (!piece || !IsPlainFolderName(style) || !IsPlainFolderName(piece))
+    if (!tile || !IsPlainFolderName(style) || !IsPlainFolderName(tile))
         return wxString();
     const wxString sep = wxFileName::GetPathSeparator();
-    const wxString base = GetResourcesFolder() + sep + "gallery" + sep + style + sep + piece;
+    const wxString base = GetResourcesFolder() + sep + "gallery" + sep + style + sep + tile;
     for (const char* extension : {".gif", ".jpg", ".png"})
     {
         const wxString path = base + extension;
@@ -55,12 +55,12 @@ void CFrameStyle::LoadStyle(const wxString& style)
     // A broken image file is reported by leaving the style unloaded, not by
     // the toolkit's own error message.
     wxLogNull quiet;
-    for (int i = 0; i < PieceCount; ++i)
+    for (int i = 0; i < TileCount; ++i)
     {
-        const wxString path = GetFileName(style, kPieceNames[i]);
+        const wxString path = GetFileName(style, kTileNames[i]);
         if (path.empty())
             return;
-        wxBitmap& bitmap = m_pieces[i];
+        wxBitmap& bitmap = m_tiles[i];
         if (!bitmap.LoadFile(path, wxBITMAP_TYPE_ANY) || !bitmap.IsOk())
         {
             bitmap = wxNullBitmap;
@@ -68,16 +68,16 @@ void CFrameStyle::LoadStyle(const wxString& style)
         }
         switch (i)
         {
-        case PieceLeft:
+        case TileLeft:
             m_left = bitmap.GetWidth();
             break;
-        case PieceTop:
+        case TileTop:
             m_top = bitmap.GetHeight();
             break;
-        case PieceRight:
+        case TileRight:
             m_right = bitmap.GetWidth();
             break;
-        case PieceBottom:
+        case TileBottom:
             m_bottom = bitmap.GetHeight();
             break;
         default:
@@ -90,8 +90,8 @@ void CFrameStyle::LoadStyle(const wxString& style)
 
 void CFrameStyle::UnloadStyle()
 {
-    for (wxBitmap& piece : m_pieces)
-        piece = wxNullBitmap;
+    for (wxBitmap& tile : m_tiles)
+        tile = wxNullBitmap;
     m_loaded = false;
     m_left = m_top = m_right = m_bottom = 0;
 }
@@ -103,8 +103,8 @@ void CFrameStyle::Draw(wxDC* dc, const wxRect& rect)
     const int x = rect.x, y = rect.y, w = rect.width, h = rect.height;
     const int L = m_left, T = m_top, R = m_right, B = m_bottom;
     // The right column and the bottom row take one pixel more than their
-    // pieces, so that the eight places cover the rectangle without gap.
-    const wxRect places[PieceCount] = {
+    // tiles, so that the eight places cover the rectangle without gap.
+    const wxRect places[TileCount] = {
         wxRect(x, y + T, L, h - B - T - 1),                 // left
         wxRect(x, y, L, T),                                 // topleft
         wxRect(x + L, y, w - R - L - 1, T),                 // top
@@ -114,12 +114,12 @@ void CFrameStyle::Draw(wxDC* dc, const wxRect& rect)
         wxRect(x + L, y + h - B - 1, w - R - L - 1, B + 1), // bottom
         wxRect(x, y + h - B - 1, L, B + 1),                 // bottomleft
     };
-    for (int i = 0; i < PieceCount; ++i)
+    for (int i = 0; i < TileCount; ++i)
     {
-        // A rectangle smaller than the frame leaves some pieces no room.
+        // A rectangle smaller than the frame leaves some tiles no room.
         if (places[i].width <= 0 || places[i].height <= 0)
             continue;
-        DrawTransparentBitmap(dc, m_pieces[i], places[i], true);
+        DrawTransparentBitmap(dc, m_tiles[i], places[i], true);
     }
 }
 
@@ -132,10 +132,10 @@ void CFrameStyle::Blend(wxImage& image, int width, int height)
     struct Place
     {
         bool scaled;
-        wxSize size; // for scaled pieces
+        wxSize size; // for scaled tiles
         wxPoint at;
     };
-    const Place places[PieceCount] = {
+    const Place places[TileCount] = {
         {true, wxSize(L, H - T - B), wxPoint(0, T)},          // left
         {false, wxSize(), wxPoint(0, 0)},                     // topleft
         {true, wxSize(W - L - R, T), wxPoint(L, 0)},          // top
@@ -145,19 +145,19 @@ void CFrameStyle::Blend(wxImage& image, int width, int height)
         {true, wxSize(W - L - R, B), wxPoint(L, H - B)},      // bottom
         {false, wxSize(), wxPoint(0, H - B)},                 // bottomleft
     };
-    for (int i = 0; i < PieceCount; ++i)
+    for (int i = 0; i < TileCount; ++i)
     {
         const Place& place = places[i];
-        wxImage piece = m_pieces[i].ConvertToImage();
-        if (!piece.IsOk())
+        wxImage tile = m_tiles[i].ConvertToImage();
+        if (!tile.IsOk())
             continue;
         if (place.scaled)
         {
             // An image smaller than the frame leaves the sides no room.
             if (place.size.x <= 0 || place.size.y <= 0)
                 continue;
-            piece.Rescale(place.size.x, place.size.y, wxIMAGE_QUALITY_BILINEAR);
+            tile.Rescale(place.size.x, place.size.y, wxIMAGE_QUALITY_BILINEAR);
         }
-        image.Paste(piece, place.at.x, place.at.y);
+        image.Paste(tile, place.at.x, place.at.y);
     }
 }

@@ -29,3 +29,21 @@ TEST(BriselApp, WebSafeFontsOnlyWhileTheSettingIsOn)
     EXPECT_TRUE(CBriselApp::IsWebSafeFont("Fancy Script"));
     GetAppSettings() = saved;
 }
+
+#include "model/GradientColor.h"
+
+TEST(BriselApp, GradientLookupIgnoresCaseAndFallsBackToTheFirst)
+{
+    CArrayGradientColor& library = CBriselApp::GetGradients();
+    library.DoEmpty();
+    EXPECT_EQ(CBriselApp::GetGradientColor("Aqua"), nullptr);
+    CGradientColor first, aqua;
+    first.SetName("Sunset");
+    aqua.SetName("Aqua");
+    library.Add(first);
+    library.Add(aqua);
+    ASSERT_NE(CBriselApp::GetGradientColor("aqua"), nullptr);
+    EXPECT_EQ(CBriselApp::GetGradientColor("aqua")->GetName(), "Aqua");
+    EXPECT_EQ(CBriselApp::GetGradientColor("missing")->GetName(), "Sunset");
+    library.DoEmpty();
+}

@@ -417,7 +417,7 @@ TEST_F(DrawTextTest, WrapsAtBlanksAndBreaksLongWords)
         {"", 100, 0},
         {"\n\n", 100, 0},
         {"aaa aaa aaa", word, 3},
-        {"aaa aaa aaa ", 2 * word, 2},     // a piece that exactly fills the width stays
+        {"aaa aaa aaa ", 2 * word, 2},     // a chunk that exactly fills the width stays
         {"aaa aaa aaa ", 2 * word - 1, 3},
         {"aaa\n\naaa", 10 * word, 2},     // empty lines are dropped
         {"aaaaaaaaaa", 3 * m_char, 4},    // runs of three characters

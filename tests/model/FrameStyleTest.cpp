@@ -13,7 +13,7 @@ using testutil::RenderOnWhite;
 
 namespace
 {
-struct CPieceFile
+struct CTileFile
 {
     const char* name;
     int width, height;
@@ -21,9 +21,9 @@ struct CPieceFile
     const char* hex;
 };
 
-// A frame whose left, top, right and bottom pieces are 3, 4, 6 and 7 pixels
-// thick, each piece in a colour of its own.
-const CPieceFile kWood[] = {
+// A frame whose left, top, right and bottom tiles are 3, 4, 6 and 7 pixels
+// thick, each tile in a colour of its own.
+const CTileFile kWood[] = {
     {"left", 3, 5, 200, 0, 0, "#C80000"},        {"topleft", 3, 4, 0, 200, 0, "#00C800"},
     {"top", 5, 4, 0, 0, 200, "#0000C8"},         {"topright", 6, 4, 200, 200, 0, "#C8C800"},
     {"right", 6, 5, 0, 200, 200, "#00C8C8"},     {"bottomright", 6, 7, 200, 0, 200, "#C800C8"},
@@ -52,23 +52,23 @@ protected:
     wxString Gallery() const { return m_resources.Path() + "/gallery"; }
     wxString StyleFolder(const wxString& style) const { return Gallery() + "/" + style; }
 
-    // Every piece of kWood as PNG, with its size multiplied by scale.
+    // Every tile of kWood as PNG, with its size multiplied by scale.
     void WriteStyle(const wxString& style, int scale, const wxString& leaveOut = wxString())
     {
         ASSERT_TRUE(wxFileName::Mkdir(StyleFolder(style), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-        for (const CPieceFile& piece : kWood)
+        for (const CTileFile& tile : kWood)
         {
-            if (leaveOut == piece.name)
+            if (leaveOut == tile.name)
                 continue;
-            WritePiece(style, piece, scale, "png", wxBITMAP_TYPE_PNG);
+            WriteTile(style, tile, scale, "png", wxBITMAP_TYPE_PNG);
         }
     }
 
-    void WritePiece(const wxString& style, const CPieceFile& piece, int scale, const wxString& extension,
+    void WriteTile(const wxString& style, const CTileFile& tile, int scale, const wxString& extension,
                     wxBitmapType type)
     {
-        wxImage image(piece.width * scale, piece.height * scale);
-        image.SetRGB(wxRect(0, 0, image.GetWidth(), image.GetHeight()), piece.red, piece.green, piece.blue);
+        wxImage image(tile.width * scale, tile.height * scale);
+        image.SetRGB(wxRect(0, 0, image.GetWidth(), image.GetHeight()), tile.red, tile.green, tile.blue);
         if (type == wxBITMAP_TYPE_GIF)
         {
             // GIF files hold a palette.
@@ -76,7 +76,7 @@ protected:
             ASSERT_TRUE(wxQuantize::Quantize(image, quantized));
             image = quantized;
         }
-        const wxString path = StyleFolder(style) + "/" + piece.name + "." + extension;
+        const wxString path = StyleFolder(style) + "/" + tile.name + "." + extension;
         ASSERT_TRUE(image.SaveFile(path, type)) << path;
     }
 
@@ -86,19 +86,19 @@ protected:
 };
 } // namespace
 
-TEST_F(FrameStyleTest, PieceFilesAreFoundInGifJpgPngOrder)
+TEST_F(FrameStyleTest, TileFilesAreFoundInGifJpgPngOrder)
 {
     CFrameStyle frame;
     EXPECT_EQ(frame.GetFileName("wood", L"left"), StyleFolder("wood") + "/left.png");
 
-    WritePiece("wood", kWood[0], 1, "jpg", wxBITMAP_TYPE_JPEG);
+    WriteTile("wood", kWood[0], 1, "jpg", wxBITMAP_TYPE_JPEG);
     EXPECT_EQ(frame.GetFileName("wood", L"left"), StyleFolder("wood") + "/left.jpg");
-    WritePiece("wood", kWood[0], 1, "gif", wxBITMAP_TYPE_GIF);
+    WriteTile("wood", kWood[0], 1, "gif", wxBITMAP_TYPE_GIF);
     EXPECT_EQ(frame.GetFileName("wood", L"left"), StyleFolder("wood") + "/left.gif");
 
-    // The GIF is the piece that loads.
-    const CPieceFile blueLeft = {"left", 3, 5, 0, 0, 255, "#0000FF"};
-    WritePiece("wood", blueLeft, 1, "gif", wxBITMAP_TYPE_GIF);
+    // The GIF is the tile that loads.
+    const CTileFile blueLeft = {"left", 3, 5, 0, 0, 255, "#0000FF"};
+    WriteTile("wood", blueLeft, 1, "gif", wxBITMAP_TYPE_GIF);
     frame.LoadStyle("wood");
     ASSERT_TRUE(frame.IsLoaded());
     wxImage image(20, 20);
@@ -135,7 +135,7 @@ TEST_F(FrameStyleTest, LoadingSetsNameAndWidths)
     EXPECT_EQ(frame.GetRightWidth(), 6);
     EXPECT_EQ(frame.GetBottomWidth(), 7);
 
-    // A second style replaces every piece and width.
+    // A second style replaces every tile and width.
     frame.LoadStyle("wide");
     ASSERT_TRUE(frame.IsLoaded());
     EXPECT_EQ(frame.GetName(), "wide");
@@ -148,7 +148,7 @@ TEST_F(FrameStyleTest, LoadingSetsNameAndWidths)
     EXPECT_EQ(frame.GetLeftWidth() + frame.GetTopWidth() + frame.GetRightWidth() + frame.GetBottomWidth(), 0);
 }
 
-TEST_F(FrameStyleTest, AMissingOrBrokenPieceLeavesTheStyleUnloaded)
+TEST_F(FrameStyleTest, AMissingOrBrokenTileLeavesTheStyleUnloaded)
 {
     WriteStyle("nocorner", 1, "bottomleft");
     ASSERT_TRUE(wxFileName::Mkdir(StyleFolder("empty"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
@@ -159,7 +159,7 @@ TEST_F(FrameStyleTest, AMissingOrBrokenPieceLeavesTheStyleUnloaded)
     frame.LoadStyle("wood");
     ASSERT_TRUE(frame.IsLoaded());
 
-    // Missing last piece: the widths of the others are already set.
+    // Missing last tile: the widths of the others are already set.
     frame.LoadStyle("nocorner");
     EXPECT_FALSE(frame.IsLoaded());
     EXPECT_EQ(frame.GetName(), "wood") << "the name changes only when a style loads completely";
@@ -203,11 +203,11 @@ TEST_F(FrameStyleTest, DrawCoversTheRectangleEdgesWithoutGaps)
     ASSERT_TRUE(frame.IsLoaded());
     const wxImage image = RenderOnWhite(60, 50, [&](wxDC& dc) { frame.Draw(&dc, wxRect(10, 10, 40, 30)); });
 
-    // The places of the pieces in the rectangle (10, 10, 40, 30): left
+    // The places of the tiles in the rectangle (10, 10, 40, 30): left
     // column x 10-12, right column x 43-49, top row y 10-13, bottom row y 32-39.
     struct
     {
-        const char* piece;
+        const char* tile;
         wxRect place;
     } places[] = {
         {"left", wxRect(10, 14, 3, 18)},       {"topleft", wxRect(10, 10, 3, 4)},
@@ -226,7 +226,7 @@ TEST_F(FrameStyleTest, DrawCoversTheRectangleEdgesWithoutGaps)
         }
 }
 
-TEST_F(FrameStyleTest, BlendPastesThePiecesIntoTheImageEdges)
+TEST_F(FrameStyleTest, BlendPastesTheTilesIntoTheImageEdges)
 {
     CFrameStyle frame;
     frame.LoadStyle("wood");
@@ -237,7 +237,7 @@ TEST_F(FrameStyleTest, BlendPastesThePiecesIntoTheImageEdges)
 
     struct
     {
-        const char* piece;
+        const char* tile;
         wxRect place;
     } places[] = {
         {"left", wxRect(0, 4, 3, 19)},      {"topleft", wxRect(0, 0, 3, 4)},
