@@ -830,8 +830,9 @@ wxString CBriselObject::GetBackgroundHTML()
         wxString css = ColorDeclaration(m_colFill);
         if (fillType == FillMulticolorGradient)
         {
-            // TODO(base): gradient library: the named gradient's CSS for the
-            // gradient style once the application's gradient library is here.
+            // A name the library does not know gets its first gradient.
+            if (const CGradientColor* named = CBriselApp::GetGradientColor(m_strGradientName))
+                css += named->GetCSS(m_nGradientStyle);
         }
         else
         {

@@ -2,6 +2,7 @@
 #include "common/TestHelpers.h"
 #include "objects/ObjectTestSite.h"
 
+#include "app/BriselApp.h"
 #include "model/GradientColor.h"
 
 #include <gtest/gtest.h>
@@ -162,15 +163,39 @@ TEST(BackgroundCss, TwoColourGradientIsWrittenAsCss3WhenTheProjectUsesIt)
     }
 }
 
-TEST(BackgroundCss, NamedGradientWithoutAGradientLibraryWritesItsColour)
+TEST(BackgroundCss, NamedGradientComesFromTheGradientLibrary)
 {
+    CArrayGradientColor& library = CBriselApp::GetGradients();
+    library.DoEmpty();
     CTestSite site;
     site.m_Doc.m_bUseCSS3Gradients = true;
     CBriselObject* object = site.Add(new CBriselObject(wxRect(0, 0, 200, 50)), "Box1");
     object->m_nFillType = FillMulticolorGradient;
     object->m_colFill = wxColour(1, 2, 3);
+    object->m_nGradientStyle = 12;
+    const wxString colour = "   background-color: #010203;" + kEnd;
+
+    // With an empty library only the colour is written.
+    object->m_strGradientName = "Sunset";
+    EXPECT_EQ(object->GetBackgroundHTML(), colour);
+
+    CGradientColor aqua, sunset;
+    aqua.SetName("Aqua");
+    aqua.AddColor(wxColour(0, 255, 255), 0.0);
+    aqua.AddColor(wxColour(0, 0, 255), 1.0);
+    sunset.SetName("Sunset");
+    sunset.AddColor(wxColour(255, 128, 0), 0.0);
+    sunset.AddColor(wxColour(128, 0, 0), 0.35);
+    sunset.AddColor(wxColour(0, 0, 0), 1.0);
+    library.Add(aqua);
+    library.Add(sunset);
+
+    object->m_strGradientName = "sunset"; // names are compared ignoring case
+    EXPECT_EQ(object->GetBackgroundHTML(), colour + sunset.GetCSS(12));
+    // A name the library does not know takes its first gradient.
     object->m_strGradientName = "No such gradient";
-    EXPECT_EQ(object->GetBackgroundHTML(), "   background-color: #010203;" + kEnd);
+    EXPECT_EQ(object->GetBackgroundHTML(), colour + aqua.GetCSS(12));
+    library.DoEmpty();
 }
 
 TEST(BackgroundCss, GeneratedFileNameNeverLeavesItsFolder)
