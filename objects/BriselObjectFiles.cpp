@@ -94,12 +94,6 @@ bool CBriselObject::CopyObjectSpecificFiles(wxString& /*folder*/, bool /*force*/
     return true;
 }
 
-bool CBriselObject::CopyObjectSpecificEventFiles(wxString& /*folder*/)
-{
-    // TODO(base): copy the local images of "SetImage" events
-    return true;
-}
-
 wxString CBriselObject::GetHTMLCode(bool /*publish*/)
 {
     return wxString();
@@ -279,6 +273,28 @@ bool CBriselObject::PublishFile(wxString& folder, const wxString& file)
         return true;
     const wxString subFolder = PrepareImagesFolder(folder, source);
     return CopyIntoFolder(source, folder, subFolder, false);
+}
+
+bool CBriselObject::CopyObjectSpecificEventFiles(wxString& folder)
+{
+    // The "SetImage" script names the picture by its publish folder and
+    // name, so the picture is published like one of the object's own files.
+    bool copied = true;
+    for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
+    {
+        const CEventEx& event = m_arrEvents[i];
+        if (event.m_nAction != CEventEx::ActionSetImage || event.m_strValue.empty() || IsURL(event.m_strValue))
+            continue;
+        wxString source;
+        if (!ResolveLocalFile(m_pDoc, event.m_strValue, source))
+        {
+            copied = false;
+            continue;
+        }
+        const wxString subFolder = PrepareImagesFolder(folder, source);
+        copied = CopyIntoFolder(source, folder, subFolder, false) && copied;
+    }
+    return copied;
 }
 
 void CBriselObject::CopyLinkedFile(wxString& folder, wxString& link)

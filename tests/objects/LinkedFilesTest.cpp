@@ -385,3 +385,40 @@ TEST(LinkAssets, LocalFilesAmongTheLinksAreNumberedOnTheirOwn)
     EXPECT_EQ(none.GetAssetCountEx(), 0);
     EXPECT_EQ(none.GetAssetFileNameEx(0), "");
 }
+
+TEST(EventFiles, PicturesOfSetImageHandlersArePublished)
+{
+    CSettingsGuard settings;
+    GetAppSettings().m_arrFileTypes.Clear(); // every file straight into the publish folder
+    CTempDir source, publish;
+    const wxString over = WriteText(source, "over.gif", "over");
+    const wxString out = WriteText(source, "out.bmp", "out");
+    CBriselObject object;
+    wxString folder = publish.Path();
+    EXPECT_TRUE(object.CopyObjectSpecificEventFiles(folder));
+
+    for (const wxString& value : {over, wxString("http://example.com/web.png"), out})
+    {
+        CEventEx event;
+        event.m_nAction = CEventEx::ActionSetImage;
+        event.m_strValue = value;
+        object.m_arrEvents.Add(event);
+    }
+    CEventEx show;
+    show.m_nAction = CEventEx::ActionShow;
+    show.m_strValue = WriteText(source, "other.txt", "other");
+    object.m_arrEvents.Add(show);
+
+    EXPECT_TRUE(object.CopyObjectSpecificEventFiles(folder));
+    const std::vector<wxString> expected = {"out.bmp", "over.gif"};
+    EXPECT_EQ(FilesBelow(publish.Path()), expected);
+
+    // A picture that is gone is reported; the others are still copied.
+    CEventEx missing;
+    missing.m_nAction = CEventEx::ActionSetImage;
+    missing.m_strValue = source.File("gone.png");
+    object.m_arrEvents.Insert(missing, 0);
+    wxRemoveFile(publish.File("over.gif"));
+    EXPECT_FALSE(object.CopyObjectSpecificEventFiles(folder));
+    EXPECT_EQ(FilesBelow(publish.Path()), expected);
+}
