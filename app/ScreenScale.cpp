@@ -7,15 +7,15 @@
 
 namespace
 {
-const int kDesignDpi = 96;
+const int kFontDesignDpi = 96;
 
 int MeasureScreenDpi()
 {
     // Without a running GUI application there is no screen to ask.
     if (!wxTheApp || !wxTheApp->IsGUI())
-        return kDesignDpi;
+        return kFontDesignDpi;
     const int dpi = wxGetDisplayPPI().y;
-    return dpi > 0 ? dpi : kDesignDpi;
+    return dpi > 0 ? dpi : kFontDesignDpi;
 }
 } // namespace
 
@@ -27,9 +27,9 @@ int GetScreenDpi()
 
 int ScaleFontForDpi(int size, int dpi)
 {
-    if (dpi < 1 || dpi == kDesignDpi)
+    if (dpi < 1 || dpi == kFontDesignDpi)
         return size;
-    return static_cast<int>(std::lround(static_cast<double>(size) * kDesignDpi / dpi));
+    return static_cast<int>(std::lround(static_cast<double>(size) * kFontDesignDpi / dpi));
 }
 
 int ScaleFont(int size)

@@ -1,18 +1,12 @@
 #include "model/BreakPoint.h"
 
+#include "app/AppSettings.h"
 #include "core/wxSerialize.h"
 
 #include <wx/arrimpl.cpp>
 
-#include <atomic>
-
 wxIMPLEMENT_DYNAMIC_CLASS(CBreakPoint, wxObject);
 WX_DEFINE_OBJARRAY(CArrayBreakPointBase);
-
-namespace
-{
-std::atomic<bool> g_hideNewObjects{true};
-} // namespace
 
 CBreakPoint::CBreakPoint() = default;
 
@@ -66,7 +60,7 @@ bool CBreakPoint::GetObjectState(int id, bool& visible, wxRect& rect) const
             return true;
         }
     }
-    visible = !GetHideNewObjects();
+    visible = !GetAppSettings().m_bHideNewObjects;
     return false;
 }
 
@@ -74,14 +68,4 @@ void CBreakPoint::Clear()
 {
     m_arrGuides.DoEmpty();
     m_arrStates.DoEmpty();
-}
-
-void CBreakPoint::SetHideNewObjects(bool hide)
-{
-    g_hideNewObjects = hide;
-}
-
-bool CBreakPoint::GetHideNewObjects()
-{
-    return g_hideNewObjects;
 }

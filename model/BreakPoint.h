@@ -44,17 +44,12 @@ public:
     // Removes the first state of the object, if any.
     void RemoveObject(int id);
     // The first state of the object: sets visible and rect and answers true.
-    // Without one, rect stays as it is and visible tells whether objects
-    // without a state show (the opposite of the setting that hides new
-    // objects), and the answer is false.
+    // Without one, rect stays as it is, visible is the opposite of the
+    // application setting that hides new objects (m_bHideNewObjects), and the
+    // answer is false.
     bool GetObjectState(int id, bool& visible, wxRect& rect) const;
     // Deletes all guides and states; the other fields stay.
     void Clear();
-
-    // Whether objects without a state at a breakpoint count as hidden there.
-    // The application sets it from its settings (on by default).
-    static void SetHideNewObjects(bool hide);
-    static bool GetHideNewObjects();
 
     int m_nMaxWidth = 0;   // the breakpoint's maximum page width; it names the breakpoint
     int m_nPageWidth = 0;  // page width while selected; 0 keeps the page's width

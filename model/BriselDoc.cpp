@@ -1,5 +1,6 @@
 #include "model/BriselDoc.h"
 
+#include "core/LinkHelpers.h"
 #include "core/wxSerialize.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
@@ -7,25 +8,11 @@
 
 #include <wx/filename.h>
 
-#include <cstring>
-
 wxIMPLEMENT_DYNAMIC_CLASS(CBriselDoc, wxDocument);
 
 namespace
 {
-// Addresses the published site loads from elsewhere: kept as typed.
-bool IsWebAddress(const wxString& text)
-{
-    static const char* const schemes[] = {"http://", "https://", "ftp://", "//"};
-    for (const char* scheme : schemes)
-    {
-        if (text.Left(strlen(scheme)).IsSameAs(scheme, false))
-            return true;
-    }
-    return false;
-}
-
-bool IsBlank(wxUniChar c)
+bool IsWordSeparator(wxUniChar c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -313,7 +300,9 @@ wxString CBriselDoc::GetPreferredImageName(CBriselPageItem* /*item*/, CBriselObj
 
 wxString CBriselDoc::GetProjectFolder() const
 {
-    const wxString file = GetFilename();
+    // The project path is set before a project is read or written; the
+    // document's file name only after the toolkit has opened it.
+    const wxString file = m_strProjectPath.empty() ? GetFilename() : m_strProjectPath;
     if (file.empty())
         return wxString();
     wxFileName name(file);
@@ -327,7 +316,7 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
     if (ar.IsStoring())
     {
         wxString stored = path;
-        if (!stored.empty() && !IsWebAddress(stored) && !folder.empty())
+        if (!stored.empty() && !IsURL(stored) && !folder.empty())
         {
             wxFileName name(stored);
             if (name.IsAbsolute() && name.MakeRelativeTo(folder))
@@ -340,7 +329,7 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
     wxString stored;
     if (!ar.ReadString(stored))
         return;
-    if (stored.empty() || IsWebAddress(stored))
+    if (stored.empty() || IsURL(stored))
     {
         path = stored;
         return;
@@ -356,6 +345,17 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
             stored = folder + "/" + stored;
     }
     path = stored;
+}
+
+void CBriselDoc::SerializeProjectFileName(wxSerialize& ar, wxString& path)
+{
+    CBriselDoc* doc = static_cast<CBriselDoc*>(ar.GetUserData());
+    if (doc)
+        doc->SerializeFileName(ar, path);
+    else if (ar.IsStoring())
+        ar << path;
+    else
+        ar >> path;
 }
 
 int ReplaceWithOptions(wxString& text, const wxString& find, const wxString& replace, bool wholeWord, bool matchCase)
@@ -377,8 +377,8 @@ int ReplaceWithOptions(wxString& text, const wxString& find, const wxString& rep
             break;
         if (wholeWord)
         {
-            const bool blankBefore = pos == 0 || IsBlank(haystack[pos - 1]);
-            const bool blankAfter = pos + length >= haystack.length() || IsBlank(haystack[pos + length]);
+            const bool blankBefore = pos == 0 || IsWordSeparator(haystack[pos - 1]);
+            const bool blankAfter = pos + length >= haystack.length() || IsWordSeparator(haystack[pos + length]);
             if (!blankBefore || !blankAfter)
             {
                 start = pos + 1;

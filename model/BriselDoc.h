@@ -156,9 +156,8 @@ public:
     bool ReadProject(wxInputStream& stream);
     // Runs the objects' upgrade for projects older than version 290.
     void UpgradeToBRS3(CBriselPageItem* item);
-    // The folder of the project file (GetFilename()), or "" while the
-    // project has no file. Whoever loads a project sets the file name before
-    // the project is read, so that stored file names can be resolved.
+    // The folder of the project file (the project path, else GetFilename()),
+    // or "" while the project has no file.
     wxString GetProjectFolder() const;
 
     // A file name as the project stores it. Storing: an absolute path is
@@ -168,6 +167,10 @@ public:
     // Reading: web addresses stay as read; other paths get "/" separators
     // and relative ones are made absolute against the project folder.
     void SerializeFileName(wxSerialize& ar, wxString& path);
+    // SerializeFileName of the document in the archive's user pointer; the
+    // path as it stands when the archive has no document (records copied in
+    // memory).
+    static void SerializeProjectFileName(wxSerialize& ar, wxString& path);
     // The numbered backup of the file about to be overwritten.
     bool BackupPreviousVersion(const wxString& path);
     // Copies the files objects use into the asset folder (null: the whole tree).
@@ -240,6 +243,27 @@ public:
     bool m_bGeometryChanged = false; // an object's rectangle changed since the last checkpoint
     bool m_bSaveAsShown = false;
     bool m_bOffScreen = false;    // template previews: never touches the windows
+
+    // ---- Page generation (html/GenerationDriver.cpp) ------------------------
+
+    // Generates item into the site folder (a page with its files, a folder,
+    // an external file), then its children when recurse is set. mode: 0 all
+    // files, 1 page files only, 2 only pages whose HTML changed. view is only
+    // passed on to the children.
+    void GeneratePage(class CBriselView* view, CBriselPageItem* item, bool recurse, int mode,
+                      const wxString& folder, bool preview);
+    // Loads a generator from the page, the project and the application,
+    // without writing anything.
+    void InitHtmlGenerator(class CBriselPage* page, class CHtmlGenerator& generator);
+    // Sets the generator's web-storage flag from the page's forms; true when
+    // a form of the page uses the built-in form processor.
+    bool UseFormProcessorCheck(class CBriselPage* page, class CHtmlGenerator& generator);
+    // The hyperlink styles, site styles and key-frame animations the page
+    // uses (all of them with the single global style sheet) into the generator.
+    void FilterGeneratorStyles(class CBriselPage* page, class CHtmlGenerator& generator);
+    // Every page of the site tree, depth first in tree order, without folders
+    // and external files.
+    void GetAllPages(std::vector<CBriselPageItem*>& pages);
 };
 
 // The display form of an internal page link seen from the page from.

@@ -34,7 +34,7 @@ const char* const kEffectNames[CEffect::TypeCount] = {
     "Buttonize",       "Slice",          "Shape",           "Split",            "Reflection",
 };
 
-void SerializeInts(wxSerialize& ar, std::initializer_list<int*> values)
+void SerializeEffectInts(wxSerialize& ar, std::initializer_list<int*> values)
 {
     for (int* value : values)
     {
@@ -61,15 +61,15 @@ void CEffect::Serialize(wxSerialize& ar)
     }
     else if (m_nType == TypeCrop)
     {
-        SerializeInts(ar, {&m_nLeft, &m_nTop, &m_nRight, &m_nBottom});
+        SerializeEffectInts(ar, {&m_nLeft, &m_nTop, &m_nRight, &m_nBottom});
     }
     else if (m_nType >= kEffectFirstWithParameters && m_nType < kEffectFirstWithAllSettings)
     {
-        SerializeInts(ar, {&m_nParam1, &m_nParam2});
+        SerializeEffectInts(ar, {&m_nParam1, &m_nParam2});
     }
     else if (m_nType >= kEffectFirstWithAllSettings)
     {
-        SerializeInts(ar, {&m_nLeft, &m_nTop, &m_nRight, &m_nBottom, &m_nParam1, &m_nParam2});
+        SerializeEffectInts(ar, {&m_nLeft, &m_nTop, &m_nRight, &m_nBottom, &m_nParam1, &m_nParam2});
         SerializeColor(ar, m_clrColor1);
         SerializeColor(ar, m_clrColor2);
         if (ar.IsStoring())

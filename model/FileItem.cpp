@@ -19,14 +19,10 @@ void CFileItem::Serialize(wxSerialize& ar)
 
 void CFileItem::SerializeTree(wxSerialize& ar, int depth)
 {
-    CBriselDoc* doc = static_cast<CBriselDoc*>(ar.GetUserData());
     if (ar.IsStoring())
     {
         ar << m_strName;
-        if (doc)
-            doc->SerializeFileName(ar, m_strPath);
-        else
-            ar << m_strPath;
+        CBriselDoc::SerializeProjectFileName(ar, m_strPath);
         ar << m_bFolder;
         ar << static_cast<int>(m_arrChildren.GetCount());
         for (size_t i = 0; i < m_arrChildren.GetCount(); ++i)
@@ -35,10 +31,7 @@ void CFileItem::SerializeTree(wxSerialize& ar, int depth)
     }
 
     ar >> m_strName;
-    if (doc)
-        doc->SerializeFileName(ar, m_strPath);
-    else
-        ar >> m_strPath;
+    CBriselDoc::SerializeProjectFileName(ar, m_strPath);
     ar >> m_bFolder;
     m_arrChildren.DoEmpty();
     int count = 0;

@@ -535,3 +535,42 @@ TEST(Archive, HeaderNames)
     for (const Case& c : cases)
         EXPECT_EQ(wxSerialize::GetHeaderName(c.type), c.name);
 }
+
+TEST(Archive, RecordsCanReportDamageTheyFind)
+{
+    std::vector<unsigned char> bytes = WithHeader("69 04 00 00 00 01 69 04 00 00 00 02");
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxSerialize ar(in);
+    int first = 0, second = 0;
+    ar >> first;
+    ar.ReportRecordTooLarge();
+    ar >> second;
+    EXPECT_FALSE(ar.IsOk());
+    EXPECT_EQ(ar.GetErrorMessage(), "Record to read is 0 bytes or larger then expected (does not fit maxcount)");
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+
+    // The first error stays the one reported; a storing archive is not affected.
+    wxMemoryInputStream cut(bytes.data(), 10);
+    wxSerialize broken(cut);
+    broken >> first >> second;
+    const wxString message = broken.GetErrorMessage();
+    broken.ReportRecordTooLarge();
+    EXPECT_EQ(broken.GetErrorMessage(), message);
+    wxMemoryOutputStream out;
+    wxSerialize storing(out);
+    storing.ReportRecordTooLarge();
+    EXPECT_TRUE(storing.IsOk());
+}
+
+TEST(Archive, ColourKeepsItsValueAfterAnError)
+{
+    // Flag and red only: the load stops inside the colour.
+    std::vector<unsigned char> bytes = WithHeader("62 01 63 0A");
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxSerialize ar(in);
+    wxColour colour(1, 2, 3);
+    SerializeColor(ar, colour);
+    EXPECT_FALSE(ar.IsOk());
+    EXPECT_EQ(colour, wxColour(1, 2, 3));
+}

@@ -1,0 +1,310 @@
+#include "model/Style.h"
+
+#include "app/ScreenScale.h"
+#include "common/ArchiveTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/font.h>
+
+#include <memory>
+
+using namespace testutil;
+
+namespace
+{
+// A style with every field away from its default.
+CStyle FilledStyle()
+{
+    CStyle s;
+    s.m_strName = "Heading";
+    s.m_nReserved = 7;
+    s.m_strSelector = "h1";
+    s.m_clrText.Set(1, 2, 3);
+    s.m_clrBackground.Set(4, 5, 6);
+    s.m_clrBorder.Set(7, 8, 9);
+    s.m_strBorderWidth = "2";
+    s.m_nBorderStyle = 4;
+    s.m_strBackgroundImage = "images/bg.png";
+    s.m_nBackgroundRepeat = 3;
+    s.m_nBackgroundHAlign = 2;
+    s.m_nBackgroundVAlign = 3;
+    s.m_strBold = "true";
+    s.m_strItalic = "false";
+    s.m_strStrikeOut = "true";
+    s.m_strUnderline = "TRUE";
+    s.m_strFontFamily = "Verdana";
+    s.m_strFontSize = "14";
+    s.m_strMarginLeft = "1";
+    s.m_strMarginTop = "2px";
+    s.m_strMarginRight = "3em";
+    s.m_strMarginBottom = "4";
+    s.m_strPaddingLeft = "5";
+    s.m_strPaddingTop = "6";
+    s.m_strPaddingRight = "7";
+    s.m_strPaddingBottom = "8";
+    s.m_strCustomStyles = "cursor: pointer;";
+    s.m_nBorderRadius = 9;
+    s.m_nShadowBlur = 10;
+    s.m_nShadowX = 11;
+    s.m_nShadowY = 12;
+    s.m_clrShadow.Set(13, 14, 15);
+    s.m_strAnimationName = "bounce";
+    s.m_nAnimationDirection = 3;
+    s.m_nAnimationDuration = 1600;
+    s.m_nAnimationDelay = 17;
+    s.m_nAnimationTiming = 4;
+    s.m_nAnimationIterationCount = 19;
+    s.m_nTransitionDelay = 20;
+    s.m_nTransitionDuration = 21;
+    s.m_nTransitionTiming = 2;
+    s.m_strTransitionProperty = "all";
+    s.m_nTextShadowBlur = 23;
+    s.m_nTextShadowX = 24;
+    s.m_nTextShadowY = 25;
+    s.m_clrTextShadow.Set(26, 27, 28);
+    s.m_nTextShadowOpacity = 128;
+    s.m_nTextAlign = 4;
+    s.m_strBackgroundSize = "cover";
+    s.m_nAnimationFillMode = 3;
+    s.m_nAnimationPlayState = 1;
+    return s;
+}
+
+// Archive items of the three parts of the layout (a colour is four items).
+const size_t kItemsAlways = 36;
+const size_t kItemsFrom120 = 44;
+const size_t kItemsFrom290 = 66;
+
+std::string StyleItemTypes()
+{
+    const std::string c = ColourItems();
+    return "sis" + c + c + c + "sisiii" + Repeat("s", 15) + // items 1 to 27
+           "iiii" + c +                                    // 28 to 32
+           "s" + Repeat("i", 8) + "s" + "iii" + c + "iisii"; // 33 to 51
+}
+
+bool SameBase(const CStyle& a, const CStyle& b)
+{
+    return a.m_strName == b.m_strName && a.m_nReserved == b.m_nReserved && a.m_strSelector == b.m_strSelector &&
+           a.m_clrText == b.m_clrText && a.m_clrBackground == b.m_clrBackground && a.m_clrBorder == b.m_clrBorder &&
+           a.m_strBorderWidth == b.m_strBorderWidth && a.m_nBorderStyle == b.m_nBorderStyle &&
+           a.m_strBackgroundImage == b.m_strBackgroundImage && a.m_nBackgroundRepeat == b.m_nBackgroundRepeat &&
+           a.m_nBackgroundHAlign == b.m_nBackgroundHAlign && a.m_nBackgroundVAlign == b.m_nBackgroundVAlign &&
+           a.m_strBold == b.m_strBold && a.m_strItalic == b.m_strItalic && a.m_strStrikeOut == b.m_strStrikeOut &&
+           a.m_strUnderline == b.m_strUnderline && a.m_strFontFamily == b.m_strFontFamily &&
+           a.m_strFontSize == b.m_strFontSize && a.m_strMarginLeft == b.m_strMarginLeft &&
+           a.m_strMarginTop == b.m_strMarginTop && a.m_strMarginRight == b.m_strMarginRight &&
+           a.m_strMarginBottom == b.m_strMarginBottom && a.m_strPaddingLeft == b.m_strPaddingLeft &&
+           a.m_strPaddingTop == b.m_strPaddingTop && a.m_strPaddingRight == b.m_strPaddingRight &&
+           a.m_strPaddingBottom == b.m_strPaddingBottom && a.m_strCustomStyles == b.m_strCustomStyles;
+}
+
+bool SameShadow(const CStyle& a, const CStyle& b)
+{
+    return a.m_nBorderRadius == b.m_nBorderRadius && a.m_nShadowBlur == b.m_nShadowBlur &&
+           a.m_nShadowX == b.m_nShadowX && a.m_nShadowY == b.m_nShadowY && a.m_clrShadow == b.m_clrShadow;
+}
+
+bool SameAnimation(const CStyle& a, const CStyle& b)
+{
+    return a.m_strAnimationName == b.m_strAnimationName && a.m_nAnimationDirection == b.m_nAnimationDirection &&
+           a.m_nAnimationDuration == b.m_nAnimationDuration && a.m_nAnimationDelay == b.m_nAnimationDelay &&
+           a.m_nAnimationTiming == b.m_nAnimationTiming &&
+           a.m_nAnimationIterationCount == b.m_nAnimationIterationCount &&
+           a.m_nTransitionDelay == b.m_nTransitionDelay && a.m_nTransitionDuration == b.m_nTransitionDuration &&
+           a.m_nTransitionTiming == b.m_nTransitionTiming && a.m_strTransitionProperty == b.m_strTransitionProperty &&
+           a.m_nTextShadowBlur == b.m_nTextShadowBlur && a.m_nTextShadowX == b.m_nTextShadowX &&
+           a.m_nTextShadowY == b.m_nTextShadowY && a.m_clrTextShadow == b.m_clrTextShadow &&
+           a.m_nTextShadowOpacity == b.m_nTextShadowOpacity && a.m_nTextAlign == b.m_nTextAlign &&
+           a.m_strBackgroundSize == b.m_strBackgroundSize && a.m_nAnimationFillMode == b.m_nAnimationFillMode &&
+           a.m_nAnimationPlayState == b.m_nAnimationPlayState;
+}
+} // namespace
+
+TEST(Style, NewStyleStoresFiftyOneFieldsOfDefaults)
+{
+    CStyle fresh;
+    std::vector<unsigned char> bytes = StoreRecord(fresh);
+    EXPECT_EQ(ArchiveItemTypes(bytes), StyleItemTypes());
+    EXPECT_EQ(ArchiveItemTypes(bytes).size(), kItemsFrom290);
+
+    CStyle loaded = FilledStyle();
+    ASSERT_TRUE(LoadRecord(bytes, loaded));
+    const CStyle defaults;
+    EXPECT_TRUE(SameBase(loaded, defaults));
+    EXPECT_TRUE(SameShadow(loaded, defaults));
+    EXPECT_TRUE(SameAnimation(loaded, defaults));
+    EXPECT_EQ(loaded.m_nReserved, -1);
+    EXPECT_FALSE(loaded.m_clrText.IsOk());
+    EXPECT_FALSE(loaded.m_clrBorder.IsOk());
+    EXPECT_EQ(loaded.m_clrShadow, *wxBLACK);
+    EXPECT_EQ(loaded.m_clrTextShadow, *wxBLACK);
+    EXPECT_EQ(loaded.m_nAnimationDuration, 500);
+    EXPECT_EQ(loaded.m_nTransitionDuration, 500);
+    EXPECT_EQ(loaded.m_nAnimationIterationCount, -1);
+    EXPECT_EQ(loaded.m_nTextShadowOpacity, 255);
+}
+
+// Versions on one axis, the three groups of fields on the other.
+TEST(Style, EachFileVersionReadsTheFieldsItHolds)
+{
+    struct Case
+    {
+        int version;
+        size_t items;
+        bool shadow;    // fields 28 to 32
+        bool animation; // fields 33 to 51
+    };
+    const Case cases[] = {
+        {100, kItemsAlways, false, false},  {119, kItemsAlways, false, false}, {120, kItemsFrom120, true, false},
+        {289, kItemsFrom120, true, false},  {290, kItemsFrom290, true, true},  {305, kItemsFrom290, true, true},
+    };
+    CStyle stored = FilledStyle();
+    const CStyle defaults;
+    const std::vector<unsigned char> newest = StoreRecord(stored);
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.version);
+        CStyle loaded;
+        ASSERT_TRUE(LoadRecord(newest, loaded, c.version));
+        EXPECT_TRUE(SameBase(loaded, stored));
+        EXPECT_TRUE(SameShadow(loaded, c.shadow ? stored : defaults));
+        EXPECT_TRUE(SameAnimation(loaded, c.animation ? stored : defaults));
+
+        std::vector<unsigned char> old = FirstArchiveItems(newest, c.items);
+        AppendIntItem(old, 4242);
+        int after = 0;
+        CStyle fromOld;
+        EXPECT_TRUE(LoadWith(old, c.version, [&](wxSerialize& ar) {
+            fromOld.Serialize(ar);
+            ar >> after;
+        }));
+        EXPECT_EQ(after, 4242);
+
+        // Whatever was read, storing writes the newest layout.
+        EXPECT_EQ(ArchiveItemTypes(StoreRecord(fromOld)), StyleItemTypes());
+    }
+}
+
+TEST(Style, LoadStopsAtTheFirstArchiveErrorAndKeepsTheRest)
+{
+    CStyle stored = FilledStyle();
+    // Cut inside the text colour: the name, reserved, selector and the colour's flag remain.
+    std::vector<unsigned char> cut = FirstArchiveItems(StoreRecord(stored), 4);
+    CStyle loaded;
+    loaded.m_clrText.Set(200, 100, 50);
+    loaded.m_clrBorder.Set(9, 9, 9);
+    loaded.m_strCustomStyles = "kept";
+    EXPECT_FALSE(LoadRecord(cut, loaded));
+    EXPECT_EQ(loaded.m_strName, "Heading");
+    EXPECT_EQ(loaded.m_strSelector, "h1");
+    EXPECT_EQ(loaded.m_clrText, wxColour(200, 100, 50));
+    EXPECT_EQ(loaded.m_clrBorder, wxColour(9, 9, 9));
+    EXPECT_EQ(loaded.m_strCustomStyles, "kept");
+}
+
+TEST(Style, CopiesReproduceEveryStoredField)
+{
+    CStyle original = FilledStyle();
+    CStyle copy(original);
+    CStyle assigned;
+    assigned = original;
+    CStyle& self = assigned;
+    assigned = self;
+    const std::vector<unsigned char> bytes = StoreRecord(original);
+    EXPECT_EQ(StoreRecord(copy), bytes);
+    EXPECT_EQ(StoreRecord(assigned), bytes);
+    EXPECT_EQ(copy.m_nReserved, 7);
+}
+
+TEST(Style, TextFlagsAreSetOnlyByTrue)
+{
+    struct Case
+    {
+        const char* text;
+        bool set;
+    };
+    const Case cases[] = {{"true", true}, {"TRUE", true}, {"True", true}, {"yes", false},
+                          {"", false},    {"false", false}, {"1", false}, {" true", false}};
+    for (const Case& c : cases)
+    {
+        CStyle s;
+        s.m_strBold = s.m_strItalic = s.m_strStrikeOut = s.m_strUnderline = c.text;
+        EXPECT_EQ(s.IsBold(), c.set) << c.text;
+        EXPECT_EQ(s.IsItalic(), c.set) << c.text;
+        EXPECT_EQ(s.IsStrikeOut(), c.set) << c.text;
+        EXPECT_EQ(s.IsUnderline(), c.set) << c.text;
+    }
+}
+
+TEST(Style, BorderStyleAndWidthAsReadersSeeThem)
+{
+    struct Case
+    {
+        int stored;
+        int index;
+        const char* keyword;
+    };
+    const Case cases[] = {{0, 0, "none"}, {1, 0, "none"}, {2, 1, "dotted"}, {4, 3, "solid"},
+                          {9, 8, "outset"}, {-3, 0, "none"}};
+    for (const Case& c : cases)
+    {
+        CStyle s;
+        s.m_nBorderStyle = c.stored;
+        EXPECT_EQ(s.GetBorderStyleIndex(), c.index) << c.stored;
+        EXPECT_EQ(s.GetBorderStyleName(), c.keyword) << c.stored;
+    }
+    struct Width
+    {
+        const char* text;
+        int width;
+    };
+    for (const Width& w : {Width{"", 0}, Width{"3", 3}, Width{"3px", 3}, Width{"px", 0}, Width{" 12", 12}})
+    {
+        CStyle s;
+        s.m_strBorderWidth = w.text;
+        EXPECT_EQ(s.GetBorderWidth(), w.width) << w.text;
+    }
+}
+
+TEST(Style, FontOfTheStyle)
+{
+    struct Case
+    {
+        const char* family;
+        const char* size;
+        const char* bold;
+        const char* italic;
+        const char* underline;
+        const char* face;
+        int points; // before scaling for the screen
+    };
+    const Case cases[] = {
+        {"", "", "", "", "", "Arial", 12},
+        {"", "14pt", "", "", "", "Arial", 14},
+        {"Verdana", "9", "TRUE", "true", "True", "Verdana", 9},
+        {"", "0", "yes", "", "", "Arial", 12},
+        {"", "-4", "", "", "", "Arial", 12},
+        {"", "pt", "", "", "", "Arial", 12},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.size);
+        CStyle s;
+        s.m_strFontFamily = c.family;
+        s.m_strFontSize = c.size;
+        s.m_strBold = c.bold;
+        s.m_strItalic = c.italic;
+        s.m_strUnderline = c.underline;
+        s.m_strStrikeOut = "true"; // takes no part
+        std::unique_ptr<wxFont> font(s.GetFont());
+        ASSERT_TRUE(font && font->IsOk());
+        EXPECT_EQ(font->GetPointSize(), ScaleFont(c.points));
+        EXPECT_EQ(font->GetFaceName(), c.face);
+        EXPECT_EQ(font->GetWeight() == wxFONTWEIGHT_BOLD, s.IsBold());
+        EXPECT_EQ(font->GetStyle() == wxFONTSTYLE_ITALIC, s.IsItalic());
+        EXPECT_EQ(font->GetUnderlined(), s.IsUnderline());
+    }
+}
