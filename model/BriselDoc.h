@@ -130,6 +130,12 @@ public:
     bool HasMasterPage(CBriselPageItem* master, CBriselPageItem* page);
     // Spreads a change of master over the pages below page (null: the whole tree).
     void MasterPageSetModified(CBriselPageItem* master, CBriselPageItem* page);
+    // Whether id may become the ID the user gave object on item's page: id is
+    // trimmed and cleaned for use as an element id (FixID), then must be
+    // neither empty nor the ID of another object of the page (exact
+    // comparison). On false, error tells the user why and the object keeps
+    // its ID.
+    bool ValidateObjectID(CBriselPageItem* item, CBriselObject* object, wxString& id, wxString& error);
 
     // ---- Ids and names (BriselDoc.cpp) --------------------------------------
 
