@@ -175,6 +175,9 @@ wxString SubFolderFor(const wxString& folder, const wxString& file)
 {
     if (folder.empty())
         return CBriselApp::GetPublishSubFolder(file);
+    // A folder that cannot be made shows as a missing picture; nothing to
+    // tell here.
+    wxLogNull quiet;
     return CHtmlGenerator::PrepareImagesFolder(folder, file);
 }
 
@@ -769,6 +772,9 @@ void CHtmlGenerator::WriteStyleLinks(wxString& document, const wxString& folder,
             for (const wxString& record : records)
                 ApplyFontRewrite(hyperlinkCss, SplitText(record, 0, '|'), SplitText(record, 1, '|'),
                                  SplitText(record, 2, '|'));
+            // Not checked: the link stands either way, as for every file of
+            // a page that cannot be written.
+            wxLogNull quiet;
             SaveFile(PathIn(folder, PrepareImagesFolder(folder, wxS("x.css")), baseName + wxS(".css")), hyperlinkCss,
                      false);
         }
@@ -854,6 +860,7 @@ void CHtmlGenerator::WriteScripts(wxString& document, const wxString& folder, CP
         document += ScriptInclude(jsPrefix, wxS("brs3.min.js"));
         if (!folder.empty())
         {
+            wxLogNull quiet;
             const wxString subFolder = PrepareImagesFolder(folder, wxS("x.js"));
             const wxString target =
                 subFolder.empty() ? folder : wxFileName(folder, wxString()).GetPathWithSep() + subFolder;

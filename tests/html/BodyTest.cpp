@@ -8,7 +8,9 @@
 
 #include "model/BriselPageItem.h"
 
+#include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include <gtest/gtest.h>
 
@@ -383,4 +385,32 @@ TEST(DocumentChecks, SamePageSameBytesWithCrLfLineEnds)
             ASSERT_TRUE(i + 1 < first.length() && first[i + 1] == '\n') << "carriage return alone at " << i;
         }
     }
+}
+
+TEST(DocumentChecks, UnwritableOutputFolderStillGivesTheWholePage)
+{
+    testutil::CTempDir source;
+    ASSERT_TRUE(testutil::WriteFileBytes(source.File("icon.ico"), {0, 0, 1, 0}));
+    testutil::CTempDir out;
+    ASSERT_TRUE(wxFileName::Mkdir(out.File("site"), 0555));
+
+    CHtmlGenerator generator;
+    SetUpCheckedPage(generator, "Read-only");
+    generator.m_strFavIcon = source.File("icon.ico");
+    generator.m_nBackgroundMode = 2;
+    generator.m_clrGradient = wxColour(0, 0, 0);
+    generator.m_nGradientStyle = 1;
+    generator.m_strFileName = "index";
+    generator.m_bShowHide = true;
+    CPageTexts texts = CheckedTexts();
+    wxString document;
+    testutil::RunWithFilePermissionsEnforced(
+        [&] { document = Sections::Document(generator, nullptr, out.File("site"), texts); });
+    EXPECT_TRUE(document.Contains("<link href=\"icon.ico\" rel=\"shortcut icon\"")) << document;
+    EXPECT_TRUE(document.Contains("   background-image: url(images/index_bkgrnd.png);\r\n")) << document;
+    EXPECT_TRUE(document.Contains("<script src=\"js/brs3.min.js\"></script>\r\n")) << document;
+    EXPECT_TRUE(document.EndsWith("</body>\r\n</html>"));
+    wxArrayString files;
+    wxDir::GetAllFiles(out.File("site"), &files);
+    EXPECT_EQ(files.GetCount(), 0u);
 }

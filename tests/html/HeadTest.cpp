@@ -255,9 +255,12 @@ TEST(DocumentHead, ExpiryCountsFromTheClock)
     CHtmlGenerator generator;
     NewPage(generator, 3);
     generator.m_strExpires = "1";
+    const int before = wxDateTime::Now().GetYear(wxDateTime::GMT0);
     const wxString lines = MetaLines(generator);
-    const wxString nextYear = wxString::Format(" %d ", wxDateTime::Now().GetYear(wxDateTime::GMT0) + 1);
-    EXPECT_TRUE(lines.Contains(nextYear)) << lines;
+    const int after = wxDateTime::Now().GetYear(wxDateTime::GMT0);
+    EXPECT_TRUE(lines.Contains(wxString::Format(" %d ", before + 1)) ||
+                lines.Contains(wxString::Format(" %d ", after + 1)))
+        << lines;
 }
 
 TEST(DocumentHead, PageTextsAreEscapedKeepingTypedReferences)
