@@ -51,7 +51,17 @@ bool wxFilePropertyEx::StringToValue(wxVariant& variant, const wxString& text, i
         variant = text;
         return true;
     }
-    return wxFileProperty::StringToValue(variant, text, argFlags);
+    if (HasFlag(wxPG_PROP_SHOW_FULL_FILENAME) || (argFlags & wxPG_FULL_VALUE))
+        return wxFileProperty::StringToValue(variant, text, argFlags);
+
+    // The row shows the file name only: the text takes the place of the
+    // file name in the current path, folders typed with it included.
+    const wxString current = variant.GetType() == wxPG_VARIANT_TYPE_STRING ? variant.GetString() : wxString();
+    const wxFileName filename(current);
+    if (filename.GetFullName() == text)
+        return false;
+    variant = IsURL(current) || current.empty() ? text : filename.GetPathWithSep() + text;
+    return true;
 }
 
 bool wxFilePropertyEx::DisplayEditorDialog(wxPropertyGrid* pg, wxVariant& value)
