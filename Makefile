@@ -19,8 +19,9 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The build tree's resources folder holds the site library files.
 run: build
-	@./$(BUILD_DIR)/brisel
+	@BRISEL_RESOURCES_DIR=$(abspath $(BUILD_DIR))/resources ./$(BUILD_DIR)/brisel
 
 fuzz-build: setup
 	@cmake -S fuzz -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14

@@ -1,12 +1,33 @@
 #include "model/BriselDoc.h"
 
+#include "app/AppSettings.h"
+#include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
+#include "core/NameHelpers.h"
 #include "core/wxSerialize.h"
 #include "model/BriselPageItem.h"
+#include "model/BriselTreeItemData.h"
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
+#include "objects/DrawLine.h"
+#include "objects/DrawPolygon.h"
+#include "objects/WebForm.h"
+#include "objects/WebImage.h"
+#include "objects/WebMergedObject.h"
+#include "objects/WebText.h"
 
+#include <wx/colourdata.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/richtext/richtextstyles.h>
+#include <wx/treectrl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <unordered_set>
+#include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBriselDoc, wxDocument);
 
@@ -15,6 +36,102 @@ namespace
 bool IsWordSeparator(wxUniChar c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The address a new project names as its site until the user gives its own.
+const char* const kExampleSiteURL = "http://www.example.com";
+
+// Internal page links: this marker and five digits of the page id.
+const char* const kPageLinkMarker = "smartlink://page";
+
+// The page id that the five characters after the marker in link name: their
+// leading digits, 0 when there are none; -1 when the link has no marker.
+int PageIDFromLink(const wxString& link)
+{
+    const int marker = link.Find(kPageLinkMarker);
+    if (marker == wxNOT_FOUND)
+        return -1;
+    const wxString digits = link.Mid(static_cast<size_t>(marker) + strlen(kPageLinkMarker), 5);
+    int id = 0;
+    for (wxUniChar c : digits)
+    {
+        if (c < '0' || c > '9')
+            break;
+        id = id * 10 + static_cast<int>(c.GetValue() - '0');
+    }
+    return id;
+}
+
+CStyle MakeHeadingStyle(const wxString& name, int number, const wxString& selector, const wxString& size,
+                        const wxString& bold, const wxString& italic)
+{
+    CStyle style;
+    style.m_strName = name;
+    style.m_nReserved = number;
+    style.m_strSelector = selector;
+    style.m_strFontFamily = "Arial";
+    style.m_strFontSize = size;
+    style.m_strBold = bold;
+    style.m_strItalic = italic;
+    style.m_clrText = wxColour(0, 0, 0);
+    style.m_strMarginLeft = style.m_strMarginTop = style.m_strMarginRight = style.m_strMarginBottom = "0";
+    style.m_strPaddingLeft = style.m_strPaddingTop = style.m_strPaddingRight = style.m_strPaddingBottom = "0";
+    style.m_strCustomStyles = "display: inline;";
+    return style;
+}
+
+// A page or folder name as the user typed it, made usable as the name of a
+// published file or folder: path separators and control characters would
+// place files outside the site's folder.
+void MakeSafeNodeName(wxString& name)
+{
+    for (wxString::iterator it = name.begin(); it != name.end(); ++it)
+    {
+        const wxUniChar::value_type code = (*it).GetValue();
+        if (code == '/' || code == '\\' || code < 0x20 || code == 0x7F)
+            *it = '_';
+    }
+    // "." and ".." name the folder itself and its parent.
+    if (!name.empty() && name.find_first_not_of('.') == wxString::npos)
+        name.clear();
+}
+
+// The generated image names an object carries, by its kind.
+void GetGeneratedImageNames(CBriselObject* object, wxArrayString& names)
+{
+    // TODO(kind): logos, shapes, menu bars, navigation bars (the fourth field
+    // of each item) and add-ons (always "") come before and among these, in
+    // the order logo, shape, line, polygon, image, text, menu bar, navigation
+    // bar, add-on, merged object.
+    if (CDrawLine* line = dynamic_cast<CDrawLine*>(object))
+        names.Add(line->m_strUniqueName);
+    else if (CDrawPolygon* polygon = dynamic_cast<CDrawPolygon*>(object))
+        names.Add(polygon->m_strUniqueName);
+    else if (CWebImage* image = dynamic_cast<CWebImage*>(object))
+        names.Add(image->m_strUniqueName);
+    else if (CWebText* text = dynamic_cast<CWebText*>(object))
+        names.Add(text->m_strUniqueName);
+    else if (CWebMergedObject* merged = dynamic_cast<CWebMergedObject*>(object))
+        names.Add(merged->m_strUniqueName);
+}
+
+// The anchor name of a bookmark object, or null for other kinds.
+const wxString* GetBookmarkAnchor(CBriselObject* /*object*/)
+{
+    // TODO(kind): the name of a CWebBookmark (or a kind derived from it).
+    return nullptr;
+}
+
+bool IsFormLike(CBriselObject* object)
+{
+    return object->IsKindOf(wxCLASSINFO(CWebForm));
+}
+
+// A click hits what is drawn there: visible objects whose containers are
+// visible and whose tab panel, if any, is the one shown.
+bool IsHit(CBriselObject* object, const wxRect& probe)
+{
+    return object->Intersects(probe) && object->IsVisible() && object->IsParentVisible();
 }
 } // namespace
 
@@ -28,8 +145,26 @@ CBriselDoc::CBriselDoc()
 {
     for (int i = 0; i < CustomColorCount; ++i)
         m_colCustom[i] = wxColour(16 * i, 16 * i, 16 * i);
+    m_strSiteURL = kExampleSiteURL;
+    m_strBaseURL = m_strSiteURL;
     m_strSearchIndexFile = "searchindex.js";
-    // TODO(doc): site URL and base URL placeholders, the seven named styles, the style sheet
+
+    m_arrStyles.Add(MakeHeadingStyle("Heading 1", 1, "h1", "24", "True", ""));
+    m_arrStyles.Add(MakeHeadingStyle("Heading 2", 2, "h2", "20", "True", ""));
+    m_arrStyles.Add(MakeHeadingStyle("Heading 3", 3, "h3", "18", "", ""));
+    m_arrStyles.Add(MakeHeadingStyle("Heading 4", 4, "h4", "16", "", "True"));
+    m_arrStyles.Add(MakeHeadingStyle("Heading 5", 5, "h5", "14", "", ""));
+    m_arrStyles.Add(MakeHeadingStyle("Heading 6", 6, "h6", "12", "", ""));
+    CStyle custom;
+    custom.m_strName = "CustomStyle";
+    custom.m_nReserved = 7;
+    custom.m_strFontFamily = "Courier New";
+    custom.m_strFontSize = "12";
+    custom.m_strBold = "True";
+    custom.m_clrText = wxColour(0, 0, 128);
+    m_arrStyles.Add(custom);
+
+    CreateRichTextStyleSheet();
 }
 
 CBriselDoc::~CBriselDoc()
@@ -37,19 +172,59 @@ CBriselDoc::~CBriselDoc()
     for (CBriselPageItem* item : m_arrPageItems)
         delete item;
     m_arrPageItems.clear();
-    // TODO(doc): release the rich-text style sheet
+    delete m_pStyleSheet;
+    m_pStyleSheet = nullptr;
 }
 
 bool CBriselDoc::OnNewDocument()
 {
-    // TODO(doc): the new project's "index" page and the site manager
-    return wxDocument::OnNewDocument();
+    // The framework names a new document through its manager; a document
+    // made outside the framework (template previews) has none.
+    if (GetDocumentManager())
+    {
+        if (!wxDocument::OnNewDocument())
+            return false;
+    }
+    else
+    {
+        SetDocumentSaved(false);
+    }
+    if (m_bOffScreen)
+        return true;
+
+    for (CBriselPageItem* item : m_arrPageItems)
+        delete item;
+    m_arrPageItems.clear();
+
+    CBriselPageItem* item = new CBriselPageItem;
+    item->m_strName = "index";
+    item->m_nPageID = GetUniquePageID();
+    item->m_Page.m_pDoc = this;
+    item->m_Page.m_pPageItem = item;
+    item->m_Page.m_strName = item->m_strName;
+    item->m_Page.SetHtmlModified(true);
+    m_arrPageItems.push_back(item);
+
+    InitSiteManager();
+    if (CBriselUi* ui = CBriselUi::Get())
+        ui->InitialUpdate(this);
+    return true;
 }
 
 bool CBriselDoc::OnCloseDocument()
 {
-    // TODO(doc): end text editing, empty the site and object managers
-    return wxDocument::OnCloseDocument();
+    CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get();
+    if (ui)
+    {
+        ui->KillEditFocus();
+        if (wxTreeCtrl* tree = ui->GetSiteManagerTree())
+            tree->DeleteAllItems();
+    }
+    if (!wxDocument::OnCloseDocument())
+        return false;
+    if (ui)
+        ui->ClearObjectManager();
+    return true;
 }
 
 bool CBriselDoc::DeleteContents()
@@ -62,22 +237,64 @@ bool CBriselDoc::DeleteContents()
 
 void CBriselDoc::InitSiteManager()
 {
-    // TODO(doc): rebuild the site manager's tree
+    CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get();
+    if (!ui)
+        return;
+    ui->SetSiteManagerDocument(this);
+    if (wxTreeCtrl* tree = ui->GetSiteManagerTree())
+    {
+        tree->DeleteAllItems();
+        const wxTreeItemId root = tree->AddRoot(StripFileName(GetFilename()), 0, 0);
+        for (CBriselPageItem* item : m_arrPageItems)
+        {
+            if (!item)
+                break;
+            const int icon = item->GetImageIndex();
+            wxTreeItemId node =
+                tree->AppendItem(root, item->GetDisplayName(), icon, icon, new CBriselTreeItemData(item));
+            ShowPages(tree, item, node);
+        }
+        // A tree that hides its root cannot expand or select it.
+        if (!tree->HasFlag(wxTR_HIDE_ROOT))
+        {
+            tree->Expand(root);
+            tree->SelectItem(root);
+        }
+    }
+    ui->SetObjectManagerDocument(this);
 }
 
-void CBriselDoc::AddCustomColor(const wxColour& /*colour*/)
+void CBriselDoc::AddCustomColor(const wxColour& colour)
 {
-    // TODO(doc): most recent first, 16 colours
+    if (!colour.IsOk())
+        return;
+    int found = CustomColorCount - 1; // not found: the last one drops out
+    for (int i = 0; i < CustomColorCount; ++i)
+    {
+        if (m_colCustom[i] == colour)
+        {
+            found = i;
+            break;
+        }
+    }
+    for (int i = found; i > 0; --i)
+        m_colCustom[i] = m_colCustom[i - 1];
+    m_colCustom[0] = colour;
 }
 
-void CBriselDoc::GetCustomColors(wxColourData& /*data*/)
+void CBriselDoc::GetCustomColors(wxColourData& data)
 {
-    // TODO(doc): copy the 16 custom colours
+    for (int i = 0; i < CustomColorCount; ++i)
+        data.SetCustomColour(i, m_colCustom[i]);
 }
 
-CStyle* CBriselDoc::FindStyle(const wxString& /*name*/)
+CStyle* CBriselDoc::FindStyle(const wxString& name)
 {
-    // TODO(doc): look the named style up, ignoring case
+    for (size_t i = 0; i < m_arrStyles.GetCount(); ++i)
+    {
+        if (m_arrStyles[i].m_strName.IsSameAs(name, false))
+            return &m_arrStyles[i];
+    }
     return nullptr;
 }
 
@@ -93,130 +310,517 @@ void CBriselDoc::InitStyleMenu()
 
 // ---- Site tree ----------------------------------------------------------------
 
-CBriselPageItem* CBriselDoc::FindPageID(int /*pageId*/, CBriselPageItem* /*under*/)
+CBriselPageItem* CBriselDoc::FindPageID(int pageId, CBriselPageItem* under)
 {
-    // TODO(doc): depth-first search by page id
+    for (CBriselPageItem* node : under ? under->m_arrChildren : m_arrPageItems)
+    {
+        if (!node)
+            continue;
+        if (node->m_nPageID == pageId)
+            return node;
+        if (CBriselPageItem* found = FindPageID(pageId, node))
+            return found;
+    }
     return nullptr;
 }
 
-CBriselPageItem* CBriselDoc::FindPageName(wxString& /*name*/, CBriselPageItem* /*under*/)
+CBriselPageItem* CBriselDoc::FindPageName(wxString& name, CBriselPageItem* under)
 {
-    // TODO(doc): depth-first search by name, ignoring case
+    for (CBriselPageItem* node : under ? under->m_arrChildren : m_arrPageItems)
+    {
+        if (!node)
+            continue;
+        if (node->m_strName.IsSameAs(name, false))
+            return node;
+        if (CBriselPageItem* found = FindPageName(name, node))
+            return found;
+    }
     return nullptr;
 }
 
-CBriselPageItem* CBriselDoc::FindPageNameFromURL(wxString& /*url*/)
+CBriselPageItem* CBriselDoc::FindPageNameFromURL(wxString& url)
 {
-    // TODO(doc): the node an internal page link names
+    const int id = PageIDFromLink(url);
+    return id < 0 ? nullptr : FindPageID(id, nullptr);
+}
+
+CBriselPageItem* CBriselDoc::GetParentItem(CBriselPageItem* item, CBriselPageItem* under)
+{
+    if (!item)
+        return nullptr;
+    for (CBriselPageItem* node : under ? under->m_arrChildren : m_arrPageItems)
+    {
+        if (!node)
+            continue;
+        if (node == item)
+            return under ? under : node;
+        if (CBriselPageItem* found = GetParentItem(item, node))
+            return found;
+    }
     return nullptr;
 }
 
-CBriselPageItem* CBriselDoc::GetParentItem(CBriselPageItem* /*item*/, CBriselPageItem* /*under*/)
+wxString CBriselDoc::GetPageItemFolder(CBriselPageItem* target, CBriselPageItem* from)
 {
-    // TODO(doc): the node holding item
-    return nullptr;
+    if (!target || target == from)
+        return wxString();
+
+    // The folder of the target, from the top of the site.
+    wxString targetFolder;
+    if (target->IsFolder())
+        targetFolder = target->m_strName + "/";
+    CBriselPageItem* parent = GetParentItem(target, nullptr);
+    if (parent && parent != target)
+    {
+        // A page below another page lies in that page's folder.
+        if (!parent->IsFolder())
+            return GetPageItemFolder(parent, from);
+        while (parent && parent->IsFolder())
+        {
+            targetFolder = parent->m_strName + "/" + targetFolder;
+            CBriselPageItem* above = GetParentItem(parent, nullptr);
+            if (above == parent)
+                break;
+            parent = above;
+        }
+    }
+    if (!from)
+        return targetFolder;
+
+    // The folder of the page the link is seen from.
+    wxString fromFolder;
+    if (from->IsFolder())
+        fromFolder = from->m_strName + "/";
+    CBriselPageItem* node = from;
+    for (CBriselPageItem* above = GetParentItem(node, nullptr); above && above != node;
+         above = GetParentItem(node, nullptr))
+    {
+        if (above->IsFolder())
+            fromFolder = above->m_strName + "/" + fromFolder;
+        node = above;
+    }
+
+    // The target folder relative to the source folder: common leading
+    // folders drop out and every further source folder becomes "..". The
+    // names are compared as they are, like file names on this system.
+    const wxArrayString targetParts = wxSplit(targetFolder, '/', '\0');
+    const wxArrayString fromParts = wxSplit(fromFolder, '/', '\0');
+    std::vector<wxString> to, fromDirs;
+    for (const wxString& part : targetParts)
+    {
+        if (!part.empty() && part != ".")
+            to.push_back(part);
+    }
+    for (const wxString& part : fromParts)
+    {
+        if (!part.empty() && part != ".")
+            fromDirs.push_back(part);
+    }
+    size_t common = 0;
+    while (common < to.size() && common < fromDirs.size() && to[common] == fromDirs[common])
+        ++common;
+    wxString result;
+    for (size_t i = common; i < fromDirs.size(); ++i)
+        result += result.empty() ? wxString("..") : wxString("/..");
+    for (size_t i = common; i < to.size(); ++i)
+    {
+        if (!result.empty())
+            result += "/";
+        result += to[i];
+    }
+    if (result.empty())
+        result = ".";
+    result.Replace("\\", "/");
+    return result + "/";
 }
 
-wxString CBriselDoc::GetPageItemFolder(CBriselPageItem* /*target*/, CBriselPageItem* /*from*/)
+namespace
 {
-    // TODO(doc): relative folder between two nodes
-    return wxString();
+// Appends a new node under parentId (-1: the top level). False, with the node
+// deleted, when no node has that id.
+bool AttachNode(CBriselDoc& doc, CBriselPageItem* node, int parentId)
+{
+    if (parentId == -1)
+    {
+        doc.m_arrPageItems.push_back(node);
+        return true;
+    }
+    CBriselPageItem* parent = doc.FindPageID(parentId, nullptr);
+    if (!parent)
+    {
+        delete node;
+        return false;
+    }
+    parent->m_arrChildren.push_back(node);
+    return true;
+}
+} // namespace
+
+int CBriselDoc::AddPage(wxString& name, int parentId)
+{
+    MakeSafeNodeName(name);
+    if (name.empty())
+        name = GetUniquePageName();
+    CBriselPageItem* node = new CBriselPageItem;
+    node->m_strName = name;
+    node->m_nPageID = GetUniquePageID();
+    node->m_Page.m_pPageItem = node;
+    node->m_Page.m_pDoc = this;
+    node->m_Page.m_strName = name;
+    const int id = node->m_nPageID;
+    if (!AttachNode(*this, node, parentId))
+        return -1;
+    SetModified(node);
+    return id;
 }
 
-int CBriselDoc::AddPage(wxString& /*name*/, int /*parentId*/)
+int CBriselDoc::AddFolder(wxString& name, int parentId)
 {
-    // TODO(doc): add a page node
-    return -1;
+    MakeSafeNodeName(name);
+    if (name.empty())
+        name = GetUniqueFolderName();
+    CBriselPageItem* node = new CBriselPageItem;
+    node->m_strName = name;
+    node->m_bFolder = true;
+    node->m_nPageID = GetUniquePageID();
+    node->m_Page.m_pPageItem = node;
+    node->m_Page.m_pDoc = this;
+    node->m_Page.m_strName = name;
+    const int id = node->m_nPageID;
+    if (!AttachNode(*this, node, parentId))
+        return -1;
+    SetModified(node);
+    return id;
 }
 
-int CBriselDoc::AddFolder(wxString& /*name*/, int /*parentId*/)
+int CBriselDoc::AddFile(wxString& path, int parentId)
 {
-    // TODO(doc): add a folder node
-    return -1;
+    CBriselPageItem* node = new CBriselPageItem;
+    node->m_strName = StripFileName(path);
+    node->m_bExternalFile = true;
+    node->m_strPath = path;
+    node->m_nPageID = GetUniquePageID();
+    node->m_Page.m_pPageItem = node;
+    // The page of an external file knows its document too, so that every
+    // node's page can resolve file names and take undo snapshots alike.
+    node->m_Page.m_pDoc = this;
+    node->m_Page.m_strName = node->m_strName;
+    const int id = node->m_nPageID;
+    if (!AttachNode(*this, node, parentId))
+        return -1;
+    SetModified(node);
+    return id;
 }
 
-int CBriselDoc::AddFile(wxString& /*path*/, int /*parentId*/)
+bool CBriselDoc::DeletePage(int pageId, CBriselPageItem* under, bool deleteItem)
 {
-    // TODO(doc): add an external-file node
-    return -1;
-}
-
-bool CBriselDoc::DeletePage(int /*pageId*/, CBriselPageItem* /*under*/, bool /*deleteItem*/)
-{
-    // TODO(doc): unlink (and destroy) a node
+    std::vector<CBriselPageItem*>& list = under ? under->m_arrChildren : m_arrPageItems;
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        CBriselPageItem* node = list[i];
+        if (!node)
+            continue;
+        if (node->m_nPageID == pageId)
+        {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            if (deleteItem)
+                delete node;
+            Modify(true);
+            return true;
+        }
+        if (DeletePage(pageId, node, deleteItem))
+            return true;
+    }
     return false;
 }
 
-void CBriselDoc::ShowPages(wxTreeCtrl* /*tree*/, CBriselPageItem* /*parent*/, wxTreeItemId& /*parentNode*/)
+void CBriselDoc::ShowPages(wxTreeCtrl* tree, CBriselPageItem* parent, wxTreeItemId& parentNode)
 {
-    // TODO(doc): fill a tree control with the descendants
+    if (!tree || !parentNode.IsOk())
+        return;
+    for (CBriselPageItem* child : parent ? parent->m_arrChildren : m_arrPageItems)
+    {
+        if (!child)
+            continue;
+        const int icon = child->GetImageIndex();
+        wxTreeItemId node =
+            tree->AppendItem(parentNode, child->GetDisplayName(), icon, icon, new CBriselTreeItemData(child));
+        ShowPages(tree, child, node);
+    }
 }
+
+namespace
+{
+void CollectNodes(const std::vector<CBriselPageItem*>& list, std::vector<CBriselPageItem*>& nodes)
+{
+    for (CBriselPageItem* node : list)
+    {
+        if (!node)
+            continue;
+        nodes.push_back(node);
+        CollectNodes(node->m_arrChildren, nodes);
+    }
+}
+
+// Takes the nodes below treeNode in the order of the tree control. Every node
+// is placed at most once; placed collects them.
+void TakeOverTreeOrder(CBriselUi& ui, wxTreeCtrl& tree, const wxTreeItemId& treeNode,
+                       std::vector<CBriselPageItem*>& list, const std::set<CBriselPageItem*>& known,
+                       std::set<CBriselPageItem*>& placed)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(treeNode, cookie); child.IsOk();
+         child = tree.GetNextChild(treeNode, cookie))
+    {
+        CBriselPageItem* node = ui.GetPageItem(child);
+        if (!node || !known.count(node) || placed.count(node))
+            continue;
+        placed.insert(node);
+        list.push_back(node);
+        node->m_arrChildren.clear();
+        TakeOverTreeOrder(ui, tree, child, node->m_arrChildren, known, placed);
+    }
+}
+} // namespace
 
 bool CBriselDoc::ApplyMovedPages()
 {
-    // TODO(doc): take over the order of the site-manager tree
+    CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get();
+    wxTreeCtrl* tree = ui ? ui->GetSiteManagerTree() : nullptr;
+    if (!tree)
+        return true;
+    wxTreeItemId root = tree->GetRootItem();
+    if (!root.IsOk())
+        return true;
+
+    std::vector<CBriselPageItem*> before;
+    CollectNodes(m_arrPageItems, before);
+    std::map<CBriselPageItem*, CBriselPageItem*> parentOf;
+    for (CBriselPageItem* node : before)
+    {
+        for (CBriselPageItem* child : node->m_arrChildren)
+            parentOf[child] = node;
+    }
+    const std::set<CBriselPageItem*> known(before.begin(), before.end());
+    std::set<CBriselPageItem*> placed;
+
+    m_arrPageItems.clear();
+    TakeOverTreeOrder(*ui, *tree, root, m_arrPageItems, known, placed);
+
+    // Nodes the tree control did not show stay in the project rather than
+    // being lost: below their old parent when it was left out too, else at
+    // the end of the top level.
+    for (CBriselPageItem* node : before)
+    {
+        if (placed.count(node))
+            continue;
+        std::vector<CBriselPageItem*>& children = node->m_arrChildren;
+        children.erase(std::remove_if(children.begin(), children.end(),
+                                      [&placed](CBriselPageItem* child) { return placed.count(child) > 0; }),
+                       children.end());
+    }
+    for (CBriselPageItem* node : before)
+    {
+        if (placed.count(node))
+            continue;
+        const auto parent = parentOf.find(node);
+        if (parent == parentOf.end() || placed.count(parent->second))
+            m_arrPageItems.push_back(node);
+    }
+    Modify(true);
     return true;
 }
 
-void CBriselDoc::BuildPageItemArray(wxTreeCtrl* /*tree*/, wxTreeItemId& /*node*/, CBriselPageItem* /*parent*/)
+void CBriselDoc::BuildPageItemArray(wxTreeCtrl* tree, wxTreeItemId& node, CBriselPageItem* parent)
 {
-    // TODO(doc): one level of the re-ordered tree
+    CBriselUi* ui = CBriselUi::Get();
+    if (!ui || !tree || !node.IsOk())
+        return;
+    std::vector<CBriselPageItem*> nodes;
+    CollectNodes(m_arrPageItems, nodes);
+    const std::set<CBriselPageItem*> known(nodes.begin(), nodes.end());
+    std::set<CBriselPageItem*> placed;
+    TakeOverTreeOrder(*ui, *tree, node, parent ? parent->m_arrChildren : m_arrPageItems, known, placed);
 }
 
-wxString GetPageName(wxString& link, CBriselDoc* /*doc*/, CBriselPageItem* /*from*/)
+wxString GetPageName(wxString& link, CBriselDoc* doc, CBriselPageItem* from)
 {
-    // TODO(doc): the display form of an internal page link
-    return link;
+    if (!doc)
+        return link;
+    CBriselPageItem* node = doc->FindPageNameFromURL(link);
+    if (!node)
+        return link;
+    const wxString folder = doc->GetPageItemFolder(node, from);
+    wxString name = folder.StartsWith("./") ? wxString() : wxString("/");
+    name += folder + node->m_strName;
+    if (!node->IsExternalFile())
+        name += "." + node->m_Page.m_strExtension;
+    return name;
 }
 
 // ---- Objects on pages -----------------------------------------------------------
 
 int CBriselDoc::Add(CBriselPageItem* item, CBriselObject* object)
 {
-    // TODO(doc): modified flags, fill colour, unique id and name, object manager
-    item->m_Page.m_arrObjects.push_back(object);
+    if (!item || !object)
+        return -1;
+    CBriselPage& page = item->m_Page;
+    page.m_arrObjects.push_back(object);
+    SetModified(item);
     object->m_pDoc = this;
     object->m_pPageItem = item;
+    if (object->m_nFillType == FillTransparent)
+    {
+        wxColour background = page.GetBackgroundColor();
+        object->SetFillColor(background);
+    }
+    // The object is in the list already, so the id and name it carried
+    // (pasted or cloned) count as taken.
+    object->m_nObjectID = GetUniqueID(item);
+    object->m_strID = GetUniqueID(item, object->GetName());
+    object->ResetUniqueName();
     object->m_bIncludeVisibility = m_bIncludeVisibility;
+    if (CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get())
+        ui->RefreshObjectManager(true);
     return object->m_nObjectID;
 }
 
-void CBriselDoc::Remove(CBriselPageItem* /*item*/, CBriselObject* /*object*/)
+void CBriselDoc::Remove(CBriselPageItem* item, CBriselObject* object)
 {
-    // TODO(doc): take the object off the page, leave the selection
+    if (!object)
+        return;
+    if (item)
+    {
+        std::vector<CBriselObject*>& objects = item->m_Page.m_arrObjects;
+        objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
+    }
+    SetModified(item);
+    if (CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get())
+    {
+        ui->RemoveFromSelection(this, object);
+        ui->RefreshObjectManager(true);
+    }
 }
 
-void CBriselDoc::SetModified(CBriselPageItem* /*item*/)
+void CBriselDoc::SetModified(CBriselPageItem* item)
 {
-    // TODO(doc): page and master-page modified flags
     Modify(true);
+    if (item)
+    {
+        item->m_Page.SetHtmlModified(true);
+        MasterPageSetModified(item, nullptr);
+    }
 }
 
-CBriselObject* CBriselDoc::ObjectAt(CBriselPageItem* /*item*/, const wxPoint& /*point*/)
+CBriselObject* CBriselDoc::ObjectAt(CBriselPageItem* item, const wxPoint& point)
 {
-    // TODO(doc): form, child and plain passes
+    if (!item)
+        return nullptr;
+    const std::vector<CBriselObject*>& objects = item->m_Page.m_arrObjects;
+    const wxRect probe(point.x, point.y, 1, 1);
+
+    CBriselObject* form = nullptr;
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+    {
+        if (*it && IsFormLike(*it) && IsHit(*it, probe))
+        {
+            form = *it;
+            break;
+        }
+    }
+    if (form)
+    {
+        // A field inside the form wins over the form and over what lies
+        // above the form outside it.
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+        {
+            CBriselObject* object = *it;
+            if (object && !IsFormLike(object) && IsHit(object, probe) &&
+                GetObjectFromID(item, object->m_nContainerID) == form)
+                return object;
+        }
+    }
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+    {
+        if (*it && IsHit(*it, probe))
+            return *it;
+    }
     return nullptr;
 }
 
-CBriselObject* CBriselDoc::GetObjectFromID(CBriselPageItem* /*item*/, int /*id*/)
+CBriselObject* CBriselDoc::GetObjectFromID(CBriselPageItem* item, int id)
 {
-    // TODO(doc): the object with this id on the page
+    if (!item)
+        return nullptr;
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+    {
+        if (object && object->m_nObjectID == id)
+            return object;
+    }
     return nullptr;
 }
 
-void CBriselDoc::DestroyBoxShadows(CBriselPageItem* /*item*/)
+void CBriselDoc::DestroyBoxShadows(CBriselPageItem* item)
 {
-    // TODO(doc): drop cached shadows below item
+    if (item)
+    {
+        for (CBriselObject* object : item->m_Page.m_arrObjects)
+        {
+            if (object)
+                object->DestroyBoxShadow();
+        }
+    }
+    for (CBriselPageItem* child : item ? item->m_arrChildren : m_arrPageItems)
+    {
+        if (child)
+            DestroyBoxShadows(child);
+    }
 }
 
-void CBriselDoc::ResetUniqueNames(CBriselPageItem* /*item*/)
+void CBriselDoc::ResetUniqueNames(CBriselPageItem* item)
 {
-    // TODO(doc): reset generated names below item
+    for (CBriselPageItem* child : item ? item->m_arrChildren : m_arrPageItems)
+    {
+        if (!child)
+            continue;
+        child->m_Page.ResetUniqueNames();
+        ResetUniqueNames(child);
+    }
 }
 
-void CBriselDoc::ThemesUpdated(CBriselPageItem* /*item*/, const wxString& /*oldName*/, const wxString& /*newName*/)
+namespace
 {
-    // TODO(doc): rename a jQuery UI theme below item
+void RenameTheme(CBriselDoc& doc, CBriselPageItem* item, const wxString& oldName, const wxString& newName)
+{
+    if (item)
+    {
+        CBriselPage& page = item->m_Page;
+        if (page.m_strTheme == oldName)
+        {
+            page.m_strTheme = newName;
+            for (CBriselObject* object : page.m_arrObjects)
+            {
+                if (object)
+                    object->UpdateFromStyle();
+            }
+            // The page names the theme in its record and its published
+            // HTML: the project must be saved and the page generated again.
+            doc.SetModified(item);
+        }
+    }
+    for (CBriselPageItem* child : item ? item->m_arrChildren : doc.m_arrPageItems)
+    {
+        if (child)
+            RenameTheme(doc, child, oldName, newName);
+    }
+}
+} // namespace
+
+void CBriselDoc::ThemesUpdated(CBriselPageItem* item, const wxString& oldName, const wxString& newName)
+{
+    RenameTheme(*this, item, oldName, newName);
+    // Themed objects look different now.
+    UpdateAllViews();
 }
 
 bool CBriselDoc::HasMasterPage(CBriselPageItem* /*master*/, CBriselPageItem* /*page*/)
@@ -230,72 +834,228 @@ void CBriselDoc::MasterPageSetModified(CBriselPageItem* /*master*/, CBriselPageI
     // TODO(master): spread a change over the pages that embed master
 }
 
+bool CBriselDoc::ValidateObjectID(CBriselPageItem* item, CBriselObject* object, wxString& id, wxString& error)
+{
+    id.Trim(true).Trim(false);
+    FixID(id);
+    if (id.empty())
+    {
+        error = _("The ID of an object cannot be empty.");
+        return false;
+    }
+    if (item)
+    {
+        for (CBriselObject* other : item->m_Page.m_arrObjects)
+        {
+            if (other && other != object && other->m_strID == id)
+            {
+                error = wxString::Format(_("Another object on this page already has the ID \"%s\"."), id);
+                return false;
+            }
+        }
+    }
+    error.clear();
+    return true;
+}
+
 // ---- Ids and names ----------------------------------------------------------------
 
-int CBriselDoc::GetUniqueID(CBriselPageItem* /*item*/)
+int CBriselDoc::GetUniqueID(CBriselPageItem* item)
 {
-    // TODO(doc): lowest free object id on the page
-    return 0;
+    std::unordered_set<int> taken;
+    if (item)
+    {
+        for (CBriselObject* object : item->m_Page.m_arrObjects)
+        {
+            if (object)
+                taken.insert(object->m_nObjectID);
+        }
+    }
+    int id = 0;
+    while (taken.count(id))
+        ++id;
+    return id;
 }
 
-wxString CBriselDoc::GetUniqueID(CBriselPageItem* /*item*/, const wxString& base)
+wxString CBriselDoc::GetUniqueID(CBriselPageItem* item, const wxString& base)
 {
-    // TODO(doc): first free ID name for the kind
-    return base + "1";
+    std::set<wxString> taken;
+    wxString prefix = base;
+    if (item)
+    {
+        for (CBriselObject* object : item->m_Page.m_arrObjects)
+        {
+            if (object)
+                taken.insert(object->m_strID);
+        }
+        if (m_bIncludePageNameInID)
+            prefix = (m_pMasterPageItem ? m_pMasterPageItem->m_strName : item->m_strName) + base;
+    }
+    for (int n = 1;; ++n)
+    {
+        const wxString candidate = wxString::Format("%s%d", prefix, n);
+        if (!taken.count(candidate))
+            return candidate;
+    }
 }
 
-int CBriselDoc::GetUniqueGroupID(CBriselPageItem* /*item*/)
+int CBriselDoc::GetUniqueGroupID(CBriselPageItem* item)
 {
-    // TODO(doc): lowest free group id on the page
-    return 0;
+    std::unordered_set<int> taken;
+    if (item)
+    {
+        for (CBriselObject* object : item->m_Page.m_arrObjects)
+        {
+            if (object)
+                taken.insert(object->m_nGroupID);
+        }
+    }
+    int id = 0;
+    while (taken.count(id))
+        ++id;
+    return id;
 }
 
 int CBriselDoc::GetUniquePageID()
 {
-    // TODO(doc): lowest free page id in the tree
-    return 0;
+    std::vector<CBriselPageItem*> nodes;
+    CollectNodes(m_arrPageItems, nodes);
+    std::unordered_set<int> taken;
+    for (CBriselPageItem* node : nodes)
+        taken.insert(node->m_nPageID);
+    int id = 0;
+    while (taken.count(id))
+        ++id;
+    return id;
 }
+
+namespace
+{
+wxString FirstFreeNodeName(CBriselDoc& doc, const wxString& base)
+{
+    for (int n = 1;; ++n)
+    {
+        wxString candidate = wxString::Format("%s%d", base, n);
+        if (!doc.FindPageName(candidate, nullptr))
+            return candidate;
+    }
+}
+} // namespace
 
 wxString CBriselDoc::GetUniquePageName()
 {
-    // TODO(doc): first free default page name
-    return wxString();
+    return FirstFreeNodeName(*this, _("page"));
 }
 
 wxString CBriselDoc::GetUniqueFolderName()
 {
-    // TODO(doc): first free default folder name
-    return wxString();
+    return FirstFreeNodeName(*this, _("folder"));
 }
 
-wxString CBriselDoc::GetBookmarkName(CBriselPageItem* /*item*/)
+wxString CBriselDoc::GetBookmarkName(CBriselPageItem* item)
 {
-    // TODO(doc): first free bookmark name on the page
-    return wxString();
+    for (int n = 1;; ++n)
+    {
+        const wxString candidate = wxString::Format("anchor%d", n);
+        bool taken = false;
+        if (item)
+        {
+            for (CBriselObject* object : item->m_Page.m_arrObjects)
+            {
+                const wxString* anchor = object ? GetBookmarkAnchor(object) : nullptr;
+                if (anchor && anchor->IsSameAs(candidate, false))
+                {
+                    taken = true;
+                    break;
+                }
+            }
+        }
+        if (!taken)
+            return candidate;
+    }
 }
 
-wxString CBriselDoc::GetImageName(CBriselPageItem* /*item*/, const wchar_t* /*extension*/)
+wxString CBriselDoc::GetImageName(CBriselPageItem* /*item*/, const wchar_t* extension)
 {
-    // TODO(doc): next free generated image name
-    return wxString();
+    const wxString ext = extension ? wxString(extension) : wxString();
+    int number = m_nImageCounter;
+    wxString candidate;
+    do
+    {
+        ++number;
+        candidate = wxString::Format("img%04d.%s", number, ext);
+    } while (IsImageNameInUse(candidate, nullptr));
+    m_nImageCounter = number;
+    return candidate;
 }
 
-bool CBriselDoc::IsImageNameInUse(wxString& /*name*/, CBriselPageItem* /*item*/)
+bool CBriselDoc::IsImageNameInUse(wxString& name, CBriselPageItem* item)
 {
-    // TODO(doc): whether an object uses the generated image name
+    if (item)
+    {
+        wxArrayString names;
+        for (CBriselObject* object : item->m_Page.m_arrObjects)
+        {
+            if (!object)
+                continue;
+            names.clear();
+            GetGeneratedImageNames(object, names);
+            for (wxString& used : names)
+            {
+                if (CompareFileName(used, name))
+                    return true;
+            }
+        }
+    }
+    for (CBriselPageItem* child : item ? item->m_arrChildren : m_arrPageItems)
+    {
+        if (child && IsImageNameInUse(name, child))
+            return true;
+    }
     return false;
 }
 
-bool CBriselDoc::CompareFileName(wxString& /*a*/, wxString& /*b*/)
+bool CBriselDoc::CompareFileName(wxString& a, wxString& b)
 {
-    // TODO(doc): equal ignoring case and extension
-    return false;
+    const auto stem = [](const wxString& name) {
+        const size_t dot = name.rfind('.');
+        return (dot == wxString::npos ? name : name.Left(dot)).Lower();
+    };
+    return stem(a) == stem(b);
 }
 
-wxString CBriselDoc::GetPreferredImageName(CBriselPageItem* /*item*/, CBriselObject* /*object*/, wxString& name)
+wxString CBriselDoc::GetPreferredImageName(CBriselPageItem* item, CBriselObject* object, wxString& name)
 {
-    // TODO(doc): the published name of a generated image
-    return name;
+    CBriselPageItem* page = item;
+    if (m_pMasterPageItem)
+    {
+        page = m_pMasterPageItem;
+        // The page's own objects keep the page's name while its master page
+        // is merged in; only the master page's copies (high ids) take its name.
+        const wxString& master = item ? item->m_Page.m_strMasterPage : wxString();
+        if (item && object && object->m_nObjectID < MasterObjectIDBase &&
+            PageIDFromLink(master) == m_pMasterPageItem->m_nPageID)
+            page = item;
+    }
+
+    wxString result = name;
+    const CAppSettings& settings = GetAppSettings();
+    if (settings.m_bUsePageName)
+    {
+        wxString pageName = page ? page->m_strName : wxString();
+        // The name becomes part of a file name: no folder may come from it.
+        pageName.Replace("/", "_");
+        pageName.Replace("\\", "_");
+        result.Replace("img", pageName + "_");
+    }
+    else if (settings.m_strImagesPrefix != "img")
+    {
+        wxString prefix = settings.m_strImagesPrefix;
+        prefix.Replace("/", "_");
+        prefix.Replace("\\", "_");
+        result.Replace("img", prefix);
+    }
+    return result;
 }
 
 wxString CBriselDoc::GetProjectFolder() const

@@ -130,6 +130,12 @@ public:
     bool HasMasterPage(CBriselPageItem* master, CBriselPageItem* page);
     // Spreads a change of master over the pages below page (null: the whole tree).
     void MasterPageSetModified(CBriselPageItem* master, CBriselPageItem* page);
+    // Whether id may become the ID the user gave object on item's page: id is
+    // trimmed and cleaned for use as an element id (FixID), then must be
+    // neither empty nor the ID of another object of the page (exact
+    // comparison). On false, error tells the user why and the object keeps
+    // its ID.
+    bool ValidateObjectID(CBriselPageItem* item, CBriselObject* object, wxString& id, wxString& error);
 
     // ---- Ids and names (BriselDoc.cpp) --------------------------------------
 
@@ -243,6 +249,27 @@ public:
     bool m_bGeometryChanged = false; // an object's rectangle changed since the last checkpoint
     bool m_bSaveAsShown = false;
     bool m_bOffScreen = false;    // template previews: never touches the windows
+
+    // ---- Page generation (html/GenerationDriver.cpp) ------------------------
+
+    // Generates item into the site folder (a page with its files, a folder,
+    // an external file), then its children when recurse is set. mode: 0 all
+    // files, 1 page files only, 2 only pages whose HTML changed. view is only
+    // passed on to the children.
+    void GeneratePage(class CBriselView* view, CBriselPageItem* item, bool recurse, int mode,
+                      const wxString& folder, bool preview);
+    // Loads a generator from the page, the project and the application,
+    // without writing anything.
+    void InitHtmlGenerator(class CBriselPage* page, class CHtmlGenerator& generator);
+    // Sets the generator's web-storage flag from the page's forms; true when
+    // a form of the page uses the built-in form processor.
+    bool UseFormProcessorCheck(class CBriselPage* page, class CHtmlGenerator& generator);
+    // The hyperlink styles, site styles and key-frame animations the page
+    // uses (all of them with the single global style sheet) into the generator.
+    void FilterGeneratorStyles(class CBriselPage* page, class CHtmlGenerator& generator);
+    // Every page of the site tree, depth first in tree order, without folders
+    // and external files.
+    void GetAllPages(std::vector<CBriselPageItem*>& pages);
 };
 
 // The display form of an internal page link seen from the page from.

@@ -3,14 +3,66 @@
 // global replace on the page.
 #include "model/BriselPage.h"
 
+#include "app/BriselApp.h"
+#include "core/HtmlTextHelpers.h"
+#include "core/StringHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
+#include "objects/DrawLine.h"
+#include "objects/DrawPolygon.h"
 #include "objects/WebContentPlaceHolder.h"
+#include "objects/WebEmbeddedPage.h"
+#include "objects/WebMarquee.h"
+#include "objects/WebMergedObject.h"
+#include "objects/WebTable.h"
+#include "objects/WebText.h"
+#include "objects/WebTextMenu.h"
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBriselPage, wxObject);
+
+namespace
+{
+const char* const kProductName = "Brisel";
+const char* const kProductAddress = "https://brisel.example";
+const char* const kDefaultTheme = "cupertino";
+
+// Pages that embed pages which embed them again would ask each other for
+// ever: questions that follow embedded pages stop this deep.
+const int kMaxEmbeddingDepth = 32;
+
+class CEmbeddingDepth
+{
+public:
+    CEmbeddingDepth() { ++s_depth; }
+    ~CEmbeddingDepth() { --s_depth; }
+    CEmbeddingDepth(const CEmbeddingDepth&) = delete;
+    CEmbeddingDepth& operator=(const CEmbeddingDepth&) = delete;
+    bool TooDeep() const { return s_depth > kMaxEmbeddingDepth; }
+
+private:
+    static int s_depth;
+};
+int CEmbeddingDepth::s_depth = 0;
+
+// A theme name is the name of one folder below "themeroller": a name that
+// would reach another folder is not taken.
+bool IsPlainFolderName(const wxString& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (wxUniChar c : name)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        if (code == '/' || code == '\\' || code < 0x20 || code == 0x7F)
+            return false;
+    }
+    return true;
+}
+} // namespace
 
 CBriselPage::CBriselPage()
     : m_colBackground(255, 255, 255),
@@ -69,14 +121,113 @@ CBriselPage::CBriselPage()
       m_bAssetsModified3(false),
       m_dtLastChange(wxDateTime::Now())
 {
-    // TODO(doc): the generator text with the product name and its web address
+    m_strGenerator = wxString::Format("%s - %s", kProductName, kProductAddress);
 }
 
 CBriselPage& CBriselPage::operator=(const CBriselPage& other)
 {
     if (this == &other)
         return *this;
-    // TODO(doc): copy the settings, the lists and clones of the objects
+
+    m_strTitle = other.m_strTitle;
+    m_colBackground = other.m_colBackground;
+    m_colText = other.m_colText;
+    m_colLink = other.m_colLink;
+    m_colVisitedLink = other.m_colVisitedLink;
+    m_colActiveLink = other.m_colActiveLink;
+    m_colHoverLink = other.m_colHoverLink;
+    m_nUnderlineMode = other.m_nUnderlineMode;
+    m_strBackgroundImage = other.m_strBackgroundImage;
+    m_nBackgroundMode = other.m_nBackgroundMode;
+    m_nBackgroundRepeat = other.m_nBackgroundRepeat;
+    m_nBackgroundHorizontalAlign = other.m_nBackgroundHorizontalAlign;
+    m_nBackgroundVerticalAlign = other.m_nBackgroundVerticalAlign;
+    m_strBackgroundSize = other.m_strBackgroundSize;
+    m_colGradient = other.m_colGradient;
+    m_nGradientStyle = other.m_nGradientStyle;
+    m_bAutoPageSize = other.m_bAutoPageSize;
+    m_strFontFamily = other.m_strFontFamily;
+    m_nFontSize = other.m_nFontSize;
+    m_strLineHeight = other.m_strLineHeight;
+    m_strHeadHtml = other.m_strHeadHtml;
+    m_strBodyTagHtml = other.m_strBodyTagHtml;
+    m_strAfterBodyHtml = other.m_strAfterBodyHtml;
+    m_strBeforeBodyEndHtml = other.m_strBeforeBodyEndHtml;
+    m_strStartOfPageHtml = other.m_strStartOfPageHtml;
+    m_strEndOfPageHtml = other.m_strEndOfPageHtml;
+    m_strAuthor = other.m_strAuthor;
+    m_strCategories = other.m_strCategories;
+    m_strDescription = other.m_strDescription;
+    m_strKeywords = other.m_strKeywords;
+    m_strGenerator = other.m_strGenerator;
+    m_strMetaTags = other.m_strMetaTags;
+    m_bImageToolbarOff = other.m_bImageToolbarOff;
+    m_strFavIcon = other.m_strFavIcon;
+    m_bByteOrderMark = other.m_bByteOrderMark;
+    m_bRedirect = other.m_bRedirect;
+    m_strRedirectURL = other.m_strRedirectURL;
+    m_nRedirectDelay = other.m_nRedirectDelay;
+    m_nOverflowX = other.m_nOverflowX;
+    m_nOverflowY = other.m_nOverflowY;
+    m_nReservedB = other.m_nReservedB;
+    m_strExtension = other.m_strExtension;
+    m_bDoNotPublish = other.m_bDoNotPublish;
+    m_bReserved = other.m_bReserved;
+    m_bNotInSearchIndex = other.m_bNotInSearchIndex;
+    m_bNotInSiteMap = other.m_bNotInSiteMap;
+    m_nRobots = other.m_nRobots;
+    m_nRevisitAfter = other.m_nRevisitAfter;
+    m_strExpires = other.m_strExpires;
+    m_nIECompatibility = other.m_nIECompatibility;
+    m_strAssetFile = other.m_strAssetFile;
+    m_nAssetValue = other.m_nAssetValue;
+    m_bCenterInBrowser = other.m_bCenterInBrowser;
+    m_bLayoutFlag2 = other.m_bLayoutFlag2;
+    m_bLayoutFlag3 = other.m_bLayoutFlag3;
+    m_strCharset = other.m_strCharset;
+    m_strLanguage = other.m_strLanguage;
+    m_nTextDirection = other.m_nTextDirection;
+    m_nSiteMapPriority = other.m_nSiteMapPriority;
+    m_nSiteMapFrequency = other.m_nSiteMapFrequency;
+    m_dtLastChange = other.m_dtLastChange;
+    m_nDocType = other.m_nDocType;
+    m_strMasterPage = other.m_strMasterPage;
+    m_bMasterPage = other.m_bMasterPage;
+    m_nJQueryVersion = other.m_nJQueryVersion;
+    m_nPhpVersion = other.m_nPhpVersion;
+    m_strTheme = other.m_strTheme;
+    m_bBreakpointsEnabled = other.m_bBreakpointsEnabled;
+    m_nStackingWidth = other.m_nStackingWidth;
+    m_bIncludeMinWidth = other.m_bIncludeMinWidth;
+
+    // The copies carry the default layout's positions: the source shows it
+    // while its objects are cloned and returns to its breakpoint afterwards.
+    CBriselPage& source = const_cast<CBriselPage&>(other);
+    const int shown = source.m_nCurrentBreakpoint;
+    source.SelectBreakpoint(-1);
+
+    m_sizePage = other.m_sizePage;
+    m_arrGuides = other.m_arrGuides;
+    m_arrEvents = other.m_arrEvents;
+    m_arrBreakPoints = other.m_arrBreakPoints;
+
+    for (CBriselObject* object : other.m_arrObjects)
+    {
+        if (!object)
+            continue;
+        CBriselObject* clone = object->Clone(m_pDoc, m_pPageItem);
+        // Without a document nothing adds the copy: the page takes it itself.
+        if (clone && !m_pDoc)
+        {
+            clone->m_pPageItem = m_pPageItem;
+            m_arrObjects.push_back(clone);
+        }
+    }
+    source.SelectBreakpoint(shown);
+
+    m_bHtmlModified = true;
+    m_bAssetsModified2 = true;
+    m_bAssetsModified3 = true;
     return *this;
 }
 
@@ -105,49 +256,113 @@ int CBriselPage::GetAssetCount()
     return 3;
 }
 
-wxString CBriselPage::GetAssetFileName(int /*index*/)
+wxString CBriselPage::GetAssetFileName(int index)
 {
-    // TODO(doc): background image, second asset file, favorites icon
-    return wxString();
+    switch (index)
+    {
+    case 0:
+        return m_strBackgroundImage;
+    case 1:
+        return m_strAssetFile;
+    case 2:
+        return m_strFavIcon;
+    default:
+        return wxString();
+    }
 }
 
-void CBriselPage::SetAssetFileName(int /*index*/, wxString& /*name*/)
+void CBriselPage::SetAssetFileName(int index, wxString& name)
 {
-    // TODO(doc): background image, second asset file, favorites icon
+    switch (index)
+    {
+    case 0:
+        m_strBackgroundImage = name;
+        break;
+    case 1:
+        m_strAssetFile = name;
+        break;
+    case 2:
+        m_strFavIcon = name;
+        break;
+    default:
+        break;
+    }
 }
 
-void CBriselPage::SetAssetsModified(bool /*modified*/)
+void CBriselPage::SetAssetsModified(bool modified)
 {
-    // TODO(doc): the three asset flags and every object
+    m_bAssetsModified1 = m_bAssetsModified2 = m_bAssetsModified3 = modified;
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (object)
+            object->SetModifiedAssets(modified);
+    }
 }
 
-bool CBriselPage::HasObject(const wxClassInfo* /*info*/)
+bool CBriselPage::HasObject(const wxClassInfo* info)
 {
-    // TODO(doc): an object of that class, also inside embedded pages
+    if (!info)
+        return false;
+    CEmbeddingDepth depth;
+    if (depth.TooDeep())
+        return false;
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (!object)
+            continue;
+        if (object->IsKindOf(info))
+            return true;
+        if (CWebEmbeddedPage* embedded = dynamic_cast<CWebEmbeddedPage*>(object))
+        {
+            if (embedded->HasObject(info))
+                return true;
+        }
+    }
     return false;
 }
 
-bool CBriselPage::IncludeEventAction(int /*action*/)
+bool CBriselPage::IncludeEventAction(int action)
 {
-    // TODO(doc): objects and page events
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (object && object->IncludeEventAction(action))
+            return true;
+    }
+    for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
+    {
+        if (m_arrEvents[i].m_nAction == action)
+            return true;
+    }
     return false;
 }
 
-bool CBriselPage::IncludeAnimation(wxString& /*name*/)
+bool CBriselPage::IncludeAnimation(wxString& name)
 {
-    // TODO(doc): ask every object
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (object && object->IncludeAnimation(name))
+            return true;
+    }
     return false;
 }
 
-bool CBriselPage::IncludePopupScript(const wxString& /*kind*/)
+bool CBriselPage::IncludePopupScript(const wxString& kind)
 {
-    // TODO(doc): ask every object
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (object && object->IncludePopupScript(kind))
+            return true;
+    }
     return false;
 }
 
 bool CBriselPage::IncludeSwfObject()
 {
-    // TODO(doc): ask every object
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (object && object->IncludeSwfObject())
+            return true;
+    }
     return false;
 }
 
@@ -156,75 +371,235 @@ bool CBriselPage::IncludePlaySound()
     return false;
 }
 
-void CBriselPage::IncludeResource(wxArrayString& /*files*/)
+void CBriselPage::IncludeResource(wxArrayString& files)
 {
-    // TODO(doc): ask every object
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (object)
+            object->IncludeResource(files);
+    }
 }
 
-void CBriselPage::IncludeFonts(wxArrayString& /*fonts*/)
+void CBriselPage::IncludeFonts(wxArrayString& fonts)
 {
-    // TODO(doc): ask every object
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (object)
+            object->IncludeFonts(fonts);
+    }
 }
 
-void CBriselPage::GetStyles(wxArrayString& /*styles*/)
+void CBriselPage::GetStyles(wxArrayString& styles)
 {
-    // TODO(doc): ask every object
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (object)
+            object->GetStyles(styles);
+    }
 }
 
-void CBriselPage::GetStyleClasses(wxArrayString& /*classes*/)
+void CBriselPage::GetStyleClasses(wxArrayString& classes)
 {
-    // TODO(doc): link classes in texts, tables, text menus and embedded pages
+    CEmbeddingDepth depth;
+    if (depth.TooDeep())
+        return;
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (!object)
+            continue;
+        if (object->IsKindOf(wxCLASSINFO(CWebText)) || object->IsKindOf(wxCLASSINFO(CWebMarquee)))
+        {
+            GetStylesFromHTML(object->GetHTMLCode(false), classes);
+        }
+        else if (object->IsKindOf(wxCLASSINFO(CWebTable)))
+        {
+            // TODO(kind): the HTML of every cell, row by row, column by column
+        }
+        else if (CWebTextMenu* menu = dynamic_cast<CWebTextMenu*>(object))
+        {
+            if (!menu->m_strCssClass.empty())
+                AddIfUnique(classes, menu->m_strCssClass);
+        }
+        else if (CWebEmbeddedPage* embedded = dynamic_cast<CWebEmbeddedPage*>(object))
+        {
+            embedded->GetStyleClasses(classes);
+        }
+    }
 }
 
 wxString CBriselPage::GetTheme()
 {
-    // TODO(doc): the theme when an object uses one
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (object && object->IncludeTheme())
+        {
+            if (m_strTheme.empty())
+                m_strTheme = kDefaultTheme;
+            return m_strTheme;
+        }
+    }
     return wxString();
 }
 
 wxString CBriselPage::GetThemePath()
 {
-    // TODO(doc): the theme folder in the user data folder
-    return wxString();
+    // The theme's folder is read and copied into published sites: a name
+    // from a project file must not lead out of the themes folder.
+    if (!IsPlainFolderName(m_strTheme))
+        m_strTheme = kDefaultTheme;
+    wxFileName folder = wxFileName::DirName(CBriselApp::GetUserDataFolder());
+    folder.AppendDir("themeroller");
+    folder.AppendDir(m_strTheme);
+    return folder.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
 }
 
 void CBriselPage::ResetUniqueNames()
 {
-    // TODO(doc): every object forgets its generated names
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (object)
+            object->ResetUniqueName();
+    }
 }
 
 void CBriselPage::FreeMemory()
 {
-    // TODO(doc): every object drops its cached pictures
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (object)
+            object->FreeMemory();
+    }
 }
 
 // ---- Breakpoints ------------------------------------------------------------------
 
-void CBriselPage::SelectBreakpoint(int /*index*/)
+namespace
 {
-    // TODO(doc): store the layout left, apply the one entered
+// Keeps the layout on the page now (positions and visibility of the objects,
+// page size, guides) in layout.
+void StoreLayout(CBriselPage& page, CBreakPoint& layout)
+{
+    layout.m_arrStates.DoEmpty();
+    layout.m_nPageWidth = page.m_sizePage.x;
+    layout.m_nPageHeight = page.m_sizePage.y;
+    layout.m_arrGuides = page.m_arrGuides;
+    for (CBriselObject* object : page.m_arrObjects)
+    {
+        if (object)
+            layout.AddObject(object->m_nObjectID, object->m_bVisible, object->m_rect);
+    }
+}
+
+// Puts the page's objects where layout has them. index is the breakpoint
+// being applied, -1 for the default layout.
+void ApplyLayout(CBriselPage& page, const CBreakPoint& layout, int index)
+{
+    const bool isDefault = index < 0;
+    const int maxWidth = isDefault ? -1 : layout.m_nMaxWidth;
+    const int orientation = isDefault ? 0 : layout.m_nOrientation;
+    for (CBriselObject* object : page.m_arrObjects)
+    {
+        if (!object)
+            continue;
+        // An object added while another layout was shown has no place here
+        // yet: it keeps its rectangle and shows unless the application's
+        // settings hide new objects.
+        wxRect rect = object->m_rect;
+        bool visible = true;
+        layout.GetObjectState(object->m_nObjectID, visible, rect);
+        object->m_bVisible = visible;
+
+        if (object->IsKindOf(wxCLASSINFO(CWebMergedObject)))
+        {
+            object->MoveTo(rect, object->m_pView);
+        }
+        else if (CDrawPolygon* polygon = dynamic_cast<CDrawPolygon*>(object))
+        {
+            const wxPoint delta = rect.GetTopLeft() - polygon->m_rect.GetTopLeft();
+            for (wxPoint& point : polygon->m_arrPoints)
+                point += delta;
+            polygon->m_rect.SetPosition(rect.GetTopLeft());
+        }
+        else if (CDrawLine* line = dynamic_cast<CDrawLine*>(object))
+        {
+            const wxPoint delta = rect.GetTopLeft() - line->m_rect.GetTopLeft();
+            line->m_ptStart += delta;
+            line->m_ptEnd += delta;
+            line->m_rect.SetPosition(rect.GetTopLeft());
+        }
+        else if (!isDefault && object->IsKindOf(wxCLASSINFO(CWebEmbeddedPage)))
+        {
+            // The embedded page fits itself to the matching breakpoint of
+            // the page it shows, which it finds through this page's index.
+            const int shown = page.m_nCurrentBreakpoint;
+            page.m_nCurrentBreakpoint = index;
+            object->m_rect = rect;
+            object->MoveTo(rect, object->m_pView);
+            page.m_nCurrentBreakpoint = shown;
+        }
+        else
+        {
+            object->m_rect = rect;
+        }
+        object->m_bRenderDirty = true;
+        object->LoadBreakpointData(maxWidth, orientation);
+    }
+    if (layout.m_nPageWidth != 0)
+        page.m_sizePage.x = layout.m_nPageWidth;
+    if (layout.m_nPageHeight != 0)
+        page.m_sizePage.y = layout.m_nPageHeight;
+    page.m_arrGuides = layout.m_arrGuides;
+}
+} // namespace
+
+void CBriselPage::SelectBreakpoint(int index)
+{
+    const int count = static_cast<int>(m_arrBreakPoints.GetCount());
+    if (index == m_nCurrentBreakpoint || index < -1 || index >= count)
+        return;
+
+    if (m_nCurrentBreakpoint == -1)
+        StoreDefaultBreakpoint();
+    else if (m_nCurrentBreakpoint < count)
+        StoreLayout(*this, m_arrBreakPoints[m_nCurrentBreakpoint]);
+    // A shown breakpoint that no longer exists keeps nothing: its positions
+    // must not overwrite the default layout.
+
+    if (index == -1)
+        LoadDefaultBreakpoint();
+    else
+        ApplyLayout(*this, m_arrBreakPoints[index], index);
+    m_nCurrentBreakpoint = index;
 }
 
 void CBriselPage::StoreDefaultBreakpoint()
 {
-    // TODO(doc): store the present layout as the default layout
+    StoreLayout(*this, m_DefaultLayout);
 }
 
 void CBriselPage::LoadDefaultBreakpoint()
 {
-    // TODO(doc): apply the default layout
+    ApplyLayout(*this, m_DefaultLayout, -1);
 }
 
-int CBriselPage::BreakpointAvailable(int /*maxWidth*/, int /*orientation*/)
+int CBriselPage::BreakpointAvailable(int maxWidth, int orientation)
 {
-    // TODO(doc): the breakpoint with that width and orientation
+    for (size_t i = 0; i < m_arrBreakPoints.GetCount(); ++i)
+    {
+        const CBreakPoint& breakpoint = m_arrBreakPoints[i];
+        if (breakpoint.m_nMaxWidth == maxWidth && breakpoint.m_nOrientation == orientation)
+            return static_cast<int>(i);
+    }
     return -1;
 }
 
-int CBriselPage::GetCurrentBreakpoint(int& /*orientation*/)
+int CBriselPage::GetCurrentBreakpoint(int& orientation)
 {
-    // TODO(doc): the width and orientation of the breakpoint shown
-    return -1;
+    if (m_nCurrentBreakpoint < 0 || static_cast<size_t>(m_nCurrentBreakpoint) >= m_arrBreakPoints.GetCount())
+        return -1;
+    const CBreakPoint& breakpoint = m_arrBreakPoints[m_nCurrentBreakpoint];
+    orientation = breakpoint.m_nOrientation;
+    return breakpoint.m_nMaxWidth;
 }
 
 void MoveObjectsInBreakPoints(CWebContentPlaceHolder* /*placeholder*/, CArrayBreakPoint& /*breakpoints*/)
@@ -309,9 +684,13 @@ void CBriselPage::ReplaceObjectID(wxString& /*find*/, wxString& /*replace*/, wxS
     // TODO(replace): IDs of the objects
 }
 
-void CBriselPage::UpdateEventRefferers(wxString& /*oldName*/, wxString& /*newName*/)
+void CBriselPage::UpdateEventRefferers(wxString& oldName, wxString& newName)
 {
-    // TODO(doc): rename event targets in every object
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (object)
+            object->UpdateEventRefferers(oldName, newName);
+    }
 }
 
 bool CBriselPage::IsPageInFilter(wxString& /*filter*/)

@@ -4,6 +4,25 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBriselPageItem, wxObject);
 
+namespace
+{
+// The word the canvas title shows for a breakpoint's orientation.
+wxString OrientationWord(int orientation)
+{
+    switch (orientation)
+    {
+    case CBreakPoint::OrientationNone:
+        return "none";
+    case CBreakPoint::OrientationLandscape:
+        return "landscape";
+    case CBreakPoint::OrientationPortrait:
+        return "portrait";
+    default:
+        return wxString();
+    }
+}
+} // namespace
+
 CBriselPageItem::CBriselPageItem()
 {
     m_Page.m_pPageItem = this;
@@ -23,16 +42,23 @@ wxString CBriselPageItem::GetDisplayName()
 
 wxString CBriselPageItem::GetName()
 {
-    // TODO(doc): the name with the current breakpoint
-    return m_strName;
+    const int index = m_Page.m_nCurrentBreakpoint;
+    if (index < 0 || static_cast<size_t>(index) >= m_Page.m_arrBreakPoints.GetCount())
+        return m_strName;
+    const CBreakPoint& breakpoint = m_Page.m_arrBreakPoints[index];
+    wxString name = wxString::Format("%s [%dpx]", m_strName, breakpoint.m_nMaxWidth);
+    if (breakpoint.m_nOrientation != CBreakPoint::OrientationNone)
+        name.Replace("px]", wxString::Format("px - %s]", OrientationWord(breakpoint.m_nOrientation)));
+    return name;
 }
 
 int CBriselPageItem::GetImageIndex()
 {
-    // TODO(doc): icons of unpublished pages and folders
     if (m_bExternalFile)
         return 4;
-    return m_bFolder ? 2 : 1;
+    if (m_bFolder)
+        return m_Page.m_bDoNotPublish ? 5 : 2;
+    return m_Page.m_bDoNotPublish ? 3 : 1;
 }
 
 bool CBriselPageItem::Serialize(wxSerialize& ar)

@@ -30,6 +30,9 @@ public:
     virtual wxWindow* GetMainWindow() { return nullptr; }
     // The view attached to the main window's canvas, or null.
     virtual CBriselView* GetActiveBriselView() { return nullptr; }
+    // The first display of a new or opened project in the document's view:
+    // its first page becomes current, the canvas is sized and refreshed.
+    virtual void InitialUpdate(CBriselDoc* /*doc*/) {}
 
     // View and canvas.
     virtual void InvalObj(CBriselView* /*view*/, CBriselObject* /*object*/) {}

@@ -25,4 +25,7 @@ public:
     virtual wxPoint GetObjectOffset(int id, int width, int height);
 
     std::vector<int> m_arrChildIDs; // object ids of the children
+    // The objects of the page being generated, set by the generator while it
+    // asks the container for its HTML; null otherwise.
+    std::vector<CBriselObject*>* m_pGenerationList = nullptr;
 };

@@ -1,3 +1,3 @@
 #include "objects/WebjQueryTabs.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryTabs, CWebForm);
+wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryTabs, CWebLayer);

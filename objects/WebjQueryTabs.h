@@ -3,11 +3,11 @@
 // Registered under its class name, which the project file stores.
 #pragma once
 
-#include "objects/WebForm.h"
+#include "objects/WebLayer.h"
 
 #include <vector>
 
-class CWebjQueryTabs : public CWebForm
+class CWebjQueryTabs : public CWebLayer
 {
     wxDECLARE_DYNAMIC_CLASS(CWebjQueryTabs);
 

@@ -9,7 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth fonts-liberation locales
+  nodejs
   openssl ca-certificates
+  chromium default-jre-headless
 )
 
 missing=()
@@ -22,6 +24,15 @@ done
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
+fi
+
+# Node and npm build the site library files and drive the browser checks; a
+# machine that already has them (from any source) keeps its own.
+if ! command -v node >/dev/null 2>&1; then
+  missing+=(nodejs)
+fi
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
 fi
 
 if [ ${#missing[@]} -gt 0 ]; then
@@ -42,6 +53,7 @@ fi
 
 if [ -f package.json ] && [ -f package-lock.json ]; then
   if [ ! -d node_modules ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
-    npm ci --no-audit --no-fund
+    # No install scripts: no package here needs one, and some would download.
+    npm ci --no-audit --no-fund --ignore-scripts
   fi
 fi

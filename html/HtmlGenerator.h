@@ -1,0 +1,305 @@
+// CHtmlGenerator: turns one page (a page item and its ordered object list)
+// into the page document, the complete HTML or PHP text of that page, and
+// writes it with the style sheet and the library, script, style, font and
+// image files the page needs. A short-lived value object: a set-up routine
+// (CBriselDoc::InitHtmlGenerator and the generation driver) creates one,
+// copies the page, project and application values into it, calls GetHTML or
+// SaveHTML once and destroys it. Containers create a fresh default generator
+// to write their children with the container overload of GetHTML.
+//
+// Generation needs no window. It reads the page objects only through the
+// virtual operations of CBriselObject and changes the project only where
+// SaveHTML reorders the object list it is given (page header first, page
+// footer last).
+//
+// The implementation is split by section of the page document:
+//   HtmlGenerator.cpp          construction, assembly order of GetHTML,
+//                              saving a page and its library files, text
+//                              conversions, files copied for objects, the site
+//                              and hyperlink style sheets
+//   HtmlGeneratorObjects.cpp   object pass, breakpoint media queries, fixed
+//                              page layout, child objects of containers
+//   HtmlGeneratorDocument.cpp  server-side prologue, document head, page base
+//                              style, style/theme/web-font links, script
+//                              includes and document-ready block, body,
+//                              document end and final conversions
+//   GenerationDriver.cpp       CBriselDoc::GeneratePage and the loading of a
+//                              generator from a page
+#pragma once
+
+#include "model/AnimationKeyFrames.h"
+#include "model/BreakPoint.h"
+#include "model/EventEx.h"
+#include "model/HyperLinkStyle.h"
+#include "model/Style.h"
+
+#include <wx/arrstr.h>
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+#include <wx/object.h>
+#include <wx/string.h>
+
+#include <map>
+#include <vector>
+
+class CBriselObject;
+class CBriselPageItem;
+class CHtmlObject;
+
+// The one z-index counter shared by every generator: 1 at program start, 0
+// after CHtmlGenerator::ResetZIndex; every element that receives a z-index
+// takes the current value, which then advances by 1. Container generators
+// continue the same sequence while a page is generated. Generation runs on
+// the user-interface thread, one page at a time.
+extern int s_ZIndex;
+
+// The working texts of one page document: filled by the object pass and the
+// media queries, consumed by the later sections of the same GetHTML call.
+struct CPageTexts
+{
+    wxString m_strCssSubFolder;        // publish sub-folder of style sheets, may be empty
+    wxString m_strJsSubFolder;         // publish sub-folder of scripts, may be empty
+    wxString m_strHeaderHtml;          // objects' head HTML and lightbox headers, each piece once
+    wxString m_strStartOfPageCode;     // objects' server-side code, captcha checks first
+    wxString m_strEndOfPageScript;     // objects' end-of-page script
+    wxString m_strBeforeStylesHtml;    // objects' HTML ahead of the style links
+    wxString m_strDocumentReadyScript; // objects' statements for the document-ready handler
+    wxString m_strObjectCss;           // objects' CSS rules (then the extracted inline styles)
+    wxString m_strMediaQueryCss;       // one "@media only screen" block per breakpoint
+    wxString m_strHyperlinkCss;        // the page's style block of site and link styles
+    wxString m_strFixedLayoutHtml;     // the positioned objects inside the page container
+    wxArrayString m_arrWebFontRecords; // "used name|family|weight" of fonts with a weight word
+};
+
+class CHtmlGenerator : public wxObject
+{
+    wxDECLARE_DYNAMIC_CLASS(CHtmlGenerator);
+
+public:
+    CHtmlGenerator();
+    // Deletes every CHtmlObject of m_HtmlObjects.
+    ~CHtmlGenerator() override;
+
+    CHtmlGenerator(const CHtmlGenerator&) = delete;
+    CHtmlGenerator& operator=(const CHtmlGenerator&) = delete;
+
+    // ---- Operations -----------------------------------------------------
+
+    // s_ZIndex = 0; every set-up routine calls it before a page.
+    static void ResetZIndex();
+
+    // The page document of item with objects in list order. folder is the
+    // output folder; empty when no file is to be written.
+    wxString GetHTML(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder);
+    // The positioned HTML of a container's children: origin is added to every
+    // object's position; with allObjects false only objects that belong to no
+    // container are written.
+    wxString GetHTML(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxPoint& origin,
+                     bool allObjects);
+
+    // Writes the page file at path (folder, name and extension) with its
+    // style sheet and the library, font and theme files the page needs.
+    // mode: 0 all files, 1 page files only, 2 files of modified objects only.
+    // objects is reordered in place (SortObjects).
+    void SaveHTML(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& path, int mode);
+    // Creates or truncates the file (0666) and writes text as UTF-8; with
+    // byteOrderMark the UTF-8 byte order mark comes first. False when the file
+    // cannot be written.
+    static bool SaveFile(const wxString& path, const wxString& text, bool byteOrderMark);
+    // The publish sub-folder of the file's type (may be empty), created below
+    // folder when missing. Sample names ask for a type: "x.js", "x.css".
+    static wxString PrepareImagesFolder(const wxString& folder, const wxString& fileName);
+    // Moves the first page header to the front and the first page footer to
+    // the end of the list.
+    static void SortObjects(std::vector<CBriselObject*>& objects);
+
+    // Text conversions of a page document.
+    static wxString ConvertToXML(const wxString& html);
+    static wxString RemovePHP(const wxString& text);
+    // Moves every style block of text into style (appended, tags included).
+    static wxString RemoveStyle(const wxString& text, wxString& style);
+
+    // The CSS rules of the site styles of m_Styles.
+    wxString GetStyleSheet();
+    // The page's style block: site styles, @font-face rules, key frames,
+    // default link rules and hyperlink-style rules, with its style tags.
+    wxString GetHyperLinkStyleSheet();
+
+    // Records one positioned object for RenderFixedPageLayout.
+    void AddHTMLObject(const wxString& html, const wxRect& rect, const wxString& bkColor, const wxString& bkImage,
+                       int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar, const wxString& name,
+                       int opacity, bool visible, const wxString& customStyle, const wxString& insideTag);
+    // Appends the recorded objects to m_strFixedLayout and returns it.
+    wxString RenderFixedPageLayout();
+
+    // Where the library files written into published sites are kept: the
+    // "library" folder of the resources folder.
+    static wxString GetLibraryFolder();
+    // Copies the library file of that published name into folder (created
+    // when missing), replacing a file of that name. False when the program
+    // holds no such file or the copy failed.
+    static bool CopyLibraryFile(const wxString& name, const wxString& folder);
+
+    // Whether object is of the registered class of that name or of a class
+    // built on it; false when no class of that name is registered (kinds that
+    // are not part of the program yet).
+    static bool IsKindOfClass(const wxObject* object, const wxString& className);
+
+    // ---- Page, project and application values (set by the set-up) -------
+    // Members marked "set up" have no default: every set-up routine sets them.
+
+    std::vector<CHtmlObject*> m_HtmlObjects; // owned, in the order added
+    wxString m_strFixedLayout;
+    wxString m_strOutsideHTML;  // top-level objects written after the page container
+    wxString m_strOutsideHTML2; // top-level objects written before the page container
+    int m_nMode = 0;            // 0 all files, 1 page text only, 2 modified pages only
+    int m_nBackgroundMode = 0;  // 0 solid, 1 image, 2 gradient, 3 transparent
+    wxString m_strTitle;
+    wxString m_strBackgroundImage;
+    wxString m_strBackgroundSize;
+    bool m_bCopyFiles = true;   // the page's asset files are copied
+    int m_nBackgroundRepeat;    // set up: 0 both, 1 horizontally, 2 vertically, 3 none
+    int m_nBackgroundHAlign;    // set up: 0 left, 1 center, 2 right
+    int m_nBackgroundVAlign;    // set up: 0 top, 1 middle, 2 bottom
+    bool m_bNoImageToolbar;     // set up
+    bool m_bSwfObject = false;
+    wxString m_strFavIcon;
+    bool m_bByteOrderMark = false;
+    bool m_bRemovePHP = false;
+    bool m_bExternalStyleSheet = false;
+    int m_nJQueryVersion = 1;   // 0 1.7.2, 1 1.11.2, 2 2.1.3
+    wxString m_strSiteTitle;
+    bool m_bGlobalStyleSheet = false;
+    bool m_bOptimizeInlineStyles = false;
+    bool m_bFormatHTML = false;
+    bool m_bCSS3Gradients = false;
+    bool m_bKeepInlineStyles = false;
+    int m_nDocType = 1;         // 0 none, 1 HTML 4.01 Transitional, 2 XHTML 1.0 Transitional, 3 HTML5
+    int m_nDirection = 0;       // 0 left to right, 1 right to left
+    wxColour m_clrBackground;   // invalid until set up
+    wxColour m_clrGradient;
+    wxColour m_clrLinkVisited;
+    wxColour m_clrLinkActive;
+    wxColour m_clrLink;
+    wxColour m_clrLinkHover;
+    wxColour m_clrText;
+    int m_nUnderlineMode = 1;   // 0 never, 1 always, 2 hover only
+    wxString m_strFontFamily = "Arial";
+    int m_nFontSize = 10;       // points
+    wxString m_strLineHeight;
+    int m_nGradientStyle;       // set up: 0 horizontal, 1 vertical
+    wxString m_strAuthor;
+    wxString m_strDescription;
+    wxString m_strKeywords;
+    wxString m_strGenerator;
+    wxString m_strCategories;
+    wxString m_strUserMeta;
+    wxString m_strHeadHTML;
+    wxString m_strBodyTagHTML;
+    wxString m_strAfterBodyHTML;
+    wxString m_strBeforeBodyEndHTML;
+    wxString m_strStartOfPageHTML;
+    wxString m_strEndOfPageHTML;
+    bool m_bCenterInBrowser;    // set up
+    bool m_bCenterVertically;   // set up
+    bool m_bUseContainer;       // set up
+    wxSize m_szPage = wxSize(0, 0);
+    wxString m_strCharset;
+    wxString m_strLanguage;
+    int m_nIECompatibility = 0;
+    int m_nRobots;              // set up
+    int m_nRevisitAfter;        // set up
+    wxString m_strExpires;
+    int m_nOverflowX;           // set up: 0 none, 1 visible, 2 hidden, 3 scroll, 4 auto
+    int m_nOverflowY;           // set up
+    CArrayStyle m_Styles;
+    CArrayHyperLinkStyle m_HyperLinkStyles;
+    CArrayOfEvents m_Events;
+    CArrayAnimationKeyFrames m_KeyFrames;
+    wxArrayString m_Resources;  // script and style file names, each once
+    wxString m_strTheme;
+    wxArrayString m_WebFonts;   // "name|eot|svg|ttf|woff"
+    wxArrayString m_UsedFonts;
+    bool m_bMenuBar = false;
+    bool m_bGoMenu = false;
+    bool m_bPopupWindow = false;
+    bool m_bLightBox = false;
+    bool m_bShowHide = false;
+    bool m_bMove = false;
+    bool m_bSetImage = false;
+    bool m_bMediaPlay = false;
+    bool m_bMediaPause = false;
+    bool m_bMediaStop = false;
+    bool m_bSetStyle = false;
+    bool m_bEffect = false;
+    bool m_bAnimate = false;
+    bool m_bWebStorage = false;
+    bool m_bRotate = false;
+    bool m_bToggle = false;
+    bool m_bToggleStyle = false;
+    wxString m_strRedirectURL;
+    int m_nRedirectDelay;       // set up, seconds
+    wxString m_strFileName;     // base name of the page file SaveHTML writes
+    bool m_bBreakpointFlag = false; // breakpoint ranges with a lower bound
+    bool m_bViewport = false;
+    CArrayBreakPoint m_BreakPoints;
+
+private:
+    // ---- Saving a page and its files (HtmlGenerator.cpp) ----------------
+
+    // Writes the library, web-font and theme files the page needs into folder.
+    void WriteLibraryFiles(const wxString& folder);
+    // Adds to m_Resources the files the page's event actions need.
+    void AddEventActionResources();
+
+    // ---- Files copied for one object (HtmlGenerator.cpp) ----------------
+
+    // The object's own files, lightbox folder, background image and the site
+    // styles' background images, into folder.
+    void CopyObjectFiles(CBriselObject* object, const wxString& folder, const wxString& backgroundImage);
+    // The "fancybox" lightbox style folder into folder/fancybox.
+    void CopyLightBoxFolder(const wxString& folder);
+
+    // ---- Site and hyperlink style sheets (HtmlGenerator.cpp) ------------
+
+    // The "@font-face" rule of one web-font entry.
+    wxString GetFontFaceRule(const wxString& entry);
+    // The id of the font inside an SVG font file, or family when none.
+    static wxString GetSvgFontId(const wxString& path, const wxString& family);
+
+    // ---- Object pass, media queries, fixed layout (HtmlGeneratorObjects.cpp)
+
+    void ObjectPass(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder,
+                    CPageTexts& texts);
+    // The object's real rectangle less border, paddings and (unrotated) margins.
+    static wxRect GetContentRect(CBriselObject* object);
+    void AddMediaQueries(std::vector<CBriselObject*>& objects, CPageTexts& texts);
+
+    // ---- Document sections (HtmlGeneratorDocument.cpp) ------------------
+
+    void WriteServerSidePrologue(wxString& document, CPageTexts& texts);
+    void WriteDocumentHead(wxString& document, const wxString& folder);
+    void WriteBaseStyle(wxString& document, const wxString& folder);
+    // The gradient background as a PNG strip at path.
+    void RenderGradientStrip(const wxString& path);
+    void WriteStyleLinks(wxString& document, const wxString& folder, CPageTexts& texts);
+    void WriteScripts(wxString& document, const wxString& folder, CPageTexts& texts);
+    void WriteBody(wxString& document, CBriselPageItem* item, const wxString& folder, CPageTexts& texts);
+    void FinalConversions(wxString& document, CPageTexts& texts);
+    // Numbers every "$Z_INDEX$" of text from s_ZIndex, left to right.
+    static void NumberZIndexPlaceholders(wxString& text);
+    // Rewrites the declarations of one web font whose name carries a weight
+    // word to its family and weight.
+    static void ApplyFontRewrite(wxString& text, const wxString& usedName, const wxString& family,
+                                 const wxString& weight);
+};
+
+// Replaces the first occurrence of find in text by replacement; nothing
+// when find does not occur.
+void ReplaceFirst(const wxString& find, const wxString& replacement, wxString& text);
+
+// Moves the style attributes of html's tags into styles (element id to
+// declarations; sorted, so the extracted rules come out in the same order on
+// every run) and returns the html without them; a styled tag without an id
+// receives the id "bz_uid" + counter, and counter advances.
+wxString ExtractInlineStyles(const wxString& html, std::map<wxString, wxString>& styles, int& counter);

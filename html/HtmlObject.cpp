@@ -1,0 +1,3 @@
+#include "html/HtmlObject.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CHtmlObject, wxObject);

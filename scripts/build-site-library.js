@@ -1,0 +1,136 @@
+#!/usr/bin/env node
+// Builds the resources folder that the program and the tests use:
+//   node scripts/build-site-library.js SOURCE_ROOT OUTPUT_FOLDER
+// The program's own resource files (SOURCE_ROOT/resources, without src/) are
+// mirrored into OUTPUT_FOLDER, and OUTPUT_FOLDER/library receives the script
+// files that published sites include, under the names the pages link: jQuery
+// in its three versions, the jQuery UI components and effects minified,
+// SWFObject, and the program's own scripts (resources/src) minified.
+// A file is written only when its content changed, so builds stay incremental.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+
+const sourceRoot = path.resolve(process.argv[2] || '.');
+const output = path.resolve(process.argv[3] || path.join(sourceRoot, 'build', 'resources'));
+const modules = path.join(sourceRoot, 'node_modules');
+const library = path.join(output, 'library');
+
+function fail(message)
+{
+   console.error('build-site-library: ' + message);
+   process.exit(1);
+}
+
+if (!fs.existsSync(path.join(modules, 'terser')))
+   fail('node_modules is missing; run "npm ci" (make build does) in ' + sourceRoot);
+
+const { minify } = require(path.join(modules, 'terser'));
+
+function writeIfChanged(file, content)
+{
+   const bytes = Buffer.isBuffer(content) ? content : Buffer.from(content, 'utf8');
+   if (fs.existsSync(file) && fs.readFileSync(file).equals(bytes))
+      return;
+   fs.mkdirSync(path.dirname(file), { recursive: true });
+   fs.writeFileSync(file, bytes);
+}
+
+function read(relative)
+{
+   const file = path.join(modules, relative);
+   if (!fs.existsSync(file))
+      fail('missing ' + file + '; run "npm ci"');
+   return fs.readFileSync(file, 'utf8');
+}
+
+// The packages' CommonJS glue (require lines, module.exports) has no place in a browser.
+function browserScript(text)
+{
+   const banner = text.indexOf('/*!');
+   if (banner > 0 && /require\(/.test(text.substring(0, banner)))
+      text = text.substring(banner);
+   return text.replace(/;?\s*module\.exports\s*=\s*[A-Za-z_$][\w$]*\s*;?\s*$/, ';\n');
+}
+
+function withoutSourceMap(text)
+{
+   return text.replace(/\n?\/\/[#@] sourceMappingURL=.*\s*$/, '\n');
+}
+
+async function minified(text, name)
+{
+   const result = await minify(browserScript(text),
+      { compress: true, mangle: true, format: { comments: /^!/ } });
+   if (!result.code)
+      fail('terser produced nothing for ' + name);
+   return result.code + '\n';
+}
+
+function mirror(from, to)
+{
+   if (!fs.existsSync(from))
+      return;
+   for (const entry of fs.readdirSync(from, { withFileTypes: true }))
+   {
+      const source = path.join(from, entry.name);
+      const target = path.join(to, entry.name);
+      if (entry.isDirectory())
+      {
+         if (source !== path.join(sourceRoot, 'resources', 'src'))
+            mirror(source, target);
+      }
+      else if (entry.isFile())
+      {
+         writeIfChanged(target, fs.readFileSync(source));
+      }
+   }
+}
+
+const uiComponents = ['core', 'widget', 'mouse', 'position', 'accordion', 'autocomplete', 'button',
+   'datepicker', 'dialog', 'draggable', 'droppable', 'menu', 'progressbar', 'resizable',
+   'selectable', 'slider', 'sortable', 'spinner', 'tabs', 'tooltip'];
+const uiEffects = ['blind', 'bounce', 'clip', 'drop', 'explode', 'fade', 'fold', 'highlight',
+   'pulsate', 'scale', 'shake', 'slide', 'transfer'];
+
+// The program's own scripts whose published name is not "<name>.min.js".
+const ownNames = { 'jquery.2dtransform.js': 'jquery.2dtransform.js' };
+
+async function main()
+{
+   mirror(path.join(sourceRoot, 'resources'), output);
+
+   writeIfChanged(path.join(library, 'jquery-1.7.2.min.js'),
+      await minified(read('jquery-1.7.2/tmp/jquery.js'), 'jQuery 1.7.2'));
+   writeIfChanged(path.join(library, 'jquery-1.11.2.min.js'),
+      withoutSourceMap(read('jquery-1.11.2/dist/jquery.min.js')));
+   writeIfChanged(path.join(library, 'jquery-2.1.3.min.js'),
+      withoutSourceMap(read('jquery-2.1.3/dist/jquery.min.js')));
+
+   for (const name of uiComponents)
+      writeIfChanged(path.join(library, 'jquery.ui.' + name + '.min.js'),
+         await minified(read('jquery-ui/' + name + '.js'), name));
+   writeIfChanged(path.join(library, 'jquery.ui.effect.min.js'),
+      await minified(read('jquery-ui/effect.js'), 'effect'));
+   for (const name of uiEffects)
+      writeIfChanged(path.join(library, 'jquery.ui.effect-' + name + '.min.js'),
+         await minified(read('jquery-ui/effect-' + name + '.js'), 'effect-' + name));
+
+   writeIfChanged(path.join(library, 'swfobject.js'), browserScript(read('swfobject/index.js')));
+
+   const own = path.join(sourceRoot, 'resources', 'src');
+   if (fs.existsSync(own))
+   {
+      for (const name of fs.readdirSync(own).sort())
+      {
+         if (!name.endsWith('.js'))
+            continue;
+         const published = ownNames[name] || name.replace(/\.js$/, '.min.js');
+         writeIfChanged(path.join(library, published),
+            await minified(fs.readFileSync(path.join(own, name), 'utf8'), name));
+      }
+   }
+}
+
+main().catch((error) => fail(String(error && error.stack || error)));

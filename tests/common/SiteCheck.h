@@ -1,0 +1,82 @@
+// Checks of generated sites by their real consumers: the Nu Html Checker for
+// the markup, headless Chromium (driven by playwright-core) for script
+// errors, failed requests and where elements land. Both run through the node
+// scripts of tests/tools; they need the packages that `make test`'s set-up
+// installs (Java, Chromium, npm ci).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <wx/string.h>
+
+#include <map>
+#include <vector>
+
+namespace sitecheck
+{
+// One message of the Nu Html Checker.
+struct CHtmlMessage
+{
+    wxString m_strType; // "error", or "info"/"warning" were they asked for
+    wxString m_strFile; // relative to the checked folder
+    long m_nLine = 0;
+    long m_nColumn = 0;
+    wxString m_strText;
+};
+
+struct CValidation
+{
+    bool m_bRan = false; // false: the checker could not run (see m_strError)
+    wxString m_strError;
+    std::vector<CHtmlMessage> m_arrMessages;
+};
+
+// Checks files (relative to folder), or every .html/.htm file below folder
+// when files is empty, in one run of the checker; only errors are reported.
+CValidation ValidateHtml(const wxString& folder, const std::vector<wxString>& files = {});
+
+// An element's box in document coordinates (CSS pixels).
+struct CElementBox
+{
+    double m_dLeft = 0;
+    double m_dTop = 0;
+    double m_dWidth = 0;
+    double m_dHeight = 0;
+};
+
+// One page to load and the ids of the elements whose boxes are wanted.
+struct CPageRequest
+{
+    wxString m_strPage; // path relative to the folder, e.g. "index.html"
+    std::vector<wxString> m_arrElementIds;
+};
+
+struct CPageReport
+{
+    wxString m_strPage;
+    std::vector<wxString> m_arrConsoleErrors; // console errors and uncaught script errors
+    std::vector<wxString> m_arrFailedRequests; // "address  reason"
+    std::map<wxString, CElementBox> m_mapBoxes; // found elements only
+    bool HasBox(const wxString& id) const { return m_mapBoxes.count(id) != 0; }
+};
+
+struct CBrowserCheck
+{
+    bool m_bRan = false; // false: the browser could not run (see m_strError)
+    wxString m_strError;
+    std::vector<CPageReport> m_arrPages; // in the order asked for
+    const CPageReport* Find(const wxString& page) const;
+};
+
+// Serves folder on 127.0.0.1 and loads every page in one headless Chromium.
+CBrowserCheck CheckInBrowser(const wxString& folder, const std::vector<CPageRequest>& pages);
+
+// GoogleTest helpers: the page loaded without console errors and failed
+// requests; the element's box is (left, top, width, height) to within half
+// a pixel.
+::testing::AssertionResult PageIsClean(const CPageReport& report);
+::testing::AssertionResult ElementIsAt(const CPageReport& report, const wxString& id, double left, double top,
+                                       double width, double height);
+// No checker message, listed in full otherwise.
+::testing::AssertionResult HtmlIsValid(const CValidation& validation);
+} // namespace sitecheck

@@ -1,0 +1,166 @@
+#!/usr/bin/env node
+// Loads pages of a generated site in headless Chromium and reports what a
+// visitor's browser would notice.
+//   node check-site.js FOLDER PAGE[|ELEMENT_ID...] ...
+// The folder is served on 127.0.0.1 (a port the system picks) for the time
+// of the run; every page is loaded in one browser. Output, one line each,
+// fields separated by tabs:
+//   PAGE <page>
+//   CONSOLE <text of a console error>
+//   PAGEERROR <text of an uncaught script error>
+//   REQUESTFAILED <address> <reason or HTTP status>
+//   BOX <element id> <left> <top> <width> <height>   (document coordinates)
+//   NOBOX <element id>
+// The exit code is 0 when every page was loaded and reported, else 1.
+'use strict';
+
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+
+const repository = path.resolve(__dirname, '..', '..');
+const { chromium } = require(path.join(repository, 'node_modules', 'playwright-core'));
+
+const types = {
+   '.html': 'text/html; charset=utf-8', '.htm': 'text/html; charset=utf-8', '.php': 'text/html; charset=utf-8',
+   '.css': 'text/css', '.js': 'application/javascript', '.json': 'application/json',
+   '.png': 'image/png', '.gif': 'image/gif', '.jpg': 'image/jpeg', '.jpeg': 'image/jpeg',
+   '.svg': 'image/svg+xml', '.ico': 'image/x-icon', '.woff': 'font/woff', '.ttf': 'font/ttf',
+   '.eot': 'application/vnd.ms-fontobject', '.xml': 'application/xml', '.txt': 'text/plain'
+};
+
+function clean(text)
+{
+   return String(text).replace(/[\t\r\n]+/g, ' ');
+}
+
+function serve(root)
+{
+   const server = http.createServer((request, response) =>
+   {
+      let file = null;
+      try
+      {
+         const address = new URL(request.url, 'http://127.0.0.1');
+         const relative = decodeURIComponent(address.pathname);
+         const candidate = path.resolve(root, '.' + relative);
+         // Only files inside the served folder.
+         if (candidate === root || candidate.startsWith(root + path.sep))
+            file = candidate;
+      }
+      catch (e)
+      {
+         file = null;
+      }
+      if (file && fs.existsSync(file) && fs.statSync(file).isDirectory())
+         file = path.join(file, 'index.html');
+      // The browser asks for a site icon on its own; a site without one is
+      // not at fault, so that request gets an empty answer.
+      if (request.url === '/favicon.ico' && (!file || !fs.existsSync(file)))
+      {
+         response.writeHead(204);
+         response.end();
+         return;
+      }
+      if (!file || !fs.existsSync(file) || !fs.statSync(file).isFile())
+      {
+         response.writeHead(404, { 'Content-Type': 'text/plain' });
+         response.end('not found');
+         return;
+      }
+      response.writeHead(200, { 'Content-Type': types[path.extname(file).toLowerCase()] || 'application/octet-stream' });
+      fs.createReadStream(file).pipe(response);
+   });
+   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+async function main()
+{
+   const args = process.argv.slice(2);
+   if (args.length < 2)
+   {
+      console.error('usage: check-site.js FOLDER PAGE[|ELEMENT_ID...] ...');
+      process.exit(2);
+   }
+   const root = path.resolve(args[0]);
+   const server = await serve(root);
+   const base = 'http://127.0.0.1:' + server.address().port + '/';
+   const browser = await chromium.launch({
+      executablePath: process.env.BRISEL_CHROMIUM || '/usr/bin/chromium',
+      args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+             '--disable-component-update', '--disable-sync'],
+      timeout: 60000
+   });
+   let ok = true;
+   try
+   {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
+      for (const request of args.slice(1))
+      {
+         const [page, ...ids] = request.split('|');
+         const lines = ['PAGE\t' + clean(page)];
+         const refused = new Set();
+         const tab = await context.newPage();
+         tab.on('console', (message) =>
+         {
+            if (message.type() === 'error')
+               lines.push('CONSOLE\t' + clean(message.text()));
+         });
+         tab.on('pageerror', (error) => lines.push('PAGEERROR\t' + clean(error.message)));
+         tab.on('requestfailed', (failed) =>
+         {
+            // A request the server refused is reported once, with its status.
+            if (!refused.has(failed.url()))
+               lines.push('REQUESTFAILED\t' + clean(failed.url()) + '\t' + clean(failed.failure() ? failed.failure().errorText : 'failed'));
+         });
+         tab.on('response', (response) =>
+         {
+            if (response.status() >= 400)
+            {
+               refused.add(response.url());
+               lines.push('REQUESTFAILED\t' + clean(response.url()) + '\t' + response.status());
+            }
+         });
+         try
+         {
+            await tab.goto(base + page.split('/').map(encodeURIComponent).join('/'), { waitUntil: 'load', timeout: 30000 });
+            // Document-ready handlers and short timers run before the report.
+            await tab.waitForTimeout(100);
+            for (const id of ids)
+            {
+               const box = await tab.evaluate((elementId) =>
+               {
+                  const element = document.getElementById(elementId);
+                  if (!element)
+                     return null;
+                  const r = element.getBoundingClientRect();
+                  return { left: r.left + window.scrollX, top: r.top + window.scrollY, width: r.width, height: r.height };
+               }, id);
+               if (box)
+                  lines.push(['BOX', clean(id), box.left, box.top, box.width, box.height].join('\t'));
+               else
+                  lines.push('NOBOX\t' + clean(id));
+            }
+         }
+         catch (error)
+         {
+            ok = false;
+            lines.push('PAGEERROR\t' + clean(error.message));
+         }
+         await tab.close();
+         process.stdout.write(lines.join('\n') + '\n');
+      }
+   }
+   finally
+   {
+      await browser.close();
+      server.close();
+   }
+   process.exit(ok ? 0 : 1);
+}
+
+main().catch((error) =>
+{
+   console.error(String(error && error.stack || error));
+   process.exit(1);
+});
