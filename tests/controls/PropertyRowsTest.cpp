@@ -433,28 +433,51 @@ TEST_F(InspectorTest, PopupWindowSettingsChangeOnOkOnly)
 
 TEST_F(InspectorTest, LinkRowsShowPageLinksAsTheLinkedPagesAddress)
 {
-    auto* row = new wxLinkProperty("Link", wxPG_LABEL, "smartlink://page00003");
+    // index (0) and the folder docs (4) holding guide (5).
+    auto addItem = [this](CBriselPageItem* parent, const char* name, int pageId) {
+        CBriselPageItem* item = new CBriselPageItem;
+        item->m_strName = name;
+        item->m_nPageID = pageId;
+        item->m_Page.m_pDoc = &m_doc;
+        item->m_Page.m_pPageItem = item;
+        (parent ? parent->m_arrChildren : m_doc.m_arrPageItems).push_back(item);
+        return item;
+    };
+    CBriselPageItem* index = addItem(nullptr, "index", 0);
+    CBriselPageItem* docs = addItem(nullptr, "docs", 4);
+    docs->m_bFolder = true;
+    addItem(docs, "guide", 5);
+
+    auto* row = new wxLinkProperty("Link", wxPG_LABEL, "smartlink://page00005");
     row->m_pDoc = &m_doc;
-    row->m_pPageItem = &m_item;
+    row->m_pPageItem = index;
     m_grid->Append(row);
 
-    // Shown as any object of the row's page resolves it; edited and stored
-    // as the internal link.
-    CBriselObject resolver;
-    resolver.m_pDoc = &m_doc;
-    resolver.m_pPageItem = &m_item;
-    wxString link = "smartlink://page00003";
-    EXPECT_EQ(row->GetValueAsString(), resolver.GetURLFromSmartLink(link));
-    EXPECT_EQ(row->GetValueAsString(wxPG_EDITABLE_VALUE), "smartlink://page00003");
-    EXPECT_EQ(row->GetValueAsString(wxPG_FULL_VALUE), "smartlink://page00003");
-    EXPECT_EQ(row->GetValue().GetString(), "smartlink://page00003");
+    // Shown as the page's address seen from the row's page; edited and
+    // stored as the internal link.
+    EXPECT_EQ(row->GetValueAsString(), "./docs/guide.html");
+    EXPECT_EQ(row->GetValueAsString(wxPG_EDITABLE_VALUE), "smartlink://page00005");
+    EXPECT_EQ(row->GetValueAsString(wxPG_FULL_VALUE), "smartlink://page00005");
+    EXPECT_EQ(row->GetValue().GetString(), "smartlink://page00005");
+    m_grid->SelectProperty(row);
+    wxTextCtrl* editor = wxDynamicCast(m_grid->GetEditorControl(), wxTextCtrl);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetValue(), "smartlink://page00005");
 
-    const char* const asStored[] = {"http://www.example.com/", "file:///home/user/a.pdf", "smartlink://back",
-                                    "mailto:someone@example.com"};
-    for (const char* text : asStored)
+    const struct
     {
-        row->SetValue(wxVariant(wxString(text)));
-        EXPECT_EQ(row->GetValueAsString(), text);
+        const char* stored;
+        const char* shown;
+    } links[] = {{"smartlink://page00099", "#"},
+                 {"http://www.example.com/", "http://www.example.com/"},
+                 {"file:///home/user/a.pdf", "file:///home/user/a.pdf"},
+                 {"smartlink://back", "smartlink://back"},
+                 {"mailto:someone@example.com", "mailto:someone@example.com"}};
+    for (const auto& link : links)
+    {
+        row->SetValue(wxVariant(wxString(link.stored)));
+        EXPECT_EQ(row->GetValueAsString(), link.shown);
+        EXPECT_EQ(row->GetValue().GetString(), link.stored);
     }
 }
 
