@@ -134,13 +134,13 @@ wxColourCtrl::wxColourCtrl() : m_colCurrent(255, 255, 255)
     }
     for (int k = 0; k < RecentCount; ++k)
         m_colRecent[k] = wxColour(14 * k, 14 * k, 14 * k);
+    // The control paints every pixel itself: no erasing first.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
 }
 
 bool wxColourCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                           const wxValidator& validator, const wxString& name)
 {
-    // The control paints every pixel itself.
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
     return wxControl::Create(parent, id, pos, size, style | wxBORDER_NONE, validator, name);
 }
 

@@ -7,6 +7,7 @@
 #include "controls/ColourPicker.h"
 #include "controls/ColourPickerEventEx.h"
 #include "controls/ColourPickerPopup.h"
+#include "controls/ColourPopupOwner.h"
 
 #include <wx/colordlg.h>
 #include <wx/dcmemory.h>
@@ -395,6 +396,48 @@ TEST_F(PaletteTest, DismissingWhileTheColourDialogIsOpenKeepsThePopup)
     Click(palette, 120, 195);
     EXPECT_TRUE(Same(picker->GetCurColor(), wxColour(5, 6, 7)));
     EXPECT_EQ(picker->m_pPopup, nullptr);
+    FlushIdle();
+}
+
+namespace
+{
+// The format toolbar as the palette sees it.
+class CTestToolbar : public CColourPopupOwner
+{
+public:
+    void SetColour(const wxColour& colour) override { m_colours.push_back(colour); }
+    void DestroyPopup() override
+    {
+        ++m_destroyed;
+        if (m_pPopup)
+            m_pPopup->ScheduleDestroy();
+        m_pPopup = nullptr;
+    }
+
+    wxColourPickerPopup* m_pPopup = nullptr;
+    std::vector<wxColour> m_colours;
+    int m_destroyed = 0;
+};
+} // namespace
+
+TEST_F(PaletteTest, TheToolbarGetsTheChosenColourOnceAndEndsItsPopup)
+{
+    CTestToolbar toolbar;
+    toolbar.m_pPopup = new wxColourPickerPopup(m_frame, &toolbar, true);
+    const wxPoint gold = CellCentre(IndexOf("Gold"));
+    Click(toolbar.m_pPopup->GetColourCtrl(), gold.x, gold.y);
+    ASSERT_EQ(toolbar.m_colours.size(), 1u);
+    EXPECT_TRUE(Same(toolbar.m_colours[0], wxColour(255, 215, 0)));
+    EXPECT_EQ(toolbar.m_destroyed, 1);
+    FlushIdle();
+
+    // Nothing chosen, or dismissed: the popup ends, the selection keeps its colours.
+    toolbar.m_pPopup = new wxColourPickerPopup(m_frame, &toolbar, true);
+    Click(toolbar.m_pPopup->GetColourCtrl(), 100, 200);
+    toolbar.m_pPopup = new wxColourPickerPopup(m_frame, &toolbar, true);
+    toolbar.m_pPopup->Dismiss();
+    EXPECT_EQ(toolbar.m_colours.size(), 1u);
+    EXPECT_EQ(toolbar.m_destroyed, 3);
     FlushIdle();
 }
 
