@@ -1,6 +1,5 @@
 #include "objects/WebText.h"
 
-#include "app/BriselApp.h"
 #include "core/AtomicFileWriter.h"
 #include "core/ColorHelpers.h"
 #include "core/FileHelpers.h"
@@ -21,6 +20,8 @@
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
+#include <wx/palette.h>
+#include <wx/quantize.h>
 #include <wx/richtext/richtextstyles.h>
 #include <wx/settings.h>
 #include <wx/sstream.h>
@@ -62,6 +63,47 @@ void ForEachLinkRun(wxRichTextBuffer& buffer, F f)
             }
         }
     }
+}
+
+// The picture in the file format of the image type. GIF holds at most 256
+// colours and a transparent colour instead of an alpha channel.
+bool EncodeImage(wxImage& image, int imageType, wxOutputStream& out)
+{
+    if (imageType == CWebText::ImageJPG)
+        return image.SaveFile(out, wxBITMAP_TYPE_JPEG);
+    if (imageType != CWebText::ImageGIF)
+        return image.SaveFile(out, wxBITMAP_TYPE_PNG);
+
+    // The transparent colour stays apart from the text's colours when
+    // they are reduced: search from magenta, not from black.
+    unsigned char red = 255;
+    unsigned char green = 0;
+    unsigned char blue = 255;
+    if (image.HasAlpha() && image.FindFirstUnusedColour(&red, &green, &blue, 255, 0, 255))
+        image.ConvertAlphaToMask(red, green, blue);
+    // A pixel that shows the transparent colour, to find that colour again
+    // after the colours were reduced.
+    wxPoint transparent(-1, -1);
+    if (image.HasMask())
+    {
+        for (int y = 0; y < image.GetHeight() && transparent.x < 0; ++y)
+            for (int x = 0; x < image.GetWidth() && transparent.x < 0; ++x)
+                if (image.IsTransparent(x, y))
+                    transparent = wxPoint(x, y);
+    }
+    wxImage reduced;
+    wxPalette* palette = nullptr;
+    if (!wxQuantize::Quantize(image, reduced, &palette, 255, nullptr, wxQUANTIZE_FILL_DESTINATION_IMAGE))
+        return false;
+    if (palette)
+    {
+        reduced.SetPalette(*palette);
+        delete palette;
+    }
+    if (transparent.x >= 0)
+        reduced.SetMaskColour(reduced.GetRed(transparent.x, transparent.y), reduced.GetGreen(transparent.x, transparent.y),
+                              reduced.GetBlue(transparent.x, transparent.y));
+    return reduced.SaveFile(out, wxBITMAP_TYPE_GIF);
 }
 
 // The real path of an existing file or folder, links resolved; "" when it
@@ -716,7 +758,9 @@ wxString CWebText::GetHTMLCode(bool publish)
     {
         VerifyImageName();
         html = "<img src=\"";
-        const wxString subFolder = CBriselApp::GetPublishSubFolder(m_strUniqueName);
+        // The folder the file is written to (without creating it here).
+        wxString noFolder;
+        const wxString subFolder = PrepareImagesFolder(noFolder, m_strUniqueName);
         if (!subFolder.empty())
             html << ToSafeAttribute(subFolder) << "/";
         wxString name = m_strUniqueName;
@@ -889,11 +933,10 @@ bool CWebText::CopyObjectSpecificFiles(wxString& folder, bool force)
                                      : m_strUniqueName;
         if (name.empty())
             return false;
-        wxFileName path(folder, wxEmptyString);
+        wxString directory = folder;
         if (!subFolder.empty())
-            path.AppendDir(subFolder);
-        path.SetFullName(name);
-        target = path.GetFullPath();
+            directory = wxFileName(folder, wxEmptyString).GetPathWithSep() + subFolder;
+        target = wxFileName(directory, name).GetFullPath();
     }
 
     // The page names the rendered picture, so a missing one is written even
@@ -908,18 +951,8 @@ bool CWebText::CopyObjectSpecificFiles(wxString& folder, bool force)
         wxImage image;
         if (!RenderImage(image))
             return false;
-        wxBitmapType type = wxBITMAP_TYPE_PNG;
-        if (m_nImageType == ImageGIF)
-        {
-            type = wxBITMAP_TYPE_GIF;
-            image.ConvertAlphaToMask();
-        }
-        else if (m_nImageType == ImageJPG)
-        {
-            type = wxBITMAP_TYPE_JPEG;
-        }
         wxMemoryOutputStream bytes;
-        if (!image.SaveFile(bytes, type))
+        if (!EncodeImage(image, m_nImageType, bytes))
             return false;
         const size_t size = static_cast<size_t>(bytes.GetSize());
         std::vector<char> data(size);
