@@ -743,10 +743,9 @@ wxString CWebText::GetCSS()
     return css;
 }
 
-wxString CWebText::GetHTMLCode(bool publish)
+wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
 {
-    // publish is true when the Object HTML dialog shows the element alone.
-    const bool dialog = publish;
+    const bool dialog = forObjectHtmlDialog;
     wxString html;
     if (!m_bPublishAsImage)
     {

@@ -102,7 +102,8 @@ public:
     wxString GetBkColor() override;
     wxString GetBkImage() override;
     bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
-    wxString GetHTMLCode(bool publish) override;
+    // true: the element alone, for the Object HTML dialog.
+    wxString GetHTMLCode(bool forObjectHtmlDialog) override;
     wxString GetHeaderHTML() override;
     wxString GetCSS() override;
     void FreeMemory() override;

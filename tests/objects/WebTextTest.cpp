@@ -17,6 +17,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 
 #include <algorithm>
@@ -443,6 +444,7 @@ TEST(WebTextArchive, ValuesNoVersionWritesAreMendedAndCutRecordsFail)
 
     const std::vector<unsigned char> bytes = testutil::StoreRecord(stored);
     const size_t items = testutil::ArchiveItemTypes(bytes).size();
+    wxLogNull quiet; // the archive reports the end of the stream
     for (size_t keep = 0; keep < items; keep += 3)
     {
         CWebText cut;
