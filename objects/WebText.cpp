@@ -26,6 +26,7 @@
 #include <wx/settings.h>
 #include <wx/sstream.h>
 #include <wx/textbuf.h>
+#include <wx/app.h>
 #include <wx/window.h>
 
 #include <cstdlib>
@@ -106,6 +107,18 @@ bool EncodeImage(wxImage& image, int imageType, wxOutputStream& out)
     return reduced.SaveFile(out, wxBITMAP_TYPE_GIF);
 }
 
+// Whether the toolkit's windows are running, so that system fonts and
+// colours can be asked for.
+bool IsGuiRunning()
+{
+    return wxTheApp && wxTheApp->IsGUI();
+}
+
+wxColour WindowTextColour()
+{
+    return IsGuiRunning() ? wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT) : *wxBLACK;
+}
+
 // The real path of an existing file or folder, links resolved; "" when it
 // does not exist.
 wxString RealPath(const wxString& path)
@@ -169,18 +182,33 @@ wxRichTextStyleSheet* CWebText::GetStyleSheet()
 
 wxRichTextAttr CWebText::GetDefaultTextStyle(const wxColour& colour)
 {
-    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     wxString face;
+    int size = 0;
     if (m_pPageItem)
     {
         const CBriselPage& page = m_pPageItem->m_Page;
         face = page.m_strFontFamily;
         // A size from a damaged project must not reach the font.
         if (page.m_nFontSize > 0 && page.m_nFontSize <= 1000)
-            font.SetPointSize(page.m_nFontSize);
+            size = page.m_nFontSize;
     }
     wxRichTextAttr attr;
-    attr.SetFont(font);
+    if (IsGuiRunning())
+    {
+        wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+        if (size > 0)
+            font.SetPointSize(size);
+        attr.SetFont(font);
+    }
+    else
+    {
+        // Reading a project without the toolkit's windows (a converter,
+        // the fuzzer): no system font to start from.
+        attr.SetFontSize(size > 0 ? size : 10);
+        attr.SetFontWeight(wxFONTWEIGHT_NORMAL);
+        attr.SetFontStyle(wxFONTSTYLE_NORMAL);
+        attr.SetFontUnderlined(false);
+    }
     // The face is kept as text: a font object would forget a face this
     // machine does not have, and the page is published with it all the same.
     if (!face.empty())
@@ -555,7 +583,7 @@ CBriselObject* CWebText::Clone(CBriselDoc* doc, CBriselPageItem* item)
     clone->m_nPaddingRight = m_nPaddingRight;
     clone->m_nPaddingBottom = m_nPaddingBottom;
 
-    clone->m_Buffer.SetBasicStyle(GetDefaultTextStyle(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)));
+    clone->m_Buffer.SetBasicStyle(GetDefaultTextStyle(WindowTextColour()));
     clone->m_Buffer.SetDefaultStyle(wxRichTextAttr());
     clone->m_Buffer.SetStyleSheet(GetStyleSheet());
     wxMemoryBuffer xml;
@@ -601,7 +629,7 @@ bool CWebText::Serialize(wxSerialize& ar)
     }
 
     const int version = CBriselDoc::GetFileVersion(ar);
-    m_Buffer.SetBasicStyle(GetDefaultTextStyle(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)));
+    m_Buffer.SetBasicStyle(GetDefaultTextStyle(WindowTextColour()));
     m_Buffer.SetStyleSheet(GetStyleSheet());
     wxMemoryBuffer xml;
     if (ar.Read(xml))

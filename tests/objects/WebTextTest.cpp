@@ -744,6 +744,10 @@ TEST(WebTextOutput, TextFormIsTheWritersHtmlWithTheCustomHtmlAround)
     text->m_strAfterTag = "<!-- after -->";
     EXPECT_EQ(text->GetHTMLCode(false), "<!-- before -->" + body + "<!-- after -->");
     EXPECT_EQ(text->GetHTMLCode(true), body);
+    // Local files are linked where publishing puts them.
+    CBufferBuilder(text->m_Buffer).Paragraph({{"doc", Font() + Link(CRichTextLink("file:///home/me/docs/brochure.pdf"))}});
+    EXPECT_NE(text->GetHTMLCode(true).Find("<a href=\"./brochure.pdf\">doc</a>"), wxNOT_FOUND)
+        << text->GetHTMLCode(true);
     // The stored mode 2 carries line heights from the layout.
     text->m_nCompatibility = 2;
     EXPECT_NE(text->GetHTMLCode(true).Find("line-height:"), wxNOT_FOUND) << text->GetHTMLCode(true);
@@ -978,6 +982,9 @@ TEST(WebTextFiles, LinkedFilesOutsideTheProjectAreNeverPublished)
         EXPECT_EQ(text->CopyObjectSpecificFiles(folder, false), c.published) << c.what;
         wxArrayString written;
         wxDir::GetAllFiles(site.Path(), &written);
+        const bool copied = wxFileName::FileExists(site.File("brochure.pdf"));
+        EXPECT_EQ(copied, c.published && wxString(c.what) != "missing file" && wxString(c.what) != "web address")
+            << c.what;
         for (const wxString& file : written)
         {
             EXPECT_FALSE(file.EndsWith("secret.txt")) << c.what;
