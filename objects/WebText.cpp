@@ -111,7 +111,9 @@ bool EncodeImage(wxImage& image, int imageType, wxOutputStream& out)
 // colours can be asked for.
 bool IsGuiRunning()
 {
-    return wxTheApp && wxTheApp->IsGUI();
+    // wxTheApp would cast a console application to the GUI class.
+    const wxAppConsole* app = wxAppConsole::GetInstance();
+    return app && app->IsGUI();
 }
 
 wxColour WindowTextColour()

@@ -21,6 +21,7 @@
 #include <wx/mstream.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -1031,4 +1032,75 @@ TEST(WebText, AssetsAreTheBackgroundPictureThenTheLinkedFiles)
     text.SetAssetFileName(0, replacement);
     EXPECT_EQ(text.m_strBackgroundImage, "/pictures/new.png");
     EXPECT_TRUE(text.m_bAssetsModified);
+}
+
+// ---- Through the project file ------------------------------------------------------------
+
+namespace
+{
+// A project whose page holds texts with links, a list, line boxes and a
+// picture form.
+void FillTextProject(CBriselDoc& doc)
+{
+    CBriselPageItem* item = new CBriselPageItem;
+    item->m_strName = "index";
+    item->m_nPageID = 0;
+    item->m_Page.m_pDoc = &doc;
+    item->m_Page.m_pPageItem = item;
+    item->m_Page.m_strName = "index";
+    item->m_Page.m_dtLastChange = wxDateTime(1, wxDateTime::Jan, 2024);
+    doc.m_arrPageItems.push_back(item);
+
+    CWebText* text = new CWebText(wxRect(10, 10, 300, 120));
+    doc.Add(item, text);
+    CBufferBuilder(text->m_Buffer)
+        .Paragraph({{"Hello ", Font()}, {"world", Font() + Bold() + Link(kFullLink)}}, Aligned(wxTEXT_ALIGNMENT_CENTRE))
+        .Text("item", Bullet(100));
+    text->m_nCompatibility = 1;
+
+    CWebText* picture = new CWebText(wxRect(10, 200, 100, 50));
+    doc.Add(item, picture);
+    CBufferBuilder(picture->m_Buffer).Paragraph({{"as picture", Font("Verdana", 12, *wxBLUE)}});
+    picture->m_bPublishAsImage = true;
+    picture->m_nImageType = CWebText::ImageJPG;
+    picture->m_strUniqueName = "img0001.jpg";
+}
+} // namespace
+
+TEST(WebTextArchive, TextsGoThroughTheProjectFileUnchanged)
+{
+    // Also a seed of the project fuzzer; written again with BRISEL_WRITE_FIXTURES=1.
+    const wxString seed = testutil::FixturePath("fuzz/project/text-objects.brs");
+    wxString error;
+    testutil::CTempDir dir;
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        // Written as it is once opened: a loaded text keeps the basic style
+        // that reading gives it.
+        CBriselDoc made;
+        FillTextProject(made);
+        ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
+        ASSERT_TRUE(opened.SaveProject(seed, error)) << error;
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(seed, error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    const std::vector<CBriselObject*>& objects = doc.m_arrPageItems[0]->m_Page.m_arrObjects;
+    ASSERT_EQ(objects.size(), 2u);
+    CWebText* text = dynamic_cast<CWebText*>(objects[0]);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->m_Buffer.GetText(), "Hello world\nitem");
+    ASSERT_EQ(LinksOf(text->m_Buffer).size(), 1u);
+    EXPECT_TRUE(LinksOf(text->m_Buffer)[0] == kFullLink);
+    EXPECT_EQ(text->m_nCompatibility, 1);
+    CWebText* picture = dynamic_cast<CWebText*>(objects[1]);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->m_bPublishAsImage);
+    EXPECT_EQ(picture->m_strUniqueName, "img0001.jpg");
+
+    const wxString again = dir.File("again.brs");
+    ASSERT_TRUE(doc.SaveProject(again, error)) << error;
+    EXPECT_EQ(testutil::Hex(testutil::FileBytes(seed)), testutil::Hex(testutil::FileBytes(again)));
 }
