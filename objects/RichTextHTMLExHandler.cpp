@@ -8,6 +8,7 @@
 #include "model/Style.h"
 #include "objects/RichTextLink.h"
 
+#include <wx/app.h>
 #include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -319,6 +320,11 @@ void wxRichTextHTMLExHandler::WriteRun(wxRichTextParagraph* paragraph, wxRichTex
 
 int wxRichTextHTMLExHandler::TenthsMMToPixels(wxRichTextParagraph* paragraph, int tenthsMM)
 {
+    // Measured on the screen, like the editor; without a display at the
+    // common 96 dots per inch.
+    const wxAppConsole* app = wxAppConsole::GetInstance();
+    if (!app || !app->IsGUI())
+        return wxRichTextObject::ConvertTenthsMMToPixels(96, tenthsMM);
     wxScreenDC dc;
     return paragraph->ConvertTenthsMMToPixels(dc, tenthsMM);
 }
