@@ -7,6 +7,7 @@
 // needs a window, and nothing below the canvas opens a message box.
 #pragma once
 
+#include <wx/string.h>
 #include <wx/treebase.h>
 
 class wxTreeCtrl;
@@ -55,6 +56,15 @@ public:
     virtual wxTreeCtrl* GetSiteManagerTree() { return nullptr; }
     // The page item behind a node of the site-manager tree; null for the root.
     virtual CBriselPageItem* GetPageItem(const wxTreeItemId& /*node*/) { return nullptr; }
+
+    // The modal "Object HTML" dialog, parented to the main window: shows
+    // html as its preview and lets the user edit the four texts (restricted
+    // hides the inside-tag and custom-style texts). True when it ends with OK.
+    virtual bool EditObjectHtml(const wxString& /*html*/, wxString& /*beforeTag*/, wxString& /*insideTag*/,
+                                wxString& /*afterTag*/, wxString& /*customStyle*/, bool /*restricted*/)
+    {
+        return false;
+    }
 
     // Property inspector: forgets the object shown and fills it again.
     virtual void RefreshPropertyGrid(CBriselView* /*view*/) {}

@@ -218,21 +218,82 @@ CBriselObject* CBriselObject::Clone(CBriselDoc* doc, CBriselPageItem* item)
 {
     CBriselObject* clone = new CBriselObject(m_rect);
     CloneBaseMembers(clone);
-    if (doc)
+    if (doc && item)
         doc->Add(item, clone);
-    // TODO(base): the clone takes back this object's ids and name
+    // The copy answers to this object's id, container and name, whatever
+    // the document gave it.
+    clone->m_nObjectID = m_nObjectID;
+    clone->m_nContainerID = m_nContainerID;
+    clone->m_strID = m_strID;
     return clone;
 }
 
-void CBriselObject::Remove(CBriselPageItem* /*item*/)
+void CBriselObject::Remove(CBriselPageItem* item)
 {
-    // TODO(base): tell the container to forget this object
+    if (m_nContainerID != -1 && m_pDoc)
+    {
+        CBriselObject* container = m_pDoc->GetObjectFromID(item, m_nContainerID);
+        if (container && container->IsKindOf(wxCLASSINFO(CWebForm)))
+            static_cast<CWebForm*>(container)->RemoveObject(m_nObjectID);
+    }
     delete this;
 }
 
-void CBriselObject::CloneBaseMembers(CBriselObject* /*target*/)
+void CBriselObject::CloneBaseMembers(CBriselObject* target)
 {
-    // TODO(base): copy the shared members and the three lists
+    if (!target || target == this)
+        return;
+    target->m_nHorizontalAlign = m_nHorizontalAlign;
+    target->m_nVerticalAlign = m_nVerticalAlign;
+    target->m_strBeforeTag = m_strBeforeTag;
+    target->m_strInsideTag = m_strInsideTag;
+    target->m_strAfterTag = m_strAfterTag;
+    target->m_nOpacity = m_nOpacity;
+    target->m_colFill = m_colFill;
+    // Without the flag a pasted object would lose its background colour.
+    target->m_bTransparent = m_bTransparent;
+    target->m_strBackgroundImage = m_strBackgroundImage;
+    target->m_strBackgroundSize = m_strBackgroundSize;
+    target->m_nFillType = m_nFillType;
+    target->m_nImageRepeat = m_nImageRepeat;
+    target->m_nImageHorizontalPos = m_nImageHorizontalPos;
+    target->m_nImageVerticalPos = m_nImageVerticalPos;
+    target->m_colFill2 = m_colFill2;
+    target->m_nGradientOption = m_nGradientOption;
+    target->m_nGradientStyle = m_nGradientStyle;
+    target->m_strGradientName = m_strGradientName;
+    target->m_bColorBehindImage = m_bColorBehindImage;
+    target->m_bVisible = m_bVisible;
+    target->m_strStyle = m_strStyle;
+    target->m_strTabIndex = m_strTabIndex;
+    target->m_colText = m_colText;
+    target->m_colBorder = m_colBorder;
+    target->m_nBorderWidth = m_nBorderWidth;
+    target->m_nBorderStyle = m_nBorderStyle;
+    target->m_nBorderRadius = m_nBorderRadius;
+    target->m_strCustomStyle = m_strCustomStyle;
+    target->m_nShadowBlur = m_nShadowBlur;
+    target->m_nShadowOffsetX = m_nShadowOffsetX;
+    target->m_nShadowOffsetY = m_nShadowOffsetY;
+    target->m_colShadow = m_colShadow;
+    target->m_nPaddingLeft = m_nPaddingLeft;
+    target->m_nPaddingTop = m_nPaddingTop;
+    target->m_nPaddingRight = m_nPaddingRight;
+    target->m_nPaddingBottom = m_nPaddingBottom;
+    target->m_nMarginLeft = m_nMarginLeft;
+    target->m_nMarginTop = m_nMarginTop;
+    target->m_nMarginRight = m_nMarginRight;
+    target->m_nMarginBottom = m_nMarginBottom;
+    target->m_bIncludeVisibility = m_bIncludeVisibility;
+    // Copy and paste keep the rotation of what was copied.
+    target->m_nAngle = m_nAngle;
+
+    target->m_arrEvents.DoEmpty();
+    for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
+        target->m_arrEvents.Add(m_arrEvents[i]);
+    target->m_arrAnimations = m_arrAnimations;
+    target->m_arrTransitions = m_arrTransitions;
+    target->m_bRenderDirty = true;
 }
 
 void CBriselObject::DrawWarningIcon(wxDC* /*dc*/)
@@ -241,7 +302,78 @@ void CBriselObject::DrawWarningIcon(wxDC* /*dc*/)
 
 bool CBriselObject::Serialize(wxSerialize& ar)
 {
-    // TODO(base): write and read the common record with its version gates
+    if (ar.IsStoring())
+    {
+        // Writers always write the newest layout.
+        ar << m_nObjectID << m_nContainerID << m_nGroupID;
+        ar << m_rect.x << m_rect.y << m_rect.width << m_rect.height;
+        SerializeColor(ar, m_colFill);
+        ar << m_bTransparent << m_nHorizontalAlign << m_nVerticalAlign;
+        ar << m_strAfterTag << m_strInsideTag << m_strBeforeTag;
+        ar << m_bLocked << m_strID << m_bVisible << m_nAngle;
+        m_arrEvents.SerializeRecords(ar, CEventEx::MinStoredBytes);
+        ar << m_bAssetsModified << m_bFilesModified;
+        ar << m_strStyle << m_nBorderStyle << m_nReserved << m_strTabIndex;
+        ar << m_nFillType << m_nImageRepeat << m_nImageHorizontalPos << m_nImageVerticalPos;
+        ar << m_bSkipOwnFiles;
+        // Version 120
+        ar << m_strCustomStyle << m_nOpacity << m_nBorderRadius;
+        ar << m_nShadowBlur << m_nShadowOffsetX << m_nShadowOffsetY;
+        SerializeColor(ar, m_colShadow);
+        SerializeColor(ar, m_colFill2);
+        ar << m_strGradientName << m_nGradientStyle << m_bColorBehindImage;
+        // Version 188
+        ar << m_nPaddingLeft << m_nPaddingTop << m_nPaddingRight << m_nPaddingBottom;
+        // Version 290
+        ar << m_nMarginLeft << m_nMarginTop << m_nMarginRight << m_nMarginBottom;
+        ar << m_bIncludeVisibility;
+        m_arrTransitions.SerializeRecords(ar, CTransition::MinStoredBytes);
+        m_arrAnimations.SerializeRecords(ar, CAnimation::MinStoredBytes);
+        ar << m_strBackgroundSize;
+        return ar.IsOk();
+    }
+
+    m_pDoc = static_cast<CBriselDoc*>(ar.GetUserData());
+    const int version = CBriselDoc::GetFileVersion(ar);
+
+    ar >> m_nObjectID >> m_nContainerID >> m_nGroupID;
+    ar >> m_rect.x >> m_rect.y >> m_rect.width >> m_rect.height;
+    SerializeColor(ar, m_colFill);
+    ar >> m_bTransparent >> m_nHorizontalAlign >> m_nVerticalAlign;
+    ar >> m_strAfterTag >> m_strInsideTag >> m_strBeforeTag;
+    ar >> m_bLocked >> m_strID >> m_bVisible >> m_nAngle;
+    // The list stops at its first damaged record; a count the stream cannot
+    // hold creates nothing.
+    m_arrEvents.SerializeRecords(ar, CEventEx::MinStoredBytes);
+    ar >> m_bAssetsModified >> m_bFilesModified;
+    ar >> m_strStyle >> m_nBorderStyle >> m_nReserved >> m_strTabIndex;
+    ar >> m_nFillType >> m_nImageRepeat >> m_nImageHorizontalPos >> m_nImageVerticalPos;
+    ar >> m_bSkipOwnFiles;
+
+    if (version >= 120)
+    {
+        ar >> m_strCustomStyle >> m_nOpacity >> m_nBorderRadius;
+        ar >> m_nShadowBlur >> m_nShadowOffsetX >> m_nShadowOffsetY;
+        SerializeColor(ar, m_colShadow);
+        SerializeColor(ar, m_colFill2);
+        ar >> m_strGradientName >> m_nGradientStyle >> m_bColorBehindImage;
+    }
+    if (version >= 188)
+        ar >> m_nPaddingLeft >> m_nPaddingTop >> m_nPaddingRight >> m_nPaddingBottom;
+    if (version >= 290)
+    {
+        ar >> m_nMarginLeft >> m_nMarginTop >> m_nMarginRight >> m_nMarginBottom;
+        ar >> m_bIncludeVisibility;
+        m_arrTransitions.SerializeRecords(ar, CTransition::MinStoredBytes);
+        m_arrAnimations.SerializeRecords(ar, CAnimation::MinStoredBytes);
+        ar >> m_strBackgroundSize;
+    }
+    else if (m_pDoc)
+    {
+        // Older projects had no per-object choice: the site's default applies.
+        m_bIncludeVisibility = m_pDoc->m_bIncludeVisibility;
+    }
+    m_bRenderDirty = true;
     return ar.IsOk();
 }
 

@@ -11,7 +11,8 @@
 //
 // The implementation is split by concern:
 //   BriselObject.cpp          model, archive layout, copying, removal
-//   BriselObjectGeometry.cpp  handles, tracker, hit tests, moving, drawing aids
+//   BriselObjectGeometry.cpp  handles, tracker, hit tests, moving, container
+//                             walks, shadow room, drawing aids
 //   BriselObjectScript.cpp    internal links, event statements and attributes
 //   BriselObjectStyle.cpp     fills, backgrounds, box shadow, named-style getters,
 //                             transition/animation/margin CSS, look-ups by ID
@@ -218,8 +219,9 @@ public:
     // ---- Model, archive, copying (BriselObject.cpp) ------------------------
 
     void DestroyBoxShadow();
-    // Copies the shared members into target (not the ids, name, rectangle,
-    // angle, locked flag, reserved int, skip-own-files flag or change flags).
+    // Copies the shared members, the angle included, into target (not the
+    // ids, name, rectangle, locked flag, reserved int, skip-own-files flag or
+    // change flags).
     void CloneBaseMembers(CBriselObject* target);
     void DrawWarningIcon(wxDC* dc);
 
@@ -227,6 +229,9 @@ public:
 
     // The 6 x 6 hit rectangle of a handle, rotated with the object.
     wxRect GetHandleRect(int handle, CBriselView* view);
+    // The stock resize cursor of a handle of an object turned by angle
+    // degrees; wxCURSOR_NONE for a handle outside 1 to 8.
+    static wxStockCursor GetHandleCursorId(int handle, int angle);
     // The visible flag of the object and of every container above it.
     bool IsVisible();
     // Asks the document to redraw its views; nothing without a document.

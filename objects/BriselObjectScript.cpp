@@ -53,11 +53,6 @@ bool CBriselObject::IncludePopupScript(const wxString& /*text*/)
     return false;
 }
 
-bool CBriselObject::IsParentVisible()
-{
-    // TODO(base): tab panels that are not shown hide their children
-    return true;
-}
 
 void CBriselObject::UpdateEventRefferers(wxString& /*oldName*/, wxString& /*newName*/)
 {

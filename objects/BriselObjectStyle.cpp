@@ -86,12 +86,6 @@ void CBriselObject::DrawBoxShadowRect(wxDC* /*dc*/, wxRect& /*rect*/, bool /*who
     // TODO(base): the shadow of another rectangle
 }
 
-int CBriselObject::GetExtraSpace()
-{
-    // TODO(base): room the box shadow needs outside the rectangle
-    return 0;
-}
-
 void CBriselObject::ProperyInsertShadow(wxPropertyGridPage* /*page*/)
 {
     // TODO(base): the "Shadow" rows

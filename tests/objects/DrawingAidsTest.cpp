@@ -1,0 +1,396 @@
+// What page objects draw on the canvas besides themselves (selection handles,
+// outlines, ID labels), the Object HTML editing hook and the publish
+// sub-folder an object's file goes to.
+#include "app/AppSettings.h"
+#include "common/TestHelpers.h"
+#include "core/GeometryHelpers.h"
+#include "objects/BriselObject.h"
+#include "objects/DrawLine.h"
+#include "objects/DrawPolygon.h"
+#include "tests/objects/ObjectTestPage.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+
+#include <memory>
+
+using objecttest::CRecordingUi;
+using objecttest::CTestPage;
+
+namespace
+{
+const wxColour kCanvasColour(0, 0, 128);
+const std::string kCanvas = "rgb(0, 0, 128)";
+const std::string kWhite = "rgb(255, 255, 255)";
+const std::string kGreen = "rgb(0, 255, 0)";
+
+// Draws on a 200 x 200 canvas of kCanvas and returns what was drawn.
+template <class Draw>
+wxImage Render(Draw draw)
+{
+    wxBitmap bitmap(200, 200, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(kCanvasColour));
+        dc.Clear();
+        draw(dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
+// Colours compared as text, which failure messages show readably.
+std::string Rgb(const wxColour& colour)
+{
+    return wxString::Format("rgb(%d, %d, %d)", colour.Red(), colour.Green(), colour.Blue()).ToStdString();
+}
+
+std::string Pixel(const wxImage& image, int x, int y)
+{
+    return Rgb(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)));
+}
+
+// The colour at the middle of each of the eight handles.
+std::vector<std::string> HandleMiddles(const wxImage& image, CBriselObject& object)
+{
+    std::vector<std::string> colours;
+    for (int handle = 1; handle <= 8; ++handle)
+    {
+        const wxRect r = object.GetHandleRect(handle, nullptr);
+        colours.push_back(Pixel(image, r.x + 3, r.y + 3));
+    }
+    return colours;
+}
+} // namespace
+
+TEST(SelectionTracker, HandlesDrawnForEachObjectShapeAndMode)
+{
+    const std::string o = kCanvas; // not drawn
+    const std::string W = kWhite;
+    const std::string G = kGreen;
+    struct Case
+    {
+        const char* what;
+        const wxClassInfo* kind;
+        wxRect rect;
+        int angle;
+        bool rotateTool;
+        bool rotatable;
+        TrackerState state;
+        std::vector<std::string> handles; // 1 to 8
+    };
+    const Case cases[] = {
+        {"selected", wxCLASSINFO(CBriselObject), {20, 20, 100, 50}, 0, false, false, TrackerSelected,
+         {W, W, W, W, W, W, W, W}},
+        {"active", wxCLASSINFO(CBriselObject), {20, 20, 100, 50}, 0, false, false, TrackerActive,
+         {W, W, W, W, W, W, W, W}},
+        {"not selected", wxCLASSINFO(CBriselObject), {20, 20, 100, 50}, 0, false, false, TrackerNormal,
+         {o, o, o, o, o, o, o, o}},
+        {"narrow", wxCLASSINFO(CBriselObject), {20, 20, 15, 40}, 0, false, false, TrackerSelected,
+         {W, o, W, W, W, o, W, W}},
+        {"low", wxCLASSINFO(CBriselObject), {20, 20, 40, 15}, 0, false, false, TrackerSelected,
+         {W, W, W, o, W, W, W, o}},
+        {"narrow and low", wxCLASSINFO(CBriselObject), {20, 20, 18, 18}, 0, false, false, TrackerSelected,
+         {W, o, W, o, W, o, W, o}},
+        {"19 pixels", wxCLASSINFO(CBriselObject), {20, 20, 19, 19}, 0, false, false, TrackerSelected,
+         {W, W, W, W, W, W, W, W}},
+        {"small line", wxCLASSINFO(CDrawLine), {20, 20, 15, 15}, 0, false, false, TrackerSelected,
+         {W, W, W, W, W, W, W, W}},
+        {"small polygon", wxCLASSINFO(CDrawPolygon), {20, 20, 15, 15}, 0, false, false, TrackerSelected,
+         {W, W, W, W, W, W, W, W}},
+        {"rotate mode", wxCLASSINFO(CBriselObject), {20, 20, 100, 50}, 0, true, true, TrackerSelected,
+         {G, o, G, o, G, o, G, o}},
+        {"rotate tool, object cannot turn", wxCLASSINFO(CBriselObject), {20, 20, 100, 50}, 0, true, false,
+         TrackerSelected, {W, W, W, W, W, W, W, W}},
+        {"turned", wxCLASSINFO(CBriselObject), {50, 70, 100, 50}, 90, false, false, TrackerSelected,
+         {W, W, W, W, W, W, W, W}},
+        {"turned, rotate mode", wxCLASSINFO(CBriselObject), {50, 70, 100, 50}, 30, true, true, TrackerSelected,
+         {G, o, G, o, G, o, G, o}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CRecordingUi ui;
+        ui.m_bRotateTool = c.rotateTool;
+        std::unique_ptr<CBriselObject> object(static_cast<CBriselObject*>(c.kind->CreateObject()));
+        object->m_rect = c.rect;
+        object->m_nAngle = c.angle;
+        object->m_bRotatable = c.rotatable;
+
+        const wxImage image = Render([&](wxDC& dc) { object->DrawTracker(&dc, c.state); });
+        const std::vector<std::string> drawn = HandleMiddles(image, *object);
+        for (size_t i = 0; i < drawn.size(); ++i)
+            EXPECT_EQ(drawn[i], c.handles[i]) << "handle " << i + 1;
+        if (c.state == TrackerSelected && !c.rotateTool)
+        {
+            // The grey frame of handle 1 (the middle of a side: corners are smoothed).
+            const wxRect r = object->GetHandleRect(1, nullptr);
+            EXPECT_EQ(Pixel(image, r.x, r.y + 3), "rgb(100, 100, 100)");
+        }
+    }
+}
+
+TEST(SelectionTracker, NoDeviceContextDrawsNothing)
+{
+    CBriselObject object(wxRect(0, 0, 50, 50));
+    object.DrawTracker(nullptr, TrackerSelected);
+    object.DrawOutline(nullptr);
+    wxRect rect(0, 0, 50, 50);
+    object.DrawID(nullptr, rect, *wxRED);
+}
+
+TEST(ObjectOutline, DrawnInTheGuideColourAroundThePublishedRectangle)
+{
+    struct Case
+    {
+        wxRect rect;
+        wxColour guide;
+    };
+    const Case cases[] = {
+        {{10, 10, 50, 30}, wxColour(192, 192, 192)},
+        {{40, 50, -20, -30}, wxColour(255, 0, 255)}, // a rectangle dragged up and left
+    };
+    const wxColour savedGuide = GetAppSettings().m_colGuide;
+    for (const Case& c : cases)
+    {
+        GetAppSettings().m_colGuide = c.guide;
+        CBriselObject object(c.rect);
+        wxRect r = c.rect;
+        NormalizeRect(r);
+        const wxImage image = Render([&](wxDC& dc) { object.DrawOutline(&dc); });
+        const int right = r.x + r.width - 1;
+        const int bottom = r.y + r.height - 1;
+        // The middle of each side (corners are smoothed).
+        EXPECT_EQ(Pixel(image, r.x, r.y + r.height / 2), Rgb(c.guide));
+        EXPECT_EQ(Pixel(image, right, r.y + r.height / 2), Rgb(c.guide));
+        EXPECT_EQ(Pixel(image, r.x + r.width / 2, r.y), Rgb(c.guide));
+        EXPECT_EQ(Pixel(image, r.x + r.width / 2, bottom), Rgb(c.guide));
+        EXPECT_EQ(Pixel(image, r.x + r.width / 2, r.y + r.height / 2), kCanvas); // nothing filled
+        EXPECT_EQ(Pixel(image, right + 1, bottom + 1), kCanvas);
+        EXPECT_EQ(Pixel(image, r.x - 1, r.y - 1), kCanvas);
+    }
+    GetAppSettings().m_colGuide = savedGuide;
+}
+
+TEST(ObjectIDLabel, LabelSitsInsideTheTopLeftCornerAndIsCutAtTheObjectsEdge)
+{
+    struct Case
+    {
+        const char* what;
+        wxString id;
+        wxRect rect;
+    };
+    const Case cases[] = {
+        {"short name", "Shape1", {20, 30, 150, 60}},
+        {"name wider than the object", "AVeryLongObjectNameIndeed123", {20, 30, 25, 60}},
+        {"object lower than the text", "Shape1", {20, 30, 150, 6}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CBriselObject object(c.rect);
+        object.m_strID = c.id;
+        wxRect rect = c.rect;
+        const wxColour red(255, 0, 0);
+        const wxImage image = Render([&](wxDC& dc) { object.DrawID(&dc, rect, red); });
+
+        EXPECT_EQ(Pixel(image, c.rect.x, c.rect.y), kCanvas);         // one pixel in from the corner
+        EXPECT_EQ(Pixel(image, c.rect.x + 1, c.rect.y + 1), Rgb(red)); // the label box
+        // Nothing beyond the object's width and height (the box starts one pixel in).
+        int drawnRight = -1;
+        int drawnBottom = -1;
+        for (int y = 0; y < 200; ++y)
+        {
+            for (int x = 0; x < 200; ++x)
+            {
+                if (Pixel(image, x, y) != kCanvas)
+                {
+                    drawnRight = std::max(drawnRight, x);
+                    drawnBottom = std::max(drawnBottom, y);
+                }
+            }
+        }
+        EXPECT_LE(drawnRight, c.rect.x + c.rect.width);
+        EXPECT_LE(drawnBottom, c.rect.y + c.rect.height);
+        // The white text is there.
+        bool text = false;
+        for (int y = c.rect.y; y <= drawnBottom; ++y)
+            for (int x = c.rect.x; x <= drawnRight; ++x)
+                text = text || Pixel(image, x, y) == kWhite;
+        EXPECT_TRUE(text);
+    }
+}
+
+TEST(ObjectIDLabel, EmptyObjectRectangleDrawsNothing)
+{
+    CBriselObject object;
+    object.m_strID = "Shape1";
+    for (wxRect rect : {wxRect(10, 10, 0, 20), wxRect(10, 10, 20, 0), wxRect(10, 10, -5, 20)})
+    {
+        const wxImage image = Render([&](wxDC& dc) { object.DrawID(&dc, rect, *wxRED); });
+        EXPECT_EQ(Pixel(image, 11, 11), kCanvas);
+    }
+}
+
+TEST(ObjectHtmlDialog, OkCopiesTheTextsBackAndMarksThePageModified)
+{
+    struct Case
+    {
+        const char* what;
+        bool pressOK;
+        bool restricted;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"cancelled", false, false, false},
+        {"OK with edits", true, false, true},
+        {"OK with nothing changed", true, false, false},
+        {"restricted, OK with edits", true, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CTestPage page;
+        CRecordingUi ui;
+        CBriselObject* object = page.Add(new CBriselObject(wxRect(0, 0, 10, 10)), 1);
+        object->m_strBeforeTag = "<b>";
+        object->m_strInsideTag = "title=\"x\"";
+        object->m_strAfterTag = "</b>";
+        object->m_strCustomStyle = "color:red;";
+        object->m_bRestrictedHTML = c.restricted;
+        page.doc.Modify(false);
+
+        ui.m_bPressOK = c.pressOK;
+        ui.m_strTypedBefore = c.changed ? "<i>" : "<b>";
+        ui.m_strTypedInside = c.changed ? "lang=\"de\"" : "title=\"x\"";
+        ui.m_strTypedAfter = c.changed ? "</i>" : "</b>";
+        ui.m_strTypedStyle = c.changed ? "color:blue;" : "color:red;";
+
+        object->OnEditHTML();
+
+        EXPECT_EQ(ui.m_nDialogs, 1);
+        EXPECT_EQ(ui.m_bShownRestricted, c.restricted);
+        EXPECT_EQ(ui.m_strShownBefore, "<b>");
+        EXPECT_EQ(ui.m_strShownInside, "title=\"x\"");
+        EXPECT_EQ(ui.m_strShownAfter, "</b>");
+        EXPECT_EQ(ui.m_strShownStyle, "color:red;");
+
+        const bool edited = c.pressOK && c.changed;
+        EXPECT_EQ(object->m_strBeforeTag, edited ? "<i>" : "<b>");
+        EXPECT_EQ(object->m_strAfterTag, edited ? "</i>" : "</b>");
+        // The restricted dialog does not show these: they never change.
+        EXPECT_EQ(object->m_strInsideTag, edited && !c.restricted ? "lang=\"de\"" : "title=\"x\"");
+        EXPECT_EQ(object->m_strCustomStyle, edited && !c.restricted ? "color:blue;" : "color:red;");
+        EXPECT_EQ(page.doc.IsModified(), c.pressOK);
+    }
+}
+
+TEST(ObjectHtmlDialog, NothingHappensWithoutTheMainWindow)
+{
+    CTestPage page;
+    CBriselObject* object = page.Add(new CBriselObject(wxRect(0, 0, 10, 10)), 1);
+    object->m_strBeforeTag = "<b>";
+    page.doc.Modify(false);
+    object->OnEditHTML();
+    EXPECT_EQ(object->m_strBeforeTag, "<b>");
+    EXPECT_FALSE(page.doc.IsModified());
+}
+
+namespace
+{
+// The names in a folder, sorted.
+std::vector<wxString> Entries(const wxString& folder)
+{
+    std::vector<wxString> names;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.IsOpened() && dir.GetFirst(&name); more; more = dir.GetNext(&name))
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
+TEST(PublishSubFolder, FileTypeDecidesTheFolderWhichIsCreatedWhenMissing)
+{
+    struct Case
+    {
+        const char* file;
+        const char* subFolder;
+        std::vector<wxString> created;
+    };
+    const Case cases[] = {
+        {"photo.png", "images", {"images"}},
+        {"/home/user/site/Photo.JPG", "images", {"images"}},
+        {"script.js", "js", {"js"}},
+        {"notes.txt", "", {}},
+        {"README", "", {}},
+        {"", "", {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        testutil::CTempDir temp;
+        wxString destination = temp.Path();
+        CBriselObject object;
+        EXPECT_EQ(object.PrepareImagesFolder(destination, c.file), c.subFolder);
+        EXPECT_EQ(Entries(temp.Path()), c.created);
+    }
+}
+
+TEST(PublishSubFolder, MissingPublishFolderIsCreatedWithItsParents)
+{
+    testutil::CTempDir temp;
+    CBriselObject object;
+    for (const char* file : {"photo.gif", "notes.txt"})
+    {
+        wxString destination = temp.File(wxString("site-") + file) + "/publish";
+        const wxString subFolder = object.PrepareImagesFolder(destination, file);
+        const wxString folder = subFolder.empty() ? destination : destination + "/" + subFolder;
+        EXPECT_TRUE(wxDirExists(folder)) << folder;
+    }
+    // A destination that ends in a separator gets no second one.
+    wxString destination = temp.File("ends-in-slash") + "/";
+    EXPECT_EQ(object.PrepareImagesFolder(destination, "a.bmp"), "images");
+    EXPECT_TRUE(wxDirExists(temp.File("ends-in-slash/images")));
+}
+
+TEST(PublishSubFolder, SubFolderSettingNeverLeadsOutOfThePublishFolder)
+{
+    const wxArrayString saved = GetAppSettings().m_arrFileTypes;
+    testutil::CTempDir temp;
+    wxString destination = temp.File("publish");
+    ASSERT_TRUE(wxFileName::Mkdir(destination));
+    CBriselObject object;
+
+    struct Case
+    {
+        const char* setting;
+        const char* subFolder;
+    };
+    const Case cases[] = {
+        {"png|../outside", ""}, {"png|/tmp/absolute", ""}, {"png|a/../../b", ""},
+        {"png|assets/img", "assets/img"}, {"png|..hidden", "..hidden"},
+    };
+    for (const Case& c : cases)
+    {
+        GetAppSettings().m_arrFileTypes.Clear();
+        GetAppSettings().m_arrFileTypes.Add(c.setting);
+        EXPECT_EQ(object.PrepareImagesFolder(destination, "photo.png"), c.subFolder) << c.setting;
+    }
+    GetAppSettings().m_arrFileTypes = saved;
+    EXPECT_EQ(Entries(temp.Path()), std::vector<wxString>{"publish"});
+    EXPECT_EQ(Entries(destination), (std::vector<wxString>{"..hidden", "assets"}));
+}
+
+TEST(PublishSubFolder, NoPublishFolderCreatesNothing)
+{
+    CBriselObject object;
+    wxString destination;
+    EXPECT_EQ(object.PrepareImagesFolder(destination, "photo.png"), "images");
+    EXPECT_FALSE(wxDirExists("images"));
+}
