@@ -249,6 +249,75 @@ wxString ToSafeAttribute(const wxString& text)
     return out;
 }
 
+namespace
+{
+void AppendHexEscape(wxString& out, const char* prefix, unsigned long value, int digits)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    out += prefix;
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+        out += static_cast<wchar_t>(hex[(value >> shift) & 0xF]);
+}
+} // namespace
+
+wxString EscapeJSString(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    const size_t length = text.length();
+    for (size_t i = 0; i < length; ++i)
+    {
+        const wxUniChar::value_type code = text[i].GetValue();
+        switch (code)
+        {
+        case '\\':
+            out += wxS("\\\\");
+            break;
+        case '\'':
+            out += wxS("\\'");
+            break;
+        case '"':
+            out += wxS("\\\"");
+            break;
+        case '\r':
+            out += wxS("\\r");
+            break;
+        case '\n':
+            out += wxS("\\n");
+            break;
+        case '\t':
+            out += wxS("\\t");
+            break;
+        case '<':
+            if (i + 1 < length && text[i + 1] == '/')
+            {
+                out += wxS("<\\/");
+                ++i;
+            }
+            else if (text.compare(i, 4, wxS("<!--")) == 0)
+                out += wxS("\\x3C");
+            else
+                out += L'<';
+            break;
+        default:
+            if (code < 0x20 || code == 0x7F)
+                AppendHexEscape(out, "\\x", code, 2);
+            else if (code > 0x7F && code <= 0xFFFF)
+                AppendHexEscape(out, "\\u", code, 4);
+            else if (code > 0xFFFF)
+            {
+                // Outside the basic plane JavaScript strings hold a surrogate pair.
+                const unsigned long value = code - 0x10000;
+                AppendHexEscape(out, "\\u", 0xD800 + (value >> 10), 4);
+                AppendHexEscape(out, "\\u", 0xDC00 + (value & 0x3FF), 4);
+            }
+            else
+                out += static_cast<wchar_t>(code);
+        }
+    }
+    return out;
+}
+
 wxString FromSafeAttribute(const wxString& text)
 {
     wxHtmlEntitiesParser parser;

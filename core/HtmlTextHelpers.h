@@ -24,6 +24,13 @@ const SHtmlEntity* GetHtmlEntityTable(size_t& count);
 // code above 127 a decimal reference; everything else is copied.
 wxString ToSafeAttribute(const wxString& text);
 
+// The inside of a single- or double-quoted JavaScript string literal: \ ' "
+// and control characters become escapes, "</" becomes "<\/" and "<!--"
+// "\x3C!--" (so that the text can neither end nor confuse a script element),
+// and characters beyond ASCII become \uXXXX escapes, so that the literal
+// means the same whatever character set the page is published in.
+wxString EscapeJSString(const wxString& text);
+
 // Resolves every named and numeric character reference. References to
 // code points that cannot exist (surrogates, beyond U+10FFFF) become U+FFFD,
 // as in a browser, so that the text still converts to UTF-8.

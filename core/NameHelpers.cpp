@@ -123,6 +123,35 @@ void FixID(wxString& name)
     }
 }
 
+wxString EscapeCSSIdentifier(const wxString& name)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    wxString out;
+    const size_t length = name.length();
+    for (size_t i = 0; i < length; ++i)
+    {
+        wxUniChar::value_type code = name[i].GetValue();
+        const bool letter = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || code == '_';
+        const bool digit = code >= '0' && code <= '9';
+        const bool leading = i == 0 || (i == 1 && name[0] == '-');
+        if (letter || (digit && !leading) || (code == '-' && !(i == 0 && length == 1)))
+        {
+            out += static_cast<wchar_t>(code);
+            continue;
+        }
+        if (code == 0 || code > 0x10FFFF)
+            code = 0xFFFD; // what a CSS reader makes of them anyway
+        wxString digits;
+        do
+        {
+            digits.Prepend(static_cast<wchar_t>(hex[code & 0xF]));
+            code >>= 4;
+        } while (code != 0);
+        out += wxS("\\") + digits + wxS(" ");
+    }
+    return out;
+}
+
 wxString MakeVariableName(const wxString& name)
 {
     wxString result;

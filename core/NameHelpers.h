@@ -52,6 +52,13 @@ void FixStyleName(wxString& name);
 // and `, become "_". The length stays the same.
 void FixID(wxString& name);
 
+// A name as a CSS identifier, for selectors such as "#" + name: ASCII
+// letters, digits, "_" and "-" stay; every other character, and a digit at
+// the start (or after a leading "-"), becomes a hexadecimal escape ("\\3C ").
+// Whatever the name holds, the selector stays one selector and cannot end
+// its rule or its style element.
+wxString EscapeCSSIdentifier(const wxString& name);
+
 // The letters and digits of a name, in order; everything else is dropped.
 wxString MakeVariableName(const wxString& name);
 

@@ -1,62 +1,511 @@
 // Internal links ("smartlink://"), event statements, event attributes and the
 // end-of-page event listeners of page objects.
+//
+// Everything a user or an imported page can name (object names, style names,
+// image files, typed values) reaches the published page inside JavaScript
+// string literals and double-quoted attributes. Each argument is escaped as a
+// JavaScript string and each attribute value as an attribute, so that no
+// name or text can end a string, an attribute or a script element early.
 #include "objects/BriselObject.h"
 
+#include "app/BriselApp.h"
+#include "core/FileHelpers.h"
+#include "core/HtmlTextHelpers.h"
+#include "core/LinkHelpers.h"
+#include "core/NameHelpers.h"
+#include "core/StringHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/WebCarousel.h"
+#include "objects/WebPanelMenu.h"
+#include "objects/WebjQueryDialog.h"
+#include "objects/WebjQueryTabs.h"
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+const wxString kSmartLink = wxS("smartlink://");
+const wxString kSmartLinkPage = wxS("smartlink://page");
+// A page link names its page by this many digits.
+const size_t kPageIdDigits = 5;
+
+// The browser commands among the internal links, with the statement each
+// one becomes.
+struct SLinkCommand
+{
+    const wchar_t* link;
+    const wchar_t* statement;
+};
+const SLinkCommand kLinkCommands[] = {
+    {L"smartlink://back", L"javascript:history.back()"},
+    {L"smartlink://close", L"javascript:window.open('','_parent','');window.close()"},
+    {L"smartlink://print", L"javascript:window.print()"},
+    {L"smartlink://reload", L"javascript:window.location.reload()"},
+};
+
+// The published address of a site-tree item as seen from the page current.
+wxString GetItemURL(CBriselDoc* doc, CBriselPageItem* target, CBriselPageItem* current)
+{
+    wxString url = wxS("./") + doc->GetPageItemFolder(target, current);
+    url.Replace(wxS("././"), wxS("./"));
+    url += target->m_strName;
+    if (!target->IsExternalFile())
+        url += wxS(".") + target->m_Page.m_strExtension;
+    return url;
+}
+
+// The items beside item: the children of its parent, or the top-level items
+// for an item at the top. Null when item is not in the tree.
+const std::vector<CBriselPageItem*>* GetSiblings(CBriselDoc* doc, CBriselPageItem* item)
+{
+    CBriselPageItem* parent = doc->GetParentItem(item);
+    if (!parent)
+        return nullptr;
+    if (parent == item)
+        return &doc->m_arrPageItems;
+    return &parent->m_arrChildren;
+}
+
+// The item directly after (step 1) or before (step -1) item among its
+// siblings, or null.
+CBriselPageItem* GetSibling(CBriselDoc* doc, CBriselPageItem* item, int step)
+{
+    const std::vector<CBriselPageItem*>* siblings = GetSiblings(doc, item);
+    if (!siblings)
+        return nullptr;
+    const auto found = std::find(siblings->begin(), siblings->end(), item);
+    if (found == siblings->end())
+        return nullptr;
+    const long index = static_cast<long>(found - siblings->begin()) + step;
+    if (index < 0 || index >= static_cast<long>(siblings->size()))
+        return nullptr;
+    return (*siblings)[static_cast<size_t>(index)];
+}
+
+// JavaScript string literal in single quotes.
+wxString Quoted(const wxString& text)
+{
+    return wxS("'") + EscapeJSString(text) + wxS("'");
+}
+
+// The angle of a Rotate statement stands outside quotes: only a plain
+// number may be written there as typed. Nothing typed rotates to 0, and any
+// other text is passed as a string, so that it cannot run as code.
+wxString RotateAngleArgument(const wxString& typed)
+{
+    wxString angle = typed;
+    angle.Trim(true).Trim(false);
+    if (angle.empty())
+        return wxS("0");
+    size_t i = 0;
+    if (angle[0] == '+' || angle[0] == '-')
+        ++i;
+    size_t digits = 0;
+    bool point = false;
+    bool plain = i < angle.length();
+    for (; i < angle.length(); ++i)
+    {
+        const wxUniChar c = angle[i];
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.' && !point)
+            point = true;
+        else
+        {
+            plain = false;
+            break;
+        }
+    }
+    if (plain && digits > 0)
+        return angle;
+    return Quoted(angle);
+}
+
+// A typed script placed in a script element must not end that element.
+wxString KeepInsideScriptElement(const wxString& script)
+{
+    wxString result;
+    const wxString lower = script.Lower();
+    size_t start = 0;
+    for (;;)
+    {
+        const size_t found = lower.find(wxS("</script"), start);
+        if (found == wxString::npos)
+            break;
+        result += script.Mid(start, found - start) + wxS("<\\/");
+        start = found + 2;
+    }
+    result += script.Mid(start);
+    return result;
+}
+
+// The part of a listener function's name that comes from the object's name:
+// an identifier character by character, whatever the name holds.
+wxString ListenerSuffix(const wxString& name)
+{
+    wxString suffix = name;
+    FixID(suffix);
+    suffix.Replace(wxS("-"), wxEmptyString);
+    for (wxString::iterator it = suffix.begin(); it != suffix.end(); ++it)
+    {
+        const wxUniChar::value_type c = (*it).GetValue();
+        const bool identifier = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!identifier)
+            *it = '_';
+    }
+    return suffix;
+}
+
+// The animation and transition events, attached by listeners at the end of
+// the page because they have no attributes in older browsers.
+const wchar_t* const kListenerEvents[] = {L"onAnimationStart", L"onAnimationEnd", L"onAnimationIteration",
+                                          L"onTransitionEnd"};
+
+// The events written as attributes, in the order the attributes are written.
+const wchar_t* const kAttributeEvents[] = {
+    L"onclick",        L"ondblclick",       L"onload",           L"onmouseenter",     L"onmouseleave",
+    L"onmousemove",    L"onmouseover",      L"onmouseout",       L"onmousedown",      L"onmouseup",
+    L"onsubmit",       L"onreset",          L"onselect",         L"onfocus",          L"onblur",
+    L"onchange",       L"onhelp",           L"onkeydown",        L"onkeypress",       L"onkeyup",
+    L"onscroll",       L"onabort",          L"onunload",         L"oncanplay",        L"oncanplaythrough",
+    L"ondurationchange", L"onemptied",      L"onended",          L"onerror",          L"onloadeddata",
+    L"onloadedmetadata", L"onloadstart",    L"onpause",          L"onplay",           L"onplaying",
+    L"onprogress",     L"onratechange",     L"onreadystatechange", L"onseeked",       L"onseeking",
+    L"onstalled",      L"onsuspend",        L"ontimeupdate",     L"onvolumechange",   L"onwaiting",
+    L"oncontextmenu",  L"onformchange",     L"onforminput",      L"oninput",          L"oninvalid",
+    L"onafterprint",   L"onbeforeprint",    L"onbeforeonload",   L"onhaschange",      L"onmessage",
+    L"onoffline",      L"ononline",         L"onpagehide",       L"onpageshow",       L"onpopstate",
+    L"onredo",         L"onresize",         L"onstorage",        L"onundo",           L"ondrag",
+    L"ondragend",      L"ondragenter",      L"ondragleave",      L"ondragover",       L"ondragstart",
+    L"ondrop",         L"onwheel",
+};
+static_assert(sizeof(kAttributeEvents) / sizeof(kAttributeEvents[0]) == 72, "72 event attributes");
+
+// Events whose default action the visitor still needs after the handlers
+// ran: cancelling them would keep a form from being sent or reset, keys
+// from typing, a press from focusing or selecting, the wheel from
+// scrolling and a drag from starting. Their attributes do not end in
+// "return false;".
+bool KeepsDefaultAction(const wxString& event)
+{
+    static const wchar_t* const events[] = {L"onsubmit",    L"onreset", L"onkeydown",  L"onkeypress",
+                                            L"onmousedown", L"onwheel", L"ondragstart"};
+    for (const wchar_t* name : events)
+    {
+        if (event == name)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+// ---- Internal links ---------------------------------------------------------
 
 wxString CBriselObject::GetURLFromSmartLink(wxString& link)
 {
-    // TODO(base): resolve the internal link against this object's page
-    return link;
+    wxString result = link;
+    if (!result.Contains(kSmartLink))
+        return result;
+
+    // The first form found in this order is the one resolved.
+    static const wchar_t* const relativeForms[] = {L"smartlink://parent", L"smartlink://child", L"smartlink://next",
+                                                   L"smartlink://previous"};
+    wxString matched;
+    CBriselPageItem* target = nullptr;
+    CBriselDoc* doc = m_pDoc;
+    CBriselPageItem* current = m_pPageItem;
+
+    for (int form = 0; form < 4 && matched.empty(); ++form)
+    {
+        if (!result.Contains(relativeForms[form]))
+            continue;
+        matched = relativeForms[form];
+        if (!doc || !current)
+            break;
+        switch (form)
+        {
+        case 0:
+            target = doc->GetParentItem(current);
+            break;
+        case 1:
+            if (!current->m_arrChildren.empty())
+                target = current->m_arrChildren.front();
+            break;
+        case 2:
+            target = GetSibling(doc, current, 1);
+            break;
+        case 3:
+            target = GetSibling(doc, current, -1);
+            break;
+        }
+    }
+
+    if (matched.empty())
+    {
+        for (const SLinkCommand& command : kLinkCommands)
+        {
+            if (result.Contains(command.link))
+            {
+                result.Replace(command.link, command.statement);
+                return result;
+            }
+        }
+    }
+
+    if (matched.empty())
+    {
+        const int position = result.Find(kSmartLinkPage);
+        if (position == wxNOT_FOUND)
+            return result;
+        matched = result.Mid(static_cast<size_t>(position), kSmartLinkPage.length() + kPageIdDigits);
+        if (doc)
+            target = doc->FindPageNameFromURL(result);
+    }
+
+    const wxString replacement = (target && doc) ? GetItemURL(doc, target, current) : wxString(wxS("#"));
+    result.Replace(matched, replacement);
+    return result;
 }
 
-wxString GetSmartLinkDescription(const wxString& link, CBriselDoc* /*doc*/)
+wxString GetSmartLinkDescription(const wxString& link, CBriselDoc* doc)
 {
-    // TODO(base): the description of an internal link
-    return link;
+    wxString result = link;
+
+    if (link.Contains(wxS("smartlink://parent")))
+        result = _("Parent Page");
+    else if (link.Contains(wxS("smartlink://child")))
+        result = _("Child Page");
+    else if (link.Contains(wxS("smartlink://next")))
+        result = _("Next Page");
+    else if (link.Contains(wxS("smartlink://previous")))
+        result = _("Previous Page");
+    else if (link.Contains(wxS("smartlink://back")))
+        result = _("History.Back");
+
+    if (link.Contains(wxS("smartlink://close")))
+        result = _("Close the current browser window");
+    else if (link.Contains(wxS("smartlink://print")))
+        result = _("Print the current Page");
+    else if (link.Contains(wxS("smartlink://reload")))
+        result = _("Reload Page");
+    else if (link.Contains(kSmartLinkPage))
+    {
+        CBriselPageItem* item = nullptr;
+        if (doc)
+        {
+            wxString text = link;
+            item = doc->FindPageNameFromURL(text);
+        }
+        result = item ? item->m_strName : _("Page in this web site");
+    }
+    return result;
 }
 
-wxString GetDisplayURL(const wxString& link, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
+wxString GetDisplayURL(const wxString& link, CBriselDoc* doc, CBriselPageItem* item)
 {
-    // TODO(base): page links as the URL they have on item
-    return link;
+    wxString text = ExtractURL(link);
+    if (text.Contains(kSmartLinkPage))
+    {
+        // Resolved as a link of an object on that page would be.
+        CBriselObject object;
+        object.m_pDoc = doc;
+        object.m_pPageItem = item;
+        return object.GetURLFromSmartLink(text);
+    }
+    return GetSmartLinkDescription(text, doc);
 }
 
-wxString CBriselObject::GetEventValue(CEventEx& /*event*/)
+// ---- Event statements ---------------------------------------------------------
+
+wxString CBriselObject::GetEventValue(CEventEx& event)
 {
-    // TODO(base): the statement of one event's action
-    return wxString();
+    wxString target = event.m_strTarget;
+    // T: the element itself; W: its wrapper when it is published inside one.
+    const wxString wrapper = UseDivPrefix(target) ? wxS("bz_") + target : target;
+    const wxString t = Quoted(target);
+    const wxString w = Quoted(wrapper);
+    // The easing is passed only when it is not the default "linear".
+    const wxString easing = event.m_nEasing != 0 ? wxS(", ") + Quoted(event.GetEasing()) : wxString();
+
+    switch (event.m_nAction)
+    {
+    case CEventEx::ActionShow:
+    case CEventEx::ActionHide:
+    {
+        const bool show = event.m_nAction == CEventEx::ActionShow;
+        if (IsKindOfEx(target, CLASSINFO(CWebjQueryDialog)) || IsDialog(target, 6))
+            return wxS("$('#") + EscapeJSString(wrapper) + (show ? wxS("').dialog('open')") : wxS("').dialog('close')"));
+        if (IsKindOfEx(target, CLASSINFO(CWebPanelMenu)) || IsDialog(target, 7))
+            return (show ? wxS("ShowPanel(") : wxS("HidePanel(")) + t + wxS(", event)");
+        return wxS("ShowObject(") + w + (show ? wxS(", 1)") : wxS(", 0)"));
+    }
+    case CEventEx::ActionMove:
+        return wxS("MoveObject(") + w + wxS(",") + ToString(event.m_x) + wxS(",") + ToString(event.m_y) + wxS(")");
+    case CEventEx::ActionSetImage:
+    {
+        wxString source = event.m_strValue;
+        if (!IsURL(source))
+        {
+            const wxString folder = CBriselApp::GetPublishSubFolder(source);
+            source = (folder.empty() ? wxString() : folder + wxS("/")) + StripFileName(event.m_strValue);
+        }
+        return wxS("SetImage(") + t + wxS(",") + Quoted(source) + wxS(")");
+    }
+    case CEventEx::ActionJavascript:
+        return event.m_strScript;
+    case CEventEx::ActionMediaPlay:
+        return wxS("PlayAudio(") + t + wxS(")");
+    case CEventEx::ActionMediaPause:
+        return wxS("PauseAudio(") + t + wxS(")");
+    case CEventEx::ActionMediaStop:
+        return wxS("StopAudio(") + t + wxS(")");
+    case CEventEx::ActionSlideShowNext:
+    case CEventEx::ActionSlideShowPrevious:
+    {
+        const bool next = event.m_nAction == CEventEx::ActionSlideShowNext;
+        const wxString element = wxS("$('#") + EscapeJSString(target) + wxS("')");
+        if (IsKindOfEx(target, CLASSINFO(CWebCarousel)))
+            return element + (next ? wxS(".carousel('next')") : wxS(".carousel('prev')"));
+        return element + (next ? wxS(".slideshow('nextimage')") : wxS(".slideshow('previmage')"));
+    }
+    case CEventEx::ActionSetStyle:
+        return wxS("SetStyle(") + w + wxS(", ") + Quoted(event.m_strValue) + wxS(")");
+    case CEventEx::ActionShowWithEffect:
+    case CEventEx::ActionHideWithEffect:
+        return wxS("ShowObjectWithEffect(") + w +
+               (event.m_nAction == CEventEx::ActionShowWithEffect ? wxS(", 1, ") : wxS(", 0, ")) +
+               Quoted(event.GetEffectName()) + wxS(", ") + ToString(event.m_nEffectDuration) + easing + wxS(")");
+    case CEventEx::ActionAnimate:
+        return wxS("Animate(") + w + wxS(", ") + Quoted(event.m_strAnimateLeft) + wxS(", ") +
+               Quoted(event.m_strAnimateTop) + wxS(", ") + Quoted(event.m_strAnimateWidth) + wxS(", ") +
+               Quoted(event.m_strAnimateHeight) + wxS(", ") + Quoted(event.m_strAnimateOpacity) + wxS(", ") +
+               ToString(event.m_nAnimateDuration) + wxS(", ") + Quoted(event.m_strAngle) + wxS(")");
+    case CEventEx::ActionRotate:
+        return wxS("Rotate(") + w + wxS(", ") + RotateAngleArgument(event.m_strAngle) + wxS(")");
+    case CEventEx::ActionTimerStart:
+        return wxS("TimerStart") + MakeVariableName(target) + wxS("()");
+    case CEventEx::ActionTimerStop:
+        return wxS("TimerStop") + MakeVariableName(target) + wxS("()");
+    case CEventEx::ActionToggle:
+        return wxS("Toggle(") + w + wxS(", ") + Quoted(event.GetEffectName()) + wxS(", ") +
+               ToString(event.m_nEffectDuration) + easing + wxS(")");
+    case CEventEx::ActionToggleStyle:
+        return wxS("ToggleStyle(") + w + wxS(", ") + Quoted(event.m_strValue) + wxS(", ") +
+               ToString(event.m_nEffectDuration) + wxS(", ") + Quoted(event.GetEasing()) + wxS(")");
+    case CEventEx::ActionAnimationPause:
+        return wxS("AnimationPause(") + t + wxS(")");
+    case CEventEx::ActionAnimationResume:
+        return wxS("AnimationResume(") + t + wxS(")");
+    default:
+        // Set Property and unknown actions have no statement of their own.
+        return wxString();
+    }
 }
 
 wxString CBriselObject::GetEndofPageHTML()
 {
-    // TODO(base): listeners of the animation and transition events
-    return wxString();
+    if (m_arrEvents.GetCount() == 0)
+        return wxString();
+
+    const wxString suffix = ListenerSuffix(m_strID);
+    wxString functions;
+    wxString listeners;
+    for (const wchar_t* name : kListenerEvents)
+    {
+        const wxString eventName = name;
+        wxString body;
+        for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
+        {
+            CEventEx& event = m_arrEvents[i];
+            if (event.m_strEvent.CmpNoCase(eventName) != 0)
+                continue;
+            wxString statement = GetEventValue(event);
+            if (event.m_nAction == CEventEx::ActionJavascript)
+                statement = KeepInsideScriptElement(statement);
+            body += wxS("   ") + statement;
+            if (!statement.EndsWith(wxS(";")))
+                body += wxS(";");
+            body += wxS("\r\n");
+        }
+        if (body.empty())
+            continue;
+        const wxString function = eventName + suffix;
+        functions += wxS("function ") + function + wxS("(e)\r\n{\r\n") + body + wxS("}\r\n");
+        listeners += wxS("   el.addEventListener('") + eventName.Mid(2).Lower() + wxS("', ") + function + wxS(");\r\n");
+    }
+    if (functions.empty())
+        return wxString();
+
+    // The element may be missing from the page (not published, removed by
+    // custom HTML): its listeners are then skipped instead of stopping the
+    // scripts that follow.
+    return wxS("var el = document.getElementById(") + Quoted(m_strID) + wxS(");\r\n") +
+           wxS("if (el && el.addEventListener)\r\n{\r\n") + listeners + wxS("}\r\n") + functions;
 }
+
+// ---- Event attributes -----------------------------------------------------------
 
 wxString CBriselObject::GetEventsHTML()
 {
-    // TODO(base): the event attributes in table order
-    return wxString();
+    wxString result;
+    for (const wchar_t* name : kAttributeEvents)
+    {
+        const wxString attribute = name;
+        wxString script;
+        for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
+        {
+            CEventEx& event = m_arrEvents[i];
+            if (event.m_strEvent.CmpNoCase(attribute) != 0)
+                continue;
+            script += GetEventValue(event);
+            if (!script.EndsWith(wxS(";")))
+                script += wxS(";");
+        }
+        if (script.empty())
+            continue;
+        if (!KeepsDefaultAction(attribute))
+            script += wxS("return false;");
+        if (!result.empty())
+            result += wxS(" ");
+        // The browser decodes the attribute before it runs the script.
+        result += attribute + wxS("=\"") + ToSafeAttribute(script) + wxS("\"");
+    }
+    return result;
 }
 
-bool CBriselObject::IncludeEventAction(int /*action*/)
+bool CBriselObject::IncludeEventAction(int action)
 {
-    // TODO(base): whether an event uses the action
+    for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
+    {
+        if (m_arrEvents[i].m_nAction == action)
+            return true;
+    }
     return false;
 }
 
-bool CBriselObject::IncludePopupScript(const wxString& /*text*/)
+bool CBriselObject::IncludePopupScript(const wxString& text)
 {
-    // TODO(base): whether a link contains the text
+    const int count = GetURLCount();
+    for (int i = 0; i < count; ++i)
+    {
+        if (GetURL(i).Contains(text))
+            return true;
+    }
     return false;
 }
 
 
-void CBriselObject::UpdateEventRefferers(wxString& /*oldName*/, wxString& /*newName*/)
+void CBriselObject::UpdateEventRefferers(wxString& oldName, wxString& newName)
 {
-    // TODO(base): rename event targets
+    // Object names are unique only with letter case (Text1 and text1 are
+    // two objects), so only the events of the renamed one follow it.
+    for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
+    {
+        if (m_arrEvents[i].m_strTarget == oldName)
+            m_arrEvents[i].m_strTarget = newName;
+    }
 }
 
 wxString CBriselObject::GetValidateHTML()

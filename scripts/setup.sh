@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth fonts-liberation locales
+  nodejs
   openssl ca-certificates
   chromium default-jre-headless
 )

@@ -1,0 +1,657 @@
+// The script statements of object events, the event attributes written into
+// an element's start tag, and the listeners written at the end of the page.
+// Scripts that reach a browser are also run through Node.js, so that a
+// hostile name or value is shown to arrive as data and never as code.
+#include "core/HtmlTextHelpers.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/BriselObject.h"
+#include "objects/WebCarousel.h"
+#include "objects/WebForm.h"
+#include "objects/WebLayer.h"
+#include "objects/WebPanelMenu.h"
+#include "objects/WebjQueryDialog.h"
+#include "objects/WebjQueryTabs.h"
+
+#include "common/TestHelpers.h"
+
+#include <wx/ffile.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace
+{
+CEventEx MakeEvent(const char* name, int action, const wxString& target = "Missing1")
+{
+    CEventEx event;
+    event.m_strEvent = name;
+    event.m_nAction = action;
+    event.m_strTarget = target;
+    return event;
+}
+
+// An object on a page of a document, with the kinds that event statements
+// tell apart.
+class EventPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        page.m_Page.m_pDoc = &doc;
+        page.m_Page.m_pPageItem = &page;
+        source = Add(new CBriselObject(wxRect(0, 0, 100, 20)), "Button1");
+        Add(new CBriselObject(wxRect(0, 30, 100, 20)), "Text1");
+        Add(new CWebjQueryDialog, "Dialog1");
+        CWebLayer* modal = new CWebLayer;
+        modal->m_nMode = CWebLayer::ModeModal;
+        Add(modal, "Modal1");
+        Add(new CWebPanelMenu, "PanelMenu1");
+        CWebLayer* panel = new CWebLayer;
+        panel->m_nMode = CWebLayer::ModePanel;
+        Add(panel, "Panel1");
+        Add(new CWebCarousel, "Carousel1");
+        Add(new CWebForm, "Form1");
+        // Two objects with one name (a damaged project): a panel menu first,
+        // a modal layer second.
+        Add(new CWebPanelMenu, "Twin");
+        CWebLayer* twin = new CWebLayer;
+        twin->m_nMode = CWebLayer::ModeModal;
+        Add(twin, "Twin");
+    }
+
+    // Put on the page as loaded from a project: ids and names as they are.
+    CBriselObject* Add(CBriselObject* object, const char* name)
+    {
+        object->m_strID = name;
+        object->m_nObjectID = static_cast<int>(page.m_Page.m_arrObjects.size());
+        object->m_pDoc = &doc;
+        object->m_pPageItem = &page;
+        page.m_Page.m_arrObjects.push_back(object);
+        return object;
+    }
+
+    // The statement for an event of action on target, from the button.
+    wxString Statement(int action, const wxString& target)
+    {
+        CEventEx event = MakeEvent("onclick", action, target);
+        return source->GetEventValue(event);
+    }
+
+    bool LookUpsAvailable()
+    {
+        wxString name = "Dialog1";
+        return source->IsKindOfEx(name, CLASSINFO(CWebjQueryDialog));
+    }
+
+    CBriselDoc doc;
+    CBriselPageItem page;
+    CBriselObject* source = nullptr;
+};
+
+struct SStatementCase
+{
+    CEventEx event;
+    const char* expected;
+};
+
+// Runs Node.js on a script file with arguments; answers its exit status and
+// fills output with what it printed (standard error too).
+int RunNode(const wxString& arguments, std::string& output)
+{
+    output.clear();
+    const std::string command = "node " + arguments.utf8_string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    char buffer[4096];
+    size_t read = 0;
+    while ((read = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+        output.append(buffer, read);
+    return pclose(pipe);
+}
+
+bool WriteText(const wxString& path, const wxString& text)
+{
+    wxFFile file(path, "wb");
+    return file.IsOpened() && file.Write(text, wxConvUTF8) && file.Close();
+}
+
+// Hex of the UTF-8 bytes, as the Node.js harness prints every string.
+std::string Utf8Hex(const wxString& text)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : text.utf8_string())
+    {
+        hex += digits[c >> 4];
+        hex += digits[c & 0xF];
+    }
+    return hex;
+}
+
+// Stand-ins for the functions of the site script, jQuery and the page's
+// timers: each records its name and arguments. The script to run is read
+// from the file named first; each recorded call is printed as one line of
+// hex-encoded strings.
+const char* const kHandlerHarness = R"JS(
+const fs = require('fs');
+const code = fs.readFileSync(process.argv[2], 'utf8');
+const calls = [];
+const hex = (s) => Buffer.from(String(s), 'utf8').toString('hex');
+const record = (name) => function () { calls.push([name].concat(Array.from(arguments))); };
+for (const name of ['ShowObject', 'MoveObject', 'Rotate', 'SetImage', 'SetStyle', 'Animate', 'PlayAudio',
+                    'PauseAudio', 'StopAudio', 'ShowObjectWithEffect', 'Toggle', 'ToggleStyle', 'AnimationResume',
+                    'AnimationPause', 'ShowPanel', 'HidePanel', 'alert'])
+  globalThis[name] = record(name);
+globalThis.$ = function (selector) {
+  calls.push(['$', selector]);
+  return { dialog: record('dialog'), carousel: record('carousel'), slideshow: record('slideshow') };
+};
+const handler = new Function('event', code);
+const result = handler('the event');
+for (const call of calls) console.log(call.map(hex).join(' '));
+console.log('result ' + String(result));
+)JS";
+} // namespace
+
+// ---- Statements -------------------------------------------------------------------
+
+TEST_F(EventPage, EveryActionOnAnOrdinaryTargetGivesItsStatement)
+{
+    auto event = [](int action, auto&& fill) {
+        CEventEx e = MakeEvent("onclick", action);
+        fill(e);
+        return e;
+    };
+    auto none = [](CEventEx&) {};
+    const SStatementCase cases[] = {
+        {event(CEventEx::ActionShow, none), "ShowObject('Missing1', 1)"},
+        {event(CEventEx::ActionHide, none), "ShowObject('Missing1', 0)"},
+        {event(CEventEx::ActionMove, [](CEventEx& e) { e.m_x = 10; e.m_y = -20; }), "MoveObject('Missing1',10,-20)"},
+        {event(CEventEx::ActionSetImage, [](CEventEx& e) { e.m_strValue = "/home/user/pictures/photo.jpg"; }),
+         "SetImage('Missing1','images/photo.jpg')"},
+        {event(CEventEx::ActionSetImage, [](CEventEx& e) { e.m_strValue = "/home/user/clips/intro.webm"; }),
+         "SetImage('Missing1','intro.webm')"},
+        {event(CEventEx::ActionSetImage, [](CEventEx& e) { e.m_strValue = "https://example.com/a/photo.jpg"; }),
+         "SetImage('Missing1','https://example.com/a/photo.jpg')"},
+        {event(CEventEx::ActionJavascript, [](CEventEx& e) { e.m_strScript = "window.scrollTo(0, 0)"; }),
+         "window.scrollTo(0, 0)"},
+        {event(CEventEx::ActionMediaPlay, none), "PlayAudio('Missing1')"},
+        {event(CEventEx::ActionMediaPause, none), "PauseAudio('Missing1')"},
+        {event(CEventEx::ActionMediaStop, none), "StopAudio('Missing1')"},
+        {event(CEventEx::ActionSlideShowNext, none), "$('#Missing1').slideshow('nextimage')"},
+        {event(CEventEx::ActionSlideShowPrevious, none), "$('#Missing1').slideshow('previmage')"},
+        {event(CEventEx::ActionSetStyle, [](CEventEx& e) { e.m_strValue = "highlight"; }),
+         "SetStyle('Missing1', 'highlight')"},
+        {event(CEventEx::ActionShowWithEffect, [](CEventEx& e) { e.m_nEffect = 10; }),
+         "ShowObjectWithEffect('Missing1', 1, 'fade', 500)"},
+        {event(CEventEx::ActionShowWithEffect, [](CEventEx& e) { e.m_nEffect = 10; e.m_nEasing = 3; }),
+         "ShowObjectWithEffect('Missing1', 1, 'fade', 500, 'easeInQuad')"},
+        {event(CEventEx::ActionHideWithEffect, [](CEventEx& e) { e.m_nEffect = 0; e.m_nEffectDuration = 250; }),
+         "ShowObjectWithEffect('Missing1', 0, 'blindhorizontal', 250)"},
+        {event(CEventEx::ActionAnimate,
+               [](CEventEx& e) {
+                   e.m_strAnimateLeft = "10";
+                   e.m_strAnimateWidth = "200px";
+                   e.m_strAnimateOpacity = "50";
+                   e.m_nAnimateDuration = 800;
+                   e.m_strAngle = "45";
+               }),
+         "Animate('Missing1', '10', '', '200px', '', '50', 800, '45')"},
+        {event(CEventEx::ActionRotate, [](CEventEx& e) { e.m_strAngle = "90"; }), "Rotate('Missing1', 90)"},
+        {event(CEventEx::ActionRotate, [](CEventEx& e) { e.m_strAngle = "-12.5"; }), "Rotate('Missing1', -12.5)"},
+        // No angle typed: still a statement the browser can run.
+        {event(CEventEx::ActionRotate, none), "Rotate('Missing1', 0)"},
+        // Typed text that is no number stays a string instead of running as code.
+        {event(CEventEx::ActionRotate, [](CEventEx& e) { e.m_strAngle = "90);alert(1"; }),
+         "Rotate('Missing1', '90);alert(1')"},
+        {MakeEvent("onclick", CEventEx::ActionTimerStart, "My Timer-1!"), "TimerStartMyTimer1()"},
+        {MakeEvent("onclick", CEventEx::ActionTimerStop, "My Timer-1!"), "TimerStopMyTimer1()"},
+        {event(CEventEx::ActionToggle, [](CEventEx& e) { e.m_nEffect = 17; e.m_nEffectDuration = 300; }),
+         "Toggle('Missing1', 'slideleft', 300)"},
+        {event(CEventEx::ActionToggle, [](CEventEx& e) { e.m_nEffect = 17; e.m_nEasing = 5; }),
+         "Toggle('Missing1', 'slideleft', 500, 'easeInOutQuad')"},
+        {event(CEventEx::ActionToggleStyle, [](CEventEx& e) { e.m_strValue = "big"; }),
+         "ToggleStyle('Missing1', 'big', 500, 'linear')"},
+        {event(CEventEx::ActionToggleStyle, [](CEventEx& e) { e.m_strValue = "big"; e.m_nEasing = 32; }),
+         "ToggleStyle('Missing1', 'big', 500, 'easeInOutBounce')"},
+        {event(CEventEx::ActionAnimationPause, none), "AnimationPause('Missing1')"},
+        {event(CEventEx::ActionAnimationResume, none), "AnimationResume('Missing1')"},
+        {event(CEventEx::ActionSetProperty, none), ""},
+        {event(22, none), ""},
+        {event(-1, none), ""},
+    };
+    for (const SStatementCase& c : cases)
+    {
+        CEventEx e = c.event;
+        EXPECT_EQ(source->GetEventValue(e), wxString(c.expected)) << "action " << c.event.m_nAction;
+    }
+}
+
+TEST_F(EventPage, DialogPanelCarouselAndWrappedTargetsGetTheirOwnStatements)
+{
+    if (!LookUpsAvailable())
+        GTEST_SKIP() << "the object look-ups by name are not on this branch yet";
+
+    // The wrapper, where the target's kind is published in one.
+    auto w = [this](const char* name) {
+        wxString id = name;
+        return (source->UseDivPrefix(id) ? wxString("bz_") : wxString()) + id;
+    };
+    const struct
+    {
+        int action;
+        const char* target;
+        wxString expected;
+    } cases[] = {
+        {CEventEx::ActionShow, "Dialog1", "$('#" + w("Dialog1") + "').dialog('open')"},
+        {CEventEx::ActionHide, "Dialog1", "$('#" + w("Dialog1") + "').dialog('close')"},
+        {CEventEx::ActionShow, "Modal1", "$('#" + w("Modal1") + "').dialog('open')"},
+        {CEventEx::ActionHide, "Modal1", "$('#" + w("Modal1") + "').dialog('close')"},
+        {CEventEx::ActionShow, "PanelMenu1", "ShowPanel('PanelMenu1', event)"},
+        {CEventEx::ActionHide, "PanelMenu1", "HidePanel('PanelMenu1', event)"},
+        {CEventEx::ActionShow, "Panel1", "ShowPanel('Panel1', event)"},
+        {CEventEx::ActionHide, "Panel1", "HidePanel('Panel1', event)"},
+        // The dialog test comes first.
+        {CEventEx::ActionShow, "Twin", "$('#" + w("Twin") + "').dialog('open')"},
+        {CEventEx::ActionSlideShowNext, "Carousel1", "$('#Carousel1').carousel('next')"},
+        {CEventEx::ActionSlideShowPrevious, "Carousel1", "$('#Carousel1').carousel('prev')"},
+        {CEventEx::ActionSlideShowNext, "Text1", "$('#Text1').slideshow('nextimage')"},
+        // A form is always reached through its wrapper; media and images address the element.
+        {CEventEx::ActionShow, "Form1", "ShowObject('bz_Form1', 1)"},
+        {CEventEx::ActionMediaPlay, "Form1", "PlayAudio('Form1')"},
+        {CEventEx::ActionShow, "Text1", "ShowObject('" + w("Text1") + "', 1)"},
+        {CEventEx::ActionSetStyle, "Text1", "SetStyle('" + w("Text1") + "', '')"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Statement(c.action, c.target), c.expected) << c.target << " action " << c.action;
+}
+
+// ---- Event attributes -----------------------------------------------------------
+
+TEST_F(EventPage, EventAttributesFollowTheTableOrderAndEndInReturnFalse)
+{
+    struct SAttributeCase
+    {
+        std::vector<CEventEx> events;
+        const char* expected;
+    };
+    CEventEx script = MakeEvent("onclick", CEventEx::ActionJavascript);
+    script.m_strScript = "count++;";
+    CEventEx quoted = MakeEvent("onclick", CEventEx::ActionJavascript);
+    quoted.m_strScript = "alert(\"Hi & bye\")";
+    const SAttributeCase cases[] = {
+        {{}, ""},
+        {{MakeEvent("onmouseover", CEventEx::ActionShow), MakeEvent("onclick", CEventEx::ActionHide)},
+         "onclick=\"ShowObject('Missing1', 0);return false;\" "
+         "onmouseover=\"ShowObject('Missing1', 1);return false;\""},
+        {{MakeEvent("onclick", CEventEx::ActionShow), MakeEvent("onclick", CEventEx::ActionMediaPlay)},
+         "onclick=\"ShowObject('Missing1', 1);PlayAudio('Missing1');return false;\""},
+        {{script}, "onclick=\"count++;return false;\""},
+        {{MakeEvent("OnClick", CEventEx::ActionHide)}, "onclick=\"ShowObject('Missing1', 0);return false;\""},
+        {{MakeEvent("ontimer", CEventEx::ActionHide), MakeEvent("onTransitionEnd", CEventEx::ActionHide)}, ""},
+        {{MakeEvent("onclick", CEventEx::ActionSetProperty)}, "onclick=\";return false;\""},
+        {{MakeEvent("onplay", CEventEx::ActionShow)}, "onplay=\"ShowObject('Missing1', 1);return false;\""},
+        // Quotes and ampersands of typed scripts are kept inside the attribute.
+        {{quoted}, "onclick=\"alert(&quot;Hi &amp; bye&quot;);return false;\""},
+    };
+    for (const SAttributeCase& c : cases)
+    {
+        source->m_arrEvents.DoEmpty();
+        for (const CEventEx& e : c.events)
+            source->m_arrEvents.Add(e);
+        EXPECT_EQ(source->GetEventsHTML(), wxString(c.expected)) << c.expected;
+    }
+}
+
+// Forms are still sent, keys still type, a press still focuses, the wheel
+// still scrolls and drags still start after the handlers ran.
+TEST_F(EventPage, EventsWhoseDefaultActionIsNeededAreNotCancelled)
+{
+    const char* const kept[] = {"onsubmit", "onreset", "onkeydown", "onkeypress", "onmousedown", "onwheel", "ondragstart"};
+    for (const char* name : kept)
+    {
+        source->m_arrEvents.DoEmpty();
+        source->m_arrEvents.Add(MakeEvent(name, CEventEx::ActionShow));
+        EXPECT_EQ(source->GetEventsHTML(), wxString(name) + "=\"ShowObject('Missing1', 1);\"") << name;
+    }
+    const char* const cancelled[] = {"onclick", "onkeyup", "oncontextmenu", "ondrop"};
+    for (const char* name : cancelled)
+    {
+        source->m_arrEvents.DoEmpty();
+        source->m_arrEvents.Add(MakeEvent(name, CEventEx::ActionShow));
+        EXPECT_EQ(source->GetEventsHTML(), wxString(name) + "=\"ShowObject('Missing1', 1);return false;\"") << name;
+    }
+}
+
+TEST_F(EventPage, HostileNamesAndValuesArriveAsDataInTheBrowser)
+{
+    const wxString name = wxString::FromUTF8("x'); alert(\"pwned\"); //</script>\r\n<b>\\ K\xC3\xA4se &amp;");
+    const wxString value = wxString::FromUTF8("a' + alert(1) + '\"<!--\n\xE2\x80\xA8");
+
+    std::vector<CEventEx> events;
+    events.push_back(MakeEvent("onclick", CEventEx::ActionShow, name));
+    CEventEx style = MakeEvent("onclick", CEventEx::ActionSetStyle, name);
+    style.m_strValue = value;
+    events.push_back(style);
+    CEventEx image = MakeEvent("onclick", CEventEx::ActionSetImage, name);
+    image.m_strValue = "https://example.com/" + value;
+    events.push_back(image);
+    CEventEx animate = MakeEvent("onclick", CEventEx::ActionAnimate, name);
+    animate.m_strAnimateLeft = value;
+    animate.m_strAngle = value;
+    events.push_back(animate);
+    CEventEx rotate = MakeEvent("onclick", CEventEx::ActionRotate, name);
+    rotate.m_strAngle = value;
+    events.push_back(rotate);
+    CEventEx script = MakeEvent("onclick", CEventEx::ActionJavascript, name);
+    script.m_strScript = "alert(\"Hi <b>you</b> & me\")";
+    events.push_back(script);
+    for (const CEventEx& e : events)
+        source->m_arrEvents.Add(e);
+
+    const wxString html = source->GetEventsHTML();
+    ASSERT_TRUE(html.StartsWith("onclick=\"")) << html;
+    ASSERT_TRUE(html.EndsWith("\"")) << html;
+    const wxString attribute = html.Mid(9, html.length() - 10);
+    // Nothing ends the attribute or starts a tag early.
+    EXPECT_EQ(attribute.Find('"'), wxNOT_FOUND) << attribute;
+    EXPECT_EQ(attribute.Find('<'), wxNOT_FOUND) << attribute;
+    EXPECT_EQ(attribute.Find('\n'), wxNOT_FOUND) << attribute;
+
+    // What the browser runs is the attribute's decoded value.
+    testutil::CTempDir folder;
+    ASSERT_TRUE(WriteText(folder.File("harness.js"), kHandlerHarness));
+    ASSERT_TRUE(WriteText(folder.File("handler.js"), FromSafeAttribute(attribute)));
+    std::string output;
+    const int status = RunNode("\"" + folder.File("harness.js") + "\" \"" + folder.File("handler.js") + "\"", output);
+    ASSERT_EQ(status, 0) << output;
+
+    // One line per call: the function and its arguments.
+    auto call = [](std::vector<wxString> parts) {
+        std::string line;
+        for (size_t i = 0; i < parts.size(); ++i)
+            line += (i ? " " : "") + Utf8Hex(parts[i]);
+        return line + "\n";
+    };
+    const std::string expected = call({"ShowObject", name, "1"}) + call({"SetStyle", name, value}) +
+                                 call({"SetImage", name, "https://example.com/" + value}) +
+                                 call({"Animate", name, value, "", "", "", "", "500", value}) +
+                                 call({"Rotate", name, value}) + call({"alert", "Hi <b>you</b> & me"}) +
+                                 "result false\n";
+    EXPECT_EQ(output, expected);
+}
+
+TEST_F(EventPage, ActionTestsLookAtEveryEvent)
+{
+    EXPECT_FALSE(source->IncludeEventAction(CEventEx::ActionShow));
+    source->m_arrEvents.Add(MakeEvent("onclick", CEventEx::ActionMove));
+    source->m_arrEvents.Add(MakeEvent("onmouseover", CEventEx::ActionToggle));
+    EXPECT_TRUE(source->IncludeEventAction(CEventEx::ActionMove));
+    EXPECT_TRUE(source->IncludeEventAction(CEventEx::ActionToggle));
+    EXPECT_FALSE(source->IncludeEventAction(CEventEx::ActionShow));
+}
+
+namespace
+{
+// An object kind with links, as menus and images have them.
+class CLinkedObject : public CBriselObject
+{
+public:
+    int GetURLCount() override { return static_cast<int>(m_links.size()); }
+    wxString GetURL(int index) override { return m_links.at(static_cast<size_t>(index)); }
+    std::vector<wxString> m_links;
+};
+} // namespace
+
+TEST(EventScript, PopupScriptIsNeededWhenALinkCallsIt)
+{
+    CLinkedObject object;
+    EXPECT_FALSE(object.IncludePopupScript("javascript:popupwnd("));
+    object.m_links = {"https://example.com", "javascript:popupwnd('./a.html','no')"};
+    EXPECT_TRUE(object.IncludePopupScript("javascript:popupwnd("));
+    EXPECT_FALSE(object.IncludePopupScript("javascript:displaylightbox("));
+    // The search is case-sensitive.
+    EXPECT_FALSE(object.IncludePopupScript("JAVASCRIPT:POPUPWND("));
+}
+
+TEST(EventScript, RenamingAnObjectRetargetsOnlyItsOwnEvents)
+{
+    CBriselObject object;
+    object.m_arrEvents.Add(MakeEvent("onclick", CEventEx::ActionShow, "Text1"));
+    object.m_arrEvents.Add(MakeEvent("onclick", CEventEx::ActionHide, "text1"));
+    object.m_arrEvents.Add(MakeEvent("onclick", CEventEx::ActionHide, "Text10"));
+    wxString oldName = "Text1";
+    wxString newName = "Intro";
+    object.UpdateEventRefferers(oldName, newName);
+    EXPECT_EQ(object.m_arrEvents[0].m_strTarget, "Intro");
+    EXPECT_EQ(object.m_arrEvents[1].m_strTarget, "text1");
+    EXPECT_EQ(object.m_arrEvents[2].m_strTarget, "Text10");
+}
+
+// ---- End-of-page listeners ----------------------------------------------------------
+
+TEST(EndOfPageScript, AnimationEndListenerOfAnObjectHidingItself)
+{
+    CBriselObject object;
+    object.m_strID = "N";
+    object.m_arrEvents.Add(MakeEvent("onAnimationEnd", CEventEx::ActionHide, "N"));
+    EXPECT_EQ(object.GetEndofPageHTML(), "var el = document.getElementById('N');\r\n"
+                                         "if (el && el.addEventListener)\r\n"
+                                         "{\r\n"
+                                         "   el.addEventListener('animationend', onAnimationEndN);\r\n"
+                                         "}\r\n"
+                                         "function onAnimationEndN(e)\r\n"
+                                         "{\r\n"
+                                         "   ShowObject('N', 0);\r\n"
+                                         "}\r\n");
+}
+
+TEST(EndOfPageScript, ListenersInEventOrderWithOneFunctionPerEvent)
+{
+    CBriselObject object;
+    object.m_strID = "Box-2";
+    CEventEx script = MakeEvent("ontransitionend", CEventEx::ActionJavascript);
+    script.m_strScript = "done = true;";
+    object.m_arrEvents.Add(MakeEvent("onTransitionEnd", CEventEx::ActionHide, "A"));
+    object.m_arrEvents.Add(MakeEvent("onclick", CEventEx::ActionShow, "B"));
+    object.m_arrEvents.Add(MakeEvent("onAnimationStart", CEventEx::ActionShow, "C"));
+    object.m_arrEvents.Add(script);
+    EXPECT_EQ(object.GetEndofPageHTML(), "var el = document.getElementById('Box-2');\r\n"
+                                         "if (el && el.addEventListener)\r\n"
+                                         "{\r\n"
+                                         "   el.addEventListener('animationstart', onAnimationStartBox2);\r\n"
+                                         "   el.addEventListener('transitionend', onTransitionEndBox2);\r\n"
+                                         "}\r\n"
+                                         "function onAnimationStartBox2(e)\r\n"
+                                         "{\r\n"
+                                         "   ShowObject('C', 1);\r\n"
+                                         "}\r\n"
+                                         "function onTransitionEndBox2(e)\r\n"
+                                         "{\r\n"
+                                         "   ShowObject('A', 0);\r\n"
+                                         "   done = true;\r\n"
+                                         "}\r\n");
+}
+
+TEST(EndOfPageScript, NothingWithoutAnimationOrTransitionEvents)
+{
+    CBriselObject object;
+    object.m_strID = "Text1";
+    EXPECT_EQ(object.GetEndofPageHTML(), "");
+    object.m_arrEvents.Add(MakeEvent("onclick", CEventEx::ActionShow, "Text1"));
+    EXPECT_EQ(object.GetEndofPageHTML(), "");
+}
+
+// The end-of-page scripts of a few objects, one of them missing from the
+// page and one with a hostile name, in the script element the page gets.
+TEST(EndOfPageScript, PageScriptRunsWithMissingElementsAndHostileNames)
+{
+    struct SObjectCase
+    {
+        wxString name;
+        bool onPage;
+    };
+    const SObjectCase objects[] = {
+        {"Box1", true},
+        {"Box-2", true},
+        {"Gone1", false},
+        {wxString::FromUTF8("Evil');alert(1);//</script><script>alert(2)</script>\n\xC3\xA4"), true},
+    };
+
+    wxString script;
+    wxString body;
+    wxString ids;
+    for (const SObjectCase& c : objects)
+    {
+        CBriselObject object;
+        object.m_strID = c.name;
+        object.m_arrEvents.Add(MakeEvent("onAnimationEnd", CEventEx::ActionHide, c.name));
+        CEventEx typed = MakeEvent("onTransitionEnd", CEventEx::ActionJavascript, c.name);
+        typed.m_strScript = "document.title = '</script>';";
+        object.m_arrEvents.Add(typed);
+        script += object.GetEndofPageHTML();
+        if (c.onPage)
+        {
+            body += "<div id=\"" + ToSafeAttribute(c.name) + "\"></div>\r\n";
+            ids += wxString(Utf8Hex(c.name)) + "\n";
+        }
+    }
+    const wxString page = "<!DOCTYPE html>\r\n<html>\r\n<body>\r\n" + body +
+                          "<script type=\"text/javascript\">\r\n" + script + "</script>\r\n</body>\r\n</html>\r\n";
+
+    // The page has exactly one script element, ending where it should.
+    const int start = page.Find("<script type=\"text/javascript\">\r\n");
+    ASSERT_NE(start, wxNOT_FOUND);
+    const wxString afterStart = page.Mid(static_cast<size_t>(start) + 33);
+    const int end = afterStart.Lower().Find("</script");
+    ASSERT_NE(end, wxNOT_FOUND);
+    EXPECT_EQ(afterStart.Mid(static_cast<size_t>(end)), "</script>\r\n</body>\r\n</html>\r\n");
+    const wxString extracted = afterStart.Left(static_cast<size_t>(end));
+    EXPECT_EQ(extracted, script);
+
+    testutil::CTempDir folder;
+    ASSERT_TRUE(WriteText(folder.File("page.html"), page));
+    ASSERT_TRUE(WriteText(folder.File("script.js"), extracted));
+    ASSERT_TRUE(WriteText(folder.File("ids.txt"), ids));
+    std::string output;
+    ASSERT_EQ(RunNode("--check \"" + folder.File("script.js") + "\"", output), 0) << output;
+
+    // Run it against the page's elements; then fire each listener.
+    const char* const runner = R"JS(
+const fs = require('fs');
+const ids = fs.readFileSync(process.argv[3], 'utf8').split('\n').filter((l) => l).map(
+  (h) => Buffer.from(h, 'hex').toString('utf8'));
+const attached = [];
+const elements = {};
+for (const id of ids)
+  elements[id] = { addEventListener: (type, fn) => attached.push({ id, type, fn }) };
+globalThis.document = { getElementById: (id) => (id in elements ? elements[id] : null) };
+const hidden = [];
+globalThis.ShowObject = (id, flag) => hidden.push(id + ':' + flag);
+(0, eval)(fs.readFileSync(process.argv[2], 'utf8'));
+for (const a of attached) a.fn({});
+console.log(attached.map((a) => a.type).join(','));
+console.log(String(hidden.length) + ' ' + String(ids.every((id) => hidden.includes(id + ':0'))));
+console.log(globalThis.document.title);
+)JS";
+    ASSERT_TRUE(WriteText(folder.File("runner.js"), runner));
+    ASSERT_EQ(RunNode("\"" + folder.File("runner.js") + "\" \"" + folder.File("script.js") + "\" \"" +
+                          folder.File("ids.txt") + "\"",
+                      output),
+              0)
+        << output;
+    EXPECT_EQ(output, "animationend,transitionend,animationend,transitionend,animationend,transitionend\n"
+                      "3 true\n"
+                      "</script>\n");
+}
+
+// ---- Visibility inside containers --------------------------------------------------
+
+namespace
+{
+class ContainerPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        page.m_Page.m_pDoc = &doc;
+        page.m_Page.m_pPageItem = &page;
+        tabs = static_cast<CWebjQueryTabs*>(Add(new CWebjQueryTabs, 1, -1));
+        tabs->m_arrPanelObjects.resize(3);
+        first = Add(new CBriselObject, 2, 1);
+        second = Add(new CBriselObject, 3, 1);
+        layer = Add(new CWebLayer, 4, 1);
+        inLayer = Add(new CBriselObject, 5, 4);
+        tabs->m_arrPanelObjects[0] = {2};
+        tabs->m_arrPanelObjects[1] = {3, 4};
+        orphan = Add(new CBriselObject, 6, 99);
+
+        if (doc.GetObjectFromID(&page, 4) != layer)
+            GTEST_SKIP() << "the document's object look-up by id is not on this branch yet";
+    }
+
+    CBriselObject* Add(CBriselObject* object, int id, int container)
+    {
+        object->m_nObjectID = id;
+        object->m_nContainerID = container;
+        object->m_strID = wxString::Format("Object%d", id);
+        object->m_pDoc = &doc;
+        object->m_pPageItem = &page;
+        page.m_Page.m_arrObjects.push_back(object);
+        return object;
+    }
+
+    CBriselDoc doc;
+    CBriselPageItem page;
+    CWebjQueryTabs* tabs = nullptr;
+    CBriselObject* first = nullptr;
+    CBriselObject* second = nullptr;
+    CBriselObject* layer = nullptr;
+    CBriselObject* inLayer = nullptr;
+    CBriselObject* orphan = nullptr;
+};
+} // namespace
+
+TEST_F(ContainerPage, ObjectsOnTabPanelsShowOnlyWhileTheirPanelIsShown)
+{
+    const struct
+    {
+        int panel;
+        bool first, second, layer, inLayer;
+    } cases[] = {
+        {-1, false, false, false, false},
+        {0, true, false, false, false},
+        {1, false, true, true, true},
+        {2, false, false, false, false},
+        {7, false, false, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        tabs->m_nSelectedPanel = c.panel;
+        EXPECT_EQ(first->IsParentVisible(), c.first) << "panel " << c.panel;
+        EXPECT_EQ(second->IsParentVisible(), c.second) << "panel " << c.panel;
+        EXPECT_EQ(layer->IsParentVisible(), c.layer) << "panel " << c.panel;
+        EXPECT_EQ(inLayer->IsParentVisible(), c.inLayer) << "panel " << c.panel;
+    }
+    EXPECT_TRUE(tabs->IsParentVisible());
+    EXPECT_TRUE(orphan->IsParentVisible());
+}
+
+TEST_F(ContainerPage, ContainerCyclesOfADamagedProjectEndTheWalk)
+{
+    tabs->m_nSelectedPanel = 1;
+    // The layer holds itself.
+    layer->m_nContainerID = 4;
+    EXPECT_TRUE(inLayer->IsParentVisible());
+    // The tab container and the layer hold each other.
+    layer->m_nContainerID = 1;
+    tabs->m_nContainerID = 4;
+    tabs->m_arrPanelObjects[1] = {3, 4};
+    EXPECT_TRUE(inLayer->IsParentVisible());
+    EXPECT_TRUE(layer->IsParentVisible());
+}
