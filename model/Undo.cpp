@@ -11,27 +11,69 @@ CUndo::~CUndo()
 
 void CUndo::CheckPoint()
 {
-    // TODO(doc): snapshot at the front, limit, empty redo
+    // Without a document nothing is stored; an empty snapshot would empty
+    // the owner when undone to, so none is kept.
+    if (!m_pUndoDoc)
+        return;
+    wxMemoryOutputStream* snapshot = new wxMemoryOutputStream;
+    Store(snapshot);
+    while (m_arrUndo.size() > UndoLimit)
+    {
+        delete m_arrUndo.back();
+        m_arrUndo.pop_back();
+    }
+    m_arrUndo.insert(m_arrUndo.begin(), snapshot);
+    for (wxMemoryOutputStream* stream : m_arrRedo)
+        delete stream;
+    m_arrRedo.clear();
 }
 
-void CUndo::Store(wxMemoryOutputStream* /*stream*/)
+void CUndo::Store(wxMemoryOutputStream* stream)
 {
-    // TODO(doc): write the owner's record with the document as user pointer
+    if (!m_pUndoDoc || !stream)
+        return;
+    wxSerialize ar(*stream, 1, wxEmptyString);
+    ar.SetUserData(m_pUndoDoc);
+    Serialize(ar);
+    ar.Flush();
 }
 
-void CUndo::Load(wxMemoryOutputStream* /*stream*/)
+void CUndo::Load(wxMemoryOutputStream* stream)
 {
-    // TODO(doc): empty the owner and read it back
+    if (!m_pUndoDoc || !stream)
+        return;
+    DeleteContents();
+    // Read in place: the snapshot stays as it is and can be loaded again.
+    const wxStreamBuffer* buffer = stream->GetOutputStreamBuffer();
+    wxMemoryInputStream in(buffer->GetBufferStart(), static_cast<size_t>(stream->GetLength()));
+    wxSerialize ar(in, 0, wxEmptyString);
+    ar.SetUserData(m_pUndoDoc);
+    Serialize(ar);
 }
 
 void CUndo::Undo()
 {
-    // TODO(doc): first snapshot to the redo list, load the new first
+    if (m_arrUndo.size() < 2)
+        return;
+    wxMemoryOutputStream* current = m_arrUndo.front();
+    m_arrUndo.erase(m_arrUndo.begin());
+    m_arrRedo.insert(m_arrRedo.begin(), current);
+    Load(m_arrUndo.front());
 }
 
 void CUndo::Redo()
 {
-    // TODO(doc): first redo snapshot back to the undo list and load it
+    if (m_arrRedo.empty())
+        return;
+    wxMemoryOutputStream* snapshot = m_arrRedo.front();
+    m_arrRedo.erase(m_arrRedo.begin());
+    while (m_arrUndo.size() > UndoLimit)
+    {
+        delete m_arrUndo.back();
+        m_arrUndo.pop_back();
+    }
+    m_arrUndo.insert(m_arrUndo.begin(), snapshot);
+    Load(snapshot);
 }
 
 void CUndo::ClearUndo()
