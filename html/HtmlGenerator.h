@@ -250,6 +250,9 @@ public:
     CArrayBreakPoint m_BreakPoints;
 
 private:
+    // Runs the sections of a page document one at a time (tests).
+    friend struct CHtmlGeneratorSections;
+
     // The site styles' background images and the lightbox folder are the
     // same for every object of a page: they are copied once per page.
     bool m_bStyleImagesCopied = false;
@@ -284,6 +287,11 @@ private:
     // The object's real rectangle less border, paddings and (unrotated) margins.
     static wxRect GetContentRect(CBriselObject* object);
     void AddMediaQueries(std::vector<CBriselObject*>& objects, CPageTexts& texts);
+    // The position placeholders of objects written outside the page
+    // container, from the object's own rectangle: a slide show in full-screen
+    // mode 1 to 4, a positioned layer.
+    static void FillSlideShowPlaceholders(wxString& html, const wxRect& rect, int fullScreenMode);
+    static void FillLayerPlaceholders(wxString& html, const wxRect& rect);
 
     // ---- Document sections (HtmlGeneratorDocument.cpp) ------------------
 
@@ -311,5 +319,9 @@ void ReplaceFirst(const wxString& find, const wxString& replacement, wxString& t
 // Moves the style attributes of html's tags into styles (element id to
 // declarations; sorted, so the extracted rules come out in the same order on
 // every run) and returns the html without them; a styled tag without an id
-// receives the id "bz_uid" + counter, and counter advances.
+// receives the id "bz_uid" + counter, and counter advances. Attribute names
+// are matched whole and values may stand in either quote; ids and styles are
+// taken with their character references resolved. The content of script,
+// style, textarea and title elements, comments and server-side code pass
+// unchanged, as does a tag that never closes.
 wxString ExtractInlineStyles(const wxString& html, std::map<wxString, wxString>& styles, int& counter);
