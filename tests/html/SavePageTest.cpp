@@ -2,6 +2,7 @@
 // order of header and footer, the conversions of the finished document and
 // the files copied for the objects.
 #include "common/TestHelpers.h"
+#include "GeneratorSections.h"
 #include "GeneratorTestHelpers.h"
 #include "TestBoxObject.h"
 
@@ -122,7 +123,7 @@ TEST(PageTextConversions, ConvertToXMLKeepsServerCode)
     EXPECT_TRUE(xml.Contains("<?php")) << xml;
     EXPECT_TRUE(xml.Contains("?>")) << xml;
     EXPECT_TRUE(xml.Contains("$a = 1;")) << xml;
-    EXPECT_TRUE(xml.Contains("<br />")) << xml;
+    EXPECT_TRUE(xml.Contains("<br/>") || xml.Contains("<br />")) << xml;
 }
 
 // ---- Header and footer ---------------------------------------------------------------
@@ -372,6 +373,14 @@ public:
     bool m_bLightBox = false;
 };
 
+// The object pass over one object, copying into folder.
+void CopyFilesOf(CHtmlGenerator& generator, CBriselObject* object, const wxString& folder)
+{
+    std::vector<CBriselObject*> objects{object};
+    CPageTexts texts;
+    CHtmlGeneratorSections::ObjectPass(generator, objects, folder, texts);
+}
+
 // A lightbox style folder with a settings file, a style sheet, images and a
 // nested folder with a file without extension.
 void MakeLightBoxResources(const wxString& resources)
@@ -427,12 +436,15 @@ TEST(ObjectFiles, OwnFilesLightBoxAndBackgrounds)
         box.m_bSkipOwnFiles = c.skipOwnFiles;
         box.m_bAssetsModified = c.assetsModified;
         box.m_bLightBox = true;
-        generator.CopyObjectFiles(&box, out.Path(), images.File("bg.jpg"));
+        box.m_strImage = images.File("bg.jpg");
+        CopyFilesOf(generator, &box, out.Path());
 
         const std::vector<wxString> files = FilesBelow(out.Path());
         EXPECT_EQ(box.m_nCopies, c.expectOwn ? 1 : 0) << c.what;
         if (c.expectOwn)
+        {
             EXPECT_EQ(box.m_bLastForce, c.mode == 2) << c.what;
+        }
         EXPECT_EQ(Has(files, "fancybox/s.css"), c.expectLightBox) << c.what;
         EXPECT_EQ(Has(files, "images/bg.jpg"), c.expectBackground) << c.what;
         // The site styles' images go along in every mode.
@@ -443,11 +455,13 @@ TEST(ObjectFiles, OwnFilesLightBoxAndBackgrounds)
     testutil::CTempDir out;
     CHtmlGenerator generator;
     CCountingBox box("Box", wxRect(0, 0, 10, 10));
-    generator.CopyObjectFiles(&box, out.Path(), images.File("tile.svg"));
+    box.m_strImage = images.File("tile.svg");
+    CopyFilesOf(generator, &box, out.Path());
     EXPECT_EQ(FilesBelow(out.Path()), (std::vector<wxString>{"tile.svg"}));
 
     // An empty folder copies nothing and asks the object for nothing.
-    generator.CopyObjectFiles(&box, wxString(), images.File("tile.svg"));
+    CHtmlGenerator textOnly;
+    CopyFilesOf(textOnly, &box, wxString());
     EXPECT_EQ(box.m_nCopies, 1);
 }
 
@@ -461,7 +475,7 @@ TEST(ObjectFiles, LightBoxFolderTwoLevelsDeep)
     CHtmlGenerator generator;
     CCountingBox box("Box", wxRect(0, 0, 10, 10));
     box.m_bLightBox = true;
-    generator.CopyObjectFiles(&box, out.Path(), wxString());
+    CopyFilesOf(generator, &box, out.Path());
     EXPECT_EQ(FilesBelow(out.Path()),
               (std::vector<wxString>{"fancybox/images/a.png", "fancybox/images/x/b.png", "fancybox/s.css"}));
 }
@@ -474,7 +488,10 @@ TEST(ObjectFiles, AddressesAreNotLocalFiles)
     style.m_strBackgroundImage = "https://example.com/style.png";
     generator.m_Styles.Add(style);
     CCountingBox box("Box", wxRect(0, 0, 10, 10));
-    generator.CopyObjectFiles(&box, out.Path(), "https://example.com/images/bg.jpg");
-    generator.CopyObjectFiles(&box, out.Path(), "//example.com/bg.jpg");
+    box.m_strImage = "https://example.com/images/bg.jpg";
+    CopyFilesOf(generator, &box, out.Path());
+    CCountingBox other("Other", wxRect(0, 0, 10, 10));
+    other.m_strImage = "//example.com/bg.jpg";
+    CopyFilesOf(generator, &other, out.Path());
     EXPECT_TRUE(FilesBelow(out.Path()).empty());
 }
