@@ -8,6 +8,7 @@
 #include "core/FileHelpers.h"
 #include "html/HtmlGenerator.h"
 #include "model/AnimationKeyFrames.h"
+#include "model/EventEx.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
@@ -23,25 +24,6 @@
 
 namespace
 {
-// Event actions of the page's objects and of the page itself.
-enum
-{
-    ActionShow = 0,
-    ActionHide = 1,
-    ActionMove = 2,
-    ActionSetImage = 3,
-    ActionMediaPlay = 5,
-    ActionMediaPause = 6,
-    ActionMediaStop = 7,
-    ActionSetStyle = 10,
-    ActionShowWithEffect = 11,
-    ActionHideWithEffect = 12,
-    ActionAnimate = 13,
-    ActionRotate = 14,
-    ActionToggle = 17,
-    ActionToggleStyle = 18
-};
-
 // Places of the page's custom HTML and of the HTML objects placed there.
 enum
 {
@@ -53,24 +35,34 @@ enum
     HtmlEndOfPage = 7
 };
 
-// The folder of item inside the site folder, or false when a folder name of
-// the site tree cannot be used as a folder name: then nothing of the item is
-// written, so no project name can make a path outside the site folder.
+// The folder of item inside the site folder, or false when the name of a
+// folder of the site tree cannot be used as a folder name: then nothing of the
+// item is written, so no project name can make a path outside the site folder.
 bool GetOutputFolder(CBriselDoc& doc, CBriselPageItem* item, const wxString& siteFolder, wxString& folder)
 {
-    const wxString relative = doc.GetPageItemFolder(item, nullptr);
-    wxFileName path = wxFileName::DirName(siteFolder);
-    for (const wxString& part : wxSplit(relative, '/', '\0'))
+    // The folders around the item are the folder items above it (a page below
+    // another page lies in that page's folder); a damaged tree cannot make
+    // the walk run forever.
+    CBriselPageItem* node = item;
+    for (int depth = 0; node && depth < 100000; ++depth)
     {
-        if (part.empty())
-            continue;
-        if (!CHtmlGenerator::IsPlainFileName(part))
+        if (node->IsFolder() && !CHtmlGenerator::IsPlainFileName(node->m_strName))
         {
             wxLogWarning(_("'%s' was not generated: the folder name '%s' cannot be used in a web site."),
-                         item->m_strName, part);
+                         item->m_strName, node->m_strName);
             return false;
         }
-        path.AppendDir(part);
+        CBriselPageItem* parent = doc.GetParentItem(node, nullptr);
+        if (parent == node)
+            break;
+        node = parent;
+    }
+
+    wxFileName path = wxFileName::DirName(siteFolder);
+    for (const wxString& part : wxSplit(doc.GetPageItemFolder(item, nullptr), '/', '\0'))
+    {
+        if (!part.empty())
+            path.AppendDir(part);
     }
     folder = path.GetPath(wxPATH_GET_VOLUME);
     return true;
@@ -185,19 +177,20 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     generator.m_bLightBox = page.IncludePopupScript("javascript:displaylightbox(");
 
     // Event actions.
-    generator.m_bShowHide = page.IncludeEventAction(ActionShow) || page.IncludeEventAction(ActionHide);
-    generator.m_bMove = page.IncludeEventAction(ActionMove);
-    generator.m_bSetImage = page.IncludeEventAction(ActionSetImage);
-    generator.m_bMediaPlay = page.IncludeEventAction(ActionMediaPlay);
-    generator.m_bMediaPause = page.IncludeEventAction(ActionMediaPause);
-    generator.m_bMediaStop = page.IncludeEventAction(ActionMediaStop);
-    generator.m_bSetStyle = page.IncludeEventAction(ActionSetStyle);
-    generator.m_bEffect =
-        page.IncludeEventAction(ActionShowWithEffect) || page.IncludeEventAction(ActionHideWithEffect);
-    generator.m_bAnimate = page.IncludeEventAction(ActionAnimate);
-    generator.m_bRotate = page.IncludeEventAction(ActionRotate);
-    generator.m_bToggle = page.IncludeEventAction(ActionToggle);
-    generator.m_bToggleStyle = page.IncludeEventAction(ActionToggleStyle);
+    generator.m_bShowHide =
+        page.IncludeEventAction(CEventEx::ActionShow) || page.IncludeEventAction(CEventEx::ActionHide);
+    generator.m_bMove = page.IncludeEventAction(CEventEx::ActionMove);
+    generator.m_bSetImage = page.IncludeEventAction(CEventEx::ActionSetImage);
+    generator.m_bMediaPlay = page.IncludeEventAction(CEventEx::ActionMediaPlay);
+    generator.m_bMediaPause = page.IncludeEventAction(CEventEx::ActionMediaPause);
+    generator.m_bMediaStop = page.IncludeEventAction(CEventEx::ActionMediaStop);
+    generator.m_bSetStyle = page.IncludeEventAction(CEventEx::ActionSetStyle);
+    generator.m_bEffect = page.IncludeEventAction(CEventEx::ActionShowWithEffect) ||
+                          page.IncludeEventAction(CEventEx::ActionHideWithEffect);
+    generator.m_bAnimate = page.IncludeEventAction(CEventEx::ActionAnimate);
+    generator.m_bRotate = page.IncludeEventAction(CEventEx::ActionRotate);
+    generator.m_bToggle = page.IncludeEventAction(CEventEx::ActionToggle);
+    generator.m_bToggleStyle = page.IncludeEventAction(CEventEx::ActionToggleStyle);
 
     // Project options, before the styles are chosen by them.
     generator.m_strSiteTitle = doc.GetTitle();
