@@ -12,7 +12,7 @@
 // The implementation is split by concern:
 //   BriselObject.cpp          model, archive layout, copying, removal
 //   BriselObjectGeometry.cpp  handles, tracker, hit tests, moving, container
-//                             walks, shadow room, drawing aids
+//                             walks, drawing aids
 //   BriselObjectScript.cpp    internal links, event statements and attributes
 //   BriselObjectStyle.cpp     fills, backgrounds, box shadow, named-style getters,
 //                             transition/animation/margin CSS, look-ups by ID

@@ -1,7 +1,7 @@
 // Geometry of page objects: handles, the selection tracker, hit tests, moving
-// and resizing with rotation, the walks up the container chain and the room a
-// box shadow needs; and the drawing aids and editing hooks of the canvas
-// (outline, ID label, object HTML, colour behind the object).
+// and resizing with rotation, the walks up the container chain; and the
+// drawing aids and editing hooks of the canvas (outline, ID label, object
+// HTML, colour behind the object).
 #include "objects/BriselObject.h"
 
 #include "app/AppSettings.h"
@@ -12,10 +12,8 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
-#include "model/Style.h"
 #include "objects/DrawLine.h"
 #include "objects/DrawPolygon.h"
-#include "objects/WebjQueryTabs.h"
 
 #include <wx/brush.h>
 #include <wx/cursor.h>
@@ -153,9 +151,8 @@ CBriselObject* FindContainer(const CBriselObject* object, int containerId)
     return object->m_pDoc->GetObjectFromID(object->m_pPageItem, containerId);
 }
 
-// Depth of the container walks that go through virtual operations of the
-// containers (and so cannot keep a visited list of their own).
-thread_local size_t t_parentVisibleDepth = 0;
+// Depth of the walk for the colour behind an object, which goes through the
+// containers' own fill colours (and so cannot keep a visited list of its own).
 thread_local size_t t_backgroundDepth = 0;
 
 class CWalkDepth
@@ -387,30 +384,6 @@ bool CBriselObject::IsVisible()
     return m_bVisible;
 }
 
-bool CBriselObject::IsParentVisible()
-{
-    CBriselObject* container = FindContainer(this, m_nContainerID);
-    if (!container)
-        return true;
-    if (container->IsKindOf(wxCLASSINFO(CWebjQueryTabs)))
-    {
-        // Children of a tab container show only on the panel shown while designing.
-        const CWebjQueryTabs* tabs = static_cast<const CWebjQueryTabs*>(container);
-        const int panel = tabs->m_nSelectedPanel;
-        if (panel < 0 || static_cast<size_t>(panel) >= tabs->m_arrPanelObjects.size())
-            return false;
-        const std::vector<int>& ids = tabs->m_arrPanelObjects[static_cast<size_t>(panel)];
-        if (std::find(ids.begin(), ids.end(), m_nObjectID) == ids.end())
-            return false;
-    }
-    if (container->m_nContainerID == -1)
-        return true;
-    CWalkDepth depth(t_parentVisibleDepth);
-    if (!depth.Within(ChainLimit(this)))
-        return true; // round the circle once: nothing further up can hide it
-    return container->IsParentVisible();
-}
-
 bool CBriselObject::InRect(const wxRect& rect)
 {
     if (!IsVisible() || !IsParentVisible())
@@ -590,26 +563,6 @@ void CBriselObject::MoveHandleTo(int handle, wxPoint point, CBriselView* view)
         break;
     }
     MoveTo(SpanRect(left, top, newRight, newBottom), view);
-}
-
-int CBriselObject::GetExtraSpace()
-{
-    long long blur = m_nShadowBlur;
-    long long dx = m_nShadowOffsetX;
-    long long dy = m_nShadowOffsetY;
-    if (!m_strStyle.empty() && m_pDoc)
-    {
-        if (const CStyle* style = m_pDoc->FindStyle(m_strStyle))
-        {
-            blur = style->m_nShadowBlur;
-            dx = style->m_nShadowX;
-            dy = style->m_nShadowY;
-        }
-    }
-    if (blur == 0 && dx == 0 && dy == 0)
-        return 0;
-    // A shadow cast up or to the left needs the same room as one cast down or right.
-    return ClampToInt(Round(static_cast<double>(blur) * 1.5) + std::max(std::llabs(dx), std::llabs(dy)));
 }
 
 void CBriselObject::OnEditHTML()

@@ -496,6 +496,34 @@ bool CBriselObject::IncludePopupScript(const wxString& text)
     return false;
 }
 
+bool CBriselObject::IsParentVisible()
+{
+    // Walks up the containers; a damaged project can make a container hold
+    // itself or one of its holders, so each container is visited once.
+    std::set<const CBriselObject*> visited;
+    visited.insert(this);
+    CBriselObject* object = this;
+    for (;;)
+    {
+        if (object->m_nContainerID == -1 || !object->m_pDoc)
+            return true;
+        CBriselObject* container = object->m_pDoc->GetObjectFromID(object->m_pPageItem, object->m_nContainerID);
+        if (!container)
+            return true;
+        if (CWebjQueryTabs* tabs = wxDynamicCast(container, CWebjQueryTabs))
+        {
+            const int panel = tabs->m_nSelectedPanel;
+            if (panel < 0 || panel >= static_cast<int>(tabs->m_arrPanelObjects.size()))
+                return false;
+            const std::vector<int>& children = tabs->m_arrPanelObjects[static_cast<size_t>(panel)];
+            if (std::find(children.begin(), children.end(), object->m_nObjectID) == children.end())
+                return false;
+        }
+        if (container->m_nContainerID == -1 || !visited.insert(container).second)
+            return true;
+        object = container;
+    }
+}
 
 void CBriselObject::UpdateEventRefferers(wxString& oldName, wxString& newName)
 {

@@ -736,6 +736,16 @@ void CBriselObject::DrawBoxShadowRect(wxDC* dc, wxRect& rect, bool whole)
     m_rect = saved;
 }
 
+int CBriselObject::GetExtraSpace()
+{
+    const SShadow shadow = ShadowOf(*this);
+    if (shadow.blur == 0 && shadow.offsetX == 0 && shadow.offsetY == 0)
+        return 0;
+    // A shadow cast up or to the left needs room on that side as much as one
+    // cast down or to the right.
+    return Round(shadow.blur * 1.5) + std::max(std::abs(shadow.offsetX), std::abs(shadow.offsetY));
+}
+
 void CBriselObject::ProperyInsertShadow(wxPropertyGridPage* page)
 {
     if (!page)

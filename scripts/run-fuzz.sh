@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for a bounded time on a scratch copy of its seed corpus.
-set -euo pipefail
+# An input that crashes or hangs the target is kept (and named) for replay.
+set -uo pipefail
 target=$1 seeds=$2 seconds=${3:-30}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+artifacts=$(mktemp -d "${TMPDIR:-/tmp}/fuzz-artifacts-XXXXXX")
 cp -r "$seeds"/. "$work"/
-exec "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$work"
+"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  -artifact_prefix="$artifacts/" "$work"
+status=$?
+rm -rf "$work"
+if [ $status -ne 0 ]; then
+  echo "fuzzing found a problem; the input is kept in $artifacts" >&2
+else
+  rm -rf "$artifacts"
+fi
+exit $status

@@ -13,11 +13,7 @@
 #include <string>
 #include <vector>
 
-// Readable wxString values in GoogleTest failure messages.
-inline void PrintTo(const wxString& text, std::ostream* os)
-{
-    *os << '"' << text.utf8_string() << '"';
-}
+#include "common/WxPrinters.h"
 
 namespace testutil
 {

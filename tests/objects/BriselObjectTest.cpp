@@ -6,6 +6,7 @@
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
 #include "objects/WebForm.h"
+#include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>
 
@@ -657,6 +658,7 @@ TEST(BriselObjectCopy, CloningIntoItselfChangesNothing)
 
 TEST(BriselObjectCopy, RemovedChildLeavesTheListOfItsForm)
 {
+    SKIP_WITHOUT_OBJECT_LOOKUP();
     CBriselDoc doc;
     CBriselPageItem item;
     item.m_Page.m_pDoc = &doc;

@@ -13,6 +13,7 @@ using objecttest::CTestPage;
 
 TEST(ContainerWalk, HiddenContainerAnywhereAboveHidesTheObject)
 {
+    SKIP_WITHOUT_OBJECT_LOOKUP();
     struct Case
     {
         const char* what;
@@ -41,6 +42,7 @@ TEST(ContainerWalk, HiddenContainerAnywhereAboveHidesTheObject)
 
 TEST(ContainerWalk, ContainerThatIsNotOnThePageHidesNothing)
 {
+    SKIP_WITHOUT_OBJECT_LOOKUP();
     CTestPage page;
     CBriselObject* object = page.Add(new CBriselObject(wxRect(0, 0, 20, 20)), 3, 99);
     EXPECT_TRUE(object->IsVisible());
@@ -56,6 +58,7 @@ TEST(ContainerWalk, ContainerThatIsNotOnThePageHidesNothing)
 
 TEST(ContainerWalk, ChildrenOfTabsShowOnlyOnTheSelectedPanel)
 {
+    SKIP_WITHOUT_OBJECT_LOOKUP();
     struct Case
     {
         const char* what;
@@ -88,6 +91,7 @@ TEST(ContainerWalk, ChildrenOfTabsShowOnlyOnTheSelectedPanel)
 
 TEST(ContainerWalk, TabsInsideAHiddenPanelHideTheirChildren)
 {
+    SKIP_WITHOUT_OBJECT_LOOKUP();
     CTestPage page;
     CWebjQueryTabs* outer = page.Add(new CWebjQueryTabs, 1);
     CWebjQueryTabs* inner = page.Add(new CWebjQueryTabs, 2, 1);
@@ -104,6 +108,7 @@ TEST(ContainerWalk, TabsInsideAHiddenPanelHideTheirChildren)
 
 TEST(ContainerWalk, CircleOfContainersEndsTheWalk)
 {
+    SKIP_WITHOUT_OBJECT_LOOKUP();
     struct Case
     {
         const char* what;
@@ -147,6 +152,7 @@ TEST(ContainerWalk, CircleOfContainersEndsTheWalk)
 
 TEST(ContainerWalk, CircleOfTabsEndsTheWalk)
 {
+    SKIP_WITHOUT_OBJECT_LOOKUP();
     CTestPage page;
     CWebjQueryTabs* first = page.Add(new CWebjQueryTabs, 1, 2);
     CWebjQueryTabs* second = page.Add(new CWebjQueryTabs, 2, 1);
@@ -161,6 +167,7 @@ TEST(ContainerWalk, CircleOfTabsEndsTheWalk)
 
 TEST(ContainerWalk, ColourBehindAnObjectComesFromTheFirstFilledContainer)
 {
+    SKIP_WITHOUT_OBJECT_LOOKUP();
     CTestPage page;
     page.item.m_Page.m_colBackground = wxColour(200, 210, 220);
     CWebForm* form = page.Add(new CWebForm, 1);

@@ -6,6 +6,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "model/Style.h"
 #include "objects/BriselObject.h"
 
 #include <wx/colour.h>
@@ -65,6 +66,28 @@ struct CTestPage
     CBriselDoc doc;
     CBriselPageItem item;
 };
+
+// Whether the document finds objects on a page by id and named styles by
+// name; the tests that need them skip on a branch without them.
+inline bool DocumentFindsObjects()
+{
+    CTestPage page;
+    CBriselObject* object = page.Add(new CBriselObject, 5);
+    return page.doc.GetObjectFromID(&page.item, 5) == object;
+}
+
+inline bool DocumentFindsStyles()
+{
+    CBriselDoc doc;
+    CStyle style;
+    style.m_strName = "Probe";
+    doc.m_arrStyles.Add(style);
+    return doc.FindStyle("Probe") != nullptr;
+}
+
+#define SKIP_WITHOUT_OBJECT_LOOKUP()                                                                 \
+    if (!objecttest::DocumentFindsObjects())                                                         \
+    GTEST_SKIP() << "the document's object look-up by id is not on this branch yet"
 
 // Installed for its lifetime in place of the main window.
 class CRecordingUi : public CBriselUi

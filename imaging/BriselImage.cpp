@@ -1,0 +1,137 @@
+#include "imaging/BriselImage.h"
+
+#include "core/FileHelpers.h"
+#include "core/LinkHelpers.h"
+#include "imaging/ImageFetcher.h"
+
+#include <wx/brush.h>
+#include <wx/palette.h>
+#include <wx/pen.h>
+#include <wx/quantize.h>
+#include <wx/translation.h>
+
+CBriselImage::CBriselImage() = default;
+
+CBriselImage::~CBriselImage() = default;
+
+void CBriselImage::ResetCache()
+{
+    m_CacheBitmap.reset();
+}
+
+void CBriselImage::UnloadImage()
+{
+    m_CacheBitmap.reset();
+    m_Image.Destroy();
+    m_FailedPath.clear();
+    m_PendingURL.clear();
+    m_Error.clear();
+}
+
+bool CBriselImage::LoadLocal(const wxString& path, const wxString& askedFor)
+{
+    if (m_Image.Load(path, wxBITMAP_TYPE_ANY))
+        return true;
+    m_FailedPath = askedFor;
+    m_Error = wxString::Format(_("The picture \"%s\" cannot be loaded."), askedFor);
+    return false;
+}
+
+bool CBriselImage::LoadImage(const wxString& path)
+{
+    if (path.empty() || path == m_FailedPath)
+        return false;
+    UnloadImage();
+    m_FileName = StripFileName(path);
+    if (CImageFetcher::IsWebAddress(path))
+    {
+        wxString local, error;
+        switch (CImageFetcher::Get().Request(path, &local, &error))
+        {
+        case CImageFetcher::STATE_READY:
+            return LoadLocal(local, path);
+        case CImageFetcher::STATE_PENDING:
+            // Asked again at the next repaint; the fetcher's handler triggers one.
+            m_PendingURL = path;
+            return false;
+        case CImageFetcher::STATE_FAILED:
+            m_FailedPath = path;
+            m_Error = error;
+            return false;
+        }
+        return false;
+    }
+    if (IsURL(path))
+    {
+        m_FailedPath = path;
+        m_Error = wxString::Format(_("The picture \"%s\" is not at an http or https address."), path);
+        return false;
+    }
+    return LoadLocal(path, path);
+}
+
+bool CBriselImage::SaveImage(const wxString& path)
+{
+    const wxString extension = wxFileName(path).GetExt().Lower();
+    wxBitmapType type = wxBITMAP_TYPE_PNG;
+    if (extension == "jpg")
+        type = wxBITMAP_TYPE_JPEG;
+    else if (extension == "gif")
+    {
+        // The GIF writer needs a palette: reduce the picture to 256 colours first.
+        if (!m_Image.IsValid())
+            return false;
+        wxImage reduced;
+        wxPalette* palette = nullptr;
+        if (!wxQuantize::Quantize(m_Image.m_Image, reduced, &palette, 256, nullptr,
+                                  wxQUANTIZE_FILL_DESTINATION_IMAGE) ||
+            !palette)
+            return false;
+        reduced.SetPalette(*palette);
+        delete palette;
+        if (m_Image.m_Image.HasAlpha())
+            reduced.ConvertAlphaToMask();
+        CImageEx gif;
+        gif.m_Image = reduced;
+        return gif.Save(path, wxBITMAP_TYPE_GIF);
+    }
+    return m_Image.Save(path, type);
+}
+
+void CBriselImage::DrawPlaceholder(wxDC* dc, const wxRect& target)
+{
+    // A grey box with a cross: the picture is missing or still on its way.
+    dc->SetPen(wxPen(wxColour(160, 160, 160)));
+    dc->SetBrush(wxBrush(wxColour(235, 235, 235)));
+    dc->DrawRectangle(target);
+    dc->DrawLine(target.GetLeft(), target.GetTop(), target.GetRight(), target.GetBottom());
+    dc->DrawLine(target.GetLeft(), target.GetBottom(), target.GetRight(), target.GetTop());
+}
+
+void CBriselImage::Draw(wxDC* dc, const wxRect& target)
+{
+    if (!dc || target.width <= 0 || target.height <= 0)
+        return;
+    if (!m_Image.IsValid())
+    {
+        if (IsPending() || HasFailed())
+            DrawPlaceholder(dc, target);
+        return;
+    }
+    if (!m_CacheBitmap || m_CacheRect.width != target.width || m_CacheRect.height != target.height)
+    {
+        m_CacheBitmap.reset();
+        // Sizes beyond any screen come from damaged data; nothing is scaled for them.
+        if (!CImageEx::IsAcceptableSize(target.width, target.height))
+            return;
+        wxImage& image = m_Image.m_Image;
+        if (image.HasMask() && !image.HasAlpha())
+            image.InitAlpha();
+        const wxImage scaled = image.Scale(target.width, target.height, wxIMAGE_QUALITY_NORMAL);
+        if (!scaled.IsOk())
+            return;
+        m_CacheBitmap = std::make_unique<wxBitmap>(scaled, -1, 1.0);
+        m_CacheRect = target;
+    }
+    dc->DrawBitmap(*m_CacheBitmap, target.x, target.y, false);
+}

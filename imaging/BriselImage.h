@@ -1,0 +1,55 @@
+// A page object's picture with its last scaled rendering, so that a repaint at
+// an unchanged size costs one bitmap draw. Pictures named by web addresses are
+// read from a local copy that is fetched in the background; until it arrives,
+// or when a picture cannot be loaded, Draw paints a placeholder and GetError
+// tells why.
+#pragma once
+
+#include "imaging/ImageEx.h"
+
+#include <wx/bitmap.h>
+#include <wx/dc.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include <memory>
+
+class CBriselImage
+{
+public:
+    CBriselImage();
+    virtual ~CBriselImage();
+    CBriselImage(const CBriselImage&) = delete;
+    CBriselImage& operator=(const CBriselImage&) = delete;
+
+    // True when this call loaded a picture. A path that failed is not tried
+    // again until another path is asked for (or UnloadImage); a web address
+    // whose copy is still being fetched answers false and IsPending.
+    bool LoadImage(const wxString& path);
+    // The extension chooses the format: png, jpg, gif (any case); PNG otherwise.
+    bool SaveImage(const wxString& path);
+    bool IsLoaded() const { return m_Image.IsValid(); }
+    // Scaled to target; a placeholder when the picture failed or is on its way.
+    void Draw(wxDC* dc, const wxRect& target);
+    void ResetCache();
+    void UnloadImage();
+
+    bool IsPending() const { return !m_PendingURL.empty(); }
+    bool HasFailed() const { return !m_FailedPath.empty(); }
+    // Why the last load failed, for the user; empty when it did not.
+    const wxString& GetError() const { return m_Error; }
+    const wxString& GetFileName() const { return m_FileName; }
+
+    CImageEx m_Image;
+
+private:
+    bool LoadLocal(const wxString& path, const wxString& askedFor);
+    static void DrawPlaceholder(wxDC* dc, const wxRect& target);
+
+    wxString m_FileName;
+    wxString m_FailedPath;
+    wxRect m_CacheRect;
+    std::unique_ptr<wxBitmap> m_CacheBitmap;
+    wxString m_PendingURL;
+    wxString m_Error;
+};

@@ -1,0 +1,746 @@
+#include "imaging/ColorFilters.h"
+
+#include "imaging/ImageMath.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+using namespace imagemath;
+
+namespace
+{
+inline unsigned char* Pixel(unsigned char* data, int width, int x, int y)
+{
+    return data + 3 * (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x));
+}
+
+void ColourBytes(const wxColour& colour, unsigned char* out)
+{
+    const wxColour c = colour.IsOk() ? colour : *wxBLACK;
+    out[0] = c.Red();
+    out[1] = c.Green();
+    out[2] = c.Blue();
+}
+} // namespace
+
+#define BRISEL_FAST_PROCESS(Class)                                                                 \
+    wxImage CImageEx::Class::Process(wxImage& image, bool copySource)                              \
+    {                                                                                              \
+        return RunInline(*this, image, copySource);                                                \
+    }
+
+// ---- brightness and contrast ------------------------------------------------
+
+CImageEx::CImageLight::CImageLight(int brightness, int contrast)
+{
+    // Extreme values from a damaged project saturate the same way as large ones.
+    brightness = ClampInt(brightness, -100000, 100000);
+    contrast = ClampInt(contrast, -100000, 100000);
+    const float factor = static_cast<float>(contrast + 100) / 100.0f;
+    const float offset = static_cast<float>(brightness + 128);
+    for (int i = 0; i < 256; ++i)
+    {
+        const float t = static_cast<float>(i - 128) * factor + offset;
+        m_Table[i] = ClampByte(Trunc(t));
+    }
+}
+wxImage CImageEx::CImageLight::Process(wxImage& image, bool copySource)
+{
+    return copySource ? RunInline(*this, image, true) : RunTables(image, m_Table, m_Table, m_Table);
+}
+void CImageEx::CImageLight::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    p[0] = m_Table[p[0]];
+    p[1] = m_Table[p[1]];
+    p[2] = m_Table[p[2]];
+}
+
+// ---- hue and saturation -------------------------------------------------------
+
+CImageEx::CImageHueSaturation::CImageHueSaturation(int hue, int saturation)
+{
+    hue = ClampInt(hue, 0, 200);
+    saturation = ClampInt(saturation, 0, 200);
+    const int shift = ((hue * 180 - 18000) / 100 * 255) / 360;
+    const int factor = (saturation * 255 - 25500) / 100 + 255;
+    for (int i = 0; i < 256; ++i)
+    {
+        int h = i + shift;
+        if (h < 0)
+            h += 255;
+        else if (h >= 256)
+            h -= 255;
+        m_HueTable[i] = h;
+        m_SaturationTable[i] = std::min(255, i * factor / 255);
+    }
+}
+BRISEL_FAST_PROCESS(CImageHueSaturation)
+void CImageEx::CImageHueSaturation::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    int h, s, l;
+    RgbToHsl(p[0], p[1], p[2], h, s, l);
+    HslToRgb(m_HueTable[h], m_SaturationTable[s], l, p);
+}
+
+// ---- grey, negative, inverted lightness, solarize ------------------------------
+
+wxImage CImageEx::CImageGrayScale::Process(wxImage& image, bool copySource)
+{
+    if (copySource)
+        return RunInline(*this, image, true);
+    // One flat pass over the pixels (the same rule as the pixel step), which
+    // the compiler can vectorise.
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return image;
+    unsigned char* p = image.GetData();
+    const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
+    for (size_t i = 0; i < count; ++i, p += 3)
+    {
+        const unsigned g = (21u * p[0] + 72u * p[1] + 7u * p[2]) / 100u;
+        p[0] = p[1] = p[2] = static_cast<unsigned char>(g);
+    }
+    return EndPass(image, false, unused);
+}
+void CImageEx::CImageGrayScale::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    const unsigned char g = static_cast<unsigned char>((21 * p[0] + 72 * p[1] + 7 * p[2]) / 100);
+    p[0] = p[1] = p[2] = g;
+}
+
+CImageEx::CImageNegative::CImageNegative()
+{
+    for (int i = 0; i < 256; ++i)
+        m_Table[i] = static_cast<unsigned char>(255 - i);
+}
+wxImage CImageEx::CImageNegative::Process(wxImage& image, bool copySource)
+{
+    if (copySource)
+        return RunInline(*this, image, true);
+    // One flat pass over the bytes, which the compiler vectorises.
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return image;
+    unsigned char* p = image.GetData();
+    const size_t count = 3 * static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
+    for (size_t i = 0; i < count; ++i)
+        p[i] = static_cast<unsigned char>(255 - p[i]);
+    return EndPass(image, false, unused);
+}
+void CImageEx::CImageNegative::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    p[0] = static_cast<unsigned char>(255 - p[0]);
+    p[1] = static_cast<unsigned char>(255 - p[1]);
+    p[2] = static_cast<unsigned char>(255 - p[2]);
+}
+
+BRISEL_FAST_PROCESS(CImageInvertLuminance)
+void CImageEx::CImageInvertLuminance::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    int h, s, l;
+    RgbToHsl(p[0], p[1], p[2], h, s, l);
+    HslToRgb(h, s, 255 - l, p);
+}
+
+CImageEx::CImageSolarize::CImageSolarize(int threshold)
+    : m_Threshold(ClampInt(threshold, -1000, 1000))
+{
+    for (int i = 0; i < 256; ++i)
+        m_Table[i] = static_cast<unsigned char>(i >= 128 - m_Threshold && i <= 128 + m_Threshold ? 255 - i : i);
+}
+wxImage CImageEx::CImageSolarize::Process(wxImage& image, bool copySource)
+{
+    return copySource ? RunInline(*this, image, true) : RunTables(image, m_Table, m_Table, m_Table);
+}
+void CImageEx::CImageSolarize::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    for (int c = 0; c < 3; ++c)
+        if (p[c] >= 128 - m_Threshold && p[c] <= 128 + m_Threshold)
+            p[c] = static_cast<unsigned char>(255 - p[c]);
+}
+
+// ---- channel rotation ---------------------------------------------------------
+
+BRISEL_FAST_PROCESS(CImageRotateChannels)
+void CImageEx::CImageRotateChannels::ProcessPixel(unsigned char* source, unsigned char* destination,
+                                                  int x, int y)
+{
+    const unsigned char* p = Pixel(source, m_Width, x, y);
+    unsigned char* d = Pixel(destination ? destination : source, m_Width, x, y);
+    const unsigned char r = p[0], g = p[1], b = p[2];
+    switch (m_Mode)
+    {
+    case 1: d[0] = r; d[1] = b; d[2] = g; break;
+    case 2: d[0] = b; d[1] = r; d[2] = g; break;
+    case 3: d[0] = b; d[1] = g; d[2] = r; break;
+    case 4: d[0] = g; d[1] = r; d[2] = b; break;
+    case 5: d[0] = g; d[1] = b; d[2] = r; break;
+    default: break; // other modes keep the colours
+    }
+}
+
+// ---- threshold and posterize ---------------------------------------------------
+
+CImageEx::CImageThreshold::CImageThreshold(bool posterize, int low, int high, int channel,
+                                           const wxColour& outside, const wxColour& inside)
+    : m_Posterize(posterize), m_High(high), m_Channel(channel), m_Low(low)
+{
+    ColourBytes(outside, m_Outside);
+    ColourBytes(inside, m_Inside);
+}
+BRISEL_FAST_PROCESS(CImageThreshold)
+void CImageEx::CImageThreshold::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
+                                             int y)
+{
+    const unsigned char* p = Pixel(source, m_Width, x, y);
+    unsigned char* d = Pixel(destination ? destination : source, m_Width, x, y);
+    // Single precision, summed blue first: a grey of 128 gives 127.
+    const float lum = 0.0721f * p[2] + (0.7154f * p[1] + 0.2125f * p[0]);
+    const int l = static_cast<int>(lum);
+    const unsigned char* colour;
+    if (m_Posterize)
+    {
+        if (l >= m_Low && l <= m_High)
+            colour = m_Inside;
+        else
+        {
+            d[0] = d[1] = d[2] = static_cast<unsigned char>(l - l % 16);
+            return;
+        }
+    }
+    else
+    {
+        int v = 0;
+        switch (m_Channel)
+        {
+        case 0: v = l; break;
+        case 1: v = p[0]; break;
+        case 2: v = p[1]; break;
+        case 3: v = p[2]; break;
+        default: break;
+        }
+        colour = (v >= m_Low && v <= m_High) ? m_Inside : m_Outside;
+    }
+    d[0] = colour[0];
+    d[1] = colour[1];
+    d[2] = colour[2];
+}
+
+// ---- colour replacement ---------------------------------------------------------
+
+CImageEx::CImageReplaceColor::CImageReplaceColor(const wxColour& searched, const wxColour& replacement,
+                                                 int tolerance)
+    : m_Tolerance(ClampInt(tolerance, -1, 1000))
+{
+    ColourBytes(searched, m_Searched);
+    ColourBytes(replacement, m_New);
+    m_New[3] = replacement.IsOk() ? replacement.Alpha() : 255;
+}
+wxImage CImageEx::CImageReplaceColor::Process(wxImage& image, bool copySource)
+{
+    // Only an image that already had an alpha plane can be made transparent.
+    m_Alpha = image.IsOk() && image.HasAlpha() ? image.GetAlpha() : nullptr;
+    if (copySource)
+        m_Alpha = nullptr; // the copy gets its own plane; alpha stays as it was
+    return RunInline(*this, image, copySource);
+}
+void CImageEx::CImageReplaceColor::ProcessPixel(unsigned char* source, unsigned char* destination,
+                                                int x, int y)
+{
+    const unsigned char* p = Pixel(source, m_Width, x, y);
+    for (int c = 0; c < 3; ++c)
+        if (p[c] < m_Searched[c] - m_Tolerance || p[c] > m_Searched[c] + m_Tolerance)
+            return;
+    unsigned char* d = Pixel(destination ? destination : source, m_Width, x, y);
+    d[0] = m_New[0];
+    d[1] = m_New[1];
+    d[2] = m_New[2];
+    if (m_Alpha && m_New[3] != 255)
+        m_Alpha[static_cast<size_t>(y) * m_Width + x] = m_New[3];
+}
+
+// ---- sepia and old photo ---------------------------------------------------------
+
+CImageEx::CImageSepia::CImageSepia()
+{
+    for (int i = 0; i < 256; ++i)
+    {
+        m_Red[i] = 0.299 * i;
+        m_Green[i] = 0.587 * i;
+        m_Blue[i] = 0.114 * i;
+    }
+}
+BRISEL_FAST_PROCESS(CImageSepia)
+void CImageEx::CImageSepia::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    // (0.587 G + 0.299 R) + 0.114 B in double precision, summed in that order.
+    const int l = ClampInt(Trunc((m_Green[p[1]] + m_Red[p[0]]) + m_Blue[p[2]]), 0, 255);
+    p[0] = static_cast<unsigned char>(l > 206 ? 255 : l + 49);
+    p[1] = static_cast<unsigned char>(l < 14 ? 0 : l - 14);
+    p[2] = static_cast<unsigned char>(l < 56 ? 0 : l - 56);
+}
+
+CImageEx::CImageOldPhoto::CImageOldPhoto(int amount, std::vector<int>& columnNoise)
+    : m_Amount(amount), m_ColumnNoise(columnNoise)
+{
+}
+BRISEL_FAST_PROCESS(CImageOldPhoto)
+void CImageEx::CImageOldPhoto::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    const int k = m_Amount / 3;
+    const int r1 = std::rand();
+    const int r2 = std::rand();
+    if (static_cast<size_t>(x) < m_ColumnNoise.size())
+    {
+        if (r1 % 101 % 2 == 0)
+        {
+            m_Noise = r2 % (k + 1) - k;
+            m_ColumnNoise[x] = m_Noise;
+        }
+        else if (r2 % 101 % 2 == 0)
+            m_Noise = m_ColumnNoise[x];
+    }
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    const double lum = static_cast<double>(0.0721f) * p[2] +
+                       (static_cast<double>(0.7154f) * p[1] + static_cast<double>(0.2125f) * p[0]);
+    const int l = Trunc(lum);
+    const double v = m_Noise + l * (m_Amount / 1000.0 + 1);
+    const int value = v < 0 ? 0 : (v > 255 ? 255 : Trunc(v));
+    p[0] = p[1] = static_cast<unsigned char>(value);
+    p[2] = ClampByte(value * (100 - k) / 100);
+}
+
+// ---- colourise ---------------------------------------------------------------
+
+CImageEx::CImageColorize::CImageColorize(unsigned char hue, unsigned char saturation, float factor)
+    : m_Hue(hue), m_Saturation(saturation)
+{
+    if (!(factor > 0))
+        factor = 0; // NaN too
+    if (factor > 1)
+        factor = 1;
+    m_Weight = static_cast<int>(256 * factor);
+    m_InverseWeight = 256 - m_Weight;
+    m_Full = factor > 0.999f;
+}
+BRISEL_FAST_PROCESS(CImageColorize)
+void CImageEx::CImageColorize::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    int h, s, l;
+    RgbToHsl(p[0], p[1], p[2], h, s, l);
+    unsigned char tinted[3];
+    HslToRgb(m_Hue, m_Saturation, l, tinted);
+    if (m_Full)
+    {
+        p[0] = tinted[0];
+        p[1] = tinted[1];
+        p[2] = tinted[2];
+        return;
+    }
+    for (int c = 0; c < 3; ++c)
+        p[c] = static_cast<unsigned char>((tinted[c] * m_Weight + p[c] * m_InverseWeight) / 256);
+}
+
+// ---- psychedelic tone curve ------------------------------------------------------
+
+CImageEx::CImagePsychedelic::CImagePsychedelic(int amount, int frequency)
+    : m_Amount(amount), m_Frequency(frequency)
+{
+    for (int i = 0; i < 256; ++i)
+    {
+        const double t = (i / 255.0) * 2 * kPiSingle;
+        const double s = std::sin(static_cast<double>(frequency) * t / 10);
+        const double w = s < 0 ? i : 255 - i;
+        const double v = i + static_cast<double>(amount) * (s * w) / 100;
+        m_Table[i] = ClampByteD(v);
+    }
+}
+wxImage CImageEx::CImagePsychedelic::Process(wxImage& image, bool copySource)
+{
+    return copySource ? RunInline(*this, image, true) : RunTables(image, m_Table, m_Table, m_Table);
+}
+void CImageEx::CImagePsychedelic::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    p[0] = m_Table[p[0]];
+    p[1] = m_Table[p[1]];
+    p[2] = m_Table[p[2]];
+}
+
+// ---- thermal, two-tone, water colour, comic, flame -------------------------------
+
+BRISEL_FAST_PROCESS(CImageThermique)
+void CImageEx::CImageThermique::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    const int r = p[0], g = p[1], b = p[2];
+    if (r > g && r > b)
+        p[1] = p[2] = 0;
+    else if (g > r && g > b)
+        p[0] = p[2] = 0;
+    else if (b > r && b > g)
+        p[0] = p[1] = 0;
+}
+
+BRISEL_FAST_PROCESS(CImageBlack)
+void CImageEx::CImageBlack::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    const unsigned char v = (p[0] < 127 && p[1] < 127 && p[2] < 127) ? 255 : 0;
+    p[0] = p[1] = p[2] = v;
+}
+
+CImageEx::CImageAquarelle::CImageAquarelle(int amount) : m_Amount(ClampInt(amount, -1000, 1000))
+{
+}
+BRISEL_FAST_PROCESS(CImageAquarelle)
+void CImageEx::CImageAquarelle::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    const int d = 5 * m_Amount;
+    int delta;
+    if (p[0] > 120 && p[1] > 120 && p[2] > 120)
+        delta = -d;
+    else if (p[0] < 120 && p[1] < 120 && p[2] < 120)
+        delta = d;
+    else
+        return;
+    for (int c = 0; c < 3; ++c)
+    {
+        const int v = p[c] + delta;
+        if (v >= 0 && v <= 255)
+            p[c] = static_cast<unsigned char>(v);
+    }
+}
+
+CImageEx::CImageComic::CImageComic(int level, int repeats)
+    : m_Level(ClampInt(level, 0, 1000)), m_Repeats(ClampInt(repeats, 0, 1000))
+{
+}
+BRISEL_FAST_PROCESS(CImageComic)
+void CImageEx::CImageComic::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    const int e = 5 * m_Level;
+    for (int n = 0; n < m_Repeats; ++n)
+    {
+        int delta;
+        if (p[0] > 120 && p[1] > 120 && p[2] > 120)
+            delta = e;
+        else if (p[0] < 120 && p[1] < 120 && p[2] < 120)
+            delta = -e;
+        else
+            return;
+        for (int c = 0; c < 3; ++c)
+        {
+            const int v = p[c] + delta;
+            if (v >= 0 && v <= 255)
+                p[c] = static_cast<unsigned char>(v);
+        }
+    }
+}
+
+BRISEL_FAST_PROCESS(CImageFlame)
+void CImageEx::CImageFlame::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
+{
+    const unsigned char* p = Pixel(source, m_Width, x, y);
+    const int r = p[0], g = p[1], b = p[2];
+    if (b < r)
+        return;
+    unsigned char* d = Pixel(destination ? destination : source, m_Width, x, y);
+    const int m = (r + g + b) / 3;
+    d[0] = static_cast<unsigned char>(std::min(255, r + m));
+    d[1] = static_cast<unsigned char>(g);
+    d[2] = static_cast<unsigned char>(std::min(255, std::abs(r + m - (r + g + b + m) / 3)));
+}
+
+// ---- noise ---------------------------------------------------------------------
+
+CImageEx::CImageNoise::CImageNoise(int amount) : m_Amount(ClampInt(amount, -10000000, 10000000))
+{
+}
+BRISEL_FAST_PROCESS(CImageNoise)
+void CImageEx::CImageNoise::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    for (int c = 0; c < 3; ++c)
+    {
+        const float u = static_cast<float>(std::rand()) * 4.656612873077393e-10f; // 2^-31
+        const int n = Trunc(m_Amount * (static_cast<double>(u) - 0.5));
+        p[c] = ClampByte(static_cast<long long>(p[c]) + n);
+    }
+}
+
+// ---- metallic ---------------------------------------------------------------------
+
+wxImage CImageEx::CImageMetallicStep1::Process(wxImage& image, bool copySource)
+{
+    if (copySource)
+        return RunInline(*this, image, true);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return image;
+    unsigned char* p = image.GetData();
+    const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
+    for (size_t i = 0; i < count; ++i, p += 3)
+        p[0] = p[1] = p[2] = static_cast<unsigned char>((p[0] + p[1] + p[2]) / 3u);
+    return EndPass(image, false, unused);
+}
+void CImageEx::CImageMetallicStep1::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    p[0] = p[1] = p[2] = static_cast<unsigned char>((p[0] + p[1] + p[2]) / 3);
+}
+
+CImageEx::CImageMetallicStep2::CImageMetallicStep2(int bands, int shift)
+{
+    // At most 254 bands, so that every band is at least one table step wide.
+    bands = ClampInt(bands, 1, 254);
+    bands += bands % 2;
+    shift = ClampInt(shift, -1000000, 1000000);
+    std::memset(m_Table, 0, sizeof m_Table);
+    const int step = 255 / bands;
+    for (int i = 0; i < bands; ++i)
+    {
+        const int first = i * step + (i % 2 == 0 ? 1 : 0);
+        const int last = (i + 1) * step;
+        if (i % 2 == 0)
+            MakeGradient(first, last, 0, 0, 0, 255, 255, 255, m_Table, m_Table, m_Table);
+        else
+            MakeGradient(first, last, 255, 255, 255, 0, 0, 0, m_Table, m_Table, m_Table);
+    }
+    unsigned char copy[256];
+    std::memcpy(copy, m_Table, sizeof copy);
+    for (int i = 0; i < 256; ++i)
+        m_Table[std::abs(shift + i) % 256] = copy[i];
+}
+wxImage CImageEx::CImageMetallicStep2::Process(wxImage& image, bool copySource)
+{
+    return copySource ? RunInline(*this, image, true) : RunTables(image, m_Table, m_Table, m_Table);
+}
+void CImageEx::CImageMetallicStep2::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    p[0] = m_Table[p[0]];
+    p[1] = m_Table[p[1]];
+    p[2] = m_Table[p[2]];
+}
+
+CImageEx::CImageMetallicStep3::CImageMetallicStep3(int colouring)
+{
+    std::memset(m_Red, 0, sizeof m_Red);
+    std::memset(m_Green, 0, sizeof m_Green);
+    std::memset(m_Blue, 0, sizeof m_Blue);
+    int a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
+    if (colouring == 1) // gold
+    {
+        a[0] = 190; a[1] = 55; a[2] = 0;
+        b[0] = 255; b[1] = 190; b[2] = 50;
+    }
+    else if (colouring == 2) // ice
+    {
+        a[0] = 0; a[1] = 65; a[2] = 205;
+        b[0] = 65; b[1] = 205; b[2] = 255;
+    }
+    MakeGradient(0, 55, 0, 0, 0, a[0], a[1], a[2], m_Red, m_Green, m_Blue);
+    MakeGradient(55, 155, a[0], a[1], a[2], b[0], b[1], b[2], m_Red, m_Green, m_Blue);
+    MakeGradient(155, 255, b[0], b[1], b[2], 255, 255, 255, m_Red, m_Green, m_Blue);
+}
+wxImage CImageEx::CImageMetallicStep3::Process(wxImage& image, bool copySource)
+{
+    return copySource ? RunInline(*this, image, true) : RunTables(image, m_Red, m_Green, m_Blue);
+}
+void CImageEx::CImageMetallicStep3::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    unsigned char* p = Pixel(source, m_Width, x, y);
+    p[0] = m_Red[p[0]];
+    p[1] = m_Green[p[1]];
+    p[2] = m_Blue[p[2]];
+}
+
+void MakeGradient(int first, int last, int r1, int g1, int b1, int r2, int g2, int b2,
+                  unsigned char* reds, unsigned char* greens, unsigned char* blues)
+{
+    if (!reds || !greens || !blues)
+        return;
+    const long long len = static_cast<long long>(last) - first;
+    if (len <= 0)
+        return;
+    const double q = 255.0 / static_cast<double>(len);
+    const int c1[3] = {r1, g1, b1}, c2[3] = {r2, g2, b2};
+    unsigned char* tables[3] = {reds, greens, blues};
+    for (long long i = 0; i <= len; ++i)
+    {
+        const long long index = first + i;
+        if (index < 0 || index > 255)
+            continue;
+        const double m = static_cast<double>(i) * q;
+        for (int c = 0; c < 3; ++c)
+        {
+            int v;
+            if (m == 0)
+                v = c1[c];
+            else if (m == 255)
+                v = c2[c];
+            else // divided by 256, not 255: inner points come out slightly dark
+                v = Trunc((c2[c] * m + c1[c] * (255 - m)) * 0.00390625);
+            tables[c][index] = ClampByte(v);
+        }
+    }
+}
+
+// ---- the operations -------------------------------------------------------------
+
+bool CImageEx::Light(int brightness, int contrast)
+{
+    CImageLight filter(brightness, contrast);
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::HueSaturation(int hue, int saturation)
+{
+    CImageHueSaturation filter(hue, saturation);
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::GrayScale()
+{
+    CImageGrayScale filter;
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::Negative()
+{
+    CImageNegative filter;
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::InvertLuminance()
+{
+    CImageInvertLuminance filter;
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::Solarize(int threshold)
+{
+    CImageSolarize filter(threshold);
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::RotateChannels(int mode)
+{
+    CImageRotateChannels filter(mode);
+    return RunFilter(filter, true);
+}
+
+bool CImageEx::Threshold(bool posterize, int low, int high, int channel, const wxColour& outside,
+                         const wxColour& inside)
+{
+    CImageThreshold filter(posterize, low, high, channel, outside, inside);
+    return RunFilter(filter, true);
+}
+
+bool CImageEx::ReplaceColor(const wxColour& searched, const wxColour& replacement, int tolerance)
+{
+    CImageReplaceColor filter(searched, replacement, tolerance);
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::Sepia()
+{
+    CImageSepia filter;
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::OldPhoto(int amount)
+{
+    if (!HasPixels())
+        return false;
+    // Negative amounts (-3 to -5 would divide by zero) act as 0.
+    amount = ClampInt(amount, 0, 1000);
+    const int k = amount / 3;
+    std::vector<int> columns(static_cast<size_t>(GetWidth()), 0);
+    for (int& entry : columns)
+    {
+        const int r = std::rand();
+        entry = (r % 101) % 2 != 0 ? 0 : std::rand() % (k + 1) - k;
+    }
+    CImageOldPhoto filter(amount, columns);
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::Colorize(unsigned char hue, unsigned char saturation, float factor)
+{
+    CImageColorize filter(hue, saturation, factor);
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::Psychedelic(int amount, int frequency)
+{
+    CImagePsychedelic filter(amount, frequency);
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::Thermique()
+{
+    CImageThermique filter;
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::Black()
+{
+    CImageBlack filter;
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::Aquarelle(int amount)
+{
+    CImageAquarelle filter(amount);
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::Comic(int level, int repeats)
+{
+    CImageComic filter(level, repeats);
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::Flame()
+{
+    CImageFlame filter;
+    return RunFilter(filter, true);
+}
+
+bool CImageEx::Noise(int amount)
+{
+    CImageNoise filter(amount);
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::Metallic(int colouring, int bands, int shift)
+{
+    if (!HasPixels())
+        return false;
+    CImageMetallicStep1 grey;
+    RunFilter(grey, false);
+    CImageMetallicStep2 zigzag(bands, shift);
+    RunFilter(zigzag, false);
+    if (colouring != 0)
+    {
+        CImageMetallicStep3 map(colouring);
+        RunFilter(map, false);
+    }
+    return true;
+}

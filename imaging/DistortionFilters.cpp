@@ -1,0 +1,268 @@
+#include "imaging/DistortionFilters.h"
+
+#include "imaging/ImageMath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+using namespace imagemath;
+
+#define BRISEL_FAST_PROCESS(Class)                                                                 \
+    wxImage CImageEx::Class::Process(wxImage& image, bool copySource)                              \
+    {                                                                                              \
+        return RunInline(*this, image, copySource);                                                \
+    }
+
+namespace
+{
+inline void CopyPixel(const unsigned char* source, unsigned char* target, int width, int sx, int sy, int x, int y)
+{
+    const unsigned char* s = PixelAt(source, width, sx, sy);
+    unsigned char* d = PixelAt(target, width, x, y);
+    d[0] = s[0];
+    d[1] = s[1];
+    d[2] = s[2];
+}
+
+constexpr float kTwoPowMinus31 = 4.656612873077393e-10f;
+} // namespace
+
+// ---- ripple ------------------------------------------------------------------
+
+BRISEL_FAST_PROCESS(CImageRipple)
+void CImageEx::CImageRipple::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
+{
+    // A wave of 0 has no ripple at all (and would divide by zero).
+    if (m_Wave == 0)
+        return;
+    const double e = m_Wave / 10.0;
+    double m = std::sqrt((y - 0.5 * m_Height) * (y - 0.5 * m_Height) + (x - 0.5 * m_Width) * (x - 0.5 * m_Width)) + 1;
+    m = std::max(e, m);
+    const double f = std::min(1.0, std::fabs((e * std::sin(m / e) + m) / m));
+    double sx = x * f, sy = y * f;
+    if (!(sx >= 0 && sx < m_Width))
+        sx = x;
+    if (!(sy >= 0 && sy < m_Height))
+        sy = y;
+    ClampBicubic(m_Width, m_Height, sx, sy, PixelAt(destination ? destination : source, m_Width, x, y), source,
+                 3 * m_Width);
+}
+
+// ---- circle transforms ----------------------------------------------------------
+
+BRISEL_FAST_PROCESS(CImageCircleTransform)
+void CImageEx::CImageCircleTransform::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
+                                                   int y)
+{
+    const long long dx = static_cast<long long>(m_CenterX) - x, dy = static_cast<long long>(m_CenterY) - y;
+    const double d = std::sqrt(static_cast<double>(static_cast<float>(dx * dx + dy * dy)));
+    if (!(d < m_Radius))
+        return;
+    double theta = std::atan2(static_cast<double>(dy), static_cast<double>(dx));
+    const double radius = m_Radius;
+    double r = 0;
+    int sx, sy;
+    if (m_Mode == 3)
+    {
+        sx = Trunc(std::fabs(theta * 2 * m_CenterX / 6.2831852));
+        sy = Trunc(std::fabs(d * 2 * m_CenterY / radius));
+    }
+    else if (m_Mode >= 4)
+    {
+        sx = x + (x % 32) - 16;
+        sy = y;
+    }
+    else
+    {
+        if (m_Mode == 0)
+            r = d * d / radius;
+        else if (m_Mode == 1)
+            r = std::sqrt(d * radius);
+        else if (m_Mode == 2)
+        {
+            r = d;
+            theta += d / static_cast<double>(m_Amount);
+        }
+        sx = Trunc(static_cast<double>(m_CenterX) + Trunc(r * std::cos(theta)));
+        sy = Trunc(static_cast<double>(m_CenterY) - Trunc(r * std::sin(theta)));
+    }
+    if (sx < 0 || sy < 0 || sx >= m_Width || sy >= m_Height)
+        return;
+    CopyPixel(source, destination ? destination : source, m_Width, sx, sy, x, y);
+}
+
+// ---- splash, jitter, diffuse ------------------------------------------------------
+
+CImageEx::CImageSplash::CImageSplash(int size) : m_Size(ClampInt(size, 1, 1000))
+{
+}
+BRISEL_FAST_PROCESS(CImageSplash)
+void CImageEx::CImageSplash::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
+{
+    const int a = std::rand();
+    const int b = std::rand();
+    const int sx = ClampInt(x + a % m_Size - m_Size / 2, 0, m_Width - 1);
+    const int sy = ClampInt(y + b % m_Size - m_Size / 2, 0, m_Height - 1);
+    CopyPixel(source, destination ? destination : source, m_Width, sx, sy, x, y);
+}
+
+CImageEx::CImageJitter::CImageJitter(int distance) : m_Distance(ClampInt(distance, -100000, 100000))
+{
+}
+BRISEL_FAST_PROCESS(CImageJitter)
+void CImageEx::CImageJitter::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
+{
+    const int a = std::rand();
+    const int b = std::rand();
+    const float fa = static_cast<float>(a) * kTwoPowMinus31;
+    const float fb = static_cast<float>(b) * kTwoPowMinus31;
+    int sy = y + Trunc(2.0 * m_Distance * (static_cast<double>(fb) - 0.5));
+    int sx = x + Trunc(2.0 * m_Distance * (static_cast<double>(fa) - 0.5));
+    if (sx < 0 || sy < 0 || sx >= m_Width || sy >= m_Height)
+    {
+        sx = x;
+        sy = y;
+    }
+    CopyPixel(source, destination ? destination : source, m_Width, sx, sy, x, y);
+}
+
+CImageEx::CImageDiffuse::CImageDiffuse(int amount) : m_Amount(ClampInt(amount, -1000000, 1000000))
+{
+}
+BRISEL_FAST_PROCESS(CImageDiffuse)
+void CImageEx::CImageDiffuse::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    const int a = std::rand();
+    const int half = m_Amount >= 0 ? m_Amount / 2 : -((-m_Amount + 1) / 2); // floor of amount / 2
+    const int o = Trunc(m_Amount * ((a % 101) / 100.0) - half);
+    const long long nx = static_cast<long long>(x) + o, ny = static_cast<long long>(y) + o;
+    // A shift that would leave the image (or land on column or row 0) is dropped.
+    const int sx = (nx > 0 && nx < m_Width) ? static_cast<int>(nx) : x;
+    const int sy = (ny > 0 && ny < m_Height) ? static_cast<int>(ny) : y;
+    CopyPixel(source, source, m_Width, sx, sy, x, y);
+}
+
+// ---- pixelate ------------------------------------------------------------------
+
+CImageEx::CImagePixelate::CImagePixelate(int size) : m_Size(ClampInt(size, 2, 65536))
+{
+}
+BRISEL_FAST_PROCESS(CImagePixelate)
+void CImageEx::CImagePixelate::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
+{
+    // Cells of the block outside the image count as the block's corner pixel.
+    const int x1 = static_cast<int>(std::min<long long>(m_Width, static_cast<long long>(x) + m_Size));
+    const int y1 = static_cast<int>(std::min<long long>(m_Height, static_cast<long long>(y) + m_Size));
+    long long sum[3] = {0, 0, 0};
+    for (int sy = y; sy < y1; ++sy)
+    {
+        const unsigned char* p = PixelAt(source, m_Width, x, sy);
+        for (int sx = x; sx < x1; ++sx, p += 3)
+        {
+            sum[0] += p[0];
+            sum[1] += p[1];
+            sum[2] += p[2];
+        }
+    }
+    const long long cells = static_cast<long long>(m_Size) * m_Size;
+    const long long outside = cells - static_cast<long long>(x1 - x) * (y1 - y);
+    const unsigned char* corner = PixelAt(source, m_Width, x, y);
+    unsigned char average[3];
+    for (int c = 0; c < 3; ++c)
+        average[c] = static_cast<unsigned char>((sum[c] + outside * corner[c]) / cells);
+    unsigned char* target = destination ? destination : source;
+    for (int sy = y; sy < y1; ++sy)
+    {
+        unsigned char* d = PixelAt(target, m_Width, x, sy);
+        for (int sx = x; sx < x1; ++sx, d += 3)
+        {
+            d[0] = average[0];
+            d[1] = average[1];
+            d[2] = average[2];
+        }
+    }
+}
+
+// ---- the operations ----------------------------------------------------------------
+
+bool CImageEx::Ripple(int wave)
+{
+    CImageRipple filter(wave);
+    return RunFilter(filter, true);
+}
+
+bool CImageEx::CircleTransform(int mode, int radius, float amount)
+{
+    if (!HasPixels())
+        return false;
+    const int cx = GetWidth() / 2, cy = GetHeight() / 2;
+    if (radius == 0)
+        radius = Trunc(std::sqrt(static_cast<double>(cx) * cx + static_cast<double>(cy) * cy));
+    if (amount == 0 || !std::isfinite(amount))
+        amount = 1;
+    CImageCircleTransform filter(mode, radius, amount, cx, cy);
+    return RunFilter(filter, true);
+}
+
+bool CImageEx::FishEye(double strength)
+{
+    if (!HasPixels() || strength == 0 || !std::isfinite(strength))
+        return false;
+    const int width = GetWidth(), height = GetHeight();
+    const double k = strength * 0.001;
+    const double radius = std::min(width, height) / 2;
+    // A picture under 2 pixels across has no lens to bend.
+    if (radius < 1)
+        return true;
+    const double lens = radius / std::log(std::fabs(k) * radius + 1);
+    wxImage result = m_Image.Copy();
+    const unsigned char* source = m_Image.GetData();
+    unsigned char* target = result.GetData();
+    const int cx = width / 2, cy = height / 2;
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            const double dx = x - cx, dy = y - cy;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            if (d > radius)
+                continue;
+            const double theta = std::atan2(dy, dx);
+            const double r = k > 0 ? (std::exp(d / lens) - 1) / k : std::log(1 - d * k) * lens;
+            const int sx = ClampInt(Trunc(cx + static_cast<double>(Trunc(std::cos(theta) * r))), 0, width - 1);
+            const int sy = ClampInt(Trunc(cy + static_cast<double>(Trunc(r * std::sin(theta)))), 0, height - 1);
+            CopyPixel(source, target, width, sx, sy, x, y);
+        }
+    }
+    m_Image = result;
+    return true;
+}
+
+bool CImageEx::Splash(int size)
+{
+    if (!HasPixels())
+        return false;
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    CImageSplash filter(size);
+    return RunFilter(filter, true);
+}
+
+bool CImageEx::Jitter(int distance)
+{
+    CImageJitter filter(distance);
+    return RunFilter(filter, true);
+}
+
+bool CImageEx::Diffuse(int amount)
+{
+    CImageDiffuse filter(amount);
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::Pixelate(int size)
+{
+    CImagePixelate filter(size);
+    return RunFilter(filter, true);
+}

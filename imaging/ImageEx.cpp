@@ -1,0 +1,574 @@
+#include "imaging/ImageEx.h"
+
+#include "imaging/ImageFilter.h"
+#include "core/GeometryHelpers.h"
+#include "imaging/ImageMath.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+using namespace imagemath;
+
+CImageEx::~CImageEx() = default;
+
+bool CImageEx::IsAcceptableSize(long long width, long long height)
+{
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+           width * height <= kMaxPixels;
+}
+
+bool CImageEx::HasPixels() const
+{
+    return m_Image.IsOk() && m_Image.GetWidth() > 0 && m_Image.GetHeight() > 0;
+}
+
+bool CImageEx::RunFilter(CImageFilter& filter, bool copySource)
+{
+    if (!HasPixels())
+        return false;
+    wxImage result = filter.Process(m_Image, copySource);
+    if (result.IsOk())
+        m_Image = result;
+    return true;
+}
+
+// ---- buffer -------------------------------------------------------------
+
+bool CImageEx::Create(int width, int height)
+{
+    m_Image.Destroy();
+    if (!IsAcceptableSize(width, height))
+        return false;
+    return m_Image.Create(width, height, true);
+}
+
+bool CImageEx::Destroy()
+{
+    m_Image.Destroy();
+    return true;
+}
+
+void CImageEx::Copy(const CImageEx& other)
+{
+    if (other.IsValid())
+        m_Image = other.m_Image.Copy();
+}
+
+bool CImageEx::Load(const wxString& path, wxBitmapType type)
+{
+    m_Image.Destroy();
+    if (path.empty() || !wxFileName::FileExists(path))
+        return false;
+    // A broken or unreadable file is a normal outcome here, not a message for the user.
+    wxLogNull quiet;
+    if (!m_Image.LoadFile(path, type))
+        m_Image.Destroy();
+    return m_Image.IsOk();
+}
+
+bool CImageEx::LoadFromResource(const void* data, size_t size, wxBitmapType type)
+{
+    m_Image.Destroy();
+    if (!data || size == 0)
+        return false;
+    wxLogNull quiet;
+    wxMemoryInputStream stream(data, size);
+    if (!m_Image.LoadFile(stream, type))
+        m_Image.Destroy();
+    return m_Image.IsOk();
+}
+
+bool CImageEx::Save(const wxString& path, wxBitmapType type)
+{
+    if (!HasPixels())
+        return false;
+    wxLogNull quiet;
+    return m_Image.SaveFile(path, type);
+}
+
+int CImageEx::GetWidth() const
+{
+    return m_Image.IsOk() ? m_Image.GetWidth() : 0;
+}
+
+int CImageEx::GetHeight() const
+{
+    return m_Image.IsOk() ? m_Image.GetHeight() : 0;
+}
+
+// ---- geometry -------------------------------------------------------------
+
+bool CImageEx::Resample(int width, int height)
+{
+    if (!HasPixels() || width == 0 || height == 0)
+        return false;
+    if (width == m_Image.GetWidth() && height == m_Image.GetHeight())
+        return true;
+    // Negative or gigantic sizes are refused rather than handed to the toolkit.
+    if (!IsAcceptableSize(width, height))
+        return false;
+    wxImage scaled = m_Image.Scale(width, height, wxIMAGE_QUALITY_NORMAL);
+    if (!scaled.IsOk())
+        return false;
+    m_Image = scaled;
+    return true;
+}
+
+bool CImageEx::Rotate(float degrees)
+{
+    if (!HasPixels())
+        return false;
+    // Whole degrees, so a stored 45.7 turns by 45; positive turns clockwise.
+    double whole = std::fmod(static_cast<double>(-degrees), 360.0);
+    if (!std::isfinite(whole))
+        whole = 0;
+    const int angle = Trunc(whole);
+    const double radians = DegToRad(angle);
+    const long long w = m_Image.GetWidth();
+    const long long h = m_Image.GetHeight();
+    const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+    if (!IsAcceptableSize(static_cast<long long>(w * c + h * s) + 2,
+                          static_cast<long long>(w * s + h * c) + 2))
+        return false;
+    wxImage rotated = m_Image.Rotate(radians, wxPoint(static_cast<int>(w / 2), static_cast<int>(h / 2)), true);
+    if (!rotated.IsOk())
+        return false;
+    m_Image = rotated;
+    return true;
+}
+
+// Colour (and alpha where both have a plane) of src replace dst's pixels
+// from (x, y) on, clipped to dst; no blending and no mask handling.
+static void PasteRaw(wxImage& dst, const wxImage& src, long long x, long long y)
+{
+    if (!dst.IsOk() || !src.IsOk())
+        return;
+    const long long dw = dst.GetWidth(), dh = dst.GetHeight();
+    const long long sw = src.GetWidth(), sh = src.GetHeight();
+    const long long x0 = std::max<long long>(0, x), y0 = std::max<long long>(0, y);
+    const long long x1 = std::min(dw, x + sw), y1 = std::min(dh, y + sh);
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    unsigned char* d = dst.GetData();
+    const unsigned char* s = src.GetData();
+    unsigned char* da = dst.HasAlpha() ? dst.GetAlpha() : nullptr;
+    const unsigned char* sa = src.HasAlpha() ? src.GetAlpha() : nullptr;
+    const size_t span = static_cast<size_t>(x1 - x0);
+    for (long long row = y0; row < y1; ++row)
+    {
+        const long long srow = row - y, scol = x0 - x;
+        std::memcpy(d + 3 * (row * dw + x0), s + 3 * (srow * sw + scol), 3 * span);
+        if (da && sa)
+            std::memcpy(da + row * dw + x0, sa + srow * sw + scol, span);
+    }
+}
+
+bool CImageEx::Expand(int left, int top, int right, int bottom, const wxColour& colour)
+{
+    if (!HasPixels() || left < 0 || top < 0 || right < 0 || bottom < 0)
+        return false;
+    const long long w = static_cast<long long>(left) + m_Image.GetWidth() + right;
+    const long long h = static_cast<long long>(top) + m_Image.GetHeight() + bottom;
+    if (!IsAcceptableSize(w, h))
+        return false;
+    wxImage expanded(static_cast<int>(w), static_cast<int>(h), false);
+    if (!expanded.IsOk())
+        return false;
+    expanded.InitAlpha();
+    const wxColour fill = colour.IsOk() ? colour : *wxBLACK;
+    unsigned char* data = expanded.GetData();
+    const size_t count = static_cast<size_t>(w * h);
+    for (size_t i = 0; i < count; ++i)
+    {
+        data[3 * i] = fill.Red();
+        data[3 * i + 1] = fill.Green();
+        data[3 * i + 2] = fill.Blue();
+    }
+    std::memset(expanded.GetAlpha(), fill.Alpha(), count);
+    PasteRaw(expanded, m_Image, left, top);
+    m_Image = expanded;
+    return true;
+}
+
+bool CImageEx::Crop(int left, int top, int right, int bottom)
+{
+    if (!HasPixels())
+        return false;
+    const long long w = static_cast<long long>(right) - left;
+    const long long h = static_cast<long long>(bottom) - top;
+    // An inverted, empty or gigantic rectangle (from a damaged project) keeps the picture.
+    if (!IsAcceptableSize(w, h) || left <= -kMaxSide * 4 || top <= -kMaxSide * 4 ||
+        left >= kMaxSide * 4 || top >= kMaxSide * 4)
+        return false;
+    wxImage cropped =
+        m_Image.Size(wxSize(static_cast<int>(w), static_cast<int>(h)), wxPoint(-left, -top), -1, -1, -1);
+    if (!cropped.IsOk())
+        return false;
+    m_Image = cropped;
+    return true;
+}
+
+bool CImageEx::Split(int columns, int rows, int gap)
+{
+    if (!HasPixels())
+        return false;
+    const int width = m_Image.GetWidth(), height = m_Image.GetHeight();
+    // More tiles than pixels, or a negative gap, cannot make sense.
+    columns = ClampInt(columns, 1, width);
+    rows = ClampInt(rows, 1, height);
+    gap = std::max(0, gap);
+    const long long nw = columns >= 2 ? width + static_cast<long long>(columns - 1) * gap : width;
+    const long long nh = rows >= 2 ? height + static_cast<long long>(rows - 1) * gap : height;
+    if (!IsAcceptableSize(nw, nh))
+        return false;
+    wxImage tiled(static_cast<int>(nw), static_cast<int>(nh), true);
+    if (!tiled.IsOk())
+        return false;
+    tiled.InitAlpha();
+    unsigned char* alpha = tiled.GetAlpha();
+    std::memset(alpha, 0, static_cast<size_t>(nw * nh));
+    const int tw = columns >= 2 ? static_cast<int>(static_cast<double>(width) / columns + 0.5) : static_cast<int>(nw);
+    const int th = rows >= 2 ? static_cast<int>(static_cast<double>(height) / rows + 0.5) : static_cast<int>(nh);
+    const wxRect whole(0, 0, width, height);
+    for (int i = 0; i < columns; ++i)
+    {
+        for (int j = 0; j < rows; ++j)
+        {
+            const long long dx = static_cast<long long>(i) * (static_cast<long long>(tw) + gap);
+            const long long dy = static_cast<long long>(j) * (static_cast<long long>(th) + gap);
+            // The tile's last column and row stay transparent.
+            for (long long yy = dy; yy < dy + th - 1 && yy < nh; ++yy)
+                for (long long xx = dx; xx < dx + tw - 1 && xx < nw; ++xx)
+                    alpha[yy * nw + xx] = 255;
+            wxRect source;
+            if (!ClipArea(wxRect(i * tw, j * th, tw, th), whole, source))
+                continue;
+            PasteRaw(tiled, m_Image.GetSubImage(source), dx, dy);
+        }
+    }
+    m_Image = tiled;
+    return true;
+}
+
+bool CImageEx::Flip()
+{
+    if (HasPixels())
+        m_Image = m_Image.Mirror(false);
+    return true;
+}
+
+bool CImageEx::FlipHorizontal()
+{
+    if (HasPixels())
+        m_Image = m_Image.Mirror(true);
+    return true;
+}
+
+void CImageEx::Mix(const CImageEx& other, ImageOpType op, int x, int y, bool mergeAlpha)
+{
+    if (!HasPixels() || !other.HasPixels() || (op != IMAGEOP_COPY && op != IMAGEOP_BLEND))
+        return;
+    mergeAlpha = mergeAlpha && other.m_Image.HasAlpha();
+    if (mergeAlpha && !m_Image.HasAlpha())
+        AlphaInit();
+    const long long dw = m_Image.GetWidth(), dh = m_Image.GetHeight();
+    const long long sw = other.m_Image.GetWidth(), sh = other.m_Image.GetHeight();
+    const long long x0 = std::max<long long>(0, x), y0 = std::max<long long>(0, y);
+    const long long x1 = std::min<long long>(dw, static_cast<long long>(x) + sw);
+    const long long y1 = std::min<long long>(dh, static_cast<long long>(y) + sh);
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    unsigned char* d = m_Image.GetData();
+    unsigned char* da = m_Image.HasAlpha() ? m_Image.GetAlpha() : nullptr;
+    const unsigned char* s = other.m_Image.GetData();
+    const unsigned char* sa = other.m_Image.HasAlpha() ? other.m_Image.GetAlpha() : nullptr;
+    for (long long row = y0; row < y1; ++row)
+    {
+        for (long long col = x0; col < x1; ++col)
+        {
+            const long long si = (row - y) * sw + (col - x);
+            const long long di = row * dw + col;
+            unsigned char* dp = d + 3 * di;
+            const unsigned char* sp = s + 3 * si;
+            // A missing alpha plane counts as opaque.
+            const int as = sa ? sa[si] : 255;
+            int carried;
+            if (op == IMAGEOP_COPY)
+            {
+                dp[0] = sp[0];
+                dp[1] = sp[1];
+                dp[2] = sp[2];
+                carried = as;
+            }
+            else
+            {
+                const int ad = da ? da[di] : 255;
+                if (as == 0)
+                    carried = ad;
+                else if (as >= 250)
+                {
+                    dp[0] = sp[0];
+                    dp[1] = sp[1];
+                    dp[2] = sp[2];
+                    carried = as;
+                }
+                else
+                {
+                    for (int c = 0; c < 3; ++c)
+                        dp[c] = static_cast<unsigned char>((dp[c] * ad + sp[c] * as) / (ad + as));
+                    carried = ad + (255 - ad) * as / 255;
+                }
+            }
+            if (mergeAlpha && da)
+                da[di] = static_cast<unsigned char>(carried);
+        }
+    }
+}
+
+// ---- alpha ---------------------------------------------------------------
+
+bool CImageEx::AlphaInit()
+{
+    if (!HasPixels())
+        return false;
+    if (!m_Image.HasAlpha())
+        m_Image.InitAlpha();
+    return true;
+}
+
+bool CImageEx::AlphaIsValid() const
+{
+    return HasPixels() && m_Image.HasAlpha();
+}
+
+bool CImageEx::AlphaCopy(const CImageEx& other)
+{
+    // The planes must match in size: a smaller one would be read past its end.
+    if (!HasPixels() || !other.AlphaIsValid() || other.GetWidth() != GetWidth() ||
+        other.GetHeight() != GetHeight())
+        return false;
+    AlphaInit();
+    std::memcpy(m_Image.GetAlpha(), other.m_Image.GetAlpha(),
+                static_cast<size_t>(GetWidth()) * static_cast<size_t>(GetHeight()));
+    return true;
+}
+
+void CImageEx::AlphaSet(int x, int y, unsigned char alpha)
+{
+    if (AlphaIsValid() && x >= 0 && y >= 0 && x < GetWidth() && y < GetHeight())
+        m_Image.SetAlpha(x, y, alpha);
+}
+
+unsigned char CImageEx::AlphaGet(int x, int y) const
+{
+    if (!HasPixels() || x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight())
+        return 0;
+    return m_Image.HasAlpha() ? m_Image.GetAlpha(x, y) : 255;
+}
+
+void CImageEx::AlphaShr16Intensity(std::vector<unsigned int>& buffer, double factor)
+{
+    if (!AlphaInit())
+    {
+        buffer.clear();
+        return;
+    }
+    const size_t count = static_cast<size_t>(GetWidth()) * static_cast<size_t>(GetHeight());
+    buffer.assign(count, 0);
+    const unsigned char* alpha = m_Image.GetAlpha();
+    for (size_t i = 0; i < count; ++i)
+        buffer[i] = static_cast<unsigned int>(std::max(0, Round(alpha[i] * 256.0 * factor)));
+}
+
+void CImageEx::AlphaShl16Color(const std::vector<unsigned int>& buffer, const wxColour& colour)
+{
+    if (!HasPixels())
+        return;
+    const size_t count = static_cast<size_t>(GetWidth()) * static_cast<size_t>(GetHeight());
+    if (buffer.size() != count)
+        return;
+    AlphaInit();
+    unsigned char* alpha = m_Image.GetAlpha();
+    unsigned char* data = m_Image.GetData();
+    const wxColour c = colour.IsOk() ? colour : *wxBLACK;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const unsigned int a = buffer[i] / 256;
+        alpha[i] = static_cast<unsigned char>(a > 255 ? 255 : a);
+        data[3 * i] = c.Red();
+        data[3 * i + 1] = c.Green();
+        data[3 * i + 2] = c.Blue();
+    }
+}
+
+bool CImageEx::Clear(const wxColour& colour)
+{
+    if (!AlphaInit())
+        return false;
+    const wxColour c = colour.IsOk() ? colour : *wxBLACK;
+    const size_t count = static_cast<size_t>(GetWidth()) * static_cast<size_t>(GetHeight());
+    unsigned char* data = m_Image.GetData();
+    for (size_t i = 0; i < count; ++i)
+    {
+        data[3 * i] = c.Red();
+        data[3 * i + 1] = c.Green();
+        data[3 * i + 2] = c.Blue();
+    }
+    std::memset(m_Image.GetAlpha(), c.Alpha(), count);
+    return true;
+}
+
+// ---- colour spaces ----------------------------------------------------------
+
+wxColour CImageEx::RGBtoHSL(const wxColour& rgb)
+{
+    int h, s, l;
+    RgbToHsl(rgb.Red(), rgb.Green(), rgb.Blue(), h, s, l);
+    return wxColour(static_cast<unsigned char>(h), static_cast<unsigned char>(s), static_cast<unsigned char>(l), 255);
+}
+
+double CImageEx::HueToRGB(double m1, double m2, double hue)
+{
+    return imagemath::HueToRgb(m1, m2, hue);
+}
+
+wxColour CImageEx::HSLtoRGB(const wxColour& hsl)
+{
+    unsigned char out[3];
+    HslToRgb(hsl.Red(), hsl.Green(), hsl.Blue(), out);
+    return wxColour(out[0], out[1], out[2], 255);
+}
+
+int CImageEx::CompareColors(const wxColour& a, const wxColour& b)
+{
+    const int ka = (306 * a.Red() + 601 * a.Green() + 117 * a.Blue()) >> 10;
+    const int kb = (306 * b.Red() + 601 * b.Green() + 117 * b.Blue()) >> 10;
+    return ka - kb;
+}
+
+// ---- free helpers -----------------------------------------------------------
+
+float BiCubicKernel(float x)
+{
+    if (x > 2.0f)
+        return 0.0f;
+    auto p3 = [](float t) { return t > 0.0f ? t * t * t : 0.0f; };
+    return (p3(x + 2.0f) - 4.0f * p3(x + 1.0f) + 6.0f * p3(x) - 4.0f * p3(x - 1.0f)) * 0.1666667f;
+}
+
+void ClampBicubic(int width, int height, double x, double y, unsigned char* out,
+                  const unsigned char* data, int stride)
+{
+    if (!out || !data || !(x >= 0 && x < width && y >= 0 && y < height))
+        return;
+    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+    const float fx = static_cast<float>(x - ix), fy = static_cast<float>(y - iy);
+    float r = 0, g = 0, b = 0;
+    for (int m = -1; m <= 2; ++m)
+    {
+        const float wy = BiCubicKernel(fy - m);
+        const long long row = ClampInt(iy + m, 0, height - 1);
+        for (int n = -1; n <= 2; ++n)
+        {
+            const float weight = wy * BiCubicKernel(n - fx);
+            const long long col = ClampInt(ix + n, 0, width - 1);
+            const unsigned char* p = data + row * stride + col * 3;
+            r += p[0] * weight;
+            g += p[1] * weight;
+            b += p[2] * weight;
+        }
+    }
+    out[0] = ClampByteD(r);
+    out[1] = ClampByteD(g);
+    out[2] = ClampByteD(b);
+}
+
+bool ClipArea(const wxRect& a, const wxRect& b, wxRect& out)
+{
+    const long long left = std::max<long long>(a.x, b.x);
+    const long long top = std::max<long long>(a.y, b.y);
+    const long long right = std::min<long long>(static_cast<long long>(a.x) + a.width,
+                                                static_cast<long long>(b.x) + b.width);
+    const long long bottom = std::min<long long>(static_cast<long long>(a.y) + a.height,
+                                                 static_cast<long long>(b.y) + b.height);
+    if (right <= left || bottom <= top)
+        return false;
+    out = wxRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                 static_cast<int>(bottom - top));
+    return true;
+}
+
+void DrawLine(wxImage& image, const wxPoint& start, const wxPoint& end, const wxColour& colour)
+{
+    if (!image.IsOk() || !colour.IsOk())
+        return;
+    const int w = image.GetWidth(), h = image.GetHeight();
+    auto inside = [&](const wxPoint& p) { return p.x >= 0 && p.y >= 0 && p.x < w && p.y < h; };
+    if (!inside(start) || !inside(end))
+        return;
+    unsigned char* data = image.GetData();
+    int x = start.x, y = start.y;
+    const int dx = std::abs(end.x - start.x), dy = std::abs(end.y - start.y);
+    const int sx = end.x >= start.x ? 1 : -1, sy = end.y >= start.y ? 1 : -1;
+    const bool xMajor = dx >= dy;
+    const int longer = xMajor ? dx : dy, shorter = xMajor ? dy : dx;
+    // The error starts at half the longer extent (rounded up, so that a
+    // one-pixel diagonal still ends on its end point).
+    int error = (longer + 1) / 2;
+    for (int i = 0; i <= longer; ++i)
+    {
+        unsigned char* p = data + 3 * (static_cast<size_t>(y) * w + x);
+        p[0] = colour.Red();
+        p[1] = colour.Green();
+        p[2] = colour.Blue();
+        error += shorter;
+        if (error > longer)
+        {
+            error -= longer;
+            if (xMajor)
+                y += sy;
+            else
+                x += sx;
+        }
+        if (xMajor)
+            x += sx;
+        else
+            y += sy;
+    }
+}
+
+void DrawLine(wxImage& image, int x1, int y1, int x2, int y2, const wxColour& colour)
+{
+    DrawLine(image, wxPoint(x1, y1), wxPoint(x2, y2), colour);
+}
+
+void DrawRect(wxImage& image, const wxRect& rect, bool filled, const wxColour& colour)
+{
+    if (!image.IsOk() || !colour.IsOk())
+        return;
+    if (filled)
+    {
+        wxRect clipped;
+        if (ClipArea(rect, wxRect(0, 0, image.GetWidth(), image.GetHeight()), clipped))
+            image.SetRGB(clipped, colour.Red(), colour.Green(), colour.Blue());
+        return;
+    }
+    const long long x = rect.x, y = rect.y;
+    const long long r = x + rect.width - 1, b = y + rect.height - 1;
+    // Sides whose ends do not fit the coordinate range lie outside the image anyway.
+    auto side = [&](long long x1, long long y1, long long x2, long long y2) {
+        if (std::max({std::llabs(x1), std::llabs(y1), std::llabs(x2), std::llabs(y2)}) < (1LL << 30))
+            DrawLine(image, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+                     static_cast<int>(y2), colour);
+    };
+    side(x, y, r, y);
+    side(x, b, r, b);
+    side(x, y + 1, x, b - 1);
+    side(r, y + 1, r, b - 1);
+}

@@ -1,0 +1,624 @@
+#include "imaging/NeighbourhoodFilters.h"
+
+#include "imaging/ImageMath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+using namespace imagemath;
+
+namespace
+{
+// Window sizes beyond this are refused: they only come from damaged data and
+// would make a pass take hours.
+constexpr int kMaxWindow = 31;
+
+void ColourBytes(const wxColour& colour, unsigned char* out)
+{
+    const wxColour c = colour.IsOk() ? colour : *wxBLACK;
+    out[0] = c.Red();
+    out[1] = c.Green();
+    out[2] = c.Blue();
+}
+} // namespace
+
+#define BRISEL_FAST_PROCESS(Class)                                                                 \
+    wxImage CImageEx::Class::Process(wxImage& image, bool copySource)                              \
+    {                                                                                              \
+        return RunInline(*this, image, copySource);                                                \
+    }
+
+// ---- convolution ---------------------------------------------------------------
+
+CImageEx::CImageKernel::CImageKernel(const std::vector<int>& kernel, int size, int divisor, int bias)
+    : m_Kernel(kernel), m_Size(ClampInt(size, 1, kMaxWindow)), m_Divisor(divisor), m_Bias(bias)
+{
+    m_Kernel.resize(static_cast<size_t>(m_Size) * m_Size, 0);
+}
+BRISEL_FAST_PROCESS(CImageKernel)
+void CImageEx::CImageKernel::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
+{
+    const int h = m_Size / 2;
+    long long sum[3] = {0, 0, 0};
+    for (int row = 0; row < m_Size; ++row)
+    {
+        const int sy = ClampInt(y + row - h, 0, m_Height - 1);
+        for (int col = 0; col < m_Size; ++col)
+        {
+            const int sx = ClampInt(x + col - h, 0, m_Width - 1);
+            const long long w = m_Kernel[static_cast<size_t>(row) * m_Size + col];
+            const unsigned char* p = PixelAt(source, m_Width, sx, sy);
+            sum[0] += w * p[0];
+            sum[1] += w * p[1];
+            sum[2] += w * p[2];
+        }
+    }
+    unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
+    for (int c = 0; c < 3; ++c)
+        d[c] = ClampByte(m_Bias + (m_Divisor != 0 ? sum[c] / m_Divisor : sum[c]));
+}
+
+// ---- edge and erode ---------------------------------------------------------------
+
+CImageEx::CImageEdge::CImageEdge(int size) : m_Size(ClampInt(size, 1, kMaxWindow))
+{
+}
+BRISEL_FAST_PROCESS(CImageEdge)
+void CImageEx::CImageEdge::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
+{
+    const int h = m_Size / 2;
+    int mn[3] = {255, 255, 255}, mx[3] = {0, 0, 0};
+    for (int row = 0; row < m_Size; ++row)
+    {
+        const int sy = ClampInt(y + row - h, 0, m_Height - 1);
+        for (int col = 0; col < m_Size; ++col)
+        {
+            const unsigned char* p = PixelAt(source, m_Width, ClampInt(x + col - h, 0, m_Width - 1), sy);
+            for (int c = 0; c < 3; ++c)
+            {
+                mn[c] = std::min<int>(mn[c], p[c]);
+                mx[c] = std::max<int>(mx[c], p[c]);
+            }
+        }
+    }
+    unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
+    for (int c = 0; c < 3; ++c)
+        d[c] = static_cast<unsigned char>(255 - (mx[c] - mn[c]));
+}
+
+CImageEx::CImageErode::CImageErode(int size) : m_Size(ClampInt(size, 1, kMaxWindow))
+{
+}
+BRISEL_FAST_PROCESS(CImageErode)
+void CImageEx::CImageErode::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
+{
+    const int h = m_Size / 2;
+    int mn[3] = {255, 255, 255};
+    for (int row = 0; row < m_Size; ++row)
+    {
+        const int sy = ClampInt(y + row - h, 0, m_Height - 1);
+        for (int col = 0; col < m_Size; ++col)
+        {
+            const unsigned char* p = PixelAt(source, m_Width, ClampInt(x + col - h, 0, m_Width - 1), sy);
+            for (int c = 0; c < 3; ++c)
+                mn[c] = std::min<int>(mn[c], p[c]);
+        }
+    }
+    unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
+    for (int c = 0; c < 3; ++c)
+        d[c] = static_cast<unsigned char>(mn[c]);
+}
+
+// ---- correlation, Sobel --------------------------------------------------------------
+
+CImageEx::CImageCorrelation::CImageCorrelation(const std::vector<int>& kernel, int size, bool red,
+                                               bool blue, bool green, bool all)
+    : m_Kernel(kernel), m_Size(ClampInt(size, 1, kMaxWindow)), m_Red(red), m_Blue(blue), m_Green(green),
+      m_All(all)
+{
+    m_Kernel.resize(static_cast<size_t>(m_Size) * m_Size, 0);
+}
+BRISEL_FAST_PROCESS(CImageCorrelation)
+void CImageEx::CImageCorrelation::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
+                                               int y)
+{
+    const int h = m_Size / 2;
+    long long sum[3] = {0, 0, 0};
+    long long weights = 0;
+    for (int i = 0; i < m_Size; ++i)
+    {
+        const int sy = y + i - h;
+        if (sy < 0 || sy >= m_Height)
+            continue;
+        for (int j = 0; j < m_Size; ++j)
+        {
+            const int sx = x + j - h;
+            if (sx < 0 || sx >= m_Width)
+                continue;
+            const long long k = m_Kernel[static_cast<size_t>(i) * m_Size + j];
+            const unsigned char* p = PixelAt(source, m_Width, sx, sy);
+            sum[0] += k * p[0];
+            sum[1] += k * p[1];
+            sum[2] += k * p[2];
+            weights += k;
+        }
+    }
+    const long long divisor = weights < 0 ? -weights : weights;
+    const unsigned char* s = PixelAt(source, m_Width, x, y);
+    unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
+    const bool flags[3] = {m_Red || m_All, m_Green || m_All, m_Blue || m_All};
+    for (int c = 0; c < 3; ++c)
+    {
+        if (divisor > 1)
+            sum[c] /= divisor;
+        d[c] = flags[c] ? ClampByte(sum[c]) : s[c];
+    }
+}
+
+wxImage CImageEx::CImageSobel::Process(wxImage& image, bool copySource)
+{
+    if (!image.IsOk())
+        return image;
+    const std::vector<int> horizontal = {-1, 0, 1, -2, 0, 2, -1, 0, 1};
+    const std::vector<int> vertical = {1, 2, 1, 0, 0, 0, -1, -2, -1};
+    {
+        wxImage copy = image.Copy();
+        CImageCorrelation gradient(horizontal, 3, true, true, true, false);
+        m_Horizontal = gradient.Process(copy, true);
+    }
+    {
+        wxImage copy = image.Copy();
+        CImageCorrelation gradient(vertical, 3, true, true, true, false);
+        m_Vertical = gradient.Process(copy, true);
+    }
+    m_HorizontalData = m_Horizontal.GetData();
+    m_VerticalData = m_Vertical.GetData();
+    return RunInline(*this, image, copySource);
+}
+void CImageEx::CImageSobel::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
+{
+    const unsigned char* gx = PixelAt(m_HorizontalData, m_Width, x, y);
+    const unsigned char* gy = PixelAt(m_VerticalData, m_Width, x, y);
+    unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
+    for (int c = 0; c < 3; ++c)
+    {
+        const double m = std::min(255.0, std::sqrt(static_cast<double>(gx[c]) * gx[c] +
+                                                   static_cast<double>(gy[c]) * gy[c]));
+        d[c] = static_cast<unsigned char>(m_Invert ? static_cast<int>(255 - m) : static_cast<int>(m));
+    }
+}
+
+// ---- median ----------------------------------------------------------------------------
+
+CImageEx::CImageMedian::CImageMedian(int size)
+    : m_Size(ClampInt(size, 1, kMaxWindow)), m_Half(m_Size / 2), m_Rest(m_Size - m_Size / 2),
+      m_Window(static_cast<size_t>(m_Size) * m_Size)
+{
+}
+BRISEL_FAST_PROCESS(CImageMedian)
+void CImageEx::CImageMedian::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
+{
+    size_t n = 0;
+    for (int row = -m_Half; row < m_Rest; ++row)
+    {
+        const int sy = ClampInt(y + row, 0, m_Height - 1);
+        for (int col = -m_Half; col < m_Rest; ++col)
+        {
+            const unsigned char* p = PixelAt(source, m_Width, ClampInt(x + col, 0, m_Width - 1), sy);
+            m_Window[n++] = Entry{(306 * p[0] + 601 * p[1] + 117 * p[2]) >> 10, p[0], p[1], p[2]};
+        }
+    }
+    // Only the middle element of the sorted window matters.
+    const size_t middle = m_Window.size() / 2;
+    std::nth_element(m_Window.begin(), m_Window.begin() + static_cast<std::ptrdiff_t>(middle), m_Window.end(),
+                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
+    d[0] = m_Window[middle].r;
+    d[1] = m_Window[middle].g;
+    d[2] = m_Window[middle].b;
+}
+
+// ---- motion blur ---------------------------------------------------------------------------
+
+CImageEx::CImageMotionBlur::CImageMotionBlur(int angle, int length)
+    : m_Angle(angle), m_Length(ClampInt(length, -1, 200))
+{
+    // Whole turns do not change the direction; keep the arithmetic in range.
+    if (angle > 100000 || angle < -100000)
+        angle %= 360;
+    const double theta = (180.0 - angle) / 180.0 * kPiSingle;
+    m_Cos = std::cos(theta);
+    m_Sin = std::sin(theta);
+    for (int i = -m_Length; i <= m_Length; ++i)
+    {
+        m_OffsetX.push_back(Trunc(i * m_Cos));
+        m_OffsetY.push_back(Trunc(i * m_Sin));
+    }
+}
+BRISEL_FAST_PROCESS(CImageMotionBlur)
+void CImageEx::CImageMotionBlur::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
+                                              int y)
+{
+    int sum[3] = {0, 0, 0};
+    int count = 0;
+    for (size_t i = 0; i < m_OffsetX.size(); ++i)
+    {
+        const int sx = x + m_OffsetX[i], sy = y + m_OffsetY[i];
+        if (sx < 0 || sy < 0 || sx >= m_Width || sy >= m_Height)
+            continue;
+        const unsigned char* p = PixelAt(source, m_Width, sx, sy);
+        sum[0] += p[0];
+        sum[1] += p[1];
+        sum[2] += p[2];
+        ++count;
+    }
+    const unsigned char* s = PixelAt(source, m_Width, x, y);
+    unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
+    for (int c = 0; c < 3; ++c)
+        d[c] = count ? static_cast<unsigned char>(sum[c] / count) : s[c];
+}
+
+// ---- separable correlation and the Gaussian blur -------------------------------------
+
+namespace
+{
+// One pass along rows (horizontal) or columns; taps outside the line are skipped
+// and the weights of the taps used divide the sum.
+void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int height, bool horizontal,
+                    const std::vector<int>& kernel, long long storedSum)
+{
+    const int length = static_cast<int>(kernel.size());
+    const int h = length / 2;
+    const int lineLength = horizontal ? width : height;
+    const int lines = horizontal ? height : width;
+    const size_t along = horizontal ? 3 : 3 * static_cast<size_t>(width);
+    for (int line = 0; line < lines; ++line)
+    {
+        const unsigned char* base = horizontal ? in + 3 * static_cast<size_t>(line) * width : in + 3 * static_cast<size_t>(line);
+        unsigned char* target = horizontal ? out + 3 * static_cast<size_t>(line) * width : out + 3 * static_cast<size_t>(line);
+        for (int pos = 0; pos < lineLength; ++pos)
+        {
+            long long sum[3] = {0, 0, 0};
+            long long weights;
+            if (pos - h >= 0 && pos - h + length <= lineLength)
+            {
+                // The whole kernel fits: the stored sum divides.
+                const unsigned char* p = base + along * static_cast<size_t>(pos - h);
+                for (int k = 0; k < length; ++k, p += along)
+                {
+                    sum[0] += static_cast<long long>(kernel[k]) * p[0];
+                    sum[1] += static_cast<long long>(kernel[k]) * p[1];
+                    sum[2] += static_cast<long long>(kernel[k]) * p[2];
+                }
+                weights = storedSum;
+            }
+            else
+            {
+                weights = 0;
+                for (int k = 0; k < length; ++k)
+                {
+                    const int q = pos + k - h;
+                    if (q < 0 || q >= lineLength)
+                        continue;
+                    const unsigned char* p = base + along * static_cast<size_t>(q);
+                    sum[0] += static_cast<long long>(kernel[k]) * p[0];
+                    sum[1] += static_cast<long long>(kernel[k]) * p[1];
+                    sum[2] += static_cast<long long>(kernel[k]) * p[2];
+                    weights += kernel[k];
+                }
+            }
+            unsigned char* d = target + along * static_cast<size_t>(pos);
+            for (int c = 0; c < 3; ++c)
+                d[c] = ClampByte(weights != 0 ? sum[c] / weights : sum[c]);
+        }
+    }
+}
+} // namespace
+
+wxImage CImageEx::CImageCorrelationXY::ProcessX(const wxImage& image) const
+{
+    wxImage result(image.GetWidth(), image.GetHeight(), true);
+    if (!result.IsOk())
+        return result;
+    CorrelateLines(image.GetData(), result.GetData(), image.GetWidth(), image.GetHeight(), true, m_KernelX,
+                   m_SumX);
+    return result;
+}
+
+wxImage CImageEx::CImageCorrelationXY::ProcessY(const wxImage& image) const
+{
+    wxImage result(image.GetWidth(), image.GetHeight(), true);
+    if (!result.IsOk())
+        return result;
+    CorrelateLines(image.GetData(), result.GetData(), image.GetWidth(), image.GetHeight(), false, m_KernelY,
+                   m_SumY);
+    return result;
+}
+
+wxImage CImageEx::CImageCorrelationXY::Process(wxImage& image, bool)
+{
+    // Empty kernels (a radius too small for a Gaussian) leave the picture as it is.
+    if (!image.IsOk() || m_KernelX.empty() || m_KernelY.empty())
+        return image;
+    m_Width = image.GetWidth();
+    m_Height = image.GetHeight();
+    wxImage first = ProcessX(image);
+    if (!first.IsOk())
+        return image;
+    wxImage second = ProcessY(first);
+    return second.IsOk() ? second : image;
+}
+
+CImageEx::CImageGaussianBlur::CImageGaussianBlur(int radius)
+{
+    int n = radius / 2 + 1;
+    if (n % 2 == 0)
+        --n;
+    if (n < 3)
+        return;
+    const int h = n / 2;
+    const double s = 2.0 * radius * radius;
+    const double f = std::exp(100.0 * h * h / s);
+    std::vector<int> kernel(static_cast<size_t>(n), 0);
+    kernel[h] = Trunc(f);
+    long long sum = kernel[h];
+    for (int k = 1; k <= h; ++k)
+    {
+        int w = Trunc(std::exp(-100.0 * k * k / s) * f);
+        if (w < 1)
+            w = 1;
+        kernel[h - k] = kernel[h + k] = w;
+        sum += 2LL * w;
+    }
+    m_KernelX = m_KernelY = kernel;
+    m_SumX = m_SumY = sum;
+    m_Length = n;
+}
+
+// ---- oil painting ----------------------------------------------------------------------------
+
+CImageEx::CImageOilPainting::CImageOilPainting(int radius, int levels)
+    : m_Radius(ClampInt(radius, 0, 8)), m_Levels(ClampInt(levels, 1, 255)),
+      m_Count(static_cast<size_t>(m_Levels) + 1), m_SumR(m_Count.size()), m_SumG(m_Count.size()),
+      m_SumB(m_Count.size())
+{
+}
+BRISEL_FAST_PROCESS(CImageOilPainting)
+void CImageEx::CImageOilPainting::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
+                                               int y)
+{
+    std::fill(m_Count.begin(), m_Count.end(), 0);
+    std::fill(m_SumR.begin(), m_SumR.end(), 0);
+    std::fill(m_SumG.begin(), m_SumG.end(), 0);
+    std::fill(m_SumB.begin(), m_SumB.end(), 0);
+    const int y0 = std::max(0, y - m_Radius), y1 = std::min(m_Height - 1, y + m_Radius);
+    const int x0 = std::max(0, x - m_Radius), x1 = std::min(m_Width - 1, x + m_Radius);
+    for (int sy = y0; sy <= y1; ++sy)
+    {
+        for (int sx = x0; sx <= x1; ++sx)
+        {
+            const unsigned char* p = PixelAt(source, m_Width, sx, sy);
+            const int bin = static_cast<int>(static_cast<long long>(m_Levels) *
+                                             (299 * p[0] + 587 * p[1] + 114 * p[2]) / 255000);
+            ++m_Count[bin];
+            m_SumR[bin] += p[0];
+            m_SumG[bin] += p[1];
+            m_SumB[bin] += p[2];
+        }
+    }
+    size_t best = 0;
+    for (size_t i = 1; i < m_Count.size(); ++i)
+        if (m_Count[i] > m_Count[best])
+            best = i; // on a tie the darker level stays
+    unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
+    const int count = m_Count[best] > 0 ? m_Count[best] : 1;
+    d[0] = static_cast<unsigned char>(m_SumR[best] / count);
+    d[1] = static_cast<unsigned char>(m_SumG[best] / count);
+    d[2] = static_cast<unsigned char>(m_SumB[best] / count);
+}
+
+// ---- glow and neon glow ------------------------------------------------------------------
+
+BRISEL_FAST_PROCESS(CImageGlow)
+void CImageEx::CImageGlow::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
+{
+    const unsigned char* p = PixelAt(source, m_Width, x, y);
+    const unsigned char* b = PixelAt(m_Blurred, m_Width, x, y);
+    unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
+    for (int c = 0; c < 3; ++c)
+        d[c] = ClampByte(((100 + m_Strength) * p[c] + m_Strength * b[c]) / 100);
+}
+
+CImageEx::CImageNeonGlow::CImageNeonGlow(const wxColour& colour)
+{
+    ColourBytes(colour, m_Colour);
+}
+BRISEL_FAST_PROCESS(CImageNeonGlow)
+void CImageEx::CImageNeonGlow::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
+{
+    const unsigned char* p = PixelAt(source, m_Width, x, y);
+    unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
+    for (int c = 0; c < 3; ++c)
+        d[c] = static_cast<unsigned char>((255 - p[c]) * m_Colour[c] / 255);
+}
+
+// ---- emboss ---------------------------------------------------------------------------------
+
+CImageEx::CImageEmboss::CImageEmboss(const wxColour& colour, bool engrave) : m_Engrave(engrave)
+{
+    ColourBytes(colour, m_Colour);
+}
+BRISEL_FAST_PROCESS(CImageEmboss)
+void CImageEx::CImageEmboss::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    if (x < 1 || y < 1 || x >= m_Width - 1 || y >= m_Height - 1)
+        return;
+    // In place is safe: (x + 1, y + 1) has not been visited yet.
+    unsigned char* p = PixelAt(source, m_Width, x, y);
+    const unsigned char* q = PixelAt(source, m_Width, x + 1, y + 1);
+    for (int c = 0; c < 3; ++c)
+    {
+        const int v = m_Engrave ? q[c] - p[c] + m_Colour[c] : p[c] - q[c] + m_Colour[c];
+        p[c] = static_cast<unsigned char>(std::min(255, std::abs(v)));
+    }
+}
+
+CImageEx::CImageEmbossMore::CImageEmbossMore(const wxColour& colour, bool engrave) : m_Engrave(engrave)
+{
+    ColourBytes(colour, m_Colour);
+}
+BRISEL_FAST_PROCESS(CImageEmbossMore)
+void CImageEx::CImageEmbossMore::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
+                                              int y)
+{
+    if (x < 2 || y < 2 || x >= m_Width - 2 || y >= m_Height - 2)
+        return;
+    unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
+    for (int c = 0; c < 3; ++c)
+    {
+        int right = 0, left = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            right += PixelAt(source, m_Width, x + 1, y + dy)[c];
+            left += PixelAt(source, m_Width, x - 1, y + dy)[c];
+        }
+        d[c] = ClampByte(m_Engrave ? m_Colour[c] + right - left : m_Colour[c] + left - right);
+    }
+}
+
+// ---- texture -------------------------------------------------------------------------------
+
+CImageEx::CImageTexture::CImageTexture(wxImage& texture, int depth) : m_Depth(ClampInt(depth, -100000, 100000))
+{
+    if (!texture.IsOk() || texture.GetWidth() < 1 || texture.GetHeight() < 1)
+        return;
+    const std::vector<int> relief = {0, 0, -1, 0, 0, 0, 1, 0, 0};
+    CImageKernel kernel(relief, 3, 0, 127);
+    texture = kernel.Process(texture, true);
+    m_TextureWidth = texture.GetWidth();
+    m_TextureHeight = texture.GetHeight();
+    const unsigned char* data = texture.GetData();
+    m_Grid.assign(data, data + 3 * static_cast<size_t>(m_TextureWidth) * m_TextureHeight);
+}
+BRISEL_FAST_PROCESS(CImageTexture)
+void CImageEx::CImageTexture::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+{
+    if (m_Grid.empty())
+        return;
+    const unsigned char* t = PixelAt(m_Grid.data(), m_TextureWidth, x % m_TextureWidth, y % m_TextureHeight);
+    unsigned char* p = PixelAt(source, m_Width, x, y);
+    for (int c = 0; c < 3; ++c)
+        p[c] = ClampByte(p[c] + ((t[c] - 128) * m_Depth) / 100);
+}
+
+// ---- the operations -----------------------------------------------------------------------
+
+bool CImageEx::Filter(const std::vector<int>& kernel, int size, int divisor, int bias)
+{
+    // A kernel that does not hold size x size weights is refused, not read past its end.
+    if (!HasPixels() || size < 1 || size > kMaxWindow || kernel.size() < static_cast<size_t>(size) * size)
+        return false;
+    CImageKernel filter(kernel, size, divisor, bias);
+    return RunFilter(filter, true);
+}
+
+bool CImageEx::Edge(int size)
+{
+    CImageEdge filter(size);
+    return RunFilter(filter, true);
+}
+
+bool CImageEx::Erode(int size)
+{
+    CImageErode filter(size);
+    return RunFilter(filter, true);
+}
+
+bool CImageEx::Sobel(bool invert)
+{
+    CImageSobel filter(invert);
+    return RunFilter(filter, true);
+}
+
+bool CImageEx::Median(int size)
+{
+    CImageMedian filter(size);
+    return RunFilter(filter, true);
+}
+
+bool CImageEx::MotionBlur(int angle, int length)
+{
+    CImageMotionBlur filter(angle, length);
+    return RunFilter(filter, true);
+}
+
+bool CImageEx::GaussianBlur(int radius)
+{
+    if (radius < 5 || radius > 200)
+        radius = 5;
+    CImageGaussianBlur filter(radius);
+    return RunFilter(filter, true);
+}
+
+bool CImageEx::Laplace()
+{
+    if (!HasPixels())
+        return false;
+    std::vector<int> kernel(25, -1);
+    kernel[12] = 24;
+    CImageCorrelation correlation(kernel, 5, true, true, true, false);
+    RunFilter(correlation, true);
+    CImageNegative negative;
+    return RunFilter(negative, false);
+}
+
+bool CImageEx::OilPainting(int radius, int levels)
+{
+    if (radius < 1 || radius > 8)
+        radius = 2;
+    if (levels < 3 || levels > 255)
+        levels = 50;
+    CImageOilPainting filter(radius, levels);
+    return RunFilter(filter, true);
+}
+
+bool CImageEx::Glow(int radius, int strength)
+{
+    if (!HasPixels())
+        return false;
+    if (radius < 4 || radius > 200)
+        radius = 140;
+    if (strength < 0 || strength > 100)
+        strength = 20;
+    CImageGaussianBlur blur(radius);
+    wxImage blurred = blur.Process(m_Image, false);
+    if (!blurred.IsOk() || blurred.GetWidth() != GetWidth() || blurred.GetHeight() != GetHeight())
+        return false;
+    // blurred may share the held data when the kernel was empty: read a copy then.
+    if (blurred.IsSameAs(m_Image))
+        blurred = m_Image.Copy();
+    CImageGlow glow(blurred.GetData(), strength);
+    return RunFilter(glow, true);
+}
+
+bool CImageEx::NeonGlow(const wxColour& colour, int radius, int strength)
+{
+    if (!HasPixels())
+        return false;
+    CImageNeonGlow neon(colour);
+    RunFilter(neon, true);
+    return Glow(radius, strength);
+}
+
+bool CImageEx::Emboss(const wxColour& colour, bool engrave)
+{
+    CImageEmboss filter(colour, engrave);
+    return RunFilter(filter, false);
+}
+
+bool CImageEx::EmbossMore(const wxColour& colour, bool engrave)
+{
+    CImageEmbossMore filter(colour, engrave);
+    return RunFilter(filter, true);
+}
