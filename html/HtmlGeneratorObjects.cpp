@@ -810,6 +810,11 @@ wxString ExtractInlineStyles(const wxString& html, std::map<wxString, wxString>&
             styles[key] = value(style);
             out.append(text, i, style->m_nStart - i);
             out += inserted;
+            // An attribute that followed the value directly keeps a blank
+            // before it, so that it does not join the tag's name.
+            const wchar_t following = text[style->m_nEnd];
+            if (!IsSpace(following) && following != L'>' && following != L'/')
+                out += L' ';
             out.append(text, style->m_nEnd, tagEnd + 1 - style->m_nEnd);
         }
         else

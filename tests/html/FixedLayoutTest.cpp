@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <random>
 
 namespace
 {
@@ -292,6 +293,9 @@ TEST(ExtractInlineStyles, MovesStyleAttributesIntoRulesById)
         // Attribute names are whole names; values in either quote.
         {"data-id and uid are not ids", "<p data-id=\"x\" uid=\"y\" style='color:blue'>",
          "<p data-id=\"x\" uid=\"y\" id=\"bz_uid3\">", {{"bz_uid3", "color:blue"}}, 4},
+        {"attribute right after the style", "<p style=\"x:1\"id=\"y\">", "<p id=\"y\">", {{"y", "x:1"}}, 3},
+        {"attribute right after a style without id", "<p style=\"x:1\"title=\"t\">",
+         "<p id=\"bz_uid3\" title=\"t\">", {{"bz_uid3", "x:1"}}, 4},
         {"single-quoted id", "<p id='q' style='a:b'>", "<p id='q'>", {{"q", "a:b"}}, 3},
         {"upper-case names", "<P ID=\"u\" STYLE=\"a:b\">", "<P ID=\"u\">", {{"u", "a:b"}}, 3},
         {"style= in a value", "<a title=\"style=&quot;x&quot; >\" href=\"#\">", "<a title=\"style=&quot;x&quot; >\" href=\"#\">",
@@ -350,4 +354,28 @@ TEST(ExtractInlineStyles, WrappersOfTheFixedLayoutKeepOnlyTheirIds)
         {"bz_uid0", "color:red"},
     };
     EXPECT_EQ(styles, expected);
+}
+
+TEST(ExtractInlineStyles, AnyTextComesOutWithoutStylesToMove)
+{
+    // Fragments of markup, also broken, in random order: whatever comes out
+    // has nothing left to extract.
+    const char* const pieces[] = {"<", ">", "\"", "'", "=", " ", "/", "!", "?", "-", "p", "div", "id", "style",
+                                  "script", "</", "<!--", "-->", "<?", "?>", "a:b", "&quot;", "\r\n"};
+    std::mt19937 random(20240601);
+    for (int run = 0; run < 3000; ++run)
+    {
+        wxString html;
+        const int length = static_cast<int>(random() % 40);
+        for (int i = 0; i < length; ++i)
+            html += pieces[random() % (sizeof(pieces) / sizeof(pieces[0]))];
+        std::map<wxString, wxString> styles;
+        int counter = 0;
+        const wxString once = ExtractInlineStyles(html, styles, counter);
+        std::map<wxString, wxString> again;
+        int second = 0;
+        EXPECT_EQ(ExtractInlineStyles(once, again, second), once) << html;
+        EXPECT_TRUE(again.empty()) << html;
+        EXPECT_LE(static_cast<size_t>(counter), styles.size()) << html;
+    }
 }
