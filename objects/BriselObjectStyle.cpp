@@ -13,6 +13,7 @@
 #include "core/LinkHelpers.h"
 #include "core/NumberFormat.h"
 #include "core/StringHelpers.h"
+#include "imaging/ImageFetcher.h"
 #include "model/AnimationKeyFrames.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -103,14 +104,14 @@ int LeadingInteger(const wxString& text)
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
-// The local path of a picture name.
+// The local path of a picture name: a web picture is drawn from its
+// downloaded copy, and not at all while the copy is on its way.
 wxString LocalPictureName(const wxString& name)
 {
-    // TODO(imaging): web pictures are drawn from their downloaded copy
-    // (FileNameMakeLocal); until the image fetcher is here they draw nothing.
-    if (IsURL(name))
-        return wxString();
-    return name;
+    if (!IsURL(name))
+        return name;
+    const wxString local = FileNameMakeLocal(name);
+    return IsURL(local) ? wxString() : local;
 }
 
 // Loads a picture in any format the toolkit reads; a picture with a mask

@@ -4,6 +4,7 @@
 #include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
 #include "core/StringHelpers.h"
+#include "imaging/ImageFetcher.h"
 
 #include <wx/dc.h>
 #include <wx/graphics.h>
@@ -114,11 +115,12 @@ wxPenStyle BorderPenStyle(int borderStyle)
 void PaintPicture(wxGraphicsContext* gc, const wxRect& box, const wxString& imageFile, int horizontalPosition,
                   int verticalPosition, int repeat)
 {
-    // A web address has no local copy here; the picture is left out.
-    if (imageFile.empty() || IsURL(imageFile))
+    if (imageFile.empty())
         return;
+    // A web picture is drawn from its downloaded copy, once it is there.
+    const wxString local = IsURL(imageFile) ? FileNameMakeLocal(imageFile) : imageFile;
     wxBitmap picture;
-    if (!LoadImage(picture, imageFile))
+    if (IsURL(local) || !LoadImage(picture, local))
         return;
     const wxImage image = picture.ConvertToImage();
     const wxGraphicsBitmap tile = gc->CreateBitmapFromImage(image);

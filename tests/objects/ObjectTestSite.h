@@ -29,7 +29,8 @@ private:
 class CTestSite
 {
 public:
-    explicit CTestSite(const wxString& pageName = "index") : m_pItem(AddPage(pageName)) {}
+    // The site starts without named styles; tests add the ones they need.
+    explicit CTestSite(const wxString& pageName = "index") : m_pItem(AddPage(pageName)) { m_Doc.m_arrStyles.DoEmpty(); }
 
     // A further top-level page of the site, owned by the document.
     CBriselPageItem* AddPage(const wxString& name)
