@@ -30,6 +30,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -476,6 +477,9 @@ bool CBriselDoc::ReadProject(wxInputStream& stream)
     bool ok = false;
     wxString archiveError;
     {
+        // The archive's own report of a damaged file goes into the reason
+        // given to the caller instead of the log.
+        wxLogNull quiet;
         wxSerialize ar(stream, 0, wxEmptyString);
         ar.SetUserData(this);
         ok = ar.IsOk() && Serialize(ar);
@@ -526,8 +530,18 @@ bool CBriselDoc::SaveProject(const wxString& path, wxString& error)
     // File names are stored relative to the folder of the file written.
     const wxString oldFileName = GetFilename();
     SetFilename(path, false);
+    // Room for about as much as the file held before, so the bytes are not
+    // copied again and again while the memory grows.
+    size_t capacity = 64 * 1024;
+    struct stat previous;
+    if (::stat(path.fn_str(), &previous) == 0 && S_ISREG(previous.st_mode) && previous.st_size > 0 &&
+        previous.st_size < kMaxProjectFileSize)
+        capacity = std::max(capacity, static_cast<size_t>(previous.st_size) + static_cast<size_t>(previous.st_size) / 8);
     wxMemoryOutputStream memory;
+    memory.GetOutputStreamBuffer()->SetBufferIO(capacity); // owned by the stream
     const bool written = WriteProject(memory);
+    // The length of the stream is what was written.
+    memory.GetOutputStreamBuffer()->Truncate();
     SetFilename(oldFileName, false);
     if (!written)
     {

@@ -63,15 +63,15 @@ CBriselObject* CreatePageObject(wxSerialize& ar, const wxString& className)
         SetReadError(ar, wxString::Format(_("it holds \"%s\" where a page object was expected."), className));
         return nullptr;
     }
+    // Checked before the cast: wxDynamicCast casts before it checks.
     wxObject* created = info->CreateObject();
-    CBriselObject* object = wxDynamicCast(created, CBriselObject);
-    if (!object)
+    if (!created || !created->IsKindOf(CLASSINFO(CBriselObject)))
     {
         delete created;
         SetReadError(ar, wxString::Format(_("it holds \"%s\" where a page object was expected."), className));
         return nullptr;
     }
-    return object;
+    return static_cast<CBriselObject*>(created);
 }
 
 // A stored file name goes through the document, which writes it relative to
@@ -122,8 +122,8 @@ void SerializeObjects(CBriselPage& page, wxSerialize& ar)
             break;
         }
         page.m_arrObjects.push_back(object);
-        if (CWebTable* table = wxDynamicCast(object, CWebTable))
-            table->InitializePageItem();
+        if (object->IsKindOf(CLASSINFO(CWebTable)))
+            static_cast<CWebTable*>(object)->InitializePageItem();
     }
 }
 } // namespace

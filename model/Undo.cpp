@@ -4,6 +4,29 @@
 
 #include <wx/mstream.h>
 
+#include <algorithm>
+
+namespace
+{
+// A memory stream with room for capacity bytes at once. Snapshots of a page
+// are about as large as the one before, so growing in steps (each a copy of
+// all written so far) is mostly avoided.
+wxMemoryOutputStream* NewSnapshotStream(size_t capacity)
+{
+    wxMemoryOutputStream* stream = new wxMemoryOutputStream;
+    // The stream's buffer allocates the room and owns it.
+    stream->GetOutputStreamBuffer()->SetBufferIO(capacity);
+    return stream;
+}
+
+// Cuts the stream's buffer to what was written, so that its length is the
+// snapshot's length.
+void FitToContents(wxMemoryOutputStream* stream)
+{
+    stream->GetOutputStreamBuffer()->Truncate();
+}
+} // namespace
+
 CUndo::~CUndo()
 {
     ClearUndo();
@@ -15,13 +38,30 @@ void CUndo::CheckPoint()
     // the owner when undone to, so none is kept.
     if (!m_pUndoDoc)
         return;
-    wxMemoryOutputStream* snapshot = new wxMemoryOutputStream;
-    Store(snapshot);
+
+    // A full list drops its oldest snapshot, whose memory then holds the new
+    // one: it is already in use by the process, and about the right size.
+    wxMemoryOutputStream* snapshot = nullptr;
     while (m_arrUndo.size() > UndoLimit)
     {
-        delete m_arrUndo.back();
+        wxMemoryOutputStream* oldest = m_arrUndo.back();
         m_arrUndo.pop_back();
+        if (snapshot)
+            delete oldest;
+        else
+            snapshot = oldest;
     }
+    if (!snapshot || snapshot->SeekO(0) != 0)
+    {
+        delete snapshot;
+        size_t capacity = InitialStreamSize;
+        if (!m_arrUndo.empty())
+            capacity = std::max(capacity, static_cast<size_t>(m_arrUndo.front()->GetLength()));
+        snapshot = NewSnapshotStream(capacity);
+    }
+    Store(snapshot);
+    FitToContents(snapshot);
+
     m_arrUndo.insert(m_arrUndo.begin(), snapshot);
     for (wxMemoryOutputStream* stream : m_arrRedo)
         delete stream;

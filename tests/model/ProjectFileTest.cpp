@@ -6,12 +6,14 @@
 #include "common/TestHelpers.h"
 
 #include "app/AppSettings.h"
+#include "app/BriselApp.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
@@ -67,7 +69,7 @@ void WriteOldPage(wxSerialize& ar, const OldFile& f)
     {
         ar << name;
         if (name == "CProjectTestObject")
-            ar << 4242 << wxPoint(10, 20) << wxSize(30, 40) << wxString();
+            ar << 4242 << 0 << wxPoint(10, 20) << wxSize(30, 40) << wxString();
     }
     ar << wxString("before end") << wxString("start") << wxString("end") << wxString("htm") << wxString() << 3
        << true << wxString("UTF-8") << 1 << wxString("Old generator") << false << true << wxString("index") << false
@@ -440,6 +442,56 @@ TEST(ProjectFile, TheCommittedProjectOpensAndSavesUnchanged)
     EXPECT_EQ(Hex(FileBytes(fixture)), Hex(FileBytes(dir.File("again.brs"))));
 }
 
+TEST(ProjectFile, TheFuzzSeedsAreProjectsThatOpen)
+{
+    // Small valid projects for the fuzz target, which knows only the
+    // program's own classes; written again with BRISEL_WRITE_FIXTURES=1.
+    const wxString folder = testutil::FixturePath("fuzz/project");
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        wxString error;
+        CBriselDoc onePage;
+        AddItem(onePage, nullptr, "index", 0);
+        ASSERT_TRUE(onePage.SaveProject(folder + "/one-page.brs", error)) << error;
+
+        CBriselDoc rich;
+        FillRichProject(rich, folder);
+        std::vector<CBriselObject*>& objects = rich.m_arrPageItems[0]->m_Page.m_arrObjects;
+        for (CBriselObject*& object : objects)
+        {
+            if (wxDynamicCast(object, CProjectTestObject))
+            {
+                CBriselObject* plain = new CBriselObject(object->m_rect);
+                plain->m_pDoc = object->m_pDoc;
+                plain->m_pPageItem = object->m_pPageItem;
+                plain->m_nObjectID = object->m_nObjectID;
+                delete object;
+                object = plain;
+            }
+        }
+        ASSERT_TRUE(rich.SaveProject(folder + "/site-tree-and-breakpoints.brs", error)) << error;
+
+        for (int version : {150, 250})
+        {
+            OldFile f;
+            f.fileVersion = version;
+            f.pageVersion = version;
+            f.objectClasses.clear();
+            f.nesting = 2;
+            ASSERT_TRUE(WriteFileBytes(wxString::Format("%s/version-%d.brs", folder, version), WriteOldFile(f)));
+        }
+    }
+    wxArrayString seeds;
+    wxDir::GetAllFiles(folder, &seeds, "*.brs");
+    EXPECT_GE(seeds.GetCount(), 4u);
+    for (const wxString& seed : seeds)
+    {
+        CBriselDoc doc;
+        wxString error;
+        EXPECT_TRUE(doc.OpenProject(seed, error)) << error;
+    }
+}
+
 struct VersionCase
 {
     int version;     // the version item of the file
@@ -785,4 +837,32 @@ TEST(ProjectFile, StoredPathsAreResolvedBesideTheProjectOrItsPreviousFile)
     };
     for (const PathCase& c : relative)
         EXPECT_EQ(doc.GetRelativePath(c.stored), c.absolute) << c.stored;
+}
+
+TEST(ProjectFile, OpeningThroughTheFrameworkNamesTheDocumentAfterItsFile)
+{
+    CTempDir dir;
+    CBriselDoc written;
+    FillRichProject(written, dir.Path());
+    wxString error;
+    ASSERT_TRUE(written.SaveProject(dir.File("site.brs"), error)) << error;
+
+    CBriselApp::s_nMissingImages = -1; // reported for the previous project
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(dir.File("site.brs"))) << doc.m_strLastError;
+    EXPECT_EQ(doc.GetFilename(), dir.File("site.brs"));
+    EXPECT_EQ(doc.m_strProjectPath, dir.File("site.brs"));
+    EXPECT_EQ(doc.GetTitle(), "site.brs");
+    EXPECT_TRUE(doc.GetDocumentSaved());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(CBriselApp::s_nMissingImages, 0);
+    EXPECT_EQ(doc.m_arrPageItems.size(), 3u);
+
+    ASSERT_TRUE(WriteFileBytes(dir.File("broken.brs"), {0, 0, 0, 0, 0, 0, 0, 1, 'i'}));
+    CBriselDoc broken;
+    EXPECT_FALSE(broken.OnOpenDocument(dir.File("broken.brs")));
+    EXPECT_TRUE(broken.m_strLastError.StartsWith("The project \"" + dir.File("broken.brs") + "\" cannot be opened"))
+        << broken.m_strLastError;
+    EXPECT_TRUE(broken.m_arrPageItems.empty());
+    EXPECT_FALSE(broken.GetDocumentSaved());
 }

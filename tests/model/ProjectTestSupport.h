@@ -24,16 +24,16 @@ class CProjectTestObject : public CBriselObject
 public:
     CProjectTestObject() = default;
 
-    // The marker, the rectangle and the asset file.
+    // The marker, the object id, the rectangle and the asset file.
     bool Serialize(wxSerialize& ar) override
     {
         wxPoint position = m_rect.GetPosition();
         wxSize size = m_rect.GetSize();
         if (ar.IsStoring())
-            ar << m_nMarker << position << size;
+            ar << m_nMarker << m_nObjectID << position << size;
         else
         {
-            ar >> m_nMarker >> position >> size;
+            ar >> m_nMarker >> m_nObjectID >> position >> size;
             m_rect = wxRect(position, size);
         }
         if (m_pDoc)
