@@ -462,10 +462,7 @@ void ReplaceFirst(const wxString& find, const wxString& replacement, wxString& t
 
 wxString CHtmlGenerator::GetStyleSheet()
 {
-    // Image addresses inside an external style sheet in its own sub-folder
-    // start one folder up.
-    const wxString cssSubFolder = CBriselApp::GetPublishSubFolder("x.css");
-    const wxString imagePrefix = m_bExternalStyleSheet && !cssSubFolder.empty() ? wxString("../") : wxString();
+    const wxString imagePrefix = StyleSheetToPagePrefix();
 
     wxString css;
     for (size_t i = 0; i < m_Styles.GetCount(); ++i)
@@ -666,8 +663,18 @@ wxString CHtmlGenerator::GetHyperLinkStyleSheet()
     return css;
 }
 
+wxString CHtmlGenerator::StyleSheetToPagePrefix() const
+{
+    // The site styles, fonts and link rules stand in the page's own style
+    // sheet or in the site-wide one; either lies in the style sub-folder of
+    // the page's folder, one folder below the images and fonts of the page.
+    const bool inStyleSheetFile = m_bExternalStyleSheet || m_bGlobalStyleSheet;
+    return inStyleSheetFile && !CBriselApp::GetPublishSubFolder("x.css").empty() ? wxString("../") : wxString();
+}
+
 wxString CHtmlGenerator::GetFontFaceRule(const wxString& entry)
 {
+    const wxString prefix = StyleSheetToPagePrefix();
     const wxString family = SplitText(entry, 0, '|');
     wxString rule = "@font-face\r\n{\r\n   font-family: '" + CssStringText(family) + "';\r\n";
     bool first = true;
@@ -676,7 +683,7 @@ wxString CHtmlGenerator::GetFontFaceRule(const wxString& entry)
         const wxString path = SplitText(entry, field, '|');
         if (path.empty())
             continue;
-        const wxString name = CssStringText(StripFileName(path));
+        const wxString name = CssStringText(prefix + StripFileName(path));
         rule << (first ? "   src: url('" : "        url('") << name;
         first = false;
         switch (field)
