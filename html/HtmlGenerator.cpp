@@ -57,6 +57,22 @@ wxString ToCrLf(const wxString& text)
 {
     const wchar_t* in = text.wc_str();
     const size_t length = text.length();
+    // Generated text mostly has CR LF already: then it is kept as it is.
+    bool changes = false;
+    for (size_t i = 0; i < length && !changes; ++i)
+    {
+        if (in[i] == L'\r')
+        {
+            if (i + 1 < length && in[i + 1] == L'\n')
+                ++i;
+            else
+                changes = true;
+        }
+        else if (in[i] == L'\n')
+            changes = true;
+    }
+    if (!changes)
+        return text;
     std::wstring out;
     out.reserve(length + length / 32 + 2);
     for (size_t i = 0; i < length; ++i)
