@@ -52,6 +52,7 @@ void CWebImage::CommonConstruct()
     m_nBorderWidth = 0;
 
     m_bReflectionDirty = true;
+    m_sizeRendered = wxSize(0, 0);
     m_nLastHitHandle = 0;
     m_bCropMode = false;
     m_rectCrop = wxRect(0, 0, 0, 0);

@@ -186,6 +186,7 @@ public:
     CBriselImage m_ShadowImage;
     CBriselImage m_ReflectionImage;
     bool m_bReflectionDirty;        // the reflection is rebuilt before the next paint
+    wxSize m_sizeRendered;          // the drawing size the renderings were made for
     int m_nLastHitHandle;           // result of the last HitTest
     bool m_bCropMode;
     wxRect m_rectCrop;              // crop frame in page coordinates

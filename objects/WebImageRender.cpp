@@ -127,6 +127,15 @@ void CWebImage::DrawImage(wxDC* dc, wxRect& rect)
     CBriselImage* holder = &m_Image;
     bool inset = false;
 
+    // The renderings are made for one size of the object; a new size needs
+    // new ones, whichever way the size changed.
+    if (drawing.GetSize() != m_sizeRendered)
+    {
+        m_bRenderDirty = true;
+        m_bReflectionDirty = true;
+        m_sizeRendered = drawing.GetSize();
+    }
+
     if (rotated)
     {
         if (m_bRenderDirty)

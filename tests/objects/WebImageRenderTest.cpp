@@ -524,6 +524,11 @@ TEST(WebImageRender, BlurredShadowFallsBesideThePictureWithItsOffsets)
     image.m_ShadowImage.m_Image.m_Image.SetRGB(0, 0, 9, 9, 9);
     Draw(image, 60, 60);
     EXPECT_EQ(image.m_ShadowImage.m_Image.m_Image.GetRed(0, 0), 9);
+    // A new size of the object is a new shadow (blur 2: 3 pixels of room on each side).
+    image.m_rect.SetSize(wxSize(30, 24));
+    Draw(image, 60, 60);
+    EXPECT_EQ(image.m_ShadowImage.m_Image.GetWidth(), 36);
+    EXPECT_EQ(image.m_ShadowImage.m_Image.GetHeight(), 30);
 
     // No opacity, no shadow.
     CWebImage faint(wxRect(20, 20, 20, 20));
