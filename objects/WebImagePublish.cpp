@@ -658,22 +658,22 @@ bool CWebImage::CutSlices(const wxString& path)
         {
             const int number = row * columns + column;
             const CSliceBox box = SliceBox(width, height, columns, rows, row, column);
-            CImageEx piece;
+            CImageEx tile;
             if (box.right > box.left && box.bottom > box.top)
             {
-                piece.Copy(whole);
-                piece.Crop(box.left, box.top, box.right, box.bottom);
+                tile.Copy(whole);
+                tile.Crop(box.left, box.top, box.right, box.bottom);
             }
             else
             {
                 // More slices than pixels: the page still names the file.
-                piece.Create(1, 1);
-                piece.Clear(wxColour(255, 255, 255, 0));
+                tile.Create(1, 1);
+                tile.Clear(wxColour(255, 255, 255, 0));
             }
             const wxString slicePath = JoinPath(file.GetPath(), wxString(),
                                                 SliceFileName(file.GetFullName(), number, rows * columns));
             wxString error;
-            if (!WriteImage(piece, slicePath, wxBITMAP_TYPE_PNG, error))
+            if (!WriteImage(tile, slicePath, wxBITMAP_TYPE_PNG, error))
                 ok = Fail(error);
         }
     }
