@@ -35,6 +35,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/colour.h>
+#include <wx/datetime.h>
 #include <wx/gdicmn.h>
 #include <wx/object.h>
 #include <wx/string.h>
@@ -243,8 +244,14 @@ public:
     bool m_bBreakpointFlag = false; // breakpoint ranges with a lower bound
     bool m_bViewport = false;
     CArrayBreakPoint m_BreakPoints;
+    // The moment the page's expiry date counts from; invalid (the default)
+    // means the clock at the time of generation.
+    wxDateTime m_dtNow;
 
 private:
+    // Runs the sections of a page document one at a time (tests).
+    friend struct CHtmlGeneratorSections;
+
     // ---- Saving a page and its files (HtmlGenerator.cpp) ----------------
 
     // Writes the library, web-font and theme files the page needs into folder.
@@ -274,6 +281,11 @@ private:
     // The object's real rectangle less border, paddings and (unrotated) margins.
     static wxRect GetContentRect(CBriselObject* object);
     void AddMediaQueries(std::vector<CBriselObject*>& objects, CPageTexts& texts);
+    // The position placeholders of objects written outside the page
+    // container, from the object's own rectangle: a slide show in full-screen
+    // mode 1 to 4, a positioned layer.
+    static void FillSlideShowPlaceholders(wxString& html, const wxRect& rect, int fullScreenMode);
+    static void FillLayerPlaceholders(wxString& html, const wxRect& rect);
 
     // ---- Document sections (HtmlGeneratorDocument.cpp) ------------------
 
@@ -292,6 +304,9 @@ private:
     // word to its family and weight.
     static void ApplyFontRewrite(wxString& text, const wxString& usedName, const wxString& family,
                                  const wxString& weight);
+
+    // Runs the document sections one at a time (tests).
+    friend struct CHtmlGeneratorDocumentSections;
 };
 
 // Replaces the first occurrence of find in text by replacement; nothing
@@ -301,5 +316,9 @@ void ReplaceFirst(const wxString& find, const wxString& replacement, wxString& t
 // Moves the style attributes of html's tags into styles (element id to
 // declarations; sorted, so the extracted rules come out in the same order on
 // every run) and returns the html without them; a styled tag without an id
-// receives the id "bz_uid" + counter, and counter advances.
+// receives the id "bz_uid" + counter, and counter advances. Attribute names
+// are matched whole and values may stand in either quote; ids and styles are
+// taken with their character references resolved. The content of script,
+// style, textarea and title elements, comments and server-side code pass
+// unchanged, as does a tag that never closes.
 wxString ExtractInlineStyles(const wxString& html, std::map<wxString, wxString>& styles, int& counter);

@@ -2,51 +2,836 @@
 // page layout and the child objects of containers.
 #include "html/HtmlGenerator.h"
 
+#include "app/BriselApp.h"
+#include "core/FileHelpers.h"
+#include "core/GeometryHelpers.h"
+#include "core/HtmlTextHelpers.h"
+#include "core/LinkHelpers.h"
+#include "core/NumberFormat.h"
+#include "core/StringHelpers.h"
 #include "html/HtmlObject.h"
+#include "model/BriselDoc.h"
 #include "objects/BriselObject.h"
+#include "objects/MediaQuery.h"
+#include "objects/WebCarousel.h"
+#include "objects/WebForm.h"
+#include "objects/WebLayer.h"
 
-void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselObject*>& /*objects*/,
-                                const wxString& /*folder*/, CPageTexts& /*texts*/)
+#include <algorithm>
+#include <climits>
+#include <numeric>
+#include <set>
+#include <string>
+
+namespace
 {
-    // TODO(gen2): collect each object's pieces, place it outside the page
-    // container or in the fixed layout, copy its files (CopyObjectFiles).
+const wxString kWrapperPrefix = wxS("bz_");
+const wxString kLightBoxPrefix = wxS("javascript:displaylightbox(");
+
+// The objects whose GetHTMLCode is running, innermost last. A container asks
+// its children for their HTML while it is being asked for its own, so this
+// is the chain of containers above the object being written. Generation runs
+// on the user-interface thread, one page at a time.
+std::vector<CBriselObject*> s_objectsBeingWritten;
+
+// Asks an object for its page HTML. A container sees the list being written
+// through its generation-list pointer for the duration of the call only.
+class CAskForHtml
+{
+public:
+    CAskForHtml(CBriselObject* object, std::vector<CBriselObject*>& objects)
+        : m_pForm(wxDynamicCast(object, CWebForm))
+    {
+        s_objectsBeingWritten.push_back(object);
+        if (m_pForm)
+            m_pForm->m_pGenerationList = &objects;
+        m_strHtml = object->GetHTMLCode(false);
+    }
+    ~CAskForHtml()
+    {
+        if (m_pForm)
+            m_pForm->m_pGenerationList = nullptr;
+        s_objectsBeingWritten.pop_back();
+    }
+    CAskForHtml(const CAskForHtml&) = delete;
+    CAskForHtml& operator=(const CAskForHtml&) = delete;
+
+    wxString m_strHtml;
+
+private:
+    CWebForm* m_pForm;
+};
+
+bool IsBeingWritten(const CBriselObject* object)
+{
+    return std::find(s_objectsBeingWritten.begin(), s_objectsBeingWritten.end(), object) !=
+           s_objectsBeingWritten.end();
 }
 
-wxRect CHtmlGenerator::GetContentRect(CBriselObject* /*object*/)
+// Whether object is a child of container. While a master page is merged its
+// objects and its containers' child lists carry raised ids, but the
+// children's container ids keep their own values.
+bool IsChildOf(const CBriselObject* object, const CBriselObject* container)
 {
-    // TODO(gen2): real rectangle less border, paddings and unrotated margins.
-    return wxRect(0, 0, 0, 0);
+    long long parent = object->m_nContainerID;
+    if (parent != -1 && object->m_nObjectID >= CBriselDoc::MasterObjectIDBase &&
+        parent < CBriselDoc::MasterObjectIDBase)
+        parent += CBriselDoc::MasterObjectIDBase;
+    return parent == container->m_nObjectID;
 }
 
-void CHtmlGenerator::AddMediaQueries(std::vector<CBriselObject*>& /*objects*/, CPageTexts& /*texts*/)
+int ClampToInt(long long value)
 {
-    // TODO(gen2): one "@media only screen" block per breakpoint, widest first.
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
-void CHtmlGenerator::AddHTMLObject(const wxString& /*html*/, const wxRect& /*rect*/, const wxString& /*bkColor*/,
-                                   const wxString& /*bkImage*/, int /*horizontalAlign*/, int /*verticalAlign*/,
-                                   bool /*useDiv*/, bool /*isMenuBar*/, const wxString& /*name*/, int /*opacity*/,
-                                   bool /*visible*/, const wxString& /*customStyle*/,
-                                   const wxString& /*insideTag*/)
+// The Full Screen Mode of a slide show as its GetHTMLCode call left it: 0
+// none, 1 contain, 2 cover, 3 stretch, 4 full width.
+int GetFullScreenMode(CBriselObject* /*object*/)
 {
-    // TODO(gen2): record one CHtmlObject in m_HtmlObjects.
+    // TODO(slideshow): CWebSlideShow::m_FullScreenMode once the slide-show
+    // kind is part of the program; until then no object has a full-screen mode.
+    return 0;
+}
+
+// Server-side code that checks a captcha runs before every other object's.
+bool IsCaptchaCheck(const wxString& code)
+{
+    return code.Contains(wxS("recaptchalib.php")) || code.Contains(wxS("'g-recaptcha-response'")) ||
+           code.Contains(wxS("captcha_answer"));
+}
+
+// Head HTML is written once: a piece already contained in the collected text
+// (also as part of a longer piece) is left out.
+void AppendOnce(wxString& collected, const wxString& piece)
+{
+    if (!piece.empty() && collected.find(piece) == wxString::npos)
+        collected += piece;
+}
+
+// A value for a double-quoted attribute: a double quote would end it.
+wxString QuoteSafe(const wxString& text)
+{
+    if (text.find('"') == wxString::npos)
+        return text;
+    wxString safe = text;
+    safe.Replace(wxS("\""), wxS("&quot;"));
+    return safe;
+}
+
+// Whether a background image is an address rather than a local file.
+bool IsAddress(const wxString& image)
+{
+    return IsURL(image) || image.Left(5).IsSameAs(wxS("data:"), false);
+}
+
+// An address inside an unquoted CSS url() of a double-quoted style
+// attribute: the characters that would end either are percent-encoded.
+wxString CssUrlSafe(const wxString& address)
+{
+    wxString safe;
+    safe.reserve(address.length());
+    for (wxUniChar c : address)
+    {
+        switch (c.GetValue())
+        {
+        case ' ':
+            safe += wxS("%20");
+            break;
+        case '"':
+            safe += wxS("%22");
+            break;
+        case '\'':
+            safe += wxS("%27");
+            break;
+        case '(':
+            safe += wxS("%28");
+            break;
+        case ')':
+            safe += wxS("%29");
+            break;
+        case '<':
+            safe += wxS("%3C");
+            break;
+        case '>':
+            safe += wxS("%3E");
+            break;
+        case '\\':
+            safe += wxS("%5C");
+            break;
+        case '\r':
+        case '\n':
+            break;
+        default:
+            safe += c;
+        }
+    }
+    return safe;
+}
+
+wxString AlignmentPiece(int align)
+{
+    switch (align)
+    {
+    case -1:
+        return wxString();
+    case 1:
+        return wxS("text-align:center;");
+    case 2:
+        return wxS("text-align:right;");
+    case 3:
+        return wxS("text-align:justify;");
+    default:
+        return wxS("text-align:left;");
+    }
+}
+
+wxString OpacityPiece(int opacity)
+{
+    if (opacity == 100)
+        return wxString();
+    const wxString fraction = FormatFixed(opacity / 100.0, 2);
+    return wxS("opacity:") + fraction + wxS(";-moz-opacity:") + fraction + wxS(";-khtml-opacity:") + fraction +
+           wxS(";filter:alpha(opacity=") + ToString(opacity) + wxS(");");
+}
+
+// "position:absolute;left:Xpx;top:Ypx;width:Wpx;height:Hpx;"
+wxString PositionPiece(const wxRect& rect)
+{
+    return wxS("position:absolute;left:") + ToString(rect.x) + wxS("px;top:") + ToString(rect.y) +
+           wxS("px;width:") + ToString(rect.width) + wxS("px;height:") + ToString(rect.height) + wxS("px;");
+}
+
+// ---- Inline-style extraction ----------------------------------------------
+
+bool IsSpace(wchar_t c)
+{
+    return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == L'\f';
+}
+
+bool IsAsciiLetter(wchar_t c)
+{
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+}
+
+std::wstring AsciiLower(std::wstring text)
+{
+    for (wchar_t& c : text)
+        if (c >= L'A' && c <= L'Z')
+            c = static_cast<wchar_t>(c - L'A' + L'a');
+    return text;
+}
+
+// Position of the first case-insensitive occurrence of the lower-case
+// needle in text from start, or npos.
+size_t FindNoCase(const std::wstring& text, const std::wstring& needle, size_t start)
+{
+    if (needle.empty() || text.size() < needle.size())
+        return std::wstring::npos;
+    for (size_t i = start; i + needle.size() <= text.size(); ++i)
+    {
+        size_t k = 0;
+        while (k < needle.size())
+        {
+            wchar_t c = text[i + k];
+            if (c >= L'A' && c <= L'Z')
+                c = static_cast<wchar_t>(c - L'A' + L'a');
+            if (c != needle[k])
+                break;
+            ++k;
+        }
+        if (k == needle.size())
+            return i;
+    }
+    return std::wstring::npos;
+}
+
+// One attribute of a start tag, as offsets into the text.
+struct SAttribute
+{
+    size_t m_nStart = 0;      // the white space in front of it, or its name
+    size_t m_nNameStart = 0;
+    size_t m_nNameEnd = 0;
+    bool m_bHasValue = false;
+    size_t m_nValueStart = 0; // inside the quotes
+    size_t m_nValueEnd = 0;
+    size_t m_nEnd = 0;        // just after the value (and its closing quote)
+};
+
+// Elements whose content is text, not markup: a "style" or "<" there is
+// not an attribute or a tag.
+bool HasTextContent(const std::wstring& tagName)
+{
+    return tagName == L"script" || tagName == L"style" || tagName == L"textarea" || tagName == L"title";
+}
+} // namespace
+
+// ---- Object pass ------------------------------------------------------------
+
+wxRect CHtmlGenerator::GetContentRect(CBriselObject* object)
+{
+    wxRect rect = object->GetRealRect();
+    NormalizeRect(rect);
+    // Damaged projects can hold any values: the sums are made wide and
+    // brought back into range.
+    long long width = rect.width;
+    long long height = rect.height;
+    const int border = object->GetBorderWidth();
+    if (border != 0)
+    {
+        height -= 2LL * border;
+        width -= 2LL * border;
+    }
+    height -= object->GetPaddingTop();
+    height -= object->GetPaddingBottom();
+    width -= object->GetPaddingLeft();
+    width -= object->GetPaddingRight();
+    // A rotated object keeps its margins in its size.
+    if (object->m_nAngle == 0)
+    {
+        height -= object->GetMarginTop();
+        height -= object->GetMarginBottom();
+        width -= object->GetMarginLeft();
+        width -= object->GetMarginRight();
+    }
+    rect.width = ClampToInt(width);
+    rect.height = ClampToInt(height);
+    return rect;
+}
+
+void CHtmlGenerator::FillSlideShowPlaceholders(wxString& html, const wxRect& rect, int fullScreenMode)
+{
+    if (fullScreenMode < 1 || fullScreenMode > 4)
+        return;
+    html.Replace(wxS("$LEFT$px"), wxS("0"));
+    html.Replace(wxS("$WIDTH$px"), wxS("100%"));
+    if (fullScreenMode == 4)
+    {
+        // Full width at its own top and height.
+        html.Replace(wxS("$TOP$"), ToString(rect.y));
+        html.Replace(wxS("$HEIGHT$"), ToString(rect.height));
+    }
+    else
+    {
+        html.Replace(wxS("$TOP$px"), wxS("0"));
+        html.Replace(wxS("$HEIGHT$px"), wxS("100%"));
+    }
+}
+
+void CHtmlGenerator::FillLayerPlaceholders(wxString& html, const wxRect& rect)
+{
+    html.Replace(wxS("$WIDTH$"), ToString(rect.width));
+    html.Replace(wxS("$HEIGHT$"), ToString(rect.height));
+    html.Replace(wxS("$LEFT$"), ToString(rect.x));
+    html.Replace(wxS("$TOP$"), ToString(rect.y));
+}
+
+void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselObject*>& objects,
+                                const wxString& folder, CPageTexts& texts)
+{
+    // The sub-folders are needed by the links of the page even when it has
+    // no objects (its own events load the site script).
+    texts.m_strCssSubFolder = CBriselApp::GetPublishSubFolder(wxS("x.css"));
+    texts.m_strJsSubFolder = CBriselApp::GetPublishSubFolder(wxS("x.js"));
+
+    for (CBriselObject* object : objects)
+    {
+        if (!object)
+            continue;
+
+        const wxRect content = GetContentRect(object);
+
+        wxString html;
+        {
+            CAskForHtml ask(object, objects);
+            html = ask.m_strHtml;
+        }
+
+        AppendOnce(texts.m_strHeaderHtml, object->GetHeaderHTML());
+        if (object->IncludePopupScript(kLightBoxPrefix))
+            AppendOnce(texts.m_strHeaderHtml, GetLightBoxHeaderHTML(wxS("fancybox")));
+
+        const wxString startOfPage = object->GetStartofPageHTML();
+        if (IsCaptchaCheck(startOfPage))
+            texts.m_strStartOfPageCode.insert(0, startOfPage);
+        else
+            texts.m_strStartOfPageCode += startOfPage;
+
+        texts.m_strEndOfPageScript += object->GetEndofPageHTML();
+        texts.m_strBeforeStylesHtml += object->GetBeforeStylesHTML();
+        texts.m_strDocumentReadyScript += object->GetDocumentReadyScript();
+        texts.m_strObjectCss += object->GetCSS();
+
+        const wxString colour = object->GetBkColor();
+        const wxString image = object->GetBkImage();
+
+        // Placement. An object inside a container is written by its container
+        // only; of the checks for objects outside the page container the first
+        // that matches places the object, once.
+        bool placed = false;
+        if (object->m_nContainerID == -1)
+        {
+            CWebCarousel* carousel = wxDynamicCast(object, CWebCarousel);
+            CWebLayer* layer = wxDynamicCast(object, CWebLayer);
+            if (IsKindOfClass(object, wxS("CWebJavaScript")) && !object->UseDIV())
+            {
+                m_strOutsideHTML += html;
+                placed = true;
+            }
+            else if (carousel && m_bCenterInBrowser && carousel->m_bScaleMode)
+            {
+                // A carousel as wide as the window (scale mode) leaves the
+                // centred page container, at the carousel's own rectangle.
+                const wxRect& own = object->m_rect;
+                const wxString customStyle = object->GetCustomStyle();
+                const wxString insideTag = object->GetInsideTag();
+                m_strOutsideHTML += wxS("<div id=\"") + kWrapperPrefix + ToSafeAttribute(object->m_strID) +
+                                    wxS("\" style=\"") + PositionPiece(own) + wxS("z-index:$Z_INDEX$;") +
+                                    (object->m_bVisible ? wxString() : wxS("visibility:hidden;")) +
+                                    QuoteSafe(customStyle) + wxS("\"") +
+                                    (insideTag.empty() ? wxString() : wxS(" ") + insideTag) + wxS(">\r\n") + html +
+                                    wxS("</div>\r\n");
+                placed = true;
+            }
+            else if (m_bCenterInBrowser && IsKindOfClass(object, wxS("CWebSlideShow")) &&
+                     GetFullScreenMode(object) != 0)
+            {
+                FillSlideShowPlaceholders(html, object->m_rect, GetFullScreenMode(object));
+                m_strOutsideHTML2 += html + wxS("\r\n");
+                placed = true;
+            }
+            else if (layer && m_bCenterInBrowser &&
+                     (!layer->m_strBottom.empty() || !layer->m_strRight.empty() ||
+                      layer->m_bRelativeHorizontalSizing || layer->m_bRelativeVerticalSizing ||
+                      (layer->m_nMode >= CWebLayer::ModeSticky && layer->m_nMode <= CWebLayer::ModeFloating)))
+            {
+                FillLayerPlaceholders(html, object->m_rect);
+                if (layer->m_nMode == CWebLayer::ModeHeaderFooter)
+                    m_strOutsideHTML2 += html + wxS("\r\n");
+                else
+                    m_strOutsideHTML += html + wxS("\r\n");
+                placed = true;
+            }
+
+            if (!placed && object->m_nReserved == -1)
+            {
+                const bool useDiv = object->UseDIV();
+                const wxString customStyle = object->GetCustomStyle();
+                const bool visible = object->IsVisible();
+                const wxString insideTag = object->GetInsideTag();
+                const int horizontalAlign = object->GetHorizontalAlign();
+                const int verticalAlign = object->GetVerticalAlign();
+                const int opacity = object->GetOpacity();
+                AddHTMLObject(html, content, colour, image, horizontalAlign, verticalAlign, useDiv,
+                              IsKindOfClass(object, wxS("CWebMenuBar")), object->m_strID, opacity, visible,
+                              customStyle, insideTag);
+            }
+        }
+
+        if (!folder.empty())
+            CopyObjectFiles(object, folder, image);
+    }
+}
+
+// ---- Breakpoint media queries ---------------------------------------------
+
+void CHtmlGenerator::AddMediaQueries(std::vector<CBriselObject*>& objects, CPageTexts& texts)
+{
+    const size_t count = m_BreakPoints.GetCount();
+    if (count == 0)
+        return;
+
+    // Widest first; for equal widths portrait, then landscape, then no
+    // orientation. Each block is built from its own breakpoint, so two
+    // breakpoints of the same width and orientation both keep their states.
+    auto rank = [](int orientation) { return orientation == 0 ? 0 : orientation == 1 ? 1 : 2; };
+    std::vector<size_t> order(count);
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const CBreakPoint& first = m_BreakPoints[a];
+        const CBreakPoint& second = m_BreakPoints[b];
+        if (first.m_nMaxWidth != second.m_nMaxWidth)
+            return first.m_nMaxWidth > second.m_nMaxWidth;
+        return rank(first.m_nOrientation) > rank(second.m_nOrientation);
+    });
+
+    const int pageWidth = m_szPage.GetWidth();
+    wxString& css = texts.m_strMediaQueryCss;
+    for (size_t k = 0; k < count; ++k)
+    {
+        CBreakPoint& current = m_BreakPoints[order[k]];
+        css += wxS("@media only screen");
+        if (m_bBreakpointFlag)
+        {
+            if (k != count - 1)
+                css += wxS(" and (min-width: ") + ToString(current.m_nMaxWidth) + wxS("px)");
+            if (k > 0)
+            {
+                const CBreakPoint& previous = m_BreakPoints[order[k - 1]];
+                css += wxS(" and (max-width: ") + ToString(ClampToInt(previous.m_nMaxWidth - 1LL)) + wxS("px)");
+            }
+            else if (pageWidth > current.m_nMaxWidth)
+                css += wxS(" and (max-width: ") + ToString(pageWidth - 1) + wxS("px)");
+        }
+        else
+            css += wxS(" and (max-width: ") + ToString(current.m_nMaxWidth) + wxS("px)");
+
+        if (current.m_nOrientation == CBreakPoint::OrientationPortrait)
+            css += wxS(" and (orientation: portrait)");
+        else if (current.m_nOrientation == CBreakPoint::OrientationLandscape)
+            css += wxS(" and (orientation: landscape)");
+        css += wxS("\r\n{\r\n");
+
+        if (m_bCenterInBrowser || m_bCenterVertically || m_bUseContainer)
+        {
+            // A breakpoint without a size of its own keeps the page's.
+            const int width = current.m_nPageWidth != 0 ? current.m_nPageWidth : pageWidth;
+            const int height = current.m_nPageHeight != 0 ? current.m_nPageHeight : m_szPage.GetHeight();
+            css += wxS("div#container\r\n{\r\n   width: ") + ToString(width) + wxS("px;\r\n");
+            if (m_bCenterVertically || m_bUseContainer)
+                css += wxS("   height: ") + ToString(height) + wxS("px;\r\n");
+            css += wxS("}\r\n");
+        }
+
+        for (CBriselObject* object : objects)
+            if (object)
+                AddObjectToMediaQuery(object, current, css);
+
+        css += wxS("}\r\n");
+    }
+}
+
+// ---- Fixed page layout ------------------------------------------------------
+
+void CHtmlGenerator::AddHTMLObject(const wxString& html, const wxRect& rect, const wxString& bkColor,
+                                   const wxString& bkImage, int horizontalAlign, int verticalAlign, bool useDiv,
+                                   bool isMenuBar, const wxString& name, int opacity, bool visible,
+                                   const wxString& customStyle, const wxString& insideTag)
+{
+    CHtmlObject* object = new CHtmlObject;
+    object->m_strHTML = html;
+    object->m_Rect = rect;
+    object->m_strBkColor = bkColor;
+    object->m_strBkImage = bkImage;
+    object->m_nHorizontalAlign = horizontalAlign;
+    object->m_nVerticalAlign = verticalAlign;
+    object->m_bUseDIV = useDiv;
+    object->m_bIsMenuBar = isMenuBar;
+    object->m_strName = name;
+    object->m_nOpacity = opacity;
+    object->m_bVisible = visible;
+    object->m_strCustomStyle = customStyle;
+    object->m_strInsideTag = insideTag;
+    m_HtmlObjects.push_back(object);
 }
 
 wxString CHtmlGenerator::RenderFixedPageLayout()
 {
-    // TODO(gen2): one wrapper div (or filled placeholders) per recorded object.
+    // A background picture in a wrapper's style is found from the page,
+    // unless the style is moved into the page's external style sheet, whose
+    // folder lies below the page's.
+    const bool stylesExtracted = (m_BreakPoints.GetCount() > 0 && !m_bKeepInlineStyles) || m_bOptimizeInlineStyles;
+    wxString styleSheetToPage;
+    if (m_bExternalStyleSheet && stylesExtracted)
+    {
+        const wxString cssSubFolder = CBriselApp::GetPublishSubFolder(wxS("x.css"));
+        wxArrayString parts = wxSplit(cssSubFolder, '/', 0);
+        for (const wxString& part : parts)
+            if (!part.empty() && part != wxS("."))
+                styleSheetToPage += wxS("../");
+    }
+
+    for (CHtmlObject* object : m_HtmlObjects)
+    {
+        const wxRect& rect = object->m_Rect;
+
+        const wxString background =
+            object->m_strBkColor.empty() ? wxString() : wxS("background-color:") + object->m_strBkColor + wxS(";");
+
+        wxString image;
+        if (!object->m_strBkImage.empty())
+        {
+            wxString path;
+            if (IsAddress(object->m_strBkImage))
+                path = CssUrlSafe(object->m_strBkImage);
+            else
+            {
+                const wxString subFolder = CBriselApp::GetPublishSubFolder(object->m_strBkImage);
+                path = styleSheetToPage + (subFolder.empty() ? wxString() : subFolder + wxS("/")) +
+                       URLEncode(StripFileName(object->m_strBkImage));
+            }
+            image = wxS("background-image:url(") + path + wxS(");");
+        }
+
+        const wxString alignment = AlignmentPiece(object->m_nHorizontalAlign);
+
+        wxString html = object->m_strHTML;
+        html.Replace(wxS("$Z_INDEX$"), ToString(s_ZIndex));
+
+        wxString written;
+        if (object->m_bUseDIV)
+        {
+            const wxString inside = object->m_strInsideTag.empty() ? wxString() : wxS(" ") + object->m_strInsideTag;
+            const wxString visibility = object->m_bVisible ? wxString() : wxS("visibility:hidden;");
+            const long long zIndex = object->m_bIsMenuBar ? s_ZIndex + 1000LL : s_ZIndex;
+            // Both layouts of the wrapper carry every piece, so that the
+            // beautifier changes only the line breaks of the published page.
+            written = wxS("<div id=\"") + kWrapperPrefix + ToSafeAttribute(object->m_strName) + wxS("\" style=\"") +
+                      PositionPiece(rect) + background + image + OpacityPiece(object->m_nOpacity) + visibility +
+                      alignment + wxS("z-index:") + ToString(ClampToInt(zIndex)) + wxS(";") +
+                      QuoteSafe(object->m_strCustomStyle) + wxS("\"") + inside + wxS(">\r\n") + html +
+                      (m_bFormatHTML ? wxS("\r\n</div>\r\n") : wxS("</div>\r\n"));
+        }
+        else
+        {
+            html.Replace(wxS("$LEFT$"), ToString(rect.x));
+            html.Replace(wxS("$TOP$"), ToString(rect.y));
+            html.Replace(wxS("$WIDTH$"), ToString(rect.width));
+            html.Replace(wxS("$HEIGHT$"), ToString(rect.height));
+            written = html + wxS("\r\n");
+        }
+        m_strFixedLayout += written;
+        ++s_ZIndex;
+    }
     return m_strFixedLayout;
 }
 
-wxString CHtmlGenerator::GetHTML(CBriselPageItem* /*item*/, std::vector<CBriselObject*>& /*objects*/,
-                                 const wxPoint& /*origin*/, bool /*allObjects*/)
+// ---- Child objects of containers ------------------------------------------
+
+wxString CHtmlGenerator::GetHTML(CBriselPageItem* /*item*/, std::vector<CBriselObject*>& objects,
+                                 const wxPoint& origin, bool allObjects)
 {
-    // TODO(gen2): a container's children at their positions inside it.
+    // The container whose children these are, when a generator asked it for
+    // its HTML; an object that belongs to another container is written by
+    // that one only.
+    CBriselObject* caller = s_objectsBeingWritten.empty() ? nullptr : s_objectsBeingWritten.back();
+    CWebForm* container = wxDynamicCast(caller, CWebForm);
+
+    std::set<CBriselObject*> written;
+    for (CBriselObject* object : objects)
+    {
+        if (!object)
+            continue;
+        // A container that names itself (or a container around it) as its
+        // child, or names a child twice, would write it without end or twice.
+        if (IsBeingWritten(object) || !written.insert(object).second)
+            continue;
+        if (allObjects && container && !IsChildOf(object, container))
+            continue;
+
+        wxRect rect = GetContentRect(object);
+        rect.x = ClampToInt(static_cast<long long>(rect.x) + origin.x);
+        rect.y = ClampToInt(static_cast<long long>(rect.y) + origin.y);
+
+        wxString html;
+        {
+            CAskForHtml ask(object, objects);
+            html = ask.m_strHtml;
+        }
+        const wxString colour = object->GetBkColor();
+        const wxString image = object->GetBkImage();
+        const bool isMenuBar = IsKindOfClass(object, wxS("CWebMenuBar"));
+
+        if (allObjects || (object->m_nContainerID == -1 && object->m_nReserved == -1))
+        {
+            const bool useDiv = object->UseDIV();
+            const wxString customStyle = object->GetCustomStyle();
+            const wxString insideTag = object->GetInsideTag();
+            const int horizontalAlign = object->GetHorizontalAlign();
+            const int verticalAlign = object->GetVerticalAlign();
+            const int opacity = object->GetOpacity();
+            AddHTMLObject(html, rect, colour, image, horizontalAlign, verticalAlign, useDiv, isMenuBar,
+                          object->m_strID, opacity, object->m_bVisible, customStyle, insideTag);
+        }
+    }
     return RenderFixedPageLayout();
 }
 
-wxString ExtractInlineStyles(const wxString& html, std::map<wxString, wxString>& /*styles*/, int& /*counter*/)
+// ---- Inline styles ------------------------------------------------------------
+
+wxString ExtractInlineStyles(const wxString& html, std::map<wxString, wxString>& styles, int& counter)
 {
-    // TODO(gen2): move style attributes into styles by element id.
-    return html;
+    const std::wstring text = html.ToStdWstring();
+    const size_t n = text.size();
+    std::wstring out;
+    out.reserve(n);
+
+    // Copies the rest of the text unchanged.
+    auto rest = [&](size_t from) { out.append(text, from, std::wstring::npos); };
+
+    size_t i = 0;
+    while (i < n)
+    {
+        const size_t open = text.find(L'<', i);
+        if (open == std::wstring::npos)
+        {
+            rest(i);
+            break;
+        }
+        out.append(text, i, open - i);
+        i = open;
+
+        const wchar_t next = i + 1 < n ? text[i + 1] : L'\0';
+        if (next == L'!' || next == L'?' || next == L'/')
+        {
+            // Comments, declarations, server-side code and end tags pass as
+            // they stand.
+            std::wstring close = L">";
+            if (text.compare(i, 4, L"<!--") == 0)
+                close = L"-->";
+            else if (next == L'?')
+                close = L"?>";
+            const size_t end = text.find(close, i + 2);
+            if (end == std::wstring::npos)
+            {
+                rest(i);
+                break;
+            }
+            out.append(text, i, end + close.size() - i);
+            i = end + close.size();
+            continue;
+        }
+        if (!IsAsciiLetter(next))
+        {
+            // A "<" in text.
+            out += L'<';
+            ++i;
+            continue;
+        }
+
+        // A start tag: its name, then its attributes; quoted values may hold
+        // ">" and anything else.
+        size_t p = i + 1;
+        while (p < n && !IsSpace(text[p]) && text[p] != L'>' && text[p] != L'/')
+            ++p;
+        const std::wstring tagName = AsciiLower(text.substr(i + 1, p - i - 1));
+
+        std::vector<SAttribute> attributes;
+        bool closed = false;
+        bool selfClosing = false;
+        while (p < n)
+        {
+            const size_t start = p;
+            while (p < n && IsSpace(text[p]))
+                ++p;
+            if (p >= n)
+                break;
+            if (text[p] == L'>')
+            {
+                closed = true;
+                break;
+            }
+            if (text[p] == L'/')
+            {
+                selfClosing = p + 1 < n && text[p + 1] == L'>';
+                ++p;
+                continue;
+            }
+            SAttribute attribute;
+            attribute.m_nStart = start;
+            attribute.m_nNameStart = p;
+            while (p < n && !IsSpace(text[p]) && text[p] != L'=' && text[p] != L'>' && text[p] != L'/')
+                ++p;
+            // A name is at least one character, even a stray "=".
+            if (p == attribute.m_nNameStart)
+                ++p;
+            attribute.m_nNameEnd = p;
+            size_t q = p;
+            while (q < n && IsSpace(text[q]))
+                ++q;
+            if (q < n && text[q] == L'=' && p > attribute.m_nNameStart && text[attribute.m_nNameStart] != L'=')
+            {
+                ++q;
+                while (q < n && IsSpace(text[q]))
+                    ++q;
+                if (q < n && (text[q] == L'"' || text[q] == L'\''))
+                {
+                    const size_t end = text.find(text[q], q + 1);
+                    if (end == std::wstring::npos)
+                    {
+                        p = n;
+                        break;
+                    }
+                    attribute.m_nValueStart = q + 1;
+                    attribute.m_nValueEnd = end;
+                    p = end + 1;
+                }
+                else
+                {
+                    attribute.m_nValueStart = q;
+                    while (q < n && !IsSpace(text[q]) && text[q] != L'>')
+                        ++q;
+                    attribute.m_nValueEnd = q;
+                    p = q;
+                }
+                attribute.m_bHasValue = true;
+            }
+            attribute.m_nEnd = p;
+            attributes.push_back(attribute);
+        }
+        if (!closed)
+        {
+            // A tag that never closes stays as it is.
+            rest(i);
+            break;
+        }
+        const size_t tagEnd = p; // the ">"
+
+        const SAttribute* id = nullptr;
+        const SAttribute* style = nullptr;
+        for (const SAttribute& attribute : attributes)
+        {
+            const std::wstring name =
+                AsciiLower(text.substr(attribute.m_nNameStart, attribute.m_nNameEnd - attribute.m_nNameStart));
+            if (!id && name == L"id")
+                id = &attribute;
+            else if (!style && name == L"style" && attribute.m_bHasValue)
+                style = &attribute;
+        }
+        auto value = [&](const SAttribute* attribute) {
+            return FromSafeAttribute(wxString(text.substr(attribute->m_nValueStart,
+                                                          attribute->m_nValueEnd - attribute->m_nValueStart)));
+        };
+
+        const wxString idValue = id && id->m_bHasValue ? value(id) : wxString();
+        if (style && (!id || !idValue.empty()))
+        {
+            wxString key;
+            std::wstring inserted;
+            if (id)
+                key = idValue;
+            else
+            {
+                key = kWrapperPrefix + wxS("uid") + ToString(counter);
+                inserted = (wxS(" id=\"") + key + wxS("\"")).ToStdWstring();
+                if (counter < INT_MAX)
+                    ++counter;
+            }
+            styles[key] = value(style);
+            out.append(text, i, style->m_nStart - i);
+            out += inserted;
+            // An attribute that followed the value directly keeps a blank
+            // before it, so that it does not join the tag's name.
+            const wchar_t following = text[style->m_nEnd];
+            if (!IsSpace(following) && following != L'>' && following != L'/')
+                out += L' ';
+            out.append(text, style->m_nEnd, tagEnd + 1 - style->m_nEnd);
+        }
+        else
+            out.append(text, i, tagEnd + 1 - i);
+        i = tagEnd + 1;
+
+        if (!selfClosing && HasTextContent(tagName))
+        {
+            const size_t end = FindNoCase(text, L"</" + tagName, i);
+            if (end == std::wstring::npos)
+            {
+                rest(i);
+                break;
+            }
+            out.append(text, i, end - i);
+            i = end;
+        }
+    }
+    return wxString(out);
 }

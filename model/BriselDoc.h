@@ -157,9 +157,21 @@ public:
 
     // The document record; false for a file newer than this program or an archive error.
     bool Serialize(wxSerialize& ar);
-    // The whole project as one archive on a stream.
+    // The whole project as one archive on a stream. Reading replaces the
+    // document's content only when the whole record was read; otherwise the
+    // document stays as it was and m_strReadError says why.
     bool WriteProject(wxOutputStream& stream);
     bool ReadProject(wxInputStream& stream);
+    // Opens the project file at path: the file is read into memory at once
+    // and the project replaces the document's content only when it was read
+    // completely. False, with a message for the user in error, otherwise.
+    bool OpenProject(const wxString& path, wxString& error);
+    // Writes the project into memory, then to path through the atomic
+    // writer; a failure leaves the previous file intact. False, with a
+    // message for the user in error, otherwise.
+    bool SaveProject(const wxString& path, wxString& error);
+    // path with ".brs" appended when its file name has no extension.
+    static wxString WithProjectExtension(const wxString& path);
     // Runs the objects' upgrade for projects older than version 290.
     void UpgradeToBRS3(CBriselPageItem* item);
     // The folder of the project file (the project path, else GetFilename()),
@@ -248,6 +260,11 @@ public:
     CBriselPageItem* m_pMasterPageItem = nullptr; // master page being merged, or null
     bool m_bGeometryChanged = false; // an object's rectangle changed since the last checkpoint
     bool m_bSaveAsShown = false;
+    // Why the last read of a project record stopped ("" when it did not),
+    // set by the first record reader that refused the data.
+    wxString m_strReadError;
+    // The message of the last failed open or save, for the window that asked.
+    wxString m_strLastError;
     bool m_bOffScreen = false;    // template previews: never touches the windows
 
     // ---- Page generation (html/GenerationDriver.cpp) ------------------------

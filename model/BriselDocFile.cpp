@@ -1,110 +1,858 @@
-// The project file: the document record, opening and saving through the
-// framework, numbered backups, the asset folder, and templates.
+// The project file: the document record and the page item records, opening
+// and saving through the framework, numbered backups, the asset folder, and
+// templates.
+//
+// A project is never trusted and never written in place: opening reads the
+// whole file into memory and takes the project over only when every record
+// was read; saving writes the whole project into memory first and then hands
+// the bytes to the atomic writer, so the previous file stays whole until the
+// new one is complete on disk.
 #include "model/BriselDoc.h"
 
+#include "app/AppSettings.h"
+#include "app/BriselApp.h"
+#include "core/AtomicFileWriter.h"
+#include "core/FileHelpers.h"
+#include "core/LinkHelpers.h"
 #include "core/wxSerialize.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "objects/BriselObject.h"
 
-#include <wx/stream.h>
+#include <wx/file.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/treectrl.h>
 
-bool CBriselDoc::Save()
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+namespace
 {
-    // TODO(doc): offer Save As once when the save failed
-    return wxDocument::Save();
+// File-format versions that added items to the document record.
+const int kFileVersionCustomColors = 103;
+const int kFileVersionSiteSettings = 188; // absolute links ... optimised inline styles
+const int kFileVersionResponsive = 290;   // inline styles with breakpoints, visibility by default
+
+// The fewest bytes a page item record takes: its six items and a page
+// record of the oldest layout, whose 72 items take at least two bytes each.
+const size_t kMinStoredPageItemBytes = 5 + 6 + 2 + 2 + 5 + 6 + 72 * 2;
+// No editor builds a site tree this deep; deeper nesting comes only from a
+// damaged file and would otherwise exhaust the stack.
+const int kMaxTreeDepth = 100;
+// Larger files are not projects this program wrote.
+const wxFileOffset kMaxProjectFileSize = INT_MAX;
+
+template <class T>
+void Item(wxSerialize& ar, T& value)
+{
+    if (ar.IsStoring())
+        ar << value;
+    else
+        ar >> value;
 }
 
-bool CBriselDoc::SaveAs()
+void SetReadError(CBriselDoc& doc, const wxString& reason)
 {
-    // TODO(doc): the Save As dialog with the project filter and ".brs"
-    m_bSaveAsShown = true;
-    return wxDocument::SaveAs();
+    if (doc.m_strReadError.empty())
+        doc.m_strReadError = reason;
 }
 
-bool CBriselDoc::OnSaveDocument(const wxString& path)
+// ---- The site settings of the document record, in file order -------------
+
+// Items 7 to 16.
+void SerializePublishSettings(CBriselDoc& doc, wxSerialize& ar)
 {
-    // TODO(doc): backup, project path, asset copy, site manager label, backup timer
-    return wxDocument::OnSaveDocument(path);
+    Item(ar, doc.m_nPublishScope);
+    Item(ar, doc.m_strReserved1);
+    Item(ar, doc.m_strPublishLocation);
+    Item(ar, doc.m_strReserved2);
+    Item(ar, doc.m_strReserved3);
+    Item(ar, doc.m_bReserved1);
+    Item(ar, doc.m_bGenerateSiteMap);
+    Item(ar, doc.m_strSiteURL);
+    Item(ar, doc.m_nReserved1);
+    Item(ar, doc.m_nReserved2);
 }
 
-bool CBriselDoc::OnOpenDocument(const wxString& path)
+// Items 20 to 23.
+void SerializeSearchIndexSettings(CBriselDoc& doc, wxSerialize& ar)
 {
-    // TODO(doc): project path, missing-images count, title, site manager, backup timer
-    m_strProjectPath = path;
-    return wxDocument::OnOpenDocument(path);
+    Item(ar, doc.m_bGenerateSearchIndex);
+    Item(ar, doc.m_strSearchIndexFile);
+    Item(ar, doc.m_nSearchIndexSource);
+    Item(ar, doc.m_bIndexWordsOnce);
 }
 
-bool CBriselDoc::DoSaveDocument(const wxString& /*path*/)
+// Item 24.
+void SerializeCustomColors(CBriselDoc& doc, wxSerialize& ar)
 {
-    // TODO(doc): write the project through a safe file writer
-    return false;
+    for (wxColour& colour : doc.m_colCustom)
+        SerializeColor(ar, colour);
 }
 
-bool CBriselDoc::DoOpenDocument(const wxString& /*path*/)
+// Items 25 to 36.
+void SerializeStyleSheetSettings(CBriselDoc& doc, wxSerialize& ar)
 {
-    // TODO(doc): read the project from the file
-    return false;
+    Item(ar, doc.m_bUseAbsoluteLinks);
+    Item(ar, doc.m_strBaseURL);
+    SerializeStringArray(ar, doc.m_arrWebFonts);
+    Item(ar, doc.m_bIncludePageNameInID);
+    Item(ar, doc.m_bReserved2);
+    Item(ar, doc.m_bExternalStyleSheet);
+    bool spare = false; // written false, ignored on reading
+    Item(ar, spare);
+    Item(ar, doc.m_bExternalGlobalStyleSheet);
+    Item(ar, doc.m_bUseCSS3Gradients);
+    Item(ar, doc.m_bHtmlBeautifier);
+    Item(ar, doc.m_nFontFaceMode);
+    Item(ar, doc.m_bOptimizeInlineStyles);
+}
+
+// Items 37 and 38.
+void SerializeResponsiveSettings(CBriselDoc& doc, wxSerialize& ar)
+{
+    Item(ar, doc.m_bKeepInlineStyles);
+    Item(ar, doc.m_bIncludeVisibility);
+}
+
+// Every stored setting, for keeping the document's own while a file that
+// may turn out damaged is read over them.
+void SerializeAllSettings(CBriselDoc& doc, wxSerialize& ar)
+{
+    SerializePublishSettings(doc, ar);
+    SerializeSearchIndexSettings(doc, ar);
+    SerializeCustomColors(doc, ar);
+    SerializeStyleSheetSettings(doc, ar);
+    SerializeResponsiveSettings(doc, ar);
+}
+
+// Files older than the site settings took these flags from the program.
+void TakeStyleSheetFlagsFromSettings(CBriselDoc& doc)
+{
+    const CAppSettings& settings = GetAppSettings();
+    doc.m_bIncludePageNameInID = settings.m_bIncludePageNameInID;
+    doc.m_bExternalStyleSheet = settings.m_bExternalStyleSheet;
+    doc.m_bExternalGlobalStyleSheet = settings.m_bExternalGlobalStyleSheet;
+    doc.m_bUseCSS3Gradients = settings.m_bUseCSS3Gradients;
+}
+
+// ---- Page item records -----------------------------------------------------
+
+bool SerializePageItem(CBriselPageItem& item, wxSerialize& ar, CBriselDoc* doc, int depth)
+{
+    Item(ar, item.m_strName);
+    Item(ar, item.m_nPageID);
+    Item(ar, item.m_bFolder);
+    Item(ar, item.m_bExternalFile);
+    // An external file's path is kept exactly as held.
+    Item(ar, item.m_strPath);
+
+    if (ar.IsStoring())
+    {
+        ar << static_cast<int>(item.m_arrChildren.size());
+        for (CBriselPageItem* child : item.m_arrChildren)
+            SerializePageItem(*child, ar, doc, depth + 1);
+    }
+    else
+    {
+        int count = 0;
+        ar >> count;
+        if (count > 0 && ar.IsOk())
+        {
+            if (depth >= kMaxTreeDepth)
+                ar.ReportRecordTooLarge();
+            else if (ar.CheckCount(count, kMinStoredPageItemBytes))
+            {
+                for (int i = 0; i < count && ar.IsOk(); ++i)
+                {
+                    CBriselPageItem* child = new CBriselPageItem;
+                    child->m_Page.m_pDoc = doc;
+                    child->m_Page.m_pPageItem = child;
+                    // Owned by the tree at once, so a damaged record loses nothing.
+                    item.m_arrChildren.push_back(child);
+                    SerializePageItem(*child, ar, doc, depth + 1);
+                }
+            }
+        }
+        item.m_Page.m_pDoc = doc;
+        item.m_Page.m_pPageItem = &item;
+    }
+
+    // An item's own page follows the records of all its descendants.
+    if (ar.IsOk())
+        item.m_Page.Serialize(ar);
+    return ar.IsOk();
+}
+
+void DeleteItems(std::vector<CBriselPageItem*>& items)
+{
+    for (CBriselPageItem* item : items)
+        delete item;
+    items.clear();
+}
+
+// ---- Files -----------------------------------------------------------------
+
+bool IsRegularFile(const wxString& path)
+{
+    struct stat info;
+    return ::stat(path.fn_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Whether both names lead to the same file on disk (through links too).
+bool IsSameFile(const wxString& a, const wxString& b)
+{
+    struct stat infoA, infoB;
+    if (::stat(a.fn_str(), &infoA) == 0 && ::stat(b.fn_str(), &infoB) == 0)
+        return infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+    wxFileName nameA(a), nameB(b);
+    nameA.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    nameB.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return nameA.GetFullPath() == nameB.GetFullPath();
+}
+
+// Reads the whole file in one go.
+bool ReadWholeFile(const wxString& path, std::vector<unsigned char>& bytes, wxString& error)
+{
+    bytes.clear();
+    if (!wxFileName::FileExists(path))
+    {
+        error = wxFileName::DirExists(path) ? _("it is a folder, not a project file.") : _("the file does not exist.");
+        return false;
+    }
+    wxLogNull quiet; // the reason is returned, not logged
+    wxFile file;
+    if (!file.Open(path, wxFile::read))
+    {
+        error = _("the file cannot be read (no permission, or the disk is not available).");
+        return false;
+    }
+    const wxFileOffset length = file.Length();
+    if (length < 0)
+    {
+        error = _("the file cannot be read.");
+        return false;
+    }
+    if (length > kMaxProjectFileSize)
+    {
+        error = _("the file is far larger than any project and is not a project file.");
+        return false;
+    }
+    bytes.resize(static_cast<size_t>(length));
+    size_t done = 0;
+    while (done < bytes.size())
+    {
+        const ssize_t got = file.Read(bytes.data() + done, bytes.size() - done);
+        if (got <= 0)
+            break;
+        done += static_cast<size_t>(got);
+    }
+    if (done != bytes.size())
+    {
+        error = _("the file could not be read completely.");
+        return false;
+    }
+    return true;
+}
+
+// Whether two files hold the same bytes.
+bool HaveSameContents(const wxString& a, const wxString& b)
+{
+    wxLogNull quiet;
+    wxFile fileA, fileB;
+    if (!fileA.Open(a) || !fileB.Open(b) || fileA.Length() != fileB.Length())
+        return false;
+    std::vector<char> bufferA(64 * 1024), bufferB(64 * 1024);
+    for (;;)
+    {
+        const ssize_t gotA = fileA.Read(bufferA.data(), bufferA.size());
+        const ssize_t gotB = fileB.Read(bufferB.data(), bufferB.size());
+        if (gotA != gotB || gotA < 0)
+            return false;
+        if (gotA == 0)
+            return true;
+        if (std::memcmp(bufferA.data(), bufferB.data(), static_cast<size_t>(gotA)) != 0)
+            return false;
+    }
+}
+
+// Copies a regular file through the atomic writer, so that a copy that
+// fails half-way never leaves a damaged file under the target's name.
+bool CopyFileSafely(const wxString& source, const wxString& target, wxString* error = nullptr)
+{
+    if (!IsRegularFile(source))
+    {
+        if (error)
+            *error = wxString::Format(_("\"%s\" is not a regular file."), source);
+        return false;
+    }
+    wxLogNull quiet;
+    wxFile in;
+    if (!in.Open(source))
+    {
+        if (error)
+            *error = wxString::Format(_("\"%s\" cannot be read."), source);
+        return false;
+    }
+    CAtomicFileWriter writer;
+    if (!writer.Open(target, error))
+        return false;
+    std::vector<char> buffer(256 * 1024);
+    for (;;)
+    {
+        const ssize_t got = in.Read(buffer.data(), buffer.size());
+        if (got < 0)
+        {
+            if (error)
+                *error = wxString::Format(_("\"%s\" cannot be read."), source);
+            return false;
+        }
+        if (got == 0)
+            break;
+        if (!writer.Write(buffer.data(), static_cast<size_t>(got), error))
+            return false;
+    }
+    return writer.Commit(error);
+}
+
+// The folder the stored file names of the document are relative to.
+wxString FolderOf(const wxString& path)
+{
+    if (path.empty())
+        return wxString();
+    wxFileName name(path);
+    name.MakeAbsolute();
+    return name.GetPath();
+}
+} // namespace
+
+// ---- Records -----------------------------------------------------------------
+
+bool CBriselPageItem::Serialize(wxSerialize& ar)
+{
+    CBriselDoc* doc = m_Page.m_pDoc ? m_Page.m_pDoc : static_cast<CBriselDoc*>(ar.GetUserData());
+    return SerializePageItem(*this, ar, doc, 0);
 }
 
 bool CBriselDoc::Serialize(wxSerialize& ar)
 {
-    // TODO(doc): the document record with its version gates
     ar.SetUserData(this);
-    return ar.IsOk();
-}
 
-bool CBriselDoc::WriteProject(wxOutputStream& /*stream*/)
-{
-    // TODO(doc): one archive holding the document record
-    return false;
-}
+    if (ar.IsStoring())
+    {
+        int version = CurrentFileVersion;
+        wxString spare;
+        ar << version << spare;
+        ar << static_cast<int>(m_arrPageItems.size());
+        for (CBriselPageItem* item : m_arrPageItems)
+            SerializePageItem(*item, ar, this, 0);
+        m_arrHyperLinkStyles.SerializeRecords(ar, CHyperLinkStyle::MinStoredBytes);
+        SerializePublishSettings(*this, ar);
+        m_arrStyles.SerializeRecords(ar, CStyle::MinStoredBytes);
+        ar << spare;
+        SerializeSearchIndexSettings(*this, ar);
+        SerializeCustomColors(*this, ar);
+        SerializeStyleSheetSettings(*this, ar);
+        SerializeResponsiveSettings(*this, ar);
+        return ar.IsOk();
+    }
 
-bool CBriselDoc::ReadProject(wxInputStream& /*stream*/)
-{
-    // TODO(doc): one archive holding the document record
-    return false;
-}
+    int version = 0;
+    ar >> version;
+    if (!ar.IsOk())
+        return false;
+    if (version > CurrentFileVersion)
+    {
+        SetReadError(*this, wxString::Format(_("it was saved by a newer version of Brisel (file format %d); this "
+                                               "version reads file formats up to %d."),
+                                             version, static_cast<int>(CurrentFileVersion)));
+        return false;
+    }
+    // Versions below the oldest are read as the oldest layout.
+    if (version < OldestFileVersion)
+        version = OldestFileVersion;
 
-void CBriselDoc::UpgradeToBRS3(CBriselPageItem* /*item*/)
-{
-    // TODO(doc): the objects' upgrade, depth first
-}
+    // The document keeps its content until the file has been read
+    // completely: the tree and the style lists are read into fresh lists,
+    // the settings over the document's own, which are put back on failure.
+    wxMemoryOutputStream keptSettings;
+    {
+        wxSerialize keep(keptSettings);
+        SerializeAllSettings(*this, keep);
+    }
 
-bool CBriselDoc::BackupPreviousVersion(const wxString& /*path*/)
-{
-    // TODO(doc): numbered, rotating backups
+    m_nFileVersion = version; // the records read compare their thresholds with it
+    std::vector<CBriselPageItem*> items;
+    CArrayHyperLinkStyle linkStyles;
+    CArrayStyle styles;
+
+    wxString spare;
+    ar >> spare;
+    int count = 0;
+    ar >> count;
+    if (count > 0 && ar.IsOk() && ar.CheckCount(count, kMinStoredPageItemBytes))
+    {
+        items.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count && ar.IsOk(); ++i)
+        {
+            CBriselPageItem* item = new CBriselPageItem;
+            item->m_Page.m_pDoc = this;
+            item->m_Page.m_pPageItem = item;
+            items.push_back(item);
+            SerializePageItem(*item, ar, this, 0);
+        }
+    }
+    linkStyles.SerializeRecords(ar, CHyperLinkStyle::MinStoredBytes);
+    SerializePublishSettings(*this, ar);
+    styles.SerializeRecords(ar, CStyle::MinStoredBytes);
+    ar >> spare;
+    SerializeSearchIndexSettings(*this, ar);
+    if (version >= kFileVersionCustomColors)
+        SerializeCustomColors(*this, ar);
+    if (version >= kFileVersionSiteSettings)
+        SerializeStyleSheetSettings(*this, ar);
+    else
+        TakeStyleSheetFlagsFromSettings(*this);
+    if (version >= kFileVersionResponsive)
+        SerializeResponsiveSettings(*this, ar);
+
+    m_nFileVersion = CurrentFileVersion;
+    if (!ar.IsOk())
+    {
+        DeleteItems(items);
+        wxMemoryInputStream in(keptSettings);
+        wxSerialize restore(in);
+        SerializeAllSettings(*this, restore);
+        return false;
+    }
+
+    for (CBriselPageItem* item : m_arrPageItems)
+        delete item;
+    m_arrPageItems.swap(items);
+    m_arrHyperLinkStyles = linkStyles;
+    m_arrStyles = styles;
+    m_nLoadedFileVersion = version;
+    // Objects of projects from before responsive pages convert themselves once.
+    if (version < kFileVersionResponsive)
+        UpgradeToBRS3(nullptr);
+    CreateRichTextStyleSheet();
     return true;
 }
 
-bool CBriselDoc::CopyImages(CBriselPageItem* /*item*/)
+void CBriselDoc::UpgradeToBRS3(CBriselPageItem* item)
 {
-    // TODO(doc): copy the files objects use into the asset folder
+    if (!item)
+    {
+        for (CBriselPageItem* top : m_arrPageItems)
+            UpgradeToBRS3(top);
+        return;
+    }
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+        object->UpgradeToBRS3();
+    for (CBriselPageItem* child : item->m_arrChildren)
+        UpgradeToBRS3(child);
+}
+
+// ---- Reading and writing whole projects ------------------------------------
+
+bool CBriselDoc::WriteProject(wxOutputStream& stream)
+{
+    wxSerialize ar(stream, 1, wxEmptyString);
+    ar.SetUserData(this);
+    return Serialize(ar) && ar.Flush();
+}
+
+bool CBriselDoc::ReadProject(wxInputStream& stream)
+{
+    m_strReadError.clear();
+    bool ok = false;
+    wxString archiveError;
+    {
+        // The archive's own report of a damaged file goes into the reason
+        // given to the caller instead of the log.
+        wxLogNull quiet;
+        wxSerialize ar(stream, 0, wxEmptyString);
+        ar.SetUserData(this);
+        ok = ar.IsOk() && Serialize(ar);
+        archiveError = ar.GetErrorMessage();
+    }
+    if (!ok && m_strReadError.empty())
+    {
+        m_strReadError = archiveError.empty()
+                             ? _("the file is damaged or incomplete.")
+                             : wxString::Format(_("the file is damaged or incomplete (%s)."), archiveError);
+    }
+    return ok;
+}
+
+bool CBriselDoc::OpenProject(const wxString& path, wxString& error)
+{
+    std::vector<unsigned char> bytes;
+    wxString reason;
+    bool ok = ReadWholeFile(path, bytes, reason);
+    if (ok && bytes.empty())
+    {
+        reason = _("the file is empty.");
+        ok = false;
+    }
+    if (ok)
+    {
+        // Stored file names are resolved against the folder of the file read.
+        const wxString oldFileName = GetFilename();
+        const wxString oldProjectPath = m_strProjectPath;
+        SetFilename(path, false);
+        m_strProjectPath = path;
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        ok = ReadProject(in);
+        if (!ok)
+        {
+            reason = m_strReadError;
+            SetFilename(oldFileName, false);
+            m_strProjectPath = oldProjectPath;
+        }
+    }
+    if (!ok)
+        error = wxString::Format(_("The project \"%s\" cannot be opened: %s"), path, reason);
+    return ok;
+}
+
+bool CBriselDoc::SaveProject(const wxString& path, wxString& error)
+{
+    // File names are stored relative to the folder of the file written.
+    const wxString oldFileName = GetFilename();
+    SetFilename(path, false);
+    // Room for about as much as the file held before, so the bytes are not
+    // copied again and again while the memory grows.
+    size_t capacity = 64 * 1024;
+    struct stat previous;
+    if (::stat(path.fn_str(), &previous) == 0 && S_ISREG(previous.st_mode) && previous.st_size > 0 &&
+        previous.st_size < kMaxProjectFileSize)
+        capacity = std::max(capacity, static_cast<size_t>(previous.st_size) + static_cast<size_t>(previous.st_size) / 8);
+    wxMemoryOutputStream memory;
+    memory.GetOutputStreamBuffer()->SetBufferIO(capacity); // owned by the stream
+    const bool written = WriteProject(memory);
+    // The length of the stream is what was written.
+    memory.GetOutputStreamBuffer()->Truncate();
+    SetFilename(oldFileName, false);
+    if (!written)
+    {
+        error = wxString::Format(_("Cannot save \"%s\": the project could not be put together for writing. "
+                                   "The previous file is unchanged."),
+                                 path);
+        return false;
+    }
+    const wxStreamBuffer* buffer = memory.GetOutputStreamBuffer();
+    return CAtomicFileWriter::WriteFile(path, buffer->GetBufferStart(), static_cast<size_t>(memory.GetLength()),
+                                        &error);
+}
+
+wxString CBriselDoc::WithProjectExtension(const wxString& path)
+{
+    if (path.empty() || !wxFileName(path).GetExt().empty())
+        return path;
+    return path + ".brs";
+}
+
+// ---- The framework's open and save -------------------------------------------
+
+bool CBriselDoc::Save()
+{
+    m_bSaveAsShown = false;
+    if (wxDocument::Save())
+        return true;
+    // A file that cannot be written is offered under another name, once.
+    if (!m_bSaveAsShown)
+        return SaveAs();
+    return false;
+}
+
+bool CBriselDoc::SaveAs()
+{
+    m_bSaveAsShown = true;
+    wxDocTemplate* docTemplate = GetDocumentTemplate();
+    if (!docTemplate)
+        return false;
+    wxDocManager* manager = GetDocumentManager();
+
+    wxString filter = docTemplate->GetDescription() + " (" + docTemplate->GetFileFilter() + ")|" +
+                      docTemplate->GetFileFilter();
+    if (manager)
+    {
+        for (wxList::compatibility_iterator node = manager->GetTemplates().GetFirst(); node; node = node->GetNext())
+        {
+            wxDocTemplate* other = static_cast<wxDocTemplate*>(node->GetData());
+            if (other == docTemplate || !other->IsVisible() ||
+                other->GetDocClassInfo() != docTemplate->GetDocClassInfo() ||
+                other->GetViewClassInfo() != docTemplate->GetViewClassInfo())
+                continue;
+            filter << "|" << other->GetDescription() << " (" << other->GetFileFilter() << ") |"
+                   << other->GetFileFilter();
+        }
+    }
+
+    wxString folder = docTemplate->GetDirectory();
+    if (folder.empty())
+        folder = wxPathOnly(GetFilename());
+    if (folder.empty() && manager)
+        folder = manager->GetLastDirectory();
+
+    wxString path = wxFileSelector(_("Save As"), folder, wxFileNameFromPath(GetFilename()),
+                                   docTemplate->GetDefaultExtension(), filter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+                                   GetDocumentWindow());
+    if (path.empty())
+        return false;
+    path = WithProjectExtension(path);
+
+    if (!OnSaveDocument(path))
+        return false;
+    SetTitle(wxFileNameFromPath(path));
+    SetFilename(path, true);
+    if (manager && docTemplate->FileMatchesTemplate(path))
+        manager->AddFileToHistory(path);
     return true;
 }
 
-bool CBriselDoc::CopyAndUpdateImageFile(const wxString& /*folder*/, wxString& /*path*/)
+bool CBriselDoc::OnSaveDocument(const wxString& path)
 {
-    // TODO(doc): copy one file and point the path at the copy
+    // A failed backup never stops the save.
+    BackupPreviousVersion(path);
+    m_strProjectPath = path;
+
+    CBriselUi* ui = CBriselUi::Get();
+    if (GetAppSettings().m_bEnableAssetManagement)
+    {
+        CopyImages(nullptr);
+        // The inspector shows the file names the copies gave the objects.
+        if (ui && !m_bOffScreen)
+        {
+            if (CBriselView* view = ui->GetActiveBriselView())
+                ui->RefreshPropertyGrid(view);
+        }
+    }
+
+    if (!wxDocument::OnSaveDocument(path))
+        return false;
+    if (m_bOffScreen || !ui)
+        return true;
+
+    if (wxTreeCtrl* tree = ui->GetSiteManagerTree())
+    {
+        const wxTreeItemId root = tree->GetRootItem();
+        if (root.IsOk())
+            tree->SetItemText(root, wxFileNameFromPath(path));
+    }
+    ui->StartBackupTimer();
+    return true;
+}
+
+bool CBriselDoc::OnOpenDocument(const wxString& path)
+{
+    m_strProjectPath = path;
+    CBriselApp::s_nMissingImages = 0;
+    if (!wxDocument::OnOpenDocument(path))
+        return false;
+    SetTitle(wxFileNameFromPath(path));
+    if (!m_bOffScreen)
+    {
+        InitSiteManager();
+        if (CBriselUi* ui = CBriselUi::Get())
+            ui->StartBackupTimer();
+    }
+    // The view shows the first page, and the window that opened the project
+    // reports the images counted missing in CBriselApp::s_nMissingImages.
+    return true;
+}
+
+bool CBriselDoc::DoSaveDocument(const wxString& path)
+{
+    m_strLastError.clear();
+    if (SaveProject(path, m_strLastError))
+        return true;
+    wxLogError("%s", m_strLastError);
     return false;
+}
+
+bool CBriselDoc::DoOpenDocument(const wxString& path)
+{
+    m_strLastError.clear();
+    if (OpenProject(path, m_strLastError))
+        return true;
+    wxLogError("%s", m_strLastError);
+    return false;
+}
+
+// ---- Backups -------------------------------------------------------------------
+
+bool CBriselDoc::BackupPreviousVersion(const wxString& path)
+{
+    const int maxBackups = GetAppSettings().m_nMaxBackups;
+    if (maxBackups <= 0)
+        return true;
+
+    wxString folder = GetAppSettings().m_strBackupFolder;
+    if (folder.empty())
+        folder = wxFileName(CBriselApp::GetUserDataFolder(), "backups").GetFullPath();
+    if (!MakeSureDirectoryPathExists(folder))
+        return false;
+
+    const wxString project = wxFileName(path).GetName();
+    auto backupName = [&](int number) {
+        return wxFileName(folder, wxString::Format("%s_%02d.brs", project, number)).GetFullPath();
+    };
+
+    // The first free number; a folder holds far fewer copies than this.
+    const int lastNumber = 9999;
+    int free = 1;
+    while (free < lastNumber && wxFileName::Exists(backupName(free)))
+        ++free;
+
+    int number = free;
+    if (free > maxBackups)
+    {
+        // Rotate: the oldest copy goes, the others move down by one.
+        wxLogNull quiet;
+        if (!wxRemoveFile(backupName(1)))
+            return false;
+        for (int i = 2; i < free; ++i)
+        {
+            if (!wxRenameFile(backupName(i), backupName(i - 1), true))
+                return false;
+        }
+        number = free - 1;
+    }
+
+    // A first save has no previous version to keep.
+    if (!wxFileName::FileExists(path))
+        return true;
+    return CopyFileSafely(path, backupName(number));
+}
+
+// ---- Asset folder ------------------------------------------------------------
+
+bool CBriselDoc::CopyImages(CBriselPageItem* item)
+{
+    if (!item)
+    {
+        bool ok = true;
+        for (CBriselPageItem* top : m_arrPageItems)
+            ok = CopyImages(top) && ok;
+        return ok;
+    }
+
+    const wxString folder = GetAssetFolder();
+    if (folder.empty())
+        return false;
+    MakeSureDirectoryPathExists(folder);
+
+    CBriselPage& page = item->m_Page;
+    for (CBriselObject* object : page.m_arrObjects)
+    {
+        const int count = object->GetAssetCount();
+        for (int j = 0; j < count; ++j)
+        {
+            wxString name = object->GetAssetFileName(j);
+            if (CopyAndUpdateImageFile(folder, name))
+                object->SetAssetFileName(j, name);
+        }
+    }
+    const int pageAssets = page.GetAssetCount();
+    for (int j = 0; j < pageAssets; ++j)
+    {
+        wxString name = page.GetAssetFileName(j);
+        if (CopyAndUpdateImageFile(folder, name))
+            page.SetAssetFileName(j, name);
+    }
+    for (CBriselPageItem* child : item->m_arrChildren)
+        CopyImages(child);
+    return true;
+}
+
+bool CBriselDoc::CopyAndUpdateImageFile(const wxString& folder, wxString& path)
+{
+    if (path.empty() || IsURL(path) || folder.empty())
+        return false;
+
+    wxFileName target(folder, StripFileName(path));
+    if (IsSameFile(target.GetFullPath(), path))
+        return false;
+    target.SetExt(target.GetExt().Lower());
+
+    // A different file of the same name is already there (another folder's
+    // logo.png, say): the copy takes a free name so that both stay.
+    const wxString base = target.GetName();
+    for (int n = 2; wxFileName::Exists(target.GetFullPath()); ++n)
+    {
+        if (IsSameFile(target.GetFullPath(), path))
+            return false;
+        if (HaveSameContents(target.GetFullPath(), path))
+        {
+            path = target.GetFullPath();
+            return true;
+        }
+        if (n > 9999)
+            return true;
+        target.SetName(wxString::Format("%s_%d", base, n));
+    }
+
+    if (CopyFileSafely(path, target.GetFullPath()))
+        path = target.GetFullPath();
+    return true;
 }
 
 wxString CBriselDoc::GetAbsolutePath(const wxString& name)
 {
-    // TODO(doc): resolve a stored name against the project path, then the file name
-    return name;
+    if (name.empty() || IsURL(name))
+        return name;
+    // No "~" or variable expansion: a stored name is a plain path, and a
+    // leading "~" is a folder of that name.
+    const wxString plain = name.StartsWith("~") ? "./" + name : name;
+    const int flags = wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE;
+    const wxString projectFolder = FolderOf(m_strProjectPath);
+    const wxString fileFolder = FolderOf(GetFilename());
+
+    wxFileName resolved(plain);
+    resolved.Normalize(flags, projectFolder.empty() ? fileFolder : projectFolder);
+    if (fileFolder.empty() || wxFileName::Exists(resolved.GetFullPath()))
+        return resolved.GetFullPath();
+
+    wxFileName beside(plain);
+    beside.Normalize(flags, fileFolder);
+    return beside.GetFullPath();
 }
 
 wxString CBriselDoc::GetRelativePath(const wxString& path)
 {
-    // TODO(doc): the stored form of a path
-    return path;
+    if (path.empty() || IsURL(path))
+        return path;
+    wxString folder = FolderOf(m_strProjectPath);
+    if (folder.empty())
+        folder = FolderOf(GetFilename());
+    wxFileName name(path);
+    if (folder.empty() || !name.IsAbsolute() || !name.MakeRelativeTo(folder))
+        return path;
+    return name.GetFullPath(wxPATH_UNIX);
 }
 
 wxString CBriselDoc::GetAssetFolder()
 {
-    // TODO(doc): the asset folder beside the project file
-    return wxString();
+    const wxString project = m_strProjectPath.empty() ? GetFilename() : m_strProjectPath;
+    if (project.empty())
+        return wxString();
+    wxFileName name(project);
+    name.MakeAbsolute();
+    return name.GetPathWithSep() + name.GetName();
 }
+
+// ---- Templates ---------------------------------------------------------------
 
 void CBriselDoc::OnFileSaveAsTemplate()
 {

@@ -67,6 +67,13 @@ public:
     // Does nothing: the title is set through the inspector rows.
     virtual void SetTitle(wxString& title);
 
+    // ---- Undo (BriselPageFile.cpp) --------------------------------------------
+
+    // Takes the first snapshot, of the page as it stands, when the page has
+    // none yet, so that the first change made on it can be undone. The view
+    // calls it whenever it shows a page. Leaves the last-change date alone.
+    void EnsureUndoBaseline();
+
     // ---- Page, objects, generation queries (BriselPage.cpp) -----------------
 
     bool IsHtmlModified() const { return m_bHtmlModified; }

@@ -1,17 +1,315 @@
 // The page record and the page's undo checkpoint.
+//
+// The record is written and read by one function so that both directions
+// keep the same order; the items that older records lack are read only when
+// the record's own version holds them. The record is always written in the
+// default layout: each breakpoint's positions live in its breakpoint record.
 #include "model/BriselPage.h"
 
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "objects/BriselObject.h"
+#include "objects/WebTable.h"
+
+#include <wx/intl.h>
+#include <wx/mstream.h>
+
+#include <algorithm>
+
+namespace
+{
+// Record versions that added items to the page record.
+const int kRecordVersionTheme = 188;       // theme, text direction, IE compatibility
+const int kRecordVersionBreakpoints = 290; // breakpoints, PHP and jQuery versions, background size
+const int kRecordVersionLineHeight = 300;
+
+// The fewest bytes one stored object takes: its class name as a string item.
+const size_t kMinStoredObjectBytes = 5;
+
+template <class T>
+void Item(wxSerialize& ar, T& value)
+{
+    if (ar.IsStoring())
+        ar << value;
+    else
+        ar >> value;
+}
+
+// Notes why reading stopped, for the message the user sees; the first
+// reason found is the one kept.
+void SetReadError(wxSerialize& ar, const wxString& reason)
+{
+    CBriselDoc* doc = static_cast<CBriselDoc*>(ar.GetUserData());
+    if (doc && doc->m_strReadError.empty())
+        doc->m_strReadError = reason;
+    // Stops the archive, so that nothing after the refused data is taken
+    // for items of the record.
+    ar.ReportRecordTooLarge();
+}
+
+// A new object of the class the record names. Only page objects are made:
+// a damaged or foreign file must not get another class created and used as
+// one.
+CBriselObject* CreatePageObject(wxSerialize& ar, const wxString& className)
+{
+    const wxClassInfo* info = className.empty() ? nullptr : wxClassInfo::FindClass(className);
+    if (!info)
+    {
+        SetReadError(ar, wxString::Format(_("it holds an object of an unknown kind (\"%s\")."), className));
+        return nullptr;
+    }
+    if (!info->IsKindOf(CLASSINFO(CBriselObject)) || !info->IsDynamic())
+    {
+        SetReadError(ar, wxString::Format(_("it holds \"%s\" where a page object was expected."), className));
+        return nullptr;
+    }
+    // Checked before the cast: wxDynamicCast casts before it checks.
+    wxObject* created = info->CreateObject();
+    if (!created || !created->IsKindOf(CLASSINFO(CBriselObject)))
+    {
+        delete created;
+        SetReadError(ar, wxString::Format(_("it holds \"%s\" where a page object was expected."), className));
+        return nullptr;
+    }
+    return static_cast<CBriselObject*>(created);
+}
+
+// A stored file name goes through the document, which writes it relative to
+// the project file; a page without a document keeps it as it is.
+void SerializePageFileName(CBriselPage& page, wxSerialize& ar, wxString& path)
+{
+    CBriselDoc* doc = page.m_pDoc ? page.m_pDoc : static_cast<CBriselDoc*>(ar.GetUserData());
+    if (doc)
+        doc->SerializeFileName(ar, path);
+    else
+        Item(ar, path);
+}
+
+void SerializeObjects(CBriselPage& page, wxSerialize& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << static_cast<int>(page.m_arrObjects.size());
+        for (CBriselObject* object : page.m_arrObjects)
+        {
+            const wxClassInfo* info = object->GetClassInfo();
+            const wxChar* name = info ? info->GetClassName() : nullptr;
+            ar << wxString(name ? name : wxT(""));
+            object->Serialize(ar);
+        }
+        return;
+    }
+
+    int count = 0;
+    ar >> count;
+    if (count <= 0 || !ar.IsOk() || !ar.CheckCount(count, kMinStoredObjectBytes))
+        return;
+    page.m_arrObjects.reserve(page.m_arrObjects.size() + static_cast<size_t>(count));
+    for (int i = 0; i < count && ar.IsOk(); ++i)
+    {
+        wxString className;
+        ar >> className;
+        if (!ar.IsOk())
+            break;
+        CBriselObject* object = CreatePageObject(ar, className);
+        if (!object)
+            break;
+        object->m_pDoc = page.m_pDoc;
+        object->m_pPageItem = page.m_pPageItem;
+        if (!object->Serialize(ar) || !ar.IsOk())
+        {
+            delete object;
+            break;
+        }
+        page.m_arrObjects.push_back(object);
+        if (object->IsKindOf(CLASSINFO(CWebTable)))
+            static_cast<CWebTable*>(object)->InitializePageItem();
+    }
+}
+} // namespace
 
 bool CBriselPage::Serialize(wxSerialize& ar)
 {
-    // TODO(doc): the page record with its objects and version gates
-    return ar.IsOk();
+    const bool storing = ar.IsStoring();
+
+    // Objects, page size and guides are written as the default layout shows
+    // them; the breakpoint shown is entered again afterwards.
+    const int shown = m_nCurrentBreakpoint;
+    const bool leaveBreakpoint = storing && shown >= 0 && shown < static_cast<int>(m_arrBreakPoints.GetCount());
+    if (leaveBreakpoint)
+        SelectBreakpoint(-1);
+
+    if (storing)
+    {
+        int version = CurrentRecordVersion;
+        ar << version;
+    }
+    else
+        ar >> m_nRecordVersion;
+    const int version = storing ? static_cast<int>(CurrentRecordVersion) : m_nRecordVersion;
+
+    Item(ar, m_strTitle);
+    SerializeColor(ar, m_colBackground);
+    SerializeColor(ar, m_colText);
+    SerializeColor(ar, m_colLink);
+    SerializeColor(ar, m_colVisitedLink);
+    SerializeColor(ar, m_colActiveLink);
+    SerializeColor(ar, m_colHoverLink);
+    Item(ar, m_nUnderlineMode);
+    SerializePageFileName(*this, ar, m_strBackgroundImage);
+    Item(ar, m_sizePage);
+    if (!storing)
+    {
+        // Larger sizes come only from damaged files; the canvas cannot show them.
+        m_sizePage.x = std::min(m_sizePage.x, static_cast<int>(MaxPageSize));
+        m_sizePage.y = std::min(m_sizePage.y, static_cast<int>(MaxPageSize));
+    }
+    Item(ar, m_strFontFamily);
+    Item(ar, m_nFontSize);
+    Item(ar, m_strHeadHtml);
+    Item(ar, m_strBodyTagHtml);
+    Item(ar, m_strAfterBodyHtml);
+    Item(ar, m_strAuthor);
+    Item(ar, m_strCategories);
+    Item(ar, m_strDescription);
+    Item(ar, m_strKeywords);
+    SerializeObjects(*this, ar);
+    Item(ar, m_strBeforeBodyEndHtml);
+    Item(ar, m_strStartOfPageHtml);
+    Item(ar, m_strEndOfPageHtml);
+    Item(ar, m_strExtension);
+    Item(ar, m_strAssetFile);
+    Item(ar, m_nAssetValue);
+    Item(ar, m_bCenterInBrowser);
+    Item(ar, m_strCharset);
+    // Stored as "fixed size": 0 when the page size follows the objects.
+    int fixedSize = m_bAutoPageSize ? 0 : 1;
+    Item(ar, fixedSize);
+    if (!storing)
+        m_bAutoPageSize = fixedSize == 0;
+    Item(ar, m_strGenerator);
+    Item(ar, m_bDoNotPublish);
+    Item(ar, m_bNotInSiteMap);
+    Item(ar, m_strName);
+    Item(ar, m_bReserved);
+    Item(ar, m_nBackgroundMode);
+    Item(ar, m_nBackgroundRepeat);
+    Item(ar, m_nBackgroundHorizontalAlign);
+    Item(ar, m_nBackgroundVerticalAlign);
+    // Background mode of old records, converted below; written as 0.
+    int legacyBackgroundMode = 0;
+    Item(ar, legacyBackgroundMode);
+    Item(ar, m_bImageToolbarOff);
+    m_arrGuides.SerializeRecords(ar, CGuideLine::MinStoredBytes);
+    Item(ar, m_bHtmlModified);
+    Item(ar, m_bAssetsModified1);
+    Item(ar, m_bAssetsModified2);
+    Item(ar, m_bAssetsModified3);
+    SerializePageFileName(*this, ar, m_strFavIcon);
+    m_arrEvents.SerializeRecords(ar, CEventEx::MinStoredBytes);
+    Item(ar, m_strLanguage);
+    Item(ar, m_nSiteMapPriority);
+    Item(ar, m_nSiteMapFrequency);
+    Item(ar, m_dtLastChange);
+    Item(ar, m_bLayoutFlag2);
+    Item(ar, m_bByteOrderMark);
+    Item(ar, m_bRedirect);
+    Item(ar, m_strRedirectURL);
+    Item(ar, m_nRedirectDelay);
+    SerializeColor(ar, m_colGradient);
+    Item(ar, m_nGradientStyle);
+    Item(ar, m_nDocType);
+    Item(ar, m_strMasterPage);
+    Item(ar, m_bMasterPage);
+    Item(ar, m_bNotInSearchIndex);
+    Item(ar, m_nRobots);
+    Item(ar, m_nRevisitAfter);
+    Item(ar, m_strExpires);
+    Item(ar, m_strMetaTags);
+    Item(ar, m_bLayoutFlag3);
+    // The "not in site map" flag a second time; being read last, it wins.
+    Item(ar, m_bNotInSiteMap);
+    Item(ar, m_nOverflowX);
+    Item(ar, m_nOverflowY);
+    Item(ar, m_nReservedB);
+
+    // Records before the theme items used jQuery 1.7.2.
+    bool legacyJQuery = true;
+    if (version >= kRecordVersionTheme)
+    {
+        Item(ar, m_strTheme);
+        Item(ar, m_nTextDirection);
+        Item(ar, m_nIECompatibility);
+        legacyJQuery = false;
+        Item(ar, legacyJQuery);
+        if (!storing && ar.IsOk())
+        {
+            for (CBriselObject* object : m_arrObjects)
+                object->UpdateFromStyle();
+        }
+    }
+
+    if (version >= kRecordVersionBreakpoints)
+    {
+        m_arrBreakPoints.SerializeRecords(ar, CBreakPoint::MinStoredBytes);
+        Item(ar, m_bBreakpointsEnabled);
+        Item(ar, m_nStackingWidth);
+        Item(ar, m_nPhpVersion);
+        Item(ar, m_nJQueryVersion);
+        Item(ar, m_bIncludeMinWidth);
+        Item(ar, m_strBackgroundSize);
+    }
+    else if (ar.IsOk())
+    {
+        if (legacyBackgroundMode == 2)
+            m_strBackgroundSize = "100% 100%";
+        else if (legacyBackgroundMode == 1)
+            m_strBackgroundSize = "fixed";
+        m_nPhpVersion = 0;
+        m_nJQueryVersion = legacyJQuery ? 0 : 1;
+    }
+
+    if (version >= kRecordVersionLineHeight)
+        Item(ar, m_strLineHeight);
+
+    if (storing)
+    {
+        if (leaveBreakpoint)
+            SelectBreakpoint(shown);
+        return ar.IsOk();
+    }
+
+    m_nRecordVersion = CurrentRecordVersion;
+    const bool ok = ar.IsOk();
+    if (ok)
+    {
+        // An undo snapshot read while a breakpoint is shown: what was just
+        // read is the default layout, and the breakpoint is entered again.
+        m_nCurrentBreakpoint = -1;
+        SelectBreakpoint(shown);
+    }
+    return ok;
 }
 
 void CBriselPage::CheckPoint()
 {
-    // TODO(doc): time stamp, snapshot at the front, limit, empty redo
+    m_dtLastChange = wxDateTime::Now();
+    if (!m_pUndoDoc)
+        m_pUndoDoc = m_pDoc;
+    // Without a document nothing can be stored, and an empty snapshot would
+    // empty the page when undone to.
+    if (!m_pUndoDoc)
+        return;
+    CUndo::CheckPoint();
+}
+
+void CBriselPage::EnsureUndoBaseline()
+{
+    if (!m_arrUndo.empty())
+        return;
+    if (!m_pUndoDoc)
+        m_pUndoDoc = m_pDoc;
+    if (!m_pUndoDoc)
+        return;
+    CUndo::CheckPoint();
 }

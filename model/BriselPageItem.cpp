@@ -61,8 +61,5 @@ int CBriselPageItem::GetImageIndex()
     return m_Page.m_bDoNotPublish ? 3 : 1;
 }
 
-bool CBriselPageItem::Serialize(wxSerialize& ar)
-{
-    // TODO(doc): the page item record with its children and page
-    return ar.IsOk();
-}
+// The page item record (Serialize) is written and read with the document
+// record, in BriselDocFile.cpp.

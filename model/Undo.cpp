@@ -4,6 +4,29 @@
 
 #include <wx/mstream.h>
 
+#include <algorithm>
+
+namespace
+{
+// A memory stream with room for capacity bytes at once. Snapshots of a page
+// are about as large as the one before, so growing in steps (each a copy of
+// all written so far) is mostly avoided.
+wxMemoryOutputStream* NewSnapshotStream(size_t capacity)
+{
+    wxMemoryOutputStream* stream = new wxMemoryOutputStream;
+    // The stream's buffer allocates the room and owns it.
+    stream->GetOutputStreamBuffer()->SetBufferIO(capacity);
+    return stream;
+}
+
+// Cuts the stream's buffer to what was written, so that its length is the
+// snapshot's length.
+void FitToContents(wxMemoryOutputStream* stream)
+{
+    stream->GetOutputStreamBuffer()->Truncate();
+}
+} // namespace
+
 CUndo::~CUndo()
 {
     ClearUndo();
@@ -11,27 +34,86 @@ CUndo::~CUndo()
 
 void CUndo::CheckPoint()
 {
-    // TODO(doc): snapshot at the front, limit, empty redo
+    // Without a document nothing is stored; an empty snapshot would empty
+    // the owner when undone to, so none is kept.
+    if (!m_pUndoDoc)
+        return;
+
+    // A full list drops its oldest snapshot, whose memory then holds the new
+    // one: it is already in use by the process, and about the right size.
+    wxMemoryOutputStream* snapshot = nullptr;
+    while (m_arrUndo.size() > UndoLimit)
+    {
+        wxMemoryOutputStream* oldest = m_arrUndo.back();
+        m_arrUndo.pop_back();
+        if (snapshot)
+            delete oldest;
+        else
+            snapshot = oldest;
+    }
+    if (!snapshot || snapshot->SeekO(0) != 0)
+    {
+        delete snapshot;
+        size_t capacity = InitialStreamSize;
+        if (!m_arrUndo.empty())
+            capacity = std::max(capacity, static_cast<size_t>(m_arrUndo.front()->GetLength()));
+        snapshot = NewSnapshotStream(capacity);
+    }
+    Store(snapshot);
+    FitToContents(snapshot);
+
+    m_arrUndo.insert(m_arrUndo.begin(), snapshot);
+    for (wxMemoryOutputStream* stream : m_arrRedo)
+        delete stream;
+    m_arrRedo.clear();
 }
 
-void CUndo::Store(wxMemoryOutputStream* /*stream*/)
+void CUndo::Store(wxMemoryOutputStream* stream)
 {
-    // TODO(doc): write the owner's record with the document as user pointer
+    if (!m_pUndoDoc || !stream)
+        return;
+    wxSerialize ar(*stream, 1, wxEmptyString);
+    ar.SetUserData(m_pUndoDoc);
+    Serialize(ar);
+    ar.Flush();
 }
 
-void CUndo::Load(wxMemoryOutputStream* /*stream*/)
+void CUndo::Load(wxMemoryOutputStream* stream)
 {
-    // TODO(doc): empty the owner and read it back
+    if (!m_pUndoDoc || !stream)
+        return;
+    DeleteContents();
+    // Read in place: the snapshot stays as it is and can be loaded again.
+    const wxStreamBuffer* buffer = stream->GetOutputStreamBuffer();
+    wxMemoryInputStream in(buffer->GetBufferStart(), static_cast<size_t>(stream->GetLength()));
+    wxSerialize ar(in, 0, wxEmptyString);
+    ar.SetUserData(m_pUndoDoc);
+    Serialize(ar);
 }
 
 void CUndo::Undo()
 {
-    // TODO(doc): first snapshot to the redo list, load the new first
+    if (m_arrUndo.size() < 2)
+        return;
+    wxMemoryOutputStream* current = m_arrUndo.front();
+    m_arrUndo.erase(m_arrUndo.begin());
+    m_arrRedo.insert(m_arrRedo.begin(), current);
+    Load(m_arrUndo.front());
 }
 
 void CUndo::Redo()
 {
-    // TODO(doc): first redo snapshot back to the undo list and load it
+    if (m_arrRedo.empty())
+        return;
+    wxMemoryOutputStream* snapshot = m_arrRedo.front();
+    m_arrRedo.erase(m_arrRedo.begin());
+    while (m_arrUndo.size() > UndoLimit)
+    {
+        delete m_arrUndo.back();
+        m_arrUndo.pop_back();
+    }
+    m_arrUndo.insert(m_arrUndo.begin(), snapshot);
+    Load(snapshot);
 }
 
 void CUndo::ClearUndo()
