@@ -234,6 +234,12 @@ TEST(WebImagePublish, TenByTenSlicesAreNumberedWithThreeDigits)
     EXPECT_TRUE(html.Contains("src=\"images/img0001_slice000.png\" id=\"Image1_slice0\""));
     EXPECT_TRUE(html.Contains("src=\"images/img0001_slice099.png\" id=\"Image1_slice99\""));
     EXPECT_FALSE(html.Contains("_slice100"));
+    EXPECT_TRUE(html.StartsWith("<table cellpadding=\"0\" cellspacing=\"0\" id=\"Image1\">\r\n<tr>\r\n<td>"));
+
+    // HTML5 pages keep the rows of slices together.
+    site.page.item.m_Page.m_nDocType = 3;
+    EXPECT_TRUE(site.image->GetHTMLCode(false).StartsWith(
+        "<table cellpadding=\"0\" cellspacing=\"0\" id=\"Image1\" style=\"line-height:0\">\r\n"));
 }
 
 TEST(WebImagePublish, LinkedFilesAreReferencedInTheirPublishFolder)
