@@ -38,6 +38,8 @@ public:
     // View and canvas.
     virtual void InvalObj(CBriselView* /*view*/, CBriselObject* /*object*/) {}
     virtual void CheckObjectOverlaps(CBriselView* /*view*/) {}
+    // The width of the view's canvas window in pixels, 0 when unknown.
+    virtual int GetCanvasClientWidth(CBriselView* /*view*/) { return 0; }
     // Removes the object from the selection of the document's view.
     virtual void RemoveFromSelection(CBriselDoc* /*doc*/, CBriselObject* /*object*/) {}
     // Whether the current canvas tool turns objects (rotate mode).
