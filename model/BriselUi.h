@@ -7,6 +7,7 @@
 // needs a window, and nothing below the canvas opens a message box.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/treebase.h>
 
@@ -67,6 +68,22 @@ public:
     {
         return false;
     }
+
+    // The modal "Page HTML" dialog, parented to the main window: shows the
+    // generated page with the six custom HTML texts (start of page, head,
+    // inside the body tag, after the body tag, before the end of the body,
+    // end of page) inserted at their places, the insertion point at index
+    // initialInsertionPoint first. True when it ends with OK; texts then
+    // holds the six edited texts.
+    virtual bool EditPageHtml(const wxString& /*generated*/, wxArrayString& /*texts*/, int /*initialInsertionPoint*/)
+    {
+        return false;
+    }
+
+    // The modal "Save as Template" dialog, parented to the main window: the
+    // category and the template name chosen (the dialog asks itself before
+    // an existing template is replaced). True when it ends with OK.
+    virtual bool ChooseTemplateName(wxString& /*category*/, wxString& /*name*/) { return false; }
 
     // Property inspector: forgets the object shown and fills it again.
     virtual void RefreshPropertyGrid(CBriselView* /*view*/) {}
