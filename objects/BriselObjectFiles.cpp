@@ -3,7 +3,16 @@
 // optional operations, so that every caller may ask every kind.
 #include "objects/BriselObject.h"
 
+#include "app/BriselApp.h"
+#include "core/FileHelpers.h"
+#include "core/LinkHelpers.h"
 #include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+
+#include <wx/arrstr.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
 
 int CBriselObject::GetAssetCount()
 {
@@ -25,10 +34,17 @@ void CBriselObject::SetModifiedAssets(bool modified)
     m_bFilesModified = modified;
 }
 
-bool CBriselObject::UsesFileName(wxString& /*name*/)
+bool CBriselObject::UsesFileName(wxString& name)
 {
-    // TODO(base): assets by bare name, resources exactly
-    return false;
+    const int count = GetAssetCount();
+    for (int i = 0; i < count; ++i)
+    {
+        if (StripFileName(GetAssetFileName(i)) == name)
+            return true;
+    }
+    wxArrayString resources;
+    IncludeResource(resources);
+    return resources.Index(name, true) != wxNOT_FOUND;
 }
 
 int CBriselObject::GetURLCount()
@@ -78,12 +94,6 @@ bool CBriselObject::CopyObjectSpecificFiles(wxString& /*folder*/, bool /*force*/
     return true;
 }
 
-bool CBriselObject::CopyObjectSpecificEventFiles(wxString& /*folder*/)
-{
-    // TODO(base): copy the local images of "SetImage" events
-    return true;
-}
-
 wxString CBriselObject::GetHTMLCode(bool /*publish*/)
 {
     return wxString();
@@ -109,87 +119,422 @@ wxString CBriselObject::GetCSS()
     return wxString();
 }
 
-bool CBriselObject::PublishFile(wxString& /*folder*/, const wxString& /*file*/)
+// ---- Publishing files ---------------------------------------------------------
+
+namespace
 {
-    // TODO(base): copy one of the object's files into the publish folder
+const wxString kFileScheme = "file://";
+const wxString kSmartLinkScheme = "smartlink://";
+
+// A file name that stays inside the folder it is put in.
+bool IsPlainFileName(const wxString& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (wxUniChar c : name)
+    {
+        if (c == '/' || c == '\\' || c.GetValue() < 0x20 || c.GetValue() == 0x7F)
+            return false;
+    }
     return true;
 }
 
-void CBriselObject::CopyLinkedFile(wxString& /*folder*/, wxString& /*link*/)
+// A publish sub-folder of the settings that stays below the publish folder.
+bool IsPlainSubFolder(const wxString& folder)
 {
-    // TODO(base): copy the local target of a link
+    if (folder.empty())
+        return true;
+    if (folder.StartsWith("/") || folder.StartsWith("\\"))
+        return false;
+    for (const wxString& part : wxSplit(folder, '/', '\0'))
+    {
+        if (part == ".." || part.Contains("\\"))
+            return false;
+    }
+    return true;
 }
 
-void CBriselObject::CopyLinkedFiles(wxString& /*html*/, wxString& /*folder*/)
+// The file a project names, as a path to copy from. Web addresses are never
+// local files. A relative name is found in the project's folder, never in
+// the program's working folder, and "~" is not expanded. Only an existing
+// regular file counts, so a named pipe or a device is never read.
+bool ResolveLocalFile(CBriselDoc* doc, const wxString& name, wxString& path)
 {
-    // TODO(base): copy the local targets of the links in the HTML
+    if (name.empty() || IsURL(name))
+        return false;
+    wxFileName file(name);
+    if (!file.IsAbsolute())
+    {
+        const wxString folder = doc ? doc->GetProjectFolder() : wxString();
+        if (folder.empty())
+            return false;
+        file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE, folder);
+    }
+    path = file.GetFullPath();
+    return wxFileName::FileExists(path);
 }
 
-void CBriselObject::ReplaceFileLinks(wxString& /*html*/, bool /*smartLinks*/)
+// Whether two paths name the same file (publishing into the folder the
+// files already lie in must not truncate them).
+bool IsSameFile(const wxString& first, const wxString& second)
 {
-    // TODO(base): rewrite local or internal links in the HTML
+    wxStructStat a;
+    wxStructStat b;
+    if (wxStat(first, &a) != 0 || wxStat(second, &b) != 0)
+        return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Copies source to folder/subFolder/(its name), overwriting; whether the
+// file is there afterwards.
+bool CopyIntoFolder(const wxString& source, const wxString& folder, const wxString& subFolder, bool createFolder)
+{
+    const wxString name = StripFileName(source);
+    if (!IsPlainFileName(name) || !IsPlainSubFolder(subFolder))
+        return false;
+    wxFileName target(folder, wxEmptyString);
+    if (!subFolder.empty())
+    {
+        for (const wxString& part : wxSplit(subFolder, '/', '\0'))
+        {
+            if (!part.empty() && part != ".")
+                target.AppendDir(part);
+        }
+    }
+    if (createFolder && !MakeSureDirectoryPathExists(target.GetPath()))
+        return false;
+    target.SetFullName(name);
+    const wxString targetPath = target.GetFullPath();
+    if (IsSameFile(source, targetPath))
+        return true;
+    wxLogNull quiet; // failures are returned to the caller
+    return wxCopyFile(source, targetPath, true);
+}
+
+// Where a link of HTML text starts: inside a double-quoted attribute value
+// of a tag, as the program's HTML writers put links. The same letters typed
+// as visible text are no link.
+bool IsInAttributeValue(const wxString& html, size_t position)
+{
+    if (position == 0)
+        return false;
+    const size_t quote = html.rfind('"', position - 1);
+    if (quote == wxString::npos || quote == 0)
+        return false;
+    size_t before = quote;
+    while (before > 0 && html[before - 1] == ' ')
+        --before;
+    if (before == 0 || html[before - 1] != '=')
+        return false;
+    for (size_t i = quote + 1; i < position; ++i)
+    {
+        if (html[i] == '<' || html[i] == '>')
+            return false;
+    }
+    const size_t open = html.rfind('<', quote);
+    const size_t close = html.rfind('>', quote);
+    return open != wxString::npos && (close == wxString::npos || close < open);
+}
+
+// The end (a double quote) of the link of HTML text starting at position,
+// or npos when the text holds no such link there.
+size_t LinkEnd(const wxString& html, size_t position)
+{
+    const size_t end = html.find('"', position);
+    if (end == wxString::npos)
+        return wxString::npos;
+    for (size_t i = position; i < end; ++i)
+    {
+        if (html[i] == '<' || html[i] == '>')
+            return wxString::npos;
+    }
+    return end;
+}
+
+// "./", the publish sub-folder of path's type and "/" when there is one.
+wxString PublishedFolderPrefix(const wxString& path)
+{
+    wxString prefix = "./";
+    const wxString subFolder = CBriselApp::GetPublishSubFolder(path);
+    if (!subFolder.empty())
+    {
+        prefix += subFolder;
+        if (!subFolder.EndsWith("/"))
+            prefix += "/";
+    }
+    return prefix;
+}
+} // namespace
+
+bool CBriselObject::PublishFile(wxString& folder, const wxString& file)
+{
+    wxString source;
+    if (IsURL(file) || !ResolveLocalFile(m_pDoc, file, source))
+        return true;
+    const wxString subFolder = PrepareImagesFolder(folder, source);
+    return CopyIntoFolder(source, folder, subFolder, false);
+}
+
+bool CBriselObject::CopyObjectSpecificEventFiles(wxString& folder)
+{
+    // The "SetImage" script names the picture by its publish folder and
+    // name, so the picture is published like one of the object's own files.
+    bool copied = true;
+    for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
+    {
+        const CEventEx& event = m_arrEvents[i];
+        if (event.m_nAction != CEventEx::ActionSetImage || event.m_strValue.empty() || IsURL(event.m_strValue))
+            continue;
+        wxString source;
+        if (!ResolveLocalFile(m_pDoc, event.m_strValue, source))
+        {
+            copied = false;
+            continue;
+        }
+        const wxString subFolder = PrepareImagesFolder(folder, source);
+        copied = CopyIntoFolder(source, folder, subFolder, false) && copied;
+    }
+    return copied;
+}
+
+void CBriselObject::CopyLinkedFile(wxString& folder, wxString& link)
+{
+    const wxString target = ExtractURL(link);
+    const int scheme = target.Find(kFileScheme);
+    if (scheme == wxNOT_FOUND)
+        return;
+    wxString source;
+    if (!ResolveLocalFile(m_pDoc, target.Mid(static_cast<size_t>(scheme) + kFileScheme.length()), source))
+        return;
+    CopyIntoFolder(source, folder, CBriselApp::GetPublishSubFolder(source), true);
+}
+
+void CBriselObject::CopyLinkedFiles(wxString& html, wxString& folder)
+{
+    size_t position = 0;
+    for (;;)
+    {
+        const size_t start = html.find(kFileScheme, position);
+        if (start == wxString::npos)
+            return;
+        if (!IsInAttributeValue(html, start))
+        {
+            position = start + kFileScheme.length();
+            continue;
+        }
+        const size_t end = LinkEnd(html, start);
+        if (end == wxString::npos)
+        {
+            if (html.find('"', start) == wxString::npos)
+                return; // no attribute value is closed after this point
+            position = start + kFileScheme.length();
+            continue;
+        }
+        // A link inside a script call ends at its closing single quote.
+        wxString link = html.Mid(start, end - start).BeforeFirst('\'');
+        CopyLinkedFile(folder, link);
+        position = end + 1;
+    }
+}
+
+void CBriselObject::ReplaceFileLinks(wxString& html, bool smartLinks)
+{
+    const wxString& marker = smartLinks ? kSmartLinkScheme : kFileScheme;
+    if (!html.Contains(marker))
+        return;
+    wxString result;
+    size_t position = 0;
+    for (;;)
+    {
+        const size_t start = html.find(marker, position);
+        const size_t end = start == wxString::npos || !IsInAttributeValue(html, start) ? wxString::npos
+                                                                                         : LinkEnd(html, start);
+        if (start == wxString::npos)
+        {
+            result += html.Mid(position);
+            break;
+        }
+        if (end == wxString::npos)
+        {
+            // Not a link: copied as it stands.
+            result += html.Mid(position, start + marker.length() - position);
+            position = start + marker.length();
+            continue;
+        }
+        result += html.Mid(position, start - position);
+        wxString link = html.Mid(start, end - start);
+        position = end + 1;
+        if (smartLinks)
+        {
+            result += GetURLFromSmartLink(link);
+        }
+        else if (!link.Contains("/"))
+        {
+            result += link;
+        }
+        else
+        {
+            // The file's path becomes its published place; further arguments
+            // of a script call after the file name stay as they are.
+            const size_t quote = link.find('\'');
+            const wxString path = quote == wxString::npos ? link : link.Left(quote);
+            const wxString rest = quote == wxString::npos ? wxString() : link.Mid(quote);
+            result += PublishedFolderPrefix(path) + path.AfterLast('/') + rest;
+        }
+        result += "\"";
+    }
+    html = result;
 }
 
 wxString CBriselObject::GetRealURL(wxString& link)
 {
-    // TODO(base): the published form of a link
-    return link;
+    const int scheme = link.Find(kFileScheme);
+    if (scheme == wxNOT_FOUND)
+        return GetURLFromSmartLink(link);
+    const size_t last = link.rfind('/');
+    const size_t first = static_cast<size_t>(scheme);
+    const wxString oldPrefix = link.Mid(first, last - first + 1);
+    const wxString newPrefix = PublishedFolderPrefix(ExtractURL(link));
+    wxString result = link;
+    result.Replace(oldPrefix, newPrefix, true);
+    return result;
 }
 
-bool CBriselObject::IsCurrentPage(wxString& /*link*/)
+bool CBriselObject::IsCurrentPage(wxString& link)
 {
-    // TODO(base): whether the link points to this object's page
-    return false;
+    if (!m_pDoc || !m_pPageItem)
+        return false;
+    CBriselPageItem* item = m_pDoc->FindPageNameFromURL(link);
+    return item != nullptr && item == m_pPageItem;
 }
+
+// ---- Local files among the links -------------------------------------------------
+
+namespace
+{
+// The index among all links of the n-th link to a local file, or -1.
+int LocalLinkIndex(CBriselObject& object, int n)
+{
+    if (n < 0)
+        return -1;
+    const int count = object.GetURLCount();
+    for (int i = 0; i < count; ++i)
+    {
+        if (!object.GetURL(i).Contains(kFileScheme))
+            continue;
+        if (n == 0)
+            return i;
+        --n;
+    }
+    return -1;
+}
+} // namespace
 
 int CBriselObject::GetAssetCountEx()
 {
-    // TODO(base): local files of the links as assets
-    return 0;
+    int local = 0;
+    const int count = GetURLCount();
+    for (int i = 0; i < count; ++i)
+    {
+        if (GetURL(i).Contains(kFileScheme))
+            ++local;
+    }
+    return local;
 }
 
-wxString CBriselObject::GetAssetFileNameEx(int /*n*/)
+wxString CBriselObject::GetAssetFileNameEx(int n)
 {
-    // TODO(base): local files of the links as assets
-    return wxString();
+    const int index = LocalLinkIndex(*this, n);
+    if (index < 0)
+        return wxString();
+    return GetLinkedFile(GetURL(index));
 }
 
-void CBriselObject::SetAssetFileNameEx(int /*n*/, wxString /*file*/)
+void CBriselObject::SetAssetFileNameEx(int n, wxString file)
 {
-    // TODO(base): local files of the links as assets
+    const int index = LocalLinkIndex(*this, n);
+    if (index >= 0)
+    {
+        wxString link = GetURL(index);
+        UpdateLinkedFile(link, file);
+        SetURL(index, link);
+    }
+    m_bAssetsModified = true;
 }
 
-void CBriselObject::ReplaceColor(wxColour /*oldColour*/, wxColour /*newColour*/, int /*kind*/)
+// ---- Global replace ------------------------------------------------------------
+
+namespace
 {
-    // TODO(base): replace in the colour members of the kind
+// Colours are equal when both are unset, or both set with the same red,
+// green, blue and alpha.
+bool SameColour(const wxColour& a, const wxColour& b)
+{
+    if (!a.IsOk() || !b.IsOk())
+        return a.IsOk() == b.IsOk();
+    return a.Red() == b.Red() && a.Green() == b.Green() && a.Blue() == b.Blue() && a.Alpha() == b.Alpha();
+}
+} // namespace
+
+void CBriselObject::ReplaceColor(wxColour oldColour, wxColour newColour, int kind)
+{
+    ReplaceColorHelper(m_colText, oldColour, newColour, kind, 4);
+    ReplaceColorHelper(m_colFill, oldColour, newColour, kind, 1);
+    ReplaceColorHelper(m_colFill2, oldColour, newColour, kind, 1);
+    ReplaceColorHelper(m_colBorder, oldColour, newColour, kind, 2);
+    ReplaceColorHelper(m_colImageShadow, oldColour, newColour, kind, 3);
+    if (SameColour(m_colShadow, oldColour) && (kind == 0 || kind == 3))
+    {
+        m_colShadow = newColour;
+        // The cached shadow was rendered in the old colour.
+        DestroyBoxShadow();
+    }
 }
 
-void CBriselObject::ReplaceColorHelper(wxColour& /*colour*/, wxColour /*oldColour*/, wxColour /*newColour*/,
-                                       int /*kind*/, int /*fieldKind*/)
+void CBriselObject::ReplaceColorHelper(wxColour& colour, wxColour oldColour, wxColour newColour, int kind,
+                                       int fieldKind)
 {
-    // TODO(base): the comparison rule of global colour replace
+    if (SameColour(colour, oldColour) && (kind == 0 || kind == fieldKind))
+        colour = newColour;
 }
 
-void CBriselObject::ReplaceFontName(wxString& /*oldName*/, wxString& /*newName*/)
+void CBriselObject::ReplaceFontName(wxString& oldName, wxString& newName)
 {
-    // TODO(base): replace the font family
+    if (m_strFontFamily == oldName)
+        m_strFontFamily = newName;
 }
 
-void CBriselObject::ReplaceFontSize(int /*oldSize*/, int /*newSize*/)
+void CBriselObject::ReplaceFontSize(int oldSize, int newSize)
 {
-    // TODO(base): replace the font size
+    if (m_nFontSize == oldSize)
+        m_nFontSize = newSize;
 }
 
 void CBriselObject::ReplaceText(wxString& /*find*/, wxString& /*replace*/, bool /*matchCase*/, bool /*wholeWord*/)
 {
 }
 
-void CBriselObject::ReplaceURL(wxString& /*oldText*/, wxString& /*newText*/)
+void CBriselObject::ReplaceURL(wxString& oldText, wxString& newText)
 {
-    // TODO(base): replace in the links
+    if (oldText.empty())
+        return;
+    const int count = GetURLCount();
+    for (int i = 0; i < count; ++i)
+    {
+        wxString url = GetURL(i);
+        if (!url.Contains(oldText))
+            continue;
+        url.Replace(oldText, newText, true);
+        SetURL(i, url);
+    }
 }
 
-void CBriselObject::ReplaceFileName(wxString& /*oldName*/, wxString& /*newName*/)
+void CBriselObject::ReplaceFileName(wxString& oldName, wxString& newName)
 {
-    // TODO(base): replace in the assets
+    const int count = GetAssetCount();
+    for (int i = 0; i < count; ++i)
+    {
+        if (GetAssetFileName(i) == oldName)
+            SetAssetFileName(i, newName);
+    }
 }

@@ -1,15 +1,20 @@
-// Painting a fill of any fill type, and writing it as a background picture for
-// fills that CSS cannot express.
+// Painting a fill of any fill type, writing it as a background picture for
+// fills that CSS cannot express, and laying out a background picture the way
+// CSS does (size, repeat, position).
 #pragma once
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <vector>
+
 class wxDC;
 class CBriselDoc;
 
 // Paints the fill into rect, optionally with a border and rounded corners; doc may be null.
+// What the fill leaves unpainted (a transparent fill, the corners outside
+// rounded corners) shows what lay under rect before.
 void DrawFillEffect(wxDC* dc, CBriselDoc* doc, wxRect& rect, int fillType, const wxColour& fillColour,
                     const wxColour& secondColour, int gradientStyle, int patternStyle,
                     const wxString& gradientName, int borderWidth, const wxColour& borderColour,
@@ -17,6 +22,33 @@ void DrawFillEffect(wxDC* dc, CBriselDoc* doc, wxRect& rect, int fillType, const
                     int verticalPosition, int repeat);
 
 // Writes a PNG of the given size holding the fill; whether it was saved.
+// Pixels the fill leaves unpainted are transparent.
 bool GenerateBackgroundImage(const wxString& file, int width, int height, int fillType,
                              const wxColour& fillColour, const wxColour& secondColour, int gradientStyle,
                              int patternStyle, const wxString& gradientName);
+
+// The scale factors of a bitmapWidth x bitmapHeight picture shown in rect
+// with a CSS background size: "" (natural size), "cover", "contain" or two
+// words, each "Npx", "N%" or anything else ("auto": natural size).
+void GetBackgroundScale(const wxString& size, const wxRect& rect, int bitmapWidth, int bitmapHeight, float& scaleX,
+                        float& scaleY);
+
+// The tiles of a tileWidth x tileHeight picture laid in rect: a grid of
+// columns x rows tiles from first, the top-left tile that touches rect.
+// repeat: 0 both ways, 1 horizontally, 2 vertically, 3 none; horizontal
+// position 0 left, 1 centre, 2 right; vertical position 0 top, 1 middle, 2
+// bottom. A centred or right picture that repeats is laid so that one tile
+// keeps that place. False, with no tiles, for a tile without area or a
+// picture that lies outside rect.
+struct SBackgroundGrid
+{
+    wxPoint first;
+    int columns = 0;
+    int rows = 0;
+};
+bool GetBackgroundGrid(const wxRect& rect, int tileWidth, int tileHeight, int repeat, int horizontalPosition,
+                       int verticalPosition, SBackgroundGrid& grid);
+
+// The same tiles one by one, top row first, each row left to right.
+std::vector<wxRect> GetBackgroundTiles(const wxRect& rect, int tileWidth, int tileHeight, int repeat,
+                                       int horizontalPosition, int verticalPosition);

@@ -1,0 +1,326 @@
+// The soft box shadow of page objects: drawing, the cached picture, the room
+// it needs and its rows in the property inspector.
+#include "objects/ObjectTestSite.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/propgrid/manager.h>
+
+#include <memory>
+
+using testutil::CTestSite;
+using testutil::FilledBitmap;
+using testutil::PixelAt;
+
+namespace
+{
+const wxColour kWhite(255, 255, 255);
+const wxColour kBlack(0, 0, 0);
+
+template <class Draw>
+wxImage Paint(int width, int height, Draw draw)
+{
+    wxBitmap bitmap = FilledBitmap(width, height, kWhite);
+    {
+        wxMemoryDC dc(bitmap);
+        draw(dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
+// The darkness-weighted centre of every pixel that is not white.
+wxRealPoint ShadowCentre(const wxImage& image)
+{
+    double sum = 0, sumX = 0, sumY = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+    {
+        for (int x = 0; x < image.GetWidth(); ++x)
+        {
+            const double weight = 255 - image.GetRed(x, y);
+            sum += weight;
+            sumX += weight * x;
+            sumY += weight * y;
+        }
+    }
+    return sum > 0 ? wxRealPoint(sumX / sum, sumY / sum) : wxRealPoint(-1, -1);
+}
+
+// Whether any pixel of the rectangle is not white.
+bool AnyShadow(const wxImage& image, const wxRect& rect)
+{
+    for (int y = rect.y; y < rect.GetBottom() + 1; ++y)
+        for (int x = rect.x; x < rect.GetRight() + 1; ++x)
+            if (PixelAt(image, x, y) != kWhite)
+                return true;
+    return false;
+}
+} // namespace
+
+TEST(BoxShadow, HardShadowIsTheBoxMovedByTheOffsets)
+{
+    CBriselObject object(wxRect(10, 10, 40, 20));
+    object.m_nShadowOffsetX = 5;
+    object.m_nShadowOffsetY = 5;
+    const wxImage result = Paint(100, 60, [&](wxDC& dc) { object.DrawBoxShadow(&dc, true); });
+    EXPECT_EQ(PixelAt(result, 15, 15), kBlack);
+    EXPECT_EQ(PixelAt(result, 54, 34), kBlack);
+    EXPECT_EQ(PixelAt(result, 14, 15), kWhite);
+    EXPECT_EQ(PixelAt(result, 55, 15), kWhite);
+    EXPECT_EQ(PixelAt(result, 15, 35), kWhite);
+    EXPECT_EQ(object.m_pBoxShadowBitmap, nullptr);
+}
+
+TEST(BoxShadow, NoShadowWithoutBlurOrOffsets)
+{
+    CBriselObject object(wxRect(10, 10, 40, 20));
+    object.m_colShadow = wxColour(255, 0, 0);
+    const wxImage result = Paint(60, 40, [&](wxDC& dc) { object.DrawBoxShadow(&dc, true); });
+    EXPECT_FALSE(AnyShadow(result, wxRect(0, 0, 60, 40)));
+}
+
+TEST(BoxShadow, BlurredShadowPictureIsLargerByOneAndAHalfBlurEachSide)
+{
+    struct SCase
+    {
+        int blur;
+        wxSize size;
+        wxRealPoint centre; // the shadow's centre for a box at (40, 40) of 100 x 40
+    };
+    const SCase cases[] = {{4, wxSize(112, 52), wxRealPoint(90, 60)}, {3, wxSize(109, 49), wxRealPoint(90.5, 60.5)}};
+    for (const SCase& c : cases)
+    {
+        CBriselObject object(wxRect(40, 40, 100, 40));
+        object.m_nShadowBlur = c.blur;
+        object.m_nShadowOffsetX = 3;
+        object.m_nShadowOffsetY = -2;
+        const wxImage result = Paint(200, 120, [&](wxDC& dc) { object.DrawBoxShadow(&dc, true); });
+        ASSERT_NE(object.m_pBoxShadowBitmap, nullptr);
+        EXPECT_EQ(object.m_pBoxShadowBitmap->GetSize(), c.size) << "blur " << c.blur;
+        const wxRealPoint centre = ShadowCentre(result);
+        EXPECT_NEAR(centre.x, c.centre.x + 3, 0.6) << "blur " << c.blur;
+        EXPECT_NEAR(centre.y, c.centre.y - 2, 0.6) << "blur " << c.blur;
+        // The middle of the shadow is full strength, its far edge clear.
+        EXPECT_EQ(PixelAt(result, 93, 58), kBlack) << "blur " << c.blur;
+        EXPECT_FALSE(AnyShadow(result, wxRect(0, 0, 20, 120))) << "blur " << c.blur;
+    }
+}
+
+TEST(BoxShadow, PartUnderTheObjectCanBeLeftOut)
+{
+    CBriselObject object(wxRect(40, 40, 100, 40));
+    object.m_nShadowBlur = 4;
+    object.m_nShadowOffsetX = 6;
+    object.m_nShadowOffsetY = 6;
+    wxBitmap bitmap = FilledBitmap(200, 120, kWhite);
+    wxRect clip;
+    {
+        wxMemoryDC dc(bitmap);
+        object.DrawBoxShadow(&dc, false);
+        dc.GetClippingBox(clip);
+    }
+    const wxImage result = bitmap.ConvertToImage();
+    // No clipping region is left behind: the box is the whole bitmap.
+    EXPECT_EQ(clip, wxRect(0, 0, 200, 120));
+    EXPECT_FALSE(AnyShadow(result, wxRect(40, 40, 100, 40)));
+    EXPECT_EQ(PixelAt(result, 141, 80), kBlack);
+}
+
+TEST(BoxShadow, NoBlurredShadowWhileResizingThenRebuiltAtTheNewSize)
+{
+    CBriselObject object(wxRect(40, 40, 100, 40));
+    object.m_nShadowBlur = 4;
+    Paint(200, 120, [&](wxDC& dc) { object.DrawBoxShadow(&dc, true); });
+    ASSERT_NE(object.m_pBoxShadowBitmap, nullptr);
+
+    object.SetResizing(true);
+    object.m_rect.width = 60;
+    const wxImage during = Paint(200, 120, [&](wxDC& dc) { object.DrawBoxShadow(&dc, true); });
+    EXPECT_FALSE(AnyShadow(during, wxRect(0, 0, 200, 120)));
+    EXPECT_EQ(object.m_pBoxShadowBitmap, nullptr);
+
+    object.SetResizing(false);
+    Paint(200, 120, [&](wxDC& dc) { object.DrawBoxShadow(&dc, true); });
+    ASSERT_NE(object.m_pBoxShadowBitmap, nullptr);
+    EXPECT_EQ(object.m_pBoxShadowBitmap->GetWidth(), 72);
+}
+
+TEST(BoxShadow, ShadowOfAnotherRectangleRestoresTheObjectsOwn)
+{
+    CBriselObject object(wxRect(40, 40, 100, 40));
+    object.m_nShadowOffsetX = 2;
+    object.m_nShadowOffsetY = 2;
+    wxRect other(0, 0, 10, 10);
+    const wxImage result = Paint(200, 120, [&](wxDC& dc) { object.DrawBoxShadowRect(&dc, other, true); });
+    EXPECT_EQ(PixelAt(result, 5, 5), kBlack);
+    EXPECT_EQ(PixelAt(result, 50, 50), kWhite);
+    EXPECT_EQ(object.m_rect, wxRect(40, 40, 100, 40));
+}
+
+TEST(BoxShadow, DamagedSizesDrawNothing)
+{
+    for (const wxRect& rect : {wxRect(0, 0, 0, 40), wxRect(0, 0, 40, -5), wxRect(0, 0, 32767, 32767)})
+    {
+        CBriselObject object(rect);
+        object.m_nShadowBlur = 4;
+        const wxImage result = Paint(50, 50, [&](wxDC& dc) { object.DrawBoxShadow(&dc, true); });
+        EXPECT_FALSE(AnyShadow(result, wxRect(0, 0, 50, 50)));
+    }
+    CBriselObject negative(wxRect(10, 10, 20, 20));
+    negative.m_nShadowBlur = -50;
+    Paint(50, 50, [&](wxDC& dc) { negative.DrawBoxShadow(&dc, true); });
+}
+
+TEST(BoxShadow, ExtraSpaceIsTheBlurReachAndTheLargerOffset)
+{
+    struct SCase
+    {
+        int blur, x, y, space;
+    };
+    // Shadows cast up or to the left need room as much as the others.
+    const SCase cases[] = {{4, 3, 7, 13}, {0, -2, -5, 5}, {0, 0, 0, 0}, {3, 0, 0, 5}, {1, -9, 2, 11}};
+    for (const SCase& c : cases)
+    {
+        CBriselObject object;
+        object.m_nShadowBlur = c.blur;
+        object.m_nShadowOffsetX = c.x;
+        object.m_nShadowOffsetY = c.y;
+        object.m_colShadow = wxColour(255, 0, 0);
+        EXPECT_EQ(object.GetExtraSpace(), c.space) << c.blur << " " << c.x << " " << c.y;
+    }
+}
+
+TEST(BoxShadow, NamedStyleShadowTakesThePlaceOfTheObjectsOwn)
+{
+    CTestSite site;
+    CStyle& style = site.AddStyle("Raised");
+    style.m_nShadowBlur = 4;
+    style.m_nShadowX = 3;
+    style.m_nShadowY = 7;
+    style.m_clrShadow = wxColour(0, 0, 255);
+    CBriselObject* object = site.Add(new CBriselObject(wxRect(40, 40, 100, 40)), "Box1");
+    object->m_strStyle = "Raised";
+    EXPECT_EQ(object->GetExtraSpace(), 13);
+    const wxImage result = Paint(200, 120, [&](wxDC& dc) { object->DrawBoxShadow(&dc, true); });
+    EXPECT_EQ(PixelAt(result, 93, 63), wxColour(0, 0, 255));
+
+    // A style without shadow takes the object's shadow away.
+    style.m_nShadowBlur = style.m_nShadowX = style.m_nShadowY = 0;
+    object->m_nShadowBlur = 5;
+    EXPECT_EQ(object->GetExtraSpace(), 0);
+}
+
+// ---- The inspector rows -----------------------------------------------------------
+
+class BoxShadowRows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pFrame = new wxFrame(nullptr, wxID_ANY, "rows");
+        m_pManager = new wxPropertyGridManager(m_pFrame, wxID_ANY);
+        m_pPage = m_pManager->AddPage("Properties");
+    }
+    void TearDown() override { m_pFrame->Destroy(); }
+
+    wxPGProperty* Row(const wxString& name) { return m_pManager->GetPropertyByName(name); }
+
+    // Edits a row the way the inspector does and lets the object apply it.
+    bool Edit(CBriselObject& object, const wxString& name, const wxVariant& value)
+    {
+        wxPGProperty* row = Row(name);
+        if (!row)
+            return false;
+        row->SetValue(value);
+        return object.PropertyApplyShadow(row);
+    }
+
+    wxFrame* m_pFrame = nullptr;
+    wxPropertyGridManager* m_pManager = nullptr;
+    wxPropertyGridPage* m_pPage = nullptr;
+};
+
+TEST_F(BoxShadowRows, RowsShowTheObjectsValuesWithTheirLimits)
+{
+    CBriselObject object;
+    object.m_nShadowBlur = 4;
+    object.m_nShadowOffsetX = -3;
+    object.m_nShadowOffsetY = 9;
+    object.m_colShadow = wxColour(10, 20, 30);
+    object.ProperyInsertShadow(m_pPage);
+
+    wxPGProperty* category = Row("Shadow");
+    ASSERT_NE(category, nullptr);
+    EXPECT_TRUE(category->IsCategory());
+    EXPECT_EQ(category->GetLabel(), "Shadow");
+    EXPECT_EQ(category->GetChildCount(), 4u);
+
+    struct SRow
+    {
+        const char* name;
+        const char* label;
+        long value;
+        long minimum;
+        long maximum;
+    };
+    const SRow rows[] = {{"ShadowBlur", "Blur", 4, 0, 99},
+                         {"ShadowOffsetX", "Offset X", -3, -99, 99},
+                         {"ShadowOffsetY", "Offset Y", 9, -99, 99}};
+    for (const SRow& r : rows)
+    {
+        wxPGProperty* row = Row(r.name);
+        ASSERT_NE(row, nullptr) << r.name;
+        EXPECT_EQ(row->GetLabel(), r.label);
+        EXPECT_EQ(row->GetValue().GetLong(), r.value) << r.name;
+        EXPECT_EQ(row->GetAttribute(wxPG_ATTR_MIN).GetLong(), r.minimum) << r.name;
+        EXPECT_EQ(row->GetAttribute(wxPG_ATTR_MAX).GetLong(), r.maximum) << r.name;
+        EXPECT_FALSE(row->GetHelpString().empty()) << r.name;
+    }
+    wxPGProperty* colour = Row("ShadowColor");
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->GetLabel(), "Color");
+    EXPECT_EQ(colour->GetHelpString(), "Specifies the color of the shadow.");
+    wxColour shown;
+    shown << colour->GetValue();
+    EXPECT_EQ(shown, wxColour(10, 20, 30));
+}
+
+TEST_F(BoxShadowRows, EditingOffsetsKeepsTheShadowPictureEditingBlurOrColourRebuildsIt)
+{
+    CBriselObject object(wxRect(40, 40, 100, 40));
+    object.m_nShadowBlur = 4;
+    object.ProperyInsertShadow(m_pPage);
+
+    auto render = [&]() { Paint(200, 120, [&](wxDC& dc) { object.DrawBoxShadow(&dc, true); }); };
+    render();
+    ASSERT_NE(object.m_pBoxShadowBitmap, nullptr);
+    EXPECT_TRUE(Edit(object, "ShadowOffsetX", wxVariant(12L)));
+    EXPECT_EQ(object.m_nShadowOffsetX, 12);
+    EXPECT_NE(object.m_pBoxShadowBitmap, nullptr);
+    EXPECT_TRUE(Edit(object, "ShadowOffsetY", wxVariant(-7L)));
+    EXPECT_EQ(object.m_nShadowOffsetY, -7);
+    EXPECT_NE(object.m_pBoxShadowBitmap, nullptr);
+
+    EXPECT_TRUE(Edit(object, "ShadowBlur", wxVariant(6L)));
+    EXPECT_EQ(object.m_nShadowBlur, 6);
+    EXPECT_EQ(object.m_pBoxShadowBitmap, nullptr);
+
+    render();
+    wxVariant red;
+    red << wxColour(255, 0, 0);
+    EXPECT_TRUE(Edit(object, "ShadowColor", red));
+    EXPECT_EQ(object.m_colShadow, wxColour(255, 0, 0));
+    EXPECT_EQ(object.m_pBoxShadowBitmap, nullptr);
+}
+
+TEST_F(BoxShadowRows, RowsOfOtherCategoriesAreNotApplied)
+{
+    CBriselObject object;
+    object.ProperyInsertShadow(m_pPage);
+    m_pPage->Append(new wxPropertyCategory("Layout", "Layout"));
+    wxPGProperty* other = m_pPage->Append(new wxIntProperty("Blur", "LayoutBlur", 3));
+    EXPECT_FALSE(object.PropertyApplyShadow(other));
+    EXPECT_FALSE(object.PropertyApplyShadow(Row("Shadow")));
+    EXPECT_FALSE(object.PropertyApplyShadow(nullptr));
+    EXPECT_EQ(object.m_nShadowBlur, 0);
+}
