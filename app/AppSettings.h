@@ -52,6 +52,9 @@ struct CAppSettings
     wxColour m_colGrid = wxColour(0, 0, 0);
     wxColour m_colGuide = wxColour(192, 192, 192);
     bool m_bEnableContextMenu = false;
+    // Base address of the web-font service whose style sheets published
+    // pages link for fonts that are not web-safe; ends in "/".
+    wxString m_strWebFontService = "https://fonts.googleapis.com/";
 
     // "/FileTypes": an extension, "|" and the publish sub-folder of such files.
     wxArrayString m_arrFileTypes = DefaultFileTypes();

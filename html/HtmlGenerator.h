@@ -35,6 +35,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/colour.h>
+#include <wx/datetime.h>
 #include <wx/gdicmn.h>
 #include <wx/object.h>
 #include <wx/string.h>
@@ -248,6 +249,9 @@ public:
     bool m_bBreakpointFlag = false; // breakpoint ranges with a lower bound
     bool m_bViewport = false;
     CArrayBreakPoint m_BreakPoints;
+    // The moment the page's expiry date counts from; invalid (the default)
+    // means the clock at the time of generation.
+    wxDateTime m_dtNow;
 
 private:
     // Runs the sections of a page document one at a time (tests).
@@ -310,6 +314,9 @@ private:
     // word to its family and weight.
     static void ApplyFontRewrite(wxString& text, const wxString& usedName, const wxString& family,
                                  const wxString& weight);
+
+    // Runs the document sections one at a time (tests).
+    friend struct CHtmlGeneratorDocumentSections;
 };
 
 // Replaces the first occurrence of find in text by replacement; nothing

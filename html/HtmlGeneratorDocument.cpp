@@ -1,63 +1,1028 @@
 // CHtmlGenerator: the sections of the page document after the object pass:
 // server-side prologue, head, base style, style links, scripts, body, end of
 // the document and the final conversions.
+//
+// Texts the user typed as code (the head text, custom HTML, start- and
+// end-of-page text, line height, background size) are written as typed.
+// Plain page texts that land in attribute values or element content (title,
+// meta values, language, addresses) are escaped for that place, keeping the
+// character references the user typed; file names in addresses are
+// percent-encoded.
 #include "html/HtmlGenerator.h"
 
+#include "app/AppSettings.h"
+#include "app/BriselApp.h"
+#include "core/ColorHelpers.h"
+#include "core/FileHelpers.h"
+#include "core/HtmlParser.h"
+#include "core/HtmlTextHelpers.h"
+#include "core/HttpHelpers.h"
+#include "core/LinkHelpers.h"
+#include "core/NameHelpers.h"
+#include "core/StringHelpers.h"
+#include "model/BriselPageItem.h"
+#include "model/GradientColor.h"
 #include "objects/BriselObject.h"
 
-void CHtmlGenerator::WriteServerSidePrologue(wxString& /*document*/, CPageTexts& /*texts*/)
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
 {
-    // TODO(gen3): start-of-page text and code, shared PHP pieces once, joined
-    // PHP blocks.
+const wxString kLineEnd = wxS("\r\n");
+
+bool IsAsciiDigit(wxUniChar c)
+{
+    return c >= '0' && c <= '9';
 }
 
-void CHtmlGenerator::WriteDocumentHead(wxString& /*document*/, const wxString& /*folder*/)
+bool IsAsciiHexDigit(wxUniChar c)
 {
-    // TODO(gen3): doctype, html start tag, meta lines, title, redirect,
-    // viewport, favorites icon.
+    return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-void CHtmlGenerator::WriteBaseStyle(wxString& /*document*/, const wxString& /*folder*/)
+bool IsAsciiAlnum(wxUniChar c)
 {
-    // TODO(gen3): the base style block: layout rules and the body rule.
+    return IsAsciiDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-void CHtmlGenerator::RenderGradientStrip(const wxString& /*path*/)
+// Whether the "&" at pos starts a character reference as users type them:
+// "&name;", "&#123;" or "&#x1F;".
+bool StartsCharacterReference(const wxString& text, size_t pos)
 {
-    // TODO(gen3): the gradient background as a 4096-pixel PNG strip.
+    const size_t n = text.length();
+    size_t i = pos + 1;
+    if (i < n && text[i] == '#')
+    {
+        ++i;
+        const bool hex = i < n && (text[i] == 'x' || text[i] == 'X');
+        if (hex)
+            ++i;
+        const size_t start = i;
+        while (i < n && (hex ? IsAsciiHexDigit(text[i]) : IsAsciiDigit(text[i])))
+            ++i;
+        return i > start && i < n && text[i] == ';';
+    }
+    const size_t start = i;
+    while (i < n && IsAsciiAlnum(text[i]))
+        ++i;
+    return i > start && i < n && text[i] == ';';
 }
 
-void CHtmlGenerator::WriteStyleLinks(wxString& /*document*/, const wxString& /*folder*/, CPageTexts& /*texts*/)
+// A page text in a double-quoted attribute value or in element content:
+// quotes and angle brackets become references, and so does an ampersand
+// unless it starts a reference the user typed ("&copy;" stays).
+wxString PageText(const wxString& text)
 {
-    // TODO(gen3): menu-bar script, theme and style-sheet links, site styles,
-    // web fonts, z-index numbering, inline styles, the page's style block.
+    wxString out;
+    out.reserve(text.length());
+    for (size_t i = 0; i < text.length(); ++i)
+    {
+        const wxUniChar c = text[i];
+        if (c == '"')
+            out += wxS("&quot;");
+        else if (c == '<')
+            out += wxS("&lt;");
+        else if (c == '>')
+            out += wxS("&gt;");
+        else if (c == '&' && !StartsCharacterReference(text, i))
+            out += wxS("&amp;");
+        else
+            out += c;
+    }
+    return out;
 }
 
-void CHtmlGenerator::WriteScripts(wxString& /*document*/, const wxString& /*folder*/, CPageTexts& /*texts*/)
+// A relative address of a published file: each folder name and the file
+// name percent-encoded, the "/" between them kept.
+wxString AddressOf(const wxString& path)
 {
-    // TODO(gen3): script includes, header HTML, the site script, the
-    // document-ready block and the head HTML.
+    wxString out;
+    size_t start = 0;
+    for (;;)
+    {
+        const size_t slash = path.find('/', start);
+        out += URLEncode(path.substr(start, slash == wxString::npos ? wxString::npos : slash - start));
+        if (slash == wxString::npos)
+            break;
+        out += '/';
+        start = slash + 1;
+    }
+    return out;
 }
 
-void CHtmlGenerator::WriteBody(wxString& /*document*/, CBriselPageItem* /*item*/, const wxString& /*folder*/,
-                               CPageTexts& /*texts*/)
+// "sub/" for a non-empty publish sub-folder, "" otherwise.
+wxString FolderPrefix(const wxString& subFolder)
 {
-    // TODO(gen3): body tag with page events, outside HTML, page container,
-    // end-of-page script, document end.
+    return subFolder.empty() ? wxString() : AddressOf(subFolder) + wxS("/");
 }
 
-void CHtmlGenerator::FinalConversions(wxString& /*document*/, CPageTexts& /*texts*/)
+// An address from the project inside an unquoted CSS url(): the characters
+// that would end or break the value are percent-encoded; a well-formed
+// address is left as it is.
+wxString CssAddress(const wxString& address)
 {
-    // TODO(gen3): beautifier, type attributes, adjacent style blocks, font rewrite.
+    wxString out;
+    out.reserve(address.length());
+    for (wxUniChar c : address)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        if (code < 0x20 || code == 0x7F || code == ' ' || code == '(' || code == ')' || code == '"' ||
+            code == '\'' || code == '\\' || code == '<' || code == '>')
+            out += wxString::Format("%%%02X", static_cast<unsigned>(code));
+        else
+            out += c;
+    }
+    return out;
 }
 
-void CHtmlGenerator::NumberZIndexPlaceholders(wxString& /*text*/)
+// A font family inside a CSS declaration: characters that cannot be part of
+// a family name and would end the value, the rule or the style element are
+// dropped.
+wxString CssFontFamily(const wxString& family)
 {
-    // TODO(gen3): every "$Z_INDEX$" from s_ZIndex, left to right.
+    wxString out;
+    for (wxUniChar c : family)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        if (code < 0x20 || code == '"' || code == ';' || code == '{' || code == '}' || code == '<' ||
+            code == '>' || code == '\\')
+            continue;
+        out += c;
+    }
+    return out;
 }
 
-void CHtmlGenerator::ApplyFontRewrite(wxString& /*text*/, const wxString& /*usedName*/, const wxString& /*family*/,
-                                      const wxString& /*weight*/)
+// Only pictures are copied from the project's page settings into the site:
+// a project from elsewhere cannot have any other file of this computer
+// published as the page's icon or background.
+bool IsPictureFile(const wxString& path)
 {
-    // TODO(gen3): both passes, both quote styles, normal and bold forms.
+    static const char* const kExtensions[] = {"ico", "png", "gif", "jpg", "jpeg", "bmp", "svg", "webp"};
+    const wxString extension = wxFileName(path).GetExt().Lower();
+    return std::any_of(std::begin(kExtensions), std::end(kExtensions),
+                       [&extension](const char* known) { return extension == known; });
+}
+
+// The publish sub-folder of a file's type; created in the output folder
+// when there is one, only named when the text alone is wanted.
+wxString SubFolderFor(const wxString& folder, const wxString& file)
+{
+    if (folder.empty())
+        return CBriselApp::GetPublishSubFolder(file);
+    // A folder that cannot be made shows as a missing picture; nothing to
+    // tell here.
+    wxLogNull quiet;
+    return CHtmlGenerator::PrepareImagesFolder(folder, file);
+}
+
+wxString PathIn(const wxString& folder, const wxString& subFolder, const wxString& name)
+{
+    wxString path = wxFileName(folder, wxString()).GetPathWithSep();
+    if (!subFolder.empty())
+        path += subFolder + wxFILE_SEP_PATH;
+    return path + name;
+}
+
+// A name that is used as a file name in the output folder: no folder
+// separators, drive colons or control characters, and never "." or "..".
+wxString PlainFileName(const wxString& name)
+{
+    wxString out;
+    for (wxUniChar c : name)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        out += (code < 0x20 || code == '/' || code == '\\' || code == ':') ? wxUniChar('_') : c;
+    }
+    if (out.find_first_not_of('.') == wxString::npos)
+        out = wxS("site");
+    return out;
+}
+
+// The leading whole number of a text as atoi reads it (white space, a sign,
+// digits; 0 without digits), clamped so that it cannot overflow.
+long LeadingNumber(const wxString& text)
+{
+    size_t i = 0;
+    const size_t n = text.length();
+    while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\v' ||
+                     text[i] == '\f' || text[i] == '\r'))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long value = 0;
+    while (i < n && IsAsciiDigit(text[i]))
+    {
+        value = std::min(value * 10 + static_cast<long>(text[i].GetValue() - '0'), 1000000L);
+        ++i;
+    }
+    return negative ? -value : value;
+}
+
+// Replaces the first occurrence of placeholder in code by piece and removes
+// the others, each together with the line end that directly follows it,
+// so that the piece stands once, on its own lines.
+void FillSharedPiece(wxString& code, const wxString& placeholder, const wxString& piece)
+{
+    size_t at = code.find(placeholder);
+    if (at == wxString::npos)
+        return;
+    auto lengthAt = [&code, &placeholder](size_t pos) {
+        size_t length = placeholder.length();
+        if (code.compare(pos + length, 2, kLineEnd) == 0)
+            length += 2;
+        return length;
+    };
+    code.replace(at, lengthAt(at), piece);
+    at += piece.length();
+    while ((at = code.find(placeholder, at)) != wxString::npos)
+        code.replace(at, lengthAt(at), wxString());
+}
+
+// The declarations of one extracted inline style as lines of a rule: each
+// "name: value" pair (split at the first colon, quotes kept), in order.
+// Semicolons inside quotes or parentheses (data addresses) do not split.
+wxString DeclarationLines(const wxString& style)
+{
+    wxString lines;
+    auto addDeclaration = [&lines](wxString declaration) {
+        declaration.Trim(true).Trim(false);
+        const size_t colon = declaration.find(':');
+        if (colon == wxString::npos)
+            return;
+        wxString name = declaration.Left(colon);
+        wxString value = declaration.Mid(colon + 1);
+        name.Trim(true).Trim(false);
+        value.Trim(true).Trim(false);
+        if (name.empty() || value.empty())
+            return;
+        // "<" has no meaning in a declaration outside strings; escaped it
+        // can never end the style element.
+        value.Replace(wxS("<"), wxS("\\3C "));
+        name.Replace(wxS("<"), wxS("\\3C "));
+        lines += wxS("   ") + name + wxS(": ") + value + wxS(";") + kLineEnd;
+    };
+    wxString current;
+    wxUniChar quote = 0;
+    int depth = 0;
+    for (wxUniChar c : style)
+    {
+        if (quote != 0)
+        {
+            if (c == quote)
+                quote = 0;
+        }
+        else if (c == '"' || c == '\'')
+            quote = c;
+        else if (c == '(')
+            ++depth;
+        else if (c == ')' && depth > 0)
+            --depth;
+        else if (c == ';' && depth == 0)
+        {
+            addDeclaration(current);
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    addDeclaration(current);
+    return lines;
+}
+
+// One record "used name|family|weight" for a font used on the page that is
+// not web-safe, with the link query of its family; false for a web-safe
+// font. The record is empty when the name carries no weight word.
+bool GetWebFont(const wxString& name, wxString& record, wxString& query)
+{
+    struct SWeightWord
+    {
+        const char* word;
+        const char* weight;
+    };
+    static const SWeightWord kWeightWords[] = {
+        {" Italic", ""},      {" Thin", "100"},     {" ExtraLight", "200"}, {" Extralight", "200"},
+        {" Light", "300"},    {" Medium", "500"},   {" SemiBold", "600"},   {" Semibold", "600"},
+        {" Bold", "700"},     {" ExtraBold", "800"}, {" Extrabold", "800"}, {" Heavy", "900"},
+    };
+    if (IsWebSafeFont(name))
+        return false;
+    wxString family = name;
+    wxString weight;
+    for (const SWeightWord& row : kWeightWords)
+    {
+        if (family.Replace(row.word, wxString()) > 0 && *row.weight != '\0')
+            weight = row.weight;
+    }
+    record.clear();
+    if (!weight.empty())
+        record = name + wxS("|") + family + wxS("|") + weight;
+
+    // Blanks become "+", everything else that a query cannot hold is
+    // percent-encoded.
+    query.clear();
+    wxString word;
+    for (size_t i = 0; i <= family.length(); ++i)
+    {
+        if (i == family.length() || family[i] == ' ')
+        {
+            if (i > 0)
+                query += URLEncode(word);
+            if (i < family.length())
+                query += '+';
+            word.clear();
+        }
+        else
+            word += family[i];
+    }
+    if (!weight.empty())
+        query += wxS(":") + weight;
+    return true;
+}
+
+// The script or style-sheet include of a library file in a sub-folder.
+wxString ScriptInclude(const wxString& prefix, const wxString& name)
+{
+    return wxS("<script type=\"text/javascript\" src=\"") + prefix + AddressOf(name) + wxS("\"></script>") +
+           kLineEnd;
+}
+
+wxString StyleSheetLink(const wxString& address)
+{
+    return wxS("<link href=\"") + address + wxS("\" rel=\"stylesheet\" type=\"text/css\">") + kLineEnd;
+}
+} // namespace
+
+// ---- Server-side prologue ---------------------------------------------------
+
+void CHtmlGenerator::WriteServerSidePrologue(wxString& document, CPageTexts& texts)
+{
+    document.clear();
+    document += m_strStartOfPageHTML;
+    wxString& code = texts.m_strStartOfPageCode;
+    if (code.empty())
+        return;
+
+    // The shared functions of the page's server-side code, each written once
+    // where the first object asked for it.
+    static const char* const kMailer = "require 'phpmailerautoload.php';\r\n";
+    // PHP's own address check accepts every top-level domain and refuses
+    // line breaks, which would otherwise reach mail headers.
+    static const char* const kValidateEmail = "function ValidateEmail($email)\r\n"
+                                              "{\r\n"
+                                              "   return filter_var($email, FILTER_VALIDATE_EMAIL) === false ? 0 : 1;\r\n"
+                                              "}\r\n";
+    // Folders created on the web server are writable by the site's owner
+    // only.
+    static const char* const kRecursiveMkdir = "function RecursiveMkdir($path)\r\n"
+                                               "{\r\n"
+                                               "   if (!file_exists($path))\r\n"
+                                               "   {\r\n"
+                                               "      RecursiveMkdir(dirname($path));\r\n"
+                                               "      mkdir($path, 0755);\r\n"
+                                               "   }\r\n"
+                                               "}\r\n";
+    // One pass, longest name first: "$name" never replaces the start of
+    // "$name2", a posted value is never searched for further names, and the
+    // visitor's address cannot be replaced by a posted field.
+    static const char* const kReplaceVariables =
+        "function ReplaceVariables($code)\r\n"
+        "{\r\n"
+        "   $values = array();\r\n"
+        "   foreach ($_POST as $key => $value)\r\n"
+        "   {\r\n"
+        "      if (is_array($value))\r\n"
+        "      {\r\n"
+        "         $value = implode(\",\", $value);\r\n"
+        "      }\r\n"
+        "      $values[\"$\" . $key] = (string)$value;\r\n"
+        "   }\r\n"
+        "   $values['$ipaddress'] = isset($_SERVER['REMOTE_ADDR']) ? $_SERVER['REMOTE_ADDR'] : '';\r\n"
+        "   return strtr($code, $values);\r\n"
+        "}\r\n";
+    FillSharedPiece(code, wxS("$PHPMAILER$"), kMailer);
+    FillSharedPiece(code, wxS("$VALIDATE_EMAIL$"), kValidateEmail);
+    FillSharedPiece(code, wxS("$RECURSIVE_MKDIR$"), kRecursiveMkdir);
+    FillSharedPiece(code, wxS("$REPLACE_VARIABLES$"), kReplaceVariables);
+
+    // One object's closing tag followed by the next one's opening tag: one
+    // block.
+    code.Replace(wxS("?>\r\n<?php\r\n"), wxString());
+    document += code;
+}
+
+// ---- Document head ----------------------------------------------------------
+
+void CHtmlGenerator::WriteDocumentHead(wxString& document, const wxString& folder)
+{
+    switch (m_nDocType)
+    {
+    case 3:
+        document += wxS("<!doctype html>\r\n");
+        break;
+    case 2:
+        document += wxS("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n");
+        break;
+    case 1:
+        document += wxS("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                        "\"http://www.w3.org/TR/html4/loose.dtd\">\r\n");
+        break;
+    default:
+        break;
+    }
+
+    document += wxS("<html");
+    if (m_nDocType == 3 && !m_strLanguage.empty())
+        document += wxS(" lang=\"") + PageText(m_strLanguage) + wxS("\"");
+    if (m_nDirection == 1)
+        document += wxS(" dir=\"rtl\"");
+    document += wxS(">\r\n<head>\r\n");
+
+    m_strUserMeta.Trim(true);
+    if (!m_strUserMeta.empty())
+        document += m_strUserMeta + kLineEnd;
+
+    if (m_nIECompatibility != 0)
+    {
+        static const char* const kCompatibility[] = {"",      "IE=5", "IE=7",          "IE=EmulateIE7",
+                                                     "IE=8",  "IE=EmulateIE8",     "IE=9",
+                                                     "IE=EmulateIE9", "IE=edge",  "chrome=1"};
+        const char* content = (m_nIECompatibility >= 1 && m_nIECompatibility <= 9)
+                                  ? kCompatibility[m_nIECompatibility]
+                                  : "";
+        document += wxS("<meta http-equiv=\"X-UA-Compatible\" content=\"") + wxString(content) + wxS("\">\r\n");
+    }
+    if (!m_strLanguage.empty() && m_nDocType != 3)
+        document += wxS("<meta http-equiv=\"Content-Language\" content=\"") + PageText(m_strLanguage) +
+                    wxS("\">\r\n");
+    if (!m_strCharset.empty())
+    {
+        if (m_nDocType == 3)
+            document += wxS("<meta charset=\"") + PageText(m_strCharset.Lower()) + wxS("\">\r\n");
+        else
+            document += wxS("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") +
+                        PageText(m_strCharset) + wxS("\">\r\n");
+    }
+
+    document += wxS("<title>") + PageText(m_strTitle) + wxS("</title>\r\n");
+
+    const struct
+    {
+        const char* name;
+        const wxString& text;
+    } metaTexts[] = {{"description", m_strDescription},
+                     {"keywords", m_strKeywords},
+                     {"author", m_strAuthor},
+                     {"categories", m_strCategories}};
+    for (const auto& meta : metaTexts)
+    {
+        if (!meta.text.empty())
+            document += wxS("<meta name=\"") + wxString(meta.name) + wxS("\" content=\"") + PageText(meta.text) +
+                        wxS("\">\r\n");
+    }
+
+    if (m_nRobots != 0)
+    {
+        static const char* const kRobots[] = {"INDEX, FOLLOW", "INDEX, FOLLOW", "INDEX, NOFOLLOW",
+                                              "NOINDEX, FOLLOW", "NOINDEX, NOFOLLOW"};
+        const char* robots = (m_nRobots >= 1 && m_nRobots <= 4) ? kRobots[m_nRobots] : kRobots[1];
+        document += wxS("<meta name=\"robots\" content=\"") + wxString(robots) + wxS("\">\r\n");
+    }
+    if (m_nRevisitAfter != 0)
+    {
+        static const char* const kRevisit[] = {"365 Days", "1 Day", "7 Days", "31 Days", "180 Days", "365 Days"};
+        const char* revisit = (m_nRevisitAfter >= 1 && m_nRevisitAfter <= 5) ? kRevisit[m_nRevisitAfter] : kRevisit[5];
+        document += wxS("<meta name=\"revisit-after\" content=\"") + wxString(revisit) + wxS("\">\r\n");
+    }
+
+    if (!m_strExpires.empty())
+    {
+        const long years = LeadingNumber(m_strExpires);
+        if (years >= 1 && years <= 2499)
+        {
+            wxDateTime expires = m_dtNow.IsValid() ? m_dtNow : wxDateTime::Now();
+            // A day that the target month lacks (29 February) becomes the
+            // month's last day.
+            expires += wxDateSpan::Years(static_cast<int>(years));
+            wxString date;
+            SystemTimeToHttpDate(expires, date);
+            if (!date.empty())
+                document += wxS("<meta name=\"expires\" content=\"") + date + wxS("\">\r\n");
+        }
+    }
+    if (m_bNoImageToolbar)
+        document += wxS("<meta http-equiv=\"imagetoolbar\" content=\"no\">\r\n");
+    if (!m_strGenerator.empty())
+        document += wxS("<meta name=\"generator\" content=\"") + PageText(m_strGenerator) + wxS("\">\r\n");
+    if (!m_strRedirectURL.empty())
+        document += wxS("<meta http-equiv=\"refresh\" content=\"") + ToString(m_nRedirectDelay) + wxS("; URL=") +
+                    PageText(m_strRedirectURL) + wxS("\">\r\n");
+    if (m_bViewport)
+        document += wxS("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\r\n");
+
+    if (!m_strFavIcon.empty())
+    {
+        const bool address = IsURL(m_strFavIcon);
+        const wxString name = StripFileName(m_strFavIcon);
+        if (!address && !folder.empty() && !name.empty() && IsPictureFile(name) && wxFileExists(m_strFavIcon))
+        {
+            // A copy that fails leaves the link in place; nothing to tell.
+            wxLogNull quiet;
+            wxCopyFile(m_strFavIcon, PathIn(folder, wxString(), name), true);
+        }
+        document += wxS("<link href=\"") + (address ? PageText(m_strFavIcon) : URLEncode(name)) +
+                    wxS("\" rel=\"shortcut icon\" type=\"image/x-icon\">\r\n");
+    }
+}
+
+// ---- Page base style --------------------------------------------------------
+
+void CHtmlGenerator::WriteBaseStyle(wxString& document, const wxString& folder)
+{
+    const wxString width = ToString(m_szPage.GetWidth());
+    const wxString height = ToString(m_szPage.GetHeight());
+    enum
+    {
+        LayoutFree,
+        LayoutCentredBothWays,
+        LayoutCentred,
+        LayoutContainer
+    };
+    const int layout = m_bCenterVertically  ? LayoutCentredBothWays
+                       : m_bCenterInBrowser ? LayoutCentred
+                       : m_bUseContainer    ? LayoutContainer
+                                            : LayoutFree;
+
+    document += wxS("<style type=\"text/css\">\r\n");
+    switch (layout)
+    {
+    case LayoutCentredBothWays:
+        document += wxS("html, body\r\n{\r\n   height: 100%;\r\n}\r\n");
+        document += wxS("div#space\r\n{\r\n   width: 1px;\r\n   height: 50%;\r\n   margin-bottom: -") +
+                    ToString(m_szPage.GetHeight() / 2) + wxS("px;\r\n   float:left\r\n}\r\n");
+        document += wxS("div#container\r\n{\r\n   width: ") + width + wxS("px;\r\n   height: ") + height +
+                    wxS("px;\r\n   margin: 0 auto;\r\n   position: relative;\r\n   clear: left;\r\n}\r\n");
+        break;
+    case LayoutCentred:
+        document += wxS("div#container\r\n{\r\n   width: ") + width +
+                    wxS("px;\r\n   position: relative;\r\n   margin: 0 auto 0 auto;\r\n   text-align: left;\r\n}\r\n");
+        break;
+    case LayoutContainer:
+        document += wxS("div#container\r\n{\r\n   width: ") + width + wxS("px;\r\n   height: ") + height +
+                    wxS("px;\r\n   margin-top: 0;\r\n   margin-left: 0;\r\n   text-align: left;\r\n}\r\n");
+        break;
+    default:
+        break;
+    }
+
+    // Local pictures are addressed from the page's own style sheet when the
+    // block is moved into it, one folder down.
+    const wxString stylePrefix =
+        (m_bExternalStyleSheet && !CBriselApp::GetPublishSubFolder(wxS("x.css")).empty()) ? wxS("../") : wxString();
+
+    document += wxS("body\r\n{\r\n");
+    // A colour the page leaves unset writes no declaration.
+    if (m_nBackgroundMode == 3)
+        document += wxS("   background-color: transparent;\r\n");
+    else if (m_clrBackground.IsOk())
+        document += wxS("   background-color: ") + RGB2String(m_clrBackground) + wxS(";\r\n");
+
+    if (m_nBackgroundMode == 2 && m_clrBackground.IsOk() && m_clrGradient.IsOk() && m_clrBackground != m_clrGradient)
+    {
+        if (m_bCSS3Gradients && m_nGradientStyle == 0)
+        {
+            CGradientColor gradient;
+            gradient.AddColor(m_clrBackground, 0.0);
+            gradient.AddColor(m_clrGradient, 1.0);
+            document += gradient.GetCSS(2);
+        }
+        else
+        {
+            const wxString file = m_strFileName + wxS("_bkgrnd.png");
+            const wxString subFolder = SubFolderFor(folder, file);
+            if (!folder.empty() && m_strFileName.find_first_of(wxS("/\\")) == wxString::npos)
+                RenderGradientStrip(PathIn(folder, subFolder, file));
+            document += wxS("   background-image: url(") + stylePrefix + FolderPrefix(subFolder) + URLEncode(file) +
+                        wxS(");\r\n");
+        }
+    }
+    else if (m_nBackgroundMode == 1)
+    {
+        document += wxS("   background-image: url(");
+        if (IsURL(m_strBackgroundImage))
+        {
+            document += CssAddress(m_strBackgroundImage);
+        }
+        else
+        {
+            document += stylePrefix;
+            const wxString name = StripFileName(m_strBackgroundImage);
+            const wxString subFolder = SubFolderFor(folder, m_strBackgroundImage);
+            if (!folder.empty() && m_bCopyFiles && !name.empty() && IsPictureFile(name) &&
+                wxFileExists(m_strBackgroundImage))
+            {
+                wxLogNull quiet;
+                wxCopyFile(m_strBackgroundImage, PathIn(folder, subFolder, name), true);
+            }
+            document += FolderPrefix(subFolder) + URLEncode(name);
+        }
+        document += wxS(");\r\n");
+
+        static const char* const kRepeat[] = {"", "repeat-x;", "repeat-y;", "no-repeat;"};
+        if (m_nBackgroundRepeat >= 1 && m_nBackgroundRepeat <= 3)
+            document += wxS("   background-repeat: ") + wxString(kRepeat[m_nBackgroundRepeat]) + kLineEnd;
+
+        int horizontal = m_nBackgroundHAlign;
+        int vertical = m_nBackgroundVAlign;
+        if (m_strBackgroundSize == wxS("cover") || m_strBackgroundSize == wxS("contain"))
+        {
+            horizontal = 1;
+            vertical = 1;
+        }
+        if (m_strBackgroundSize == wxS("fixed") || vertical != 0 || m_strBackgroundSize.Contains(wxS("%")))
+            document += wxS("   background-attachment: fixed;\r\n");
+        if (horizontal != 0 || vertical != 0)
+        {
+            static const char* const kHorizontal[] = {"left ", "center ", "right "};
+            static const char* const kVertical[] = {"top", "center", "bottom"};
+            document += wxS("   background-position: ");
+            if (horizontal >= 0 && horizontal <= 2)
+                document += kHorizontal[horizontal];
+            if (vertical >= 0 && vertical <= 2)
+                document += kVertical[vertical];
+            document += wxS(";\r\n");
+        }
+        if (!m_strBackgroundSize.empty() && m_strBackgroundSize != wxS("fixed"))
+            document += wxS("   background-size: ") + m_strBackgroundSize + wxS(";\r\n");
+    }
+
+    if (m_clrText.IsOk())
+        document += wxS("   color: ") + RGB2String(m_clrText) + wxS(";\r\n");
+    document += wxS("   font-family: ") + GetQuotedFontName(CssFontFamily(m_strFontFamily), false) + wxS(";\r\n");
+    document += wxS("   font-size: ") + PointToPixel(m_nFontSize) + wxS("px;\r\n");
+    if (!m_strLineHeight.empty())
+        document += wxS("   line-height: ") + m_strLineHeight + wxS(";\r\n");
+    if (layout == LayoutCentred)
+        document += wxS("   margin: 0;\r\n   text-align: center;\r\n");
+    else
+        document += wxS("   margin: 0;\r\n   padding: 0;\r\n");
+
+    static const char* const kOverflow[] = {"", "visible", "hidden", "scroll", "auto"};
+    if (m_nOverflowX >= 1 && m_nOverflowX <= 4)
+        document += wxS("   overflow-x: ") + wxString(kOverflow[m_nOverflowX]) + wxS(";\r\n");
+    if (m_nOverflowY >= 1 && m_nOverflowY <= 4)
+        document += wxS("   overflow-y: ") + wxString(kOverflow[m_nOverflowY]) + wxS(";\r\n");
+    document += wxS("}\r\n");
+}
+
+void CHtmlGenerator::RenderGradientStrip(const wxString& path)
+{
+    // Drawn into an image, not a device context, so that generation needs
+    // no display.
+    const bool horizontal = m_nGradientStyle == 0;
+    const int stripLength = 4096;
+    wxImage strip(horizontal ? stripLength : 1, horizontal ? 1 : stripLength, false);
+    const unsigned char r0 = m_clrGradient.Red(), g0 = m_clrGradient.Green(), b0 = m_clrGradient.Blue();
+    const unsigned char r1 = m_clrBackground.Red(), g1 = m_clrBackground.Green(), b1 = m_clrBackground.Blue();
+    strip.SetRGB(wxRect(0, 0, strip.GetWidth(), strip.GetHeight()), r1, g1, b1);
+
+    // From the gradient colour at the top-left to the background colour at
+    // the page's width (or height); the rest of the strip keeps the
+    // background colour.
+    const int length = std::clamp(horizontal ? m_szPage.GetWidth() : m_szPage.GetHeight(), 0, stripLength);
+    const double steps = length > 1 ? length - 1 : 1;
+    auto mix = [steps](unsigned char from, unsigned char to, int i) {
+        return static_cast<unsigned char>(std::lround(from + (to - from) * (i / steps)));
+    };
+    for (int i = 0; i < length; ++i)
+    {
+        const int x = horizontal ? i : 0;
+        const int y = horizontal ? 0 : i;
+        strip.SetRGB(x, y, mix(r0, r1, i), mix(g0, g1, i), mix(b0, b1, i));
+    }
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    // A strip that cannot be written leaves the rule in place; nothing to tell.
+    wxLogNull quiet;
+    strip.SaveFile(path, wxBITMAP_TYPE_PNG);
+}
+
+// ---- Style sheet, theme and web-font links ----------------------------------
+
+void CHtmlGenerator::WriteStyleLinks(wxString& document, const wxString& folder, CPageTexts& texts)
+{
+    document += wxS("</style>\r\n");
+    const wxString cssPrefix = FolderPrefix(texts.m_strCssSubFolder);
+
+    if (m_bMenuBar)
+        document += ScriptInclude(FolderPrefix(texts.m_strJsSubFolder), wxS("jscookmenu.js"));
+    document += texts.m_strBeforeStylesHtml;
+    if (!m_strTheme.empty())
+        document += StyleSheetLink(cssPrefix + URLEncode(m_strTheme) + wxS("/jquery.ui.all.css"));
+    for (const wxString& resource : m_Resources)
+    {
+        if (resource.Contains(wxS(".css")))
+            document += StyleSheetLink(cssPrefix + AddressOf(resource));
+    }
+
+    // The web fonts of the page: the records of fonts with a weight word
+    // (for the font rewrite) and one service link per font.
+    wxArrayString& records = texts.m_arrWebFontRecords;
+    records.clear();
+    wxString fontLinks;
+    wxString service = GetAppSettings().m_strWebFontService;
+    if (!service.empty() && !service.EndsWith(wxS("/")))
+        service += '/';
+    for (const wxString& font : m_UsedFonts)
+    {
+        wxString record;
+        wxString query;
+        if (!GetWebFont(font, record, query))
+            continue;
+        if (!record.empty())
+            records.Add(record);
+        fontLinks += StyleSheetLink(PageText(service) + wxS("css?family=") + query);
+    }
+
+    texts.m_strHyperlinkCss = GetHyperLinkStyleSheet();
+    wxString& hyperlinkCss = texts.m_strHyperlinkCss;
+    if (m_bGlobalStyleSheet && !hyperlinkCss.empty())
+    {
+        m_strSiteTitle.Replace(wxS(" "), wxS("_"));
+        const size_t dot = m_strSiteTitle.rfind('.');
+        if (dot != wxString::npos)
+            m_strSiteTitle.Truncate(dot);
+        // The title names a file in the output folder: it never reaches
+        // another folder.
+        const wxString baseName = PlainFileName(m_strSiteTitle);
+        document += StyleSheetLink(cssPrefix + URLEncode(baseName) + wxS(".css"));
+        if (!folder.empty())
+        {
+            static const char* const kStyleTags[] = {"<style type=\"text/css\">\r\n", "<style type=\"text/css\">",
+                                                     "<style>\r\n", "<style>", "</style>\r\n", "</style>"};
+            for (const char* tag : kStyleTags)
+                hyperlinkCss.Replace(tag, wxString());
+            for (const wxString& record : records)
+                ApplyFontRewrite(hyperlinkCss, SplitText(record, 0, '|'), SplitText(record, 1, '|'),
+                                 SplitText(record, 2, '|'));
+            // Not checked: the link stands either way, as for every file of
+            // a page that cannot be written.
+            wxLogNull quiet;
+            SaveFile(PathIn(folder, PrepareImagesFolder(folder, wxS("x.css")), baseName + wxS(".css")), hyperlinkCss,
+                     false);
+        }
+    }
+    else
+    {
+        document += hyperlinkCss;
+    }
+
+    if (m_bExternalStyleSheet)
+        document += StyleSheetLink(cssPrefix + URLEncode(m_strFileName) + wxS(".css"));
+    document += fontLinks;
+
+    // z-index numbering: before the page container, the fixed layout, after
+    // it; the fixed layout's markers all take one number.
+    NumberZIndexPlaceholders(m_strOutsideHTML2);
+    texts.m_strFixedLayoutHtml = RenderFixedPageLayout();
+    wxString& fixedLayout = texts.m_strFixedLayoutHtml;
+    NumberZIndexPlaceholders(m_strOutsideHTML);
+    fixedLayout.Replace(wxS("z-index:7777"), wxS("z-index:") + ToString(s_ZIndex));
+    ++s_ZIndex;
+
+    if ((m_BreakPoints.GetCount() > 0 && !m_bKeepInlineStyles) || m_bOptimizeInlineStyles)
+    {
+        std::map<wxString, wxString> styles;
+        int counter = 0;
+        fixedLayout = ExtractInlineStyles(fixedLayout, styles, counter);
+        m_strOutsideHTML = ExtractInlineStyles(m_strOutsideHTML, styles, counter);
+        m_strOutsideHTML2 = ExtractInlineStyles(m_strOutsideHTML2, styles, counter);
+        for (const auto& [id, declarations] : styles)
+            texts.m_strObjectCss += wxS("#") + EscapeCSSIdentifier(id) + wxS("\r\n{\r\n") +
+                                    DeclarationLines(declarations) + wxS("}\r\n");
+    }
+    texts.m_strObjectCss += texts.m_strMediaQueryCss;
+    fixedLayout.Replace(wxS("style ="), wxS("style="));
+    if (!texts.m_strObjectCss.empty())
+        document += wxS("<style type=\"text/css\">\r\n") + texts.m_strObjectCss + wxS("</style>\r\n");
+}
+
+// ---- Script includes and document-ready block --------------------------------
+
+void CHtmlGenerator::WriteScripts(wxString& document, const wxString& folder, CPageTexts& texts)
+{
+    const wxString jsPrefix = FolderPrefix(texts.m_strJsSubFolder);
+    if (m_bSwfObject)
+        document += ScriptInclude(jsPrefix, wxS("swfobject.js"));
+
+    const wxString jQuery = wxS("jquery-1.11.2.min.js");
+    if (m_bAnimate || m_bRotate || m_bToggle || m_bToggleStyle || m_bLightBox)
+        AddIfUnique(m_Resources, jQuery);
+    if (m_bEffect || m_bToggle || m_bToggleStyle)
+    {
+        static const char* const kEffects[] = {
+            "jquery-1.11.2.min.js",           "jquery.ui.effect.min.js",          "jquery.ui.effect-blind.min.js",
+            "jquery.ui.effect-bounce.min.js", "jquery.ui.effect-clip.min.js",     "jquery.ui.effect-drop.min.js",
+            "jquery.ui.effect-explode.min.js", "jquery.ui.effect-fade.min.js",    "jquery.ui.effect-fold.min.js",
+            "jquery.ui.effect-highlight.min.js", "jquery.ui.effect-pulsate.min.js", "jquery.ui.effect-scale.min.js",
+            "jquery.ui.effect-shake.min.js",  "jquery.ui.effect-slide.min.js"};
+        for (const char* name : kEffects)
+            AddIfUnique(m_Resources, name);
+    }
+    if (m_bAnimate || m_bRotate)
+        AddIfUnique(m_Resources, wxS("bz.rotate.min.js"));
+
+    for (const wxString& resource : m_Resources)
+    {
+        if (!resource.Contains(wxS(".js")))
+            continue;
+        wxString name = resource;
+        if (name == jQuery && m_nJQueryVersion == 0)
+            name = wxS("jquery-1.7.2.min.js");
+        else if (name == jQuery && m_nJQueryVersion == 2)
+            name = wxS("jquery-2.1.3.min.js");
+        document += ScriptInclude(jsPrefix, name);
+    }
+
+    document += texts.m_strHeaderHtml;
+
+    if (m_bGoMenu || m_bPopupWindow || m_bLightBox || m_bShowHide || m_bMove || m_bRotate || m_bToggle ||
+        m_bToggleStyle || m_bSetImage || m_bSetStyle || m_bAnimate || m_bMediaPlay || m_bMediaPause ||
+        m_bMediaStop || m_bWebStorage || m_bEffect)
+    {
+        document += ScriptInclude(jsPrefix, wxS("brs3.min.js"));
+        if (!folder.empty())
+        {
+            wxLogNull quiet;
+            const wxString subFolder = PrepareImagesFolder(folder, wxS("x.js"));
+            const wxString target =
+                subFolder.empty() ? folder : wxFileName(folder, wxString()).GetPathWithSep() + subFolder;
+            CopyLibraryFile(wxS("brs3.min.js"), target);
+        }
+    }
+
+    if (!texts.m_strDocumentReadyScript.empty())
+        document += wxS("<script type=\"text/javascript\">\r\n$(document).ready(function()\r\n{\r\n") +
+                    texts.m_strDocumentReadyScript + wxS("});\r\n</script>\r\n");
+    if (!m_strHeadHTML.empty())
+        document += m_strHeadHTML + kLineEnd;
+}
+
+// ---- Body, document end and final conversions -------------------------------
+
+void CHtmlGenerator::WriteBody(wxString& document, CBriselPageItem* item, const wxString& folder,
+                               CPageTexts& texts)
+{
+    document += wxS("</head>\r\n<body");
+    if (m_Events.GetCount() > 0)
+    {
+        // The page's own events are written by a stand-in object that
+        // carries a copy of them; the page's list stays as it is.
+        CBriselObject page;
+        page.m_pDoc = item ? item->m_Page.m_pDoc : nullptr;
+        page.m_pPageItem = item;
+        page.m_arrEvents = m_Events;
+        if (!folder.empty())
+        {
+            wxString target = folder;
+            wxLogNull quiet;
+            page.CopyObjectSpecificEventFiles(target);
+        }
+        const wxString events = page.GetEventsHTML();
+        if (!events.empty())
+            document += wxS(" ") + events;
+    }
+    if (!m_strBodyTagHTML.empty())
+        document += wxS(" ") + m_strBodyTagHTML;
+    document += wxS(">\r\n");
+    if (!m_strAfterBodyHTML.empty())
+        document += m_strAfterBodyHTML + kLineEnd;
+    document += m_strOutsideHTML2;
+
+    const bool container = m_bCenterInBrowser || m_bCenterVertically || m_bUseContainer;
+    if (m_bCenterVertically)
+        document += wxS("<div id=\"space\"><br></div>\r\n");
+    if (container)
+        document += wxS("<div id=\"container\">\r\n");
+    document += texts.m_strFixedLayoutHtml;
+    if (container)
+        document += wxS("</div>\r\n");
+    document += m_strOutsideHTML;
+    document += m_strBeforeBodyEndHTML;
+    if (!texts.m_strEndOfPageScript.empty())
+        document += wxS("<script type=\"text/javascript\">\r\n") + texts.m_strEndOfPageScript + wxS("</script>\r\n");
+    document += wxS("</body>\r\n</html>");
+    document += m_strEndOfPageHTML;
+}
+
+void CHtmlGenerator::FinalConversions(wxString& document, CPageTexts& texts)
+{
+    if (m_bFormatHTML)
+    {
+        // A block that is never closed (a "<?php" or "<style" the user typed
+        // without its end) would take the rest of the page into itself:
+        // such a page is left as it was.
+        CHtmlParser parser;
+        std::unique_ptr<CHtmlParser::CHtmlDocument> tree = parser.Parse(document);
+        if (tree && !parser.HasError())
+        {
+            wxString formatted;
+            int level = 0;
+            tree->m_Nodes.WriteHTML(formatted, level);
+            if (!formatted.empty() || document.empty())
+            {
+                formatted.Replace(wxS("<php>"), wxS("<?php"));
+                formatted.Replace(wxS("</php>"), wxS("?>"));
+                formatted.Replace(wxS("\r\n\r\n"), kLineEnd);
+                document = formatted;
+            }
+        }
+    }
+
+    if (m_nDocType == 3)
+    {
+        document.Replace(wxS(" type=\"text/css\""), wxString());
+        document.Replace(wxS(" type=\"text/javascript\""), wxString());
+        document.Replace(wxS("</style>\r\n<style>\r\n"), wxString());
+    }
+    else
+    {
+        document.Replace(wxS("</style>\r\n<style type=\"text/css\">\r\n"), wxString());
+    }
+
+    for (const wxString& record : texts.m_arrWebFontRecords)
+        ApplyFontRewrite(document, SplitText(record, 0, '|'), SplitText(record, 1, '|'), SplitText(record, 2, '|'));
+}
+
+void CHtmlGenerator::NumberZIndexPlaceholders(wxString& text)
+{
+    static const wxString kPlaceholder = wxS("$Z_INDEX$");
+    size_t at = text.find(kPlaceholder);
+    if (at == wxString::npos)
+        return;
+    // The numbers hold no "$", so no placeholder can arise from a
+    // replacement: one pass from left to right numbers them all.
+    wxString out;
+    out.reserve(text.length());
+    size_t from = 0;
+    while (at != wxString::npos)
+    {
+        out.append(text, from, at - from);
+        out += ToString(s_ZIndex++);
+        from = at + kPlaceholder.length();
+        at = text.find(kPlaceholder, from);
+    }
+    out.append(text, from, wxString::npos);
+    text = out;
+}
+
+void CHtmlGenerator::ApplyFontRewrite(wxString& text, const wxString& usedName, const wxString& family,
+                                      const wxString& weight)
+{
+    if (usedName.empty())
+        return;
+    auto replaceAll = [&text](const wxString& find, const wxString& replacement) {
+        if (!find.empty())
+            text.Replace(find, replacement);
+    };
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        // Two-line declarations as style blocks write them.
+        wxString find = wxS("font-family: \"") + usedName + wxS("\";\r\n   font-weight: normal;");
+        wxString replacement = wxS("font-family: \"") + family + wxS("\";\r\n   font-weight: ") + weight + wxS(";");
+        if (pass == 1)
+            find.Replace(wxS("\r\n   font-weight: normal;"), wxString());
+        replaceAll(find, replacement);
+        find.Replace(wxS(": normal"), wxS(": bold"));
+        replaceAll(find, replacement);
+        find.Replace(wxS("\""), wxString());
+        replacement.Replace(wxS("\""), wxString());
+        replaceAll(find, replacement);
+        // The unquoted form with weight normal too: left alone, its family
+        // line alone would be rewritten in the second pass and the page
+        // would carry two weights.
+        find.Replace(wxS(": bold"), wxS(": normal"));
+        replaceAll(find, replacement);
+
+        // The compact form of style attributes.
+        find = wxS("font-family:'") + usedName + wxS("';font-weight:normal;");
+        replacement = wxS("font-family:'") + family + wxS("';font-weight:") + weight + wxS(";");
+        if (pass == 1)
+            find.Replace(wxS("font-weight:normal;"), wxString());
+        replaceAll(find, replacement);
+        find.Replace(wxS(":normal"), wxS(":bold"));
+        replaceAll(find, replacement);
+        find.Replace(wxS("'"), wxString());
+        replacement.Replace(wxS("'"), wxString());
+        replaceAll(find, replacement);
+        find.Replace(wxS(":bold"), wxS(":normal"));
+        replaceAll(find, replacement);
+    }
 }

@@ -1,0 +1,357 @@
+// The head links after the base style: menu-bar script, theme and
+// style-sheet links, the site styles inline or as one site-wide sheet, the
+// page's own sheet, web-font links and the font rewrite, the z-index
+// numbering and the page's style block with the moved inline styles and
+// the media queries.
+#include "common/TestHelpers.h"
+#include "DocumentSections.h"
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/ffile.h>
+
+#include <gtest/gtest.h>
+
+using Sections = CHtmlGeneratorDocumentSections;
+
+namespace
+{
+wxString StyleLinks(CHtmlGenerator& generator, CPageTexts& texts, const wxString& folder = wxString())
+{
+    wxString document;
+    Sections::StyleLinks(generator, document, folder, texts);
+    return document;
+}
+
+wxString ReadText(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    wxString text;
+    if (file.IsOpened())
+        file.ReadAll(&text, wxConvUTF8);
+    return text;
+}
+
+// The site styles that the page's style block holds for this generator.
+wxString HyperlinkCssOf(CHtmlGenerator& generator)
+{
+    CHtmlGenerator twin;
+    pagedoc::SetUpNewPage(twin);
+    twin.m_clrLink = generator.m_clrLink;
+    twin.m_clrLinkHover = generator.m_clrLinkHover;
+    twin.m_clrLinkActive = generator.m_clrLinkActive;
+    twin.m_clrLinkVisited = generator.m_clrLinkVisited;
+    return twin.GetHyperLinkStyleSheet();
+}
+} // namespace
+
+TEST(StyleLinks, PlainPageGetsOnlyItsSiteStyles)
+{
+    CHtmlGenerator generator;
+    pagedoc::SetUpNewPage(generator);
+    CPageTexts texts;
+    EXPECT_EQ(StyleLinks(generator, texts), "</style>\r\n" + HyperlinkCssOf(generator));
+    EXPECT_EQ(texts.m_arrWebFontRecords.GetCount(), 0u);
+}
+
+TEST(StyleLinks, LinksInOrder)
+{
+    CHtmlGenerator generator;
+    pagedoc::SetUpNewPage(generator);
+    generator.m_bMenuBar = true;
+    generator.m_strTheme = "ui lightness";
+    generator.m_Resources.Add("jquery-1.11.2.min.js");
+    generator.m_Resources.Add("bz.validation.css");
+    generator.m_Resources.Add("bz.slideshow.js");
+    generator.m_Resources.Add("print.css.txt");
+    generator.m_bExternalStyleSheet = true;
+    generator.m_strFileName = "about us";
+    generator.m_UsedFonts.Add("Open Sans Bold");
+    CPageTexts texts;
+    texts.m_strJsSubFolder = "js";
+    texts.m_strCssSubFolder = "css";
+    texts.m_strBeforeStylesHtml = "<!-- before styles -->\r\n";
+    EXPECT_EQ(StyleLinks(generator, texts),
+              "</style>\r\n"
+              "<script type=\"text/javascript\" src=\"js/jscookmenu.js\"></script>\r\n"
+              "<!-- before styles -->\r\n"
+              "<link href=\"css/ui%20lightness/jquery.ui.all.css\" rel=\"stylesheet\" type=\"text/css\">\r\n"
+              "<link href=\"css/bz.validation.css\" rel=\"stylesheet\" type=\"text/css\">\r\n"
+              "<link href=\"css/print.css.txt\" rel=\"stylesheet\" type=\"text/css\">\r\n" +
+                  HyperlinkCssOf(generator) +
+                  "<link href=\"css/about%20us.css\" rel=\"stylesheet\" type=\"text/css\">\r\n"
+                  "<link href=\"https://fonts.googleapis.com/css?family=Open+Sans:700\" rel=\"stylesheet\" "
+                  "type=\"text/css\">\r\n");
+}
+
+TEST(StyleLinks, MenuBarScriptWithoutScriptFolder)
+{
+    CHtmlGenerator generator;
+    pagedoc::SetUpNewPage(generator);
+    generator.m_bMenuBar = true;
+    CPageTexts texts;
+    EXPECT_TRUE(StyleLinks(generator, texts)
+                    .StartsWith("</style>\r\n<script type=\"text/javascript\" src=\"jscookmenu.js\"></script>\r\n"));
+}
+
+TEST(StyleLinks, WebFonts)
+{
+    struct SCase
+    {
+        const char* font;
+        const char* query;  // null: no link
+        const char* record; // null: no record
+    };
+    const SCase cases[] = {
+        {"Open Sans Bold", "Open+Sans:700", "Open Sans Bold|Open Sans|700"},
+        {"Roboto Thin Italic", "Roboto:100", "Roboto Thin Italic|Roboto|100"},
+        {"Lato Italic", "Lato", nullptr},
+        {"Arial", nullptr, nullptr},
+        {"times new roman", nullptr, nullptr},
+        {"Open Sans Regular", "Open+Sans+Regular", nullptr},
+        {"Titillium Web SemiBold", "Titillium+Web:600", "Titillium Web SemiBold|Titillium Web|600"},
+        // A later weight word overrides an earlier one.
+        {"Work Sans Light Heavy", "Work+Sans:900", "Work Sans Light Heavy|Work Sans|900"},
+        {"Raleway ExtraBold", "Raleway:800", "Raleway ExtraBold|Raleway|800"},
+        {"Odd&Font\" x", "Odd%26Font%22+x", nullptr},
+    };
+    for (const SCase& c : cases)
+    {
+        CHtmlGenerator generator;
+        pagedoc::SetUpNewPage(generator);
+        generator.m_UsedFonts.Add(c.font);
+        CPageTexts texts;
+        const wxString links = StyleLinks(generator, texts);
+        const wxString link = wxString("<link href=\"https://fonts.googleapis.com/css?family=") +
+                              (c.query ? c.query : "") + "\" rel=\"stylesheet\" type=\"text/css\">\r\n";
+        if (c.query)
+        {
+            EXPECT_TRUE(links.EndsWith(link)) << c.font << "\n" << links;
+        }
+        else
+        {
+            EXPECT_FALSE(links.Contains("fonts.googleapis.com")) << c.font;
+        }
+        if (c.record)
+        {
+            ASSERT_EQ(texts.m_arrWebFontRecords.GetCount(), 1u) << c.font;
+            EXPECT_EQ(texts.m_arrWebFontRecords[0], c.record);
+        }
+        else
+        {
+            EXPECT_EQ(texts.m_arrWebFontRecords.GetCount(), 0u) << c.font;
+        }
+    }
+}
+
+TEST(StyleLinks, OneLinkPerFontFromTheConfiguredService)
+{
+    pagedoc::CSettingsRestorer restore;
+    GetAppSettings().m_strWebFontService = "http://127.0.0.1:8080/fonts";
+    CHtmlGenerator generator;
+    pagedoc::SetUpNewPage(generator);
+    generator.m_UsedFonts.Add("Open Sans Bold");
+    generator.m_UsedFonts.Add("Open Sans Light");
+    generator.m_UsedFonts.Add("Open Sans Bold");
+    CPageTexts texts;
+    const wxString links = StyleLinks(generator, texts);
+    EXPECT_TRUE(links.EndsWith(
+        "<link href=\"http://127.0.0.1:8080/fonts/css?family=Open+Sans:700\" rel=\"stylesheet\" type=\"text/css\">\r\n"
+        "<link href=\"http://127.0.0.1:8080/fonts/css?family=Open+Sans:300\" rel=\"stylesheet\" type=\"text/css\">\r\n"
+        "<link href=\"http://127.0.0.1:8080/fonts/css?family=Open+Sans:700\" rel=\"stylesheet\" "
+        "type=\"text/css\">\r\n"))
+        << links;
+    EXPECT_EQ(texts.m_arrWebFontRecords.GetCount(), 3u);
+}
+
+TEST(StyleLinks, FontRewrite)
+{
+    struct SCase
+    {
+        const char* name;
+        const char* text;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        {"two lines, normal", "font-family: \"Open Sans Bold\";\r\n   font-weight: normal;",
+         "font-family: \"Open Sans\";\r\n   font-weight: 700;"},
+        {"two lines, bold", "font-family: \"Open Sans Bold\";\r\n   font-weight: bold;",
+         "font-family: \"Open Sans\";\r\n   font-weight: 700;"},
+        {"two lines, unquoted", "font-family: Open Sans Bold;\r\n   font-weight: normal;",
+         "font-family: Open Sans;\r\n   font-weight: 700;"},
+        {"family alone", "p\r\n{\r\n   font-family: \"Open Sans Bold\";\r\n}\r\n",
+         "p\r\n{\r\n   font-family: \"Open Sans\";\r\n   font-weight: 700;\r\n}\r\n"},
+        {"compact, normal", "style=\"font-family:'Open Sans Bold';font-weight:normal;\"",
+         "style=\"font-family:'Open Sans';font-weight:700;\""},
+        {"compact, bold", "font-family:'Open Sans Bold';font-weight:bold;",
+         "font-family:'Open Sans';font-weight:700;"},
+        {"compact, unquoted", "font-family:Open Sans Bold;font-weight:normal;", "font-family:Open Sans;font-weight:700;"},
+        {"compact family alone", "font-family:'Open Sans Bold';color:red;",
+         "font-family:'Open Sans';font-weight:700;color:red;"},
+        {"other fonts stay", "font-family: \"Open Sans Light\";\r\n   font-weight: normal;",
+         "font-family: \"Open Sans Light\";\r\n   font-weight: normal;"},
+    };
+    for (const SCase& c : cases)
+    {
+        wxString text = c.text;
+        Sections::ApplyFontRewrite(text, "Open Sans Bold", "Open Sans", "700");
+        EXPECT_EQ(text, c.expected) << c.name;
+    }
+}
+
+TEST(StyleLinks, ZIndexNumbering)
+{
+    CHtmlGenerator generator;
+    pagedoc::SetUpNewPage(generator);
+    generator.m_strOutsideHTML2 = "<a style=\"z-index:$Z_INDEX$\"></a><b style=\"z-index:$Z_INDEX$\"></b>"
+                                  "$Z_INDEX$$$Z_INDEX$$";
+    generator.m_strFixedLayout = "<div style=\"z-index:7777\"></div><div style=\"z-index:7777\"></div>";
+    generator.m_strOutsideHTML = "<i style=\"z-index:$Z_INDEX$\"></i>";
+    s_ZIndex = 5;
+    CPageTexts texts;
+    StyleLinks(generator, texts);
+    EXPECT_EQ(generator.m_strOutsideHTML2, "<a style=\"z-index:5\"></a><b style=\"z-index:6\"></b>7$8$");
+    EXPECT_EQ(generator.m_strOutsideHTML, "<i style=\"z-index:9\"></i>");
+    EXPECT_EQ(texts.m_strFixedLayoutHtml, "<div style=\"z-index:10\"></div><div style=\"z-index:10\"></div>");
+    EXPECT_EQ(s_ZIndex, 11);
+
+    // The fixed layout's number is taken even when it has no marker.
+    CHtmlGenerator empty;
+    pagedoc::SetUpNewPage(empty);
+    CPageTexts emptyTexts;
+    StyleLinks(empty, emptyTexts);
+    EXPECT_EQ(s_ZIndex, 12);
+}
+
+TEST(StyleLinks, NumberingWithoutPlaceholders)
+{
+    s_ZIndex = 3;
+    wxString text = "no placeholder $Z_INDEX here";
+    Sections::NumberZIndexPlaceholders(text);
+    EXPECT_EQ(text, "no placeholder $Z_INDEX here");
+    EXPECT_EQ(s_ZIndex, 3);
+}
+
+TEST(StyleLinks, PageStyleBlockWithMovedInlineStylesAndMediaQueries)
+{
+    struct SCase
+    {
+        const char* name;
+        bool breakpoint;
+        bool keepInline;
+        bool optimize;
+        bool extracted;
+    };
+    const SCase cases[] = {
+        {"breakpoints", true, false, false, true},
+        {"breakpoints, inline styles kept", true, true, false, false},
+        {"optimised", false, false, true, true},
+        {"optimised, inline styles kept", true, true, true, true},
+        {"neither", false, false, false, false},
+    };
+    for (const SCase& c : cases)
+    {
+        CHtmlGenerator generator;
+        pagedoc::SetUpNewPage(generator);
+        if (c.breakpoint)
+            generator.m_BreakPoints.Add(CBreakPoint());
+        generator.m_bKeepInlineStyles = c.keepInline;
+        generator.m_bOptimizeInlineStyles = c.optimize;
+        generator.m_strFixedLayout =
+            "<div id=\"bz_A\" style =\"position:absolute;left:1px;background-image:url(http://x.test/a.png);"
+            "content:'x; y';background:url(data:image/png;base64,AA==);;bogus;:x\"></div>";
+        generator.m_strOutsideHTML = "<p style=\"color: red \">x</p>";
+        CPageTexts texts;
+        texts.m_strObjectCss = "#Box1 { color: red; }\r\n";
+        texts.m_strMediaQueryCss = "@media only screen and (max-width: 480px)\r\n{\r\n}\r\n";
+        const wxString links = StyleLinks(generator, texts);
+        wxString expectedCss = "#Box1 { color: red; }\r\n";
+        if (c.extracted)
+        {
+            expectedCss += "#bz_A\r\n{\r\n"
+                           "   position: absolute;\r\n"
+                           "   left: 1px;\r\n"
+                           "   background-image: url(http://x.test/a.png);\r\n"
+                           "   content: 'x; y';\r\n"
+                           "   background: url(data:image/png;base64,AA==);\r\n"
+                           "}\r\n"
+                           "#bz_uid0\r\n{\r\n   color: red;\r\n}\r\n";
+            EXPECT_FALSE(texts.m_strFixedLayoutHtml.Contains("style")) << c.name;
+            EXPECT_FALSE(generator.m_strOutsideHTML.Contains("style")) << c.name;
+        }
+        else
+        {
+            EXPECT_TRUE(texts.m_strFixedLayoutHtml.StartsWith("<div id=\"bz_A\" style=\"position")) << c.name;
+        }
+        expectedCss += "@media only screen and (max-width: 480px)\r\n{\r\n}\r\n";
+        EXPECT_TRUE(links.EndsWith("<style type=\"text/css\">\r\n" + expectedCss + "</style>\r\n"))
+            << c.name << "\n" << links;
+    }
+}
+
+TEST(StyleLinks, ExtractedStylesCannotEndTheStyleElement)
+{
+    CHtmlGenerator generator;
+    pagedoc::SetUpNewPage(generator);
+    generator.m_bOptimizeInlineStyles = true;
+    generator.m_strFixedLayout = "<div id=\"bz_A\" style=\"content:'&lt;/style&gt;&lt;script&gt;'\"></div>";
+    CPageTexts texts;
+    const wxString links = StyleLinks(generator, texts);
+    EXPECT_FALSE(links.Contains("</style><script>")) << links;
+    EXPECT_TRUE(links.Contains("   content: '\\3C /style>\\3C script>';\r\n")) << links;
+}
+
+TEST(StyleLinks, NoStyleBlockWithoutObjectStyles)
+{
+    CHtmlGenerator generator;
+    pagedoc::SetUpNewPage(generator);
+    CPageTexts texts;
+    EXPECT_FALSE(StyleLinks(generator, texts).Contains("<style"));
+}
+
+TEST(StyleLinks, SiteWideStyleSheetNamedAfterTheTitle)
+{
+    struct SCase
+    {
+        const char* title;
+        const char* baseName;
+    };
+    const SCase cases[] = {
+        {"My Site.brs", "My_Site"},
+        {"one.two.brs", "one.two"},
+        {"Plain", "Plain"},
+        {"../../escape/me", ".._."},
+        {"..", "site"},
+    };
+    for (const SCase& c : cases)
+    {
+        testutil::CTempDir out;
+        CHtmlGenerator generator;
+        pagedoc::SetUpNewPage(generator);
+        generator.m_clrLink = wxColour(0, 0, 255);
+        generator.m_clrLinkHover = wxColour(255, 0, 0);
+        generator.m_clrLinkActive = wxColour(255, 0, 0);
+        generator.m_clrLinkVisited = wxColour(128, 0, 128);
+        generator.m_bGlobalStyleSheet = true;
+        generator.m_strSiteTitle = c.title;
+        const wxString css = HyperlinkCssOf(generator);
+        CPageTexts texts;
+        const wxString links = StyleLinks(generator, texts, out.Path());
+        if (css.empty())
+        {
+            // Nothing to share: no site-wide sheet.
+            EXPECT_EQ(links, "</style>\r\n") << c.title;
+            continue;
+        }
+        EXPECT_EQ(links, wxString("</style>\r\n<link href=\"") + c.baseName +
+                             ".css\" rel=\"stylesheet\" type=\"text/css\">\r\n")
+            << c.title;
+        wxString withoutTags = css;
+        for (const char* tag : {"<style type=\"text/css\">\r\n", "<style>\r\n", "</style>\r\n"})
+            withoutTags.Replace(tag, "");
+        EXPECT_EQ(ReadText(out.File(wxString(c.baseName) + ".css")), withoutTags) << c.title;
+        wxArrayString files;
+        wxDir::GetAllFiles(out.Path(), &files);
+        EXPECT_EQ(files.GetCount(), 1u) << c.title;
+    }
+}
