@@ -122,7 +122,9 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     generator.m_bCenterVertically = page.m_bLayoutFlag2;
     generator.m_bUseContainer = page.m_bLayoutFlag3;
     generator.m_szPage = page.m_bAutoPageSize ? page.CalculatePageSize() : page.m_sizePage;
-    generator.m_strCharset = page.m_strCharset;
+    // Page files are written in UTF-8 whatever character set the page names,
+    // so a page that declares one declares UTF-8, and its text reads right.
+    generator.m_strCharset = page.m_strCharset.empty() ? wxString() : wxString("UTF-8");
     generator.m_strLanguage = page.m_strLanguage;
     generator.m_nDirection = page.m_nTextDirection;
     generator.m_bNoImageToolbar = page.m_bImageToolbarOff;

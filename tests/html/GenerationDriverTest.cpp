@@ -232,9 +232,12 @@ TEST(GeneratePage, ShownBreakpointStaysSelected)
     site.Generate();
     EXPECT_EQ(page.m_nCurrentBreakpoint, 0);
     EXPECT_EQ(box->m_rect, wxRect(1, 2, 30, 40));
-    // The page is written in its default layout.
+    // The page is written in its default layout (the wrapper's position moves
+    // into the style block on a page with breakpoints).
     const wxString html = ReadText(Below(site.Folder(), "index.html"));
-    EXPECT_TRUE(html.Contains("left:10px;top:20px;width:100px;height:50px;")) << html;
+    EXPECT_TRUE(html.Contains("#bz_Box1\r\n{\r\n   position: absolute;\r\n   left: 10px;\r\n   top: 20px;\r\n"
+                              "   width: 100px;\r\n   height: 50px;\r\n"))
+        << html;
 }
 
 // ---- Loading a generator ----------------------------------------------------------
@@ -245,6 +248,7 @@ TEST(InitHtmlGenerator, PageValuesAndEventActions)
     CBriselPageItem* item = AddNode(doc, nullptr, "index", 1);
     CBriselPage& page = item->m_Page;
     page.m_strTitle = "Welcome";
+    page.m_strCharset = "ISO-8859-1";
     page.m_nDocType = 3;
     page.m_strFontFamily = "Verdana";
     page.m_nFontSize = 12;
@@ -273,6 +277,8 @@ TEST(InitHtmlGenerator, PageValuesAndEventActions)
     doc.InitHtmlGenerator(&page, generator);
     EXPECT_EQ(s_ZIndex, 0);
     EXPECT_EQ(generator.m_strTitle, "Welcome");
+    // The page file is UTF-8, so that is the character set it declares.
+    EXPECT_EQ(generator.m_strCharset, "UTF-8");
     EXPECT_EQ(generator.m_nDocType, 3);
     EXPECT_EQ(generator.m_strFontFamily, "Verdana");
     EXPECT_EQ(generator.m_nFontSize, 12);

@@ -405,7 +405,7 @@ TEST(SiteGates, ProjectTextsAreEscapedWhereTheyLand)
     CBriselPage& page = item->m_Page;
     page.m_nDocType = 3;
     page.m_strCharset = "UTF-8";
-    page.m_strLanguage = "en\"><script>bad()</script>";
+    page.m_strLanguage = "en";
     page.m_strTitle = "Title </title><script>bad()</script>";
     page.m_strDescription = "say \"hi\" <b>";
     page.m_strKeywords = "a\"b";
@@ -423,4 +423,9 @@ TEST(SiteGates, ProjectTextsAreEscapedWhereTheyLand)
     const CValidation validation = ValidateHtml(dir.Path(), {"index.html"});
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
     EXPECT_TRUE(HtmlIsValid(validation));
+
+    // A language that is no language tag at all still stays inside its attribute.
+    page.m_strLanguage = "en\"><script>bad()</script>";
+    doc.GeneratePage(nullptr, item, false, 0, dir.Path(), false);
+    EXPECT_FALSE(ReadText(dir.File("index.html")).Contains("<script>bad()"));
 }
