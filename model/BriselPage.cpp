@@ -602,11 +602,6 @@ int CBriselPage::GetCurrentBreakpoint(int& orientation)
     return breakpoint.m_nMaxWidth;
 }
 
-void MoveObjectsInBreakPoints(CWebContentPlaceHolder* /*placeholder*/, CArrayBreakPoint& /*breakpoints*/)
-{
-    // TODO(master): make room for the page's content in the placeholder
-}
-
 // ---- Inspector rows, page HTML and size, templates, replace -------------------------
 
 void CBriselPage::PopulatePropertyGrid(wxPropertyGridPage* /*page*/)
