@@ -2,6 +2,7 @@
 
 #include <wx/log.h>
 #include <wx/math.h>
+#include <wx/mstream.h>
 
 #include <algorithm>
 #include <cstring>
@@ -281,7 +282,7 @@ bool wxSerialize::IsOk() const
     if (m_errorCode != 0)
         return false;
     if (m_writeMode)
-        return const_cast<wxSerialize*>(this)->Flush();
+        return m_odstr && m_odstr->IsOk();
     // Reading ahead may have met the stream's end before the archive did;
     // a real shortage is recorded as an error when a read comes up short.
     return m_idstr && (m_readAhead || m_idstr->IsOk());

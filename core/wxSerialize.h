@@ -4,10 +4,10 @@
 // nothing afterwards; callers test IsOk() once at the end of their Serialize.
 //
 // For speed the archive buffers: a storing archive hands its bytes to the
-// stream when IsOk() or Flush() is called and when it is destroyed; a loading
-// archive reads ahead from seekable streams and puts the stream back right
-// after its last item when it is destroyed. Use the stream directly only
-// after the archive is gone (or, when storing, after IsOk()/Flush()).
+// stream when Flush() is called and when it is destroyed; a loading archive reads ahead from seekable
+// streams and puts the stream back right after its last item when it is
+// destroyed. Use the stream directly only after the archive is gone (or,
+// when storing, after Flush()).
 #pragma once
 
 #include <wx/arrstr.h>
@@ -75,7 +75,8 @@ public:
     wxSerialize& operator=(const wxSerialize&) = delete;
 
     bool IsOk() const;
-    // Storing: hands the buffered bytes to the stream; false after an error.
+    // Storing: hands the buffered bytes to the stream; false after an error
+    // (also one met while handing them over).
     bool Flush();
     bool IsStoring() const { return m_writeMode; }
     int GetErrorCode() const { return m_errorCode; }

@@ -73,4 +73,10 @@ public:
 
     // Restarts the auto-backup timer.
     virtual void StartBackupTimer() {}
+
+    // The document and the current page item of the active view, or null
+    // while the main window has no canvas or no view. The colour rows, the
+    // colour palette and the link row work on these.
+    virtual CBriselDoc* GetActiveDocument() { return nullptr; }
+    virtual CBriselPageItem* GetActivePageItem() { return nullptr; }
 };

@@ -1,0 +1,5 @@
+#include "objects/FieldValidation.h"
+
+CFieldValidation::CFieldValidation() = default;
+
+CFieldValidation::~CFieldValidation() = default;

@@ -1,0 +1,113 @@
+// wxRichTextHTMLExHandler: writes the rich-text buffer of a text object as
+// the HTML that the published page shows inside the object's wrapper. It can
+// save and cannot load, and it is not put in the toolkit's list of handlers:
+// the text object makes one for each production of its HTML, sets it up,
+// saves its buffer through it into a string and destroys it.
+//
+// Layout modes:
+//   0  one block per paragraph; the browser lays the text out
+//   1  one absolutely positioned block of class "optimize" per laid-out line,
+//      at the top and with the height the buffer's own layout gave it (the
+//      text object's style sheet supplies left and width)
+//   2  as 0, and the outer block and every run whose font size changes carry
+//      a line height in pixels taken from the layout
+//
+// The output: an outer block with the reference font, then per paragraph
+// (or line) a list item, an indent table or a div, each run wrapped in the
+// tags that say how it differs from the reference formatting: a named-style
+// class or heading, or a style span with family, size and colours, then
+// strong, em, u, strike, sup or sub, and the link. Lines end in a single
+// line feed. User texts (run text, link address, target and class, style
+// names, font families) are escaped for the place they land in.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/richtext/richtextbuffer.h>
+
+#include <vector>
+
+class wxTextOutputStream;
+class CBriselDoc;
+class CStyle;
+
+class wxRichTextHTMLExHandler : public wxRichTextFileHandler
+{
+    wxDECLARE_DYNAMIC_CLASS(wxRichTextHTMLExHandler);
+
+public:
+    explicit wxRichTextHTMLExHandler(const wxString& name = "HTML", const wxString& ext = "html",
+                                     int type = wxRICHTEXT_TYPE_HTML);
+
+    bool CanHandle(const wxString& fileName) const override; // "html" or "htm", any case
+    bool CanSave() const override { return true; }
+    bool CanLoad() const override { return false; }
+
+    // Writes the whole buffer as HTML; always true.
+    bool DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream& stream) override;
+    // The writer reads no HTML: false.
+    bool DoLoadFile(wxRichTextBuffer* buffer, wxInputStream& stream) override;
+
+    // Removes the temporary images a save made (this writer makes none).
+    bool DeleteTemporaryImages();
+
+    // ---- Steps of a save ----------------------------------------------------
+
+    // The opening of a font block, or nothing when style has no font attributes.
+    void OutputFont(const wxRichTextLine* line, const wxRichTextAttr& style, wxTextOutputStream& str);
+    void BeginParagraphFormatting(wxRichTextParagraph* paragraph, const wxRichTextAttr& style,
+                                  wxTextOutputStream& str);
+    void EndParagraphFormatting(const wxRichTextAttr& style, wxTextOutputStream& str);
+    void BeginLineFormatting(wxRichTextParagraph* paragraph, const wxRichTextLine* line, const wxRichTextAttr& style,
+                             wxTextOutputStream& str);
+    void EndLineFormatting(const wxRichTextAttr& style, wxTextOutputStream& str);
+    // The opening and closing tags of one run (paragraph is not used).
+    void BeginCharacterFormatting(const wxRichTextLine* line, const wxRichTextAttr& currentStyle,
+                                  const wxRichTextAttr& runStyle, const wxRichTextAttr& paragraphStyle,
+                                  wxTextOutputStream& str);
+    void EndCharacterFormatting(const wxRichTextAttr& currentStyle, const wxRichTextAttr& runStyle,
+                                const wxRichTextAttr& paragraphStyle, wxTextOutputStream& str);
+    // Closes the open lists whose indent is greater than indent (-1: all).
+    void CloseLists(int indent, wxTextOutputStream& str);
+    // The start tag of the list a paragraph opens; 1 unordered, 0 ordered.
+    int TypeOfList(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, wxString& tag);
+    // "left", "center", "right" or "justify".
+    wxString GetAlignment(const wxRichTextAttr& style);
+    // One "&nbsp;" per started 20 tenths of a millimetre.
+    wxString SymbolicIndent(int tenthsMM);
+    // The named style of that name, else of that selector (ignoring case).
+    CStyle* FindStyle(const wxString& name);
+
+    // ---- Settings, set by the caller before each save -----------------------
+
+    CBriselDoc* m_pDoc = nullptr; // the project whose named styles runs name
+    int m_nMode = 0;              // layout mode 0, 1 or 2
+    bool m_bDefragment = false;   // the first text run's formatting is the reference
+    int m_nPaddingLeft = 0;       // only the top is used: added to every line's top
+    int m_nPaddingTop = 0;
+    int m_nPaddingRight = 0;
+    int m_nPaddingBottom = 0;
+    int m_nDefaultAlignment = 1;  // the object's: 1 left, 2 center, 3 right, 4 justify
+
+private:
+    // One text run, or the part of it on one line.
+    void WriteRun(wxRichTextParagraph* paragraph, wxRichTextPlainText* run, const wxString& text,
+                  const wxRichTextLine* line, const wxRichTextAttr& currentStyle,
+                  const wxRichTextAttr& paragraphStyle, wxTextOutputStream& str);
+    // Steps shared by paragraphs and lines.
+    void BeginListItem(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, wxTextOutputStream& str);
+    void BeginIndentTable(wxRichTextParagraph* paragraph, const wxRichTextLine* line, const wxRichTextAttr& style,
+                          wxTextOutputStream& str);
+    void EndBlock(const wxRichTextAttr& style, wxTextOutputStream& str);
+    int SumOfListTops() const;
+    int TenthsMMToPixels(wxRichTextParagraph* paragraph, int tenthsMM);
+
+    // Working state of one save.
+    wxRichTextBuffer* m_pBuffer = nullptr;
+    std::vector<int> m_arrListIndents; // tenths of a millimetre, outermost first
+    std::vector<int> m_arrListKinds;   // 1 unordered, 0 ordered
+    std::vector<int> m_arrListTops;    // pixels, relative to the enclosing list
+    bool m_bStyleSpan = false;
+    bool m_bIndentTable = false;
+    int m_nOpenListItems = 0;
+    wxArrayString m_arrTemporaryImageLocations;
+};

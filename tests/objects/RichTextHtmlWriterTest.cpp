@@ -1,0 +1,489 @@
+// The HTML that the rich-text writer makes of a text: blocks of paragraphs
+// and lines, alignment, indents and lists, the tags of character formatting,
+// named styles and links, and the escaping of what comes from the project.
+#include "common/TestHelpers.h"
+#include "model/BriselDoc.h"
+#include "model/Style.h"
+#include "objects/RichTextHTMLExHandler.h"
+#include "tests/objects/RichTextTestBuffers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dcmemory.h>
+#include <wx/ffile.h>
+#include <wx/sstream.h>
+
+#include <vector>
+
+using namespace richtexttest;
+
+namespace
+{
+const wxString kOuter = "<div style=\"font-family:Arial;font-size:13px;color:#000000;\">\n";
+const wxString kEnd = "</div>\n";
+
+struct CWriterSettings
+{
+    int mode = 0;
+    bool defragment = false;
+    int paddingTop = 0;
+    int alignment = 1;
+    CBriselDoc* doc = nullptr;
+};
+
+wxString Write(wxRichTextBuffer& buffer, const CWriterSettings& settings = CWriterSettings())
+{
+    wxRichTextHTMLExHandler writer;
+    writer.SetFlags(wxRICHTEXT_HANDLER_NO_HEADER_FOOTER);
+    writer.m_pDoc = settings.doc;
+    writer.m_nMode = settings.mode;
+    writer.m_bDefragment = settings.defragment;
+    writer.m_nPaddingTop = settings.paddingTop;
+    writer.m_nDefaultAlignment = settings.alignment;
+    wxString html;
+    {
+        wxStringOutputStream out(&html, wxConvUTF8);
+        EXPECT_TRUE(writer.SaveFile(&buffer, out));
+    }
+    EXPECT_TRUE(writer.DeleteTemporaryImages());
+    return html;
+}
+
+// Lays the text out at a width, as the text object does before it writes
+// positioned lines.
+void LayOut(wxRichTextBuffer& buffer, int width)
+{
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    wxRichTextDrawingContext context(&buffer);
+    const wxRect area(0, 0, width, 1000);
+    buffer.Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
+}
+
+wxString Golden(const wxString& name)
+{
+    wxFFile file(testutil::FixturePath("richtext/" + name), "rb");
+    wxString text;
+    EXPECT_TRUE(file.IsOpened() && file.ReadAll(&text, wxConvUTF8)) << name;
+    return text;
+}
+
+// A body of one left-aligned paragraph in the outer block.
+wxString InOuter(const wxString& paragraph)
+{
+    return kOuter + "<div>" + paragraph + "</div>\n" + kEnd;
+}
+
+int CountOf(const wxString& text, const wxString& part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); at != wxString::npos; at = text.find(part, at + part.length()))
+        ++count;
+    return count;
+}
+} // namespace
+
+// ---- Document, paragraphs and alignment -----------------------------------------
+
+TEST(RichTextHtmlWriter, EmptyTextIsTheOuterBlockAlone)
+{
+    wxRichTextBuffer buffer;
+    CBufferBuilder build(buffer);
+    EXPECT_EQ(Write(buffer), kOuter + kEnd);
+}
+
+TEST(RichTextHtmlWriter, ReferenceWithoutFontWritesNoOuterBlock)
+{
+    wxRichTextBuffer buffer;
+    wxRichTextAttr colourOnly;
+    colourOnly.SetTextColour(*wxRED);
+    CBufferBuilder(buffer, colourOnly).Text("a").Paragraph({{"b", Font("Arial", 10, *wxRED)}});
+    EXPECT_EQ(Write(buffer), "\n<div>a</div>\n<div><span style=\"font-family:Arial;\">b</span></div>\n");
+}
+
+TEST(RichTextHtmlWriter, ParagraphWithoutTextIsALineBreakAndPictureParagraphIsEmpty)
+{
+    wxRichTextBuffer buffer;
+    CBufferBuilder(buffer).Paragraph({{"", wxRichTextAttr()}}).Picture();
+    EXPECT_EQ(Write(buffer), kOuter + "<div><br></div>\n<div></div>\n" + kEnd);
+}
+
+TEST(RichTextHtmlWriter, ParagraphAlignmentAgainstTheObjectsAlignment)
+{
+    struct SCase
+    {
+        wxTextAttrAlignment paragraph;
+        int object;
+        const char* opening;
+    };
+    const SCase cases[] = {
+        {wxTEXT_ALIGNMENT_LEFT, 1, "<div>"},
+        {wxTEXT_ALIGNMENT_CENTRE, 1, "<div style=\"text-align:center\">"},
+        {wxTEXT_ALIGNMENT_RIGHT, 2, "<div style=\"text-align:right\">"},
+        {wxTEXT_ALIGNMENT_JUSTIFIED, 1, "<div align=\"justify\">"},
+        {wxTEXT_ALIGNMENT_JUSTIFIED, 4, "<div>"},
+        {wxTEXT_ALIGNMENT_CENTRE, 2, "<div>"},
+        // Compared as stored: "default" is not the object's left.
+        {wxTEXT_ALIGNMENT_DEFAULT, 1, "<div style=\"text-align:left\">"},
+    };
+    for (const SCase& c : cases)
+    {
+        wxRichTextBuffer buffer;
+        CBufferBuilder(buffer).Text("x", Aligned(c.paragraph));
+        CWriterSettings settings;
+        settings.alignment = c.object;
+        EXPECT_EQ(Write(buffer, settings), kOuter + c.opening + "x</div>\n" + kEnd)
+            << "paragraph " << c.paragraph << ", object " << c.object;
+    }
+}
+
+TEST(RichTextHtmlWriter, TextIsEscapedWithApostrophesKept)
+{
+    struct SCase
+    {
+        wxString text;
+        wxString html;
+    };
+    const SCase cases[] = {
+        {"Tom's <b> & co", "Tom's &lt;b&gt; &amp; co"},
+        {"a  b", "a&nbsp; b"},
+        {wxString("one") + wxRichTextLineBreakChar + "two", "one<br>two"},
+        {wxString::FromUTF8("caf\xC3\xA9 \xE2\x82\xAC"), "caf&eacute; &euro;"},
+        {"\"quoted\"", "&quot;quoted&quot;"},
+    };
+    for (const SCase& c : cases)
+    {
+        wxRichTextBuffer buffer;
+        CBufferBuilder(buffer).Text(c.text);
+        EXPECT_EQ(Write(buffer), InOuter(c.html)) << c.text;
+    }
+}
+
+TEST(RichTextHtmlWriter, CapitalsEffectWritesUpperCase)
+{
+    wxRichTextBuffer buffer;
+    CBufferBuilder(buffer).Paragraph({{"Shout", Effects(wxTEXT_ATTR_EFFECT_CAPITALS)}});
+    EXPECT_EQ(Write(buffer), InOuter("SHOUT"));
+}
+
+// ---- Indents and lists --------------------------------------------------------------
+
+TEST(RichTextHtmlWriter, NestedListsOpenAndCloseByIndent)
+{
+    wxRichTextBuffer buffer;
+    CBufferBuilder(buffer)
+        .Text("one", Bullet(100))
+        .Text("two", Bullet(200))
+        .Text("three", Bullet(100))
+        .Text("after");
+    EXPECT_EQ(Write(buffer), Golden("nested-lists.html"));
+}
+
+TEST(RichTextHtmlWriter, BulletStylesChooseTheKindOfList)
+{
+    struct SCase
+    {
+        int bullets;
+        const char* start;
+        const char* end;
+    };
+    const SCase cases[] = {
+        {wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD, "<ol style=\"margin-left:38px;\" type=\"1\">",
+         "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_ARABIC, "<ul style=\"margin-left:38px;\">", "</ul>"},
+        {wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER, "<ol style=\"margin-left:38px;\" type=\"A\">", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER | wxTEXT_ATTR_BULLET_STYLE_PERIOD,
+         "<ol style=\"margin-left:38px;\" type=\"a\">", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER, "<ol style=\"margin-left:38px;\" type=\"I\">", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER, "<ol style=\"margin-left:38px;\" type=\"i\">", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_SYMBOL, "<ul style=\"margin-left:38px;\">", "</ul>"},
+    };
+    for (const SCase& c : cases)
+    {
+        wxRichTextBuffer buffer;
+        CBufferBuilder(buffer).Text("item", Bullet(100, c.bullets));
+        EXPECT_EQ(Write(buffer), kOuter + c.start + "\n   <li>item</li>\n" + c.end + "\n" + kEnd) << c.bullets;
+    }
+}
+
+TEST(RichTextHtmlWriter, IndentedParagraphIsAnIndentTableWithSymbolicIndent)
+{
+    wxRichTextBuffer buffer;
+    CBufferBuilder(buffer).Text("hanging", Indented(100, -50)).Text("plain indent", Indented(100, 0));
+    EXPECT_EQ(Write(buffer), Golden("indent-table.html"));
+}
+
+TEST(RichTextHtmlWriter, SymbolicIndentCountsStartedSteps)
+{
+    wxRichTextHTMLExHandler writer;
+    EXPECT_EQ(writer.SymbolicIndent(0), "");
+    EXPECT_EQ(writer.SymbolicIndent(-5), "");
+    EXPECT_EQ(writer.SymbolicIndent(1), "&nbsp;");
+    EXPECT_EQ(writer.SymbolicIndent(20), "&nbsp;");
+    EXPECT_EQ(writer.SymbolicIndent(21), "&nbsp;&nbsp;");
+    EXPECT_EQ(writer.SymbolicIndent(50), "&nbsp;&nbsp;&nbsp;");
+}
+
+// ---- Character formatting ----------------------------------------------------------------
+
+TEST(RichTextHtmlWriter, RunsDifferingFromTheReferenceGetStyleSpansAndEmphasis)
+{
+    struct SCase
+    {
+        const char* what;
+        wxRichTextAttr run;
+        wxString html;
+    };
+    const SCase cases[] = {
+        {"same as reference", Font(), "x"},
+        {"colour only", Font("Arial", 10, *wxRED), "<span style=\"color:#FF0000;\">x</span>"},
+        {"size", Font("Arial", 12), "<span style=\"font-size:16px;\">x</span>"},
+        {"face with a blank", Font("Times New Roman"), "<span style=\"font-family:'Times New Roman';\">x</span>"},
+        {"background", Font() + [] {
+             wxRichTextAttr a;
+             a.SetBackgroundColour(wxColour(1, 2, 255));
+             return a;
+         }(),
+         "<span style=\"background-color:#0102FF;\">x</span>"},
+        {"bold italic underlined", Bold() + Italic() + Underlined(), "<strong><em><u>x</u></em></strong>"},
+        {"strikethrough", Effects(wxTEXT_ATTR_EFFECT_STRIKETHROUGH), "<strike>x</strike>"},
+        {"superscript", Effects(wxTEXT_ATTR_EFFECT_SUPERSCRIPT), "<sup>x</sup>"},
+        {"subscript", Effects(wxTEXT_ATTR_EFFECT_SUBSCRIPT), "<sub>x</sub>"},
+        {"strikethrough and superscript", Effects(wxTEXT_ATTR_EFFECT_STRIKETHROUGH | wxTEXT_ATTR_EFFECT_SUPERSCRIPT),
+         "x"},
+        {"size, colour and bold", Font("Arial", 8, *wxBLUE) + Bold(),
+         "<span style=\"font-size:11px;color:#0000FF;\"><strong>x</strong></span>"},
+        {"link", Link(CRichTextLink("http://example.com/")), "<a href=\"http://example.com/\">x</a>"},
+        {"underlined link", Underlined() + Link(CRichTextLink("http://example.com/")),
+         "<a href=\"http://example.com/\">x</a>"},
+        {"link with target and class", Link(CRichTextLink("page.html", "_blank", "A title", "nav", "<b>")),
+         "<a href=\"page.html\" target=\"_blank\" class=\"nav\">x</a>"},
+        {"link with class only", Link(CRichTextLink("page.html", "", "", "nav")),
+         "<a href=\"page.html\" class=\"nav\">x</a>"},
+        {"superscript link", Effects(wxTEXT_ATTR_EFFECT_SUPERSCRIPT) + Link(CRichTextLink("a.html")),
+         "<sup><a href=\"a.html\">x</a></sup>"},
+    };
+    for (const SCase& c : cases)
+    {
+        wxRichTextBuffer buffer;
+        CBufferBuilder(buffer).Paragraph({{"x", c.run}});
+        EXPECT_EQ(Write(buffer), InOuter(c.html)) << c.what;
+    }
+}
+
+TEST(RichTextHtmlWriter, LinkValuesCannotLeaveTheirAttributes)
+{
+    wxRichTextBuffer buffer;
+    CBufferBuilder(buffer).Paragraph(
+        {{"x", Link(CRichTextLink("http://a/?q=\"><script>alert(1)</script>&x=1", "_blank\" onclick=\"evil()",
+                                  "", "c\"><i"))}});
+    EXPECT_EQ(Write(buffer),
+              InOuter("<a href=\"http://a/?q=&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;&amp;x=1\" "
+                      "target=\"_blank&quot; onclick=&quot;evil()\" class=\"c&quot;&gt;&lt;i\">x</a>"));
+}
+
+TEST(RichTextHtmlWriter, NamedStylesAreClassesOrHeadingsWithOnlyTheMissingEmphasis)
+{
+    CBriselDoc doc;
+    doc.m_arrStyles.DoEmpty();
+    CStyle* strong = new CStyle;
+    strong->m_strName = "Strong";
+    strong->m_strBold = "True";
+    doc.m_arrStyles.Add(strong);
+    CStyle* plain = new CStyle;
+    plain->m_strName = "plain";
+    plain->m_strBold = "false";
+    plain->m_strUnderline = "";
+    doc.m_arrStyles.Add(plain);
+    CStyle* bySelector = new CStyle;
+    bySelector->m_strName = "Other";
+    bySelector->m_strSelector = "h3";
+    bySelector->m_strItalic = "true";
+    doc.m_arrStyles.Add(bySelector);
+
+    struct SCase
+    {
+        const char* what;
+        wxRichTextAttr run;
+        wxString html;
+    };
+    const SCase cases[] = {
+        {"heading", Named("h2"), "<h2>x</h2>"},
+        {"heading names are case-sensitive", Named("H2"), "<span class=\"H2\">x</span>"},
+        {"bold given by the style", Named("Strong") + Bold(), "<span class=\"Strong\">x</span>"},
+        {"style name ignores case", Named("strong") + Bold(), "<span class=\"strong\">x</span>"},
+        {"bold not given by the style", Named("plain") + Bold() + Italic(),
+         "<span class=\"plain\"><strong><em>x</em></strong></span>"},
+        {"underlined link in a style without underline", Named("plain") + Underlined() + Link(CRichTextLink("a.html")),
+         "<span class=\"plain\"><u><a href=\"a.html\">x</a></u></span>"},
+        {"found by its selector", Named("h3") + Italic() + Bold(), "<h3><strong>x</strong></h3>"},
+        {"unknown style: no emphasis", Named("missing") + Bold(), "<span class=\"missing\">x</span>"},
+        {"style name cannot leave the attribute", Named("a\"b<c"), "<span class=\"a&quot;b&lt;c\">x</span>"},
+    };
+    for (const SCase& c : cases)
+    {
+        wxRichTextBuffer buffer;
+        CBufferBuilder(buffer).Paragraph({{"x", c.run}});
+        CWriterSettings settings;
+        settings.doc = &doc;
+        EXPECT_EQ(Write(buffer, settings), InOuter(c.html)) << c.what;
+    }
+}
+
+TEST(RichTextHtmlWriter, FindStyleLooksAtNameThenSelectorOfEachStyleInOrder)
+{
+    CBriselDoc doc;
+    doc.m_arrStyles.DoEmpty();
+    wxRichTextHTMLExHandler writer;
+    EXPECT_EQ(writer.FindStyle("a"), nullptr); // no document
+    writer.m_pDoc = &doc;
+    CStyle* first = new CStyle;
+    first->m_strName = "first";
+    first->m_strSelector = "Target";
+    doc.m_arrStyles.Add(first);
+    CStyle* second = new CStyle;
+    second->m_strName = "target";
+    doc.m_arrStyles.Add(second);
+    EXPECT_EQ(writer.FindStyle("TARGET"), &doc.m_arrStyles[0]);
+    EXPECT_EQ(writer.FindStyle("First"), &doc.m_arrStyles[0]);
+    EXPECT_EQ(writer.FindStyle("none"), nullptr);
+}
+
+TEST(RichTextHtmlWriter, MixedTextMatchesTheGoldenFile)
+{
+    wxRichTextBuffer buffer;
+    CBufferBuilder(buffer)
+        .Paragraph({{"Welcome to ", Font()},
+                    {"our", Font() + Bold()},
+                    {" site", Font("Arial", 14, wxColour(0x33, 0x66, 0x99))}},
+                   Aligned(wxTEXT_ALIGNMENT_CENTRE))
+        .Paragraph({{"Read the ", Font()},
+                    {"news", Font() + Link(CRichTextLink("news.html", "_self", "", "menu"))},
+                    {" & more.", Font() + Italic()}})
+        .Paragraph({{"", Font()}})
+        .Text("first", Bullet(100, wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD))
+        .Text("second", Bullet(100, wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD));
+    EXPECT_EQ(Write(buffer), Golden("mixed-text.html"));
+}
+
+// ---- Defragment -------------------------------------------------------------------------
+
+TEST(RichTextHtmlWriter, DefragmentTakesTheFirstRunAsReference)
+{
+    wxRichTextBuffer buffer;
+    const wxRichTextAttr verdana = Font("Verdana", 12, *wxBLUE);
+    CBufferBuilder(buffer).Paragraph({{"", Font()}, {"first", verdana}, {" second", verdana}, {" other", Font()}});
+    CWriterSettings settings;
+    settings.defragment = true;
+    EXPECT_EQ(Write(buffer, settings),
+              "<div style=\"font-family:Verdana;font-size:16px;color:#0000FF;\">\n"
+              "<div>first second<span style=\"font-family:Arial;font-size:13px;color:#000000;\"> other</span></div>\n"
+              "</div>\n");
+    // Without it the basic style is the reference.
+    EXPECT_EQ(Write(buffer), InOuter("<span style=\"font-family:Verdana;font-size:16px;color:#0000FF;\">first</span>"
+                                     "<span style=\"font-family:Verdana;font-size:16px;color:#0000FF;\"> second</span>"
+                                     " other"));
+}
+
+// ---- Positioned lines and line heights ---------------------------------------------------
+
+TEST(RichTextHtmlWriter, OptimizedModeWritesOnePositionedBlockPerLaidOutLine)
+{
+    wxRichTextBuffer buffer;
+    CBufferBuilder(buffer)
+        .Paragraph({{"alpha beta gamma ", Font()}, {"delta epsilon zeta eta theta", Font() + Bold()}})
+        .Text("short");
+    LayOut(buffer, 90);
+
+    std::vector<wxString> expected;
+    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        for (const wxRichTextLine* line : paragraph->GetLines())
+            expected.push_back(wxString::Format("<div class=\"optimize\" style=\"top:%dpx;height:%dpx;\">",
+                                                paragraph->GetPosition().y + line->GetPosition().y + 7,
+                                                line->GetSize().y));
+    }
+    ASSERT_GE(expected.size(), 4u) << "the first paragraph wraps onto three lines or more";
+
+    CWriterSettings settings;
+    settings.mode = 1;
+    settings.paddingTop = 7;
+    const wxString html = Write(buffer, settings);
+    EXPECT_EQ(CountOf(html, "class=\"optimize\""), static_cast<int>(expected.size())) << html;
+    size_t position = 0;
+    for (const wxString& block : expected)
+    {
+        position = html.find(block, position);
+        ASSERT_NE(position, wxString::npos) << block << "\n" << html;
+    }
+    // Each word is written once, the bold run split over the lines it spans.
+    for (const wxString word : {"alpha", "delta", "theta", "short"})
+        EXPECT_EQ(CountOf(html, word), 1) << word;
+    EXPECT_GE(CountOf(html, "<strong>"), 2) << html;
+}
+
+TEST(RichTextHtmlWriter, OptimizedModeMakesEveryLineOfAListParagraphAnItem)
+{
+    wxRichTextBuffer buffer;
+    CBufferBuilder(buffer).Text("one two three four five six seven eight nine ten", Bullet(100));
+    LayOut(buffer, 80);
+    wxRichTextParagraph* paragraph = wxDynamicCast(buffer.GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+    const int lines = static_cast<int>(paragraph->GetLines().size());
+    ASSERT_GE(lines, 2);
+
+    CWriterSettings settings;
+    settings.mode = 1;
+    const wxString html = Write(buffer, settings);
+    EXPECT_EQ(CountOf(html, "<li>"), lines) << html;
+    EXPECT_EQ(CountOf(html, "</li>"), lines) << html;
+    EXPECT_NE(html.find(wxString::Format("<ul style=\"margin-left:38px;position:absolute;left:0px;top:%dpx;height:%dpx;\">",
+                                         paragraph->GetPosition().y, paragraph->GetCachedSize().y)),
+              wxString::npos)
+        << html;
+}
+
+TEST(RichTextHtmlWriter, LineHeightModeWritesTheLineHeightWhereTheSizeChanges)
+{
+    wxRichTextBuffer buffer;
+    CBufferBuilder(buffer).Paragraph({{"small ", Font()}, {"big", Font("Arial", 20)}});
+    LayOut(buffer, 400);
+    wxRichTextParagraph* paragraph = wxDynamicCast(buffer.GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+    const int height = paragraph->GetLines()[0]->GetSize().y;
+    ASSERT_GT(height, 0);
+
+    CWriterSettings settings;
+    settings.mode = 2;
+    const wxString lineHeight = wxString::Format("line-height:%dpx;", height);
+    EXPECT_EQ(Write(buffer, settings),
+              "<div style=\"font-family:Arial;font-size:13px;" + lineHeight + "color:#000000;\">\n<div>small " +
+                  "<span style=\"font-size:27px;" + lineHeight + "\">big</span></div>\n</div>\n");
+    // Without a layout there is no line to take a height from.
+    wxRichTextBuffer plain;
+    CBufferBuilder(plain).Paragraph({{"small ", Font()}, {"big", Font("Arial", 20)}});
+    EXPECT_EQ(Write(plain, settings), InOuter("small <span style=\"font-size:27px;\">big</span>"));
+}
+
+// ---- The handler ----------------------------------------------------------------------------
+
+TEST(RichTextHtmlWriter, SavesHtmlFilesOnlyAndReadsNothing)
+{
+    wxRichTextHTMLExHandler writer;
+    EXPECT_EQ(writer.GetName(), "HTML");
+    EXPECT_EQ(writer.GetExtension(), "html");
+    EXPECT_EQ(writer.GetType(), wxRICHTEXT_TYPE_HTML);
+    EXPECT_TRUE(writer.CanHandle("page.HTM"));
+    EXPECT_TRUE(writer.CanHandle("page.html"));
+    EXPECT_FALSE(writer.CanHandle("notes.txt"));
+    EXPECT_TRUE(writer.CanSave());
+    EXPECT_FALSE(writer.CanLoad());
+    wxRichTextBuffer buffer;
+    wxStringInputStream in("<div>x</div>");
+    EXPECT_FALSE(writer.LoadFile(&buffer, in));
+    // Made by class name, as the toolkit's run-time information makes handlers.
+    wxObject* made = wxCreateDynamicObject("wxRichTextHTMLExHandler");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(static_cast<wxRichTextHTMLExHandler*>(made)->GetExtension(), "html");
+    delete made;
+}

@@ -1,0 +1,1106 @@
+// The rich text object: its defaults and new text, the links of its runs
+// through the rich-text XML, its record at every file-format version, copies,
+// drawing geometry, and what it publishes: CSS, HTML, the rendered picture
+// and the files its links name.
+#include "common/ArchiveTestHelpers.h"
+#include "common/TestHelpers.h"
+#include "core/AtomicFileWriter.h"
+#include "core/ColorHelpers.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/RichTextXmlHandler.h"
+#include "objects/WebText.h"
+#include "tests/objects/RichTextTestBuffers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dcmemory.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace richtexttest;
+
+namespace
+{
+// A document with one page ("index") that text objects are put on.
+struct CTextPage
+{
+    CTextPage()
+    {
+        item.m_strName = "index";
+        item.m_Page.m_pDoc = &doc;
+        item.m_Page.m_pPageItem = &item;
+        item.m_Page.m_strName = "index";
+    }
+
+    CWebText* Add(const wxRect& rect = wxRect(10, 20, 200, 100))
+    {
+        CWebText* text = new CWebText(rect);
+        doc.Add(&item, text);
+        return text;
+    }
+
+    CBriselDoc doc;
+    CBriselPageItem item;
+};
+
+std::string Utf8(const wxMemoryBuffer& bytes)
+{
+    return std::string(static_cast<const char*>(bytes.GetData()), bytes.GetDataLen());
+}
+
+std::string XmlOf(wxRichTextBuffer& buffer)
+{
+    wxMemoryBuffer bytes;
+    EXPECT_TRUE(CRichTextXmlHandler::SaveBuffer(buffer, bytes));
+    return Utf8(bytes);
+}
+
+bool LoadXml(wxRichTextBuffer& buffer, const std::string& xml)
+{
+    return CRichTextXmlHandler::LoadBuffer(buffer, xml.data(), xml.size());
+}
+
+// The links of the runs of a buffer, in order.
+std::vector<CRichTextLink> LinksOf(wxRichTextBuffer& buffer)
+{
+    std::vector<CRichTextLink> links;
+    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
+             child = child->GetNext())
+        {
+            if (CRichTextLink::HasLink(child->GetData()->GetAttributes()))
+                links.push_back(CRichTextLink::FromAttributes(child->GetData()->GetAttributes()));
+        }
+    }
+    return links;
+}
+
+const CRichTextLink kFullLink("http://example.com/a?b=1&c=\"2\"", "_blank", "Tom's <page>",
+                              "nav link", "data-x=\"1\"\nsecond line");
+
+// The common record of a fresh object as projects of a file-format version
+// hold it (lists empty), so that the text's own items can follow.
+void WriteBaseAsVersion(wxSerialize& ar, CBriselObject& o, int version)
+{
+    ar << o.m_nObjectID << o.m_nContainerID << o.m_nGroupID;
+    ar << o.m_rect.x << o.m_rect.y << o.m_rect.width << o.m_rect.height;
+    SerializeColor(ar, o.m_colFill);
+    ar << o.m_bTransparent << o.m_nHorizontalAlign << o.m_nVerticalAlign;
+    ar << o.m_strAfterTag << o.m_strInsideTag << o.m_strBeforeTag;
+    ar << o.m_bLocked << o.m_strID << o.m_bVisible << o.m_nAngle;
+    ar << 0; // events
+    ar << o.m_bAssetsModified << o.m_bFilesModified;
+    ar << o.m_strStyle << o.m_nBorderStyle << o.m_nReserved << o.m_strTabIndex;
+    ar << o.m_nFillType << o.m_nImageRepeat << o.m_nImageHorizontalPos << o.m_nImageVerticalPos;
+    ar << o.m_bSkipOwnFiles;
+    if (version >= 120)
+    {
+        ar << o.m_strCustomStyle << o.m_nOpacity << o.m_nBorderRadius;
+        ar << o.m_nShadowBlur << o.m_nShadowOffsetX << o.m_nShadowOffsetY;
+        SerializeColor(ar, o.m_colShadow);
+        SerializeColor(ar, o.m_colFill2);
+        ar << o.m_strGradientName << o.m_nGradientStyle << o.m_bColorBehindImage;
+    }
+    if (version >= 188)
+        ar << o.m_nPaddingLeft << o.m_nPaddingTop << o.m_nPaddingRight << o.m_nPaddingBottom;
+    if (version >= 290)
+    {
+        ar << o.m_nMarginLeft << o.m_nMarginTop << o.m_nMarginRight << o.m_nMarginBottom;
+        ar << o.m_bIncludeVisibility;
+        ar << 0 << 0; // transitions, animations
+        ar << o.m_strBackgroundSize;
+    }
+}
+
+// A text record as a project of the version holds it, with a trailer item.
+std::vector<unsigned char> TextRecordAsVersion(CWebText& t, int version)
+{
+    return testutil::StoreWith([&](wxSerialize& ar) {
+        WriteBaseAsVersion(ar, t, version);
+        wxMemoryBuffer xml;
+        CRichTextXmlHandler::SaveBuffer(t.m_Buffer, xml);
+        ar.Write(xml);
+        ar << t.m_strBackgroundImage << t.m_bPublishAsImage << t.m_strUniqueName;
+        SerializeColor(ar, t.m_colReserved);
+        ar << t.m_bReserved << t.m_nOverflow << t.m_nBorderWidth;
+        SerializeColor(ar, t.m_colBorder);
+        if (version >= 110)
+            ar << t.m_nImageType << t.m_bIncludeTextInAlt << t.m_nCompatibility;
+        if (version >= 168)
+            ar << t.m_bDefragment;
+        ar << wxString("end of record");
+    });
+}
+
+int FirstDarkRow(const wxImage& image)
+{
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128 && image.GetBlue(x, y) < 128)
+                return y;
+    return -1;
+}
+
+// The picture as it shows on white: transparent parts white.
+wxImage OnWhite(const wxImage& image)
+{
+    wxImage flat(image.GetWidth(), image.GetHeight());
+    flat.SetRGB(wxRect(0, 0, image.GetWidth(), image.GetHeight()), 255, 255, 255);
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (!image.IsTransparent(x, y, 128))
+                flat.SetRGB(x, y, image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    return flat;
+}
+} // namespace
+
+// ---- Defaults and new text --------------------------------------------------------
+
+TEST(WebText, NewObjectHasTheTextDefaults)
+{
+    CWebText text(wxRect(0, 0, 50, 20));
+    EXPECT_EQ(text.m_nFillType, FillTransparent);
+    EXPECT_EQ(text.m_nBorderStyle, 3);
+    EXPECT_EQ(text.m_nBorderWidth, 0);
+    EXPECT_EQ(text.m_colBorder, wxColour(192, 192, 192));
+    EXPECT_EQ(text.m_nHorizontalAlign, 1);
+    EXPECT_EQ(text.m_nVerticalAlign, 0);
+    EXPECT_EQ(text.m_nOverflow, 1);
+    EXPECT_EQ(text.m_nCompatibility, 0);
+    EXPECT_FALSE(text.m_bDefragment);
+    EXPECT_FALSE(text.m_bPublishAsImage);
+    EXPECT_EQ(text.m_nImageType, CWebText::ImagePNG);
+    EXPECT_EQ(text.m_colReserved, *wxWHITE);
+    EXPECT_TRUE(text.m_bPendingSize);
+    EXPECT_EQ(text.GetName(), "Text");
+    EXPECT_EQ(text.GetImageIndex(), 1);
+    EXPECT_EQ(text.GetHorizontalAlign(), -1);
+    EXPECT_TRUE(text.UseDIV());
+    text.m_bPublishAsImage = true;
+    EXPECT_FALSE(text.UseDIV());
+    EXPECT_EQ(text.GetBkColor(), "");
+    EXPECT_EQ(text.GetBkImage(), "");
+    EXPECT_EQ(text.GetHeaderHTML(), "");
+    // Made by class name, as pages are read.
+    wxObject* made = wxCreateDynamicObject("CWebText");
+    ASSERT_NE(dynamic_cast<CWebText*>(made), nullptr);
+    delete made;
+}
+
+TEST(WebText, InitializeWritesEveryLineAsAParagraphInThePageFont)
+{
+    CTextPage page;
+    page.item.m_Page.m_strFontFamily = "Verdana";
+    page.item.m_Page.m_nFontSize = 12;
+    page.item.m_Page.m_colText = wxColour(10, 20, 30);
+    CWebText* text = page.Add();
+    text->Initialize("Double click to edit", nullptr);
+    EXPECT_EQ(text->m_Buffer.GetChildCount(), 1u);
+    EXPECT_EQ(text->m_Buffer.GetText(), "Double click to edit");
+    wxRichTextAttr style;
+    ASSERT_TRUE(text->m_Buffer.GetStyle(0, style));
+    EXPECT_EQ(style.GetFontFaceName(), "Verdana");
+    EXPECT_EQ(style.GetFontSize(), 12);
+    EXPECT_EQ(style.GetTextColour(), wxColour(10, 20, 30));
+    EXPECT_EQ(text->m_Buffer.GetBasicStyle().GetAlignment(), wxTEXT_ALIGNMENT_LEFT);
+    EXPECT_EQ(text->m_Buffer.GetBasicStyle().GetParagraphSpacingAfter(), 0);
+
+    text->Initialize("a\r\nb\rc\nd", nullptr);
+    EXPECT_EQ(text->m_Buffer.GetChildCount(), 4u);
+    EXPECT_EQ(text->m_Buffer.GetText(), "a\nb\nc\nd");
+}
+
+// ---- Links through the rich-text XML ------------------------------------------------
+
+TEST(WebTextLinks, TheXmlHoldsFiveLinkAttributesAndReadsAllBack)
+{
+    wxRichTextBuffer buffer;
+    CBufferBuilder(buffer).Paragraph({{"go ", Font()}, {"there", Font() + Link(kFullLink)}, {" plain", Font()}});
+    const std::string xml = XmlOf(buffer);
+    EXPECT_NE(xml.find("url=\"http://example.com/a?b=1&amp;c=&quot;2&quot;\" target=\"_blank\" "
+                       "title=\"Tom&apos;s &lt;page&gt;\" class=\"nav link\" "
+                       "html=\"data-x=&quot;1&quot;&#10;second line\">there</text>"),
+              std::string::npos)
+        << xml;
+    EXPECT_EQ(xml.find(wxString(CRichTextLink::Separator).utf8_str().data()), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("&#57344;"), std::string::npos) << xml;
+
+    wxRichTextBuffer loaded;
+    loaded.SetBasicStyle(wxRichTextAttr()); // as the object prepares its buffer
+    ASSERT_TRUE(LoadXml(loaded, xml));
+    ASSERT_EQ(LinksOf(loaded).size(), 1u);
+    EXPECT_TRUE(LinksOf(loaded)[0] == kFullLink);
+    EXPECT_EQ(loaded.GetText(), "go there plain");
+    // Saved again, the text is the same byte for byte.
+    EXPECT_EQ(XmlOf(loaded), xml);
+}
+
+TEST(WebTextLinks, XmlFromOtherWritersLoads)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<richtext version=\"1.0.0.0\" "
+                             "xmlns=\"http://www.wxwidgets.org\">\n  <paragraphlayout>\n    <paragraph>\n      ";
+    const std::string tail = "\n    </paragraph>\n  </paragraphlayout>\n</richtext>\n";
+    struct SCase
+    {
+        const char* what;
+        std::string run;
+        CRichTextLink link;
+    };
+    const SCase cases[] = {
+        {"address alone", "<text url=\"a.html\">x</text>", CRichTextLink("a.html")},
+        {"attributes in another order", "<text html=\"h\" class=\"c\" url=\"a.html\" title=\"t\" target=\"_top\">x</text>",
+         CRichTextLink("a.html", "_top", "t", "c", "h")},
+        {"a stored title is kept", "<text url=\"a.html\" target=\"\" title=\"Title\" class=\"\" html=\"\">x</text>",
+         CRichTextLink("a.html", "", "Title")},
+        {"no link", "<text target=\"_blank\">x</text>", CRichTextLink()},
+    };
+    for (const SCase& c : cases)
+    {
+        wxRichTextBuffer buffer;
+        ASSERT_TRUE(LoadXml(buffer, head + c.run + tail)) << c.what;
+        EXPECT_EQ(buffer.GetText(), "x") << c.what;
+        const std::vector<CRichTextLink> links = LinksOf(buffer);
+        ASSERT_EQ(links.size(), c.link.IsEmpty() ? 0u : 1u) << c.what;
+        if (!links.empty())
+        {
+            EXPECT_TRUE(links[0] == c.link) << c.what << ": " << links[0].Pack();
+        }
+    }
+}
+
+TEST(WebTextLinks, DamagedXmlIsRefusedWithoutCrashing)
+{
+    std::string deep = "<?xml version=\"1.0\"?><richtext>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "<paragraphlayout>";
+    const std::string cases[] = {deep, "", "<richtext><paragraph><text url=\"a", std::string("\0\1\2", 3)};
+    for (const std::string& xml : cases)
+    {
+        wxRichTextBuffer buffer;
+        EXPECT_FALSE(LoadXml(buffer, xml)) << xml.size();
+    }
+}
+
+TEST(WebTextLinks, PackedLinkKeepsItsFieldsAndPlainLinksStayBare)
+{
+    EXPECT_EQ(CRichTextLink("a.html").Pack(), "a.html");
+    EXPECT_EQ(CRichTextLink("", "_blank").Pack(), "");
+    EXPECT_TRUE(CRichTextLink::Unpack(kFullLink.Pack()) == kFullLink);
+    EXPECT_TRUE(CRichTextLink::Unpack("plain.html") == CRichTextLink("plain.html"));
+    // The separator cannot be smuggled into a field.
+    const CRichTextLink odd(wxString("a") + CRichTextLink::Separator + "b", "t");
+    EXPECT_TRUE(CRichTextLink::Unpack(odd.Pack()) == CRichTextLink("ab", "t"));
+    wxRichTextAttr attr;
+    CRichTextLink().ApplyTo(attr);
+    EXPECT_FALSE(attr.HasURL());
+}
+
+TEST(WebTextLinks, LinkRunsAreCountedAndChangedOneByOne)
+{
+    CWebText text;
+    const CRichTextLink link("http://a/", "_blank", "t", "c", "h");
+    CBufferBuilder(text.m_Buffer)
+        .Paragraph({{"plain ", Font()}, {"half ", Font() + Link(link)}, {"bold", Font() + Bold() + Link(link)}})
+        .Paragraph({{"file", Font() + Link(CRichTextLink("file:///tmp/doc.pdf"))}});
+    EXPECT_EQ(text.GetURLCount(), 3);
+    EXPECT_EQ(text.GetURL(1), "http://a/");
+    EXPECT_EQ(text.GetURL(2), "file:///tmp/doc.pdf");
+    EXPECT_EQ(text.GetURL(3), "");
+    EXPECT_EQ(text.GetURL(-1), "");
+    wxString changed = "http://b/";
+    text.SetURL(1, changed);
+    const std::vector<CRichTextLink> links = LinksOf(text.m_Buffer);
+    ASSERT_EQ(links.size(), 3u);
+    EXPECT_TRUE(links[0] == link);
+    EXPECT_TRUE(links[1] == CRichTextLink("http://b/", "_blank", "t", "c", "h"));
+    wxString ignored = "x";
+    text.SetURL(7, ignored);
+    EXPECT_EQ(text.GetURLCount(), 3);
+}
+
+TEST(WebTextLinks, TheEditorsClipboardUsesTheHandlerThatKeepsLinks)
+{
+    wxRichTextFileHandler* handler = wxRichTextBuffer::FindHandler(wxRICHTEXT_TYPE_XML);
+    EXPECT_NE(dynamic_cast<CRichTextXmlHandler*>(handler), nullptr);
+}
+
+TEST(WebTextLinks, LinkFieldsSurviveSaveLoadAndPublish)
+{
+    CTextPage page;
+    CWebText* text = page.Add();
+    CBufferBuilder(text->m_Buffer).Paragraph({{"Read ", Font()}, {"this", Font() + Link(kFullLink)}});
+    const std::vector<unsigned char> bytes = testutil::StoreRecord(*text);
+
+    CWebText loaded;
+    ASSERT_TRUE(testutil::LoadRecord(bytes, loaded));
+    ASSERT_EQ(LinksOf(loaded.m_Buffer).size(), 1u);
+    EXPECT_TRUE(LinksOf(loaded.m_Buffer)[0] == kFullLink);
+    EXPECT_NE(loaded.GetHTMLCode(false).Find("<a href=\"http://example.com/a?b=1&amp;c=&quot;2&quot;\" "
+                                             "target=\"_blank\" class=\"nav link\">this</a>"),
+              wxNOT_FOUND)
+        << loaded.GetHTMLCode(false);
+}
+
+// ---- The record ----------------------------------------------------------------------
+
+TEST(WebTextArchive, WritesEveryItemWhateverTheVersionItWasReadFrom)
+{
+    CWebText text(wxRect(1, 2, 30, 40));
+    CBufferBuilder(text.m_Buffer).Text("x");
+    const std::string baseTypes = testutil::ArchiveItemTypes(testutil::StoreWith([&](wxSerialize& ar) {
+        static_cast<CBriselObject&>(text).CBriselObject::Serialize(ar);
+    }));
+    const std::string types = testutil::ArchiveItemTypes(testutil::StoreRecord(text));
+    ASSERT_EQ(types.substr(0, baseTypes.size()), baseTypes);
+    // text, picture, publish flag, image name, reserved colour and flag,
+    // overflow, border width and colour, image type, alt flag,
+    // compatibility, defragment.
+    EXPECT_EQ(types.substr(baseTypes.size()), "rsbs" + testutil::ColourItems() + "bii" + testutil::ColourItems() + "ibib");
+}
+
+TEST(WebTextArchive, EachFileVersionReadsExactlyItsItems)
+{
+    CWebText stored(wxRect(5, 6, 70, 80));
+    CBufferBuilder(stored.m_Buffer).Paragraph({{"stored ", Font()}, {"text", Font() + Bold()}});
+    stored.m_nHorizontalAlign = 3;
+    stored.m_bPublishAsImage = true;
+    stored.m_strUniqueName = "img0007.gif";
+    stored.m_colReserved = wxColour(1, 2, 3);
+    stored.m_bReserved = true;
+    stored.m_nOverflow = 3;
+    stored.m_nBorderWidth = 4;
+    stored.m_colBorder = wxColour(9, 8, 7);
+    stored.m_nImageType = CWebText::ImageGIF;
+    stored.m_bIncludeTextInAlt = true;
+    stored.m_nCompatibility = 2;
+    stored.m_bDefragment = true;
+
+    struct SCase
+    {
+        int version;
+        bool imageFields; // image type, alt flag, compatibility
+        bool defragment;
+        int alignment;
+    };
+    const SCase cases[] = {{105, false, false, 1}, {109, false, false, 1}, {110, true, false, 1},
+                           {150, true, false, 1},  {167, true, false, 1},  {168, true, true, 1},
+                           {289, true, true, 1},   {290, true, true, 3},   {305, true, true, 3}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "version " << c.version);
+        const std::vector<unsigned char> bytes = TextRecordAsVersion(stored, c.version);
+        CWebText loaded;
+        wxString trailer;
+        ASSERT_TRUE(testutil::LoadWith(bytes, c.version, [&](wxSerialize& ar) {
+            EXPECT_TRUE(loaded.Serialize(ar));
+            ar >> trailer;
+        }));
+        EXPECT_EQ(trailer, "end of record");
+        EXPECT_EQ(loaded.m_Buffer.GetText(), "stored text");
+        EXPECT_EQ(loaded.m_rect, wxRect(5, 6, 70, 80));
+        EXPECT_TRUE(loaded.m_bPublishAsImage);
+        EXPECT_EQ(loaded.m_strUniqueName, "img0007.gif");
+        EXPECT_EQ(loaded.m_colReserved, wxColour(1, 2, 3));
+        EXPECT_TRUE(loaded.m_bReserved);
+        EXPECT_EQ(loaded.m_nOverflow, 3);
+        EXPECT_EQ(loaded.m_nBorderWidth, 4);
+        EXPECT_EQ(loaded.m_colBorder, wxColour(9, 8, 7));
+        EXPECT_TRUE(loaded.m_bPendingSize);
+        EXPECT_EQ(loaded.m_nImageType, c.imageFields ? CWebText::ImageGIF : CWebText::ImagePNG);
+        EXPECT_EQ(loaded.m_bIncludeTextInAlt, c.imageFields);
+        EXPECT_EQ(loaded.m_nCompatibility, c.imageFields ? 2 : 0);
+        EXPECT_EQ(loaded.m_bDefragment, c.defragment);
+        EXPECT_EQ(loaded.m_nHorizontalAlign, c.alignment);
+    }
+    // The newest layout is what the object writes.
+    const std::vector<unsigned char> own = testutil::StoreRecord(stored);
+    EXPECT_EQ(testutil::Hex(own), testutil::Hex(testutil::FirstArchiveItems(TextRecordAsVersion(stored, 305),
+                                                                           testutil::ArchiveItemTypes(own).size())));
+}
+
+TEST(WebTextArchive, ValuesNoVersionWritesAreMendedAndCutRecordsFail)
+{
+    CWebText stored(wxRect(0, 0, 40, 40));
+    CBufferBuilder(stored.m_Buffer).Text("x");
+    stored.m_nImageType = 7;
+    stored.m_nCompatibility = 9;
+    stored.m_nBorderWidth = -5;
+    CWebText loaded;
+    ASSERT_TRUE(testutil::LoadRecord(testutil::StoreRecord(stored), loaded));
+    EXPECT_EQ(loaded.m_nImageType, CWebText::ImagePNG);
+    EXPECT_EQ(loaded.m_nCompatibility, 0);
+    EXPECT_EQ(loaded.m_nBorderWidth, 0);
+
+    const std::vector<unsigned char> bytes = testutil::StoreRecord(stored);
+    const size_t items = testutil::ArchiveItemTypes(bytes).size();
+    wxLogNull quiet; // the archive reports the end of the stream
+    for (size_t keep = 0; keep < items; keep += 3)
+    {
+        CWebText cut;
+        EXPECT_FALSE(testutil::LoadRecord(testutil::FirstArchiveItems(bytes, keep), cut)) << keep;
+    }
+}
+
+// ---- Copies ----------------------------------------------------------------------------
+
+TEST(WebText, CloneCopiesTheTextTheSettingsAndTheIdentity)
+{
+    CTextPage page;
+    CWebText* original = page.Add();
+    CBufferBuilder(original->m_Buffer).Paragraph({{"copied ", Font()}, {"link", Font() + Link(kFullLink)}});
+    original->m_nFillType = FillSolid;
+    original->m_colFill = wxColour(1, 2, 3);
+    original->m_strHtmlText = "<p>cell</p>";
+    original->m_bPublishAsImage = true;
+    original->m_nImageType = CWebText::ImageJPG;
+    original->m_bIncludeTextInAlt = true;
+    original->m_nCompatibility = 1;
+    original->m_colReserved = wxColour(4, 5, 6);
+    original->m_bReserved = true;
+    original->m_nOverflow = 2;
+    original->m_bDefragment = true;
+    original->m_nPaddingLeft = 4;
+    original->m_nPaddingBottom = 9;
+    original->m_nAngle = 30;
+    original->m_nGroupID = 3;
+    original->m_bLocked = true;
+    original->m_strUniqueName = "img0001.jpg";
+
+    for (bool withDocument : {false, true})
+    {
+        SCOPED_TRACE(withDocument ? "with document" : "without document");
+        CWebText* copy = dynamic_cast<CWebText*>(
+            original->Clone(withDocument ? &page.doc : nullptr, withDocument ? &page.item : nullptr));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->m_Buffer.GetText(), "copied link");
+        ASSERT_EQ(LinksOf(copy->m_Buffer).size(), 1u);
+        EXPECT_TRUE(LinksOf(copy->m_Buffer)[0] == kFullLink);
+        EXPECT_EQ(copy->m_rect, original->m_rect);
+        EXPECT_EQ(copy->m_strHtmlText, "<p>cell</p>");
+        EXPECT_TRUE(copy->m_bPublishAsImage);
+        EXPECT_EQ(copy->m_nImageType, CWebText::ImageJPG);
+        EXPECT_TRUE(copy->m_bIncludeTextInAlt);
+        EXPECT_EQ(copy->m_nCompatibility, 1);
+        EXPECT_EQ(copy->m_colReserved, wxColour(4, 5, 6));
+        EXPECT_TRUE(copy->m_bReserved);
+        EXPECT_EQ(copy->m_nOverflow, 2);
+        EXPECT_TRUE(copy->m_bDefragment);
+        EXPECT_EQ(copy->m_nPaddingLeft, 4);
+        EXPECT_EQ(copy->m_nPaddingBottom, 9);
+        EXPECT_EQ(copy->m_nAngle, 30);
+        EXPECT_EQ(copy->m_colFill, wxColour(1, 2, 3));
+        // The rendered picture gets a name of its own at the next output.
+        EXPECT_EQ(copy->m_strUniqueName, "");
+        EXPECT_EQ(copy->m_nObjectID, original->m_nObjectID);
+        EXPECT_EQ(copy->m_strID, original->m_strID);
+        EXPECT_EQ(copy->m_nGroupID, 3);
+        EXPECT_TRUE(copy->m_bLocked);
+        const auto& objects = page.item.m_Page.m_arrObjects;
+        const bool onPage = std::find(objects.begin(), objects.end(), copy) != objects.end();
+        EXPECT_EQ(onPage, withDocument);
+        if (!withDocument)
+            delete copy;
+    }
+}
+
+// ---- Geometry and drawing ------------------------------------------------------------------
+
+TEST(WebText, TextRectangleLeavesOutBorderAndFittingPadding)
+{
+    struct SCase
+    {
+        const char* what;
+        wxRect rect;
+        int border, radius, style;
+        int left, top, right, bottom;
+        wxRect inner;
+    };
+    const SCase cases[] = {
+        {"plain", {0, 0, 200, 100}, 0, 0, 3, 0, 0, 0, 0, {0, 0, 200, 100}},
+        {"solid border 3", {0, 0, 200, 100}, 3, 0, 3, 0, 0, 0, 0, {3, 3, 193, 93}},
+        {"rounded border stays inside", {0, 0, 200, 100}, 3, 5, 3, 0, 0, 0, 0, {0, 0, 200, 100}},
+        {"border style none", {0, 0, 200, 100}, 3, 0, 0, 0, 0, 0, 0, {0, 0, 200, 100}},
+        {"padding", {10, 10, 200, 100}, 0, 0, 3, 5, 10, 15, 20, {15, 20, 180, 70}},
+        {"padding too wide is not applied", {0, 0, 100, 100}, 0, 0, 3, 60, 0, 60, 0, {0, 0, 100, 100}},
+    };
+    for (const SCase& c : cases)
+    {
+        CWebText text(c.rect);
+        text.m_nBorderWidth = c.border;
+        text.m_nBorderRadius = c.radius;
+        text.m_nBorderStyle = c.style;
+        text.m_nPaddingLeft = c.left;
+        text.m_nPaddingTop = c.top;
+        text.m_nPaddingRight = c.right;
+        text.m_nPaddingBottom = c.bottom;
+        EXPECT_EQ(text.GetInnerRect(c.rect), c.inner) << c.what;
+    }
+}
+
+TEST(WebText, MinimumSizeIsThePaddingWideAndTheTextHigh)
+{
+    wxBitmap bitmap(10, 10);
+    wxMemoryDC dc(bitmap);
+    CWebText text(wxRect(0, 0, 200, 100));
+    CBufferBuilder(text.m_Buffer).Text("one").Text("two");
+    const wxSize bare = text.CalculateMinSize(&dc, 200);
+    EXPECT_EQ(bare.x, 2);
+    EXPECT_GT(bare.y, 20);
+    EXPECT_EQ(text.m_nContentHeight, bare.y);
+    text.m_nPaddingLeft = 5;
+    text.m_nPaddingRight = 7;
+    text.m_nPaddingTop = 10;
+    text.m_nPaddingBottom = 10;
+    const wxSize padded = text.CalculateMinSize(&dc, 200);
+    EXPECT_EQ(padded, wxSize(12, bare.y + 20));
+}
+
+TEST(WebText, VerticalAlignmentMovesTheTextByTheFreeHeight)
+{
+    struct SCase
+    {
+        int padding;
+        int contentHeight;
+        int shiftMiddle;
+        int shiftBottom;
+    };
+    // Without padding: content 40 in 47 moves by 3 and 7. With padding 10
+    // top and bottom in 100: content 60 (text 40) in 80 moves by 20 and 40.
+    const SCase cases[] = {{0, 40, 3, 7}, {10, 60, 20, 40}, {0, 0, 0, 0}, {0, 47, 0, 0}};
+    for (const SCase& c : cases)
+    {
+        int top[3];
+        for (int alignment = 0; alignment < 3; ++alignment)
+        {
+            CWebText text(wxRect(0, 0, 120, c.padding ? 100 : 47));
+            CBufferBuilder(text.m_Buffer).Text("Hg");
+            text.m_nPaddingTop = text.m_nPaddingBottom = c.padding;
+            text.m_nVerticalAlign = alignment;
+            text.m_bMinSizeDone = true;
+            text.m_nContentHeight = c.contentHeight;
+            top[alignment] = FirstDarkRow(
+                testutil::RenderOnWhite(120, 100, [&](wxDC& dc) { text.Draw(&dc); }));
+        }
+        ASSERT_GE(top[0], c.padding) << "content " << c.contentHeight;
+        EXPECT_EQ(top[1] - top[0], c.shiftMiddle) << "content " << c.contentHeight;
+        EXPECT_EQ(top[2] - top[0], c.shiftBottom) << "content " << c.contentHeight;
+    }
+}
+
+TEST(WebText, DrawingPaintsFillAndTextOnlyInsideTheObject)
+{
+    CWebText text(wxRect(10, 10, 60, 30));
+    CBufferBuilder(text.m_Buffer).Text("WWWWWWWWWWWWWWWWWWWW");
+    text.m_nFillType = FillSolid;
+    text.m_colFill = wxColour(255, 0, 0);
+    const wxImage image = testutil::RenderOnWhite(100, 60, [&](wxDC& dc) { text.Draw(&dc); });
+    EXPECT_EQ(testutil::PixelHex(image, 5, 5), "#FFFFFF");
+    EXPECT_EQ(testutil::PixelHex(image, 69, 39), "#FF0000");
+    EXPECT_EQ(testutil::PixelHex(image, 75, 15), "#FFFFFF"); // the long line is clipped
+    EXPECT_GE(FirstDarkRow(image), 10);
+    EXPECT_FALSE(text.m_bPendingSize);
+    EXPECT_TRUE(text.m_bMinSizeDone);
+
+    // While the editor covers it, the object shows its fill only.
+    text.m_bEditing = true;
+    const wxImage editing = testutil::RenderOnWhite(100, 60, [&](wxDC& dc) { text.Draw(&dc); });
+    EXPECT_EQ(FirstDarkRow(editing), -1);
+    EXPECT_EQ(testutil::PixelHex(editing, 30, 20), "#FF0000");
+}
+
+// ---- CSS ---------------------------------------------------------------------------------
+
+TEST(WebTextOutput, BoxRuleFollowsTheSettings)
+{
+    struct SCase
+    {
+        const char* what;
+        std::function<void(CWebText&)> set;
+        wxString declarations; // between background and the closing brace
+    };
+    const SCase cases[] = {
+        {"defaults", [](CWebText&) {},
+         "   border: 0px #C0C0C0 solid;\r\n   overflow-y: hidden;\r\n   padding: 0;\r\n   text-align: left;\r\n"},
+        {"padding in CSS order", [](CWebText& t) {
+             t.m_nPaddingLeft = 5;
+             t.m_nPaddingTop = 10;
+             t.m_nPaddingRight = 15;
+             t.m_nPaddingBottom = 20;
+         },
+         "   border: 0px #C0C0C0 solid;\r\n   overflow-y: hidden;\r\n   padding: 10px 15px 20px 5px;\r\n"
+         "   text-align: left;\r\n"},
+        {"radius, no overflow, centred", [](CWebText& t) {
+             t.m_nBorderRadius = 6;
+             t.m_nOverflow = 0;
+             t.m_nHorizontalAlign = 2;
+             t.m_nBorderWidth = 2;
+             t.m_nBorderStyle = 1;
+             t.m_colBorder = wxColour(0x12, 0xAB, 0xEF);
+         },
+         "   border: 2px #12ABEF dotted;\r\n   -moz-border-radius: 6px;\r\n   -webkit-border-radius: 6px;\r\n"
+         "   border-radius: 6px;\r\n   padding: 0;\r\n   text-align: center;\r\n"},
+        {"scroll, right", [](CWebText& t) {
+             t.m_nOverflow = 2;
+             t.m_nHorizontalAlign = 3;
+         },
+         "   border: 0px #C0C0C0 solid;\r\n   overflow-y: scroll;\r\n   padding: 0;\r\n   text-align: right;\r\n"},
+        {"auto, justify", [](CWebText& t) {
+             t.m_nOverflow = 3;
+             t.m_nHorizontalAlign = 4;
+         },
+         "   border: 0px #C0C0C0 solid;\r\n   overflow-y: auto;\r\n   padding: 0;\r\n   text-align: justify;\r\n"},
+        {"unknown alignment and style", [](CWebText& t) {
+             t.m_nHorizontalAlign = 0;
+             t.m_nBorderStyle = 12;
+         },
+         "   border: 0px #C0C0C0 none;\r\n   overflow-y: hidden;\r\n   padding: 0;\r\n   text-align: left;\r\n"},
+        {"opacity and shadow", [](CWebText& t) {
+             t.m_nOpacity = 50;
+             t.m_nShadowOffsetX = 2;
+             t.m_nShadowOffsetY = 3;
+             t.m_nShadowBlur = 4;
+             t.m_colShadow = wxColour(0, 0, 0);
+         },
+         "   border: 0px #C0C0C0 solid;\r\n   overflow-y: hidden;\r\n   padding: 0;\r\n   text-align: left;\r\n" +
+             GetOpacityCSS(50, false) + GetBoxShadowCSS(2, 3, 4, *wxBLACK, 255)},
+    };
+    for (const SCase& c : cases)
+    {
+        CTextPage page;
+        CWebText* text = page.Add();
+        c.set(*text);
+        EXPECT_EQ(text->GetCSS(), "#bz_Text1\r\n{\r\n" + text->GetBackgroundHTML() + c.declarations +
+                                      text->GetAnimationCSS() + "}\r\n" + text->GetTransitionCSS(true))
+            << c.what;
+    }
+}
+
+TEST(WebTextOutput, LineBoxRuleComesWithOptimizedLinesOrLineSpacing)
+{
+    CTextPage page;
+    CWebText* text = page.Add(wxRect(0, 0, 200, 100));
+    CBufferBuilder(text->m_Buffer).Text("x");
+    text->m_nBorderWidth = 2;
+    text->m_nPaddingLeft = 5;
+    text->m_nPaddingRight = 20;
+    const wxString lineBox = "#bz_Text1 .optimize\r\n{\r\n   position: absolute;\r\n   left: 5px;\r\n   width: 171px;\r\n}\r\n";
+    EXPECT_EQ(text->GetCSS().Find(".optimize"), wxNOT_FOUND);
+    text->m_nCompatibility = 1;
+    EXPECT_NE(text->GetCSS().Find(lineBox), wxNOT_FOUND);
+
+    // A named style drops the box rule but not the line boxes.
+    text->m_strStyle = "Body";
+    EXPECT_EQ(text->GetCSS(), lineBox + text->GetTransitionCSS(true));
+
+    // Line spacing other than single asks for line boxes in every mode.
+    struct SCase
+    {
+        int spacing;
+        bool lineBoxes;
+    };
+    for (const SCase c : {SCase{15, true}, SCase{10, false}, SCase{0, false}, SCase{20, true}})
+    {
+        for (int compatibility : {0, 2})
+        {
+            text->m_nCompatibility = compatibility;
+            wxRichTextAttr spacing = Aligned(wxTEXT_ALIGNMENT_LEFT);
+            spacing.SetLineSpacing(c.spacing);
+            CBufferBuilder(text->m_Buffer).Text("a").Text("b", spacing);
+            EXPECT_EQ(text->HasLineSpacing(), c.lineBoxes) << c.spacing;
+            EXPECT_EQ(text->GetCSS().Find(lineBox) != wxNOT_FOUND, c.lineBoxes) << c.spacing;
+            EXPECT_EQ(text->GetHTMLCode(false).Find("class=\"optimize\"") != wxNOT_FOUND, c.lineBoxes)
+                << c.spacing;
+        }
+    }
+    // Published as a picture: neither rule.
+    text->m_bPublishAsImage = true;
+    text->m_nCompatibility = 1;
+    text->m_strStyle.clear();
+    EXPECT_EQ(text->GetCSS(), text->GetTransitionCSS(true));
+}
+
+// ---- HTML --------------------------------------------------------------------------------
+
+TEST(WebTextOutput, TextFormIsTheWritersHtmlWithTheCustomHtmlAround)
+{
+    CTextPage page;
+    CWebText* text = page.Add();
+    CBufferBuilder(text->m_Buffer).Text("Hello");
+    const wxString body =
+        "<div style=\"font-family:Arial;font-size:13px;color:#000000;\">\n<div>Hello</div>\n</div>\n";
+    EXPECT_EQ(text->GetHTMLCode(false), body);
+    text->m_strBeforeTag = "<!-- before -->";
+    text->m_strAfterTag = "<!-- after -->";
+    EXPECT_EQ(text->GetHTMLCode(false), "<!-- before -->" + body + "<!-- after -->");
+    EXPECT_EQ(text->GetHTMLCode(true), body);
+    // Local files are linked where publishing puts them.
+    CBufferBuilder(text->m_Buffer).Paragraph({{"doc", Font() + Link(CRichTextLink("file:///home/me/docs/brochure.pdf"))}});
+    EXPECT_NE(text->GetHTMLCode(true).Find("<a href=\"./brochure.pdf\">doc</a>"), wxNOT_FOUND)
+        << text->GetHTMLCode(true);
+    // The stored mode 2 carries line heights from the layout.
+    text->m_nCompatibility = 2;
+    EXPECT_NE(text->GetHTMLCode(true).Find("line-height:"), wxNOT_FOUND) << text->GetHTMLCode(true);
+}
+
+TEST(WebTextOutput, ImageFormIsAPositionedImgElement)
+{
+    struct SCase
+    {
+        const char* what;
+        std::function<void(CWebText&)> set;
+        bool dialog;
+        wxString html;
+    };
+    const SCase cases[] = {
+        {"bordered", [](CWebText& t) { t.m_nBorderWidth = 2; }, false,
+         "<img src=\"images/img0001.png\" id=\"Text1\" alt=\"\"  style=\"border-width:0;position:absolute;"
+         "left:$LEFT$px;top:$TOP$px;width:196px;height:96px;border:2px #C0C0C0 solid;z-index:$Z_INDEX$;\">"},
+        {"rotated", [](CWebText& t) {
+             t.m_nBorderWidth = 2;
+             t.m_nAngle = 15;
+         },
+         false,
+         "<img src=\"images/img0001.png\" id=\"Text1\" alt=\"\"  style=\"border-width:0;position:absolute;"
+         "left:$LEFT$px;top:$TOP$px;width:200px;height:100px;z-index:$Z_INDEX$;\">"},
+        {"hidden with custom HTML", [](CWebText& t) {
+             t.m_bVisible = false;
+             t.m_strCustomStyle = "cursor:pointer;";
+             t.m_strInsideTag = "title=\"t\"";
+             t.m_strBeforeTag = "<b>";
+             t.m_strAfterTag = "</b>";
+         },
+         false,
+         "<b><img src=\"images/img0001.png\" id=\"Text1\" alt=\"\"  style=\"border-width:0;position:absolute;"
+         "left:$LEFT$px;top:$TOP$px;width:200px;height:100px;visibility:hidden;border:0px #C0C0C0 solid;"
+         "z-index:$Z_INDEX$;cursor:pointer;\" title=\"t\"></b>"},
+        {"text in alt, for the dialog", [](CWebText& t) {
+             t.m_bIncludeTextInAlt = true;
+             t.m_strBeforeTag = "<b>";
+             CBufferBuilder(t.m_Buffer).Text("A \"quote\"").Text(wxString::FromUTF8("B\xC3\xA9"));
+         },
+         true, "<img src=\"images/img0001.png\" id=\"Text1\" alt=\"A &quot;quote&quot; B&#233;\" >"},
+        {"gif", [](CWebText& t) { t.m_nImageType = CWebText::ImageGIF; }, true,
+         "<img src=\"images/img0001.gif\" id=\"Text1\" alt=\"\" >"},
+    };
+    for (const SCase& c : cases)
+    {
+        CTextPage page;
+        CWebText* text = page.Add(wxRect(0, 0, 200, 100));
+        CBufferBuilder(text->m_Buffer).Text("x");
+        text->m_bPublishAsImage = true;
+        c.set(*text);
+        EXPECT_EQ(text->GetHTMLCode(c.dialog), c.html) << c.what;
+    }
+}
+
+TEST(WebTextOutput, RenderedImageNameFollowsTheImageType)
+{
+    struct SCase
+    {
+        int type;
+        const char* current;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        {CWebText::ImageJPG, "img0003.png", "img0010.jpg"}, {CWebText::ImageJPG, "img0003.jpg", "img0003.jpg"},
+        {CWebText::ImagePNG, "", "img0010.png"},            {CWebText::ImagePNG, "img0003.png", "img0003.png"},
+        {CWebText::ImagePNG, "img0003.gif", "img0010.png"}, {CWebText::ImageGIF, "img0003.png", "img0010.gif"},
+        {CWebText::ImageGIF, "img0003.gif", "img0003.gif"}, {CWebText::ImageJPG, "img0003.GIF", "img0003.GIF"},
+    };
+    for (const SCase& c : cases)
+    {
+        CTextPage page;
+        page.doc.m_nImageCounter = 9;
+        CWebText* text = page.Add();
+        text->m_nImageType = c.type;
+        text->m_strUniqueName = c.current;
+        text->m_bAssetsModified = false;
+        text->VerifyImageName();
+        EXPECT_EQ(text->m_strUniqueName, c.expected) << c.type << " " << c.current;
+        // A new name is a file still to be written.
+        EXPECT_EQ(text->m_bAssetsModified, wxString(c.current) != c.expected) << c.current;
+    }
+}
+
+// ---- Published files -------------------------------------------------------------------------
+
+TEST(WebTextFiles, RenderedImageHasTheInnerSizeAndTheTypesBackground)
+{
+    struct SCase
+    {
+        int type;
+        const char* name;
+        bool transparentCorner;
+    };
+    const SCase cases[] = {{CWebText::ImagePNG, "img0001.png", true},
+                           {CWebText::ImageJPG, "img0001.jpg", false},
+                           {CWebText::ImageGIF, "img0001.gif", true}};
+    for (const SCase& c : cases)
+    {
+        testutil::CTempDir site;
+        CTextPage page;
+        CWebText* text = page.Add(wxRect(40, 50, 200, 100));
+        CBufferBuilder(text->m_Buffer).Text("Rendered");
+        text->m_bPublishAsImage = true;
+        text->m_nImageType = c.type;
+        text->m_nBorderWidth = 2;
+        const wxString html = text->GetHTMLCode(false);
+        wxString folder = site.Path();
+        ASSERT_TRUE(text->CopyObjectSpecificFiles(folder, false)) << c.name;
+        const wxString file = wxFileName(site.Path() + "/images", c.name).GetFullPath();
+        ASSERT_TRUE(wxFileName::FileExists(file)) << c.name;
+        EXPECT_NE(html.Find(wxString("images/") + c.name), wxNOT_FOUND) << html;
+        wxImage image(file);
+        ASSERT_TRUE(image.IsOk()) << c.name;
+        EXPECT_EQ(image.GetSize(), wxSize(196, 96)) << c.name;
+        const bool transparent = (image.HasAlpha() && image.GetAlpha(190, 90) == 0) ||
+                                 (image.HasMask() && image.IsTransparent(190, 90));
+        EXPECT_EQ(transparent, c.transparentCorner) << c.name;
+        if (!c.transparentCorner)
+        {
+            EXPECT_GT(image.GetRed(190, 90), 240) << c.name;
+        }
+        EXPECT_GE(FirstDarkRow(OnWhite(image)), 0) << "the text is in the picture: " << c.name;
+        // The object itself is where it was.
+        EXPECT_EQ(text->m_rect, wxRect(40, 50, 200, 100));
+        EXPECT_EQ(text->m_nBorderWidth, 2);
+    }
+}
+
+TEST(WebTextFiles, PictureThatCannotBeWrittenIsReported)
+{
+    CTextPage page;
+    CWebText* text = page.Add();
+    CBufferBuilder(text->m_Buffer).Text("x");
+    text->m_bPublishAsImage = true;
+    for (CAtomicFileWriter::FailStep step :
+         {CAtomicFileWriter::FailStep::Write, CAtomicFileWriter::FailStep::Flush, CAtomicFileWriter::FailStep::Rename})
+    {
+        testutil::CTempDir site;
+        wxString folder = site.Path();
+        CAtomicFileWriter::SetFailStepForTesting(step);
+        EXPECT_FALSE(text->CopyObjectSpecificFiles(folder, false));
+        CAtomicFileWriter::SetFailStepForTesting(CAtomicFileWriter::FailStep::None);
+    }
+    // A folder that cannot be created or written.
+    testutil::CTempDir site;
+    wxString blocked = site.File("file-in-the-way");
+    ASSERT_TRUE(testutil::WriteFileBytes(blocked, {'x'}));
+    EXPECT_FALSE(text->CopyObjectSpecificFiles(blocked, false));
+    // A text smaller than its border has no picture.
+    text->m_nBorderWidth = 60;
+    wxString folder = site.Path();
+    EXPECT_FALSE(text->CopyObjectSpecificFiles(folder, false));
+}
+
+TEST(WebTextFiles, ModifiedOnlyPublishingWritesNewAndMissingPicturesOnly)
+{
+    testutil::CTempDir site;
+    CTextPage page;
+    CWebText* text = page.Add();
+    CBufferBuilder(text->m_Buffer).Text("x");
+    text->m_bPublishAsImage = true;
+    text->GetHTMLCode(false); // names the picture
+    wxString folder = site.Path();
+    const wxString file = site.Path() + "/images/img0001.png";
+
+    // A pasted or copied object has a new name: its picture is written.
+    EXPECT_TRUE(text->m_bAssetsModified);
+    EXPECT_TRUE(text->CopyObjectSpecificFiles(folder, true));
+    EXPECT_TRUE(wxFileName::FileExists(file));
+
+    // Unchanged and present: left alone.
+    text->m_bAssetsModified = false;
+    ASSERT_TRUE(testutil::WriteFileBytes(file, {'o', 'l', 'd'}));
+    EXPECT_TRUE(text->CopyObjectSpecificFiles(folder, true));
+    EXPECT_EQ(testutil::FileBytes(file), (std::vector<unsigned char>{'o', 'l', 'd'}));
+
+    // Unchanged but missing: the page names it, so it is written.
+    wxRemoveFile(file);
+    EXPECT_TRUE(text->CopyObjectSpecificFiles(folder, true));
+    EXPECT_TRUE(wxImage(file).IsOk());
+
+    // The text form with nothing changed writes nothing.
+    text->m_bPublishAsImage = false;
+    testutil::CTempDir other;
+    wxString otherFolder = other.Path();
+    EXPECT_TRUE(text->CopyObjectSpecificFiles(otherFolder, true));
+    wxArrayString written;
+    wxDir::GetAllFiles(other.Path(), &written);
+    EXPECT_EQ(written.GetCount(), 0u);
+}
+
+TEST(WebTextFiles, LinkedFilesOutsideTheProjectAreNeverPublished)
+{
+    testutil::CTempDir home;
+    const wxString project = home.Path() + "/project";
+    ASSERT_TRUE(wxFileName::Mkdir(project + "/docs", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxFileName::Mkdir(project + "/.private", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(testutil::WriteFileBytes(home.File("secret.txt"), {'s'}));
+    ASSERT_TRUE(testutil::WriteFileBytes(project + "/docs/brochure.pdf", {'p'}));
+    ASSERT_TRUE(testutil::WriteFileBytes(project + "/.private/key.pdf", {'k'}));
+    ASSERT_TRUE(testutil::WriteFileBytes(project + "/.hidden.pdf", {'h'}));
+    ASSERT_TRUE(wxFileName::Mkdir(home.Path() + "/site", wxS_DIR_DEFAULT, 0));
+
+    struct SCase
+    {
+        const char* what;
+        wxString link;
+        bool published;
+    };
+    const SCase cases[] = {
+        {"inside the project", "file://" + project + "/docs/brochure.pdf", true},
+        {"relative to the project", "file://docs/brochure.pdf", true},
+        {"in a popup window", "javascript:popupwnd('file://" + project + "/docs/brochure.pdf','no','no','no','no','no','no',0,0,200,200)", true},
+        {"missing file", "file://" + project + "/docs/none.pdf", true},
+        {"outside the project", "file://" + home.File("secret.txt"), false},
+        {"climbing out", "file://" + project + "/docs/../../secret.txt", false},
+        {"hidden folder", "file://" + project + "/.private/key.pdf", false},
+        {"hidden file", "file://" + project + "/.hidden.pdf", false},
+        {"web address", "http://example.com/secret.txt", true},
+    };
+    for (const SCase& c : cases)
+    {
+        CTextPage page;
+        page.doc.m_strProjectPath = project + "/site.brs";
+        CWebText* text = page.Add();
+        CBufferBuilder(text->m_Buffer).Paragraph({{"link", Font() + Link(CRichTextLink(c.link))}});
+        text->m_bAssetsModified = true;
+        testutil::CTempDir site;
+        wxString folder = site.Path();
+        EXPECT_EQ(text->CopyObjectSpecificFiles(folder, false), c.published) << c.what;
+        wxArrayString written;
+        wxDir::GetAllFiles(site.Path(), &written);
+        const bool copied = wxFileName::FileExists(site.File("brochure.pdf"));
+        EXPECT_EQ(copied, c.published && wxString(c.what) != "missing file" && wxString(c.what) != "web address")
+            << c.what;
+        for (const wxString& file : written)
+        {
+            EXPECT_FALSE(file.EndsWith("secret.txt")) << c.what;
+            EXPECT_FALSE(file.EndsWith("key.pdf")) << c.what;
+            EXPECT_FALSE(file.EndsWith(".hidden.pdf")) << c.what;
+        }
+    }
+    // Without a project file no local file is published.
+    CTextPage unsaved;
+    CWebText* text = unsaved.Add();
+    CBufferBuilder(text->m_Buffer).Paragraph({{"link", Font() + Link(CRichTextLink("file://" + project + "/docs/brochure.pdf"))}});
+    testutil::CTempDir site;
+    wxString folder = site.Path();
+    EXPECT_FALSE(text->CopyObjectSpecificFiles(folder, false));
+}
+
+TEST(WebTextFiles, BackgroundPictureThatCannotBeCopiedIsReported)
+{
+    testutil::CTempDir site;
+    CTextPage page;
+    CWebText* text = page.Add();
+    text->m_nFillType = FillImage;
+    text->m_strBackgroundImage = site.File("missing.png");
+    wxString folder = site.Path();
+    EXPECT_FALSE(text->CopyObjectSpecificFiles(folder, false));
+    text->m_strBackgroundImage = "http://example.com/back.png";
+    EXPECT_TRUE(text->CopyObjectSpecificFiles(folder, false));
+    text->m_strBackgroundImage.clear();
+    EXPECT_TRUE(text->CopyObjectSpecificFiles(folder, false));
+}
+
+TEST(WebText, AssetsAreTheBackgroundPictureThenTheLinkedFiles)
+{
+    CWebText text;
+    CBufferBuilder(text.m_Buffer).Paragraph({{"a", Font() + Link(CRichTextLink("http://web/"))},
+                                              {"b", Font() + Bold() + Link(CRichTextLink("file:///docs/b.pdf"))}});
+    EXPECT_EQ(text.GetAssetCount(), text.GetAssetCountEx());
+    text.m_strBackgroundImage = "/pictures/back.png";
+    EXPECT_EQ(text.GetAssetCount(), 1 + text.GetAssetCountEx());
+    EXPECT_EQ(text.GetAssetFileName(0), "/pictures/back.png");
+    EXPECT_EQ(text.GetAssetFileName(1), text.GetAssetFileNameEx(0));
+    text.m_bAssetsModified = false;
+    wxString replacement = "/pictures/new.png";
+    text.SetAssetFileName(0, replacement);
+    EXPECT_EQ(text.m_strBackgroundImage, "/pictures/new.png");
+    EXPECT_TRUE(text.m_bAssetsModified);
+}
+
+// ---- Through the project file ------------------------------------------------------------
+
+namespace
+{
+// A project whose page holds texts with links, a list, line boxes and a
+// picture form.
+void FillTextProject(CBriselDoc& doc)
+{
+    CBriselPageItem* item = new CBriselPageItem;
+    item->m_strName = "index";
+    item->m_nPageID = 0;
+    item->m_Page.m_pDoc = &doc;
+    item->m_Page.m_pPageItem = item;
+    item->m_Page.m_strName = "index";
+    item->m_Page.m_dtLastChange = wxDateTime(1, wxDateTime::Jan, 2024);
+    doc.m_arrPageItems.push_back(item);
+
+    CWebText* text = new CWebText(wxRect(10, 10, 300, 120));
+    doc.Add(item, text);
+    CBufferBuilder(text->m_Buffer)
+        .Paragraph({{"Hello ", Font()}, {"world", Font() + Bold() + Link(kFullLink)}}, Aligned(wxTEXT_ALIGNMENT_CENTRE))
+        .Text("item", Bullet(100));
+    text->m_nCompatibility = 1;
+
+    CWebText* picture = new CWebText(wxRect(10, 200, 100, 50));
+    doc.Add(item, picture);
+    CBufferBuilder(picture->m_Buffer).Paragraph({{"as picture", Font("Verdana", 12, *wxBLUE)}});
+    picture->m_bPublishAsImage = true;
+    picture->m_nImageType = CWebText::ImageJPG;
+    picture->m_strUniqueName = "img0001.jpg";
+}
+} // namespace
+
+TEST(WebTextArchive, TextsGoThroughTheProjectFileUnchanged)
+{
+    // Also a seed of the project fuzzer; written again with BRISEL_WRITE_FIXTURES=1.
+    const wxString seed = testutil::FixturePath("fuzz/project/text-objects.brs");
+    wxString error;
+    testutil::CTempDir dir;
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        // Written as it is once opened: a loaded text keeps the basic style
+        // that reading gives it.
+        CBriselDoc made;
+        FillTextProject(made);
+        ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
+        ASSERT_TRUE(opened.SaveProject(seed, error)) << error;
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(seed, error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    const std::vector<CBriselObject*>& objects = doc.m_arrPageItems[0]->m_Page.m_arrObjects;
+    ASSERT_EQ(objects.size(), 2u);
+    CWebText* text = dynamic_cast<CWebText*>(objects[0]);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->m_Buffer.GetText(), "Hello world\nitem");
+    ASSERT_EQ(LinksOf(text->m_Buffer).size(), 1u);
+    EXPECT_TRUE(LinksOf(text->m_Buffer)[0] == kFullLink);
+    EXPECT_EQ(text->m_nCompatibility, 1);
+    CWebText* picture = dynamic_cast<CWebText*>(objects[1]);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->m_bPublishAsImage);
+    EXPECT_EQ(picture->m_strUniqueName, "img0001.jpg");
+
+    const wxString again = dir.File("again.brs");
+    ASSERT_TRUE(doc.SaveProject(again, error)) << error;
+    EXPECT_EQ(testutil::Hex(testutil::FileBytes(seed)), testutil::Hex(testutil::FileBytes(again)));
+}
