@@ -57,6 +57,22 @@ wxString ToCrLf(const wxString& text)
 {
     const wchar_t* in = text.wc_str();
     const size_t length = text.length();
+    // Generated text mostly has CR LF already: then it is kept as it is.
+    bool changes = false;
+    for (size_t i = 0; i < length && !changes; ++i)
+    {
+        if (in[i] == L'\r')
+        {
+            if (i + 1 < length && in[i + 1] == L'\n')
+                ++i;
+            else
+                changes = true;
+        }
+        else if (in[i] == L'\n')
+            changes = true;
+    }
+    if (!changes)
+        return text;
     std::wstring out;
     out.reserve(length + length / 32 + 2);
     for (size_t i = 0; i < length; ++i)
@@ -462,10 +478,7 @@ void ReplaceFirst(const wxString& find, const wxString& replacement, wxString& t
 
 wxString CHtmlGenerator::GetStyleSheet()
 {
-    // Image addresses inside an external style sheet in its own sub-folder
-    // start one folder up.
-    const wxString cssSubFolder = CBriselApp::GetPublishSubFolder("x.css");
-    const wxString imagePrefix = m_bExternalStyleSheet && !cssSubFolder.empty() ? wxString("../") : wxString();
+    const wxString imagePrefix = StyleSheetToPagePrefix();
 
     wxString css;
     for (size_t i = 0; i < m_Styles.GetCount(); ++i)
@@ -666,8 +679,18 @@ wxString CHtmlGenerator::GetHyperLinkStyleSheet()
     return css;
 }
 
+wxString CHtmlGenerator::StyleSheetToPagePrefix() const
+{
+    // The site styles, fonts and link rules stand in the page's own style
+    // sheet or in the site-wide one; either lies in the style sub-folder of
+    // the page's folder, one folder below the images and fonts of the page.
+    const bool inStyleSheetFile = m_bExternalStyleSheet || m_bGlobalStyleSheet;
+    return inStyleSheetFile && !CBriselApp::GetPublishSubFolder("x.css").empty() ? wxString("../") : wxString();
+}
+
 wxString CHtmlGenerator::GetFontFaceRule(const wxString& entry)
 {
+    const wxString prefix = StyleSheetToPagePrefix();
     const wxString family = SplitText(entry, 0, '|');
     wxString rule = "@font-face\r\n{\r\n   font-family: '" + CssStringText(family) + "';\r\n";
     bool first = true;
@@ -676,7 +699,7 @@ wxString CHtmlGenerator::GetFontFaceRule(const wxString& entry)
         const wxString path = SplitText(entry, field, '|');
         if (path.empty())
             continue;
-        const wxString name = CssStringText(StripFileName(path));
+        const wxString name = CssStringText(prefix + StripFileName(path));
         rule << (first ? "   src: url('" : "        url('") << name;
         first = false;
         switch (field)

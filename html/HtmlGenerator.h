@@ -281,6 +281,9 @@ private:
 
     // The "@font-face" rule of one web-font entry.
     wxString GetFontFaceRule(const wxString& entry);
+    // "../" when the style rules are written into a style sheet file in the
+    // style sub-folder, so that their addresses reach the page's folder.
+    wxString StyleSheetToPagePrefix() const;
     // The id of the font inside an SVG font file, or family when none.
     static wxString GetSvgFontId(const wxString& path, const wxString& family);
 

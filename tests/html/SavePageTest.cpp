@@ -343,6 +343,35 @@ TEST(SaveHTML, ByteOrderMarkOnlyWhenAsked)
     }
 }
 
+TEST(SaveHTML, EveryLineEndsInCrLf)
+{
+    for (bool external : {false, true})
+    {
+        SSavedPage page;
+        CHtmlGenerator generator;
+        generator.m_nDocType = 3;
+        generator.m_bExternalStyleSheet = external;
+        generator.m_strAfterBodyHTML = "<p>one\ntwo\rthree\r\nfour\n\r</p>";
+        generator.m_strHeadHTML = "<style>\np { color: red; }\n</style>";
+        std::vector<CBriselObject*> objects;
+        generator.SaveHTML(page.item, objects, page.PagePath(), 1);
+        for (const wxString& file : {page.PagePath(), page.dir.File("index.css")})
+        {
+            if (!external && file.EndsWith(".css"))
+                continue;
+            const std::vector<unsigned char> bytes = testutil::FileBytes(file);
+            ASSERT_FALSE(bytes.empty()) << file;
+            for (size_t i = 0; i < bytes.size(); ++i)
+            {
+                const bool loneCr = bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n');
+                const bool loneLf = bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r');
+                ASSERT_FALSE(loneCr || loneLf) << file << " at " << i;
+            }
+        }
+        EXPECT_TRUE(ReadText(page.PagePath()).Contains("<p>one\r\ntwo\r\nthree\r\nfour\r\n\r\n</p>"));
+    }
+}
+
 TEST(SaveHTML, UnwritablePageFileIsReported)
 {
     testutil::CLogCapture log;

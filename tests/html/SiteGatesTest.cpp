@@ -162,6 +162,7 @@ private:
         CAnimation animation;
         animation.m_strName = "spin";
         animation.m_nIterationCount = 1;
+        animation.m_nDuration = 100;
         target->m_arrAnimations.Add(animation);
         target->m_strCss = "#Panel1\r\n{\r\n" + target->GetAnimationCSS() + "}\r\n";
 
@@ -188,14 +189,36 @@ private:
             event.m_y = 60;
             button->m_arrEvents.Add(event);
         }
-        button->m_strEndOfPage = button->CBriselObject::GetEndofPageHTML();
+        // The event attributes go on a link inside the box, as a button's
+        // HTML carries them.
+        button->m_strText = "<a href=\"#\" " + button->GetEventsHTML() + ">Go</a>";
 
-        // The page shows the panel once it has loaded.
-        CEventEx load;
-        load.m_strEvent = "onload";
-        load.m_nAction = CEventEx::ActionShow;
-        load.m_strTarget = "Panel1";
-        page.m_arrEvents.Add(load);
+        // When the panel's animation ends, a listener shows the button again.
+        CEventEx ended;
+        ended.m_strEvent = "onAnimationEnd";
+        ended.m_nAction = CEventEx::ActionShow;
+        ended.m_strTarget = "Button1";
+        target->m_arrEvents.Add(ended);
+        target->m_strEndOfPage = target->CBriselObject::GetEndofPageHTML();
+
+        // Once loaded, the page shows the panel and runs the other actions on
+        // a box of its own, so that the site script runs each in the browser.
+        Box(item, "Spare1", wxRect(300, 10, 50, 50), false);
+        const SEvent loadEvents[] = {{"onload", CEventEx::ActionShow},   {"onload", CEventEx::ActionToggle},
+                                     {"onload", CEventEx::ActionRotate}, {"onload", CEventEx::ActionAnimate},
+                                     {"onload", CEventEx::ActionMove},   {"onload", CEventEx::ActionHideWithEffect}};
+        for (const SEvent& e : loadEvents)
+        {
+            CEventEx event;
+            event.m_strEvent = e.event;
+            event.m_nAction = e.action;
+            event.m_strTarget = e.action == CEventEx::ActionShow ? "Panel1" : "Spare1";
+            event.m_strAngle = "45";
+            event.m_strAnimateLeft = "320";
+            event.m_x = 310;
+            event.m_y = 20;
+            page.m_arrEvents.Add(event);
+        }
     }
 
     void StylePage()
@@ -273,8 +296,7 @@ std::vector<wxString> FilesBelow(const wxString& folder)
 // The written texts of the site (pages and style sheets, not library files).
 bool IsOwnText(const wxString& file)
 {
-    return file.EndsWith(".html") || file.EndsWith(".htm") || file.EndsWith(".php") ||
-           (file.EndsWith(".css") && !file.Contains("/"));
+    return file.EndsWith(".html") || file.EndsWith(".htm") || file.EndsWith(".php") || file.EndsWith(".css");
 }
 
 ::testing::AssertionResult HasOnlyCrLfAndNoMark(const std::vector<unsigned char>& bytes)
@@ -300,6 +322,42 @@ TEST(SiteGates, PagesAreValidAndLoadCleanlyWithObjectsInPlace)
     const std::vector<wxString> files = FilesBelow(dir.Path());
     for (const char* page : {"plain.html", "breakpoints.html", "events.html", "styles.html", "container.html"})
         ASSERT_NE(std::find(files.begin(), files.end(), page), files.end()) << page;
+
+    const CValidation validation = ValidateHtml(dir.Path());
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(HtmlIsValid(validation));
+
+    const CBrowserCheck check = CheckInBrowser(dir.Path(), site.Requests());
+    ASSERT_TRUE(check.m_bRan) << check.m_strError.utf8_string();
+    for (const CPageReport& report : check.m_arrPages)
+        EXPECT_TRUE(PageIsClean(report));
+    for (const SPlacedObject& placed : site.Placed())
+    {
+        const CPageReport* report = check.Find(placed.page);
+        ASSERT_NE(report, nullptr) << placed.page;
+        EXPECT_TRUE(ElementIsAt(*report, placed.id, placed.rect.x, placed.rect.y, placed.rect.width,
+                                placed.rect.height));
+    }
+}
+
+TEST(SiteGates, SiteWideAndPageStyleSheetsInTheirFolder)
+{
+    CSettingsGuard settings;
+    GetAppSettings().m_arrFileTypes.Add("css|css");
+    CGateSite site;
+    site.Doc().m_bExternalGlobalStyleSheet = true;
+    site.Doc().m_bExternalStyleSheet = true;
+    testutil::CTempDir dir;
+    site.Generate(dir.Path());
+
+    const std::vector<wxString> files = FilesBelow(dir.Path());
+    EXPECT_NE(std::find(files.begin(), files.end(), "css/Gates.css"), files.end());
+    EXPECT_NE(std::find(files.begin(), files.end(), "css/styles.css"), files.end());
+    // Every style and link style of the site is in the site-wide sheet.
+    const wxString siteCss = ReadText(Below(dir.Path(), "css/Gates.css"));
+    EXPECT_TRUE(siteCss.Contains(".Intro\r\n{")) << siteCss;
+    EXPECT_TRUE(siteCss.Contains("a.nav:hover\r\n{")) << siteCss;
+    EXPECT_FALSE(siteCss.Contains("<style")) << siteCss;
 
     const CValidation validation = ValidateHtml(dir.Path());
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();

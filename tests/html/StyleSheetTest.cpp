@@ -18,10 +18,11 @@ CStyle ClassStyle(const wxString& name)
     return style;
 }
 
-wxString StyleSheetOf(const std::vector<CStyle>& styles, bool external = false)
+wxString StyleSheetOf(const std::vector<CStyle>& styles, bool external = false, bool global = false)
 {
     CHtmlGenerator generator;
     generator.m_bExternalStyleSheet = external;
+    generator.m_bGlobalStyleSheet = global;
     for (const CStyle& style : styles)
         generator.m_Styles.Add(style);
     return generator.GetStyleSheet();
@@ -196,16 +197,20 @@ TEST(SiteStyleSheet, BackgroundImageAddresses)
     {
         const char* image;
         bool external;
+        bool global;
         bool cssFolder;
         const char* line;
     };
     const SCase cases[] = {
-        {"/photos/my bg.jpg", false, false, "   background-image: url(images/my%20bg.jpg);"},
-        {"/photos/my bg.jpg", true, true, "   background-image: url(../images/my%20bg.jpg);"},
-        {"/photos/my bg.jpg", false, true, "   background-image: url(images/my%20bg.jpg);"},
-        {"/photos/tile.svg", true, false, "   background-image: url(tile.svg);"},
+        {"/photos/my bg.jpg", false, false, false, "   background-image: url(images/my%20bg.jpg);"},
+        {"/photos/my bg.jpg", true, false, true, "   background-image: url(../images/my%20bg.jpg);"},
+        // The site-wide style sheet lies in the style folder as well.
+        {"/photos/my bg.jpg", false, true, true, "   background-image: url(../images/my%20bg.jpg);"},
+        {"/photos/my bg.jpg", false, false, true, "   background-image: url(images/my%20bg.jpg);"},
+        {"/photos/tile.svg", true, false, false, "   background-image: url(tile.svg);"},
+        {"/photos/it's.svg", false, false, false, "   background-image: url(it%27s.svg);"},
         // An address stays an address, whatever its scheme.
-        {"https://example.com/a/b.png", true, true, "   background-image: url(https://example.com/a/b.png);"},
+        {"https://example.com/a/b.png", true, false, true, "   background-image: url(https://example.com/a/b.png);"},
     };
     for (const SCase& c : cases)
     {
@@ -217,7 +222,7 @@ TEST(SiteStyleSheet, BackgroundImageAddresses)
         style.m_nBackgroundRepeat = 3;
         style.m_nBackgroundVAlign = 3;
         style.m_strBackgroundSize = "cover";
-        const std::vector<wxString> lines = Lines(StyleSheetOf({style}, c.external));
+        const std::vector<wxString> lines = Lines(StyleSheetOf({style}, c.external, c.global));
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << c.image;
         EXPECT_NE(std::find(lines.begin(), lines.end(), "   background-repeat: repeat-x;"), lines.end());
         EXPECT_NE(std::find(lines.begin(), lines.end(), "   background-position: bottom left;"), lines.end());
@@ -343,6 +348,23 @@ TEST(HyperlinkStyleSheet, FontFaceRules)
         generator.m_WebFonts.Add(c.entry);
         const wxString css = generator.GetHyperLinkStyleSheet();
         EXPECT_TRUE(css.StartsWith("<style type=\"text/css\">\r\n" + c.rule + "a\r\n")) << c.entry << "\n" << css;
+    }
+}
+
+TEST(HyperlinkStyleSheet, FontsBesideThePageSeenFromTheStyleFolder)
+{
+    CSettingsGuard settings;
+    GetAppSettings().m_arrFileTypes.Add("css|css");
+    for (bool external : {false, true})
+    {
+        CHtmlGenerator generator;
+        generator.m_bExternalStyleSheet = external;
+        generator.m_WebFonts.Add("Fancy|/fonts/f.eot|||");
+        const wxString css = generator.GetHyperLinkStyleSheet();
+        const wxString folder = external ? "../" : "";
+        EXPECT_TRUE(css.Contains("   src: url('" + folder + "f.eot');\r\n   src: url('" + folder +
+                                 "f.eot?#iefix') format('embedded-opentype');\r\n"))
+            << css;
     }
 }
 
