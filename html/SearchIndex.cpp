@@ -80,11 +80,12 @@ void CollectText(CBriselDoc& doc, CBriselPageItem* item, wxString& text, int& ca
     {
         if (!object)
             continue;
-        if (wxDynamicCast(object, CWebText) || wxDynamicCast(object, CWebTable))
+        if (CWebText* textObject = wxDynamicCast(object, CWebText))
+            text += textObject->m_Buffer.GetText() + wxS(" ");
+        else if (wxDynamicCast(object, CWebTable))
         {
-            // TODO(kind): the text object's GetText and the table's cells
-            // column by column, once the kinds keep their text; until then
-            // the plain text of what they publish.
+            // TODO(kind): the table's cells column by column, once the table
+            // kind keeps them; until then the plain text it publishes.
             text += PlainText(object->GetHTMLCode(false)) + wxS(" ");
         }
         else if (CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage))

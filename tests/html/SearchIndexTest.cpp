@@ -60,14 +60,13 @@ struct CIndexSite
     CBriselDoc m_doc;
 };
 
-// A text object whose published HTML is set by the test.
-class CTestText : public CWebText
+// A text object on item's page holding text.
+void AddText(CBriselDoc& doc, CBriselPageItem* item, const wxString& text)
 {
-public:
-    explicit CTestText(const wxString& html) : m_strHtml(html) {}
-    wxString GetHTMLCode(bool /*publish*/) override { return m_strHtml; }
-    wxString m_strHtml;
-};
+    CWebText* object = new CWebText(wxRect(0, 0, 200, 50));
+    doc.Add(item, object);
+    object->Initialize(text, nullptr);
+}
 } // namespace
 
 TEST(SearchIndex, HomePageIsListedWithItsKeywordsAsWords)
@@ -203,11 +202,11 @@ TEST(SearchIndex, TextOnlyFollowsEmbeddedPagesAndEndsWhenTheyEmbedEachOther)
     site.m_doc.m_nSearchIndexSource = 2;
     CBriselPageItem* first = AddPage(site.m_doc, nullptr, "first", 1);
     CBriselPageItem* second = AddPage(site.m_doc, nullptr, "second", 2);
-    site.m_doc.Add(first, new CTestText("<p>Kiwi <b>fruit</b></p>"));
+    AddText(site.m_doc, first, "Kiwi\nfruit");
     CWebEmbeddedPage* embedsSecond = new CWebEmbeddedPage;
     embedsSecond->m_strPage = "smartlink://page00002";
     site.m_doc.Add(first, embedsSecond);
-    site.m_doc.Add(second, new CTestText("<p>Mango</p>"));
+    AddText(site.m_doc, second, "Mango");
     CWebEmbeddedPage* embedsFirst = new CWebEmbeddedPage;
     embedsFirst->m_strPage = "smartlink://page00001";
     site.m_doc.Add(second, embedsFirst);
