@@ -90,11 +90,10 @@ wxString GetPageExtension(CBriselPage& page)
 
 // The master-page merge writes a page that has a master page itself and
 // answers true; false leaves the page to its own generator.
-bool MergeMasterPage(CBriselDoc& /*doc*/, CBriselPageItem* /*item*/, CHtmlGenerator& /*generator*/,
-                     const wxString& /*path*/, int /*mode*/)
+bool MergeMasterPage(CBriselDoc& doc, CBriselPageItem* item, CHtmlGenerator& generator, const wxString& path,
+                     int mode)
 {
-    // TODO(master): merge the master page's objects around the page's content.
-    return false;
+    return doc.ProcessMasterFrame(item, generator, path, mode);
 }
 
 // The loading shared by the generation of a page and InitHtmlGenerator.
@@ -359,7 +358,7 @@ bool CBriselDoc::UseFormProcessorCheck(CBriselPage* page, CHtmlGenerator& genera
     return processor;
 }
 
-void CBriselDoc::FilterGeneratorStyles(CBriselPage* page, CHtmlGenerator& generator)
+void CBriselDoc::FilterGeneratorStyles(CBriselPage* page, CHtmlGenerator& generator, CBriselPage* master)
 {
     generator.m_HyperLinkStyles.DoEmpty();
     generator.m_Styles.DoEmpty();
@@ -371,6 +370,8 @@ void CBriselDoc::FilterGeneratorStyles(CBriselPage* page, CHtmlGenerator& genera
     // Hyperlink styles by the link classes of the page.
     wxArrayString names;
     page->GetStyleClasses(names);
+    if (master)
+        master->GetStyleClasses(names);
     for (size_t i = 0; i < m_arrHyperLinkStyles.GetCount(); ++i)
     {
         const CHyperLinkStyle& style = m_arrHyperLinkStyles[i];
@@ -381,6 +382,8 @@ void CBriselDoc::FilterGeneratorStyles(CBriselPage* page, CHtmlGenerator& genera
     // Site styles by name, by selector, or by the name before a state such
     // as "h1" for "h1:hover".
     page->GetStyles(names);
+    if (master)
+        master->GetStyles(names);
     for (size_t i = 0; i < m_arrStyles.GetCount(); ++i)
     {
         const CStyle& style = m_arrStyles[i];
@@ -419,7 +422,7 @@ void CBriselDoc::FilterGeneratorStyles(CBriselPage* page, CHtmlGenerator& genera
             }
         }
         else
-            used = page->IncludeAnimation(name);
+            used = page->IncludeAnimation(name) || (master && master->IncludeAnimation(name));
         for (size_t s = 0; !used && s < generator.m_Styles.GetCount(); ++s)
             used = generator.m_Styles[s].m_strAnimationName == name;
         if (used)

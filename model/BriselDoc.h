@@ -325,10 +325,60 @@ public:
     bool UseFormProcessorCheck(class CBriselPage* page, class CHtmlGenerator& generator);
     // The hyperlink styles, site styles and key-frame animations the page
     // uses (all of them with the single global style sheet) into the generator.
-    void FilterGeneratorStyles(class CBriselPage* page, class CHtmlGenerator& generator);
+    // With a master page being merged, the styles and animations either
+    // page uses.
+    void FilterGeneratorStyles(class CBriselPage* page, class CHtmlGenerator& generator,
+                               class CBriselPage* master = nullptr);
     // Every page of the site tree, depth first in tree order, without folders
     // and external files.
     void GetAllPages(std::vector<CBriselPageItem*>& pages);
+
+    // ---- Master pages (html/MasterPageMerge.cpp) ----------------------------
+
+    // Writes item's page at path inside the content placeholder of its master
+    // page, then puts every object of both pages back as it was. False, with
+    // nothing written or changed, when the page has no usable master page.
+    bool ProcessMasterFrame(CBriselPageItem* item, class CHtmlGenerator& generator, const wxString& path, int mode);
+    // The master page that item's settings name, or null: when it names none
+    // (error empty), or one that cannot be used (error says why: the page
+    // itself, a page whose chain of master pages comes round again).
+    CBriselPageItem* GetMasterPageItem(CBriselPageItem* item, wxString& error);
+
+    // ---- Preview and publish (html/Preview.cpp, html/PublishGeneration.cpp) --
+
+    // The preview commands: id 12155 opens the current page in the default
+    // browser, 12156 + n in the configured browser n.
+    void OnFilePreviewInBrowser(int id);
+    // Generates current (or the whole site, by the preview scope) into the
+    // preview folder and opens current's file as the command id asks. False,
+    // with error, when nothing could be opened; path is the file opened.
+    bool PreviewInBrowser(CBriselPageItem* current, int id, wxString& path, wxString& error);
+    // Asks where and what to publish, generates it into a private folder and
+    // hands that to publishing; nothing without installed publishing dialogs.
+    void OnFilePublish();
+    // Generates what choice names, with the site map and the search index,
+    // and hands the folder to handOff; true when publishing ran to its end
+    // (the published pages then count as unmodified).
+    bool PublishSite(const struct CPublishChoice& choice, class CPublishHandOff& handOff, wxString& error);
+    // Clears the HTML-modified and/or assets-modified flags of a published
+    // page (not of folders or pages kept out of publishing), and with
+    // recursive of every item below it.
+    void ResetModfiedFlags(CBriselPageItem* item, bool recursive, bool html, bool assets);
+
+    // ---- Site map and search index (html/SiteMap.cpp, html/SearchIndex.cpp) --
+
+    // Writes "sitemap.xml" into folder when the project asks for a site map.
+    void GenerateSiteMap(wxString& folder);
+    // The entries of item and the items below it; null item: the site root.
+    void AddSiteMapEntry(class CXmlDocument& xml, class CXmlElement* root, CBriselPageItem* item);
+    // Writes the search index script into folder's script sub-folder when
+    // the project asks for one.
+    void GenerateSearchIndex(wxString& folder);
+    // Appends the index entries of item and the items below it to text.
+    void AddSearchIndexEntry(wxString& text, CBriselPageItem* item, unsigned long& capacity);
+    // Appends the plain text of the text objects of item's page (and of the
+    // pages it embeds) to text.
+    void AddSearchIndexText(CBriselPageItem* item, wxString& text, int& capacity);
 };
 
 // The display form of an internal page link seen from the page from.

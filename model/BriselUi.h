@@ -32,6 +32,8 @@ public:
     virtual wxWindow* GetMainWindow() { return nullptr; }
     // The view attached to the main window's canvas, or null.
     virtual CBriselView* GetActiveBriselView() { return nullptr; }
+    // The page item that view shows, or null.
+    virtual CBriselPageItem* GetCurrentPageItem() { return nullptr; }
     // The first display of a new or opened project in the document's view:
     // its first page becomes current, the canvas is sized and refreshed.
     virtual void InitialUpdate(CBriselDoc* /*doc*/) {}
