@@ -190,7 +190,7 @@ void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPo
     // placeholder is written without a box of its own; a box (clipping,
     // border, background, shadow) holds the content at its own origin.
     const bool boxed = placeholder->m_nOverflowMode == 1 || placeholder->m_nOverflowMode == 2 || border != 0 ||
-                       !placeholder->m_bTransparent || !placeholder->m_strBackgroundImage.empty() ||
+                       placeholder->m_nFillType != FillTransparent || !placeholder->m_strBackgroundImage.empty() ||
                        placeholder->m_nShadowBlur != 0 || placeholder->m_nShadowOffsetX != 0 ||
                        placeholder->m_nShadowOffsetY != 0;
 

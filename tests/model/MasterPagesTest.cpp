@@ -325,7 +325,7 @@ TEST(MasterPages, PlaceholderGrowsAndMovesTheMastersObjectsInEveryBreakpoint)
         CWebContentPlaceHolder placeholder;
         placeholder.m_nObjectID = placeholderId;
         placeholder.m_nHorizontalAlign = c.align;
-        placeholder.m_bTransparent = true;
+        placeholder.m_nFillType = FillTransparent;
         if (!c.plain)
             placeholder.m_nOverflowMode = 1;
         CArrayBreakPoint breakpoints;
