@@ -230,6 +230,58 @@ TEST(Templates, NewProjectFromATemplateHoldsTheSameSiteAndFiles)
     EXPECT_EQ(reopenedThanks->m_Page.m_strBackgroundImage, bg);
 }
 
+TEST(Templates, ATemplateIsTheProjectFollowedByOneRecordPerFileInTreeOrder)
+{
+    CUserDataFolder data;
+    WriteFile(data.File("files/bg.png"), Bytes("background"));
+    WriteFile(data.File("files/a.dat"), Bytes("first"));
+    WriteFile(data.File("files/b.dat"), Bytes("second!"));
+    WriteFile(data.File("files/empty.dat"), {});
+    CBriselDoc doc;
+    CBriselPageItem* index = AddItem(doc, nullptr, "index", 0);
+    index->m_Page.m_strBackgroundImage = data.File("files/bg.png");
+    FileObject(index, data.File("files/a.dat"), wxRect(0, 0, 1, 1));
+    AddObject(index, new CProjectTestObject, wxRect(0, 0, 1, 1)); // a kind without files
+    FileObject(index, data.File("files/gone.dat"), wxRect(0, 0, 1, 1));
+    CBriselPageItem* folder = AddItem(doc, nullptr, "docs", 1, true);
+    CBriselPageItem* sub = AddItem(doc, folder, "sub", 2);
+    FileObject(sub, data.File("files/b.dat"), wxRect(0, 0, 1, 1));
+    FileObject(sub, data.File("files/empty.dat"), wxRect(0, 0, 1, 1));
+    AddItem(doc, nullptr, "leaflet.pdf", 3, false, true);
+    wxString error;
+    const wxString path = data.File("t.brst");
+    ASSERT_TRUE(doc.SaveAsTemplate(path, error)) << error;
+
+    // The project archive exactly as a project file holds it, then: index's
+    // background and its objects' files (a missing file as an empty
+    // record), the folder's empty record, sub's empty background record and
+    // its files (a 0-byte file with its name and an empty block), the
+    // external file's empty record.
+    wxMemoryOutputStream expected;
+    {
+        wxSerialize ar(expected, 1, wxEmptyString);
+        ar.SetUserData(&doc);
+        ASSERT_TRUE(doc.Serialize(ar));
+        auto file = [&ar](const char* name, const std::string& bytes) {
+            ar << wxString(name) << static_cast<int>(bytes.size());
+            wxMemoryBuffer block;
+            block.AppendData(bytes.data(), bytes.size());
+            ar.Write(block);
+        };
+        auto none = [&ar]() { ar << wxString() << 0; };
+        file("bg.png", "background");
+        file("a.dat", "first");
+        none();
+        none();
+        none();
+        file("b.dat", "second!");
+        file("empty.dat", "");
+        none();
+        ASSERT_TRUE(ar.Flush());
+    }
+    EXPECT_EQ(FileBytes(path), testutil::StreamBytes(expected));
+}
+
 TEST(Templates, TheDefaultCategoryLiesDirectlyInTheTemplatesFolder)
 {
     CUserDataFolder data;
