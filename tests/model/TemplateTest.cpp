@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
     {
         if (!ar.IsStoring())
         {
+            m_nVersionRead = m_pDoc->m_nFileVersion;
             m_strAsset = m_pDoc->LoadFile(ar);
             return;
         }
@@ -51,6 +53,7 @@ public:
     wxString m_strRawName;
     std::string m_strRawData;
     int m_nRawLength = -1;
+    int m_nVersionRead = 0; // the format version in effect while its files were read
 };
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTemplateTestObject, CProjectTestObject);
@@ -280,6 +283,50 @@ TEST(Templates, ATemplateIsTheProjectFollowedByOneRecordPerFileInTreeOrder)
         ASSERT_TRUE(ar.Flush());
     }
     EXPECT_EQ(FileBytes(path), testutil::StreamBytes(expected));
+}
+
+TEST(Templates, EmbeddedFilesAreReadByTheVersionTheTemplateWasWrittenWith)
+{
+    CUserDataFolder data;
+    WriteFile(data.File("a.dat"), Bytes("a"));
+    CBriselDoc doc;
+    FileObject(AddItem(doc, nullptr, "index", 0), data.File("a.dat"), wxRect(0, 0, 1, 1));
+    wxString error;
+    const wxString path = data.File("t.brst");
+    ASSERT_TRUE(doc.SaveAsTemplate(path, error)) << error;
+
+    // The format version is the first item after the archive's header: make
+    // the template one of an earlier version with the same layout.
+    auto archive = [](const int* version) {
+        wxMemoryOutputStream out;
+        {
+            wxSerialize ar(out, 1, wxEmptyString);
+            if (version)
+                ar << *version;
+        }
+        return testutil::StreamBytes(out);
+    };
+    const int current = CBriselDoc::CurrentFileVersion;
+    const int earlier = 300;
+    const std::vector<unsigned char> header = archive(nullptr);
+    const std::vector<unsigned char> currentItem = archive(&current);
+    const std::vector<unsigned char> earlierItem = archive(&earlier);
+    ASSERT_EQ(currentItem.size(), earlierItem.size());
+    std::vector<unsigned char> bytes = FileBytes(path);
+    ASSERT_TRUE(std::equal(currentItem.begin(), currentItem.end(), bytes.begin()));
+    std::copy(earlierItem.begin() + header.size(), earlierItem.end(), bytes.begin() + header.size());
+    const wxString older = data.File("older.brst");
+    ASSERT_TRUE(testutil::WriteFileBytes(older, bytes));
+
+    SReader reader("site.brs");
+    ASSERT_TRUE(reader.doc.LoadFromTemplate(older)) << reader.doc.m_strLastError;
+    CTemplateTestObject* object =
+        wxDynamicCast(reader.doc.m_arrPageItems[0]->m_Page.m_arrObjects[0], CTemplateTestObject);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->m_nVersionRead, earlier);
+    EXPECT_EQ(reader.doc.m_nLoadedFileVersion, earlier);
+    EXPECT_EQ(reader.doc.m_nFileVersion, current);
+    EXPECT_EQ(FileBytes(object->m_strAsset), Bytes("a"));
 }
 
 TEST(Templates, TheDefaultCategoryLiesDirectlyInTheTemplatesFolder)
