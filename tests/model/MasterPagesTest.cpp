@@ -463,6 +463,10 @@ TEST(PageBackground, PictureReachesFromThePageOriginPastTheObject)
     line.m_nArrowStartSize = 4;
     line.m_nArrowEndSize = 6;
     EXPECT_EQ(GetPageBackgroundSize(&line), wxSize(121 + 24, 61 + 24));
+    // A damaged file's sizes do not wrap round into a small picture.
+    line.m_rect = wxRect(INT_MAX - 10, 0, INT_MAX, 10);
+    line.m_nArrowEndSize = INT_MAX / 2;
+    EXPECT_EQ(GetPageBackgroundSize(&line).x, INT_MAX);
 }
 
 TEST(PageBackground, PaintsThePageAndTheObjectsBelowOrAroundTheObject)
