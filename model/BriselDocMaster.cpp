@@ -8,6 +8,7 @@
 #include "model/BreakPoint.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
+#include "model/PageHelpers.h"
 #include "objects/BriselObject.h"
 #include "objects/WebContentPlaceHolder.h"
 #include "objects/WebEmbeddedPage.h"
@@ -197,10 +198,7 @@ void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPo
     // The page's content sits at the placeholder's position only when the
     // placeholder is written without a box of its own; a box (clipping,
     // border, background, shadow) holds the content at its own origin.
-    const bool boxed = placeholder->m_nOverflowMode == 1 || placeholder->m_nOverflowMode == 2 || border != 0 ||
-                       placeholder->m_nFillType != FillTransparent || !placeholder->m_strBackgroundImage.empty() ||
-                       placeholder->m_nShadowBlur != 0 || placeholder->m_nShadowOffsetX != 0 ||
-                       placeholder->m_nShadowOffsetY != 0;
+    const bool boxed = PlaceholderHasOwnBox(*placeholder);
 
     for (size_t b = 0; b < breakpoints.GetCount(); ++b)
     {

@@ -6,6 +6,7 @@
 #include "objects/BriselObject.h"
 #include "objects/DrawLine.h"
 #include "objects/WebBookmark.h"
+#include "objects/WebContentPlaceHolder.h"
 #include "objects/WebInlineFrame.h"
 
 #include <wx/brush.h>
@@ -95,6 +96,13 @@ void DrawPageBackground(wxDC* dc, CBriselPageItem* item, CBriselObject* object, 
     if (width > 0 && height > 0)
         dc->Blit(0, 0, width, height, &memory, rect.x, rect.y, wxCOPY, false);
     memory.SelectObject(wxNullBitmap);
+}
+
+bool PlaceholderHasOwnBox(const CWebContentPlaceHolder& placeholder)
+{
+    return placeholder.m_nOverflowMode == 1 || placeholder.m_nOverflowMode == 2 || placeholder.m_nBorderWidth != 0 ||
+           placeholder.m_nFillType != FillTransparent || !placeholder.m_strBackgroundImage.empty() ||
+           placeholder.m_nShadowBlur != 0 || placeholder.m_nShadowOffsetX != 0 || placeholder.m_nShadowOffsetY != 0;
 }
 
 void FillInlineFrames(wxComboBox* box, CBriselPageItem* item)

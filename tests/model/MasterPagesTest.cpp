@@ -421,6 +421,7 @@ TEST(MasterPages, ContentSitsAtThePlaceholderOnlyWhenItHasNoBoxOfItsOwn)
         placeholder.m_nObjectID = CBriselDoc::MasterObjectIDBase;
         placeholder.m_nFillType = FillTransparent;
         c.set(placeholder);
+        EXPECT_EQ(PlaceholderHasOwnBox(placeholder), c.boxed) << c.name;
         CArrayBreakPoint breakpoints;
         CBreakPoint breakpoint = Breakpoint(480);
         breakpoint.AddObject(1, true, wxRect(0, 0, 50, 20));
