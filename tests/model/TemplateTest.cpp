@@ -358,6 +358,81 @@ TEST(Templates, TheDefaultCategoryLiesDirectlyInTheTemplatesFolder)
     }
 }
 
+namespace
+{
+// The window layer answering the save-as-template dialog as the test tells it.
+class CTemplateNameUi : public CTestUi
+{
+public:
+    bool ChooseTemplateName(wxString& category, wxString& name) override
+    {
+        ++m_nAsked;
+        category = m_strCategory;
+        name = m_strName;
+        return m_bAccept;
+    }
+    bool m_bAccept = true;
+    wxString m_strCategory;
+    wxString m_strName;
+    int m_nAsked = 0;
+};
+} // namespace
+
+TEST(Templates, TheSaveAsTemplateCommandSavesWhereTheDialogSaysOrReportsWhyNot)
+{
+    CUserDataFolder data;
+    CTemplateNameUi ui;
+    CBriselDoc doc;
+    AddItem(doc, nullptr, "index", 0);
+    const wxString templates = data.File("userdata/templates");
+
+    // Cancelled: nothing is written.
+    ui.m_bAccept = false;
+    ui.m_strCategory = "Business";
+    ui.m_strName = "Shop";
+    doc.OnFileSaveAsTemplate();
+    EXPECT_EQ(ui.m_nAsked, 1);
+    EXPECT_FALSE(Exists(templates));
+
+    // A new category gets its folder.
+    ui.m_bAccept = true;
+    {
+        testutil::CLogCapture log;
+        doc.OnFileSaveAsTemplate();
+        EXPECT_TRUE(log.Errors().empty());
+    }
+    EXPECT_TRUE(wxFileName::FileExists(templates + "/Business/Shop.brst"));
+
+    // A name that would leave the templates folder is refused with a message.
+    ui.m_strName = "../../Shop";
+    {
+        testutil::CLogCapture log;
+        doc.OnFileSaveAsTemplate();
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_TRUE(log.Errors()[0].Contains("cannot be used as the name of a template")) << log.Errors()[0];
+    }
+    EXPECT_FALSE(Exists(data.File("userdata/Shop.brst")));
+    EXPECT_FALSE(Exists(data.File("Shop.brst")));
+
+    // A category folder that cannot be made: the error names the file.
+    WriteFile(templates + "/Blocked", Bytes("a file, not a folder"));
+    ui.m_strCategory = "Blocked";
+    ui.m_strName = "Shop";
+    {
+        testutil::CLogCapture log;
+        doc.OnFileSaveAsTemplate();
+        ASSERT_EQ(log.Errors().size(), 1u) << log.Errors()[0];
+        EXPECT_TRUE(log.Errors()[0].EndsWith(wxString::Format("File \"%s\" could not be opened for writing.",
+                                                              templates + "/Blocked/Shop.brst")))
+            << log.Errors()[0];
+    }
+
+    // Off-screen documents never ask.
+    doc.m_bOffScreen = true;
+    doc.OnFileSaveAsTemplate();
+    EXPECT_EQ(ui.m_nAsked, 4);
+}
+
 TEST(Templates, SavingReplacesTheThumbnailAndAFailedSaveKeepsTheOldTemplate)
 {
     CUserDataFolder data;
