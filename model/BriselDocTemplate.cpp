@@ -125,6 +125,7 @@ public:
     // quietly: its reference still names it.
     void Commit()
     {
+        wxLogNull quiet;
         for (const SFile& file : m_files)
         {
             if (!wxFileName::DirExists(file.m_strFolder) && !MakeSureDirectoryPathExists(file.m_strFolder))
