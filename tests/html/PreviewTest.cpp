@@ -256,3 +256,36 @@ TEST(Preview, WholeSiteIsRegeneratedWithTheSearchIndexOnlyWhenTheProjectAsks)
         EXPECT_EQ(wxFileExists(Below(root, "js/searchindex.js")), index);
     }
 }
+
+TEST(Preview, BrowserProgramReceivesEachArgumentUnchangedWithoutAShell)
+{
+    // A "browser" that writes each argument it receives on a line of its own.
+    testutil::CTempDir dir;
+    const wxString script = dir.File("browser.sh");
+    const wxString record = dir.File("arguments.txt");
+    gentest::WriteText(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + record + ".part\"\nmv \"" + record +
+                                   ".part\" \"" + record + "\"\n");
+    ASSERT_EQ(chmod(script.fn_str(), 0700), 0);
+
+    // Words a shell would take for more commands, a variable, a
+    // substitution and a redirection.
+    const wxString address = "file:///tmp/x; touch " + dir.File("hacked") + " $HOME $(id) > " + dir.File("out");
+    std::vector<wxString> argv = CBrowserLauncher::BuildArguments("\"" + script + "\" --new-window", address);
+    ASSERT_EQ(argv.size(), 3u);
+    CBrowserLauncher real;
+    ASSERT_TRUE(real.StartProgram(argv));
+
+    for (int i = 0; i < 200 && !wxFileExists(record); ++i)
+    {
+        wxMilliSleep(25);
+        wxYield();
+    }
+    ASSERT_TRUE(wxFileExists(record));
+    EXPECT_EQ(ReadText(record), "--new-window\n" + address + "\n");
+    EXPECT_FALSE(wxFileExists(dir.File("hacked")));
+    EXPECT_FALSE(wxFileExists(dir.File("out")));
+
+    // No program, nothing started.
+    EXPECT_FALSE(real.StartProgram({}));
+    EXPECT_FALSE(real.StartProgram({wxString(), address}));
+}
