@@ -607,3 +607,70 @@ TEST(MasterPageMerge, StylesAndAnimationsOfTheMasterPageAreWrittenWithThePage)
         animations.push_back(generator.m_KeyFrames[i].m_strName);
     EXPECT_EQ(animations, (std::vector<wxString>{"spin", "pulse"}));
 }
+
+TEST(MasterPageMerge, WiderContentPushesMasterObjectsOnTheRightOnlyWhenThePlaceholderExpands)
+{
+    struct SCase
+    {
+        const char* name;
+        int overflow;
+        wxRect wrapper;
+        wxRect side;
+        wxRect aside;
+        wxRect footer;
+    };
+    // The content's last column is 898, 98 beyond the placeholder's inner
+    // width; its height fits.
+    const SCase cases[] = {
+        {"expand", 0, wxRect(0, 100, 898, 300), wxRect(918, 100, 100, 300), wxRect(948, 450, 100, 50),
+         wxRect(0, 420, 800, 60)},
+        {"hidden", 1, wxRect(0, 100, 800, 300), wxRect(820, 100, 100, 300), wxRect(850, 450, 100, 50),
+         wxRect(0, 420, 800, 60)},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CMasterSite site;
+        site.m_pPlaceholder->m_nOverflowMode = c.overflow;
+        // Above the placeholder's top: never moves to the right.
+        AddBox(site.m_doc, site.m_pMaster, "Corner", wxRect(850, 0, 100, 50));
+        AddBox(site.m_doc, site.m_pMaster, "Aside", wxRect(850, 450, 100, 50));
+        AddBox(site.m_doc, site.m_pPage, "Body", wxRect(0, 0, 899, 300));
+
+        testutil::CTempDir dir;
+        const wxString html = Generate(site.m_doc, site.m_pPage, dir);
+        EXPECT_TRUE(StyleOf(html, "Content").StartsWith("position:absolute;" + wxString(c.overflow ? "overflow:hidden;" : "") +
+                                                        PlaceOf(c.wrapper)))
+            << StyleOf(html, "Content");
+        EXPECT_TRUE(StyleOf(html, "bz_Side").StartsWith("position:absolute;" + PlaceOf(c.side)))
+            << StyleOf(html, "bz_Side");
+        EXPECT_TRUE(StyleOf(html, "bz_Aside").StartsWith("position:absolute;" + PlaceOf(c.aside)))
+            << StyleOf(html, "bz_Aside");
+        EXPECT_TRUE(StyleOf(html, "bz_Footer").StartsWith("position:absolute;" + PlaceOf(c.footer)))
+            << StyleOf(html, "bz_Footer");
+        EXPECT_TRUE(StyleOf(html, "bz_Corner").StartsWith("position:absolute;" + PlaceOf(wxRect(850, 0, 100, 50))))
+            << StyleOf(html, "bz_Corner");
+    }
+}
+
+TEST(MasterPageMerge, PageThatCannotBeWrittenStillLeavesBothPagesAsTheyWere)
+{
+    CMasterSite site;
+    AddBox(site.m_doc, site.m_pPage, "Body", wxRect(0, 0, 900, 500));
+    const std::vector<unsigned char> masterBytes = testutil::StoreRecord(*site.m_pMaster);
+    const std::vector<unsigned char> pageBytes = testutil::StoreRecord(*site.m_pPage);
+
+    testutil::CTempDir dir;
+    const wxString blocked = dir.File("blocked");
+    gentest::WriteText(blocked, "a file where the folder should be");
+    CHtmlGenerator generator;
+    site.m_doc.InitHtmlGenerator(&site.m_pPage->m_Page, generator);
+    {
+        testutil::CLogCapture log;
+        EXPECT_TRUE(site.m_doc.ProcessMasterFrame(site.m_pPage, generator,
+                                                  wxFileName(blocked, "index.html").GetFullPath(), 0));
+    }
+    EXPECT_EQ(testutil::StoreRecord(*site.m_pMaster), masterBytes);
+    EXPECT_EQ(testutil::StoreRecord(*site.m_pPage), pageBytes);
+    EXPECT_EQ(site.m_doc.m_pMasterPageItem, nullptr);
+}

@@ -289,3 +289,28 @@ TEST(Preview, BrowserProgramReceivesEachArgumentUnchangedWithoutAShell)
     EXPECT_FALSE(real.StartProgram({}));
     EXPECT_FALSE(real.StartProgram({wxString(), address}));
 }
+
+TEST(Preview, CommandEndsTextEditingAndOpensTheViewsPage)
+{
+    CSettingsGuard settings;
+    CRecordingLauncher launcher;
+    CPreviewCleanup cleanup;
+    CPreviewSite site;
+
+    // Without a view nothing is generated or opened.
+    {
+        CTestUi ui(site.m_pPage);
+        site.m_doc.OnFilePreviewInBrowser(DefaultBrowser);
+        EXPECT_EQ(ui.m_nEditEnded, 0);
+        EXPECT_TRUE(launcher.m_arrDefault.empty());
+    }
+
+    CTestView view(site.m_doc);
+    CTestUi ui(site.m_pPage);
+    site.m_doc.OnFilePreviewInBrowser(DefaultBrowser);
+    EXPECT_EQ(ui.m_nEditEnded, 1);
+    ASSERT_EQ(launcher.m_arrDefault.size(), 1u);
+    EXPECT_TRUE(launcher.m_arrDefault[0].EndsWith("/my%20docs/my%20page.html")) << launcher.m_arrDefault[0];
+    ASSERT_TRUE(wxFileName::URLToFileName(launcher.m_arrDefault[0]).FileExists());
+    cleanup.Add(PreviewRoot(wxFileName::URLToFileName(launcher.m_arrDefault[0]).GetFullPath(), 1));
+}
