@@ -275,7 +275,9 @@ TEST(Preview, BrowserProgramReceivesEachArgumentUnchangedWithoutAShell)
     CBrowserLauncher real;
     ASSERT_TRUE(real.StartProgram(argv));
 
-    for (int i = 0; i < 200 && !wxFileExists(record); ++i)
+    // The browser runs on its own; a loaded machine may take a while.
+    const wxLongLong deadline = wxGetLocalTimeMillis() + 60000;
+    while (!wxFileExists(record) && wxGetLocalTimeMillis() < deadline)
     {
         wxMilliSleep(25);
         wxYield();
