@@ -391,3 +391,33 @@ TEST(TextAndImagePublishGate, PublishedPagesPassTheMarkupCheckerAndLoadCleanlyWi
     EXPECT_TRUE(home.Contains("class=\"Note\"")) << home;
     EXPECT_TRUE(home.Contains(".Note\r\n{")) << home;
 }
+
+TEST(TextAndImagePublishGate, APictureTheBrowserCannotShowMakesThePageUnclean)
+{
+    // The server answers both requests; only the browser can tell that the
+    // second file is no picture.
+    testutil::CTempDir site;
+    ASSERT_TRUE(Ramp(8, 4).SaveFile(site.File("good.png"), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(testutil::WriteFileBytes(site.File("broken.png"), {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}));
+    wxFFile page(site.File("index.html"), "wb");
+    ASSERT_TRUE(page.IsOpened());
+    page.Write(wxString("<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Pictures</title>\n"
+                        "</head>\n<body>\n<img src=\"good.png\" alt=\"\">\n<img src=\"broken.png\" alt=\"\">\n</body>\n"
+                        "</html>\n"));
+    page.Close();
+
+    const CBrowserCheck check = CheckInBrowser(site.Path(), {{"index.html", {}}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError.utf8_string();
+    const CPageReport* report = check.Find("index.html");
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->m_arrFailedRequests.empty());
+    ASSERT_EQ(report->m_arrImages.size(), 2u);
+    EXPECT_TRUE(report->m_arrImages[0].m_strAddress.EndsWith("/good.png"));
+    EXPECT_EQ(report->m_arrImages[0].m_nNaturalWidth, 8);
+    EXPECT_EQ(report->m_arrImages[0].m_nNaturalHeight, 4);
+    EXPECT_EQ(report->m_arrImages[1].m_nNaturalWidth, 0);
+    const ::testing::AssertionResult clean = PageIsClean(*report);
+    EXPECT_FALSE(clean);
+    EXPECT_NE(std::string(clean.message()).find("picture not shown: http://127.0.0.1:"), std::string::npos)
+        << clean.message();
+}
