@@ -207,19 +207,29 @@ void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPo
         // The placeholder's rectangle in this layout and the extent of the
         // page's own objects.
         wxRect holder(0, 0, 0, 0);
+        bool hasHolder = false;
         long long right = 0;
         long long bottom = 0;
         for (size_t i = 0; i < states.GetCount(); ++i)
         {
             const CBreakPointState& state = states[i];
             if (state.m_nID == placeholder->m_nObjectID)
+            {
                 holder = state.m_rect;
+                hasHolder = true;
+            }
             if (state.m_nID < masterBase)
             {
                 right = std::max(right, static_cast<long long>(state.m_rect.x) + state.m_rect.width - 1);
                 bottom = std::max(bottom, static_cast<long long>(state.m_rect.y) + state.m_rect.height - 1);
             }
         }
+
+        // A layout without the placeholder has nothing to make room in;
+        // measuring against an empty rectangle would push the master's
+        // objects aside by the whole content.
+        if (!hasHolder)
+            continue;
 
         long long offsetX = boxed ? 0 : holder.x;
         const long long offsetY = boxed ? 0 : holder.y;
@@ -234,7 +244,11 @@ void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPo
             else if (placeholder->m_nHorizontalAlign == 1)
                 offsetX += innerWidth / 2 - right / 2;
         }
-        const long long extraHeight = std::max(0LL, bottom - innerHeight);
+        long long extraHeight = std::max(0LL, bottom - innerHeight);
+        // A placeholder that clips or scrolls keeps its size in every
+        // layout, as it does in the default one.
+        if (placeholder->m_nOverflowMode != 0)
+            extraWidth = extraHeight = 0;
         const long long holderRight = static_cast<long long>(holder.x) + holder.width - 1;
         const long long holderBottom = static_cast<long long>(holder.y) + holder.height - 1;
 

@@ -346,7 +346,7 @@ TEST(MasterPages, PlaceholderGrowsAndMovesTheMastersObjectsInEveryBreakpoint)
         placeholder.m_nHorizontalAlign = c.align;
         placeholder.m_nFillType = FillTransparent;
         if (!c.plain)
-            placeholder.m_nOverflowMode = 1;
+            placeholder.m_nFillType = FillSolid;
         CArrayBreakPoint breakpoints;
         CBreakPoint breakpoint = Breakpoint(768);
         breakpoint.AddObject(7, true, wxRect(0, 0, c.contentWidth, 20));
@@ -365,6 +365,45 @@ TEST(MasterPages, PlaceholderGrowsAndMovesTheMastersObjectsInEveryBreakpoint)
             EXPECT_EQ(states[2].m_rect, c.right) << c.name;
             EXPECT_EQ(states[3].m_rect, c.below) << c.name;
         }
+    }
+}
+
+TEST(MasterPages, ClippingPlaceholderKeepsItsSizeAndLayoutsWithoutItAreLeftAlone)
+{
+    const int placeholderId = CBriselDoc::MasterObjectIDBase + 3;
+    const int rightId = CBriselDoc::MasterObjectIDBase + 4;
+    const int belowId = CBriselDoc::MasterObjectIDBase + 5;
+    for (int overflow : {0, 1, 2})
+    {
+        CWebContentPlaceHolder placeholder;
+        placeholder.m_nObjectID = placeholderId;
+        placeholder.m_nFillType = FillTransparent;
+        placeholder.m_nOverflowMode = overflow;
+        CArrayBreakPoint breakpoints;
+        CBreakPoint breakpoint = Breakpoint(768);
+        breakpoint.AddObject(7, true, wxRect(0, 0, 500, 400));
+        breakpoint.AddObject(placeholderId, true, wxRect(100, 50, 300, 200));
+        breakpoint.AddObject(rightId, true, wxRect(400, 50, 50, 50));
+        breakpoint.AddObject(belowId, true, wxRect(100, 260, 50, 20));
+        breakpoints.Add(breakpoint);
+        // A layout in which the placeholder has no place of its own.
+        CBreakPoint without = Breakpoint(480);
+        without.AddObject(7, true, wxRect(3, 4, 500, 400));
+        without.AddObject(rightId, true, wxRect(400, 50, 50, 50));
+        breakpoints.Add(without);
+
+        MoveObjectsInBreakPoints(&placeholder, breakpoints);
+        EXPECT_EQ(breakpoints[1].m_arrStates[0].m_rect, wxRect(3, 4, 500, 400)) << overflow;
+        EXPECT_EQ(breakpoints[1].m_arrStates[1].m_rect, wxRect(400, 50, 50, 50)) << overflow;
+        if (overflow == 0)
+            continue; // growing in the expanding case is tested above
+        const CArrayBreakPointState& states = breakpoints[0].m_arrStates;
+        // The content is clipped or scrolled inside the box, as in the
+        // default layout: nothing grows and no master object moves.
+        EXPECT_EQ(states[0].m_rect, wxRect(0, 0, 500, 400)) << overflow;
+        EXPECT_EQ(states[1].m_rect, wxRect(100, 50, 300, 200)) << overflow;
+        EXPECT_EQ(states[2].m_rect, wxRect(400, 50, 50, 50)) << overflow;
+        EXPECT_EQ(states[3].m_rect, wxRect(100, 260, 50, 20)) << overflow;
     }
 }
 
