@@ -609,22 +609,6 @@ void MoveObjectsInBreakPoints(CWebContentPlaceHolder* /*placeholder*/, CArrayBre
 
 // ---- Inspector rows, page HTML and size, templates, replace -------------------------
 
-void CBriselPage::PopulatePropertyGrid(wxPropertyGridPage* /*page*/)
-{
-    // TODO(page rows): the page's inspector rows
-}
-
-void CBriselPage::PropertyGridCleanup(wxPropertyGrid* /*grid*/)
-{
-    // TODO(page rows): show and hide the dependent rows
-}
-
-bool CBriselPage::ApplyValue(wxPGProperty* /*property*/)
-{
-    // TODO(page rows): apply a page row
-    return true;
-}
-
 wxString CBriselPage::GetPageHtml(int /*position*/)
 {
     // TODO(page html): snippets at a custom HTML position
