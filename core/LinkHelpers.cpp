@@ -1,6 +1,11 @@
 #include "core/LinkHelpers.h"
 
+#include "core/HtmlTextHelpers.h"
 #include "core/StringHelpers.h"
+
+#include <wx/arrstr.h>
+
+#include <vector>
 
 namespace
 {
@@ -101,4 +106,137 @@ void UpdateLinkedFile(wxString& link, const wxString& path)
         return;
     }
     link = kFileScheme + path;
+}
+
+namespace
+{
+// The text between the call's opening parenthesis and its last closing one.
+bool CallArguments(const wxString& link, const wxString& call, wxString& arguments)
+{
+    wxString text = link;
+    text.Trim(false);
+    if (!text.StartsWith(call))
+        return false;
+    const size_t close = text.rfind(')');
+    if (close == wxString::npos || close < call.length())
+        return false;
+    arguments = text.Mid(call.length(), close - call.length());
+    arguments.Trim(true).Trim(false);
+    return true;
+}
+
+// A quoted argument without its quotes; false when it is not quoted.
+bool Unquote(wxString text, wxString& value)
+{
+    text.Trim(true).Trim(false);
+    if (text.length() < 2 || !text.StartsWith("'") || !text.EndsWith("'"))
+        return false;
+    value = text.Mid(1, text.length() - 2);
+    return true;
+}
+
+bool IsSettingText(const wxString& text, bool name)
+{
+    if (text.empty())
+        return false;
+    for (wxUniChar c : text)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        const bool letter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == '_';
+        const bool digit = code >= '0' && code <= '9';
+        const bool sign = code == '.' || code == '-' || code == '#' || code == '%';
+        if (!(letter || digit || (!name && sign)))
+            return false;
+    }
+    return true;
+}
+
+wxString SafePopupLink(const wxString& arguments)
+{
+    // The address may hold commas and quotes of its own: the ten values
+    // after it are taken from the end.
+    std::vector<wxString> values;
+    wxString rest = arguments;
+    for (int i = 0; i < kPopupArgumentCount - 1; ++i)
+    {
+        const size_t comma = rest.rfind(',');
+        if (comma == wxString::npos)
+            return "#";
+        wxString value;
+        if (!Unquote(rest.Mid(comma + 1), value))
+            return "#";
+        values.insert(values.begin(), value);
+        rest = rest.Left(comma);
+    }
+    wxString address;
+    if (!Unquote(rest, address))
+        return "#";
+
+    wxString result = kPopupCall + "'" + EscapeJSString(address) + "'";
+    for (size_t i = 0; i < values.size(); ++i)
+    {
+        wxString value = values[i];
+        value.Trim(true).Trim(false);
+        if (i < 6)
+            value = value == "yes" ? "yes" : "no";
+        else if (value.find_first_not_of("0123456789") != wxString::npos)
+            value.clear();
+        result += ",'" + value + "'";
+    }
+    return result + ")";
+}
+
+wxString SafeLightboxLink(const wxString& arguments)
+{
+    wxString quoted = arguments;
+    wxString settings;
+    bool hasSettings = false;
+    const size_t brace = arguments.rfind('{');
+    if (brace != wxString::npos)
+    {
+        const size_t comma = arguments.rfind(',', brace);
+        if (comma == wxString::npos)
+            return "#";
+        wxString between = arguments.Mid(comma + 1, brace - comma - 1);
+        if (!between.Trim(true).Trim(false).empty())
+            return "#";
+        quoted = arguments.Left(comma);
+        settings = arguments.Mid(brace + 1).BeforeLast('}');
+        hasSettings = true;
+    }
+    wxString address;
+    if (!Unquote(quoted, address))
+        return "#";
+
+    wxString result = kLightboxCall + "'" + EscapeJSString(address) + "'";
+    if (hasSettings)
+    {
+        wxString pairs;
+        for (wxString pair : wxSplit(settings, ',', '\0'))
+        {
+            pair.Trim(true).Trim(false);
+            wxString name = pair.BeforeFirst(':');
+            wxString value = pair.AfterFirst(':');
+            name.Trim(true).Trim(false);
+            value.Trim(true).Trim(false);
+            if (!pair.Contains(":") || !IsSettingText(name, true) || !IsSettingText(value, false))
+                continue;
+            if (!pairs.empty())
+                pairs += ",";
+            pairs += name + ":" + value;
+        }
+        result += ",{" + pairs + "}";
+    }
+    return result + ")";
+}
+} // namespace
+
+wxString MakeScriptLinkSafe(const wxString& link)
+{
+    wxString arguments;
+    if (CallArguments(link, kPopupCall, arguments))
+        return SafePopupLink(arguments);
+    if (CallArguments(link, kLightboxCall, arguments))
+        return SafeLightboxLink(arguments);
+    return link;
 }

@@ -21,3 +21,11 @@ wxString GetLinkedFile(const wxString& link);
 // Points link at "file://" + path, keeping a popup-window or lightbox call
 // around it with all its other arguments.
 void UpdateLinkedFile(wxString& link, const wxString& path);
+
+// A link ready to be escaped for an HTML attribute: the address inside a
+// popup-window or lightbox call is rewritten as an escaped JavaScript string,
+// the window switches become "yes" or "no", the sizes keep only digits and the
+// lightbox settings only their name:value pairs of letters, digits and
+// . _ - # %. A call whose arguments cannot be told apart becomes "#". Any
+// other link comes back unchanged.
+wxString MakeScriptLinkSafe(const wxString& link);

@@ -4,19 +4,213 @@
 #include "html/HtmlGenerator.h"
 
 #include "app/BriselApp.h"
+#include "core/ColorHelpers.h"
 #include "core/FileHelpers.h"
+#include "core/HtmlParser.h"
+#include "core/HtmlTextHelpers.h"
+#include "core/LinkHelpers.h"
+#include "core/NameHelpers.h"
 #include "core/Resources.h"
+#include "core/StringHelpers.h"
+#include "core/XmlDocument.h"
 #include "html/HtmlObject.h"
 #include "objects/BriselObject.h"
 
 #include <wx/buffer.h>
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/ffile.h>
+#include <wx/log.h>
+#include <wx/tokenzr.h>
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CHtmlGenerator, wxObject);
 
 int s_ZIndex = 1;
+
+namespace
+{
+const wxString kCrLf = "\r\n";
+
+// The published name of jQuery: objects always ask for 1.11.2, the page
+// chooses the version that is written and linked.
+const wxString kJQueryName = "jquery-1.11.2.min.js";
+
+const char* const kEffectFiles[] = {
+    "jquery.ui.effect-blind.min.js",     "jquery.ui.effect-bounce.min.js", "jquery.ui.effect-clip.min.js",
+    "jquery.ui.effect-drop.min.js",      "jquery.ui.effect-explode.min.js", "jquery.ui.effect-fade.min.js",
+    "jquery.ui.effect-fold.min.js",      "jquery.ui.effect-highlight.min.js", "jquery.ui.effect-pulsate.min.js",
+    "jquery.ui.effect-scale.min.js",     "jquery.ui.effect-shake.min.js", "jquery.ui.effect-slide.min.js"};
+
+// folder, followed by "/" and sub when sub is not empty.
+wxString JoinFolder(const wxString& folder, const wxString& sub)
+{
+    if (sub.empty())
+        return folder;
+    return wxFileName(folder, wxString()).GetPathWithSep() + sub;
+}
+
+// Every line end ("\n", "\r" or "\r\n") becomes CR LF.
+wxString ToCrLf(const wxString& text)
+{
+    const wchar_t* in = text.wc_str();
+    const size_t length = text.length();
+    // Generated text mostly has CR LF already: then it is kept as it is.
+    bool changes = false;
+    for (size_t i = 0; i < length && !changes; ++i)
+    {
+        if (in[i] == L'\r')
+        {
+            if (i + 1 < length && in[i + 1] == L'\n')
+                ++i;
+            else
+                changes = true;
+        }
+        else if (in[i] == L'\n')
+            changes = true;
+    }
+    if (!changes)
+        return text;
+    std::wstring out;
+    out.reserve(length + length / 32 + 2);
+    for (size_t i = 0; i < length; ++i)
+    {
+        const wchar_t c = in[i];
+        if (c == L'\r' || c == L'\n')
+        {
+            out += L"\r\n";
+            if (c == L'\r' && i + 1 < length && in[i + 1] == L'\n')
+                ++i;
+        }
+        else
+            out += c;
+    }
+    return wxString(out);
+}
+
+// CSS text from the project written inside the page's style element: "</"
+// would end the element early and let the rest of the text be read as HTML,
+// so it is written as "<\/", which CSS reads as the same characters.
+wxString ProtectStyleText(const wxString& text)
+{
+    if (text.find("</") == wxString::npos)
+        return text;
+    wxString out = text;
+    out.Replace("</", "<\\/");
+    return out;
+}
+
+// A text inside a single-quoted CSS string.
+wxString CssStringText(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (wxUniChar c : text)
+    {
+        if (c == '\\' || c == '\'' || c == '"')
+        {
+            out += '\\';
+            out += c;
+        }
+        else if (c == '\r' || c == '\n')
+            out += "\\A ";
+        else if (c == '<')
+            out += "\\3C ";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// An address written into an unquoted CSS url(): the characters that would
+// end or break the token are percent-encoded, which leaves the address the
+// same for the browser.
+wxString CssUrlText(const wxString& address)
+{
+    wxString out;
+    out.reserve(address.length());
+    for (wxUniChar c : address)
+    {
+        switch (c.GetValue())
+        {
+        case ' ':
+            out += "%20";
+            break;
+        case '\'':
+            out += "%27";
+            break;
+        case '"':
+            out += "%22";
+            break;
+        case '(':
+            out += "%28";
+            break;
+        case ')':
+            out += "%29";
+            break;
+        case '\\':
+            out += "%5C";
+            break;
+        case '<':
+            out += "%3C";
+            break;
+        case '>':
+            out += "%3E";
+            break;
+        default:
+            if (c.GetValue() < 0x20)
+                out += wxString::Format("%%%02X", static_cast<int>(c.GetValue()));
+            else
+                out += c;
+            break;
+        }
+    }
+    return out;
+}
+
+// The leading decimal integer of a text, as the C library's atoi reads it.
+int LeadingInteger(const wxString& text)
+{
+    size_t i = 0;
+    while (i < text.length() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    while (i < text.length() && text[i] >= '0' && text[i] <= '9')
+    {
+        value = value * 10 + (text[i].GetValue() - '0');
+        if (value > 1000000000LL)
+            break;
+        ++i;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+// A side of a margin or padding: "0" when empty, "px" unless it has a unit.
+wxString SpacingSide(const wxString& text)
+{
+    const wxString value = text.empty() ? wxString("0") : text;
+    return HasSizeUnit(value) ? value : value + "px";
+}
+
+const char* TimingWord(int timing)
+{
+    static const char* const words[] = {"linear", "ease", "ease-in", "ease-out", "ease-in-out"};
+    return timing >= 0 && timing <= 4 ? words[timing] : nullptr;
+}
+
+// Copies source to target, replacing it; false when the source is missing.
+bool CopyReplacing(const wxString& source, const wxString& target)
+{
+    if (!wxFileExists(source))
+        return false;
+    return wxCopyFile(source, target, true);
+}
+} // namespace
 
 CHtmlGenerator::CHtmlGenerator() = default;
 
@@ -32,20 +226,68 @@ void CHtmlGenerator::ResetZIndex()
     s_ZIndex = 0;
 }
 
-wxString CHtmlGenerator::GetHTML(CBriselPageItem* /*item*/, std::vector<CBriselObject*>& /*objects*/,
-                                 const wxString& /*folder*/)
+// ---- Assembly of the page document ---------------------------------------------
+
+wxString CHtmlGenerator::GetHTML(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder)
 {
-    // TODO(gen1): the sections in document order: object pass, media
-    // queries, prologue, head, base style, style links, scripts, body and
-    // final conversions, sharing one CPageTexts.
-    return wxString();
+    CPageTexts texts;
+    texts.m_strCssSubFolder = CBriselApp::GetPublishSubFolder("x.css");
+    texts.m_strJsSubFolder = CBriselApp::GetPublishSubFolder("x.js");
+
+    // The objects first: their pieces feed every later section.
+    ObjectPass(item, objects, folder, texts);
+    AddMediaQueries(objects, texts);
+
+    wxString document;
+    WriteServerSidePrologue(document, texts);
+    WriteDocumentHead(document, folder);
+    WriteBaseStyle(document, folder);
+    WriteStyleLinks(document, folder, texts);
+    WriteScripts(document, folder, texts);
+    WriteBody(document, item, folder, texts);
+    FinalConversions(document, texts);
+    return document;
 }
 
-void CHtmlGenerator::SaveHTML(CBriselPageItem* /*item*/, std::vector<CBriselObject*>& /*objects*/,
-                              const wxString& /*path*/, int /*mode*/)
+// ---- Saving a page and its files -------------------------------------------------
+
+void CHtmlGenerator::SaveHTML(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& path,
+                              int mode)
 {
-    // TODO(gen1): library files, sort, GetHTML, XHTML, PHP removal, page
-    // style sheet, CR LF line ends, the page file.
+    const wxFileName file(path);
+    const wxString folder = file.GetPath(wxPATH_GET_VOLUME);
+    m_nMode = mode;
+    m_strFileName = file.GetName();
+
+    if (mode != 1)
+        WriteLibraryFiles(folder);
+
+    SortObjects(objects);
+
+    // The page text alone gets no output folder, so no object copies files.
+    wxString document = GetHTML(item, objects, mode == 1 ? wxString() : folder);
+
+    if (m_nDocType == 2)
+        document = ConvertToXML(document);
+    if (m_bRemovePHP)
+        document = RemovePHP(document);
+
+    if (m_bExternalStyleSheet)
+    {
+        wxString style;
+        document = RemoveStyle(document, style);
+        for (const char* tag : {"<style type=\"text/css\">\r\n", "<style type=\"text/css\">", "<style>\r\n", "<style>",
+                                "</style>\r\n", "</style>"})
+            style.Replace(tag, wxString());
+
+        wxString stylePath = ChangeFileExtension(path, "css");
+        const wxString cssSubFolder = PrepareImagesFolder(folder, "x.css");
+        if (!cssSubFolder.empty())
+            stylePath = wxFileName(JoinFolder(folder, cssSubFolder), m_strFileName + ".css").GetFullPath();
+        SaveFile(stylePath, ToCrLf(style), false);
+    }
+
+    SaveFile(path, ToCrLf(document), m_bByteOrderMark);
 }
 
 bool CHtmlGenerator::SaveFile(const wxString& path, const wxString& text, bool byteOrderMark)
@@ -73,28 +315,154 @@ wxString CHtmlGenerator::PrepareImagesFolder(const wxString& folder, const wxStr
     return subFolder;
 }
 
-void CHtmlGenerator::SortObjects(std::vector<CBriselObject*>& /*objects*/)
+void CHtmlGenerator::SortObjects(std::vector<CBriselObject*>& objects)
 {
-    // TODO(gen1): first page header to the front, first page footer to the end.
+    // The header first, so that it stands before everything it covers; the
+    // footer last. A footer is built on the header and is not one here.
+    auto header = std::find_if(objects.begin(), objects.end(), [](CBriselObject* object) {
+        return IsKindOfClass(object, "CWebPageHeader") && !IsKindOfClass(object, "CWebPageFooter");
+    });
+    if (header != objects.end())
+        std::rotate(objects.begin(), header, header + 1);
+
+    auto footer = std::find_if(objects.begin(), objects.end(),
+                               [](CBriselObject* object) { return IsKindOfClass(object, "CWebPageFooter"); });
+    if (footer != objects.end())
+        std::rotate(footer, footer + 1, objects.end());
 }
+
+void CHtmlGenerator::WriteLibraryFiles(const wxString& folder)
+{
+    if (m_bSwfObject)
+        CopyLibraryFile("swfobject.js", JoinFolder(folder, PrepareImagesFolder(folder, "x.js")));
+
+    AddEventActionResources();
+
+    for (const wxString& name : m_Resources)
+    {
+        wxString published = name;
+        if (name == kJQueryName)
+        {
+            if (m_nJQueryVersion == 0)
+                published = "jquery-1.7.2.min.js";
+            else if (m_nJQueryVersion == 2)
+                published = "jquery-2.1.3.min.js";
+        }
+        // Names the library does not hold are written by the objects themselves.
+        if (!IsPlainFileName(published) || !wxFileExists(GetLibraryFolder() + wxFILE_SEP_PATH + published))
+            continue;
+        CopyLibraryFile(published, JoinFolder(folder, PrepareImagesFolder(folder, published)));
+    }
+
+    // Manual web fonts lie beside the page, where its @font-face rules find them.
+    for (const wxString& entry : m_WebFonts)
+    {
+        for (int field = 1; field <= 4; ++field)
+        {
+            const wxString source = SplitText(entry, field, '|');
+            if (source.empty() || IsURL(source) || !wxFileExists(source))
+                continue;
+            const wxString name = StripFileName(source);
+            if (IsPlainFileName(name))
+                CopyReplacing(source, wxFileName(folder, name).GetFullPath());
+        }
+    }
+
+    // The jQuery UI theme, as installed in the user's theme folder.
+    if (!m_strTheme.empty())
+    {
+        if (!IsPlainFileName(m_strTheme))
+        {
+            wxLogWarning(_("The theme '%s' was not copied: its name cannot be used as a folder name."), m_strTheme);
+            return;
+        }
+        const wxString target =
+            wxFileName(JoinFolder(folder, PrepareImagesFolder(folder, "x.css")), m_strTheme).GetFullPath();
+        const wxString source =
+            wxFileName(wxFileName(CBriselApp::GetUserDataFolder(), "themeroller").GetFullPath(), m_strTheme)
+                .GetFullPath();
+        MakeSureDirectoryPathExists(target);
+        wxCopyDir(source, target);
+    }
+}
+
+void CHtmlGenerator::AddEventActionResources()
+{
+    if (m_bAnimate || m_bRotate || m_bToggle || m_bToggleStyle || m_bLightBox)
+        AddIfUnique(m_Resources, kJQueryName);
+    if (m_bEffect || m_bToggle || m_bToggleStyle)
+    {
+        AddIfUnique(m_Resources, kJQueryName);
+        AddIfUnique(m_Resources, "jquery.ui.effect.min.js");
+        for (const char* effect : kEffectFiles)
+            AddIfUnique(m_Resources, effect);
+    }
+    if (m_bAnimate || m_bRotate)
+        AddIfUnique(m_Resources, "bz.rotate.min.js");
+}
+
+// ---- Text conversions --------------------------------------------------------------
 
 wxString CHtmlGenerator::ConvertToXML(const wxString& html)
 {
-    // TODO(gen1): parse, write as XML, turn the <php> markers back into PHP tags.
-    return html;
+    CHtmlParser parser;
+    std::unique_ptr<CHtmlParser::CHtmlDocument> document = parser.Parse(html);
+    wxString xml;
+    if (document)
+        document->m_Nodes.WriteXML(xml);
+    xml.Replace("<php>", "<?php");
+    xml.Replace("</php>", "?>");
+    return xml;
 }
 
 wxString CHtmlGenerator::RemovePHP(const wxString& text)
 {
-    // TODO(gen1): remove every PHP block; an unclosed one runs to the end.
-    return text;
+    // One pass from left to right: a block runs from "<?php" through the next
+    // "?>"; one that is never closed runs to the end of the text, as the PHP
+    // interpreter itself would read it.
+    wxString out;
+    size_t position = 0;
+    for (;;)
+    {
+        const size_t start = text.find("<?php", position);
+        if (start == wxString::npos)
+        {
+            out.append(text, position, wxString::npos);
+            break;
+        }
+        out.append(text, position, start - position);
+        const size_t end = text.find("?>", start + 5);
+        if (end == wxString::npos)
+            break;
+        position = end + 2;
+    }
+    return out;
 }
 
-wxString CHtmlGenerator::RemoveStyle(const wxString& text, wxString& /*style*/)
+wxString CHtmlGenerator::RemoveStyle(const wxString& text, wxString& style)
 {
-    // TODO(gen1): move every style block into style; each ends at its own
-    // closing tag; an unclosed one stays.
-    return text;
+    // A block runs from "<style" through its own first closing tag, with the
+    // line end right after it. A block that is never closed stays where it is
+    // with the rest of the text, so no page content moves into the style sheet.
+    wxString out;
+    size_t position = 0;
+    for (;;)
+    {
+        const size_t start = text.find("<style", position);
+        if (start == wxString::npos)
+            break;
+        const size_t close = text.find("</style>", start);
+        if (close == wxString::npos)
+            break;
+        size_t end = close + 8;
+        if (text.compare(end, 2, kCrLf) == 0)
+            end += 2;
+        out.append(text, position, start - position);
+        style.append(text, start, end - start);
+        position = end;
+    }
+    out.append(text, position, wxString::npos);
+    return out;
 }
 
 void ReplaceFirst(const wxString& find, const wxString& replacement, wxString& text)
@@ -106,54 +474,370 @@ void ReplaceFirst(const wxString& find, const wxString& replacement, wxString& t
         text.replace(at, find.length(), replacement);
 }
 
+// ---- Site style sheet ----------------------------------------------------------------
+
 wxString CHtmlGenerator::GetStyleSheet()
 {
-    // TODO(gen1): one rule per site style of m_Styles.
-    return wxString();
+    const wxString imagePrefix = StyleSheetToPagePrefix();
+
+    wxString css;
+    for (size_t i = 0; i < m_Styles.GetCount(); ++i)
+    {
+        const CStyle& style = m_Styles[i];
+        wxString rule;
+        rule << (style.m_strSelector.empty() ? "." + style.m_strName : style.m_strSelector) << "\r\n{\r\n";
+
+        if (!style.m_strFontFamily.empty())
+            rule << "   font-family: " << GetQuotedFontName(style.m_strFontFamily, false) << ";\r\n";
+        rule << "   font-weight: " << (style.IsBold() ? "bold" : "normal") << ";\r\n";
+        if (!style.m_strFontSize.empty())
+        {
+            const wxString pixels = PointToPixel(LeadingInteger(style.m_strFontSize));
+            rule << "   font-size: " << pixels << "px;\r\n";
+            if (!style.m_strSelector.empty())
+                rule << "   line-height: " << ToString(LeadingInteger(pixels) + 4) << "px;\r\n";
+        }
+        rule << "   font-style: " << (style.IsItalic() ? "italic" : "normal") << ";\r\n";
+        static const char* const alignWords[] = {"", "left", "center", "right", "justify"};
+        if (style.m_nTextAlign >= 1 && style.m_nTextAlign <= 4)
+            rule << "   text-align: " << alignWords[style.m_nTextAlign] << ";\r\n";
+
+        wxString decoration;
+        if (style.IsUnderline())
+            decoration << "underline ";
+        if (style.IsStrikeOut())
+            decoration << "line-through";
+        // Flags that are set but not true leave the text undecorated.
+        if (decoration.empty())
+            decoration = "none";
+        rule << "   text-decoration: " << decoration << ";\r\n";
+
+        if (style.m_clrText.IsOk())
+            rule << "   color: " << RGB2String(style.m_clrText) << ";\r\n";
+        if (style.m_clrBackground.IsOk())
+            rule << "   background-color: " << RGB2String(style.m_clrBackground) << ";\r\n";
+
+        const wxString& image = style.m_strBackgroundImage;
+        if (!image.empty())
+        {
+            wxString address;
+            if (IsURL(image))
+                address = image;
+            else
+            {
+                const wxString imageSubFolder = CBriselApp::GetPublishSubFolder(image);
+                address = imagePrefix + (imageSubFolder.empty() ? wxString() : imageSubFolder + "/") +
+                          URLEncode(StripFileName(image));
+            }
+            rule << "   background-image: url(" << CssUrlText(address) << ");\r\n";
+            static const char* const repeatWords[] = {"", "no-repeat", "repeat", "repeat-x", "repeat-y"};
+            if (style.m_nBackgroundRepeat >= 1 && style.m_nBackgroundRepeat <= 4)
+                rule << "   background-repeat: " << repeatWords[style.m_nBackgroundRepeat] << ";\r\n";
+            if (style.m_nBackgroundHAlign != 0 || style.m_nBackgroundVAlign != 0)
+            {
+                const char* vertical =
+                    style.m_nBackgroundVAlign == 2 ? "center" : style.m_nBackgroundVAlign == 3 ? "bottom" : "top";
+                const char* horizontal = style.m_nBackgroundHAlign == 2   ? " center"
+                                         : style.m_nBackgroundHAlign == 3 ? " right"
+                                                                          : " left";
+                rule << "   background-position: " << vertical << horizontal << ";\r\n";
+            }
+            if (!style.m_strBackgroundSize.empty())
+                rule << "   background-size: " << style.m_strBackgroundSize << ";\r\n";
+        }
+
+        if (style.m_clrBorder.IsOk() && !style.m_strBorderWidth.empty())
+            rule << "   border: " << SpacingSide(style.m_strBorderWidth) << " " << RGB2String(style.m_clrBorder) << " "
+                 << style.GetBorderStyleName() << ";\r\n";
+        if (style.m_nBorderRadius != 0)
+            rule << wxString::Format("   -moz-border-radius: %dpx;\r\n   -webkit-border-radius: %dpx;\r\n"
+                                     "   border-radius: %dpx;\r\n",
+                                     style.m_nBorderRadius, style.m_nBorderRadius, style.m_nBorderRadius);
+
+        if (!style.m_strMarginLeft.empty() || !style.m_strMarginTop.empty() || !style.m_strMarginRight.empty() ||
+            !style.m_strMarginBottom.empty())
+            rule << "   margin: " << SpacingSide(style.m_strMarginTop) << " " << SpacingSide(style.m_strMarginRight)
+                 << " " << SpacingSide(style.m_strMarginBottom) << " " << SpacingSide(style.m_strMarginLeft)
+                 << ";\r\n";
+        if (!style.m_strPaddingLeft.empty() || !style.m_strPaddingTop.empty() || !style.m_strPaddingRight.empty() ||
+            !style.m_strPaddingBottom.empty())
+            rule << "   padding: " << SpacingSide(style.m_strPaddingTop) << " " << SpacingSide(style.m_strPaddingRight)
+                 << " " << SpacingSide(style.m_strPaddingBottom) << " " << SpacingSide(style.m_strPaddingLeft)
+                 << ";\r\n";
+
+        if (style.m_nShadowBlur != 0 || style.m_nShadowX != 0 || style.m_nShadowY != 0)
+        {
+            const wxString colour = RGB2String(style.m_clrShadow);
+            for (const char* prefix : {"-moz-", "-webkit-", ""})
+                rule << "   " << prefix
+                     << wxString::Format("box-shadow: %dpx %dpx %dpx ", style.m_nShadowX, style.m_nShadowY,
+                                         style.m_nShadowBlur)
+                     << colour << ";\r\n";
+        }
+        if (style.m_nTextShadowBlur != 0 || style.m_nTextShadowX != 0 || style.m_nTextShadowY != 0)
+            rule << GetPrefixedCSS(wxString::Format("text-shadow: %dpx %dpx %dpx ", style.m_nTextShadowX,
+                                                    style.m_nTextShadowY, style.m_nTextShadowBlur) +
+                                   RGBA2String(style.m_clrTextShadow, style.m_nTextShadowOpacity));
+
+        if (!style.m_strAnimationName.empty())
+        {
+            rule << GetPrefixedCSS("animation-name: " + style.m_strAnimationName);
+            rule << GetPrefixedCSSFormat("animation-duration: %dms", style.m_nAnimationDuration);
+            rule << GetPrefixedCSSFormat("animation-delay: %dms", style.m_nAnimationDelay);
+            if (const char* timing = TimingWord(style.m_nAnimationTiming))
+                rule << GetPrefixedCSS(wxString("animation-timing-function: ") + timing);
+            rule << GetPrefixedCSS("animation-iteration-count: " +
+                                   (style.m_nAnimationIterationCount < 0 ? wxString("infinite")
+                                                                         : ToString(style.m_nAnimationIterationCount)));
+            static const char* const directions[] = {"normal", "alternate", "reverse", "alternate-reverse"};
+            if (style.m_nAnimationDirection >= 0 && style.m_nAnimationDirection <= 3)
+                rule << GetPrefixedCSS(wxString("animation-direction: ") + directions[style.m_nAnimationDirection]);
+            static const char* const fillModes[] = {"none", "forwards", "backwards", "both"};
+            if (style.m_nAnimationFillMode >= 0 && style.m_nAnimationFillMode <= 3)
+                rule << GetPrefixedCSS(wxString("animation-fill-mode: ") + fillModes[style.m_nAnimationFillMode]);
+            if (style.m_nAnimationPlayState != 0)
+                rule << GetPrefixedCSS("animation-play-state: paused");
+        }
+
+        if (!style.m_strTransitionProperty.empty())
+        {
+            rule << GetPrefixedCSS("transition-property: " + style.m_strTransitionProperty);
+            rule << GetPrefixedCSSFormat("transition-duration: %dms", style.m_nTransitionDuration);
+            rule << GetPrefixedCSSFormat("transition-delay: %dms", style.m_nTransitionDelay);
+            if (const char* timing = TimingWord(style.m_nTransitionTiming))
+                rule << GetPrefixedCSS(wxString("transition-timing-function: ") + timing);
+        }
+
+        // The user's own declarations; "\;" keeps a semicolon inside one.
+        const wxArrayString declarations = wxSplit(style.m_strCustomStyles, ';', '\\');
+        for (wxString declaration : declarations)
+        {
+            declaration.Trim(true).Trim(false);
+            if (!declaration.empty())
+                rule << "   " << declaration << ";\r\n";
+        }
+
+        rule << "}\r\n\r\n";
+        css << ProtectStyleText(rule);
+    }
+    return css;
 }
+
+// ---- Hyperlink style sheet -----------------------------------------------------------
 
 wxString CHtmlGenerator::GetHyperLinkStyleSheet()
 {
-    // TODO(gen1): style tags around the site styles, @font-face rules, key
-    // frames, default link rules and hyperlink-style rules.
-    return wxString();
+    wxString css = "<style type=\"text/css\">\r\n";
+    css << GetStyleSheet();
+
+    for (const wxString& entry : m_WebFonts)
+        css << GetFontFaceRule(entry);
+
+    for (size_t i = 0; i < m_KeyFrames.GetCount(); ++i)
+        css << m_KeyFrames[i].GetCSS();
+
+    css << "a\r\n{\r\n   color: " << RGB2String(m_clrLink) << ";\r\n";
+    css << (m_nUnderlineMode == 1 ? "   text-decoration: underline;\r\n" : "   text-decoration: none;\r\n");
+    css << "}\r\n";
+    css << "a:visited\r\n{\r\n   color: " << RGB2String(m_clrLinkVisited) << ";\r\n}\r\n";
+    css << "a:active\r\n{\r\n   color: " << RGB2String(m_clrLinkActive) << ";\r\n}\r\n";
+    css << "a:hover\r\n{\r\n   color: " << RGB2String(m_clrLinkHover) << ";\r\n";
+    css << (m_nUnderlineMode == 1 || m_nUnderlineMode == 2 ? "   text-decoration: underline;\r\n"
+                                                           : "   text-decoration: none;\r\n");
+    css << "}\r\n";
+
+    static const char* const states[] = {"link", "visited", "active", "hover"};
+    for (size_t i = 0; i < m_HyperLinkStyles.GetCount(); ++i)
+    {
+        const CHyperLinkStyle& style = m_HyperLinkStyles[i];
+        wxString rules;
+        for (int state = 0; state < CHyperLinkStyle::StateCount; ++state)
+        {
+            rules << "a." << style.m_strName << ":" << states[state] << "\r\n{\r\n   color: "
+                  << RGB2String(style.m_clrText[state]) << ";\r\n";
+            if (style.m_clrBackground[state].IsOk())
+                rules << "   background: " << RGB2String(style.m_clrBackground[state]) << ";\r\n";
+            if (style.m_bBold[state])
+                rules << "   font-weight: bold;\r\n";
+            if (style.m_bItalic[state])
+                rules << "   font-style: italic;\r\n";
+            if (state == CHyperLinkStyle::StateLink)
+            {
+                // An underlined link state leaves the decoration to the page's "a" rule.
+                if (!style.m_bUnderline[state])
+                    rules << "   text-decoration: none;\r\n";
+            }
+            else
+                rules << (style.m_bUnderline[state] ? "   text-decoration: underline;\r\n"
+                                                    : "   text-decoration: none;\r\n");
+            rules << "}\r\n";
+        }
+        css << ProtectStyleText(rules);
+    }
+
+    css << "</style>\r\n";
+    return css;
 }
 
-wxString CHtmlGenerator::GetFontFaceRule(const wxString& /*entry*/)
+wxString CHtmlGenerator::StyleSheetToPagePrefix() const
 {
-    // TODO(gen1): the @font-face rule of one "name|eot|svg|ttf|woff" entry.
-    return wxString();
+    // The site styles, fonts and link rules stand in the page's own style
+    // sheet or in the site-wide one; either lies in the style sub-folder of
+    // the page's folder, one folder below the images and fonts of the page.
+    const bool inStyleSheetFile = m_bExternalStyleSheet || m_bGlobalStyleSheet;
+    return inStyleSheetFile && !CBriselApp::GetPublishSubFolder("x.css").empty() ? wxString("../") : wxString();
 }
 
-wxString CHtmlGenerator::GetSvgFontId(const wxString& /*path*/, const wxString& family)
+wxString CHtmlGenerator::GetFontFaceRule(const wxString& entry)
 {
-    // TODO(gen1): the id of DEFS/FONT in the SVG file.
-    return family;
+    const wxString prefix = StyleSheetToPagePrefix();
+    const wxString family = SplitText(entry, 0, '|');
+    wxString rule = "@font-face\r\n{\r\n   font-family: '" + CssStringText(family) + "';\r\n";
+    bool first = true;
+    for (int field = 1; field <= 4; ++field)
+    {
+        const wxString path = SplitText(entry, field, '|');
+        if (path.empty())
+            continue;
+        const wxString name = CssStringText(prefix + StripFileName(path));
+        rule << (first ? "   src: url('" : "        url('") << name;
+        first = false;
+        switch (field)
+        {
+        case 1:
+            rule << "');\r\n   src: url('" << name << "?#iefix') format('embedded-opentype')";
+            break;
+        case 2:
+            rule << "#" << CssStringText(GetSvgFontId(path, family)) << "') format('svg')";
+            break;
+        case 3:
+            rule << "') format('truetype')";
+            break;
+        default:
+            rule << "') format('woff')";
+            break;
+        }
+        rule << ",\r\n";
+    }
+    while (!rule.empty() && (rule.Last() == '\n' || rule.Last() == '\r' || rule.Last() == ','))
+        rule.RemoveLast();
+    rule << ";\r\n}\r\n";
+    return ProtectStyleText(rule);
 }
 
-void CHtmlGenerator::WriteLibraryFiles(const wxString& /*folder*/)
+wxString CHtmlGenerator::GetSvgFontId(const wxString& path, const wxString& family)
 {
-    // TODO(gen1): Flash loader, event-action resources, the library files of
-    // m_Resources (jQuery by version), web-font files and the theme.
+    if (IsURL(path) || !wxFileExists(path))
+        return family;
+    CXmlDocument document;
+    if (!document.Load(path))
+        return family;
+    CXmlElement* defs = document.FindElement(&document.m_Root, "DEFS");
+    if (!defs)
+        return family;
+    CXmlElement* font = document.FindElement(defs, "FONT");
+    if (!font)
+        return family;
+    return font->GetAttribute("id");
 }
 
-void CHtmlGenerator::AddEventActionResources()
+// ---- Files copied for one object -----------------------------------------------------
+
+void CHtmlGenerator::CopyObjectFiles(CBriselObject* object, const wxString& folder, const wxString& backgroundImage)
 {
-    // TODO(gen1): jQuery, jQuery UI effects and the rotate plug-in for the
-    // page's event actions.
+    if (!object || folder.empty())
+        return;
+    const bool modifiedOnly = m_nMode == 2;
+
+    // Copies a local image into its publish sub-folder under its own name.
+    auto copyImage = [&folder](const wxString& image) {
+        if (image.empty() || IsURL(image) || !wxFileExists(image))
+            return;
+        const wxString name = StripFileName(image);
+        if (!IsPlainFileName(name))
+            return;
+        const wxString subFolder = PrepareImagesFolder(folder, image);
+        CopyReplacing(image, wxFileName(JoinFolder(folder, subFolder), name).GetFullPath());
+    };
+
+    if (!object->m_bSkipOwnFiles)
+    {
+        wxString target = folder;
+        object->CopyObjectSpecificFiles(target, modifiedOnly);
+        if (!modifiedOnly && !m_bLightBoxCopied && object->IncludePopupScript("javascript:displaylightbox("))
+        {
+            CopyLightBoxFolder(folder);
+            m_bLightBoxCopied = true;
+        }
+    }
+
+    if (!modifiedOnly || object->m_bAssetsModified)
+        copyImage(backgroundImage);
+
+    if (!m_bStyleImagesCopied)
+    {
+        for (size_t i = 0; i < m_Styles.GetCount(); ++i)
+            copyImage(m_Styles[i].m_strBackgroundImage);
+        m_bStyleImagesCopied = true;
+    }
 }
 
-void CHtmlGenerator::CopyObjectFiles(CBriselObject* /*object*/, const wxString& /*folder*/,
-                                     const wxString& /*backgroundImage*/)
+void CHtmlGenerator::CopyLightBoxFolder(const wxString& folder)
 {
-    // TODO(gen1): the object's own files, lightbox folder, background image
-    // and the site styles' background images.
+    const wxString source = wxFileName(wxFileName(GetResourcesFolder(), "lightbox").GetFullPath(), "fancybox")
+                                .GetFullPath();
+    const wxString target = wxFileName(folder, "fancybox").GetFullPath();
+    MakeSureDirectoryPathExists(target);
+
+    // Entries of a folder, files and sub-folders, sorted so that the copy does
+    // not depend on the order the file system lists them in.
+    auto entries = [](const wxString& path, int flags) {
+        wxArrayString names;
+        wxDir dir(path);
+        if (!dir.IsOpened())
+            return names;
+        wxString name;
+        for (bool found = dir.GetFirst(&name, wxEmptyString, flags); found; found = dir.GetNext(&name))
+            names.Add(name);
+        names.Sort();
+        return names;
+    };
+    auto join = [](const wxString& path, const wxString& name) { return wxFileName(path, name).GetFullPath(); };
+
+    if (!wxDirExists(source))
+        return;
+    for (const wxString& entry : entries(source, wxDIR_FILES | wxDIR_DIRS))
+    {
+        const wxString from = join(source, entry);
+        if (wxFileExists(from))
+        {
+            if (entry != "lightbox.ini")
+                CopyReplacing(from, join(target, entry));
+            continue;
+        }
+        const wxString to = join(target, entry);
+        MakeSureDirectoryPathExists(to);
+        for (const wxString& inner : entries(from, wxDIR_FILES | wxDIR_DIRS))
+        {
+            const wxString innerFrom = join(from, inner);
+            if (wxFileExists(innerFrom))
+            {
+                CopyReplacing(innerFrom, join(to, inner));
+                continue;
+            }
+            const wxString innerTo = join(to, inner);
+            MakeSureDirectoryPathExists(innerTo);
+            // One level further only files with an extension are copied.
+            for (const wxString& name : entries(innerFrom, wxDIR_FILES))
+            {
+                if (name.Contains("."))
+                    CopyReplacing(join(innerFrom, name), join(innerTo, name));
+            }
+        }
+    }
 }
 
-void CHtmlGenerator::CopyLightBoxFolder(const wxString& /*folder*/)
-{
-    // TODO(gen1): resources/lightbox/fancybox into folder/fancybox, two levels deep.
-}
+// ---- Library files -------------------------------------------------------------------
 
 wxString CHtmlGenerator::GetLibraryFolder()
 {
@@ -164,7 +848,7 @@ bool CHtmlGenerator::CopyLibraryFile(const wxString& name, const wxString& folde
 {
     // Only plain names of the library: a name from a project never reaches
     // outside the library folder or the target folder.
-    if (name.empty() || name.find_first_of("/\\") != wxString::npos || name == "." || name == "..")
+    if (!IsPlainFileName(name))
         return false;
     const wxString source = GetLibraryFolder() + wxFILE_SEP_PATH + name;
     if (!wxFileExists(source))
@@ -178,4 +862,19 @@ bool CHtmlGenerator::IsKindOfClass(const wxObject* object, const wxString& class
 {
     const wxClassInfo* info = wxClassInfo::FindClass(className);
     return object && info && object->IsKindOf(info);
+}
+
+bool CHtmlGenerator::IsPlainFileName(const wxString& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (wxUniChar c : name)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        if (code < 0x20 || code == 0x7F || code == '/' || code == '\\' || code == ':')
+            return false;
+    }
+    // Trailing blanks and points are dropped by some file systems, which
+    // would turn "..." or ". ." into the parent folder there.
+    return name.find_first_not_of(". ") != wxString::npos;
 }

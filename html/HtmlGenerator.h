@@ -146,6 +146,11 @@ public:
     // are not part of the program yet).
     static bool IsKindOfClass(const wxObject* object, const wxString& className);
 
+    // Whether a name from the project (page, folder, theme, file) can be used
+    // as one file or folder name inside the output folder: not empty, not "."
+    // or "..", without path separators, drive colons or control characters.
+    static bool IsPlainFileName(const wxString& name);
+
     // ---- Page, project and application values (set by the set-up) -------
     // Members marked "set up" have no default: every set-up routine sets them.
 
@@ -252,6 +257,11 @@ private:
     // Runs the sections of a page document one at a time (tests).
     friend struct CHtmlGeneratorSections;
 
+    // The site styles' background images and the lightbox folder are the
+    // same for every object of a page: they are copied once per page.
+    bool m_bStyleImagesCopied = false;
+    bool m_bLightBoxCopied = false;
+
     // ---- Saving a page and its files (HtmlGenerator.cpp) ----------------
 
     // Writes the library, web-font and theme files the page needs into folder.
@@ -271,6 +281,9 @@ private:
 
     // The "@font-face" rule of one web-font entry.
     wxString GetFontFaceRule(const wxString& entry);
+    // "../" when the style rules are written into a style sheet file in the
+    // style sub-folder, so that their addresses reach the page's folder.
+    wxString StyleSheetToPagePrefix() const;
     // The id of the font inside an SVG font file, or family when none.
     static wxString GetSvgFontId(const wxString& path, const wxString& family);
 

@@ -813,17 +813,6 @@ void CBriselDoc::ThemesUpdated(CBriselPageItem* item, const wxString& oldName, c
     UpdateAllViews();
 }
 
-bool CBriselDoc::HasMasterPage(CBriselPageItem* /*master*/, CBriselPageItem* /*page*/)
-{
-    // TODO(master): whether page embeds master
-    return false;
-}
-
-void CBriselDoc::MasterPageSetModified(CBriselPageItem* /*master*/, CBriselPageItem* /*page*/)
-{
-    // TODO(master): spread a change over the pages that embed master
-}
-
 bool CBriselDoc::ValidateObjectID(CBriselPageItem* item, CBriselObject* object, wxString& id, wxString& error)
 {
     id.Trim(true).Trim(false);

@@ -7,8 +7,10 @@
 // The implementation is split by concern:
 //   BriselDoc.cpp       construction, new project, closing, colours, styles,
 //                       site tree, objects on pages, ids and names
-//   BriselDocFile.cpp   project file layout, opening, saving, backups, assets,
-//                       templates
+//   BriselDocFile.cpp   project file layout, opening, saving, backups, assets
+//   BriselDocMaster.cpp master pages: which pages show a page, spreading its
+//                       changes to them
+//   BriselDocTemplate.cpp templates, their embedded files, page thumbnails
 //
 // Windows are reached only through CBriselUi::Get(), which is null without a
 // main window; nothing here opens a message box except where the framework's
@@ -25,6 +27,7 @@
 
 #include <vector>
 
+class wxBitmap;
 class wxClassInfo;
 class wxColourData;
 class wxInputStream;
@@ -35,6 +38,7 @@ class wxTreeCtrl;
 
 class CBriselObject;
 class CBriselPageItem;
+class CTemplateRestore;
 
 class CBriselDoc : public wxDocument
 {
@@ -200,15 +204,49 @@ public:
     // extension), without a final separator; "" without a project path.
     wxString GetAssetFolder();
 
-    // ---- Templates (BriselDocFile.cpp) --------------------------------------
+    // ---- Templates (BriselDocTemplate.cpp) ----------------------------------
 
+    // The save-as-template command: asks for the category and name and saves;
+    // a failure is reported through the error log.
     void OnFileSaveAsTemplate();
+    // The template file of a category and name: "<user data>/templates/",
+    // the category as a sub-folder unless it is the default one (or empty),
+    // the name and ".brst". "" with error when the category or the name
+    // cannot be used as one file or folder name.
+    static wxString GetTemplatePath(const wxString& category, const wxString& name, wxString& error);
+    // Writes the project followed by the files its pages and objects use to
+    // path through the atomic writer (creating the folder) and deletes the
+    // thumbnail beside it. False, with a message for the user in error,
+    // when a file is too large to embed or the template cannot be written;
+    // an existing template is then left as it was.
+    bool SaveAsTemplate(const wxString& path, wxString& error);
+    // Replaces the document's content with the template's and restores its
+    // files into GetTemplateDataFolder(). The title must be set first. False,
+    // with a message for the user in m_strLastError, when the file cannot be
+    // read, is damaged or names files outside their folder; the document
+    // and the restore folder are then left as they were.
     bool LoadFromTemplate(const wxString& path);
+    // A new project at projectPath made from a template: titled and named
+    // after projectPath, generated file names forgotten, saved. False with a
+    // message for the user in error.
+    bool CreateFromTemplate(const wxString& templatePath, const wxString& projectPath, wxString& error);
     // The embedded-files section for the children of item (null: the whole tree).
     void SerializeFileContents(wxSerialize& ar, CBriselPageItem* item);
+    // One embedded-file record: the file's name and bytes, or an empty
+    // record when path is empty or not a readable regular file.
     void StoreFile(wxSerialize& ar, const wxString& path);
-    // Restores one embedded file and returns its new path, or "" for none.
+    // Reads one embedded-file record, restores the file and returns its new
+    // path, or "" for none. A damaged record or a name that is not a plain
+    // file name stops the archive. While a template is read the files are
+    // written only once the whole template was read.
     wxString LoadFile(wxSerialize& ar);
+    // Where files of templates are restored for this document:
+    // "<user data>/templatedata/" and the title up to its last "."; "" when
+    // that cannot be used as a folder name.
+    wxString GetTemplateDataFolder();
+    // item's page (null: the first top-level item) drawn and scaled down to
+    // fit width x height, keeping its proportions; false for an empty site.
+    bool GetDocumentThumbnail(wxBitmap& out, int width, int height, CBriselPageItem* item);
 
     // ---- Members ------------------------------------------------------------
 
@@ -266,6 +304,10 @@ public:
     // The message of the last failed open or save, for the window that asked.
     wxString m_strLastError;
     bool m_bOffScreen = false;    // template previews: never touches the windows
+    // While a template is read: the files to restore once it was read whole.
+    CTemplateRestore* m_pTemplateRestore = nullptr;
+    // While a template is written: why a file could not be embedded.
+    wxString m_strTemplateError;
 
     // ---- Page generation (html/GenerationDriver.cpp) ------------------------
 
@@ -283,10 +325,60 @@ public:
     bool UseFormProcessorCheck(class CBriselPage* page, class CHtmlGenerator& generator);
     // The hyperlink styles, site styles and key-frame animations the page
     // uses (all of them with the single global style sheet) into the generator.
-    void FilterGeneratorStyles(class CBriselPage* page, class CHtmlGenerator& generator);
+    // With a master page being merged, the styles and animations either
+    // page uses.
+    void FilterGeneratorStyles(class CBriselPage* page, class CHtmlGenerator& generator,
+                               class CBriselPage* master = nullptr);
     // Every page of the site tree, depth first in tree order, without folders
     // and external files.
     void GetAllPages(std::vector<CBriselPageItem*>& pages);
+
+    // ---- Master pages (html/MasterPageMerge.cpp) ----------------------------
+
+    // Writes item's page at path inside the content placeholder of its master
+    // page, then puts every object of both pages back as it was. False, with
+    // nothing written or changed, when the page has no usable master page.
+    bool ProcessMasterFrame(CBriselPageItem* item, class CHtmlGenerator& generator, const wxString& path, int mode);
+    // The master page that item's settings name, or null: when it names none
+    // (error empty), or one that cannot be used (error says why: the page
+    // itself, a page whose chain of master pages comes round again).
+    CBriselPageItem* GetMasterPageItem(CBriselPageItem* item, wxString& error);
+
+    // ---- Preview and publish (html/Preview.cpp, html/PublishGeneration.cpp) --
+
+    // The preview commands: id 12155 opens the current page in the default
+    // browser, 12156 + n in the configured browser n.
+    void OnFilePreviewInBrowser(int id);
+    // Generates current (or the whole site, by the preview scope) into the
+    // preview folder and opens current's file as the command id asks. False,
+    // with error, when nothing could be opened; path is the file opened.
+    bool PreviewInBrowser(CBriselPageItem* current, int id, wxString& path, wxString& error);
+    // Asks where and what to publish, generates it into a private folder and
+    // hands that to publishing; nothing without installed publishing dialogs.
+    void OnFilePublish();
+    // Generates what choice names, with the site map and the search index,
+    // and hands the folder to handOff; true when publishing ran to its end
+    // (the published pages then count as unmodified).
+    bool PublishSite(const struct CPublishChoice& choice, class CPublishHandOff& handOff, wxString& error);
+    // Clears the HTML-modified and/or assets-modified flags of a published
+    // page (not of folders or pages kept out of publishing), and with
+    // recursive of every item below it.
+    void ResetModfiedFlags(CBriselPageItem* item, bool recursive, bool html, bool assets);
+
+    // ---- Site map and search index (html/SiteMap.cpp, html/SearchIndex.cpp) --
+
+    // Writes "sitemap.xml" into folder when the project asks for a site map.
+    void GenerateSiteMap(wxString& folder);
+    // The entries of item and the items below it; null item: the site root.
+    void AddSiteMapEntry(class CXmlDocument& xml, class CXmlElement* root, CBriselPageItem* item);
+    // Writes the search index script into folder's script sub-folder when
+    // the project asks for one.
+    void GenerateSearchIndex(wxString& folder);
+    // Appends the index entries of item and the items below it to text.
+    void AddSearchIndexEntry(wxString& text, CBriselPageItem* item, unsigned long& capacity);
+    // Appends the plain text of the text objects of item's page (and of the
+    // pages it embeds) to text.
+    void AddSearchIndexText(CBriselPageItem* item, wxString& text, int& capacity);
 };
 
 // The display form of an internal page link seen from the page from.

@@ -1,6 +1,5 @@
 // The project file: the document record and the page item records, opening
-// and saving through the framework, numbered backups, the asset folder, and
-// templates.
+// and saving through the framework, numbered backups and the asset folder.
 //
 // A project is never trusted and never written in place: opening reads the
 // whole file into memory and takes the project over only when every record
@@ -850,33 +849,4 @@ wxString CBriselDoc::GetAssetFolder()
     wxFileName name(project);
     name.MakeAbsolute();
     return name.GetPathWithSep() + name.GetName();
-}
-
-// ---- Templates ---------------------------------------------------------------
-
-void CBriselDoc::OnFileSaveAsTemplate()
-{
-    // TODO(templates): the save-as-template command
-}
-
-bool CBriselDoc::LoadFromTemplate(const wxString& /*path*/)
-{
-    // TODO(templates): replace the content with a template's
-    return false;
-}
-
-void CBriselDoc::SerializeFileContents(wxSerialize& /*ar*/, CBriselPageItem* /*item*/)
-{
-    // TODO(templates): the embedded-files section
-}
-
-void CBriselDoc::StoreFile(wxSerialize& /*ar*/, const wxString& /*path*/)
-{
-    // TODO(templates): one embedded-file record
-}
-
-wxString CBriselDoc::LoadFile(wxSerialize& /*ar*/)
-{
-    // TODO(templates): restore one embedded file
-    return wxString();
 }

@@ -602,72 +602,6 @@ int CBriselPage::GetCurrentBreakpoint(int& orientation)
     return breakpoint.m_nMaxWidth;
 }
 
-void MoveObjectsInBreakPoints(CWebContentPlaceHolder* /*placeholder*/, CArrayBreakPoint& /*breakpoints*/)
-{
-    // TODO(master): make room for the page's content in the placeholder
-}
-
-// ---- Inspector rows, page HTML and size, templates, replace -------------------------
-
-wxString CBriselPage::GetPageHtml(int /*position*/)
-{
-    // TODO(page html): snippets at a custom HTML position
-    return wxString();
-}
-
-wxSize CBriselPage::CalculatePageSize()
-{
-    // TODO(page html): the size the objects need
-    return m_sizePage;
-}
-
-void CBriselPage::OnPageHTML()
-{
-    // TODO(page html): the page HTML dialog
-}
-
-void CBriselPage::SerializeFileContents(wxSerialize& /*ar*/)
-{
-    // TODO(templates): this page's embedded files
-}
-
-void CBriselPage::ReplaceColor(wxColour /*oldColour*/, wxColour /*newColour*/, int /*kind*/, wxString& /*filter*/)
-{
-    // TODO(replace): colours of the page and its objects
-}
-
-void CBriselPage::ReplaceURL(wxString& /*oldText*/, wxString& /*newText*/, wxString& /*filter*/)
-{
-    // TODO(replace): links of the objects
-}
-
-void CBriselPage::ReplaceFileName(wxString& /*oldName*/, wxString& /*newName*/, wxString& /*filter*/)
-{
-    // TODO(replace): files of the page and its objects
-}
-
-void CBriselPage::ReplaceFontName(wxString& /*oldName*/, wxString& /*newName*/, wxString& /*filter*/)
-{
-    // TODO(replace): fonts of the page and its objects
-}
-
-void CBriselPage::ReplaceFontSize(int /*oldSize*/, int /*newSize*/, wxString& /*filter*/)
-{
-    // TODO(replace): font sizes of the page and its objects
-}
-
-void CBriselPage::ReplaceText(wxString& /*find*/, wxString& /*replace*/, wxString& /*filter*/, bool /*matchCase*/,
-                              bool /*wholeWord*/)
-{
-    // TODO(replace): texts of the page and its objects
-}
-
-void CBriselPage::ReplaceObjectID(wxString& /*find*/, wxString& /*replace*/, wxString& /*filter*/, bool /*matchCase*/,
-                                  bool /*wholeWord*/)
-{
-    // TODO(replace): IDs of the objects
-}
-
 void CBriselPage::UpdateEventRefferers(wxString& oldName, wxString& newName)
 {
     for (CBriselObject* object : m_arrObjects)
@@ -677,14 +611,3 @@ void CBriselPage::UpdateEventRefferers(wxString& oldName, wxString& newName)
     }
 }
 
-bool CBriselPage::IsPageInFilter(wxString& /*filter*/)
-{
-    // TODO(replace): the page group of the filter
-    return false;
-}
-
-bool CBriselPage::IsObjectInFilter(CBriselObject* /*object*/, wxString& /*filter*/)
-{
-    // TODO(replace): the object's group of the filter
-    return false;
-}

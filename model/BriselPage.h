@@ -4,9 +4,12 @@
 // is the unit of undo through its CUndo base.
 //
 // The implementation is split by concern:
-//   BriselPage.cpp      construction, copy, assets, generation queries,
-//                       breakpoints, page HTML and size, replace
-//   BriselPageFile.cpp  the page record and snapshot undo
+//   BriselPage.cpp         construction, copy, assets, generation queries,
+//                          breakpoints
+//   BriselPageFile.cpp     the page record and snapshot undo
+//   BriselPageHtml.cpp     page HTML snippets, the Page HTML dialog, page size
+//   BriselPageReplace.cpp  global replace on the page and its objects
+//   BriselDocTemplate.cpp  the page's share of a template's embedded files
 #pragma once
 
 #include "model/BreakPoint.h"
@@ -119,8 +122,21 @@ public:
     bool ApplyValue(wxPGProperty* property);
     // The snippets the page's objects contribute at custom HTML position 2 to 7.
     wxString GetPageHtml(int position);
+    // The stored size, or with automatic page size the size the objects need.
     wxSize CalculatePageSize();
+    // The Page HTML dialog; accepting it stores the six custom HTML texts and
+    // marks the page modified through the document.
     void OnPageHTML();
+    // The page as the Page HTML dialog shows it: generated from the page's
+    // own objects without its custom HTML texts (only the objects' snippets
+    // stand at their places), as XHTML for an XHTML page.
+    wxString GetPageHtmlPreview();
+    // The six custom HTML texts in the order of their insertion points:
+    // start of page, head, inside the body tag, after the body tag, before
+    // the end of the body, end of page.
+    void GetCustomHtml(wxArrayString& texts) const;
+    // Takes the six texts in that order; missing ones become empty.
+    void SetCustomHtml(const wxArrayString& texts);
     // This page's share of a template's embedded-files section.
     void SerializeFileContents(wxSerialize& ar);
     void ReplaceColor(wxColour oldColour, wxColour newColour, int kind, wxString& filter);
@@ -129,7 +145,11 @@ public:
     void ReplaceFontName(wxString& oldName, wxString& newName, wxString& filter);
     void ReplaceFontSize(int oldSize, int newSize, wxString& filter);
     void ReplaceText(wxString& find, wxString& replace, wxString& filter, bool matchCase, bool wholeWord);
-    void ReplaceObjectID(wxString& find, wxString& replace, wxString& filter, bool matchCase, bool wholeWord);
+    // A new ID is cleaned for use as an element id; when it ends up empty or
+    // taken by another object of the page the object keeps its ID, and the
+    // refused new ID is added to refused when given.
+    void ReplaceObjectID(wxString& find, wxString& replace, wxString& filter, bool matchCase, bool wholeWord,
+                         wxArrayString* refused = nullptr);
     // Renames an event target in every object of the page (not the page's own events).
     void UpdateEventRefferers(wxString& oldName, wxString& newName);
     bool IsPageInFilter(wxString& filter);

@@ -7,6 +7,7 @@
 // needs a window, and nothing below the canvas opens a message box.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/treebase.h>
 
@@ -34,6 +35,8 @@ public:
     virtual wxWindow* GetMainWindow() { return nullptr; }
     // The view attached to the main window's canvas, or null.
     virtual CBriselView* GetActiveBriselView() { return nullptr; }
+    // The page item that view shows, or null.
+    virtual CBriselPageItem* GetCurrentPageItem() { return nullptr; }
     // The first display of a new or opened project in the document's view:
     // its first page becomes current, the canvas is sized and refreshed.
     virtual void InitialUpdate(CBriselDoc* /*doc*/) {}
@@ -41,6 +44,8 @@ public:
     // View and canvas.
     virtual void InvalObj(CBriselView* /*view*/, CBriselObject* /*object*/) {}
     virtual void CheckObjectOverlaps(CBriselView* /*view*/) {}
+    // The width of the view's canvas window in pixels, 0 when unknown.
+    virtual int GetCanvasClientWidth(CBriselView* /*view*/) { return 0; }
     // Removes the object from the selection of the document's view.
     virtual void RemoveFromSelection(CBriselDoc* /*doc*/, CBriselObject* /*object*/) {}
     // Whether the current canvas tool turns objects (rotate mode).
@@ -68,6 +73,22 @@ public:
     {
         return false;
     }
+
+    // The modal "Page HTML" dialog, parented to the main window: shows the
+    // generated page with the six custom HTML texts (start of page, head,
+    // inside the body tag, after the body tag, before the end of the body,
+    // end of page) inserted at their places, the insertion point at index
+    // initialInsertionPoint first. True when it ends with OK; texts then
+    // holds the six edited texts.
+    virtual bool EditPageHtml(const wxString& /*generated*/, wxArrayString& /*texts*/, int /*initialInsertionPoint*/)
+    {
+        return false;
+    }
+
+    // The modal "Save as Template" dialog, parented to the main window: the
+    // category and the template name chosen (the dialog asks itself before
+    // an existing template is replaced). True when it ends with OK.
+    virtual bool ChooseTemplateName(wxString& /*category*/, wxString& /*name*/) { return false; }
 
     // Property inspector: forgets the object shown and fills it again.
     virtual void RefreshPropertyGrid(CBriselView* /*view*/) {}

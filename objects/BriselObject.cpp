@@ -49,7 +49,7 @@ void CBriselObject::CommonConstruct()
     m_nImageVerticalPos = 0;
     m_strBackgroundSize.clear();
     m_bColorBehindImage = false;
-    m_strGradientName = "Aqua";
+    m_strGradientName = wxS("Aqua"); // a wide literal: objects are made by the thousand when a project opens
     m_nGradientStyle = 0;
     m_nGradientOption = 0;
     m_nPatternStyle = 0;

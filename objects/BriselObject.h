@@ -415,6 +415,9 @@ public:
     bool m_bRestrictedHTML;     // the object-HTML dialog hides inside tag and custom style
     bool m_bIgnoreShadowOffsets;
     bool m_bResizing;
+    // What the merge into a master page added to the object's position while
+    // the page is generated; (0, 0) otherwise.
+    wxPoint m_ptMergeOffset = wxPoint(0, 0);
 
     // Owned lists.
     CArrayOfEvents m_arrEvents;

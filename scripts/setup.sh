@@ -12,6 +12,7 @@ packages=(
   nodejs
   openssl ca-certificates
   chromium default-jre-headless
+  libxml2-utils
 )
 
 missing=()

@@ -306,7 +306,12 @@ TEST(StyleLinks, NoStyleBlockWithoutObjectStyles)
     CHtmlGenerator generator;
     pagedoc::SetUpNewPage(generator);
     CPageTexts texts;
-    EXPECT_FALSE(StyleLinks(generator, texts).Contains("<style"));
+    // Only the page's link-style block opens a style element.
+    const wxString links = StyleLinks(generator, texts);
+    size_t blocks = 0;
+    for (size_t at = links.find("<style"); at != wxString::npos; at = links.find("<style", at + 1))
+        ++blocks;
+    EXPECT_EQ(blocks, 1u) << links;
 }
 
 TEST(StyleLinks, SiteWideStyleSheetNamedAfterTheTitle)

@@ -143,8 +143,9 @@ TEST(UniqueNames, GeneratedImageNamesSkipNamesUsedAnywhere)
         for (const char* used : c.used)
         {
             CWebImage* image = new CWebImage;
-            image->m_strUniqueName = used;
+            // Adding forgets an image's generated name: it is given afterwards.
             doc.Add(nested, image);
+            image->m_strUniqueName = used;
         }
         doc.m_nImageCounter = c.counter;
         EXPECT_EQ(doc.GetImageName(nullptr, wxString(c.extension).wc_str()), c.expected);

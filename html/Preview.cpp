@@ -1,0 +1,158 @@
+// Preview in a web browser: the current page, or the whole site, generated
+// into a preview folder and the current page's file opened in the default
+// browser or in a browser the user configured.
+#include "model/BriselDoc.h"
+
+#include "app/AppSettings.h"
+#include "core/FileHelpers.h"
+#include "html/BrowserLauncher.h"
+#include "html/SiteAddresses.h"
+#include "model/BriselPage.h"
+#include "model/BriselPageItem.h"
+#include "model/BriselUi.h"
+
+#include <wx/config.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// The preview folder of this run of the program: a private folder in the
+// temporary folder that only this user can enter, made afresh whenever the
+// previous preview's files are to be removed.
+wxString s_previewFolder;
+
+// Whether path is still the private folder this program made: a real
+// folder (not a link), owned by this user, closed to everyone else.
+bool IsOwnPrivateFolder(const wxString& path)
+{
+    struct stat info;
+    if (lstat(path.fn_str(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
+}
+
+wxString GetPreviewFolder(bool removeEarlierFiles, wxString& error)
+{
+    if (!s_previewFolder.empty())
+    {
+        if (!removeEarlierFiles && IsOwnPrivateFolder(s_previewFolder))
+            return s_previewFolder;
+        if (IsOwnPrivateFolder(s_previewFolder))
+            RecursiveEmptyDirectory(s_previewFolder);
+        s_previewFolder.clear();
+    }
+    s_previewFolder = CreatePrivateTempFolder("brisel-preview-", &error);
+    return s_previewFolder;
+}
+
+// Command ids of the preview commands.
+const int PreviewDefaultBrowser = 12155;
+const int PreviewFirstBrowser = 12156;
+const int PreviewBrowserCount = 9;
+} // namespace
+
+void CBriselDoc::OnFilePreviewInBrowser(int id)
+{
+    CBriselUi* ui = CBriselUi::Get();
+    if (!GetFirstView() || !ui)
+        return;
+    // Text being typed in place belongs to its object before it is published.
+    ui->KillEditFocus();
+    CBriselPageItem* current = ui->GetCurrentPageItem();
+    if (!current)
+        return;
+    wxString path;
+    wxString error;
+    if (!PreviewInBrowser(current, id, path, error))
+        wxLogError("%s", error);
+}
+
+bool CBriselDoc::PreviewInBrowser(CBriselPageItem* current, int id, wxString& path, wxString& error)
+{
+    path.clear();
+    error.clear();
+    if (!current)
+        return false;
+    const CAppSettings& settings = GetAppSettings();
+
+    const wxString folder = GetPreviewFolder(settings.m_bRemovePreviewFiles, error);
+    if (folder.empty())
+        return false;
+
+    CBriselPage& page = current->m_Page;
+    if (page.m_strExtension.empty())
+        page.m_strExtension = "html";
+
+    // The file the generation writes for the current page.
+    wxFileName file = wxFileName::DirName(folder);
+    for (const wxString& part : wxSplit(GetPageItemFolder(current, nullptr), '/', '\0'))
+    {
+        if (!part.empty())
+            file.AppendDir(part);
+    }
+    wxString extension = GetWrittenExtension(page);
+    if (settings.m_bPreviewRemovePHP && extension.IsSameAs("php", false))
+        extension = "html";
+    file.SetName(current->m_strName);
+    file.SetExt(extension);
+    path = file.GetFullPath();
+
+    if (settings.m_nPreviewScope == 0)
+    {
+        // A page kept out of publishing is still previewed.
+        const bool doNotPublish = page.m_bDoNotPublish;
+        page.m_bDoNotPublish = false;
+        GeneratePage(nullptr, current, false, 0, folder, true);
+        page.m_bDoNotPublish = doNotPublish;
+    }
+    else if (settings.m_nPreviewScope == 1)
+    {
+        for (CBriselPageItem* item : m_arrPageItems)
+            GeneratePage(nullptr, item, true, 0, folder, true);
+        wxString indexFolder = folder;
+        GenerateSearchIndex(indexFolder);
+    }
+
+    if (!wxFileExists(path))
+    {
+        error = wxString::Format(_("The page '%s' could not be generated for the preview."), current->m_strName);
+        return false;
+    }
+
+    const wxString address = wxFileName::FileNameToURL(file);
+    CBrowserLauncher& launcher = CBrowserLauncher::Get();
+    if (id == PreviewDefaultBrowser)
+    {
+        if (!launcher.OpenInDefaultBrowser(address))
+        {
+            error = _("The default web browser could not be started.");
+            return false;
+        }
+        return true;
+    }
+
+    const int index = id - PreviewFirstBrowser;
+    wxString command;
+    if (index >= 0 && index < PreviewBrowserCount)
+    {
+        if (wxConfigBase* config = wxConfigBase::Get())
+            config->Read(wxString::Format("/Preview/Browser%d/Command", index), &command, wxEmptyString);
+    }
+    const std::vector<wxString> argv = CBrowserLauncher::BuildArguments(command, address);
+    if (argv.empty())
+    {
+        error = _("No command is set for this browser.");
+        return false;
+    }
+    if (!launcher.StartProgram(argv))
+    {
+        error = wxString::Format(_("The browser '%s' could not be started."), argv[0]);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,139 @@
+// The document side of publishing: the chosen pages, the site map and the
+// search index generated into a private folder that is handed to the
+// publishing dialogs, and the published pages marked as unmodified once
+// publishing ran to its end.
+#include "model/BriselDoc.h"
+
+#include "core/FileHelpers.h"
+#include "html/PublishHandOff.h"
+#include "html/SiteAddresses.h"
+#include "model/BriselPage.h"
+#include "model/BriselPageItem.h"
+#include "model/BriselUi.h"
+
+#include <wx/config.h>
+#include <wx/log.h>
+
+namespace
+{
+CPublishHandOff* s_handOff = nullptr;
+
+const wxString kFilesToPublishKey = wxS("/Publish/FilesToPublish");
+} // namespace
+
+CPublishHandOff* CPublishHandOff::Get()
+{
+    return s_handOff;
+}
+
+void CPublishHandOff::Install(CPublishHandOff* handOff)
+{
+    s_handOff = handOff;
+}
+
+void CBriselDoc::OnFilePublish()
+{
+    CPublishHandOff* handOff = CPublishHandOff::Get();
+    if (!GetFirstView() || !handOff)
+        return;
+    CBriselUi* ui = CBriselUi::Get();
+    if (ui)
+        ui->KillEditFocus();
+
+    CPublishChoice choice;
+    choice.m_strLocationName = m_strPublishLocation;
+    choice.m_nScope = m_nPublishScope;
+    choice.m_pPage = ui ? ui->GetCurrentPageItem() : nullptr;
+    long files = 0;
+    if (wxConfigBase* config = wxConfigBase::Get())
+        config->Read(kFilesToPublishKey, &files, 0L);
+    choice.m_nFilesToPublish = static_cast<int>(files);
+    if (!handOff->ChoosePublishTarget(*this, choice))
+        return;
+
+    wxString error;
+    if (!PublishSite(choice, *handOff, error) && !error.empty())
+        wxLogError("%s", error);
+}
+
+bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& handOff, wxString& error)
+{
+    error.clear();
+    const int scope = choice.m_nScope;
+    if (scope < 0 || scope > 2)
+    {
+        error = _("Choose what to publish: the entire web site, the selected page, or the page and its sub pages.");
+        return false;
+    }
+    CBriselPageItem* page = choice.m_pPage;
+    if (scope != 0 && !page)
+    {
+        error = _("Choose the page to publish.");
+        return false;
+    }
+
+    // A folder of this run only, which no other user can enter or prepare.
+    const wxString folder = CreatePrivateTempFolder("brisel-publish-", &error);
+    if (folder.empty())
+        return false;
+
+    if (wxConfigBase* config = wxConfigBase::Get())
+    {
+        config->Write(kFilesToPublishKey, static_cast<long>(choice.m_nFilesToPublish));
+        config->Flush();
+    }
+    if (scope != m_nPublishScope || choice.m_strLocationName != m_strPublishLocation)
+        Modify(true);
+    m_nPublishScope = scope;
+    m_strPublishLocation = choice.m_strLocationName;
+    // Generated pictures are numbered afresh for every publish run.
+    m_nImageCounter = 0;
+
+    const int mode = choice.m_nFilesToPublish >= 0 && choice.m_nFilesToPublish <= 2 ? choice.m_nFilesToPublish : 0;
+    if (scope == 0)
+    {
+        for (CBriselPageItem* item : m_arrPageItems)
+            GeneratePage(nullptr, item, true, mode, folder, false);
+    }
+    else
+        GeneratePage(nullptr, page, scope == 2, mode, folder, false);
+
+    wxString siteFolder = folder;
+    GenerateSiteMap(siteFolder);
+    GenerateSearchIndex(siteFolder);
+
+    const wxString pageAddress = page && scope != 0 ? "/" + GetSitePath(*this, page, false) : wxString();
+    const bool published = handOff.PublishFolder(*this, choice, folder, pageAddress);
+    RecursiveEmptyDirectory(folder);
+    if (!published)
+        return false;
+
+    // Only what reached the publish location counts as unmodified.
+    const bool assets = mode != 1;
+    if (scope == 0)
+    {
+        for (CBriselPageItem* item : m_arrPageItems)
+            ResetModfiedFlags(item, true, true, assets);
+    }
+    else
+        ResetModfiedFlags(page, scope == 2, true, assets);
+    return true;
+}
+
+void CBriselDoc::ResetModfiedFlags(CBriselPageItem* item, bool recursive, bool html, bool assets)
+{
+    if (!item)
+        return;
+    if (!item->m_Page.m_bDoNotPublish && !item->IsFolder())
+    {
+        if (html)
+            item->m_Page.SetHtmlModified(false);
+        if (assets)
+            item->m_Page.SetAssetsModified(false);
+    }
+    if (recursive)
+    {
+        for (CBriselPageItem* child : item->m_arrChildren)
+            ResetModfiedFlags(child, true, html, assets);
+    }
+}

@@ -1,0 +1,35 @@
+#include "html/SiteAddresses.h"
+
+#include "core/HtmlTextHelpers.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPage.h"
+#include "model/BriselPageItem.h"
+
+wxString GetWrittenExtension(const CBriselPage& page)
+{
+    wxString extension = page.m_strExtension;
+    while (extension.StartsWith("."))
+        extension.Remove(0, 1);
+    return extension.empty() ? wxString("html") : extension;
+}
+
+wxString GetSitePath(CBriselDoc& doc, CBriselPageItem* item, bool encode)
+{
+    if (!item)
+        return wxString();
+    wxString folder = doc.GetPageItemFolder(item, nullptr);
+    folder.Replace("\\", "/");
+    wxString file = item->m_strName;
+    if (!item->IsExternalFile())
+        file += "." + GetWrittenExtension(item->m_Page);
+    if (!encode)
+        return folder + file;
+
+    wxString path;
+    for (const wxString& part : wxSplit(folder, '/', '\0'))
+    {
+        if (!part.empty())
+            path += URLEncode(part) + "/";
+    }
+    return path + URLEncode(file);
+}

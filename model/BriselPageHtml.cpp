@@ -1,0 +1,166 @@
+// The page's custom HTML: the snippets its objects place at the six fixed
+// places of the page document, the Page HTML dialog that edits the page's own
+// texts beside the generated page, and the page size the objects need.
+#include "model/BriselPage.h"
+
+#include "html/HtmlGenerator.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "model/BriselUi.h"
+#include "objects/BriselObject.h"
+#include "objects/WebAddon.h"
+#include "objects/WebEmbeddedPage.h"
+#include "objects/WebHtml.h"
+
+#include <wx/arrstr.h>
+
+#include <algorithm>
+
+namespace
+{
+// The places of the page document, numbered as the HTML object's types.
+enum
+{
+    PlaceStartOfPage = CWebHtml::TypeStartOfPage,
+    PlaceHead = CWebHtml::TypeHead,
+    PlaceBodyTag = CWebHtml::TypeInsideBody,
+    PlaceAfterBody = CWebHtml::TypeAfterBody,
+    PlaceBeforeBodyEnd = CWebHtml::TypeBeforeBodyEnd,
+    PlaceEndOfPage = CWebHtml::TypeEndOfPage
+};
+
+const int kCustomHtmlCount = 6;
+const int kDocTypeXHTML = 2;
+} // namespace
+
+wxString CBriselPage::GetPageHtml(int position)
+{
+    wxString html;
+    // Types 0 and 1 place a snippet among the objects, not at a fixed place.
+    if (position < PlaceStartOfPage || position > PlaceEndOfPage)
+        return html;
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (!object)
+            continue;
+        if (CWebHtml* snippet = wxDynamicCast(object, CWebHtml))
+        {
+            if (snippet->m_nType == position)
+                html += snippet->m_strHtml;
+        }
+        else if (CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage))
+        {
+            // The page shown contributes its own objects' snippets only, so
+            // pages that show each other cannot make this run forever.
+            html += embedded->GetPageHtml(position);
+        }
+        else if (CWebAddon* addon = wxDynamicCast(object, CWebAddon))
+        {
+            if (position == PlaceAfterBody)
+                html += addon->GetBeginOfBodyHTML();
+            else if (position == PlaceBeforeBodyEnd)
+                html += addon->GetEndOfBodyHTML();
+        }
+    }
+    return html;
+}
+
+wxSize CBriselPage::CalculatePageSize()
+{
+    if (!m_bAutoPageSize || m_arrObjects.empty())
+        return m_sizePage;
+    // The page is as wide as its rightmost object plus the margin of the
+    // leftmost one, and reaches down to its lowest object.
+    int right = 10;
+    int bottom = 10;
+    int left = MaxPageSize;
+    bool measured = false;
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (!object)
+            continue;
+        const wxRect rect = object->GetPosition();
+        right = std::max(right, rect.x + rect.width - 1);
+        bottom = std::max(bottom, rect.y + rect.height - 1);
+        left = std::min(left, rect.x);
+        measured = true;
+    }
+    if (!measured)
+        return m_sizePage;
+    return wxSize(left + right, bottom);
+}
+
+void CBriselPage::GetCustomHtml(wxArrayString& texts) const
+{
+    texts.Clear();
+    texts.Add(m_strStartOfPageHtml);
+    texts.Add(m_strHeadHtml);
+    texts.Add(m_strBodyTagHtml);
+    texts.Add(m_strAfterBodyHtml);
+    texts.Add(m_strBeforeBodyEndHtml);
+    texts.Add(m_strEndOfPageHtml);
+}
+
+void CBriselPage::SetCustomHtml(const wxArrayString& texts)
+{
+    wxString* fields[kCustomHtmlCount] = {&m_strStartOfPageHtml, &m_strHeadHtml,          &m_strBodyTagHtml,
+                                          &m_strAfterBodyHtml,   &m_strBeforeBodyEndHtml, &m_strEndOfPageHtml};
+    for (size_t i = 0; i < static_cast<size_t>(kCustomHtmlCount); ++i)
+        *fields[i] = i < texts.GetCount() ? texts[i] : wxString();
+}
+
+wxString CBriselPage::GetPageHtmlPreview()
+{
+    if (!m_pDoc || !m_pPageItem)
+        return wxString();
+    CHtmlGenerator generator;
+    m_pDoc->InitHtmlGenerator(this, generator);
+
+    // The dialog shows the page's own custom texts at their places itself;
+    // the generated page holds only what the objects put there.
+    generator.m_strStartOfPageHTML = GetPageHtml(PlaceStartOfPage);
+    generator.m_strHeadHTML = GetPageHtml(PlaceHead);
+    generator.m_strBodyTagHTML = GetPageHtml(PlaceBodyTag);
+    generator.m_strAfterBodyHTML = GetPageHtml(PlaceAfterBody);
+    generator.m_strBeforeBodyEndHTML = GetPageHtml(PlaceBeforeBodyEnd);
+    generator.m_strEndOfPageHTML = GetPageHtml(PlaceEndOfPage);
+
+    // What only publishing needs: the responsive layouts, the jQuery version
+    // of the page, web fonts, key-frame animations, form storage, the
+    // "!important" forms and the rotate and toggle actions.
+    generator.m_BreakPoints.DoEmpty();
+    generator.m_bViewport = false;
+    generator.m_bBreakpointFlag = false;
+    generator.m_nJQueryVersion = CHtmlGenerator().m_nJQueryVersion;
+    generator.m_WebFonts.Clear();
+    generator.m_UsedFonts.Clear();
+    generator.m_KeyFrames.DoEmpty();
+    generator.m_bWebStorage = false;
+    generator.m_bKeepInlineStyles = false;
+    generator.m_bRotate = false;
+    generator.m_bToggle = false;
+    generator.m_bToggleStyle = false;
+
+    // The page's own objects only: a master page is not merged in.
+    wxString html = generator.GetHTML(m_pPageItem, m_arrObjects, wxEmptyString);
+    if (m_nDocType == kDocTypeXHTML)
+        html = CHtmlGenerator::ConvertToXML(html);
+    return html;
+}
+
+void CBriselPage::OnPageHTML()
+{
+    CBriselUi* ui = CBriselUi::Get();
+    if (!ui)
+        return;
+    const wxString generated = GetPageHtmlPreview();
+    wxArrayString texts;
+    GetCustomHtml(texts);
+    if (!ui->EditPageHtml(generated, texts, m_nInitialInsertionPoint))
+        return;
+    SetCustomHtml(texts);
+    // The page is generated again even when nothing was edited; the texts
+    // are not part of the page's undo.
+    if (m_pDoc)
+        m_pDoc->SetModified(m_pPageItem);
+}

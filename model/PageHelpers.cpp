@@ -1,0 +1,143 @@
+#include "model/PageHelpers.h"
+
+#include "model/BriselPage.h"
+#include "model/BriselPageItem.h"
+#include "model/BriselUi.h"
+#include "objects/BriselObject.h"
+#include "objects/DrawLine.h"
+#include "objects/WebBookmark.h"
+#include "objects/WebInlineFrame.h"
+
+#include <wx/brush.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+#include <wx/pen.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+// The picture of the page behind an object reaches from the page's origin to
+// the object; pages are at most 32767 pixels each way, and a picture larger
+// than this many pixels is not worth the memory it would take.
+const long long kMaxBackgroundPixels = 8192LL * 8192LL;
+} // namespace
+
+wxSize GetPageBackgroundSize(CBriselObject* object)
+{
+    if (!object)
+        return wxSize(0, 0);
+    wxRect rect = object->GetRealRect();
+    if (CDrawLine* line = wxDynamicCast(object, CDrawLine))
+    {
+        // The arrow heads reach past the line's own rectangle.
+        const int arrows = 4 * std::max(line->m_nArrowStartSize, line->m_nArrowEndSize);
+        rect.width += arrows;
+        rect.height += arrows;
+    }
+    return wxSize(rect.x + rect.width + 1, rect.y + rect.height + 1);
+}
+
+void DrawPageBackground(wxDC* dc, CBriselPageItem* item, CBriselObject* object, int width, int height,
+                        bool stopAtObject)
+{
+    if (!dc || !item || !object)
+        return;
+    const wxSize size = GetPageBackgroundSize(object);
+    if (size.x <= 0 || size.y <= 0 || static_cast<long long>(size.x) * size.y > kMaxBackgroundPixels)
+        return;
+    wxBitmap bitmap;
+    if (!bitmap.Create(size, 32) || !bitmap.IsOk())
+        return;
+
+    CBriselPage& page = item->m_Page;
+    wxMemoryDC memory(bitmap);
+    const wxColour background = page.GetBackgroundColor().IsOk() ? page.GetBackgroundColor() : *wxWHITE;
+    memory.SetBrush(wxBrush(background));
+    memory.SetPen(*wxTRANSPARENT_PEN);
+    memory.DrawRectangle(0, 0, size.x, size.y);
+
+    CBriselView* view = object->m_pView;
+    if (!view)
+    {
+        if (CBriselUi* ui = CBriselUi::Get())
+            view = ui->GetActiveBriselView();
+    }
+
+    for (CBriselObject* other : page.m_arrObjects)
+    {
+        if (!other)
+            continue;
+        if (other == object)
+        {
+            if (stopAtObject)
+                break;
+            continue;
+        }
+        if (!other->m_bVisible || other->m_nContainerID != -1)
+            continue;
+        if (!other->m_pView)
+            other->m_pView = view;
+        other->Draw(&memory);
+    }
+
+    const wxRect rect = object->GetRealRect();
+    if (width > 0 && height > 0)
+        dc->Blit(0, 0, width, height, &memory, rect.x, rect.y, wxCOPY, false);
+    memory.SelectObject(wxNullBitmap);
+}
+
+void FillInlineFrames(wxComboBox* box, CBriselPageItem* item)
+{
+    if (!box || !item)
+        return;
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+    {
+        if (CWebInlineFrame* frame = wxDynamicCast(object, CWebInlineFrame))
+            box->Append(frame->m_strFrameName);
+    }
+}
+
+void FillBookmarks(bool enabled, wxChoice* choice, CBriselPageItem* item)
+{
+    if (!choice || !item || !enabled)
+        return;
+    choice->Clear();
+    // The blank entry stands for a link without bookmark.
+    choice->Append(" ");
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+    {
+        if (CWebBookmark* bookmark = wxDynamicCast(object, CWebBookmark))
+            choice->Append(bookmark->m_strName);
+    }
+}
+
+wxBitmap Scale(wxBitmap& source, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return wxNullBitmap;
+    const int depth = source.IsOk() ? source.GetDepth() : 24;
+    wxBitmap result(width, height, depth);
+    if (!result.IsOk())
+        return wxNullBitmap;
+    wxMemoryDC dc(result);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetBrush(wxBrush(wxColour(26, 26, 26)));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.DrawRectangle(0, 0, width, height);
+    if (source.IsOk())
+    {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        if (gc)
+        {
+            gc->SetInterpolationQuality(wxINTERPOLATION_BEST);
+            gc->DrawBitmap(source, 0, 0, width, height);
+        }
+    }
+    dc.SelectObject(wxNullBitmap);
+    return result;
+}

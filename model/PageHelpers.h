@@ -1,0 +1,41 @@
+// Helpers that look at the objects of one page for other parts of the
+// program: painting what lies behind an object (merged objects render their
+// image over it), the lists of inline-frame and bookmark names the link
+// dialogs offer, and the smooth scaling of page thumbnails.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/gdicmn.h>
+
+class wxChoice;
+class wxComboBox;
+class wxDC;
+
+class CBriselObject;
+class CBriselPageItem;
+
+// The size of the picture of the page that DrawPageBackground paints into:
+// from the page's origin to one pixel past the far corner of the object's
+// real rectangle (a drawn line's rectangle grows by four times its larger
+// arrow size first).
+wxSize GetPageBackgroundSize(CBriselObject* object);
+
+// Paints into dc, at its origin, the width x height block of item's page that
+// lies under object: the page background colour, then every visible
+// top-level object of the page but object itself, in drawing order. With
+// stopAtObject only the objects below object are painted. Nothing is painted
+// when the picture of the page cannot be made.
+void DrawPageBackground(wxDC* dc, CBriselPageItem* item, CBriselObject* object, int width, int height,
+                        bool stopAtObject);
+
+// Appends the frame name of every inline frame of item's page to box, in
+// drawing order; the box keeps what it held.
+void FillInlineFrames(wxComboBox* box, CBriselPageItem* item);
+
+// Refills choice with " " (no bookmark) and the name of every bookmark of
+// item's page, in drawing order; nothing when enabled is false or item is null.
+void FillBookmarks(bool enabled, wxChoice* choice, CBriselPageItem* item);
+
+// source drawn smoothly into a new bitmap of exactly width x height over a
+// dark grey ground (26, 26, 26).
+wxBitmap Scale(wxBitmap& source, int width, int height);

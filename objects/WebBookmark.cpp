@@ -1,0 +1,3 @@
+#include "objects/WebBookmark.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebBookmark, CBriselObject);

@@ -1,0 +1,3 @@
+#include "objects/WebInlineFrame.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebInlineFrame, CBriselObject);

@@ -1,0 +1,452 @@
+// Generating the site tree into a folder, and loading a page generator from a
+// page, the project and the application.
+#include "common/TestHelpers.h"
+#include "GeneratorTestHelpers.h"
+#include "TestBoxObject.h"
+
+#include "html/HtmlGenerator.h"
+#include "model/AnimationKeyFrames.h"
+#include "model/EventEx.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dir.h>
+
+using namespace gentest;
+
+namespace
+{
+std::vector<wxString> FilesBelow(const wxString& folder)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS);
+    std::vector<wxString> relative;
+    for (wxString file : files)
+    {
+        file.Remove(0, wxFileName::DirName(folder).GetFullPath().length());
+        relative.push_back(file);
+    }
+    std::sort(relative.begin(), relative.end());
+    return relative;
+}
+
+bool Has(const std::vector<wxString>& files, const wxString& file)
+{
+    return std::find(files.begin(), files.end(), file) != files.end();
+}
+
+// A site tree generated with the driver into a private folder.
+struct SSite
+{
+    testutil::CTempDir dir;
+    CBriselDoc doc;
+    wxString Folder() const { return dir.File("site"); }
+    void Generate(int mode = 0, bool preview = false)
+    {
+        for (CBriselPageItem* item : doc.m_arrPageItems)
+            doc.GeneratePage(nullptr, item, true, mode, Folder(), preview);
+    }
+    std::vector<wxString> Files() const { return FilesBelow(Folder()); }
+};
+
+CTestBoxObject* AddBox(CBriselDoc& doc, CBriselPageItem* item, const wxString& name, const wxRect& rect)
+{
+    CTestBoxObject* box = new CTestBoxObject(name, rect, name);
+    doc.Add(item, box);
+    box->m_strID = name;
+    return box;
+}
+} // namespace
+
+TEST(GeneratePage, SiteTreeOfPagesFoldersAndFiles)
+{
+    SSite site;
+    testutil::CTempDir source;
+    WriteText(source.File("report.pdf"), "%PDF");
+
+    AddNode(site.doc, nullptr, "index", 1);
+    CBriselPageItem* docs = AddNode(site.doc, nullptr, "docs", 2, true);
+    AddNode(site.doc, docs, "guide", 3);
+    CBriselPageItem* hidden = AddNode(site.doc, nullptr, "hidden", 4);
+    hidden->m_Page.m_bDoNotPublish = true;
+    AddNode(site.doc, hidden, "child", 5);
+    CBriselPageItem* file = AddNode(site.doc, docs, "report.pdf", 6, false, true);
+    file->m_strPath = source.File("report.pdf");
+    CBriselPageItem* unpublishedFile = AddNode(site.doc, nullptr, "notes.txt", 7, false, true);
+    unpublishedFile->m_strPath = source.File("report.pdf");
+    unpublishedFile->m_Page.m_bDoNotPublish = true;
+    // Children of an external file that is not published are not visited.
+    AddNode(site.doc, unpublishedFile, "orphan", 8);
+    CBriselPageItem* quiet = AddNode(site.doc, nullptr, "quiet", 9, true);
+    quiet->m_Page.m_bDoNotPublish = true;
+
+    site.Generate();
+    const std::vector<wxString> files = site.Files();
+    EXPECT_TRUE(Has(files, "index.html"));
+    EXPECT_TRUE(Has(files, "docs/guide.html"));
+    EXPECT_TRUE(Has(files, "docs/report.pdf"));
+    EXPECT_TRUE(Has(files, "child.html")) << "a child of an unpublished page is still generated";
+    EXPECT_FALSE(Has(files, "hidden.html"));
+    EXPECT_FALSE(Has(files, "notes.txt"));
+    EXPECT_FALSE(Has(files, "orphan.html"));
+    // A folder that is not published is still created; its children decide.
+    EXPECT_TRUE(wxDirExists(Below(site.Folder(), "quiet")));
+}
+
+TEST(GeneratePage, ModifiedPagesOnly)
+{
+    SSite site;
+    CBriselPageItem* folder = AddNode(site.doc, nullptr, "unchanged", 1, true);
+    CBriselPageItem* changed = AddNode(site.doc, folder, "changed", 2);
+    CBriselPageItem* same = AddNode(site.doc, nullptr, "same", 3);
+    AddNode(site.doc, same, "below", 4)->m_Page.SetHtmlModified(true);
+    changed->m_Page.SetHtmlModified(true);
+    folder->m_Page.SetHtmlModified(false);
+    same->m_Page.SetHtmlModified(false);
+
+    site.Generate(2);
+    const std::vector<wxString> files = site.Files();
+    // The unchanged folder is not created by itself; its changed child makes it.
+    EXPECT_TRUE(Has(files, "unchanged/changed.html"));
+    EXPECT_FALSE(Has(files, "same.html"));
+    EXPECT_TRUE(Has(files, "below.html"));
+}
+
+TEST(GeneratePage, ModifiedPagesUseUpTheirAssetChanges)
+{
+    for (bool assetsChanged : {false, true})
+    {
+        SSite site;
+        CBriselPageItem* item = AddNode(site.doc, nullptr, "index", 1);
+        item->m_Page.SetHtmlModified(true);
+        item->m_Page.m_bAssetsModified2 = assetsChanged;
+        item->m_Page.m_bAssetsModified3 = true;
+        site.Generate(2);
+        EXPECT_TRUE(Has(site.Files(), "index.html"));
+        EXPECT_FALSE(item->m_Page.m_bAssetsModified2);
+        EXPECT_FALSE(item->m_Page.m_bAssetsModified3);
+    }
+}
+
+TEST(GeneratePage, FileExtensions)
+{
+    struct SCase
+    {
+        const char* extension;
+        const char* file;
+        const char* kept;
+    };
+    const SCase cases[] = {
+        {"", "index.html", "html"},
+        {"htm", "index.htm", "htm"},
+        {"php", "index.php", "php"},
+        {".htm", "index.htm", ".htm"},
+        {".", "index.html", "."},
+    };
+    for (const SCase& c : cases)
+    {
+        SSite site;
+        CBriselPageItem* item = AddNode(site.doc, nullptr, "index", 1);
+        item->m_Page.m_strExtension = c.extension;
+        site.Generate();
+        EXPECT_EQ(site.Files(), (std::vector<wxString>{c.file})) << c.extension;
+        EXPECT_EQ(item->m_Page.m_strExtension, c.kept) << c.extension;
+    }
+}
+
+TEST(GeneratePage, PreviewWritesServerPagesAsPlainPages)
+{
+    CSettingsGuard settings;
+    for (bool removePhp : {true, false})
+    {
+        GetAppSettings().m_bPreviewRemovePHP = removePhp;
+        SSite site;
+        CBriselPageItem* item = AddNode(site.doc, nullptr, "index", 1);
+        item->m_Page.m_strExtension = "php";
+        item->m_Page.m_strStartOfPageHtml = "<?php $x = 1; ?>\r\n";
+        CBriselPageItem* sub = AddNode(site.doc, item, "sub", 2);
+        sub->m_Page.m_strExtension = "php";
+        CBriselPageItem* plain = AddNode(site.doc, nullptr, "plain", 3);
+        plain->m_Page.m_strStartOfPageHtml = "<?php $y = 2; ?>\r\n";
+        site.Generate(0, true);
+
+        const std::vector<wxString> files = site.Files();
+        // Sub-pages of a preview are written under the name the preview opens.
+        const wxString index = removePhp ? "index.html" : "index.php";
+        EXPECT_TRUE(Has(files, index)) << removePhp;
+        EXPECT_TRUE(Has(files, removePhp ? "sub.html" : "sub.php")) << removePhp;
+        EXPECT_EQ(ReadText(Below(site.Folder(), index)).Contains("<?php"), !removePhp);
+        EXPECT_EQ(ReadText(Below(site.Folder(), "plain.html")).Contains("<?php"), !removePhp);
+        EXPECT_EQ(item->m_Page.m_strExtension, "php");
+    }
+
+    // Publishing keeps the server code.
+    SSite site;
+    CBriselPageItem* item = AddNode(site.doc, nullptr, "index", 1);
+    item->m_Page.m_strExtension = "php";
+    item->m_Page.m_strStartOfPageHtml = "<?php $x = 1; ?>\r\n";
+    site.Generate(0, false);
+    EXPECT_TRUE(ReadText(Below(site.Folder(), "index.php")).StartsWith("<?php $x = 1; ?>\r\n"));
+}
+
+TEST(GeneratePage, NamesFromTheProjectStayInsideTheSite)
+{
+    SSite site;
+    testutil::CLogCapture log;
+    testutil::CTempDir source;
+    WriteText(source.File("data.txt"), "data");
+
+    AddNode(site.doc, nullptr, "index", 1);
+    AddNode(site.doc, nullptr, "../escaped", 2);
+    AddNode(site.doc, nullptr, "..", 3);
+    AddNode(site.doc, nullptr, "a/b", 4);
+    CBriselPageItem* badExtension = AddNode(site.doc, nullptr, "page", 5);
+    badExtension->m_Page.m_strExtension = "html/../../x";
+    CBriselPageItem* up = AddNode(site.doc, nullptr, "..", 6, true);
+    AddNode(site.doc, up, "inside", 7);
+    CBriselPageItem* file = AddNode(site.doc, nullptr, "../data.txt", 8, false, true);
+    file->m_strPath = source.File("data.txt");
+    CBriselPageItem* absolute = AddNode(site.doc, nullptr, "/tmp", 9, true);
+    AddNode(site.doc, absolute, "abs", 10);
+
+    site.Generate();
+    // Only the sound page is written, and nothing lands beside the site folder.
+    EXPECT_EQ(FilesBelow(site.dir.Path()), (std::vector<wxString>{"site/index.html"}));
+    EXPECT_FALSE(log.Messages().empty());
+}
+
+TEST(GeneratePage, ShownBreakpointStaysSelected)
+{
+    SSite site;
+    CBriselPageItem* item = AddNode(site.doc, nullptr, "index", 1);
+    CBriselPage& page = item->m_Page;
+    CTestBoxObject* box = AddBox(site.doc, item, "Box1", wxRect(10, 20, 100, 50));
+    CBreakPoint breakpoint;
+    breakpoint.m_nMaxWidth = 480;
+    breakpoint.AddObject(box->m_nObjectID, true, wxRect(1, 2, 30, 40));
+    page.m_arrBreakPoints.Add(breakpoint);
+    page.m_bBreakpointsEnabled = true;
+    page.SelectBreakpoint(0);
+    ASSERT_EQ(box->m_rect, wxRect(1, 2, 30, 40));
+
+    site.Generate();
+    EXPECT_EQ(page.m_nCurrentBreakpoint, 0);
+    EXPECT_EQ(box->m_rect, wxRect(1, 2, 30, 40));
+    // The page is written in its default layout (the wrapper's position moves
+    // into the style block on a page with breakpoints).
+    const wxString html = ReadText(Below(site.Folder(), "index.html"));
+    EXPECT_TRUE(html.Contains("#bz_Box1\r\n{\r\n   position: absolute;\r\n   left: 10px;\r\n   top: 20px;\r\n"
+                              "   width: 100px;\r\n   height: 50px;\r\n"))
+        << html;
+}
+
+// ---- Loading a generator ----------------------------------------------------------
+
+TEST(InitHtmlGenerator, PageValuesAndEventActions)
+{
+    CBriselDoc doc;
+    CBriselPageItem* item = AddNode(doc, nullptr, "index", 1);
+    CBriselPage& page = item->m_Page;
+    page.m_strTitle = "Welcome";
+    page.m_strCharset = "ISO-8859-1";
+    page.m_nDocType = 3;
+    page.m_strFontFamily = "Verdana";
+    page.m_nFontSize = 12;
+    page.m_nJQueryVersion = 2;
+    page.m_bCenterInBrowser = true;
+    page.m_bLayoutFlag3 = true;
+    page.m_sizePage = wxSize(970, 600);
+    page.m_bAutoPageSize = false;
+    page.m_strHeadHtml = "<meta name=\"x\" content=\"y\">";
+    page.m_bRedirect = true;
+    page.m_strRedirectURL = "https://example.com/";
+    page.m_nRedirectDelay = 5;
+    CEventEx rotate;
+    rotate.m_nAction = CEventEx::ActionRotate;
+    page.m_arrEvents.Add(rotate);
+    CTestBoxObject* box = AddBox(doc, item, "Box1", wxRect(0, 0, 10, 10));
+    box->m_arrResources.Add("bz.slideshow.min.js");
+    CEventEx show;
+    show.m_nAction = CEventEx::ActionShow;
+    box->m_arrEvents.Add(show);
+    doc.m_bHtmlBeautifier = true;
+    doc.m_bExternalStyleSheet = true;
+
+    s_ZIndex = 17;
+    CHtmlGenerator generator;
+    doc.InitHtmlGenerator(&page, generator);
+    EXPECT_EQ(s_ZIndex, 0);
+    EXPECT_EQ(generator.m_strTitle, "Welcome");
+    // The page file is UTF-8, so that is the character set it declares.
+    EXPECT_EQ(generator.m_strCharset, "UTF-8");
+    EXPECT_EQ(generator.m_nDocType, 3);
+    EXPECT_EQ(generator.m_strFontFamily, "Verdana");
+    EXPECT_EQ(generator.m_nFontSize, 12);
+    EXPECT_EQ(generator.m_nJQueryVersion, 2);
+    EXPECT_TRUE(generator.m_bCenterInBrowser);
+    EXPECT_FALSE(generator.m_bCenterVertically);
+    EXPECT_TRUE(generator.m_bUseContainer);
+    EXPECT_EQ(generator.m_szPage, wxSize(970, 600));
+    EXPECT_EQ(generator.m_strHeadHTML, "<meta name=\"x\" content=\"y\">");
+    EXPECT_EQ(generator.m_strRedirectURL, "https://example.com/");
+    EXPECT_EQ(generator.m_nRedirectDelay, 5);
+    EXPECT_TRUE(generator.m_bRotate);
+    EXPECT_TRUE(generator.m_bShowHide);
+    EXPECT_FALSE(generator.m_bToggle);
+    EXPECT_EQ(generator.m_Events.GetCount(), 1u);
+    EXPECT_NE(generator.m_Resources.Index("bz.slideshow.min.js"), wxNOT_FOUND);
+    EXPECT_TRUE(generator.m_bFormatHTML);
+    EXPECT_TRUE(generator.m_bExternalStyleSheet);
+    EXPECT_FALSE(generator.m_bGlobalStyleSheet);
+}
+
+TEST(InitHtmlGenerator, RedirectOnlyWhenSwitchedOn)
+{
+    CBriselDoc doc;
+    CBriselPageItem* item = AddNode(doc, nullptr, "index", 1);
+    item->m_Page.m_strRedirectURL = "https://example.com/";
+    CHtmlGenerator generator;
+    doc.InitHtmlGenerator(&item->m_Page, generator);
+    EXPECT_TRUE(generator.m_strRedirectURL.empty());
+}
+
+TEST(InitHtmlGenerator, WebFontsByTheProjectsMode)
+{
+    CBriselDoc doc;
+    CBriselPageItem* item = AddNode(doc, nullptr, "index", 1);
+    AddBox(doc, item, "Box1", wxRect(0, 0, 10, 10))->m_strFontFamily = "Open Sans";
+    doc.m_arrWebFonts.Add("Mine||||mine.woff");
+    for (int mode : {0, 1, 2})
+    {
+        doc.m_nFontFaceMode = mode;
+        CHtmlGenerator generator;
+        doc.InitHtmlGenerator(&item->m_Page, generator);
+        EXPECT_EQ(generator.m_WebFonts.GetCount(), mode == 1 ? 1u : 0u) << mode;
+        EXPECT_EQ(generator.m_UsedFonts.Index("Open Sans") != wxNOT_FOUND, mode == 2) << mode;
+    }
+}
+
+namespace
+{
+CStyle NamedStyle(const wxString& name, const wxString& selector = wxString())
+{
+    CStyle style;
+    style.m_strName = name;
+    style.m_strSelector = selector;
+    return style;
+}
+
+std::vector<wxString> StyleNames(const CHtmlGenerator& generator)
+{
+    std::vector<wxString> names;
+    for (size_t i = 0; i < generator.m_Styles.GetCount(); ++i)
+        names.push_back(generator.m_Styles[i].m_strName);
+    return names;
+}
+
+// Adds named key-frame animations to the application's library while it lives.
+class CAnimationLibraryGuard
+{
+public:
+    explicit CAnimationLibraryGuard(std::initializer_list<const char*> names)
+        : m_saved(CBriselApp::GetAnimations())
+    {
+        for (const char* name : names)
+        {
+            CAnimationKeyFrames animation;
+            animation.m_strName = name;
+            CBriselApp::GetAnimations().Add(animation);
+        }
+    }
+    ~CAnimationLibraryGuard() { CBriselApp::GetAnimations() = m_saved; }
+
+private:
+    CArrayAnimationKeyFrames m_saved;
+};
+} // namespace
+
+TEST(InitHtmlGenerator, SiteStylesThePageUses)
+{
+    CBriselDoc doc;
+    doc.m_arrStyles.DoEmpty();
+    doc.m_arrStyles.Add(NamedStyle("Intro"));
+    doc.m_arrStyles.Add(NamedStyle("h1:hover"));
+    doc.m_arrStyles.Add(NamedStyle("Heading", "H2"));
+    doc.m_arrStyles.Add(NamedStyle("intro"));
+    doc.m_arrStyles.Add(NamedStyle("Unused", "p"));
+    CBriselPageItem* item = AddNode(doc, nullptr, "index", 1);
+    AddBox(doc, item, "A", wxRect(0, 0, 10, 10))->m_strStyle = "Intro";
+    AddBox(doc, item, "B", wxRect(0, 0, 10, 10))->m_strStyle = "h1";
+    AddBox(doc, item, "C", wxRect(0, 0, 10, 10))->m_strStyle = "h2";
+
+    CHtmlGenerator generator;
+    doc.InitHtmlGenerator(&item->m_Page, generator);
+    // Names match exactly, selectors ignoring case, and a state style by its base name.
+    EXPECT_EQ(StyleNames(generator), (std::vector<wxString>{"Intro", "h1:hover", "Heading"}));
+
+    doc.m_bExternalGlobalStyleSheet = true;
+    CHtmlGenerator global;
+    doc.InitHtmlGenerator(&item->m_Page, global);
+    EXPECT_EQ(StyleNames(global), (std::vector<wxString>{"Intro", "h1:hover", "Heading", "intro", "Unused"}));
+}
+
+TEST(InitHtmlGenerator, HyperlinkStylesAndKeyFrames)
+{
+    CAnimationLibraryGuard library({"spin", "fade", "pulse", "never"});
+    CBriselDoc doc;
+    doc.m_arrStyles.DoEmpty();
+    CHyperLinkStyle nav;
+    nav.m_strName = "nav";
+    doc.m_arrHyperLinkStyles.Add(nav);
+    CStyle pulsing = NamedStyle("Pulsing");
+    pulsing.m_strAnimationName = "pulse";
+    doc.m_arrStyles.Add(pulsing);
+
+    CBriselPageItem* index = AddNode(doc, nullptr, "index", 1);
+    CTestBoxObject* box = AddBox(doc, index, "A", wxRect(0, 0, 10, 10));
+    box->m_strStyle = "Pulsing";
+    CAnimation spin;
+    spin.m_strName = "spin";
+    box->m_arrAnimations.Add(spin);
+    CBriselPageItem* other = AddNode(doc, nullptr, "other", 2);
+    CTestBoxObject* elsewhere = AddBox(doc, other, "B", wxRect(0, 0, 10, 10));
+    CAnimation fade;
+    fade.m_strName = "fade";
+    elsewhere->m_arrAnimations.Add(fade);
+
+    auto keyFrames = [](const CHtmlGenerator& generator) {
+        std::vector<wxString> names;
+        for (size_t i = 0; i < generator.m_KeyFrames.GetCount(); ++i)
+            names.push_back(generator.m_KeyFrames[i].m_strName);
+        return names;
+    };
+
+    CHtmlGenerator page;
+    doc.InitHtmlGenerator(&index->m_Page, page);
+    EXPECT_EQ(keyFrames(page), (std::vector<wxString>{"spin", "pulse"}));
+    EXPECT_EQ(page.m_HyperLinkStyles.GetCount(), 0u);
+
+    // With one style sheet for the site: every style and every animation any page runs.
+    doc.m_bExternalGlobalStyleSheet = true;
+    CHtmlGenerator global;
+    doc.InitHtmlGenerator(&index->m_Page, global);
+    EXPECT_EQ(keyFrames(global), (std::vector<wxString>{"spin", "fade", "pulse"}));
+    EXPECT_EQ(global.m_HyperLinkStyles.GetCount(), 1u);
+}
+
+TEST(InitHtmlGenerator, AllPagesInTreeOrder)
+{
+    CBriselDoc doc;
+    CBriselPageItem* a = AddNode(doc, nullptr, "a", 1);
+    CBriselPageItem* folder = AddNode(doc, nullptr, "f", 2, true);
+    AddNode(doc, folder, "b", 3);
+    AddNode(doc, a, "a1", 4);
+    AddNode(doc, folder, "file.pdf", 5, false, true);
+    AddNode(doc, nullptr, "c", 6);
+    std::vector<CBriselPageItem*> pages;
+    doc.GetAllPages(pages);
+    std::vector<wxString> names;
+    for (CBriselPageItem* page : pages)
+        names.push_back(page->m_strName);
+    EXPECT_EQ(names, (std::vector<wxString>{"a", "a1", "b", "c"}));
+}

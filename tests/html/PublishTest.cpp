@@ -1,0 +1,312 @@
+// Publishing: what is generated into the folder handed to the publishing
+// dialogs, which pages count as published afterwards, and what the project
+// and the configuration keep of the choice.
+#include "common/TestHelpers.h"
+#include "GeneratorTestHelpers.h"
+#include "SiteFixture.h"
+#include "SiteOperationsHelpers.h"
+
+#include "model/BriselUi.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dir.h>
+#include <wx/docview.h>
+#include <wx/filename.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+using namespace gentest;
+using namespace sitefixture;
+using namespace siteops;
+
+namespace
+{
+// index; folder info with about (and about's sub-page team) and a page
+// kept out of publishing; news (a page kept out) with latest below it.
+struct CPublishSite
+{
+    CPublishSite()
+    {
+        m_doc.m_bGenerateSiteMap = true;
+        m_doc.m_bGenerateSearchIndex = true;
+        m_doc.m_nSearchIndexSource = 0;
+        m_pIndex = AddPage(m_doc, nullptr, "index", 1);
+        m_pInfo = AddFolder(m_doc, nullptr, "info", 2);
+        m_pAbout = AddPage(m_doc, m_pInfo, "about", 3);
+        m_pTeam = AddPage(m_doc, m_pAbout, "team", 4);
+        m_pNews = AddPage(m_doc, nullptr, "news", 5);
+        m_pNews->m_Page.m_bDoNotPublish = true;
+        m_pLatest = AddPage(m_doc, m_pNews, "latest", 6);
+        for (CBriselPageItem* item : All())
+        {
+            item->m_Page.SetHtmlModified(true);
+            item->m_Page.SetAssetsModified(true);
+        }
+    }
+    std::vector<CBriselPageItem*> All() { return {m_pIndex, m_pInfo, m_pAbout, m_pTeam, m_pNews, m_pLatest}; }
+
+    CBriselDoc m_doc;
+    CBriselPageItem* m_pIndex;
+    CBriselPageItem* m_pInfo;
+    CBriselPageItem* m_pAbout;
+    CBriselPageItem* m_pTeam;
+    CBriselPageItem* m_pNews;
+    CBriselPageItem* m_pLatest;
+};
+
+std::vector<wxString> FilesBelow(const wxString& folder)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files);
+    std::vector<wxString> relative;
+    for (wxString file : files)
+    {
+        file.Remove(0, wxFileName::DirName(folder).GetFullPath().length());
+        relative.push_back(file);
+    }
+    std::sort(relative.begin(), relative.end());
+    return relative;
+}
+} // namespace
+
+TEST(Publish, ChosenPagesSiteMapAndSearchIndexAreHandedOverInAPrivateFolder)
+{
+    struct SCase
+    {
+        const char* name;
+        int scope;
+        bool page; // the about page is chosen
+        std::vector<wxString> files;
+        const char* address;
+    };
+    const SCase cases[] = {
+        {"entire site", 0, false,
+         {"index.html", "info/about.html", "info/team.html", "js/searchindex.js", "latest.html", "sitemap.xml"},
+         ""},
+        {"selected page", 1, true, {"info/about.html", "js/searchindex.js", "sitemap.xml"}, "/info/about.html"},
+        {"page and sub pages", 2, true,
+         {"info/about.html", "info/team.html", "js/searchindex.js", "sitemap.xml"},
+         "/info/about.html"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        testutil::CTempDir configFolder;
+        CConfigGuard config(configFolder.Path());
+        CPublishSite site;
+        CFakeHandOff handOff;
+        std::vector<wxString> handed;
+        mode_t mode = 0;
+        handOff.m_onFolder = [&](const wxString& folder) {
+            handed = FilesBelow(folder);
+            struct stat info;
+            if (lstat(folder.fn_str(), &info) == 0)
+                mode = info.st_mode & 0777;
+        };
+        CPublishChoice choice;
+        choice.m_nScope = c.scope;
+        choice.m_pPage = c.page ? site.m_pAbout : nullptr;
+        wxString error;
+        EXPECT_TRUE(site.m_doc.PublishSite(choice, handOff, error)) << error;
+        ASSERT_EQ(handOff.m_nCalls, 1);
+        EXPECT_EQ(handed, c.files);
+        EXPECT_EQ(mode, 0700u);
+        EXPECT_EQ(handOff.m_strPageAddress, c.address);
+        // Nothing of the run stays behind.
+        EXPECT_FALSE(wxDirExists(handOff.m_strFolder));
+    }
+}
+
+TEST(Publish, OnlyAPublishingThatRanToItsEndMarksPagesAsPublished)
+{
+    struct SFlags
+    {
+        bool html;
+        bool assets;
+    };
+    struct SCase
+    {
+        const char* name;
+        bool succeed;
+        int scope;
+        int files;
+        // index, info, about, team, news, latest
+        std::vector<SFlags> after;
+    };
+    const SFlags both{true, true};
+    const SFlags none{false, false};
+    const SFlags assetsOnly{false, true};
+    const SCase cases[] = {
+        {"site, HTML files only", true, 0, 1, {assetsOnly, both, assetsOnly, assetsOnly, both, assetsOnly}},
+        {"site, all files", true, 0, 0, {none, both, none, none, both, none}},
+        {"selected page", true, 1, 0, {both, both, none, both, both, both}},
+        {"page and sub pages", true, 2, 2, {both, both, none, none, both, both}},
+        {"publishing failed", false, 0, 0, {both, both, both, both, both, both}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        testutil::CTempDir configFolder;
+        CConfigGuard config(configFolder.Path());
+        CPublishSite site;
+        CFakeHandOff handOff;
+        handOff.m_bSucceed = c.succeed;
+        CPublishChoice choice;
+        choice.m_nScope = c.scope;
+        choice.m_nFilesToPublish = c.files;
+        choice.m_pPage = site.m_pAbout;
+        wxString error;
+        EXPECT_EQ(site.m_doc.PublishSite(choice, handOff, error), c.succeed);
+        const std::vector<CBriselPageItem*> items = site.All();
+        for (size_t i = 0; i < items.size(); ++i)
+        {
+            SCOPED_TRACE(items[i]->m_strName);
+            EXPECT_EQ(items[i]->m_Page.IsHtmlModified(), c.after[i].html);
+            EXPECT_EQ(items[i]->m_Page.m_bAssetsModified2, c.after[i].assets);
+        }
+    }
+}
+
+TEST(Publish, ScopeAndLocationAreKeptInTheProjectAndTheFileSelectionInTheConfiguration)
+{
+    struct SCase
+    {
+        const char* name;
+        int scope;
+        const char* location;
+        int files;
+        bool modified;
+    };
+    const SCase cases[] = {
+        {"only the file selection", 0, "Server", 2, false},
+        {"another scope", 1, "Server", 0, true},
+        {"another location", 0, "Backup", 0, true},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        testutil::CTempDir configFolder;
+        CConfigGuard config(configFolder.Path());
+        CPublishSite site;
+        site.m_doc.m_strPublishLocation = "Server";
+        site.m_doc.m_nImageCounter = 7;
+        site.m_doc.Modify(false);
+        CFakeHandOff handOff;
+        CPublishChoice choice;
+        choice.m_nScope = c.scope;
+        choice.m_strLocationName = c.location;
+        choice.m_nFilesToPublish = c.files;
+        choice.m_pPage = site.m_pIndex;
+        wxString error;
+        EXPECT_TRUE(site.m_doc.PublishSite(choice, handOff, error)) << error;
+        EXPECT_EQ(site.m_doc.IsModified(), c.modified);
+        EXPECT_EQ(site.m_doc.m_nPublishScope, c.scope);
+        EXPECT_EQ(site.m_doc.m_strPublishLocation, c.location);
+        EXPECT_EQ(config.Config().ReadLong("/Publish/FilesToPublish", -1), c.files);
+        // Generated picture names start again from the first number.
+        EXPECT_EQ(site.m_doc.m_nImageCounter, 0);
+    }
+}
+
+TEST(Publish, ChoicesWithoutAPageOrWithAnUnknownScopeAreRefused)
+{
+    testutil::CTempDir configFolder;
+    CConfigGuard config(configFolder.Path());
+    CPublishSite site;
+    for (int scope : {1, 2, 3, -1})
+    {
+        SCOPED_TRACE(scope);
+        CFakeHandOff handOff;
+        CPublishChoice choice;
+        choice.m_nScope = scope;
+        choice.m_pPage = scope > 2 || scope < 0 ? site.m_pIndex : nullptr;
+        wxString error;
+        EXPECT_FALSE(site.m_doc.PublishSite(choice, handOff, error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(handOff.m_nCalls, 0);
+    }
+}
+
+namespace
+{
+// A view of the document while it lives, as the editor's view would be.
+class CTestView : public wxView
+{
+public:
+    explicit CTestView(CBriselDoc& doc) : m_doc(doc) { SetDocument(&doc); }
+    ~CTestView() override
+    {
+        // Leaves the document without asking it to close itself, as the
+        // framework would when its last view goes.
+        m_doc.GetViews().DeleteObject(this);
+        SetDocument(nullptr);
+    }
+    CTestView(const CTestView&) = delete;
+    CTestView& operator=(const CTestView&) = delete;
+    void OnDraw(wxDC*) override {}
+
+private:
+    CBriselDoc& m_doc;
+};
+
+class CTestUi : public CBriselUi
+{
+public:
+    explicit CTestUi(CBriselPageItem* current) : m_pCurrent(current) { CBriselUi::Install(this); }
+    ~CTestUi() override { CBriselUi::Install(nullptr); }
+    CTestUi(const CTestUi&) = delete;
+    CTestUi& operator=(const CTestUi&) = delete;
+    CBriselPageItem* GetCurrentPageItem() override { return m_pCurrent; }
+    void KillEditFocus() override { ++m_nEditEnded; }
+
+    CBriselPageItem* m_pCurrent;
+    int m_nEditEnded = 0;
+};
+
+class CHandOffGuard
+{
+public:
+    explicit CHandOffGuard(CPublishHandOff* handOff) { CPublishHandOff::Install(handOff); }
+    ~CHandOffGuard() { CPublishHandOff::Install(nullptr); }
+    CHandOffGuard(const CHandOffGuard&) = delete;
+    CHandOffGuard& operator=(const CHandOffGuard&) = delete;
+};
+} // namespace
+
+TEST(PublishCommand, DialogIsOfferedTheProjectsChoiceAndCancelChangesNothing)
+{
+    testutil::CTempDir configFolder;
+    CConfigGuard config(configFolder.Path());
+    config.Config().Write("/Publish/FilesToPublish", 2L);
+    CPublishSite site;
+    site.m_doc.m_nPublishScope = 2;
+    site.m_doc.m_strPublishLocation = "Server";
+    site.m_doc.Modify(false);
+    CTestView view(site.m_doc);
+    CTestUi ui(site.m_pAbout);
+    CFakeHandOff handOff;
+    CHandOffGuard installed(&handOff);
+
+    handOff.m_bChoose = false;
+    site.m_doc.OnFilePublish();
+    EXPECT_EQ(ui.m_nEditEnded, 1);
+    EXPECT_EQ(handOff.m_offered.m_nScope, 2);
+    EXPECT_EQ(handOff.m_offered.m_strLocationName, "Server");
+    EXPECT_EQ(handOff.m_offered.m_pPage, site.m_pAbout);
+    EXPECT_EQ(handOff.m_offered.m_nFilesToPublish, 2);
+    EXPECT_EQ(handOff.m_nCalls, 0);
+    EXPECT_FALSE(site.m_doc.IsModified());
+    EXPECT_TRUE(site.m_pAbout->m_Page.IsHtmlModified());
+
+    handOff.m_bChoose = true;
+    handOff.m_answer = handOff.m_offered;
+    handOff.m_answer.m_nFilesToPublish = 0;
+    site.m_doc.OnFilePublish();
+    EXPECT_EQ(handOff.m_nCalls, 1);
+    EXPECT_EQ(handOff.m_strPageAddress, "/info/about.html");
+    EXPECT_FALSE(site.m_pAbout->m_Page.IsHtmlModified());
+    EXPECT_EQ(config.Config().ReadLong("/Publish/FilesToPublish", -1), 0);
+}

@@ -1,0 +1,675 @@
+// The image object in a published site: the exact CSS and HTML for given
+// settings (golden files under tests/fixtures/webimage), links escaped where
+// they land, the picture files written (copied, re-rendered as JPEG or PNG,
+// composed with shadow and reflection, cut into slices), linked local files,
+// "modified only" publishing and every failure reported.
+#include "app/AppSettings.h"
+#include "common/TestHelpers.h"
+#include "core/AtomicFileWriter.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/WebImage.h"
+#include "tests/objects/ObjectTestPage.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace
+{
+// Compares text with a golden file; BRISEL_UPDATE_GOLDEN=1 rewrites the file.
+void ExpectGolden(const wxString& name, const wxString& actual)
+{
+    const wxString path = testutil::FixturePath("webimage/" + name);
+    const wxScopedCharBuffer utf8 = actual.utf8_str();
+    if (std::getenv("BRISEL_UPDATE_GOLDEN"))
+    {
+        const std::vector<unsigned char> bytes(utf8.data(), utf8.data() + utf8.length());
+        ASSERT_TRUE(testutil::WriteFileBytes(path, bytes));
+    }
+    const std::vector<unsigned char> expected = testutil::FileBytes(path);
+    EXPECT_EQ(wxString::FromUTF8(reinterpret_cast<const char*>(expected.data()), expected.size()), actual)
+        << "golden file " << name;
+}
+
+wxImage MakePicture(int width, int height, const wxColour& colour)
+{
+    wxImage image(width, height, false);
+    image.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
+    return image;
+}
+
+wxString WritePicture(const wxString& path, int width, int height, wxBitmapType type,
+                      const wxColour& colour = wxColour(30, 120, 200))
+{
+    EXPECT_TRUE(MakePicture(width, height, colour).SaveFile(path, type));
+    return path;
+}
+
+CEffect MakeEffect(int type, int p1 = 0, int p2 = 0)
+{
+    CEffect effect;
+    effect.m_nType = type;
+    effect.m_nParam1 = p1;
+    effect.m_nParam2 = p2;
+    return effect;
+}
+
+std::vector<unsigned char> Head(const wxString& path, size_t count)
+{
+    std::vector<unsigned char> bytes = testutil::FileBytes(path);
+    bytes.resize(std::min(bytes.size(), count));
+    return bytes;
+}
+
+const std::vector<unsigned char> kPngSignature = {0x89, 'P', 'N', 'G'};
+const std::vector<unsigned char> kJpegSignature = {0xFF, 0xD8};
+
+wxSize PictureSize(const wxString& path)
+{
+    wxImage image;
+    if (!image.LoadFile(path, wxBITMAP_TYPE_ANY))
+        return wxSize(-1, -1);
+    return image.GetSize();
+}
+
+// The files below a folder, relative to it, sorted.
+std::vector<wxString> FilesBelow(const wxString& folder)
+{
+    wxArrayString files;
+    if (wxDirExists(folder))
+        wxDir::GetAllFiles(folder, &files);
+    std::vector<wxString> relative;
+    for (const wxString& file : files)
+        relative.push_back(file.Mid(folder.length() + 1));
+    std::sort(relative.begin(), relative.end());
+    return relative;
+}
+
+// A project saved in a folder of its own with one page and one image on it.
+struct CSite
+{
+    CSite()
+    {
+        page.doc.m_strProjectPath = project.File("site.brs");
+        page.item.m_strName = "index";
+        image = page.Add(new CWebImage(wxRect(10, 20, 100, 50)), 1);
+        image->m_strID = "Image1";
+        source = WritePicture(project.File("photo.jpg"), 100, 50, wxBITMAP_TYPE_JPEG);
+        image->m_strFileName = source;
+    }
+
+    bool Publish(bool modifiedOnly = false)
+    {
+        wxString folder = output.Path();
+        return image->CopyObjectSpecificFiles(folder, modifiedOnly);
+    }
+
+    testutil::CTempDir project;
+    testutil::CTempDir output;
+    objecttest::CTestPage page;
+    CWebImage* image = nullptr;
+    wxString source;
+};
+} // namespace
+
+// ---- Exact CSS and HTML ----------------------------------------------------------------
+
+TEST(WebImagePublish, MarkupOfEachKindOfImageMatchesItsGoldenFiles)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CWebImage&)> setup;
+    } cases[] = {
+        {"plain", [](CWebImage&) {}},
+        {"linked",
+         [](CWebImage& i) {
+             i.m_strLinkURL = "http://example.com/?a=1&b=2";
+             i.m_strLinkTarget = "_blank";
+             i.m_strLinkTitle = "Go \"there\"";
+             i.m_strTitle = "not shown: the link has a title";
+             i.m_strAlternateText = L"A <b>bold</b> & \u00e9l\u00e8ve";
+             i.m_nBorderWidth = 2;
+             i.m_colBorder = wxColour(255, 0, 16);
+             i.m_nBorderStyle = 2;
+             i.m_nBorderRadius = 4;
+         }},
+        {"titled", [](CWebImage& i) { i.m_strTitle = "Tool \"tip\""; }},
+        {"custom",
+         [](CWebImage& i) {
+             i.m_strLinkURL = "http://example.com/";
+             i.m_strLinkTagHTML = "rel=\"nofollow\"";
+             i.m_strBeforeTag = "<div class=\"frame\">";
+             i.m_strAfterTag = "</div>";
+             i.m_strInsideTag = "data-id=\"$ID$\"";
+             i.m_strCustomStyle = "font-family:\"Liberation Sans\";";
+         }},
+        {"events",
+         [](CWebImage& i) {
+             CEventEx event;
+             event.m_strEvent = "onclick";
+             event.m_nAction = CEventEx::ActionJavascript;
+             event.m_strScript = "alert('hi')";
+             i.m_arrEvents.Add(event);
+         }},
+        {"rotated", [](CWebImage& i) { i.m_nAngle = 30; }},
+        {"sepia", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(10)); }},
+        {"css3-shadow",
+         [](CWebImage& i) {
+             i.m_bShadow = i.m_bCSS3Shadow = true;
+             i.m_nImageShadowOffsetX = 4;
+             i.m_nImageShadowOffsetY = 5;
+             i.m_nImageShadowBlur = 6;
+             i.m_colImageShadow = wxColour(0x12, 0x34, 0x56);
+             i.m_nShadowOpacity = 30;
+         }},
+        {"blurred-shadow", [](CWebImage& i) { i.m_bShadow = true; }},
+        {"slices-3x2", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(CWebImage::EffectSlice, 3, 2)); }},
+        {"slices-0-rows", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(CWebImage::EffectSlice, 3, 0)); }},
+        {"slices-0-columns", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(CWebImage::EffectSlice, 0, 2)); }},
+        {"web-picture", [](CWebImage& i) { i.m_strFileName = "https://example.com/pictures/photo.jpg?size=2&x=\"y\""; }},
+        {"file-links",
+         [](CWebImage& i) { i.m_strLinkURL = "file:///home/user/docs/report.pdf"; }},
+        {"popup",
+         [](CWebImage& i) {
+             i.m_strLinkURL = "javascript:popupwnd('page.html','no','yes','no','no','no','no','10','20','640','480')";
+             i.m_strLinkTarget = "_self";
+         }},
+        {"popup-hostile",
+         [](CWebImage& i) {
+             i.m_strLinkURL = "javascript:popupwnd('x.html');alert(document.cookie);//','no','maybe','no','no','no',"
+                              "'no','1;alert(2)','','640','480')";
+         }},
+        {"lightbox",
+         [](CWebImage& i) {
+             i.m_strLinkURL = "javascript:displaylightbox('big photo.jpg',{width:250,height:250,evil:a(1),'x':1})";
+         }},
+        {"smartlink-missing-page", [](CWebImage& i) { i.m_strLinkURL = "smartlink://page00077"; }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CSite site;
+        site.image->m_strFileName = "/pictures/photo.jpg";
+        c.setup(*site.image);
+        ExpectGolden(wxString(c.name) + ".css", site.image->GetCSS());
+        ExpectGolden(wxString(c.name) + ".html", site.image->GetHTMLCode(false));
+    }
+}
+
+TEST(WebImagePublish, DialogFormLeavesOutTheCustomPiecesButFillsThePlaceholders)
+{
+    CSite site;
+    CWebImage& image = *site.image;
+    image.m_strFileName = "/pictures/photo.jpg";
+    image.m_strLinkURL = "http://example.com/";
+    image.m_strLinkTagHTML = "rel=\"nofollow\"";
+    image.m_strBeforeTag = "<div>";
+    image.m_strAfterTag = "</div>";
+    image.m_strInsideTag = "data-x=\"1\"";
+    image.m_strCustomStyle = "color:red;";
+    EXPECT_EQ(image.GetHTMLCode(true),
+              "<a href=\"http://example.com/\"><img src=\"images/photo.jpg\" id=\"Image1\" alt=\"\"></a>");
+}
+
+TEST(WebImagePublish, TenByTenSlicesAreNumberedWithThreeDigits)
+{
+    CSite site;
+    site.image->m_arrEffects.Add(MakeEffect(CWebImage::EffectSlice, 10, 10));
+    const wxString html = site.image->GetHTMLCode(false);
+    EXPECT_TRUE(html.Contains("src=\"images/img0001_slice000.png\" id=\"Image1_slice0\""));
+    EXPECT_TRUE(html.Contains("src=\"images/img0001_slice099.png\" id=\"Image1_slice99\""));
+    EXPECT_FALSE(html.Contains("_slice100"));
+    EXPECT_TRUE(html.StartsWith("<table cellpadding=\"0\" cellspacing=\"0\" id=\"Image1\">\r\n<tr>\r\n<td>"));
+
+    // HTML5 pages keep the rows of slices together.
+    site.page.item.m_Page.m_nDocType = 3;
+    EXPECT_TRUE(site.image->GetHTMLCode(false).StartsWith(
+        "<table cellpadding=\"0\" cellspacing=\"0\" id=\"Image1\" style=\"line-height:0\">\r\n"));
+}
+
+TEST(WebImagePublish, LinkedFilesAreReferencedInTheirPublishFolder)
+{
+    struct Case
+    {
+        const char* link;
+        const char* href;
+    } cases[] = {
+        {"file:///home/user/docs/report.pdf", "./report.pdf"},
+        {"file:///home/user/pictures/big.png", "./images/big.png"},
+        {"javascript:popupwnd('file:///home/user/docs/report.pdf','no','no','no','no','no','no','','','','')",
+         "javascript:popupwnd('./report.pdf','no','no','no','no','no','no','','','','')"},
+        {"file://report.pdf", "file://report.pdf"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.link);
+        CSite site;
+        site.image->m_strLinkURL = c.link;
+        const wxString html = site.image->GetHTMLCode(false);
+        EXPECT_TRUE(html.StartsWith("<a href=\"" + wxString(c.href) + "\">")) << html;
+    }
+}
+
+TEST(WebImagePublish, OnlyTheRenderedImageOfAnUnusualKindIsAJpeg)
+{
+    struct Case
+    {
+        const char* what;
+        wxString file;
+        std::function<void(CWebImage&)> setup;
+        bool jpeg;
+    } cases[] = {
+        {"photograph with sepia", "/p/photo.jpg", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(10)); }, true},
+        {"with a watermark", "/p/photo.jpg", [](CWebImage& i) { i.m_nWaterMarkType = 1; }, true},
+        {"with slices", "/p/photo.jpg", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(76, 2, 2)); }, true},
+        {"PNG source", "/p/photo.PNG", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(10)); }, false},
+        {"GIF source", "/p/anim.gif", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(10)); }, false},
+        {"turned", "/p/photo.jpg", [](CWebImage& i) { i.m_nAngle = 90; }, false},
+        {"reflection", "/p/photo.jpg", [](CWebImage& i) { i.m_bReflection = true; }, false},
+        {"blurred shadow", "/p/photo.jpg", [](CWebImage& i) { i.m_bShadow = true; }, false},
+        {"CSS3 shadow", "/p/photo.jpg", [](CWebImage& i) { i.m_bShadow = i.m_bCSS3Shadow = true; }, true},
+        {"stencil", "/p/photo.jpg", [](CWebImage& i) { i.m_strStencil = "Heart"; }, false},
+        {"transparent colour", "/p/photo.jpg", [](CWebImage& i) { i.m_colTransparent = *wxWHITE; }, false},
+        {"render tag", "/p/photo.jpg", [](CWebImage& i) { i.m_strRenderTag = "x"; }, false},
+        {"render override", "/p/photo.jpg", [](CWebImage& i) { i.m_nRenderOverride = 1; }, false},
+        {"soft edges", "/p/photo.jpg", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(31)); }, false},
+        {"water reflection", "/p/photo.jpg", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(57)); }, false},
+        {"split", "/p/photo.jpg", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(78)); }, false},
+        {"reflection effect", "/p/photo.jpg", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(79)); }, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CWebImage image;
+        image.m_strFileName = c.file;
+        c.setup(image);
+        EXPECT_EQ(image.CanSaveAsJPG(), c.jpeg);
+    }
+}
+
+// ---- Escaping ---------------------------------------------------------------------------
+
+TEST(WebImagePublish, LinkValuesCannotLeaveTheirAttributeOrScriptString)
+{
+    struct Case
+    {
+        const char* link;
+        const char* target;
+        const char* anchor;
+    } cases[] = {
+        {"http://x/\" onmouseover=\"alert(1)", "", "<a href=\"http://x/&quot; onmouseover=&quot;alert(1)\">"},
+        {"http://x/", "_blank\" onclick=\"alert(1)",
+         "<a href=\"http://x/\" target=\"_blank&quot; onclick=&quot;alert(1)\">"},
+        {"javascript:popupwnd('a\\'b.html','no','no','no','no','no','no','','','','')", "",
+         "<a href=\"javascript:popupwnd('a\\\\\\'b.html','no','no','no','no','no','no','','','','')\">"},
+        {"javascript:popupwnd('a.html','no')", "", "<a href=\"#\">"},
+        {"javascript:displaylightbox('</script>.jpg',{width:1})", "",
+         "<a href=\"javascript:displaylightbox('&lt;\\/script&gt;.jpg',{width:1})\">"},
+        {"javascript:displaylightbox('a.jpg')", "", "<a href=\"javascript:displaylightbox('a.jpg')\">"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.link);
+        CSite site;
+        site.image->m_strLinkURL = c.link;
+        site.image->m_strLinkTarget = c.target;
+        const wxString html = site.image->GetHTMLCode(false);
+        EXPECT_TRUE(html.StartsWith(c.anchor)) << html;
+    }
+}
+
+// ---- Files -----------------------------------------------------------------------------
+
+TEST(WebImagePublish, PlainImageIsPublishedAsItsSourceFile)
+{
+    CSite site;
+    wxString folder = site.output.Path();
+    wxString written;
+    ASSERT_TRUE(site.image->CopyObjectSpecificFilesInternal(folder, false, written));
+    EXPECT_EQ(written, site.output.File("images/photo.jpg"));
+    EXPECT_EQ(testutil::FileBytes(written), testutil::FileBytes(site.source));
+    EXPECT_EQ(FilesBelow(site.output.Path()), std::vector<wxString>{"images/photo.jpg"});
+    EXPECT_TRUE(site.image->GetHTMLCode(false).Contains("src=\"images/photo.jpg\""));
+    EXPECT_TRUE(site.image->GetPublishError().empty());
+}
+
+TEST(WebImagePublish, FileNamesWithBlanksAreEncodedInTheReference)
+{
+    CSite site;
+    site.image->m_strFileName = WritePicture(site.project.File("my photo #1.png"), 4, 4, wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(site.Publish());
+    EXPECT_TRUE(wxFileExists(site.output.File("images/my photo #1.png")));
+    EXPECT_TRUE(site.image->GetHTMLCode(false).Contains("src=\"images/my%20photo%20%231.png\""));
+}
+
+TEST(WebImagePublish, RenderedImagesAreWrittenAsJpegOrPngAtTheRightSize)
+{
+    struct Case
+    {
+        const char* what;
+        const char* source; // written as a 100 x 50 picture
+        std::function<void(CWebImage&)> setup;
+        const char* file;
+        bool jpeg;
+        std::function<wxSize(CWebImage&)> size;
+    } cases[] = {
+        {"sepia photograph", "photo.jpg", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(10)); },
+         "images/img0001.jpg", true, [](CWebImage&) { return wxSize(100, 50); }},
+        {"PNG with an effect", "photo.png", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(9)); },
+         "images/img0001.png", false, [](CWebImage&) { return wxSize(100, 50); }},
+        {"object size differs from the picture's", "photo.jpg",
+         [](CWebImage& i) {
+             i.m_arrEffects.Add(MakeEffect(8));
+             i.m_rect.SetSize(wxSize(50, 25));
+         },
+         "images/img0001.jpg", true, [](CWebImage&) { return wxSize(100, 50); }},
+        {"blurred shadow: image and shadow", "photo.jpg",
+         [](CWebImage& i) {
+             i.m_bShadow = true;
+             i.m_nImageShadowOffsetX = 5;
+             i.m_nImageShadowOffsetY = 5;
+         },
+         "images/img0001.png", false, [](CWebImage& i) { return i.GetRealRect().GetSize(); }},
+        {"reflection below the picture", "photo.jpg", [](CWebImage& i) { i.m_bReflection = true; },
+         "images/img0001.png", false, [](CWebImage&) { return wxSize(100, 66); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CSite site;
+        site.image->m_strFileName = WritePicture(site.project.File(c.source), 100, 50,
+                                                 wxString(c.source).EndsWith(".png") ? wxBITMAP_TYPE_PNG
+                                                                                      : wxBITMAP_TYPE_JPEG);
+        c.setup(*site.image);
+        const wxString html = site.image->GetHTMLCode(false);
+        EXPECT_TRUE(html.Contains("src=\"" + wxString(c.file) + "\"")) << html;
+        ASSERT_TRUE(site.Publish()) << site.image->GetPublishError();
+        EXPECT_EQ(FilesBelow(site.output.Path()), std::vector<wxString>{c.file});
+        const wxString path = site.output.File(c.file);
+        EXPECT_EQ(Head(path, c.jpeg ? 2 : 4), c.jpeg ? kJpegSignature : kPngSignature);
+        EXPECT_EQ(PictureSize(path), c.size(*site.image));
+        EXPECT_EQ(site.image->m_strUniqueName, "img0001.png") << "the name is kept for the next publishing";
+    }
+}
+
+TEST(WebImagePublish, TurnedImageIsRenderedTurnedWithItsBorder)
+{
+    CSite site;
+    site.image->m_strFileName = WritePicture(site.project.File("photo.png"), 40, 20, wxBITMAP_TYPE_PNG);
+    site.image->m_rect = wxRect(10, 20, 40, 20);
+    site.image->m_nAngle = 90;
+    site.image->m_nBorderWidth = 2;
+    site.image->m_colBorder = *wxRED;
+    ASSERT_TRUE(site.Publish());
+    wxImage turned;
+    ASSERT_TRUE(turned.LoadFile(site.output.File("images/img0001.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_GT(turned.GetHeight(), turned.GetWidth());
+    EXPECT_GE(turned.GetHeight(), 40);
+    // The border runs round the turned picture: its centre is the picture's colour.
+    const int cx = turned.GetWidth() / 2, cy = turned.GetHeight() / 2;
+    EXPECT_EQ(testutil::PixelHex(turned, cx, cy), "#1E78C8");
+    EXPECT_TRUE(site.image->GetCSS().Contains("{\r\n   border-width: 0;\r\n"));
+}
+
+TEST(WebImagePublish, SlicesReplaceTheWholePicture)
+{
+    CSite site;
+    site.image->m_rect = wxRect(0, 0, 100, 51);
+    site.image->m_strFileName = WritePicture(site.project.File("wide.jpg"), 100, 51, wxBITMAP_TYPE_JPEG);
+    site.image->m_arrEffects.Add(MakeEffect(CWebImage::EffectSlice, 3, 2));
+    const wxString html = site.image->GetHTMLCode(false);
+    ASSERT_TRUE(site.Publish()) << site.image->GetPublishError();
+    const std::vector<wxString> expected = {"images/img0001_slice00.png", "images/img0001_slice01.png",
+                                            "images/img0001_slice02.png", "images/img0001_slice03.png",
+                                            "images/img0001_slice04.png", "images/img0001_slice05.png"};
+    EXPECT_EQ(FilesBelow(site.output.Path()), expected);
+    const wxSize sizes[] = {{33, 25}, {33, 25}, {34, 25}, {33, 26}, {33, 26}, {34, 26}};
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_EQ(PictureSize(site.output.File(expected[i])), sizes[i]) << expected[i];
+        EXPECT_TRUE(html.Contains(wxString::Format("src=\"%s\" id=\"Image1_slice%d\" alt=\"\" "
+                                                   "style=\"width:%dpx;height:%dpx;\"",
+                                                   expected[i], static_cast<int>(i), sizes[i].x, sizes[i].y)))
+            << html;
+    }
+}
+
+TEST(WebImagePublish, SlicesWithoutRowsOrColumnsPublishNoPicture)
+{
+    for (const wxSize& grid : {wxSize(3, 0), wxSize(0, 2)})
+    {
+        CSite site;
+        site.image->m_arrEffects.Add(MakeEffect(CWebImage::EffectSlice, grid.x, grid.y));
+        ASSERT_TRUE(site.Publish());
+        EXPECT_TRUE(FilesBelow(site.output.Path()).empty());
+    }
+}
+
+TEST(WebImagePublish, WebPictureIsReferencedWhereItIs)
+{
+    CSite site;
+    site.image->m_strFileName = "https://example.com/a.png";
+    wxString folder = site.output.Path();
+    wxString written = "unchanged";
+    ASSERT_TRUE(site.image->CopyObjectSpecificFilesInternal(folder, false, written));
+    EXPECT_EQ(written, "unchanged");
+    EXPECT_TRUE(FilesBelow(site.output.Path()).empty());
+}
+
+TEST(WebImagePublish, ConvertingToAPictureLeavesNoFileBehind)
+{
+    CSite site;
+    site.image->m_arrEffects.Add(MakeEffect(9));
+    site.image->m_arrEffects.Add(MakeEffect(CWebImage::EffectSlice, 2, 2));
+    auto folders = [] {
+        wxArrayString names;
+        wxDir temp(wxFileName::GetTempDir());
+        wxString name;
+        for (bool found = temp.GetFirst(&name, "brisel-image-*", wxDIR_DIRS); found; found = temp.GetNext(&name))
+            names.Add(name);
+        return names.size();
+    };
+    const size_t before = folders();
+    const wxImage picture = site.image->ConvertToImage();
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_EQ(picture.GetSize(), wxSize(100, 50)) << "whole, not sliced";
+    EXPECT_EQ(folders(), before);
+
+    CWebImage missing;
+    missing.m_strFileName = site.project.File("gone.png");
+    EXPECT_FALSE(missing.ConvertToImage().IsOk());
+}
+
+// ---- Linked local files ----------------------------------------------------------------------
+
+TEST(WebImagePublish, LinkedFilesArePublishedOnlyFromInsideTheProjectFolder)
+{
+    testutil::CTempDir elsewhere;
+    struct Case
+    {
+        const char* what;
+        std::function<wxString(CSite&)> linked; // creates the file, answers its path
+        bool published;
+    } cases[] = {
+        {"beside the project",
+         [](CSite& s) {
+             testutil::WriteFileBytes(s.project.File("report.pdf"), {'%', 'P'});
+             return s.project.File("report.pdf");
+         },
+         true},
+        {"in a folder of the project",
+         [](CSite& s) {
+             wxFileName::Mkdir(s.project.File("docs"));
+             testutil::WriteFileBytes(s.project.File("docs/report.pdf"), {'%', 'P'});
+             return s.project.File("docs/report.pdf");
+         },
+         true},
+        {"outside the project",
+         [&](CSite&) {
+             testutil::WriteFileBytes(elsewhere.File("report.pdf"), {'%', 'P'});
+             return elsewhere.File("report.pdf");
+         },
+         false},
+        {"in a hidden folder of the project",
+         [](CSite& s) {
+             wxFileName::Mkdir(s.project.File(".ssh"));
+             testutil::WriteFileBytes(s.project.File(".ssh/report.pdf"), {'%', 'P'});
+             return s.project.File(".ssh/report.pdf");
+         },
+         false},
+        {"through the parent folder",
+         [&](CSite& s) {
+             testutil::WriteFileBytes(elsewhere.File("report.pdf"), {'%', 'P'});
+             return s.project.File("../" + wxFileName(elsewhere.Path()).GetFullName() + "/report.pdf");
+         },
+         false},
+        {"a link in the project to a file outside",
+         [&](CSite& s) {
+             testutil::WriteFileBytes(elsewhere.File("report.pdf"), {'%', 'P'});
+             EXPECT_TRUE(wxFileName::Exists(elsewhere.File("report.pdf")));
+             symlink(elsewhere.File("report.pdf").fn_str(), s.project.File("report.pdf").fn_str());
+             return s.project.File("report.pdf");
+         },
+         false},
+        {"missing", [](CSite& s) { return s.project.File("report.pdf"); }, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CSite site;
+        site.image->m_strLinkURL = "javascript:popupwnd('file://" + c.linked(site) +
+                                   "','no','no','no','no','no','no','','','','')";
+        EXPECT_EQ(site.Publish(), c.published) << site.image->GetPublishError();
+        EXPECT_EQ(wxFileExists(site.output.File("report.pdf")), c.published);
+        EXPECT_EQ(site.image->GetPublishError().empty(), c.published);
+        // The picture itself is published either way.
+        EXPECT_TRUE(wxFileExists(site.output.File("images/photo.jpg")));
+        wxRemoveFile(elsewhere.File("report.pdf"));
+    }
+}
+
+// ---- Modified-only publishing -------------------------------------------------------------------
+
+TEST(WebImagePublish, ModifiedOnlyPublishingSkipsUnchangedImagesWhoseFilesAreThere)
+{
+    CSite site;
+    site.image->m_arrEffects.Add(MakeEffect(10));
+    ASSERT_TRUE(site.Publish());
+    const wxString path = site.output.File("images/img0001.jpg");
+    ASSERT_TRUE(wxFileExists(path));
+    site.image->SetModifiedAssets(false);
+
+    // Unchanged: the file stays as it is.
+    ASSERT_TRUE(testutil::WriteFileBytes(path, {'o', 'l', 'd'}));
+    ASSERT_TRUE(site.Publish(true));
+    EXPECT_EQ(testutil::FileBytes(path), (std::vector<unsigned char>{'o', 'l', 'd'}));
+
+    // Changed: written again.
+    site.image->m_bAssetsModified = true;
+    ASSERT_TRUE(site.Publish(true));
+    EXPECT_EQ(Head(path, 2), kJpegSignature);
+
+    // Unchanged but gone from the folder: the page names it, so it is written.
+    site.image->SetModifiedAssets(false);
+    wxRemoveFile(path);
+    ASSERT_TRUE(site.Publish(true));
+    EXPECT_TRUE(wxFileExists(path));
+}
+
+TEST(WebImagePublish, CopiedImageNamesOnlyAFileItWrites)
+{
+    CSite site;
+    site.image->m_arrEffects.Add(MakeEffect(10));
+    ASSERT_TRUE(site.Publish());
+    site.image->SetModifiedAssets(false);
+
+    // A pasted copy forgets the generated name; the page names a new one.
+    CWebImage* copy = wxDynamicCast(site.image->Clone(&site.page.doc, &site.page.item), CWebImage);
+    ASSERT_TRUE(copy);
+    copy->SetModifiedAssets(false);
+    EXPECT_TRUE(copy->m_strUniqueName.empty());
+    const wxString html = copy->GetHTMLCode(false);
+    EXPECT_TRUE(html.Contains("src=\"images/img0002.jpg\"")) << html;
+    wxString folder = site.output.Path();
+    ASSERT_TRUE(copy->CopyObjectSpecificFiles(folder, true));
+    EXPECT_TRUE(wxFileExists(site.output.File("images/img0002.jpg")));
+}
+
+// ---- Failures -------------------------------------------------------------------------------
+
+TEST(WebImagePublish, PicturesThatCannotBeWrittenOrFoundAreReported)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CSite&)> setup;
+    } cases[] = {
+        {"missing source", [](CSite& s) { s.image->m_strFileName = s.project.File("gone.jpg"); }},
+        {"missing source of a rendered picture",
+         [](CSite& s) {
+             s.image->m_strFileName = s.project.File("gone.jpg");
+             s.image->m_arrEffects.Add(MakeEffect(10));
+         }},
+        {"broken source of a rendered picture",
+         [](CSite& s) {
+             testutil::WriteFileBytes(s.project.File("broken.jpg"), {'x'});
+             s.image->m_strFileName = s.project.File("broken.jpg");
+             s.image->m_nAngle = 45;
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CSite site;
+        c.setup(site);
+        EXPECT_FALSE(site.Publish());
+        EXPECT_FALSE(site.image->GetPublishError().empty());
+    }
+}
+
+TEST(WebImagePublish, FailedWritesAreReported)
+{
+    for (const CAtomicFileWriter::FailStep step :
+         {CAtomicFileWriter::FailStep::Write, CAtomicFileWriter::FailStep::Flush, CAtomicFileWriter::FailStep::Rename})
+    {
+        for (const bool rendered : {false, true})
+        {
+            CSite site;
+            if (rendered)
+                site.image->m_arrEffects.Add(MakeEffect(10));
+            CAtomicFileWriter::SetFailStepForTesting(step);
+            const bool published = site.Publish();
+            CAtomicFileWriter::SetFailStepForTesting(CAtomicFileWriter::FailStep::None);
+            EXPECT_FALSE(published) << static_cast<int>(step) << " " << rendered;
+            EXPECT_FALSE(site.image->GetPublishError().empty());
+        }
+    }
+}
+
+TEST(WebImagePublish, ReadOnlyFolderIsReported)
+{
+    CSite site;
+    site.image->m_arrEffects.Add(MakeEffect(10));
+    ASSERT_TRUE(wxFileName::Mkdir(site.output.File("images")));
+    chmod(site.output.File("images").fn_str(), 0555);
+    bool published = true;
+    testutil::RunWithFilePermissionsEnforced([&] { published = site.Publish(); });
+    chmod(site.output.File("images").fn_str(), 0755);
+    EXPECT_FALSE(published);
+    EXPECT_FALSE(site.image->GetPublishError().empty());
+}
