@@ -1,5 +1,6 @@
 #include "frame/PropertyInspector.h"
 
+#include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselPageRows.h"
@@ -58,7 +59,9 @@ wxPropertyGrid* CPropertyInspector::CreatePropertyGrid() const
 
 void CPropertyInspector::ShowPropertyError(wxPGProperty* /*property*/, const wxString& message)
 {
-    wxMessageBox(message, _("Property Error"), wxOK | wxICON_ERROR, this);
+    // Through the one seam of modal dialogs, so that a test answers it.
+    wxMessageDialog dialog(this, message, _("Property Error"), wxOK | wxICON_ERROR);
+    ShowModalDialog(dialog);
 }
 
 void CPropertyInspector::ForgetShownObject()

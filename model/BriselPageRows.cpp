@@ -106,9 +106,16 @@ wxArrayString ThemeFolders()
 }
 
 // The installed font families the font lists may offer, in ascending order.
+FontFamilySource& FontFamilySourceSlot()
+{
+    static FontFamilySource source;
+    return source;
+}
+
 wxArrayString FontFamilies()
 {
-    wxArrayString names = wxFontEnumerator::GetFacenames();
+    const FontFamilySource& source = FontFamilySourceSlot();
+    wxArrayString names = source ? source() : wxFontEnumerator::GetFacenames();
     names.Sort();
     wxArrayString families;
     for (const wxString& name : names)
@@ -276,6 +283,13 @@ bool IsValidExtension(const wxString& extension)
     return true;
 }
 } // namespace
+
+FontFamilySource SetFontFamilySource(FontFamilySource source)
+{
+    FontFamilySource previous = std::move(FontFamilySourceSlot());
+    FontFamilySourceSlot() = std::move(source);
+    return previous;
+}
 
 bool CheckPageRowValue(const wxString& rowName, const wxVariant& value, wxString& error)
 {

@@ -7,7 +7,10 @@
 // name in any interface language.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
+
+#include <functional>
 
 class wxVariant;
 
@@ -92,3 +95,10 @@ inline constexpr char TextColor[] = "Text Color";
 // to 10 letters or digits; every other value is taken as it is. On false,
 // error tells the user why.
 bool CheckPageRowValue(const wxString& rowName, const wxVariant& value, wxString& error);
+
+// The installed font families, any encoding, fixed-width ones included: the
+// page's "Font Family" row offers the web-safe ones among them. The list
+// depends on the machine, so tests put a source of their own in place; an
+// empty function restores the system's. Returns the source installed before.
+using FontFamilySource = std::function<wxArrayString()>;
+FontFamilySource SetFontFamilySource(FontFamilySource source);

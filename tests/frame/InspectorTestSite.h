@@ -176,7 +176,8 @@ protected:
         if (!row)
             return false;
         Grid()->SelectProperty(row, true);
-        wxTextCtrl* editor = wxDynamicCast(Grid()->GetEditorControl(), wxTextCtrl);
+        // A text box, or the text of a combo box.
+        auto* editor = dynamic_cast<wxTextEntry*>(Grid()->GetEditorControl());
         EXPECT_NE(editor, nullptr) << name << " has no text box";
         if (!editor)
             return false;
