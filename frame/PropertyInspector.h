@@ -34,7 +34,8 @@ public:
     wxPropertyGridPage* GetPropertiesPage() const { return m_pPropertiesPage; }
 
     // Tells the user why a typed value was refused: in a message box,
-    // parented to the inspector's window.
+    // parented to the inspector's window and shown through the one seam of
+    // modal dialogs (ShowModalDialog).
     virtual void ShowPropertyError(wxPGProperty* property, const wxString& message);
 
 protected:

@@ -653,3 +653,16 @@ TEST_F(PageRowsTest, ThePageItselfAcceptsEveryRowAndIgnoresUnknownOnes)
     EXPECT_TRUE(m_page->ApplyValue(nullptr));
     EXPECT_EQ(m_page->m_strTitle, before.m_strTitle);
 }
+
+TEST_F(PageRowsTest, CancelInTheRedirectLinkDialogChangesNothing)
+{
+    m_page->m_bRedirect = true;
+    m_page->m_strRedirectURL = "http://example.com/";
+    Show(nullptr);
+    ClickButton("URL");
+    EXPECT_EQ(m_dialogsShown, 1);
+    EXPECT_EQ(m_page->m_strRedirectURL, "http://example.com/");
+    EXPECT_EQ(Row("URL")->GetValueAsString(), "http://example.com/");
+    EXPECT_EQ(Checkpoints(), 0u);
+    EXPECT_FALSE(m_doc.IsModified());
+}
