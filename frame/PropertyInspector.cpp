@@ -86,6 +86,7 @@ void CPropertyInspector::UpdateSelection(CBriselDoc* doc, CBriselPageItem* item,
     m_pPageItem = item;
     m_pShownObject = selected;
     SelectPage(m_pPropertiesPage);
+    m_pChangingProperty = nullptr;
     m_pPropertiesPage->Clear();
     if (selected)
         selected->PopulatePropertyGrid(m_pPropertiesPage);
@@ -100,6 +101,7 @@ void CPropertyInspector::OnPropertyGridChanging(wxPropertyGridEvent& event)
     wxPGProperty* property = event.GetProperty();
     if (!property || m_bUpdating)
         return;
+    m_pChangingProperty = property;
     wxString error;
     bool accepted = true;
     if (m_pShownObject)
@@ -128,9 +130,16 @@ void CPropertyInspector::OnPropertyGridChange(wxPropertyGridEvent& event)
     if (!property)
         return;
     // A row composed of its children ("Margin") reports each change of a
-    // child once more after the child's own report, which was applied.
-    if (property->HasFlag(wxPG_PROP_COMPOSED_VALUE))
-        return;
+    // child once more; the child's own report applies it. A change typed
+    // into the composed row itself is its own and goes on.
+    if (property != m_pChangingProperty && property->HasFlag(wxPG_PROP_COMPOSED_VALUE) && m_pChangingProperty)
+    {
+        for (wxPGProperty* parent = m_pChangingProperty->GetParent(); parent; parent = parent->GetParent())
+        {
+            if (parent == property)
+                return;
+        }
+    }
 
     // Rows with a colour pass a cleared (null) colour on: that is how a
     // colour is removed by typing.

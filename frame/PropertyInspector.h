@@ -50,4 +50,7 @@ private:
     CBriselPageItem* m_pPageItem = nullptr;
     CBriselObject* m_pShownObject = nullptr; // whose rows are shown; null: the page's
     bool m_bUpdating = false;
+    // The row whose change is under way: a row composed of its children
+    // ("Margin") reports a child's change once more as its own.
+    wxPGProperty* m_pChangingProperty = nullptr;
 };

@@ -140,7 +140,9 @@ void ReapplyCharacterStyles(wxRichTextCompositeObject& composite, wxRichTextStyl
             if (wxRichTextCharacterStyleDefinition* def = sheet.FindCharacterStyle(attr.GetCharacterStyleName()))
                 attr.Apply(def->GetStyleMergedWithBase(&sheet));
         }
-        if (auto* inner = wxDynamicCast(child, wxRichTextCompositeObject))
+        // dynamic_cast: the toolkit's cast macro first casts statically,
+        // which is undefined for the plain-text runs.
+        if (auto* inner = dynamic_cast<wxRichTextCompositeObject*>(child))
             ReapplyCharacterStyles(*inner, sheet);
     }
 }
@@ -155,7 +157,7 @@ void HandOutStyleSheet(std::vector<CBriselPageItem*>& items, wxRichTextStyleShee
             continue;
         for (CBriselObject* object : item->m_Page.m_arrObjects)
         {
-            if (CWebText* text = wxDynamicCast(object, CWebText))
+            if (auto* text = dynamic_cast<CWebText*>(object))
             {
                 text->m_Buffer.SetStyleSheet(sheet);
                 text->m_Buffer.ApplyStyleSheet(sheet);

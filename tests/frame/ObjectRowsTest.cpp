@@ -27,6 +27,10 @@ public:
         page->Append(new wxPropertyCategory("Kind", "KindCategory"));
         page->Append(new wxStringProperty("Caption", "Caption", m_strCaption));
         page->Append(new wxStringProperty("Unused", "Unused", "x"));
+        // An editable row composed of its children.
+        wxPGProperty* padding = page->Append(new wxStringProperty("Padding", "Padding", "<composed>"));
+        page->AppendIn(padding, new wxIntProperty("a", "a", m_nPaddingA));
+        page->AppendIn(padding, new wxIntProperty("b", "b", m_nPaddingB));
         ProperyInsertShadow(page);
     }
 
@@ -36,6 +40,20 @@ public:
             return true;
         if (PropertyApplyShadow(property))
             return true;
+        if (property->GetName() == "Padding")
+        {
+            m_nPaddingA = static_cast<int>(property->Item(0)->GetValue().GetLong());
+            m_nPaddingB = static_cast<int>(property->Item(1)->GetValue().GetLong());
+            ++m_nPaddingApplied;
+            return true;
+        }
+        if (property->GetName() == "Padding.a" || property->GetName() == "Padding.b")
+        {
+            (property->GetName() == "Padding.a" ? m_nPaddingA : m_nPaddingB) =
+                static_cast<int>(property->GetValue().GetLong());
+            ++m_nPaddingApplied;
+            return true;
+        }
         if (property->GetName() == "Caption")
         {
             m_strCaption = property->GetValueAsString();
@@ -45,6 +63,9 @@ public:
     }
 
     wxString m_strCaption = "Hello";
+    int m_nPaddingA = 1;
+    int m_nPaddingB = 2;
+    int m_nPaddingApplied = 0;
 };
 
 // The names of the page's rows, categories and children included, in the
@@ -352,6 +373,21 @@ TEST_F(ObjectRowsTest, EveryChangeIsACheckpointEvenWhenNoCodeAppliesIt)
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_TRUE(Change("Caption", wxVariant("Bye")));
     EXPECT_EQ(m_object->m_strCaption, "Bye");
+    EXPECT_EQ(Checkpoints(), 2u);
+}
+
+TEST_F(ObjectRowsTest, ARowComposedOfItsChildrenIsAppliedOncePerEdit)
+{
+    Show(m_object);
+    EXPECT_TRUE(Change("Padding.b", wxVariant(7L)));
+    EXPECT_EQ(m_object->m_nPaddingB, 7);
+    EXPECT_EQ(m_object->m_nPaddingApplied, 1);
+    EXPECT_EQ(Checkpoints(), 1u);
+
+    // Typed into the composed row itself.
+    EXPECT_TRUE(Type("Padding", "5; 6"));
+    EXPECT_EQ(m_object->m_nPaddingA, 5);
+    EXPECT_EQ(m_object->m_nPaddingB, 6);
     EXPECT_EQ(Checkpoints(), 2u);
 }
 
