@@ -123,30 +123,6 @@ void FillStyleMenu(wxMenu* menu, const CArrayStyle& styles)
         menu->Append(kFirstStyleCommand + static_cast<int>(i), StyleLabel(styles[i]), wxString(), wxITEM_NORMAL);
 }
 
-// Gives every run of the text below composite that names a character style
-// the attributes that style now has; what the run sets beyond them stays.
-// The toolkit's own re-application covers paragraph and list styles only.
-void ReapplyCharacterStyles(wxRichTextCompositeObject& composite, wxRichTextStyleSheet& sheet)
-{
-    for (wxRichTextObjectList::compatibility_iterator node = composite.GetChildren().GetFirst(); node;
-         node = node->GetNext())
-    {
-        wxRichTextObject* child = node->GetData();
-        if (!child)
-            continue;
-        wxRichTextAttr& attr = child->GetAttributes();
-        if (attr.HasCharacterStyleName())
-        {
-            if (wxRichTextCharacterStyleDefinition* def = sheet.FindCharacterStyle(attr.GetCharacterStyleName()))
-                attr.Apply(def->GetStyleMergedWithBase(&sheet));
-        }
-        // dynamic_cast: the toolkit's cast macro first casts statically,
-        // which is undefined for the plain-text runs.
-        if (auto* inner = dynamic_cast<wxRichTextCompositeObject*>(child))
-            ReapplyCharacterStyles(*inner, sheet);
-    }
-}
-
 // Hands the sheet to the text objects below items, at every depth, so that
 // they show the named styles as they now are.
 void HandOutStyleSheet(std::vector<CBriselPageItem*>& items, wxRichTextStyleSheet* sheet)
@@ -160,8 +136,10 @@ void HandOutStyleSheet(std::vector<CBriselPageItem*>& items, wxRichTextStyleShee
             if (auto* text = dynamic_cast<CWebText*>(object))
             {
                 text->m_Buffer.SetStyleSheet(sheet);
+                // Paragraph and list styles; giving the runs that name a
+                // character style that style's attributes again is the text
+                // object's own update, still to come with its kind.
                 text->m_Buffer.ApplyStyleSheet(sheet);
-                ReapplyCharacterStyles(text->m_Buffer, *sheet);
                 text->m_Buffer.Invalidate(wxRICHTEXT_ALL);
                 text->m_bRenderDirty = true;
             }
