@@ -300,16 +300,6 @@ CStyle* CBriselDoc::FindStyle(const wxString& name)
     return nullptr;
 }
 
-void CBriselDoc::CreateRichTextStyleSheet()
-{
-    // TODO(styles): style choice, style menu and rich-text style sheet
-}
-
-void CBriselDoc::InitStyleMenu()
-{
-    // TODO(styles): the style menu
-}
-
 // ---- Site tree ----------------------------------------------------------------
 
 CBriselPageItem* CBriselDoc::FindPageID(int pageId, CBriselPageItem* under)

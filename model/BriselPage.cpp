@@ -602,24 +602,6 @@ int CBriselPage::GetCurrentBreakpoint(int& orientation)
     return breakpoint.m_nMaxWidth;
 }
 
-// ---- Inspector rows, page HTML and size, templates, replace -------------------------
-
-void CBriselPage::PopulatePropertyGrid(wxPropertyGridPage* /*page*/)
-{
-    // TODO(page rows): the page's inspector rows
-}
-
-void CBriselPage::PropertyGridCleanup(wxPropertyGrid* /*grid*/)
-{
-    // TODO(page rows): show and hide the dependent rows
-}
-
-bool CBriselPage::ApplyValue(wxPGProperty* /*property*/)
-{
-    // TODO(page rows): apply a page row
-    return true;
-}
-
 void CBriselPage::UpdateEventRefferers(wxString& oldName, wxString& newName)
 {
     for (CBriselObject* object : m_arrObjects)

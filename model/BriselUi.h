@@ -11,6 +11,9 @@
 #include <wx/string.h>
 #include <wx/treebase.h>
 
+class wxControlWithItems;
+class wxMenu;
+class wxSize;
 class wxTreeCtrl;
 class wxWindow;
 
@@ -98,4 +101,15 @@ public:
     // colour palette and the link row work on these.
     virtual CBriselDoc* GetActiveDocument() { return nullptr; }
     virtual CBriselPageItem* GetActivePageItem() { return nullptr; }
+
+    // The named styles offered by the main window: the format toolbar's
+    // style choice (command id 12147) and the Style submenu of the Format
+    // menu, or null while they do not exist.
+    virtual wxControlWithItems* GetStyleChoice() { return nullptr; }
+    virtual wxMenu* GetStyleMenu() { return nullptr; }
+
+    // The view of doc, when it has one: reloads the background picture of
+    // the page it shows, and takes a new page size (canvas and rulers).
+    virtual void LoadPageBackground(CBriselDoc* /*doc*/) {}
+    virtual void SetPageSize(CBriselDoc* /*doc*/, const wxSize& /*size*/) {}
 };

@@ -391,17 +391,6 @@ wxRect CBriselObject::GetRealRect()
     return GetPosition();
 }
 
-void CBriselObject::PopulatePropertyGrid(wxPropertyGridPage* /*page*/)
-{
-    // TODO(rows): the common inspector rows
-}
-
-bool CBriselObject::ApplyValue(wxPGProperty* /*property*/)
-{
-    // TODO(rows): apply the common inspector rows
-    return false;
-}
-
 void CBriselObject::LoadBreakpointData(int /*maxWidth*/, int /*orientation*/)
 {
 }

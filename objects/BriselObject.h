@@ -18,6 +18,7 @@
 //                             transition/animation/margin CSS, look-ups by ID
 //   BriselObjectFiles.cpp     linked and published files, global replace,
 //                             default optional operations
+//   BriselObjectRows.cpp      the common rows of the property inspector
 #pragma once
 
 #include "model/Animation.h"
@@ -311,6 +312,16 @@ public:
     void SetAssetFileNameEx(int n, wxString file);
     // Replaces colour by newColour when it equals oldColour and fieldKind is in kind.
     void ReplaceColorHelper(wxColour& colour, wxColour oldColour, wxColour newColour, int kind, int fieldKind);
+
+    // ---- Common inspector rows (BriselObjectRows.cpp) -----------------------
+
+    // Appends the "Margin" row with its children top, right, bottom and left
+    // at the end of the page, collapsed. PopulatePropertyGrid calls it unless
+    // the margin rows are hidden; a kind that wants its margins elsewhere
+    // keeps them hidden and calls it itself.
+    void ProperyInsertMargin(wxPropertyGridPage* page);
+    // Applies an edited margin row; false for any other row.
+    bool PropertyApplyMargin(wxPGProperty* property);
 
     // ---- Members -----------------------------------------------------------
 

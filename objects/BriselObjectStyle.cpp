@@ -5,6 +5,7 @@
 
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
+#include "controls/ColourPropertyVrn.h"
 #include "core/ColorHelpers.h"
 #include "core/DrawingHelpers.h"
 #include "core/FileHelpers.h"
@@ -754,9 +755,8 @@ void CBriselObject::ProperyInsertShadow(wxPropertyGridPage* page)
     wxPropertyGridInterface::RegisterAdditionalEditors();
     page->Append(new wxPropertyCategory(_("Shadow"), kShadowCategory));
 
-    // TODO(colour): the palette-popup colour row (wxColourPropertyVrn) once
-    // the colour picker is here; the toolkit's colour row until then.
-    wxPGProperty* colour = page->Append(new wxColourProperty(_("Color"), kShadowColorRow, m_colShadow.IsOk() ? m_colShadow : *wxBLACK));
+    wxPGProperty* colour =
+        page->Append(new wxColourPropertyVrn(_("Color"), kShadowColorRow, m_colShadow.IsOk() ? m_colShadow : *wxBLACK));
     page->SetPropertyHelpString(colour, _("Specifies the color of the shadow."));
 
     struct SRow
@@ -794,10 +794,13 @@ bool CBriselObject::PropertyApplyShadow(wxPGProperty* property)
     const wxVariant value = property->GetValue();
     if (name == kShadowColorRow)
     {
-        wxColour colour;
-        colour << value;
+        // A shadow always has a colour: clearing the row keeps the one it
+        // had, and the row shows it again.
+        const wxColour colour = wxColourPropertyEx::GetColourValue(value);
         if (colour.IsOk())
             m_colShadow = colour;
+        else
+            property->SetValue(WXVARIANT(m_colShadow.IsOk() ? m_colShadow : *wxBLACK));
         DestroyBoxShadow();
         return true;
     }

@@ -1,0 +1,163 @@
+#include "frame/PropertyInspector.h"
+
+#include "core/ModalDialog.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "model/BriselPageRows.h"
+#include "objects/BriselObject.h"
+#include "objects/BriselObjectRows.h"
+
+#include <wx/msgdlg.h>
+
+namespace
+{
+// The inspector's grid hands the message of a refused value to the
+// inspector, which decides how the user sees it.
+class CInspectorGrid : public wxPropertyGrid
+{
+protected:
+    void DoShowPropertyError(wxPGProperty* property, const wxString& message) override
+    {
+        if (auto* inspector = dynamic_cast<CPropertyInspector*>(GetParent()))
+            inspector->ShowPropertyError(property, message);
+    }
+};
+
+// Restores a flag when the scope ends.
+class CFlagScope
+{
+public:
+    explicit CFlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~CFlagScope() { m_flag = false; }
+    CFlagScope(const CFlagScope&) = delete;
+    CFlagScope& operator=(const CFlagScope&) = delete;
+
+private:
+    bool& m_flag;
+};
+} // namespace
+
+CPropertyInspector::CPropertyInspector(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+{
+    // Created here rather than by the base constructor, so that the grid is
+    // this inspector's own.
+    Create(parent, id, pos, size, wxPG_BOLD_MODIFIED | wxPG_DESCRIPTION | wxPG_SPLITTER_AUTO_CENTER);
+    // The message of a refused value comes to ShowPropertyError, which the
+    // grid's own message box would bypass.
+    GetGrid()->SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_MARK_CELL | wxPG_VFB_SHOW_MESSAGE);
+    m_pPropertiesPage = AddPage(_("Properties"));
+    Bind(wxEVT_PG_CHANGING, &CPropertyInspector::OnPropertyGridChanging, this);
+    Bind(wxEVT_PG_CHANGED, &CPropertyInspector::OnPropertyGridChange, this);
+}
+
+CPropertyInspector::~CPropertyInspector() = default;
+
+wxPropertyGrid* CPropertyInspector::CreatePropertyGrid() const
+{
+    return new CInspectorGrid;
+}
+
+void CPropertyInspector::ShowPropertyError(wxPGProperty* /*property*/, const wxString& message)
+{
+    // Through the one seam of modal dialogs, so that a test answers it.
+    wxMessageDialog dialog(this, message, _("Property Error"), wxOK | wxICON_ERROR);
+    ShowModalDialog(dialog);
+}
+
+void CPropertyInspector::ForgetShownObject()
+{
+    m_pShownObject = nullptr;
+}
+
+void CPropertyInspector::UpdateSelection(CBriselDoc* doc, CBriselPageItem* item, CBriselObject* selected)
+{
+    if (m_bUpdating)
+        return;
+    CFlagScope updating(m_bUpdating);
+
+    // What was typed into the rows shown belongs to them.
+    GetGrid()->CommitChangesFromEditor();
+
+    if (selected && selected == m_pShownObject && doc == m_pDoc && item == m_pPageItem)
+        return;
+
+    GetGrid()->Freeze();
+    m_pDoc = doc;
+    m_pPageItem = item;
+    m_pShownObject = selected;
+    SelectPage(m_pPropertiesPage);
+    m_pChangingProperty = nullptr;
+    m_pPropertiesPage->Clear();
+    if (selected)
+        selected->PopulatePropertyGrid(m_pPropertiesPage);
+    else if (item)
+        item->m_Page.PopulatePropertyGrid(m_pPropertiesPage);
+    GetGrid()->Thaw();
+}
+
+void CPropertyInspector::OnPropertyGridChanging(wxPropertyGridEvent& event)
+{
+    event.Skip();
+    wxPGProperty* property = event.GetProperty();
+    if (!property || m_bUpdating)
+        return;
+    m_pChangingProperty = property;
+    wxString error;
+    bool accepted = true;
+    if (m_pShownObject)
+    {
+        if (property->GetName() == ObjectRows::ID)
+        {
+            wxString id = event.GetValue().IsNull() ? wxString() : event.GetValue().GetString();
+            accepted = CheckObjectID(*m_pShownObject, id, error);
+        }
+    }
+    else
+    {
+        accepted = CheckPageRowValue(property->GetName(), event.GetValue(), error);
+    }
+    if (!accepted)
+    {
+        event.Veto();
+        event.SetValidationFailureMessage(error);
+    }
+}
+
+void CPropertyInspector::OnPropertyGridChange(wxPropertyGridEvent& event)
+{
+    event.Skip();
+    wxPGProperty* property = event.GetProperty();
+    if (!property)
+        return;
+    // A row composed of its children ("Margin") reports each change of a
+    // child once more; the child's own report applies it. A change typed
+    // into the composed row itself is its own and goes on.
+    if (property != m_pChangingProperty && property->HasFlag(wxPG_PROP_COMPOSED_VALUE) && m_pChangingProperty)
+    {
+        for (wxPGProperty* parent = m_pChangingProperty->GetParent(); parent; parent = parent->GetParent())
+        {
+            if (parent == property)
+                return;
+        }
+    }
+
+    // Rows with a colour pass a cleared (null) colour on: that is how a
+    // colour is removed by typing.
+    if (m_pShownObject)
+    {
+        m_pShownObject->ApplyValue(property);
+        m_pShownObject->Invalidate();
+    }
+    else if (m_pPageItem)
+    {
+        m_pPageItem->m_Page.ApplyValue(property);
+        if (m_pDoc)
+            m_pDoc->UpdateAllViews();
+    }
+
+    if (m_pDoc && m_pPageItem)
+    {
+        m_pPageItem->m_Page.CheckPoint();
+        m_pDoc->SetModified(m_pPageItem);
+    }
+}

@@ -1,0 +1,56 @@
+// CPropertyInspector: the property inspector of the main window. Its one
+// page, "Properties", shows the rows of the first selected object, or the
+// current page's own rows while nothing is selected. An edited row goes to
+// the object (or the page) it belongs to, which applies it; the inspector
+// then redraws, takes one undo checkpoint of the page and marks the project
+// modified, whether or not the row changed anything.
+//
+// A typed ID or page file extension that cannot be taken is refused in the
+// row itself, with the reason, before it reaches the object or the page.
+#pragma once
+
+#include <wx/propgrid/manager.h>
+
+class CBriselDoc;
+class CBriselObject;
+class CBriselPageItem;
+
+class CPropertyInspector : public wxPropertyGridManager
+{
+public:
+    CPropertyInspector(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                       const wxSize& size = wxDefaultSize);
+    ~CPropertyInspector() override;
+
+    // Shows the rows for the selection on item's page: with no selected
+    // object the page's own rows, filled anew; otherwise the rows of the
+    // selected object, unless they are the ones shown. The editor's pending
+    // text is committed first, to the rows it was typed into.
+    void UpdateSelection(CBriselDoc* doc, CBriselPageItem* item, CBriselObject* selected);
+    // Forgets the object shown (it is going away, or its rows must be
+    // built again); the page stays as it is until the next UpdateSelection.
+    void ForgetShownObject();
+    CBriselObject* GetShownObject() const { return m_pShownObject; }
+    wxPropertyGridPage* GetPropertiesPage() const { return m_pPropertiesPage; }
+
+    // Tells the user why a typed value was refused: in a message box,
+    // parented to the inspector's window and shown through the one seam of
+    // modal dialogs (ShowModalDialog).
+    virtual void ShowPropertyError(wxPGProperty* property, const wxString& message);
+
+protected:
+    wxPropertyGrid* CreatePropertyGrid() const override;
+
+private:
+    void OnPropertyGridChanging(wxPropertyGridEvent& event);
+    void OnPropertyGridChange(wxPropertyGridEvent& event);
+
+    wxPropertyGridPage* m_pPropertiesPage = nullptr;
+    CBriselDoc* m_pDoc = nullptr;
+    CBriselPageItem* m_pPageItem = nullptr;
+    CBriselObject* m_pShownObject = nullptr; // whose rows are shown; null: the page's
+    bool m_bUpdating = false;
+    // The row whose change is under way: a row composed of its children
+    // ("Margin") reports a child's change once more as its own.
+    wxPGProperty* m_pChangingProperty = nullptr;
+};

@@ -1,0 +1,193 @@
+// The site's named styles where the user picks them: the format toolbar's
+// style choice, the Style submenu of the Format menu, and the rich-text
+// style sheet through which text objects show and apply named character
+// styles.
+#include "model/BriselDoc.h"
+
+#include "core/HtmlTextHelpers.h"
+#include "core/NameHelpers.h"
+#include "model/BriselPageItem.h"
+#include "model/BriselUi.h"
+#include "objects/WebText.h"
+
+#include <wx/ctrlsub.h>
+#include <wx/intl.h>
+#include <wx/menu.h>
+#include <wx/richtext/richtextstyles.h>
+
+namespace
+{
+// Command id of the first style in the Style submenu.
+const int kFirstStyleCommand = 12130;
+// The ids after the last style command belong to other commands (12147 is
+// the style choice itself), so the menu offers this many styles.
+const int kStyleCommandCount = 17;
+// Character style size when a style names none.
+const int kDefaultPointSize = 10;
+// Indents of the list levels, in tenths of a millimetre.
+const int kListIndentStep = 60;
+const int kListLevels = 10;
+
+// "Heading 1 <h1>" for a style with a selector, else the name alone.
+wxString StyleLabel(const CStyle& style)
+{
+    if (style.m_strSelector.empty())
+        return style.m_strName;
+    return style.m_strName + " <" + style.m_strSelector + ">";
+}
+
+// The value of the leading digits of text; 0 without any.
+int LeadingNumber(const wxString& text)
+{
+    long long number = 0;
+    for (wxUniChar c : text)
+    {
+        if (c < '0' || c > '9')
+            break;
+        number = number * 10 + (c.GetValue() - '0');
+        if (number > 1000000)
+            break;
+    }
+    return static_cast<int>(number);
+}
+
+wxRichTextCharacterStyleDefinition* CharacterStyle(const CStyle& style)
+{
+    auto* definition = new wxRichTextCharacterStyleDefinition(ToSafeAttribute(ExtractStyleName(StyleLabel(style))));
+    wxRichTextAttr attr;
+    attr.SetFontFaceName(style.m_strFontFamily.empty() ? wxString("Arial") : style.m_strFontFamily);
+    // A size text without a number ("large") would make a text of no size:
+    // it gets the size of a style that names none.
+    int size = style.m_strFontSize.empty() ? kDefaultPointSize : LeadingNumber(style.m_strFontSize);
+    if (size <= 0)
+        size = kDefaultPointSize;
+    attr.SetFontPointSize(size);
+    attr.SetFontWeight(style.IsBold() ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    attr.SetFontStyle(style.IsItalic() ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
+    attr.SetFontUnderlined(style.IsUnderline());
+    attr.SetTextEffects(style.IsStrikeOut() ? wxTEXT_ATTR_EFFECT_STRIKETHROUGH : wxTEXT_ATTR_EFFECT_NONE);
+    attr.SetTextEffectFlags(wxTEXT_ATTR_EFFECT_STRIKETHROUGH);
+    // An unset colour is left out: the text keeps its own rather than
+    // taking a colour that does not exist.
+    if (style.m_clrText.IsOk())
+        attr.SetTextColour(style.m_clrText);
+    if (style.m_clrBackground.IsOk())
+        attr.SetBackgroundColour(style.m_clrBackground);
+    definition->SetStyle(attr);
+    return definition;
+}
+
+wxRichTextListStyleDefinition* BulletList()
+{
+    // The name is kept in the texts that use the list, so it is the same
+    // in every interface language; the description is for the user.
+    auto* list = new wxRichTextListStyleDefinition("Bullet List");
+    list->SetDescription(_("Bullet List"));
+    for (int level = 0; level < kListLevels; ++level)
+    {
+        wxRichTextAttr attr;
+        attr.SetLeftIndent(kListIndentStep * (level + 1), kListIndentStep);
+        attr.SetBulletStyle(wxTEXT_ATTR_BULLET_STYLE_STANDARD);
+        attr.SetBulletName(level % 2 == 1 && level < 4 ? "standard/square" : "standard/circle");
+        list->SetLevelAttributes(level, attr);
+    }
+    return list;
+}
+
+wxRichTextListStyleDefinition* NumberedList()
+{
+    auto* list = new wxRichTextListStyleDefinition("Numbered List");
+    for (int level = 0; level < kListLevels; ++level)
+    {
+        int numbering = wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD;
+        if (level == 1)
+            numbering = wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER | wxTEXT_ATTR_BULLET_STYLE_PARENTHESES;
+        else if (level == 2)
+            numbering = wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER | wxTEXT_ATTR_BULLET_STYLE_PARENTHESES;
+        else if (level == 3)
+            numbering = wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER | wxTEXT_ATTR_BULLET_STYLE_PARENTHESES;
+        wxRichTextAttr attr;
+        attr.SetLeftIndent(kListIndentStep * (level + 1), kListIndentStep);
+        attr.SetBulletStyle(numbering | wxTEXT_ATTR_BULLET_STYLE_ALIGN_RIGHT);
+        list->SetLevelAttributes(level, attr);
+    }
+    return list;
+}
+
+void FillStyleMenu(wxMenu* menu, const CArrayStyle& styles)
+{
+    while (menu->GetMenuItemCount() > 0)
+        menu->Destroy(menu->FindItemByPosition(0));
+    const size_t count = std::min<size_t>(styles.GetCount(), kStyleCommandCount);
+    for (size_t i = 0; i < count; ++i)
+        menu->Append(kFirstStyleCommand + static_cast<int>(i), StyleLabel(styles[i]), wxString(), wxITEM_NORMAL);
+}
+
+// Hands the sheet to the text objects below items, at every depth, so that
+// they show the named styles as they now are.
+void HandOutStyleSheet(std::vector<CBriselPageItem*>& items, wxRichTextStyleSheet* sheet)
+{
+    for (CBriselPageItem* item : items)
+    {
+        if (!item)
+            continue;
+        for (CBriselObject* object : item->m_Page.m_arrObjects)
+        {
+            if (auto* text = dynamic_cast<CWebText*>(object))
+            {
+                text->m_Buffer.SetStyleSheet(sheet);
+                // Paragraph and list styles; giving the runs that name a
+                // character style that style's attributes again is the text
+                // object's own update, still to come with its kind.
+                text->m_Buffer.ApplyStyleSheet(sheet);
+                text->m_Buffer.Invalidate(wxRICHTEXT_ALL);
+                text->m_bRenderDirty = true;
+            }
+        }
+        HandOutStyleSheet(item->m_arrChildren, sheet);
+    }
+}
+} // namespace
+
+void CBriselDoc::CreateRichTextStyleSheet()
+{
+    // The sheet is the project's own and is rebuilt with or without a main
+    // window; only the choice and the menu need one.
+    if (!m_pStyleSheet)
+        m_pStyleSheet = new wxRichTextStyleSheet;
+    // Styles are replaced in place: the text objects keep their pointer.
+    m_pStyleSheet->DeleteStyles();
+
+    CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get();
+    wxControlWithItems* choice = ui ? ui->GetStyleChoice() : nullptr;
+    wxMenu* menu = ui ? ui->GetStyleMenu() : nullptr;
+    if (choice)
+    {
+        choice->Clear();
+        choice->Append(_("(None)"));
+    }
+
+    for (size_t i = 0; i < m_arrStyles.GetCount(); ++i)
+    {
+        const CStyle& style = m_arrStyles[i];
+        m_pStyleSheet->AddCharacterStyle(CharacterStyle(style));
+        if (choice)
+            choice->Append(StyleLabel(style));
+    }
+    if (menu)
+        FillStyleMenu(menu, m_arrStyles);
+    if (choice)
+        choice->SetSelection(0);
+
+    m_pStyleSheet->AddListStyle(BulletList());
+    m_pStyleSheet->AddListStyle(NumberedList());
+
+    HandOutStyleSheet(m_arrPageItems, m_pStyleSheet);
+}
+
+void CBriselDoc::InitStyleMenu()
+{
+    CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get();
+    if (wxMenu* menu = ui ? ui->GetStyleMenu() : nullptr)
+        FillStyleMenu(menu, m_arrStyles);
+}
