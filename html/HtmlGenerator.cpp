@@ -26,9 +26,9 @@
 #include <wx/tokenzr.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cwchar>
 #include <string>
-#include <type_traits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CHtmlGenerator, wxObject);
 
@@ -119,7 +119,7 @@ bool AppendUtf8(const wxString& text, std::string& bytes)
     size_t length = 0;
     for (const wchar_t wide : in)
     {
-        const unsigned long code = static_cast<unsigned long>(static_cast<std::make_unsigned_t<wchar_t>>(wide));
+        const std::uint32_t code = static_cast<std::uint32_t>(wide);
         if (code < 0x80)
             length += 1;
         else if (code < 0x800)
@@ -140,7 +140,7 @@ bool AppendUtf8(const wxString& text, std::string& bytes)
     char* out = &bytes[start];
     for (const wchar_t wide : in)
     {
-        const unsigned long code = static_cast<unsigned long>(static_cast<std::make_unsigned_t<wchar_t>>(wide));
+        const std::uint32_t code = static_cast<std::uint32_t>(wide);
         if (code < 0x80)
             *out++ = static_cast<char>(code);
         else if (code < 0x800)
