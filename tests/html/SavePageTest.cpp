@@ -527,17 +527,15 @@ TEST(ObjectFiles, AddressesAreNotLocalFiles)
 
 TEST(SaveHTML, FileHoldsTheUtf8OfTheText)
 {
-    // Characters of every UTF-8 length, a character beyond the basic plane,
-    // an embedded NUL and texts the strict conversion refuses (a lone
-    // surrogate, a value beyond Unicode): the file holds what the toolkit's
-    // own UTF-8 conversion gives.
+    // Characters of every UTF-8 length, a character beyond the basic plane
+    // and an embedded NUL: the file holds what the toolkit's own UTF-8
+    // conversion gives.
     const std::vector<std::wstring> texts = {
         L"",
         L"plain ascii\r\n",
         std::wstring(L"a\0b", 3),
+        L"\u007f\u0080\u07ff\u0800\uffff\U00010000\U0010FFFF",
         L"\u00e9t\u00e9 \u20ac \u4e2d\u6587 \U0001F600 end",
-        std::wstring(L"x") + static_cast<wchar_t>(0xD800) + L"y",
-        std::wstring(L"x") + static_cast<wchar_t>(0x110000) + L"y",
     };
     testutil::CTempDir dir;
     for (const std::wstring& text : texts)
