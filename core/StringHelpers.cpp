@@ -2,9 +2,19 @@
 
 #include <wx/tokenzr.h>
 
+#include <charconv>
+
 wxString ToString(int value)
 {
-    return wxString::Format("%d", value);
+    // Digits and a minus sign, as "%d" writes them in every locale; built
+    // without the formatting machinery because pages ask for many thousands.
+    char digits[16];
+    const std::to_chars_result result = std::to_chars(digits, digits + sizeof(digits), value);
+    wchar_t wide[16];
+    size_t length = 0;
+    for (const char* c = digits; c != result.ptr; ++c)
+        wide[length++] = static_cast<wchar_t>(*c);
+    return wxString(wide, length);
 }
 
 int Split(wxString& text, const wxString& delimiters, wxArrayString& out)

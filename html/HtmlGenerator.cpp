@@ -8,6 +8,7 @@
 #include "core/FileHelpers.h"
 #include "core/HtmlParser.h"
 #include "core/HtmlTextHelpers.h"
+#include "core/LongTextHelpers.h"
 #include "core/LinkHelpers.h"
 #include "core/NameHelpers.h"
 #include "core/Resources.h"
@@ -25,6 +26,9 @@
 #include <wx/tokenzr.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cwchar>
+#include <string>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CHtmlGenerator, wxObject);
 
@@ -33,6 +37,9 @@ int s_ZIndex = 1;
 namespace
 {
 const wxString kCrLf = "\r\n";
+
+// The call of the lightbox script in an object's links.
+const wxString kLightBoxCall = wxS("javascript:displaylightbox(");
 
 // The published name of jQuery: objects always ask for 1.11.2, the page
 // chooses the version that is written and linked.
@@ -52,30 +59,40 @@ wxString JoinFolder(const wxString& folder, const wxString& sub)
     return wxFileName(folder, wxString()).GetPathWithSep() + sub;
 }
 
-// Every line end ("\n", "\r" or "\r\n") becomes CR LF.
-wxString ToCrLf(const wxString& text)
+// Every line end ("\n", "\r" or "\r\n") of text becomes CR LF.
+void ToCrLf(wxString& text)
 {
-    const wchar_t* in = text.wc_str();
-    const size_t length = text.length();
+    const std::wstring& in = StringStorage(text);
+    const size_t length = in.size();
+    const wchar_t* data = in.data();
     // Generated text mostly has CR LF already: then it is kept as it is.
-    bool changes = false;
-    for (size_t i = 0; i < length && !changes; ++i)
+    // The first line end that is not CR LF is looked for with the library's
+    // fast character search.
+    size_t first = length;
+    const wchar_t* end = data + length;
+    for (const wchar_t* lf = std::wmemchr(data, L'\n', length); lf; lf = std::wmemchr(lf + 1, L'\n', end - lf - 1))
     {
-        if (in[i] == L'\r')
+        if (lf == data || lf[-1] != L'\r')
         {
-            if (i + 1 < length && in[i + 1] == L'\n')
-                ++i;
-            else
-                changes = true;
+            first = static_cast<size_t>(lf - data);
+            break;
         }
-        else if (in[i] == L'\n')
-            changes = true;
     }
-    if (!changes)
-        return text;
+    const wchar_t* checked = data + first;
+    for (const wchar_t* cr = std::wmemchr(data, L'\r', first); cr; cr = std::wmemchr(cr + 1, L'\r', checked - cr - 1))
+    {
+        if (cr + 1 == end || cr[1] != L'\n')
+        {
+            first = static_cast<size_t>(cr - data);
+            break;
+        }
+    }
+    if (first == length)
+        return;
     std::wstring out;
     out.reserve(length + length / 32 + 2);
-    for (size_t i = 0; i < length; ++i)
+    out.append(in, 0, first);
+    for (size_t i = first; i < length; ++i)
     {
         const wchar_t c = in[i];
         if (c == L'\r' || c == L'\n')
@@ -87,7 +104,65 @@ wxString ToCrLf(const wxString& text)
         else
             out += c;
     }
-    return wxString(out);
+    StringStorage(text).swap(out);
+}
+
+// The UTF-8 bytes of text appended to bytes, as wxWidgets' strict UTF-8
+// conversion writes them; false (bytes then unusable) for a character that
+// conversion may treat differently (surrogate halves, values beyond
+// Unicode).
+bool AppendUtf8(const wxString& text, std::string& bytes)
+{
+    const std::wstring& in = text.ToStdWstring();
+    // The length first, so that the bytes are written into a buffer of
+    // their exact size.
+    size_t length = 0;
+    for (const wchar_t wide : in)
+    {
+        const std::uint32_t code = static_cast<std::uint32_t>(wide);
+        if (code < 0x80)
+            length += 1;
+        else if (code < 0x800)
+            length += 2;
+        else if (code < 0x10000)
+        {
+            if (code >= 0xD800 && code <= 0xDFFF)
+                return false;
+            length += 3;
+        }
+        else if (code < 0x110000)
+            length += 4;
+        else
+            return false;
+    }
+    const size_t start = bytes.size();
+    bytes.resize(start + length);
+    char* out = &bytes[start];
+    for (const wchar_t wide : in)
+    {
+        const std::uint32_t code = static_cast<std::uint32_t>(wide);
+        if (code < 0x80)
+            *out++ = static_cast<char>(code);
+        else if (code < 0x800)
+        {
+            *out++ = static_cast<char>(0xC0 | (code >> 6));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        }
+        else if (code < 0x10000)
+        {
+            *out++ = static_cast<char>(0xE0 | (code >> 12));
+            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        }
+        else
+        {
+            *out++ = static_cast<char>(0xF0 | (code >> 18));
+            *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return true;
 }
 
 // CSS text from the project written inside the page's style element: "</"
@@ -267,27 +342,37 @@ void CHtmlGenerator::SaveHTML(CBriselPageItem* item, std::vector<CBriselObject*>
     // The page text alone gets no output folder, so no object copies files.
     wxString document = GetHTML(item, objects, mode == 1 ? wxString() : folder);
 
+    // Each conversion makes a new text, which takes the place of the old one.
     if (m_nDocType == 2)
-        document = ConvertToXML(document);
+    {
+        wxString xml = ConvertToXML(document);
+        document.swap(xml);
+    }
     if (m_bRemovePHP)
-        document = RemovePHP(document);
+    {
+        wxString withoutPhp = RemovePHP(document);
+        document.swap(withoutPhp);
+    }
 
     if (m_bExternalStyleSheet)
     {
         wxString style;
-        document = RemoveStyle(document, style);
-        for (const char* tag : {"<style type=\"text/css\">\r\n", "<style type=\"text/css\">", "<style>\r\n", "<style>",
-                                "</style>\r\n", "</style>"})
-            style.Replace(tag, wxString());
+        wxString withoutStyle = RemoveStyle(document, style);
+        document.swap(withoutStyle);
+        for (const wxString tag : {wxS("<style type=\"text/css\">\r\n"), wxS("<style type=\"text/css\">"), wxS("<style>\r\n"),
+                                   wxS("<style>"), wxS("</style>\r\n"), wxS("</style>")})
+            ReplaceInPlace(style, tag, wxString());
 
         wxString stylePath = ChangeFileExtension(path, "css");
         const wxString cssSubFolder = PrepareImagesFolder(folder, "x.css");
         if (!cssSubFolder.empty())
             stylePath = wxFileName(JoinFolder(folder, cssSubFolder), m_strFileName + ".css").GetFullPath();
-        SaveFile(stylePath, ToCrLf(style), false);
+        ToCrLf(style);
+        SaveFile(stylePath, style, false);
     }
 
-    SaveFile(path, ToCrLf(document), m_bByteOrderMark);
+    ToCrLf(document);
+    SaveFile(path, document, m_bByteOrderMark);
 }
 
 bool CHtmlGenerator::SaveFile(const wxString& path, const wxString& text, bool byteOrderMark)
@@ -298,9 +383,16 @@ bool CHtmlGenerator::SaveFile(const wxString& path, const wxString& text, bool b
     bool ok = true;
     if (byteOrderMark)
         ok = file.Write("\xEF\xBB\xBF", 3) == 3;
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    if (ok && bytes.length() > 0)
-        ok = file.Write(bytes.data(), bytes.length()) == bytes.length();
+    std::string bytes;
+    if (!AppendUtf8(text, bytes))
+    {
+        const wxScopedCharBuffer converted = text.utf8_str();
+        bytes.clear();
+        if (converted.length() > 0)
+            bytes.assign(converted.data(), converted.length());
+    }
+    if (ok && !bytes.empty())
+        ok = file.Write(bytes.data(), bytes.size()) == bytes.size();
     return file.Close() && ok;
 }
 
@@ -319,14 +411,20 @@ void CHtmlGenerator::SortObjects(std::vector<CBriselObject*>& objects)
 {
     // The header first, so that it stands before everything it covers; the
     // footer last. A footer is built on the header and is not one here.
-    auto header = std::find_if(objects.begin(), objects.end(), [](CBriselObject* object) {
-        return IsKindOfClass(object, "CWebPageHeader") && !IsKindOfClass(object, "CWebPageFooter");
+    // The classes are looked up once for the whole list.
+    const wxClassInfo* headerClass = wxClassInfo::FindClass(wxS("CWebPageHeader"));
+    const wxClassInfo* footerClass = wxClassInfo::FindClass(wxS("CWebPageFooter"));
+    auto isKindOf = [](const CBriselObject* object, const wxClassInfo* info) {
+        return object && info && object->IsKindOf(info);
+    };
+    auto header = std::find_if(objects.begin(), objects.end(), [&](CBriselObject* object) {
+        return isKindOf(object, headerClass) && !isKindOf(object, footerClass);
     });
     if (header != objects.end())
         std::rotate(objects.begin(), header, header + 1);
 
     auto footer = std::find_if(objects.begin(), objects.end(),
-                               [](CBriselObject* object) { return IsKindOfClass(object, "CWebPageFooter"); });
+                               [&](CBriselObject* object) { return isKindOf(object, footerClass); });
     if (footer != objects.end())
         std::rotate(footer, footer + 1, objects.end());
 }
@@ -410,8 +508,8 @@ wxString CHtmlGenerator::ConvertToXML(const wxString& html)
     wxString xml;
     if (document)
         document->m_Nodes.WriteXML(xml);
-    xml.Replace("<php>", "<?php");
-    xml.Replace("</php>", "?>");
+    ReplaceInPlace(xml, wxS("<php>"), wxS("<?php"));
+    ReplaceInPlace(xml, wxS("</php>"), wxS("?>"));
     return xml;
 }
 
@@ -764,7 +862,7 @@ void CHtmlGenerator::CopyObjectFiles(CBriselObject* object, const wxString& fold
     {
         wxString target = folder;
         object->CopyObjectSpecificFiles(target, modifiedOnly);
-        if (!modifiedOnly && !m_bLightBoxCopied && object->IncludePopupScript("javascript:displaylightbox("))
+        if (!modifiedOnly && !m_bLightBoxCopied && object->IncludePopupScript(kLightBoxCall))
         {
             CopyLightBoxFolder(folder);
             m_bLightBoxCopied = true;

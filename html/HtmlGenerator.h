@@ -132,6 +132,8 @@ public:
                        int opacity, bool visible, const wxString& customStyle, const wxString& insideTag);
     // Appends the recorded objects to m_strFixedLayout and returns it.
     wxString RenderFixedPageLayout();
+    // Appends the recorded objects to m_strFixedLayout only.
+    void AppendFixedPageLayout();
 
     // Where the library files written into published sites are kept: the
     // "library" folder of the resources folder.
@@ -155,7 +157,7 @@ public:
     // Members marked "set up" have no default: every set-up routine sets them.
 
     std::vector<CHtmlObject*> m_HtmlObjects; // owned, in the order added
-    wxString m_strFixedLayout;
+    wxString m_strFixedLayout;  // handed over to the page document by GetHTML
     wxString m_strOutsideHTML;  // top-level objects written after the page container
     wxString m_strOutsideHTML2; // top-level objects written before the page container
     int m_nMode = 0;            // 0 all files, 1 page text only, 2 modified pages only

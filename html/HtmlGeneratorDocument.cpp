@@ -16,6 +16,7 @@
 #include "core/FileHelpers.h"
 #include "core/HtmlParser.h"
 #include "core/HtmlTextHelpers.h"
+#include "core/LongTextHelpers.h"
 #include "core/HttpHelpers.h"
 #include "core/LinkHelpers.h"
 #include "core/NameHelpers.h"
@@ -791,25 +792,30 @@ void CHtmlGenerator::WriteStyleLinks(wxString& document, const wxString& folder,
     // z-index numbering: before the page container, the fixed layout, after
     // it; the fixed layout's markers all take one number.
     NumberZIndexPlaceholders(m_strOutsideHTML2);
-    texts.m_strFixedLayoutHtml = RenderFixedPageLayout();
+    // The layout is the bulk of a large page: it is handed over, not copied.
+    AppendFixedPageLayout();
     wxString& fixedLayout = texts.m_strFixedLayoutHtml;
+    fixedLayout.clear();
+    fixedLayout.swap(m_strFixedLayout);
     NumberZIndexPlaceholders(m_strOutsideHTML);
-    fixedLayout.Replace(wxS("z-index:7777"), wxS("z-index:") + ToString(s_ZIndex));
+    ReplaceInPlace(fixedLayout, wxS("z-index:7777"), wxS("z-index:") + ToString(s_ZIndex));
     ++s_ZIndex;
 
     if ((m_BreakPoints.GetCount() > 0 && !m_bKeepInlineStyles) || m_bOptimizeInlineStyles)
     {
         std::map<wxString, wxString> styles;
         int counter = 0;
-        fixedLayout = ExtractInlineStyles(fixedLayout, styles, counter);
-        m_strOutsideHTML = ExtractInlineStyles(m_strOutsideHTML, styles, counter);
-        m_strOutsideHTML2 = ExtractInlineStyles(m_strOutsideHTML2, styles, counter);
+        for (wxString* text : {&fixedLayout, &m_strOutsideHTML, &m_strOutsideHTML2})
+        {
+            wxString extracted = ExtractInlineStyles(*text, styles, counter);
+            text->swap(extracted);
+        }
         for (const auto& [id, declarations] : styles)
             texts.m_strObjectCss += wxS("#") + EscapeCSSIdentifier(id) + wxS("\r\n{\r\n") +
                                     DeclarationLines(declarations) + wxS("}\r\n");
     }
     texts.m_strObjectCss += texts.m_strMediaQueryCss;
-    fixedLayout.Replace(wxS("style ="), wxS("style="));
+    ReplaceInPlace(fixedLayout, wxS("style ="), wxS("style="));
     if (!texts.m_strObjectCss.empty())
         document += wxS("<style type=\"text/css\">\r\n") + texts.m_strObjectCss + wxS("</style>\r\n");
 }
@@ -911,7 +917,18 @@ void CHtmlGenerator::WriteBody(wxString& document, CBriselPageItem* item, const 
         document += wxS("<div id=\"space\"><br></div>\r\n");
     if (container)
         document += wxS("<div id=\"container\">\r\n");
-    document += texts.m_strFixedLayoutHtml;
+
+    // The positioned objects are most of a large page, and their buffer was
+    // made with room to spare: the text so far is put in front of them there,
+    // and the rest is appended, rather than copying them into a new buffer.
+    std::wstring& layout = StringStorage(texts.m_strFixedLayoutHtml);
+    std::wstring& head = StringStorage(document);
+    layout.reserve(head.size() + layout.size() + m_strOutsideHTML.length() + m_strBeforeBodyEndHTML.length() +
+                   texts.m_strEndOfPageScript.length() + m_strEndOfPageHTML.length() + 256);
+    layout.insert(0, head);
+    head.swap(layout);
+    layout.clear();
+
     if (container)
         document += wxS("</div>\r\n");
     document += m_strOutsideHTML;
@@ -938,23 +955,26 @@ void CHtmlGenerator::FinalConversions(wxString& document, CPageTexts& texts)
             tree->m_Nodes.WriteHTML(formatted, level);
             if (!formatted.empty() || document.empty())
             {
-                formatted.Replace(wxS("<php>"), wxS("<?php"));
-                formatted.Replace(wxS("</php>"), wxS("?>"));
-                formatted.Replace(wxS("\r\n\r\n"), kLineEnd);
-                document = formatted;
+                ReplaceInPlace(formatted, wxS("<php>"), wxS("<?php"));
+                ReplaceInPlace(formatted, wxS("</php>"), wxS("?>"));
+                ReplaceInPlace(formatted, wxS("\r\n\r\n"), kLineEnd);
+                document.swap(formatted);
             }
         }
     }
 
+    // Each removal shortens the document in place; the order of the
+    // removals matters, as the first one makes the style tags the third
+    // one joins.
     if (m_nDocType == 3)
     {
-        document.Replace(wxS(" type=\"text/css\""), wxString());
-        document.Replace(wxS(" type=\"text/javascript\""), wxString());
-        document.Replace(wxS("</style>\r\n<style>\r\n"), wxString());
+        ReplaceInPlace(document, wxS(" type=\"text/css\""), wxString());
+        ReplaceInPlace(document, wxS(" type=\"text/javascript\""), wxString());
+        ReplaceInPlace(document, wxS("</style>\r\n<style>\r\n"), wxString());
     }
     else
     {
-        document.Replace(wxS("</style>\r\n<style type=\"text/css\">\r\n"), wxString());
+        ReplaceInPlace(document, wxS("</style>\r\n<style type=\"text/css\">\r\n"), wxString());
     }
 
     for (const wxString& record : texts.m_arrWebFontRecords)
@@ -989,8 +1009,7 @@ void CHtmlGenerator::ApplyFontRewrite(wxString& text, const wxString& usedName, 
     if (usedName.empty())
         return;
     auto replaceAll = [&text](const wxString& find, const wxString& replacement) {
-        if (!find.empty())
-            text.Replace(find, replacement);
+        ReplaceInPlace(text, find, replacement);
     };
     for (int pass = 0; pass < 2; ++pass)
     {

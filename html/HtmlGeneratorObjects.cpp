@@ -6,6 +6,7 @@
 #include "core/FileHelpers.h"
 #include "core/GeometryHelpers.h"
 #include "core/HtmlTextHelpers.h"
+#include "core/LongTextHelpers.h"
 #include "core/LinkHelpers.h"
 #include "core/NumberFormat.h"
 #include "core/StringHelpers.h"
@@ -334,6 +335,14 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
     texts.m_strCssSubFolder = CBriselApp::GetPublishSubFolder(wxS("x.css"));
     texts.m_strJsSubFolder = CBriselApp::GetPublishSubFolder(wxS("x.js"));
 
+    // The classes asked about for every object are looked up once.
+    const wxClassInfo* javaScriptClass = wxClassInfo::FindClass(wxS("CWebJavaScript"));
+    const wxClassInfo* slideShowClass = wxClassInfo::FindClass(wxS("CWebSlideShow"));
+    const wxClassInfo* menuBarClass = wxClassInfo::FindClass(wxS("CWebMenuBar"));
+    auto isKindOf = [](const CBriselObject* object, const wxClassInfo* info) {
+        return info && object->IsKindOf(info);
+    };
+
     for (CBriselObject* object : objects)
     {
         if (!object)
@@ -344,7 +353,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         wxString html;
         {
             CAskForHtml ask(object, objects);
-            html = ask.m_strHtml;
+            html.swap(ask.m_strHtml);
         }
 
         AppendOnce(texts.m_strHeaderHtml, object->GetHeaderHTML());
@@ -373,7 +382,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         {
             CWebCarousel* carousel = wxDynamicCast(object, CWebCarousel);
             CWebLayer* layer = wxDynamicCast(object, CWebLayer);
-            if (IsKindOfClass(object, wxS("CWebJavaScript")) && !object->UseDIV())
+            if (isKindOf(object, javaScriptClass) && !object->UseDIV())
             {
                 m_strOutsideHTML += html;
                 placed = true;
@@ -393,7 +402,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
                                     wxS("</div>\r\n");
                 placed = true;
             }
-            else if (m_bCenterInBrowser && IsKindOfClass(object, wxS("CWebSlideShow")) &&
+            else if (m_bCenterInBrowser && isKindOf(object, slideShowClass) &&
                      GetFullScreenMode(object) != 0)
             {
                 FillSlideShowPlaceholders(html, object->m_rect, GetFullScreenMode(object));
@@ -423,8 +432,8 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
                 const int verticalAlign = object->GetVerticalAlign();
                 const int opacity = object->GetOpacity();
                 AddHTMLObject(html, content, colour, image, horizontalAlign, verticalAlign, useDiv,
-                              IsKindOfClass(object, wxS("CWebMenuBar")), object->m_strID, opacity, visible,
-                              customStyle, insideTag);
+                              isKindOf(object, menuBarClass), object->m_strID, opacity, visible, customStyle,
+                              insideTag);
             }
         }
 
@@ -527,6 +536,12 @@ void CHtmlGenerator::AddHTMLObject(const wxString& html, const wxRect& rect, con
 
 wxString CHtmlGenerator::RenderFixedPageLayout()
 {
+    AppendFixedPageLayout();
+    return m_strFixedLayout;
+}
+
+void CHtmlGenerator::AppendFixedPageLayout()
+{
     // A background picture in a wrapper's style is found from the page,
     // unless the style is moved into the page's external style sheet, whose
     // folder lies below the page's.
@@ -541,59 +556,105 @@ wxString CHtmlGenerator::RenderFixedPageLayout()
                 styleSheetToPage += wxS("../");
     }
 
+    // Pages hold thousands of objects: the layout is written into one
+    // buffer of about its final size, piece by piece.
+    size_t expected = m_strFixedLayout.length();
+    for (const CHtmlObject* object : m_HtmlObjects)
+        expected += object->m_strHTML.length() + object->m_strName.length() + object->m_strCustomStyle.length() +
+                    object->m_strInsideTag.length() + object->m_strBkColor.length() +
+                    object->m_strBkImage.length() * 3 + 192;
+    wxString& layout = m_strFixedLayout;
+    StringStorage(layout).reserve(expected);
+
+    wxString html;
     for (CHtmlObject* object : m_HtmlObjects)
     {
         const wxRect& rect = object->m_Rect;
 
-        const wxString background =
-            object->m_strBkColor.empty() ? wxString() : wxS("background-color:") + object->m_strBkColor + wxS(";");
-
-        wxString image;
-        if (!object->m_strBkImage.empty())
+        // Placeholders are rare in an object's HTML; without a "$" there is
+        // nothing to fill.
+        const bool placeholders = object->m_strHTML.find('$') != wxString::npos;
+        if (placeholders)
         {
-            wxString path;
-            if (IsAddress(object->m_strBkImage))
-                path = CssUrlSafe(object->m_strBkImage);
-            else
-            {
-                const wxString subFolder = CBriselApp::GetPublishSubFolder(object->m_strBkImage);
-                path = styleSheetToPage + (subFolder.empty() ? wxString() : subFolder + wxS("/")) +
-                       URLEncode(StripFileName(object->m_strBkImage));
-            }
-            image = wxS("background-image:url(") + path + wxS(");");
+            html = object->m_strHTML;
+            ReplaceInPlace(html, wxS("$Z_INDEX$"), ToString(s_ZIndex));
         }
+        const wxString& body = placeholders ? html : object->m_strHTML;
 
-        const wxString alignment = AlignmentPiece(object->m_nHorizontalAlign);
-
-        wxString html = object->m_strHTML;
-        html.Replace(wxS("$Z_INDEX$"), ToString(s_ZIndex));
-
-        wxString written;
         if (object->m_bUseDIV)
         {
-            const wxString inside = object->m_strInsideTag.empty() ? wxString() : wxS(" ") + object->m_strInsideTag;
-            const wxString visibility = object->m_bVisible ? wxString() : wxS("visibility:hidden;");
-            const long long zIndex = object->m_bIsMenuBar ? s_ZIndex + 1000LL : s_ZIndex;
             // Both layouts of the wrapper carry every piece, so that the
             // beautifier changes only the line breaks of the published page.
-            written = wxS("<div id=\"") + kWrapperPrefix + ToSafeAttribute(object->m_strName) + wxS("\" style=\"") +
-                      PositionPiece(rect) + background + image + OpacityPiece(object->m_nOpacity) + visibility +
-                      alignment + wxS("z-index:") + ToString(ClampToInt(zIndex)) + wxS(";") +
-                      QuoteSafe(object->m_strCustomStyle) + wxS("\"") + inside + wxS(">\r\n") + html +
-                      (m_bFormatHTML ? wxS("\r\n</div>\r\n") : wxS("</div>\r\n"));
+            layout += wxS("<div id=\"");
+            layout += kWrapperPrefix;
+            layout += ToSafeAttribute(object->m_strName);
+            layout += wxS("\" style=\"position:absolute;left:");
+            AppendNumber(layout, rect.x);
+            layout += wxS("px;top:");
+            AppendNumber(layout, rect.y);
+            layout += wxS("px;width:");
+            AppendNumber(layout, rect.width);
+            layout += wxS("px;height:");
+            AppendNumber(layout, rect.height);
+            layout += wxS("px;");
+            if (!object->m_strBkColor.empty())
+            {
+                layout += wxS("background-color:");
+                layout += object->m_strBkColor;
+                layout += wxS(";");
+            }
+            if (!object->m_strBkImage.empty())
+            {
+                layout += wxS("background-image:url(");
+                if (IsAddress(object->m_strBkImage))
+                    layout += CssUrlSafe(object->m_strBkImage);
+                else
+                {
+                    const wxString subFolder = CBriselApp::GetPublishSubFolder(object->m_strBkImage);
+                    layout += styleSheetToPage;
+                    if (!subFolder.empty())
+                    {
+                        layout += subFolder;
+                        layout += wxS("/");
+                    }
+                    layout += URLEncode(StripFileName(object->m_strBkImage));
+                }
+                layout += wxS(");");
+            }
+            if (object->m_nOpacity != 100)
+                layout += OpacityPiece(object->m_nOpacity);
+            if (!object->m_bVisible)
+                layout += wxS("visibility:hidden;");
+            layout += AlignmentPiece(object->m_nHorizontalAlign);
+            layout += wxS("z-index:");
+            const long long zIndex = object->m_bIsMenuBar ? s_ZIndex + 1000LL : s_ZIndex;
+            AppendNumber(layout, ClampToInt(zIndex));
+            layout += wxS(";");
+            layout += QuoteSafe(object->m_strCustomStyle);
+            layout += wxS("\"");
+            if (!object->m_strInsideTag.empty())
+            {
+                layout += wxS(" ");
+                layout += object->m_strInsideTag;
+            }
+            layout += wxS(">\r\n");
+            layout += body;
+            layout += m_bFormatHTML ? wxS("\r\n</div>\r\n") : wxS("</div>\r\n");
         }
         else
         {
-            html.Replace(wxS("$LEFT$"), ToString(rect.x));
-            html.Replace(wxS("$TOP$"), ToString(rect.y));
-            html.Replace(wxS("$WIDTH$"), ToString(rect.width));
-            html.Replace(wxS("$HEIGHT$"), ToString(rect.height));
-            written = html + wxS("\r\n");
+            if (placeholders)
+            {
+                ReplaceInPlace(html, wxS("$LEFT$"), ToString(rect.x));
+                ReplaceInPlace(html, wxS("$TOP$"), ToString(rect.y));
+                ReplaceInPlace(html, wxS("$WIDTH$"), ToString(rect.width));
+                ReplaceInPlace(html, wxS("$HEIGHT$"), ToString(rect.height));
+            }
+            layout += body;
+            layout += wxS("\r\n");
         }
-        m_strFixedLayout += written;
         ++s_ZIndex;
     }
-    return m_strFixedLayout;
 }
 
 // ---- Child objects of containers ------------------------------------------
@@ -651,7 +712,7 @@ wxString CHtmlGenerator::GetHTML(CBriselPageItem* /*item*/, std::vector<CBriselO
 
 wxString ExtractInlineStyles(const wxString& html, std::map<wxString, wxString>& styles, int& counter)
 {
-    const std::wstring text = html.ToStdWstring();
+    const std::wstring& text = html.ToStdWstring();
     const size_t n = text.size();
     std::wstring out;
     out.reserve(n);
@@ -833,5 +894,7 @@ wxString ExtractInlineStyles(const wxString& html, std::map<wxString, wxString>&
             i = end;
         }
     }
-    return wxString(out);
+    wxString result;
+    StringStorage(result).swap(out);
+    return result;
 }

@@ -524,3 +524,45 @@ TEST(ObjectFiles, AddressesAreNotLocalFiles)
     CopyFilesOf(generator, &other, out.Path());
     EXPECT_TRUE(FilesBelow(out.Path()).empty());
 }
+
+TEST(SaveHTML, FileHoldsTheUtf8OfTheText)
+{
+    // Characters of every UTF-8 length, a character beyond the basic plane
+    // and an embedded NUL: the file holds what the toolkit's own UTF-8
+    // conversion gives.
+    const std::vector<std::wstring> texts = {
+        L"",
+        L"plain ascii\r\n",
+        std::wstring(L"a\0b", 3),
+        L"\u007f\u0080\u07ff\u0800\uffff\U00010000\U0010FFFF",
+        L"\u00e9t\u00e9 \u20ac \u4e2d\u6587 \U0001F600 end",
+    };
+    testutil::CTempDir dir;
+    for (const std::wstring& text : texts)
+    {
+        const wxString wide(text.data(), text.size());
+        const wxString path = dir.File("page.html");
+        ASSERT_TRUE(CHtmlGenerator::SaveFile(path, wide, false));
+        const wxScopedCharBuffer expected = wide.utf8_str();
+        const std::vector<unsigned char> want(expected.data(), expected.data() + expected.length());
+        EXPECT_EQ(testutil::FileBytes(path), want) << text.size();
+    }
+}
+
+TEST(SaveHTML, LongPageKeepsItsLineEndsAndCharacters)
+{
+    // A page of many objects whose own HTML ends lines in LF only: each
+    // becomes CR LF once, and the text between stays as it was.
+    SSavedPage page;
+    CHtmlGenerator generator;
+    generator.m_nDocType = 3;
+    wxString expectedBody;
+    for (int i = 0; i < 2000; ++i)
+    {
+        generator.m_strAfterBodyHTML += wxString::Format(L"<p>%d \u00e9\n</p>", i);
+        expectedBody += wxString::Format(L"<p>%d \u00e9\r\n</p>", i);
+    }
+    std::vector<CBriselObject*> objects;
+    generator.SaveHTML(page.item, objects, page.PagePath(), 1);
+    EXPECT_TRUE(ReadText(page.PagePath()).Contains(expectedBody));
+}
