@@ -492,14 +492,20 @@ bool wxSerialize::FillInput(size_t length)
     if (Buffered() >= length)
         return true;
     // Keep the unread tail, then read what is missing (more when the stream
-    // can be put back afterwards).
-    m_in.erase(m_in.begin(), m_in.begin() + static_cast<std::ptrdiff_t>(m_inPos));
-    m_inPos = 0;
-    size_t have = m_in.size();
+    // can be put back afterwards). The buffer keeps its size between reads,
+    // so that refilling it neither frees nor clears memory.
+    const size_t have = Buffered();
+    if (m_inPos > 0)
+    {
+        memmove(m_in.data(), m_in.data() + m_inPos, have);
+        m_inPos = 0;
+        m_inLength = have;
+    }
     size_t want = length - have;
     if (m_readAhead)
         want = std::max(want, kChunkBytes);
-    m_in.resize(have + want);
+    if (m_in.size() < have + want)
+        m_in.resize(have + want);
     size_t got = 0;
     while (got < want)
     {
@@ -508,8 +514,8 @@ bool wxSerialize::FillInput(size_t length)
             break;
         got += n;
     }
-    m_in.resize(have + got);
-    return m_in.size() >= length;
+    m_inLength = have + got;
+    return m_inLength >= length;
 }
 
 bool wxSerialize::GetBytes(void* data, size_t length)
@@ -523,7 +529,7 @@ bool wxSerialize::GetBytes(void* data, size_t length)
     if (!FillInput(length))
     {
         // Whatever was there is consumed, so the stream ends here for us too.
-        m_inPos = m_in.size();
+        m_inPos = m_inLength;
         LogError(-1, ErrEndOfStream);
         return false;
     }
@@ -627,7 +633,7 @@ bool wxSerialize::LoadText()
         size_t units = std::min(left, kChunkBytes / 2);
         if (!FillInput(units * 2))
         {
-            m_inPos = m_in.size();
+            m_inPos = m_inLength;
             LogError(-1, ErrEndOfStream);
             text.clear();
             return false;
@@ -933,7 +939,7 @@ bool wxSerialize::WriteDouble(double value)
     return true;
 }
 
-bool wxSerialize::WriteString(const wxString& value)
+bool wxSerialize::WriteText(const wxString& value)
 {
 #if wxUSE_UNICODE_WCHAR
     return WriteChars(value.wc_str(), value.length());

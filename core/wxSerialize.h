@@ -318,7 +318,19 @@ public:
         return true;
     }
     bool WriteDouble(double value);
-    bool WriteString(const wxString& value);
+    bool WriteString(const wxString& value)
+    {
+        // Many texts of a record are empty: their item is written here.
+        if (!value.empty())
+            return WriteText(value);
+        unsigned char* b = StoreRoom(5);
+        if (!b)
+            return false;
+        b[0] = TypeString;
+        PutBE32(b + 1, 0);
+        m_outPos = b + 5;
+        return true;
+    }
     // A null pointer stores "".
     bool WriteString(const wchar_t* value);
     bool WriteArrayString(const wxArrayString& value);
@@ -440,6 +452,8 @@ private:
     unsigned char* StoreRoomSlow(size_t length);
     // Writes raw bytes (no type byte), recording an error on failure.
     void PutBytes(const void* data, size_t length);
+    // A string item of a text that is not empty.
+    bool WriteText(const wxString& value);
     // A string item of length characters.
     bool WriteChars(const wchar_t* chars, size_t length);
     // Room for prefix bytes and the UTF-16 units of a text, as StoreRoom.
@@ -462,7 +476,7 @@ private:
     }
     // Makes at least length bytes available in the read-ahead buffer.
     bool FillInput(size_t length);
-    size_t Buffered() const { return m_in.size() - m_inPos; }
+    size_t Buffered() const { return m_inLength - m_inPos; }
 
     bool ReadBoolSlow(bool& value);
     bool ReadUint8Slow(wxUint8& value);
@@ -522,6 +536,7 @@ private:
 
     std::wstring m_text;             // decoding room reused by every string
     std::vector<unsigned char> m_in; // bytes read ahead from the stream
+    size_t m_inLength = 0;           // how many of m_in were read
     size_t m_inPos = 0;
     bool m_readAhead = false; // the input stream can be put back afterwards
 };
