@@ -413,6 +413,24 @@ void CWebText::SetAssetFileName(int index, wxString& file)
     m_bAssetsModified = true;
 }
 
+void CWebText::GetStyles(wxArrayString& styles)
+{
+    for (wxRichTextObjectList::compatibility_iterator node = m_Buffer.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
+             child = child->GetNext())
+        {
+            wxRichTextPlainText* run = wxDynamicCast(child->GetData(), wxRichTextPlainText);
+            if (run && !run->GetText().empty() && !run->GetAttributes().GetCharacterStyleName().empty())
+                AddIfUnique(styles, run->GetAttributes().GetCharacterStyleName());
+        }
+    }
+}
+
 int CWebText::GetURLCount()
 {
     int count = 0;

@@ -91,6 +91,9 @@ public:
     wxString GetURL(int index) override;
     // Sets the address of one link run; target, title, class and HTML stay.
     void SetURL(int index, wxString& url) override;
+    // The named character styles of the text's runs, each once, so that the
+    // page's style sheet carries their rules; nothing else of the object.
+    void GetStyles(wxArrayString& styles) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     void OnEditProperties() override;

@@ -135,6 +135,14 @@ CBrowserCheck CheckInBrowser(const wxString& folder, const std::vector<CPageRequ
             report.m_arrConsoleErrors.push_back(fields[1]);
         else if (fields[0] == "REQUESTFAILED" && fields.size() >= 3)
             report.m_arrFailedRequests.push_back(fields[1] + "  " + fields[2]);
+        else if (fields[0] == "IMAGE" && fields.size() >= 4)
+        {
+            CImageReport image;
+            image.m_strAddress = fields[1];
+            fields[2].ToLong(&image.m_nNaturalWidth);
+            fields[3].ToLong(&image.m_nNaturalHeight);
+            report.m_arrImages.push_back(image);
+        }
         else if (fields[0] == "BOX" && fields.size() >= 6)
         {
             CElementBox box;
@@ -150,7 +158,13 @@ CBrowserCheck CheckInBrowser(const wxString& folder, const std::vector<CPageRequ
 
 ::testing::AssertionResult PageIsClean(const CPageReport& report)
 {
-    if (report.m_arrConsoleErrors.empty() && report.m_arrFailedRequests.empty())
+    std::vector<wxString> unshown;
+    for (const CImageReport& image : report.m_arrImages)
+    {
+        if (image.m_nNaturalWidth <= 0)
+            unshown.push_back(image.m_strAddress);
+    }
+    if (report.m_arrConsoleErrors.empty() && report.m_arrFailedRequests.empty() && unshown.empty())
         return ::testing::AssertionSuccess();
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
     failure << report.m_strPage.utf8_string() << ":";
@@ -158,6 +172,8 @@ CBrowserCheck CheckInBrowser(const wxString& folder, const std::vector<CPageRequ
         failure << "\n  console error: " << text.utf8_string();
     for (const wxString& text : report.m_arrFailedRequests)
         failure << "\n  failed request: " << text.utf8_string();
+    for (const wxString& address : unshown)
+        failure << "\n  picture not shown: " << address.utf8_string();
     return failure;
 }
 

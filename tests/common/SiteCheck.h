@@ -51,12 +51,22 @@ struct CPageRequest
     std::vector<wxString> m_arrElementIds;
 };
 
+// One img element of a loaded page: its address and the size of the picture
+// the browser decoded (0 x 0 when it could not show one).
+struct CImageReport
+{
+    wxString m_strAddress;
+    long m_nNaturalWidth = 0;
+    long m_nNaturalHeight = 0;
+};
+
 struct CPageReport
 {
     wxString m_strPage;
     std::vector<wxString> m_arrConsoleErrors; // console errors and uncaught script errors
     std::vector<wxString> m_arrFailedRequests; // "address  reason"
     std::map<wxString, CElementBox> m_mapBoxes; // found elements only
+    std::vector<CImageReport> m_arrImages;      // in document order
     bool HasBox(const wxString& id) const { return m_mapBoxes.count(id) != 0; }
 };
 
@@ -72,7 +82,7 @@ struct CBrowserCheck
 CBrowserCheck CheckInBrowser(const wxString& folder, const std::vector<CPageRequest>& pages);
 
 // GoogleTest helpers: the page loaded without console errors and failed
-// requests; the element's box is (left, top, width, height) to within half
+// requests, and every img element shows a picture; the element's box is (left, top, width, height) to within half
 // a pixel.
 ::testing::AssertionResult PageIsClean(const CPageReport& report);
 ::testing::AssertionResult ElementIsAt(const CPageReport& report, const wxString& id, double left, double top,

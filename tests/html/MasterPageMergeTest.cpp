@@ -9,7 +9,11 @@
 #include "SiteFixture.h"
 #include "TestContainerObject.h"
 
+#include "app/BriselApp.h"
 #include "html/HtmlGenerator.h"
+#include "model/Animation.h"
+#include "model/AnimationKeyFrames.h"
+#include "model/Style.h"
 #include "model/EventEx.h"
 #include "objects/WebjQueryTabs.h"
 
@@ -510,4 +514,163 @@ TEST(MasterPageMerge, MasterPageDecidesTheLookAndAddsItsHtmlEventsAndScripts)
     site.m_doc.InitHtmlGenerator(&page, second);
     ASSERT_TRUE(site.m_doc.ProcessMasterFrame(site.m_pPage, second, dir.File("index.html"), 0));
     EXPECT_EQ(second.m_clrBackground, wxColour(1, 2, 3));
+}
+
+TEST(MasterPageMerge, MasterOfAMasterPageIsNotApplied)
+{
+    CMasterSite site;
+    CBriselPageItem* outer = AddPage(site.m_doc, nullptr, "outer", 3);
+    AddBox(site.m_doc, outer, "Outer", wxRect(0, 0, 900, 50));
+    AddPlaceholder(site.m_doc, outer, "OuterContent", wxRect(0, 60, 900, 500));
+    UseMaster(site.m_pMaster, outer);
+    AddBox(site.m_doc, site.m_pPage, "Body", wxRect(0, 0, 100, 50));
+
+    wxString error;
+    EXPECT_EQ(site.m_doc.GetMasterPageItem(site.m_pPage, error), site.m_pMaster);
+    EXPECT_TRUE(error.empty()) << error;
+
+    testutil::CTempDir dir;
+    testutil::CLogCapture log;
+    const wxString html = Generate(site.m_doc, site.m_pPage, dir);
+    EXPECT_TRUE(log.Messages().empty());
+    EXPECT_EQ(Occurrences(html, "id=\"bz_Header\""), 1u) << html;
+    EXPECT_EQ(Occurrences(html, "id=\"bz_Body\""), 1u) << html;
+    EXPECT_FALSE(html.Contains("bz_Outer")) << html;
+    EXPECT_FALSE(html.Contains("OuterContent")) << html;
+}
+
+TEST(MasterPageMerge, ContentGoesIntoTheFirstPlaceholderOnly)
+{
+    CMasterSite site;
+    CWebContentPlaceHolder* second = AddPlaceholder(site.m_doc, site.m_pMaster, "Second", wxRect(0, 500, 800, 100));
+    second->m_nFillType = FillTransparent;
+    AddBox(site.m_doc, site.m_pPage, "Body", wxRect(5, 6, 100, 50));
+    const std::vector<unsigned char> masterBytes = testutil::StoreRecord(*site.m_pMaster);
+    const std::vector<unsigned char> pageBytes = testutil::StoreRecord(*site.m_pPage);
+
+    testutil::CTempDir dir;
+    const wxString html = Generate(site.m_doc, site.m_pPage, dir);
+    EXPECT_EQ(Occurrences(html, "id=\"bz_Body\""), 1u) << html;
+    // Inside the first placeholder's wrapper, at its own place.
+    EXPECT_TRUE(StyleOf(html, "bz_Body").StartsWith("position:absolute;" + PlaceOf(wxRect(5, 6, 100, 50))))
+        << StyleOf(html, "bz_Body");
+    EXPECT_LT(html.find("id=\"Content\""), html.find("id=\"bz_Body\""));
+    EXPECT_EQ(testutil::StoreRecord(*site.m_pMaster), masterBytes);
+    EXPECT_EQ(testutil::StoreRecord(*site.m_pPage), pageBytes);
+}
+
+TEST(MasterPageMerge, StylesAndAnimationsOfTheMasterPageAreWrittenWithThePage)
+{
+    CMasterSite site;
+    const CArrayAnimationKeyFrames saved = CBriselApp::GetAnimations();
+    struct SRestore
+    {
+        const CArrayAnimationKeyFrames& saved;
+        ~SRestore() { CBriselApp::GetAnimations() = saved; }
+    } restore{saved};
+    CArrayAnimationKeyFrames& library = CBriselApp::GetAnimations();
+    library.DoEmpty();
+    for (const char* name : {"spin", "pulse", "other"})
+    {
+        CAnimationKeyFrames animation;
+        animation.m_strName = name;
+        library.Add(animation);
+    }
+    for (const char* name : {"Banner", "h1:hover", "Unused"})
+    {
+        CStyle style;
+        style.m_strName = name;
+        if (wxString(name) == "Banner")
+            style.m_strAnimationName = "pulse";
+        site.m_doc.m_arrStyles.Add(style);
+    }
+    // Only master objects name styles and run animations.
+    site.m_pHeader->m_strStyle = "Banner";
+    site.m_pFooter->m_strStyle = "h1";
+    CAnimation spin;
+    spin.m_strName = "spin";
+    site.m_pSide->m_arrAnimations.Add(spin);
+    AddBox(site.m_doc, site.m_pPage, "Body", wxRect(0, 0, 100, 50));
+
+    CHtmlGenerator generator;
+    site.m_doc.InitHtmlGenerator(&site.m_pPage->m_Page, generator);
+    EXPECT_EQ(generator.m_Styles.GetCount(), 0u);
+    testutil::CTempDir dir;
+    ASSERT_TRUE(site.m_doc.ProcessMasterFrame(site.m_pPage, generator, dir.File("index.html"), 0));
+
+    std::vector<wxString> styles;
+    for (size_t i = 0; i < generator.m_Styles.GetCount(); ++i)
+        styles.push_back(generator.m_Styles[i].m_strName);
+    EXPECT_EQ(styles, (std::vector<wxString>{"Banner", "h1:hover"}));
+    std::vector<wxString> animations;
+    for (size_t i = 0; i < generator.m_KeyFrames.GetCount(); ++i)
+        animations.push_back(generator.m_KeyFrames[i].m_strName);
+    EXPECT_EQ(animations, (std::vector<wxString>{"spin", "pulse"}));
+}
+
+TEST(MasterPageMerge, WiderContentPushesMasterObjectsOnTheRightOnlyWhenThePlaceholderExpands)
+{
+    struct SCase
+    {
+        const char* name;
+        int overflow;
+        wxRect wrapper;
+        wxRect side;
+        wxRect aside;
+        wxRect footer;
+    };
+    // The content's last column is 898, 98 beyond the placeholder's inner
+    // width; its height fits.
+    const SCase cases[] = {
+        {"expand", 0, wxRect(0, 100, 898, 300), wxRect(918, 100, 100, 300), wxRect(948, 450, 100, 50),
+         wxRect(0, 420, 800, 60)},
+        {"hidden", 1, wxRect(0, 100, 800, 300), wxRect(820, 100, 100, 300), wxRect(850, 450, 100, 50),
+         wxRect(0, 420, 800, 60)},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CMasterSite site;
+        site.m_pPlaceholder->m_nOverflowMode = c.overflow;
+        // Above the placeholder's top: never moves to the right.
+        AddBox(site.m_doc, site.m_pMaster, "Corner", wxRect(850, 0, 100, 50));
+        AddBox(site.m_doc, site.m_pMaster, "Aside", wxRect(850, 450, 100, 50));
+        AddBox(site.m_doc, site.m_pPage, "Body", wxRect(0, 0, 899, 300));
+
+        testutil::CTempDir dir;
+        const wxString html = Generate(site.m_doc, site.m_pPage, dir);
+        EXPECT_TRUE(StyleOf(html, "Content").StartsWith("position:absolute;" + wxString(c.overflow ? "overflow:hidden;" : "") +
+                                                        PlaceOf(c.wrapper)))
+            << StyleOf(html, "Content");
+        EXPECT_TRUE(StyleOf(html, "bz_Side").StartsWith("position:absolute;" + PlaceOf(c.side)))
+            << StyleOf(html, "bz_Side");
+        EXPECT_TRUE(StyleOf(html, "bz_Aside").StartsWith("position:absolute;" + PlaceOf(c.aside)))
+            << StyleOf(html, "bz_Aside");
+        EXPECT_TRUE(StyleOf(html, "bz_Footer").StartsWith("position:absolute;" + PlaceOf(c.footer)))
+            << StyleOf(html, "bz_Footer");
+        EXPECT_TRUE(StyleOf(html, "bz_Corner").StartsWith("position:absolute;" + PlaceOf(wxRect(850, 0, 100, 50))))
+            << StyleOf(html, "bz_Corner");
+    }
+}
+
+TEST(MasterPageMerge, PageThatCannotBeWrittenStillLeavesBothPagesAsTheyWere)
+{
+    CMasterSite site;
+    AddBox(site.m_doc, site.m_pPage, "Body", wxRect(0, 0, 900, 500));
+    const std::vector<unsigned char> masterBytes = testutil::StoreRecord(*site.m_pMaster);
+    const std::vector<unsigned char> pageBytes = testutil::StoreRecord(*site.m_pPage);
+
+    testutil::CTempDir dir;
+    const wxString blocked = dir.File("blocked");
+    gentest::WriteText(blocked, "a file where the folder should be");
+    CHtmlGenerator generator;
+    site.m_doc.InitHtmlGenerator(&site.m_pPage->m_Page, generator);
+    {
+        testutil::CLogCapture log;
+        EXPECT_TRUE(site.m_doc.ProcessMasterFrame(site.m_pPage, generator,
+                                                  wxFileName(blocked, "index.html").GetFullPath(), 0));
+    }
+    EXPECT_EQ(testutil::StoreRecord(*site.m_pMaster), masterBytes);
+    EXPECT_EQ(testutil::StoreRecord(*site.m_pPage), pageBytes);
+    EXPECT_EQ(site.m_doc.m_pMasterPageItem, nullptr);
 }

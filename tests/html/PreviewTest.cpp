@@ -256,3 +256,63 @@ TEST(Preview, WholeSiteIsRegeneratedWithTheSearchIndexOnlyWhenTheProjectAsks)
         EXPECT_EQ(wxFileExists(Below(root, "js/searchindex.js")), index);
     }
 }
+
+TEST(Preview, BrowserProgramReceivesEachArgumentUnchangedWithoutAShell)
+{
+    // A "browser" that writes each argument it receives on a line of its own.
+    testutil::CTempDir dir;
+    const wxString script = dir.File("browser.sh");
+    const wxString record = dir.File("arguments.txt");
+    gentest::WriteText(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + record + ".part\"\nmv \"" + record +
+                                   ".part\" \"" + record + "\"\n");
+    ASSERT_EQ(chmod(script.fn_str(), 0700), 0);
+
+    // Words a shell would take for more commands, a variable, a
+    // substitution and a redirection.
+    const wxString address = "file:///tmp/x; touch " + dir.File("hacked") + " $HOME $(id) > " + dir.File("out");
+    std::vector<wxString> argv = CBrowserLauncher::BuildArguments("\"" + script + "\" --new-window", address);
+    ASSERT_EQ(argv.size(), 3u);
+    CBrowserLauncher real;
+    ASSERT_TRUE(real.StartProgram(argv));
+
+    // The browser runs on its own; a loaded machine may take a while.
+    const wxLongLong deadline = wxGetLocalTimeMillis() + 60000;
+    while (!wxFileExists(record) && wxGetLocalTimeMillis() < deadline)
+    {
+        wxMilliSleep(25);
+        wxYield();
+    }
+    ASSERT_TRUE(wxFileExists(record));
+    EXPECT_EQ(ReadText(record), "--new-window\n" + address + "\n");
+    EXPECT_FALSE(wxFileExists(dir.File("hacked")));
+    EXPECT_FALSE(wxFileExists(dir.File("out")));
+
+    // No program, nothing started.
+    EXPECT_FALSE(real.StartProgram({}));
+    EXPECT_FALSE(real.StartProgram({wxString(), address}));
+}
+
+TEST(Preview, CommandEndsTextEditingAndOpensTheViewsPage)
+{
+    CSettingsGuard settings;
+    CRecordingLauncher launcher;
+    CPreviewCleanup cleanup;
+    CPreviewSite site;
+
+    // Without a view nothing is generated or opened.
+    {
+        CTestUi ui(site.m_pPage);
+        site.m_doc.OnFilePreviewInBrowser(DefaultBrowser);
+        EXPECT_EQ(ui.m_nEditEnded, 0);
+        EXPECT_TRUE(launcher.m_arrDefault.empty());
+    }
+
+    CTestView view(site.m_doc);
+    CTestUi ui(site.m_pPage);
+    site.m_doc.OnFilePreviewInBrowser(DefaultBrowser);
+    EXPECT_EQ(ui.m_nEditEnded, 1);
+    ASSERT_EQ(launcher.m_arrDefault.size(), 1u);
+    EXPECT_TRUE(launcher.m_arrDefault[0].EndsWith("/my%20docs/my%20page.html")) << launcher.m_arrDefault[0];
+    ASSERT_TRUE(wxFileName::URLToFileName(launcher.m_arrDefault[0]).FileExists());
+    cleanup.Add(PreviewRoot(wxFileName::URLToFileName(launcher.m_arrDefault[0]).GetFullPath(), 1));
+}

@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 #include "html/BrowserLauncher.h"
 #include "html/PublishHandOff.h"
+#include "model/BriselDoc.h"
+#include "model/BriselUi.h"
 
 #include <wx/config.h>
+#include <wx/docview.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/process.h>
@@ -147,4 +150,37 @@ inline ::testing::AssertionResult IsWellFormedXml(const wxString& path)
     return ::testing::AssertionFailure() << "xmllint --noout " << path.utf8_string() << " (" << code
                                          << "): " << output.utf8_string();
 }
+// A view of the document while it lives, as the editor's view would be.
+class CTestView : public wxView
+{
+public:
+    explicit CTestView(CBriselDoc& doc) : m_doc(doc) { SetDocument(&doc); }
+    ~CTestView() override
+    {
+        // Leaves the document without asking it to close itself, as the
+        // framework would when its last view goes.
+        m_doc.GetViews().DeleteObject(this);
+        SetDocument(nullptr);
+    }
+    CTestView(const CTestView&) = delete;
+    CTestView& operator=(const CTestView&) = delete;
+    void OnDraw(wxDC*) override {}
+
+private:
+    CBriselDoc& m_doc;
+};
+
+class CTestUi : public CBriselUi
+{
+public:
+    explicit CTestUi(CBriselPageItem* current) : m_pCurrent(current) { CBriselUi::Install(this); }
+    ~CTestUi() override { CBriselUi::Install(nullptr); }
+    CTestUi(const CTestUi&) = delete;
+    CTestUi& operator=(const CTestUi&) = delete;
+    CBriselPageItem* GetCurrentPageItem() override { return m_pCurrent; }
+    void KillEditFocus() override { ++m_nEditEnded; }
+
+    CBriselPageItem* m_pCurrent;
+    int m_nEditEnded = 0;
+};
 } // namespace siteops

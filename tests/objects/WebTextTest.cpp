@@ -330,6 +330,22 @@ TEST(WebTextLinks, LinkRunsAreCountedAndChangedOneByOne)
     EXPECT_EQ(text.GetURLCount(), 3);
 }
 
+TEST(WebText, NamedStylesOfTheRunsAreReportedOnceEach)
+{
+    CWebText text;
+    CBufferBuilder(text.m_Buffer)
+        .Paragraph({{"a ", Font() + Named("Note")}, {"b ", Font()}, {"c", Font() + Named("Intro")}})
+        .Paragraph({{"d", Font() + Named("Note")}, {"", Font() + Named("Empty")}});
+    // The object's own style is the page's business, not the text's.
+    text.m_strStyle = "Box";
+    wxArrayString styles;
+    styles.Add("Intro");
+    text.GetStyles(styles);
+    ASSERT_EQ(styles.GetCount(), 2u);
+    EXPECT_EQ(styles[0], "Intro");
+    EXPECT_EQ(styles[1], "Note");
+}
+
 TEST(WebTextLinks, TheEditorsClipboardUsesTheHandlerThatKeepsLinks)
 {
     wxRichTextFileHandler* handler = wxRichTextBuffer::FindHandler(wxRICHTEXT_TYPE_XML);

@@ -11,6 +11,8 @@
 //   REQUESTFAILED <address> <reason or HTTP status>
 //   BOX <element id> <left> <top> <width> <height>   (document coordinates)
 //   NOBOX <element id>
+//   IMAGE <address> <natural width> <natural height>   (every img element;
+//         a picture the browser could not show has a natural width of 0)
 // The exit code is 0 when every page was loaded and reported, else 1.
 'use strict';
 
@@ -126,6 +128,11 @@ async function main()
             await tab.goto(base + page.split('/').map(encodeURIComponent).join('/'), { waitUntil: 'load', timeout: 30000 });
             // Document-ready handlers and short timers run before the report.
             await tab.waitForTimeout(100);
+            const images = await tab.evaluate(() => Array.from(document.images).map((image) =>
+               ({ src: image.currentSrc || image.src || image.getAttribute('src') || '',
+                  width: image.complete ? image.naturalWidth : 0, height: image.complete ? image.naturalHeight : 0 })));
+            for (const image of images)
+               lines.push(['IMAGE', clean(image.src), image.width, image.height].join('\t'));
             for (const id of ids)
             {
                const box = await tab.evaluate((elementId) =>
