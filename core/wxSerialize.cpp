@@ -11,27 +11,11 @@
 
 namespace
 {
-enum ItemType : wxUint8
-{
-    TypeBool = 'b',
-    TypeUint8 = 'c',
-    TypeUint16 = 'w',
-    TypeUint32 = 'l',
-    TypeUint64 = 'q',
-    TypeInt = 'i',
-    TypeIntInt = 'I',
-    TypeDouble = 'd',
-    TypeString = 's',
-    TypeArrayString = 'a',
-    TypeDateTime = 't',
-    TypeRecord = 'r',
-    BoundaryEnter = '<',
-    BoundaryLeave = '>'
-};
-
 // Bytes read at once when the stream cannot tell how much it still holds, so
 // that a damaged count never makes us allocate more than was really read.
 const size_t kChunkBytes = 64 * 1024;
+// The largest output buffer of a storing archive, unless one item needs more.
+const size_t kMaxOwnBytes = 1024 * 1024;
 
 inline void PutBE16(unsigned char* p, wxUint16 v)
 {
@@ -69,19 +53,39 @@ inline wxUint64 GetBE64(const unsigned char* p)
     return (static_cast<wxUint64>(GetBE32(p)) << 32) | GetBE32(p + 4);
 }
 
-// Writes the UTF-16 code units of text, big-endian, to out (room for four
-// bytes per character); returns the number of units. Characters outside the
-// Basic Multilingual Plane become a surrogate pair, so files with BMP-only
-// text keep one unit per character.
-wxUint32 EncodeUtf16(unsigned char* out, const wxString& text)
+// The number of UTF-16 code units of text: characters outside the Basic
+// Multilingual Plane take two.
+size_t Utf16Units(const wchar_t* chars, size_t length)
 {
-    const size_t length = text.length();
-#if wxUSE_UNICODE_WCHAR
-    const wchar_t* chars = text.wc_str();
-#else
-    const wxWCharBuffer buffer = text.wc_str();
-    const wchar_t* chars = buffer.data();
-#endif
+    size_t units = length;
+    for (size_t i = 0; i < length; ++i)
+    {
+        const wxUint32 cp = static_cast<wxUint32>(chars[i]);
+        if (cp > 0xFFFF && cp <= 0x10FFFF)
+            ++units;
+    }
+    return units;
+}
+
+// Writes the UTF-16 code units of text, big-endian, to out (room for four
+// bytes per character, or for Utf16Units); returns the number of units.
+// Characters outside the Basic Multilingual Plane become a surrogate pair,
+// so files with BMP-only text keep one unit per character.
+wxUint32 EncodeUtf16(unsigned char* out, const wchar_t* chars, size_t length)
+{
+    // Nearly every text is BMP-only: one plain pass, which the compiler can
+    // vectorise, and a second, careful one only when a character needs it.
+    wxUint32 all = 0;
+    for (size_t i = 0; i < length; ++i)
+    {
+        const wxUint32 cp = static_cast<wxUint32>(chars[i]);
+        all |= cp;
+        const wxUint16 unit = wxUINT16_SWAP_ON_LE(static_cast<wxUint16>(cp));
+        memcpy(out + 2 * i, &unit, 2);
+    }
+    if (all <= 0xFFFF)
+        return static_cast<wxUint32>(length);
+
     wxUint32 units = 0;
     for (size_t i = 0; i < length; ++i)
     {
@@ -131,6 +135,29 @@ void AppendDecoded(std::wstring& out, const unsigned char* bytes, size_t units, 
     }
 }
 
+// Decodes count big-endian UTF-16 units into text (replacing it), as
+// AppendDecoded does.
+void DecodeUtf16(std::wstring& text, const unsigned char* bytes, size_t count)
+{
+    // Texts without surrogates, nearly all, take one plain pass.
+    text.resize(count);
+    wchar_t* out = &text[0];
+    unsigned surrogates = 0;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const wxUint16 unit = GetBE16(bytes + 2 * i);
+        surrogates |= (unit & 0xF800) == 0xD800;
+        out[i] = static_cast<wchar_t>(unit);
+    }
+    if (!surrogates)
+        return;
+    text.clear();
+    wxUint16 pending = 0;
+    AppendDecoded(text, bytes, count, pending);
+    if (pending)
+        text.push_back(static_cast<wchar_t>(pending));
+}
+
 wxString ToWxString(const std::wstring& text)
 {
 #if wxUSE_UNICODE_WCHAR
@@ -140,6 +167,16 @@ wxString ToWxString(const std::wstring& text)
     for (wchar_t c : text)
         result += wxUniChar(static_cast<wxUint32>(c));
     return result;
+#endif
+}
+
+// Gives value the decoded text, reusing the room value already has.
+void AssignText(wxString& value, const std::wstring& text)
+{
+#if wxUSE_UNICODE_WCHAR
+    value.assign(text.data(), text.size());
+#else
+    value = ToWxString(text);
 #endif
 }
 } // namespace
@@ -158,7 +195,15 @@ wxSerialize::wxSerialize(wxOutputStream& stream, unsigned long version, const wx
     }
     m_errorCode = 0;
     m_opened = true;
-    m_out.resize(kChunkBytes);
+    // The room a memory stream already has (an undo snapshot is made with
+    // room for the page) is written in place; other streams, and a memory
+    // stream once its room is used up, get the archive's own buffer.
+    if (stream.GetClassInfo() == wxCLASSINFO(wxMemoryOutputStream))
+    {
+        wxStreamBuffer* buffer = static_cast<wxMemoryOutputStream&>(stream).GetOutputStreamBuffer();
+        if (buffer && !buffer->IsFixed())
+            m_memory = buffer;
+    }
     SaveString(header);
     SaveUint32(m_version);
     m_status = wxSerializeStatus(m_version, header);
@@ -258,14 +303,82 @@ bool wxSerialize::Flush()
 {
     if (!m_writeMode || !m_odstr)
         return false;
-    if (m_outLength > 0)
+    if (m_memory)
+        DetachMemory();
+    else if (m_outPos != m_outBase)
     {
-        size_t length = m_outLength;
-        m_outLength = 0;
-        if (m_errorCode == 0 && m_odstr->Write(m_out.data(), length).LastWrite() != length)
+        // After an error the pending bytes are dropped, never half written.
+        size_t length = static_cast<size_t>(m_outPos - m_outBase);
+        m_outPos = m_outBase;
+        if (m_errorCode == 0 && m_odstr->Write(m_outBase, length).LastWrite() != length)
             LogError(-2, ErrBadOutputStream);
     }
     return m_errorCode == 0 && m_odstr->IsOk();
+}
+
+void wxSerialize::AttachMemory()
+{
+    // The stream's data so far stays; the archive writes from its position on.
+    m_memFrom = m_memory->GetIntPosition();
+    m_outBase = static_cast<unsigned char*>(m_memory->GetBufferStart());
+    m_outPos = m_outBase + m_memFrom;
+    m_outEnd = static_cast<unsigned char*>(m_memory->GetBufferEnd());
+    m_memAttached = true;
+}
+
+void wxSerialize::DetachMemory()
+{
+    if (!m_memAttached)
+        return;
+    m_memAttached = false;
+    // The stream goes on after the last item, as if each had been written
+    // to it; its length, that of its buffer, is unchanged. After an error it
+    // is left where it was when taken up.
+    m_memory->SetIntPosition(m_errorCode == 0 ? static_cast<size_t>(m_outPos - m_outBase) : m_memFrom);
+    m_outBase = m_outPos = m_outEnd = nullptr;
+}
+
+bool wxSerialize::GrowOwnBuffer(size_t length)
+{
+    if (m_outPos != m_outBase)
+    {
+        Flush();
+        if (m_errorCode != 0)
+            return false;
+    }
+    // Each time the buffer is full it doubles, up to a limit, so that a long
+    // archive hands its stream fewer and larger blocks: a memory stream grows
+    // by reallocation at each block, which may copy all it holds.
+    const size_t size = std::max(length, m_out ? std::min(2 * m_outSize, kMaxOwnBytes) : kChunkBytes);
+    if (size != m_outSize || !m_out)
+    {
+        m_out.reset(new unsigned char[size]);
+        m_outSize = size;
+    }
+    m_outBase = m_outPos = m_out.get();
+    m_outEnd = m_outBase + m_outSize;
+    return true;
+}
+
+unsigned char* wxSerialize::StoreRoomSlow(size_t length)
+{
+    if (!CanStore())
+        return nullptr;
+    if (m_memory)
+    {
+        if (!m_memAttached)
+            AttachMemory();
+        if (static_cast<size_t>(m_outEnd - m_outPos) >= length)
+            return m_outPos;
+        // The stream's room is used up: what is there stays in it, and the
+        // rest goes through the archive's own buffer, so that the stream
+        // grows by its own reallocation rather than by copies made here.
+        DetachMemory();
+        m_memory = nullptr;
+    }
+    if (!GrowOwnBuffer(length))
+        return nullptr;
+    return m_outPos;
 }
 
 void wxSerialize::InitAll()
@@ -353,28 +466,25 @@ void wxSerialize::ReportRecordTooLarge()
         LogError(-2, ErrRecordTooLarge);
 }
 
-unsigned char* wxSerialize::ReserveSlow(size_t length)
-{
-    Flush();
-    if (length > m_out.size())
-        m_out.resize(length);
-    return m_out.data() + m_outLength;
-}
-
 void wxSerialize::PutBytes(const void* data, size_t length)
 {
     if (length == 0)
         return;
-    if (length > kChunkBytes)
+    if (length > kChunkBytes && !m_memory)
     {
         // Large blocks go straight to the stream after what is buffered.
+        if (!CanStore())
+            return;
         Flush();
         if (m_errorCode == 0 && m_odstr->Write(data, length).LastWrite() != length)
             LogError(-2, ErrBadOutputStream);
         return;
     }
-    memcpy(Reserve(length), data, length);
-    Commit(length);
+    unsigned char* p = StoreRoom(length);
+    if (!p)
+        return;
+    memcpy(p, data, length);
+    m_outPos = p + length;
 }
 
 bool wxSerialize::FillInput(size_t length)
@@ -382,14 +492,20 @@ bool wxSerialize::FillInput(size_t length)
     if (Buffered() >= length)
         return true;
     // Keep the unread tail, then read what is missing (more when the stream
-    // can be put back afterwards).
-    m_in.erase(m_in.begin(), m_in.begin() + static_cast<std::ptrdiff_t>(m_inPos));
-    m_inPos = 0;
-    size_t have = m_in.size();
+    // can be put back afterwards). The buffer keeps its size between reads,
+    // so that refilling it neither frees nor clears memory.
+    const size_t have = Buffered();
+    if (m_inPos > 0)
+    {
+        memmove(m_in.data(), m_in.data() + m_inPos, have);
+        m_inPos = 0;
+        m_inLength = have;
+    }
     size_t want = length - have;
     if (m_readAhead)
         want = std::max(want, kChunkBytes);
-    m_in.resize(have + want);
+    if (m_in.size() < have + want)
+        m_in.resize(have + want);
     size_t got = 0;
     while (got < want)
     {
@@ -398,8 +514,8 @@ bool wxSerialize::FillInput(size_t length)
             break;
         got += n;
     }
-    m_in.resize(have + got);
-    return m_in.size() >= length;
+    m_inLength = have + got;
+    return m_inLength >= length;
 }
 
 bool wxSerialize::GetBytes(void* data, size_t length)
@@ -413,7 +529,7 @@ bool wxSerialize::GetBytes(void* data, size_t length)
     if (!FillInput(length))
     {
         // Whatever was there is consumed, so the stream ends here for us too.
-        m_inPos = m_in.size();
+        m_inPos = m_inLength;
         LogError(-1, ErrEndOfStream);
         return false;
     }
@@ -425,47 +541,30 @@ bool wxSerialize::GetBytes(void* data, size_t length)
 // ---------------------------------------------------------------------------
 // Raw primitives
 
-void wxSerialize::SaveChar(wxUint8 value)
-{
-    if (CanStore())
-        PutBytes(&value, 1);
-}
-
-void wxSerialize::SaveUint16(wxUint16 value)
-{
-    if (!CanStore())
-        return;
-    unsigned char b[2];
-    PutBE16(b, value);
-    PutBytes(b, 2);
-}
-
 void wxSerialize::SaveUint32(wxUint32 value)
 {
-    if (!CanStore())
+    unsigned char* p = StoreRoom(4);
+    if (!p)
         return;
-    unsigned char b[4];
-    PutBE32(b, value);
-    PutBytes(b, 4);
-}
-
-void wxSerialize::SaveUint64(wxUint64 value)
-{
-    if (!CanStore())
-        return;
-    unsigned char b[8];
-    PutBE64(b, value);
-    PutBytes(b, 8);
+    PutBE32(p, value);
+    m_outPos = p + 4;
 }
 
 void wxSerialize::SaveString(const wxString& value)
 {
-    if (!CanStore())
+#if wxUSE_UNICODE_WCHAR
+    const wchar_t* chars = value.wc_str();
+#else
+    const wxWCharBuffer buffer = value.wc_str();
+    const wchar_t* chars = buffer.data();
+#endif
+    const size_t length = value.length();
+    unsigned char* p = TextRoom(4, chars, length);
+    if (!p)
         return;
-    unsigned char* p = Reserve(4 + 4 * value.length());
-    wxUint32 units = EncodeUtf16(p + 4, value);
+    wxUint32 units = EncodeUtf16(p + 4, chars, length);
     PutBE32(p, units);
-    Commit(4 + 2 * static_cast<size_t>(units));
+    m_outPos = p + 4 + 2 * static_cast<size_t>(units);
 }
 
 wxUint8 wxSerialize::LoadChar()
@@ -513,16 +612,18 @@ double wxSerialize::LoadDouble()
     return wxConvertFromIeeeExtended(reinterpret_cast<const wxInt8*>(b));
 }
 
-wxString wxSerialize::LoadString()
+bool wxSerialize::LoadText()
 {
+    m_text.clear();
     wxUint32 count = LoadUint32();
-    if (count == 0 || m_errorCode != 0)
-        return wxString();
+    if (m_errorCode != 0)
+        return false;
+    if (count == 0)
+        return true;
     if (!CheckCount(count, 2))
-        return wxString();
+        return false;
 
     std::wstring& text = m_text;
-    text.clear();
     wxUint16 pending = 0;
     size_t left = count;
     while (left > 0)
@@ -532,9 +633,10 @@ wxString wxSerialize::LoadString()
         size_t units = std::min(left, kChunkBytes / 2);
         if (!FillInput(units * 2))
         {
-            m_inPos = m_in.size();
+            m_inPos = m_inLength;
             LogError(-1, ErrEndOfStream);
-            return wxString();
+            text.clear();
+            return false;
         }
         AppendDecoded(text, m_in.data() + m_inPos, units, pending);
         m_inPos += units * 2;
@@ -542,7 +644,7 @@ wxString wxSerialize::LoadString()
     }
     if (pending)
         text.push_back(static_cast<wchar_t>(pending));
-    return ToWxString(text);
+    return true;
 }
 
 wxArrayString wxSerialize::LoadArrayString()
@@ -553,9 +655,8 @@ wxArrayString wxSerialize::LoadArrayString()
         return list;
     for (wxUint32 i = 0; i < count && m_errorCode == 0; ++i)
     {
-        wxString s = LoadString();
-        if (m_errorCode == 0)
-            list.Add(s);
+        if (LoadText() && m_errorCode == 0)
+            list.Add(ToWxString(m_text));
     }
     return list;
 }
@@ -730,6 +831,8 @@ int wxSerialize::LogError(int code, int message, const wxString& a, const wxStri
         return m_errorCode;
     m_opened = false;
     m_errorCode = code;
+    // No item is stored after the first error.
+    m_outEnd = m_outPos;
     wxString text;
     switch (message)
     {
@@ -800,191 +903,111 @@ int wxSerialize::LogError(int code, int message, const wxString& a, const wxStri
 }
 
 // ---------------------------------------------------------------------------
-// Item writers: one stream write per item.
+// Item writers (the fixed-size ones are in the header).
 
-bool wxSerialize::WriteBool(bool value)
+unsigned char* wxSerialize::TextRoom(size_t prefix, const wchar_t* chars, size_t length)
 {
-    if (CanStore())
-    {
-        unsigned char* b = Reserve(2);
-        b[0] = TypeBool;
-        b[1] = value ? 1 : 0;
-        Commit(2);
-    }
-    return StoreOk();
+    // Four bytes per character are enough for any text; when that much room
+    // is not there, ask for what this text really takes, so that a buffer
+    // sized for the whole archive is not grown for nothing.
+    if (static_cast<size_t>(m_outEnd - m_outPos) >= prefix + 4 * length)
+        return m_outPos;
+    return StoreRoom(prefix + 2 * Utf16Units(chars, length));
 }
 
-bool wxSerialize::WriteUint8(wxUint8 value)
+bool wxSerialize::WriteChars(const wchar_t* chars, size_t length)
 {
-    if (CanStore())
-    {
-        unsigned char* b = Reserve(2);
-        b[0] = TypeUint8;
-        b[1] = value;
-        Commit(2);
-    }
-    return StoreOk();
-}
-
-void wxSerialize::WriteColorItems(bool valid, wxUint8 red, wxUint8 green, wxUint8 blue)
-{
-    if (!CanStore())
-        return;
-    unsigned char* b = Reserve(8);
-    b[0] = TypeBool;
-    b[1] = valid ? 1 : 0;
-    b[2] = TypeUint8;
-    b[3] = red;
-    b[4] = TypeUint8;
-    b[5] = green;
-    b[6] = TypeUint8;
-    b[7] = blue;
-    Commit(8);
-}
-
-bool wxSerialize::WriteUint16(wxUint16 value)
-{
-    if (CanStore())
-    {
-        unsigned char b[3] = {TypeUint16};
-        PutBE16(b + 1, value);
-        PutBytes(b, 3);
-    }
-    return StoreOk();
-}
-
-bool wxSerialize::WriteUint32(wxUint32 value)
-{
-    if (CanStore())
-    {
-        unsigned char b[5] = {TypeUint32};
-        PutBE32(b + 1, value);
-        PutBytes(b, 5);
-    }
-    return StoreOk();
-}
-
-bool wxSerialize::WriteUint64(wxUint64 value)
-{
-    if (CanStore())
-    {
-        unsigned char b[9] = {TypeUint64};
-        PutBE64(b + 1, value);
-        PutBytes(b, 9);
-    }
-    return StoreOk();
-}
-
-bool wxSerialize::WriteInt(int value)
-{
-    if (CanStore())
-    {
-        unsigned char* b = Reserve(6);
-        b[0] = TypeInt;
-        b[1] = 4;
-        PutBE32(b + 2, static_cast<wxUint32>(value));
-        Commit(6);
-    }
-    return StoreOk();
-}
-
-bool wxSerialize::WriteIntInt(int value1, int value2)
-{
-    if (CanStore())
-    {
-        unsigned char b[10] = {TypeIntInt, 4};
-        PutBE32(b + 2, static_cast<wxUint32>(value1));
-        PutBE32(b + 6, static_cast<wxUint32>(value2));
-        PutBytes(b, 10);
-    }
-    return StoreOk();
+    unsigned char* p = TextRoom(5, chars, length);
+    if (!p)
+        return false;
+    // Many texts of a record are empty.
+    wxUint32 units = length ? EncodeUtf16(p + 5, chars, length) : 0;
+    p[0] = TypeString;
+    PutBE32(p + 1, units);
+    m_outPos = p + 5 + 2 * static_cast<size_t>(units);
+    return true;
 }
 
 bool wxSerialize::WriteDouble(double value)
 {
-    if (CanStore())
-    {
-        unsigned char b[11] = {TypeDouble};
-        wxConvertToIeeeExtended(value, reinterpret_cast<wxInt8*>(b + 1));
-        PutBytes(b, 11);
-    }
-    return StoreOk();
+    unsigned char* b = StoreRoom(11);
+    if (!b)
+        return false;
+    b[0] = TypeDouble;
+    wxConvertToIeeeExtended(value, reinterpret_cast<wxInt8*>(b + 1));
+    m_outPos = b + 11;
+    return true;
 }
 
-bool wxSerialize::WriteString(const wxString& value)
+bool wxSerialize::WriteText(const wxString& value)
 {
-    if (CanStore())
-    {
-        unsigned char* p = Reserve(5 + 4 * value.length());
-        wxUint32 units = EncodeUtf16(p + 5, value);
-        p[0] = TypeString;
-        PutBE32(p + 1, units);
-        Commit(5 + 2 * static_cast<size_t>(units));
-    }
-    return StoreOk();
+#if wxUSE_UNICODE_WCHAR
+    return WriteChars(value.wc_str(), value.length());
+#else
+    const wxWCharBuffer buffer = value.wc_str();
+    return WriteChars(buffer.data(), buffer.length());
+#endif
+}
+
+bool wxSerialize::WriteString(const wchar_t* value)
+{
+    return value ? WriteChars(value, wcslen(value)) : WriteChars(L"", 0);
 }
 
 bool wxSerialize::WriteArrayString(const wxArrayString& value)
 {
-    if (CanStore())
-    {
-        unsigned char* p = Reserve(5);
-        p[0] = TypeArrayString;
-        PutBE32(p + 1, static_cast<wxUint32>(value.GetCount()));
-        Commit(5);
-        for (const wxString& s : value)
-            SaveString(s);
-    }
-    return StoreOk();
+    unsigned char* p = StoreRoom(5);
+    if (!p)
+        return false;
+    p[0] = TypeArrayString;
+    PutBE32(p + 1, static_cast<wxUint32>(value.GetCount()));
+    m_outPos = p + 5;
+    for (const wxString& s : value)
+        SaveString(s);
+    return m_errorCode == 0;
 }
 
 bool wxSerialize::WriteDateTime(const wxDateTime& value)
 {
-    if (CanStore())
+    unsigned char* b = StoreRoom(10);
+    if (!b)
+        return false;
+    // An invalid date is stored as nine zero bytes.
+    memset(b, 0, 10);
+    b[0] = TypeDateTime;
+    if (value.IsValid())
     {
-        unsigned char b[10] = {TypeDateTime};
-        if (value.IsValid())
-        {
-            wxDateTime::Tm tm = value.GetTm(wxDateTime::Local);
-            b[1] = static_cast<unsigned char>(tm.mday);
-            b[2] = static_cast<unsigned char>(tm.mon);
-            PutBE16(b + 3, static_cast<wxUint16>(tm.year));
-            b[5] = static_cast<unsigned char>(tm.hour);
-            b[6] = static_cast<unsigned char>(tm.min);
-            b[7] = static_cast<unsigned char>(tm.sec);
-            PutBE16(b + 8, static_cast<wxUint16>(tm.msec));
-        }
-        // An invalid date is stored as nine zero bytes.
-        PutBytes(b, 10);
+        wxDateTime::Tm tm = value.GetTm(wxDateTime::Local);
+        b[1] = static_cast<unsigned char>(tm.mday);
+        b[2] = static_cast<unsigned char>(tm.mon);
+        PutBE16(b + 3, static_cast<wxUint16>(tm.year));
+        b[5] = static_cast<unsigned char>(tm.hour);
+        b[6] = static_cast<unsigned char>(tm.min);
+        b[7] = static_cast<unsigned char>(tm.sec);
+        PutBE16(b + 8, static_cast<wxUint16>(tm.msec));
     }
-    return StoreOk();
+    m_outPos = b + 10;
+    return true;
 }
 
 bool wxSerialize::Write(const wxMemoryBuffer& buffer)
 {
-    if (CanStore())
-    {
-        unsigned char b[5] = {TypeRecord};
-        const size_t length = buffer.GetDataLen();
-        PutBE32(b + 1, static_cast<wxUint32>(length));
-        PutBytes(b, 5);
-        if (length && m_errorCode == 0)
-            PutBytes(buffer.GetData(), length);
-    }
-    return StoreOk();
+    unsigned char* b = StoreRoom(5);
+    if (!b)
+        return false;
+    const size_t length = buffer.GetDataLen();
+    b[0] = TypeRecord;
+    PutBE32(b + 1, static_cast<wxUint32>(length));
+    m_outPos = b + 5;
+    PutBytes(buffer.GetData(), length);
+    return m_errorCode == 0;
 }
 
 // ---------------------------------------------------------------------------
 // Item readers: the target changes only when the whole item was read.
 
-bool wxSerialize::ReadBool(bool& value)
+bool wxSerialize::ReadBoolSlow(bool& value)
 {
-    if (FastItem(TypeBool, 2))
-    {
-        value = m_in[m_inPos + 1] != 0;
-        m_inPos += 2;
-        return true;
-    }
     if (!LoadChunkHeader(TypeBool))
         return false;
     bool v = LoadBool();
@@ -994,14 +1017,8 @@ bool wxSerialize::ReadBool(bool& value)
     return true;
 }
 
-bool wxSerialize::ReadUint8(wxUint8& value)
+bool wxSerialize::ReadUint8Slow(wxUint8& value)
 {
-    if (FastItem(TypeUint8, 2))
-    {
-        value = m_in[m_inPos + 1];
-        m_inPos += 2;
-        return true;
-    }
     if (!LoadChunkHeader(TypeUint8))
         return false;
     wxUint8 v = LoadChar();
@@ -1044,14 +1061,8 @@ bool wxSerialize::ReadUint64(wxUint64& value)
     return true;
 }
 
-bool wxSerialize::ReadInt(int& value)
+bool wxSerialize::ReadIntSlow(int& value)
 {
-    if (FastItem(TypeInt, 6) && m_in[m_inPos + 1] == 4)
-    {
-        value = static_cast<int>(GetBE32(m_in.data() + m_inPos + 2));
-        m_inPos += 6;
-        return true;
-    }
     if (!LoadChunkHeader(TypeInt))
         return false;
     int v = LoadInt();
@@ -1086,12 +1097,23 @@ bool wxSerialize::ReadDouble(double& value)
 
 bool wxSerialize::ReadString(wxString& value)
 {
+    // A whole item waiting in the read-ahead buffer is decoded straight from it.
+    if (FastItem(TypeString, 5))
+    {
+        const wxUint32 count = GetBE32(m_in.data() + m_inPos + 1);
+        if (Buffered() - 5 >= 2 * static_cast<size_t>(count))
+        {
+            DecodeUtf16(m_text, m_in.data() + m_inPos + 5, count);
+            m_inPos += 5 + 2 * static_cast<size_t>(count);
+            AssignText(value, m_text);
+            return true;
+        }
+    }
     if (!LoadChunkHeader(TypeString))
         return false;
-    wxString v = LoadString();
-    if (!IsOk())
+    if (!LoadText() || !IsOk())
         return false;
-    value.swap(v);
+    AssignText(value, m_text);
     return true;
 }
 
@@ -1123,169 +1145,6 @@ bool wxSerialize::Read(wxMemoryBuffer& buffer)
         return false;
     Load(buffer);
     return true;
-}
-
-// ---------------------------------------------------------------------------
-// Operators
-
-wxSerialize& wxSerialize::operator<<(unsigned char value)
-{
-    WriteUint8(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator<<(unsigned short value)
-{
-    WriteUint16(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator<<(unsigned int value)
-{
-    WriteUint32(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator<<(unsigned long long value)
-{
-    WriteUint64(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator<<(int value)
-{
-    WriteInt(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator<<(const wxString& value)
-{
-    WriteString(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator<<(const wxArrayString& value)
-{
-    WriteArrayString(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator<<(const wchar_t* value)
-{
-    WriteString(value ? wxString(value) : wxString());
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator<<(bool value)
-{
-    WriteBool(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator<<(double value)
-{
-    WriteDouble(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator<<(const wxDateTime& value)
-{
-    WriteDateTime(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator<<(const wxSize& value)
-{
-    WriteIntInt(value.GetWidth(), value.GetHeight());
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator<<(const wxPoint& value)
-{
-    WriteIntInt(value.x, value.y);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator>>(unsigned char& value)
-{
-    ReadUint8(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator>>(unsigned short& value)
-{
-    wxUint16 v = value;
-    if (ReadUint16(v))
-        value = v;
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator>>(unsigned int& value)
-{
-    wxUint32 v = value;
-    if (ReadUint32(v))
-        value = v;
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator>>(unsigned long long& value)
-{
-    wxUint64 v = value;
-    if (ReadUint64(v))
-        value = v;
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator>>(int& value)
-{
-    ReadInt(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator>>(wxString& value)
-{
-    ReadString(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator>>(wxArrayString& value)
-{
-    ReadArrayString(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator>>(bool& value)
-{
-    ReadBool(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator>>(double& value)
-{
-    ReadDouble(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator>>(wxDateTime& value)
-{
-    ReadDateTime(value);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator>>(wxSize& value)
-{
-    int w = 0, h = 0;
-    if (ReadIntInt(w, h))
-        value = wxSize(w, h);
-    return *this;
-}
-
-wxSerialize& wxSerialize::operator>>(wxPoint& value)
-{
-    int x = 0, y = 0;
-    if (ReadIntInt(x, y))
-        value = wxPoint(x, y);
-    return *this;
 }
 
 // ---------------------------------------------------------------------------

@@ -4,10 +4,12 @@
 // nothing afterwards; callers test IsOk() once at the end of their Serialize.
 //
 // For speed the archive buffers: a storing archive hands its bytes to the
-// stream when Flush() is called and when it is destroyed; a loading archive reads ahead from seekable
-// streams and puts the stream back right after its last item when it is
-// destroyed. Use the stream directly only after the archive is gone (or,
-// when storing, after Flush()).
+// stream when Flush() is called and when it is destroyed (the room a memory
+// stream already has is written in place, so that a snapshot into a stream
+// sized for it is written once and never copied); a loading archive reads
+// ahead from seekable streams and puts the stream back right after its last
+// item when it is destroyed. Use the stream directly only after the archive
+// is gone (or, when storing, after Flush()).
 #pragma once
 
 #include <wx/arrstr.h>
@@ -20,6 +22,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +41,7 @@ private:
     wxString m_header;
 };
 
-class wxSerialize
+class wxSerialize final
 {
 public:
     // Error numbers, used as the message argument of LogError.
@@ -101,52 +104,267 @@ public:
     // an earlier error stays the one reported.
     void ReportRecordTooLarge();
 
-    virtual wxSerialize& operator<<(unsigned char value);
-    virtual wxSerialize& operator<<(unsigned short value);
-    virtual wxSerialize& operator<<(unsigned int value);
-    virtual wxSerialize& operator<<(unsigned long long value);
-    virtual wxSerialize& operator<<(int value);
-    virtual wxSerialize& operator<<(const wxString& value);
-    virtual wxSerialize& operator<<(const wxArrayString& value);
-    virtual wxSerialize& operator<<(const wchar_t* value);
-    virtual wxSerialize& operator<<(bool value);
-    virtual wxSerialize& operator<<(double value);
-    virtual wxSerialize& operator<<(const wxDateTime& value);
-    virtual wxSerialize& operator<<(const wxSize& value);
-    virtual wxSerialize& operator<<(const wxPoint& value);
+    // The operators are the archive's interface; the class is final so that
+    // calls through a wxSerialize& reach them directly, and the common items
+    // are written or read in place in the archive's buffer.
+    virtual wxSerialize& operator<<(unsigned char value)
+    {
+        WriteUint8(value);
+        return *this;
+    }
+    virtual wxSerialize& operator<<(unsigned short value)
+    {
+        WriteUint16(value);
+        return *this;
+    }
+    virtual wxSerialize& operator<<(unsigned int value)
+    {
+        WriteUint32(value);
+        return *this;
+    }
+    virtual wxSerialize& operator<<(unsigned long long value)
+    {
+        WriteUint64(value);
+        return *this;
+    }
+    virtual wxSerialize& operator<<(int value)
+    {
+        WriteInt(value);
+        return *this;
+    }
+    virtual wxSerialize& operator<<(const wxString& value)
+    {
+        WriteString(value);
+        return *this;
+    }
+    virtual wxSerialize& operator<<(const wxArrayString& value)
+    {
+        WriteArrayString(value);
+        return *this;
+    }
+    // A null pointer stores "".
+    virtual wxSerialize& operator<<(const wchar_t* value)
+    {
+        WriteString(value);
+        return *this;
+    }
+    virtual wxSerialize& operator<<(bool value)
+    {
+        WriteBool(value);
+        return *this;
+    }
+    virtual wxSerialize& operator<<(double value)
+    {
+        WriteDouble(value);
+        return *this;
+    }
+    virtual wxSerialize& operator<<(const wxDateTime& value)
+    {
+        WriteDateTime(value);
+        return *this;
+    }
+    virtual wxSerialize& operator<<(const wxSize& value)
+    {
+        WriteIntInt(value.GetWidth(), value.GetHeight());
+        return *this;
+    }
+    virtual wxSerialize& operator<<(const wxPoint& value)
+    {
+        WriteIntInt(value.x, value.y);
+        return *this;
+    }
 
-    virtual wxSerialize& operator>>(unsigned char& value);
-    virtual wxSerialize& operator>>(unsigned short& value);
-    virtual wxSerialize& operator>>(unsigned int& value);
-    virtual wxSerialize& operator>>(unsigned long long& value);
-    virtual wxSerialize& operator>>(int& value);
-    virtual wxSerialize& operator>>(wxString& value);
-    virtual wxSerialize& operator>>(wxArrayString& value);
-    virtual wxSerialize& operator>>(bool& value);
-    virtual wxSerialize& operator>>(double& value);
-    virtual wxSerialize& operator>>(wxDateTime& value);
-    virtual wxSerialize& operator>>(wxSize& value);
-    virtual wxSerialize& operator>>(wxPoint& value);
+    virtual wxSerialize& operator>>(unsigned char& value)
+    {
+        ReadUint8(value);
+        return *this;
+    }
+    virtual wxSerialize& operator>>(unsigned short& value)
+    {
+        ReadUint16(value);
+        return *this;
+    }
+    virtual wxSerialize& operator>>(unsigned int& value)
+    {
+        ReadUint32(value);
+        return *this;
+    }
+    virtual wxSerialize& operator>>(unsigned long long& value)
+    {
+        wxUint64 v = value;
+        if (ReadUint64(v))
+            value = v;
+        return *this;
+    }
+    virtual wxSerialize& operator>>(int& value)
+    {
+        ReadInt(value);
+        return *this;
+    }
+    virtual wxSerialize& operator>>(wxString& value)
+    {
+        ReadString(value);
+        return *this;
+    }
+    virtual wxSerialize& operator>>(wxArrayString& value)
+    {
+        ReadArrayString(value);
+        return *this;
+    }
+    virtual wxSerialize& operator>>(bool& value)
+    {
+        ReadBool(value);
+        return *this;
+    }
+    virtual wxSerialize& operator>>(double& value)
+    {
+        ReadDouble(value);
+        return *this;
+    }
+    virtual wxSerialize& operator>>(wxDateTime& value)
+    {
+        ReadDateTime(value);
+        return *this;
+    }
+    virtual wxSerialize& operator>>(wxSize& value)
+    {
+        int w = 0, h = 0;
+        if (ReadIntInt(w, h))
+            value = wxSize(w, h);
+        return *this;
+    }
+    virtual wxSerialize& operator>>(wxPoint& value)
+    {
+        int x = 0, y = 0;
+        if (ReadIntInt(x, y))
+            value = wxPoint(x, y);
+        return *this;
+    }
 
-    bool WriteBool(bool value);
-    bool WriteUint8(wxUint8 value);
-    bool WriteUint16(wxUint16 value);
-    bool WriteUint32(wxUint32 value);
-    bool WriteUint64(wxUint64 value);
-    bool WriteInt(int value);
-    bool WriteIntInt(int value1, int value2);
+    // Item writers: false once the archive has an error. The fixed-size
+    // items go straight into the output buffer.
+    bool WriteBool(bool value)
+    {
+        unsigned char* b = StoreRoom(2);
+        if (!b)
+            return false;
+        b[0] = TypeBool;
+        b[1] = value ? 1 : 0;
+        m_outPos = b + 2;
+        return true;
+    }
+    bool WriteUint8(wxUint8 value)
+    {
+        unsigned char* b = StoreRoom(2);
+        if (!b)
+            return false;
+        b[0] = TypeUint8;
+        b[1] = value;
+        m_outPos = b + 2;
+        return true;
+    }
+    bool WriteUint16(wxUint16 value)
+    {
+        unsigned char* b = StoreRoom(3);
+        if (!b)
+            return false;
+        b[0] = TypeUint16;
+        PutBE16(b + 1, value);
+        m_outPos = b + 3;
+        return true;
+    }
+    bool WriteUint32(wxUint32 value)
+    {
+        unsigned char* b = StoreRoom(5);
+        if (!b)
+            return false;
+        b[0] = TypeUint32;
+        PutBE32(b + 1, value);
+        m_outPos = b + 5;
+        return true;
+    }
+    bool WriteUint64(wxUint64 value)
+    {
+        unsigned char* b = StoreRoom(9);
+        if (!b)
+            return false;
+        b[0] = TypeUint64;
+        PutBE64(b + 1, value);
+        m_outPos = b + 9;
+        return true;
+    }
+    // Always the 4-byte form.
+    bool WriteInt(int value)
+    {
+        unsigned char* b = StoreRoom(6);
+        if (!b)
+            return false;
+        b[0] = TypeInt;
+        b[1] = 4;
+        PutBE32(b + 2, static_cast<wxUint32>(value));
+        m_outPos = b + 6;
+        return true;
+    }
+    bool WriteIntInt(int value1, int value2)
+    {
+        unsigned char* b = StoreRoom(10);
+        if (!b)
+            return false;
+        b[0] = TypeIntInt;
+        b[1] = 4;
+        PutBE32(b + 2, static_cast<wxUint32>(value1));
+        PutBE32(b + 6, static_cast<wxUint32>(value2));
+        m_outPos = b + 10;
+        return true;
+    }
     bool WriteDouble(double value);
-    bool WriteString(const wxString& value);
+    bool WriteString(const wxString& value)
+    {
+        // Many texts of a record are empty: their item is written here.
+        if (!value.empty())
+            return WriteText(value);
+        unsigned char* b = StoreRoom(5);
+        if (!b)
+            return false;
+        b[0] = TypeString;
+        PutBE32(b + 1, 0);
+        m_outPos = b + 5;
+        return true;
+    }
+    // A null pointer stores "".
+    bool WriteString(const wchar_t* value);
     bool WriteArrayString(const wxArrayString& value);
     bool WriteDateTime(const wxDateTime& value);
     bool Write(const wxMemoryBuffer& buffer);
 
-    bool ReadBool(bool& value);
-    bool ReadUint8(wxUint8& value);
+    // Item readers: the target changes only when the whole item was read.
+    bool ReadBool(bool& value)
+    {
+        if (!FastItem(TypeBool, 2))
+            return ReadBoolSlow(value);
+        value = m_in[m_inPos + 1] != 0;
+        m_inPos += 2;
+        return true;
+    }
+    bool ReadUint8(wxUint8& value)
+    {
+        if (!FastItem(TypeUint8, 2))
+            return ReadUint8Slow(value);
+        value = m_in[m_inPos + 1];
+        m_inPos += 2;
+        return true;
+    }
     bool ReadUint16(wxUint16& value);
     bool ReadUint32(wxUint32& value);
     bool ReadUint64(wxUint64& value);
-    bool ReadInt(int& value);
+    bool ReadInt(int& value)
+    {
+        if (!FastItem(TypeInt, 6) || m_in[m_inPos + 1] != 4)
+            return ReadIntSlow(value);
+        value = static_cast<int>(GetBE32(m_in.data() + m_inPos + 2));
+        m_inPos += 6;
+        return true;
+    }
     bool ReadIntInt(int& value1, int& value2);
     bool ReadDouble(double& value);
     bool ReadString(wxString& value);
@@ -155,30 +373,99 @@ public:
     bool Read(wxMemoryBuffer& buffer);
 
     // The colour items of SerializeColor in one go.
-    void WriteColorItems(bool valid, wxUint8 red, wxUint8 green, wxUint8 blue);
+    void WriteColorItems(bool valid, wxUint8 red, wxUint8 green, wxUint8 blue)
+    {
+        unsigned char* b = StoreRoom(8);
+        if (!b)
+            return;
+        b[0] = TypeBool;
+        b[1] = valid ? 1 : 0;
+        b[2] = TypeUint8;
+        b[3] = red;
+        b[4] = TypeUint8;
+        b[5] = green;
+        b[6] = TypeUint8;
+        b[7] = blue;
+        m_outPos = b + 8;
+    }
 
     // The name of a type byte in error messages.
     static wxString GetHeaderName(int type);
 
 private:
+    enum ItemType : wxUint8
+    {
+        TypeBool = 'b',
+        TypeUint8 = 'c',
+        TypeUint16 = 'w',
+        TypeUint32 = 'l',
+        TypeUint64 = 'q',
+        TypeInt = 'i',
+        TypeIntInt = 'I',
+        TypeDouble = 'd',
+        TypeString = 's',
+        TypeArrayString = 'a',
+        TypeDateTime = 't',
+        TypeRecord = 'r',
+        BoundaryEnter = '<',
+        BoundaryLeave = '>'
+    };
+
+    static void PutBE16(unsigned char* p, wxUint16 v)
+    {
+        p[0] = static_cast<unsigned char>(v >> 8);
+        p[1] = static_cast<unsigned char>(v);
+    }
+    static void PutBE32(unsigned char* p, wxUint32 v)
+    {
+        p[0] = static_cast<unsigned char>(v >> 24);
+        p[1] = static_cast<unsigned char>(v >> 16);
+        p[2] = static_cast<unsigned char>(v >> 8);
+        p[3] = static_cast<unsigned char>(v);
+    }
+    static void PutBE64(unsigned char* p, wxUint64 v)
+    {
+        PutBE32(p, static_cast<wxUint32>(v >> 32));
+        PutBE32(p + 4, static_cast<wxUint32>(v));
+    }
+    static wxUint32 GetBE32(const unsigned char* p)
+    {
+        return (static_cast<wxUint32>(p[0]) << 24) | (static_cast<wxUint32>(p[1]) << 16) |
+               (static_cast<wxUint32>(p[2]) << 8) | static_cast<wxUint32>(p[3]);
+    }
+
     bool CanStore() { return (m_writeMode && m_opened && m_errorCode == 0) || CanStoreSlow(); }
     bool CanStoreSlow();
-    // The state after a store, without handing buffered bytes to the stream
-    // (a failing stream is noticed when the buffer is handed over).
-    bool StoreOk() const { return m_errorCode == 0; }
     bool CanLoad();
 
-    // Writes raw bytes to the output stream, recording an error on failure.
-    void PutBytes(const void* data, size_t length);
-    // Room for length bytes in the output buffer; Commit marks them written.
-    unsigned char* Reserve(size_t length)
+    // Room for length bytes at m_outPos, or null when nothing may be stored
+    // (loading, or after an error, which is then recorded). The caller
+    // writes the item there and moves m_outPos past it. While storing is not
+    // allowed m_outEnd equals m_outPos, so the one comparison below is the
+    // whole check of a healthy archive.
+    unsigned char* StoreRoom(size_t length)
     {
-        if (m_outLength + length <= m_out.size())
-            return m_out.data() + m_outLength;
-        return ReserveSlow(length);
+        if (static_cast<size_t>(m_outEnd - m_outPos) >= length)
+            return m_outPos;
+        return StoreRoomSlow(length);
     }
-    unsigned char* ReserveSlow(size_t length);
-    void Commit(size_t length) { m_outLength += length; }
+    unsigned char* StoreRoomSlow(size_t length);
+    // Writes raw bytes (no type byte), recording an error on failure.
+    void PutBytes(const void* data, size_t length);
+    // A string item of a text that is not empty.
+    bool WriteText(const wxString& value);
+    // A string item of length characters.
+    bool WriteChars(const wchar_t* chars, size_t length);
+    // Room for prefix bytes and the UTF-16 units of a text, as StoreRoom.
+    unsigned char* TextRoom(size_t prefix, const wchar_t* chars, size_t length);
+    // A memory stream's room is written in place: its buffer becomes the
+    // archive's output buffer, taken up on the first store after
+    // construction or Flush and handed back by Flush or when it is full.
+    void AttachMemory();
+    void DetachMemory();
+    // The archive's own output buffer, for every other stream.
+    bool GrowOwnBuffer(size_t length);
+
     // Reads exactly length raw bytes; false (with the error recorded) otherwise.
     bool GetBytes(void* data, size_t length);
     // Whether a whole item of this type and length is waiting in the
@@ -189,12 +476,13 @@ private:
     }
     // Makes at least length bytes available in the read-ahead buffer.
     bool FillInput(size_t length);
-    size_t Buffered() const { return m_in.size() - m_inPos; }
+    size_t Buffered() const { return m_inLength - m_inPos; }
 
-    void SaveChar(wxUint8 value);
-    void SaveUint16(wxUint16 value);
+    bool ReadBoolSlow(bool& value);
+    bool ReadUint8Slow(wxUint8& value);
+    bool ReadIntSlow(int& value);
+
     void SaveUint32(wxUint32 value);
-    void SaveUint64(wxUint64 value);
     void SaveString(const wxString& value);
 
     wxUint8 LoadChar();
@@ -203,7 +491,8 @@ private:
     wxUint32 LoadUint32();
     wxUint64 LoadUint64();
     double LoadDouble();
-    wxString LoadString();
+    // Decodes a raw string into m_text; false after an error.
+    bool LoadText();
     wxArrayString LoadArrayString();
     int LoadInt();
     bool LoadIntInt(int& value1, int& value2);
@@ -235,10 +524,19 @@ private:
     wxUint8 m_boundary = 0;
     wxSerializeStatus m_status;
 
-    std::vector<unsigned char> m_out; // bytes not yet handed to the stream
-    size_t m_outLength = 0;           // how many of m_out are in use
-    std::wstring m_text;              // decoding room reused by every string
-    std::vector<unsigned char> m_in;  // bytes read ahead from the stream
+    // Storing: bytes not yet handed to the stream are [m_outBase, m_outPos).
+    unsigned char* m_outBase = nullptr;
+    unsigned char* m_outPos = nullptr;
+    unsigned char* m_outEnd = nullptr;
+    std::unique_ptr<unsigned char[]> m_out; // own buffer (not for memory streams)
+    size_t m_outSize = 0;
+    wxStreamBuffer* m_memory = nullptr; // a memory stream's buffer, written in place
+    bool m_memAttached = false;
+    size_t m_memFrom = 0; // where the pending bytes begin in the memory stream
+
+    std::wstring m_text;             // decoding room reused by every string
+    std::vector<unsigned char> m_in; // bytes read ahead from the stream
+    size_t m_inLength = 0;           // how many of m_in were read
     size_t m_inPos = 0;
     bool m_readAhead = false; // the input stream can be put back afterwards
 };

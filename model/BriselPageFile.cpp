@@ -93,8 +93,10 @@ void SerializeObjects(CBriselPage& page, wxSerialize& ar)
         for (CBriselObject* object : page.m_arrObjects)
         {
             const wxClassInfo* info = object->GetClassInfo();
+            // Written from the class information as it stands, without a
+            // string copy per object.
             const wxChar* name = info ? info->GetClassName() : nullptr;
-            ar << wxString(name ? name : wxT(""));
+            ar << (name ? name : wxT(""));
             object->Serialize(ar);
         }
         return;

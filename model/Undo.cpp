@@ -9,8 +9,8 @@
 namespace
 {
 // A memory stream with room for capacity bytes at once. Snapshots of a page
-// are about as large as the one before, so growing in steps (each a copy of
-// all written so far) is mostly avoided.
+// are about as large as the one before, so growing (a copy of all written so
+// far) is mostly avoided. The archive writes into this room in place.
 wxMemoryOutputStream* NewSnapshotStream(size_t capacity)
 {
     wxMemoryOutputStream* stream = new wxMemoryOutputStream;
@@ -51,13 +51,15 @@ void CUndo::CheckPoint()
         else
             snapshot = oldest;
     }
-    if (!snapshot || snapshot->SeekO(0) != 0)
+    // Room for the last snapshot and a little more, so that a page that grew
+    // a bit since is still written without growing the buffer; the room not
+    // used is given back below. The oldest snapshot's memory is reused as it
+    // is when it holds as much as the last snapshot took.
+    const size_t last = m_arrUndo.empty() ? 0 : static_cast<size_t>(m_arrUndo.front()->GetLength());
+    if (!snapshot || static_cast<size_t>(snapshot->GetLength()) < last || snapshot->SeekO(0) != 0)
     {
         delete snapshot;
-        size_t capacity = InitialStreamSize;
-        if (!m_arrUndo.empty())
-            capacity = std::max(capacity, static_cast<size_t>(m_arrUndo.front()->GetLength()));
-        snapshot = NewSnapshotStream(capacity);
+        snapshot = NewSnapshotStream(std::max(static_cast<size_t>(InitialStreamSize), last + last / 16));
     }
     Store(snapshot);
     FitToContents(snapshot);

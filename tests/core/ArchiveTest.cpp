@@ -7,6 +7,7 @@
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -573,4 +574,105 @@ TEST(Archive, ColourKeepsItsValueAfterAnError)
     SerializeColor(ar, colour);
     EXPECT_FALSE(ar.IsOk());
     EXPECT_EQ(colour, wxColour(1, 2, 3));
+}
+
+namespace
+{
+// Items of every kind, with one text longer than any buffer of the archive,
+// rounds times over.
+void WriteMixedItems(wxSerialize& ar, int rounds)
+{
+    const wxString longText(wxUniChar(0x4E2D), 200000);
+    const wxDateTime date(7, wxDateTime::Mar, 2015, 14, 5, 9, 250);
+    for (int i = 0; i < rounds; ++i)
+    {
+        ar << i << wxString::Format("text %d", i) << (i % 2 == 0) << 2.5 << wxSize(i, -i);
+        wxColour colour(static_cast<unsigned char>(i), 7, 9);
+        SerializeColor(ar, colour);
+        if (i == rounds / 2)
+            ar << longText << date << wxString::FromUTF8("\xF0\x9F\x98\x80");
+    }
+}
+} // namespace
+
+TEST(Archive, EveryStreamGetsTheSameBytes)
+{
+    const int rounds = 40000;
+    wxMemoryOutputStream fresh;
+    {
+        wxSerialize ar(fresh);
+        WriteMixedItems(ar, rounds);
+    }
+    const std::vector<unsigned char> expected = StreamBytes(fresh);
+    ASSERT_GT(expected.size(), 2u * 1024 * 1024);
+
+    // A memory stream that already has room is written in place: with no
+    // room, less than the header block, room that runs out among the items
+    // or at the very last one, exactly enough, and more than enough.
+    const size_t rooms[] = {0, 5, 1000, expected.size() - 1, expected.size(), expected.size() + 4096};
+    for (size_t room : rooms)
+    {
+        wxMemoryOutputStream out;
+        out.GetOutputStreamBuffer()->SetBufferIO(room);
+        {
+            wxSerialize ar(out);
+            WriteMixedItems(ar, rounds);
+            EXPECT_TRUE(ar.Flush()) << room;
+        }
+        EXPECT_EQ(out.TellO(), static_cast<wxFileOffset>(expected.size())) << room;
+        // Room after the last item stays part of the stream, as after any
+        // write into it, until it is cut off.
+        EXPECT_EQ(out.GetLength(), static_cast<wxFileOffset>(std::max(room, expected.size()))) << room;
+        out.GetOutputStreamBuffer()->Truncate();
+        EXPECT_TRUE(StreamBytes(out) == expected) << room;
+    }
+
+    testutil::CTempDir dir;
+    {
+        wxFileOutputStream file(dir.File("items.bin"));
+        wxSerialize ar(file);
+        WriteMixedItems(ar, rounds);
+        EXPECT_TRUE(ar.Flush());
+    }
+    EXPECT_TRUE(testutil::FileBytes(dir.File("items.bin")) == expected);
+}
+
+TEST(Archive, AnErrorLeavesAMemoryStreamAsItWas)
+{
+    const size_t rooms[] = {0, 64, 100000};
+    for (size_t room : rooms)
+    {
+        testutil::CLogCapture log;
+        wxMemoryOutputStream out;
+        out.GetOutputStreamBuffer()->SetBufferIO(room);
+        {
+            wxSerialize ar(out);
+            ar << 1 << wxString("text");
+            int value = 0;
+            EXPECT_FALSE(ar.ReadInt(value)) << room;
+            EXPECT_FALSE(ar.WriteInt(2)) << room;
+            EXPECT_FALSE(ar.Flush()) << room;
+        }
+        EXPECT_EQ(out.TellO(), 0) << room;
+        EXPECT_EQ(out.GetLength(), static_cast<wxFileOffset>(room)) << room;
+    }
+}
+
+TEST(Archive, StreamWritesAfterAFlushKeepTheirPlace)
+{
+    const size_t rooms[] = {0, 4096};
+    for (size_t room : rooms)
+    {
+        wxMemoryOutputStream out;
+        out.GetOutputStreamBuffer()->SetBufferIO(room);
+        {
+            wxSerialize ar(out);
+            ar << 1;
+            ASSERT_TRUE(ar.Flush());
+            out.Write("\xAA\xBB", 2);
+            ar << 2;
+        }
+        out.GetOutputStreamBuffer()->Truncate();
+        EXPECT_EQ(Hex(StreamBytes(out)), "00 00 00 00 00 00 00 01 69 04 00 00 00 01 AA BB 69 04 00 00 00 02") << room;
+    }
 }

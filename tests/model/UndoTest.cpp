@@ -220,3 +220,26 @@ TEST(Undo, ASnapshotCanBeLoadedAgainAndAgain)
     }
     EXPECT_EQ(snapshot->GetLength(), length);
 }
+
+TEST(Undo, SnapshotsOfAPageThatGrowsAndShrinksHoldItsRecord)
+{
+    // Titles from empty to far larger than the room kept for the next
+    // snapshot, past the limit of the list, so that the memory of dropped
+    // snapshots is reused for smaller and for larger ones.
+    CUndoPage p;
+    std::vector<std::vector<unsigned char>> records;
+    for (int i = 0; i < 300; ++i)
+    {
+        const size_t length = i % 7 == 3 ? 60000 + 1000 * static_cast<size_t>(i) : static_cast<size_t>(i * 37 % 500);
+        p.Change(wxString('x', length));
+        records.push_back(PageBytes(p.page));
+    }
+    ASSERT_EQ(p.page.m_arrUndo.size(), 256u);
+    for (size_t k = 0; k < p.page.m_arrUndo.size(); ++k)
+    {
+        const wxMemoryOutputStream* snapshot = p.page.m_arrUndo[k];
+        std::vector<unsigned char> bytes(static_cast<size_t>(snapshot->GetLength()));
+        snapshot->CopyTo(bytes.data(), bytes.size());
+        EXPECT_TRUE(bytes == records[records.size() - 1 - k]) << k;
+    }
+}
