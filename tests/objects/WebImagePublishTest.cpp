@@ -593,6 +593,44 @@ TEST(WebImagePublish, ModifiedOnlyPublishingSkipsUnchangedImagesWhoseFilesAreThe
     EXPECT_TRUE(wxFileExists(path));
 }
 
+TEST(WebImagePublish, ModifiedOnlyPublishingCopiesEventPicturesOnlyWhenTheObjectsFilesChanged)
+{
+    struct Case
+    {
+        bool modifiedOnly;
+        bool assetsModified; // the picture changed
+        bool filesModified;  // the object's files were marked changed
+        bool eventPicture;   // the picture a "SetImage" event shows is copied
+        bool picture;        // the object's own picture is copied again
+    } cases[] = {
+        {false, false, false, true, true},
+        {true, false, false, false, false},
+        {true, true, false, false, true},
+        {true, true, true, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.modifiedOnly << c.assetsModified << c.filesModified);
+        CSite site;
+        const wxString other = WritePicture(site.project.File("other.png"), 3, 3, wxBITMAP_TYPE_PNG);
+        CEventEx event;
+        event.m_strEvent = "onclick";
+        event.m_nAction = CEventEx::ActionSetImage;
+        event.m_strTarget = "Image1";
+        event.m_strValue = other;
+        site.image->m_arrEvents.Add(event);
+        // An earlier publishing left the picture in place.
+        ASSERT_TRUE(wxFileName::Mkdir(site.output.File("images")));
+        ASSERT_TRUE(testutil::WriteFileBytes(site.output.File("images/photo.jpg"), {'o', 'l', 'd'}));
+        site.image->m_bAssetsModified = c.assetsModified;
+        site.image->m_bFilesModified = c.filesModified;
+        ASSERT_TRUE(site.Publish(c.modifiedOnly)) << site.image->GetPublishError();
+        EXPECT_EQ(wxFileExists(site.output.File("images/other.png")), c.eventPicture);
+        EXPECT_EQ(testutil::FileBytes(site.output.File("images/photo.jpg")) != std::vector<unsigned char>({'o', 'l', 'd'}),
+                  c.picture);
+    }
+}
+
 TEST(WebImagePublish, CopiedImageNamesOnlyAFileItWrites)
 {
     CSite site;
