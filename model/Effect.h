@@ -41,8 +41,10 @@ public:
     int m_nParam2 = 0;
     wxColour m_clrColor1 = *wxWHITE;
     wxColour m_clrColor2; // unset by default
-    // Crop: the kept area in pixels of the source image, right and bottom
-    // inclusive. Other types that use them read only the first.
+    // Crop: the kept area in pixels of the source image; right and bottom
+    // are exclusive (the first column and row past the kept area), so a crop
+    // of the whole picture is 0, 0, width, height. Other types that use them
+    // read only the first.
     int m_nLeft = 0;
     int m_nTop = 0;
     int m_nRight = 0;

@@ -47,6 +47,19 @@ wxColour BorderColour(const wxColour& colour)
 {
     return colour.IsOk() ? colour : *wxBLACK;
 }
+
+// A shadow setting of a damaged project kept within what a picture can
+// measure, so that the rectangles built from it cannot overflow.
+int Bounded(int value)
+{
+    return std::clamp(value, -CImageEx::kMaxSide, CImageEx::kMaxSide);
+}
+
+// The room the blurred shadow takes on each side of the picture.
+int ShadowMargin(int blur)
+{
+    return Round(Bounded(blur) * 1.5);
+}
 } // namespace
 
 void CWebImage::SetAngle(int angle)
@@ -249,16 +262,16 @@ void CWebImage::DrawShadow(wxDC* dc, wxRect& rect)
     const int height = m_ShadowImage.m_Image.GetHeight();
     // Placed with the full margin of the blur, also where the blur itself
     // was limited by a small picture.
-    const int margin = Round(m_nImageShadowBlur * 1.5);
+    const int margin = ShadowMargin(m_nImageShadowBlur);
     if (m_nAngle == 0)
     {
-        m_ShadowImage.Draw(dc, wxRect(rect.x + m_nImageShadowOffsetX - margin, rect.y + m_nImageShadowOffsetY - margin,
-                                      width, height));
+        m_ShadowImage.Draw(dc, wxRect(rect.x + Bounded(m_nImageShadowOffsetX) - margin,
+                                      rect.y + Bounded(m_nImageShadowOffsetY) - margin, width, height));
         return;
     }
     wxRect box;
     GetRectFromAngle(box);
-    wxPoint offset(m_nImageShadowOffsetX, m_nImageShadowOffsetY);
+    wxPoint offset(Bounded(m_nImageShadowOffsetX), Bounded(m_nImageShadowOffsetY));
     Rotate(offset, wxPoint(0, 0), m_nAngle);
     const int dw = (width - box.width) / 2;
     const int dh = (height - box.height) / 2;
@@ -332,16 +345,17 @@ bool CWebImage::GetItemRect(int kind, wxRect& rect)
             GetRectFromAngle(rect);
             break;
         }
-        const int margin = Round(m_nImageShadowBlur * 1.5);
+        const int margin = ShadowMargin(m_nImageShadowBlur);
         if (m_nAngle == 0)
         {
-            rect = wxRect(m_rect.x + m_nImageShadowOffsetX - margin, m_rect.y + m_nImageShadowOffsetY - margin,
-                          m_rect.width + 2 * margin, m_rect.height + 2 * margin);
+            rect = wxRect(m_rect.x + Bounded(m_nImageShadowOffsetX) - margin,
+                          m_rect.y + Bounded(m_nImageShadowOffsetY) - margin, m_rect.width + 2 * margin,
+                          m_rect.height + 2 * margin);
             break;
         }
         const wxSize size = GetNewSize(m_nAngle, m_rect.width + 2L * margin, m_rect.height + 2L * margin);
         GetRectFromAngle(rect);
-        wxPoint offset(m_nImageShadowOffsetX, m_nImageShadowOffsetY);
+        wxPoint offset(Bounded(m_nImageShadowOffsetX), Bounded(m_nImageShadowOffsetY));
         Rotate(offset, wxPoint(0, 0), m_nAngle);
         const int dw = (size.x - rect.width) / 2;
         const int dh = (size.y - rect.height) / 2;
@@ -394,7 +408,7 @@ wxRect CWebImage::GetPosition()
 
 int CWebImage::GetExtraSpace()
 {
-    return Round(m_nImageShadowBlur * 1.5);
+    return ShadowMargin(m_nImageShadowBlur);
 }
 
 wxImage CWebImage::ConvertToImage()

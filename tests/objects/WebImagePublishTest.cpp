@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -23,6 +24,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -591,6 +593,44 @@ TEST(WebImagePublish, ModifiedOnlyPublishingSkipsUnchangedImagesWhoseFilesAreThe
     EXPECT_TRUE(wxFileExists(path));
 }
 
+TEST(WebImagePublish, ModifiedOnlyPublishingCopiesEventPicturesOnlyWhenTheObjectsFilesChanged)
+{
+    struct Case
+    {
+        bool modifiedOnly;
+        bool assetsModified; // the picture changed
+        bool filesModified;  // the object's files were marked changed
+        bool eventPicture;   // the picture a "SetImage" event shows is copied
+        bool picture;        // the object's own picture is copied again
+    } cases[] = {
+        {false, false, false, true, true},
+        {true, false, false, false, false},
+        {true, true, false, false, true},
+        {true, true, true, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.modifiedOnly << c.assetsModified << c.filesModified);
+        CSite site;
+        const wxString other = WritePicture(site.project.File("other.png"), 3, 3, wxBITMAP_TYPE_PNG);
+        CEventEx event;
+        event.m_strEvent = "onclick";
+        event.m_nAction = CEventEx::ActionSetImage;
+        event.m_strTarget = "Image1";
+        event.m_strValue = other;
+        site.image->m_arrEvents.Add(event);
+        // An earlier publishing left the picture in place.
+        ASSERT_TRUE(wxFileName::Mkdir(site.output.File("images")));
+        ASSERT_TRUE(testutil::WriteFileBytes(site.output.File("images/photo.jpg"), {'o', 'l', 'd'}));
+        site.image->m_bAssetsModified = c.assetsModified;
+        site.image->m_bFilesModified = c.filesModified;
+        ASSERT_TRUE(site.Publish(c.modifiedOnly)) << site.image->GetPublishError();
+        EXPECT_EQ(wxFileExists(site.output.File("images/other.png")), c.eventPicture);
+        EXPECT_EQ(testutil::FileBytes(site.output.File("images/photo.jpg")) != std::vector<unsigned char>({'o', 'l', 'd'}),
+                  c.picture);
+    }
+}
+
 TEST(WebImagePublish, CopiedImageNamesOnlyAFileItWrites)
 {
     CSite site;
@@ -672,4 +712,97 @@ TEST(WebImagePublish, ReadOnlyFolderIsReported)
     chmod(site.output.File("images").fn_str(), 0755);
     EXPECT_FALSE(published);
     EXPECT_FALSE(site.image->GetPublishError().empty());
+}
+
+// ---- Damaged settings -------------------------------------------------------------------------
+
+TEST(WebImagePublish, DamagedSettingsNeitherCrashNorNameFilesOutsideThePublishFolder)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CWebImage&)> setup;
+    } cases[] = {
+        {"object smaller than its border, turned",
+         [](CWebImage& i) {
+             i.m_rect.SetSize(wxSize(4, 4));
+             i.m_nBorderWidth = 3;
+             i.m_nAngle = 30;
+         }},
+        {"negative border with a reflection",
+         [](CWebImage& i) {
+             i.m_nBorderWidth = -5;
+             i.m_bReflection = true;
+         }},
+        {"empty object with a shadow",
+         [](CWebImage& i) {
+             i.m_rect.SetSize(wxSize(0, 0));
+             i.m_bShadow = true;
+         }},
+        {"huge shadow blur and offsets",
+         [](CWebImage& i) {
+             i.m_bShadow = true;
+             i.m_nImageShadowBlur = INT_MAX;
+             i.m_nImageShadowOffsetX = INT_MIN;
+             i.m_nImageShadowOffsetY = INT_MAX;
+         }},
+        {"negative shadow blur, turned",
+         [](CWebImage& i) {
+             i.m_bShadow = true;
+             i.m_nImageShadowBlur = -40;
+             i.m_nAngle = 200;
+         }},
+        {"reflection amounts out of range",
+         [](CWebImage& i) {
+             i.m_bReflection = true;
+             i.m_nReflection = INT_MAX;
+             i.m_nAngle = 90;
+         }},
+        {"more slices than pixels", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(CWebImage::EffectSlice, 150, 3)); }},
+        {"negative slices", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(CWebImage::EffectSlice, -3, -2)); }},
+        {"stored output name leaving the folder",
+         [](CWebImage& i) {
+             i.m_arrEffects.Add(MakeEffect(9));
+             i.m_strUniqueName = "../../outside.png";
+         }},
+        {"crop past the picture",
+         [](CWebImage& i) {
+             CEffect crop = MakeEffect(CWebImage::EffectCrop);
+             crop.m_nLeft = 90;
+             crop.m_nTop = -10;
+             crop.m_nRight = 10;
+             crop.m_nBottom = INT_MAX;
+             i.m_arrEffects.Add(crop);
+         }},
+        {"watermark of every kind out of range",
+         [](CWebImage& i) {
+             i.m_nWaterMarkType = 7;
+             i.m_nWaterMarkHorzAlign = -3;
+             i.m_nWaterMarkVertAlign = 9;
+             i.m_nWaterMarkFontSize = 0;
+             i.m_nWaterMarkOpacity = 999;
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        testutil::CLogCapture quiet;
+        CSite site;
+        c.setup(*site.image);
+        wxBitmap bitmap(200, 200);
+        {
+            wxMemoryDC dc(bitmap);
+            site.image->Draw(&dc);
+        }
+        site.image->GetRealRect();
+        site.image->GetPosition();
+        const wxString css = site.image->GetCSS();
+        const wxString html = site.image->GetHTMLCode(false);
+        EXPECT_FALSE(html.Contains("..")) << html;
+        site.Publish();
+        // Nothing is written beside the publish folder.
+        const wxFileName output(site.output.Path());
+        EXPECT_FALSE(wxFileExists(output.GetPath() + "/outside.png"));
+        EXPECT_FALSE(wxFileExists(site.project.File("outside.png")));
+    }
 }

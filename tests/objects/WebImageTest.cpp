@@ -410,6 +410,27 @@ TEST(WebImageArchive, EachVersionReadsExactlyTheItemsItsProjectsHold)
         }
         // Older projects have no CSS3 shadow mode: it keeps its default.
         EXPECT_EQ(loaded.m_bCSS3Shadow, version >= 305);
+
+        // A copy of what was read (a copied page) keeps every setting but
+        // the reserved ints 1 to 3 and the generated name.
+        std::unique_ptr<CBriselObject> copy(loaded.Clone(nullptr, nullptr));
+        CWebImage* clone = wxDynamicCast(copy.get(), CWebImage);
+        ASSERT_TRUE(clone);
+        const CWebImage fresh;
+        for (const Field& field : ImageFields())
+        {
+            const wxString name = field.name;
+            const bool kept = !name.StartsWith("m_nImageReserved") || name == "m_nImageReserved4";
+            if (kept && name != "m_strUniqueName")
+            {
+                EXPECT_TRUE(field.same(loaded, *clone)) << field.name;
+            }
+        }
+        EXPECT_EQ(clone->m_nImageReserved1, fresh.m_nImageReserved1);
+        EXPECT_EQ(clone->m_nImageReserved3, fresh.m_nImageReserved3);
+        EXPECT_TRUE(clone->m_strUniqueName.empty());
+        EXPECT_EQ(clone->m_bCSS3Shadow, loaded.m_bCSS3Shadow);
+        EXPECT_EQ(clone->m_strID, loaded.m_strID);
     }
 }
 
