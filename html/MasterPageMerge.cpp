@@ -15,6 +15,7 @@
 #include "model/Border.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
+#include "model/PageHelpers.h"
 #include "objects/BriselObject.h"
 #include "objects/WebContentPlaceHolder.h"
 #include "objects/WebForm.h"
@@ -81,13 +82,10 @@ CBriselPageItem* NamedMasterPage(CBriselDoc& doc, CBriselPageItem* item)
 }
 
 // The placeholder needs a div of its own around the content when anything
-// of it shows or clips.
+// of it shows or clips; breakpoint layouts place the content by the same rule.
 bool NeedsWrapper(const CWebContentPlaceHolder& placeholder)
 {
-    return placeholder.m_nOverflowMode == OverflowHidden || placeholder.m_nOverflowMode == OverflowScroll ||
-           placeholder.m_nBorderWidth != 0 || placeholder.m_nFillType != FillTransparent ||
-           !placeholder.m_strBackgroundImage.empty() || placeholder.m_nShadowOffsetX != 0 ||
-           placeholder.m_nShadowOffsetY != 0 || placeholder.m_nShadowBlur != 0;
+    return PlaceholderHasOwnBox(placeholder);
 }
 
 // Where the content goes inside a placeholder at rect: its offset and how

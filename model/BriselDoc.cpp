@@ -33,9 +33,11 @@ wxIMPLEMENT_DYNAMIC_CLASS(CBriselDoc, wxDocument);
 
 namespace
 {
+// Whole words of the find dialog are separated by blanks only: a tab, a line
+// break or a punctuation mark is part of the word.
 bool IsWordSeparator(wxUniChar c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return c == ' ';
 }
 
 // The address a new project names as its site until the user gives its own.
@@ -1130,7 +1132,8 @@ int ReplaceWithOptions(wxString& text, const wxString& find, const wxString& rep
             const bool blankAfter = pos + length >= haystack.length() || IsWordSeparator(haystack[pos + length]);
             if (!blankBefore || !blankAfter)
             {
-                start = pos + 1;
+                // The search goes on behind the whole occurrence.
+                start = pos + length;
                 continue;
             }
         }

@@ -386,7 +386,8 @@ wxString GetPageName(wxString& link, CBriselDoc* doc, CBriselPageItem* from);
 
 // Replaces every occurrence of find in text by replace and answers how many
 // were replaced. Without matchCase letters are compared in lower case; with
-// wholeWord an occurrence counts only between blanks (white space) or the
-// ends of the text. Replaced text is not searched again; an empty find
+// wholeWord an occurrence counts only between blanks (spaces; tabs, line
+// breaks and punctuation are not separators) or the ends of the text, and
+// the search resumes behind an occurrence that does not count. Replaced text is not searched again; an empty find
 // replaces nothing.
 int ReplaceWithOptions(wxString& text, const wxString& find, const wxString& replace, bool wholeWord, bool matchCase);

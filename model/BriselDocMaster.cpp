@@ -8,11 +8,13 @@
 #include "model/BreakPoint.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
+#include "model/PageHelpers.h"
 #include "objects/BriselObject.h"
 #include "objects/WebContentPlaceHolder.h"
 #include "objects/WebEmbeddedPage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 
 namespace
@@ -74,6 +76,11 @@ void UpdateRecord(CBreakPoint& record, CWebEmbeddedPage* object)
             return;
         }
     }
+}
+
+int ClampToInt(long long value)
+{
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
 bool IsValidIndex(const CArrayBreakPoint& breakpoints, int index)
@@ -185,14 +192,13 @@ void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPo
     if (!placeholder)
         return;
     const int masterBase = CBriselDoc::MasterObjectIDBase;
-    const int border = placeholder->m_nBorderWidth;
+    // Rectangles come from the project file: sums are taken wide and the
+    // results kept within int.
+    const long long border = placeholder->m_nBorderWidth;
     // The page's content sits at the placeholder's position only when the
     // placeholder is written without a box of its own; a box (clipping,
     // border, background, shadow) holds the content at its own origin.
-    const bool boxed = placeholder->m_nOverflowMode == 1 || placeholder->m_nOverflowMode == 2 || border != 0 ||
-                       placeholder->m_nFillType != FillTransparent || !placeholder->m_strBackgroundImage.empty() ||
-                       placeholder->m_nShadowBlur != 0 || placeholder->m_nShadowOffsetX != 0 ||
-                       placeholder->m_nShadowOffsetY != 0;
+    const bool boxed = PlaceholderHasOwnBox(*placeholder);
 
     for (size_t b = 0; b < breakpoints.GetCount(); ++b)
     {
@@ -201,25 +207,35 @@ void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPo
         // The placeholder's rectangle in this layout and the extent of the
         // page's own objects.
         wxRect holder(0, 0, 0, 0);
-        int right = 0;
-        int bottom = 0;
+        bool hasHolder = false;
+        long long right = 0;
+        long long bottom = 0;
         for (size_t i = 0; i < states.GetCount(); ++i)
         {
             const CBreakPointState& state = states[i];
             if (state.m_nID == placeholder->m_nObjectID)
+            {
                 holder = state.m_rect;
+                hasHolder = true;
+            }
             if (state.m_nID < masterBase)
             {
-                right = std::max(right, state.m_rect.x + state.m_rect.width - 1);
-                bottom = std::max(bottom, state.m_rect.y + state.m_rect.height - 1);
+                right = std::max(right, static_cast<long long>(state.m_rect.x) + state.m_rect.width - 1);
+                bottom = std::max(bottom, static_cast<long long>(state.m_rect.y) + state.m_rect.height - 1);
             }
         }
 
-        int offsetX = boxed ? 0 : holder.x;
-        const int offsetY = boxed ? 0 : holder.y;
-        const int innerWidth = holder.width - 2 * border;
-        const int innerHeight = holder.height - 2 * border;
-        int extraWidth = right - innerWidth;
+        // A layout without the placeholder has nothing to make room in;
+        // measuring against an empty rectangle would push the master's
+        // objects aside by the whole content.
+        if (!hasHolder)
+            continue;
+
+        long long offsetX = boxed ? 0 : holder.x;
+        const long long offsetY = boxed ? 0 : holder.y;
+        const long long innerWidth = holder.width - 2 * border;
+        const long long innerHeight = holder.height - 2 * border;
+        long long extraWidth = right - innerWidth;
         if (extraWidth <= 0)
         {
             extraWidth = 0;
@@ -228,7 +244,13 @@ void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPo
             else if (placeholder->m_nHorizontalAlign == 1)
                 offsetX += innerWidth / 2 - right / 2;
         }
-        const int extraHeight = std::max(0, bottom - innerHeight);
+        long long extraHeight = std::max(0LL, bottom - innerHeight);
+        // A placeholder that clips or scrolls keeps its size in every
+        // layout, as it does in the default one.
+        if (placeholder->m_nOverflowMode != 0)
+            extraWidth = extraHeight = 0;
+        const long long holderRight = static_cast<long long>(holder.x) + holder.width - 1;
+        const long long holderBottom = static_cast<long long>(holder.y) + holder.height - 1;
 
         for (size_t i = 0; i < states.GetCount(); ++i)
         {
@@ -236,23 +258,24 @@ void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPo
             wxRect& rect = state.m_rect;
             if (state.m_nID == placeholder->m_nObjectID)
             {
-                rect.width += extraWidth;
-                rect.height += extraHeight;
+                rect.width = ClampToInt(rect.width + extraWidth);
+                rect.height = ClampToInt(rect.height + extraHeight);
             }
             if (state.m_nID < masterBase)
             {
-                rect.x += offsetX;
-                rect.y += offsetY;
+                rect.x = ClampToInt(rect.x + offsetX);
+                rect.y = ClampToInt(rect.y + offsetY);
                 continue;
             }
             // Master objects below the placeholder move down with its
             // growth, those right of it move right.
-            const bool below = rect.y >= holder.y + holder.height - 1;
-            const bool overlapsColumns = rect.x + rect.width - 1 >= holder.x && rect.x <= holder.x + holder.width - 1;
+            const bool below = rect.y >= holderBottom;
+            const bool overlapsColumns =
+                static_cast<long long>(rect.x) + rect.width - 1 >= holder.x && rect.x <= holderRight;
             if (below && overlapsColumns)
-                rect.y += extraHeight;
-            if (rect.x >= holder.x + holder.width - 1 && rect.y >= holder.y)
-                rect.x += extraWidth;
+                rect.y = ClampToInt(rect.y + extraHeight);
+            if (rect.x >= holderRight && rect.y >= holder.y)
+                rect.x = ClampToInt(rect.x + extraWidth);
         }
     }
 }

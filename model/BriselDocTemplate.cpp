@@ -125,6 +125,7 @@ public:
     // quietly: its reference still names it.
     void Commit()
     {
+        wxLogNull quiet;
         for (const SFile& file : m_files)
         {
             if (!wxFileName::DirExists(file.m_strFolder) && !MakeSureDirectoryPathExists(file.m_strFolder))
@@ -190,9 +191,16 @@ bool CBriselDoc::SaveAsTemplate(const wxString& path, wxString& error)
         m_strTemplateError.clear();
         return false;
     }
-    // The folder of a new category is made here.
+    // The folder of a new category is made here; when it cannot be, the one
+    // message below says so.
     const wxString folder = wxFileName(path).GetPath();
-    if (!written || (!folder.empty() && !wxFileName::DirExists(folder) && !MakeSureDirectoryPathExists(folder)))
+    bool haveFolder = folder.empty() || wxFileName::DirExists(folder);
+    if (!haveFolder)
+    {
+        wxLogNull quiet;
+        haveFolder = MakeSureDirectoryPathExists(folder);
+    }
+    if (!written || !haveFolder)
     {
         error = wxString::Format(_("File \"%s\" could not be opened for writing."), path);
         return false;

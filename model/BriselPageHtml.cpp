@@ -15,6 +15,7 @@
 #include <wx/arrstr.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace
 {
@@ -71,23 +72,28 @@ wxSize CBriselPage::CalculatePageSize()
         return m_sizePage;
     // The page is as wide as its rightmost object plus the margin of the
     // leftmost one, and reaches down to its lowest object.
-    int right = 10;
-    int bottom = 10;
-    int left = MaxPageSize;
+    // Rectangles come from the project file: the sums are taken wide and the
+    // size kept within int.
+    long long right = 10;
+    long long bottom = 10;
+    long long left = MaxPageSize;
     bool measured = false;
     for (CBriselObject* object : m_arrObjects)
     {
         if (!object)
             continue;
         const wxRect rect = object->GetPosition();
-        right = std::max(right, rect.x + rect.width - 1);
-        bottom = std::max(bottom, rect.y + rect.height - 1);
-        left = std::min(left, rect.x);
+        right = std::max(right, static_cast<long long>(rect.x) + rect.width - 1);
+        bottom = std::max(bottom, static_cast<long long>(rect.y) + rect.height - 1);
+        left = std::min(left, static_cast<long long>(rect.x));
         measured = true;
     }
     if (!measured)
         return m_sizePage;
-    return wxSize(left + right, bottom);
+    auto clamp = [](long long value) {
+        return static_cast<int>(std::min<long long>(std::max<long long>(value, INT_MIN), INT_MAX));
+    };
+    return wxSize(clamp(left + right), clamp(bottom));
 }
 
 void CBriselPage::GetCustomHtml(wxArrayString& texts) const

@@ -6,6 +6,7 @@
 #include "objects/BriselObject.h"
 #include "objects/DrawLine.h"
 #include "objects/WebBookmark.h"
+#include "objects/WebContentPlaceHolder.h"
 #include "objects/WebInlineFrame.h"
 
 #include <wx/brush.h>
@@ -16,6 +17,7 @@
 #include <wx/pen.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace
@@ -30,15 +32,21 @@ wxSize GetPageBackgroundSize(CBriselObject* object)
 {
     if (!object)
         return wxSize(0, 0);
-    wxRect rect = object->GetRealRect();
+    const wxRect rect = object->GetRealRect();
+    // Sizes come from the project file: summed wide, kept within int.
+    long long width = rect.width;
+    long long height = rect.height;
     if (CDrawLine* line = wxDynamicCast(object, CDrawLine))
     {
         // The arrow heads reach past the line's own rectangle.
-        const int arrows = 4 * std::max(line->m_nArrowStartSize, line->m_nArrowEndSize);
-        rect.width += arrows;
-        rect.height += arrows;
+        const long long arrows = 4LL * std::max(line->m_nArrowStartSize, line->m_nArrowEndSize);
+        width += arrows;
+        height += arrows;
     }
-    return wxSize(rect.x + rect.width + 1, rect.y + rect.height + 1);
+    auto clamp = [](long long value) {
+        return static_cast<int>(std::min<long long>(std::max<long long>(value, INT_MIN), INT_MAX));
+    };
+    return wxSize(clamp(rect.x + width + 1), clamp(rect.y + height + 1));
 }
 
 void DrawPageBackground(wxDC* dc, CBriselPageItem* item, CBriselObject* object, int width, int height,
@@ -88,6 +96,13 @@ void DrawPageBackground(wxDC* dc, CBriselPageItem* item, CBriselObject* object, 
     if (width > 0 && height > 0)
         dc->Blit(0, 0, width, height, &memory, rect.x, rect.y, wxCOPY, false);
     memory.SelectObject(wxNullBitmap);
+}
+
+bool PlaceholderHasOwnBox(const CWebContentPlaceHolder& placeholder)
+{
+    return placeholder.m_nOverflowMode == 1 || placeholder.m_nOverflowMode == 2 || placeholder.m_nBorderWidth != 0 ||
+           placeholder.m_nFillType != FillTransparent || !placeholder.m_strBackgroundImage.empty() ||
+           placeholder.m_nShadowBlur != 0 || placeholder.m_nShadowOffsetX != 0 || placeholder.m_nShadowOffsetY != 0;
 }
 
 void FillInlineFrames(wxComboBox* box, CBriselPageItem* item)

@@ -13,6 +13,7 @@ class wxDC;
 
 class CBriselObject;
 class CBriselPageItem;
+class CWebContentPlaceHolder;
 
 // The size of the picture of the page that DrawPageBackground paints into:
 // from the page's origin to one pixel past the far corner of the object's
@@ -27,6 +28,13 @@ wxSize GetPageBackgroundSize(CBriselObject* object);
 // when the picture of the page cannot be made.
 void DrawPageBackground(wxDC* dc, CBriselPageItem* item, CBriselObject* object, int width, int height,
                         bool stopAtObject);
+
+// Whether a master page's content placeholder is written as a box of its own
+// around the page's content (it clips or scrolls, or has a border, a
+// background colour or picture, or a shadow). Inside such a box the content
+// keeps its own coordinates; otherwise it is placed at the placeholder's
+// position. The written page and the breakpoint layouts both follow this.
+bool PlaceholderHasOwnBox(const CWebContentPlaceHolder& placeholder);
 
 // Appends the frame name of every inline frame of item's page to box, in
 // drawing order; the box keeps what it held.

@@ -510,6 +510,12 @@ TEST(GlobalReplace, ReplaceWithOptionsOnTheExamplesOfTheFindDialog)
         {"Homepage", "Home", "Start", true, false, "Homepage", 0},
         {"home and Home", "HOME", "Start", false, false, "Start and Start", 2},
         {"home", "", "x", false, false, "home", 0},
+        // Words are separated by blanks only.
+        {"Go\tHome now", "Home", "Start", true, false, "Go\tHome now", 0},
+        {"Home,\nHome", "Home", "Start", true, false, "Home,\nHome", 0},
+        {"Home Home", "home", "Start", true, false, "Start Start", 2},
+        // An occurrence that is not a whole word is skipped as a whole.
+        {"ba a a", "a a", "X", true, true, "ba a a", 0},
     };
     for (const auto& c : cases)
     {

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <wx/brush.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -211,6 +213,23 @@ TEST(MasterPages, PagesInFoldersAndBelowTheMasterItselfAreReached)
     EXPECT_TRUE(selfObject->m_arrMoves.empty());
 }
 
+TEST(MasterPages, ChangingAPageMarksThePagesInSubFoldersThatShowIt)
+{
+    SSite site;
+    CBriselPageItem* folder = MakeNode(site.doc, nullptr, "folder", 3, true);
+    CBriselPageItem* sub = MakeNode(site.doc, folder, "sub", 4, true);
+    CBriselPageItem* deep = MakeNode(site.doc, sub, "deep", 5);
+    CBriselPageItem* other = MakeNode(site.doc, sub, "other", 6);
+    CFittedPage* object = Put(deep, new CFittedPage(1), 0);
+    Put(other, new CFittedPage(2), 0); // shows another page
+
+    site.doc.SetModified(site.master);
+    EXPECT_TRUE(deep->m_Page.IsHtmlModified());
+    EXPECT_EQ(object->m_arrMoves.size(), 1u);
+    EXPECT_FALSE(other->m_Page.IsHtmlModified());
+    EXPECT_FALSE(site.page->m_Page.IsHtmlModified());
+}
+
 TEST(MasterPages, MasterAtABreakpointUpdatesOnlyTheMatchingStoredLayoutOfThePage)
 {
     SSite site;
@@ -327,7 +346,7 @@ TEST(MasterPages, PlaceholderGrowsAndMovesTheMastersObjectsInEveryBreakpoint)
         placeholder.m_nHorizontalAlign = c.align;
         placeholder.m_nFillType = FillTransparent;
         if (!c.plain)
-            placeholder.m_nOverflowMode = 1;
+            placeholder.m_nFillType = FillSolid;
         CArrayBreakPoint breakpoints;
         CBreakPoint breakpoint = Breakpoint(768);
         breakpoint.AddObject(7, true, wxRect(0, 0, c.contentWidth, 20));
@@ -346,6 +365,45 @@ TEST(MasterPages, PlaceholderGrowsAndMovesTheMastersObjectsInEveryBreakpoint)
             EXPECT_EQ(states[2].m_rect, c.right) << c.name;
             EXPECT_EQ(states[3].m_rect, c.below) << c.name;
         }
+    }
+}
+
+TEST(MasterPages, ClippingPlaceholderKeepsItsSizeAndLayoutsWithoutItAreLeftAlone)
+{
+    const int placeholderId = CBriselDoc::MasterObjectIDBase + 3;
+    const int rightId = CBriselDoc::MasterObjectIDBase + 4;
+    const int belowId = CBriselDoc::MasterObjectIDBase + 5;
+    for (int overflow : {0, 1, 2})
+    {
+        CWebContentPlaceHolder placeholder;
+        placeholder.m_nObjectID = placeholderId;
+        placeholder.m_nFillType = FillTransparent;
+        placeholder.m_nOverflowMode = overflow;
+        CArrayBreakPoint breakpoints;
+        CBreakPoint breakpoint = Breakpoint(768);
+        breakpoint.AddObject(7, true, wxRect(0, 0, 500, 400));
+        breakpoint.AddObject(placeholderId, true, wxRect(100, 50, 300, 200));
+        breakpoint.AddObject(rightId, true, wxRect(400, 50, 50, 50));
+        breakpoint.AddObject(belowId, true, wxRect(100, 260, 50, 20));
+        breakpoints.Add(breakpoint);
+        // A layout in which the placeholder has no place of its own.
+        CBreakPoint without = Breakpoint(480);
+        without.AddObject(7, true, wxRect(3, 4, 500, 400));
+        without.AddObject(rightId, true, wxRect(400, 50, 50, 50));
+        breakpoints.Add(without);
+
+        MoveObjectsInBreakPoints(&placeholder, breakpoints);
+        EXPECT_EQ(breakpoints[1].m_arrStates[0].m_rect, wxRect(3, 4, 500, 400)) << overflow;
+        EXPECT_EQ(breakpoints[1].m_arrStates[1].m_rect, wxRect(400, 50, 50, 50)) << overflow;
+        if (overflow == 0)
+            continue; // growing in the expanding case is tested above
+        const CArrayBreakPointState& states = breakpoints[0].m_arrStates;
+        // The content is clipped or scrolled inside the box, as in the
+        // default layout: nothing grows and no master object moves.
+        EXPECT_EQ(states[0].m_rect, wxRect(0, 0, 500, 400)) << overflow;
+        EXPECT_EQ(states[1].m_rect, wxRect(100, 50, 300, 200)) << overflow;
+        EXPECT_EQ(states[2].m_rect, wxRect(400, 50, 50, 50)) << overflow;
+        EXPECT_EQ(states[3].m_rect, wxRect(100, 260, 50, 20)) << overflow;
     }
 }
 
@@ -372,6 +430,68 @@ TEST(MasterPages, ContentTallerThanThePlaceholderPushesTheMastersObjectsBelowIt)
     EXPECT_EQ(states[0].m_rect, wxRect(0, 0, 50, 300));
 }
 
+TEST(MasterPages, ContentSitsAtThePlaceholderOnlyWhenItHasNoBoxOfItsOwn)
+{
+    // Whatever gives the placeholder a box of its own in the written page
+    // (clipping, border, background, picture, shadow) keeps the content at
+    // the box's origin; a plain transparent placeholder places it at its
+    // own position.
+    struct SCase
+    {
+        const char* name;
+        void (*set)(CWebContentPlaceHolder&);
+        bool boxed;
+    };
+    const SCase cases[] = {
+        {"plain", [](CWebContentPlaceHolder&) {}, false},
+        {"hidden", [](CWebContentPlaceHolder& p) { p.m_nOverflowMode = 1; }, true},
+        {"scroll", [](CWebContentPlaceHolder& p) { p.m_nOverflowMode = 2; }, true},
+        {"border", [](CWebContentPlaceHolder& p) { p.m_nBorderWidth = 1; }, true},
+        {"solid", [](CWebContentPlaceHolder& p) { p.m_nFillType = FillSolid; }, true},
+        {"gradient", [](CWebContentPlaceHolder& p) { p.m_nFillType = FillGradient; }, true},
+        {"picture", [](CWebContentPlaceHolder& p) { p.m_strBackgroundImage = "back.png"; }, true},
+        {"blur", [](CWebContentPlaceHolder& p) { p.m_nShadowBlur = 3; }, true},
+        {"shadow x", [](CWebContentPlaceHolder& p) { p.m_nShadowOffsetX = -2; }, true},
+        {"shadow y", [](CWebContentPlaceHolder& p) { p.m_nShadowOffsetY = 2; }, true},
+    };
+    for (const SCase& c : cases)
+    {
+        CWebContentPlaceHolder placeholder;
+        placeholder.m_nObjectID = CBriselDoc::MasterObjectIDBase;
+        placeholder.m_nFillType = FillTransparent;
+        c.set(placeholder);
+        EXPECT_EQ(PlaceholderHasOwnBox(placeholder), c.boxed) << c.name;
+        CArrayBreakPoint breakpoints;
+        CBreakPoint breakpoint = Breakpoint(480);
+        breakpoint.AddObject(1, true, wxRect(0, 0, 50, 20));
+        breakpoint.AddObject(placeholder.m_nObjectID, true, wxRect(100, 50, 300, 200));
+        breakpoints.Add(breakpoint);
+
+        MoveObjectsInBreakPoints(&placeholder, breakpoints);
+        EXPECT_EQ(breakpoints[0].m_arrStates[0].m_rect, c.boxed ? wxRect(0, 0, 50, 20) : wxRect(100, 50, 50, 20))
+            << c.name;
+    }
+}
+
+TEST(MasterPages, HugeRectanglesFromADamagedFileStayWithinRange)
+{
+    CWebContentPlaceHolder placeholder;
+    placeholder.m_nObjectID = CBriselDoc::MasterObjectIDBase;
+    placeholder.m_nFillType = FillTransparent;
+    CArrayBreakPoint breakpoints;
+    CBreakPoint breakpoint = Breakpoint(480);
+    breakpoint.AddObject(1, true, wxRect(INT_MAX - 5, INT_MAX - 5, INT_MAX, INT_MAX));
+    breakpoint.AddObject(placeholder.m_nObjectID, true, wxRect(1000, 1000, 10, 10));
+    breakpoint.AddObject(CBriselDoc::MasterObjectIDBase + 1, true, wxRect(1000, INT_MAX - 1, 10, 10));
+    breakpoints.Add(breakpoint);
+
+    MoveObjectsInBreakPoints(&placeholder, breakpoints);
+    const CArrayBreakPointState& states = breakpoints[0].m_arrStates;
+    EXPECT_EQ(states[0].m_rect, wxRect(INT_MAX, INT_MAX, INT_MAX, INT_MAX));
+    EXPECT_EQ(states[1].m_rect, wxRect(1000, 1000, INT_MAX, INT_MAX));
+    EXPECT_EQ(states[2].m_rect, wxRect(1000, INT_MAX, 10, 10));
+}
+
 // ---- What lies behind an object ------------------------------------------------
 
 TEST(PageBackground, PictureReachesFromThePageOriginPastTheObject)
@@ -383,6 +503,10 @@ TEST(PageBackground, PictureReachesFromThePageOriginPastTheObject)
     line.m_nArrowStartSize = 4;
     line.m_nArrowEndSize = 6;
     EXPECT_EQ(GetPageBackgroundSize(&line), wxSize(121 + 24, 61 + 24));
+    // A damaged file's sizes do not wrap round into a small picture.
+    line.m_rect = wxRect(INT_MAX - 10, 0, INT_MAX, 10);
+    line.m_nArrowEndSize = INT_MAX / 2;
+    EXPECT_EQ(GetPageBackgroundSize(&line).x, INT_MAX);
 }
 
 TEST(PageBackground, PaintsThePageAndTheObjectsBelowOrAroundTheObject)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace modeltest;
 
 namespace
@@ -76,6 +78,8 @@ TEST(PageSize, AutomaticSizeFollowsTheObjects)
         {"leftmost and rightmost differ", true, {wxRect(200, 300, 40, 40), wxRect(50, 10, 10, 10)}, wxSize(289, 339)},
         {"automatic size off", false, {wxRect(20, 30, 100, 50)}, wxSize(800, 600)},
         {"no objects", true, {}, wxSize(800, 600)},
+        // Rectangles of a damaged file do not wrap round.
+        {"huge", true, {wxRect(INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX)}, wxSize(INT_MAX, INT_MAX)},
     };
     for (const SCase& c : cases)
     {

@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
     {
         if (!ar.IsStoring())
         {
+            m_nVersionRead = m_pDoc->m_nFileVersion;
             m_strAsset = m_pDoc->LoadFile(ar);
             return;
         }
@@ -51,6 +53,7 @@ public:
     wxString m_strRawName;
     std::string m_strRawData;
     int m_nRawLength = -1;
+    int m_nVersionRead = 0; // the format version in effect while its files were read
 };
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTemplateTestObject, CProjectTestObject);
@@ -230,6 +233,102 @@ TEST(Templates, NewProjectFromATemplateHoldsTheSameSiteAndFiles)
     EXPECT_EQ(reopenedThanks->m_Page.m_strBackgroundImage, bg);
 }
 
+TEST(Templates, ATemplateIsTheProjectFollowedByOneRecordPerFileInTreeOrder)
+{
+    CUserDataFolder data;
+    WriteFile(data.File("files/bg.png"), Bytes("background"));
+    WriteFile(data.File("files/a.dat"), Bytes("first"));
+    WriteFile(data.File("files/b.dat"), Bytes("second!"));
+    WriteFile(data.File("files/empty.dat"), {});
+    CBriselDoc doc;
+    CBriselPageItem* index = AddItem(doc, nullptr, "index", 0);
+    index->m_Page.m_strBackgroundImage = data.File("files/bg.png");
+    FileObject(index, data.File("files/a.dat"), wxRect(0, 0, 1, 1));
+    AddObject(index, new CProjectTestObject, wxRect(0, 0, 1, 1)); // a kind without files
+    FileObject(index, data.File("files/gone.dat"), wxRect(0, 0, 1, 1));
+    CBriselPageItem* folder = AddItem(doc, nullptr, "docs", 1, true);
+    CBriselPageItem* sub = AddItem(doc, folder, "sub", 2);
+    FileObject(sub, data.File("files/b.dat"), wxRect(0, 0, 1, 1));
+    FileObject(sub, data.File("files/empty.dat"), wxRect(0, 0, 1, 1));
+    AddItem(doc, nullptr, "leaflet.pdf", 3, false, true);
+    wxString error;
+    const wxString path = data.File("t.brst");
+    ASSERT_TRUE(doc.SaveAsTemplate(path, error)) << error;
+
+    // The project archive exactly as a project file holds it, then: index's
+    // background and its objects' files (a missing file as an empty
+    // record), the folder's empty record, sub's empty background record and
+    // its files (a 0-byte file with its name and an empty block), the
+    // external file's empty record.
+    wxMemoryOutputStream expected;
+    {
+        wxSerialize ar(expected, 1, wxEmptyString);
+        ar.SetUserData(&doc);
+        ASSERT_TRUE(doc.Serialize(ar));
+        auto file = [&ar](const char* name, const std::string& bytes) {
+            ar << wxString(name) << static_cast<int>(bytes.size());
+            wxMemoryBuffer block;
+            block.AppendData(bytes.data(), bytes.size());
+            ar.Write(block);
+        };
+        auto none = [&ar]() { ar << wxString() << 0; };
+        file("bg.png", "background");
+        file("a.dat", "first");
+        none();
+        none();
+        none();
+        file("b.dat", "second!");
+        file("empty.dat", "");
+        none();
+        ASSERT_TRUE(ar.Flush());
+    }
+    EXPECT_EQ(FileBytes(path), testutil::StreamBytes(expected));
+}
+
+TEST(Templates, EmbeddedFilesAreReadByTheVersionTheTemplateWasWrittenWith)
+{
+    CUserDataFolder data;
+    WriteFile(data.File("a.dat"), Bytes("a"));
+    CBriselDoc doc;
+    FileObject(AddItem(doc, nullptr, "index", 0), data.File("a.dat"), wxRect(0, 0, 1, 1));
+    wxString error;
+    const wxString path = data.File("t.brst");
+    ASSERT_TRUE(doc.SaveAsTemplate(path, error)) << error;
+
+    // The format version is the first item after the archive's header: make
+    // the template one of an earlier version with the same layout.
+    auto archive = [](const int* version) {
+        wxMemoryOutputStream out;
+        {
+            wxSerialize ar(out, 1, wxEmptyString);
+            if (version)
+                ar << *version;
+        }
+        return testutil::StreamBytes(out);
+    };
+    const int current = CBriselDoc::CurrentFileVersion;
+    const int earlier = 300;
+    const std::vector<unsigned char> header = archive(nullptr);
+    const std::vector<unsigned char> currentItem = archive(&current);
+    const std::vector<unsigned char> earlierItem = archive(&earlier);
+    ASSERT_EQ(currentItem.size(), earlierItem.size());
+    std::vector<unsigned char> bytes = FileBytes(path);
+    ASSERT_TRUE(std::equal(currentItem.begin(), currentItem.end(), bytes.begin()));
+    std::copy(earlierItem.begin() + header.size(), earlierItem.end(), bytes.begin() + header.size());
+    const wxString older = data.File("older.brst");
+    ASSERT_TRUE(testutil::WriteFileBytes(older, bytes));
+
+    SReader reader("site.brs");
+    ASSERT_TRUE(reader.doc.LoadFromTemplate(older)) << reader.doc.m_strLastError;
+    CTemplateTestObject* object =
+        wxDynamicCast(reader.doc.m_arrPageItems[0]->m_Page.m_arrObjects[0], CTemplateTestObject);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->m_nVersionRead, earlier);
+    EXPECT_EQ(reader.doc.m_nLoadedFileVersion, earlier);
+    EXPECT_EQ(reader.doc.m_nFileVersion, current);
+    EXPECT_EQ(FileBytes(object->m_strAsset), Bytes("a"));
+}
+
 TEST(Templates, TheDefaultCategoryLiesDirectlyInTheTemplatesFolder)
 {
     CUserDataFolder data;
@@ -257,6 +356,81 @@ TEST(Templates, TheDefaultCategoryLiesDirectlyInTheTemplatesFolder)
         EXPECT_EQ(CBriselDoc::GetTemplatePath(c.category, c.name, error), c.expected) << c.category << "/" << c.name;
         EXPECT_EQ(error.empty(), !c.expected.empty()) << c.category << "/" << c.name;
     }
+}
+
+namespace
+{
+// The window layer answering the save-as-template dialog as the test tells it.
+class CTemplateNameUi : public CTestUi
+{
+public:
+    bool ChooseTemplateName(wxString& category, wxString& name) override
+    {
+        ++m_nAsked;
+        category = m_strCategory;
+        name = m_strName;
+        return m_bAccept;
+    }
+    bool m_bAccept = true;
+    wxString m_strCategory;
+    wxString m_strName;
+    int m_nAsked = 0;
+};
+} // namespace
+
+TEST(Templates, TheSaveAsTemplateCommandSavesWhereTheDialogSaysOrReportsWhyNot)
+{
+    CUserDataFolder data;
+    CTemplateNameUi ui;
+    CBriselDoc doc;
+    AddItem(doc, nullptr, "index", 0);
+    const wxString templates = data.File("userdata/templates");
+
+    // Cancelled: nothing is written.
+    ui.m_bAccept = false;
+    ui.m_strCategory = "Business";
+    ui.m_strName = "Shop";
+    doc.OnFileSaveAsTemplate();
+    EXPECT_EQ(ui.m_nAsked, 1);
+    EXPECT_FALSE(Exists(templates));
+
+    // A new category gets its folder.
+    ui.m_bAccept = true;
+    {
+        testutil::CLogCapture log;
+        doc.OnFileSaveAsTemplate();
+        EXPECT_TRUE(log.Errors().empty());
+    }
+    EXPECT_TRUE(wxFileName::FileExists(templates + "/Business/Shop.brst"));
+
+    // A name that would leave the templates folder is refused with a message.
+    ui.m_strName = "../../Shop";
+    {
+        testutil::CLogCapture log;
+        doc.OnFileSaveAsTemplate();
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_TRUE(log.Errors()[0].Contains("cannot be used as the name of a template")) << log.Errors()[0];
+    }
+    EXPECT_FALSE(Exists(data.File("userdata/Shop.brst")));
+    EXPECT_FALSE(Exists(data.File("Shop.brst")));
+
+    // A category folder that cannot be made: the error names the file.
+    WriteFile(templates + "/Blocked", Bytes("a file, not a folder"));
+    ui.m_strCategory = "Blocked";
+    ui.m_strName = "Shop";
+    {
+        testutil::CLogCapture log;
+        doc.OnFileSaveAsTemplate();
+        ASSERT_EQ(log.Errors().size(), 1u) << log.Errors()[0];
+        EXPECT_TRUE(log.Errors()[0].EndsWith(wxString::Format("File \"%s\" could not be opened for writing.",
+                                                              templates + "/Blocked/Shop.brst")))
+            << log.Errors()[0];
+    }
+
+    // Off-screen documents never ask.
+    doc.m_bOffScreen = true;
+    doc.OnFileSaveAsTemplate();
+    EXPECT_EQ(ui.m_nAsked, 4);
 }
 
 TEST(Templates, SavingReplacesTheThumbnailAndAFailedSaveKeepsTheOldTemplate)
