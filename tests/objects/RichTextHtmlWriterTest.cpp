@@ -179,6 +179,43 @@ TEST(RichTextHtmlWriter, NestedListsOpenAndCloseByIndent)
     EXPECT_EQ(Write(buffer), Golden("nested-lists.html"));
 }
 
+// A list is opened and closed by the indent alone: an item at the indent of
+// the open list joins it whatever its own bullet, and the kind of a list is
+// that of the item that opened it.
+TEST(RichTextHtmlWriter, ListsFollowTheIndentNotTheBulletOfEachItem)
+{
+    const int numbered = wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD;
+    const int bullet = wxTEXT_ATTR_BULLET_STYLE_STANDARD;
+    const wxString ul38 = "<ul style=\"margin-left:38px;\">\n";
+    const wxString ol38 = "<ol style=\"margin-left:38px;\" type=\"1\">\n";
+    struct SCase
+    {
+        const char* what;
+        int firstIndent;
+        int firstBullets;
+        int secondIndent;
+        int secondBullets;
+        wxString body;
+    };
+    const SCase cases[] = {
+        {"numbered after bullets at the same indent", 100, bullet, 100, numbered,
+         ul38 + "   <li>a</li>\n   <li>b</li>\n</ul>\n"},
+        {"bullet after numbers at the same indent", 100, numbered, 100, bullet,
+         ol38 + "   <li>a</li>\n   <li>b</li>\n</ol>\n"},
+        {"numbered deeper than bullets", 100, bullet, 200, numbered,
+         ul38 + "   <li>a</li>\n<ol style=\"margin-left:76px;\" type=\"1\">\n   <li>b</li>\n</ol>\n</ul>\n"},
+        {"numbered shallower than bullets", 200, bullet, 100, numbered,
+         "<ul style=\"margin-left:76px;\">\n   <li>a</li>\n</ul>\n" + ol38 + "   <li>b</li>\n</ol>\n"},
+        {"bullet without indent", 100, numbered, 0, bullet, ol38 + "   <li>a</li>\n</ol>\n<div>b</div>\n"},
+    };
+    for (const SCase& c : cases)
+    {
+        wxRichTextBuffer buffer;
+        CBufferBuilder(buffer).Text("a", Bullet(c.firstIndent, c.firstBullets)).Text("b", Bullet(c.secondIndent, c.secondBullets));
+        EXPECT_EQ(Write(buffer), kOuter + c.body + kEnd) << c.what;
+    }
+}
+
 TEST(RichTextHtmlWriter, BulletStylesChooseTheKindOfList)
 {
     struct SCase

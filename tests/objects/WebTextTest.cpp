@@ -6,6 +6,7 @@
 #include "common/TestHelpers.h"
 #include "core/AtomicFileWriter.h"
 #include "core/ColorHelpers.h"
+#include "core/HtmlTextHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/RichTextXmlHandler.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -389,7 +391,8 @@ TEST(WebTextArchive, WritesEveryItemWhateverTheVersionItWasReadFrom)
 TEST(WebTextArchive, EachFileVersionReadsExactlyItsItems)
 {
     CWebText stored(wxRect(5, 6, 70, 80));
-    CBufferBuilder(stored.m_Buffer).Paragraph({{"stored ", Font()}, {"text", Font() + Bold()}});
+    CBufferBuilder(stored.m_Buffer)
+        .Paragraph({{"stored ", Font()}, {"text", Font() + Bold()}, {" link", Font() + Link(kFullLink)}});
     stored.m_nHorizontalAlign = 3;
     stored.m_bPublishAsImage = true;
     stored.m_strUniqueName = "img0007.gif";
@@ -424,7 +427,9 @@ TEST(WebTextArchive, EachFileVersionReadsExactlyItsItems)
             ar >> trailer;
         }));
         EXPECT_EQ(trailer, "end of record");
-        EXPECT_EQ(loaded.m_Buffer.GetText(), "stored text");
+        EXPECT_EQ(loaded.m_Buffer.GetText(), "stored text link");
+        ASSERT_EQ(LinksOf(loaded.m_Buffer).size(), 1u);
+        EXPECT_TRUE(LinksOf(loaded.m_Buffer)[0] == kFullLink);
         EXPECT_EQ(loaded.m_rect, wxRect(5, 6, 70, 80));
         EXPECT_TRUE(loaded.m_bPublishAsImage);
         EXPECT_EQ(loaded.m_strUniqueName, "img0007.gif");
@@ -439,6 +444,15 @@ TEST(WebTextArchive, EachFileVersionReadsExactlyItsItems)
         EXPECT_EQ(loaded.m_nCompatibility, c.imageFields ? 2 : 0);
         EXPECT_EQ(loaded.m_bDefragment, c.defragment);
         EXPECT_EQ(loaded.m_nHorizontalAlign, c.alignment);
+
+        // A copy of what was read writes the same record, but for the name
+        // of the rendered picture, which a copy chooses afresh.
+        std::unique_ptr<CBriselObject> copy(loaded.Clone(nullptr, nullptr));
+        CWebText* copiedText = dynamic_cast<CWebText*>(copy.get());
+        ASSERT_NE(copiedText, nullptr);
+        EXPECT_EQ(copiedText->m_strUniqueName, "");
+        copiedText->m_strUniqueName = loaded.m_strUniqueName;
+        EXPECT_EQ(testutil::Hex(testutil::StoreRecord(*copiedText)), testutil::Hex(testutil::StoreRecord(loaded)));
     }
     // The newest layout is what the object writes.
     const std::vector<unsigned char> own = testutil::StoreRecord(stored);
@@ -1016,6 +1030,40 @@ TEST(WebTextFiles, LinkedFilesOutsideTheProjectAreNeverPublished)
     testutil::CTempDir site;
     wxString folder = site.Path();
     EXPECT_FALSE(text->CopyObjectSpecificFiles(folder, false));
+}
+
+// The address the page gives a linked file, once the browser has read its
+// entities, is where publishing put the file.
+TEST(WebTextFiles, LinkedFileIsNamedInThePageWhereItIsPublished)
+{
+    testutil::CTempDir home;
+    const wxString project = home.Path() + "/project";
+    ASSERT_TRUE(wxFileName::Mkdir(project + "/docs", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    const wxString names[] = {"plan.pdf", "a&b c.pdf", wxString::FromUTF8("caf\xC3\xA9.pdf"), "x\"y.pdf",
+                              "photo.png", "a&b.png"};
+    for (const wxString& name : names)
+    {
+        SCOPED_TRACE(name.utf8_string());
+        ASSERT_TRUE(testutil::WriteFileBytes(project + "/docs/" + name, {'f'}));
+        CTextPage page;
+        page.doc.m_strProjectPath = project + "/site.brs";
+        CWebText* text = page.Add();
+        CBufferBuilder(text->m_Buffer).Paragraph({{"doc", Font() + Link(CRichTextLink("file://" + project + "/docs/" + name))}});
+        text->m_bAssetsModified = true;
+        testutil::CTempDir site;
+        wxString folder = site.Path();
+        ASSERT_TRUE(text->CopyObjectSpecificFiles(folder, false));
+
+        const wxString html = text->GetHTMLCode(true);
+        const size_t start = html.find("<a href=\"");
+        ASSERT_NE(start, wxString::npos) << html;
+        const size_t valueStart = start + wxString("<a href=\"").length();
+        const size_t end = html.find('"', valueStart);
+        ASSERT_NE(end, wxString::npos) << html;
+        const wxString address = FromSafeAttribute(html.Mid(valueStart, end - valueStart));
+        ASSERT_TRUE(address.StartsWith("./")) << address;
+        EXPECT_TRUE(wxFileName::FileExists(site.Path() + "/" + address.Mid(2))) << address;
+    }
 }
 
 TEST(WebTextFiles, BackgroundPictureThatCannotBeCopiedIsReported)
