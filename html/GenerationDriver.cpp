@@ -243,6 +243,7 @@ void WritePage(CBriselDoc& doc, CBriselPageItem* item, const wxString& pageExten
     }
 
     CHtmlGenerator generator;
+    generator.m_pErrors = &doc.m_arrGenerationErrors;
     // Every value is read from the default layout, whichever breakpoint the
     // editor shows.
     const int shownBreakpoint = page.m_nCurrentBreakpoint;

@@ -368,11 +368,21 @@ void CHtmlGenerator::SaveHTML(CBriselPageItem* item, std::vector<CBriselObject*>
         if (!cssSubFolder.empty())
             stylePath = wxFileName(JoinFolder(folder, cssSubFolder), m_strFileName + ".css").GetFullPath();
         ToCrLf(style);
-        SaveFile(stylePath, style, false);
+        if (!SaveFile(stylePath, style, false))
+            ReportError(wxString::Format(_("The file '%s' could not be written."), stylePath));
     }
 
     ToCrLf(document);
-    SaveFile(path, document, m_bByteOrderMark);
+    if (!SaveFile(path, document, m_bByteOrderMark))
+        ReportError(wxString::Format(_("The file '%s' could not be written."), path));
+}
+
+void CHtmlGenerator::ReportError(const wxString& error)
+{
+    if (m_pErrors)
+        m_pErrors->Add(error);
+    else
+        wxLogWarning("%s", error);
 }
 
 bool CHtmlGenerator::SaveFile(const wxString& path, const wxString& text, bool byteOrderMark)
@@ -861,7 +871,13 @@ void CHtmlGenerator::CopyObjectFiles(CBriselObject* object, const wxString& fold
     if (!object->m_bSkipOwnFiles)
     {
         wxString target = folder;
-        object->CopyObjectSpecificFiles(target, modifiedOnly);
+        if (!object->CopyObjectSpecificFiles(target, modifiedOnly))
+        {
+            wxString error = object->GetPublishError();
+            if (error.empty())
+                error = wxString::Format(_("The files of '%s' could not be published."), object->m_strID);
+            ReportError(error);
+        }
         if (!modifiedOnly && !m_bLightBoxCopied && object->IncludePopupScript(kLightBoxCall))
         {
             CopyLightBoxFolder(folder);

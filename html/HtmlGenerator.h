@@ -254,6 +254,9 @@ public:
     // The moment the page's expiry date counts from; invalid (the default)
     // means the clock at the time of generation.
     wxDateTime m_dtNow;
+    // Where failures to write a file of the page go (the document's list
+    // while it generates); null: they are only logged.
+    wxArrayString* m_pErrors = nullptr;
 
 private:
     // Runs the sections of a page document one at a time (tests).
@@ -276,6 +279,8 @@ private:
     // The object's own files, lightbox folder, background image and the site
     // styles' background images, into folder.
     void CopyObjectFiles(CBriselObject* object, const wxString& folder, const wxString& backgroundImage);
+    // Keeps a failure of this generation for whoever started it.
+    void ReportError(const wxString& error);
     // The "fancybox" lightbox style folder into folder/fancybox.
     void CopyLightBoxFolder(const wxString& folder);
 

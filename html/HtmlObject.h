@@ -30,7 +30,7 @@ public:
     bool m_bIsMenuBar = false;      // its wrapper is raised by 1000 in the stacking order
     int m_nOpacity = 100;           // percent
     bool m_bVisible = true;         // false hides the wrapper
-    wxString m_strName = "bz_";     // the wrapper's id is "bz_" followed by the name
+    wxString m_strName = wxS("bz_");     // the wrapper's id is "bz_" followed by the name
     wxString m_strCustomStyle;      // further CSS declarations of the wrapper
     wxString m_strInsideTag;        // further attributes of the wrapper's start tag
 };

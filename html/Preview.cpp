@@ -102,6 +102,7 @@ bool CBriselDoc::PreviewInBrowser(CBriselPageItem* current, int id, wxString& pa
     file.SetExt(extension);
     path = file.GetFullPath();
 
+    m_arrGenerationErrors.Clear();
     if (settings.m_nPreviewScope == 0)
     {
         // A page kept out of publishing is still previewed.
@@ -117,6 +118,10 @@ bool CBriselDoc::PreviewInBrowser(CBriselPageItem* current, int id, wxString& pa
         wxString indexFolder = folder;
         GenerateSearchIndex(indexFolder);
     }
+    // The preview still opens; what is missing from it is said.
+    for (const wxString& failure : m_arrGenerationErrors)
+        wxLogWarning("%s", failure);
+    m_arrGenerationErrors.Clear();
 
     if (!wxFileExists(path))
     {

@@ -88,6 +88,7 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     m_strPublishLocation = choice.m_strLocationName;
     // Generated pictures are numbered afresh for every publish run.
     m_nImageCounter = 0;
+    m_arrGenerationErrors.Clear();
 
     const int mode = choice.m_nFilesToPublish >= 0 && choice.m_nFilesToPublish <= 2 ? choice.m_nFilesToPublish : 0;
     if (scope == 0)
@@ -107,6 +108,17 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     RecursiveEmptyDirectory(folder);
     if (!published)
         return false;
+
+    // What could not be generated did not reach the publish location: the
+    // pages stay modified so that the next run tries them again.
+    if (!m_arrGenerationErrors.IsEmpty())
+    {
+        error = _("Some files of the site could not be published:");
+        for (const wxString& failure : m_arrGenerationErrors)
+            error += "\n" + failure;
+        m_arrGenerationErrors.Clear();
+        return false;
+    }
 
     // Only what reached the publish location counts as unmodified.
     const bool assets = mode != 1;

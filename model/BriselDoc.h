@@ -295,6 +295,9 @@ public:
     int m_nFileVersion = CurrentFileVersion;
     int m_nLoadedFileVersion = CurrentFileVersion;
     int m_nImageCounter = 0;      // numbers generated image files
+    // What the generation runs since the last clearing could not write, in
+    // the user's words; publishing reports it instead of success.
+    wxArrayString m_arrGenerationErrors;
     CBriselPageItem* m_pMasterPageItem = nullptr; // master page being merged, or null
     bool m_bGeometryChanged = false; // an object's rectangle changed since the last checkpoint
     bool m_bSaveAsShown = false;

@@ -195,6 +195,9 @@ public:
     virtual wxString GetBkImage();
     // Copies the object's own files into the publish folder; false on failure.
     virtual bool CopyObjectSpecificFiles(wxString& folder, bool force);
+    // Why the last copying of the object's own files failed, in the user's
+    // words; empty when the kind has nothing to add to its name.
+    virtual wxString GetPublishError() const { return wxString(); }
     virtual wxString GetHTMLCode(bool publish);
     virtual wxString GetBeforeStylesHTML();
     virtual wxString GetHeaderHTML();

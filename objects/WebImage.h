@@ -176,7 +176,7 @@ public:
     // The first Slice effect of the list, or null.
     const CEffect* GetSliceEffect() const;
     // Why the last publishing of the object's files failed, for the user.
-    const wxString& GetPublishError() const { return m_strPublishError; }
+    wxString GetPublishError() const override { return m_strPublishError; }
 
     // ---- Members -----------------------------------------------------------
 

@@ -170,6 +170,67 @@ TEST(Publish, OnlyAPublishingThatRanToItsEndMarksPagesAsPublished)
     }
 }
 
+namespace
+{
+// An object whose own files cannot be copied, as a picture that cannot be
+// written or read; some kinds say why, the others are named.
+class CUnwritableBox : public CTestBoxObject
+{
+public:
+    CUnwritableBox(const wxString& name, const wxString& reason)
+        : CTestBoxObject(name, wxRect(0, 0, 20, 20), name), m_strReason(reason)
+    {
+    }
+    bool CopyObjectSpecificFiles(wxString& /*folder*/, bool /*force*/) override { return false; }
+    wxString GetPublishError() const override { return m_strReason; }
+
+    wxString m_strReason;
+};
+} // namespace
+
+TEST(Publish, FilesThatCouldNotBeWrittenAreReportedAndTheirPagesStayModified)
+{
+    struct SCase
+    {
+        const char* name;
+        const char* reason;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        {"with its own reason", "The picture 'photo.png' could not be written.",
+         "The picture 'photo.png' could not be written."},
+        {"named by its ID", "", "The files of 'Broken' could not be published."},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        testutil::CTempDir configFolder;
+        CConfigGuard config(configFolder.Path());
+        CPublishSite site;
+        CUnwritableBox* box = new CUnwritableBox("Broken", c.reason);
+        site.m_doc.Add(site.m_pAbout, box);
+        box->m_strID = "Broken";
+        CFakeHandOff handOff;
+        CPublishChoice choice;
+        choice.m_nScope = 0;
+        choice.m_nFilesToPublish = 0;
+        wxString error;
+        EXPECT_FALSE(site.m_doc.PublishSite(choice, handOff, error));
+        // What could be written still reached the publish location.
+        EXPECT_EQ(handOff.m_nCalls, 1);
+        EXPECT_TRUE(error.Contains(c.expected)) << error;
+        EXPECT_TRUE(site.m_pAbout->m_Page.IsHtmlModified());
+        EXPECT_TRUE(site.m_pIndex->m_Page.IsHtmlModified());
+        EXPECT_TRUE(site.m_doc.m_arrGenerationErrors.IsEmpty());
+
+        // Once the files can be written the next run succeeds.
+        site.m_pAbout->m_Page.m_arrObjects.clear();
+        delete box;
+        EXPECT_TRUE(site.m_doc.PublishSite(choice, handOff, error)) << error;
+        EXPECT_FALSE(site.m_pAbout->m_Page.IsHtmlModified());
+    }
+}
+
 TEST(Publish, ScopeAndLocationAreKeptInTheProjectAndTheFileSelectionInTheConfiguration)
 {
     struct SCase

@@ -566,3 +566,21 @@ TEST(SaveHTML, LongPageKeepsItsLineEndsAndCharacters)
     generator.SaveHTML(page.item, objects, page.PagePath(), 1);
     EXPECT_TRUE(ReadText(page.PagePath()).Contains(expectedBody));
 }
+
+TEST(SaveHTML, PageThatCannotBeWrittenIsReportedToWhoeverGenerates)
+{
+    SSavedPage page;
+    CHtmlGenerator generator;
+    wxArrayString errors;
+    generator.m_pErrors = &errors;
+    std::vector<CBriselObject*> objects;
+    // A folder stands where the page file should go.
+    const wxString path = page.PagePath();
+    ASSERT_TRUE(wxFileName::Mkdir(path));
+    {
+        wxLogNull quiet;
+        generator.SaveHTML(page.item, objects, path, 1);
+    }
+    ASSERT_EQ(errors.GetCount(), 1u);
+    EXPECT_TRUE(errors[0].Contains(path)) << errors[0];
+}
