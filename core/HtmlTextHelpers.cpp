@@ -501,3 +501,45 @@ wxString GetLightBoxHeaderHTML(const wxString& styleName)
     }
     return html;
 }
+
+wxString CssUrlSafe(const wxString& address)
+{
+    wxString safe;
+    safe.reserve(address.length());
+    for (wxUniChar c : address)
+    {
+        switch (c.GetValue())
+        {
+        case ' ':
+            safe += wxS("%20");
+            break;
+        case '"':
+            safe += wxS("%22");
+            break;
+        case '\'':
+            safe += wxS("%27");
+            break;
+        case '(':
+            safe += wxS("%28");
+            break;
+        case ')':
+            safe += wxS("%29");
+            break;
+        case '<':
+            safe += wxS("%3C");
+            break;
+        case '>':
+            safe += wxS("%3E");
+            break;
+        case '\\':
+            safe += wxS("%5C");
+            break;
+        case '\r':
+        case '\n':
+            break;
+        default:
+            safe += c;
+        }
+    }
+    return safe;
+}

@@ -42,6 +42,11 @@ wxString FromSafeAttribute(const wxString& text);
 // are UTF-8).
 wxString URLEncode(const wxString& text);
 
+// An address inside an unquoted CSS url() of a double-quoted style
+// attribute: the characters that would end either are percent-encoded and
+// line breaks dropped.
+wxString CssUrlSafe(const wxString& address);
+
 // Adds to styles (not cleared) the distinct class attribute values of the
 // links in an HTML text, as written by the program's own editors:
 // '<a href=' exactly, attributes in double quotes. A value naming several

@@ -184,43 +184,6 @@ bool IsAddress(const wxString& image)
     return IsURL(image) || image.Left(5).IsSameAs(wxS("data:"), false);
 }
 
-// An address inside the unquoted url() of a double-quoted style attribute:
-// what would end either is percent-encoded.
-wxString CssUrlSafe(const wxString& address)
-{
-    wxString safe;
-    for (wxUniChar c : address)
-    {
-        switch (c.GetValue())
-        {
-        case ' ':
-            safe += wxS("%20");
-            break;
-        case '"':
-            safe += wxS("%22");
-            break;
-        case '\'':
-            safe += wxS("%27");
-            break;
-        case '(':
-            safe += wxS("%28");
-            break;
-        case ')':
-            safe += wxS("%29");
-            break;
-        case '\\':
-            safe += wxS("%5C");
-            break;
-        case '\r':
-        case '\n':
-            break;
-        default:
-            safe += c;
-        }
-    }
-    return safe;
-}
-
 // The opening tag of the div that stands for the placeholder around the
 // content. The fixed page layout fills the position and z-index
 // placeholders from the wrapper's rectangle.

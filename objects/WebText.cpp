@@ -43,9 +43,9 @@ const long long kMaxImagePixels = 64LL * 1024 * 1024;
 const int kMaxImageSide = 32767;
 
 // Calls f for every plain-text run of the top-level paragraphs that holds
-// text and carries a link, in order, until f returns false.
+// text, in order, until f returns false.
 template <class F>
-void ForEachLinkRun(wxRichTextBuffer& buffer, F f)
+void ForEachTextRun(wxRichTextBuffer& buffer, F f)
 {
     for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
          node = node->GetNext())
@@ -57,13 +57,19 @@ void ForEachLinkRun(wxRichTextBuffer& buffer, F f)
              child = child->GetNext())
         {
             wxRichTextPlainText* run = wxDynamicCast(child->GetData(), wxRichTextPlainText);
-            if (run && !run->GetText().empty() && CRichTextLink::HasLink(run->GetAttributes()))
-            {
-                if (!f(run))
-                    return;
-            }
+            if (run && !run->GetText().empty() && !f(run))
+                return;
         }
     }
+}
+
+// The same for the runs that carry a link.
+template <class F>
+void ForEachLinkRun(wxRichTextBuffer& buffer, F f)
+{
+    ForEachTextRun(buffer, [&f](wxRichTextPlainText* run) {
+        return !CRichTextLink::HasLink(run->GetAttributes()) || f(run);
+    });
 }
 
 // The picture in the file format of the image type. GIF holds at most 256
@@ -415,20 +421,12 @@ void CWebText::SetAssetFileName(int index, wxString& file)
 
 void CWebText::GetStyles(wxArrayString& styles)
 {
-    for (wxRichTextObjectList::compatibility_iterator node = m_Buffer.GetChildren().GetFirst(); node;
-         node = node->GetNext())
-    {
-        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
-        if (!paragraph)
-            continue;
-        for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
-             child = child->GetNext())
-        {
-            wxRichTextPlainText* run = wxDynamicCast(child->GetData(), wxRichTextPlainText);
-            if (run && !run->GetText().empty() && !run->GetAttributes().GetCharacterStyleName().empty())
-                AddIfUnique(styles, run->GetAttributes().GetCharacterStyleName());
-        }
-    }
+    ForEachTextRun(m_Buffer, [&styles](wxRichTextPlainText* run) {
+        const wxString& name = run->GetAttributes().GetCharacterStyleName();
+        if (!name.empty())
+            AddIfUnique(styles, name);
+        return true;
+    });
 }
 
 int CWebText::GetURLCount()

@@ -308,3 +308,20 @@ TEST(HtmlTextHelpers, EntryTextsKeepPhpCode)
     for (const auto& c : cases)
         EXPECT_EQ(HtmlEncodeTextEx(c.text, c.quotes), c.html) << Utf8(c.text);
 }
+
+TEST(CssUrlSafe, CharactersThatWouldEndTheUrlOrTheAttributeAreEncoded)
+{
+    const struct
+    {
+        const char* address;
+        const char* expected;
+    } cases[] = {
+        {"images/back.png", "images/back.png"},
+        {"my picture (1).png", "my%20picture%20%281%29.png"},
+        {"a\"b'c.png", "a%22b%27c.png"},
+        {"<x>\\y.png", "%3Cx%3E%5Cy.png"},
+        {"line\r\nbreak.png", "linebreak.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CssUrlSafe(c.address), c.expected) << c.address;
+}
