@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cwchar>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -148,4 +149,113 @@ void AppendNumber(wxString& text, long long value)
     std::wstring& s = StringStorage(text);
     for (const char* c = digits; c != result.ptr; ++c)
         s += static_cast<wchar_t>(*c);
+}
+
+namespace
+{
+// One replacement step of a chain, fed its text piece by piece. It keeps
+// back the last characters that could still start a match with what comes
+// next, so its output is what ReplaceInPlace would make of the whole text.
+class CReplaceStep
+{
+public:
+    CReplaceStep(const std::wstring& from, const std::wstring& to) : m_From(from), m_To(to), m_Search(m_From) {}
+
+    // Appends the input to the held-back text and moves to out everything
+    // that no later input can change; at the end, everything.
+    size_t Feed(const wchar_t* data, size_t length, bool end, std::wstring& out)
+    {
+        m_Pending.append(data, length);
+        size_t count = 0;
+        size_t read = 0;
+        for (size_t at = m_Search.Find(m_Pending, 0); at != std::wstring::npos;
+             at = m_Search.Find(m_Pending, read))
+        {
+            out.append(m_Pending, read, at - read);
+            out += m_To;
+            read = at + m_From.size();
+            ++count;
+        }
+        size_t keepFrom = m_Pending.size();
+        if (!end && keepFrom - read >= m_From.size())
+            keepFrom -= m_From.size() - 1;
+        else if (!end)
+            keepFrom = read;
+        out.append(m_Pending, read, keepFrom - read);
+        m_Pending.erase(0, keepFrom);
+        return count;
+    }
+
+private:
+    std::wstring m_From;
+    std::wstring m_To;
+    CPatternSearch m_Search;
+    std::wstring m_Pending;
+};
+} // namespace
+
+size_t ReplaceStepsInPlace(wxString& text, const std::vector<std::pair<wxString, wxString>>& steps)
+{
+    std::vector<std::unique_ptr<CReplaceStep>> chain;
+    bool grows = false;
+    for (const auto& [find, replacement] : steps)
+    {
+        if (find.empty())
+            continue;
+        chain.push_back(std::make_unique<CReplaceStep>(find.ToStdWstring(), replacement.ToStdWstring()));
+        grows = grows || replacement.length() > find.length();
+    }
+    if (chain.empty())
+        return 0;
+    if (chain.size() == 1)
+    {
+        for (const auto& [find, replacement] : steps)
+            if (!find.empty())
+                return ReplaceInPlace(text, find, replacement);
+    }
+
+    std::wstring& s = StringStorage(text);
+    std::wstring grown;
+    if (grows)
+        grown.reserve(s.size() + s.size() / 8 + 64);
+    // Pieces small enough that every step's copy of one stays in the cache.
+    constexpr size_t kPiece = 16 * 1024;
+    std::wstring piece;
+    std::vector<std::wstring> outputs(chain.size());
+    size_t count = 0;
+    size_t write = 0;
+    const size_t size = s.size();
+    for (size_t read = 0; read < size || read == 0;)
+    {
+        const size_t length = std::min(kPiece, size - read);
+        piece.assign(s, read, length);
+        read += length;
+        const bool end = read >= size;
+        const std::wstring* input = &piece;
+        for (size_t k = 0; k < chain.size(); ++k)
+        {
+            outputs[k].clear();
+            count += chain[k]->Feed(input->data(), input->size(), end, outputs[k]);
+            input = &outputs[k];
+        }
+        if (grows)
+        {
+            grown += *input;
+        }
+        else
+        {
+            // No step lengthens its text, so the output so far is never
+            // longer than the input read so far: it is written over text
+            // already copied into the piece.
+            std::wmemmove(&s[0] + write, input->data(), input->size());
+            write += input->size();
+        }
+        if (end)
+            break;
+    }
+    if (grows)
+        s.swap(grown);
+    else
+        s.resize(write);
+    return count;
 }

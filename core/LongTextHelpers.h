@@ -5,6 +5,8 @@
 #include <wx/string.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // The wide characters that hold text, for building and editing long texts
 // in place: appending to it, swapping it with another string or shortening
@@ -17,6 +19,13 @@ std::wstring& StringStorage(wxString& text);
 // does not grow and without touching the text when find does not occur.
 // Returns the number of replacements; nothing for an empty find.
 size_t ReplaceInPlace(wxString& text, const wxString& find, const wxString& replacement);
+
+// Applies ReplaceInPlace for each pair of steps in turn, with exactly the
+// same result, but in one pass over the text: each step works on a small
+// piece of the previous step's output while that piece is still in the
+// cache. Done in place when no step makes its text longer. Returns the
+// number of replacements of all steps.
+size_t ReplaceStepsInPlace(wxString& text, const std::vector<std::pair<wxString, wxString>>& steps);
 
 // Appends the decimal digits of value (with a leading "-" when negative).
 void AppendNumber(wxString& text, long long value);

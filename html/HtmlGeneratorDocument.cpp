@@ -798,11 +798,18 @@ void CHtmlGenerator::WriteStyleLinks(wxString& document, const wxString& folder,
     fixedLayout.clear();
     fixedLayout.swap(m_strFixedLayout);
     NumberZIndexPlaceholders(m_strOutsideHTML);
-    ReplaceInPlace(fixedLayout, wxS("z-index:7777"), wxS("z-index:") + ToString(s_ZIndex));
+    const wxString zIndex = wxS("z-index:") + ToString(s_ZIndex);
     ++s_ZIndex;
 
-    if ((m_BreakPoints.GetCount() > 0 && !m_bKeepInlineStyles) || m_bOptimizeInlineStyles)
+    const bool extractStyles = (m_BreakPoints.GetCount() > 0 && !m_bKeepInlineStyles) || m_bOptimizeInlineStyles;
+    if (!extractStyles)
     {
+        // Nothing happens to the layout between the two: one pass does both.
+        ReplaceStepsInPlace(fixedLayout, {{wxS("z-index:7777"), zIndex}, {wxS("style ="), wxS("style=")}});
+    }
+    else
+    {
+        ReplaceInPlace(fixedLayout, wxS("z-index:7777"), zIndex);
         std::map<wxString, wxString> styles;
         int counter = 0;
         for (wxString* text : {&fixedLayout, &m_strOutsideHTML, &m_strOutsideHTML2})
@@ -813,9 +820,9 @@ void CHtmlGenerator::WriteStyleLinks(wxString& document, const wxString& folder,
         for (const auto& [id, declarations] : styles)
             texts.m_strObjectCss += wxS("#") + EscapeCSSIdentifier(id) + wxS("\r\n{\r\n") +
                                     DeclarationLines(declarations) + wxS("}\r\n");
+        ReplaceInPlace(fixedLayout, wxS("style ="), wxS("style="));
     }
     texts.m_strObjectCss += texts.m_strMediaQueryCss;
-    ReplaceInPlace(fixedLayout, wxS("style ="), wxS("style="));
     if (!texts.m_strObjectCss.empty())
         document += wxS("<style type=\"text/css\">\r\n") + texts.m_strObjectCss + wxS("</style>\r\n");
 }
@@ -968,9 +975,11 @@ void CHtmlGenerator::FinalConversions(wxString& document, CPageTexts& texts)
     // one joins.
     if (m_nDocType == 3)
     {
-        ReplaceInPlace(document, wxS(" type=\"text/css\""), wxString());
-        ReplaceInPlace(document, wxS(" type=\"text/javascript\""), wxString());
-        ReplaceInPlace(document, wxS("</style>\r\n<style>\r\n"), wxString());
+        // One pass over the page for all three, each working on the
+        // previous one's output as it comes.
+        ReplaceStepsInPlace(document, {{wxS(" type=\"text/css\""), wxString()},
+                                       {wxS(" type=\"text/javascript\""), wxString()},
+                                       {wxS("</style>\r\n<style>\r\n"), wxString()}});
     }
     else
     {

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -87,4 +88,50 @@ TEST(LongTextHelpers, NumbersAsPrintfWritesThem)
     wxString wide;
     AppendNumber(wide, LLONG_MIN);
     EXPECT_EQ(wide, "-9223372036854775808");
+}
+
+// The chained replacement must give exactly what the steps give one after
+// another, including matches that an earlier step creates across the
+// boundaries of the pieces the chain works on.
+TEST(LongTextHelpers, ReplaceStepsInPlaceMatchesStepsOneAfterAnother)
+{
+    const std::vector<std::vector<std::pair<wxString, wxString>>> chains = {
+        {{" t=\"c\"", ""}, {" t=\"j\"", ""}, {"</s>\n<s>\n", ""}},
+        {{"ab", ""}, {"aab", "b"}, {"b", ""}},
+        {{"z:7", "z:12"}, {"s =", "s="}},
+        {{"z:7777", "z:5"}, {"s =", "s="}},
+        {{"", "x"}, {"a", ""}},
+    };
+    const wxString alphabet = wxS(" t=\"cj</s>\nabz:7\u00e9");
+    unsigned state = 12345;
+    auto next = [&state]() {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) & 0x7fff;
+    };
+    for (const auto& steps : chains)
+    {
+        wxString pieces;
+        for (const auto& step : steps)
+            pieces += step.first;
+        for (int round = 0; round < 300; ++round)
+        {
+            // Texts both shorter and much longer than one piece of the chain.
+            const size_t length = round % 10 == 0 ? 40000 + next() : next() % 64;
+            wxString text;
+            while (text.length() < length)
+            {
+                if (next() % 3 == 0 && !steps[next() % steps.size()].first.empty())
+                    text += steps[next() % steps.size()].first;
+                else
+                    text += alphabet[next() % alphabet.length()];
+            }
+            wxString expected = text;
+            size_t expectedCount = 0;
+            for (const auto& [find, replacement] : steps)
+                expectedCount += ReplaceInPlace(expected, find, replacement);
+            wxString actual = text;
+            EXPECT_EQ(ReplaceStepsInPlace(actual, steps), expectedCount);
+            ASSERT_EQ(actual, expected) << "round " << round << " of chain starting " << steps.front().first;
+        }
+    }
 }
