@@ -32,8 +32,13 @@ public:
     CBenchBox(const wxString& name, const wxRect& rect) : CBriselObject(rect) { m_strID = name; }
     wxString GetHTMLCode(bool /*publish*/) override
     {
-        return "<div id=\"" + m_strID + "\" class=\"text\"><span style=\"color:#000000;\">Text of " + m_strID +
-               " with a <a href=\"page.html\">link</a></span></div>\r\n";
+        // Wide literals, as real objects write: no conversion of narrow text
+        // on every call.
+        wxString html;
+        html.reserve(2 * m_strID.length() + 110);
+        html << wxS("<div id=\"") << m_strID << wxS("\" class=\"text\"><span style=\"color:#000000;\">Text of ")
+             << m_strID << wxS(" with a <a href=\"page.html\">link</a></span></div>\r\n");
+        return html;
     }
 };
 
