@@ -220,7 +220,6 @@ size_t ReplaceStepsInPlace(wxString& text, const std::vector<std::pair<wxString,
         grown.reserve(s.size() + s.size() / 8 + 64);
     // Pieces small enough that every step's copy of one stays in the cache.
     constexpr size_t kPiece = 16 * 1024;
-    std::wstring piece;
     std::vector<std::wstring> outputs(chain.size());
     size_t count = 0;
     size_t write = 0;
@@ -228,11 +227,13 @@ size_t ReplaceStepsInPlace(wxString& text, const std::vector<std::pair<wxString,
     for (size_t read = 0; read < size || read == 0;)
     {
         const size_t length = std::min(kPiece, size - read);
-        piece.assign(s, read, length);
+        const bool end = read + length >= size;
+        // The first step copies its input before anything is written back.
+        outputs[0].clear();
+        count += chain[0]->Feed(s.data() + read, length, end, outputs[0]);
         read += length;
-        const bool end = read >= size;
-        const std::wstring* input = &piece;
-        for (size_t k = 0; k < chain.size(); ++k)
+        const std::wstring* input = &outputs[0];
+        for (size_t k = 1; k < chain.size(); ++k)
         {
             outputs[k].clear();
             count += chain[k]->Feed(input->data(), input->size(), end, outputs[k]);
@@ -246,7 +247,7 @@ size_t ReplaceStepsInPlace(wxString& text, const std::vector<std::pair<wxString,
         {
             // No step lengthens its text, so the output so far is never
             // longer than the input read so far: it is written over text
-            // already copied into the piece.
+            // the first step has already copied.
             std::wmemmove(&s[0] + write, input->data(), input->size());
             write += input->size();
         }
