@@ -243,10 +243,16 @@ wxImage CImageEx::CImageThreshold::Process(wxImage& image, bool copySource)
             for (size_t x = 0; x < width; ++x)
             {
                 const unsigned char* p = row + 3 * x;
-                // Single precision, summed blue first, as in the pixel step;
-                // the luminance of bytes never exceeds 255.
-                const float lum = 0.0721f * p[2] + (0.7154f * p[1] + 0.2125f * p[0]);
-                v[x] = static_cast<unsigned char>(static_cast<int>(lum));
+                // The luminance in ten-thousandths is an exact integer; the
+                // pixel step's single-precision sum is off by less than
+                // 0.00002, so it truncates to the same value unless the sum is
+                // a whole number, which is recomputed with the step's very
+                // expression (summed blue first; never above 255 for bytes).
+                const unsigned parts = 2125u * p[0] + 7154u * p[1] + 721u * p[2];
+                unsigned l = parts / 10000u;
+                if (l * 10000u == parts)
+                    l = static_cast<unsigned>(static_cast<int>(0.0721f * p[2] + (0.7154f * p[1] + 0.2125f * p[0])));
+                v[x] = static_cast<unsigned char>(l);
             }
         }
         else if (channel >= 1 && channel <= 3)
@@ -349,23 +355,34 @@ CImageEx::CImageSepia::CImageSepia()
 }
 wxImage CImageEx::CImageSepia::Process(wxImage& image, bool copySource)
 {
-    // A flat pass over the pixels: the luminance is the pixel step's very
-    // expression (each table entry is the constant times the byte, as here),
-    // and it stays within 0...255 for bytes, so the clamps become the
-    // saturating steps below.
+    // A flat pass over the pixels. The luminance in thousandths is an exact
+    // integer; away from whole numbers (at least 0.001 off) the pixel step's
+    // doubles, off by far less, truncate to the same value, so only sums that
+    // are whole numbers are recomputed with the step's very expression (each
+    // table entry is the constant times the byte, as here).
     wxImage copy;
     unsigned char* destination = BeginPass(image, copySource, copy);
     if (!image.IsOk())
         return image;
+    unsigned char tones[256][3];
+    for (int l = 0; l < 256; ++l)
+    {
+        tones[l][0] = static_cast<unsigned char>(l > 206 ? 255 : l + 49);
+        tones[l][1] = static_cast<unsigned char>(l < 14 ? 0 : l - 14);
+        tones[l][2] = static_cast<unsigned char>(l < 56 ? 0 : l - 56);
+    }
     unsigned char* p = destination ? destination : image.GetData();
     const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
     for (size_t i = 0; i < count; ++i, p += 3)
     {
-        const double lum = (0.587 * p[1] + 0.299 * p[0]) + 0.114 * p[2];
-        const int l = std::min(255, static_cast<int>(lum));
-        p[0] = static_cast<unsigned char>(l > 206 ? 255 : l + 49);
-        p[1] = static_cast<unsigned char>(l < 14 ? 0 : l - 14);
-        p[2] = static_cast<unsigned char>(l < 56 ? 0 : l - 56);
+        const unsigned thousandths = 299u * p[0] + 587u * p[1] + 114u * p[2];
+        unsigned l = thousandths / 1000u;
+        if (l * 1000u == thousandths)
+            l = static_cast<unsigned>(std::min(255, static_cast<int>((0.587 * p[1] + 0.299 * p[0]) + 0.114 * p[2])));
+        const unsigned char* tone = tones[l];
+        p[0] = tone[0];
+        p[1] = tone[1];
+        p[2] = tone[2];
     }
     return EndPass(image, copySource, copy);
 }
