@@ -297,6 +297,16 @@ bool CBriselObject::CopyObjectSpecificEventFiles(wxString& folder)
     return copied;
 }
 
+namespace
+{
+// Whether the link at start is a quoted argument of a script call (the
+// popup and lightbox calls) rather than the attribute's whole value.
+bool IsScriptArgument(const wxString& html, size_t start)
+{
+    return start > 0 && html[start - 1] == '\'';
+}
+} // namespace
+
 void CBriselObject::CopyLinkedFile(wxString& folder, wxString& link)
 {
     const wxString target = ExtractURL(link);
@@ -330,8 +340,11 @@ void CBriselObject::CopyLinkedFiles(wxString& html, wxString& folder)
             position = start + kFileScheme.length();
             continue;
         }
-        // A link inside a script call ends at its closing single quote.
-        wxString link = html.Mid(start, end - start).BeforeFirst('\'');
+        // A link inside a script call ends at its closing single quote; a
+        // link that is the attribute's whole value may hold one in its name.
+        wxString link = html.Mid(start, end - start);
+        if (IsScriptArgument(html, start))
+            link = link.BeforeFirst('\'');
         CopyLinkedFile(folder, link);
         position = end + 1;
     }
@@ -376,7 +389,7 @@ void CBriselObject::ReplaceFileLinks(wxString& html, bool smartLinks)
         {
             // The file's path becomes its published place; further arguments
             // of a script call after the file name stay as they are.
-            const size_t quote = link.find('\'');
+            const size_t quote = IsScriptArgument(html, start) ? link.find('\'') : wxString::npos;
             const wxString path = quote == wxString::npos ? link : link.Left(quote);
             const wxString rest = quote == wxString::npos ? wxString() : link.Mid(quote);
             result += PublishedFolderPrefix(path) + path.AfterLast('/') + rest;

@@ -1040,7 +1040,7 @@ TEST(WebTextFiles, LinkedFileIsNamedInThePageWhereItIsPublished)
     const wxString project = home.Path() + "/project";
     ASSERT_TRUE(wxFileName::Mkdir(project + "/docs", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     const wxString names[] = {"plan.pdf", "a&b c.pdf", wxString::FromUTF8("caf\xC3\xA9.pdf"), "x\"y.pdf",
-                              "photo.png", "a&b.png"};
+                              "photo.png", "a&b.png", "it's.png", "it's plan.pdf"};
     for (const wxString& name : names)
     {
         SCOPED_TRACE(name.utf8_string());
