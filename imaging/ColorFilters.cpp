@@ -2,6 +2,7 @@
 
 #include "imaging/ImageMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -197,7 +198,80 @@ CImageEx::CImageThreshold::CImageThreshold(bool posterize, int low, int high, in
     ColourBytes(outside, m_Outside);
     ColourBytes(inside, m_Inside);
 }
-BRISEL_FAST_PROCESS(CImageThreshold)
+wxImage CImageEx::CImageThreshold::Process(wxImage& image, bool copySource)
+{
+    // Each output pixel is the colour chosen by one value (the luminance or a
+    // channel, 0...255), so the choice is made once per value; the values of
+    // a row are computed in a flat loop the compiler can vectorise, with the
+    // same single-precision expression as the pixel step.
+    wxImage copy;
+    unsigned char* destination = BeginPass(image, copySource, copy);
+    if (!image.IsOk())
+        return image;
+    // The copy starts as the source, so working on it in place reads the same bytes.
+    unsigned char* data = destination ? destination : image.GetData();
+    unsigned char colours[256][3];
+    for (int v = 0; v < 256; ++v)
+    {
+        const unsigned char* colour;
+        if (m_Posterize)
+        {
+            if (v >= m_Low && v <= m_High)
+                colour = m_Inside;
+            else
+            {
+                colours[v][0] = colours[v][1] = colours[v][2] = static_cast<unsigned char>(v - v % 16);
+                continue;
+            }
+        }
+        else
+            colour = (v >= m_Low && v <= m_High) ? m_Inside : m_Outside;
+        colours[v][0] = colour[0];
+        colours[v][1] = colour[1];
+        colours[v][2] = colour[2];
+    }
+    // 0: luminance, 1...3: a channel, anything else: always the value 0.
+    const int channel = m_Posterize ? 0 : m_Channel;
+    const size_t width = static_cast<size_t>(m_Width);
+    std::vector<unsigned char> values(width);
+    for (long long y = 0; y < m_Height; ++y)
+    {
+        unsigned char* row = data + 3 * width * static_cast<size_t>(y);
+        unsigned char* v = values.data();
+        if (channel == 0)
+        {
+            for (size_t x = 0; x < width; ++x)
+            {
+                const unsigned char* p = row + 3 * x;
+                // The luminance in ten-thousandths is an exact integer; the
+                // pixel step's single-precision sum is off by less than
+                // 0.00002, so it truncates to the same value unless the sum is
+                // a whole number, which is recomputed with the step's very
+                // expression (summed blue first; never above 255 for bytes).
+                const unsigned parts = 2125u * p[0] + 7154u * p[1] + 721u * p[2];
+                unsigned l = parts / 10000u;
+                if (l * 10000u == parts)
+                    l = static_cast<unsigned>(static_cast<int>(0.0721f * p[2] + (0.7154f * p[1] + 0.2125f * p[0])));
+                v[x] = static_cast<unsigned char>(l);
+            }
+        }
+        else if (channel >= 1 && channel <= 3)
+        {
+            for (size_t x = 0; x < width; ++x)
+                v[x] = row[3 * x + static_cast<size_t>(channel - 1)];
+        }
+        else
+            std::memset(v, 0, width);
+        for (size_t x = 0; x < width; ++x)
+        {
+            const unsigned char* colour = colours[v[x]];
+            row[3 * x] = colour[0];
+            row[3 * x + 1] = colour[1];
+            row[3 * x + 2] = colour[2];
+        }
+    }
+    return EndPass(image, copySource, copy);
+}
 void CImageEx::CImageThreshold::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
                                              int y)
 {
@@ -279,7 +353,39 @@ CImageEx::CImageSepia::CImageSepia()
         m_Blue[i] = 0.114 * i;
     }
 }
-BRISEL_FAST_PROCESS(CImageSepia)
+wxImage CImageEx::CImageSepia::Process(wxImage& image, bool copySource)
+{
+    // A flat pass over the pixels. The luminance in thousandths is an exact
+    // integer; away from whole numbers (at least 0.001 off) the pixel step's
+    // doubles, off by far less, truncate to the same value, so only sums that
+    // are whole numbers are recomputed with the step's very expression (each
+    // table entry is the constant times the byte, as here).
+    wxImage copy;
+    unsigned char* destination = BeginPass(image, copySource, copy);
+    if (!image.IsOk())
+        return image;
+    unsigned char tones[256][3];
+    for (int l = 0; l < 256; ++l)
+    {
+        tones[l][0] = static_cast<unsigned char>(l > 206 ? 255 : l + 49);
+        tones[l][1] = static_cast<unsigned char>(l < 14 ? 0 : l - 14);
+        tones[l][2] = static_cast<unsigned char>(l < 56 ? 0 : l - 56);
+    }
+    unsigned char* p = destination ? destination : image.GetData();
+    const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
+    for (size_t i = 0; i < count; ++i, p += 3)
+    {
+        const unsigned thousandths = 299u * p[0] + 587u * p[1] + 114u * p[2];
+        unsigned l = thousandths / 1000u;
+        if (l * 1000u == thousandths)
+            l = static_cast<unsigned>(std::min(255, static_cast<int>((0.587 * p[1] + 0.299 * p[0]) + 0.114 * p[2])));
+        const unsigned char* tone = tones[l];
+        p[0] = tone[0];
+        p[1] = tone[1];
+        p[2] = tone[2];
+    }
+    return EndPass(image, copySource, copy);
+}
 void CImageEx::CImageSepia::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     unsigned char* p = Pixel(source, m_Width, x, y);
@@ -494,8 +600,22 @@ wxImage CImageEx::CImageMetallicStep1::Process(wxImage& image, bool copySource)
         return image;
     unsigned char* p = image.GetData();
     const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
-    for (size_t i = 0; i < count; ++i, p += 3)
-        p[0] = p[1] = p[2] = static_cast<unsigned char>((p[0] + p[1] + p[2]) / 3u);
+    if (m_Red && m_Green && m_Blue)
+    {
+        // The grey and the tone tables after it in one pass.
+        for (size_t i = 0; i < count; ++i, p += 3)
+        {
+            const unsigned grey = (p[0] + p[1] + p[2]) / 3u;
+            p[0] = m_Red[grey];
+            p[1] = m_Green[grey];
+            p[2] = m_Blue[grey];
+        }
+    }
+    else
+    {
+        for (size_t i = 0; i < count; ++i, p += 3)
+            p[0] = p[1] = p[2] = static_cast<unsigned char>((p[0] + p[1] + p[2]) / 3u);
+    }
     return EndPass(image, false, unused);
 }
 void CImageEx::CImageMetallicStep1::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
@@ -733,14 +853,31 @@ bool CImageEx::Metallic(int colouring, int bands, int shift)
 {
     if (!HasPixels())
         return false;
-    CImageMetallicStep1 grey;
-    RunFilter(grey, false);
+    // The grey pixels then go through the band table and, when coloured, the
+    // colour tables: the same as running the three steps one after another,
+    // in one pass over the picture.
     CImageMetallicStep2 zigzag(bands, shift);
-    RunFilter(zigzag, false);
+    unsigned char red[256], green[256], blue[256];
     if (colouring != 0)
     {
         CImageMetallicStep3 map(colouring);
-        RunFilter(map, false);
+        for (int i = 0; i < 256; ++i)
+        {
+            red[i] = map.m_Red[zigzag.m_Table[i]];
+            green[i] = map.m_Green[zigzag.m_Table[i]];
+            blue[i] = map.m_Blue[zigzag.m_Table[i]];
+        }
     }
+    else
+    {
+        std::memcpy(red, zigzag.m_Table, sizeof red);
+        std::memcpy(green, zigzag.m_Table, sizeof green);
+        std::memcpy(blue, zigzag.m_Table, sizeof blue);
+    }
+    CImageMetallicStep1 grey;
+    grey.m_Red = red;
+    grey.m_Green = green;
+    grey.m_Blue = blue;
+    RunFilter(grey, false);
     return true;
 }

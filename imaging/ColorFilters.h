@@ -183,6 +183,11 @@ class CImageEx::CImageMetallicStep1 final : public CImageEx::CImageFilter
 {
 public:
     BRISEL_PIXEL_FILTER_METHODS;
+    // Tone tables the in-place pass maps each grey through (all three or
+    // none, not owned); the pixel step only makes the grey.
+    const unsigned char* m_Red = nullptr;
+    const unsigned char* m_Green = nullptr;
+    const unsigned char* m_Blue = nullptr;
 };
 
 class CImageEx::CImageMetallicStep2 final : public CImageEx::CImageFilter

@@ -1,0 +1,138 @@
+// The flat passes of the colour filters give exactly the pixels of their
+// per-pixel steps: every colour of the RGB cube, or a random picture where
+// the result depends on less than all three channels together.
+#include "imaging/ColorFilters.h"
+
+#include "ImageTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+
+using namespace imagetest;
+
+namespace
+{
+// 4096 x 4096 pixels holding each of the 2^24 colours once.
+const wxImage& EveryColour()
+{
+    static const wxImage image = [] {
+        wxImage cube(4096, 4096, false);
+        unsigned char* p = cube.GetData();
+        for (unsigned i = 0; i < (1u << 24); ++i, p += 3)
+        {
+            p[0] = static_cast<unsigned char>(i >> 16);
+            p[1] = static_cast<unsigned char>(i >> 8);
+            p[2] = static_cast<unsigned char>(i);
+        }
+        cube.InitAlpha();
+        return cube;
+    }();
+    return image;
+}
+
+wxImage RandomPicture()
+{
+    std::mt19937 random(20261217);
+    wxImage image(257, 131, false);
+    unsigned char* p = image.GetData();
+    for (int i = 0; i < 3 * 257 * 131; ++i)
+        p[i] = static_cast<unsigned char>(random() & 0xFF);
+    image.InitAlpha();
+    return image;
+}
+
+// The per-pixel step of the filter, called through the framework's own driver.
+wxImage Reference(CImageEx::CImageFilter& filter, const wxImage& source, bool copySource)
+{
+    wxImage image = source.Copy();
+    return filter.CImageEx::CImageFilter::Process(image, copySource);
+}
+
+wxImage Fast(CImageEx::CImageFilter& filter, const wxImage& source, bool copySource)
+{
+    wxImage image = source.Copy();
+    return filter.Process(image, copySource);
+}
+
+// Counts differing colour bytes, so that a failure does not print megabytes.
+size_t Differences(const wxImage& a, const wxImage& b)
+{
+    EXPECT_EQ(a.GetWidth(), b.GetWidth());
+    EXPECT_EQ(a.GetHeight(), b.GetHeight());
+    const size_t count = 3 * static_cast<size_t>(a.GetWidth()) * static_cast<size_t>(a.GetHeight());
+    size_t differences = 0;
+    for (size_t i = 0; i < count; ++i)
+        differences += a.GetData()[i] != b.GetData()[i];
+    return differences + (AlphaBytes(a) != AlphaBytes(b) ? 1 : 0);
+}
+
+struct ThresholdCase
+{
+    const char* name;
+    bool posterize;
+    int low, high, channel;
+};
+
+const ThresholdCase kThresholdCases[] = {
+    {"posterize", true, 128, 255, 0},
+    {"posterize narrow band", true, 40, 90, 2},
+    {"luminance", false, 100, 200, 0},
+    {"red", false, 10, 128, 1},
+    {"green", false, 0, 0, 2},
+    {"blue", false, 255, 255, 3},
+    {"unknown channel", false, 0, 10, 7},
+    {"empty range", false, 200, 100, 0},
+};
+} // namespace
+
+TEST(PointFilterPasses, SepiaMatchesPixelStepOnEveryColour)
+{
+    CImageEx::CImageSepia reference, fast;
+    EXPECT_EQ(0u, Differences(Reference(reference, EveryColour(), false), Fast(fast, EveryColour(), false)));
+}
+
+TEST(PointFilterPasses, ThresholdMatchesPixelStep)
+{
+    const wxColour outside(12, 34, 56), inside(250, 128, 3);
+    for (const ThresholdCase& c : kThresholdCases)
+    {
+        SCOPED_TRACE(c.name);
+        CImageEx::CImageThreshold reference(c.posterize, c.low, c.high, c.channel, outside, inside);
+        CImageEx::CImageThreshold fast(c.posterize, c.low, c.high, c.channel, outside, inside);
+        // The luminance depends on all three channels together.
+        const wxImage& picture = c.channel == 0 ? EveryColour() : RandomPicture();
+        EXPECT_EQ(0u, Differences(Reference(reference, picture, true), Fast(fast, picture, true)));
+        CImageEx::CImageThreshold inPlace(c.posterize, c.low, c.high, c.channel, outside, inside);
+        EXPECT_EQ(0u, Differences(Reference(reference, picture, true), Fast(inPlace, picture, false)));
+    }
+}
+
+TEST(PointFilterPasses, MetallicMatchesItsThreeSteps)
+{
+    struct Case
+    {
+        int colouring, bands, shift;
+    } const cases[] = {{0, 4, 0}, {1, 4, 0}, {2, 7, 33}, {1, 254, -300}, {2, 1, 1000000}, {3, 10, 5}};
+    const wxImage picture = RandomPicture();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.colouring) + " " + std::to_string(c.bands) + " " + std::to_string(c.shift));
+        wxImage expected = picture.Copy();
+        CImageEx::CImageMetallicStep1 grey;
+        expected = grey.CImageEx::CImageFilter::Process(expected, false);
+        CImageEx::CImageMetallicStep2 zigzag(c.bands, c.shift);
+        expected = zigzag.CImageEx::CImageFilter::Process(expected, false);
+        if (c.colouring != 0)
+        {
+            CImageEx::CImageMetallicStep3 map(c.colouring);
+            expected = map.CImageEx::CImageFilter::Process(expected, false);
+        }
+        CImageEx actual;
+        actual.m_Image = picture.Copy();
+        ASSERT_TRUE(actual.Metallic(c.colouring, c.bands, c.shift));
+        EXPECT_EQ(0u, Differences(expected, actual.m_Image));
+    }
+}
