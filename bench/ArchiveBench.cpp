@@ -25,7 +25,9 @@ struct Items
     std::vector<wxColour> colours;
 };
 
-const Items& TestItems()
+// Mutable, as a document's colours are: SerializeColor takes the caller's
+// colour itself, for storing and loading alike.
+Items& TestItems()
 {
     static Items items = [] {
         Items result;
@@ -54,7 +56,7 @@ const Items& TestItems()
 
 void StoreAll(wxOutputStream& out)
 {
-    const Items& items = TestItems();
+    Items& items = TestItems();
     wxSerialize ar(out);
     size_t i = 0, s = 0, c = 0;
     for (int kind : items.kinds)
@@ -64,10 +66,7 @@ void StoreAll(wxOutputStream& out)
         else if (kind == 1)
             ar << items.strings[s++];
         else
-        {
-            wxColour colour = items.colours[c++];
-            SerializeColor(ar, colour);
-        }
+            SerializeColor(ar, items.colours[c++]);
     }
 }
 

@@ -225,6 +225,44 @@ TEST(Archive, LoadedIntsAcceptEverySize)
     EXPECT_EQ(p, wxPoint(1, 2));
 }
 
+TEST(Archive, TextsOfEveryLengthStoreOneBigEndianUnitPerCharacter)
+{
+    // Characters at the edges of the 16-bit range, and one outside the Basic
+    // Multilingual Plane placed anywhere in the text, at every length up to
+    // a few dozen: each text is written in blocks of characters whatever
+    // its length.
+    const wchar_t pattern[] = {L'a', 0x7F, 0xFF, 0x100, 0x7FFF, 0x8000, 0xD7FF, 0xFFFF, 0x4E2D, L'z', 0xE000};
+    const size_t patternLength = sizeof(pattern) / sizeof(pattern[0]);
+    for (size_t length = 1; length <= 40; ++length)
+    {
+        for (int supplementaryAt = -1; supplementaryAt < static_cast<int>(length); ++supplementaryAt)
+        {
+            std::wstring text;
+            std::vector<unsigned char> expected = {0x73, 0, 0, 0, 0};
+            size_t units = 0;
+            for (size_t i = 0; i < length; ++i)
+            {
+                if (static_cast<int>(i) == supplementaryAt)
+                {
+                    text.push_back(static_cast<wchar_t>(0x1F600));
+                    expected.insert(expected.end(), {0xD8, 0x3D, 0xDE, 0x00});
+                    units += 2;
+                    continue;
+                }
+                const wchar_t c = pattern[(i * 7 + length) % patternLength];
+                text.push_back(c);
+                expected.push_back(static_cast<unsigned char>(c >> 8));
+                expected.push_back(static_cast<unsigned char>(c & 0xFF));
+                ++units;
+            }
+            expected[4] = static_cast<unsigned char>(units);
+            const std::vector<unsigned char> stored =
+                ItemBytes([&](wxSerialize& ar) { ar << wxString(text.data(), text.size()); });
+            EXPECT_EQ(Hex(stored), Hex(expected)) << length << " " << supplementaryAt;
+        }
+    }
+}
+
 TEST(Archive, BoolPayloadOtherThanOneIsTrue)
 {
     std::vector<unsigned char> bytes = WithHeader("62 02");
