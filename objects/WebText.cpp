@@ -652,6 +652,13 @@ bool CWebText::Serialize(wxSerialize& ar)
     wxMemoryBuffer xml;
     if (ar.Read(xml))
         CRichTextXmlHandler::LoadBuffer(m_Buffer, xml.GetData(), xml.GetDataLen());
+    // A text whose own alignment is missing or "default" is not written
+    // with one, and the next reading would start from left alignment: take
+    // it as left now, so that a project saves the same way every time it is
+    // opened.
+    wxRichTextAttr& basic = m_Buffer.GetAttributes();
+    if (!basic.HasAlignment() || basic.GetAlignment() == wxTEXT_ALIGNMENT_DEFAULT)
+        basic.SetAlignment(wxTEXT_ALIGNMENT_LEFT);
     m_Buffer.Invalidate(wxRICHTEXT_ALL);
 
     CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
