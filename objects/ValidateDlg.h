@@ -15,6 +15,15 @@
 class CBriselDoc;
 class CBriselPageItem;
 
+class wxBoxSizer;
+
+// The rows every field-validation dialog starts with: the validation mode
+// and the switch that makes the field required (labelled for its kind).
+void AddValidationModeRows(wxWindow* dialog, wxBoxSizer* sizer, int* mode, bool* required,
+                           const wxString& requiredLabel);
+// The error message row the validation dialogs end their own rows with.
+void AddValidationMessageRow(wxWindow* dialog, wxBoxSizer* sizer, wxString* message);
+
 class CValidateDlg : public wxDialog
 {
 public:
