@@ -3,12 +3,12 @@
 #include "controls/InspectorDialogs.h"
 #include "core/ModalDialog.h"
 #include "objects/BriselObject.h"
-#include "objects/FieldValidation.h"
-#include "objects/ValidateCheckboxDlg.h"
-#include "objects/ValidateComboboxDlg.h"
-#include "objects/ValidateDlg.h"
-#include "objects/ValidateFileUploadDlg.h"
-#include "objects/ValidatedField.h"
+#include "objects/form/FieldValidation.h"
+#include "objects/form/ValidateCheckboxDlg.h"
+#include "objects/form/ValidateComboboxDlg.h"
+#include "objects/form/ValidateDlg.h"
+#include "objects/form/ValidateFileUploadDlg.h"
+#include "objects/form/ValidatedField.h"
 
 #include <wx/propgrid/propgrid.h>
 

@@ -13,7 +13,7 @@
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
-#include "objects/WebForm.h"
+#include "objects/form/WebForm.h"
 
 #include <wx/busyinfo.h>
 #include <wx/filefn.h>

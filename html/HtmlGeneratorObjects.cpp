@@ -14,9 +14,9 @@
 #include "model/BriselDoc.h"
 #include "objects/BriselObject.h"
 #include "objects/MediaQuery.h"
-#include "objects/WebCarousel.h"
-#include "objects/WebForm.h"
-#include "objects/WebLayer.h"
+#include "objects/carousel/WebCarousel.h"
+#include "objects/form/WebForm.h"
+#include "objects/layer/WebLayer.h"
 
 #include <algorithm>
 #include <climits>

@@ -17,10 +17,10 @@
 #include "model/BriselPageItem.h"
 #include "model/PageHelpers.h"
 #include "objects/BriselObject.h"
-#include "objects/WebContentPlaceHolder.h"
-#include "objects/WebForm.h"
-#include "objects/WebHtml.h"
-#include "objects/WebjQueryTabs.h"
+#include "objects/master/WebContentPlaceHolder.h"
+#include "objects/form/WebForm.h"
+#include "objects/script/WebHtml.h"
+#include "objects/jqueryui/WebjQueryTabs.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>

@@ -11,9 +11,9 @@
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
-#include "objects/WebEmbeddedPage.h"
-#include "objects/WebTable.h"
-#include "objects/WebText.h"
+#include "objects/master/WebEmbeddedPage.h"
+#include "objects/table/WebTable.h"
+#include "objects/text/WebText.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>

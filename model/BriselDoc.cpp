@@ -9,12 +9,12 @@
 #include "model/BriselTreeItemData.h"
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
-#include "objects/DrawLine.h"
-#include "objects/DrawPolygon.h"
-#include "objects/WebForm.h"
-#include "objects/WebImage.h"
-#include "objects/WebMergedObject.h"
-#include "objects/WebText.h"
+#include "objects/drawing/DrawLine.h"
+#include "objects/drawing/DrawPolygon.h"
+#include "objects/form/WebForm.h"
+#include "objects/image/WebImage.h"
+#include "objects/master/WebMergedObject.h"
+#include "objects/text/WebText.h"
 
 #include <wx/colourdata.h>
 #include <wx/filename.h>

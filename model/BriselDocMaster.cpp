@@ -10,8 +10,8 @@
 #include "model/BriselPageItem.h"
 #include "model/PageHelpers.h"
 #include "objects/BriselObject.h"
-#include "objects/WebContentPlaceHolder.h"
-#include "objects/WebEmbeddedPage.h"
+#include "objects/master/WebContentPlaceHolder.h"
+#include "objects/master/WebEmbeddedPage.h"
 
 #include <algorithm>
 #include <climits>

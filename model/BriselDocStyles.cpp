@@ -8,7 +8,7 @@
 #include "core/NameHelpers.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
-#include "objects/WebText.h"
+#include "objects/text/WebText.h"
 
 #include <wx/ctrlsub.h>
 #include <wx/intl.h>

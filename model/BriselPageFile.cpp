@@ -9,7 +9,7 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "objects/BriselObject.h"
-#include "objects/WebTable.h"
+#include "objects/table/WebTable.h"
 
 #include <wx/intl.h>
 #include <wx/mstream.h>

@@ -8,9 +8,9 @@
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
-#include "objects/WebAddon.h"
-#include "objects/WebEmbeddedPage.h"
-#include "objects/WebHtml.h"
+#include "objects/addon/WebAddon.h"
+#include "objects/master/WebEmbeddedPage.h"
+#include "objects/script/WebHtml.h"
 
 #include <wx/arrstr.h>
 

@@ -4,10 +4,10 @@
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
-#include "objects/DrawLine.h"
-#include "objects/WebBookmark.h"
-#include "objects/WebContentPlaceHolder.h"
-#include "objects/WebInlineFrame.h"
+#include "objects/drawing/DrawLine.h"
+#include "objects/script/WebBookmark.h"
+#include "objects/master/WebContentPlaceHolder.h"
+#include "objects/master/WebInlineFrame.h"
 
 #include <wx/brush.h>
 #include <wx/choice.h>

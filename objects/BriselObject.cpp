@@ -4,7 +4,7 @@
 
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
-#include "objects/WebForm.h"
+#include "objects/form/WebForm.h"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>

@@ -12,8 +12,8 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
-#include "objects/DrawLine.h"
-#include "objects/DrawPolygon.h"
+#include "objects/drawing/DrawLine.h"
+#include "objects/drawing/DrawPolygon.h"
 
 #include <wx/brush.h>
 #include <wx/cursor.h>

@@ -16,10 +16,10 @@
 #include "core/StringHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
-#include "objects/WebCarousel.h"
-#include "objects/WebPanelMenu.h"
-#include "objects/WebjQueryDialog.h"
-#include "objects/WebjQueryTabs.h"
+#include "objects/carousel/WebCarousel.h"
+#include "objects/menu/WebPanelMenu.h"
+#include "objects/jqueryui/WebjQueryDialog.h"
+#include "objects/jqueryui/WebjQueryTabs.h"
 
 #include <algorithm>
 #include <set>

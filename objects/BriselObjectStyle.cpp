@@ -20,9 +20,9 @@
 #include "model/BriselPageItem.h"
 #include "model/GradientColor.h"
 #include "objects/FillPainter.h"
-#include "objects/WebEmbeddedPage.h"
-#include "objects/WebForm.h"
-#include "objects/WebLayer.h"
+#include "objects/master/WebEmbeddedPage.h"
+#include "objects/form/WebForm.h"
+#include "objects/layer/WebLayer.h"
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>

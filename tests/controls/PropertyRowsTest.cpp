@@ -17,13 +17,13 @@
 #include "dialogs/LinkDlg.h"
 #include "dialogs/PopupWindowDlg.h"
 #include "objects/BriselObject.h"
-#include "objects/ComboBoxItemsDlg.h"
-#include "objects/FieldValidation.h"
-#include "objects/ValidateCheckboxDlg.h"
-#include "objects/ValidateComboboxDlg.h"
-#include "objects/ValidateDlg.h"
-#include "objects/ValidateFileUploadDlg.h"
-#include "objects/ValidatedField.h"
+#include "objects/form/ComboBoxItemsDlg.h"
+#include "objects/form/FieldValidation.h"
+#include "objects/form/ValidateCheckboxDlg.h"
+#include "objects/form/ValidateComboboxDlg.h"
+#include "objects/form/ValidateDlg.h"
+#include "objects/form/ValidateFileUploadDlg.h"
+#include "objects/form/ValidatedField.h"
 
 #include <wx/filename.h>
 

@@ -15,7 +15,7 @@
 #include "model/AnimationKeyFrames.h"
 #include "model/Style.h"
 #include "model/EventEx.h"
-#include "objects/WebjQueryTabs.h"
+#include "objects/jqueryui/WebjQueryTabs.h"
 
 #include <gtest/gtest.h>
 

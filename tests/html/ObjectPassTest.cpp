@@ -9,8 +9,8 @@
 #include "core/HtmlTextHelpers.h"
 #include "html/HtmlGenerator.h"
 #include "html/HtmlObject.h"
-#include "objects/WebCarousel.h"
-#include "objects/WebLayer.h"
+#include "objects/carousel/WebCarousel.h"
+#include "objects/layer/WebLayer.h"
 
 #include "common/TestHelpers.h"
 

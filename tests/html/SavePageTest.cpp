@@ -7,7 +7,7 @@
 #include "TestBoxObject.h"
 
 #include "html/HtmlGenerator.h"
-#include "objects/WebPageHeader.h"
+#include "objects/layer/WebPageHeader.h"
 
 #include <gtest/gtest.h>
 

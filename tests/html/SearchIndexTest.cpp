@@ -6,8 +6,8 @@
 #include "SiteFixture.h"
 #include "SiteOperationsHelpers.h"
 
-#include "objects/WebEmbeddedPage.h"
-#include "objects/WebText.h"
+#include "objects/master/WebEmbeddedPage.h"
+#include "objects/text/WebText.h"
 
 #include <gtest/gtest.h>
 

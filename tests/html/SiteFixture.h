@@ -9,7 +9,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
-#include "objects/WebContentPlaceHolder.h"
+#include "objects/master/WebContentPlaceHolder.h"
 
 namespace sitefixture
 {

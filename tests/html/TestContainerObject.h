@@ -4,7 +4,7 @@
 // their places inside its border.
 #pragma once
 
-#include "objects/WebForm.h"
+#include "objects/form/WebForm.h"
 
 #include <wx/string.h>
 

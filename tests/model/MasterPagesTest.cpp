@@ -7,11 +7,11 @@
 #include "common/TestHelpers.h"
 #include "model/BreakPoint.h"
 #include "model/PageHelpers.h"
-#include "objects/DrawLine.h"
-#include "objects/WebBookmark.h"
-#include "objects/WebContentPlaceHolder.h"
-#include "objects/WebEmbeddedPage.h"
-#include "objects/WebInlineFrame.h"
+#include "objects/drawing/DrawLine.h"
+#include "objects/script/WebBookmark.h"
+#include "objects/master/WebContentPlaceHolder.h"
+#include "objects/master/WebEmbeddedPage.h"
+#include "objects/master/WebInlineFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "model/BriselTreeItemData.h"
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
-#include "objects/WebForm.h"
+#include "objects/form/WebForm.h"
 
 #include <wx/frame.h>
 #include <wx/treectrl.h>

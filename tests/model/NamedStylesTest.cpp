@@ -4,7 +4,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
-#include "objects/WebText.h"
+#include "objects/text/WebText.h"
 
 #include <gtest/gtest.h>
 

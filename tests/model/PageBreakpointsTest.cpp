@@ -4,10 +4,10 @@
 #include "ModelTestKinds.h"
 
 #include "model/BreakPoint.h"
-#include "objects/DrawLine.h"
-#include "objects/DrawPolygon.h"
-#include "objects/WebEmbeddedPage.h"
-#include "objects/WebMergedObject.h"
+#include "objects/drawing/DrawLine.h"
+#include "objects/drawing/DrawPolygon.h"
+#include "objects/master/WebEmbeddedPage.h"
+#include "objects/master/WebMergedObject.h"
 
 #include <gtest/gtest.h>
 

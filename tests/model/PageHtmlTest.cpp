@@ -3,8 +3,8 @@
 // and the automatic page size.
 #include "ModelTestKinds.h"
 
-#include "objects/WebAddon.h"
-#include "objects/WebHtml.h"
+#include "objects/addon/WebAddon.h"
+#include "objects/script/WebHtml.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "ModelTestKinds.h"
 
 #include "app/BriselApp.h"
-#include "objects/WebLayer.h"
-#include "objects/WebText.h"
-#include "objects/WebTextMenu.h"
+#include "objects/layer/WebLayer.h"
+#include "objects/text/WebText.h"
+#include "objects/menu/WebTextMenu.h"
 
 #include <gtest/gtest.h>
 

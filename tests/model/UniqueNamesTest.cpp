@@ -3,8 +3,8 @@
 // the check of an ID the user types.
 #include "ModelTestKinds.h"
 
-#include "objects/WebImage.h"
-#include "objects/WebText.h"
+#include "objects/image/WebImage.h"
+#include "objects/text/WebText.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
-#include "objects/WebForm.h"
+#include "objects/form/WebForm.h"
 #include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // whether its tab panel is shown, the colour seen behind it; and that a page
 // whose containers go round in a circle does not hang these walks.
 #include "objects/BriselObject.h"
-#include "objects/WebForm.h"
-#include "objects/WebLayer.h"
-#include "objects/WebjQueryTabs.h"
+#include "objects/form/WebForm.h"
+#include "objects/layer/WebLayer.h"
+#include "objects/jqueryui/WebjQueryTabs.h"
 #include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "common/TestHelpers.h"
 #include "core/GeometryHelpers.h"
 #include "objects/BriselObject.h"
-#include "objects/DrawLine.h"
-#include "objects/DrawPolygon.h"
+#include "objects/drawing/DrawLine.h"
+#include "objects/drawing/DrawPolygon.h"
 #include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>

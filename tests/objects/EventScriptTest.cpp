@@ -6,12 +6,12 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
-#include "objects/WebCarousel.h"
-#include "objects/WebForm.h"
-#include "objects/WebLayer.h"
-#include "objects/WebPanelMenu.h"
-#include "objects/WebjQueryDialog.h"
-#include "objects/WebjQueryTabs.h"
+#include "objects/carousel/WebCarousel.h"
+#include "objects/form/WebForm.h"
+#include "objects/layer/WebLayer.h"
+#include "objects/menu/WebPanelMenu.h"
+#include "objects/jqueryui/WebjQueryDialog.h"
+#include "objects/jqueryui/WebjQueryTabs.h"
 
 #include "common/TestHelpers.h"
 

@@ -4,7 +4,7 @@
 #include "common/TestHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/Style.h"
-#include "objects/RichTextHTMLExHandler.h"
+#include "objects/text/RichTextHTMLExHandler.h"
 #include "tests/objects/RichTextTestBuffers.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // HTML writer, and the attributes they are made of.
 #pragma once
 
-#include "objects/RichTextLink.h"
+#include "objects/text/RichTextLink.h"
 
 #include <wx/richtext/richtextbuffer.h>
 

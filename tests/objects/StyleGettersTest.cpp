@@ -2,10 +2,10 @@
 // of rotated objects, and the look-ups of objects by ID that scripts use.
 #include "objects/ObjectTestSite.h"
 
-#include "objects/WebEmbeddedPage.h"
-#include "objects/WebForm.h"
-#include "objects/WebImage.h"
-#include "objects/WebLayer.h"
+#include "objects/master/WebEmbeddedPage.h"
+#include "objects/form/WebForm.h"
+#include "objects/image/WebImage.h"
+#include "objects/layer/WebLayer.h"
 
 #include <gtest/gtest.h>
 

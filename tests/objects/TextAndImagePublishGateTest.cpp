@@ -18,8 +18,8 @@
 #include "model/BriselPageItem.h"
 #include "model/Effect.h"
 #include "model/Style.h"
-#include "objects/WebImage.h"
-#include "objects/WebText.h"
+#include "objects/image/WebImage.h"
+#include "objects/text/WebText.h"
 #include "tests/html/SiteOperationsHelpers.h"
 #include "tests/objects/RichTextTestBuffers.h"
 

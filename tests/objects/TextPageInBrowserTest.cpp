@@ -7,7 +7,7 @@
 #include "html/HtmlGenerator.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
-#include "objects/WebText.h"
+#include "objects/text/WebText.h"
 #include "tests/html/GeneratorSections.h"
 #include "tests/objects/RichTextTestBuffers.h"
 

@@ -8,7 +8,7 @@
 #include "core/AtomicFileWriter.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
-#include "objects/WebImage.h"
+#include "objects/image/WebImage.h"
 #include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>

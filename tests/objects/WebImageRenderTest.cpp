@@ -5,7 +5,7 @@
 // web addresses, fetched from a server on 127.0.0.1 without blocking a paint.
 #include "common/TestHelpers.h"
 #include "imaging/ImageFetcher.h"
-#include "objects/WebImage.h"
+#include "objects/image/WebImage.h"
 #include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "core/HtmlTextHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
-#include "objects/RichTextXmlHandler.h"
-#include "objects/WebText.h"
+#include "objects/text/RichTextXmlHandler.h"
+#include "objects/text/WebText.h"
 #include "tests/objects/RichTextTestBuffers.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,19 @@
+# The folders of the program's library, lowest layer first, and the one way
+# their sources are collected: every .cpp below each folder, sub-folders
+# included (a kind's family folder such as objects/text/ is part of the
+# library as soon as a file lands in it). The program, the tests and the
+# fuzz target that opens whole projects all build from this list.
+set(BRISEL_FOLDERS core model objects html imaging canvas frame controls publish dialogs app)
+
+# brisel_collect_sources(<root> <out-var>): the library's sources below <root>,
+# without the program's entry point.
+function(brisel_collect_sources root out_var)
+  set(sources "")
+  foreach(folder IN LISTS BRISEL_FOLDERS)
+    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${root}/${folder}/*.cpp)
+    list(APPEND sources ${folder_sources})
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX ".*/app/Main\\.cpp$")
+  list(SORT sources)
+  set(${out_var} ${sources} PARENT_SCOPE)
+endfunction()

@@ -1,9 +1,0 @@
-#include "objects/DrawLine.h"
-
-wxIMPLEMENT_DYNAMIC_CLASS(CDrawLine, CBriselObject);
-
-wxRect CDrawLine::GetPosition()
-{
-    // TODO(kind): the published rectangle of the line
-    return m_rect;
-}

@@ -1,3 +1,0 @@
-#include "objects/DrawPolygon.h"
-
-wxIMPLEMENT_DYNAMIC_CLASS(CDrawPolygon, CBriselObject);

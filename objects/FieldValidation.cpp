@@ -1,5 +1,0 @@
-#include "objects/FieldValidation.h"
-
-CFieldValidation::CFieldValidation() = default;
-
-CFieldValidation::~CFieldValidation() = default;

@@ -1,3 +1,0 @@
-#include "objects/WebBookmark.h"
-
-wxIMPLEMENT_DYNAMIC_CLASS(CWebBookmark, CBriselObject);

@@ -1,3 +1,0 @@
-#include "objects/WebButton.h"
-
-wxIMPLEMENT_DYNAMIC_CLASS(CWebButton, CBriselObject);

@@ -1,3 +1,0 @@
-#include "objects/WebContentPlaceHolder.h"
-
-wxIMPLEMENT_DYNAMIC_CLASS(CWebContentPlaceHolder, CBriselObject);

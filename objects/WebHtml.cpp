@@ -1,3 +1,0 @@
-#include "objects/WebHtml.h"
-
-wxIMPLEMENT_DYNAMIC_CLASS(CWebHtml, CBriselObject);

@@ -1,3 +1,0 @@
-#include "objects/WebInlineFrame.h"
-
-wxIMPLEMENT_DYNAMIC_CLASS(CWebInlineFrame, CBriselObject);

@@ -1,3 +1,0 @@
-#include "objects/WebLayer.h"
-
-wxIMPLEMENT_DYNAMIC_CLASS(CWebLayer, CWebForm);

@@ -1,3 +1,0 @@
-#include "objects/WebMarquee.h"
-
-wxIMPLEMENT_DYNAMIC_CLASS(CWebMarquee, CBriselObject);

@@ -1,3 +1,0 @@
-#include "objects/WebMergedObject.h"
-
-wxIMPLEMENT_DYNAMIC_CLASS(CWebMergedObject, CBriselObject);

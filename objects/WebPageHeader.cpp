@@ -1,3 +1,0 @@
-#include "objects/WebPageHeader.h"
-
-wxIMPLEMENT_DYNAMIC_CLASS(CWebPageHeader, CWebLayer);

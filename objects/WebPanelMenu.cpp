@@ -1,8 +1,0 @@
-#include "objects/WebPanelMenu.h"
-
-wxIMPLEMENT_DYNAMIC_CLASS(CWebPanelMenu, CBriselObject);
-
-wxString CWebPanelMenu::GetName()
-{
-    return "PanelMenu";
-}

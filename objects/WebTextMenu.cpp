@@ -1,8 +1,0 @@
-#include "objects/WebTextMenu.h"
-
-wxIMPLEMENT_DYNAMIC_CLASS(CWebTextMenu, CBriselObject);
-
-wxString CWebTextMenu::GetName()
-{
-    return "TextMenu";
-}

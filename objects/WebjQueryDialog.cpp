@@ -1,3 +1,0 @@
-#include "objects/WebjQueryDialog.h"
-
-wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryDialog, CWebjQueryTabs);

@@ -1,3 +1,0 @@
-#include "objects/WebjQueryTabs.h"
-
-wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryTabs, CWebLayer);

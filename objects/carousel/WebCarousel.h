@@ -1,0 +1,18 @@
+// CWebCarousel: The carousel container.
+// Registered under its class name, which the project file stores.
+#pragma once
+
+#include "objects/jqueryui/WebjQueryTabs.h"
+
+class CWebCarousel : public CWebjQueryTabs
+{
+    wxDECLARE_DYNAMIC_CLASS(CWebCarousel);
+
+public:
+    CWebCarousel() = default;
+
+    wxPoint GetObjectOffset(int id, int width, int height) override;
+
+    int m_nMode = 0;
+    bool m_bScaleMode = false; // stored from file version 290 on
+};

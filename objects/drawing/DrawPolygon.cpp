@@ -1,0 +1,3 @@
+#include "objects/drawing/DrawPolygon.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CDrawPolygon, CBriselObject);

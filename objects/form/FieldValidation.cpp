@@ -1,0 +1,5 @@
+#include "objects/form/FieldValidation.h"
+
+CFieldValidation::CFieldValidation() = default;
+
+CFieldValidation::~CFieldValidation() = default;

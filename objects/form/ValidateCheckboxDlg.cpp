@@ -1,0 +1,29 @@
+#include "objects/form/ValidateCheckboxDlg.h"
+
+#include "core/DialogHelpers.h"
+#include "objects/form/ValidateDlg.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/valgen.h>
+
+CValidateCheckboxDlg::CValidateCheckboxDlg(wxWindow* parent, wxWindowID id, const wxString& title,
+                                           const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style)
+{
+    wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+    AddValidationModeRows(this, sizer, &m_nValidationMode, &m_bRequired, _("Selection required"));
+    AddValidationMessageRow(this, sizer, &m_strErrorMessage);
+    AddStandardButtons(this, sizer);
+    SetSizerAndFit(sizer);
+}
+
+CValidateCheckboxDlg::~CValidateCheckboxDlg() = default;
+
+void CValidateCheckboxDlg::OnInitDialog()
+{
+    TransferDataToWindow();
+}

@@ -1,0 +1,3 @@
+#include "objects/form/WebButton.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebButton, CBriselObject);

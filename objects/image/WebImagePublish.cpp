@@ -1,0 +1,720 @@
+// The image object in a published page: its style rule, its element (an img
+// inside its link, or a table of slices) and its files: the source picture
+// copied unchanged, or the picture re-rendered with its effects, rotation,
+// shadow and reflection as PNG or JPEG, whole or cut into slices.
+//
+// Everything that comes from the project and lands in the page is escaped
+// where it lands: attribute values for HTML, the addresses inside popup and
+// lightbox calls for JavaScript. Linked local files are published only from
+// inside the project's folder, so that a project from elsewhere cannot copy
+// private files into a public site.
+#include "objects/image/WebImage.h"
+
+#include "app/BriselApp.h"
+#include "core/AtomicFileWriter.h"
+#include "core/ColorHelpers.h"
+#include "core/FileHelpers.h"
+#include "core/GeometryHelpers.h"
+#include "core/HtmlTextHelpers.h"
+#include "core/LinkHelpers.h"
+#include "core/NameHelpers.h"
+#include "core/StringHelpers.h"
+#include "model/Border.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+const wxString kLineEnd = "\r\n";
+const wxString kImagePlaceholder = "$IMAGE$";
+const wxString kIdPlaceholder = "$ID$";
+const wxString kWidthPlaceholder = "$IMAGE_WIDTH$";
+const wxString kHeightPlaceholder = "$IMAGE_HEIGHT$";
+
+// A blank, the name, "=" and the value in double quotes.
+wxString Attribute(const wxString& name, const wxString& value)
+{
+    return " " + name + "=\"" + value + "\"";
+}
+
+// A name that stays inside the folder it is put in.
+bool IsPlainFileName(const wxString& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (wxUniChar c : name)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        if (c == '/' || c == '\\' || code < 0x20 || code == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+wxString JoinPath(const wxString& folder, const wxString& subFolder, const wxString& name)
+{
+    wxString path = folder;
+    if (!subFolder.empty())
+    {
+        if (!path.EndsWith("/"))
+            path += "/";
+        path += subFolder;
+    }
+    if (!path.EndsWith("/"))
+        path += "/";
+    return path + name;
+}
+
+// The publish sub-folder of a file's type, as the page refers to it.
+wxString PublishSubFolder(CBriselObject& object, const wxString& file)
+{
+    // Without a destination nothing is created; the folder is checked to stay
+    // below the publish folder.
+    wxString none;
+    return object.PrepareImagesFolder(none, file);
+}
+
+wxString SliceFileName(const wxString& name, int number, int count)
+{
+    wxString result = ChangeFileExtension(name, "png");
+    result.Replace(".png", wxString::Format(count < 100 ? "_slice%02d.png" : "_slice%03d.png", number));
+    return result;
+}
+
+// The first column, last column (exclusive), first row and last row
+// (exclusive) of one slice of a width x height picture.
+struct CSliceBox
+{
+    int left;
+    int right;
+    int top;
+    int bottom;
+};
+
+CSliceBox SliceBox(int width, int height, int columns, int rows, int row, int column)
+{
+    // Single precision, as the published table has always been cut.
+    const float columnWidth = static_cast<float>(width) / static_cast<float>(columns);
+    const float rowHeight = static_cast<float>(height) / static_cast<float>(rows);
+    CSliceBox box;
+    box.left = static_cast<int>(static_cast<float>(column) * columnWidth);
+    box.right = std::min(width, static_cast<int>(static_cast<float>(column + 1) * columnWidth));
+    box.top = static_cast<int>(static_cast<float>(row) * rowHeight);
+    box.bottom = std::min(height, static_cast<int>(static_cast<float>(row + 1) * rowHeight));
+    return box;
+}
+
+bool WriteImage(const CImageEx& image, const wxString& path, wxBitmapType type, wxString& error)
+{
+    wxMemoryOutputStream out;
+    {
+        wxLogNull quiet;
+        if (!image.IsValid() || !image.m_Image.SaveFile(out, type))
+        {
+            error = wxString::Format(_("The picture \"%s\" cannot be encoded."), path);
+            return false;
+        }
+    }
+    std::vector<char> bytes(out.GetSize());
+    if (!bytes.empty())
+        out.CopyTo(bytes.data(), bytes.size());
+    return CAtomicFileWriter::WriteFile(path, bytes.data(), bytes.size(), &error);
+}
+
+// Whether two paths name the same file (publishing into the folder the
+// picture already lies in must not rewrite it from itself).
+bool IsSameFile(const wxString& first, const wxString& second)
+{
+    struct stat a;
+    struct stat b;
+    if (stat(first.fn_str(), &a) != 0 || stat(second.fn_str(), &b) != 0)
+        return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool CopyFileTo(const wxString& source, const wxString& target, wxString& error)
+{
+    if (IsSameFile(source, target))
+        return true;
+    std::vector<char> bytes;
+    {
+        wxLogNull quiet;
+        wxFFile file(source, "rb");
+        const wxFileOffset length = file.IsOpened() ? file.Length() : -1;
+        if (length < 0)
+        {
+            error = wxString::Format(_("The file \"%s\" cannot be read."), source);
+            return false;
+        }
+        bytes.resize(static_cast<size_t>(length));
+        if (!bytes.empty() && file.Read(bytes.data(), bytes.size()) != bytes.size())
+        {
+            error = wxString::Format(_("The file \"%s\" cannot be read."), source);
+            return false;
+        }
+    }
+    return CAtomicFileWriter::WriteFile(target, bytes.data(), bytes.size(), &error);
+}
+
+// The path with links and "." and ".." resolved, or "" when it does not exist.
+wxString RealPath(const wxString& path)
+{
+    char* resolved = realpath(path.fn_str(), nullptr);
+    if (!resolved)
+        return wxString();
+    const wxString result = wxString(resolved, wxConvFile);
+    free(resolved);
+    return result;
+}
+} // namespace
+
+// ---- Conditions --------------------------------------------------------------------
+
+bool CWebImage::IsRendered()
+{
+    return m_nAngle != 0 || m_arrEffects.GetCount() > 0 || m_bReflection || m_colTransparent.IsOk() ||
+           (m_bShadow && (!m_bCSS3Shadow || m_nAngle != 0)) || !m_strStencil.empty() || !m_strRenderTag.empty() ||
+           m_nWaterMarkType != WaterMarkNone || m_nRenderOverride != 0;
+}
+
+bool CWebImage::IsCSSBorderless()
+{
+    return m_nAngle != 0 || m_bReflection || (m_bShadow && !m_bCSS3Shadow) || !m_strStencil.empty() ||
+           !m_strRenderTag.empty() || m_nRenderOverride != 0;
+}
+
+bool CWebImage::IsComposed()
+{
+    return (m_bShadow && (!m_bCSS3Shadow || m_nAngle != 0)) || m_bReflection || !m_strRenderTag.empty();
+}
+
+const CEffect* CWebImage::GetSliceEffect() const
+{
+    for (size_t i = 0; i < m_arrEffects.GetCount(); ++i)
+    {
+        if (m_arrEffects[i].m_nType == EffectSlice)
+            return &m_arrEffects[i];
+    }
+    return nullptr;
+}
+
+bool CWebImage::CanSaveAsJPG()
+{
+    if (m_nAngle != 0 || m_bReflection || (m_bShadow && !m_bCSS3Shadow) || !m_strStencil.empty() ||
+        !m_strRenderTag.empty() || m_colTransparent.IsOk() || m_nRenderOverride != 0)
+        return false;
+    const wxString lower = m_strFileName.Lower();
+    if (lower.Contains(".png") || lower.Contains(".gif"))
+        return false;
+    for (size_t i = 0; i < m_arrEffects.GetCount(); ++i)
+    {
+        const int type = m_arrEffects[i].m_nType;
+        if (type == EffectSoftEdges || type == EffectWaterReflection || type == EffectSplit || type == EffectReflection)
+            return false;
+    }
+    return true;
+}
+
+// ---- Names -------------------------------------------------------------------------
+
+void CWebImage::MakeOutputName()
+{
+    // A stored name that is not a plain file name comes from a damaged project.
+    if (!m_strUniqueName.empty() && IsPlainFileName(m_strUniqueName))
+        return;
+    m_strUniqueName = m_pDoc ? m_pDoc->GetImageName(m_pPageItem, L"png") : wxString("img0001.png");
+    // The page will name a file that no earlier publishing wrote.
+    m_bAssetsModified = true;
+}
+
+wxString CWebImage::GetRenderedFileName()
+{
+    MakeOutputName();
+    wxString name = m_pDoc ? m_pDoc->GetPreferredImageName(m_pPageItem, this, m_strUniqueName) : m_strUniqueName;
+    name = StripFileName(name);
+    if (!IsPlainFileName(name))
+        name = m_strUniqueName;
+    if (CanSaveAsJPG())
+        name.Replace(".png", ".jpg");
+    return name;
+}
+
+wxString CWebImage::GetSourceReference()
+{
+    wxString name;
+    if (IsRendered())
+        name = GetRenderedFileName();
+    else if (IsURL(m_strFileName))
+        return m_strFileName;
+    else
+        name = StripFileName(m_strFileName);
+    // The written file's own type chooses its folder, so that the page and
+    // the file step agree whatever the user's file-type list says.
+    const wxString subFolder = PublishSubFolder(*this, name);
+    return (subFolder.empty() ? wxString() : subFolder + "/") + URLEncode(name);
+}
+
+wxString CWebImage::GetPublishedLink()
+{
+    wxString link = m_strLinkURL;
+    const int scheme = link.Find("file://");
+    if (scheme != wxNOT_FOUND)
+    {
+        const size_t start = static_cast<size_t>(scheme);
+        const size_t separator = link.rfind('/');
+        // Only a path with a folder in it is rewritten.
+        if (separator != wxString::npos && separator >= start + 7)
+        {
+            const wxString subFolder = PublishSubFolder(*this, ExtractURL(link));
+            const wxString folder = link.Mid(start, separator - start + 1);
+            link.Replace(folder, "./" + (subFolder.empty() ? wxString() : subFolder + "/"), true);
+        }
+    }
+    else
+        link = GetURLFromSmartLink(link);
+    return MakeScriptLinkSafe(link);
+}
+
+// ---- CSS ---------------------------------------------------------------------------
+
+wxString CWebImage::GetCSS()
+{
+    wxString css = "#" + EscapeCSSIdentifier(m_strID) + kLineEnd + "{" + kLineEnd;
+    if (IsCSSBorderless())
+        css += "   border-width: 0;" + kLineEnd;
+    else
+    {
+        const wxColour colour = m_colBorder.IsOk() ? m_colBorder : *wxBLACK;
+        css += wxString::Format("   border: %dpx #%02X%02X%02X %s;", std::max(0, m_nBorderWidth), colour.Red(),
+                                colour.Green(), colour.Blue(),
+                                CBorder::GetStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle)) +
+               kLineEnd;
+        if (m_nBorderRadius != 0)
+        {
+            css += wxString::Format("   -moz-border-radius: %dpx;", m_nBorderRadius) + kLineEnd;
+            css += wxString::Format("   -webkit-border-radius: %dpx;", m_nBorderRadius) + kLineEnd;
+            css += wxString::Format("   border-radius: %dpx;", m_nBorderRadius) + kLineEnd;
+        }
+        // The CSS shadow colour is always opaque.
+        if (m_bShadow && m_bCSS3Shadow)
+            css += GetBoxShadowCSS(m_nImageShadowOffsetX, m_nImageShadowOffsetY, m_nImageShadowBlur, m_colImageShadow,
+                                   255);
+    }
+    css += GetAnimationCSS();
+    css += "   left: 0;" + kLineEnd;
+    css += "   top: 0;" + kLineEnd;
+    css += "   width: 100%;" + kLineEnd;
+    css += "   height: 100%;" + kLineEnd;
+    css += GetMarginCSS();
+    css += "}" + kLineEnd;
+    css += GetTransitionCSS(false);
+    return css;
+}
+
+// ---- HTML --------------------------------------------------------------------------
+
+wxString CWebImage::GetImageTemplate(bool dialog)
+{
+    wxString html;
+    const wxString events = GetEventsHTML();
+    bool anchor = false;
+    if (!m_strLinkURL.empty())
+    {
+        html += "<a" + Attribute("href", ToSafeAttribute(GetPublishedLink()));
+        if (!m_strLinkTarget.empty())
+            html += Attribute("target", ToSafeAttribute(m_strLinkTarget));
+        if (!m_strLinkTitle.empty())
+            html += Attribute("title", ToSafeAttribute(m_strLinkTitle));
+        if (!events.empty())
+            html += " " + events;
+        if (!m_strLinkTagHTML.empty() && !dialog)
+            html += " " + m_strLinkTagHTML;
+        html += ">";
+        anchor = true;
+    }
+    else if (!events.empty())
+    {
+        html += "<a" + Attribute("href", "#") + " " + events + ">";
+        anchor = true;
+    }
+
+    html += "<img" + Attribute("src", kImagePlaceholder) + Attribute("id", kIdPlaceholder) +
+            Attribute("alt", ToSafeAttribute(m_strAlternateText));
+    if (!m_strTitle.empty() && m_strLinkTitle.empty())
+        html += Attribute("title", ToSafeAttribute(m_strTitle));
+    if (GetSliceEffect())
+        html += Attribute("style", "width:" + kWidthPlaceholder + "px;height:" + kHeightPlaceholder + "px;");
+    if (!dialog)
+    {
+        if (!m_strCustomStyle.empty())
+            html += Attribute("style", ToSafeAttribute(m_strCustomStyle));
+        if (!m_strInsideTag.empty())
+            html += " " + m_strInsideTag;
+    }
+    html += ">";
+    if (anchor)
+        html += "</a>";
+    return html;
+}
+
+wxString CWebImage::GetSliceTable(const wxString& element, const wxString& source)
+{
+    const CEffect* slice = GetSliceEffect();
+    const int columns = slice ? std::clamp(slice->m_nParam1, 0, MaxSlices) : 0;
+    const int rows = slice ? std::clamp(slice->m_nParam2, 0, MaxSlices) : 0;
+    const wxString id = ToSafeAttribute(m_strID);
+
+    // The size the slices are shown at: the element's box inside margins and border.
+    const wxRect real = GetRealRect();
+    int width = real.width;
+    int height = real.height;
+    if (m_nAngle == 0)
+    {
+        width -= GetMarginLeft() + GetMarginRight();
+        height -= GetMarginTop() + GetMarginBottom();
+        if (!IsCSSBorderless())
+        {
+            width -= 2 * m_nBorderWidth;
+            height -= 2 * m_nBorderWidth;
+        }
+    }
+
+    wxString html = "<table" + Attribute("cellpadding", "0") + Attribute("cellspacing", "0") + Attribute("id", id);
+    if (UseHTML5())
+        html += Attribute("style", "line-height:0");
+    html += ">" + kLineEnd;
+    if (rows > 0)
+    {
+        for (int row = 0; row < rows; ++row)
+        {
+            html += "<tr>" + kLineEnd;
+            for (int column = 0; column < columns; ++column)
+            {
+                const int number = row * columns + column;
+                const CSliceBox box = SliceBox(width, height, columns, rows, row, column);
+                wxString cell = element;
+                cell.Replace(kImagePlaceholder, ToSafeAttribute(SliceFileName(source, number, rows * columns)));
+                cell.Replace(kIdPlaceholder, id + "_slice" + ToString(number));
+                cell.Replace(kWidthPlaceholder, ToString(box.right - box.left));
+                cell.Replace(kHeightPlaceholder, ToString(box.bottom - box.top));
+                html += "<td>" + cell + "</td>" + kLineEnd;
+            }
+            html += "</tr>" + kLineEnd;
+        }
+    }
+    html += "</table>" + kLineEnd;
+    return html;
+}
+
+wxString CWebImage::GetHTMLCode(bool dialog)
+{
+    wxString html;
+    if (!dialog && !m_strBeforeTag.empty())
+        html += m_strBeforeTag;
+    const wxString element = GetImageTemplate(dialog);
+    const wxString source = GetSourceReference();
+    if (GetSliceEffect())
+        html += GetSliceTable(element, source);
+    else
+    {
+        wxString single = element;
+        single.Replace(kImagePlaceholder, ToSafeAttribute(source));
+        single.Replace(kIdPlaceholder, ToSafeAttribute(m_strID));
+        html += single;
+    }
+    if (!dialog && !m_strAfterTag.empty())
+        html += m_strAfterTag;
+    return html;
+}
+
+// ---- Files -------------------------------------------------------------------------
+
+bool CWebImage::Fail(const wxString& message)
+{
+    if (!m_strPublishError.empty())
+        m_strPublishError += "\n";
+    m_strPublishError += message;
+    return false;
+}
+
+std::vector<wxString> CWebImage::GetPublishedFiles(const wxString& folder)
+{
+    std::vector<wxString> files;
+    if (IsRendered())
+    {
+        const wxString name = GetRenderedFileName();
+        const wxString path = JoinPath(folder, PublishSubFolder(*this, name), name);
+        const CEffect* slice = GetSliceEffect();
+        if (!slice)
+        {
+            files.push_back(path);
+            return files;
+        }
+        const int columns = std::clamp(slice->m_nParam1, 0, MaxSlices);
+        const int rows = std::clamp(slice->m_nParam2, 0, MaxSlices);
+        const wxString sliceFolder = wxFileName(path).GetPath();
+        for (int number = 0; number < rows * columns; ++number)
+            files.push_back(JoinPath(sliceFolder, wxString(), SliceFileName(name, number, rows * columns)));
+        return files;
+    }
+    if (!m_strFileName.empty() && !IsURL(m_strFileName))
+    {
+        const wxString name = StripFileName(m_strFileName);
+        files.push_back(JoinPath(folder, PublishSubFolder(*this, name), name));
+    }
+    return files;
+}
+
+bool CWebImage::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)
+{
+    wxString written;
+    return CopyObjectSpecificFilesInternal(folder, modifiedOnly, written);
+}
+
+bool CWebImage::CopyObjectSpecificFilesInternal(wxString& folder, bool modifiedOnly, wxString& writtenPath,
+                                                bool slices)
+{
+    m_strPublishError.clear();
+    bool ok = true;
+
+    // Naming the output first marks the object changed when the name is new.
+    const std::vector<wxString> expected = GetPublishedFiles(folder);
+    if (modifiedOnly)
+    {
+        if (m_bFilesModified)
+            ok = CopyObjectSpecificEventFiles(folder) && ok;
+        if (!m_bAssetsModified)
+        {
+            // Unchanged, unless a file the page names is not there (a new
+            // output name, a folder emptied since): the page must never name a
+            // picture that was not written.
+            bool missing = false;
+            for (const wxString& file : expected)
+                missing = missing || !wxFileExists(file);
+            if (!missing)
+                return ok;
+        }
+    }
+    else
+        ok = CopyObjectSpecificEventFiles(folder) && ok;
+
+    if (m_strLinkURL.Contains("file://"))
+        ok = PublishLinkedFile(folder) && ok;
+
+    if (IsRendered())
+    {
+        const wxString name = GetRenderedFileName();
+        const wxString subFolder = PrepareImagesFolder(folder, name);
+        const wxString path = JoinPath(folder, subFolder, name);
+        if (!PrepareWorkingImage(true))
+        {
+            wxString reason = wxString::Format(_("The picture \"%s\" cannot be loaded."), m_strFileName);
+            if (!m_Image.GetError().empty())
+                reason = m_Image.GetError();
+            return Fail(reason);
+        }
+        bool composed = false;
+        const CImageEx picture = RenderPicture(composed);
+        writtenPath = path;
+        const wxBitmapType type = !composed && CanSaveAsJPG() ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_PNG;
+        wxString error;
+        if (!WriteImage(picture, path, type, error))
+            return Fail(error);
+        if (slices && GetSliceEffect())
+            ok = CutSlices(path) && ok;
+        return ok;
+    }
+
+    // A picture on the web is referenced where it is.
+    if (m_strFileName.empty() || IsURL(m_strFileName))
+        return ok;
+    const wxString name = StripFileName(m_strFileName);
+    const wxString subFolder = PrepareImagesFolder(folder, name);
+    const wxString target = JoinPath(folder, subFolder, name);
+    writtenPath = target;
+    if (!IsPlainFileName(name) || !wxFileName::FileExists(m_strFileName))
+        return Fail(wxString::Format(_("The picture \"%s\" was not found."), m_strFileName));
+    wxString error;
+    if (!CopyFileTo(m_strFileName, target, error))
+        return Fail(error);
+    return ok;
+}
+
+CImageEx CWebImage::RenderPicture(bool& composed)
+{
+    const int width = m_rect.width;
+    const int height = m_rect.height;
+    const int border = std::max(0, m_nBorderWidth);
+    const wxColour borderColour = m_colBorder.IsOk() ? m_colBorder : *wxBLACK;
+    // The picture scaled to the object with its border band.
+    auto frame = [&](CImageEx& image) {
+        if (border > 0)
+        {
+            image.Resample(width - 2 * border, height - 2 * border);
+            image.Expand(border, border, border, border, borderColour);
+        }
+        else
+            image.Resample(width, height);
+    };
+
+    CImageEx picture;
+    picture.Copy(m_Image.m_Image);
+    picture.AlphaInit();
+    if (m_nAngle != 0)
+    {
+        frame(picture);
+        picture.Rotate(static_cast<float>(m_nAngle));
+    }
+
+    composed = IsComposed();
+    if (!composed)
+        return picture;
+
+    const bool shadow = m_bShadow && (!m_bCSS3Shadow || m_nAngle != 0);
+    CBriselImage shadowImage;
+    if (shadow)
+        RenderShadow(shadowImage, width, height, m_nAngle);
+
+    wxRect imageBox;
+    GetRectFromAngle(imageBox);
+    wxRect canvasBox = imageBox;
+    wxRect shadowBox;
+    if (GetItemRect(1, shadowBox))
+        canvasBox.Union(shadowBox);
+    wxRect reflectionBox;
+    if (GetItemRect(2, reflectionBox))
+        canvasBox.Union(reflectionBox);
+
+    CImageEx canvas;
+    if (!canvas.Create(canvasBox.width, canvasBox.height))
+        return picture;
+    canvas.Clear(wxColour(255, 255, 255, 0));
+    if (shadowImage.IsLoaded())
+        canvas.Mix(shadowImage.m_Image, CImageEx::IMAGEOP_COPY, shadowBox.x - canvasBox.x, shadowBox.y - canvasBox.y,
+                   true);
+    if (m_nAngle == 0)
+        frame(picture);
+    canvas.Mix(picture, CImageEx::IMAGEOP_BLEND, imageBox.x - canvasBox.x, imageBox.y - canvasBox.y, true);
+
+    if (m_bReflection && picture.IsValid())
+    {
+        CImageEx reflection;
+        reflection.Copy(picture);
+        const int pictureWidth = reflection.GetWidth();
+        const int pictureHeight = reflection.GetHeight();
+        if (reflection.Crop(0, Round(2.0 * pictureHeight / 3.0), pictureWidth, pictureHeight))
+        {
+            reflection.AlphaInit();
+            const int rows = reflection.GetHeight();
+            const double step = static_cast<double>(static_cast<float>(2 * std::clamp(m_nReflection, 0, 100))) / rows;
+            for (int y = 0; y < rows; ++y)
+            {
+                for (int x = 0; x < pictureWidth; ++x)
+                {
+                    const int alpha = Round(reflection.AlphaGet(x, y) * y * step / 255.0);
+                    reflection.AlphaSet(x, y, static_cast<unsigned char>(std::clamp(alpha, 0, 255)));
+                }
+            }
+            // The row next to the picture is the most opaque.
+            reflection.Flip();
+            canvas.Mix(reflection, CImageEx::IMAGEOP_BLEND, reflectionBox.x - canvasBox.x,
+                       reflectionBox.y - canvasBox.y, true);
+        }
+    }
+    return canvas;
+}
+
+bool CWebImage::CutSlices(const wxString& path)
+{
+    const CEffect* slice = GetSliceEffect();
+    if (!slice)
+        return true;
+    CImageEx whole;
+    if (!whole.Load(path, wxBITMAP_TYPE_ANY))
+        return Fail(wxString::Format(_("The picture \"%s\" cannot be cut into slices."), path));
+    const int columns = std::clamp(slice->m_nParam1, 0, MaxSlices);
+    const int rows = std::clamp(slice->m_nParam2, 0, MaxSlices);
+    const int width = whole.GetWidth();
+    const int height = whole.GetHeight();
+    const wxFileName file(path);
+    bool ok = true;
+    for (int row = 0; row < rows && columns > 0; ++row)
+    {
+        for (int column = 0; column < columns; ++column)
+        {
+            const int number = row * columns + column;
+            const CSliceBox box = SliceBox(width, height, columns, rows, row, column);
+            CImageEx tile;
+            if (box.right > box.left && box.bottom > box.top)
+            {
+                tile.Copy(whole);
+                tile.Crop(box.left, box.top, box.right, box.bottom);
+            }
+            else
+            {
+                // More slices than pixels: the page still names the file.
+                tile.Create(1, 1);
+                tile.Clear(wxColour(255, 255, 255, 0));
+            }
+            const wxString slicePath = JoinPath(file.GetPath(), wxString(),
+                                                SliceFileName(file.GetFullName(), number, rows * columns));
+            wxString error;
+            if (!WriteImage(tile, slicePath, wxBITMAP_TYPE_PNG, error))
+                ok = Fail(error);
+        }
+    }
+    // Only the slices are published.
+    wxLogNull quiet;
+    wxRemoveFile(path);
+    return ok;
+}
+
+bool CWebImage::PublishLinkedFile(const wxString& folder)
+{
+    const wxString linked = GetLinkedFile(m_strLinkURL);
+    if (linked.empty())
+        return true;
+
+    const wxString project = m_pDoc ? RealPath(m_pDoc->GetProjectFolder()) : wxString();
+    wxFileName file(linked);
+    if (!file.IsAbsolute() && !project.empty())
+        file.MakeAbsolute(project);
+    const wxString source = RealPath(file.GetFullPath());
+    const wxString refused =
+        wxString::Format(_("The linked file \"%s\" was not published: only files inside the project's folder, "
+                           "and not in hidden folders, are published."),
+                         linked);
+    if (project.empty() || source.empty() || !source.StartsWith(project + "/"))
+        return Fail(refused);
+    // Hidden files and folders (".ssh", ".config", ...) are never published.
+    const wxString inside = source.Mid(project.length() + 1);
+    for (const wxString& part : wxSplit(inside, '/', '\0'))
+    {
+        if (part.StartsWith("."))
+            return Fail(refused);
+    }
+    if (!wxFileName::FileExists(source))
+        return Fail(wxString::Format(_("The linked file \"%s\" was not found."), linked));
+
+    const wxString name = StripFileName(source);
+    wxString destination = folder;
+    const wxString subFolder = PrepareImagesFolder(destination, name);
+    wxString error;
+    if (!CopyFileTo(source, JoinPath(folder, subFolder, name), error))
+        return Fail(error);
+    return true;
+}

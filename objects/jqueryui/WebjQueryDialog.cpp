@@ -1,0 +1,3 @@
+#include "objects/jqueryui/WebjQueryDialog.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryDialog, CWebjQueryTabs);

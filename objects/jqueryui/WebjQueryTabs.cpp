@@ -1,0 +1,3 @@
+#include "objects/jqueryui/WebjQueryTabs.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryTabs, CWebLayer);

@@ -1,0 +1,3 @@
+#include "objects/layer/WebLayer.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebLayer, CWebForm);

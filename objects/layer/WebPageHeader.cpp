@@ -1,0 +1,3 @@
+#include "objects/layer/WebPageHeader.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebPageHeader, CWebLayer);

@@ -1,0 +1,3 @@
+#include "objects/master/WebContentPlaceHolder.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebContentPlaceHolder, CBriselObject);

@@ -1,0 +1,43 @@
+#include "objects/master/WebEmbeddedPage.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebEmbeddedPage, CBriselObject);
+
+wxString CWebEmbeddedPage::GetName()
+{
+    return "MasterPage";
+}
+
+// TODO(kind): the questions below look at the objects of the page shown.
+bool CWebEmbeddedPage::HasObject(const wxClassInfo* /*info*/)
+{
+    return false;
+}
+
+bool CWebEmbeddedPage::IsDialog(wxString& /*id*/, int /*mode*/)
+{
+    return false;
+}
+
+bool CWebEmbeddedPage::IsKindOfEx(wxString& /*id*/, const wxClassInfo* /*classInfo*/)
+{
+    return false;
+}
+
+bool CWebEmbeddedPage::UseDivPrefix(wxString& /*id*/)
+{
+    return false;
+}
+
+void CWebEmbeddedPage::GetStyleClasses(wxArrayString& /*classes*/)
+{
+}
+
+wxString CWebEmbeddedPage::GetPageHtml(int /*position*/)
+{
+    return wxString();
+}
+
+wxSize CWebEmbeddedPage::GetBoundingSize()
+{
+    return wxSize(0, 0);
+}

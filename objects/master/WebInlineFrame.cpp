@@ -1,0 +1,3 @@
+#include "objects/master/WebInlineFrame.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebInlineFrame, CBriselObject);

@@ -1,0 +1,3 @@
+#include "objects/master/WebMergedObject.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebMergedObject, CBriselObject);

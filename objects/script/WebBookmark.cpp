@@ -1,0 +1,3 @@
+#include "objects/script/WebBookmark.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebBookmark, CBriselObject);

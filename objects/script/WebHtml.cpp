@@ -1,0 +1,3 @@
+#include "objects/script/WebHtml.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebHtml, CBriselObject);

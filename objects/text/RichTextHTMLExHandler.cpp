@@ -1,0 +1,687 @@
+#include "objects/text/RichTextHTMLExHandler.h"
+
+#include "core/ColorHelpers.h"
+#include "core/HtmlTextHelpers.h"
+#include "core/NameHelpers.h"
+#include "core/StringHelpers.h"
+#include "model/BriselDoc.h"
+#include "model/Style.h"
+#include "objects/text/RichTextLink.h"
+
+#include <wx/app.h>
+#include <wx/dcscreen.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_mem.h>
+#include <wx/txtstrm.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextHTMLExHandler, wxRichTextFileHandler);
+
+namespace
+{
+// The font of a style as the writer compares and writes it. Read from the
+// attributes themselves: a font object would lose a face name that this
+// machine does not have installed.
+struct SFontInfo
+{
+    wxString m_strFace;
+    int m_nPointSize = 10;
+    bool m_bBold = false;
+    bool m_bItalic = false;
+    bool m_bUnderlined = false;
+};
+
+SFontInfo GetFontInfo(const wxRichTextAttr& style)
+{
+    SFontInfo font;
+    if (style.HasFontFaceName())
+        font.m_strFace = style.GetFontFaceName();
+    else if (wxNORMAL_FONT && wxNORMAL_FONT->IsOk())
+        font.m_strFace = wxNORMAL_FONT->GetFaceName();
+    if (style.HasFontPointSize())
+        font.m_nPointSize = style.GetFontSize();
+    font.m_bBold = style.HasFontWeight() && style.GetFontWeight() == wxFONTWEIGHT_BOLD;
+    font.m_bItalic = style.HasFontItalic() && style.GetFontStyle() == wxFONTSTYLE_ITALIC;
+    font.m_bUnderlined = style.HasFontUnderlined() && style.GetFontUnderlined();
+    return font;
+}
+
+bool HasBullet(const wxRichTextAttr& style)
+{
+    return style.HasBulletStyle() && style.GetBulletStyle() != wxTEXT_ATTR_BULLET_STYLE_NONE;
+}
+
+int LeftIndent(const wxRichTextAttr& style)
+{
+    return style.HasLeftIndent() ? style.GetLeftIndent() : 0;
+}
+
+int TextEffects(const wxRichTextAttr& style)
+{
+    return style.HasTextEffects() ? style.GetTextEffects() : 0;
+}
+
+// The run's named style when it is written through it: set, and not the
+// reference formatting's own.
+wxString NamedStyle(const wxRichTextAttr& currentStyle, const wxRichTextAttr& runStyle)
+{
+    const wxString name = runStyle.HasCharacterStyleName() ? runStyle.GetCharacterStyleName() : wxString();
+    const wxString current =
+        currentStyle.HasCharacterStyleName() ? currentStyle.GetCharacterStyleName() : wxString();
+    return name != current ? name : wxString();
+}
+
+bool IsHeading(const wxString& name)
+{
+    return name.length() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
+}
+
+// A font family for a style attribute: quoted in CSS when it has a blank,
+// and unable to end the attribute.
+wxString FontFamilyCSS(const wxString& face)
+{
+    return ToSafeAttribute(GetQuotedFontName(face, true));
+}
+
+wxColour TextColour(const wxRichTextAttr& style)
+{
+    return style.HasTextColour() ? style.GetTextColour() : wxNullColour;
+}
+
+wxColour BackgroundColour(const wxRichTextAttr& style)
+{
+    return style.HasBackgroundColour() ? style.GetBackgroundColour() : wxNullColour;
+}
+
+bool SameColour(const wxColour& a, const wxColour& b)
+{
+    if (!a.IsOk() || !b.IsOk())
+        return a.IsOk() == b.IsOk();
+    return a == b;
+}
+
+// The first plain-text run of the paragraph that holds text, or null.
+wxRichTextPlainText* FirstTextRun(wxRichTextParagraph* paragraph)
+{
+    for (wxRichTextObjectList::compatibility_iterator node = paragraph->GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextPlainText* run = wxDynamicCast(node->GetData(), wxRichTextPlainText);
+        if (run && !run->GetText().empty())
+            return run;
+    }
+    return nullptr;
+}
+
+const wxRichTextLine* FirstLine(wxRichTextParagraph* paragraph)
+{
+    const wxRichTextLineVector& lines = paragraph->GetLines();
+    return lines.empty() ? nullptr : lines[0];
+}
+
+// The first laid-out line of the paragraph that shares a position with range.
+const wxRichTextLine* FirstLineOverlapping(wxRichTextParagraph* paragraph, const wxRichTextRange& range)
+{
+    for (const wxRichTextLine* line : paragraph->GetLines())
+    {
+        const wxRichTextRange lineRange = line->GetAbsoluteRange();
+        if (lineRange.GetStart() <= range.GetEnd() && lineRange.GetEnd() >= range.GetStart())
+            return line;
+    }
+    return nullptr;
+}
+
+// An image child counts as content of its paragraph, though it is not written.
+bool IsImageContent(wxRichTextObject* child)
+{
+    wxRichTextImage* image = wxDynamicCast(child, wxRichTextImage);
+    return image && (!image->IsEmpty() || image->GetImageBlock().IsOk());
+}
+} // namespace
+
+wxRichTextHTMLExHandler::wxRichTextHTMLExHandler(const wxString& name, const wxString& ext, int type)
+    : wxRichTextFileHandler(name, ext, type)
+{
+}
+
+bool wxRichTextHTMLExHandler::CanHandle(const wxString& fileName) const
+{
+    const wxString ext = wxFileName(fileName).GetExt().Lower();
+    return ext == "html" || ext == "htm";
+}
+
+bool wxRichTextHTMLExHandler::DoLoadFile(wxRichTextBuffer* /*buffer*/, wxInputStream& /*stream*/)
+{
+    return false;
+}
+
+bool wxRichTextHTMLExHandler::DeleteTemporaryImages()
+{
+    for (const wxString& location : m_arrTemporaryImageLocations)
+    {
+        if (GetFlags() & wxRICHTEXT_HANDLER_SAVE_IMAGES_TO_MEMORY)
+            wxMemoryFSHandler::RemoveFile(location);
+        else if ((GetFlags() & wxRICHTEXT_HANDLER_SAVE_IMAGES_TO_FILES) && wxFileExists(location))
+            wxRemoveFile(location);
+    }
+    m_arrTemporaryImageLocations.clear();
+    return true;
+}
+
+bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream& stream)
+{
+    if (!buffer)
+        return true;
+    m_pBuffer = buffer;
+    m_arrTemporaryImageLocations.clear();
+    wxTextOutputStream str(stream, wxEOL_NATIVE, wxConvUTF8);
+
+    wxRichTextAttr outerStyle = buffer->GetBasicStyle();
+    if (m_bDefragment)
+    {
+        for (wxRichTextObjectList::compatibility_iterator node = buffer->GetChildren().GetFirst(); node;
+             node = node->GetNext())
+        {
+            wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+            wxRichTextPlainText* run = paragraph ? FirstTextRun(paragraph) : nullptr;
+            if (run)
+            {
+                outerStyle = paragraph->GetCombinedAttributes(run->GetAttributes());
+                break;
+            }
+        }
+    }
+    const wxRichTextAttr currentStyle = outerStyle;
+
+    // The outer line height is that of a laid-out line: the first line of the
+    // last paragraph that has lines.
+    const wxRichTextLine* outerLine = nullptr;
+    if (m_nMode == 2)
+    {
+        for (wxRichTextObjectList::compatibility_iterator node = buffer->GetChildren().GetFirst(); node;
+             node = node->GetNext())
+        {
+            wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+            if (paragraph && FirstLine(paragraph))
+                outerLine = FirstLine(paragraph);
+        }
+    }
+    const bool outerBlock = outerStyle.HasFont();
+    OutputFont(outerLine, outerStyle, str);
+    str << "\n";
+
+    m_bStyleSpan = false;
+    m_bIndentTable = false;
+    m_nOpenListItems = 0;
+    m_arrListIndents.clear();
+    m_arrListKinds.clear();
+    m_arrListTops.clear();
+
+    for (wxRichTextObjectList::compatibility_iterator node = buffer->GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        if (m_nMode != 1)
+        {
+            wxRichTextAttr paragraphStyle = paragraph->GetCombinedAttributes();
+            if (m_bDefragment)
+            {
+                // A font block the paragraph opens uses its first run's font.
+                if (wxRichTextPlainText* run = FirstTextRun(paragraph))
+                    paragraphStyle = paragraph->GetCombinedAttributes(run->GetAttributes());
+            }
+            BeginParagraphFormatting(paragraph, paragraphStyle, str);
+            bool content = false;
+            for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
+                 child = child->GetNext())
+            {
+                wxRichTextPlainText* run = wxDynamicCast(child->GetData(), wxRichTextPlainText);
+                if (run && !run->GetText().empty())
+                {
+                    const wxRichTextLine* line =
+                        m_nMode == 2 ? FirstLineOverlapping(paragraph, run->GetRange()) : nullptr;
+                    WriteRun(paragraph, run, run->GetText(), line, currentStyle, paragraphStyle, str);
+                    content = true;
+                }
+                else if (IsImageContent(child->GetData()))
+                {
+                    content = true;
+                }
+            }
+            if (!content)
+                str << "<br>";
+            EndParagraphFormatting(paragraphStyle, str);
+            continue;
+        }
+
+        for (const wxRichTextLine* line : paragraph->GetLines())
+        {
+            const wxRichTextRange lineRange = line->GetAbsoluteRange();
+            const wxRichTextAttr paragraphStyle = paragraph->GetCombinedAttributes();
+            BeginLineFormatting(paragraph, line, paragraphStyle, str);
+            bool content = false;
+            for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
+                 child = child->GetNext())
+            {
+                wxRichTextObject* object = child->GetData();
+                const wxRichTextRange range = object->GetRange();
+                if (range.GetLength() < 1 || range.GetStart() > lineRange.GetEnd() ||
+                    range.GetEnd() < lineRange.GetStart())
+                    continue;
+                const long start = wxMax(range.GetStart(), lineRange.GetStart());
+                const long end = wxMin(range.GetEnd(), lineRange.GetEnd());
+                wxRichTextPlainText* run = wxDynamicCast(object, wxRichTextPlainText);
+                if (run && !run->GetText().empty())
+                {
+                    const wxString part = run->GetText().Mid(static_cast<size_t>(start - range.GetStart()),
+                                                             static_cast<size_t>(end - start + 1));
+                    WriteRun(paragraph, run, part, line, currentStyle, paragraphStyle, str);
+                    content = true;
+                }
+                else if (IsImageContent(object))
+                {
+                    content = true;
+                }
+            }
+            if (!content)
+                str << "<br>";
+            EndLineFormatting(paragraphStyle, str);
+        }
+    }
+
+    CloseLists(-1, str);
+    if (outerBlock)
+        str << "</div>\n";
+    str.Flush();
+    m_pBuffer = nullptr;
+    return true;
+}
+
+void wxRichTextHTMLExHandler::WriteRun(wxRichTextParagraph* paragraph, wxRichTextPlainText* run,
+                                       const wxString& text, const wxRichTextLine* line,
+                                       const wxRichTextAttr& currentStyle, const wxRichTextAttr& paragraphStyle,
+                                       wxTextOutputStream& str)
+{
+    const wxRichTextAttr runStyle = paragraph->GetCombinedAttributes(run->GetAttributes());
+    BeginCharacterFormatting(line, currentStyle, runStyle, paragraphStyle, str);
+    wxString shown = text;
+    if (TextEffects(runStyle) & wxTEXT_ATTR_EFFECT_CAPITALS)
+        shown.MakeUpper();
+    wxString html = EscapeText(shown);
+    html.Replace(wxString(wxRichTextLineBreakChar), "<br>");
+    html.Replace("&apos;", "'");
+    str << html;
+    EndCharacterFormatting(currentStyle, runStyle, paragraphStyle, str);
+}
+
+// ---- Paragraphs and lines ------------------------------------------------------
+
+int wxRichTextHTMLExHandler::TenthsMMToPixels(wxRichTextParagraph* paragraph, int tenthsMM)
+{
+    // Measured on the screen, like the editor; without a display at the
+    // common 96 dots per inch.
+    const wxAppConsole* app = wxAppConsole::GetInstance();
+    if (!app || !app->IsGUI())
+        return wxRichTextObject::ConvertTenthsMMToPixels(96, tenthsMM);
+    wxScreenDC dc;
+    return paragraph->ConvertTenthsMMToPixels(dc, tenthsMM);
+}
+
+int wxRichTextHTMLExHandler::SumOfListTops() const
+{
+    int sum = 0;
+    for (int top : m_arrListTops)
+        sum += top;
+    return sum;
+}
+
+void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, const wxRichTextAttr& style,
+                                            wxTextOutputStream& str)
+{
+    const int indent = LeftIndent(style);
+    CloseLists(indent, str);
+    if (m_arrListIndents.empty() || m_arrListIndents.back() < indent)
+    {
+        const int top = paragraph->GetPosition().y - SumOfListTops();
+        m_arrListIndents.push_back(indent);
+        wxString tag;
+        m_arrListKinds.push_back(TypeOfList(paragraph, style, tag));
+        m_arrListTops.push_back(top);
+        str << tag;
+    }
+    str << "   <li>";
+    ++m_nOpenListItems;
+}
+
+void wxRichTextHTMLExHandler::BeginIndentTable(wxRichTextParagraph* paragraph, const wxRichTextLine* line,
+                                               const wxRichTextAttr& style, wxTextOutputStream& str)
+{
+    const int width = TenthsMMToPixels(paragraph, LeftIndent(style) + style.GetLeftSubIndent());
+    str << wxString::Format("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td width=\"%dpx\"></td><td>",
+                            width);
+    OutputFont(line, style, str);
+    if (style.GetLeftSubIndent() < 0)
+        str << SymbolicIndent(-style.GetLeftSubIndent());
+    m_bIndentTable = true;
+}
+
+void wxRichTextHTMLExHandler::BeginParagraphFormatting(wxRichTextParagraph* paragraph, const wxRichTextAttr& style,
+                                                       wxTextOutputStream& str)
+{
+    const int indent = LeftIndent(style);
+    if (indent != 0 && HasBullet(style))
+    {
+        BeginListItem(paragraph, style, str);
+        return;
+    }
+    CloseLists(-1, str);
+    wxString align;
+    if (style.GetAlignment() == wxTEXT_ALIGNMENT_JUSTIFIED)
+    {
+        if (m_nDefaultAlignment != 4)
+            align = " align=\"justify\"";
+    }
+    else if (static_cast<int>(style.GetAlignment()) != m_nDefaultAlignment)
+    {
+        align = wxString::Format(" style=\"text-align:%s\"", GetAlignment(style));
+    }
+    str << "<div" << align << ">";
+    if (indent != 0)
+        BeginIndentTable(paragraph, FirstLine(paragraph), style, str);
+}
+
+void wxRichTextHTMLExHandler::BeginLineFormatting(wxRichTextParagraph* paragraph, const wxRichTextLine* line,
+                                                  const wxRichTextAttr& style, wxTextOutputStream& str)
+{
+    const int indent = LeftIndent(style);
+    if (indent != 0 && HasBullet(style))
+    {
+        // Every line of a list paragraph is an item of its own.
+        BeginListItem(paragraph, style, str);
+        return;
+    }
+    CloseLists(-1, str);
+    const int top = paragraph->GetPosition().y + line->GetPosition().y + m_nPaddingTop;
+    const int height = line->GetSize().y;
+    if (style.GetAlignment() == wxTEXT_ALIGNMENT_JUSTIFIED)
+    {
+        const wxString align = m_nDefaultAlignment != 4 ? " align=\"justify\"" : "";
+        str << wxString::Format("<div%s class=\"optimize\" style=\"top:%dpx;height:%dpx;\">", align, top, height);
+    }
+    else
+    {
+        const wxString align = static_cast<int>(style.GetAlignment()) != m_nDefaultAlignment
+                                   ? "text-align:" + GetAlignment(style)
+                                   : wxString();
+        str << wxString::Format("<div class=\"optimize\" style=\"top:%dpx;height:%dpx;%s\">", top, height, align);
+    }
+    if (indent != 0)
+        BeginIndentTable(paragraph, line, style, str);
+}
+
+void wxRichTextHTMLExHandler::EndBlock(const wxRichTextAttr& style, wxTextOutputStream& str)
+{
+    if (m_bIndentTable)
+    {
+        if (style.HasFont())
+            str << "</div>";
+        str << "</td></tr></table></div>\n";
+        m_bIndentTable = false;
+    }
+    else if (HasBullet(style) && m_nOpenListItems > 0)
+    {
+        str << "</li>\n";
+        --m_nOpenListItems;
+    }
+    else
+    {
+        str << "</div>\n";
+    }
+}
+
+void wxRichTextHTMLExHandler::EndParagraphFormatting(const wxRichTextAttr& style, wxTextOutputStream& str)
+{
+    EndBlock(style, str);
+}
+
+void wxRichTextHTMLExHandler::EndLineFormatting(const wxRichTextAttr& style, wxTextOutputStream& str)
+{
+    EndBlock(style, str);
+}
+
+// ---- Lists ----------------------------------------------------------------------
+
+void wxRichTextHTMLExHandler::CloseLists(int indent, wxTextOutputStream& str)
+{
+    while (!m_arrListIndents.empty() && m_arrListIndents.back() > indent)
+    {
+        str << (m_arrListKinds.back() == 1 ? "</ul>" : "</ol>") << "\n";
+        m_arrListIndents.pop_back();
+        m_arrListKinds.pop_back();
+        m_arrListTops.pop_back();
+    }
+}
+
+int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, wxString& tag)
+{
+    const wxString margin = ToString(TenthsMMToPixels(paragraph, LeftIndent(style)));
+    wxString position;
+    if (m_nMode == 1)
+    {
+        position = "position:absolute;left:0px;top:" + ToString(paragraph->GetPosition().y - SumOfListTops()) +
+                   "px;height:" + ToString(paragraph->GetCachedSize().y) + "px;";
+    }
+
+    const int bullets = HasBullet(style) ? style.GetBulletStyle() : 0;
+    wxString type;
+    if ((bullets & wxTEXT_ATTR_BULLET_STYLE_ARABIC) && (bullets & wxTEXT_ATTR_BULLET_STYLE_PERIOD))
+        type = "1";
+    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER)
+        type = "A";
+    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER)
+        type = "a";
+    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER)
+        type = "I";
+    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER)
+        type = "i";
+
+    if (type.empty())
+    {
+        tag = "<ul style=\"margin-left:" + margin + "px;" + position + "\">\n";
+        return 1;
+    }
+    tag = "<ol type=\"" + type + "\">\n";
+    tag.Replace("<ol ", "<ol style=\"margin-left:" + margin + "px;" + position + "\" ", false);
+    return 0;
+}
+
+wxString wxRichTextHTMLExHandler::GetAlignment(const wxRichTextAttr& style)
+{
+    switch (style.GetAlignment())
+    {
+    case wxTEXT_ALIGNMENT_CENTRE:
+        return "center";
+    case wxTEXT_ALIGNMENT_RIGHT:
+        return "right";
+    case wxTEXT_ALIGNMENT_JUSTIFIED:
+        return "justify";
+    default:
+        return "left";
+    }
+}
+
+wxString wxRichTextHTMLExHandler::SymbolicIndent(int tenthsMM)
+{
+    wxString spaces;
+    for (int i = 0; i < tenthsMM; i += 20)
+        spaces += "&nbsp;";
+    return spaces;
+}
+
+// ---- Fonts and runs ----------------------------------------------------------------
+
+void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const wxRichTextAttr& style,
+                                         wxTextOutputStream& str)
+{
+    if (!style.HasFont())
+        return;
+    const SFontInfo font = GetFontInfo(style);
+    wxString tag = "<div style=\"font-family:" + FontFamilyCSS(font.m_strFace) +
+                   ";font-size:" + PointToPixel(font.m_nPointSize) + "px;";
+    if (m_nMode == 2 && line && line->GetSize().y != 0)
+        tag += "line-height:" + ToString(line->GetSize().y) + "px;";
+    const wxColour text = TextColour(style);
+    if (text.IsOk())
+        tag += "color:" + RGB2String(text) + ";";
+    const wxColour background = BackgroundColour(style);
+    if (background.IsOk())
+        tag += "background-color:" + RGB2String(background) + ";";
+    tag += "\">";
+    str << tag;
+}
+
+void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* line,
+                                                       const wxRichTextAttr& currentStyle,
+                                                       const wxRichTextAttr& runStyle,
+                                                       const wxRichTextAttr& /*paragraphStyle*/,
+                                                       wxTextOutputStream& str)
+{
+    const SFontInfo font = GetFontInfo(runStyle);
+    const int effects = TextEffects(runStyle);
+    const CRichTextLink link = CRichTextLink::FromAttributes(runStyle);
+    const wxString named = NamedStyle(currentStyle, runStyle);
+    wxString tags;
+    if (!named.empty())
+    {
+        if (IsHeading(named))
+            tags += "<" + named + ">";
+        else
+            tags += "<span class=\"" + ToSafeAttribute(named) + "\">";
+        m_bStyleSpan = true;
+        // Emphasis the named style gives already is not repeated.
+        if (CStyle* style = FindStyle(named))
+        {
+            if (font.m_bBold && !style->IsBold())
+                tags += "<strong>";
+            if (font.m_bItalic && !style->IsItalic())
+                tags += "<em>";
+            if (font.m_bUnderlined && !style->IsUnderline())
+                tags += "<u>";
+            if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
+                tags += "<strike>";
+        }
+    }
+    else
+    {
+        const SFontInfo current = GetFontInfo(currentStyle);
+        wxString css;
+        if (font.m_strFace != current.m_strFace)
+            css += "font-family:" + FontFamilyCSS(font.m_strFace) + ";";
+        if (font.m_nPointSize != current.m_nPointSize)
+        {
+            css += "font-size:" + PointToPixel(font.m_nPointSize) + "px;";
+            if (m_nMode == 2 && line && line->GetSize().y != 0)
+                css += "line-height:" + ToString(line->GetSize().y) + "px;";
+        }
+        const wxColour text = TextColour(runStyle);
+        if (!SameColour(text, TextColour(currentStyle)) && text.IsOk())
+            css += "color:" + RGB2String(text) + ";";
+        const wxColour background = BackgroundColour(runStyle);
+        if (!SameColour(background, BackgroundColour(currentStyle)) && background.IsOk())
+            css += "background-color:" + RGB2String(background) + ";";
+        if (!css.empty())
+        {
+            tags += "<span style=\"" + css + "\">";
+            m_bStyleSpan = true;
+        }
+        if (font.m_bBold)
+            tags += "<strong>";
+        if (font.m_bItalic)
+            tags += "<em>";
+        // A link shows its own underline.
+        if (font.m_bUnderlined && link.IsEmpty())
+            tags += "<u>";
+        if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH)
+            tags += "<strike>";
+    }
+    if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
+        tags += "<sup>";
+    else if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
+        tags += "<sub>";
+    if (!link.IsEmpty())
+    {
+        // Link values come from projects, templates and imported pages: they
+        // are escaped so that none can leave its attribute.
+        tags += "<a href=\"" + ToSafeAttribute(link.m_strURL);
+        if (!link.m_strTarget.empty())
+            tags += "\" target=\"" + ToSafeAttribute(link.m_strTarget);
+        if (!link.m_strClass.empty())
+            tags += "\" class=\"" + ToSafeAttribute(link.m_strClass);
+        tags += "\">";
+    }
+    str << tags;
+}
+
+void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& currentStyle,
+                                                     const wxRichTextAttr& runStyle,
+                                                     const wxRichTextAttr& /*paragraphStyle*/,
+                                                     wxTextOutputStream& str)
+{
+    const SFontInfo font = GetFontInfo(runStyle);
+    const int effects = TextEffects(runStyle);
+    const bool hasLink = CRichTextLink::HasLink(runStyle);
+    const wxString named = NamedStyle(currentStyle, runStyle);
+    wxString tags;
+    if (hasLink)
+        tags += "</a>";
+    if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
+        tags += "</sub>";
+    else if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
+        tags += "</sup>";
+    if (!named.empty())
+    {
+        if (CStyle* style = FindStyle(named))
+        {
+            if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
+                tags += "</strike>";
+            if (font.m_bUnderlined && !style->IsUnderline())
+                tags += "</u>";
+            if (font.m_bItalic && !style->IsItalic())
+                tags += "</em>";
+            if (font.m_bBold && !style->IsBold())
+                tags += "</strong>";
+        }
+    }
+    else
+    {
+        if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH)
+            tags += "</strike>";
+        if (font.m_bUnderlined && !hasLink)
+            tags += "</u>";
+        if (font.m_bItalic)
+            tags += "</em>";
+        if (font.m_bBold)
+            tags += "</strong>";
+    }
+    if (m_bStyleSpan)
+    {
+        m_bStyleSpan = false;
+        tags += !named.empty() && IsHeading(named) ? "</" + named + ">" : wxString("</span>");
+    }
+    str << tags;
+}
+
+CStyle* wxRichTextHTMLExHandler::FindStyle(const wxString& name)
+{
+    if (!m_pDoc)
+        return nullptr;
+    for (size_t i = 0; i < m_pDoc->m_arrStyles.GetCount(); ++i)
+    {
+        CStyle& style = m_pDoc->m_arrStyles[i];
+        if (style.m_strName.IsSameAs(name, false) || style.m_strSelector.IsSameAs(name, false))
+            return &style;
+    }
+    return nullptr;
+}

@@ -1,0 +1,283 @@
+#include "objects/text/RichTextXmlHandler.h"
+
+#include "core/HtmlTextHelpers.h"
+#include "core/XmlDocument.h"
+#include "objects/text/RichTextLink.h"
+
+#include <wx/log.h>
+#include <wx/module.h>
+#include <wx/mstream.h>
+#include <wx/richtext/richtextbuffer.h>
+#include <wx/xml/xml.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CRichTextXmlHandler, wxRichTextXMLHandler);
+
+namespace
+{
+const char kUrlAttribute[] = " url=\"";
+const char* const kExtraAttributes[] = {"target", "title", "class", "html"};
+
+// An attribute value for the XML: the entities of the markup characters and
+// references for line breaks and tabs, which a reader would otherwise turn
+// into blanks. Other control characters cannot stand in XML and are dropped.
+wxString EscapeAttribute(const wxString& value)
+{
+    wxString clean;
+    clean.reserve(value.length());
+    for (wxUniChar c : value)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        if (code == '\n')
+            clean += "&#10;";
+        else if (code == '\r')
+            clean += "&#13;";
+        else if (code == '\t')
+            clean += "&#9;";
+        else if (code >= 0x20 && code != 0xFFFE && code != 0xFFFF)
+            clean += CXmlDocument::EscapeXML(wxString(c), true);
+    }
+    return clean;
+}
+
+// The toolkit writes a run's link as its one "url" attribute; the stored
+// form has the five fields apart. The toolkit escapes every double quote in
+// attribute values and text (text quotes become symbol elements), so each
+// ' url="' starts a url attribute and the next double quote ends it.
+wxString SplitLinkAttributes(const wxString& xml)
+{
+    const wxString marker = kUrlAttribute;
+    if (xml.find(marker) == wxString::npos)
+        return xml;
+    wxString result;
+    result.reserve(xml.length() + 64);
+    size_t position = 0;
+    for (;;)
+    {
+        const size_t start = xml.find(marker, position);
+        if (start == wxString::npos)
+            break;
+        const size_t valueStart = start + marker.length();
+        const size_t end = xml.find('"', valueStart);
+        if (end == wxString::npos)
+            break;
+        const CRichTextLink link = CRichTextLink::Unpack(FromSafeAttribute(xml.Mid(valueStart, end - valueStart)));
+        result += xml.Mid(position, start - position);
+        result += " url=\"" + EscapeAttribute(link.m_strURL) + "\"";
+        if (!link.m_strURL.empty())
+        {
+            result += " target=\"" + EscapeAttribute(link.m_strTarget) + "\"";
+            result += " title=\"" + EscapeAttribute(link.m_strTitle) + "\"";
+            result += " class=\"" + EscapeAttribute(link.m_strClass) + "\"";
+            result += " html=\"" + EscapeAttribute(link.m_strHtml) + "\"";
+        }
+        position = end + 1;
+    }
+    result += xml.Mid(position);
+    return result;
+}
+
+// Whether the XML nests its elements no deeper than limit. Scans the
+// markup without building a tree: comments, CDATA sections, declarations
+// and processing instructions are skipped, quoted attribute values may hold
+// any character.
+bool NestingWithin(const char* data, size_t length, int limit)
+{
+    int depth = 0;
+    size_t i = 0;
+    const auto skipTo = [&](const char* terminator) {
+        const size_t n = std::strlen(terminator);
+        while (i + n <= length && std::memcmp(data + i, terminator, n) != 0)
+            ++i;
+        i += n;
+    };
+    while (i < length)
+    {
+        if (data[i] != '<')
+        {
+            ++i;
+            continue;
+        }
+        if (i + 3 < length && std::memcmp(data + i, "<!--", 4) == 0)
+        {
+            skipTo("-->");
+            continue;
+        }
+        if (i + 8 < length && std::memcmp(data + i, "<![CDATA[", 9) == 0)
+        {
+            skipTo("]]>");
+            continue;
+        }
+        if (i + 1 < length && (data[i + 1] == '?' || data[i + 1] == '!'))
+        {
+            skipTo(">");
+            continue;
+        }
+        if (i + 1 < length && data[i + 1] == '/')
+        {
+            --depth;
+            skipTo(">");
+            continue;
+        }
+        // A start tag: find its end outside quoted values.
+        char quote = 0;
+        size_t j = i + 1;
+        for (; j < length; ++j)
+        {
+            const char c = data[j];
+            if (quote)
+            {
+                if (c == quote)
+                    quote = 0;
+            }
+            else if (c == '"' || c == '\'')
+            {
+                quote = c;
+            }
+            else if (c == '>')
+            {
+                break;
+            }
+        }
+        if (j >= length)
+            break;
+        if (data[j - 1] != '/' && ++depth > limit)
+            return false;
+        i = j + 1;
+    }
+    return true;
+}
+
+// Puts the link fields of every element that has a "url" attribute back into
+// the stored form of the attribute; a stored title is read like the others.
+void JoinLinkAttributes(wxXmlNode* root)
+{
+    std::vector<wxXmlNode*> pending{root};
+    while (!pending.empty())
+    {
+        wxXmlNode* node = pending.back();
+        pending.pop_back();
+        for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        {
+            if (child->GetType() == wxXML_ELEMENT_NODE)
+                pending.push_back(child);
+        }
+        wxString url;
+        if (node->GetType() != wxXML_ELEMENT_NODE || !node->GetAttribute("url", &url))
+            continue;
+        CRichTextLink link(url);
+        wxString* fields[] = {&link.m_strTarget, &link.m_strTitle, &link.m_strClass, &link.m_strHtml};
+        for (size_t i = 0; i < 4; ++i)
+        {
+            node->GetAttribute(kExtraAttributes[i], fields[i]);
+            node->DeleteAttribute(kExtraAttributes[i]);
+        }
+        node->DeleteAttribute("url");
+        node->AddAttribute("url", link.Pack());
+    }
+}
+
+// Installs the handler in front of the toolkit's handlers at start-up. The
+// toolkit's rich-text module deletes every handler of the list when the
+// program ends.
+class CRichTextXmlHandlerModule : public wxModule
+{
+public:
+    bool OnInit() override
+    {
+        wxRichTextBuffer::InsertHandler(new CRichTextXmlHandler);
+        return true;
+    }
+    void OnExit() override {}
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(CRichTextXmlHandlerModule);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CRichTextXmlHandlerModule, wxModule);
+} // namespace
+
+CRichTextXmlHandler::CRichTextXmlHandler() : wxRichTextXMLHandler("XML", "xml", wxRICHTEXT_TYPE_XML)
+{
+}
+
+bool CRichTextXmlHandler::SaveBuffer(wxRichTextBuffer& buffer, wxMemoryBuffer& bytes)
+{
+    CRichTextXmlHandler handler;
+    wxMemoryOutputStream out;
+    if (!handler.SaveFile(&buffer, out))
+        return false;
+    bytes.Clear();
+    const size_t size = static_cast<size_t>(out.GetSize());
+    if (size)
+        out.CopyTo(bytes.GetWriteBuf(size), size);
+    bytes.SetDataLen(size);
+    return true;
+}
+
+bool CRichTextXmlHandler::LoadBuffer(wxRichTextBuffer& buffer, const void* data, size_t length)
+{
+    CRichTextXmlHandler handler;
+    wxMemoryInputStream in(data, length);
+    return handler.LoadFile(&buffer, in);
+}
+
+bool CRichTextXmlHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream& stream)
+{
+    wxMemoryOutputStream raw;
+    if (!wxRichTextXMLHandler::DoSaveFile(buffer, raw))
+        return false;
+    const size_t size = static_cast<size_t>(raw.GetSize());
+    std::string bytes(size, '\0');
+    if (size)
+        raw.CopyTo(&bytes[0], size);
+    const wxString converted = SplitLinkAttributes(wxString::FromUTF8(bytes.data(), bytes.size()));
+    const wxScopedCharBuffer utf8 = converted.utf8_str();
+    stream.Write(utf8.data(), utf8.length());
+    return stream.IsOk();
+}
+
+bool CRichTextXmlHandler::DoLoadFile(wxRichTextBuffer* buffer, wxInputStream& stream)
+{
+    std::vector<char> bytes;
+    char chunk[16384];
+    while (stream.IsOk() && !stream.Eof())
+    {
+        stream.Read(chunk, sizeof(chunk));
+        const size_t got = stream.LastRead();
+        if (got == 0)
+            break;
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    if (!NestingWithin(bytes.data(), bytes.size(), MaxDepth))
+        return false;
+
+    // Only text with links needs its attributes rewritten.
+    static const size_t markerLength = std::strlen(kUrlAttribute) - 1;
+    const bool hasLinks = std::search(bytes.begin(), bytes.end(), kUrlAttribute + 1, kUrlAttribute + 1 + markerLength) !=
+                          bytes.end();
+    if (hasLinks)
+    {
+        wxMemoryInputStream xmlIn(bytes.data(), bytes.size());
+        wxXmlDocument document;
+        wxLogNull quietParser; // a broken text is reported by the result
+        if (document.Load(xmlIn, "UTF-8", wxXMLDOC_KEEP_WHITESPACE_NODES) && document.GetRoot())
+        {
+            JoinLinkAttributes(document.GetRoot());
+            wxMemoryOutputStream joined;
+            if (document.Save(joined, wxXML_NO_INDENTATION))
+            {
+                const size_t size = static_cast<size_t>(joined.GetSize());
+                bytes.assign(size, '\0');
+                if (size)
+                    joined.CopyTo(bytes.data(), size);
+            }
+        }
+    }
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxLogNull quiet;
+    return wxRichTextXMLHandler::DoLoadFile(buffer, in);
+}

@@ -1,0 +1,3 @@
+#include "objects/text/WebMarquee.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebMarquee, CBriselObject);

@@ -1,0 +1,1025 @@
+#include "objects/text/WebText.h"
+
+#include "core/AtomicFileWriter.h"
+#include "core/ColorHelpers.h"
+#include "core/FileHelpers.h"
+#include "core/HtmlTextHelpers.h"
+#include "core/LinkHelpers.h"
+#include "core/NameHelpers.h"
+#include "core/StringHelpers.h"
+#include "core/wxSerialize.h"
+#include "model/Border.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "model/BriselUi.h"
+#include "objects/text/RichTextHTMLExHandler.h"
+#include "objects/text/RichTextLink.h"
+#include "objects/text/RichTextXmlHandler.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/mstream.h>
+#include <wx/palette.h>
+#include <wx/quantize.h>
+#include <wx/richtext/richtextstyles.h>
+#include <wx/settings.h>
+#include <wx/sstream.h>
+#include <wx/textbuf.h>
+#include <wx/app.h>
+#include <wx/window.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <vector>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebText, CBriselObject);
+
+namespace
+{
+// A rendered text picture larger than this is refused rather than allocated.
+const long long kMaxImagePixels = 64LL * 1024 * 1024;
+const int kMaxImageSide = 32767;
+
+// Calls f for every plain-text run of the top-level paragraphs that holds
+// text, in order, until f returns false.
+template <class F>
+void ForEachTextRun(wxRichTextBuffer& buffer, F f)
+{
+    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
+             child = child->GetNext())
+        {
+            wxRichTextPlainText* run = wxDynamicCast(child->GetData(), wxRichTextPlainText);
+            if (run && !run->GetText().empty() && !f(run))
+                return;
+        }
+    }
+}
+
+// The same for the runs that carry a link.
+template <class F>
+void ForEachLinkRun(wxRichTextBuffer& buffer, F f)
+{
+    ForEachTextRun(buffer, [&f](wxRichTextPlainText* run) {
+        return !CRichTextLink::HasLink(run->GetAttributes()) || f(run);
+    });
+}
+
+// The picture in the file format of the image type. GIF holds at most 256
+// colours and a transparent colour instead of an alpha channel.
+bool EncodeImage(wxImage& image, int imageType, wxOutputStream& out)
+{
+    if (imageType == CWebText::ImageJPG)
+        return image.SaveFile(out, wxBITMAP_TYPE_JPEG);
+    if (imageType != CWebText::ImageGIF)
+        return image.SaveFile(out, wxBITMAP_TYPE_PNG);
+
+    // The transparent colour stays apart from the text's colours when
+    // they are reduced: search from magenta, not from black.
+    unsigned char red = 255;
+    unsigned char green = 0;
+    unsigned char blue = 255;
+    if (image.HasAlpha() && image.FindFirstUnusedColour(&red, &green, &blue, 255, 0, 255))
+        image.ConvertAlphaToMask(red, green, blue);
+    // A pixel that shows the transparent colour, to find that colour again
+    // after the colours were reduced.
+    wxPoint transparent(-1, -1);
+    if (image.HasMask())
+    {
+        for (int y = 0; y < image.GetHeight() && transparent.x < 0; ++y)
+            for (int x = 0; x < image.GetWidth() && transparent.x < 0; ++x)
+                if (image.IsTransparent(x, y))
+                    transparent = wxPoint(x, y);
+    }
+    wxImage reduced;
+    wxPalette* palette = nullptr;
+    if (!wxQuantize::Quantize(image, reduced, &palette, 255, nullptr, wxQUANTIZE_FILL_DESTINATION_IMAGE))
+        return false;
+    if (palette)
+    {
+        reduced.SetPalette(*palette);
+        delete palette;
+    }
+    if (transparent.x >= 0)
+        reduced.SetMaskColour(reduced.GetRed(transparent.x, transparent.y), reduced.GetGreen(transparent.x, transparent.y),
+                              reduced.GetBlue(transparent.x, transparent.y));
+    return reduced.SaveFile(out, wxBITMAP_TYPE_GIF);
+}
+
+// Whether the toolkit's windows are running, so that system fonts and
+// colours can be asked for.
+bool IsGuiRunning()
+{
+    // wxTheApp would cast a console application to the GUI class.
+    const wxAppConsole* app = wxAppConsole::GetInstance();
+    return app && app->IsGUI();
+}
+
+wxColour WindowTextColour()
+{
+    return IsGuiRunning() ? wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT) : *wxBLACK;
+}
+
+// The real path of an existing file or folder, links resolved; "" when it
+// does not exist.
+wxString RealPath(const wxString& path)
+{
+    char* resolved = realpath(path.fn_str(), nullptr);
+    if (!resolved)
+        return wxString();
+    const wxString result = wxString::FromUTF8(resolved);
+    std::free(resolved);
+    return result;
+}
+} // namespace
+
+CWebText::CWebText()
+{
+    CommonConstruct();
+}
+
+CWebText::CWebText(const wxRect& rect) : CBriselObject(rect)
+{
+    CommonConstruct();
+}
+
+CWebText::~CWebText() = default;
+
+void CWebText::CommonConstruct()
+{
+    m_strHtmlText.clear();
+    m_bPublishAsImage = false;
+    m_bIncludeTextInAlt = false;
+    m_nImageType = ImagePNG;
+    m_strUniqueName.clear();
+    m_colReserved = *wxWHITE;
+    m_bReserved = false;
+    m_bEditorScrollbar = false;
+    m_bMinSizeDone = false;
+    m_nOverflow = 1;
+    m_nCompatibility = 0;
+    m_bDefragment = false;
+    m_nContentHeight = 0;
+    m_bPendingSize = true;
+
+    m_nHorizontalAlign = 1;
+    m_nVerticalAlign = 0;
+    m_nFillType = FillTransparent;
+    m_nBorderStyle = CBorder::StyleSolid;
+    m_nBorderWidth = 0;
+    m_colBorder = wxColour(192, 192, 192);
+    m_bEditing = false;
+    m_pView = nullptr;
+
+    m_Buffer.SetMargins(0);
+}
+
+// ---- Set-up and layout -------------------------------------------------------------
+
+wxRichTextStyleSheet* CWebText::GetStyleSheet()
+{
+    return m_pDoc ? m_pDoc->m_pStyleSheet : nullptr;
+}
+
+wxRichTextAttr CWebText::GetDefaultTextStyle(const wxColour& colour)
+{
+    wxString face;
+    int size = 0;
+    if (m_pPageItem)
+    {
+        const CBriselPage& page = m_pPageItem->m_Page;
+        face = page.m_strFontFamily;
+        // A size from a damaged project must not reach the font.
+        if (page.m_nFontSize > 0 && page.m_nFontSize <= 1000)
+            size = page.m_nFontSize;
+    }
+    wxRichTextAttr attr;
+    if (IsGuiRunning())
+    {
+        wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+        if (size > 0)
+            font.SetPointSize(size);
+        attr.SetFont(font);
+    }
+    else
+    {
+        // Reading a project without the toolkit's windows (a converter,
+        // the fuzzer): no system font to start from.
+        attr.SetFontSize(size > 0 ? size : 10);
+        attr.SetFontWeight(wxFONTWEIGHT_NORMAL);
+        attr.SetFontStyle(wxFONTSTYLE_NORMAL);
+        attr.SetFontUnderlined(false);
+    }
+    // The face is kept as text: a font object would forget a face this
+    // machine does not have, and the page is published with it all the same.
+    if (!face.empty())
+        attr.SetFontFaceName(face);
+    if (colour.IsOk())
+        attr.SetTextColour(colour);
+    attr.SetAlignment(wxTEXT_ALIGNMENT_LEFT);
+    attr.SetParagraphSpacingBefore(0);
+    attr.SetParagraphSpacingAfter(0);
+    return attr;
+}
+
+void CWebText::Initialize(const wxString& text, CBriselView* view)
+{
+    m_bEditing = false;
+    m_bPendingSize = true;
+
+    const wxColour colour = m_pPageItem ? m_pPageItem->m_Page.m_colText : *wxBLACK;
+    const wxRichTextAttr style = GetDefaultTextStyle(colour);
+    m_Buffer.SetBasicStyle(style);
+    m_Buffer.SetDefaultStyle(wxRichTextAttr());
+
+    m_Buffer.Reset();
+    wxRichTextAttr fontAndColour;
+    fontAndColour.SetFontFaceName(style.GetFontFaceName());
+    fontAndColour.SetFontSize(style.GetFontSize());
+    fontAndColour.SetFontWeight(style.GetFontWeight());
+    fontAndColour.SetFontStyle(style.GetFontStyle());
+    fontAndColour.SetFontUnderlined(style.GetFontUnderlined());
+    fontAndColour.SetFontFamily(style.GetFontFamily());
+    if (style.HasTextColour())
+        fontAndColour.SetTextColour(style.GetTextColour());
+    m_Buffer.BeginStyle(fontAndColour);
+    m_Buffer.InsertTextWithUndo(0, wxTextBuffer::Translate(text, wxTextFileType_Unix), nullptr,
+                                wxRICHTEXT_INSERT_WITH_PREVIOUS_PARAGRAPH_STYLE);
+    m_Buffer.EndStyle();
+    // The new object starts without an undo history of its own.
+    if (m_Buffer.GetCommandProcessor())
+        m_Buffer.GetCommandProcessor()->ClearCommands();
+
+    m_Buffer.SetStyleSheet(GetStyleSheet());
+    m_pView = view;
+    MoveTo(m_rect, view);
+    Invalidate();
+}
+
+wxRect CWebText::GetInnerRect(const wxRect& rect)
+{
+    wxRect inner = rect;
+    const int border = GetBorderWidth();
+    if (m_nBorderRadius == 0 && GetBorderStyle() != 0 && border > 0)
+        inner = wxRect(inner.x + border, inner.y + border, inner.width - 2 * border - 1,
+                       inner.height - 2 * border - 1);
+    // Padding that does not fit is not applied at all.
+    if (inner.width >= m_nPaddingLeft + m_nPaddingRight && inner.height >= m_nPaddingTop + m_nPaddingBottom)
+        inner = wxRect(inner.x + m_nPaddingLeft, inner.y + m_nPaddingTop,
+                       inner.width - m_nPaddingLeft - m_nPaddingRight,
+                       inner.height - m_nPaddingTop - m_nPaddingBottom);
+    return inner;
+}
+
+void CWebText::Layout()
+{
+    CBriselUi* ui = CBriselUi::Get();
+    wxWindow* window = ui ? ui->GetMainWindow() : nullptr;
+    if (!window)
+        return;
+    const wxRect inner = GetInnerRect(m_rect);
+    if (inner.width <= 0 || inner.height <= 0)
+        return;
+    wxClientDC dc(window);
+    wxRichTextDrawingContext context(&m_Buffer);
+    const wxRect area(0, 0, inner.width, inner.height);
+    m_Buffer.Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
+}
+
+void CWebText::EnsureLayout()
+{
+    if (!m_Buffer.IsDirty())
+        return;
+    const wxRect inner = GetInnerRect(m_rect);
+    if (inner.width <= 0 || inner.height <= 0)
+        return;
+    // Publishing needs no window: a memory context measures text like the canvas.
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    wxRichTextDrawingContext context(&m_Buffer);
+    const wxRect area(0, 0, inner.width, inner.height);
+    m_Buffer.Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
+}
+
+wxSize CWebText::CalculateMinSize(wxDC* dc, int width)
+{
+    int textHeight = 10;
+    if (dc && width > 0)
+    {
+        wxRichTextDrawingContext context(&m_Buffer);
+        const wxRect area(0, 0, width, 9999);
+        if (m_Buffer.Layout(*dc, context, area, area, wxRICHTEXT_FIXED_WIDTH))
+            textHeight = m_Buffer.GetCachedSize().y;
+    }
+    m_nContentHeight = textHeight + m_nPaddingTop + m_nPaddingBottom;
+    return wxSize(wxMax(2, m_nPaddingLeft + m_nPaddingRight), m_nContentHeight);
+}
+
+bool CWebText::HasLineSpacing()
+{
+    for (wxRichTextObjectList::compatibility_iterator node = m_Buffer.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        const wxRichTextAttr attr = paragraph->GetCombinedAttributes();
+        if (attr.HasLineSpacing() && attr.GetLineSpacing() != 0 && attr.GetLineSpacing() != wxTEXT_ATTR_LINE_SPACING_NORMAL)
+            return true;
+    }
+    return false;
+}
+
+// ---- Small answers ---------------------------------------------------------------
+
+wxString CWebText::GetName()
+{
+    return "Text";
+}
+
+int CWebText::GetImageIndex()
+{
+    return 1;
+}
+
+int CWebText::GetHorizontalAlign()
+{
+    return -1;
+}
+
+void CWebText::OnEditProperties()
+{
+}
+
+bool CWebText::UseDIV()
+{
+    return !m_bPublishAsImage && CBriselObject::UseDIV();
+}
+
+void CWebText::ResetUniqueName()
+{
+    m_strUniqueName.clear();
+}
+
+wxString CWebText::GetBkColor()
+{
+    return wxString();
+}
+
+wxString CWebText::GetBkImage()
+{
+    return wxString();
+}
+
+wxString CWebText::GetHeaderHTML()
+{
+    return wxString();
+}
+
+void CWebText::FreeMemory()
+{
+    m_BackgroundImage.Destroy();
+    CBriselObject::FreeMemory();
+}
+
+// ---- Assets and links ------------------------------------------------------------
+
+int CWebText::GetAssetCount()
+{
+    return (m_strBackgroundImage.empty() ? 0 : 1) + GetAssetCountEx();
+}
+
+wxString CWebText::GetAssetFileName(int index)
+{
+    if (!m_strBackgroundImage.empty())
+        return index == 0 ? m_strBackgroundImage : GetAssetFileNameEx(index - 1);
+    return GetAssetFileNameEx(index);
+}
+
+void CWebText::SetAssetFileName(int index, wxString& file)
+{
+    if (!m_strBackgroundImage.empty())
+    {
+        if (index == 0)
+            m_strBackgroundImage = file;
+        else
+            SetAssetFileNameEx(index - 1, file);
+    }
+    else
+    {
+        SetAssetFileNameEx(index, file);
+    }
+    m_bAssetsModified = true;
+}
+
+void CWebText::GetStyles(wxArrayString& styles)
+{
+    ForEachTextRun(m_Buffer, [&styles](wxRichTextPlainText* run) {
+        const wxString& name = run->GetAttributes().GetCharacterStyleName();
+        if (!name.empty())
+            AddIfUnique(styles, name);
+        return true;
+    });
+}
+
+int CWebText::GetURLCount()
+{
+    int count = 0;
+    ForEachLinkRun(m_Buffer, [&count](wxRichTextPlainText*) {
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+wxString CWebText::GetURL(int index)
+{
+    wxString url;
+    int i = 0;
+    ForEachLinkRun(m_Buffer, [&](wxRichTextPlainText* run) {
+        if (i++ != index)
+            return true;
+        url = CRichTextLink::FromAttributes(run->GetAttributes()).m_strURL;
+        return false;
+    });
+    return url;
+}
+
+void CWebText::SetURL(int index, wxString& url)
+{
+    int i = 0;
+    ForEachLinkRun(m_Buffer, [&](wxRichTextPlainText* run) {
+        if (i++ != index)
+            return true;
+        CRichTextLink link = CRichTextLink::FromAttributes(run->GetAttributes());
+        link.m_strURL = url;
+        link.ApplyTo(run->GetAttributes());
+        return false;
+    });
+}
+
+// ---- Drawing and moving ----------------------------------------------------------
+
+void CWebText::Draw(wxDC* dc)
+{
+    if (!dc || m_rect.width <= 0 || m_rect.height <= 0)
+        return;
+    wxRect rect = m_rect;
+    dc->SetClippingRegion(rect);
+
+    DrawBoxShadow(dc, false);
+
+    const int border = GetBorderWidth();
+    if (m_nBorderRadius == 0 && GetBorderStyle() != 0 && border > 0)
+    {
+        CBorder painter;
+        painter.SetWidth(border);
+        painter.SetColor(GetBorderColor());
+        painter.SetStyle(GetBorderStyle());
+        painter.SetRadius(GetBorderRadius());
+        painter.Draw(dc, rect);
+        rect = wxRect(rect.x + border, rect.y + border, rect.width - 2 * border - 1, rect.height - 2 * border - 1);
+    }
+
+    if (m_bEditing)
+    {
+        // The editor window over the object shows the text.
+        if (rect.width > 0 && rect.height > 0)
+        {
+            dc->SetBrush(wxBrush(GetFillColor()));
+            dc->SetPen(*wxTRANSPARENT_PEN);
+            dc->DrawRectangle(rect);
+        }
+        dc->DestroyClippingRegion();
+        return;
+    }
+
+    if (rect.width > 0 && rect.height > 0)
+    {
+        if (m_nBorderRadius != 0 || (m_nFillType >= FillGradient && m_nFillType <= FillEmpty))
+        {
+            DrawFillEffect(dc, rect);
+        }
+        else if (m_nFillType == FillImage)
+        {
+            if (!m_strBackgroundImage.empty())
+                DrawBackgroundImageEx(dc, rect, m_BackgroundImage, m_strBackgroundImage);
+        }
+        else if (m_nFillType == FillSolid && m_colFill.IsOk())
+        {
+            dc->SetBrush(wxBrush(m_colFill));
+            dc->SetPen(*wxTRANSPARENT_PEN);
+            dc->DrawRectangle(rect);
+        }
+    }
+
+    if (m_bPendingSize)
+    {
+        m_bPendingSize = false;
+        MoveTo(m_rect, m_pView);
+    }
+
+    if (rect.width >= m_nPaddingLeft + m_nPaddingRight && rect.height >= m_nPaddingTop + m_nPaddingBottom)
+        rect = wxRect(rect.x + m_nPaddingLeft, rect.y + m_nPaddingTop, rect.width - m_nPaddingLeft - m_nPaddingRight,
+                      rect.height - m_nPaddingTop - m_nPaddingBottom);
+
+    if (rect.width > 0 && rect.height > 0)
+    {
+        if (!m_bMinSizeDone)
+        {
+            m_bMinSizeDone = true;
+            CalculateMinSize(dc, rect.width);
+        }
+
+        if (m_nContentHeight != 0)
+        {
+            const int textHeight = m_nContentHeight - m_nPaddingTop - m_nPaddingBottom;
+            if (textHeight < rect.height)
+            {
+                const int free = rect.height - textHeight;
+                if (m_nVerticalAlign == 2)
+                    rect.y += free;
+                else if (m_nVerticalAlign == 1)
+                    rect.y += free / 2;
+            }
+        }
+
+        wxRichTextDrawingContext context(&m_Buffer);
+        if (m_Buffer.IsDirty())
+        {
+            const wxRect area(0, 0, rect.width, rect.height);
+            m_Buffer.Layout(*dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
+        }
+
+        // The layout stays relative to the text rectangle, so that moving the
+        // object needs no new layout.
+        const wxPoint offset = rect.GetTopLeft();
+        for (wxRichTextObjectList::compatibility_iterator node = m_Buffer.GetChildren().GetFirst(); node;
+             node = node->GetNext())
+            node->GetData()->Move(node->GetData()->GetPosition() + offset);
+        m_Buffer.Draw(*dc, context, m_Buffer.GetOwnRange(), wxRichTextSelection(), rect, 0, 0);
+        for (wxRichTextObjectList::compatibility_iterator node = m_Buffer.GetChildren().GetFirst(); node;
+             node = node->GetNext())
+            node->GetData()->Move(node->GetData()->GetPosition() - offset);
+    }
+
+    dc->DestroyClippingRegion();
+}
+
+void CWebText::MoveTo(const wxRect& rect, CBriselView* view)
+{
+    // m_bResizing is set by a container while it moves its children along.
+    if (!m_bEditing && (rect.width != m_rect.width || rect.height != m_rect.height) && !m_bResizing)
+        m_Buffer.Invalidate(wxRICHTEXT_ALL);
+    CBriselObject::MoveTo(rect, view);
+}
+
+// ---- Copying -----------------------------------------------------------------------
+
+CBriselObject* CWebText::Clone(CBriselDoc* doc, CBriselPageItem* item)
+{
+    CWebText* clone = new CWebText(m_rect);
+    CloneBaseMembers(clone);
+    clone->m_strHtmlText = m_strHtmlText;
+    clone->m_bPublishAsImage = m_bPublishAsImage;
+    clone->m_nImageType = m_nImageType;
+    clone->m_bIncludeTextInAlt = m_bIncludeTextInAlt;
+    clone->m_nCompatibility = m_nCompatibility;
+    clone->m_colReserved = m_colReserved;
+    clone->m_bReserved = m_bReserved;
+    clone->m_nOverflow = m_nOverflow;
+    clone->m_bDefragment = m_bDefragment;
+    clone->m_nPaddingLeft = m_nPaddingLeft;
+    clone->m_nPaddingTop = m_nPaddingTop;
+    clone->m_nPaddingRight = m_nPaddingRight;
+    clone->m_nPaddingBottom = m_nPaddingBottom;
+
+    clone->m_Buffer.SetBasicStyle(GetDefaultTextStyle(WindowTextColour()));
+    clone->m_Buffer.SetDefaultStyle(wxRichTextAttr());
+    clone->m_Buffer.SetStyleSheet(GetStyleSheet());
+    wxMemoryBuffer xml;
+    if (CRichTextXmlHandler::SaveBuffer(m_Buffer, xml) && xml.GetDataLen() > 0)
+        CRichTextXmlHandler::LoadBuffer(clone->m_Buffer, xml.GetData(), xml.GetDataLen());
+    clone->m_Buffer.Invalidate(wxRICHTEXT_ALL);
+
+    if (doc && item)
+    {
+        doc->Add(item, clone);
+        if (m_nFillType != FillTransparent)
+            clone->m_colFill = m_colFill;
+    }
+    // The copy answers to this object's ids and name; callers that keep both
+    // give it new ones.
+    clone->m_nObjectID = m_nObjectID;
+    clone->m_nContainerID = m_nContainerID;
+    clone->m_nGroupID = m_nGroupID;
+    clone->m_strID = m_strID;
+    clone->m_bVisible = m_bVisible;
+    clone->m_bLocked = m_bLocked;
+    return clone;
+}
+
+// ---- Archive -----------------------------------------------------------------------
+
+bool CWebText::Serialize(wxSerialize& ar)
+{
+    CBriselObject::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        wxMemoryBuffer xml;
+        CRichTextXmlHandler::SaveBuffer(m_Buffer, xml);
+        ar.Write(xml);
+        CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
+        ar << m_bPublishAsImage << m_strUniqueName;
+        SerializeColor(ar, m_colReserved);
+        ar << m_bReserved << m_nOverflow << m_nBorderWidth;
+        SerializeColor(ar, m_colBorder);
+        ar << m_nImageType << m_bIncludeTextInAlt << m_nCompatibility;
+        ar << m_bDefragment;
+        return ar.IsOk();
+    }
+
+    const int version = CBriselDoc::GetFileVersion(ar);
+    m_Buffer.SetBasicStyle(GetDefaultTextStyle(WindowTextColour()));
+    m_Buffer.SetStyleSheet(GetStyleSheet());
+    wxMemoryBuffer xml;
+    if (ar.Read(xml))
+        CRichTextXmlHandler::LoadBuffer(m_Buffer, xml.GetData(), xml.GetDataLen());
+    // A text whose own alignment is missing or "default" is not written
+    // with one, and the next reading would start from left alignment: take
+    // it as left now, so that a project saves the same way every time it is
+    // opened.
+    wxRichTextAttr& basic = m_Buffer.GetAttributes();
+    if (!basic.HasAlignment() || basic.GetAlignment() == wxTEXT_ALIGNMENT_DEFAULT)
+        basic.SetAlignment(wxTEXT_ALIGNMENT_LEFT);
+    m_Buffer.Invalidate(wxRICHTEXT_ALL);
+
+    CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
+    ar >> m_bPublishAsImage >> m_strUniqueName;
+    SerializeColor(ar, m_colReserved);
+    ar >> m_bReserved >> m_nOverflow >> m_nBorderWidth;
+    SerializeColor(ar, m_colBorder);
+    m_bPendingSize = true;
+    if (version >= 110)
+        ar >> m_nImageType >> m_bIncludeTextInAlt >> m_nCompatibility;
+    if (version >= 168)
+        ar >> m_bDefragment;
+    if (version <= 289)
+        m_nHorizontalAlign = 1;
+
+    // Values no version writes would name a picture by one type and save
+    // it as another, or reach the layout as negative sizes.
+    if (m_nImageType < ImagePNG || m_nImageType > ImageGIF)
+        m_nImageType = ImagePNG;
+    if (m_nCompatibility < 0 || m_nCompatibility > 2)
+        m_nCompatibility = 0;
+    if (m_nBorderWidth < 0)
+        m_nBorderWidth = 0;
+
+    Layout();
+    return ar.IsOk();
+}
+
+void CWebText::SerializeFileContents(wxSerialize& ar)
+{
+    CBriselDoc* doc = static_cast<CBriselDoc*>(ar.GetUserData());
+    if (!doc)
+        return;
+    if (ar.IsStoring())
+        doc->StoreFile(ar, m_strBackgroundImage);
+    else
+        m_strBackgroundImage = doc->LoadFile(ar);
+}
+
+// ---- Output ------------------------------------------------------------------------
+
+wxString CWebText::WriteHtml(int mode)
+{
+    // Line positions and line heights come from the layout.
+    if (mode != 0)
+        EnsureLayout();
+    wxRichTextHTMLExHandler writer("HTML", "html", wxRICHTEXT_TYPE_HTML);
+    writer.SetFlags(wxRICHTEXT_HANDLER_NO_HEADER_FOOTER);
+    writer.m_pDoc = m_pDoc;
+    writer.m_nMode = mode;
+    writer.m_bDefragment = m_bDefragment;
+    writer.m_nPaddingLeft = m_nPaddingLeft;
+    writer.m_nPaddingTop = m_nPaddingTop;
+    writer.m_nPaddingRight = m_nPaddingRight;
+    writer.m_nPaddingBottom = m_nPaddingBottom;
+    writer.m_nDefaultAlignment = m_nHorizontalAlign;
+    wxString html;
+    {
+        wxStringOutputStream out(&html, wxConvUTF8);
+        writer.SaveFile(&m_Buffer, out);
+    }
+    writer.DeleteTemporaryImages();
+    return html;
+}
+
+wxString CWebText::GetCSS()
+{
+    const wxString selector = "#" + EscapeCSSIdentifier("bz_" + m_strID);
+    wxString css;
+    if (m_strStyle.empty() && !m_bPublishAsImage)
+    {
+        css << selector << "\r\n{\r\n";
+        css << GetBackgroundHTML();
+        css << "   border: " << ToString(m_nBorderWidth) << "px " << RGB2String(m_colBorder) << " "
+            << CBorder::GetStyleName(m_nBorderStyle) << ";\r\n";
+        if (m_nBorderRadius != 0)
+        {
+            const wxString radius = ToString(m_nBorderRadius);
+            css << "   -moz-border-radius: " << radius << "px;\r\n";
+            css << "   -webkit-border-radius: " << radius << "px;\r\n";
+            css << "   border-radius: " << radius << "px;\r\n";
+        }
+        switch (m_nOverflow)
+        {
+        case 3:
+            css << "   overflow-y: auto;\r\n";
+            break;
+        case 2:
+            css << "   overflow-y: scroll;\r\n";
+            break;
+        case 1:
+            css << "   overflow-y: hidden;\r\n";
+            break;
+        default:
+            break;
+        }
+        if (m_nPaddingLeft != 0 || m_nPaddingTop != 0 || m_nPaddingRight != 0 || m_nPaddingBottom != 0)
+            css << "   padding: " << ToString(m_nPaddingTop) << "px " << ToString(m_nPaddingRight) << "px "
+                << ToString(m_nPaddingBottom) << "px " << ToString(m_nPaddingLeft) << "px;\r\n";
+        else
+            css << "   padding: 0;\r\n";
+        css << "   text-align: ";
+        switch (m_nHorizontalAlign)
+        {
+        case 2:
+            css << "center";
+            break;
+        case 4:
+            css << "justify";
+            break;
+        case 3:
+            css << "right";
+            break;
+        default:
+            css << "left";
+            break;
+        }
+        css << ";\r\n";
+        if (m_nOpacity != 100)
+            css << GetOpacityCSS(m_nOpacity, false);
+        css << GetBoxShadowCSS(m_nShadowOffsetX, m_nShadowOffsetY, m_nShadowBlur, m_colShadow, 255);
+        css << GetAnimationCSS();
+        css << "}\r\n";
+    }
+    if ((m_nCompatibility == 1 || HasLineSpacing()) && !m_bPublishAsImage)
+    {
+        css << selector << " .optimize\r\n{\r\n";
+        css << "   position: absolute;\r\n";
+        css << "   left: " << ToString(m_nPaddingLeft) << "px;\r\n";
+        css << "   width: "
+            << ToString(m_rect.width - 2 * m_nBorderWidth - m_nPaddingLeft - m_nPaddingRight) << "px;\r\n";
+        css << "}\r\n";
+    }
+    css << GetTransitionCSS(true);
+    return css;
+}
+
+wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
+{
+    const bool dialog = forObjectHtmlDialog;
+    wxString html;
+    if (!m_bPublishAsImage)
+    {
+        html = WriteHtml(HasLineSpacing() ? 1 : m_nCompatibility);
+        ReplaceFileLinks(html, false);
+        ReplaceFileLinks(html, true);
+    }
+    else
+    {
+        VerifyImageName();
+        html = "<img src=\"";
+        // The folder the file is written to (without creating it here).
+        wxString noFolder;
+        const wxString subFolder = PrepareImagesFolder(noFolder, m_strUniqueName);
+        if (!subFolder.empty())
+            html << ToSafeAttribute(subFolder) << "/";
+        wxString name = m_strUniqueName;
+        if (m_pDoc)
+            name = m_pDoc->GetPreferredImageName(m_pPageItem, this, name);
+        html << ToSafeAttribute(name) << "\" id=\"" << ToSafeAttribute(m_strID) << "\" alt=\"";
+        if (m_bIncludeTextInAlt)
+        {
+            wxString text = m_Buffer.GetText();
+            text.Replace("\n", " ");
+            text.Replace("\r", wxEmptyString);
+            html << ToSafeAttribute(text);
+        }
+        html << "\" ";
+        if (!dialog)
+        {
+            const bool turned = m_nAngle != 0;
+            const int width = turned ? m_rect.width : m_rect.width - 2 * m_nBorderWidth;
+            const int height = turned ? m_rect.height : m_rect.height - 2 * m_nBorderWidth;
+            html << " style=\"border-width:0;position:absolute;left:$LEFT$px;top:$TOP$px;width:" << ToString(width)
+                 << "px;height:" << ToString(height) << "px;";
+            if (!m_bVisible)
+                html << "visibility:hidden;";
+            if (!turned)
+                html << "border:" << ToString(m_nBorderWidth) << "px " << RGB2String(m_colBorder) << " "
+                     << CBorder::GetStyleName(m_nBorderStyle) << ";";
+            html << "z-index:$Z_INDEX$;" << m_strCustomStyle << "\"";
+            if (!m_strInsideTag.empty())
+                html << " " << m_strInsideTag;
+        }
+        html << ">";
+    }
+    if (!dialog)
+    {
+        if (!m_strBeforeTag.empty())
+            html = m_strBeforeTag + html;
+        if (!m_strAfterTag.empty())
+            html += m_strAfterTag;
+    }
+    return html;
+}
+
+void CWebText::VerifyImageName()
+{
+    wxString extension;
+    bool keep = !m_strUniqueName.empty();
+    switch (m_nImageType)
+    {
+    case ImagePNG:
+        keep = keep && !m_strUniqueName.Contains(".gif") && !m_strUniqueName.Contains(".jpg");
+        extension = "png";
+        break;
+    case ImageGIF:
+        keep = keep && !m_strUniqueName.Contains(".jpg") && !m_strUniqueName.Contains(".png");
+        extension = "gif";
+        break;
+    default:
+        keep = keep && !m_strUniqueName.Contains(".gif") && !m_strUniqueName.Contains(".png");
+        extension = "jpg";
+        break;
+    }
+    if (keep || !m_pDoc)
+        return;
+    m_strUniqueName = m_pDoc->GetImageName(m_pPageItem, extension.wc_str());
+    // A new name needs its file written, also when only the files of changed
+    // objects are published.
+    m_bAssetsModified = true;
+}
+
+bool CWebText::RenderImage(wxImage& image)
+{
+    const int width = m_rect.width - 2 * m_nBorderWidth;
+    const int height = m_rect.height - 2 * m_nBorderWidth;
+    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide ||
+        static_cast<long long>(width) * height > kMaxImagePixels)
+        return false;
+
+    wxImage canvas(width, height);
+    canvas.SetRGB(wxRect(0, 0, width, height), 255, 255, 255);
+    canvas.InitAlpha();
+    memset(canvas.GetAlpha(), 0, static_cast<size_t>(width) * static_cast<size_t>(height));
+    wxBitmap bitmap(canvas, 32);
+    {
+        wxMemoryDC dc(bitmap);
+        if (m_nImageType == ImageJPG)
+        {
+            // JPEG has no transparency: what the text leaves free is white.
+            dc.SetBrush(*wxWHITE_BRUSH);
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.DrawRectangle(0, 0, width, height);
+        }
+        const wxRect saved = m_rect;
+        const int savedBorder = m_nBorderWidth;
+        m_rect = wxRect(0, 0, saved.width, saved.height);
+        m_nBorderWidth = 0;
+        Draw(&dc);
+        m_nBorderWidth = savedBorder;
+        m_rect = saved;
+        dc.SelectObject(wxNullBitmap);
+    }
+    image = bitmap.ConvertToImage();
+    return image.IsOk();
+}
+
+bool CWebText::PublishLinkedFiles(wxString& folder)
+{
+    // A project or template from elsewhere must not publish files of this
+    // machine through its links: only regular, visible files inside the
+    // project's folder are copied. Others are left out and reported; a file
+    // that does not exist is left out silently, like a broken link.
+    std::set<wxString> links;
+    ForEachLinkRun(m_Buffer, [&links](wxRichTextPlainText* run) {
+        const wxString file = GetLinkedFile(CRichTextLink::FromAttributes(run->GetAttributes()).m_strURL);
+        if (!file.empty())
+            links.insert(file);
+        return true;
+    });
+    if (links.empty())
+        return true;
+
+    const wxString projectFolder = m_pDoc ? RealPath(m_pDoc->GetProjectFolder()) : wxString();
+    bool published = true;
+    for (const wxString& link : links)
+    {
+        wxFileName file(link);
+        if (!file.IsAbsolute())
+        {
+            if (projectFolder.empty())
+            {
+                published = false;
+                continue;
+            }
+            file.MakeAbsolute(projectFolder);
+        }
+        if (!file.FileExists())
+            continue;
+        const wxString path = RealPath(file.GetFullPath());
+        const wxString inside = projectFolder.empty() ? wxString() : projectFolder + wxFILE_SEP_PATH;
+        bool allowed = !path.empty() && !inside.empty() && path.StartsWith(inside) && wxFileName::FileExists(path);
+        if (allowed)
+        {
+            const wxArrayString parts = wxFileName(path.Mid(inside.length())).GetDirs();
+            for (const wxString& part : parts)
+                allowed = allowed && !part.StartsWith(".");
+            allowed = allowed && !StripFileName(path).StartsWith(".");
+        }
+        if (!allowed)
+        {
+            published = false;
+            continue;
+        }
+        wxString source = path;
+        published = PublishFile(folder, source) && published;
+    }
+    return published;
+}
+
+bool CWebText::CopyObjectSpecificFiles(wxString& folder, bool force)
+{
+    // force: only the files of changed objects are published.
+    const bool modifiedOnly = force;
+    if (m_bPublishAsImage)
+        VerifyImageName();
+
+    wxString target;
+    if (m_bPublishAsImage)
+    {
+        const wxString subFolder = PrepareImagesFolder(folder, m_strUniqueName);
+        const wxString name = m_pDoc ? m_pDoc->GetPreferredImageName(m_pPageItem, this, m_strUniqueName)
+                                     : m_strUniqueName;
+        if (name.empty())
+            return false;
+        wxString directory = folder;
+        if (!subFolder.empty())
+            directory = wxFileName(folder, wxEmptyString).GetPathWithSep() + subFolder;
+        target = wxFileName(directory, name).GetFullPath();
+    }
+
+    // The page names the rendered picture, so a missing one is written even
+    // when the object did not change.
+    if (modifiedOnly && !m_bAssetsModified && (!m_bPublishAsImage || wxFileName::FileExists(target)))
+        return true;
+
+    bool published = PublishLinkedFiles(folder);
+
+    if (m_bPublishAsImage)
+    {
+        wxImage image;
+        if (!RenderImage(image))
+            return false;
+        wxMemoryOutputStream bytes;
+        if (!EncodeImage(image, m_nImageType, bytes))
+            return false;
+        const size_t size = static_cast<size_t>(bytes.GetSize());
+        std::vector<char> data(size);
+        if (size)
+            bytes.CopyTo(data.data(), size);
+        return CAtomicFileWriter::WriteFile(target, data.data(), size) && published;
+    }
+
+    GenerateBackgroundImage(folder);
+    if (!IsURL(m_strBackgroundImage) && !m_strBackgroundImage.empty() && m_nFillType == FillImage)
+    {
+        if (!wxFileName::FileExists(m_strBackgroundImage))
+            return false;
+        wxString background = m_strBackgroundImage;
+        published = PublishFile(folder, background) && published;
+    }
+    return published;
+}

@@ -1,0 +1,146 @@
+// CWebText: the rich text object. Its text is a rich-text buffer (paragraphs,
+// character and paragraph attributes, links, lists) that it draws inside its
+// box, stores in the project as rich-text XML and publishes either as
+// positioned HTML with its CSS (through wxRichTextHTMLExHandler) or as a
+// rendered picture in an img element. The marquee and the table cell build
+// on it.
+//
+// Registered under its class name, which the project file stores.
+//
+// Links of text runs: each link run carries an address, a target, a title,
+// a class and an HTML text, stored as objects/text/RichTextLink.h describes; the
+// text is read and written through CRichTextXmlHandler, which keeps all five.
+//
+// The record (after the common one), always written in full; reading is
+// gated by the project's file-format version:
+//   data record  the text as rich-text XML
+//   string       background picture, relative to the project file
+//   bool         publish as image
+//   string       file name of the rendered image (m_strUniqueName)
+//   colour       reserved colour
+//   bool         reserved flag
+//   int          overflow
+//   int, colour  border width and colour
+//   int, bool, int  image type, text in alt, compatibility   (from 110 on)
+//   bool         defragment                                   (from 168 on)
+// Projects before version 290 stored no text alignment of their own: the
+// text is aligned left when they are read.
+#pragma once
+
+#include "objects/BriselObject.h"
+
+#include <wx/image.h>
+#include <wx/richtext/richtextbuffer.h>
+
+class wxRichTextStyleSheet;
+
+class CWebText : public CBriselObject
+{
+    wxDECLARE_DYNAMIC_CLASS(CWebText);
+
+public:
+    // Image types of the rendered text.
+    enum
+    {
+        ImagePNG = 0,
+        ImageJPG = 1,
+        ImageGIF = 2
+    };
+
+    CWebText();
+    explicit CWebText(const wxRect& rect);
+    ~CWebText() override;
+
+    // Sets every default of the text object, base fields included, and the
+    // buffer's margins to 0.
+    void CommonConstruct();
+
+    // Fills the object with plain text (every line a paragraph) in the
+    // default font and text colour of its page; the object must be on a page
+    // of a document already.
+    void Initialize(const wxString& text, CBriselView* view);
+    // Lays the text out at the inner size on the main window (after loading);
+    // nothing without a main window.
+    void Layout();
+    // The minimum size at a text width; also measures m_nContentHeight.
+    virtual wxSize CalculateMinSize(wxDC* dc, int width);
+    // Whether any paragraph has a line spacing other than single.
+    bool HasLineSpacing();
+    // Gives the rendered image a fresh name when it has none or the extension
+    // of another image type.
+    void VerifyImageName();
+    // The text rectangle inside border and padding, for the object's rectangle.
+    wxRect GetInnerRect(const wxRect& rect);
+    // The attributes new text takes: the GUI font with face and size of the
+    // page's default font (when the object is on a page), the colour, left
+    // aligned, no paragraph spacing.
+    wxRichTextAttr GetDefaultTextStyle(const wxColour& colour);
+    // The document's rich-text style sheet, or null.
+    wxRichTextStyleSheet* GetStyleSheet();
+
+    // ---- CBriselObject -----------------------------------------------------
+
+    wxString GetName() override;
+    int GetImageIndex() override;
+    int GetHorizontalAlign() override; // -1: the alignment is in the object's CSS
+    int GetAssetCount() override;
+    wxString GetAssetFileName(int index) override;
+    void SetAssetFileName(int index, wxString& file) override;
+    // Link runs, each counted on its own (a link half bold counts twice).
+    int GetURLCount() override;
+    wxString GetURL(int index) override;
+    // Sets the address of one link run; target, title, class and HTML stay.
+    void SetURL(int index, wxString& url) override;
+    // The named character styles of the text's runs, each once, so that the
+    // page's style sheet carries their rules; nothing else of the object.
+    void GetStyles(wxArrayString& styles) override;
+    void Draw(wxDC* dc) override;
+    void MoveTo(const wxRect& rect, CBriselView* view) override;
+    void OnEditProperties() override;
+    CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
+    bool UseDIV() override; // false in the image form
+    bool Serialize(wxSerialize& ar) override;
+    void SerializeFileContents(wxSerialize& ar) override;
+    void ResetUniqueName() override;
+    wxString GetBkColor() override;
+    wxString GetBkImage() override;
+    bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
+    // true: the element alone, for the Object HTML dialog.
+    wxString GetHTMLCode(bool forObjectHtmlDialog) override;
+    wxString GetHeaderHTML() override;
+    wxString GetCSS() override;
+    void FreeMemory() override;
+
+    // ---- Members -------------------------------------------------------------
+
+    wxImage m_BackgroundImage;   // decoded background picture for the canvas
+    wxString m_strHtmlText;      // an HTML form of the text; table cells keep theirs here
+    bool m_bPublishAsImage;      // "Publish as Image"
+    bool m_bIncludeTextInAlt;    // the plain text becomes the image's alt text
+    int m_nImageType;            // ImagePNG, ImageJPG or ImageGIF
+    wxString m_strUniqueName;    // file name of the image the text is published as
+    wxColour m_colReserved;      // stored and copied; nothing reads it
+    bool m_bReserved;            // stored and copied; nothing reads it
+    bool m_bEditorScrollbar;     // the in-place editor scrolls (marquee); not stored
+    wxRichTextBuffer m_Buffer;   // the text
+    bool m_bMinSizeDone;         // the content height was measured since construction
+    int m_nOverflow;             // 0 none, 1 hidden, 2 scroll, 3 auto
+    int m_nCompatibility;        // writer mode: 0 default, 1 optimized lines, 2 line heights
+    bool m_bDefragment;          // merge runs of equal formatting when editing ends
+    int m_nContentHeight;        // laid-out text plus top and bottom padding
+    // The next paint applies the rectangle once more through MoveTo (set at
+    // construction, after loading, by Initialize and when editing ends).
+    bool m_bPendingSize;
+
+private:
+    // The writer with the object's settings; mode as given.
+    wxString WriteHtml(int mode);
+    // Lays the text out for publishing when its layout is not current.
+    void EnsureLayout();
+    // The rendered text as a picture of the inner size; false when it is
+    // too large or empty.
+    bool RenderImage(wxImage& image);
+    // Copies the local files of the text's links into the publish folder;
+    // false when one may not be published (see the source).
+    bool PublishLinkedFiles(wxString& folder);
+};
