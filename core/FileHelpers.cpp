@@ -230,17 +230,19 @@ bool CopyTree(wxString source, wxString target, std::vector<struct stat>& ancest
     return ok;
 }
 
-bool IsUnsafeRemoteName(const wxString& name)
+// A character that no name of one file or folder may hold: separators of
+// paths and drives, and control characters (C0, DEL and C1).
+bool IsRefusedFileNameChar(wxUniChar c)
 {
-    if (name.empty() || name == "." || name == "..")
-        return true;
-    for (wxUniChar c : name)
-    {
-        const wxUniChar::value_type v = c.GetValue();
-        if (v == '/' || v == '\\' || v < 0x20 || v == 0x7F)
-            return true;
-    }
-    return false;
+    const wxUniChar::value_type v = c.GetValue();
+    return v < 0x20 || (v >= 0x7F && v <= 0x9F) || v == '/' || v == '\\' || v == ':';
+}
+
+// Names of points and blanks only: the folder itself, its parent, or one of
+// them once a file system drops the trailing points and blanks.
+bool IsPointsAndBlanks(const wxString& name)
+{
+    return name.find_first_not_of(". ") == wxString::npos;
 }
 
 // Decimal digits at the start of text; stops at the first other character.
@@ -291,6 +293,31 @@ const SContentType kContentTypes[] = {
 wxString StripFileName(const wxString& path)
 {
     return wxFileName(path).GetFullName();
+}
+
+bool IsPlainFileName(const wxString& name)
+{
+    if (name.empty() || IsPointsAndBlanks(name))
+        return false;
+    for (wxUniChar c : name)
+    {
+        if (IsRefusedFileNameChar(c))
+            return false;
+    }
+    return true;
+}
+
+wxString ToPlainFileName(const wxString& name)
+{
+    wxString plain = name;
+    for (wxString::iterator it = plain.begin(); it != plain.end(); ++it)
+    {
+        if (IsRefusedFileNameChar(*it))
+            *it = '_';
+    }
+    if (IsPointsAndBlanks(plain))
+        plain.clear();
+    return plain;
 }
 
 wxString ChangeFileExtension(const wxString& name, const wxString& extension)
@@ -440,7 +467,7 @@ bool ParseFileInfo(const wxString& line, wxString& name, bool& folder, unsigned 
 
     // The name comes from the server and is joined to local folders later:
     // anything that could step out of them is not accepted.
-    if (IsUnsafeRemoteName(name))
+    if (!IsPlainFileName(name))
     {
         name.clear();
         return false;

@@ -11,6 +11,20 @@
 // The last component of path (name and extension).
 wxString StripFileName(const wxString& path);
 
+// Whether a name that comes from a project, a template or a server can be
+// used as one file or folder name inside the folder it is put in, on every
+// system a site is published to: not empty, no "/", "\\" or ":" (a drive or
+// an alternate stream elsewhere), no control characters (NUL included), and
+// not made of points and blanks only ("." and ".." name folders, and some
+// file systems drop trailing points and blanks, so "..." or ". ." would).
+bool IsPlainFileName(const wxString& name);
+
+// A typed name made usable under the same rule: every character that
+// IsPlainFileName refuses becomes "_"; a name that would still be refused
+// (empty, or points and blanks only) becomes "". So the result is either ""
+// or a name IsPlainFileName accepts.
+wxString ToPlainFileName(const wxString& name);
+
 // name with the extension of its last path component replaced by extension
 // (given without dot); a last component without "." gets it appended, dots in
 // folder names are left alone ("v1.2/page" gives "v1.2/page.php").

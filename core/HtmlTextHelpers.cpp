@@ -1,5 +1,6 @@
 #include "core/HtmlTextHelpers.h"
 
+#include "core/FileHelpers.h"
 #include "core/Resources.h"
 #include "core/XmlDocument.h"
 #include "core/XmlElement.h"
@@ -170,20 +171,6 @@ void AppendBlankRun(wxString& out, size_t length)
     }
     out += nbsp;
     appendShortRun(2 + rest);
-}
-
-// A style name must name one folder below "lightbox": a project may come
-// from someone else, and its style name must not reach other folders.
-bool IsPlainFolderName(const wxString& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (wxUniChar c : name)
-    {
-        if (c == '/' || c == '\\' || c.GetValue() < 0x20 || c.GetValue() == 0x7F)
-            return false;
-    }
-    return true;
 }
 
 wxString LightBoxTag(const wxString& fileName, const wxString& path)
@@ -466,7 +453,9 @@ wxString FixBase64Data(const wxString& text)
 
 wxString GetLightBoxHeaderHTML(const wxString& styleName)
 {
-    if (!IsPlainFolderName(styleName))
+    // A style name must name one folder below "lightbox": a project may come
+    // from someone else, and its style name must not reach other folders.
+    if (!IsPlainFileName(styleName))
         return wxEmptyString;
     wxFileName folder = wxFileName::DirName(GetResourcesFolder());
     folder.AppendDir("lightbox");

@@ -46,10 +46,11 @@ bool GetOutputFolder(CBriselDoc& doc, CBriselPageItem* item, const wxString& sit
     CBriselPageItem* node = item;
     for (int depth = 0; node && depth < 100000; ++depth)
     {
-        if (node->IsFolder() && !CHtmlGenerator::IsPlainFileName(node->m_strName))
+        if (node->IsFolder() && !IsPlainFileName(node->m_strName))
         {
-            wxLogWarning(_("'%s' was not generated: the folder name '%s' cannot be used in a web site."),
-                         item->m_strName, node->m_strName);
+            doc.m_arrGenerationErrors.Add(
+                wxString::Format(_("'%s' was not generated: the folder name '%s' cannot be used in a web site."),
+                                 item->m_strName, node->m_strName));
             return false;
         }
         CBriselPageItem* parent = doc.GetParentItem(node, nullptr);
@@ -300,7 +301,7 @@ void CBriselDoc::GeneratePage(CBriselView* view, CBriselPageItem* item, bool rec
         {
             if (page.m_bDoNotPublish)
                 return;
-            if (folderOk && CHtmlGenerator::IsPlainFileName(item->m_strName))
+            if (folderOk && IsPlainFileName(item->m_strName))
             {
                 MakeSureDirectoryPathExists(outputFolder);
                 wxCopyFile(item->m_strPath, wxFileName(outputFolder, item->m_strName).GetFullPath(), true);
@@ -314,10 +315,12 @@ void CBriselDoc::GeneratePage(CBriselView* view, CBriselPageItem* item, bool rec
         if (item->IsPage() && !page.m_bDoNotPublish && folderOk)
         {
             const wxString extension = GetPageExtension(page);
-            if (!CHtmlGenerator::IsPlainFileName(item->m_strName) || extension.empty())
-                wxLogWarning(_("The page '%s' was not generated: its name or file extension cannot be used in a "
-                               "web site."),
-                             item->m_strName);
+            // A page left out is a failure of the generation: publishing
+            // reports it and leaves the page modified.
+            if (!IsPlainFileName(item->m_strName) || extension.empty())
+                m_arrGenerationErrors.Add(wxString::Format(
+                    _("The page '%s' was not generated: its name or file extension cannot be used in a web site."),
+                    item->m_strName));
             else
                 WritePage(*this, item, extension, mode, outputFolder, preview);
         }

@@ -978,17 +978,3 @@ bool CHtmlGenerator::IsKindOfClass(const wxObject* object, const wxString& class
     return object && info && object->IsKindOf(info);
 }
 
-bool CHtmlGenerator::IsPlainFileName(const wxString& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (wxUniChar c : name)
-    {
-        const wxUniChar::value_type code = c.GetValue();
-        if (code < 0x20 || code == 0x7F || code == '/' || code == '\\' || code == ':')
-            return false;
-    }
-    // Trailing blanks and points are dropped by some file systems, which
-    // would turn "..." or ". ." into the parent folder there.
-    return name.find_first_not_of(". ") != wxString::npos;
-}

@@ -148,11 +148,6 @@ public:
     // are not part of the program yet).
     static bool IsKindOfClass(const wxObject* object, const wxString& className);
 
-    // Whether a name from the project (page, folder, theme, file) can be used
-    // as one file or folder name inside the output folder: not empty, not "."
-    // or "..", without path separators, drive colons or control characters.
-    static bool IsPlainFileName(const wxString& name);
-
     // ---- Page, project and application values (set by the set-up) -------
     // Members marked "set up" have no default: every set-up routine sets them.
 

@@ -285,7 +285,7 @@ public:
         if (folder.empty() || (modifiedOnly && !m_bAssetsModified))
             return true;
         const wxString name = StripFileName(m_strFile);
-        if (!CHtmlGenerator::IsPlainFileName(name) || !wxFileExists(m_strFile))
+        if (!IsPlainFileName(name) || !wxFileExists(m_strFile))
             return false;
         wxFileName target = wxFileName::DirName(folder);
         for (const wxString& part : wxSplit(CHtmlGenerator::PrepareImagesFolder(folder, m_strFile), '/', '\0'))

@@ -3,6 +3,7 @@
 // published site loads to search the site in the visitor's browser.
 #include "model/BriselDoc.h"
 
+#include "core/FileHelpers.h"
 #include "core/HtmlParser.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/StringHelpers.h"
@@ -105,7 +106,7 @@ void CBriselDoc::GenerateSearchIndex(wxString& folder)
 {
     if (!m_bGenerateSearchIndex)
         return;
-    if (!CHtmlGenerator::IsPlainFileName(m_strSearchIndexFile))
+    if (!IsPlainFileName(m_strSearchIndexFile))
     {
         wxLogWarning(_("The search index was not written: '%s' cannot be used as a file name in a web site."),
                      m_strSearchIndexFile);

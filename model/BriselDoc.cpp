@@ -82,22 +82,6 @@ CStyle MakeHeadingStyle(const wxString& name, int number, const wxString& select
     return style;
 }
 
-// A page or folder name as the user typed it, made usable as the name of a
-// published file or folder: path separators and control characters would
-// place files outside the site's folder.
-void MakeSafeNodeName(wxString& name)
-{
-    for (wxString::iterator it = name.begin(); it != name.end(); ++it)
-    {
-        const wxUniChar::value_type code = (*it).GetValue();
-        if (code == '/' || code == '\\' || code < 0x20 || code == 0x7F)
-            *it = '_';
-    }
-    // "." and ".." name the folder itself and its parent.
-    if (!name.empty() && name.find_first_not_of('.') == wxString::npos)
-        name.clear();
-}
-
 // The generated image names an object carries, by its kind.
 void GetGeneratedImageNames(CBriselObject* object, wxArrayString& names)
 {
@@ -450,7 +434,9 @@ bool AttachNode(CBriselDoc& doc, CBriselPageItem* node, int parentId)
 
 int CBriselDoc::AddPage(wxString& name, int parentId)
 {
-    MakeSafeNodeName(name);
+    // A typed name becomes one the generation can write as the page's file,
+    // under the rule the generation itself applies.
+    name = ToPlainFileName(name);
     if (name.empty())
         name = GetUniquePageName();
     CBriselPageItem* node = new CBriselPageItem;
@@ -468,7 +454,7 @@ int CBriselDoc::AddPage(wxString& name, int parentId)
 
 int CBriselDoc::AddFolder(wxString& name, int parentId)
 {
-    MakeSafeNodeName(name);
+    name = ToPlainFileName(name);
     if (name.empty())
         name = GetUniqueFolderName();
     CBriselPageItem* node = new CBriselPageItem;

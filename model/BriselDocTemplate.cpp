@@ -151,7 +151,7 @@ private:
 
 wxString CBriselDoc::GetTemplatePath(const wxString& category, const wxString& name, wxString& error)
 {
-    if (!CHtmlGenerator::IsPlainFileName(name))
+    if (!IsPlainFileName(name))
     {
         error = wxString::Format(_("\"%s\" cannot be used as the name of a template."), name);
         return wxString();
@@ -163,7 +163,7 @@ wxString CBriselDoc::GetTemplatePath(const wxString& category, const wxString& n
         category.empty() || category.IsSameAs(_("Default"), false) || category.IsSameAs("Default", false);
     if (!defaultCategory)
     {
-        if (!CHtmlGenerator::IsPlainFileName(category))
+        if (!IsPlainFileName(category))
         {
             error = wxString::Format(_("\"%s\" cannot be used as the category of a template."), category);
             return wxString();
@@ -441,7 +441,7 @@ wxString CBriselDoc::LoadFile(wxSerialize& ar)
     }
     // Only a plain file name stays inside the restore folder: no folders,
     // no "..", no absolute path.
-    if (!CHtmlGenerator::IsPlainFileName(name))
+    if (!IsPlainFileName(name))
     {
         SetReadError(*this, wxString::Format(_("the template names an embedded file \"%s\" that would be written "
                                                "outside its folder."),
@@ -474,7 +474,7 @@ wxString CBriselDoc::GetTemplateDataFolder()
     const wxString title = GetTitle();
     const int dot = title.Find('.', true);
     const wxString name = dot == wxNOT_FOUND ? title : title.Left(static_cast<size_t>(dot));
-    if (!CHtmlGenerator::IsPlainFileName(name))
+    if (!IsPlainFileName(name))
         return wxString();
     wxFileName folder = wxFileName::DirName(CBriselApp::GetUserDataFolder());
     folder.AppendDir("templatedata");

@@ -4,6 +4,7 @@
 #include "model/BriselPage.h"
 
 #include "app/BriselApp.h"
+#include "core/FileHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/StringHelpers.h"
 #include "model/BriselDoc.h"
@@ -47,21 +48,6 @@ private:
     static int s_depth;
 };
 int CEmbeddingDepth::s_depth = 0;
-
-// A theme name is the name of one folder below "themeroller": a name that
-// would reach another folder is not taken.
-bool IsPlainFolderName(const wxString& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (wxUniChar c : name)
-    {
-        const wxUniChar::value_type code = c.GetValue();
-        if (code == '/' || code == '\\' || code < 0x20 || code == 0x7F)
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 CBriselPage::CBriselPage()
@@ -445,7 +431,9 @@ wxString CBriselPage::GetThemePath()
 {
     // The theme's folder is read and copied into published sites: a name
     // from a project file must not lead out of the themes folder.
-    if (!IsPlainFolderName(m_strTheme))
+    // A theme name is the name of one folder below "themeroller": a name
+    // that would reach another folder is not taken.
+    if (!IsPlainFileName(m_strTheme))
         m_strTheme = kDefaultTheme;
     wxFileName folder = wxFileName::DirName(CBriselApp::GetUserDataFolder());
     folder.AppendDir("themeroller");

@@ -1,6 +1,7 @@
 #include "model/FrameStyle.h"
 
 #include "core/DrawingHelpers.h"
+#include "core/FileHelpers.h"
 #include "core/Resources.h"
 
 #include <wx/dc.h>
@@ -12,19 +13,6 @@ namespace
 const wchar_t* const kTileNames[CFrameStyle::TileCount] = {
     L"left", L"topleft", L"top", L"topright", L"right", L"bottomright", L"bottom", L"bottomleft",
 };
-
-// Only a plain folder name selects a style.
-bool IsPlainFolderName(const wxString& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (const wxUniChar ch : name)
-    {
-        if (ch == '/' || ch == '\\' || ch == wxUniChar(0) || wxFileName::IsPathSeparator(ch))
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 CFrameStyle::CFrameStyle() : m_loaded(false), m_left(0), m_top(0), m_right(0), m_bottom(0) {}
@@ -36,7 +24,7 @@ CFrameStyle::~CFrameStyle()
 
 wxString CFrameStyle::GetFileName(const wxString& style, const wchar_t* tile) const
 {
-    if (!tile || !IsPlainFolderName(style) || !IsPlainFolderName(tile))
+    if (!tile || !IsPlainFileName(style) || !IsPlainFileName(tile))
         return wxString();
     const wxString sep = wxFileName::GetPathSeparator();
     const wxString base = GetResourcesFolder() + sep + "gallery" + sep + style + sep + tile;

@@ -126,19 +126,6 @@ namespace
 const wxString kFileScheme = "file://";
 const wxString kSmartLinkScheme = "smartlink://";
 
-// A file name that stays inside the folder it is put in.
-bool IsPlainFileName(const wxString& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (wxUniChar c : name)
-    {
-        if (c == '/' || c == '\\' || c.GetValue() < 0x20 || c.GetValue() == 0x7F)
-            return false;
-    }
-    return true;
-}
-
 // A publish sub-folder of the settings that stays below the publish folder.
 bool IsPlainSubFolder(const wxString& folder)
 {

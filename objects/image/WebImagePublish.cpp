@@ -51,20 +51,6 @@ wxString Attribute(const wxString& name, const wxString& value)
     return " " + name + "=\"" + value + "\"";
 }
 
-// A name that stays inside the folder it is put in.
-bool IsPlainFileName(const wxString& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (wxUniChar c : name)
-    {
-        const wxUniChar::value_type code = c.GetValue();
-        if (c == '/' || c == '\\' || code < 0x20 || code == 0x7F)
-            return false;
-    }
-    return true;
-}
-
 wxString JoinPath(const wxString& folder, const wxString& subFolder, const wxString& name)
 {
     wxString path = folder;

@@ -6,6 +6,7 @@
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 
@@ -111,6 +112,76 @@ TEST(FileHelpers, StripFileNameKeepsTheLastComponent)
     };
     for (const auto& c : cases)
         EXPECT_EQ(StripFileName(c.path), c.name) << c.path;
+}
+
+TEST(FileHelpers, PlainFileNamesStayInsideTheirFolder)
+{
+    // Names as a project, a template or a server may hold them, the rule's
+    // answer, and what a typed name becomes under the same rule.
+    struct
+    {
+        wxString name;
+        bool plain;
+        wxString typed;
+    } cases[] = {
+        {"index", true, "index"},
+        {"my page", true, "my page"},
+        {"v1.2", true, "v1.2"},
+        {".htaccess", true, ".htaccess"},
+        {"..a", true, "..a"},
+        {"a..", true, "a.."},
+        {" leading blank", true, " leading blank"},
+        {"C#", true, "C#"},
+        {"100%", true, "100%"},
+        {"Q&A?", true, "Q&A?"},
+        {L"Stra\u00DFe \u65E5\u672C \U0001F600", true, L"Stra\u00DFe \u65E5\u672C \U0001F600"},
+        {"", false, ""},
+        {".", false, ""},
+        {"..", false, ""},
+        {"...", false, ""},
+        {". .", false, ""},
+        {" ", false, ""},
+        {" . ", false, ""},
+        {"../outside", false, ".._outside"},
+        {"..\\..", false, ".._.."},
+        {"a/b", false, "a_b"},
+        {"/etc", false, "_etc"},
+        {"/", false, "_"},
+        {"a\\b", false, "a_b"},
+        {"Intro: Part 1", false, "Intro_ Part 1"},
+        {"C:", false, "C_"},
+        {"file.txt:stream", false, "file.txt_stream"},
+        {"tab\tname", false, "tab_name"},
+        {"line\nbreak", false, "line_break"},
+        {"bell\x07", false, "bell_"},
+        {"del\x7F", false, "del_"},
+        {L"next\u0085line", false, L"next_line"},
+        {L"csi\u009B", false, L"csi_"},
+        {wxString("nul", 3) + wxUniChar(0) + "in", false, "nul_in"},
+        {wxString(wxUniChar(0)), false, "_"},
+        {". /", false, ". _"},
+    };
+    CTempDir dir;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name.utf8_string());
+        EXPECT_EQ(IsPlainFileName(c.name), c.plain);
+        const wxString typed = ToPlainFileName(c.name);
+        EXPECT_EQ(typed, c.typed);
+        // A typed name becomes nothing or a name the rule accepts.
+        EXPECT_TRUE(typed.empty() || IsPlainFileName(typed));
+        if (!c.plain)
+            continue;
+        // An accepted name is one entry of the folder it is written into.
+        const wxString path = wxFileName(dir.Path(), c.name).GetFullPath();
+        ASSERT_TRUE(WriteFileBytes(path, {'x'}));
+        wxArrayString entries;
+        wxDir::GetAllFiles(dir.Path(), &entries, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(wxFileName(entries[0]).GetFullName(), c.name);
+        EXPECT_EQ(wxFileName(entries[0]).GetPath(), wxFileName::DirName(dir.Path()).GetPath());
+        wxRemoveFile(entries[0]);
+    }
 }
 
 TEST(FileHelpers, ChangeFileExtensionChangesOnlyTheFileName)

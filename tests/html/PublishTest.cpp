@@ -231,6 +231,60 @@ TEST(Publish, FilesThatCouldNotBeWrittenAreReportedAndTheirPagesStayModified)
     }
 }
 
+TEST(Publish, APageNameTheSiteCannotHoldFailsThePublishingAndTypedNamesAlwaysFit)
+{
+    struct SCase
+    {
+        const char* name;
+        bool typed;             // through the command that adds a page, else as read from a project
+        const char* file;       // the page's file in the published folder, "" when none
+        const char* error;      // part of the publishing's error, "" for success
+    };
+    const SCase cases[] = {
+        {"Intro: Part 1", true, "Intro_ Part 1.html", ""},
+        {"Intro: Part 1", false, "", "The page 'Intro: Part 1' was not generated"},
+        {"...", false, "", "The page '...' was not generated"},
+        {"a\b", false, "", "The page 'a\b' was not generated"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.name) + (c.typed ? " typed" : " stored"));
+        testutil::CTempDir configFolder;
+        CConfigGuard config(configFolder.Path());
+        CPublishSite site;
+        CBriselPageItem* item = nullptr;
+        if (c.typed)
+        {
+            wxString name = c.name;
+            item = site.m_doc.FindPageID(site.m_doc.AddPage(name, -1));
+        }
+        else
+        {
+            item = AddPage(site.m_doc, nullptr, c.name, 7);
+        }
+        ASSERT_NE(item, nullptr);
+        item->m_Page.SetHtmlModified(true);
+        CFakeHandOff handOff;
+        std::vector<wxString> handed;
+        handOff.m_onFolder = [&](const wxString& folder) { handed = FilesBelow(folder); };
+        CPublishChoice choice;
+        choice.m_nScope = 0;
+        choice.m_nFilesToPublish = 0;
+        wxString error;
+        const bool published = site.m_doc.PublishSite(choice, handOff, error);
+        EXPECT_EQ(published, *c.error == 0) << error;
+        EXPECT_TRUE(error.Contains(c.error)) << error;
+        // A page that did not reach the publish location is tried again next time.
+        EXPECT_EQ(item->m_Page.IsHtmlModified(), !published);
+        if (*c.file)
+        {
+            EXPECT_NE(std::find(handed.begin(), handed.end(), wxString(c.file)), handed.end());
+        }
+        // The other pages were written all the same.
+        EXPECT_NE(std::find(handed.begin(), handed.end(), wxString("index.html")), handed.end());
+    }
+}
+
 TEST(Publish, ScopeAndLocationAreKeptInTheProjectAndTheFileSelectionInTheConfiguration)
 {
     struct SCase

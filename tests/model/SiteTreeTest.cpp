@@ -2,6 +2,7 @@
 // adding and deleting nodes, the site-manager tree and re-ordering from it.
 #include "ModelTestKinds.h"
 
+#include "core/FileHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 
@@ -326,6 +327,11 @@ TEST(SiteTree, NodeNamesCannotLeaveTheSiteFolder)
         {"..", "page1"},
         {".", "page1"},
         {"v1.2", "v1.2"},
+        {"Intro: Part 1", "Intro_ Part 1"},
+        {"C:\\temp", "C__temp"},
+        {"...", "page1"},
+        {". .", "page1"},
+        {" ", "page1"},
     };
     for (const Case& c : cases)
     {
@@ -334,6 +340,9 @@ TEST(SiteTree, NodeNamesCannotLeaveTheSiteFolder)
         doc.AddPage(name, -1);
         EXPECT_EQ(name, c.stored) << c.typed;
         EXPECT_EQ(doc.m_arrPageItems[0]->m_strName, c.stored) << c.typed;
+        // The generation writes every page under its name: the name a typed
+        // name becomes is one it accepts.
+        EXPECT_TRUE(IsPlainFileName(name)) << c.typed;
     }
 }
 
