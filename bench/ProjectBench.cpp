@@ -242,6 +242,38 @@ void BM_CheckPoint(benchmark::State& state)
     state.counters["ratio_to_memcpy"] = checkTotal / copyTotal;
 }
 
+// The check at the end of an edit against a plain checkpoint of the same
+// page: Arg 0 an edit that changed nothing (no step kept), 1 a changed title.
+void BM_CheckPointIfChanged(benchmark::State& state)
+{
+    const CProjectFile& file = ProjectOf(10000);
+    CBriselDoc doc;
+    wxString error;
+    if (!doc.OpenProject(file.path, error))
+        state.SkipWithError("open failed");
+    CBriselPage& page = doc.m_arrPageItems.at(0)->m_Page;
+    const bool change = state.range(0) != 0;
+    double checkTotal = 0, plainTotal = 0;
+    int kept = 0;
+    for (auto _ : state)
+    {
+        auto start = Clock::now();
+        page.CheckPoint();
+        plainTotal += Since(start);
+
+        if (change)
+            page.m_strTitle = page.m_strTitle == "A" ? "B" : "A";
+        start = Clock::now();
+        kept += page.CheckPointIfChanged() ? 1 : 0;
+        const double seconds = Since(start);
+        state.SetIterationTime(seconds);
+        checkTotal += seconds;
+    }
+    if (kept != (change ? static_cast<int>(state.iterations()) : 0))
+        state.SkipWithError("a step was kept for no change, or none for a change");
+    state.counters["ratio_to_checkpoint"] = checkTotal / plainTotal;
+}
+
 // The resident memory of the process as the kernel counts it: "VmHWM" (the
 // highest since the last reset) or "VmRSS" (now), in bytes.
 long long StatusBytes(const char* field)
@@ -303,6 +335,7 @@ void BM_OpenMemory(benchmark::State& state)
 BENCHMARK(BM_OpenProject)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SaveProject)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CheckPoint)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_CheckPointIfChanged)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_OpenMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

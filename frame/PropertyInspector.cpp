@@ -4,6 +4,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselPageRows.h"
+#include "model/PageChange.h"
 #include "objects/BriselObject.h"
 #include "objects/BriselObjectRows.h"
 
@@ -143,21 +144,16 @@ void CPropertyInspector::OnPropertyGridChange(wxPropertyGridEvent& event)
 
     // Rows with a colour pass a cleared (null) colour on: that is how a
     // colour is removed by typing.
+    CPageChange change(m_pDoc, m_pPageItem);
     if (m_pShownObject)
     {
         m_pShownObject->ApplyValue(property);
         m_pShownObject->Invalidate();
+        change.Commit(CPageChange::Geometry);
     }
     else if (m_pPageItem)
     {
         m_pPageItem->m_Page.ApplyValue(property);
-        if (m_pDoc)
-            m_pDoc->UpdateAllViews();
-    }
-
-    if (m_pDoc && m_pPageItem)
-    {
-        m_pPageItem->m_Page.CheckPoint();
-        m_pDoc->SetModified(m_pPageItem);
+        change.Commit(CPageChange::Refresh | CPageChange::Geometry);
     }
 }

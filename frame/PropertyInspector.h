@@ -2,8 +2,8 @@
 // page, "Properties", shows the rows of the first selected object, or the
 // current page's own rows while nothing is selected. An edited row goes to
 // the object (or the page) it belongs to, which applies it; the inspector
-// then redraws, takes one undo checkpoint of the page and marks the project
-// modified, whether or not the row changed anything.
+// then redraws and, when the row changed the page, takes one undo step and
+// marks the page and the project modified.
 //
 // A typed ID or page file extension that cannot be taken is refused in the
 // row itself, with the reason, before it reaches the object or the page.

@@ -76,6 +76,13 @@ public:
     // none yet, so that the first change made on it can be undone. The view
     // calls it whenever it shows a page. Leaves the last-change date alone.
     void EnsureUndoBaseline();
+    // What CheckPoint does, but only when the page differs from its newest
+    // snapshot: then the snapshot is kept (the redo list emptied, the change
+    // date set) and the answer is true. An unchanged page gets no undo step.
+    // The change date and the modified flags, which move without the page
+    // changing, are left out of the comparison. The page is written once,
+    // apart from the first change after its modified flags moved.
+    bool CheckPointIfChanged();
 
     // ---- Page, objects, generation queries (BriselPage.cpp) -----------------
 
@@ -253,6 +260,25 @@ public:
     bool m_bAssetsModified3;
 
     wxDateTime m_dtLastChange;    // the site map's modification date
+
+protected:
+    void SnapshotLoaded() override;
+
+private:
+    // The items of the record that move without the page changing, as the
+    // newest undo snapshot holds them.
+    struct SUndoMarks
+    {
+        bool html = false;
+        bool assets1 = false;
+        bool assets2 = false;
+        bool assets3 = false;
+        wxDateTime date;
+    };
+    SUndoMarks GetUndoMarks() const;
+    void SetUndoMarks(const SUndoMarks& marks);
+    SUndoMarks m_undoMarks;
+    bool m_bUndoMarksKnown = false;
 };
 
 // Moves the objects recorded in breakpoints to make room for a page's content

@@ -15,6 +15,8 @@
 #include <wx/mstream.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace
 {
@@ -25,6 +27,47 @@ const int kRecordVersionLineHeight = 300;
 
 // The fewest bytes one stored object takes: its class name as a string item.
 const size_t kMinStoredObjectBytes = 5;
+
+// The archive bytes of one date item.
+std::vector<unsigned char> DateItemBytes(const wxDateTime& date)
+{
+    wxMemoryOutputStream empty;
+    wxMemoryOutputStream dated;
+    {
+        wxSerialize ar(empty, 1, wxEmptyString);
+        ar.Flush();
+    }
+    {
+        wxSerialize ar(dated, 1, wxEmptyString);
+        ar << date;
+        ar.Flush();
+    }
+    const size_t header = static_cast<size_t>(empty.GetLength());
+    const size_t length = static_cast<size_t>(dated.GetLength());
+    std::vector<unsigned char> bytes(length);
+    dated.CopyTo(bytes.data(), length);
+    bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(header, length)));
+    return bytes;
+}
+
+// Replaces the one date item holding from by one holding to in a snapshot.
+// A date is a point in time to the millisecond, so its bytes occur in the
+// record only where the page wrote it; false (nothing replaced) unless they
+// occur exactly once.
+bool ReplaceDateItem(wxMemoryOutputStream& snapshot, const wxDateTime& from, const wxDateTime& to)
+{
+    const std::vector<unsigned char> old = DateItemBytes(from);
+    const std::vector<unsigned char> now = DateItemBytes(to);
+    if (old.empty() || old.size() != now.size())
+        return false;
+    unsigned char* begin = static_cast<unsigned char*>(snapshot.GetOutputStreamBuffer()->GetBufferStart());
+    unsigned char* end = begin + snapshot.GetLength();
+    unsigned char* found = std::search(begin, end, old.begin(), old.end());
+    if (found == end || std::search(found + 1, end, old.begin(), old.end()) != end)
+        return false;
+    std::copy(now.begin(), now.end(), found);
+    return true;
+}
 
 template <class T>
 void Item(wxSerialize& ar, T& value)
@@ -303,6 +346,8 @@ void CBriselPage::CheckPoint()
     if (!m_pUndoDoc)
         return;
     CUndo::CheckPoint();
+    m_undoMarks = GetUndoMarks();
+    m_bUndoMarksKnown = true;
 }
 
 void CBriselPage::EnsureUndoBaseline()
@@ -314,4 +359,75 @@ void CBriselPage::EnsureUndoBaseline()
     if (!m_pUndoDoc)
         return;
     CUndo::CheckPoint();
+    m_undoMarks = GetUndoMarks();
+    m_bUndoMarksKnown = true;
+}
+
+bool CBriselPage::CheckPointIfChanged()
+{
+    if (!m_pUndoDoc)
+        m_pUndoDoc = m_pDoc;
+    if (!m_pUndoDoc)
+        return false;
+    if (m_arrUndo.empty() || !m_bUndoMarksKnown)
+    {
+        // Nothing to compare with: the change is taken as one.
+        CheckPoint();
+        return true;
+    }
+
+    // Written as the newest snapshot was, so that only a change of the page
+    // itself makes a difference.
+    const SUndoMarks live = GetUndoMarks();
+    SetUndoMarks(m_undoMarks);
+    wxMemoryOutputStream* snapshot = StoreSnapshot();
+    SetUndoMarks(live);
+    if (!snapshot)
+        return false;
+    if (IsSameAsNewest(snapshot))
+    {
+        delete snapshot;
+        return false;
+    }
+
+    // Kept as CheckPoint keeps it: the page as it stands, changed now. While
+    // the flags are those just written, only the date item differs.
+    m_dtLastChange = wxDateTime::Now();
+    const SUndoMarks kept = GetUndoMarks();
+    const bool sameFlags = kept.html == m_undoMarks.html && kept.assets1 == m_undoMarks.assets1 &&
+                           kept.assets2 == m_undoMarks.assets2 && kept.assets3 == m_undoMarks.assets3;
+    if (!sameFlags || !ReplaceDateItem(*snapshot, m_undoMarks.date, kept.date))
+    {
+        delete snapshot;
+        snapshot = StoreSnapshot();
+    }
+    KeepSnapshot(snapshot);
+    m_undoMarks = kept;
+    return true;
+}
+
+void CBriselPage::SnapshotLoaded()
+{
+    m_undoMarks = GetUndoMarks();
+    m_bUndoMarksKnown = true;
+}
+
+CBriselPage::SUndoMarks CBriselPage::GetUndoMarks() const
+{
+    SUndoMarks marks;
+    marks.html = m_bHtmlModified;
+    marks.assets1 = m_bAssetsModified1;
+    marks.assets2 = m_bAssetsModified2;
+    marks.assets3 = m_bAssetsModified3;
+    marks.date = m_dtLastChange;
+    return marks;
+}
+
+void CBriselPage::SetUndoMarks(const SUndoMarks& marks)
+{
+    m_bHtmlModified = marks.html;
+    m_bAssetsModified1 = marks.assets1;
+    m_bAssetsModified2 = marks.assets2;
+    m_bAssetsModified3 = marks.assets3;
+    m_dtLastChange = marks.date;
 }

@@ -3,8 +3,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
-
-#include <wx/mstream.h>
+#include "model/PageChange.h"
 
 #include <climits>
 #include <vector>
@@ -17,17 +16,6 @@ bool SameColour(const wxColour& a, const wxColour& b)
     if (!a.IsOk() || !b.IsOk())
         return a.IsOk() == b.IsOk();
     return a.Red() == b.Red() && a.Green() == b.Green() && a.Blue() == b.Blue() && a.Alpha() == b.Alpha();
-}
-
-// The page as its undo snapshots hold it.
-std::vector<unsigned char> PageRecord(CBriselPage& page)
-{
-    wxMemoryOutputStream stream;
-    page.Store(&stream);
-    std::vector<unsigned char> bytes(static_cast<size_t>(stream.GetLength()));
-    if (!bytes.empty())
-        stream.CopyTo(bytes.data(), bytes.size());
-    return bytes;
 }
 
 struct SGroupRange
@@ -133,16 +121,10 @@ int CGlobalReplace::Apply(CBriselDoc& doc, CBriselPageItem* item)
             target.m_pDoc = &doc;
         if (!target.m_pPageItem)
             target.m_pPageItem = page;
-        // A page not shown since the project was opened has no snapshot of
-        // its state before the change yet.
-        target.EnsureUndoBaseline();
-        const std::vector<unsigned char> before = PageRecord(target);
+        CPageChange change(&doc, page);
         ApplyToPage(target);
-        if (PageRecord(target) == before)
-            continue;
-        target.CheckPoint();
-        doc.SetModified(page);
-        ++changed;
+        if (change.Commit(0))
+            ++changed;
     }
     return changed;
 }

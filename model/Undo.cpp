@@ -5,6 +5,7 @@
 #include <wx/mstream.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -93,6 +94,45 @@ void CUndo::Load(wxMemoryOutputStream* stream)
     Serialize(ar);
 }
 
+wxMemoryOutputStream* CUndo::StoreSnapshot()
+{
+    if (!m_pUndoDoc)
+        return nullptr;
+    const size_t last = m_arrUndo.empty() ? 0 : static_cast<size_t>(m_arrUndo.front()->GetLength());
+    wxMemoryOutputStream* snapshot =
+        NewSnapshotStream(std::max(static_cast<size_t>(InitialStreamSize), last + last / 16));
+    Store(snapshot);
+    FitToContents(snapshot);
+    return snapshot;
+}
+
+bool CUndo::IsSameAsNewest(const wxMemoryOutputStream* snapshot) const
+{
+    if (!snapshot || m_arrUndo.empty())
+        return false;
+    const wxMemoryOutputStream* newest = m_arrUndo.front();
+    const size_t length = static_cast<size_t>(snapshot->GetLength());
+    if (length != static_cast<size_t>(newest->GetLength()))
+        return false;
+    return length == 0 || std::memcmp(snapshot->GetOutputStreamBuffer()->GetBufferStart(),
+                                      newest->GetOutputStreamBuffer()->GetBufferStart(), length) == 0;
+}
+
+void CUndo::KeepSnapshot(wxMemoryOutputStream* snapshot)
+{
+    if (!snapshot)
+        return;
+    while (m_arrUndo.size() > UndoLimit)
+    {
+        delete m_arrUndo.back();
+        m_arrUndo.pop_back();
+    }
+    m_arrUndo.insert(m_arrUndo.begin(), snapshot);
+    for (wxMemoryOutputStream* stream : m_arrRedo)
+        delete stream;
+    m_arrRedo.clear();
+}
+
 void CUndo::Undo()
 {
     if (m_arrUndo.size() < 2)
@@ -101,6 +141,7 @@ void CUndo::Undo()
     m_arrUndo.erase(m_arrUndo.begin());
     m_arrRedo.insert(m_arrRedo.begin(), current);
     Load(m_arrUndo.front());
+    SnapshotLoaded();
 }
 
 void CUndo::Redo()
@@ -116,6 +157,7 @@ void CUndo::Redo()
     }
     m_arrUndo.insert(m_arrUndo.begin(), snapshot);
     Load(snapshot);
+    SnapshotLoaded();
 }
 
 void CUndo::ClearUndo()

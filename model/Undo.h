@@ -44,6 +44,21 @@ public:
     // Deletes every snapshot of both lists.
     void ClearUndo();
 
+    // The owner written into a new snapshot that is not kept yet (null
+    // without a document); the caller keeps it or deletes it.
+    wxMemoryOutputStream* StoreSnapshot();
+    // Whether snapshot holds exactly the bytes of the newest snapshot.
+    bool IsSameAsNewest(const wxMemoryOutputStream* snapshot) const;
+    // Makes snapshot (from StoreSnapshot) the newest: the redo list is emptied
+    // and the oldest snapshot dropped when the list is full.
+    void KeepSnapshot(wxMemoryOutputStream* snapshot);
+
+protected:
+    // Called after Undo or Redo read the owner back from a snapshot.
+    virtual void SnapshotLoaded() {}
+
+public:
+
     std::vector<wxMemoryOutputStream*> m_arrUndo; // owned, newest first
     std::vector<wxMemoryOutputStream*> m_arrRedo; // owned, most recently undone first
     CBriselDoc* m_pUndoDoc = nullptr;             // the archive's user pointer

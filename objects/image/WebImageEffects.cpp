@@ -10,6 +10,7 @@
 #include "imaging/ImageFetcher.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/PageChange.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -224,21 +225,27 @@ void CWebImage::SetTransparentColor(const wxColour& colour, bool store)
 {
     if (!colour.IsOk())
         return;
-    CImageEx& image = m_Image.m_Image;
-    image.AlphaInit();
-    image.ReplaceColor(colour, wxColour(colour.Red(), colour.Green(), colour.Blue(), 0), kTransparentTolerance);
+    auto applyPixels = [this, &colour] {
+        CImageEx& image = m_Image.m_Image;
+        image.AlphaInit();
+        image.ReplaceColor(colour, wxColour(colour.Red(), colour.Green(), colour.Blue(), 0),
+                           kTransparentTolerance);
+    };
     if (!store)
+    {
+        // Drawing the picture, not an edit of the page.
+        applyPixels();
         return;
+    }
+    CPageChange change(m_pDoc, m_pPageItem);
+    applyPixels();
     m_colTransparent = wxColour(colour.Red(), colour.Green(), colour.Blue());
     m_bRenderDirty = true;
     m_bReflectionDirty = true;
     m_bAssetsModified = true;
     m_Image.ResetCache();
     Invalidate();
-    if (m_pPageItem)
-        m_pPageItem->m_Page.CheckPoint();
-    if (m_pDoc)
-        m_pDoc->SetModified(m_pPageItem);
+    change.Commit(0);
 }
 
 void CWebImage::ApplyWaterMark()

@@ -139,17 +139,23 @@ protected:
         ResetCounts();
     }
 
+    // Each page starts from one snapshot of its state, as a shown page does.
     void ResetCounts()
     {
         for (CBriselPageItem* item : m_doc.m_arrPageItems)
+        {
             item->m_Page.ClearUndo();
+            item->m_Page.EnsureUndoBaseline();
+        }
         m_doc.Modify(false);
         m_inspector->m_errors.clear();
     }
 
+    // The undo steps taken since ResetCounts.
     size_t Checkpoints(CBriselPageItem* item = nullptr) const
     {
-        return (item ? item : m_index)->m_Page.m_arrUndo.size();
+        const size_t snapshots = (item ? item : m_index)->m_Page.m_arrUndo.size();
+        return snapshots > 0 ? snapshots - 1 : 0;
     }
 
     wxPropertyGrid* Grid() const { return m_inspector->GetGrid(); }

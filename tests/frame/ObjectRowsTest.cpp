@@ -7,6 +7,7 @@
 #include "controls/ColourPropertyVrn.h"
 #include "controls/PointProperty.h"
 #include "controls/SizeProperty.h"
+#include "core/wxSerialize.h"
 #include "objects/BriselObjectRows.h"
 
 #include <wx/propgrid/advprops.h>
@@ -60,6 +61,19 @@ public:
             return true;
         }
         return false;
+    }
+
+    // The settings the rows edit are part of the object's record, as a real
+    // kind's are: an edit of them is a change of the page.
+    bool Serialize(wxSerialize& ar) override
+    {
+        if (!CBriselObject::Serialize(ar))
+            return false;
+        if (ar.IsStoring())
+            ar << m_strCaption << m_nPaddingA << m_nPaddingB;
+        else
+            ar >> m_strCaption >> m_nPaddingA >> m_nPaddingB;
+        return ar.IsOk();
     }
 
     wxString m_strCaption = "Hello";
@@ -365,15 +379,17 @@ TEST_F(ObjectRowsTest, RectanglesTheObjectRefusesAreShownAsTheObjectKeepsThem)
     EXPECT_EQ(wxPointRefFromVariant(Row("Position")->GetValue()), wxPoint(10, 20));
 }
 
-TEST_F(ObjectRowsTest, EveryChangeIsACheckpointEvenWhenNoCodeAppliesIt)
+TEST_F(ObjectRowsTest, OnlyAnEditThatChangesThePageIsAStep)
 {
     Show(m_object);
+    // No code applies the row: the page is as it was, so there is nothing to undo.
     EXPECT_TRUE(Change("Unused", wxVariant("y")));
-    EXPECT_EQ(Checkpoints(), 1u);
-    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(Checkpoints(), 0u);
+    EXPECT_FALSE(m_doc.IsModified());
     EXPECT_TRUE(Change("Caption", wxVariant("Bye")));
     EXPECT_EQ(m_object->m_strCaption, "Bye");
-    EXPECT_EQ(Checkpoints(), 2u);
+    EXPECT_EQ(Checkpoints(), 1u);
+    EXPECT_TRUE(m_doc.IsModified());
 }
 
 TEST_F(ObjectRowsTest, ARowComposedOfItsChildrenIsAppliedOncePerEdit)
