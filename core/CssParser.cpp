@@ -2,7 +2,7 @@
 
 #include "core/StringHelpers.h"
 #include "core/XmlFile.h"
-#include "model/Border.h"
+#include "core/BorderStyles.h"
 
 #include <wx/convauto.h>
 #include <wx/filename.h>
@@ -507,7 +507,7 @@ int CCssParser::GetBorderStyle(const wxString& selector) const
         style = SplitText(border, 1, ' ');
     }
     for (int index = 0; index <= 8; ++index)
-        if (CBorder::GetStyleName(index).IsSameAs(style, false))
+        if (GetBorderStyleKeyword(index).IsSameAs(style, false))
             return index;
     return 3;
 }

@@ -1,6 +1,6 @@
 #include "core/GeometryHelpers.h"
 
-#include "model/Transform.h"
+#include "core/Transform.h"
 
 #include <wx/arrimpl.cpp>
 

@@ -1,4 +1,4 @@
-#include "model/Transform.h"
+#include "core/Transform.h"
 
 #include <wx/arrimpl.cpp>
 

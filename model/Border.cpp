@@ -1,5 +1,7 @@
 #include "model/Border.h"
 
+#include "core/BorderStyles.h"
+
 #include <wx/dc.h>
 #include <wx/graphics.h>
 
@@ -288,25 +290,5 @@ wxColour CBorder::Darker(const wxColour& colour)
 
 wxString CBorder::GetStyleName(int style)
 {
-    switch (style)
-    {
-    case StyleDotted:
-        return "dotted";
-    case StyleDashed:
-        return "dashed";
-    case StyleSolid:
-        return "solid";
-    case StyleDouble:
-        return "double";
-    case StyleGroove:
-        return "groove";
-    case StyleRidge:
-        return "ridge";
-    case StyleInset:
-        return "inset";
-    case StyleOutset:
-        return "outset";
-    default:
-        return "none";
-    }
+    return GetBorderStyleKeyword(style);
 }

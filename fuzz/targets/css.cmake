@@ -1,2 +1,2 @@
 brisel_fuzz_target(css FuzzCss.cpp ${SRC}/core/CssParser.cpp ${SRC}/core/XmlFile.cpp
-  ${SRC}/core/StringHelpers.cpp ${SRC}/model/Border.cpp)
+  ${SRC}/core/StringHelpers.cpp ${SRC}/core/BorderStyles.cpp)
