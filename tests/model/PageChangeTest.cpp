@@ -43,6 +43,17 @@ std::vector<unsigned char> PageRecord(CBriselPage& page)
     return testutil::StreamBytes(stream);
 }
 
+// The record as the commit found the page: marking it modified comes after
+// the step is taken, as after every checkpoint.
+std::vector<unsigned char> RecordAtCommit(CBriselPage& page, bool htmlModifiedBefore)
+{
+    const bool modified = page.IsHtmlModified();
+    page.SetHtmlModified(htmlModifiedBefore);
+    std::vector<unsigned char> record = PageRecord(page);
+    page.SetHtmlModified(modified);
+    return record;
+}
+
 std::vector<unsigned char> Newest(const CBriselPage& page)
 {
     return page.m_arrUndo.empty() ? std::vector<unsigned char>() : testutil::StreamBytes(*page.m_arrUndo.front());
@@ -118,8 +129,8 @@ TEST(PageChange, AChangeIsOneStepThatUndoAndRedoWalk)
         if (!c.changes)
             continue;
         EXPECT_NE(p.page.m_dtLastChange, FixedDate());
-        // The step holds the page as it stands, change date included.
-        const std::vector<unsigned char> after = PageRecord(p.page);
+        // The step holds the page as it stood at the commit, change date included.
+        const std::vector<unsigned char> after = RecordAtCommit(p.page, wasHtmlModified);
         EXPECT_EQ(Newest(p.page), after);
         ASSERT_TRUE(p.page.CanUndo());
         p.page.Undo();
@@ -150,11 +161,12 @@ TEST(PageChange, EditsInARowGiveOneStepPerChangeOnly)
         CPageChange change(&p.doc, p.item);
         if (e.title)
             p.page.m_strTitle = e.title;
+        const bool wasHtmlModified = p.page.IsHtmlModified();
         EXPECT_EQ(change.Commit(0), e.changes);
         if (e.changes)
         {
-            states.push_back(PageRecord(p.page));
-            EXPECT_EQ(Newest(p.page), states.back());
+            states.push_back(Newest(p.page));
+            EXPECT_EQ(states.back(), RecordAtCommit(p.page, wasHtmlModified));
         }
         if (e.publish)
             Publish(p);
