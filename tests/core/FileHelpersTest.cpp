@@ -148,7 +148,7 @@ TEST(FileHelpers, PlainFileNamesStayInsideTheirFolder)
         {"/etc", false, "_etc"},
         {"/", false, "_"},
         {"a\\b", false, "a_b"},
-        {"Intro: Part 1", false, "Intro_ Part 1"},
+        {"Intro: Chapter 1", false, "Intro_ Chapter 1"},
         {"C:", false, "C_"},
         {"file.txt:stream", false, "file.txt_stream"},
         {"tab\tname", false, "tab_name"},

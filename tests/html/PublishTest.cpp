@@ -241,8 +241,8 @@ TEST(Publish, APageNameTheSiteCannotHoldFailsThePublishingAndTypedNamesAlwaysFit
         const char* error;      // part of the publishing's error, "" for success
     };
     const SCase cases[] = {
-        {"Intro: Part 1", true, "Intro_ Part 1.html", ""},
-        {"Intro: Part 1", false, "", "The page 'Intro: Part 1' was not generated"},
+        {"Intro: Chapter 1", true, "Intro_ Chapter 1.html", ""},
+        {"Intro: Chapter 1", false, "", "The page 'Intro: Chapter 1' was not generated"},
         {"...", false, "", "The page '...' was not generated"},
         {"a\b", false, "", "The page 'a\b' was not generated"},
     };

@@ -327,7 +327,7 @@ TEST(SiteTree, NodeNamesCannotLeaveTheSiteFolder)
         {"..", "page1"},
         {".", "page1"},
         {"v1.2", "v1.2"},
-        {"Intro: Part 1", "Intro_ Part 1"},
+        {"Intro: Chapter 1", "Intro_ Chapter 1"},
         {"C:\\temp", "C__temp"},
         {"...", "page1"},
         {". .", "page1"},
