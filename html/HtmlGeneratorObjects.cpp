@@ -229,30 +229,7 @@ wxRect CHtmlGenerator::GetContentRect(CBriselObject* object)
 {
     wxRect rect = object->GetRealRect();
     NormalizeRect(rect);
-    // Damaged projects can hold any values: the sums are made wide and
-    // brought back into range.
-    long long width = rect.width;
-    long long height = rect.height;
-    const int border = object->GetBorderWidth();
-    if (border != 0)
-    {
-        height -= 2LL * border;
-        width -= 2LL * border;
-    }
-    height -= object->GetPaddingTop();
-    height -= object->GetPaddingBottom();
-    width -= object->GetPaddingLeft();
-    width -= object->GetPaddingRight();
-    // A rotated object keeps its margins in its size.
-    if (object->m_nAngle == 0)
-    {
-        height -= object->GetMarginTop();
-        height -= object->GetMarginBottom();
-        width -= object->GetMarginLeft();
-        width -= object->GetMarginRight();
-    }
-    rect.width = ClampToInt(width);
-    rect.height = ClampToInt(height);
+    rect.SetSize(object->GetContentSize(rect));
     return rect;
 }
 

@@ -393,7 +393,6 @@ private:
     void AddContent(CWebContentPlaceHolder& placeholder, const SContentFit& fit, bool expand, bool wrapper,
                     std::set<CBriselObject*>& seen)
     {
-        const int border = placeholder.m_nBorderWidth;
         if (wrapper)
         {
             wxRect rect = placeholder.m_rect;
@@ -402,8 +401,9 @@ private:
                 rect.width = ClampToInt(static_cast<long long>(rect.width) + fit.m_nExtraWidth);
                 rect.height = ClampToInt(static_cast<long long>(rect.height) + fit.m_nExtraHeight);
             }
-            rect.width = ClampToInt(static_cast<long long>(rect.width) - 2LL * border);
-            rect.height = ClampToInt(static_cast<long long>(rect.height) - 2LL * border);
+            // The wrapper stands for the placeholder: the breakpoint rules
+            // size it by the same rule from the placeholder's states.
+            rect.SetSize(placeholder.GetContentSize(rect));
             m_arrTemporary.emplace_back(new CMergeHtml(rect, WrapperOpening(placeholder)));
             m_arrMerged.push_back(m_arrTemporary.back().get());
         }
@@ -444,6 +444,35 @@ private:
     std::vector<CBriselObject*> m_arrMerged;                 // owns nothing
     std::vector<std::unique_ptr<CBriselObject>> m_arrTemporary; // wrapper and background file
 };
+
+// The master page's object states join the page's breakpoints of the same
+// width and orientation, and the master page's size at that width replaces
+// the page's, as its default size does.
+void JoinMasterBreakpoints(CBriselPage& master, CArrayBreakPoint& breakpoints)
+{
+    for (size_t i = 0; i < master.m_arrBreakPoints.GetCount(); ++i)
+    {
+        const CBreakPoint& masterBreakpoint = master.m_arrBreakPoints[i];
+        for (size_t k = 0; k < breakpoints.GetCount(); ++k)
+        {
+            CBreakPoint& breakpoint = breakpoints[k];
+            if (breakpoint.m_nMaxWidth != masterBreakpoint.m_nMaxWidth ||
+                breakpoint.m_nOrientation != masterBreakpoint.m_nOrientation)
+                continue;
+            for (size_t s = 0; s < masterBreakpoint.m_arrStates.GetCount(); ++s)
+            {
+                CBreakPointState state = masterBreakpoint.m_arrStates[s];
+                state.m_nID = ClampToInt(static_cast<long long>(state.m_nID) + kMasterOffset);
+                breakpoint.m_arrStates.Add(state);
+            }
+            if (masterBreakpoint.m_nPageWidth != 0)
+                breakpoint.m_nPageWidth = masterBreakpoint.m_nPageWidth;
+            if (masterBreakpoint.m_nPageHeight != 0)
+                breakpoint.m_nPageHeight = masterBreakpoint.m_nPageHeight;
+            break;
+        }
+    }
+}
 
 // The generator's page-level values that the master page decides.
 void TakeMasterPageValues(CBriselPage& master, CHtmlGenerator& generator)
@@ -571,27 +600,7 @@ bool CBriselDoc::ProcessMasterFrame(CBriselPageItem* item, CHtmlGenerator& gener
     {
         CMasterMerge merge(*this, item, master);
 
-        // The master page's object states join the page's breakpoints of the
-        // same width and orientation.
-        for (size_t i = 0; i < masterPage.m_arrBreakPoints.GetCount(); ++i)
-        {
-            const CBreakPoint& masterBreakpoint = masterPage.m_arrBreakPoints[i];
-            for (size_t k = 0; k < generator.m_BreakPoints.GetCount(); ++k)
-            {
-                CBreakPoint& breakpoint = generator.m_BreakPoints[k];
-                if (breakpoint.m_nMaxWidth != masterBreakpoint.m_nMaxWidth ||
-                    breakpoint.m_nOrientation != masterBreakpoint.m_nOrientation)
-                    continue;
-                for (size_t s = 0; s < masterBreakpoint.m_arrStates.GetCount(); ++s)
-                {
-                    CBreakPointState state = masterBreakpoint.m_arrStates[s];
-                    state.m_nID = ClampToInt(static_cast<long long>(state.m_nID) + kMasterOffset);
-                    breakpoint.m_arrStates.Add(state);
-                }
-                break;
-            }
-        }
-
+        JoinMasterBreakpoints(masterPage, generator.m_BreakPoints);
         merge.BuildList(placeholder);
         MoveObjectsInBreakPoints(placeholder, generator.m_BreakPoints);
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <set>
 
 namespace
 {
@@ -199,6 +200,18 @@ void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPo
     // placeholder is written without a box of its own; a box (clipping,
     // border, background, shadow) holds the content at its own origin.
     const bool boxed = PlaceholderHasOwnBox(*placeholder);
+    // The content is measured as in the default layout: by the page's visible
+    // objects outside containers. While the merge runs, the placeholder
+    // belongs to the page being written, which tells the children apart.
+    std::set<int> children;
+    if (placeholder->m_pPageItem && placeholder->m_pDoc && placeholder->m_pDoc->m_pMasterPageItem)
+    {
+        for (const CBriselObject* object : placeholder->m_pPageItem->m_Page.m_arrObjects)
+        {
+            if (object && object->m_nContainerID != -1 && object->m_nObjectID < masterBase)
+                children.insert(object->m_nObjectID);
+        }
+    }
 
     for (size_t b = 0; b < breakpoints.GetCount(); ++b)
     {
@@ -218,7 +231,7 @@ void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPo
                 holder = state.m_rect;
                 hasHolder = true;
             }
-            if (state.m_nID < masterBase)
+            if (state.m_nID < masterBase && state.m_bVisible && children.count(state.m_nID) == 0)
             {
                 right = std::max(right, static_cast<long long>(state.m_rect.x) + state.m_rect.width - 1);
                 bottom = std::max(bottom, static_cast<long long>(state.m_rect.y) + state.m_rect.height - 1);

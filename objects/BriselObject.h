@@ -188,6 +188,15 @@ public:
     virtual void PopulatePropertyGrid(wxPropertyGridPage* page);
     virtual bool ApplyValue(wxPGProperty* property);
     virtual int GetBorderWidth();       // from the named style when one applies
+    // The border the published element draws inside the object's box; its
+    // wrapper is smaller by twice this on each axis.
+    virtual int GetBoxBorderWidth();
+    // The size of the element's wrapper for the object covering box (on the
+    // page or at a breakpoint): box less the border its element draws, its
+    // paddings and, when upright, its margins. The page's layout and every
+    // breakpoint's size the wrapper by this one rule, so that the element
+    // fills the designed box in each.
+    wxSize GetContentSize(const wxRect& box);
     // Forgets generated file names (re-rendered images and the like).
     virtual void ResetUniqueName();
     virtual void DrawOutline(wxDC* dc);

@@ -4,15 +4,16 @@
 #include "core/StringHelpers.h"
 #include "model/BreakPoint.h"
 #include "model/BriselDoc.h"
+#include "model/PageHelpers.h"
 #include "objects/BriselObject.h"
 #include "objects/drawing/DrawLine.h"
-#include "objects/form/WebButton.h"
 #include "objects/carousel/WebCarousel.h"
 #include "objects/form/WebForm.h"
 #include "objects/script/WebHtml.h"
 #include "objects/image/WebImage.h"
 #include "objects/layer/WebLayer.h"
 #include "objects/layer/WebPageHeader.h"
+#include "objects/master/WebContentPlaceHolder.h"
 #include "objects/table/WebTable.h"
 
 #include <climits>
@@ -128,6 +129,14 @@ void AddObjectToMediaQuery(CBriselObject* object, CBreakPoint& breakpoint, wxStr
             return;
     }
 
+    // A placeholder without a box of its own has no element: its content is
+    // placed on the page directly.
+    if (CWebContentPlaceHolder* placeholder = wxDynamicCast(object, CWebContentPlaceHolder))
+    {
+        if (!PlaceholderHasOwnBox(*placeholder))
+            return;
+    }
+
     CWebCarousel* carousel = wxDynamicCast(object, CWebCarousel);
     if (carousel && carousel->m_bScaleMode)
         left = top = width = height = false;
@@ -237,17 +246,11 @@ void AddObjectToMediaQuery(CBriselObject* object, CBreakPoint& breakpoint, wxStr
     if (top)
         css += SizeDeclaration(L"top", rect.y, percent, referenceHeight, important);
 
-    // The declared size is the content box.
-    int innerWidth = rect.width;
-    int innerHeight = rect.height;
-    if (!wxDynamicCast(object, CWebButton) && !wxDynamicCast(object, CWebTable) && object->GetBorderStyle() != 0)
-    {
-        const int border = object->GetBorderWidth();
-        innerWidth -= 2 * border;
-        innerHeight -= 2 * border;
-    }
-    innerWidth -= object->GetPaddingLeft() + object->GetPaddingRight();
-    innerHeight -= object->GetPaddingTop() + object->GetPaddingBottom();
+    // The declared size is the wrapper's, by the rule of the page's own
+    // layout, so that the element fills the same box at every width.
+    const wxSize inner = object->GetContentSize(rect);
+    const int innerWidth = inner.GetWidth();
+    const int innerHeight = inner.GetHeight();
 
     if (width)
         css += SizeDeclaration(L"width", innerWidth, percent, referenceWidth, important);

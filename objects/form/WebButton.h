@@ -10,4 +10,8 @@ class CWebButton : public CBriselObject
 
 public:
     CWebButton() = default;
+
+    // The browser counts the border of a button inside its width, so the
+    // wrapper keeps the whole box in every layout.
+    int GetBoxBorderWidth() override { return 0; }
 };

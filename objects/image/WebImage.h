@@ -156,6 +156,9 @@ public:
     // ---- Publishing (WebImagePublish.cpp) ------------------------------------
 
     wxString GetCSS() override;
+    // The CSS border of the picture element: none when the border is painted
+    // into a re-rendered picture.
+    int GetBoxBorderWidth() override;
     // dialog: the form the Object HTML dialog shows, without the custom pieces.
     wxString GetHTMLCode(bool dialog) override;
     // False when a picture or linked file could not be written; the reason

@@ -311,6 +311,12 @@ wxString CWebImage::GetCSS()
     return css;
 }
 
+int CWebImage::GetBoxBorderWidth()
+{
+    // The same border GetCSS writes, whatever its style.
+    return IsCSSBorderless() ? 0 : std::max(0, m_nBorderWidth);
+}
+
 // ---- HTML --------------------------------------------------------------------------
 
 wxString CWebImage::GetImageTemplate(bool dialog)

@@ -11,6 +11,10 @@ class CWebTable : public CBriselObject
 public:
     CWebTable() = default;
 
+    // The browser counts the border of a table inside its width, so the
+    // wrapper keeps the whole box in every layout.
+    int GetBoxBorderWidth() override { return 0; }
+
     // Gives every cell the table's page item; called after the record is read.
     void InitializePageItem();
 };

@@ -67,10 +67,13 @@ wxArrayString Fields(const wxString& line)
 }
 } // namespace
 
-CValidation ValidateHtml(const wxString& folder, const std::vector<wxString>& files)
+CValidation ValidateHtml(const wxString& folder, const std::vector<wxString>& files, bool warnings)
 {
     CValidation result;
-    std::vector<wxString> args{folder};
+    std::vector<wxString> args;
+    if (warnings)
+        args.push_back("--warnings");
+    args.push_back(folder);
     args.insert(args.end(), files.begin(), files.end());
     wxArrayString lines;
     if (!RunNode("validate-html.js", args, lines, result.m_strError))
@@ -92,11 +95,11 @@ CValidation ValidateHtml(const wxString& folder, const std::vector<wxString>& fi
     return result;
 }
 
-const CPageReport* CBrowserCheck::Find(const wxString& page) const
+const CPageReport* CBrowserCheck::Find(const wxString& page, int windowWidth) const
 {
     for (const CPageReport& report : m_arrPages)
     {
-        if (report.m_strPage == page)
+        if (report.m_strPage == page && (windowWidth == 0 || report.m_nWindowWidth == windowWidth))
             return &report;
     }
     return nullptr;
@@ -106,8 +109,13 @@ CBrowserCheck CheckInBrowser(const wxString& folder, const std::vector<CPageRequ
 {
     CBrowserCheck result;
     std::vector<wxString> args{folder};
+    int windowWidth = 0;
     for (const CPageRequest& page : pages)
     {
+        const int width = page.m_nWindowWidth > 0 ? page.m_nWindowWidth : 1280;
+        if (width != windowWidth)
+            args.push_back(wxString::Format("--width=%d", width));
+        windowWidth = width;
         wxString arg = page.m_strPage;
         for (const wxString& id : page.m_arrElementIds)
             arg += "|" + id;
@@ -126,6 +134,12 @@ CBrowserCheck CheckInBrowser(const wxString& folder, const std::vector<CPageRequ
         {
             result.m_arrPages.emplace_back();
             result.m_arrPages.back().m_strPage = fields[1];
+            if (fields.size() >= 3)
+            {
+                long width = 0;
+                fields[2].ToLong(&width);
+                result.m_arrPages.back().m_nWindowWidth = static_cast<int>(width);
+            }
             continue;
         }
         if (result.m_arrPages.empty())
@@ -135,6 +149,8 @@ CBrowserCheck CheckInBrowser(const wxString& folder, const std::vector<CPageRequ
             report.m_arrConsoleErrors.push_back(fields[1]);
         else if (fields[0] == "REQUESTFAILED" && fields.size() >= 3)
             report.m_arrFailedRequests.push_back(fields[1] + "  " + fields[2]);
+        else if (fields[0] == "PAGEWIDTH" && fields.size() >= 2)
+            fields[1].ToCDouble(&report.m_dPageWidth);
         else if (fields[0] == "IMAGE" && fields.size() >= 4)
         {
             CImageReport image;

@@ -32,8 +32,9 @@ struct CValidation
 };
 
 // Checks files (relative to folder), or every .html/.htm file below folder
-// when files is empty, in one run of the checker; only errors are reported.
-CValidation ValidateHtml(const wxString& folder, const std::vector<wxString>& files = {});
+// when files is empty, in one run of the checker; only errors are reported,
+// and warnings too (type "warning") when asked for.
+CValidation ValidateHtml(const wxString& folder, const std::vector<wxString>& files = {}, bool warnings = false);
 
 // An element's box in document coordinates (CSS pixels).
 struct CElementBox
@@ -49,6 +50,7 @@ struct CPageRequest
 {
     wxString m_strPage; // path relative to the folder, e.g. "index.html"
     std::vector<wxString> m_arrElementIds;
+    int m_nWindowWidth = 0; // the browser window's width in pixels; 0: 1280
 };
 
 // One img element of a loaded page: its address and the size of the picture
@@ -63,6 +65,8 @@ struct CImageReport
 struct CPageReport
 {
     wxString m_strPage;
+    int m_nWindowWidth = 0;   // the width of the window it was loaded in
+    double m_dPageWidth = 0;  // the document's width (its scroll width)
     std::vector<wxString> m_arrConsoleErrors; // console errors and uncaught script errors
     std::vector<wxString> m_arrFailedRequests; // "address  reason"
     std::map<wxString, CElementBox> m_mapBoxes; // found elements only
@@ -75,7 +79,9 @@ struct CBrowserCheck
     bool m_bRan = false; // false: the browser could not run (see m_strError)
     wxString m_strError;
     std::vector<CPageReport> m_arrPages; // in the order asked for
-    const CPageReport* Find(const wxString& page) const;
+    // The report of the page loaded in a window of that width; with 0, the
+    // first report of the page.
+    const CPageReport* Find(const wxString& page, int windowWidth = 0) const;
 };
 
 // Serves folder on 127.0.0.1 and loads every page in one headless Chromium.

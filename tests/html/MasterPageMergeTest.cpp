@@ -471,6 +471,49 @@ TEST(MasterPageMerge, BreakpointStatesMakeRoomForTheContentAsTheDefaultLayoutDoe
     EXPECT_EQ(breakpoints[1].m_arrStates[0].m_rect, wxRect(1, 2, 3, 4));
 }
 
+TEST(MasterPageMerge, HiddenObjectsAndChildrenAtABreakpointDoNotMakeThePlaceholderGrow)
+{
+    // As in the default layout, the content is measured by its visible
+    // objects outside containers: a picture hidden at the narrow width and a
+    // child lying outside its container's box leave the placeholder as it is.
+    CMasterSite site;
+    CTestBoxObject* body = AddBox(site.m_doc, site.m_pPage, "Body", wxRect(0, 0, 400, 100));
+    CTestBoxObject* aside = AddBox(site.m_doc, site.m_pPage, "Aside", wxRect(600, 0, 300, 600));
+    CTestContainerObject* form = new CTestContainerObject("Form", 0, wxRect(0, 120, 400, 100), {});
+    site.m_doc.Add(site.m_pPage, form);
+    CTestBoxObject* child = AddBox(site.m_doc, site.m_pPage, "Child", wxRect(0, 130, 900, 900));
+    child->m_nContainerID = form->m_nObjectID;
+    form->m_arrChildIDs.push_back(child->m_nObjectID);
+
+    CBreakPoint masterPhone;
+    masterPhone.m_nMaxWidth = 480;
+    masterPhone.AddObject(site.m_pPlaceholder->m_nObjectID, true, wxRect(0, 100, 480, 300));
+    masterPhone.AddObject(site.m_pFooter->m_nObjectID, true, wxRect(0, 420, 480, 60));
+    site.m_pMaster->m_Page.m_arrBreakPoints.Add(masterPhone);
+    CBreakPoint phone;
+    phone.m_nMaxWidth = 480;
+    phone.AddObject(body->m_nObjectID, true, wxRect(0, 0, 400, 100));
+    phone.AddObject(aside->m_nObjectID, false, wxRect(600, 0, 300, 600));
+    phone.AddObject(form->m_nObjectID, true, wxRect(0, 120, 400, 100));
+    phone.AddObject(child->m_nObjectID, true, wxRect(0, 130, 900, 900));
+    site.m_pPage->m_Page.m_arrBreakPoints.Add(phone);
+
+    CHtmlGenerator generator;
+    site.m_doc.InitHtmlGenerator(&site.m_pPage->m_Page, generator);
+    testutil::CTempDir dir;
+    ASSERT_TRUE(site.m_doc.ProcessMasterFrame(site.m_pPage, generator, dir.File("index.html"), 0));
+    ASSERT_EQ(generator.m_BreakPoints.GetCount(), 1u);
+    bool visible = false;
+    wxRect placeholder;
+    ASSERT_TRUE(generator.m_BreakPoints[0].GetObjectState(
+        site.m_pPlaceholder->m_nObjectID + CBriselDoc::MasterObjectIDBase, visible, placeholder));
+    EXPECT_EQ(placeholder, wxRect(0, 100, 480, 300));
+    wxRect footer;
+    ASSERT_TRUE(generator.m_BreakPoints[0].GetObjectState(
+        site.m_pFooter->m_nObjectID + CBriselDoc::MasterObjectIDBase, visible, footer));
+    EXPECT_EQ(footer, wxRect(0, 420, 480, 60));
+}
+
 TEST(MasterPageMerge, MasterPageDecidesTheLookAndAddsItsHtmlEventsAndScripts)
 {
     CMasterSite site;

@@ -5,13 +5,18 @@
 #include "TestBoxObject.h"
 
 #include "html/HtmlGenerator.h"
+#include "model/Border.h"
 #include "model/BreakPoint.h"
 #include "objects/MediaQuery.h"
+#include "objects/form/WebButton.h"
+#include "objects/image/WebImage.h"
 
 #include "common/TestHelpers.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -211,4 +216,78 @@ TEST_F(MediaQueries, EveryObjectOfTheListHasItsRule)
     AddObjectToMediaQuery(&text, generator.m_BreakPoints[0], rules);
     AddObjectToMediaQuery(&child, generator.m_BreakPoints[0], rules);
     EXPECT_EQ(Css(), "@media only screen and (max-width: 768px)\r\n{\r\n" + rules + "}\r\n");
+}
+
+TEST(MediaQueryWrapper, BreakpointThatRepeatsThePagesLayoutWritesTheSameWrapper)
+{
+    // Each object is published in a wrapper; a breakpoint that puts it where
+    // it stands on the page must give the wrapper the same box as the page's
+    // own layout, whatever draws the border.
+    const struct
+    {
+        const char* what;
+        std::function<CBriselObject*()> make;
+        wxRect wrapper; // of an object at (20, 30) 180 x 100
+    } cases[] = {
+        {"picture with a border of the default style",
+         [] {
+             CWebImage* image = new CWebImage(wxRect(20, 30, 180, 100));
+             image->m_nBorderWidth = 3;
+             return image;
+         },
+         wxRect(20, 30, 174, 94)},
+        {"picture with a border and margins",
+         [] {
+             CWebImage* image = new CWebImage(wxRect(20, 30, 180, 100));
+             image->m_nBorderWidth = 3;
+             image->m_nBorderStyle = CBorder::StyleDashed;
+             image->m_nMarginLeft = image->m_nMarginTop = image->m_nMarginRight = image->m_nMarginBottom = 4;
+             return image;
+         },
+         wxRect(20, 30, 166, 86)},
+        {"picture whose border is painted into it",
+         [] {
+             CWebImage* image = new CWebImage(wxRect(20, 30, 180, 100));
+             image->m_nBorderWidth = 3;
+             image->m_nRenderOverride = 1;
+             return image;
+         },
+         wxRect(20, 30, 180, 100)},
+        {"box with a border and paddings",
+         [] {
+             CTestBoxObject* box = new CTestBoxObject("Box", wxRect(20, 30, 180, 100));
+             box->m_nBorderWidth = 2;
+             box->m_nBorderStyle = CBorder::StyleSolid;
+             box->m_nPaddingLeft = box->m_nPaddingTop = 5;
+             return box;
+         },
+         wxRect(20, 30, 171, 91)},
+        {"button, which holds its border inside its width",
+         [] {
+             CWebButton* button = new CWebButton;
+             button->m_rect = wxRect(20, 30, 180, 100);
+             button->m_nBorderWidth = 2;
+             return button;
+         },
+         wxRect(20, 30, 180, 100)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CBriselObject> object(c.make());
+        object->m_strID = "Object1";
+        object->m_nObjectID = 1;
+        object->m_bIncludeVisibility = false;
+        EXPECT_EQ(CHtmlGeneratorSections::GetContentRect(object.get()), c.wrapper);
+
+        CBreakPoint breakpoint;
+        breakpoint.m_nMaxWidth = 480;
+        breakpoint.AddObject(1, true, object->m_rect);
+        wxString css;
+        AddObjectToMediaQuery(object.get(), breakpoint, css);
+        EXPECT_TRUE(css.Contains(wxString::Format("   left: %dpx;\r\n   top: %dpx;\r\n   width: %dpx;\r\n"
+                                                  "   height: %dpx;\r\n",
+                                                  c.wrapper.x, c.wrapper.y, c.wrapper.width, c.wrapper.height)))
+            << css;
+    }
 }

@@ -362,9 +362,10 @@ TEST_F(MediaQuery, DeclaredSizeIsTheContentBox)
         EXPECT_NE(css.Find(c.width), wxNOT_FOUND) << c.what << ": " << css;
         EXPECT_NE(css.Find(c.height), wxNOT_FOUND) << c.what << ": " << css;
 
-        // Without a border style the border width does not count.
+        // The page's own layout sizes the wrapper by the border width
+        // whatever its style, and so does every breakpoint.
         object->m_nBorderStyle = 0;
-        EXPECT_NE(Css(object.get()).Find("width: 192px;"), wxNOT_FOUND) << c.what;
+        EXPECT_NE(Css(object.get()).Find(c.width), wxNOT_FOUND) << c.what;
     }
 }
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env node
 // Loads pages of a generated site in headless Chromium and reports what a
 // visitor's browser would notice.
-//   node check-site.js FOLDER PAGE[|ELEMENT_ID...] ...
+//   node check-site.js FOLDER [--width=PIXELS] PAGE[|ELEMENT_ID...] ...
 // The folder is served on 127.0.0.1 (a port the system picks) for the time
-// of the run; every page is loaded in one browser. Output, one line each,
-// fields separated by tabs:
-//   PAGE <page>
+// of the run; every page is loaded in one browser, in a window 1280 pixels
+// wide unless a --width argument before the page sets another width. Output,
+// one line each, fields separated by tabs:
+//   PAGE <page> <window width>
+//   PAGEWIDTH <width of the document> (its scroll width)
 //   CONSOLE <text of a console error>
 //   PAGEERROR <text of an uncaught script error>
 //   REQUESTFAILED <address> <reason or HTTP status>
@@ -97,12 +99,20 @@ async function main()
    try
    {
       const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
+      let width = 1280;
       for (const request of args.slice(1))
       {
+         const widthArgument = /^--width=(\d+)$/.exec(request);
+         if (widthArgument)
+         {
+            width = Number(widthArgument[1]);
+            continue;
+         }
          const [page, ...ids] = request.split('|');
-         const lines = ['PAGE\t' + clean(page)];
+         const lines = ['PAGE\t' + clean(page) + '\t' + width];
          const refused = new Set();
          const tab = await context.newPage();
+         await tab.setViewportSize({ width: width, height: 1024 });
          tab.on('console', (message) =>
          {
             if (message.type() === 'error')
@@ -133,6 +143,7 @@ async function main()
                   width: image.complete ? image.naturalWidth : 0, height: image.complete ? image.naturalHeight : 0 })));
             for (const image of images)
                lines.push(['IMAGE', clean(image.src), image.width, image.height].join('\t'));
+            lines.push('PAGEWIDTH\t' + await tab.evaluate(() => document.documentElement.scrollWidth));
             for (const id of ids)
             {
                const box = await tab.evaluate((elementId) =>

@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Runs the Nu Html Checker over HTML files and prints its error messages.
-//   node validate-html.js FOLDER [FILE...]
-// Without files, every .html and .htm file below FOLDER is checked. Output,
+//   node validate-html.js [--warnings] FOLDER [FILE...]
+// Without files, every .html and .htm file below FOLDER is checked. With
+// --warnings the checker's warnings are printed too (type "warning"). Output,
 // one line per message, fields separated by tabs:
 //   MESSAGE <type> <file relative to FOLDER> <line> <column> <text>
 // The exit code is 0 when the checker ran (whatever it found), else 1.
@@ -33,8 +34,12 @@ function htmlFiles(folder)
    return found.sort();
 }
 
-const folder = path.resolve(process.argv[2] || '.');
-let files = process.argv.slice(3).map((file) => path.resolve(folder, file));
+let args = process.argv.slice(2);
+const warnings = args[0] === '--warnings';
+if (warnings)
+   args = args.slice(1);
+const folder = path.resolve(args[0] || '.');
+let files = args.slice(1).map((file) => path.resolve(folder, file));
 if (files.length === 0)
    files = htmlFiles(folder);
 if (files.length === 0)
@@ -45,7 +50,7 @@ if (!fs.existsSync(jar))
    process.exit(1);
 }
 
-const run = spawnSync('java', ['-jar', jar, '--errors-only', '--format', 'json', ...files],
+const run = spawnSync('java', ['-jar', jar, ...(warnings ? [] : ['--errors-only']), '--format', 'json', ...files],
    { encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 });
 if (run.error)
 {
@@ -64,11 +69,19 @@ catch (e)
 }
 for (const message of report.messages || [])
 {
+   // Plain information (no warning) is not a finding.
+   let type = message.type || '';
+   if (type === 'info')
+   {
+      if (message.subType !== 'warning')
+         continue;
+      type = 'warning';
+   }
    let file = message.url || '';
    if (file.startsWith('file:'))
       file = decodeURIComponent(new URL(file).pathname);
    file = path.relative(folder, file);
-   console.log(['MESSAGE', clean(message.type || ''), clean(file), message.lastLine || 0,
+   console.log(['MESSAGE', clean(type), clean(file), message.lastLine || 0,
       message.firstColumn || 0, clean(message.message || '')].join('\t'));
 }
 process.exit(0);
