@@ -21,7 +21,9 @@
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -59,12 +61,15 @@ std::string MakeSheet(size_t bytes, const char* lineEnd)
 void ParseAgainstCopy(benchmark::State& state, const char* lineEnd)
 {
     const wxString text = wxString::FromUTF8(MakeSheet(static_cast<size_t>(state.range(0)), lineEnd));
+    // The baseline copies the text's characters into a buffer made once.
+    std::vector<wxStringCharType> duplicate(text.length());
     double parse = 0, copy = 0;
     for (auto _ : state)
     {
         auto start = ThreadClock::now();
-        wxString duplicate(text.wc_str(), text.length());
-        benchmark::DoNotOptimize(duplicate.wx_str());
+        std::memcpy(duplicate.data(), text.wx_str(), text.length() * sizeof(wxStringCharType));
+        benchmark::DoNotOptimize(duplicate.data());
+        benchmark::ClobberMemory();
         auto middle = ThreadClock::now();
         CCssParser parser;
         parser.Parse(text);

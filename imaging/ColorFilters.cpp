@@ -51,14 +51,14 @@ public:
         }
         const int d = mx - mn;
         s = m_Saturation[d][l < 128 ? sum : 510 - sum];
+        // The cases of ImageMath's hue as selections rather than branches,
+        // which a picture's pixels would mispredict half the time.
         const unsigned char* steps = m_HueSteps[d];
-        if (r == mx)
-            h = steps[mx - b] - steps[mx - g];
-        else if (g == mx)
-            h = 85 + steps[mx - r] - steps[mx - b];
-        else
-            h = 170 + steps[mx - g] - steps[mx - r];
-        h &= 0xFF;
+        const bool redMax = r == mx, greenMax = !redMax && g == mx;
+        const int plus = redMax ? mx - b : (greenMax ? mx - r : mx - g);
+        const int minus = redMax ? mx - g : (greenMax ? mx - b : mx - r);
+        const int base = redMax ? 0 : (greenMax ? 85 : 170);
+        h = (base + steps[plus] - steps[minus]) & 0xFF;
     }
 
     // h, s and l from 0 to 255.
@@ -71,22 +71,17 @@ public:
         }
         const SLevels& levels = m_Levels[s][l];
         const SHue& hue = m_Hues[h];
-        for (int c = 0; c < 3; ++c)
-        {
-            switch (hue.kind[c])
-            {
-            case Low:
-                out[c] = levels.low;
-                break;
-            case High:
-                out[c] = levels.high;
-                break;
-            default:
-                // The expression of HueToRgb, in its order of operations.
-                out[c] = ClampByteD((levels.m1 + levels.range * hue.term[c] / 60) * 255);
-                break;
-            }
-        }
+        // Each channel is the lower or the upper level or lies on a slope
+        // between them, the last computed as HueToRgb does.
+        unsigned char values[4];
+        values[Low] = levels.low;
+        values[High] = levels.high;
+        values[Slope] = ClampByteD((levels.m1 + levels.range * hue.slope[0] / 60) * 255);
+        if (hue.slopes > 1)
+            values[Slope2] = ClampByteD((levels.m1 + levels.range * hue.slope[1] / 60) * 255);
+        out[0] = values[hue.kind[0]];
+        out[1] = values[hue.kind[1]];
+        out[2] = values[hue.kind[2]];
     }
 
 private:
@@ -94,7 +89,8 @@ private:
     {
         Low,   // the lower level m1
         High,  // the upper level m2
-        Slope  // between them, by the hue term
+        Slope, // between them, by the hue term
+        Slope2 // a second channel on a slope
     };
     // The two levels of one saturation and lightness.
     struct SLevels
@@ -107,8 +103,9 @@ private:
     // How each channel of one hue is made.
     struct SHue
     {
-        double term[3];
+        double slope[2];      // the hue terms of the channels on a slope
         unsigned char kind[3];
+        unsigned char slopes; // how many channels lie on a slope
     };
 
     CHslTables()
@@ -143,21 +140,16 @@ private:
                 else if (hue < 0)
                     hue += 360;
                 SHue& entry = m_Hues[h];
-                entry.term[c] = 0;
-                if (hue < 60)
+                if (c == 0)
+                    entry = SHue{{0, 0}, {Low, Low, Low}, 0};
+                if (hue < 60 || (hue >= 180 && hue < 240))
                 {
-                    entry.kind[c] = Slope;
-                    entry.term[c] = hue;
-                }
-                else if (hue < 180)
-                    entry.kind[c] = High;
-                else if (hue < 240)
-                {
-                    entry.kind[c] = Slope;
-                    entry.term[c] = 240 - hue;
+                    // At most two of the three channels: they lie 120 degrees apart.
+                    entry.kind[c] = entry.slopes == 0 ? Slope : Slope2;
+                    entry.slope[entry.slopes++] = hue < 60 ? hue : 240 - hue;
                 }
                 else
-                    entry.kind[c] = Low;
+                    entry.kind[c] = hue < 180 ? High : Low;
             }
         }
     }
@@ -212,6 +204,35 @@ public:
     }
     CSharedRandom(const CSharedRandom&) = delete;
     CSharedRandom& operator=(const CSharedRandom&) = delete;
+
+    // Draws count numbers into out, as count calls of Next would. At most
+    // kMaxBlock at a time.
+    static constexpr size_t kMaxBlock = 3 * 1024;
+    void Fill(int* out, size_t count)
+    {
+        if (!m_Words || count > kMaxBlock)
+        {
+            for (size_t i = 0; i < count; ++i)
+                out[i] = Next();
+            return;
+        }
+        // The stream as one line: each number is the sum of those 31 and 3
+        // places before it, the first 31 places holding the state in the
+        // order the generator reaches its words.
+        int32_t* state = m_Words + 1;
+        uint32_t line[kDegree + kMaxBlock];
+        for (int j = 0; j < kDegree; ++j)
+            line[j] = static_cast<uint32_t>(state[(m_Front + j) % kDegree]);
+        for (size_t k = 0; k < count; ++k)
+            line[kDegree + k] = line[k] + line[kDegree - kSeparation + k];
+        for (size_t k = 0; k < count; ++k)
+            out[k] = static_cast<int>(line[kDegree + k] >> 1);
+        const int front = static_cast<int>((m_Front + count) % kDegree);
+        for (int j = 0; j < kDegree; ++j)
+            state[(front + j) % kDegree] = static_cast<int32_t>(line[count + j]);
+        m_Front = front;
+        m_Rear = (front + kDegree - kSeparation) % kDegree;
+    }
 
     int Next()
     {
@@ -879,12 +900,24 @@ wxImage CImageEx::CImageNoise::Process(wxImage& image, bool copySource)
     unsigned char* p = image.GetData();
     const size_t count = 3 * static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
     const double amount = m_Amount;
-    for (size_t i = 0; i < count; ++i)
+    // The numbers are drawn a block at a time, so that the arithmetic of the
+    // pixel step runs over a block in a loop the compiler can vectorise.
+    constexpr size_t kBlock = CSharedRandom::kMaxBlock;
+    int numbers[kBlock];
+    for (size_t start = 0; start < count; start += kBlock)
     {
-        // The pixel step's arithmetic; the amount's limit keeps n in range.
-        const float u = static_cast<float>(random.Next()) * 4.656612873077393e-10f; // 2^-31
-        const int n = static_cast<int>(amount * (static_cast<double>(u) - 0.5));
-        p[i] = ClampByte(p[i] + n);
+        const size_t n = std::min(kBlock, count - start);
+        random.Fill(numbers, n);
+        unsigned char* q = p + start;
+        for (size_t i = 0; i < n; ++i)
+        {
+            // The pixel step's arithmetic; the amount's limit keeps the
+            // offset in the int range.
+            const float u = static_cast<float>(numbers[i]) * 4.656612873077393e-10f; // 2^-31
+            const int offset = static_cast<int>(amount * (static_cast<double>(u) - 0.5));
+            const int v = q[i] + offset;
+            q[i] = static_cast<unsigned char>(v < 0 ? 0 : (v > 255 ? 255 : v));
+        }
     }
     return EndPass(image, false, unused);
 }
