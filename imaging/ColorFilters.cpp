@@ -205,35 +205,6 @@ public:
     CSharedRandom(const CSharedRandom&) = delete;
     CSharedRandom& operator=(const CSharedRandom&) = delete;
 
-    // Draws count numbers into out, as count calls of Next would. At most
-    // kMaxBlock at a time.
-    static constexpr size_t kMaxBlock = 3 * 1024;
-    void Fill(int* out, size_t count)
-    {
-        if (!m_Words || count > kMaxBlock)
-        {
-            for (size_t i = 0; i < count; ++i)
-                out[i] = Next();
-            return;
-        }
-        // The stream as one line: each number is the sum of those 31 and 3
-        // places before it, the first 31 places holding the state in the
-        // order the generator reaches its words.
-        int32_t* state = m_Words + 1;
-        uint32_t line[kDegree + kMaxBlock];
-        for (int j = 0; j < kDegree; ++j)
-            line[j] = static_cast<uint32_t>(state[(m_Front + j) % kDegree]);
-        for (size_t k = 0; k < count; ++k)
-            line[kDegree + k] = line[k] + line[kDegree - kSeparation + k];
-        for (size_t k = 0; k < count; ++k)
-            out[k] = static_cast<int>(line[kDegree + k] >> 1);
-        const int front = static_cast<int>((m_Front + count) % kDegree);
-        for (int j = 0; j < kDegree; ++j)
-            state[(front + j) % kDegree] = static_cast<int32_t>(line[count + j]);
-        m_Front = front;
-        m_Rear = (front + kDegree - kSeparation) % kDegree;
-    }
-
     int Next()
     {
         if (!m_Words)
@@ -902,12 +873,13 @@ wxImage CImageEx::CImageNoise::Process(wxImage& image, bool copySource)
     const double amount = m_Amount;
     // The numbers are drawn a block at a time, so that the arithmetic of the
     // pixel step runs over a block in a loop the compiler can vectorise.
-    constexpr size_t kBlock = CSharedRandom::kMaxBlock;
+    constexpr size_t kBlock = 3 * 1024;
     int numbers[kBlock];
     for (size_t start = 0; start < count; start += kBlock)
     {
         const size_t n = std::min(kBlock, count - start);
-        random.Fill(numbers, n);
+        for (size_t i = 0; i < n; ++i)
+            numbers[i] = random.Next();
         unsigned char* q = p + start;
         for (size_t i = 0; i < n; ++i)
         {
