@@ -696,30 +696,32 @@ wxImage CImageEx::CImageColorize::Process(wxImage& image, bool copySource)
     BeginPass(image, false, unused);
     if (!image.IsOk())
         return image;
-    // The tint depends on the lightness alone.
-    unsigned char tints[256][3];
+    // The tint depends on the lightness alone, and each term of the blend on
+    // one byte: both come from tables. A full tint is the blend with weight
+    // 256, which gives the tint itself.
+    const unsigned weight = m_Full ? 256u : static_cast<unsigned>(m_Weight);
+    const unsigned inverse = m_Full ? 0u : static_cast<unsigned>(m_InverseWeight);
+    unsigned tints[256][3];
+    unsigned shades[256];
     for (int l = 0; l < 256; ++l)
-        HslToRgb(m_Hue, m_Saturation, l, tints[l]);
+    {
+        unsigned char tint[3];
+        HslToRgb(m_Hue, m_Saturation, l, tint);
+        for (int c = 0; c < 3; ++c)
+            tints[l][c] = tint[c] * weight;
+        shades[l] = static_cast<unsigned>(l) * inverse;
+    }
     unsigned char* p = image.GetData();
     const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
-    const int weight = m_Weight, inverse = m_InverseWeight;
-    const bool full = m_Full;
     for (size_t i = 0; i < count; ++i, p += 3)
     {
         const int r = p[0], g = p[1], b = p[2];
         const int mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
         const int mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
-        const unsigned char* tint = tints[(mx + mn + 1) / 2];
-        if (full)
-        {
-            p[0] = tint[0];
-            p[1] = tint[1];
-            p[2] = tint[2];
-            continue;
-        }
-        p[0] = static_cast<unsigned char>((tint[0] * weight + r * inverse) / 256);
-        p[1] = static_cast<unsigned char>((tint[1] * weight + g * inverse) / 256);
-        p[2] = static_cast<unsigned char>((tint[2] * weight + b * inverse) / 256);
+        const unsigned* tint = tints[(mx + mn + 1) >> 1];
+        p[0] = static_cast<unsigned char>((tint[0] + shades[r]) >> 8);
+        p[1] = static_cast<unsigned char>((tint[1] + shades[g]) >> 8);
+        p[2] = static_cast<unsigned char>((tint[2] + shades[b]) >> 8);
     }
     return EndPass(image, false, unused);
 }
