@@ -1,6 +1,7 @@
 // Speed of the image effects on a 2000 x 2000 picture. Each result reports
 // megapixels per second and "xCopy": the time of one effect divided by the
-// time of a plain copy of the same pixel buffer, measured in the same run.
+// time of a plain copy of the same pixel buffer, the copy timed in every
+// iteration just before the effect.
 #include "imaging/ImageEx.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -20,6 +22,20 @@
 
 namespace
 {
+// The calling thread's processor time: on a shared machine a ratio of wall
+// times measures the neighbours as much as the code.
+struct ThreadClock
+{
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ThreadClock, duration>;
+    static time_point now()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return time_point(duration(static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec));
+    }
+};
+
 constexpr int kSide = 2000;
 constexpr double kMegapixels = kSide * kSide / 1e6;
 
@@ -42,72 +58,63 @@ const CImageEx& Source()
     return source;
 }
 
-// Seconds for one plain copy of the picture's colour and alpha bytes (median of several).
-double CopySeconds()
+// One plain copy of the picture's colour and alpha bytes into target, timed.
+double TimedCopy(std::vector<unsigned char>& target)
 {
-    static const double seconds = [] {
-        const CImageEx& source = Source();
-        const size_t rgb = 3ull * kSide * kSide, alpha = 1ull * kSide * kSide;
-        std::vector<unsigned char> target(rgb + alpha);
-        std::vector<double> times;
-        for (int i = 0; i < 21; ++i)
-        {
-            const auto start = std::chrono::steady_clock::now();
-            std::memcpy(target.data(), source.m_Image.GetData(), rgb);
-            std::memcpy(target.data() + rgb, source.m_Image.GetAlpha(), alpha);
-            benchmark::DoNotOptimize(target.data());
-            benchmark::ClobberMemory();
-            times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    }();
-    return seconds;
+    const CImageEx& source = Source();
+    const size_t rgb = 3ull * kSide * kSide, alpha = 1ull * kSide * kSide;
+    target.resize(rgb + alpha);
+    const auto start = ThreadClock::now();
+    std::memcpy(target.data(), source.m_Image.GetData(), rgb);
+    std::memcpy(target.data() + rgb, source.m_Image.GetAlpha(), alpha);
+    benchmark::DoNotOptimize(target.data());
+    benchmark::ClobberMemory();
+    return std::chrono::duration<double>(ThreadClock::now() - start).count();
 }
 
-void Report(benchmark::State& state, double seconds, int64_t runs)
+// xCopy divides the effect's time by the time of the plain copies made in the
+// same iterations, just before each effect, so that both see the same load.
+void Report(benchmark::State& state, double seconds, double copySeconds, int64_t runs)
 {
-    if (runs == 0)
+    if (runs == 0 || copySeconds <= 0)
         return;
     const double perRun = seconds / static_cast<double>(runs);
     state.counters["MPix/s"] = kMegapixels / perRun;
-    state.counters["xCopy"] = perRun / CopySeconds();
+    state.counters["xCopy"] = seconds / copySeconds;
 }
 
-// Runs effect on a fresh copy of the picture each time; only the effect is timed.
+// Runs effect on a fresh copy of the picture each time; only the effect and
+// the baseline copy are timed.
 void RunEffect(benchmark::State& state, const std::function<bool(CImageEx&)>& effect)
 {
-    CopySeconds();
-    double seconds = 0;
+    std::vector<unsigned char> scratch;
+    double seconds = 0, copySeconds = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
         CImageEx image;
         image.Copy(Source());
+        copySeconds += TimedCopy(scratch);
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = ThreadClock::now();
         benchmark::DoNotOptimize(effect(image));
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += std::chrono::duration<double>(ThreadClock::now() - start).count();
     }
-    Report(state, seconds, state.iterations());
+    Report(state, seconds, copySeconds, state.iterations());
 }
 
 void BM_PlainCopy(benchmark::State& state)
 {
-    const CImageEx& source = Source();
-    const size_t rgb = 3ull * kSide * kSide, alpha = 1ull * kSide * kSide;
-    std::vector<unsigned char> target(rgb + alpha);
-    double seconds = 0;
+    std::vector<unsigned char> target, scratch;
+    double seconds = 0, copySeconds = 0;
     for (auto _ : state)
     {
-        const auto start = std::chrono::steady_clock::now();
-        std::memcpy(target.data(), source.m_Image.GetData(), rgb);
-        std::memcpy(target.data() + rgb, source.m_Image.GetAlpha(), alpha);
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        copySeconds += TimedCopy(scratch);
+        state.ResumeTiming();
+        seconds += TimedCopy(target);
     }
-    Report(state, seconds, state.iterations());
+    Report(state, seconds, copySeconds, state.iterations());
 }
 
 #define EFFECT(family, name, call)                                                                                \

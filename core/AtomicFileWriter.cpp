@@ -109,7 +109,11 @@ bool CAtomicFileWriter::Open(const wxString& target, wxString* error)
             if (failure == ENOENT)
                 SetError(error, wxString::Format(_("Cannot save \"%s\": the folder \"%s\" does not exist."), target,
                                                  folder));
-            else if (failure == EACCES || failure == EPERM || failure == EROFS)
+            else if (failure == EROFS)
+                SetError(error, wxString::Format(_("Cannot save \"%s\": the folder \"%s\" is on a read-only file "
+                                                   "system."),
+                                                 target, folder));
+            else if (failure == EACCES || failure == EPERM)
                 SetError(error,
                          wxString::Format(_("Cannot save \"%s\": there is no permission to write in the folder \"%s\"."),
                                           target, folder));

@@ -255,19 +255,96 @@ bool CCssParser::Load(const wxString& path)
     return true;
 }
 
+namespace
+{
+// The blanks wxString::Trim removes.
+inline bool IsTrimmedBlank(wxStringCharType c)
+{
+    return c < 127 && wxIsspace(c);
+}
+
+// The next line of text from pos on: a line ends at a line feed, a carriage
+// return or both together. The line is trimmed at both ends and loses its
+// single quotes; pos moves past the line end. False at the end of the text.
+bool NextLine(const wxString& text, size_t& pos, wxString& line)
+{
+    const size_t length = text.length();
+    const wxStringCharType* data = text.wx_str();
+    while (pos < length)
+    {
+        size_t end = pos;
+        while (end < length && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        size_t first = pos, last = end;
+        pos = end < length && data[end] == '\r' && end + 1 < length && data[end + 1] == '\n' ? end + 2 : end + 1;
+        while (first < last && IsTrimmedBlank(data[first]))
+            ++first;
+        while (last > first && IsTrimmedBlank(data[last - 1]))
+            --last;
+        if (first == last)
+            continue;
+        line.clear();
+        for (size_t i = first; i < last; ++i)
+            if (data[i] != '\'')
+                line += data[i];
+        return true;
+    }
+    return false;
+}
+
+// Removes the /* */ comments of a line in one pass; each comment closed on
+// the line becomes one blank. inComment: the line starts inside a comment,
+// and on return whether an unclosed comment runs on into the next line.
+// False when the whole line lies inside a comment.
+bool RemoveBlockComments(wxString& line, bool& inComment)
+{
+    if (!inComment && line.find("/*") == wxString::npos)
+        return true;
+    size_t pos = 0;
+    if (inComment)
+    {
+        const size_t end = line.find("*/");
+        if (end == wxString::npos)
+            return false;
+        pos = end + 2;
+        inComment = false;
+    }
+    wxString kept;
+    kept.reserve(line.length() - pos);
+    while (pos < line.length())
+    {
+        const size_t open = line.find("/*", pos);
+        if (open == wxString::npos)
+        {
+            kept.append(line, pos, wxString::npos);
+            break;
+        }
+        kept.append(line, pos, open - pos);
+        const size_t close = line.find("*/", open + 2);
+        if (close == wxString::npos)
+        {
+            inComment = true;
+            break;
+        }
+        kept += ' ';
+        pos = close + 2;
+    }
+    line.swap(kept);
+    return true;
+}
+} // namespace
+
 bool CCssParser::Parse(const wxString& text)
 {
-    wxString copy = text;
-    wxArrayString lines;
-    Split(copy, "\n", lines);
-
+    // The text is read a line at a time, so reading a sheet needs little
+    // more memory than the sections it adds.
     wxString selectors;
     wxString declarations;
     bool inBlock = false;
     bool inComment = false;
-    for (wxString line : lines)
+    wxString line;
+    for (size_t pos = 0; NextLine(text, pos, line);)
     {
-        line.Replace("\r", wxEmptyString);
         if (!m_KeepCase)
             line = LowerOutsideUrls(line);
         line.Replace("\t", " ");
@@ -276,25 +353,8 @@ bool CCssParser::Parse(const wxString& text)
         if (lineComment != wxString::npos)
             line.Truncate(lineComment);
 
-        if (inComment)
-        {
-            const size_t end = line.find("*/");
-            if (end == wxString::npos)
-                continue;
-            line.erase(0, end + 2);
-            inComment = false;
-        }
-        for (size_t open = line.find("/*"); open != wxString::npos; open = line.find("/*"))
-        {
-            const size_t close = line.find("*/", open + 2);
-            if (close == wxString::npos)
-            {
-                line.Truncate(open);
-                inComment = true;
-                break;
-            }
-            line.replace(open, close + 2 - open, " ");
-        }
+        if (!RemoveBlockComments(line, inComment))
+            continue;
 
         line.Trim(true).Trim(false);
         if (line.empty())
@@ -307,7 +367,7 @@ bool CCssParser::Parse(const wxString& text)
             const wxString before = Trimmed(line.substr(0, brace));
             if (!before.empty())
                 selectors << before;
-            line = line.substr(brace + 1);
+            line.erase(0, brace + 1);
             inBlock = true;
             const size_t close = line.find('}');
             if (close != wxString::npos)

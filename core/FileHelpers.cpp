@@ -7,6 +7,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/mimetype.h>
 #include <wx/mstream.h>
@@ -374,6 +375,168 @@ bool RecursiveEmptyDirectory(const wxString& path)
     if (!EmptyOpenFolder(fd, 0))
         return false;
     return ::rmdir(native) == 0;
+}
+
+namespace
+{
+void SetCopyError(wxString* error, const wxString& message)
+{
+    if (error)
+        *error = message;
+}
+
+wxString SystemReason(int code)
+{
+    return wxString(std::generic_category().message(code));
+}
+
+// Why a file of this kind is not copied, or "" for a regular file.
+wxString NotAFileReason(const wxString& path, mode_t mode)
+{
+    if (S_ISREG(mode))
+        return wxString();
+    if (S_ISDIR(mode))
+        return wxString::Format(_("\"%s\" is a folder, not a file."), path);
+    if (S_ISFIFO(mode))
+        return wxString::Format(_("\"%s\" is a named pipe, not a file."), path);
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return wxString::Format(_("\"%s\" is a device, not a file."), path);
+    return wxString::Format(_("\"%s\" is not a regular file."), path);
+}
+
+// Opens path for reading when it is a regular file: the kind is checked
+// before opening (without following a link into anything else) and again on
+// the opened file, so a file swapped in between is refused too. -1 with
+// error set otherwise.
+int OpenRegularFile(const wxString& path, struct stat& info, wxString* error)
+{
+    if (path.empty())
+    {
+        SetCopyError(error, _("No file was named."));
+        return -1;
+    }
+    const auto name = path.fn_str();
+    if (::lstat(name, &info) != 0)
+    {
+        SetCopyError(error, wxString::Format(_("The file \"%s\" cannot be read: %s."), path, SystemReason(errno)));
+        return -1;
+    }
+    if (S_ISLNK(info.st_mode) && ::stat(name, &info) != 0)
+    {
+        SetCopyError(error, wxString::Format(_("The file \"%s\" cannot be read: %s."), path, SystemReason(errno)));
+        return -1;
+    }
+    wxString reason = NotAFileReason(path, info.st_mode);
+    if (!reason.empty())
+    {
+        SetCopyError(error, reason);
+        return -1;
+    }
+    // O_NONBLOCK: should a pipe take the file's place after the check, the
+    // open still returns at once.
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        SetCopyError(error, wxString::Format(_("The file \"%s\" cannot be read: %s."), path, SystemReason(errno)));
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0 || !(reason = NotAFileReason(path, info.st_mode)).empty())
+    {
+        SetCopyError(error, reason.empty() ? wxString::Format(_("The file \"%s\" cannot be read."), path) : reason);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+} // namespace
+
+bool IsCopyableFile(const wxString& path, wxString* error)
+{
+    struct stat info;
+    const int fd = OpenRegularFile(path, info, error);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+bool CopyRegularFile(const wxString& source, const wxString& target, wxString* error)
+{
+    struct stat from;
+    const int in = OpenRegularFile(source, from, error);
+    if (in < 0)
+        return false;
+    const auto targetName = target.fn_str();
+    struct stat to;
+    if (::stat(targetName, &to) == 0)
+    {
+        // Copying a file onto itself would empty it.
+        if (to.st_dev == from.st_dev && to.st_ino == from.st_ino)
+        {
+            ::close(in);
+            return true;
+        }
+        if (!S_ISREG(to.st_mode))
+        {
+            SetCopyError(error, wxString::Format(_("\"%s\" cannot be replaced: it is not a regular file."), target));
+            ::close(in);
+            return false;
+        }
+    }
+    const int out = ::open(targetName, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+    if (out < 0)
+    {
+        const int failure = errno;
+        SetCopyError(error, failure == EROFS
+                                ? wxString::Format(_("\"%s\" cannot be written: the file system is read-only."), target)
+                                : wxString::Format(_("\"%s\" cannot be written: %s."), target, SystemReason(failure)));
+        ::close(in);
+        return false;
+    }
+    std::vector<char> buffer(64 * 1024);
+    bool ok = true;
+    for (;;)
+    {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+        {
+            SetCopyError(error, wxString::Format(_("The file \"%s\" cannot be read: %s."), source, SystemReason(errno)));
+            ok = false;
+            break;
+        }
+        if (got == 0)
+            break;
+        const char* bytes = buffer.data();
+        size_t left = static_cast<size_t>(got);
+        while (ok && left > 0)
+        {
+            const ssize_t written = ::write(out, bytes, left);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+            {
+                SetCopyError(error, wxString::Format(_("\"%s\" cannot be written: %s."), target,
+                                                     SystemReason(written < 0 ? errno : ENOSPC)));
+                ok = false;
+                break;
+            }
+            bytes += written;
+            left -= static_cast<size_t>(written);
+        }
+        if (!ok)
+            break;
+    }
+    ::close(in);
+    if (::close(out) != 0 && ok)
+    {
+        SetCopyError(error, wxString::Format(_("\"%s\" cannot be written: %s."), target, SystemReason(errno)));
+        ok = false;
+    }
+    if (!ok)
+        ::unlink(targetName);
+    return ok;
 }
 
 bool wxCopyDir(wxString source, wxString target)

@@ -48,6 +48,18 @@ bool RecursiveEmptyDirectory(const wxString& path);
 // cannot be copied.
 bool wxCopyDir(wxString source, wxString target);
 
+// Copies the regular file source to target, replacing target. Anything else
+// named as source (a folder, a named pipe, a device, a socket, also behind a
+// symbolic link) is refused without being read: opening a pipe blocks and a
+// device can be read without end. A symbolic link to a regular file is
+// followed. False with error set (ready to show) when nothing or not all was
+// copied; a partly written target is removed.
+bool CopyRegularFile(const wxString& source, const wxString& target, wxString* error = nullptr);
+
+// True when path names a regular file (a symbolic link is followed only to a
+// regular file); otherwise false with error set to why, ready to show.
+bool IsCopyableFile(const wxString& path, wxString* error = nullptr);
+
 // Writes size bytes at data to the file name in folder (through a temporary
 // file, so a failed write leaves an older file intact). name must be a
 // relative path without "." or ".." components.

@@ -304,7 +304,13 @@ void CBriselDoc::GeneratePage(CBriselView* view, CBriselPageItem* item, bool rec
             if (folderOk && IsPlainFileName(item->m_strName))
             {
                 MakeSureDirectoryPathExists(outputFolder);
-                wxCopyFile(item->m_strPath, wxFileName(outputFolder, item->m_strName).GetFullPath(), true);
+                // Only a regular file is copied: a pipe, a device or a folder
+                // named by the project would block or flood the generation.
+                wxString error;
+                if (!CopyRegularFile(item->m_strPath, wxFileName(outputFolder, item->m_strName).GetFullPath(),
+                                     &error))
+                    m_arrGenerationErrors.Add(
+                        wxString::Format(_("The file '%s' was not published: %s"), item->m_strName, error));
             }
             else if (folderOk)
                 wxLogWarning(_("The file '%s' was not published: its name cannot be used in a web site."),

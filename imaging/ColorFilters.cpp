@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,6 +24,214 @@ void ColourBytes(const wxColour& colour, unsigned char* out)
     out[1] = c.Green();
     out[2] = c.Blue();
 }
+
+// The integer RGB to HSL and the HSL to RGB conversions of ImageMath with
+// every division that depends only on a few bytes taken from tables built
+// once: the same numbers, bit for bit, at a fraction of the cost per pixel.
+class CHslTables
+{
+public:
+    static const CHslTables& Get()
+    {
+        static const CHslTables tables;
+        return tables;
+    }
+
+    void ToHsl(int r, int g, int b, int& h, int& s, int& l) const
+    {
+        const int mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
+        const int mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
+        const int sum = mx + mn;
+        l = (sum + 1) / 2;
+        if (mx == mn)
+        {
+            h = 170;
+            s = 0;
+            return;
+        }
+        const int d = mx - mn;
+        s = m_Saturation[d][l < 128 ? sum : 510 - sum];
+        // The cases of ImageMath's hue as selections rather than branches,
+        // which a picture's pixels would mispredict half the time.
+        const unsigned char* steps = m_HueSteps[d];
+        const bool redMax = r == mx, greenMax = !redMax && g == mx;
+        const int plus = redMax ? mx - b : (greenMax ? mx - r : mx - g);
+        const int minus = redMax ? mx - g : (greenMax ? mx - b : mx - r);
+        const int base = redMax ? 0 : (greenMax ? 85 : 170);
+        h = (base + steps[plus] - steps[minus]) & 0xFF;
+    }
+
+    // h, s and l from 0 to 255.
+    void ToRgb(int h, int s, int l, unsigned char* out) const
+    {
+        if (s == 0)
+        {
+            out[0] = out[1] = out[2] = m_Grey[l];
+            return;
+        }
+        const SLevels& levels = m_Levels[s][l];
+        const SHue& hue = m_Hues[h];
+        // Each channel is the lower or the upper level or lies on a slope
+        // between them, the last computed as HueToRgb does.
+        unsigned char values[4];
+        values[Low] = levels.low;
+        values[High] = levels.high;
+        values[Slope] = ClampByteD((levels.m1 + levels.range * hue.slope[0] / 60) * 255);
+        if (hue.slopes > 1)
+            values[Slope2] = ClampByteD((levels.m1 + levels.range * hue.slope[1] / 60) * 255);
+        out[0] = values[hue.kind[0]];
+        out[1] = values[hue.kind[1]];
+        out[2] = values[hue.kind[2]];
+    }
+
+private:
+    enum : unsigned char
+    {
+        Low,   // the lower level m1
+        High,  // the upper level m2
+        Slope, // between them, by the hue term
+        Slope2 // a second channel on a slope
+    };
+    // The two levels of one saturation and lightness.
+    struct SLevels
+    {
+        double m1;
+        double range; // m2 - m1
+        unsigned char low;
+        unsigned char high;
+    };
+    // How each channel of one hue is made.
+    struct SHue
+    {
+        double slope[2];      // the hue terms of the channels on a slope
+        unsigned char kind[3];
+        unsigned char slopes; // how many channels lie on a slope
+    };
+
+    CHslTables()
+    {
+        for (int d = 1; d < 256; ++d)
+        {
+            for (int sum = 1; sum < 511; ++sum)
+                m_Saturation[d][sum] = static_cast<unsigned char>(std::min(255, (d * 255 + sum / 2) / sum));
+            for (int k = 0; k <= d; ++k)
+                m_HueSteps[d][k] = static_cast<unsigned char>((k * 42 + d / 2) / d);
+        }
+        for (int l = 0; l < 256; ++l)
+            m_Grey[l] = ClampByteD(l / 255.0 * 255);
+        for (int s = 1; s < 256; ++s)
+            for (int l = 0; l < 256; ++l)
+            {
+                const double sf = s / 255.0;
+                const double lf = l / 255.0;
+                const double m2 = lf <= 0.5 ? (1 + sf) * lf : sf + lf - sf * lf;
+                const double m1 = 2 * lf - m2;
+                m_Levels[s][l] = {m1, m2 - m1, ClampByteD(m1 * 255), ClampByteD(m2 * 255)};
+            }
+        for (int h = 0; h < 256; ++h)
+        {
+            const double hf = h * 360.0 / 255.0;
+            const double channels[3] = {hf + 120, hf, hf - 120};
+            for (int c = 0; c < 3; ++c)
+            {
+                double hue = channels[c];
+                if (hue > 360)
+                    hue -= 360;
+                else if (hue < 0)
+                    hue += 360;
+                SHue& entry = m_Hues[h];
+                if (c == 0)
+                    entry = SHue{{0, 0}, {Low, Low, Low}, 0};
+                if (hue < 60 || (hue >= 180 && hue < 240))
+                {
+                    // At most two of the three channels: they lie 120 degrees apart.
+                    entry.kind[c] = entry.slopes == 0 ? Slope : Slope2;
+                    entry.slope[entry.slopes++] = hue < 60 ? hue : 240 - hue;
+                }
+                else
+                    entry.kind[c] = hue < 180 ? High : Low;
+            }
+        }
+    }
+
+    unsigned char m_Saturation[256][511] = {};
+    unsigned char m_HueSteps[256][256] = {};
+    unsigned char m_Grey[256];
+    SLevels m_Levels[256][256] = {};
+    SHue m_Hues[256];
+};
+
+// The shared random generator of the C library, drawn from without a call
+// per number. glibc's rand() is an additive feedback generator over 31 words
+// whose state setstate() hands over; the numbers are drawn from that state
+// in place, exactly as rand() would, and the advanced state is handed back,
+// so the stream goes on after the filter as if rand() had been called each
+// time. With another C library or generator type every number comes from
+// rand() itself.
+class CSharedRandom
+{
+public:
+    CSharedRandom()
+    {
+#if defined(__GLIBC__)
+        // A state of the same type to stand in while this one is drawn from.
+        m_Parking[0] = kType;
+        for (int i = 1; i < 32; ++i)
+            m_Parking[i] = i;
+        char* current = setstate(reinterpret_cast<char*>(m_Parking));
+        if (!current)
+            return;
+        m_Words = reinterpret_cast<int32_t*>(current);
+        if (m_Words[0] % kTypes != kType || m_Words[0] / kTypes < 0 || m_Words[0] / kTypes >= kDegree)
+        {
+            setstate(current);
+            m_Words = nullptr;
+            return;
+        }
+        m_Rear = m_Words[0] / kTypes;
+        m_Front = (m_Rear + kSeparation) % kDegree;
+#endif
+    }
+    ~CSharedRandom()
+    {
+#if defined(__GLIBC__)
+        if (m_Words)
+        {
+            m_Words[0] = kType + kTypes * m_Rear;
+            setstate(reinterpret_cast<char*>(m_Words));
+        }
+#endif
+    }
+    CSharedRandom(const CSharedRandom&) = delete;
+    CSharedRandom& operator=(const CSharedRandom&) = delete;
+
+    int Next()
+    {
+        if (!m_Words)
+            return std::rand();
+        int32_t* state = m_Words + 1;
+        const uint32_t value = static_cast<uint32_t>(state[m_Front]) + static_cast<uint32_t>(state[m_Rear]);
+        state[m_Front] = static_cast<int32_t>(value);
+        if (++m_Front >= kDegree)
+        {
+            m_Front = 0;
+            ++m_Rear;
+        }
+        else if (++m_Rear >= kDegree)
+            m_Rear = 0;
+        return static_cast<int>(value >> 1);
+    }
+
+private:
+    static constexpr int kTypes = 5;      // generator types glibc knows
+    static constexpr int kType = 3;       // the default: x^31 + x^3 + 1
+    static constexpr int kDegree = 31;
+    static constexpr int kSeparation = 3;
+    int32_t m_Parking[32] = {};
+    int32_t* m_Words = nullptr; // the handed-over state: its header word, then the 31 words
+    int m_Front = 0;
+    int m_Rear = 0;
+};
 } // namespace
 
 #define BRISEL_FAST_PROCESS(Class)                                                                 \
@@ -77,7 +286,29 @@ CImageEx::CImageHueSaturation::CImageHueSaturation(int hue, int saturation)
         m_SaturationTable[i] = std::min(255, i * factor / 255);
     }
 }
-BRISEL_FAST_PROCESS(CImageHueSaturation)
+wxImage CImageEx::CImageHueSaturation::Process(wxImage& image, bool copySource)
+{
+    bool inRange = true;
+    for (int i = 0; i < 256; ++i)
+        inRange = inRange && m_HueTable[i] >= 0 && m_HueTable[i] < 256 && m_SaturationTable[i] >= 0 &&
+                  m_SaturationTable[i] < 256;
+    if (copySource || !inRange)
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return image;
+    const CHslTables& tables = CHslTables::Get();
+    unsigned char* p = image.GetData();
+    const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
+    for (size_t i = 0; i < count; ++i, p += 3)
+    {
+        int h, s, l;
+        tables.ToHsl(p[0], p[1], p[2], h, s, l);
+        tables.ToRgb(m_HueTable[h], m_SaturationTable[s], l, p);
+    }
+    return EndPass(image, false, unused);
+}
 void CImageEx::CImageHueSaturation::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     unsigned char* p = Pixel(source, m_Width, x, y);
@@ -142,7 +373,25 @@ void CImageEx::CImageNegative::ProcessPixel(unsigned char* source, unsigned char
     p[2] = static_cast<unsigned char>(255 - p[2]);
 }
 
-BRISEL_FAST_PROCESS(CImageInvertLuminance)
+wxImage CImageEx::CImageInvertLuminance::Process(wxImage& image, bool copySource)
+{
+    if (copySource)
+        return RunInline(*this, image, true);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return image;
+    const CHslTables& tables = CHslTables::Get();
+    unsigned char* p = image.GetData();
+    const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
+    for (size_t i = 0; i < count; ++i, p += 3)
+    {
+        int h, s, l;
+        tables.ToHsl(p[0], p[1], p[2], h, s, l);
+        tables.ToRgb(h, s, 255 - l, p);
+    }
+    return EndPass(image, false, unused);
+}
 void CImageEx::CImageInvertLuminance::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     unsigned char* p = Pixel(source, m_Width, x, y);
@@ -439,7 +688,43 @@ CImageEx::CImageColorize::CImageColorize(unsigned char hue, unsigned char satura
     m_InverseWeight = 256 - m_Weight;
     m_Full = factor > 0.999f;
 }
-BRISEL_FAST_PROCESS(CImageColorize)
+wxImage CImageEx::CImageColorize::Process(wxImage& image, bool copySource)
+{
+    if (copySource)
+        return RunInline(*this, image, true);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return image;
+    // The tint depends on the lightness alone, and each term of the blend on
+    // one byte: both come from tables. A full tint is the blend with weight
+    // 256, which gives the tint itself.
+    const unsigned weight = m_Full ? 256u : static_cast<unsigned>(m_Weight);
+    const unsigned inverse = m_Full ? 0u : static_cast<unsigned>(m_InverseWeight);
+    unsigned tints[256][3];
+    unsigned shades[256];
+    for (int l = 0; l < 256; ++l)
+    {
+        unsigned char tint[3];
+        HslToRgb(m_Hue, m_Saturation, l, tint);
+        for (int c = 0; c < 3; ++c)
+            tints[l][c] = tint[c] * weight;
+        shades[l] = static_cast<unsigned>(l) * inverse;
+    }
+    unsigned char* p = image.GetData();
+    const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
+    for (size_t i = 0; i < count; ++i, p += 3)
+    {
+        const int r = p[0], g = p[1], b = p[2];
+        const int mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
+        const int mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
+        const unsigned* tint = tints[(mx + mn + 1) >> 1];
+        p[0] = static_cast<unsigned char>((tint[0] + shades[r]) >> 8);
+        p[1] = static_cast<unsigned char>((tint[1] + shades[g]) >> 8);
+        p[2] = static_cast<unsigned char>((tint[2] + shades[b]) >> 8);
+    }
+    return EndPass(image, false, unused);
+}
 void CImageEx::CImageColorize::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     unsigned char* p = Pixel(source, m_Width, x, y);
@@ -576,7 +861,40 @@ void CImageEx::CImageFlame::ProcessPixel(unsigned char* source, unsigned char* d
 CImageEx::CImageNoise::CImageNoise(int amount) : m_Amount(ClampInt(amount, -10000000, 10000000))
 {
 }
-BRISEL_FAST_PROCESS(CImageNoise)
+wxImage CImageEx::CImageNoise::Process(wxImage& image, bool copySource)
+{
+    if (copySource)
+        return RunInline(*this, image, true);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return image;
+    CSharedRandom random;
+    unsigned char* p = image.GetData();
+    const size_t count = 3 * static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
+    const double amount = m_Amount;
+    // The numbers are drawn a block at a time, so that the arithmetic of the
+    // pixel step runs over a block in a loop the compiler can vectorise.
+    constexpr size_t kBlock = 3 * 1024;
+    int numbers[kBlock];
+    for (size_t start = 0; start < count; start += kBlock)
+    {
+        const size_t n = std::min(kBlock, count - start);
+        for (size_t i = 0; i < n; ++i)
+            numbers[i] = random.Next();
+        unsigned char* q = p + start;
+        for (size_t i = 0; i < n; ++i)
+        {
+            // The pixel step's arithmetic; the amount's limit keeps the
+            // offset in the int range.
+            const float u = static_cast<float>(numbers[i]) * 4.656612873077393e-10f; // 2^-31
+            const int offset = static_cast<int>(amount * (static_cast<double>(u) - 0.5));
+            const int v = q[i] + offset;
+            q[i] = static_cast<unsigned char>(v < 0 ? 0 : (v > 255 ? 255 : v));
+        }
+    }
+    return EndPass(image, false, unused);
+}
 void CImageEx::CImageNoise::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     unsigned char* p = Pixel(source, m_Width, x, y);

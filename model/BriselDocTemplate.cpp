@@ -35,6 +35,9 @@
 #include <wx/wfstream.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <system_error>
 
 #include <algorithm>
 #include <climits>
@@ -65,6 +68,31 @@ bool IsOccupiedByOther(const wxString& path)
     if (::lstat(path.fn_str(), &info) != 0)
         return false;
     return !S_ISREG(info.st_mode);
+}
+
+// Why the folder of a file to be saved cannot be made: the first missing
+// folder on the way is tried once more for the system's reason.
+wxString FolderFailure(const wxString& path, const wxString& folder)
+{
+    wxFileName missing = wxFileName::DirName(folder);
+    wxString parent = wxFileName(missing.GetPath()).GetPath();
+    while (!parent.empty() && !wxFileName::Exists(parent) && missing.GetDirCount() > 1)
+    {
+        missing.RemoveLastDir();
+        parent = wxFileName(missing.GetPath()).GetPath();
+    }
+    const wxString first = missing.GetPath();
+    struct stat info;
+    if (::stat(first.fn_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+        return wxString::Format(_("Cannot save \"%s\": \"%s\" is a file, not a folder."), path, first);
+    int failure = ::mkdir(first.fn_str(), 0777) == 0 ? 0 : errno;
+    if (failure == 0)
+        ::rmdir(first.fn_str());
+    if (failure == EROFS)
+        return wxString::Format(_("Cannot save \"%s\": the folder \"%s\" is on a read-only file system."), path,
+                                parent);
+    return wxString::Format(_("Cannot save \"%s\": the folder \"%s\" cannot be created (%s)."), path, folder,
+                            wxString(std::generic_category().message(failure ? failure : EIO)));
 }
 
 bool SameBytes(const wxMemoryBuffer& a, const wxMemoryBuffer& b)
@@ -200,19 +228,22 @@ bool CBriselDoc::SaveAsTemplate(const wxString& path, wxString& error)
         wxLogNull quiet;
         haveFolder = MakeSureDirectoryPathExists(folder);
     }
-    if (!written || !haveFolder)
+    if (!written)
     {
         error = wxString::Format(_("File \"%s\" could not be opened for writing."), path);
         return false;
     }
+    if (!haveFolder)
+    {
+        error = FolderFailure(path, folder);
+        return false;
+    }
+    // The writer's own text names the cause: a full disk, a read-only file
+    // system, a missing permission.
     const wxStreamBuffer* buffer = memory.GetOutputStreamBuffer();
-    wxString writeError;
     if (!CAtomicFileWriter::WriteFile(path, buffer->GetBufferStart(), static_cast<size_t>(memory.GetLength()),
-                                      &writeError))
-    {
-        error = wxString::Format(_("File \"%s\" could not be opened for writing."), path);
+                                      &error))
         return false;
-    }
     // The gallery draws a new thumbnail when it finds none.
     const wxString thumbnail = ChangeFileExtension(path, "jpg");
     if (wxFileName::FileExists(thumbnail))

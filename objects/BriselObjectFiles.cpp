@@ -194,8 +194,8 @@ bool CopyIntoFolder(const wxString& source, const wxString& folder, const wxStri
     const wxString targetPath = target.GetFullPath();
     if (IsSameFile(source, targetPath))
         return true;
-    wxLogNull quiet; // failures are returned to the caller
-    return wxCopyFile(source, targetPath, true);
+    // Only a regular file: a pipe or a device named by the project is refused.
+    return CopyRegularFile(source, targetPath);
 }
 
 // Where a link of HTML text starts: inside a double-quoted attribute value

@@ -136,6 +136,9 @@ bool CopyFileTo(const wxString& source, const wxString& target, wxString& error)
 {
     if (IsSameFile(source, target))
         return true;
+    // A pipe or a device named as the picture would block or never end.
+    if (!IsCopyableFile(source, &error))
+        return false;
     std::vector<char> bytes;
     {
         wxLogNull quiet;

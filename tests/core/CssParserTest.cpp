@@ -7,6 +7,7 @@
 
 #include <wx/filename.h>
 
+#include <cstring>
 #include <string>
 
 using testutil::CTempDir;
@@ -97,6 +98,43 @@ TEST(CssParser, ReadsRulesIntoSectionsPerSelector)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseAndDump(c.css, c.keepCase), c.sections) << c.css;
+}
+
+// A line ends at a line feed, a carriage return or both: a sheet saved with
+// any of them reads the same, also where a line comment or a comment over
+// several lines depends on where lines end.
+TEST(CssParser, EveryKindOfLineEndEndsALine)
+{
+    const std::string sheet = "// a theme\n"
+                              ".a { color: red } /* one */ .ignored { x: 1 }\n"
+                              ".b,\n.c\n{\n  color: blue; // was green\n  border: 1px solid #000;\n}\n"
+                              "/* open\n .d { color: gray }\n still open */ .e { color: white } /* again\n*/\n"
+                              ".f { /* a */ color: /* b */ black /* c */ }\n"
+                              "/* only */\n.g {\n/* inside\n*/ margin: 0 }\n";
+    const char* expected = ".a{color=red}|.b{color=blue;border=1px solid #000}|.c{color=blue;border=1px solid "
+                           "#000}|.e{color=white}|.f{color=black}|.g{margin=0}";
+    for (const char* lineEnd : {"\n", "\r\n", "\r"})
+    {
+        std::string text;
+        for (char c : sheet)
+            text += c == '\n' ? std::string(lineEnd) : std::string(1, c);
+        EXPECT_EQ(ParseAndDump(wxString::FromUTF8(text), false), expected) << "line end " << int(lineEnd[0])
+                                                                           << " " << std::strlen(lineEnd);
+    }
+}
+
+// Every comment of a long line is removed: the first rule of the line counts
+// (text after a closing brace on the same line is dropped), however many
+// comments follow, and a comment left open runs into the next line.
+TEST(CssParser, LongLineWithACommentAfterEveryRule)
+{
+    std::string line;
+    for (int i = 0; i < 2000; ++i)
+        line += ".r" + std::to_string(i) + " { color: #" + std::to_string(100000 + i) + " } /* rule " +
+                std::to_string(i) + " */ ";
+    EXPECT_EQ(ParseAndDump(wxString::FromUTF8(line + "\n.next { x: 1 }"), false), ".r0{color=#100000}|.next{x=1}");
+    EXPECT_EQ(ParseAndDump(wxString::FromUTF8("a /* x */ /* y */ /* z\n.lost { x: 1 }\n*/ b { x: 2 }"), false),
+              "ab{x=2}");
 }
 
 TEST(CssParser, SetValueMatchesSelectorIgnoringCaseAndNameExactly)

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -396,6 +397,74 @@ TEST(FileHelpers, CopyDirSurvivesLinkLoopsAndATargetInsideTheSource)
     EXPECT_FALSE(fs::exists(P(source + "/copy/copy")));
     EXPECT_FALSE(fs::exists(P(source + "/copy/images/loop")));
     EXPECT_FALSE(log.Errors().empty());
+}
+
+// Only regular files are copied; the target is replaced, and a target that
+// cannot be written completely is not left half written.
+TEST(FileHelpers, CopyRegularFileCopiesOnlyFilesAndSaysWhyNot)
+{
+    CTempDir temp;
+    WriteText(temp.File("page.html"), "<p>page</p>");
+    ASSERT_EQ(::mkfifo(temp.File("pipe").fn_str(), 0600), 0);
+    ASSERT_TRUE(fs::create_directory(P(temp.File("folder"))));
+    fs::create_symlink("/dev/zero", P(temp.File("zero-link")));
+    fs::create_symlink(P(temp.File("page.html")), P(temp.File("page-link")));
+    WriteText(temp.File("old.html"), "old and longer than the new one");
+
+    struct Case
+    {
+        wxString source, target;
+        const char* error; // "" when copied
+    } const cases[] = {
+        {temp.File("page.html"), temp.File("copy.html"), ""},
+        {temp.File("page.html"), temp.File("old.html"), ""},
+        {temp.File("page-link"), temp.File("via-link.html"), ""},
+        {temp.File("page.html"), temp.File("page.html"), ""},
+        {temp.File("pipe"), temp.File("t1"), "\"%s\" is a named pipe, not a file."},
+        {"/dev/null", temp.File("t2"), "\"%s\" is a device, not a file."},
+        {temp.File("zero-link"), temp.File("t3"), "\"%s\" is a device, not a file."},
+        {temp.File("folder"), temp.File("t4"), "\"%s\" is a folder, not a file."},
+        {temp.File("missing"), temp.File("t5"), "The file \"%s\" cannot be read: No such file or directory."},
+        {temp.File("page.html"), "/dev/full", "\"%s\" cannot be replaced: it is not a regular file."},
+        {temp.File("page.html"), temp.File("no/such/folder"),
+         "\"%s\" cannot be written: No such file or directory."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.source + " -> " + c.target);
+        wxString error;
+        const bool copied = CopyRegularFile(c.source, c.target, &error);
+        const bool targetFault = wxString(c.error).Contains(" cannot be written") ||
+                                 wxString(c.error).Contains(" cannot be replaced");
+        if (*c.error)
+        {
+            EXPECT_FALSE(copied);
+            const wxString named = targetFault ? c.target : c.source;
+            EXPECT_EQ(error, wxString::Format(c.error, named));
+            if (c.target.StartsWith(temp.Path()))
+                EXPECT_FALSE(fs::exists(P(c.target)));
+        }
+        else
+        {
+            EXPECT_TRUE(copied) << error;
+            EXPECT_EQ(ReadText(c.target), "<p>page</p>");
+        }
+        EXPECT_EQ(IsCopyableFile(c.source), !*c.error || targetFault);
+    }
+
+    // A disk that fills up during the copy: the half-written copy goes.
+    CTempDir mountPoint;
+    if (::mount("tmpfs", mountPoint.Path().fn_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    WriteText(temp.File("large.bin"), std::string(256 * 1024, 'x'));
+    wxString error;
+    EXPECT_FALSE(CopyRegularFile(temp.File("large.bin"), mountPoint.File("large.bin"), &error));
+    EXPECT_EQ(error, "\"" + mountPoint.File("large.bin") + "\" cannot be written: No space left on device.");
+    EXPECT_FALSE(fs::exists(P(mountPoint.File("large.bin"))));
+    ::mount(nullptr, mountPoint.Path().fn_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+    EXPECT_FALSE(CopyRegularFile(temp.File("page.html"), mountPoint.File("page.html"), &error));
+    EXPECT_EQ(error, "\"" + mountPoint.File("page.html") + "\" cannot be written: the file system is read-only.");
+    ::umount2(mountPoint.Path().fn_str(), MNT_DETACH);
 }
 
 TEST(FileHelpers, ExtractResourceFileWritesTheBytes)

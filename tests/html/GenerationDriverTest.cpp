@@ -12,6 +12,9 @@
 
 #include <wx/dir.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace gentest;
 
 namespace
@@ -91,6 +94,64 @@ TEST(GeneratePage, SiteTreeOfPagesFoldersAndFiles)
     EXPECT_FALSE(Has(files, "orphan.html"));
     // A folder that is not published is still created; its children decide.
     EXPECT_TRUE(wxDirExists(Below(site.Folder(), "quiet")));
+}
+
+// Only regular files are copied: a named pipe would block the generation, a
+// device would be read without end, a folder cannot be copied. Each is
+// reported in the generation's error list and the rest of the site is written.
+TEST(GeneratePage, ExternalFilesThatAreNotRegularFilesAreReported)
+{
+    SSite site;
+    testutil::CTempDir source;
+    WriteText(source.File("real.txt"), "real");
+    ASSERT_EQ(::mkfifo(source.File("pipe").fn_str(), 0600), 0);
+    ASSERT_TRUE(wxFileName::Mkdir(source.File("folder")));
+    ASSERT_EQ(::symlink("/dev/null", source.File("link-to-device").fn_str()), 0);
+    ASSERT_EQ(::symlink(source.File("real.txt").fn_str(), source.File("link-to-file").fn_str()), 0);
+
+    struct SCase
+    {
+        const char* item;
+        wxString path;
+        const char* reason; // "" when the file is copied
+    };
+    const SCase cases[] = {
+        {"pipe.txt", source.File("pipe"), "is a named pipe, not a file."},
+        {"null.txt", "/dev/null", "is a device, not a file."},
+        {"zero.bin", "/dev/zero", "is a device, not a file."},
+        {"folder.txt", source.File("folder"), "is a folder, not a file."},
+        {"device-link.txt", source.File("link-to-device"), "is a device, not a file."},
+        {"missing.txt", source.File("missing"), "No such file or directory."},
+        {"real.txt", source.File("real.txt"), ""},
+        {"linked.txt", source.File("link-to-file"), ""},
+    };
+    AddNode(site.doc, nullptr, "index", 1);
+    int id = 2;
+    for (const SCase& c : cases)
+        AddNode(site.doc, nullptr, c.item, id++, false, true)->m_strPath = c.path;
+
+    site.Generate();
+    const std::vector<wxString> files = site.Files();
+    EXPECT_TRUE(Has(files, "index.html"));
+    wxArrayString& errors = site.doc.m_arrGenerationErrors;
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.item);
+        const auto reported = std::find_if(errors.begin(), errors.end(),
+                                           [&](const wxString& e) { return e.Contains(wxString("'") + c.item + "'"); });
+        if (*c.reason)
+        {
+            EXPECT_FALSE(Has(files, c.item));
+            ASSERT_NE(reported, errors.end());
+            EXPECT_TRUE(reported->EndsWith(c.reason)) << *reported;
+        }
+        else
+        {
+            EXPECT_EQ(reported, errors.end());
+            EXPECT_EQ(ReadText(Below(site.Folder(), c.item)), "real");
+        }
+    }
+    EXPECT_EQ(errors.size(), 6u);
 }
 
 TEST(GeneratePage, ModifiedPagesOnly)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -135,4 +137,105 @@ TEST(PointFilterPasses, MetallicMatchesItsThreeSteps)
         ASSERT_TRUE(actual.Metallic(c.colouring, c.bands, c.shift));
         EXPECT_EQ(0u, Differences(expected, actual.m_Image));
     }
+}
+
+namespace
+{
+// The random picture with a random alpha plane, which no colour filter may touch.
+wxImage RandomPictureWithAlpha()
+{
+    wxImage image = RandomPicture();
+    std::mt19937 random(7);
+    unsigned char* alpha = image.GetAlpha();
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i)
+        alpha[i] = static_cast<unsigned char>(random() & 0xFF);
+    return image;
+}
+} // namespace
+
+TEST(PointFilterPasses, LightnessFiltersMatchPixelStepOnEveryColour)
+{
+    CImageEx::CImageInvertLuminance invertReference, invert;
+    EXPECT_EQ(0u, Differences(Reference(invertReference, EveryColour(), false), Fast(invert, EveryColour(), false)));
+    struct Case
+    {
+        int hue, saturation;
+    } const wholeCube[] = {{100, 100}, {37, 163}};
+    for (const Case& c : wholeCube)
+    {
+        SCOPED_TRACE(std::to_string(c.hue) + " " + std::to_string(c.saturation));
+        CImageEx::CImageHueSaturation reference(c.hue, c.saturation), fast(c.hue, c.saturation);
+        EXPECT_EQ(0u, Differences(Reference(reference, EveryColour(), false), Fast(fast, EveryColour(), false)));
+    }
+    CImageEx::CImageColorize colorizeReference(20, 200, 0.5f), colorize(20, 200, 0.5f);
+    EXPECT_EQ(0u, Differences(Reference(colorizeReference, EveryColour(), false), Fast(colorize, EveryColour(), false)));
+}
+
+TEST(PointFilterPasses, LightnessFiltersMatchPixelStepForEveryParameter)
+{
+    const wxImage picture = RandomPictureWithAlpha();
+    for (int hue = -5; hue <= 205; hue += 7)
+        for (int saturation = -5; saturation <= 205; saturation += 11)
+        {
+            SCOPED_TRACE(std::to_string(hue) + " " + std::to_string(saturation));
+            CImageEx::CImageHueSaturation reference(hue, saturation), fast(hue, saturation);
+            ASSERT_EQ(0u, Differences(Reference(reference, picture, false), Fast(fast, picture, false)));
+        }
+    const float factors[] = {0.0f, 0.25f, 0.5f, 0.999f, 1.0f, 2.0f, -1.0f, std::nanf("")};
+    for (int hue = 0; hue < 256; hue += 15)
+        for (int saturation = 0; saturation < 256; saturation += 51)
+            for (float factor : factors)
+            {
+                SCOPED_TRACE(std::to_string(hue) + " " + std::to_string(saturation) + " " + std::to_string(factor));
+                CImageEx::CImageColorize reference(static_cast<unsigned char>(hue),
+                                                   static_cast<unsigned char>(saturation), factor);
+                CImageEx::CImageColorize fast(static_cast<unsigned char>(hue), static_cast<unsigned char>(saturation),
+                                              factor);
+                ASSERT_EQ(0u, Differences(Reference(reference, picture, false), Fast(fast, picture, false)));
+            }
+    CImageEx::CImageInvertLuminance reference, fast;
+    EXPECT_EQ(0u, Differences(Reference(reference, picture, false), Fast(fast, picture, false)));
+}
+
+// Noise draws three numbers of the C library's shared generator per pixel:
+// the same pixels as drawing them one by one, and the generator is left
+// where the pixel step leaves it, also with a generator of another type.
+TEST(PointFilterPasses, NoiseMatchesPixelStepAndLeavesTheGeneratorInStep)
+{
+    const wxImage picture = RandomPictureWithAlpha();
+    char smallState[8];
+    char* defaultState = nullptr;
+    for (bool otherType : {false, true})
+    {
+        if (otherType)
+            defaultState = initstate(1, smallState, sizeof smallState); // the simplest generator type
+        for (int amount : {0, 1, 50, -300, 255, 10000000})
+        {
+            SCOPED_TRACE(std::to_string(amount) + (otherType ? " other generator" : ""));
+            for (unsigned seed : {1u, 20261217u})
+            {
+                CImageEx::CImageNoise reference(amount), fast(amount);
+                std::srand(seed);
+                const wxImage expected = Reference(reference, picture, false);
+                const int expectedNext = std::rand();
+                std::srand(seed);
+                const wxImage actual = Fast(fast, picture, false);
+                EXPECT_EQ(std::rand(), expectedNext);
+                ASSERT_EQ(0u, Differences(expected, actual));
+            }
+        }
+    }
+    setstate(defaultState);
+    // Drawing goes on from wherever the stream stands, not from a seed.
+    std::srand(5);
+    for (int i = 0; i < 1000; ++i)
+        std::rand();
+    CImageEx::CImageNoise reference(80), fast(80);
+    const wxImage expected = Reference(reference, picture, false);
+    const int expectedNext = std::rand();
+    std::srand(5);
+    for (int i = 0; i < 1000; ++i)
+        std::rand();
+    EXPECT_EQ(0u, Differences(expected, Fast(fast, picture, false)));
+    EXPECT_EQ(std::rand(), expectedNext);
 }

@@ -15,10 +15,16 @@
 
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 
 #include <algorithm>
 #include <string>
@@ -414,7 +420,7 @@ TEST(Templates, TheSaveAsTemplateCommandSavesWhereTheDialogSaysOrReportsWhyNot)
     EXPECT_FALSE(Exists(data.File("userdata/Shop.brst")));
     EXPECT_FALSE(Exists(data.File("Shop.brst")));
 
-    // A category folder that cannot be made: the error names the file.
+    // A category folder that cannot be made: the error names the file and why.
     WriteFile(templates + "/Blocked", Bytes("a file, not a folder"));
     ui.m_strCategory = "Blocked";
     ui.m_strName = "Shop";
@@ -422,8 +428,8 @@ TEST(Templates, TheSaveAsTemplateCommandSavesWhereTheDialogSaysOrReportsWhyNot)
         testutil::CLogCapture log;
         doc.OnFileSaveAsTemplate();
         ASSERT_EQ(log.Errors().size(), 1u) << log.Errors()[0];
-        EXPECT_TRUE(log.Errors()[0].EndsWith(wxString::Format("File \"%s\" could not be opened for writing.",
-                                                              templates + "/Blocked/Shop.brst")))
+        EXPECT_TRUE(log.Errors()[0].EndsWith(wxString::Format("Cannot save \"%s\": \"%s\" is a file, not a folder.",
+                                                              templates + "/Blocked/Shop.brst", templates + "/Blocked")))
             << log.Errors()[0];
     }
 
@@ -448,13 +454,89 @@ TEST(Templates, SavingReplacesTheThumbnailAndAFailedSaveKeepsTheOldTemplate)
     const bool failed = doc.SaveAsTemplate(path, error);
     CAtomicFileWriter::SetFailStepForTesting(CAtomicFileWriter::FailStep::None);
     EXPECT_FALSE(failed);
-    EXPECT_EQ(error, wxString::Format("File \"%s\" could not be opened for writing.", path));
+    EXPECT_EQ(error, wxString::Format("Cannot save \"%s\": the new file could not replace the old one (%s). The "
+                                      "previous file is unchanged.",
+                                      path, std::generic_category().message(EIO)));
     EXPECT_EQ(FileBytes(path), Bytes("old template"));
     EXPECT_TRUE(wxFileName::FileExists(thumbnail));
 
     ASSERT_TRUE(doc.SaveAsTemplate(path, error)) << error;
     EXPECT_NE(FileBytes(path), Bytes("old template"));
     EXPECT_FALSE(wxFileName::FileExists(thumbnail));
+}
+
+namespace
+{
+// A small file system of the test's own (tmpfs), writable or read-only; Ok()
+// is false where the test may not mount one.
+class CSmallFileSystem
+{
+public:
+    explicit CSmallFileSystem(bool readOnly)
+    {
+        m_ok = ::mount("tmpfs", m_dir.Path().fn_str(), "tmpfs", readOnly ? MS_RDONLY : 0, "size=64k") == 0;
+    }
+    ~CSmallFileSystem()
+    {
+        if (m_ok)
+            ::umount2(m_dir.Path().fn_str(), MNT_DETACH);
+    }
+    bool Ok() const { return m_ok; }
+    wxString File(const wxString& name) const { return m_dir.File(name); }
+
+    // Writes one file until the file system has no room left.
+    void Fill() const
+    {
+        wxLogNull quiet; // the last write fails, as it should
+        wxFile file(File("filler"), wxFile::write);
+        const std::vector<char> block(4096, 'x');
+        while (file.Write(block.data(), block.size()) == block.size())
+            ;
+    }
+
+private:
+    testutil::CTempDir m_dir;
+    bool m_ok = false;
+};
+} // namespace
+
+// A template that cannot be written says why, in the writer's own words.
+TEST(Templates, SavingOntoAFullOrReadOnlyDiskNamesTheCause)
+{
+    CUserDataFolder data;
+    CBriselDoc doc;
+    AddItem(doc, nullptr, "index", 0);
+    wxString error;
+
+    // A device in the template's place.
+    EXPECT_FALSE(doc.SaveAsTemplate("/dev/full", error));
+    EXPECT_EQ(error, "Cannot save \"/dev/full\": it is not a regular file.");
+
+    // A folder without write permission (also for root).
+    testutil::CTempDir locked;
+    ASSERT_EQ(::chmod(locked.Path().fn_str(), 0555), 0);
+    testutil::RunWithFilePermissionsEnforced([&] { EXPECT_FALSE(doc.SaveAsTemplate(locked.File("t.brst"), error)); });
+    ::chmod(locked.Path().fn_str(), 0755);
+    EXPECT_EQ(error, wxString::Format("Cannot save \"%s\": there is no permission to write in the folder \"%s\".",
+                                      locked.File("t.brst"), locked.Path()));
+
+    CSmallFileSystem full(false);
+    CSmallFileSystem readOnly(true);
+    if (!full.Ok() || !readOnly.Ok())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    full.Fill();
+    EXPECT_FALSE(doc.SaveAsTemplate(full.File("t.brst"), error));
+    EXPECT_EQ(error, wxString::Format("Cannot save \"%s\": writing failed (%s). The previous file is unchanged.",
+                                      full.File("t.brst"), std::generic_category().message(ENOSPC)));
+    EXPECT_FALSE(wxFileName::Exists(full.File("t.brst")));
+
+    EXPECT_FALSE(doc.SaveAsTemplate(readOnly.File("t.brst"), error));
+    EXPECT_EQ(error, wxString::Format("Cannot save \"%s\": the folder \"%s\" is on a read-only file system.",
+                                      readOnly.File("t.brst"), wxFileName(readOnly.File("t.brst")).GetPath()));
+    // A category folder that would have to be made there.
+    EXPECT_FALSE(doc.SaveAsTemplate(readOnly.File("Business/t.brst"), error));
+    EXPECT_EQ(error, wxString::Format("Cannot save \"%s\": the folder \"%s\" is on a read-only file system.",
+                                      readOnly.File("Business/t.brst"), wxFileName(readOnly.File("t.brst")).GetPath()));
 }
 
 TEST(Templates, RestoreFolderIsTheTitleUpToItsLastPoint)
