@@ -67,10 +67,12 @@ wxArrayString Fields(const wxString& line)
 }
 } // namespace
 
-CValidation ValidateHtml(const wxString& folder, const std::vector<wxString>& files)
+CValidation ValidateHtml(const wxString& folder, const std::vector<wxString>& files, bool withWarnings)
 {
     CValidation result;
     std::vector<wxString> args{folder};
+    if (withWarnings)
+        args.insert(args.begin(), "--with-warnings");
     args.insert(args.end(), files.begin(), files.end());
     wxArrayString lines;
     if (!RunNode("validate-html.js", args, lines, result.m_strError))
@@ -90,6 +92,11 @@ CValidation ValidateHtml(const wxString& folder, const std::vector<wxString>& fi
         result.m_arrMessages.push_back(message);
     }
     return result;
+}
+
+bool RunTool(const wxString& script, const std::vector<wxString>& args, wxArrayString& lines, wxString& error)
+{
+    return RunNode(script, args, lines, error);
 }
 
 const CPageReport* CBrowserCheck::Find(const wxString& page) const

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <map>
@@ -32,8 +33,10 @@ struct CValidation
 };
 
 // Checks files (relative to folder), or every .html/.htm file below folder
-// when files is empty, in one run of the checker; only errors are reported.
-CValidation ValidateHtml(const wxString& folder, const std::vector<wxString>& files = {});
+// when files is empty, in one run of the checker; only errors are reported,
+// and warnings too when asked for.
+CValidation ValidateHtml(const wxString& folder, const std::vector<wxString>& files = {},
+                         bool withWarnings = false);
 
 // An element's box in document coordinates (CSS pixels).
 struct CElementBox
@@ -89,4 +92,8 @@ CBrowserCheck CheckInBrowser(const wxString& folder, const std::vector<CPageRequ
                                        double width, double height);
 // No checker message, listed in full otherwise.
 ::testing::AssertionResult HtmlIsValid(const CValidation& validation);
+
+// Runs one of the node scripts of tests/tools with args; its standard output
+// as lines. False when it could not run or failed (its output in error).
+bool RunTool(const wxString& script, const std::vector<wxString>& args, wxArrayString& lines, wxString& error);
 } // namespace sitecheck

@@ -1,6 +1,7 @@
 #!/usr/bin/env node
-// Runs the Nu Html Checker over HTML files and prints its error messages.
-//   node validate-html.js FOLDER [FILE...]
+// Runs the Nu Html Checker over HTML files and prints its error messages,
+// and its warnings too with --with-warnings.
+//   node validate-html.js [--with-warnings] FOLDER [FILE...]
 // Without files, every .html and .htm file below FOLDER is checked. Output,
 // one line per message, fields separated by tabs:
 //   MESSAGE <type> <file relative to FOLDER> <line> <column> <text>
@@ -33,8 +34,12 @@ function htmlFiles(folder)
    return found.sort();
 }
 
-const folder = path.resolve(process.argv[2] || '.');
-let files = process.argv.slice(3).map((file) => path.resolve(folder, file));
+const argv = process.argv.slice(2);
+const withWarnings = argv[0] === '--with-warnings';
+if (withWarnings)
+   argv.shift();
+const folder = path.resolve(argv[0] || '.');
+let files = argv.slice(1).map((file) => path.resolve(folder, file));
 if (files.length === 0)
    files = htmlFiles(folder);
 if (files.length === 0)
@@ -45,7 +50,7 @@ if (!fs.existsSync(jar))
    process.exit(1);
 }
 
-const run = spawnSync('java', ['-jar', jar, '--errors-only', '--format', 'json', ...files],
+const run = spawnSync('java', ['-jar', jar, ...(withWarnings ? [] : ['--errors-only']), '--format', 'json', ...files],
    { encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 });
 if (run.error)
 {
@@ -64,11 +69,16 @@ catch (e)
 }
 for (const message of report.messages || [])
 {
+   // Warnings come as info messages of the sub-type warning; other info
+   // messages say nothing about the page.
+   const type = message.type === 'info' ? (message.subType === 'warning' ? 'warning' : '') : message.type;
+   if (!type)
+      continue;
    let file = message.url || '';
    if (file.startsWith('file:'))
       file = decodeURIComponent(new URL(file).pathname);
    file = path.relative(folder, file);
-   console.log(['MESSAGE', clean(message.type || ''), clean(file), message.lastLine || 0,
+   console.log(['MESSAGE', clean(type || ''), clean(file), message.lastLine || 0,
       message.firstColumn || 0, clean(message.message || '')].join('\t'));
 }
 process.exit(0);
