@@ -487,9 +487,19 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     {
         str << "</li>\n";
     }
+    // A right-to-left list is the designer's list mirrored: bullets, indent
+    // and the sides of the alignment change places, so that a text aligned
+    // to its bullet stays beside it.
+    int alignment = static_cast<int>(style.GetAlignment());
+    wxRichTextAttr shown = style;
+    if (m_arrListRTL.back() && (alignment == wxTEXT_ALIGNMENT_LEFT || alignment == wxTEXT_ALIGNMENT_DEFAULT))
+        shown.SetAlignment(wxTEXT_ALIGNMENT_RIGHT);
+    else if (m_arrListRTL.back() && alignment == wxTEXT_ALIGNMENT_RIGHT)
+        shown.SetAlignment(wxTEXT_ALIGNMENT_LEFT);
+    alignment = static_cast<int>(shown.GetAlignment());
     wxString align;
-    if (static_cast<int>(style.GetAlignment()) != m_nDefaultAlignment)
-        align = " style=\"text-align:" + GetAlignment(style) + "\"";
+    if (alignment != m_nDefaultAlignment)
+        align = " style=\"text-align:" + GetAlignment(shown) + "\"";
     str << "   <li" << align << ">";
     m_arrItemOpen.back() = true;
     m_bListItem = true;

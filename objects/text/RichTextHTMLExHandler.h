@@ -26,7 +26,8 @@
 // formatting are written as one. A deeper list opens inside the item before
 // it. A list takes the direction of the paragraph that opens it (its first
 // strong letter, else the page's), so its bullets stand at the start of
-// that direction. On HTML5 pages alignment and indents are CSS; the older
+// that direction; a right-to-left list mirrors the designer's list (indent
+// and alignment sides too). On HTML5 pages alignment and indents are CSS; the older
 // doctypes keep the align attribute and the indent table.
 #pragma once
 

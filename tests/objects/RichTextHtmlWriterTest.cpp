@@ -239,17 +239,19 @@ TEST(RichTextHtmlWriter, ListsTakeTheDirectionOfTheirParagraphs)
         {"left to right on a left-to-right page", "one", "two", false,
          "<ul style=\"margin-left:38px;\">\n   <li>one</li>\n   <li>two</li>\n</ul>\n"},
         {"Hebrew on a left-to-right page", hebrew, "2. " + hebrew, false,
-         "<ul dir=\"rtl\" style=\"margin-right:38px;\">\n   <li>" + hebrewHtml + "</li>\n   <li>2. " + hebrewHtml +
-             "</li>\n</ul>\n"},
+         "<ul dir=\"rtl\" style=\"margin-right:38px;\">\n   <li style=\"text-align:right\">" + hebrewHtml +
+             "</li>\n   <li style=\"text-align:right\">2. " + hebrewHtml + "</li>\n</ul>\n"},
         {"Latin on a right-to-left page", "(1) one", "two", true,
          "<ul dir=\"ltr\" style=\"margin-left:38px;\">\n   <li>(1) one</li>\n   <li>two</li>\n</ul>\n"},
         {"digits only on a right-to-left page", "1", "2", true,
-         "<ul style=\"margin-right:38px;\">\n   <li>1</li>\n   <li>2</li>\n</ul>\n"},
+         "<ul style=\"margin-right:38px;\">\n   <li style=\"text-align:right\">1</li>\n"
+         "   <li style=\"text-align:right\">2</li>\n</ul>\n"},
         {"Arabic on a right-to-left page", arabic, arabic, true,
-         "<ul style=\"margin-right:38px;\">\n   <li>" + arabicHtml + "</li>\n   <li>" + arabicHtml + "</li>\n</ul>\n"},
+         "<ul style=\"margin-right:38px;\">\n   <li style=\"text-align:right\">" + arabicHtml +
+             "</li>\n   <li style=\"text-align:right\">" + arabicHtml + "</li>\n</ul>\n"},
         {"directions change at the same indent", "one", hebrew, false,
          "<ul style=\"margin-left:38px;\">\n   <li>one</li>\n</ul>\n<ul dir=\"rtl\" style=\"margin-right:38px;\">\n"
-         "   <li>" + hebrewHtml + "</li>\n</ul>\n"},
+         "   <li style=\"text-align:right\">" + hebrewHtml + "</li>\n</ul>\n"},
     };
     for (const SCase& c : cases)
     {
@@ -264,8 +266,14 @@ TEST(RichTextHtmlWriter, ListsTakeTheDirectionOfTheirParagraphs)
     wxRichTextAttr right = Bullet(100);
     right.SetAlignment(wxTEXT_ALIGNMENT_RIGHT);
     CBufferBuilder(aligned).Text(hebrew, right).Text(hebrew, Bullet(100));
-    EXPECT_EQ(Write(aligned), kOuter + "<ul dir=\"rtl\" style=\"margin-right:38px;\">\n   <li style=\"text-align:right\">" +
-                                  hebrewHtml + "</li>\n   <li>" + hebrewHtml + "</li>\n</ul>\n" + kEnd);
+    // Mirrored: the right-aligned item is aligned away from its bullet, the
+    // left-aligned one beside it.
+    EXPECT_EQ(Write(aligned), kOuter + "<ul dir=\"rtl\" style=\"margin-right:38px;\">\n   <li>" + hebrewHtml +
+                                  "</li>\n   <li style=\"text-align:right\">" + hebrewHtml + "</li>\n</ul>\n" + kEnd);
+    wxRichTextBuffer latin;
+    CBufferBuilder(latin).Text("right", right).Text("left", Bullet(100));
+    EXPECT_EQ(Write(latin), kOuter + "<ul style=\"margin-left:38px;\">\n   <li style=\"text-align:right\">right</li>\n"
+                                     "   <li>left</li>\n</ul>\n" + kEnd);
 }
 
 // A list is opened and closed by the indent alone: an item at the indent of
