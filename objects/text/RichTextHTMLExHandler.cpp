@@ -286,7 +286,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
             }
             BeginParagraphFormatting(paragraph, paragraphStyle, str);
             bool content = false;
-            std::vector<SPiece> pieces;
+            std::vector<SRunPart> parts;
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
@@ -295,7 +295,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
                 {
                     const wxRichTextLine* line =
                         m_nMode == 2 ? FirstLineOverlapping(paragraph, run->GetRange()) : nullptr;
-                    AddPiece(pieces, paragraph, run, run->GetText(), line);
+                    AddRunPart(parts, paragraph, run, run->GetText(), line);
                     content = true;
                 }
                 else if (IsImageContent(child->GetData()))
@@ -303,7 +303,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
                     content = true;
                 }
             }
-            WritePieces(pieces, currentStyle, str);
+            WriteRunParts(parts, currentStyle, str);
             if (!content)
                 str << "<br>";
             EndParagraphFormatting(paragraphStyle, str);
@@ -316,7 +316,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
             const wxRichTextAttr paragraphStyle = paragraph->GetCombinedAttributes();
             BeginLineFormatting(paragraph, line, paragraphStyle, str);
             bool content = false;
-            std::vector<SPiece> pieces;
+            std::vector<SRunPart> parts;
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
@@ -332,7 +332,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
                 {
                     const wxString part = run->GetText().Mid(static_cast<size_t>(start - range.GetStart()),
                                                              static_cast<size_t>(end - start + 1));
-                    AddPiece(pieces, paragraph, run, part, line);
+                    AddRunPart(parts, paragraph, run, part, line);
                     content = true;
                 }
                 else if (IsImageContent(object))
@@ -340,7 +340,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
                     content = true;
                 }
             }
-            WritePieces(pieces, currentStyle, str);
+            WriteRunParts(parts, currentStyle, str);
             if (!content)
                 str << "<br>";
             EndLineFormatting(paragraphStyle, str);
@@ -355,85 +355,85 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
     return true;
 }
 
-void wxRichTextHTMLExHandler::AddPiece(std::vector<SPiece>& pieces, wxRichTextParagraph* paragraph,
+void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, wxRichTextParagraph* paragraph,
                                        wxRichTextPlainText* run, const wxString& text, const wxRichTextLine* line)
 {
     const wxRichTextAttr style = paragraph->GetCombinedAttributes(run->GetAttributes());
-    if (!pieces.empty() && pieces.back().m_Style == style)
+    if (!parts.empty() && parts.back().m_Style == style)
     {
-        pieces.back().m_strText += text;
+        parts.back().m_strText += text;
         return;
     }
-    SPiece piece;
-    piece.m_strText = text;
-    piece.m_pLine = line;
-    piece.m_Style = style;
-    pieces.push_back(piece);
+    SRunPart part;
+    part.m_strText = text;
+    part.m_pLine = line;
+    part.m_Style = style;
+    parts.push_back(part);
 }
 
-void wxRichTextHTMLExHandler::WritePieces(const std::vector<SPiece>& pieces, const wxRichTextAttr& currentStyle,
+void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, const wxRichTextAttr& currentStyle,
                                           wxTextOutputStream& str)
 {
     size_t from = 0;
-    while (from < pieces.size())
+    while (from < parts.size())
     {
-        const wxString named = NamedStyle(currentStyle, pieces[from].m_Style);
+        const wxString named = NamedStyle(currentStyle, parts[from].m_Style);
         size_t to = from + 1;
-        while (to < pieces.size() && NamedStyle(currentStyle, pieces[to].m_Style) == named)
+        while (to < parts.size() && NamedStyle(currentStyle, parts[to].m_Style) == named)
             ++to;
         if (named.empty() || to - from == 1)
         {
-            WriteLinkGroups(pieces, from, to, currentStyle, false, str);
+            WriteLinkGroups(parts, from, to, currentStyle, false, str);
         }
         else
         {
             // One heading or class element around all the runs of the style.
             str << (IsHeading(named) ? "<" + named + ">" : "<span class=\"" + ToSafeAttribute(named) + "\">");
-            WriteLinkGroups(pieces, from, to, currentStyle, true, str);
+            WriteLinkGroups(parts, from, to, currentStyle, true, str);
             str << (IsHeading(named) ? "</" + named + ">" : wxString("</span>"));
         }
         from = to;
     }
 }
 
-void wxRichTextHTMLExHandler::WriteLinkGroups(const std::vector<SPiece>& pieces, size_t from, size_t to,
+void wxRichTextHTMLExHandler::WriteLinkGroups(const std::vector<SRunPart>& parts, size_t from, size_t to,
                                               const wxRichTextAttr& currentStyle, bool inNamedGroup,
                                               wxTextOutputStream& str)
 {
     while (from < to)
     {
-        const CRichTextLink link = CRichTextLink::FromAttributes(pieces[from].m_Style);
+        const CRichTextLink link = CRichTextLink::FromAttributes(parts[from].m_Style);
         size_t end = from + 1;
-        while (!link.IsEmpty() && end < to && CRichTextLink::FromAttributes(pieces[end].m_Style) == link)
+        while (!link.IsEmpty() && end < to && CRichTextLink::FromAttributes(parts[end].m_Style) == link)
             ++end;
         if (end - from == 1)
         {
-            WritePiece(pieces[from], currentStyle, inNamedGroup, false, str);
+            WriteRunPart(parts[from], currentStyle, inNamedGroup, false, str);
         }
         else
         {
             // One link element around all the runs of the link.
             str << LinkStartTag(link);
             for (size_t i = from; i < end; ++i)
-                WritePiece(pieces[i], currentStyle, inNamedGroup, true, str);
+                WriteRunPart(parts[i], currentStyle, inNamedGroup, true, str);
             str << "</a>";
         }
         from = end;
     }
 }
 
-void wxRichTextHTMLExHandler::WritePiece(const SPiece& piece, const wxRichTextAttr& currentStyle, bool inNamedGroup,
+void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const wxRichTextAttr& currentStyle, bool inNamedGroup,
                                          bool inLinkGroup, wxTextOutputStream& str)
 {
-    str << OpeningTags(piece.m_pLine, currentStyle, piece.m_Style, inNamedGroup, inLinkGroup);
-    wxString shown = piece.m_strText;
-    if (TextEffects(piece.m_Style) & wxTEXT_ATTR_EFFECT_CAPITALS)
+    str << OpeningTags(part.m_pLine, currentStyle, part.m_Style, inNamedGroup, inLinkGroup);
+    wxString shown = part.m_strText;
+    if (TextEffects(part.m_Style) & wxTEXT_ATTR_EFFECT_CAPITALS)
         shown.MakeUpper();
     wxString html = EscapeText(shown);
     html.Replace(wxString(wxRichTextLineBreakChar), "<br>");
     html.Replace("&apos;", "'");
     str << html;
-    str << ClosingTags(currentStyle, piece.m_Style, inNamedGroup, inLinkGroup);
+    str << ClosingTags(currentStyle, part.m_Style, inNamedGroup, inLinkGroup);
 }
 
 // ---- Paragraphs and lines ------------------------------------------------------

@@ -102,21 +102,21 @@ public:
 
 private:
     // A text run, or the part of it on one line, with its formatting; runs
-    // formatted alike are joined into one piece.
-    struct SPiece
+    // formatted alike are joined into one part.
+    struct SRunPart
     {
         wxString m_strText;
         const wxRichTextLine* m_pLine = nullptr;
         wxRichTextAttr m_Style; // the paragraph's attributes combined with the run's
     };
-    void AddPiece(std::vector<SPiece>& pieces, wxRichTextParagraph* paragraph, wxRichTextPlainText* run,
+    void AddRunPart(std::vector<SRunPart>& parts, wxRichTextParagraph* paragraph, wxRichTextPlainText* run,
                   const wxString& text, const wxRichTextLine* line);
-    // The pieces of one paragraph or line, grouped by named style, then link.
-    void WritePieces(const std::vector<SPiece>& pieces, const wxRichTextAttr& currentStyle,
+    // The parts of one paragraph or line, grouped by named style, then link.
+    void WriteRunParts(const std::vector<SRunPart>& parts, const wxRichTextAttr& currentStyle,
                      wxTextOutputStream& str);
-    void WriteLinkGroups(const std::vector<SPiece>& pieces, size_t from, size_t to, const wxRichTextAttr& currentStyle,
+    void WriteLinkGroups(const std::vector<SRunPart>& parts, size_t from, size_t to, const wxRichTextAttr& currentStyle,
                          bool inNamedGroup, wxTextOutputStream& str);
-    void WritePiece(const SPiece& piece, const wxRichTextAttr& currentStyle, bool inNamedGroup, bool inLinkGroup,
+    void WriteRunPart(const SRunPart& part, const wxRichTextAttr& currentStyle, bool inNamedGroup, bool inLinkGroup,
                     wxTextOutputStream& str);
     // The tags around one run; the named style's element and the link are
     // left out when a group around several runs writes them.

@@ -223,8 +223,8 @@ bool IsPlainTextRun(wxRichTextObject* object)
 // The toolkit writes each double quote, control character and character
 // outside the Basic Multilingual Plane of a run as an item of its own and
 // reads every item back as a run of its own: a text with quotes or emoji
-// would come back in pieces, and its page with one element per piece. Joins
-// the pieces again: adjacent runs that are not empty and have the same
+// would come back in parts, and its page with one element per part. Joins
+// the parts again: adjacent runs that are not empty and have the same
 // attributes and properties become one run, with whole characters.
 void JoinSplitRuns(wxRichTextCompositeObject* composite)
 {
@@ -248,11 +248,11 @@ void JoinSplitRuns(wxRichTextCompositeObject* composite)
             wxRichTextObject* following = next->GetData();
             if (!IsPlainTextRun(following))
                 break;
-            wxRichTextPlainText* piece = static_cast<wxRichTextPlainText*>(following);
-            if (piece->GetText().empty() || !(piece->GetAttributes() == run->GetAttributes()) ||
-                !(piece->GetProperties() == run->GetProperties()))
+            wxRichTextPlainText* part = static_cast<wxRichTextPlainText*>(following);
+            if (part->GetText().empty() || !(part->GetAttributes() == run->GetAttributes()) ||
+                !(part->GetProperties() == run->GetProperties()))
                 break;
-            text += piece->GetText();
+            text += part->GetText();
             following->Dereference();
             children.Erase(next);
         }

@@ -297,6 +297,10 @@ TEST(TextRoundTripPublish, TextsOpenAsSavedAndPublishTheSamePages)
 {
     CReopenedSite site;
     EXPECT_EQ(RunCounts(site.reopened), RunCounts(site.written));
+    // Opened and saved again, the project is the same file.
+    wxString error;
+    ASSERT_TRUE(site.reopened.SaveProject(site.project.File("again.brs"), error)) << error;
+    EXPECT_EQ(testutil::FileBytes(site.project.File("again.brs")), testutil::FileBytes(site.project.File("texts.brs")));
     testutil::CTempDir before;
     testutil::CTempDir after;
     const std::map<wxString, wxString> first = Publish(site.written, before.Path());
