@@ -356,7 +356,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
 }
 
 void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, wxRichTextParagraph* paragraph,
-                                       wxRichTextPlainText* run, const wxString& text, const wxRichTextLine* line)
+                                         wxRichTextPlainText* run, const wxString& text, const wxRichTextLine* line)
 {
     const wxRichTextAttr style = paragraph->GetCombinedAttributes(run->GetAttributes());
     if (!parts.empty() && parts.back().m_Style == style)
@@ -372,7 +372,7 @@ void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, wxRichTex
 }
 
 void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, const wxRichTextAttr& currentStyle,
-                                          wxTextOutputStream& str)
+                                            wxTextOutputStream& str)
 {
     size_t from = 0;
     while (from < parts.size())
@@ -423,7 +423,7 @@ void wxRichTextHTMLExHandler::WriteLinkGroups(const std::vector<SRunPart>& parts
 }
 
 void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const wxRichTextAttr& currentStyle, bool inNamedGroup,
-                                         bool inLinkGroup, wxTextOutputStream& str)
+                                           bool inLinkGroup, wxTextOutputStream& str)
 {
     str << OpeningTags(part.m_pLine, currentStyle, part.m_Style, inNamedGroup, inLinkGroup);
     wxString shown = part.m_strText;

@@ -27,8 +27,8 @@
 // it. A list takes the direction of the paragraph that opens it (its first
 // strong letter, else the page's), so its bullets stand at the start of
 // that direction; a right-to-left list mirrors the designer's list (indent
-// and alignment sides too). On HTML5 pages alignment and indents are CSS; the older
-// doctypes keep the align attribute and the indent table.
+// and alignment sides too). On HTML5 pages alignment and indents are CSS;
+// the older doctypes keep the align attribute and the indent table.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -110,14 +110,14 @@ private:
         wxRichTextAttr m_Style; // the paragraph's attributes combined with the run's
     };
     void AddRunPart(std::vector<SRunPart>& parts, wxRichTextParagraph* paragraph, wxRichTextPlainText* run,
-                  const wxString& text, const wxRichTextLine* line);
+                    const wxString& text, const wxRichTextLine* line);
     // The parts of one paragraph or line, grouped by named style, then link.
     void WriteRunParts(const std::vector<SRunPart>& parts, const wxRichTextAttr& currentStyle,
-                     wxTextOutputStream& str);
+                       wxTextOutputStream& str);
     void WriteLinkGroups(const std::vector<SRunPart>& parts, size_t from, size_t to, const wxRichTextAttr& currentStyle,
                          bool inNamedGroup, wxTextOutputStream& str);
     void WriteRunPart(const SRunPart& part, const wxRichTextAttr& currentStyle, bool inNamedGroup, bool inLinkGroup,
-                    wxTextOutputStream& str);
+                      wxTextOutputStream& str);
     // The tags around one run; the named style's element and the link are
     // left out when a group around several runs writes them.
     wxString OpeningTags(const wxRichTextLine* line, const wxRichTextAttr& currentStyle,
