@@ -131,6 +131,56 @@ const wxRichTextLine* FirstLineOverlapping(wxRichTextParagraph* paragraph, const
     return nullptr;
 }
 
+// The direction a character gives its paragraph: 1 right to left (Hebrew,
+// Arabic and the other scripts written that way), -1 left to right (the
+// letters of the other scripts), 0 none (digits, punctuation, symbols,
+// emoji, marks and joiners).
+int StrongDirection(wxUniChar::value_type c)
+{
+    if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF) ||
+        (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF))
+        return 1;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+        return -1;
+    if (c < 0xC0 || c == 0xD7 || c == 0xF7 || (c >= 0x0300 && c <= 0x036F) || (c >= 0x2000 && c <= 0x2BFF) ||
+        (c >= 0x3000 && c <= 0x303F) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFF00 && c <= 0xFF20) ||
+        (c >= 0x1F000 && c <= 0x1FFFF) || c >= 0xE0000)
+        return 0;
+    return -1;
+}
+
+// Whether a paragraph runs right to left: its first letter that has a
+// direction says so; without one it runs as the page does.
+bool IsRightToLeft(wxRichTextParagraph* paragraph, bool pageRightToLeft)
+{
+    for (wxRichTextObjectList::compatibility_iterator node = paragraph->GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextPlainText* run = wxDynamicCast(node->GetData(), wxRichTextPlainText);
+        if (!run)
+            continue;
+        for (wxUniChar c : run->GetText())
+        {
+            const int direction = StrongDirection(c.GetValue());
+            if (direction != 0)
+                return direction > 0;
+        }
+    }
+    return pageRightToLeft;
+}
+
+// The start tag of a link. Link values come from projects, templates and
+// imported pages: they are escaped so that none can leave its attribute.
+wxString LinkStartTag(const CRichTextLink& link)
+{
+    wxString tag = "<a href=\"" + ToSafeAttribute(link.m_strURL);
+    if (!link.m_strTarget.empty())
+        tag += "\" target=\"" + ToSafeAttribute(link.m_strTarget);
+    if (!link.m_strClass.empty())
+        tag += "\" class=\"" + ToSafeAttribute(link.m_strClass);
+    return tag + "\">";
+}
+
 // An image child counts as content of its paragraph, though it is not written.
 bool IsImageContent(wxRichTextObject* child)
 {
@@ -212,10 +262,12 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
 
     m_bStyleSpan = false;
     m_bIndentTable = false;
-    m_nOpenListItems = 0;
+    m_bListItem = false;
     m_arrListIndents.clear();
     m_arrListKinds.clear();
     m_arrListTops.clear();
+    m_arrListRTL.clear();
+    m_arrItemOpen.clear();
 
     for (wxRichTextObjectList::compatibility_iterator node = buffer->GetChildren().GetFirst(); node;
          node = node->GetNext())
@@ -234,6 +286,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
             }
             BeginParagraphFormatting(paragraph, paragraphStyle, str);
             bool content = false;
+            std::vector<SRunPart> parts;
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
@@ -242,7 +295,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
                 {
                     const wxRichTextLine* line =
                         m_nMode == 2 ? FirstLineOverlapping(paragraph, run->GetRange()) : nullptr;
-                    WriteRun(paragraph, run, run->GetText(), line, currentStyle, paragraphStyle, str);
+                    AddRunPart(parts, paragraph, run, run->GetText(), line);
                     content = true;
                 }
                 else if (IsImageContent(child->GetData()))
@@ -250,6 +303,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
                     content = true;
                 }
             }
+            WriteRunParts(parts, currentStyle, str);
             if (!content)
                 str << "<br>";
             EndParagraphFormatting(paragraphStyle, str);
@@ -262,6 +316,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
             const wxRichTextAttr paragraphStyle = paragraph->GetCombinedAttributes();
             BeginLineFormatting(paragraph, line, paragraphStyle, str);
             bool content = false;
+            std::vector<SRunPart> parts;
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
@@ -277,7 +332,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
                 {
                     const wxString part = run->GetText().Mid(static_cast<size_t>(start - range.GetStart()),
                                                              static_cast<size_t>(end - start + 1));
-                    WriteRun(paragraph, run, part, line, currentStyle, paragraphStyle, str);
+                    AddRunPart(parts, paragraph, run, part, line);
                     content = true;
                 }
                 else if (IsImageContent(object))
@@ -285,6 +340,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
                     content = true;
                 }
             }
+            WriteRunParts(parts, currentStyle, str);
             if (!content)
                 str << "<br>";
             EndLineFormatting(paragraphStyle, str);
@@ -299,21 +355,85 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
     return true;
 }
 
-void wxRichTextHTMLExHandler::WriteRun(wxRichTextParagraph* paragraph, wxRichTextPlainText* run,
-                                       const wxString& text, const wxRichTextLine* line,
-                                       const wxRichTextAttr& currentStyle, const wxRichTextAttr& paragraphStyle,
-                                       wxTextOutputStream& str)
+void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, wxRichTextParagraph* paragraph,
+                                         wxRichTextPlainText* run, const wxString& text, const wxRichTextLine* line)
 {
-    const wxRichTextAttr runStyle = paragraph->GetCombinedAttributes(run->GetAttributes());
-    BeginCharacterFormatting(line, currentStyle, runStyle, paragraphStyle, str);
-    wxString shown = text;
-    if (TextEffects(runStyle) & wxTEXT_ATTR_EFFECT_CAPITALS)
+    const wxRichTextAttr style = paragraph->GetCombinedAttributes(run->GetAttributes());
+    if (!parts.empty() && parts.back().m_Style == style)
+    {
+        parts.back().m_strText += text;
+        return;
+    }
+    SRunPart part;
+    part.m_strText = text;
+    part.m_pLine = line;
+    part.m_Style = style;
+    parts.push_back(part);
+}
+
+void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, const wxRichTextAttr& currentStyle,
+                                            wxTextOutputStream& str)
+{
+    size_t from = 0;
+    while (from < parts.size())
+    {
+        const wxString named = NamedStyle(currentStyle, parts[from].m_Style);
+        size_t to = from + 1;
+        while (to < parts.size() && NamedStyle(currentStyle, parts[to].m_Style) == named)
+            ++to;
+        if (named.empty() || to - from == 1)
+        {
+            WriteLinkGroups(parts, from, to, currentStyle, false, str);
+        }
+        else
+        {
+            // One heading or class element around all the runs of the style.
+            str << (IsHeading(named) ? "<" + named + ">" : "<span class=\"" + ToSafeAttribute(named) + "\">");
+            WriteLinkGroups(parts, from, to, currentStyle, true, str);
+            str << (IsHeading(named) ? "</" + named + ">" : wxString("</span>"));
+        }
+        from = to;
+    }
+}
+
+void wxRichTextHTMLExHandler::WriteLinkGroups(const std::vector<SRunPart>& parts, size_t from, size_t to,
+                                              const wxRichTextAttr& currentStyle, bool inNamedGroup,
+                                              wxTextOutputStream& str)
+{
+    while (from < to)
+    {
+        const CRichTextLink link = CRichTextLink::FromAttributes(parts[from].m_Style);
+        size_t end = from + 1;
+        while (!link.IsEmpty() && end < to && CRichTextLink::FromAttributes(parts[end].m_Style) == link)
+            ++end;
+        if (end - from == 1)
+        {
+            WriteRunPart(parts[from], currentStyle, inNamedGroup, false, str);
+        }
+        else
+        {
+            // One link element around all the runs of the link.
+            str << LinkStartTag(link);
+            for (size_t i = from; i < end; ++i)
+                WriteRunPart(parts[i], currentStyle, inNamedGroup, true, str);
+            str << "</a>";
+        }
+        from = end;
+    }
+}
+
+void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const wxRichTextAttr& currentStyle, bool inNamedGroup,
+                                           bool inLinkGroup, wxTextOutputStream& str)
+{
+    str << OpeningTags(part.m_pLine, currentStyle, part.m_Style, inNamedGroup, inLinkGroup);
+    wxString shown = part.m_strText;
+    if (TextEffects(part.m_Style) & wxTEXT_ATTR_EFFECT_CAPITALS)
         shown.MakeUpper();
     wxString html = EscapeText(shown);
     html.Replace(wxString(wxRichTextLineBreakChar), "<br>");
     html.Replace("&apos;", "'");
     str << html;
-    EndCharacterFormatting(currentStyle, runStyle, paragraphStyle, str);
+    str << ClosingTags(currentStyle, part.m_Style, inNamedGroup, inLinkGroup);
 }
 
 // ---- Paragraphs and lines ------------------------------------------------------
@@ -341,26 +461,59 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
                                             wxTextOutputStream& str)
 {
     const int indent = LeftIndent(style);
+    const bool rtl = IsRightToLeft(paragraph, m_bRightToLeft);
     CloseLists(indent, str);
+    // Bullets stand on the side their paragraph starts: a paragraph that
+    // runs the other way than the open list at its indent starts a list of
+    // its own.
+    if (!m_arrListIndents.empty() && m_arrListIndents.back() == indent && m_arrListRTL.back() != rtl)
+        CloseLists(indent - 1, str);
     if (m_arrListIndents.empty() || m_arrListIndents.back() < indent)
     {
+        // A deeper list belongs to the item before it.
+        if (!m_arrItemOpen.empty() && m_arrItemOpen.back())
+            str << "\n";
         const int top = paragraph->GetPosition().y - SumOfListTops();
-        m_arrListIndents.push_back(indent);
         wxString tag;
-        m_arrListKinds.push_back(TypeOfList(paragraph, style, tag));
+        const int kind = TypeOfList(paragraph, style, tag);
+        m_arrListIndents.push_back(indent);
+        m_arrListKinds.push_back(kind);
         m_arrListTops.push_back(top);
+        m_arrListRTL.push_back(rtl);
+        m_arrItemOpen.push_back(false);
         str << tag;
     }
-    str << "   <li>";
-    ++m_nOpenListItems;
+    else if (m_arrItemOpen.back())
+    {
+        str << "</li>\n";
+    }
+    // A right-to-left list is the designer's list mirrored: bullets, indent
+    // and the sides of the alignment change places, so that a text aligned
+    // to its bullet stays beside it.
+    int alignment = static_cast<int>(style.GetAlignment());
+    wxRichTextAttr shown = style;
+    if (m_arrListRTL.back() && (alignment == wxTEXT_ALIGNMENT_LEFT || alignment == wxTEXT_ALIGNMENT_DEFAULT))
+        shown.SetAlignment(wxTEXT_ALIGNMENT_RIGHT);
+    else if (m_arrListRTL.back() && alignment == wxTEXT_ALIGNMENT_RIGHT)
+        shown.SetAlignment(wxTEXT_ALIGNMENT_LEFT);
+    alignment = static_cast<int>(shown.GetAlignment());
+    wxString align;
+    if (alignment != m_nDefaultAlignment)
+        align = " style=\"text-align:" + GetAlignment(shown) + "\"";
+    str << "   <li" << align << ">";
+    m_arrItemOpen.back() = true;
+    m_bListItem = true;
 }
 
 void wxRichTextHTMLExHandler::BeginIndentTable(wxRichTextParagraph* paragraph, const wxRichTextLine* line,
                                                const wxRichTextAttr& style, wxTextOutputStream& str)
 {
     const int width = TenthsMMToPixels(paragraph, LeftIndent(style) + style.GetLeftSubIndent());
-    str << wxString::Format("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td width=\"%dpx\"></td><td>",
-                            width);
+    if (m_bHTML5)
+        str << "<div style=\"margin-left:" << ToString(wxMax(width, 0)) << "px;\">";
+    else
+        str << wxString::Format(
+            "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td width=\"%dpx\"></td><td>", width);
     OutputFont(line, style, str);
     if (style.GetLeftSubIndent() < 0)
         str << SymbolicIndent(-style.GetLeftSubIndent());
@@ -381,7 +534,7 @@ void wxRichTextHTMLExHandler::BeginParagraphFormatting(wxRichTextParagraph* para
     if (style.GetAlignment() == wxTEXT_ALIGNMENT_JUSTIFIED)
     {
         if (m_nDefaultAlignment != 4)
-            align = " align=\"justify\"";
+            align = m_bHTML5 ? " style=\"text-align:justify\"" : " align=\"justify\"";
     }
     else if (static_cast<int>(style.GetAlignment()) != m_nDefaultAlignment)
     {
@@ -405,7 +558,7 @@ void wxRichTextHTMLExHandler::BeginLineFormatting(wxRichTextParagraph* paragraph
     CloseLists(-1, str);
     const int top = paragraph->GetPosition().y + line->GetPosition().y + m_nPaddingTop;
     const int height = line->GetSize().y;
-    if (style.GetAlignment() == wxTEXT_ALIGNMENT_JUSTIFIED)
+    if (style.GetAlignment() == wxTEXT_ALIGNMENT_JUSTIFIED && !m_bHTML5)
     {
         const wxString align = m_nDefaultAlignment != 4 ? " align=\"justify\"" : "";
         str << wxString::Format("<div%s class=\"optimize\" style=\"top:%dpx;height:%dpx;\">", align, top, height);
@@ -427,13 +580,14 @@ void wxRichTextHTMLExHandler::EndBlock(const wxRichTextAttr& style, wxTextOutput
     {
         if (style.HasFont())
             str << "</div>";
-        str << "</td></tr></table></div>\n";
+        str << (m_bHTML5 ? "</div></div>\n" : "</td></tr></table></div>\n");
         m_bIndentTable = false;
     }
-    else if (HasBullet(style) && m_nOpenListItems > 0)
+    else if (m_bListItem)
     {
-        str << "</li>\n";
-        --m_nOpenListItems;
+        // The item stays open for a deeper list that may follow; the next
+        // item or the end of its list closes it.
+        m_bListItem = false;
     }
     else
     {
@@ -457,22 +611,34 @@ void wxRichTextHTMLExHandler::CloseLists(int indent, wxTextOutputStream& str)
 {
     while (!m_arrListIndents.empty() && m_arrListIndents.back() > indent)
     {
+        if (m_arrItemOpen.back())
+            str << "</li>\n";
         str << (m_arrListKinds.back() == 1 ? "</ul>" : "</ol>") << "\n";
         m_arrListIndents.pop_back();
         m_arrListKinds.pop_back();
         m_arrListTops.pop_back();
+        m_arrListRTL.pop_back();
+        m_arrItemOpen.pop_back();
     }
 }
 
 int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, wxString& tag)
 {
-    const wxString margin = ToString(TenthsMMToPixels(paragraph, LeftIndent(style)));
+    // A nested list stands inside the item of the list around it: its
+    // margin is the step from that list's indent.
+    const int enclosing = m_arrListIndents.empty() ? 0 : m_arrListIndents.back();
+    const int indent = LeftIndent(style);
+    const wxString margin = ToString(TenthsMMToPixels(paragraph, indent) - TenthsMMToPixels(paragraph, enclosing));
+    const bool rtl = IsRightToLeft(paragraph, m_bRightToLeft);
     wxString position;
     if (m_nMode == 1)
     {
-        position = "position:absolute;left:0px;top:" + ToString(paragraph->GetPosition().y - SumOfListTops()) +
+        position = wxString(rtl ? "position:absolute;right:0px;top:" : "position:absolute;left:0px;top:") +
+                   ToString(paragraph->GetPosition().y - SumOfListTops()) +
                    "px;height:" + ToString(paragraph->GetCachedSize().y) + "px;";
     }
+    const wxString direction = rtl == m_bRightToLeft ? wxString() : wxString(rtl ? " dir=\"rtl\"" : " dir=\"ltr\"");
+    const wxString side = rtl ? "margin-right:" : "margin-left:";
 
     const int bullets = HasBullet(style) ? style.GetBulletStyle() : 0;
     wxString type;
@@ -489,11 +655,10 @@ int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wx
 
     if (type.empty())
     {
-        tag = "<ul style=\"margin-left:" + margin + "px;" + position + "\">\n";
+        tag = "<ul" + direction + " style=\"" + side + margin + "px;" + position + "\">\n";
         return 1;
     }
-    tag = "<ol type=\"" + type + "\">\n";
-    tag.Replace("<ol ", "<ol style=\"margin-left:" + margin + "px;" + position + "\" ", false);
+    tag = "<ol" + direction + " style=\"" + side + margin + "px;" + position + "\" type=\"" + type + "\">\n";
     return 0;
 }
 
@@ -548,6 +713,20 @@ void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* lin
                                                        const wxRichTextAttr& /*paragraphStyle*/,
                                                        wxTextOutputStream& str)
 {
+    str << OpeningTags(line, currentStyle, runStyle, false, false);
+}
+
+void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& currentStyle,
+                                                     const wxRichTextAttr& runStyle,
+                                                     const wxRichTextAttr& /*paragraphStyle*/,
+                                                     wxTextOutputStream& str)
+{
+    str << ClosingTags(currentStyle, runStyle, false, false);
+}
+
+wxString wxRichTextHTMLExHandler::OpeningTags(const wxRichTextLine* line, const wxRichTextAttr& currentStyle,
+                                              const wxRichTextAttr& runStyle, bool inNamedGroup, bool inLinkGroup)
+{
     const SFontInfo font = GetFontInfo(runStyle);
     const int effects = TextEffects(runStyle);
     const CRichTextLink link = CRichTextLink::FromAttributes(runStyle);
@@ -555,11 +734,14 @@ void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* lin
     wxString tags;
     if (!named.empty())
     {
-        if (IsHeading(named))
-            tags += "<" + named + ">";
-        else
-            tags += "<span class=\"" + ToSafeAttribute(named) + "\">";
-        m_bStyleSpan = true;
+        if (!inNamedGroup)
+        {
+            if (IsHeading(named))
+                tags += "<" + named + ">";
+            else
+                tags += "<span class=\"" + ToSafeAttribute(named) + "\">";
+            m_bStyleSpan = true;
+        }
         // Emphasis the named style gives already is not repeated.
         if (CStyle* style = FindStyle(named))
         {
@@ -610,31 +792,20 @@ void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* lin
         tags += "<sup>";
     else if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
         tags += "<sub>";
-    if (!link.IsEmpty())
-    {
-        // Link values come from projects, templates and imported pages: they
-        // are escaped so that none can leave its attribute.
-        tags += "<a href=\"" + ToSafeAttribute(link.m_strURL);
-        if (!link.m_strTarget.empty())
-            tags += "\" target=\"" + ToSafeAttribute(link.m_strTarget);
-        if (!link.m_strClass.empty())
-            tags += "\" class=\"" + ToSafeAttribute(link.m_strClass);
-        tags += "\">";
-    }
-    str << tags;
+    if (!link.IsEmpty() && !inLinkGroup)
+        tags += LinkStartTag(link);
+    return tags;
 }
 
-void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& currentStyle,
-                                                     const wxRichTextAttr& runStyle,
-                                                     const wxRichTextAttr& /*paragraphStyle*/,
-                                                     wxTextOutputStream& str)
+wxString wxRichTextHTMLExHandler::ClosingTags(const wxRichTextAttr& currentStyle, const wxRichTextAttr& runStyle,
+                                              bool inNamedGroup, bool inLinkGroup)
 {
     const SFontInfo font = GetFontInfo(runStyle);
     const int effects = TextEffects(runStyle);
     const bool hasLink = CRichTextLink::HasLink(runStyle);
     const wxString named = NamedStyle(currentStyle, runStyle);
     wxString tags;
-    if (hasLink)
+    if (hasLink && !inLinkGroup)
         tags += "</a>";
     if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
         tags += "</sub>";
@@ -665,12 +836,13 @@ void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& curre
         if (font.m_bBold)
             tags += "</strong>";
     }
-    if (m_bStyleSpan)
+    // The element of the named style is the group's to close.
+    if (m_bStyleSpan && !(inNamedGroup && !named.empty()))
     {
         m_bStyleSpan = false;
         tags += !named.empty() && IsHeading(named) ? "</" + named + ">" : wxString("</span>");
     }
-    str << tags;
+    return tags;
 }
 
 CStyle* wxRichTextHTMLExHandler::FindStyle(const wxString& name)

@@ -19,6 +19,16 @@
 // strong, em, u, strike, sup or sub, and the link. Lines end in a single
 // line feed. User texts (run text, link address, target and class, style
 // names, font families) are escaped for the place they land in.
+//
+// Runs of one paragraph (or line) that share a heading or class style are
+// written inside one element of it, and runs that share a link inside one
+// link element, however their other formatting differs; runs with equal
+// formatting are written as one. A deeper list opens inside the item before
+// it. A list takes the direction of the paragraph that opens it (its first
+// strong letter, else the page's), so its bullets stand at the start of
+// that direction; a right-to-left list mirrors the designer's list (indent
+// and alignment sides too). On HTML5 pages alignment and indents are CSS;
+// the older doctypes keep the align attribute and the indent table.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -87,12 +97,33 @@ public:
     int m_nPaddingRight = 0;
     int m_nPaddingBottom = 0;
     int m_nDefaultAlignment = 1;  // the object's: 1 left, 2 center, 3 right, 4 justify
+    bool m_bHTML5 = false;        // the page is HTML5: no presentational attributes or tables
+    bool m_bRightToLeft = false;  // the page's own direction is right to left
 
 private:
-    // One text run, or the part of it on one line.
-    void WriteRun(wxRichTextParagraph* paragraph, wxRichTextPlainText* run, const wxString& text,
-                  const wxRichTextLine* line, const wxRichTextAttr& currentStyle,
-                  const wxRichTextAttr& paragraphStyle, wxTextOutputStream& str);
+    // A text run, or the part of it on one line, with its formatting; runs
+    // formatted alike are joined into one part.
+    struct SRunPart
+    {
+        wxString m_strText;
+        const wxRichTextLine* m_pLine = nullptr;
+        wxRichTextAttr m_Style; // the paragraph's attributes combined with the run's
+    };
+    void AddRunPart(std::vector<SRunPart>& parts, wxRichTextParagraph* paragraph, wxRichTextPlainText* run,
+                    const wxString& text, const wxRichTextLine* line);
+    // The parts of one paragraph or line, grouped by named style, then link.
+    void WriteRunParts(const std::vector<SRunPart>& parts, const wxRichTextAttr& currentStyle,
+                       wxTextOutputStream& str);
+    void WriteLinkGroups(const std::vector<SRunPart>& parts, size_t from, size_t to, const wxRichTextAttr& currentStyle,
+                         bool inNamedGroup, wxTextOutputStream& str);
+    void WriteRunPart(const SRunPart& part, const wxRichTextAttr& currentStyle, bool inNamedGroup, bool inLinkGroup,
+                      wxTextOutputStream& str);
+    // The tags around one run; the named style's element and the link are
+    // left out when a group around several runs writes them.
+    wxString OpeningTags(const wxRichTextLine* line, const wxRichTextAttr& currentStyle,
+                         const wxRichTextAttr& runStyle, bool inNamedGroup, bool inLinkGroup);
+    wxString ClosingTags(const wxRichTextAttr& currentStyle, const wxRichTextAttr& runStyle, bool inNamedGroup,
+                         bool inLinkGroup);
     // Steps shared by paragraphs and lines.
     void BeginListItem(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, wxTextOutputStream& str);
     void BeginIndentTable(wxRichTextParagraph* paragraph, const wxRichTextLine* line, const wxRichTextAttr& style,
@@ -106,8 +137,10 @@ private:
     std::vector<int> m_arrListIndents; // tenths of a millimetre, outermost first
     std::vector<int> m_arrListKinds;   // 1 unordered, 0 ordered
     std::vector<int> m_arrListTops;    // pixels, relative to the enclosing list
+    std::vector<bool> m_arrListRTL;    // the list runs right to left
+    std::vector<bool> m_arrItemOpen;   // the list's last item is not closed yet
     bool m_bStyleSpan = false;
     bool m_bIndentTable = false;
-    int m_nOpenListItems = 0;
+    bool m_bListItem = false;          // the current paragraph or line is a list item
     wxArrayString m_arrTemporaryImageLocations;
 };

@@ -181,6 +181,85 @@ void JoinLinkAttributes(wxXmlNode* root)
     }
 }
 
+// A run's text with every character whole: a high and a low surrogate in a
+// row become the one character they encode (texts saved where characters
+// are 16 bits wide hold emoji as two symbol items, one per half); a lone
+// surrogate or a number that is no character becomes U+FFFD, which a page
+// can show, where the broken value would make the whole text unconvertible
+// to UTF-8; a NUL is dropped.
+wxString WholeCharacters(const wxString& text)
+{
+    // Characters are 32 bits wide here, so a surrogate half read from a
+    // symbol item is one character of the string.
+    const wchar_t* data = text.wc_str();
+    const size_t length = text.length();
+    const auto broken = [](long code) { return code <= 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF); };
+    if (std::none_of(data, data + length, [&](wchar_t c) { return broken(static_cast<long>(c)); }))
+        return text;
+    std::wstring whole;
+    whole.reserve(length);
+    for (size_t i = 0; i < length; ++i)
+    {
+        const long code = static_cast<long>(data[i]);
+        const long low = i + 1 < length ? static_cast<long>(data[i + 1]) : 0;
+        if (code >= 0xD800 && code <= 0xDBFF && low >= 0xDC00 && low <= 0xDFFF)
+        {
+            whole += static_cast<wchar_t>(0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
+            ++i;
+        }
+        else if (code != 0)
+        {
+            whole += broken(code) ? L'\xFFFD' : static_cast<wchar_t>(code);
+        }
+    }
+    return wxString(whole);
+}
+
+bool IsPlainTextRun(wxRichTextObject* object)
+{
+    return object && object->GetClassInfo() == wxCLASSINFO(wxRichTextPlainText);
+}
+
+// The toolkit writes each double quote, control character and character
+// outside the Basic Multilingual Plane of a run as an item of its own and
+// reads every item back as a run of its own: a text with quotes or emoji
+// would come back in parts, and its page with one element per part. Joins
+// the parts again: adjacent runs that are not empty and have the same
+// attributes and properties become one run, with whole characters.
+void JoinSplitRuns(wxRichTextCompositeObject* composite)
+{
+    wxRichTextObjectList& children = composite->GetChildren();
+    for (wxRichTextObjectList::compatibility_iterator node = children.GetFirst(); node; node = node->GetNext())
+    {
+        wxRichTextObject* child = node->GetData();
+        if (wxRichTextCompositeObject* inner = wxDynamicCast(child, wxRichTextCompositeObject))
+        {
+            JoinSplitRuns(inner);
+            continue;
+        }
+        if (!IsPlainTextRun(child))
+            continue;
+        wxRichTextPlainText* run = static_cast<wxRichTextPlainText*>(child);
+        if (run->GetText().empty())
+            continue;
+        wxString text = run->GetText();
+        for (wxRichTextObjectList::compatibility_iterator next = node->GetNext(); next; next = node->GetNext())
+        {
+            wxRichTextObject* following = next->GetData();
+            if (!IsPlainTextRun(following))
+                break;
+            wxRichTextPlainText* part = static_cast<wxRichTextPlainText*>(following);
+            if (part->GetText().empty() || !(part->GetAttributes() == run->GetAttributes()) ||
+                !(part->GetProperties() == run->GetProperties()))
+                break;
+            text += part->GetText();
+            following->Dereference();
+            children.Erase(next);
+        }
+        run->SetText(WholeCharacters(text));
+    }
+}
+
 // Installs the handler in front of the toolkit's handlers at start-up. The
 // toolkit's rich-text module deletes every handler of the list when the
 // program ends.
@@ -279,5 +358,11 @@ bool CRichTextXmlHandler::DoLoadFile(wxRichTextBuffer* buffer, wxInputStream& st
     }
     wxMemoryInputStream in(bytes.data(), bytes.size());
     wxLogNull quiet;
-    return wxRichTextXMLHandler::DoLoadFile(buffer, in);
+    const bool loaded = wxRichTextXMLHandler::DoLoadFile(buffer, in);
+    if (buffer)
+    {
+        JoinSplitRuns(buffer);
+        buffer->UpdateRanges();
+    }
+    return loaded;
 }

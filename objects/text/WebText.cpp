@@ -715,6 +715,8 @@ wxString CWebText::WriteHtml(int mode)
     writer.m_nPaddingRight = m_nPaddingRight;
     writer.m_nPaddingBottom = m_nPaddingBottom;
     writer.m_nDefaultAlignment = m_nHorizontalAlign;
+    writer.m_bHTML5 = UseHTML5();
+    writer.m_bRightToLeft = m_pPageItem && m_pPageItem->m_Page.m_nTextDirection == 1;
     wxString html;
     {
         wxStringOutputStream out(&html, wxConvUTF8);

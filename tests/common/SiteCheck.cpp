@@ -95,6 +95,11 @@ CValidation ValidateHtml(const wxString& folder, const std::vector<wxString>& fi
     return result;
 }
 
+bool RunTool(const wxString& script, const std::vector<wxString>& args, wxArrayString& lines, wxString& error)
+{
+    return RunNode(script, args, lines, error);
+}
+
 const CPageReport* CBrowserCheck::Find(const wxString& page, int windowWidth) const
 {
     for (const CPageReport& report : m_arrPages)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <map>
@@ -95,4 +96,8 @@ CBrowserCheck CheckInBrowser(const wxString& folder, const std::vector<CPageRequ
                                        double width, double height);
 // No checker message, listed in full otherwise.
 ::testing::AssertionResult HtmlIsValid(const CValidation& validation);
+
+// Runs one of the node scripts of tests/tools with args; its standard output
+// as lines. False when it could not run or failed (its output in error).
+bool RunTool(const wxString& script, const std::vector<wxString>& args, wxArrayString& lines, wxString& error);
 } // namespace sitecheck

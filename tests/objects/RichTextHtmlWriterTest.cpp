@@ -29,6 +29,8 @@ struct CWriterSettings
     int paddingTop = 0;
     int alignment = 1;
     CBriselDoc* doc = nullptr;
+    bool html5 = false;
+    bool rightToLeftPage = false;
 };
 
 wxString Write(wxRichTextBuffer& buffer, const CWriterSettings& settings = CWriterSettings())
@@ -40,6 +42,8 @@ wxString Write(wxRichTextBuffer& buffer, const CWriterSettings& settings = CWrit
     writer.m_bDefragment = settings.defragment;
     writer.m_nPaddingTop = settings.paddingTop;
     writer.m_nDefaultAlignment = settings.alignment;
+    writer.m_bHTML5 = settings.html5;
+    writer.m_bRightToLeft = settings.rightToLeftPage;
     wxString html;
     {
         wxStringOutputStream out(&html, wxConvUTF8);
@@ -179,6 +183,99 @@ TEST(RichTextHtmlWriter, NestedListsOpenAndCloseByIndent)
     EXPECT_EQ(Write(buffer), Golden("nested-lists.html"));
 }
 
+// Each deeper list opens inside the item before it, its margin the step from
+// the list around it; shallower items close the deeper lists with their
+// open items.
+TEST(RichTextHtmlWriter, ListsThreeLevelsDeepNestInsideTheirItems)
+{
+    wxRichTextBuffer buffer;
+    CBufferBuilder(buffer)
+        .Text("1", Bullet(100))
+        .Text("1.1", Bullet(200))
+        .Text("1.1.1", Bullet(300, wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD))
+        .Text("1.1.2", Bullet(300, wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD))
+        .Text("2", Bullet(100))
+        .Text("2.1.1", Bullet(300));
+    EXPECT_EQ(Write(buffer), kOuter +
+                                 "<ul style=\"margin-left:38px;\">\n"
+                                 "   <li>1\n"
+                                 "<ul style=\"margin-left:38px;\">\n"
+                                 "   <li>1.1\n"
+                                 "<ol style=\"margin-left:37px;\" type=\"1\">\n"
+                                 "   <li>1.1.1</li>\n"
+                                 "   <li>1.1.2</li>\n"
+                                 "</ol>\n"
+                                 "</li>\n"
+                                 "</ul>\n"
+                                 "</li>\n"
+                                 "   <li>2\n"
+                                 "<ul style=\"margin-left:75px;\">\n"
+                                 "   <li>2.1.1</li>\n"
+                                 "</ul>\n"
+                                 "</li>\n"
+                                 "</ul>\n" +
+                                 kEnd);
+}
+
+// Bullets stand at the start of their paragraph's direction, which its first
+// letter with a direction gives (else the page's); the list says so when it
+// runs against the page. Items keep their own alignment.
+TEST(RichTextHtmlWriter, ListsTakeTheDirectionOfTheirParagraphs)
+{
+    const wxString hebrew = wxString::FromUTF8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D");      // shalom
+    const wxString arabic = wxString::FromUTF8("\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7"); // marhaba
+    // As the page holds them: character references.
+    const wxString hebrewHtml = "&#1513;&#1500;&#1493;&#1501;";
+    const wxString arabicHtml = "&#1605;&#1585;&#1581;&#1576;&#1575;";
+    struct SCase
+    {
+        const char* what;
+        wxString first;
+        wxString second;
+        bool rightToLeftPage;
+        wxString body;
+    };
+    const SCase cases[] = {
+        {"left to right on a left-to-right page", "one", "two", false,
+         "<ul style=\"margin-left:38px;\">\n   <li>one</li>\n   <li>two</li>\n</ul>\n"},
+        {"Hebrew on a left-to-right page", hebrew, "2. " + hebrew, false,
+         "<ul dir=\"rtl\" style=\"margin-right:38px;\">\n   <li style=\"text-align:right\">" + hebrewHtml +
+             "</li>\n   <li style=\"text-align:right\">2. " + hebrewHtml + "</li>\n</ul>\n"},
+        {"Latin on a right-to-left page", "(1) one", "two", true,
+         "<ul dir=\"ltr\" style=\"margin-left:38px;\">\n   <li>(1) one</li>\n   <li>two</li>\n</ul>\n"},
+        {"digits only on a right-to-left page", "1", "2", true,
+         "<ul style=\"margin-right:38px;\">\n   <li style=\"text-align:right\">1</li>\n"
+         "   <li style=\"text-align:right\">2</li>\n</ul>\n"},
+        {"Arabic on a right-to-left page", arabic, arabic, true,
+         "<ul style=\"margin-right:38px;\">\n   <li style=\"text-align:right\">" + arabicHtml +
+             "</li>\n   <li style=\"text-align:right\">" + arabicHtml + "</li>\n</ul>\n"},
+        {"directions change at the same indent", "one", hebrew, false,
+         "<ul style=\"margin-left:38px;\">\n   <li>one</li>\n</ul>\n<ul dir=\"rtl\" style=\"margin-right:38px;\">\n"
+         "   <li style=\"text-align:right\">" + hebrewHtml + "</li>\n</ul>\n"},
+    };
+    for (const SCase& c : cases)
+    {
+        wxRichTextBuffer buffer;
+        CBufferBuilder(buffer).Text(c.first, Bullet(100)).Text(c.second, Bullet(100));
+        CWriterSettings settings;
+        settings.rightToLeftPage = c.rightToLeftPage;
+        EXPECT_EQ(Write(buffer, settings), kOuter + c.body + kEnd) << c.what;
+    }
+
+    wxRichTextBuffer aligned;
+    wxRichTextAttr right = Bullet(100);
+    right.SetAlignment(wxTEXT_ALIGNMENT_RIGHT);
+    CBufferBuilder(aligned).Text(hebrew, right).Text(hebrew, Bullet(100));
+    // Mirrored: the right-aligned item is aligned away from its bullet, the
+    // left-aligned one beside it.
+    EXPECT_EQ(Write(aligned), kOuter + "<ul dir=\"rtl\" style=\"margin-right:38px;\">\n   <li>" + hebrewHtml +
+                                  "</li>\n   <li style=\"text-align:right\">" + hebrewHtml + "</li>\n</ul>\n" + kEnd);
+    wxRichTextBuffer latin;
+    CBufferBuilder(latin).Text("right", right).Text("left", Bullet(100));
+    EXPECT_EQ(Write(latin), kOuter + "<ul style=\"margin-left:38px;\">\n   <li style=\"text-align:right\">right</li>\n"
+                                     "   <li>left</li>\n</ul>\n" + kEnd);
+}
+
 // A list is opened and closed by the indent alone: an item at the indent of
 // the open list joins it whatever its own bullet, and the kind of a list is
 // that of the item that opened it.
@@ -203,7 +300,7 @@ TEST(RichTextHtmlWriter, ListsFollowTheIndentNotTheBulletOfEachItem)
         {"bullet after numbers at the same indent", 100, numbered, 100, bullet,
          ol38 + "   <li>a</li>\n   <li>b</li>\n</ol>\n"},
         {"numbered deeper than bullets", 100, bullet, 200, numbered,
-         ul38 + "   <li>a</li>\n<ol style=\"margin-left:76px;\" type=\"1\">\n   <li>b</li>\n</ol>\n</ul>\n"},
+         ul38 + "   <li>a\n" + ol38 + "   <li>b</li>\n</ol>\n</li>\n</ul>\n"},
         {"numbered shallower than bullets", 200, bullet, 100, numbered,
          "<ul style=\"margin-left:76px;\">\n   <li>a</li>\n</ul>\n" + ol38 + "   <li>b</li>\n</ol>\n"},
         {"bullet without indent", 100, numbered, 0, bullet, ol38 + "   <li>a</li>\n</ol>\n<div>b</div>\n"},
@@ -248,6 +345,45 @@ TEST(RichTextHtmlWriter, IndentedParagraphIsAnIndentTableWithSymbolicIndent)
     wxRichTextBuffer buffer;
     CBufferBuilder(buffer).Text("hanging", Indented(100, -50)).Text("plain indent", Indented(100, 0));
     EXPECT_EQ(Write(buffer), Golden("indent-table.html"));
+}
+
+// HTML5 has no align attribute and no layout tables: there a justified
+// paragraph and an indent are CSS; the older doctypes keep their markup.
+TEST(RichTextHtmlWriter, JustifyAndIndentAreCssOnHtml5Pages)
+{
+    wxRichTextAttr justifiedIndent = Indented(100, -50);
+    justifiedIndent.SetAlignment(wxTEXT_ALIGNMENT_JUSTIFIED);
+    wxRichTextBuffer buffer;
+    CBufferBuilder(buffer)
+        .Text("justified", Aligned(wxTEXT_ALIGNMENT_JUSTIFIED))
+        .Text("hanging", justifiedIndent)
+        .Text("plain indent", Indented(100, 0));
+    const wxString font = "<div style=\"font-family:Arial;font-size:13px;color:#000000;\">";
+    CWriterSettings html5;
+    html5.html5 = true;
+    EXPECT_EQ(Write(buffer, html5), kOuter + "<div style=\"text-align:justify\">justified</div>\n"
+                                             "<div style=\"text-align:justify\"><div style=\"margin-left:19px;\">" +
+                                        font + "&nbsp;&nbsp;&nbsp;hanging</div></div></div>\n"
+                                               "<div><div style=\"margin-left:38px;\">" +
+                                        font + "plain indent</div></div></div>\n" + kEnd);
+    EXPECT_EQ(Write(buffer), kOuter + "<div align=\"justify\">justified</div>\n"
+                                      "<div align=\"justify\"><table border=\"0\" cellpadding=\"0\" cellspacing=\"0\">"
+                                      "<tr><td width=\"19px\"></td><td>" +
+                                 font + "&nbsp;&nbsp;&nbsp;hanging</div></td></tr></table></div>\n"
+                                        "<div><table border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td "
+                                        "width=\"38px\"></td><td>" +
+                                 font + "plain indent</div></td></tr></table></div>\n" + kEnd);
+
+    // Positioned lines: the alignment joins the line's style.
+    LayOut(buffer, 400);
+    html5.mode = 1;
+    const wxString lines = Write(buffer, html5);
+    EXPECT_EQ(CountOf(lines, "align="), 0) << lines;
+    EXPECT_EQ(CountOf(lines, "<table"), 0) << lines;
+    EXPECT_EQ(CountOf(lines, "px;text-align:justify\">"), 2) << lines;
+    CWriterSettings older;
+    older.mode = 1;
+    EXPECT_EQ(CountOf(Write(buffer, older), "<div align=\"justify\" class=\"optimize\""), 2);
 }
 
 TEST(RichTextHtmlWriter, SymbolicIndentCountsStartedSteps)
@@ -317,6 +453,73 @@ TEST(RichTextHtmlWriter, LinkValuesCannotLeaveTheirAttributes)
     EXPECT_EQ(Write(buffer),
               InOuter("<a href=\"http://a/?q=&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;&amp;x=1\" "
                       "target=\"_blank&quot; onclick=&quot;evil()\" class=\"c&quot;&gt;&lt;i\">x</a>"));
+}
+
+// Runs of one heading or class style share one element of it, and runs of
+// one link share one link element, whatever else differs between them.
+TEST(RichTextHtmlWriter, RunsOfOneHeadingOrLinkShareOneElement)
+{
+    CBriselDoc doc;
+    doc.m_arrStyles.DoEmpty();
+    CStyle* heading = new CStyle;
+    heading->m_strName = "Title";
+    heading->m_strSelector = "h1";
+    doc.m_arrStyles.Add(heading);
+    CStyle* note = new CStyle;
+    note->m_strName = "Note";
+    note->m_strItalic = "true";
+    doc.m_arrStyles.Add(note);
+    const wxRichTextAttr home = Link(CRichTextLink("index.html", "_top", "", "nav"));
+    const wxRichTextAttr other = Link(CRichTextLink("other.html"));
+    const wxString globe = wxString::FromUTF8("\xF0\x9F\x8C\x8D");
+
+    struct SCase
+    {
+        const char* what;
+        std::vector<std::pair<wxString, wxRichTextAttr>> runs;
+        wxString html;
+    };
+    const SCase cases[] = {
+        {"heading with a bold word and an emoji",
+         {{"Title ", Named("h1")}, {"bold", Named("h1") + Bold()}, {" " + globe + " rest", Named("h1")}},
+         "<h1>Title <strong>bold</strong> &#127757; rest</h1>"},
+        {"class style with an emphasis its style gives",
+         {{"a ", Named("Note")}, {"b", Named("Note") + Italic()}, {" c", Named("Note") + Bold()}},
+         "<span class=\"Note\">a b<strong> c</strong></span>"},
+        {"link over plain, bold and coloured text",
+         {{"Go ", home}, {"home", home + Bold()}, {" now", home + Font("Arial", 10, *wxRED)}},
+         "<a href=\"index.html\" target=\"_top\" class=\"nav\">Go <strong>home</strong>"
+         "<span style=\"color:#FF0000;\"> now</span></a>"},
+        {"link inside a heading",
+         {{"Go ", Named("h1")}, {"home", Named("h1") + home}, {" now", Named("h1") + home + Bold()}, {".", Named("h1")}},
+         "<h1>Go <a href=\"index.html\" target=\"_top\" class=\"nav\">home<strong> now</strong></a>.</h1>"},
+        {"two links side by side stay two",
+         {{"one", home}, {"two", other}},
+         "<a href=\"index.html\" target=\"_top\" class=\"nav\">one</a><a href=\"other.html\">two</a>"},
+        {"a heading, then plain text",
+         {{"Head", Named("h1")}, {"line", Named("h1") + Italic()}, {" text", Font()}},
+         "<h1>Head<em>line</em></h1> text"},
+        {"runs formatted alike are one",
+         {{"\"", Font("Arial", 12)}, {"quoted", Font("Arial", 12)}, {"\"", Font("Arial", 12)}},
+         "<span style=\"font-size:16px;\">&quot;quoted&quot;</span>"},
+    };
+    for (const SCase& c : cases)
+    {
+        wxRichTextBuffer buffer;
+        wxRichTextAttr left = Aligned(wxTEXT_ALIGNMENT_LEFT);
+        wxRichTextParagraph* paragraph = new wxRichTextParagraph(&buffer, &left);
+        CBufferBuilder build(buffer);
+        for (const auto& run : c.runs)
+        {
+            wxRichTextAttr runStyle = run.second;
+            paragraph->AppendChild(new wxRichTextPlainText(run.first, paragraph, &runStyle));
+        }
+        buffer.AppendChild(paragraph);
+        buffer.UpdateRanges();
+        CWriterSettings settings;
+        settings.doc = &doc;
+        EXPECT_EQ(Write(buffer, settings), InOuter(c.html)) << c.what;
+    }
 }
 
 TEST(RichTextHtmlWriter, NamedStylesAreClassesOrHeadingsWithOnlyTheMissingEmphasis)
@@ -416,9 +619,9 @@ TEST(RichTextHtmlWriter, DefragmentTakesTheFirstRunAsReference)
               "<div style=\"font-family:Verdana;font-size:16px;color:#0000FF;\">\n"
               "<div>first second<span style=\"font-family:Arial;font-size:13px;color:#000000;\"> other</span></div>\n"
               "</div>\n");
-    // Without it the basic style is the reference.
-    EXPECT_EQ(Write(buffer), InOuter("<span style=\"font-family:Verdana;font-size:16px;color:#0000FF;\">first</span>"
-                                     "<span style=\"font-family:Verdana;font-size:16px;color:#0000FF;\"> second</span>"
+    // Without it the basic style is the reference; the two runs formatted
+    // alike are one span.
+    EXPECT_EQ(Write(buffer), InOuter("<span style=\"font-family:Verdana;font-size:16px;color:#0000FF;\">first second</span>"
                                      " other"));
 }
 

@@ -282,6 +282,60 @@ TEST(WebTextLinks, XmlFromOtherWritersLoads)
     }
 }
 
+// The XML holds double quotes, control characters and characters outside
+// the Basic Multilingual Plane as symbol items of their own; texts from
+// programs with 16-bit characters hold such a character as two items, one
+// per surrogate half. Reading gives back the runs that were written: one run
+// per formatting, every character whole.
+TEST(WebTextLinks, SymbolItemsJoinTheirRunsAndSurrogateHalvesTheirCharacter)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<richtext version=\"1.0.0.0\" "
+                             "xmlns=\"http://www.wxwidgets.org\">\n  <paragraphlayout>\n    <paragraph>\n      ";
+    const std::string tail = "\n    </paragraph>\n  </paragraphlayout>\n</richtext>\n";
+    const wxString globe = wxString::FromUTF8("\xF0\x9F\x8C\x8D");
+    const wxString replacement = wxString::FromUTF8("\xEF\xBF\xBD");
+    struct SCase
+    {
+        const char* what;
+        std::string runs;
+        std::vector<wxString> texts; // of the runs read
+    };
+    const SCase cases[] = {
+        {"quotes", "<text>Say </text><symbol>34</symbol><text>hi</text><symbol>34</symbol>", {"Say \"hi\""}},
+        {"character outside the plane", "<text>\"Title \"</text><symbol>127757</symbol><text>\" rest\"</text>",
+         {"Title " + globe + " rest"}},
+        {"surrogate halves", "<text>a</text><symbol>55356</symbol><symbol>57101</symbol><text>b</text>",
+         {"a" + globe + "b"}},
+        {"lone or reversed halves and numbers that are no character",
+         "<symbol>55356</symbol><text>x</text><symbol>57101</symbol><symbol>55356</symbol><symbol>0</symbol>"
+         "<symbol>-5</symbol><symbol>99999999</symbol>",
+         {replacement + "x" + replacement + replacement + replacement + replacement}},
+        {"other formatting stays a run of its own",
+         "<text>a</text><symbol>34</symbol><text fontweight=\"92\">b</text><symbol fontweight=\"92\">34</symbol>"
+         "<text>c</text>",
+         {"a\"", "b\"", "c"}},
+        {"empty runs keep their place", "<text></text><text>a</text><text>b</text>", {"", "ab"}},
+    };
+    for (const SCase& c : cases)
+    {
+        wxRichTextBuffer buffer;
+        ASSERT_TRUE(LoadXml(buffer, head + c.runs + tail)) << c.what;
+        wxRichTextParagraph* paragraph = wxDynamicCast(buffer.GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+        ASSERT_NE(paragraph, nullptr);
+        std::vector<wxString> texts;
+        for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
+             child = child->GetNext())
+        {
+            wxRichTextPlainText* run = wxDynamicCast(child->GetData(), wxRichTextPlainText);
+            ASSERT_NE(run, nullptr) << c.what;
+            texts.push_back(run->GetText());
+        }
+        EXPECT_EQ(texts, c.texts) << c.what;
+        // Positions count whole characters.
+        EXPECT_EQ(buffer.GetOwnRange().GetEnd(), static_cast<long>(buffer.GetText().length())) << c.what;
+    }
+}
+
 TEST(WebTextLinks, DamagedXmlIsRefusedWithoutCrashing)
 {
     std::string deep = "<?xml version=\"1.0\"?><richtext>";
