@@ -614,7 +614,7 @@ void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* lin
     {
         // Link values come from projects, templates and imported pages: they
         // are escaped so that none can leave its attribute.
-        tags += "<a href=\"" + ToSafeAttribute(link.m_strURL);
+        tags += "<a href=\"" + ToSafeAttribute(EncodeURL(link.m_strURL));
         if (!link.m_strTarget.empty())
             tags += "\" target=\"" + ToSafeAttribute(link.m_strTarget);
         if (!link.m_strClass.empty())
