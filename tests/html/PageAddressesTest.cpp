@@ -333,7 +333,7 @@ TEST(PageAddresses, SearchIndexFindsWordsOfEveryScript)
         {"zh", "\xE4\xB8\xAD\xE6\x96\x87", "\xE6\xAC\xA2\xE8\xBF\x8E\xE5\xAD\xA6\xE4\xB9\xA0\xE4\xB8\xAD\xE6\x96\x87\xE3\x80\x82\xE4\xB9\xA6 2024\xE5\xB9\xB4"},
     };
     // The words each page must be indexed with, and words that must not be
-    // there (entity names, pieces of references).
+    // there (entity names, remains of references).
     const std::map<wxString, std::vector<const char*>> words = {
         {"fr", {"bienvenue", "caf\xC3\xA9", "gare", "bient\xC3\xB4t", "home", "garden"}},
         {"de", {"stra\xC3\x9F" "e", "flu\xC3\x9F", "gr\xC3\xBC\xC3\x9F" "e", "k\xC3\xB6ln"}},
@@ -391,8 +391,8 @@ TEST(PageAddresses, SearchIndexFindsWordsOfEveryScript)
                     continue;
                 EXPECT_TRUE(list.Contains(" " + U(word) + " ")) << page.first << ": " << word << " in" << list;
             }
-            for (const char* piece : {"amp", "quot", "eacute", "kappa", "szlig", "nbsp", "lt", "gt"})
-                EXPECT_FALSE(list.Contains(" " + wxString(piece) + " ")) << page.first << ": " << piece << " in" << list;
+            for (const char* remains : {"amp", "quot", "eacute", "kappa", "szlig", "nbsp", "lt", "gt"})
+                EXPECT_FALSE(list.Contains(" " + wxString(remains) + " ")) << page.first << ": " << remains << " in" << list;
         }
 
         // The site search finds each page by the words typed as a visitor
