@@ -335,6 +335,137 @@ wxString URLEncode(const wxString& text)
     return out;
 }
 
+namespace
+{
+bool IsHexDigit(wxUniChar::value_type code)
+{
+    return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'F') || (code >= 'a' && code <= 'f');
+}
+
+// Blanks and control characters, which a browser trims from both ends of
+// an address.
+bool IsBlankOrControl(wxUniChar::value_type code)
+{
+    return code <= 0x20;
+}
+
+// Where the host part of an address ("scheme://host:port" or "//host")
+// ends, or begin when it has none: the brackets of an IPv6 host belong
+// there and nowhere else.
+size_t AuthorityEnd(const wxString& address, size_t begin, size_t end)
+{
+    size_t i = begin;
+    while (i < end)
+    {
+        const wxUniChar::value_type code = address[i].GetValue();
+        const bool scheme = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
+                            (i > begin && ((code >= '0' && code <= '9') || code == '+' || code == '-' || code == '.'));
+        if (!scheme)
+            break;
+        ++i;
+    }
+    if (i > begin && i < end && address[i] == ':')
+        ++i;
+    else
+        i = begin;
+    if (i + 1 >= end || address[i] != '/' || address[i + 1] != '/')
+        return begin;
+    i += 2;
+    for (; i < end; ++i)
+    {
+        const wxUniChar c = address[i];
+        if (c == '/' || c == '?' || c == '#' || c == '\\')
+            break;
+    }
+    return i;
+}
+} // namespace
+
+wxString EncodeURL(const wxString& address)
+{
+    // A script address is code: the browser decodes it before it runs it,
+    // and any character may stand in it.
+    if (address.Left(11).IsSameAs(wxS("javascript:"), false))
+        return address;
+    size_t begin = 0;
+    size_t end = address.length();
+    while (begin < end && IsBlankOrControl(address[begin].GetValue()))
+        ++begin;
+    while (end > begin && IsBlankOrControl(address[end - 1].GetValue()))
+        --end;
+    const size_t authorityEnd = AuthorityEnd(address, begin, end);
+    bool fragment = false;
+    wxString out;
+    out.reserve(end - begin);
+    for (size_t i = begin; i < end; ++i)
+    {
+        const wxUniChar::value_type code = address[i].GetValue();
+        switch (code)
+        {
+        case '#':
+            // One fragment: a further "#" is part of it.
+            if (fragment)
+                AppendPercentByte(out, code);
+            else
+                out += '#';
+            fragment = true;
+            break;
+        case '[':
+        case ']':
+            if (i < authorityEnd)
+                out += static_cast<wchar_t>(code);
+            else
+                AppendPercentByte(out, code);
+            break;
+        case '\t':
+        case '\r':
+        case '\n':
+            break;
+        case '%':
+            if (i + 2 < end && IsHexDigit(address[i + 1].GetValue()) && IsHexDigit(address[i + 2].GetValue()))
+                out += '%';
+            else
+                out += wxS("%25");
+            break;
+        case ' ':
+        case '"':
+        case '<':
+        case '>':
+        case '\\':
+        case '^':
+        case '`':
+        case '{':
+        case '|':
+        case '}':
+            AppendPercentByte(out, code);
+            break;
+        default:
+            if (code < 0x20 || code >= 0x7F)
+                AppendUtf8Escapes(out, code);
+            else
+                out += static_cast<wchar_t>(code);
+        }
+    }
+    return out;
+}
+
+wxString EncodeURLPath(const wxString& path)
+{
+    wxString out;
+    out.reserve(path.length());
+    size_t start = 0;
+    for (;;)
+    {
+        const size_t slash = path.find('/', start);
+        out += URLEncode(path.substr(start, slash == wxString::npos ? wxString::npos : slash - start));
+        if (slash == wxString::npos)
+            break;
+        out += '/';
+        start = slash + 1;
+    }
+    return out;
+}
+
 void GetStylesFromHTML(const wxString& html, wxArrayString& styles)
 {
     static const wxString anchor = wxS("<a href=");
@@ -493,42 +624,17 @@ wxString GetLightBoxHeaderHTML(const wxString& styleName)
 
 wxString CssUrlSafe(const wxString& address)
 {
+    const wxString encoded = EncodeURL(address);
     wxString safe;
-    safe.reserve(address.length());
-    for (wxUniChar c : address)
+    safe.reserve(encoded.length());
+    for (wxUniChar c : encoded)
     {
-        switch (c.GetValue())
-        {
-        case ' ':
-            safe += wxS("%20");
-            break;
-        case '"':
-            safe += wxS("%22");
-            break;
-        case '\'':
-            safe += wxS("%27");
-            break;
-        case '(':
-            safe += wxS("%28");
-            break;
-        case ')':
-            safe += wxS("%29");
-            break;
-        case '<':
-            safe += wxS("%3C");
-            break;
-        case '>':
-            safe += wxS("%3E");
-            break;
-        case '\\':
-            safe += wxS("%5C");
-            break;
-        case '\r':
-        case '\n':
-            break;
-        default:
+        // What EncodeURL leaves that would end an unquoted url() or a
+        // single-quoted attribute around it.
+        if (c == '(' || c == ')' || c == '\'')
+            AppendPercentByte(safe, c.GetValue());
+        else
             safe += c;
-        }
     }
     return safe;
 }

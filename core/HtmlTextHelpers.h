@@ -42,9 +42,23 @@ wxString FromSafeAttribute(const wxString& text);
 // are UTF-8).
 wxString URLEncode(const wxString& text);
 
-// An address inside an unquoted CSS url() of a double-quoted style
-// attribute: the characters that would end either are percent-encoded and
-// line breaks dropped.
+// A typed address made fit for an href, src or url(): what an address may
+// not hold is percent-encoded (blanks, control characters, " < > \\ ^ ` { | }
+// and a "%" that starts no escape; characters beyond ASCII as their UTF-8
+// bytes), tabs and line breaks are dropped and blanks at either end trimmed,
+// as a browser does. Escapes already in the address stay as they are, so an
+// address is never encoded twice and means what it meant to the browser. A
+// "javascript:" address is script and comes back unchanged.
+wxString EncodeURL(const wxString& address);
+
+// The address of a published file or page from its path below some folder:
+// each "/"-separated part percent-encoded with URLEncode, the "/" kept ("."
+// and ".." parts stay as they are).
+wxString EncodeURLPath(const wxString& path);
+
+// An address inside an unquoted CSS url(), also in a style attribute: the
+// address as EncodeURL makes it, and the characters that would end the
+// url() or a quoted attribute percent-encoded.
 wxString CssUrlSafe(const wxString& address);
 
 // Adds to styles (not cleared) the distinct class attribute values of the

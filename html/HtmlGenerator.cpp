@@ -204,45 +204,7 @@ wxString CssStringText(const wxString& text)
 // same for the browser.
 wxString CssUrlText(const wxString& address)
 {
-    wxString out;
-    out.reserve(address.length());
-    for (wxUniChar c : address)
-    {
-        switch (c.GetValue())
-        {
-        case ' ':
-            out += "%20";
-            break;
-        case '\'':
-            out += "%27";
-            break;
-        case '"':
-            out += "%22";
-            break;
-        case '(':
-            out += "%28";
-            break;
-        case ')':
-            out += "%29";
-            break;
-        case '\\':
-            out += "%5C";
-            break;
-        case '<':
-            out += "%3C";
-            break;
-        case '>':
-            out += "%3E";
-            break;
-        default:
-            if (c.GetValue() < 0x20)
-                out += wxString::Format("%%%02X", static_cast<int>(c.GetValue()));
-            else
-                out += c;
-            break;
-        }
-    }
-    return out;
+    return CssUrlSafe(address);
 }
 
 // The leading decimal integer of a text, as the C library's atoi reads it.

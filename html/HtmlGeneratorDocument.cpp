@@ -123,23 +123,12 @@ wxString FolderPrefix(const wxString& subFolder)
     return subFolder.empty() ? wxString() : AddressOf(subFolder) + wxS("/");
 }
 
-// An address from the project inside an unquoted CSS url(): the characters
-// that would end or break the value are percent-encoded; a well-formed
-// address is left as it is.
+// An address from the project inside an unquoted CSS url(): what an address
+// may not hold and what would end the value is percent-encoded; a
+// well-formed address is left as it is.
 wxString CssAddress(const wxString& address)
 {
-    wxString out;
-    out.reserve(address.length());
-    for (wxUniChar c : address)
-    {
-        const wxUniChar::value_type code = c.GetValue();
-        if (code < 0x20 || code == 0x7F || code == ' ' || code == '(' || code == ')' || code == '"' ||
-            code == '\'' || code == '\\' || code == '<' || code == '>')
-            out += wxString::Format("%%%02X", static_cast<unsigned>(code));
-        else
-            out += c;
-    }
-    return out;
+    return CssUrlSafe(address);
 }
 
 // A font family inside a CSS declaration: characters that cannot be part of
@@ -524,7 +513,7 @@ void CHtmlGenerator::WriteDocumentHead(wxString& document, const wxString& folde
         document += wxS("<meta name=\"generator\" content=\"") + PageText(m_strGenerator) + wxS("\">\r\n");
     if (!m_strRedirectURL.empty())
         document += wxS("<meta http-equiv=\"refresh\" content=\"") + ToString(m_nRedirectDelay) + wxS("; URL=") +
-                    PageText(m_strRedirectURL) + wxS("\">\r\n");
+                    PageText(EncodeURL(m_strRedirectURL)) + wxS("\">\r\n");
     if (m_bViewport)
         document += wxS("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\r\n");
 
@@ -538,7 +527,7 @@ void CHtmlGenerator::WriteDocumentHead(wxString& document, const wxString& folde
             wxLogNull quiet;
             wxCopyFile(m_strFavIcon, PathIn(folder, wxString(), name), true);
         }
-        document += wxS("<link href=\"") + (address ? PageText(m_strFavIcon) : URLEncode(name)) +
+        document += wxS("<link href=\"") + (address ? PageText(EncodeURL(m_strFavIcon)) : URLEncode(name)) +
                     wxS("\" rel=\"shortcut icon\" type=\"image/x-icon\">\r\n");
     }
 }
@@ -749,7 +738,7 @@ void CHtmlGenerator::WriteStyleLinks(wxString& document, const wxString& folder,
             continue;
         if (!record.empty())
             records.Add(record);
-        fontLinks += StyleSheetLink(PageText(service) + wxS("css?family=") + query);
+        fontLinks += StyleSheetLink(PageText(EncodeURL(service)) + wxS("css?family=") + query);
     }
 
     texts.m_strHyperlinkCss = GetHyperLinkStyleSheet();

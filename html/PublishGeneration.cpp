@@ -103,7 +103,7 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     GenerateSiteMap(siteFolder);
     GenerateSearchIndex(siteFolder);
 
-    const wxString pageAddress = page && scope != 0 ? "/" + GetSitePath(*this, page, false) : wxString();
+    const wxString pageAddress = page && scope != 0 ? "/" + GetSitePath(*this, page, true) : wxString();
     const bool published = handOff.PublishFolder(*this, choice, folder, pageAddress);
     RecursiveEmptyDirectory(folder);
     if (!published)

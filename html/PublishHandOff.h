@@ -29,7 +29,8 @@ public:
     virtual bool ChoosePublishTarget(CBriselDoc& doc, CPublishChoice& choice) = 0;
     // Copies or uploads the generated site in folder to the chosen location,
     // reporting progress and errors itself. pageAddress is the chosen page's
-    // address below the site root ("/" first), empty for the whole site.
+    // address below the site root ("/" first, percent-encoded), empty for the
+    // whole site.
     // True only when publishing ran to its end. The folder is removed after
     // the call.
     virtual bool PublishFolder(CBriselDoc& doc, const CPublishChoice& choice, const wxString& folder,

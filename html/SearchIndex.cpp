@@ -6,7 +6,7 @@
 #include "core/FileHelpers.h"
 #include "core/HtmlParser.h"
 #include "core/HtmlTextHelpers.h"
-#include "core/StringHelpers.h"
+#include "core/UnicodeText.h"
 #include "html/HtmlGenerator.h"
 #include "html/SiteAddresses.h"
 #include "model/BriselPage.h"
@@ -22,11 +22,13 @@
 #include <climits>
 #include <memory>
 #include <set>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace
 {
-// Characters that never belong to a word.
+// Characters that the description loses.
 const wxString kSeparators = wxS("\t\r\n'\"[]{}<>,.-=_+)(*&^%$#@!~`:;\\|,./");
 
 wxString ReplaceSeparators(const wxString& text)
@@ -47,7 +49,21 @@ wxString Quoted(const wxString& text)
     return wxS("\"") + EscapeJSString(text) + wxS("\"");
 }
 
-// The plain text of an HTML text.
+// Elements that format text within a line: a word may go on across their
+// edges ("<b>W</b>ord").
+bool IsInlineElement(const wxString& name)
+{
+    static const std::set<wxString> kInline = {
+        "a",    "abbr", "b",   "bdi",    "bdo",  "big",  "cite", "code", "data", "del", "dfn",
+        "em",   "font", "i",   "ins",    "kbd",  "mark", "q",    "s",    "samp", "small", "span",
+        "strike", "strong", "sub", "sup", "time", "tt",  "u",    "var",
+    };
+    return kInline.count(name.Lower()) != 0;
+}
+
+// The plain text of an HTML text, its character references resolved (the
+// generator writes every character beyond ASCII as one). Words end where
+// an element that is not inline starts or ends.
 wxString PlainText(const wxString& html)
 {
     wxString text;
@@ -55,9 +71,86 @@ wxString PlainText(const wxString& html)
         return text;
     CHtmlParser parser;
     std::unique_ptr<CHtmlParser::CHtmlDocument> document = parser.Parse(html);
-    if (document)
-        document->m_Nodes.ExtractText(text);
-    return text;
+    if (!document)
+        return text;
+    // Depth first without recursion, so that deeply nested markup cannot
+    // exhaust the stack.
+    struct SLevel
+    {
+        const CHtmlParser::CHtmlNodeCollection* nodes;
+        size_t next;
+        bool block;
+    };
+    std::vector<SLevel> stack;
+    stack.push_back({&document->m_Nodes, 0, true});
+    while (!stack.empty())
+    {
+        SLevel& level = stack.back();
+        CHtmlParser::CHtmlNode* node = level.nodes->Item(level.next++);
+        if (!node)
+        {
+            // A paragraph, heading, cell or line break ends the word before it.
+            if (level.block)
+                text += ' ';
+            stack.pop_back();
+            continue;
+        }
+        if (node->GetType() != CHtmlParser::NodeElement)
+        {
+            node->ExtractText(text);
+            continue;
+        }
+        auto* element = static_cast<CHtmlParser::CHtmlElement*>(node);
+        const bool block = !IsInlineElement(element->GetElementName());
+        if (block)
+            text += ' ';
+        if (element->GetChildren())
+            stack.push_back({element->GetChildren(), 0, block});
+    }
+    return FromSafeAttribute(text);
+}
+
+// Adds one word to the list unless it is there already: leading digits
+// dropped, lower-cased; a word of one character counts only in a script
+// written without blanks.
+void AddWord(const wxString& text, size_t start, size_t end, bool ideographic, wxString& words,
+             std::unordered_set<std::wstring>& seen)
+{
+    while (start < end && IsDecimalDigit(text[start].GetValue()))
+        ++start;
+    if (start == end || (end - start < 2 && !ideographic))
+        return;
+    const wxString word = ToLowerText(text.Mid(start, end - start));
+    if (seen.insert(word.ToStdWstring()).second)
+        words += word + wxS(" ");
+}
+
+// The word list of a text: the distinct words in the order of their first
+// occurrence, each followed by one blank. A word is a run of letters, marks
+// and digits of any script; in Chinese and Japanese, written without
+// blanks, a run of ideographs and kana is a word of its own.
+wxString WordList(const wxString& text)
+{
+    // 0: between words, 1: a word, 2: ideographs and kana.
+    const auto kind = [](wxUniChar::value_type code) {
+        return !IsWordCharacter(code) ? 0 : IsIdeographic(code) ? 2 : 1;
+    };
+    wxString words;
+    std::unordered_set<std::wstring> seen;
+    const size_t length = text.length();
+    size_t start = 0;
+    int current = 0;
+    for (size_t i = 0; i <= length; ++i)
+    {
+        const int next = i < length ? kind(text[i].GetValue()) : 0;
+        if (next == current)
+            continue;
+        if (current != 0)
+            AddWord(text, start, i, current == 2, words, seen);
+        start = i;
+        current = next;
+    }
+    return words;
 }
 
 // The page an embedded page shows, or null; never the page it stands on.
@@ -159,7 +252,8 @@ void CBriselDoc::AddSearchIndexEntry(wxString& text, CBriselPageItem* item, unsi
     CBriselPage& page = item->m_Page;
     if (!item->IsFolder() && !page.m_bNotInSearchIndex)
     {
-        const wxString address = (m_bUseAbsoluteLinks ? m_strBaseURL : wxString()) + GetSitePath(*this, item, false);
+        const wxString address =
+            (m_bUseAbsoluteLinks ? EncodeURL(m_strBaseURL) : wxString()) + GetSitePath(*this, item, true);
         if (text.length() > capacity && capacity < ULONG_MAX / 2)
         {
             capacity *= 2;
@@ -197,14 +291,7 @@ void CBriselDoc::AddSearchIndexEntry(wxString& text, CBriselPageItem* item, unsi
         default:
             break;
         }
-        wxString separated = ReplaceSeparators(source);
-        wxArrayString words;
-        SplitUnique(separated, wxS(" "), words);
-        wxString wordList;
-        for (const wxString& word : words)
-            wordList += word + wxS(" ");
-
-        text += Quoted(wordList) + wxS(", ") + Quoted(ReplaceSeparators(page.m_strDescription)) + wxS(");\r\n");
+        text += Quoted(WordList(source)) + wxS(", ") + Quoted(ReplaceSeparators(page.m_strDescription)) + wxS(");\r\n");
     }
     for (CBriselPageItem* child : item->m_arrChildren)
         AddSearchIndexEntry(text, child, capacity);

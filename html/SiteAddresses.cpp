@@ -24,12 +24,7 @@ wxString GetSitePath(CBriselDoc& doc, CBriselPageItem* item, bool encode)
         file += "." + GetWrittenExtension(item->m_Page);
     if (!encode)
         return folder + file;
-
-    wxString path;
-    for (const wxString& part : wxSplit(folder, '/', '\0'))
-    {
-        if (!part.empty())
-            path += URLEncode(part) + "/";
-    }
-    return path + URLEncode(file);
+    // The one way page addresses are encoded, as the links between pages
+    // name them.
+    return EncodeURLPath(folder) + URLEncode(file);
 }

@@ -364,7 +364,14 @@ void CBriselObject::ReplaceFileLinks(wxString& html, bool smartLinks)
         result += html.Mid(position, start - position);
         wxString link = html.Mid(start, end - start);
         position = end + 1;
-        if (smartLinks)
+        if (smartLinks && IsScriptArgument(html, start))
+        {
+            // An argument of a popup or lightbox call in a "javascript:"
+            // address, resolved as such.
+            wxString call = wxS("javascript:") + link;
+            result += GetURLFromSmartLink(call).Mid(11);
+        }
+        else if (smartLinks)
         {
             result += GetURLFromSmartLink(link);
         }

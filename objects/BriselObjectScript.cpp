@@ -14,6 +14,7 @@
 #include "core/LinkHelpers.h"
 #include "core/NameHelpers.h"
 #include "core/StringHelpers.h"
+#include "html/SiteAddresses.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/carousel/WebCarousel.h"
@@ -46,13 +47,16 @@ const SLinkCommand kLinkCommands[] = {
 };
 
 // The published address of a site-tree item as seen from the page current.
+// Folder and page names are percent-encoded part by part, so that a name
+// holding "#", "?", "%", "&", blanks or letters beyond ASCII still names
+// its file.
 wxString GetItemURL(CBriselDoc* doc, CBriselPageItem* target, CBriselPageItem* current)
 {
-    wxString url = wxS("./") + doc->GetPageItemFolder(target, current);
+    wxString url = wxS("./") + EncodeURLPath(doc->GetPageItemFolder(target, current));
     url.Replace(wxS("././"), wxS("./"));
-    url += target->m_strName;
+    url += URLEncode(target->m_strName);
     if (!target->IsExternalFile())
-        url += wxS(".") + target->m_Page.m_strExtension;
+        url += wxS(".") + URLEncode(GetWrittenExtension(target->m_Page));
     return url;
 }
 
@@ -264,7 +268,11 @@ wxString CBriselObject::GetURLFromSmartLink(wxString& link)
             target = doc->FindPageNameFromURL(result);
     }
 
-    const wxString replacement = (target && doc) ? GetItemURL(doc, target, current) : wxString(wxS("#"));
+    wxString replacement = (target && doc) ? GetItemURL(doc, target, current) : wxString(wxS("#"));
+    // A browser percent-decodes a "javascript:" address before it runs the
+    // script: the page address inside it must reach the script encoded.
+    if (result.Lower().Contains(wxS("javascript:")))
+        replacement.Replace(wxS("%"), wxS("%25"));
     result.Replace(matched, replacement);
     return result;
 }

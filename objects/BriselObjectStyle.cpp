@@ -162,16 +162,7 @@ wxString ColorDeclaration(const wxColour& colour)
 // Characters that would end an unquoted CSS url() early.
 wxString EscapeCssURL(const wxString& url)
 {
-    wxString result;
-    for (wxUniChar c : url)
-    {
-        const wxUniChar::value_type code = c.GetValue();
-        if (code <= 0x20 || c == '(' || c == ')' || c == '\'' || c == '"' || c == '\\' || code == 0x7F)
-            result += wxString::Format("%%%02X", static_cast<unsigned int>(code));
-        else
-            result += c;
-    }
-    return result;
+    return CssUrlSafe(url);
 }
 
 const char* const kTimingNames[] = {"linear", "ease", "ease-in", "ease-out", "ease-in-out"};

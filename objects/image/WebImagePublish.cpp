@@ -248,7 +248,7 @@ wxString CWebImage::GetSourceReference()
     if (IsRendered())
         name = GetRenderedFileName();
     else if (IsURL(m_strFileName))
-        return m_strFileName;
+        return EncodeURL(m_strFileName);
     else
         name = StripFileName(m_strFileName);
     // The written file's own type chooses its folder, so that the page and
@@ -329,7 +329,7 @@ wxString CWebImage::GetImageTemplate(bool dialog)
     bool anchor = false;
     if (!m_strLinkURL.empty())
     {
-        html += "<a" + Attribute("href", ToSafeAttribute(GetPublishedLink()));
+        html += "<a" + Attribute("href", ToSafeAttribute(EncodeURL(GetPublishedLink())));
         if (!m_strLinkTarget.empty())
             html += Attribute("target", ToSafeAttribute(m_strLinkTarget));
         if (!m_strLinkTitle.empty())

@@ -173,7 +173,7 @@ bool IsRightToLeft(wxRichTextParagraph* paragraph, bool pageRightToLeft)
 // imported pages: they are escaped so that none can leave its attribute.
 wxString LinkStartTag(const CRichTextLink& link)
 {
-    wxString tag = "<a href=\"" + ToSafeAttribute(link.m_strURL);
+    wxString tag = "<a href=\"" + ToSafeAttribute(EncodeURL(link.m_strURL));
     if (!link.m_strTarget.empty())
         tag += "\" target=\"" + ToSafeAttribute(link.m_strTarget);
     if (!link.m_strClass.empty())

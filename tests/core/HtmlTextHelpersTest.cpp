@@ -325,3 +325,67 @@ TEST(CssUrlSafe, CharactersThatWouldEndTheUrlOrTheAttributeAreEncoded)
     for (const auto& c : cases)
         EXPECT_EQ(CssUrlSafe(c.address), c.expected) << c.address;
 }
+
+TEST(EncodeURL, TypedAddressesBecomeValidAndStayTheSameForTheBrowser)
+{
+    const struct
+    {
+        const char* typed; // UTF-8
+        const char* written;
+    } cases[] = {
+        // Raw: blanks, letters beyond ASCII and what an address may not hold.
+        {"https://example.org/stra\xC3\x9F" "e?q=gr\xC3\xBC\xC3\x9F" "e&r=a b",
+         "https://example.org/stra%C3%9Fe?q=gr%C3%BC%C3%9Fe&r=a%20b"},
+        {"my page.html#Part 2", "my%20page.html#Part%202"},
+        {"mailto:info@example.org?subject=Hi there", "mailto:info@example.org?subject=Hi%20there"},
+        {"https://example.org/a|b^c`d{e}\"<f>", "https://example.org/a%7Cb%5Ec%60d%7Be%7D%22%3Cf%3E"},
+        {"https://example.org/a[1]?b=[2]#x#y", "https://example.org/a%5B1%5D?b=%5B2%5D#x%23y"},
+        {"http://[::1]:8080/a[1]", "http://[::1]:8080/a%5B1%5D"},
+        {"https://example.org/\xE4\xB8\xAD\xE6\x96\x87/\xF0\x9F\x98\x80", "https://example.org/%E4%B8%AD%E6%96%87/%F0%9F%98%80"},
+        {"a\x01" "b\x7F" "c", "a%01b%7Fc"},
+        // Already encoded: unchanged.
+        {"https://example.org/stra%C3%9Fe?q=a%20b", "https://example.org/stra%C3%9Fe?q=a%20b"},
+        {"./Q%26A%3F.html", "./Q%26A%3F.html"},
+        {"100%25.html", "100%25.html"},
+        // Mixed: the escapes stay, the rest is encoded; a lone "%" becomes one.
+        {"https://example.org/a%20b c/\xC3\xA9t\xC3\xA9%C3%A9", "https://example.org/a%20b%20c/%C3%A9t%C3%A9%C3%A9"},
+        {"100%.html", "100%25.html"},
+        {"50%zz%4", "50%25zz%254"},
+        // Blanks and control characters around the address and line breaks
+        // inside it are ignored by browsers.
+        {"  https://example.org/a\r\nb\t  ", "https://example.org/ab"},
+        // Nothing to do.
+        {"", ""},
+        {"#", "#"},
+        {"javascript:window.print()", "javascript:window.print()"},
+        // Script addresses are code, decoded by the browser before they run.
+        {"JavaScript:alert('a b|c')", "JavaScript:alert('a b|c')"},
+        {"https://example.org/a-b_c.d~e!f*g'h(i)j;k:l@m&n=o+p,q/r?s", "https://example.org/a-b_c.d~e!f*g'h(i)j;k:l@m&n=o+p,q/r?s"},
+    };
+    for (const auto& c : cases)
+    {
+        const wxString written = EncodeURL(U(c.typed));
+        EXPECT_EQ(written, U(c.written)) << c.typed;
+        // Encoding the written address again changes nothing.
+        EXPECT_EQ(EncodeURL(written), written) << c.typed;
+    }
+}
+
+TEST(EncodeURL, PathsOfPublishedFilesAreEncodedPartByPart)
+{
+    const struct
+    {
+        const char* path; // UTF-8
+        const char* address;
+    } cases[] = {
+        {"C#.html", "C%23.html"},
+        {"100%.html", "100%25.html"},
+        {"Q&A?.html", "Q%26A%3F.html"},
+        {"my docs/Stra\xC3\x9F" "e.html", "my%20docs/Stra%C3%9Fe.html"},
+        {"../../a b/", "../../a%20b/"},
+        {"./", "./"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EncodeURLPath(U(c.path)), U(c.address)) << c.path;
+}

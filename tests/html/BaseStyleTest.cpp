@@ -379,6 +379,6 @@ TEST(PageBaseStyle, PictureAddressCannotEndTheDeclaration)
     generator.m_nBackgroundMode = 1;
     generator.m_strBackgroundImage = "https://example.com/a b(1).png\");}</style>";
     EXPECT_TRUE(BodyRule(generator).Contains(
-        "   background-image: url(https://example.com/a%20b%281%29.png%22%29;}%3C/style%3E);\r\n"))
+        "   background-image: url(https://example.com/a%20b%281%29.png%22%29;%7D%3C/style%3E);\r\n"))
         << BodyRule(generator);
 }

@@ -281,7 +281,7 @@ TEST(DocumentHead, PageTextsAreEscapedKeepingTypedReferences)
               "<meta name=\"description\" content=\"say &quot;hi&quot; &lt;b&gt;&#169;&#xA9;\">\r\n"
               "<meta name=\"keywords\" content=\"a&amp;b, &amp;, &amp;nope\">\r\n"
               "<meta name=\"author\" content=\"x&quot; onload=&quot;bad()\">\r\n"
-              "<meta http-equiv=\"refresh\" content=\"5; URL=page.php?a=1&amp;copy=2&amp;b=&quot;3&quot;\">\r\n");
+              "<meta http-equiv=\"refresh\" content=\"5; URL=page.php?a=1&amp;copy=2&amp;b=%223%22\">\r\n");
 }
 
 TEST(DocumentHead, HeadTextIsTheUsersOwnCode)

@@ -50,7 +50,7 @@ protected:
             GTEST_SKIP() << "the document's site-tree look-ups are not on this branch yet";
     }
 
-    CBriselPageItem* AddItem(CBriselPageItem* parent, const char* name, int pageId)
+    CBriselPageItem* AddItem(CBriselPageItem* parent, const wxString& name, int pageId)
     {
         CBriselPageItem* item = new CBriselPageItem;
         item->m_strName = name;
@@ -147,6 +147,39 @@ TEST_F(SmartLinkSite, InternalLinksBecomeRelativeAddressesOfThePublishedSite)
     };
     for (const SLinkCase& c : cases)
         EXPECT_EQ(Resolve(pages.at(c.page), c.link), wxString(c.expected)) << c.page << ": " << c.link;
+}
+
+TEST_F(SmartLinkSite, PageNamesAreEncodedPartByPartWhereverTheLinkStands)
+{
+    AddItem(nullptr, "C#", 20);
+    AddItem(nullptr, "100%", 21);
+    AddItem(docs, "Q&A?", 22);
+    CBriselPageItem* folder = AddItem(nullptr, "my docs", 23);
+    folder->m_bFolder = true;
+    AddItem(folder, wxString::FromUTF8("Stra\xC3\x9F" "e"), 24);
+    CBriselPageItem* spaced = AddItem(nullptr, "old page", 25);
+    spaced->m_Page.m_strExtension = ".htm";
+
+    const std::map<std::string, CBriselPageItem*> pages = {{"index", index}, {"deep", deep}};
+    const SLinkCase cases[] = {
+        {"index", "smartlink://page00020", "./C%23.html"},
+        {"index", "smartlink://page00021", "./100%25.html"},
+        {"index", "smartlink://page00022", "./docs/Q%26A%3F.html"},
+        {"index", "smartlink://page00024", "./my%20docs/Stra%C3%9Fe.html"},
+        {"deep", "smartlink://page00024", "./../../my%20docs/Stra%C3%9Fe.html"},
+        {"deep", "smartlink://page00020#top", "./../../C%23.html#top"},
+        // The extension as the page is written.
+        {"index", "smartlink://page00025", "./old%20page.htm"},
+        // Inside a script address the browser decodes once before the
+        // script runs: the address reaches the script encoded.
+        {"index", "javascript:popupwnd('smartlink://page00022','no')", "javascript:popupwnd('./docs/Q%2526A%253F.html','no')"},
+    };
+    for (const SLinkCase& c : cases)
+        EXPECT_EQ(Resolve(pages.at(c.page), c.link), wxString(c.expected)) << c.page << ": " << c.link;
+    // Lists show the address the page is reached by.
+    EXPECT_EQ(GetDisplayURL("javascript:popupwnd('smartlink://page00022','no','no','no','no','no','no','0','0','400','300')",
+                            &doc, index),
+              "./docs/Q%26A%3F.html");
 }
 
 TEST_F(SmartLinkSite, ListsDescribeInternalLinks)

@@ -451,7 +451,7 @@ TEST(RichTextHtmlWriter, LinkValuesCannotLeaveTheirAttributes)
         {{"x", Link(CRichTextLink("http://a/?q=\"><script>alert(1)</script>&x=1", "_blank\" onclick=\"evil()",
                                   "", "c\"><i"))}});
     EXPECT_EQ(Write(buffer),
-              InOuter("<a href=\"http://a/?q=&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;&amp;x=1\" "
+              InOuter("<a href=\"http://a/?q=%22%3E%3Cscript%3Ealert(1)%3C/script%3E&amp;x=1\" "
                       "target=\"_blank&quot; onclick=&quot;evil()\" class=\"c&quot;&gt;&lt;i\">x</a>"));
 }
 

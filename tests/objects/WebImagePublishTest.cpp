@@ -314,7 +314,7 @@ TEST(WebImagePublish, LinkValuesCannotLeaveTheirAttributeOrScriptString)
         const char* target;
         const char* anchor;
     } cases[] = {
-        {"http://x/\" onmouseover=\"alert(1)", "", "<a href=\"http://x/&quot; onmouseover=&quot;alert(1)\">"},
+        {"http://x/\" onmouseover=\"alert(1)", "", "<a href=\"http://x/%22%20onmouseover=%22alert(1)\">"},
         {"http://x/", "_blank\" onclick=\"alert(1)",
          "<a href=\"http://x/\" target=\"_blank&quot; onclick=&quot;alert(1)\">"},
         {"javascript:popupwnd('a\\'b.html','no','no','no','no','no','no','','','','')", "",

@@ -20,6 +20,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/uri.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -419,7 +420,7 @@ TEST(WebTextLinks, LinkFieldsSurviveSaveLoadAndPublish)
     ASSERT_TRUE(testutil::LoadRecord(bytes, loaded));
     ASSERT_EQ(LinksOf(loaded.m_Buffer).size(), 1u);
     EXPECT_TRUE(LinksOf(loaded.m_Buffer)[0] == kFullLink);
-    EXPECT_NE(loaded.GetHTMLCode(false).Find("<a href=\"http://example.com/a?b=1&amp;c=&quot;2&quot;\" "
+    EXPECT_NE(loaded.GetHTMLCode(false).Find("<a href=\"http://example.com/a?b=1&amp;c=%222%22\" "
                                              "target=\"_blank\" class=\"nav link\">this</a>"),
               wxNOT_FOUND)
         << loaded.GetHTMLCode(false);
@@ -1087,7 +1088,7 @@ TEST(WebTextFiles, LinkedFilesOutsideTheProjectAreNeverPublished)
 }
 
 // The address the page gives a linked file, once the browser has read its
-// entities, is where publishing put the file.
+// entities and percent-decoded it, is where publishing put the file.
 TEST(WebTextFiles, LinkedFileIsNamedInThePageWhereItIsPublished)
 {
     testutil::CTempDir home;
@@ -1114,7 +1115,7 @@ TEST(WebTextFiles, LinkedFileIsNamedInThePageWhereItIsPublished)
         const size_t valueStart = start + wxString("<a href=\"").length();
         const size_t end = html.find('"', valueStart);
         ASSERT_NE(end, wxString::npos) << html;
-        const wxString address = FromSafeAttribute(html.Mid(valueStart, end - valueStart));
+        const wxString address = wxURI::Unescape(FromSafeAttribute(html.Mid(valueStart, end - valueStart)));
         ASSERT_TRUE(address.StartsWith("./")) << address;
         EXPECT_TRUE(wxFileName::FileExists(site.Path() + "/" + address.Mid(2))) << address;
     }
