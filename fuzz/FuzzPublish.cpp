@@ -4,17 +4,19 @@
 // project lies in a folder of its own that holds the pictures the seed
 // projects name, so that pictures are loaded, turned, cropped and written.
 // Damaged numbers that the reader lets through must not overflow anywhere on
-// the way (the sanitizers stop the run on the first report).
+// the way (the sanitizers stop the run on the first report). Texts are laid
+// out and drawn with the toolkit's fonts, so the target starts the toolkit
+// and needs a display (make test runs under xvfb-run).
 #include "app/BriselApp.h"
 #include "core/FileHelpers.h"
 #include "html/PublishHandOff.h"
 #include "model/BriselDoc.h"
 
+#include <wx/app.h>
 #include <wx/config.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/init.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
@@ -24,6 +26,12 @@
 
 namespace
 {
+class CFuzzApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+
 // Takes the generated folder and keeps nothing of it.
 class CDiscardingHandOff : public CPublishHandOff
 {
@@ -47,9 +55,29 @@ void CopyPicture(const wxString& name, const wxString& folder)
 }
 } // namespace
 
+// The toolkit's font, style and session caches live as long as the program;
+// the leak check does not count them.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:libglib-2.0.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    wxInitialize();
+    // The toolkit sees none of the fuzzer's options.
+    static char name[] = "fuzz_publish";
+    static char* arguments[] = {name, nullptr};
+    int count = 1;
+    wxApp::SetInstance(new CFuzzApp);
+    if (!wxEntryStart(count, arguments))
+        std::abort();
+    // The toolkit's assertion dialog would wait for an answer. Assertions go
+    // unreported here, as in the project target without the toolkit's windows
+    // (damaged colours in a text's rich-text XML still trip the toolkit's
+    // hexadecimal reader).
+    wxSetAssertHandler([](const wxString&, int, const wxString&, const wxString&, const wxString&) {});
     wxInitAllImageHandlers();
     wxLog::EnableLogging(false);
     // Publishing remembers the user's choice of files in the configuration:
