@@ -48,6 +48,12 @@ public:
 };
 
 wxString g_strProjectPath;
+wxString g_strWorkFolder;
+
+void RemoveWorkFolder()
+{
+    RecursiveEmptyDirectory(g_strWorkFolder);
+}
 
 void CopyPicture(const wxString& name, const wxString& folder)
 {
@@ -88,6 +94,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     const wxString work = CreatePrivateTempFolder("brisel-fuzz-publish-", &error);
     if (work.empty())
         std::abort();
+    // The folder goes when the run ends.
+    g_strWorkFolder = work;
+    std::atexit(RemoveWorkFolder);
     const wxString project = work + "/project";
     const wxString user = work + "/user";
     if (!wxMkdir(project, 0700) || !wxMkdir(user, 0700))

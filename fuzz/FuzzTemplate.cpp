@@ -24,6 +24,12 @@
 namespace
 {
 wxString g_strTemplatePath;
+wxString g_strWorkFolder;
+
+void RemoveWorkFolder()
+{
+    RecursiveEmptyDirectory(g_strWorkFolder);
+}
 wxString g_strRestoreFolder;
 
 std::vector<unsigned char> Write(CBriselDoc& doc)
@@ -67,6 +73,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     const wxString work = CreatePrivateTempFolder("brisel-fuzz-template-", &error);
     if (work.empty())
         std::abort();
+    // The folder goes when the run ends.
+    g_strWorkFolder = work;
+    std::atexit(RemoveWorkFolder);
     const wxString user = work + "/user";
     if (!wxMkdir(user, 0700))
         std::abort();
