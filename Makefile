@@ -27,11 +27,12 @@ fuzz-build: setup
 	@cmake -S fuzz -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 	@cmake --build $(FUZZ_DIR) -j $(JOBS)
 
-# Long fuzzing session of every target (Ctrl-C to stop).
+# Long fuzzing session of every target (Ctrl-C to stop); the publish target
+# lays out texts with the toolkit's fonts and needs a display.
 fuzz: fuzz-build
 	@for seeds in tests/fixtures/fuzz/*; do \
 	  name=$$(basename $$seeds); \
-	  ./scripts/run-fuzz.sh $(FUZZ_DIR)/fuzz_$$name $$seeds $${FUZZ_SECONDS:-600} || exit 1; \
+	  xvfb-run -a ./scripts/run-fuzz.sh $(FUZZ_DIR)/fuzz_$$name $$seeds $${FUZZ_SECONDS:-600} || exit 1; \
 	done
 
 test: fuzz-build build

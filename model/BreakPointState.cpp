@@ -1,5 +1,6 @@
 #include "model/BreakPointState.h"
 
+#include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
 
 #include <wx/arrimpl.cpp>
@@ -21,4 +22,6 @@ void CBreakPointState::Serialize(wxSerialize& ar)
         return;
     }
     ar >> m_nID >> m_bVisible >> m_rect.x >> m_rect.y >> m_rect.width >> m_rect.height;
+    // The rectangle becomes the object's own at this breakpoint.
+    storedgeometry::ClampRect(m_rect);
 }

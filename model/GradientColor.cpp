@@ -37,41 +37,38 @@ int PercentOf(double position)
     return static_cast<int>(percent);
 }
 
-const char* DirectionWord(int kind)
+// The first argument of the prefixed lines, in the syntax the prefixed
+// functions always had: the side or corner the gradient starts from, angles
+// counted counter-clockwise from "to the right", radial gradients with their
+// centre first and the shape second.
+const char* PrefixedDirection(int kind)
 {
     static const char* const words[CGradientColor::kKindCount] = {
         "bottom", "315deg", "right",  "225deg", "top",    "135deg", "left",   "45deg",  // 0-7
         "bottom", "top",    "right",  "left",   "circle", "circle",                     // 8-13
         "top",    "top",    "top",    "top",    "top",    "top",    "top",    "top",    "top", // 14-22
-        "circle", "circle", "circle", "circle", "circle", "circle", "circle", "circle", // 23-30
+        "50% 25%,circle", "75% 50%,circle", "50% 75%,circle", "25% 50%,circle",         // 23-26
+        "25% 25%,circle", "75% 25%,circle", "25% 75%,circle", "75% 75%,circle",         // 27-30
         "top",    "left",                                                               // 31-32
     };
     return words[kind];
 }
 
-const char* Centre(int kind)
+// The same gradients in the standard syntax of the unprefixed line: the side
+// the gradient runs to, angles counted clockwise from "to the top" (90 degrees
+// minus the prefixed angle), the shape with its centre after "at".
+const char* StandardDirection(int kind)
 {
-    switch (kind)
-    {
-    case 23:
-        return "50% 25%";
-    case 24:
-        return "75% 50%";
-    case 25:
-        return "50% 75%";
-    case 26:
-        return "25% 50%";
-    case 27:
-        return "25% 25%";
-    case 28:
-        return "75% 25%";
-    case 29:
-        return "25% 75%";
-    case 30:
-        return "75% 75%";
-    default:
-        return nullptr;
-    }
+    static const char* const words[CGradientColor::kKindCount] = {
+        "to top", "135deg", "to left", "225deg", "to bottom", "315deg", "to right", "45deg", // 0-7
+        "to top", "to bottom", "to left", "to right", "circle", "circle",                   // 8-13
+        "to bottom", "to bottom", "to bottom", "to bottom", "to bottom",                    // 14-18
+        "to bottom", "to bottom", "to bottom", "to bottom",                                 // 19-22
+        "circle at 50% 25%", "circle at 75% 50%", "circle at 50% 75%", "circle at 25% 50%", // 23-26
+        "circle at 25% 25%", "circle at 75% 25%", "circle at 25% 75%", "circle at 75% 75%", // 27-30
+        "to bottom", "to right",                                                            // 31-32
+    };
+    return words[kind];
 }
 
 bool IsReversedKind(int kind)
@@ -229,23 +226,16 @@ wxString CGradientColor::GetCSS(int kind) const
         break;
     }
 
-    wxString body = IsRadialKind(kind) ? "radial" : "linear";
-    body += "-gradient(";
-    if (const char* centre = Centre(kind))
-    {
-        body += centre;
-        body += ",";
-    }
-    body += DirectionWord(kind);
+    wxString stops;
     for (const CStop& stop : list)
-        body += wxString::Format(",%s %d%%", RGB2String(stop.colour), PercentOf(stop.position));
-    body += ");\r\n";
+        stops += wxString::Format(",%s %d%%", RGB2String(stop.colour), PercentOf(stop.position));
+    const wxString function = IsRadialKind(kind) ? "radial-gradient(" : "linear-gradient(";
+    const wxString prefixed = function + PrefixedDirection(kind) + stops + ");\r\n";
 
-    static const char* const prefixes[] = {"   background: -moz-", "   background: -webkit-",
-                                           "   background: -o-", "   background: -ms-", "   background: "};
     wxString css;
-    for (const char* prefix : prefixes)
-        css += prefix + body;
+    for (const char* prefix : {"-moz-", "-webkit-", "-o-", "-ms-"})
+        css += "   background: " + wxString(prefix) + prefixed;
+    css += "   background: " + function + StandardDirection(kind) + stops + ");\r\n";
     return css;
 }
 

@@ -40,8 +40,10 @@ public:
     void Draw(wxDC* dc, const wxRect& rect);
 
     // The background declarations of the fill for one gradient kind (0 to
-    // 32): the -moz-, -webkit-, -o-, -ms- and plain lines. Empty with fewer
-    // than two stops or for an unknown kind.
+    // 32): the -moz-, -webkit-, -o-, -ms- lines in the syntax the prefixed
+    // functions always had, and the plain line in the standard syntax, both
+    // drawing the same gradient. Empty with fewer than two stops or for an
+    // unknown kind.
     wxString GetCSS(int kind) const;
 
 private:

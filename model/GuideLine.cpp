@@ -1,5 +1,6 @@
 #include "model/GuideLine.h"
 
+#include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
 
 #include <wx/arrimpl.cpp>
@@ -17,4 +18,6 @@ void CGuideLine::Serialize(wxSerialize& ar)
         return;
     }
     ar >> m_bHorizontal >> m_nPosition >> m_bLocked;
+    // Snapping measures distances to guides.
+    storedgeometry::ClampCoordinate(m_nPosition);
 }

@@ -2,6 +2,7 @@
 // copying, removal and destruction.
 #include "objects/BriselObject.h"
 
+#include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "objects/form/WebForm.h"
@@ -373,8 +374,22 @@ bool CBriselObject::Serialize(wxSerialize& ar)
         // Older projects had no per-object choice: the site's default applies.
         m_bIncludeVisibility = m_pDoc->m_bIncludeVisibility;
     }
+    ClampStoredGeometry();
     m_bRenderDirty = true;
     return ar.IsOk();
+}
+
+void CBriselObject::ClampStoredGeometry()
+{
+    using namespace storedgeometry;
+    ClampRect(m_rect);
+    ClampAngle(m_nAngle);
+    for (int* spacing : {&m_nPaddingLeft, &m_nPaddingTop, &m_nPaddingRight, &m_nPaddingBottom, &m_nBorderRadius,
+                         &m_nShadowBlur})
+        ClampSpacing(*spacing);
+    for (int* offset : {&m_nMarginLeft, &m_nMarginTop, &m_nMarginRight, &m_nMarginBottom, &m_nShadowOffsetX,
+                        &m_nShadowOffsetY})
+        ClampOffset(*offset);
 }
 
 void CBriselObject::SerializeFileContents(wxSerialize& /*ar*/)

@@ -180,6 +180,9 @@ public:
     virtual bool Serialize(wxSerialize& ar);
     // The contents of the object's files inside a template.
     virtual void SerializeFileContents(wxSerialize& ar);
+    // Brings the position, size, angle, paddings, margins and box-shadow
+    // numbers read from a record into their ranges (core/StoredGeometry.h).
+    void ClampStoredGeometry();
     virtual wxRect GetPosition();       // the published rectangle
     virtual wxRect GetRealRect();       // the rectangle the object covers when drawn
     // Room the box shadow needs outside the rectangle.

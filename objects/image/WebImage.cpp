@@ -4,6 +4,7 @@
 
 #include "app/BriselApp.h"
 #include "core/LinkHelpers.h"
+#include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -234,6 +235,17 @@ bool CWebImage::Serialize(wxSerialize& ar)
     ar >> m_bWaterMarkRepeat >> m_strLinkTitle >> m_nRenderOverride >> m_nImageReserved4;
     if (version >= kVersionCSS3Shadow)
         ar >> m_bCSS3Shadow;
+
+    // Damaged numbers would overflow in the drawing and the published picture.
+    {
+        using namespace storedgeometry;
+        ClampSpacing(m_nBorderWidth);
+        ClampSpacing(m_nImageShadowBlur);
+        for (int* offset : {&m_nImageShadowOffsetX, &m_nImageShadowOffsetY, &m_nWaterMarkHorzOffset,
+                            &m_nWaterMarkVertOffset})
+            ClampOffset(*offset);
+        Clamp(m_nWaterMarkFontSize, 0, kMaxSize);
+    }
 
     // The renderings of an older state are no longer valid.
     FreeMemory();

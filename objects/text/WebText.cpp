@@ -7,6 +7,7 @@
 #include "core/LinkHelpers.h"
 #include "core/NameHelpers.h"
 #include "core/StringHelpers.h"
+#include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
@@ -675,13 +676,12 @@ bool CWebText::Serialize(wxSerialize& ar)
         m_nHorizontalAlign = 1;
 
     // Values no version writes would name a picture by one type and save
-    // it as another, or reach the layout as negative sizes.
+    // it as another, or reach the layout as negative or overflowing sizes.
     if (m_nImageType < ImagePNG || m_nImageType > ImageGIF)
         m_nImageType = ImagePNG;
     if (m_nCompatibility < 0 || m_nCompatibility > 2)
         m_nCompatibility = 0;
-    if (m_nBorderWidth < 0)
-        m_nBorderWidth = 0;
+    storedgeometry::ClampSpacing(m_nBorderWidth);
 
     Layout();
     return ar.IsOk();

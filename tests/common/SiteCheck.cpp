@@ -110,6 +110,24 @@ const CPageReport* CBrowserCheck::Find(const wxString& page, int windowWidth) co
     return nullptr;
 }
 
+bool CaptureElements(const wxString& pageFile, const wxString& outFolder, const std::vector<wxString>& ids,
+                     std::vector<wxString>& captured, wxString& error)
+{
+    captured.clear();
+    std::vector<wxString> args{pageFile, outFolder};
+    args.insert(args.end(), ids.begin(), ids.end());
+    wxArrayString lines;
+    if (!RunNode("capture-elements.js", args, lines, error))
+        return false;
+    for (const wxString& line : lines)
+    {
+        const wxArrayString fields = Fields(line);
+        if (fields.size() >= 2 && fields[0] == "CAPTURED")
+            captured.push_back(fields[1]);
+    }
+    return true;
+}
+
 CBrowserCheck CheckInBrowser(const wxString& folder, const std::vector<CPageRequest>& pages)
 {
     CBrowserCheck result;

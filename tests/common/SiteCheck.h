@@ -88,6 +88,13 @@ struct CBrowserCheck
 // Serves folder on 127.0.0.1 and loads every page in one headless Chromium.
 CBrowserCheck CheckInBrowser(const wxString& folder, const std::vector<CPageRequest>& pages);
 
+// Loads the page file in headless Chromium and saves each element as drawn
+// to outFolder/<id>.png. Returns the ids that were captured (an id without
+// an element or a box is left out); false with error when the browser could
+// not run.
+bool CaptureElements(const wxString& pageFile, const wxString& outFolder, const std::vector<wxString>& ids,
+                     std::vector<wxString>& captured, wxString& error);
+
 // GoogleTest helpers: the page loaded without console errors and failed
 // requests, and every img element shows a picture; the element's box is (left, top, width, height) to within half
 // a pixel.
