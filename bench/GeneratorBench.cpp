@@ -80,7 +80,8 @@ CWebText* MakeText(int i, const wxRect& rect)
     buffer.SetBasicStyle(text->GetDefaultTextStyle(*wxBLACK));
     wxRichTextAttr link = RunStyle("Arial", 10, *wxBLACK, false, false);
     CRichTextLink(wxString::Format("https://example.com/item%d?a=1&b=2", i), "_blank", "More").ApplyTo(link);
-    AddParagraph(buffer, {{wxString::Format("Item %d ", i), RunStyle("Arial", 14, wxColour(0x33, 0x66, 0x99), true, false)},
+    AddParagraph(buffer, {{wxString::Format("Item %d ", i),
+                           RunStyle("Arial", 14, wxColour(0x33, 0x66, 0x99), true, false)},
                           {"in italic, ", RunStyle("Times New Roman", 12, *wxBLACK, false, true)},
                           {"and plain.", RunStyle("Arial", 10, *wxBLACK, false, false)}});
     AddParagraph(buffer, {{"Read ", RunStyle("Arial", 10, *wxBLACK, false, false)},
