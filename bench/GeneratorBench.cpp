@@ -1,47 +1,37 @@
-// Page generation: one page of 1,000 to 10,000 positioned objects, and a
-// site of 20 pages of 500 objects each, generated into a private temporary
-// folder. Each run also writes the same bytes to disk in the same folder, so
-// the ratio to plain writing is measured on the same machine at the same time.
-// The time per object should stay the same as the page grows.
+// Page generation: one page of 1,000 to 10,000 positioned objects of the
+// kinds a real page holds (texts with formatted runs and links, pictures with
+// a border and a link, pictures with events), and a site of 20 pages of 500
+// objects each, generated into a private temporary folder. After each
+// generation the same bytes are written to disk in the same folder, so the
+// ratio to plain writing is measured on the same machine at the same time,
+// measurement and baseline taking turns. The time per object should stay the
+// same as the page grows.
 #include "core/FileHelpers.h"
 #include "html/HtmlGenerator.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
-#include "objects/BriselObject.h"
+#include "model/EventEx.h"
+#include "objects/image/WebImage.h"
+#include "objects/text/RichTextLink.h"
+#include "objects/text/WebText.h"
 
 #include <benchmark/benchmark.h>
 
+#include <wx/app.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
-#include <wx/app.h>
 #include <wx/image.h>
+#include <wx/richtext/richtextbuffer.h>
 
 #include <chrono>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
 {
-// A positioned object with a little text, a class and a link, as a text
-// object of a real page would write.
-class CBenchBox : public CBriselObject
-{
-public:
-    CBenchBox(const wxString& name, const wxRect& rect) : CBriselObject(rect) { m_strID = name; }
-    wxString GetHTMLCode(bool /*publish*/) override
-    {
-        // Wide literals, as real objects write: no conversion of narrow text
-        // on every call.
-        wxString html;
-        html.reserve(2 * m_strID.length() + 110);
-        html << wxS("<div id=\"") << m_strID << wxS("\" class=\"text\"><span style=\"color:#000000;\">Text of ")
-             << m_strID << wxS(" with a <a href=\"page.html\">link</a></span></div>\r\n");
-        return html;
-    }
-};
-
 wxString MakeFolder()
 {
     wxString error;
@@ -51,7 +41,82 @@ wxString MakeFolder()
     return folder;
 }
 
-void FillPage(CBriselDoc& doc, CBriselPageItem* item, int objects)
+wxRichTextAttr RunStyle(const wxString& face, int size, const wxColour& colour, bool bold, bool italic)
+{
+    wxRichTextAttr attr;
+    attr.SetFontFaceName(face);
+    attr.SetFontSize(size);
+    attr.SetTextColour(colour);
+    if (bold)
+        attr.SetFontWeight(wxFONTWEIGHT_BOLD);
+    if (italic)
+        attr.SetFontStyle(wxFONTSTYLE_ITALIC);
+    return attr;
+}
+
+// Appends one paragraph of (text, attributes) runs to buffer.
+void AddParagraph(wxRichTextBuffer& buffer, const std::vector<std::pair<wxString, wxRichTextAttr>>& runs)
+{
+    wxRichTextAttr style;
+    style.SetAlignment(wxTEXT_ALIGNMENT_LEFT);
+    wxRichTextParagraph* paragraph = new wxRichTextParagraph(&buffer, &style);
+    for (const auto& [text, attributes] : runs)
+    {
+        wxRichTextAttr runStyle = attributes;
+        paragraph->AppendChild(new wxRichTextPlainText(text, paragraph, &runStyle));
+    }
+    buffer.AppendChild(paragraph);
+    buffer.UpdateRanges();
+    buffer.Invalidate(wxRICHTEXT_ALL);
+}
+
+// A text of two paragraphs: a bold coloured heading run, italic and plain
+// runs, and a link.
+CWebText* MakeText(int i, const wxRect& rect)
+{
+    CWebText* text = new CWebText(rect);
+    wxRichTextBuffer& buffer = text->m_Buffer;
+    buffer.Clear();
+    buffer.SetBasicStyle(text->GetDefaultTextStyle(*wxBLACK));
+    wxRichTextAttr link = RunStyle("Arial", 10, *wxBLACK, false, false);
+    CRichTextLink(wxString::Format("https://example.com/item%d?a=1&b=2", i), "_blank", "More").ApplyTo(link);
+    AddParagraph(buffer, {{wxString::Format("Item %d ", i),
+                           RunStyle("Arial", 14, wxColour(0x33, 0x66, 0x99), true, false)},
+                          {"in italic, ", RunStyle("Times New Roman", 12, *wxBLACK, false, true)},
+                          {"and plain.", RunStyle("Arial", 10, *wxBLACK, false, false)}});
+    AddParagraph(buffer, {{"Read ", RunStyle("Arial", 10, *wxBLACK, false, false)},
+                          {"more about it", link},
+                          {" \u00e9t\u00e9.", RunStyle("Arial", 10, wxColour(0xCC, 0, 0), false, false)}});
+    return text;
+}
+
+// A picture with a 2 px border and a link; with events when events is set.
+CWebImage* MakeImage(const wxString& picture, const wxRect& rect, bool events, int target)
+{
+    CWebImage* image = new CWebImage(rect);
+    image->m_strFileName = picture;
+    image->m_strAlternateText = "A picture";
+    image->m_strLinkURL = "https://example.com/gallery.html";
+    image->m_strLinkTitle = "Gallery";
+    image->m_nBorderWidth = 2;
+    image->m_colBorder = wxColour(0x33, 0x66, 0x99);
+    if (events)
+    {
+        CEventEx show;
+        show.m_strEvent = "onmouseover";
+        show.m_nAction = CEventEx::ActionShow;
+        show.m_strTarget = wxString::Format("Object%d", target);
+        image->m_arrEvents.Add(show);
+        CEventEx hide;
+        hide.m_strEvent = "onmouseout";
+        hide.m_nAction = CEventEx::ActionHide;
+        hide.m_strTarget = wxString::Format("Object%d", target);
+        image->m_arrEvents.Add(hide);
+    }
+    return image;
+}
+
+void FillPage(CBriselDoc& doc, CBriselPageItem* item, int objects, const wxString& picture)
 {
     item->m_Page.m_pDoc = &doc;
     item->m_Page.m_pPageItem = item;
@@ -62,13 +127,37 @@ void FillPage(CBriselDoc& doc, CBriselPageItem* item, int objects)
     item->m_Page.m_sizePage = wxSize(1000, 100 * objects / 10 + 100);
     for (int i = 0; i < objects; ++i)
     {
-        CBenchBox* box = new CBenchBox(wxString::Format("Box%d", i), wxRect((i % 10) * 100, (i / 10) * 30, 90, 25));
-        box->m_nObjectID = i;
-        box->m_nContainerID = -1;
-        box->m_pDoc = &doc;
-        box->m_pPageItem = item;
-        item->m_Page.m_arrObjects.push_back(box);
+        const wxRect rect((i % 10) * 100, (i / 10) * 100, 90, 90);
+        CBriselObject* object = nullptr;
+        switch (i % 3)
+        {
+        case 0:
+            object = MakeText(i, rect);
+            break;
+        case 1:
+            object = MakeImage(picture, rect, false, i);
+            break;
+        default:
+            object = MakeImage(picture, rect, true, i - 2);
+            break;
+        }
+        object->m_strID = wxString::Format("Object%d", i);
+        object->m_nObjectID = i;
+        object->m_nContainerID = -1;
+        object->m_pDoc = &doc;
+        object->m_pPageItem = item;
+        item->m_Page.m_arrObjects.push_back(object);
     }
+}
+
+// The picture the images of the pages show, written into folder.
+wxString WritePicture(const wxString& folder)
+{
+    const wxString path = wxFileName(folder, "picture.png").GetFullPath();
+    wxImage picture(32, 32);
+    picture.SetRGB(wxRect(0, 0, 32, 32), 0x33, 0x66, 0x99);
+    picture.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return path;
 }
 
 // Every file below folder.
@@ -103,6 +192,32 @@ double WriteSameBytes(const wxString& folder, const wxString& copies)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Generates pages with generate() and writes the same bytes after each run;
+// the reported time is the generation's.
+template <class Generate>
+void MeasureAgainstWriting(benchmark::State& state, const wxString& root, int objects, Generate generate)
+{
+    const wxString site = wxFileName(root, "site").GetFullPath();
+    const wxString copies = wxFileName(root, "copies").GetFullPath();
+    double generateTotal = 0, writeTotal = 0;
+    size_t bytes = 0;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        generate(site);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        generateTotal += seconds;
+        writeTotal += WriteSameBytes(site, copies);
+    }
+    for (const wxString& file : FilesOf(site))
+        bytes += static_cast<size_t>(wxFileName::GetSize(file).GetValue());
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["us_per_object"] = generateTotal / iterations / objects * 1e6;
+    state.counters["ratio_to_write"] = writeTotal > 0 ? generateTotal / writeTotal : 0;
+    state.counters["page_bytes"] = static_cast<double>(bytes);
+}
+
 void BM_GeneratePage(benchmark::State& state)
 {
     const int objects = static_cast<int>(state.range(0));
@@ -117,23 +232,12 @@ void BM_GeneratePage(benchmark::State& state)
     item->m_strName = "index";
     item->m_nPageID = 1;
     doc.m_arrPageItems.push_back(item);
-    FillPage(doc, item, objects);
+    FillPage(doc, item, objects, WritePicture(root));
 
-    const wxString site = wxFileName(root, "site").GetFullPath();
-    const wxString copies = wxFileName(root, "copies").GetFullPath();
-    double generateTotal = 0, writeTotal = 0;
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        doc.GeneratePage(nullptr, item, false, 0, site, false);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        generateTotal += seconds;
-        writeTotal += WriteSameBytes(site, copies);
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["us_per_object"] = generateTotal / iterations / objects * 1e6;
-    state.counters["ratio_to_write"] = writeTotal > 0 ? generateTotal / writeTotal : 0;
+    // The page file alone (mode 1): the pictures the images name are the
+    // picture copies' cost, measured by the imaging benchmarks.
+    MeasureAgainstWriting(state, root, objects,
+                          [&](const wxString& site) { doc.GeneratePage(nullptr, item, false, 1, site, false); });
     RecursiveEmptyDirectory(root);
 }
 
@@ -148,31 +252,19 @@ void BM_GenerateSite(benchmark::State& state)
         return;
     }
     CBriselDoc doc;
+    const wxString picture = WritePicture(root);
     for (int p = 0; p < pages; ++p)
     {
         CBriselPageItem* item = new CBriselPageItem;
         item->m_strName = wxString::Format("page%d", p);
         item->m_nPageID = p + 1;
         doc.m_arrPageItems.push_back(item);
-        FillPage(doc, item, objects);
+        FillPage(doc, item, objects, picture);
     }
-
-    const wxString site = wxFileName(root, "site").GetFullPath();
-    const wxString copies = wxFileName(root, "copies").GetFullPath();
-    double generateTotal = 0, writeTotal = 0;
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
+    MeasureAgainstWriting(state, root, pages * objects, [&](const wxString& site) {
         for (CBriselPageItem* item : doc.m_arrPageItems)
-            doc.GeneratePage(nullptr, item, true, 0, site, false);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        generateTotal += seconds;
-        writeTotal += WriteSameBytes(site, copies);
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["us_per_object"] = generateTotal / iterations / (pages * objects) * 1e6;
-    state.counters["ratio_to_write"] = writeTotal > 0 ? generateTotal / writeTotal : 0;
+            doc.GeneratePage(nullptr, item, true, 1, site, false);
+    });
     RecursiveEmptyDirectory(root);
 }
 } // namespace

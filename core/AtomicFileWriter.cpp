@@ -172,7 +172,7 @@ bool CAtomicFileWriter::Commit(wxString* error)
         SetError(error, _("Cannot save: the file is not open."));
         return false;
     }
-    if (g_failStep == FailStep::Flush || ::fsync(m_fd) != 0)
+    if (g_failStep == FailStep::Flush || (m_bFlushToDisk && ::fsync(m_fd) != 0))
     {
         int failure = g_failStep == FailStep::Flush ? EIO : errno;
         SetError(error, wxString::Format(_("Cannot save \"%s\": the data could not be written to disk (%s). "
@@ -202,7 +202,8 @@ bool CAtomicFileWriter::Commit(wxString* error)
         return false;
     }
     m_temp.clear();
-    SyncFolderOf(m_target);
+    if (m_bFlushToDisk)
+        SyncFolderOf(m_target);
     return true;
 }
 

@@ -33,6 +33,12 @@ public:
     // Removes the temporary file; the target is left as it was.
     void Discard();
 
+    // Whether Commit flushes the file and its folder to the disk (the
+    // default). Files that are made again from the project (generated pages)
+    // need only the atomic replacement; a failing write or close is reported
+    // either way.
+    void SetFlushToDisk(bool flush) { m_bFlushToDisk = flush; }
+
     // Makes one step of every later save fail as a full disk or a failing
     // rename would, so that callers can show that nothing is lost.
     enum class FailStep
@@ -49,6 +55,7 @@ public:
 
 private:
     int m_fd = -1;
+    bool m_bFlushToDisk = true;
     wxString m_target;
     wxString m_temp;
 };

@@ -4,6 +4,7 @@
 #include "html/HtmlGenerator.h"
 
 #include "app/BriselApp.h"
+#include "core/AtomicFileWriter.h"
 #include "core/ColorHelpers.h"
 #include "core/FileHelpers.h"
 #include "core/HtmlParser.h"
@@ -17,18 +18,15 @@
 #include "html/HtmlObject.h"
 #include "objects/BriselObject.h"
 
-#include <wx/buffer.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/ffile.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cwchar>
 #include <string>
+
 
 wxIMPLEMENT_DYNAMIC_CLASS(CHtmlGenerator, wxObject);
 
@@ -57,112 +55,6 @@ wxString JoinFolder(const wxString& folder, const wxString& sub)
     if (sub.empty())
         return folder;
     return wxFileName(folder, wxString()).GetPathWithSep() + sub;
-}
-
-// Every line end ("\n", "\r" or "\r\n") of text becomes CR LF.
-void ToCrLf(wxString& text)
-{
-    const std::wstring& in = StringStorage(text);
-    const size_t length = in.size();
-    const wchar_t* data = in.data();
-    // Generated text mostly has CR LF already: then it is kept as it is.
-    // The first line end that is not CR LF is looked for with the library's
-    // fast character search.
-    size_t first = length;
-    const wchar_t* end = data + length;
-    for (const wchar_t* lf = std::wmemchr(data, L'\n', length); lf; lf = std::wmemchr(lf + 1, L'\n', end - lf - 1))
-    {
-        if (lf == data || lf[-1] != L'\r')
-        {
-            first = static_cast<size_t>(lf - data);
-            break;
-        }
-    }
-    const wchar_t* checked = data + first;
-    for (const wchar_t* cr = std::wmemchr(data, L'\r', first); cr; cr = std::wmemchr(cr + 1, L'\r', checked - cr - 1))
-    {
-        if (cr + 1 == end || cr[1] != L'\n')
-        {
-            first = static_cast<size_t>(cr - data);
-            break;
-        }
-    }
-    if (first == length)
-        return;
-    std::wstring out;
-    out.reserve(length + length / 32 + 2);
-    out.append(in, 0, first);
-    for (size_t i = first; i < length; ++i)
-    {
-        const wchar_t c = in[i];
-        if (c == L'\r' || c == L'\n')
-        {
-            out += L"\r\n";
-            if (c == L'\r' && i + 1 < length && in[i + 1] == L'\n')
-                ++i;
-        }
-        else
-            out += c;
-    }
-    StringStorage(text).swap(out);
-}
-
-// The UTF-8 bytes of text appended to bytes, as wxWidgets' strict UTF-8
-// conversion writes them; false (bytes then unusable) for a character that
-// conversion may treat differently (surrogate halves, values beyond
-// Unicode).
-bool AppendUtf8(const wxString& text, std::string& bytes)
-{
-    const std::wstring& in = text.ToStdWstring();
-    // The length first, so that the bytes are written into a buffer of
-    // their exact size.
-    size_t length = 0;
-    for (const wchar_t wide : in)
-    {
-        const std::uint32_t code = static_cast<std::uint32_t>(wide);
-        if (code < 0x80)
-            length += 1;
-        else if (code < 0x800)
-            length += 2;
-        else if (code < 0x10000)
-        {
-            if (code >= 0xD800 && code <= 0xDFFF)
-                return false;
-            length += 3;
-        }
-        else if (code < 0x110000)
-            length += 4;
-        else
-            return false;
-    }
-    const size_t start = bytes.size();
-    bytes.resize(start + length);
-    char* out = &bytes[start];
-    for (const wchar_t wide : in)
-    {
-        const std::uint32_t code = static_cast<std::uint32_t>(wide);
-        if (code < 0x80)
-            *out++ = static_cast<char>(code);
-        else if (code < 0x800)
-        {
-            *out++ = static_cast<char>(0xC0 | (code >> 6));
-            *out++ = static_cast<char>(0x80 | (code & 0x3F));
-        }
-        else if (code < 0x10000)
-        {
-            *out++ = static_cast<char>(0xE0 | (code >> 12));
-            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            *out++ = static_cast<char>(0x80 | (code & 0x3F));
-        }
-        else
-        {
-            *out++ = static_cast<char>(0xF0 | (code >> 18));
-            *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            *out++ = static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return true;
 }
 
 // CSS text from the project written inside the page's style element: "</"
@@ -267,6 +159,14 @@ void CHtmlGenerator::ResetZIndex()
 
 wxString CHtmlGenerator::GetHTML(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder)
 {
+    CPageBuffer document;
+    WritePage(item, objects, folder, document);
+    return document.ToString();
+}
+
+void CHtmlGenerator::WritePage(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder,
+                               CPageBuffer& document)
+{
     CPageTexts texts;
     texts.m_strCssSubFolder = CBriselApp::GetPublishSubFolder("x.css");
     texts.m_strJsSubFolder = CBriselApp::GetPublishSubFolder("x.js");
@@ -275,7 +175,7 @@ wxString CHtmlGenerator::GetHTML(CBriselPageItem* item, std::vector<CBriselObjec
     ObjectPass(item, objects, folder, texts);
     AddMediaQueries(objects, texts);
 
-    wxString document;
+    document.clear();
     WriteServerSidePrologue(document, texts);
     WriteDocumentHead(document, folder);
     WriteBaseStyle(document, folder);
@@ -283,7 +183,6 @@ wxString CHtmlGenerator::GetHTML(CBriselPageItem* item, std::vector<CBriselObjec
     WriteScripts(document, folder, texts);
     WriteBody(document, item, folder, texts);
     FinalConversions(document, texts);
-    return document;
 }
 
 // ---- Saving a page and its files -------------------------------------------------
@@ -302,41 +201,54 @@ void CHtmlGenerator::SaveHTML(CBriselPageItem* item, std::vector<CBriselObject*>
     SortObjects(objects);
 
     // The page text alone gets no output folder, so no object copies files.
-    wxString document = GetHTML(item, objects, mode == 1 ? wxString() : folder);
+    CPageBuffer document;
+    WritePage(item, objects, mode == 1 ? wxString() : folder, document);
 
-    // Each conversion makes a new text, which takes the place of the old one.
-    if (m_nDocType == 2)
+    // The conversions of the older doctypes and of the page options work
+    // on characters; each makes a new text, which takes the place of the
+    // old one.
+    if (m_nDocType == 2 || m_bRemovePHP || m_bExternalStyleSheet)
     {
-        wxString xml = ConvertToXML(document);
-        document.swap(xml);
-    }
-    if (m_bRemovePHP)
-    {
-        wxString withoutPhp = RemovePHP(document);
-        document.swap(withoutPhp);
+        wxString text = document.ToString();
+        if (m_nDocType == 2)
+        {
+            wxString xml = ConvertToXML(text);
+            text.swap(xml);
+        }
+        if (m_bRemovePHP)
+        {
+            wxString withoutPhp = RemovePHP(text);
+            text.swap(withoutPhp);
+        }
+        if (m_bExternalStyleSheet)
+        {
+            wxString style;
+            wxString withoutStyle = RemoveStyle(text, style);
+            text.swap(withoutStyle);
+            for (const wxString tag : {wxS("<style type=\"text/css\">\r\n"), wxS("<style type=\"text/css\">"),
+                                       wxS("<style>\r\n"), wxS("<style>"), wxS("</style>\r\n"), wxS("</style>")})
+                ReplaceInPlace(style, tag, wxString());
+
+            wxString stylePath = ChangeFileExtension(path, "css");
+            const wxString cssSubFolder = PrepareImagesFolder(folder, "x.css");
+            if (!cssSubFolder.empty())
+                stylePath = wxFileName(JoinFolder(folder, cssSubFolder), m_strFileName + ".css").GetFullPath();
+            CPageBuffer styleSheet(style);
+            styleSheet.ToCrLf();
+            SavePageFile(stylePath, styleSheet, false);
+        }
+        document = text;
     }
 
-    if (m_bExternalStyleSheet)
-    {
-        wxString style;
-        wxString withoutStyle = RemoveStyle(document, style);
-        document.swap(withoutStyle);
-        for (const wxString tag : {wxS("<style type=\"text/css\">\r\n"), wxS("<style type=\"text/css\">"), wxS("<style>\r\n"),
-                                   wxS("<style>"), wxS("</style>\r\n"), wxS("</style>")})
-            ReplaceInPlace(style, tag, wxString());
+    document.ToCrLf();
+    SavePageFile(path, document, m_bByteOrderMark);
+}
 
-        wxString stylePath = ChangeFileExtension(path, "css");
-        const wxString cssSubFolder = PrepareImagesFolder(folder, "x.css");
-        if (!cssSubFolder.empty())
-            stylePath = wxFileName(JoinFolder(folder, cssSubFolder), m_strFileName + ".css").GetFullPath();
-        ToCrLf(style);
-        if (!SaveFile(stylePath, style, false))
-            ReportError(wxString::Format(_("The file '%s' could not be written."), stylePath));
-    }
-
-    ToCrLf(document);
-    if (!SaveFile(path, document, m_bByteOrderMark))
-        ReportError(wxString::Format(_("The file '%s' could not be written."), path));
+void CHtmlGenerator::SavePageFile(const wxString& path, const CPageBuffer& text, bool byteOrderMark)
+{
+    wxString error;
+    if (!SaveFile(path, text, byteOrderMark, &error))
+        ReportError(error.empty() ? wxString::Format(_("The file '%s' could not be written."), path) : error);
 }
 
 void CHtmlGenerator::ReportError(const wxString& error)
@@ -347,25 +259,26 @@ void CHtmlGenerator::ReportError(const wxString& error)
         wxLogWarning("%s", error);
 }
 
-bool CHtmlGenerator::SaveFile(const wxString& path, const wxString& text, bool byteOrderMark)
+bool CHtmlGenerator::SaveFile(const wxString& path, const wxString& text, bool byteOrderMark, wxString* error)
 {
-    wxFFile file(path, "wb");
-    if (!file.IsOpened())
+    return SaveFile(path, CPageBuffer(text), byteOrderMark, error);
+}
+
+bool CHtmlGenerator::SaveFile(const wxString& path, const CPageBuffer& text, bool byteOrderMark, wxString* error)
+{
+    const std::string& utf8 = text.Bytes();
+    CAtomicFileWriter writer;
+    // Generated files are made again by the next publish: they are not
+    // flushed to the disk one by one, which would make publishing a site of
+    // many pages wait for the disk after each file.
+    writer.SetFlushToDisk(false);
+    if (!writer.Open(path, error))
         return false;
-    bool ok = true;
-    if (byteOrderMark)
-        ok = file.Write("\xEF\xBB\xBF", 3) == 3;
-    std::string bytes;
-    if (!AppendUtf8(text, bytes))
-    {
-        const wxScopedCharBuffer converted = text.utf8_str();
-        bytes.clear();
-        if (converted.length() > 0)
-            bytes.assign(converted.data(), converted.length());
-    }
-    if (ok && !bytes.empty())
-        ok = file.Write(bytes.data(), bytes.size()) == bytes.size();
-    return file.Close() && ok;
+    if (byteOrderMark && !writer.Write("\xEF\xBB\xBF", 3, error))
+        return false;
+    if (!utf8.empty() && !writer.Write(utf8.data(), utf8.size(), error))
+        return false;
+    return writer.Commit(error);
 }
 
 wxString CHtmlGenerator::PrepareImagesFolder(const wxString& folder, const wxString& fileName)

@@ -32,6 +32,7 @@
 #include "model/EventEx.h"
 #include "model/HyperLinkStyle.h"
 #include "model/Style.h"
+#include "html/PageBuffer.h"
 
 #include <wx/arrstr.h>
 #include <wx/colour.h>
@@ -41,6 +42,8 @@
 #include <wx/string.h>
 
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 class CBriselObject;
@@ -68,7 +71,7 @@ struct CPageTexts
     wxString m_strObjectCss;           // objects' CSS rules (then the extracted inline styles)
     wxString m_strMediaQueryCss;       // one "@media only screen" block per breakpoint
     wxString m_strHyperlinkCss;        // the page's style block of site and link styles
-    wxString m_strFixedLayoutHtml;     // the positioned objects inside the page container
+    CPageBuffer m_strFixedLayoutHtml;  // the positioned objects inside the page container
     wxArrayString m_arrWebFontRecords; // "used name|family|weight" of fonts with a weight word
 };
 
@@ -103,10 +106,14 @@ public:
     // mode: 0 all files, 1 page files only, 2 files of modified objects only.
     // objects is reordered in place (SortObjects).
     void SaveHTML(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& path, int mode);
-    // Creates or truncates the file (0666) and writes text as UTF-8; with
-    // byteOrderMark the UTF-8 byte order mark comes first. False when the file
-    // cannot be written.
-    static bool SaveFile(const wxString& path, const wxString& text, bool byteOrderMark);
+    // Writes the file at path with text as UTF-8; with byteOrderMark the
+    // UTF-8 byte order mark comes first. The file is written beside the
+    // target and takes its place only when all of it was written, so a full
+    // disk leaves the previous file. False when the file cannot be written,
+    // with the reason in error (ready to show) when error is given.
+    static bool SaveFile(const wxString& path, const wxString& text, bool byteOrderMark, wxString* error = nullptr);
+    // The same for text already in UTF-8.
+    static bool SaveFile(const wxString& path, const CPageBuffer& text, bool byteOrderMark, wxString* error = nullptr);
     // The publish sub-folder of the file's type (may be empty), created below
     // folder when missing. Sample names ask for a type: "x.js", "x.css".
     static wxString PrepareImagesFolder(const wxString& folder, const wxString& fileName);
@@ -264,6 +271,10 @@ private:
 
     // ---- Saving a page and its files (HtmlGenerator.cpp) ----------------
 
+    // The page document of item, as GetHTML gives it, in UTF-8.
+    void WritePage(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder,
+                   CPageBuffer& document);
+
     // Writes the library, web-font and theme files the page needs into folder.
     void WriteLibraryFiles(const wxString& folder);
     // Adds to m_Resources the files the page's event actions need.
@@ -276,6 +287,8 @@ private:
     void CopyObjectFiles(CBriselObject* object, const wxString& folder, const wxString& backgroundImage);
     // Keeps a failure of this generation for whoever started it.
     void ReportError(const wxString& error);
+    // Writes a file of the page (SaveFile); a failure goes to ReportError.
+    void SavePageFile(const wxString& path, const CPageBuffer& text, bool byteOrderMark);
     // The "fancybox" lightbox style folder into folder/fancybox.
     void CopyLightBoxFolder(const wxString& folder);
 
@@ -296,6 +309,18 @@ private:
     // The object's real rectangle less border, paddings and (unrotated) margins.
     static wxRect GetContentRect(CBriselObject* object);
     void AddMediaQueries(std::vector<CBriselObject*>& objects, CPageTexts& texts);
+    // The markers of the page that the objects' own text may hold, resolved
+    // as the fixed layout is written: "z-index:7777" takes the z-index that
+    // follows every object's, and "style =" is written "style=".
+    struct SLayoutMarkers
+    {
+        std::string m_ZIndex;       // "z-index:" and the number
+        bool m_bStyleSpacing = true;
+    };
+    // Writes m_strFixedLayout and the recorded objects to out, each object's
+    // z-index taken from s_ZIndex, which advances by one per object; with
+    // markers, their markers resolved. m_strFixedLayout is left empty.
+    void WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers* markers);
     // The position placeholders of objects written outside the page
     // container, from the object's own rectangle: a slide show in full-screen
     // mode 1 to 4, a positioned layer.
@@ -304,21 +329,24 @@ private:
 
     // ---- Document sections (HtmlGeneratorDocument.cpp) ------------------
 
-    void WriteServerSidePrologue(wxString& document, CPageTexts& texts);
-    void WriteDocumentHead(wxString& document, const wxString& folder);
-    void WriteBaseStyle(wxString& document, const wxString& folder);
+    void WriteServerSidePrologue(CPageBuffer& document, CPageTexts& texts);
+    void WriteDocumentHead(CPageBuffer& document, const wxString& folder);
+    void WriteBaseStyle(CPageBuffer& document, const wxString& folder);
     // The gradient background as a PNG strip at path.
     void RenderGradientStrip(const wxString& path);
-    void WriteStyleLinks(wxString& document, const wxString& folder, CPageTexts& texts);
-    void WriteScripts(wxString& document, const wxString& folder, CPageTexts& texts);
-    void WriteBody(wxString& document, CBriselPageItem* item, const wxString& folder, CPageTexts& texts);
-    void FinalConversions(wxString& document, CPageTexts& texts);
+    void WriteStyleLinks(CPageBuffer& document, const wxString& folder, CPageTexts& texts);
+    void WriteScripts(CPageBuffer& document, const wxString& folder, CPageTexts& texts);
+    void WriteBody(CPageBuffer& document, CBriselPageItem* item, const wxString& folder, CPageTexts& texts);
+    void FinalConversions(CPageBuffer& document, CPageTexts& texts);
     // Numbers every "$Z_INDEX$" of text from s_ZIndex, left to right.
     static void NumberZIndexPlaceholders(wxString& text);
     // Rewrites the declarations of one web font whose name carries a weight
     // word to its family and weight.
     static void ApplyFontRewrite(wxString& text, const wxString& usedName, const wxString& family,
                                  const wxString& weight);
+    // The replacements of ApplyFontRewrite, in the order they are made.
+    static std::vector<std::pair<wxString, wxString>> FontRewriteSteps(const wxString& usedName,
+                                                                      const wxString& family, const wxString& weight);
 
     // Runs the document sections one at a time (tests).
     friend struct CHtmlGeneratorDocumentSections;

@@ -351,7 +351,7 @@ wxString StyleSheetLink(const wxString& address)
 
 // ---- Server-side prologue ---------------------------------------------------
 
-void CHtmlGenerator::WriteServerSidePrologue(wxString& document, CPageTexts& texts)
+void CHtmlGenerator::WriteServerSidePrologue(CPageBuffer& document, CPageTexts& texts)
 {
     document.clear();
     document += m_strStartOfPageHTML;
@@ -409,7 +409,7 @@ void CHtmlGenerator::WriteServerSidePrologue(wxString& document, CPageTexts& tex
 
 // ---- Document head ----------------------------------------------------------
 
-void CHtmlGenerator::WriteDocumentHead(wxString& document, const wxString& folder)
+void CHtmlGenerator::WriteDocumentHead(CPageBuffer& document, const wxString& folder)
 {
     switch (m_nDocType)
     {
@@ -534,7 +534,7 @@ void CHtmlGenerator::WriteDocumentHead(wxString& document, const wxString& folde
 
 // ---- Page base style --------------------------------------------------------
 
-void CHtmlGenerator::WriteBaseStyle(wxString& document, const wxString& folder)
+void CHtmlGenerator::WriteBaseStyle(CPageBuffer& document, const wxString& folder)
 {
     const wxString width = ToString(m_szPage.GetWidth());
     const wxString height = ToString(m_szPage.GetHeight());
@@ -706,7 +706,7 @@ void CHtmlGenerator::RenderGradientStrip(const wxString& path)
 
 // ---- Style sheet, theme and web-font links ----------------------------------
 
-void CHtmlGenerator::WriteStyleLinks(wxString& document, const wxString& folder, CPageTexts& texts)
+void CHtmlGenerator::WriteStyleLinks(CPageBuffer& document, const wxString& folder, CPageTexts& texts)
 {
     document += wxS("</style>\r\n");
     const wxString cssPrefix = FolderPrefix(texts.m_strCssSubFolder);
@@ -762,11 +762,14 @@ void CHtmlGenerator::WriteStyleLinks(wxString& document, const wxString& folder,
             for (const wxString& record : records)
                 ApplyFontRewrite(hyperlinkCss, SplitText(record, 0, '|'), SplitText(record, 1, '|'),
                                  SplitText(record, 2, '|'));
-            // Not checked: the link stands either way, as for every file of
-            // a page that cannot be written.
-            wxLogNull quiet;
-            SaveFile(PathIn(folder, PrepareImagesFolder(folder, wxS("x.css")), baseName + wxS(".css")), hyperlinkCss,
-                     false);
+            // The link stands either way; a style sheet that cannot be
+            // written is a failure of the generation.
+            wxString path;
+            {
+                wxLogNull quiet;
+                path = PathIn(folder, PrepareImagesFolder(folder, wxS("x.css")), baseName + wxS(".css"));
+            }
+            SavePageFile(path, CPageBuffer(hyperlinkCss), false);
         }
     }
     else
@@ -779,29 +782,34 @@ void CHtmlGenerator::WriteStyleLinks(wxString& document, const wxString& folder,
     document += fontLinks;
 
     // z-index numbering: before the page container, the fixed layout, after
-    // it; the fixed layout's markers all take one number.
+    // it; the fixed layout's markers all take the number after those.
     NumberZIndexPlaceholders(m_strOutsideHTML2);
-    // The layout is the bulk of a large page: it is handed over, not copied.
-    AppendFixedPageLayout();
-    wxString& fixedLayout = texts.m_strFixedLayoutHtml;
+    static const wxString kZIndexPlaceholder = wxS("$Z_INDEX$");
+    size_t outsideNumbers = 0;
+    for (size_t at = m_strOutsideHTML.find(kZIndexPlaceholder); at != wxString::npos;
+         at = m_strOutsideHTML.find(kZIndexPlaceholder, at + kZIndexPlaceholder.length()))
+        ++outsideNumbers;
+    const long long markerNumber = static_cast<long long>(s_ZIndex) + static_cast<long long>(m_HtmlObjects.size()) +
+                                   static_cast<long long>(outsideNumbers);
+    const bool extractStyles = (m_BreakPoints.GetCount() > 0 && !m_bKeepInlineStyles) || m_bOptimizeInlineStyles;
+    SLayoutMarkers markers;
+    markers.m_ZIndex = "z-index:" + std::to_string(static_cast<int>(markerNumber));
+    // The style spacing is mended after the inline styles are taken out.
+    markers.m_bStyleSpacing = !extractStyles;
+    // The layout is the bulk of a large page: it is written once, as bytes,
+    // its markers resolved as it is written.
+    CPageBuffer& fixedLayout = texts.m_strFixedLayoutHtml;
     fixedLayout.clear();
-    fixedLayout.swap(m_strFixedLayout);
+    WriteFixedPageLayout(fixedLayout, &markers);
     NumberZIndexPlaceholders(m_strOutsideHTML);
-    const wxString zIndex = wxS("z-index:") + ToString(s_ZIndex);
     ++s_ZIndex;
 
-    const bool extractStyles = (m_BreakPoints.GetCount() > 0 && !m_bKeepInlineStyles) || m_bOptimizeInlineStyles;
-    if (!extractStyles)
+    if (extractStyles)
     {
-        // Nothing happens to the layout between the two: one pass does both.
-        ReplaceStepsInPlace(fixedLayout, {{wxS("z-index:7777"), zIndex}, {wxS("style ="), wxS("style=")}});
-    }
-    else
-    {
-        ReplaceInPlace(fixedLayout, wxS("z-index:7777"), zIndex);
         std::map<wxString, wxString> styles;
         int counter = 0;
-        for (wxString* text : {&fixedLayout, &m_strOutsideHTML, &m_strOutsideHTML2})
+        wxString layout = fixedLayout.ToString();
+        for (wxString* text : {&layout, &m_strOutsideHTML, &m_strOutsideHTML2})
         {
             wxString extracted = ExtractInlineStyles(*text, styles, counter);
             text->swap(extracted);
@@ -809,7 +817,8 @@ void CHtmlGenerator::WriteStyleLinks(wxString& document, const wxString& folder,
         for (const auto& [id, declarations] : styles)
             texts.m_strObjectCss += wxS("#") + EscapeCSSIdentifier(id) + wxS("\r\n{\r\n") +
                                     DeclarationLines(declarations) + wxS("}\r\n");
-        ReplaceInPlace(fixedLayout, wxS("style ="), wxS("style="));
+        fixedLayout = layout;
+        fixedLayout.Replace(std::string_view("style ="), std::string_view("style="));
     }
     texts.m_strObjectCss += texts.m_strMediaQueryCss;
     if (!texts.m_strObjectCss.empty())
@@ -818,7 +827,7 @@ void CHtmlGenerator::WriteStyleLinks(wxString& document, const wxString& folder,
 
 // ---- Script includes and document-ready block --------------------------------
 
-void CHtmlGenerator::WriteScripts(wxString& document, const wxString& folder, CPageTexts& texts)
+void CHtmlGenerator::WriteScripts(CPageBuffer& document, const wxString& folder, CPageTexts& texts)
 {
     const wxString jsPrefix = FolderPrefix(texts.m_strJsSubFolder);
     if (m_bSwfObject)
@@ -879,7 +888,7 @@ void CHtmlGenerator::WriteScripts(wxString& document, const wxString& folder, CP
 
 // ---- Body, document end and final conversions -------------------------------
 
-void CHtmlGenerator::WriteBody(wxString& document, CBriselPageItem* item, const wxString& folder,
+void CHtmlGenerator::WriteBody(CPageBuffer& document, CBriselPageItem* item, const wxString& folder,
                                CPageTexts& texts)
 {
     document += wxS("</head>\r\n<body");
@@ -914,16 +923,8 @@ void CHtmlGenerator::WriteBody(wxString& document, CBriselPageItem* item, const 
     if (container)
         document += wxS("<div id=\"container\">\r\n");
 
-    // The positioned objects are most of a large page, and their buffer was
-    // made with room to spare: the text so far is put in front of them there,
-    // and the rest is appended, rather than copying them into a new buffer.
-    std::wstring& layout = StringStorage(texts.m_strFixedLayoutHtml);
-    std::wstring& head = StringStorage(document);
-    layout.reserve(head.size() + layout.size() + m_strOutsideHTML.length() + m_strBeforeBodyEndHTML.length() +
-                   texts.m_strEndOfPageScript.length() + m_strEndOfPageHTML.length() + 256);
-    layout.insert(0, head);
-    head.swap(layout);
-    layout.clear();
+    document += texts.m_strFixedLayoutHtml;
+    texts.m_strFixedLayoutHtml.clear();
 
     if (container)
         document += wxS("</div>\r\n");
@@ -935,7 +936,7 @@ void CHtmlGenerator::WriteBody(wxString& document, CBriselPageItem* item, const 
     document += m_strEndOfPageHTML;
 }
 
-void CHtmlGenerator::FinalConversions(wxString& document, CPageTexts& texts)
+void CHtmlGenerator::FinalConversions(CPageBuffer& document, CPageTexts& texts)
 {
     if (m_bFormatHTML)
     {
@@ -943,7 +944,7 @@ void CHtmlGenerator::FinalConversions(wxString& document, CPageTexts& texts)
         // without its end) would take the rest of the page into itself:
         // such a page is left as it was.
         CHtmlParser parser;
-        std::unique_ptr<CHtmlParser::CHtmlDocument> tree = parser.Parse(document);
+        std::unique_ptr<CHtmlParser::CHtmlDocument> tree = parser.Parse(document.ToString());
         if (tree && !parser.HasError())
         {
             wxString formatted;
@@ -954,7 +955,7 @@ void CHtmlGenerator::FinalConversions(wxString& document, CPageTexts& texts)
                 ReplaceInPlace(formatted, wxS("<php>"), wxS("<?php"));
                 ReplaceInPlace(formatted, wxS("</php>"), wxS("?>"));
                 ReplaceInPlace(formatted, wxS("\r\n\r\n"), kLineEnd);
-                document.swap(formatted);
+                document = formatted;
             }
         }
     }
@@ -964,19 +965,21 @@ void CHtmlGenerator::FinalConversions(wxString& document, CPageTexts& texts)
     // one joins.
     if (m_nDocType == 3)
     {
-        // One pass over the page for all three, each working on the
-        // previous one's output as it comes.
-        ReplaceStepsInPlace(document, {{wxS(" type=\"text/css\""), wxString()},
-                                       {wxS(" type=\"text/javascript\""), wxString()},
-                                       {wxS("</style>\r\n<style>\r\n"), wxString()}});
+        document.Replace(std::string_view(" type=\"text/css\""), std::string_view());
+        document.Replace(std::string_view(" type=\"text/javascript\""), std::string_view());
+        document.Replace(std::string_view("</style>\r\n<style>\r\n"), std::string_view());
     }
     else
     {
-        ReplaceInPlace(document, wxS("</style>\r\n<style type=\"text/css\">\r\n"), wxString());
+        document.Replace(std::string_view("</style>\r\n<style type=\"text/css\">\r\n"), std::string_view());
     }
 
     for (const wxString& record : texts.m_arrWebFontRecords)
-        ApplyFontRewrite(document, SplitText(record, 0, '|'), SplitText(record, 1, '|'), SplitText(record, 2, '|'));
+    {
+        for (const auto& [find, replacement] :
+             FontRewriteSteps(SplitText(record, 0, '|'), SplitText(record, 1, '|'), SplitText(record, 2, '|')))
+            document.Replace(find, replacement);
+    }
 }
 
 void CHtmlGenerator::NumberZIndexPlaceholders(wxString& text)
@@ -1004,10 +1007,19 @@ void CHtmlGenerator::NumberZIndexPlaceholders(wxString& text)
 void CHtmlGenerator::ApplyFontRewrite(wxString& text, const wxString& usedName, const wxString& family,
                                       const wxString& weight)
 {
-    if (usedName.empty())
-        return;
-    auto replaceAll = [&text](const wxString& find, const wxString& replacement) {
+    for (const auto& [find, replacement] : FontRewriteSteps(usedName, family, weight))
         ReplaceInPlace(text, find, replacement);
+}
+
+std::vector<std::pair<wxString, wxString>> CHtmlGenerator::FontRewriteSteps(const wxString& usedName,
+                                                                            const wxString& family,
+                                                                            const wxString& weight)
+{
+    std::vector<std::pair<wxString, wxString>> steps;
+    if (usedName.empty())
+        return steps;
+    auto replaceAll = [&steps](const wxString& find, const wxString& replacement) {
+        steps.emplace_back(find, replacement);
     };
     for (int pass = 0; pass < 2; ++pass)
     {
@@ -1042,4 +1054,5 @@ void CHtmlGenerator::ApplyFontRewrite(wxString& text, const wxString& usedName, 
         find.Replace(wxS(":bold"), wxS(":normal"));
         replaceAll(find, replacement);
     }
+    return steps;
 }

@@ -20,9 +20,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <numeric>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -475,9 +477,53 @@ wxString CHtmlGenerator::RenderFixedPageLayout()
 
 void CHtmlGenerator::AppendFixedPageLayout()
 {
-    // A background picture in a wrapper's style is found from the page,
-    // unless the style is moved into the page's external style sheet, whose
-    // folder lies below the page's.
+    // What the layout already holds stays as it is; the objects are added.
+    wxString layout;
+    layout.swap(m_strFixedLayout);
+    CPageBuffer objects;
+    WriteFixedPageLayout(objects, nullptr);
+    layout += objects.ToString();
+    m_strFixedLayout.swap(layout);
+}
+
+namespace
+{
+// Resolves the page markers in the text written to out from byte from on.
+// The markers are ASCII and rare: the text is searched first and only
+// rewritten where one stands.
+void ResolveLayoutMarkers(std::string& out, size_t from, const std::string& zIndex, bool styleSpacing)
+{
+    static const std::string_view kZIndexMarker = "z-index:7777";
+    static const std::string_view kStyleSpacing = "style =";
+    auto holds = [&out, from](std::string_view marker) {
+        return out.size() - from >= marker.size() &&
+               ::memmem(out.data() + from, out.size() - from, marker.data(), marker.size()) != nullptr;
+    };
+    const bool zIndexMarkers = holds(kZIndexMarker);
+    const bool spacing = styleSpacing && holds(kStyleSpacing);
+    if (!zIndexMarkers && !spacing)
+        return;
+    CPageBuffer piece;
+    piece.Append(std::string_view(out).substr(from));
+    out.resize(from);
+    if (zIndexMarkers)
+        piece.Replace(kZIndexMarker, zIndex);
+    if (spacing)
+        piece.Replace(kStyleSpacing, std::string_view("style="));
+    out += piece.Bytes();
+}
+} // namespace
+
+void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers* markers)
+{
+    std::string& bytes = out.Bytes();
+    // The markers are what the objects wrote; the numbers and positions
+    // written here are never taken for one.
+    auto resolve = [&bytes, markers](size_t from) {
+        if (markers)
+            ResolveLayoutMarkers(bytes, from, markers->m_ZIndex, markers->m_bStyleSpacing);
+    };
+
     const bool stylesExtracted = (m_BreakPoints.GetCount() > 0 && !m_bKeepInlineStyles) || m_bOptimizeInlineStyles;
     wxString styleSheetToPage;
     if (m_bExternalStyleSheet && stylesExtracted)
@@ -489,102 +535,120 @@ void CHtmlGenerator::AppendFixedPageLayout()
                 styleSheetToPage += wxS("../");
     }
 
-    // Pages hold thousands of objects: the layout is written into one
-    // buffer of about its final size, piece by piece.
-    size_t expected = m_strFixedLayout.length();
+    size_t expected = bytes.size() + m_strFixedLayout.length();
     for (const CHtmlObject* object : m_HtmlObjects)
         expected += object->m_strHTML.length() + object->m_strName.length() + object->m_strCustomStyle.length() +
                     object->m_strInsideTag.length() + object->m_strBkColor.length() +
                     object->m_strBkImage.length() * 3 + 192;
-    wxString& layout = m_strFixedLayout;
-    StringStorage(layout).reserve(expected);
+    bytes.reserve(expected + expected / 8);
 
-    wxString html;
+    size_t from = bytes.size();
+    out += m_strFixedLayout;
+    m_strFixedLayout.clear();
+    resolve(from);
+
+    CPageBuffer filled;
     for (CHtmlObject* object : m_HtmlObjects)
     {
         const wxRect& rect = object->m_Rect;
+        from = bytes.size();
 
-        // Placeholders are rare in an object's HTML; without a "$" there is
-        // nothing to fill.
-        const bool placeholders = object->m_strHTML.find('$') != wxString::npos;
-        if (placeholders)
-        {
-            html = object->m_strHTML;
-            ReplaceInPlace(html, wxS("$Z_INDEX$"), ToString(s_ZIndex));
-        }
-        const wxString& body = placeholders ? html : object->m_strHTML;
+        // The object's text with its own placeholders filled in: the markers
+        // of the page first, then the numbers of this object.
+        auto writeBody = [&](bool positions) {
+            if (object->m_strHTML.find('$') == wxString::npos)
+            {
+                const size_t start = bytes.size();
+                out += object->m_strHTML;
+                resolve(start);
+                return;
+            }
+            filled.clear();
+            filled += object->m_strHTML;
+            if (markers)
+                ResolveLayoutMarkers(filled.Bytes(), 0, markers->m_ZIndex, markers->m_bStyleSpacing);
+            CPageBuffer number;
+            number.AppendNumber(s_ZIndex);
+            filled.Replace(std::string_view("$Z_INDEX$"), std::string_view(number.Bytes()));
+            if (positions)
+            {
+                const std::pair<const char*, int> places[] = {
+                    {"$LEFT$", rect.x}, {"$TOP$", rect.y}, {"$WIDTH$", rect.width}, {"$HEIGHT$", rect.height}};
+                for (const auto& [placeholder, value] : places)
+                {
+                    number.clear();
+                    number.AppendNumber(value);
+                    filled.Replace(std::string_view(placeholder), std::string_view(number.Bytes()));
+                }
+            }
+            out += filled;
+        };
 
         if (object->m_bUseDIV)
         {
-            // Both layouts of the wrapper carry every piece, so that the
-            // beautifier changes only the line breaks of the published page.
-            layout += wxS("<div id=\"");
-            layout += kWrapperPrefix;
-            layout += ToSafeAttribute(object->m_strName);
-            layout += wxS("\" style=\"position:absolute;left:");
-            AppendNumber(layout, rect.x);
-            layout += wxS("px;top:");
-            AppendNumber(layout, rect.y);
-            layout += wxS("px;width:");
-            AppendNumber(layout, rect.width);
-            layout += wxS("px;height:");
-            AppendNumber(layout, rect.height);
-            layout += wxS("px;");
+            out += "<div id=\"";
+            out += kWrapperPrefix;
+            out += ToSafeAttribute(object->m_strName);
+            out += "\" style=\"position:absolute;left:";
+            out.AppendNumber(rect.x);
+            out += "px;top:";
+            out.AppendNumber(rect.y);
+            out += "px;width:";
+            out.AppendNumber(rect.width);
+            out += "px;height:";
+            out.AppendNumber(rect.height);
+            out += "px;";
             if (!object->m_strBkColor.empty())
             {
-                layout += wxS("background-color:");
-                layout += object->m_strBkColor;
-                layout += wxS(";");
+                out += "background-color:";
+                out += object->m_strBkColor;
+                out += ";";
             }
             if (!object->m_strBkImage.empty())
             {
-                layout += wxS("background-image:url(");
+                out += "background-image:url(";
                 if (IsAddress(object->m_strBkImage))
-                    layout += CssUrlSafe(object->m_strBkImage);
+                    out += CssUrlSafe(object->m_strBkImage);
                 else
                 {
                     const wxString subFolder = CBriselApp::GetPublishSubFolder(object->m_strBkImage);
-                    layout += styleSheetToPage;
+                    out += styleSheetToPage;
                     if (!subFolder.empty())
                     {
-                        layout += subFolder;
-                        layout += wxS("/");
+                        out += subFolder;
+                        out += "/";
                     }
-                    layout += URLEncode(StripFileName(object->m_strBkImage));
+                    out += URLEncode(StripFileName(object->m_strBkImage));
                 }
-                layout += wxS(");");
+                out += ");";
             }
             if (object->m_nOpacity != 100)
-                layout += OpacityPiece(object->m_nOpacity);
+                out += OpacityPiece(object->m_nOpacity);
             if (!object->m_bVisible)
-                layout += wxS("visibility:hidden;");
-            layout += AlignmentPiece(object->m_nHorizontalAlign);
-            layout += wxS("z-index:");
+                out += "visibility:hidden;";
+            out += AlignmentPiece(object->m_nHorizontalAlign);
+            out += "z-index:";
+            resolve(from);
             const long long zIndex = object->m_bIsMenuBar ? s_ZIndex + 1000LL : s_ZIndex;
-            AppendNumber(layout, ClampToInt(zIndex));
-            layout += wxS(";");
-            layout += QuoteSafe(object->m_strCustomStyle);
-            layout += wxS("\"");
+            out.AppendNumber(ClampToInt(zIndex));
+            from = bytes.size();
+            out += ";";
+            out += QuoteSafe(object->m_strCustomStyle);
+            out += "\"";
             if (!object->m_strInsideTag.empty())
             {
-                layout += wxS(" ");
-                layout += object->m_strInsideTag;
+                out += " ";
+                out += object->m_strInsideTag;
             }
-            layout += wxS(">\r\n");
-            layout += body;
-            layout += m_bFormatHTML ? wxS("\r\n</div>\r\n") : wxS("</div>\r\n");
+            out += ">\r\n";
+            resolve(from);
+            writeBody(false);
+            out += m_bFormatHTML ? "\r\n</div>\r\n" : "</div>\r\n";
         }
         else
         {
-            if (placeholders)
-            {
-                ReplaceInPlace(html, wxS("$LEFT$"), ToString(rect.x));
-                ReplaceInPlace(html, wxS("$TOP$"), ToString(rect.y));
-                ReplaceInPlace(html, wxS("$WIDTH$"), ToString(rect.width));
-                ReplaceInPlace(html, wxS("$HEIGHT$"), ToString(rect.height));
-            }
-            layout += body;
-            layout += wxS("\r\n");
+            writeBody(true);
+            out += "\r\n";
         }
         ++s_ZIndex;
     }

@@ -241,8 +241,11 @@ void CBriselDoc::GenerateSearchIndex(wxString& folder)
     text += wxS("   return this;\r\n");
     text += wxS("}\r\n");
 
-    if (!CHtmlGenerator::SaveFile(path.GetFullPath(), text, false))
-        wxLogWarning(_("The search index '%s' could not be written."), path.GetFullPath());
+    wxString error;
+    if (!CHtmlGenerator::SaveFile(path.GetFullPath(), text, false, &error))
+        m_arrGenerationErrors.Add(error.empty() ? wxString::Format(_("The search index '%s' could not be written."),
+                                                                   path.GetFullPath())
+                                                : error);
 }
 
 void CBriselDoc::AddSearchIndexEntry(wxString& text, CBriselPageItem* item, unsigned long& capacity)

@@ -10,34 +10,44 @@
 
 struct CHtmlGeneratorDocumentSections
 {
+    // Each section writes the document as UTF-8 bytes; the tests read and
+    // give it as characters.
+    template <class Section>
+    static void OnText(wxString& document, Section section)
+    {
+        CPageBuffer buffer(document);
+        section(buffer);
+        document = buffer.ToString();
+    }
+
     static void Prologue(CHtmlGenerator& generator, wxString& document, CPageTexts& texts)
     {
-        generator.WriteServerSidePrologue(document, texts);
+        OnText(document, [&](CPageBuffer& buffer) { generator.WriteServerSidePrologue(buffer, texts); });
     }
     static void Head(CHtmlGenerator& generator, wxString& document, const wxString& folder)
     {
-        generator.WriteDocumentHead(document, folder);
+        OnText(document, [&](CPageBuffer& buffer) { generator.WriteDocumentHead(buffer, folder); });
     }
     static void BaseStyle(CHtmlGenerator& generator, wxString& document, const wxString& folder)
     {
-        generator.WriteBaseStyle(document, folder);
+        OnText(document, [&](CPageBuffer& buffer) { generator.WriteBaseStyle(buffer, folder); });
     }
     static void StyleLinks(CHtmlGenerator& generator, wxString& document, const wxString& folder, CPageTexts& texts)
     {
-        generator.WriteStyleLinks(document, folder, texts);
+        OnText(document, [&](CPageBuffer& buffer) { generator.WriteStyleLinks(buffer, folder, texts); });
     }
     static void Scripts(CHtmlGenerator& generator, wxString& document, const wxString& folder, CPageTexts& texts)
     {
-        generator.WriteScripts(document, folder, texts);
+        OnText(document, [&](CPageBuffer& buffer) { generator.WriteScripts(buffer, folder, texts); });
     }
     static void Body(CHtmlGenerator& generator, wxString& document, CBriselPageItem* item, const wxString& folder,
                      CPageTexts& texts)
     {
-        generator.WriteBody(document, item, folder, texts);
+        OnText(document, [&](CPageBuffer& buffer) { generator.WriteBody(buffer, item, folder, texts); });
     }
     static void FinalConversions(CHtmlGenerator& generator, wxString& document, CPageTexts& texts)
     {
-        generator.FinalConversions(document, texts);
+        OnText(document, [&](CPageBuffer& buffer) { generator.FinalConversions(buffer, texts); });
     }
     static void NumberZIndexPlaceholders(wxString& text) { CHtmlGenerator::NumberZIndexPlaceholders(text); }
     static void ApplyFontRewrite(wxString& text, const wxString& usedName, const wxString& family,
@@ -51,7 +61,7 @@ struct CHtmlGeneratorDocumentSections
     static wxString Document(CHtmlGenerator& generator, CBriselPageItem* item, const wxString& folder,
                              CPageTexts& texts)
     {
-        wxString document;
+        CPageBuffer document;
         generator.WriteServerSidePrologue(document, texts);
         generator.WriteDocumentHead(document, folder);
         generator.WriteBaseStyle(document, folder);
@@ -59,7 +69,7 @@ struct CHtmlGeneratorDocumentSections
         generator.WriteScripts(document, folder, texts);
         generator.WriteBody(document, item, folder, texts);
         generator.FinalConversions(document, texts);
-        return document;
+        return document.ToString();
     }
 };
 

@@ -212,7 +212,8 @@ TEST(StyleLinks, ZIndexNumbering)
     StyleLinks(generator, texts);
     EXPECT_EQ(generator.m_strOutsideHTML2, "<a style=\"z-index:5\"></a><b style=\"z-index:6\"></b>7$8$");
     EXPECT_EQ(generator.m_strOutsideHTML, "<i style=\"z-index:9\"></i>");
-    EXPECT_EQ(texts.m_strFixedLayoutHtml, "<div style=\"z-index:10\"></div><div style=\"z-index:10\"></div>");
+    EXPECT_EQ(texts.m_strFixedLayoutHtml.ToString(),
+              "<div style=\"z-index:10\"></div><div style=\"z-index:10\"></div>");
     EXPECT_EQ(s_ZIndex, 11);
 
     // The fixed layout's number is taken even when it has no marker.
@@ -276,12 +277,13 @@ TEST(StyleLinks, PageStyleBlockWithMovedInlineStylesAndMediaQueries)
                            "   background: url(data:image/png;base64,AA==);\r\n"
                            "}\r\n"
                            "#bz_uid0\r\n{\r\n   color: red;\r\n}\r\n";
-            EXPECT_FALSE(texts.m_strFixedLayoutHtml.Contains("style")) << c.name;
+            EXPECT_FALSE(texts.m_strFixedLayoutHtml.ToString().Contains("style")) << c.name;
             EXPECT_FALSE(generator.m_strOutsideHTML.Contains("style")) << c.name;
         }
         else
         {
-            EXPECT_TRUE(texts.m_strFixedLayoutHtml.StartsWith("<div id=\"bz_A\" style=\"position")) << c.name;
+            EXPECT_TRUE(texts.m_strFixedLayoutHtml.ToString().StartsWith("<div id=\"bz_A\" style=\"position"))
+                << c.name;
         }
         expectedCss += "@media only screen and (max-width: 480px)\r\n{\r\n}\r\n";
         EXPECT_TRUE(links.EndsWith("<style type=\"text/css\">\r\n" + expectedCss + "</style>\r\n"))

@@ -1,0 +1,217 @@
+#include "html/PageBuffer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+// The bytes of the UTF-8 sequence of one character, 0 for a value beyond
+// Unicode.
+size_t EncodedLength(std::uint32_t code)
+{
+    return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : code < 0x110000 ? 4 : 0;
+}
+
+char* Encode(std::uint32_t code, char* out)
+{
+    if (code < 0x80)
+        *out++ = static_cast<char>(code);
+    else if (code < 0x800)
+    {
+        *out++ = static_cast<char>(0xC0 | (code >> 6));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    }
+    else if (code < 0x10000)
+    {
+        *out++ = static_cast<char>(0xE0 | (code >> 12));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    }
+    else if (code < 0x110000)
+    {
+        *out++ = static_cast<char>(0xF0 | (code >> 18));
+        *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+} // namespace
+
+void CPageBuffer::Append(const wxString& text)
+{
+    const std::wstring& in = text.ToStdWstring();
+    const wchar_t* data = in.data();
+    const size_t length = in.size();
+    if (length == 0)
+        return;
+    // Generated text is mostly ASCII: blocks of it are narrowed as they are,
+    // in a loop the compiler turns into vector instructions.
+    const size_t start = m_Bytes.size();
+    m_Bytes.resize(start + length);
+    char* out = &m_Bytes[start];
+    constexpr size_t kBlock = 16;
+    size_t i = 0;
+    while (i + kBlock <= length)
+    {
+        std::uint32_t any = 0;
+        for (size_t k = 0; k < kBlock; ++k)
+            any |= static_cast<std::uint32_t>(data[i + k]);
+        if (any >= 0x80)
+            break;
+        for (size_t k = 0; k < kBlock; ++k)
+            out[k] = static_cast<char>(data[i + k]);
+        out += kBlock;
+        i += kBlock;
+    }
+    size_t ascii = i;
+    while (ascii < length && static_cast<std::uint32_t>(data[ascii]) < 0x80)
+        *out++ = static_cast<char>(data[ascii++]);
+    if (ascii == length)
+        return;
+
+    // The rest holds other characters: its exact length first.
+    size_t rest = 0;
+    for (size_t k = ascii; k < length; ++k)
+        rest += EncodedLength(static_cast<std::uint32_t>(data[k]));
+    const size_t done = static_cast<size_t>(out - m_Bytes.data());
+    m_Bytes.resize(done + rest);
+    out = &m_Bytes[done];
+    for (size_t k = ascii; k < length; ++k)
+        out = Encode(static_cast<std::uint32_t>(data[k]), out);
+}
+
+void CPageBuffer::AppendNumber(long long value)
+{
+    char digits[24];
+    const std::to_chars_result result = std::to_chars(digits, digits + sizeof(digits), value);
+    m_Bytes.append(digits, static_cast<size_t>(result.ptr - digits));
+}
+
+size_t CPageBuffer::Replace(std::string_view find, std::string_view replacement, size_t from)
+{
+    if (find.empty() || from >= m_Bytes.size())
+        return 0;
+    std::string& s = m_Bytes;
+    auto search = [&s, &find](size_t pos) -> size_t {
+        if (pos > s.size() || s.size() - pos < find.size())
+            return std::string::npos;
+        const void* hit = ::memmem(s.data() + pos, s.size() - pos, find.data(), find.size());
+        return hit ? static_cast<size_t>(static_cast<const char*>(hit) - s.data()) : std::string::npos;
+    };
+    size_t at = search(from);
+    if (at == std::string::npos)
+        return 0;
+    size_t count = 0;
+    if (replacement.size() <= find.size())
+    {
+        // The text only shrinks: the kept pieces move to the left in place.
+        size_t write = at;
+        size_t read = at;
+        while (at != std::string::npos)
+        {
+            if (write != read)
+                std::memmove(&s[write], s.data() + read, at - read);
+            write += at - read;
+            if (!replacement.empty())
+                std::memcpy(&s[write], replacement.data(), replacement.size());
+            write += replacement.size();
+            read = at + find.size();
+            ++count;
+            at = search(read);
+        }
+        if (write != read)
+            std::memmove(&s[write], s.data() + read, s.size() - read);
+        s.resize(write + (s.size() - read));
+        return count;
+    }
+    std::string out;
+    out.reserve(s.size() + (s.size() / 16) + replacement.size());
+    out.append(s, 0, at);
+    size_t read = at;
+    while (at != std::string::npos)
+    {
+        out.append(s, read, at - read);
+        out.append(replacement.data(), replacement.size());
+        read = at + find.size();
+        ++count;
+        at = search(read);
+    }
+    out.append(s, read, std::string::npos);
+    s.swap(out);
+    return count;
+}
+
+size_t CPageBuffer::Replace(const wxString& find, const wxString& replacement, size_t from)
+{
+    const CPageBuffer findBytes(find);
+    const CPageBuffer replacementBytes(replacement);
+    return Replace(std::string_view(findBytes.Bytes()), std::string_view(replacementBytes.Bytes()), from);
+}
+
+void CPageBuffer::ToCrLf()
+{
+    std::string& in = m_Bytes;
+    const size_t length = in.size();
+    const char* data = in.data();
+    const char* end = data + length;
+    // Generated text mostly has CR LF already: then it is kept as it is.
+    size_t first = length;
+    for (const char* lf = static_cast<const char*>(std::memchr(data, '\n', length)); lf;
+         lf = static_cast<const char*>(std::memchr(lf + 1, '\n', static_cast<size_t>(end - lf - 1))))
+    {
+        if (lf == data || lf[-1] != '\r')
+        {
+            first = static_cast<size_t>(lf - data);
+            break;
+        }
+    }
+    const char* checked = data + first;
+    for (const char* cr = static_cast<const char*>(std::memchr(data, '\r', first)); cr;
+         cr = static_cast<const char*>(std::memchr(cr + 1, '\r', static_cast<size_t>(checked - cr - 1))))
+    {
+        if (cr + 1 == end || cr[1] != '\n')
+        {
+            first = static_cast<size_t>(cr - data);
+            break;
+        }
+    }
+    if (first == length)
+        return;
+    std::string out;
+    out.reserve(length + length / 32 + 2);
+    out.append(in, 0, first);
+    // The text between line ends is copied a piece at a time; the next CR
+    // and LF are looked for with the library's fast character search.
+    auto next = [data, end](const char* from, char c) {
+        const void* hit = std::memchr(from, c, static_cast<size_t>(end - from));
+        return hit ? static_cast<const char*>(hit) : end;
+    };
+    const char* at = data + first;
+    const char* nextCr = next(at, '\r');
+    const char* nextLf = next(at, '\n');
+    while (at < end)
+    {
+        if (nextCr < at)
+            nextCr = next(at, '\r');
+        if (nextLf < at)
+            nextLf = next(at, '\n');
+        const char* lineEnd = std::min(nextCr, nextLf);
+        out.append(at, static_cast<size_t>(lineEnd - at));
+        if (lineEnd == end)
+            break;
+        out += "\r\n";
+        at = lineEnd + 1;
+        if (*lineEnd == '\r' && at < end && *at == '\n')
+            ++at;
+    }
+    in.swap(out);
+}
+
+bool operator==(const CPageBuffer& buffer, const wxString& text)
+{
+    return buffer.Bytes() == CPageBuffer(text).Bytes();
+}

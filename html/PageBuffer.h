@@ -1,0 +1,81 @@
+// CPageBuffer: the text of a generated file (page, style sheet, search index)
+// as the UTF-8 bytes that are written, assembled once in the order it is
+// written. A page of ten thousand objects is a few megabytes of bytes, four
+// times that as a wide string: every pass over it (markers, conversions, the
+// line ends, the file itself) is cheaper on the bytes.
+//
+// The markers generation resolves (text such as "z-index:7777" or
+// "</style>\r\n<style>\r\n") are ASCII, and no byte of a multi-byte UTF-8
+// sequence is ASCII, so replacing them in the bytes gives exactly what
+// replacing them in the characters gives.
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+#include <string_view>
+
+class CPageBuffer
+{
+public:
+    CPageBuffer() = default;
+    explicit CPageBuffer(const wxString& text) { Append(text); }
+
+    // Appends the UTF-8 of text. A surrogate half is written as its three
+    // bytes, as the toolkit's UTF-8 conversion writes it; a value beyond
+    // Unicode is left out.
+    void Append(const wxString& text);
+    void Append(std::string_view bytes) { m_Bytes.append(bytes.data(), bytes.size()); }
+    // The decimal digits of value, with a leading "-" when negative.
+    void AppendNumber(long long value);
+
+    CPageBuffer& operator+=(const wxString& text)
+    {
+        Append(text);
+        return *this;
+    }
+    CPageBuffer& operator+=(const char* ascii)
+    {
+        m_Bytes.append(ascii);
+        return *this;
+    }
+    CPageBuffer& operator+=(const CPageBuffer& other)
+    {
+        m_Bytes += other.m_Bytes;
+        return *this;
+    }
+    CPageBuffer& operator=(const wxString& text)
+    {
+        m_Bytes.clear();
+        Append(text);
+        return *this;
+    }
+
+    std::string& Bytes() { return m_Bytes; }
+    const std::string& Bytes() const { return m_Bytes; }
+    size_t size() const { return m_Bytes.size(); }
+    bool empty() const { return m_Bytes.empty(); }
+    void clear() { m_Bytes.clear(); }
+    void reserve(size_t bytes) { m_Bytes.reserve(bytes); }
+    void swap(CPageBuffer& other) { m_Bytes.swap(other.m_Bytes); }
+
+    // The text as characters.
+    wxString ToString() const { return wxString::FromUTF8(m_Bytes.data(), m_Bytes.size()); }
+
+    // Replaces every occurrence of find from byte from on, left to right and
+    // without overlaps, as wxString::Replace does; in place when the text
+    // does not grow. Returns the number of replacements.
+    size_t Replace(std::string_view find, std::string_view replacement, size_t from = 0);
+    size_t Replace(const wxString& find, const wxString& replacement, size_t from = 0);
+    // Every line end ("\n", "\r" or "\r\n") becomes CR LF.
+    void ToCrLf();
+
+private:
+    std::string m_Bytes;
+};
+
+bool operator==(const CPageBuffer& buffer, const wxString& text);
+inline bool operator!=(const CPageBuffer& buffer, const wxString& text)
+{
+    return !(buffer == text);
+}

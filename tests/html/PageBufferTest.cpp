@@ -1,0 +1,93 @@
+// The page text as UTF-8 bytes: every edit on the bytes gives the UTF-8 of
+// what the same edit gives on the characters.
+#include "html/PageBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string Utf8(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return std::string(bytes.data(), bytes.length());
+}
+
+wxString Wide(const std::wstring& text)
+{
+    return wxString(text.data(), text.size());
+}
+
+// Texts with characters of every UTF-8 length, long ASCII runs (the fast
+// path) broken by other characters at every offset of a block.
+std::vector<wxString> SampleTexts()
+{
+    std::vector<wxString> texts = {
+        "", "a", Wide(std::wstring(L"a\0b", 3)), Wide(L"\u007f\u0080\u07ff\u0800\uffff\U00010000\U0010FFFF"),
+        Wide(L"caf\u00e9 \u20ac \u4e2d\u6587 \U0001F600 end"),
+    };
+    for (int offset = 0; offset < 20; ++offset)
+        texts.push_back(wxString('x', static_cast<size_t>(offset)) + Wide(L"\u00e9") + wxString('y', 40));
+    // A lone surrogate half is written as the toolkit writes it.
+    wxString surrogate("before ");
+    surrogate += wxUniChar(0xD800);
+    surrogate += " after";
+    texts.push_back(surrogate);
+    return texts;
+}
+} // namespace
+
+TEST(PageBuffer, BytesAreTheUtf8OfTheCharacters)
+{
+    for (const wxString& text : SampleTexts())
+    {
+        CPageBuffer buffer;
+        buffer += "<p>";
+        buffer += text;
+        buffer.AppendNumber(-42);
+        const std::string expected = "<p>" + Utf8(text) + "-42";
+        EXPECT_EQ(buffer.Bytes(), expected) << text.length();
+        EXPECT_EQ(buffer.ToString(), "<p>" + text + "-42");
+    }
+}
+
+TEST(PageBuffer, ReplaceAndLineEndsMatchTheCharacterEdits)
+{
+    struct SCase
+    {
+        const wchar_t* text;
+        const wchar_t* find;
+        const wchar_t* replacement;
+    };
+    const SCase cases[] = {
+        {L"a z-index:7777 b z-index:7777", L"z-index:7777", L"z-index:123456"},
+        {L"<style>\r\n</style>\r\n<style>\r\nx</style>\r\n<style>\r\n", L"</style>\r\n<style>\r\n", L""},
+        {L"\u00e9t\u00e9 style =\u4e2d style = style =", L"style =", L"style="},
+        {L"aaaa", L"aa", L"a"},
+        {L"no match here", L"absent", L"x"},
+        {L"font-family:'F\u00fcr Bold';font-weight:normal;", L"F\u00fcr Bold", L"F\u00fcr"},
+    };
+    for (const SCase& c : cases)
+    {
+        wxString expected = c.text;
+        expected.Replace(c.find, c.replacement);
+        CPageBuffer buffer(wxString(c.text));
+        buffer.Replace(wxString(c.find), wxString(c.replacement));
+        EXPECT_EQ(buffer.ToString(), expected) << wxString(c.text);
+    }
+
+    // Every line end becomes CR LF, whatever stands around it.
+    const std::pair<const char*, const char*> lineEnds[] = {
+        {"a\nb\rc\r\nd", "a\r\nb\r\nc\r\nd"}, {"\n\n", "\r\n\r\n"}, {"\r", "\r\n"},
+        {"x\r\n\ny\r\r\n", "x\r\n\r\ny\r\n\r\n"}, {"kept\r\nas is\r\n", "kept\r\nas is\r\n"}, {"", ""},
+    };
+    for (const auto& [text, expected] : lineEnds)
+    {
+        CPageBuffer buffer;
+        buffer += text;
+        buffer.ToCrLf();
+        EXPECT_EQ(buffer.Bytes(), expected) << text;
+    }
+}
