@@ -11,6 +11,7 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -181,6 +182,62 @@ void JoinLinkAttributes(wxXmlNode* root)
     }
 }
 
+// Whether a stored "#RRGGBB" colour can be read: the toolkit reads the six
+// digits as three hexadecimal pairs and asserts on anything else.
+bool IsReadableHexColour(const char* value, const char* end)
+{
+    if (end - value < 8 || value[0] != '#' || value[7] != '"')
+        return false;
+    return std::all_of(value + 1, value + 7, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Whether some attribute value starting with "#" is not a readable colour;
+// only then is the text walked attribute by attribute (links to an anchor
+// start with "#" too and are kept).
+bool HasUnreadableHexValue(const std::vector<char>& bytes)
+{
+    static const char marker[] = "=\"#";
+    const char* end = bytes.data() + bytes.size();
+    for (const char* at = std::search(bytes.data(), end, marker, marker + 3); at != end;
+         at = std::search(at + 3, end, marker, marker + 3))
+    {
+        if (!IsReadableHexColour(at + 2, end))
+            return true;
+    }
+    return false;
+}
+
+// Drops every colour attribute ("textcolor", "bgcolor", border and outline
+// colours...) whose "#" value is not six hexadecimal digits: a damaged
+// project loses that colour, not the text.
+void DropUnreadableColours(wxXmlNode* root)
+{
+    std::vector<wxXmlNode*> pending{root};
+    while (!pending.empty())
+    {
+        wxXmlNode* node = pending.back();
+        pending.pop_back();
+        for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        {
+            if (child->GetType() == wxXML_ELEMENT_NODE)
+                pending.push_back(child);
+        }
+        std::vector<wxString> unreadable;
+        for (wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext())
+        {
+            const wxString name = attribute->GetName().Lower();
+            const wxString& value = attribute->GetValue();
+            if (!name.Contains("colo") || !value.StartsWith("#"))
+                continue;
+            const std::string quoted = std::string(value.utf8_str()) + '"';
+            if (!IsReadableHexColour(quoted.data(), quoted.data() + quoted.size()))
+                unreadable.push_back(attribute->GetName());
+        }
+        for (const wxString& name : unreadable)
+            node->DeleteAttribute(name);
+    }
+}
+
 // A run's text with every character whole: a high and a low surrogate in a
 // row become the one character they encode (texts saved where characters
 // are 16 bits wide hold emoji as two symbol items, one per half); a lone
@@ -334,18 +391,22 @@ bool CRichTextXmlHandler::DoLoadFile(wxRichTextBuffer* buffer, wxInputStream& st
     if (!NestingWithin(bytes.data(), bytes.size(), MaxDepth))
         return false;
 
-    // Only text with links needs its attributes rewritten.
+    // Only text with links or damaged colours needs its attributes rewritten.
     static const size_t markerLength = std::strlen(kUrlAttribute) - 1;
     const bool hasLinks = std::search(bytes.begin(), bytes.end(), kUrlAttribute + 1, kUrlAttribute + 1 + markerLength) !=
                           bytes.end();
-    if (hasLinks)
+    const bool hasUnreadableColours = HasUnreadableHexValue(bytes);
+    if (hasLinks || hasUnreadableColours)
     {
         wxMemoryInputStream xmlIn(bytes.data(), bytes.size());
         wxXmlDocument document;
         wxLogNull quietParser; // a broken text is reported by the result
         if (document.Load(xmlIn, "UTF-8", wxXMLDOC_KEEP_WHITESPACE_NODES) && document.GetRoot())
         {
-            JoinLinkAttributes(document.GetRoot());
+            if (hasLinks)
+                JoinLinkAttributes(document.GetRoot());
+            if (hasUnreadableColours)
+                DropUnreadableColours(document.GetRoot());
             wxMemoryOutputStream joined;
             if (document.Save(joined, wxXML_NO_INDENTATION))
             {

@@ -350,6 +350,38 @@ TEST(WebTextLinks, DamagedXmlIsRefusedWithoutCrashing)
     }
 }
 
+// Colours of a damaged project (a cut or altered file) are not colours the
+// toolkit can read: such a colour is dropped, the text and every sound colour
+// are kept, and reading raises no toolkit assertion.
+TEST(WebTextLinks, DamagedColoursAreDroppedAndTheRestIsRead)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<richtext version=\"1.0.0.0\" "
+                             "xmlns=\"http://www.wxwidgets.org\">\n  <paragraphlayout>\n    <paragraph>\n      ";
+    const std::string tail = "\n    </paragraph>\n  </paragraphlayout>\n</richtext>\n";
+    const char* damaged[] = {"#zz0000", "#12", "#", "#1234567", "#12 456", "#\xC3\xA9\xC3\xA9\xC3\xA9"};
+    for (const char* colour : damaged)
+    {
+        for (const char* attribute : {"textcolor", "bgcolor"})
+        {
+            const std::string run = std::string("<text ") + attribute + "=\"" + colour +
+                                    "\">x</text><text textcolor=\"#336699\" url=\"#top\">y</text>";
+            wxRichTextBuffer buffer;
+            ASSERT_TRUE(LoadXml(buffer, head + run + tail)) << attribute << "=" << colour;
+            EXPECT_EQ(buffer.GetText(), "xy") << attribute << "=" << colour;
+            wxRichTextParagraph* paragraph =
+                wxDynamicCast(buffer.GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+            ASSERT_NE(paragraph, nullptr);
+            ASSERT_EQ(paragraph->GetChildren().GetCount(), 2u) << attribute << "=" << colour;
+            const wxRichTextAttr& first = paragraph->GetChildren().GetFirst()->GetData()->GetAttributes();
+            EXPECT_FALSE(first.HasTextColour() || first.HasBackgroundColour()) << attribute << "=" << colour;
+            const wxRichTextAttr& second = paragraph->GetChildren().GetLast()->GetData()->GetAttributes();
+            EXPECT_EQ(second.GetTextColour(), wxColour(0x33, 0x66, 0x99)) << colour;
+            ASSERT_EQ(LinksOf(buffer).size(), 1u) << colour;
+            EXPECT_EQ(LinksOf(buffer)[0].m_strURL, "#top") << colour;
+        }
+    }
+}
+
 TEST(WebTextLinks, PackedLinkKeepsItsFieldsAndPlainLinksStayBare)
 {
     EXPECT_EQ(CRichTextLink("a.html").Pack(), "a.html");
