@@ -541,12 +541,14 @@ BENCHMARK(BM_OpenProject)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+// Each closing needs an opening first, which takes twenty to a hundred times
+// as long: a fixed number of rounds keeps the run short.
 BENCHMARK(BM_CloseProject)
     ->ArgNames({"objects", "texts"})
     ->ArgsProduct({{1000, 10000}, {1, 0}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->Iterations(10);
 BENCHMARK(BM_OpenGrowth)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SaveProject)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CheckPoint)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
