@@ -1,6 +1,6 @@
 // Storing and loading one million mixed items (ints, strings of 10 to 40
 // characters, colours) through a memory stream, against memcpy of the same
-// number of bytes measured in the same run.
+// number of bytes measured in the same run, iteration by iteration.
 #include "core/wxSerialize.h"
 
 #include <benchmark/benchmark.h>
@@ -111,34 +111,61 @@ void BM_ArchiveStore(benchmark::State& state)
     state.counters["ratio_to_memcpy"] = storeTotal / memcpyTotal;
 }
 
+// Loading as opening a project does: every string item into a fresh string
+// (the member of a new record), every value kept until the load is over.
 void BM_ArchiveLoad(benchmark::State& state)
 {
     const std::vector<char> bytes = StoredBytes();
     std::vector<char> target(bytes.size(), 1);
     const Items& items = TestItems();
+    std::vector<int> ints;
+    std::vector<wxString> strings;
+    std::vector<wxColour> colours;
     double loadTotal = 0, memcpyTotal = 0;
     for (auto _ : state)
     {
+        // Room for the values is made before the clock runs, and they are
+        // freed after it stops: only the archive's work is timed.
+        ints.reserve(items.ints.size());
+        strings.reserve(items.strings.size());
+        colours.reserve(items.colours.size());
         auto start = std::chrono::steady_clock::now();
-        wxMemoryInputStream in(bytes.data(), bytes.size());
-        wxSerialize ar(in);
-        int value = 0;
-        wxString text;
-        wxColour colour;
-        for (int kind : items.kinds)
         {
-            if (kind == 0)
-                ar >> value;
-            else if (kind == 1)
-                ar >> text;
-            else
-                SerializeColor(ar, colour);
+            wxMemoryInputStream in(bytes.data(), bytes.size());
+            wxSerialize ar(in);
+            for (int kind : items.kinds)
+            {
+                if (kind == 0)
+                {
+                    ints.emplace_back();
+                    ar >> ints.back();
+                }
+                else if (kind == 1)
+                {
+                    strings.emplace_back();
+                    ar >> strings.back();
+                }
+                else
+                {
+                    colours.emplace_back();
+                    SerializeColor(ar, colours.back());
+                }
+            }
+            if (!ar.IsOk())
+                state.SkipWithError("load failed");
         }
-        if (!ar.IsOk())
-            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(ints.data());
+        benchmark::DoNotOptimize(strings.data());
+        benchmark::DoNotOptimize(colours.data());
+        benchmark::ClobberMemory();
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         loadTotal += seconds;
+        if (strings.size() != items.strings.size() || strings.back() != items.strings.back())
+            state.SkipWithError("the strings read differ from those stored");
+        ints.clear();
+        strings.clear();
+        colours.clear();
         memcpyTotal += MemcpySeconds(bytes, target);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));

@@ -1,6 +1,7 @@
 // Reading and re-writing pages with the HTML reader, each reported as a
-// ratio against copying the same text into a wide string in the same run
-// ("vs_copy"), since absolute times on shared machines are noisy.
+// ratio against copying the same text into a wide string, measured in the
+// same iterations ("vs_copy"), since absolute times on shared machines are
+// noisy.
 #include "core/HtmlParser.h"
 
 #include <benchmark/benchmark.h>
@@ -41,30 +42,30 @@ wxString UnmatchedClosingTags(int count)
     return page;
 }
 
+// The baseline: the text copied into a wide string.
 double CopySeconds(const wxString& text)
 {
-    const int repeats = 20;
     const auto start = Clock::now();
-    for (int i = 0; i < repeats; ++i)
-    {
-        std::wstring copy = text.ToStdWstring();
-        benchmark::DoNotOptimize(copy.data());
-    }
-    return std::chrono::duration<double>(Clock::now() - start).count() / repeats;
+    std::wstring copy = text.ToStdWstring();
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Each iteration times the copy and then the work, so both see the same
+// state of the machine.
 template <typename Work>
 void Measure(benchmark::State& state, const wxString& text, Work work)
 {
-    const double baseline = CopySeconds(text);
-    double total = 0;
+    double total = 0, baseline = 0;
     for (auto _ : state)
     {
+        baseline += CopySeconds(text);
         const auto start = Clock::now();
         work(text);
         total += std::chrono::duration<double>(Clock::now() - start).count();
     }
-    state.counters["vs_copy"] = baseline > 0 ? total / static_cast<double>(state.iterations()) / baseline : 0;
+    state.counters["vs_copy"] = baseline > 0 ? total / baseline : 0;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.length()));
 }
 

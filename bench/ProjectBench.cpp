@@ -1,21 +1,34 @@
-// Opening, saving and undo checkpoints of a generated project of 20 pages,
-// each against a baseline measured in the same run:
+// Opening, saving and closing a generated project of 20 pages of real page
+// objects (rich texts with formatted runs and links, pictures with a border
+// and a link, events on some of both), each against plain file work measured
+// in the same run, iteration by iteration:
 //   open        against reading the file's bytes into memory,
+//   close       (deleting the opened project) against reading its bytes,
 //   save        (durable) against writing the same bytes with one flush,
 //   checkpoint  of a 1,000-object page against memcpy of the snapshot's bytes.
-// Opening is also measured at 1,000 and at 10,000 objects, for the growth of
-// the cost per object, and the heap that an opened project holds is reported
-// per object.
+// Opening and closing are measured at 1,000 and at 10,000 objects, and for a
+// project of pictures only (without the rich texts, whose XML takes most of
+// the time); the growth benchmark opens both projects in turn and reports
+// how much more an object costs in the large one. The heap that an opened project holds is
+// reported per object, and so are the heap blocks that opening and closing
+// ask for (every malloc of the process is counted: these figures do not
+// depend on the load of the machine).
+#include "core/FileHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
-#include "objects/BriselObject.h"
+#include "objects/image/WebImage.h"
+#include "objects/text/RichTextLink.h"
+#include "objects/text/WebText.h"
 
 #include <benchmark/benchmark.h>
 
+#include <wx/app.h>
 #include <wx/filename.h>
-#include <wx/init.h>
+#include <wx/image.h>
 #include <wx/mstream.h>
+#include <wx/richtext/richtextbuffer.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,10 +40,39 @@
 #include <unistd.h>
 #include <vector>
 
+// Every heap block the process asks for is counted on its way to the C
+// library's allocator.
+static std::atomic<long long> g_allocations{0};
+
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* block, size_t size);
+
+void* malloc(size_t size) noexcept
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+
+void* calloc(size_t count, size_t size) noexcept
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* block, size_t size) noexcept
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(block, size);
+}
+}
+
 namespace
 {
 const int kPages = 20;
 const int kFirstPageObjects = 1000;
+const int kPictures = 8;
 
 using Clock = std::chrono::steady_clock;
 
@@ -39,10 +81,94 @@ double Since(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+wxRichTextAttr RunStyle(const wxString& face, int size, const wxColour& colour, bool bold, bool italic)
+{
+    wxRichTextAttr attr;
+    attr.SetFontFaceName(face);
+    attr.SetFontSize(size);
+    attr.SetTextColour(colour);
+    attr.SetFontWeight(bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    attr.SetFontStyle(italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
+    return attr;
+}
+
+void AddParagraph(wxRichTextBuffer& buffer, const std::vector<std::pair<wxString, wxRichTextAttr>>& runs,
+                  wxTextAttrAlignment alignment)
+{
+    wxRichTextAttr style;
+    style.SetAlignment(alignment);
+    wxRichTextParagraph* paragraph = new wxRichTextParagraph(&buffer, &style);
+    for (const auto& run : runs)
+    {
+        wxRichTextAttr runStyle = run.second;
+        paragraph->AppendChild(new wxRichTextPlainText(run.first, paragraph, &runStyle));
+    }
+    buffer.AppendChild(paragraph);
+}
+
+// A text as a designer writes one: a centred heading of two runs, then a
+// paragraph of plain, italic and coloured runs with a link to another page
+// (every third text also to an outside address with a target and a title).
+CWebText* MakeText(CBriselDoc& doc, CBriselPageItem* item, int i, const wxRect& rect)
+{
+    CWebText* text = new CWebText(rect);
+    text->m_pDoc = &doc;
+    text->m_pPageItem = item;
+    wxRichTextBuffer& buffer = text->m_Buffer;
+    buffer.Clear();
+    buffer.SetBasicStyle(text->GetDefaultTextStyle(*wxBLACK));
+    const wxColour blue(0x33, 0x66, 0x99);
+    AddParagraph(buffer,
+                 {{wxString::Format("Section %d ", i), RunStyle("Arial", 18, blue, true, false)},
+                  {"of the site", RunStyle("Arial", 18, *wxBLACK, false, true)}},
+                 wxTEXT_ALIGNMENT_CENTRE);
+    wxRichTextAttr link = RunStyle("Verdana", 12, blue, false, false);
+    CRichTextLink(wxString::Format("smartlink://page%05d", i % kPages + 1), "", "Next page").ApplyTo(link);
+    std::vector<std::pair<wxString, wxRichTextAttr>> runs = {
+        {"Our shop opens at nine and sells ", RunStyle("Verdana", 12, *wxBLACK, false, false)},
+        {"fresh bread", RunStyle("Verdana", 12, wxColour(0xCC, 0, 0), true, false)},
+        {" every day; see the ", RunStyle("Verdana", 12, *wxBLACK, false, true)},
+        {"opening hours", link},
+        {".", RunStyle("Verdana", 12, *wxBLACK, false, false)}};
+    if (i % 3 == 0)
+    {
+        wxRichTextAttr outside = RunStyle("Verdana", 12, blue, false, false);
+        CRichTextLink("https://example.com/about?a=1&b=2", "_blank", "About \"us\"").ApplyTo(outside);
+        runs.push_back({" More ", RunStyle("Verdana", 12, *wxBLACK, false, false)});
+        runs.push_back({"about us", outside});
+    }
+    AddParagraph(buffer, runs, wxTEXT_ALIGNMENT_LEFT);
+    buffer.UpdateRanges();
+    buffer.Invalidate(wxRICHTEXT_ALL);
+    text->m_nPaddingLeft = 4;
+    text->m_nPaddingTop = 4;
+    if (i % 4 == 0)
+    {
+        text->m_nBorderWidth = 1;
+        text->m_colBorder = wxColour(0x99, 0x99, 0x99);
+    }
+    return text;
+}
+
+// A picture of the project's folder with a border and a link.
+CWebImage* MakePicture(const wxString& folder, int i, const wxRect& rect)
+{
+    CWebImage* picture = new CWebImage(rect);
+    picture->m_strFileName = wxFileName(folder, wxString::Format("photo%d.png", i % kPictures)).GetFullPath();
+    picture->m_strAlternateText = wxString::Format("Photo %d of the gallery", i);
+    picture->m_strTitle = "Click to see it larger";
+    picture->m_strLinkURL = wxString::Format("smartlink://page%05d", i % kPages + 1);
+    picture->m_strLinkTarget = "_self";
+    picture->m_nBorderWidth = 2;
+    picture->m_colBorder = wxColour(0x33, 0x66, 0x99);
+    return picture;
+}
+
 // A project of kPages pages: the first holds 1,000 objects (a tenth of the
-// whole at 10,000), the others share the rest. Objects carry the fields a
-// designed page has: a name, a rectangle, colours, a style, an event.
-void FillProject(CBriselDoc& doc, int objects)
+// whole at 10,000), the others share the rest. Half the objects are texts,
+// half pictures (all pictures without texts); every fifth has an event that
+// shows another object.
+void FillProject(CBriselDoc& doc, const wxString& folder, int objects, bool texts)
 {
     const int first = objects >= 10 * kFirstPageObjects ? kFirstPageObjects : objects / kPages;
     int left = objects - first;
@@ -50,8 +176,9 @@ void FillProject(CBriselDoc& doc, int objects)
     {
         CBriselPageItem* item = new CBriselPageItem;
         item->m_strName = wxString::Format("page%d", p + 1);
-        item->m_nPageID = p;
+        item->m_nPageID = p + 1;
         item->m_Page.m_pDoc = &doc;
+        item->m_Page.m_pPageItem = item;
         item->m_Page.m_strTitle = wxString::Format("Page %d of the generated site", p + 1);
         doc.m_arrPageItems.push_back(item);
         int count = first;
@@ -62,20 +189,20 @@ void FillProject(CBriselDoc& doc, int objects)
         }
         for (int i = 0; i < count; ++i)
         {
-            CBriselObject* object = new CBriselObject(wxRect(10 + i % 50 * 20, 10 + i / 50 * 25, 180, 22));
+            const wxRect rect(10 + i % 5 * 200, 10 + i / 5 * 90, 180, 80);
+            const bool text = texts && i % 2 == 0;
+            CBriselObject* object = text ? static_cast<CBriselObject*>(MakeText(doc, item, i, rect))
+                                         : static_cast<CBriselObject*>(MakePicture(folder, i, rect));
             object->m_pDoc = &doc;
             object->m_pPageItem = item;
             object->m_nObjectID = i;
-            object->m_strID = wxString::Format("Object%d", i + 1);
-            object->m_colFill.Set(static_cast<unsigned char>(i), 128, 200);
-            object->m_strStyle = "Heading 2";
-            object->m_strCustomStyle = "cursor: pointer;";
-            if (i % 10 == 0)
+            object->m_strID = wxString::Format("%s%d", text ? "Text" : "Image", i + 1);
+            if (i % 5 == 0)
             {
                 CEventEx event;
                 event.m_strEvent = "onclick";
                 event.m_nAction = CEventEx::ActionShow;
-                event.m_strTarget = wxString::Format("Object%d", i + 2);
+                event.m_strTarget = wxString::Format("Image%d", i + 2);
                 object->m_arrEvents.Add(event);
             }
             item->m_Page.m_arrObjects.push_back(object);
@@ -85,35 +212,58 @@ void FillProject(CBriselDoc& doc, int objects)
 
 struct CProjectFile
 {
-    explicit CProjectFile(int objects)
+    CProjectFile(int objects, bool texts)
     {
-        char pattern[] = "/tmp/brisel-bench-XXXXXX";
-        if (char* made = mkdtemp(pattern))
-            folder = made;
-        path = wxString::FromUTF8(folder + "/site.brs");
-        CBriselDoc doc;
-        FillProject(doc, objects);
         wxString error;
+        folder = CreatePrivateTempFolder("brisel-bench-", &error);
+        if (folder.empty())
+        {
+            std::fprintf(stderr, "no temporary folder: %s\n", static_cast<const char*>(error.utf8_str()));
+            return;
+        }
+        for (int i = 0; i < kPictures; ++i)
+        {
+            wxImage picture(64, 48);
+            picture.SetRGB(wxRect(0, 0, 64, 48), 40 * i, 120, 200);
+            picture.SaveFile(wxFileName(folder, wxString::Format("photo%d.png", i)).GetFullPath(), wxBITMAP_TYPE_PNG);
+        }
+        path = wxFileName(folder, "site.brs").GetFullPath();
+        CBriselDoc doc;
+        FillProject(doc, folder, objects, texts);
         if (!doc.SaveProject(path, error))
             std::fprintf(stderr, "cannot write the generated project: %s\n", static_cast<const char*>(error.utf8_str()));
     }
     ~CProjectFile()
     {
-        std::remove((folder + "/site.brs").c_str());
-        std::remove((folder + "/baseline.brs").c_str());
-        std::remove((folder + "/saved.brs").c_str());
-        rmdir(folder.c_str());
+        // Removes the folder with all it holds.
+        if (!folder.empty())
+            RecursiveEmptyDirectory(folder);
     }
 
-    std::string folder;
+    wxString folder;
     wxString path;
 };
 
-CProjectFile& ProjectOf(int objects)
+// Each project is made when a benchmark first needs it.
+CProjectFile& ProjectOf(int objects, bool texts = true)
 {
-    static CProjectFile small(1000);
-    static CProjectFile large(10000);
-    return objects == 1000 ? small : large;
+    if (!texts)
+    {
+        if (objects == 1000)
+        {
+            static CProjectFile small(1000, false);
+            return small;
+        }
+        static CProjectFile large(10000, false);
+        return large;
+    }
+    if (objects == 1000)
+    {
+        static CProjectFile small(1000, true);
+        return small;
+    }
+    static CProjectFile large(10000, true);
+    return large;
 }
 
 std::vector<char> ReadBytes(const wxString& path)
@@ -137,11 +287,21 @@ std::vector<char> ReadBytes(const wxString& path)
     return bytes;
 }
 
+// The baseline of opening and closing: the file's bytes read into memory.
+double ReadSeconds(const wxString& path)
+{
+    const auto start = Clock::now();
+    std::vector<char> bytes = ReadBytes(path);
+    benchmark::DoNotOptimize(bytes.data());
+    benchmark::ClobberMemory();
+    return Since(start);
+}
+
 // The baseline of a durable save: the same bytes, one write and one flush.
-double WriteAndFlushSeconds(const std::string& path, const std::vector<char>& bytes)
+double WriteAndFlushSeconds(const wxString& path, const std::vector<char>& bytes)
 {
     auto start = Clock::now();
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(path.fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd >= 0)
     {
         size_t done = 0;
@@ -158,31 +318,102 @@ double WriteAndFlushSeconds(const std::string& path, const std::vector<char>& by
     return Since(start);
 }
 
+// The seconds opening the project takes; the opened project is handed back.
+long long Allocations()
+{
+    return g_allocations.load(std::memory_order_relaxed);
+}
+
+// The seconds opening the project takes; the opened project is handed back,
+// and the heap blocks opening asked for are added to allocations.
+double OpenSeconds(const CProjectFile& file, std::unique_ptr<CBriselDoc>& doc, benchmark::State& state,
+                   long long* allocations = nullptr)
+{
+    doc = std::make_unique<CBriselDoc>();
+    const long long before = Allocations();
+    const auto start = Clock::now();
+    wxString error;
+    const bool opened = doc->OpenProject(file.path, error);
+    const double seconds = Since(start);
+    if (allocations)
+        *allocations += Allocations() - before;
+    if (!opened)
+        state.SkipWithError("open failed");
+    return seconds;
+}
+
+// Arguments: the number of objects, and 1 for texts and pictures, 0 for
+// pictures only.
 void BM_OpenProject(benchmark::State& state)
 {
     const int objects = static_cast<int>(state.range(0));
-    const CProjectFile& file = ProjectOf(objects);
+    const CProjectFile& file = ProjectOf(objects, state.range(1) != 0);
     double openTotal = 0, readTotal = 0;
+    long long allocations = 0;
     for (auto _ : state)
     {
-        auto start = Clock::now();
-        std::vector<char> bytes = ReadBytes(file.path);
-        benchmark::DoNotOptimize(bytes.data());
-        readTotal += Since(start);
-
-        // Closing the project afterwards is not part of opening it.
-        auto doc = std::make_unique<CBriselDoc>();
-        start = Clock::now();
-        wxString error;
-        if (!doc->OpenProject(file.path, error))
-            state.SkipWithError("open failed");
-        const double seconds = Since(start);
+        readTotal += ReadSeconds(file.path);
+        std::unique_ptr<CBriselDoc> doc;
+        const double seconds = OpenSeconds(file, doc, state, &allocations);
         state.SetIterationTime(seconds);
         openTotal += seconds;
+        // Closing the project afterwards is not part of opening it.
         doc.reset();
     }
+    const double iterations = static_cast<double>(state.iterations());
     state.counters["ratio_to_read"] = openTotal / readTotal;
-    state.counters["us_per_object"] = openTotal / static_cast<double>(state.iterations()) / objects * 1e6;
+    state.counters["us_per_object"] = openTotal / iterations / objects * 1e6;
+    state.counters["allocs_per_object"] = static_cast<double>(allocations) / iterations / objects;
+}
+
+// Closing: the opened project deleted, as closing its window does.
+void BM_CloseProject(benchmark::State& state)
+{
+    const int objects = static_cast<int>(state.range(0));
+    const CProjectFile& file = ProjectOf(objects, state.range(1) != 0);
+    double closeTotal = 0, readTotal = 0, openTotal = 0;
+    long long allocations = 0;
+    for (auto _ : state)
+    {
+        std::unique_ptr<CBriselDoc> doc;
+        openTotal += OpenSeconds(file, doc, state);
+        readTotal += ReadSeconds(file.path);
+        const long long before = Allocations();
+        const auto start = Clock::now();
+        doc.reset();
+        const double seconds = Since(start);
+        allocations += Allocations() - before;
+        state.SetIterationTime(seconds);
+        closeTotal += seconds;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["ratio_to_read"] = closeTotal / readTotal;
+    state.counters["ratio_to_open"] = closeTotal / openTotal;
+    state.counters["us_per_object"] = closeTotal / iterations / objects * 1e6;
+    // Closing should free, not allocate.
+    state.counters["allocs_per_object"] = static_cast<double>(allocations) / iterations / objects;
+}
+
+// The cost per object of opening the 10,000-object project against that of
+// the 1,000-object one, both opened in every iteration: 1 when opening grows
+// linearly with the project.
+void BM_OpenGrowth(benchmark::State& state)
+{
+    const CProjectFile& small = ProjectOf(1000);
+    const CProjectFile& large = ProjectOf(10000);
+    double smallTotal = 0, largeTotal = 0;
+    for (auto _ : state)
+    {
+        std::unique_ptr<CBriselDoc> doc;
+        const double smallSeconds = OpenSeconds(small, doc, state);
+        doc.reset();
+        const double largeSeconds = OpenSeconds(large, doc, state);
+        doc.reset();
+        state.SetIterationTime(smallSeconds + largeSeconds);
+        smallTotal += smallSeconds;
+        largeTotal += largeSeconds;
+    }
+    state.counters["growth_per_object"] = (largeTotal / 10000) / (smallTotal / 1000);
 }
 
 void BM_SaveProject(benchmark::State& state)
@@ -193,11 +424,12 @@ void BM_SaveProject(benchmark::State& state)
     if (!doc.OpenProject(file.path, error))
         state.SkipWithError("open failed");
     const std::vector<char> bytes = ReadBytes(file.path);
-    const wxString target = wxString::FromUTF8(file.folder + "/saved.brs");
+    const wxString baseline = wxFileName(file.folder, "baseline.brs").GetFullPath();
+    const wxString target = wxFileName(file.folder, "saved.brs").GetFullPath();
     double saveTotal = 0, writeTotal = 0;
     for (auto _ : state)
     {
-        writeTotal += WriteAndFlushSeconds(file.folder + "/baseline.brs", bytes);
+        writeTotal += WriteAndFlushSeconds(baseline, bytes);
         auto start = Clock::now();
         if (!doc.SaveProject(target, error))
             state.SkipWithError("save failed");
@@ -207,6 +439,9 @@ void BM_SaveProject(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
     state.counters["ratio_to_write"] = saveTotal / writeTotal;
+    // Opening and saving give the same bytes back.
+    if (ReadBytes(target) != bytes)
+        state.SkipWithError("the saved project differs from the opened one");
 }
 
 void BM_CheckPoint(benchmark::State& state)
@@ -332,7 +567,21 @@ void BM_OpenMemory(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_OpenProject)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OpenProject)
+    ->ArgNames({"objects", "texts"})
+    ->ArgsProduct({{1000, 10000}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+// Each closing needs an opening first, which takes twenty to a hundred times
+// as long: a fixed number of rounds keeps the run short.
+BENCHMARK(BM_CloseProject)
+    ->ArgNames({"objects", "texts"})
+    ->ArgsProduct({{1000, 10000}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_OpenGrowth)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SaveProject)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CheckPoint)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_CheckPointIfChanged)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -340,9 +589,14 @@ BENCHMARK(BM_OpenMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    wxInitializer init;
+    // Fonts and colours of the texts need the toolkit's display side.
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv))
+        return 2;
+    wxInitAllImageHandlers();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    wxEntryCleanup();
     return 0;
 }

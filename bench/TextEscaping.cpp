@@ -1,5 +1,5 @@
-// Escaping element content against copying the same text character by
-// character: the escaper should stay within a small factor of a plain copy,
+// Escaping element content against copying the same text into a new string
+// in one go: the escaper should stay within a small factor of a plain copy,
 // also for long runs of blanks.
 #include "core/HtmlTextHelpers.h"
 
@@ -22,33 +22,32 @@ wxString SampleText(bool blanks)
     return text;
 }
 
+// The baseline: the text's characters copied into a new string in one go.
 double CopySeconds(const wxString& text)
 {
     const auto start = std::chrono::steady_clock::now();
-    for (int round = 0; round < 20; ++round)
-    {
-        wxString copy;
-        copy.reserve(text.length());
-        for (wxUniChar c : text)
-            copy += c;
-        benchmark::DoNotOptimize(copy);
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 20;
+    wxString copy(text.wx_str(), text.length());
+    benchmark::DoNotOptimize(copy.wx_str());
+    benchmark::ClobberMemory();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Each iteration times the copy and then the escaping, so both see the same
+// state of the machine.
 void EscapeAgainstCopy(benchmark::State& state, bool blanks)
 {
     const wxString text = SampleText(blanks);
-    const double baseline = CopySeconds(text);
-    double total = 0;
+    double total = 0, baseline = 0;
     for (auto _ : state)
     {
+        baseline += CopySeconds(text);
         const auto start = std::chrono::steady_clock::now();
         wxString html = EscapeText(text);
-        benchmark::DoNotOptimize(html);
+        benchmark::DoNotOptimize(html.wx_str());
+        benchmark::ClobberMemory();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["vs_copy"] = total / static_cast<double>(state.iterations()) / baseline;
+    state.counters["vs_copy"] = baseline > 0 ? total / baseline : 0;
 }
 } // namespace
 

@@ -34,11 +34,24 @@ wxString ReplaceFirstArgument(const wxString& link, size_t start, const wxString
 
 bool IsURL(const wxString& text)
 {
+    // Compared in place, ASCII letters in either case: a project asks this
+    // of every file name it opens or saves.
     static const char* const prefixes[] = {"http://", "https://", "ftp://", "//"};
     for (const char* prefix : prefixes)
     {
-        const wxString start = text.Left(strlen(prefix));
-        if (start.IsSameAs(prefix, false))
+        const size_t length = strlen(prefix);
+        if (text.length() < length)
+            continue;
+        size_t i = 0;
+        for (; i < length; ++i)
+        {
+            wxUint32 c = static_cast<wxUint32>(text[i].GetValue());
+            if (c >= 'A' && c <= 'Z')
+                c += 'a' - 'A';
+            if (c != static_cast<unsigned char>(prefix[i]))
+                break;
+        }
+        if (i == length)
             return true;
     }
     return false;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 
 template <class Base>
 class COwningArray : public Base
@@ -50,8 +51,9 @@ public:
     // A list of records as the archive keeps it: an int count, then each
     // element's own Serialize. Loading replaces the list; the count is checked
     // against what the stream can still hold (each record takes at least
-    // minBytesPerItem bytes) before anything is read, and reading stops at the
-    // archive's first error without keeping the record it was reading.
+    // minBytesPerItem bytes) before anything is read or reserved, and reading
+    // stops at the archive's first error without keeping the record it was
+    // reading.
     void SerializeRecords(wxSerialize& ar, size_t minBytesPerItem)
     {
         if (ar.IsStoring())
@@ -66,13 +68,16 @@ public:
         ar >> count;
         if (count <= 0 || !ar.IsOk() || !ar.CheckCount(count, minBytesPerItem))
             return;
+        Base::reserve(ar.ReservableCount(count));
         for (int i = 0; i < count && ar.IsOk(); ++i)
         {
-            ElementType item;
-            item.Serialize(ar);
+            // Each record is read in place into the heap copy that the list
+            // keeps, rather than into a temporary copied afterwards.
+            std::unique_ptr<ElementType> item(new ElementType);
+            item->Serialize(ar);
             if (!ar.IsOk())
                 break;
-            Base::Add(item);
+            Base::Add(item.release());
         }
     }
 };

@@ -227,6 +227,31 @@ void DecodeUtf16(std::wstring& text, const unsigned char* bytes, size_t count)
         text.push_back(static_cast<wchar_t>(pending));
 }
 
+#if wxUSE_UNICODE_WCHAR && wxUSE_STL_BASED_WXSTRING && defined(_GLIBCXX_USE_CXX11_ABI) && _GLIBCXX_USE_CXX11_ABI
+#define BRISEL_DECODE_IN_PLACE 1
+// Decodes count big-endian UTF-16 units straight into the storage of value,
+// replacing what it held: opening a project reads each text into its final
+// string this way, without a copy in between. False when a surrogate was
+// met; value is then to be replaced by the careful decoding of DecodeUtf16.
+// (The string's storage is a std::wstring without shared buffers here, so
+// after resize its characters may be written in place.)
+bool DecodeBmpInto(wxString& value, const unsigned char* bytes, size_t count)
+{
+    value.resize(count);
+    if (count == 0)
+        return true;
+    wchar_t* out = const_cast<wchar_t*>(value.wx_str());
+    unsigned surrogates = 0;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const wxUint16 unit = GetBE16(bytes + 2 * i);
+        surrogates |= (unit & 0xF800) == 0xD800;
+        out[i] = static_cast<wchar_t>(unit);
+    }
+    return !surrogates;
+}
+#endif
+
 wxString ToWxString(const std::wstring& text)
 {
 #if wxUSE_UNICODE_WCHAR
@@ -529,6 +554,18 @@ bool wxSerialize::CheckCount(long long count, size_t minBytesPerItem)
     return true;
 }
 
+size_t wxSerialize::ReservableCount(long long count) const
+{
+    // Without a known length CheckCount lets any count through; the list
+    // then grows as its records really arrive.
+    const long long unbounded = 4096;
+    if (count <= 0 || m_writeMode)
+        return 0;
+    if (RemainingBytes() < 0)
+        return static_cast<size_t>(std::min(count, unbounded));
+    return static_cast<size_t>(count);
+}
+
 void wxSerialize::ReportRecordTooLarge()
 {
     if (!m_writeMode)
@@ -722,10 +759,14 @@ wxArrayString wxSerialize::LoadArrayString()
     wxUint32 count = LoadUint32();
     if (m_errorCode != 0 || !CheckCount(count, 4))
         return list;
+    list.Alloc(ReservableCount(count));
     for (wxUint32 i = 0; i < count && m_errorCode == 0; ++i)
     {
         if (LoadText() && m_errorCode == 0)
-            list.Add(ToWxString(m_text));
+        {
+            list.Add(wxString());
+            AssignText(list.Last(), m_text);
+        }
     }
     return list;
 }
@@ -1172,8 +1213,13 @@ bool wxSerialize::ReadString(wxString& value)
         const wxUint32 count = GetBE32(m_in.data() + m_inPos + 1);
         if (Buffered() - 5 >= 2 * static_cast<size_t>(count))
         {
-            DecodeUtf16(m_text, m_in.data() + m_inPos + 5, count);
+            const unsigned char* units = m_in.data() + m_inPos + 5;
             m_inPos += 5 + 2 * static_cast<size_t>(count);
+#ifdef BRISEL_DECODE_IN_PLACE
+            if (DecodeBmpInto(value, units, count))
+                return true;
+#endif
+            DecodeUtf16(m_text, units, count);
             AssignText(value, m_text);
             return true;
         }
@@ -1218,6 +1264,57 @@ bool wxSerialize::Read(wxMemoryBuffer& buffer)
 
 // ---------------------------------------------------------------------------
 
+void wxSerialize::ReadColorItems(wxColour& colour)
+{
+    bool valid = false;
+    wxUint8 red = 0, green = 0, blue = 0;
+    // The four items of a healthy archive are taken from the buffer at once.
+    if (FastItem(TypeBool, 8) && m_in[m_inPos + 2] == TypeUint8 && m_in[m_inPos + 4] == TypeUint8 &&
+        m_in[m_inPos + 6] == TypeUint8)
+    {
+        const unsigned char* b = m_in.data() + m_inPos;
+        valid = b[1] != 0;
+        red = b[3];
+        green = b[5];
+        blue = b[7];
+        m_inPos += 8;
+    }
+    else
+    {
+        ReadBool(valid);
+        ReadUint8(red);
+        ReadUint8(green);
+        ReadUint8(blue);
+        // After an archive error the colour keeps its value, like every other field.
+        if (!IsOk())
+            return;
+    }
+    if (!valid)
+    {
+        colour = wxNullColour;
+        return;
+    }
+    // Opening a project sets a colour on every object several times, mostly
+    // to its default or to one of the page's few colours: neither needs a
+    // colour of its own.
+    if (colour.IsOk() && colour.Red() == red && colour.Green() == green && colour.Blue() == blue &&
+        colour.Alpha() == wxALPHA_OPAQUE)
+        return;
+    const wxUint32 key = 0x01000000u | (static_cast<wxUint32>(red) << 16) | (static_cast<wxUint32>(green) << 8) | blue;
+    for (size_t i = 0; i < RecentColourCount; ++i)
+    {
+        if (m_recentColourKeys[i] == key)
+        {
+            colour = m_recentColours[i];
+            return;
+        }
+    }
+    colour.Set(red, green, blue, wxALPHA_OPAQUE);
+    m_recentColours[m_nextRecentColour] = colour;
+    m_recentColourKeys[m_nextRecentColour] = key;
+    m_nextRecentColour = (m_nextRecentColour + 1) % RecentColourCount;
+}
+
 void SerializeColor(wxSerialize& ar, wxColour& colour)
 {
     if (ar.IsStoring())
@@ -1226,16 +1323,7 @@ void SerializeColor(wxSerialize& ar, wxColour& colour)
         ar.WriteColorItems(valid, valid ? colour.Red() : 0, valid ? colour.Green() : 0, valid ? colour.Blue() : 0);
         return;
     }
-    bool valid = false;
-    unsigned char red = 0, green = 0, blue = 0;
-    ar >> valid >> red >> green >> blue;
-    // After an archive error the colour keeps its value, like every other field.
-    if (!ar.IsOk())
-        return;
-    if (valid)
-        colour.Set(red, green, blue, wxALPHA_OPAQUE);
-    else
-        colour = wxNullColour;
+    ar.ReadColorItems(colour);
 }
 
 void SerializeStringArray(wxSerialize& ar, wxArrayString& list)
@@ -1253,10 +1341,12 @@ void SerializeStringArray(wxSerialize& ar, wxArrayString& list)
     // Each string item needs at least five bytes: never trust the count alone.
     if (count <= 0 || !ar.CheckCount(count, 5))
         return;
+    list.Alloc(ar.ReservableCount(count));
     for (int i = 0; i < count && ar.IsOk(); ++i)
     {
-        wxString s;
-        if (ar.ReadString(s))
-            list.Add(s);
+        // Read in place into the list's own string; a failed read leaves none.
+        list.Add(wxString());
+        if (!ar.ReadString(list.Last()))
+            list.RemoveAt(list.GetCount() - 1);
     }
 }

@@ -97,6 +97,11 @@ public:
     // can still come from the stream before a list is read or reserved.
     // Records an error and answers false when they cannot. Storing: true.
     bool CheckCount(long long count, size_t minBytesPerItem);
+    // Loading: how many of count items, already passed by CheckCount, a list
+    // may reserve room for before reading them: all of them when the length
+    // of the stream bounded the count; no more than a few thousand when it is
+    // unknown, so that a damaged count never reserves much memory.
+    size_t ReservableCount(long long count) const;
 
     // Loading: a record found data that no version of the program writes
     // (a tree nested deeper than any editor builds, say). Records the error
@@ -389,6 +394,11 @@ public:
         m_outPos = b + 8;
     }
 
+    // Loading: the colour items of SerializeColor in one go. The colour
+    // changes only when all four were read; a value read shortly before is
+    // shared with the colour that has it instead of being allocated again.
+    void ReadColorItems(wxColour& colour);
+
     // The name of a type byte in error messages.
     static wxString GetHeaderName(int type);
 
@@ -533,6 +543,13 @@ private:
     wxStreamBuffer* m_memory = nullptr; // a memory stream's buffer, written in place
     bool m_memAttached = false;
     size_t m_memFrom = 0; // where the pending bytes begin in the memory stream
+
+    // Colours read last: a page's objects repeat a few colours many times.
+    // Each is found by its key, 0x01RRGGBB (0: none yet).
+    static const size_t RecentColourCount = 8;
+    wxColour m_recentColours[RecentColourCount];
+    wxUint32 m_recentColourKeys[RecentColourCount] = {};
+    size_t m_nextRecentColour = 0;
 
     std::wstring m_text;             // decoding room reused by every string
     std::vector<unsigned char> m_in; // bytes read ahead from the stream

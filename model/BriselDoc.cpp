@@ -1032,21 +1032,33 @@ wxString CBriselDoc::GetProjectFolder() const
     const wxString file = m_strProjectPath.empty() ? GetFilename() : m_strProjectPath;
     if (file.empty())
         return wxString();
+    // An absolute path gives the same folder whatever the working folder.
+    if (file == m_strFolderOfFile)
+        return m_strFolderOfFileResult;
     wxFileName name(file);
+    const bool absolute = name.IsAbsolute();
     name.MakeAbsolute();
-    return name.GetPath();
+    const wxString folder = name.GetPath();
+    if (absolute)
+    {
+        m_strFolderOfFile = file;
+        m_strFolderOfFileResult = folder;
+    }
+    return folder;
 }
 
 void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
 {
-    const wxString folder = GetProjectFolder();
+    // The folder is worked out only for names that need it: most objects
+    // store an empty name or an address.
     if (ar.IsStoring())
     {
         wxString stored = path;
-        if (!stored.empty() && !IsURL(stored) && !folder.empty())
+        if (!stored.empty() && !IsURL(stored))
         {
+            const wxString folder = GetProjectFolder();
             wxFileName name(stored);
-            if (name.IsAbsolute() && name.MakeRelativeTo(folder))
+            if (!folder.empty() && name.IsAbsolute() && name.MakeRelativeTo(folder))
                 stored = name.GetFullPath(wxPATH_UNIX);
         }
         ar << stored;
@@ -1063,7 +1075,8 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
     }
     stored.Replace("\\", "/");
     wxFileName name(stored, wxPATH_UNIX);
-    if (!folder.empty() && name.IsRelative(wxPATH_UNIX))
+    const wxString folder = name.IsRelative(wxPATH_UNIX) ? GetProjectFolder() : wxString();
+    if (!folder.empty())
     {
         // No "~" expansion: a stored name is a plain path below the folder.
         if (name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE, folder, wxPATH_UNIX))

@@ -181,6 +181,9 @@ public:
     // The folder of the project file (the project path, else GetFilename()),
     // or "" while the project has no file.
     wxString GetProjectFolder() const;
+    // The folder of the absolute file path GetProjectFolder worked out last:
+    // a project resolves every picture's name against the same folder.
+    mutable wxString m_strFolderOfFile, m_strFolderOfFileResult;
 
     // A file name as the project stores it. Storing: an absolute path is
     // written relative to the project folder with "/" separators, so the

@@ -171,6 +171,7 @@ bool SerializePageItem(CBriselPageItem& item, wxSerialize& ar, CBriselDoc* doc, 
                 ar.ReportRecordTooLarge();
             else if (ar.CheckCount(count, kMinStoredPageItemBytes))
             {
+                item.m_arrChildren.reserve(item.m_arrChildren.size() + ar.ReservableCount(count));
                 for (int i = 0; i < count && ar.IsOk(); ++i)
                 {
                     CBriselPageItem* child = new CBriselPageItem;
@@ -400,7 +401,7 @@ bool CBriselDoc::Serialize(wxSerialize& ar)
     ar >> count;
     if (count > 0 && ar.IsOk() && ar.CheckCount(count, kMinStoredPageItemBytes))
     {
-        items.reserve(static_cast<size_t>(count));
+        items.reserve(ar.ReservableCount(count));
         for (int i = 0; i < count && ar.IsOk(); ++i)
         {
             CBriselPageItem* item = new CBriselPageItem;

@@ -149,10 +149,12 @@ void SerializeObjects(CBriselPage& page, wxSerialize& ar)
     ar >> count;
     if (count <= 0 || !ar.IsOk() || !ar.CheckCount(count, kMinStoredObjectBytes))
         return;
-    page.m_arrObjects.reserve(page.m_arrObjects.size() + static_cast<size_t>(count));
+    page.m_arrObjects.reserve(page.m_arrObjects.size() + ar.ReservableCount(count));
+    // One string for every class name: a page names the same few classes
+    // thousands of times.
+    wxString className;
     for (int i = 0; i < count && ar.IsOk(); ++i)
     {
-        wxString className;
         ar >> className;
         if (!ar.IsOk())
             break;

@@ -614,6 +614,71 @@ TEST(Archive, ColourKeepsItsValueAfterAnError)
     EXPECT_EQ(colour, wxColour(1, 2, 3));
 }
 
+TEST(Archive, TextsReadReplaceWhatTheirStringHeld)
+{
+    const wxString texts[] = {
+        "",
+        "A",
+        "ABCD",
+        wxString('x', 300),
+        wxString::FromUTF8("a\xF0\x9F\x98\x80z"), // a surrogate pair in the file
+        wxString(static_cast<wchar_t>(0xD800)) + "b", // a lone surrogate
+    };
+    const wxString previous[] = {"", "Q", wxString('p', 1000)};
+    wxMemoryOutputStream out;
+    {
+        wxSerialize ar(out);
+        for (const wxString& text : texts)
+            ar << text;
+    }
+    const std::vector<unsigned char> bytes = StreamBytes(out);
+    for (const wxString& before : previous)
+    {
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        for (const wxString& text : texts)
+        {
+            wxString read = before;
+            ar >> read;
+            EXPECT_EQ(read, text) << "over " << before.length() << " characters";
+            EXPECT_EQ(read.length(), text.length());
+        }
+        EXPECT_TRUE(ar.IsOk());
+    }
+}
+
+TEST(Archive, ColoursOfTheSameValueNeverChangeTogether)
+{
+    // Colours read with the same value may share their data; changing one of
+    // them afterwards must leave the others as they were read.
+    const wxColour stored[] = {wxColour(200, 0, 0), wxColour(0, 0, 200), wxColour(200, 0, 0), wxNullColour,
+                               wxColour(200, 0, 0), *wxWHITE};
+    wxMemoryOutputStream out;
+    {
+        wxSerialize ar(out);
+        for (wxColour colour : stored)
+            SerializeColor(ar, colour);
+    }
+    const std::vector<unsigned char> bytes = StreamBytes(out);
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxSerialize ar(in);
+    wxColour loaded[] = {*wxWHITE, *wxBLACK, wxNullColour, *wxWHITE, wxColour(200, 0, 0), *wxWHITE};
+    for (wxColour& colour : loaded)
+        SerializeColor(ar, colour);
+    ASSERT_TRUE(ar.IsOk());
+    for (size_t i = 0; i < WXSIZEOF(stored); ++i)
+    {
+        EXPECT_EQ(loaded[i].IsOk(), stored[i].IsOk()) << i;
+        if (stored[i].IsOk())
+            EXPECT_EQ(loaded[i].GetRGBA(), stored[i].GetRGBA()) << i;
+    }
+    loaded[0].Set(1, 2, 3);
+    loaded[4] = *wxBLACK;
+    EXPECT_EQ(loaded[2], wxColour(200, 0, 0));
+    EXPECT_EQ(loaded[0], wxColour(1, 2, 3));
+    EXPECT_EQ(*wxWHITE, wxColour(255, 255, 255));
+}
+
 namespace
 {
 // Items of every kind, with one text longer than any buffer of the archive,

@@ -17,6 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/stream.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstring>
+
 using namespace testutil;
 
 template <class List>
@@ -143,6 +150,66 @@ TEST(RecordListArchive, CountsAreNeverTrusted)
                   c.ok)
             << c.count;
         EXPECT_EQ(loaded.GetCount(), c.loaded) << c.count;
+    }
+}
+
+namespace
+{
+// A stream that cannot tell its length, as a pipe: counts cannot be checked
+// against it up front.
+class CPipeStream : public wxInputStream
+{
+public:
+    explicit CPipeStream(std::vector<unsigned char> bytes) : m_bytes(std::move(bytes)) {}
+    wxFileOffset GetLength() const override { return wxInvalidOffset; }
+    bool IsSeekable() const override { return false; }
+
+protected:
+    size_t OnSysRead(void* buffer, size_t size) override
+    {
+        const size_t n = std::min(size, m_bytes.size() - m_pos);
+        memcpy(buffer, m_bytes.data() + m_pos, n);
+        m_pos += n;
+        if (n < size)
+            m_lasterror = wxSTREAM_EOF;
+        return n;
+    }
+    wxFileOffset OnSysTell() const override { return wxInvalidOffset; }
+
+private:
+    std::vector<unsigned char> m_bytes;
+    size_t m_pos = 0;
+};
+} // namespace
+
+TEST(RecordListArchive, UncheckableCountsReserveOnlyWhatArrives)
+{
+    // Room is made ahead for the records a count announces; from a stream of
+    // unknown length a damaged count must not make the list ask for more
+    // memory than the records that really come.
+    for (int count : {0x7FFFFFFF, 0x10000, 3})
+    {
+        std::vector<unsigned char> bytes = FromHex("00 00 00 00 00 00 00 01");
+        AppendIntItem(bytes, count);
+        CGuideLine g;
+        g.m_nPosition = 12;
+        for (int i = 0; i < 2; ++i)
+        {
+            std::vector<unsigned char> one = StoreRecord(g);
+            bytes.insert(bytes.end(), one.begin() + kArchiveHeaderBytes, one.end());
+        }
+        CLogCapture log;
+        CPipeStream in(bytes);
+        wxSerialize ar(in);
+        CArrayGuideLine loaded;
+        // Large blocks come from their own mappings, which the C library counts.
+        const size_t mappedBefore = mallinfo2().hblkhd;
+        loaded.SerializeRecords(ar, CGuideLine::MinStoredBytes);
+        EXPECT_LT(mallinfo2().hblkhd, mappedBefore + 256 * 1024) << count;
+        EXPECT_FALSE(ar.IsOk()) << count;
+        EXPECT_EQ(ar.GetErrorMessage(), "End of stream error while reading!") << count;
+        ASSERT_EQ(loaded.GetCount(), 2u) << count;
+        EXPECT_EQ(loaded[1].m_nPosition, 12) << count;
     }
 }
 
