@@ -670,7 +670,9 @@ TEST(Archive, ColoursOfTheSameValueNeverChangeTogether)
     {
         EXPECT_EQ(loaded[i].IsOk(), stored[i].IsOk()) << i;
         if (stored[i].IsOk())
+        {
             EXPECT_EQ(loaded[i].GetRGBA(), stored[i].GetRGBA()) << i;
+        }
     }
     loaded[0].Set(1, 2, 3);
     loaded[4] = *wxBLACK;
