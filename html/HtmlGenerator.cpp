@@ -132,12 +132,11 @@ const char* TimingWord(int timing)
     return timing >= 0 && timing <= 4 ? words[timing] : nullptr;
 }
 
-// Copies source to target, replacing it; false when the source is missing.
+// Copies source to target, replacing it; false when the source is missing or
+// is no regular file (a pipe or device named there is never read).
 bool CopyReplacing(const wxString& source, const wxString& target)
 {
-    if (!wxFileExists(source))
-        return false;
-    return wxCopyFile(source, target, true);
+    return CopyRegularFile(source, target);
 }
 } // namespace
 
@@ -844,7 +843,7 @@ bool CHtmlGenerator::CopyLibraryFile(const wxString& name, const wxString& folde
         return false;
     if (!wxDirExists(folder) && !MakeSureDirectoryPathExists(folder))
         return false;
-    return wxCopyFile(source, wxFileName(folder, name).GetFullPath(), true);
+    return CopyRegularFile(source, wxFileName(folder, name).GetFullPath());
 }
 
 bool CHtmlGenerator::IsKindOfClass(const wxObject* object, const wxString& className)

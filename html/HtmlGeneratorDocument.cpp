@@ -525,7 +525,7 @@ void CHtmlGenerator::WriteDocumentHead(CPageBuffer& document, const wxString& fo
         {
             // A copy that fails leaves the link in place; nothing to tell.
             wxLogNull quiet;
-            wxCopyFile(m_strFavIcon, PathIn(folder, wxString(), name), true);
+            CopyRegularFile(m_strFavIcon, PathIn(folder, wxString(), name));
         }
         document += wxS("<link href=\"") + (address ? PageText(EncodeURL(m_strFavIcon)) : URLEncode(name)) +
                     wxS("\" rel=\"shortcut icon\" type=\"image/x-icon\">\r\n");
@@ -619,7 +619,7 @@ void CHtmlGenerator::WriteBaseStyle(CPageBuffer& document, const wxString& folde
                 wxFileExists(m_strBackgroundImage))
             {
                 wxLogNull quiet;
-                wxCopyFile(m_strBackgroundImage, PathIn(folder, subFolder, name), true);
+                CopyRegularFile(m_strBackgroundImage, PathIn(folder, subFolder, name));
             }
             document += FolderPrefix(subFolder) + URLEncode(name);
         }

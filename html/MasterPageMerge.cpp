@@ -294,7 +294,7 @@ public:
                 target.AppendDir(part);
         }
         target.SetFullName(name);
-        return wxCopyFile(m_strFile, target.GetFullPath(), true);
+        return CopyRegularFile(m_strFile, target.GetFullPath());
     }
 
 private:
