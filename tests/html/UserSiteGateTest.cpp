@@ -8,11 +8,13 @@
 // pages and to a typed address with a blank and letters beyond ASCII; a
 // right-to-left page in Hebrew and Arabic uses the same master page; the
 // site search index is on. The project is saved, opened again and
-// published. Then the pages pass the Nu Html Checker without errors or
-// warnings, load in headless Chromium without console errors or failed
-// requests with every element exactly on its designed box in the default
-// layout and at 480 pixels, the links of the home page reach their pages,
-// and the search index is a valid script that lists every page.
+// published, and gives the same files as the site published before the
+// save. The pages pass the Nu Html Checker without errors or warnings and
+// load in headless Chromium without console errors or failed requests,
+// every element exactly on its designed box in the default layout and at
+// 480 pixels; the links of the home page reach their pages, and the search
+// index is a valid script that lists every page with the words of every
+// script.
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "SiteFixture.h"
@@ -382,6 +384,32 @@ wxString ReadAll(const wxString& path)
     return text;
 }
 
+// Publishes the whole site into folder, as the publish command does.
+bool Publish(CBriselDoc& doc, const wxString& folder, wxString& error)
+{
+    siteops::CFakeHandOff handOff;
+    handOff.m_onFolder = [&](const wxString& written) { wxCopyDir(written, folder); };
+    CPublishChoice choice;
+    choice.m_nScope = 0;
+    return doc.PublishSite(choice, handOff, error);
+}
+
+// The files below folder, relative to it, sorted.
+std::vector<wxString> FilesBelow(const wxString& folder)
+{
+    wxArrayString found;
+    wxDir::GetAllFiles(folder, &found);
+    std::vector<wxString> files;
+    for (const wxString& path : found)
+    {
+        wxFileName name(path);
+        name.MakeRelativeTo(folder);
+        files.push_back(name.GetFullPath());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 // One followed link: the href as written, the HTTP status of the page
 // reached ("external" for a link that leaves the site) and its path.
 struct SFollowed
@@ -444,10 +472,13 @@ TEST(UserSiteGate, SavedReopenedAndPublishedSitePassesEveryCheck)
     testutil::CTempDir configFolder;
     siteops::CConfigGuard config(configFolder.Path());
     testutil::CTempDir project;
+    // The site as built, published before the project is saved.
+    testutil::CTempDir before;
     {
         CBriselDoc written;
         FillProject(written, project.Path());
         wxString error;
+        ASSERT_TRUE(Publish(written, before.Path(), error)) << error;
         ASSERT_TRUE(written.SaveProject(project.File("kestrel.brs"), error)) << error;
     }
     CBriselDoc doc;
@@ -456,12 +487,15 @@ TEST(UserSiteGate, SavedReopenedAndPublishedSitePassesEveryCheck)
     ASSERT_EQ(doc.m_arrPageItems.size(), Pages().size() + 1);
 
     testutil::CTempDir published;
-    siteops::CFakeHandOff handOff;
-    handOff.m_onFolder = [&](const wxString& folder) { wxCopyDir(folder, published.Path()); };
-    CPublishChoice choice;
-    choice.m_nScope = 0;
-    ASSERT_TRUE(doc.PublishSite(choice, handOff, error)) << error;
+    ASSERT_TRUE(Publish(doc, published.Path(), error)) << error;
     const wxString site = published.Path();
+
+    // Opened again, the project publishes the same files, byte for byte.
+    const std::vector<wxString> files = FilesBelow(site);
+    EXPECT_EQ(files, FilesBelow(before.Path()));
+    for (const wxString& file : files)
+        EXPECT_TRUE(testutil::FileBytes(site + "/" + file) == testutil::FileBytes(before.Path() + "/" + file))
+            << file;
     for (const SPage& page : Pages())
         ASSERT_TRUE(wxFileExists(wxFileName(site, U(page.file)).GetFullPath())) << page.file;
 
