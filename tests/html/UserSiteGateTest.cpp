@@ -6,15 +6,15 @@
 // and several scripts, a list three levels deep, justified and indented
 // paragraphs, and pictures with a border, a crop and an effect, linked to
 // pages and to a typed address with a blank and letters beyond ASCII; a
-// right-to-left page in Hebrew and Arabic uses the same master page; the
-// site search index is on. The project is saved, opened again and
-// published, and gives the same files as the site published before the
-// save. The pages pass the Nu Html Checker without errors or warnings and
-// load in headless Chromium without console errors or failed requests,
-// every element exactly on its designed box in the default layout and at
-// 480 pixels; the links of the home page reach their pages, and the search
-// index is a valid script that lists every page with the words of every
-// script.
+// right-to-left page in Hebrew and Arabic and a page in a folder use the
+// same master page; the site search index is on. The project is saved,
+// opened again and published, and gives the same files as the site
+// published before the save. The pages pass the Nu Html Checker without
+// errors or warnings and load in headless Chromium without console errors
+// or failed requests, every element exactly on its designed box in the
+// default layout and at 480 pixels; the links of the home page and of the
+// page in the folder reach their pages, and the search index is a valid
+// script that lists every page with the words of every script.
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "SiteFixture.h"
@@ -82,7 +82,9 @@ enum
     IdRtl,
     IdSharp,
     IdPercent,
-    IdQuestion
+    IdQuestion,
+    IdFolder,
+    IdGreetings
 };
 
 wxString SmartLink(int id)
@@ -117,6 +119,11 @@ const SDesigned kRtlTitle = {"RtlTitle", {wxRect(20, 20, 440, 60), wxRect(10, 10
 const SDesigned kRtlText = {"RtlText", {wxRect(20, 90, 600, 200), wxRect(10, 80, 460, 260)}};
 const SDesigned kRtlPicture = {"RtlPicture", {wxRect(640, 90, 180, 120), wxRect(10, 350, 180, 120)}};
 const SDesigned kNote = {"Note", {wxRect(20, 20, 440, 60), wxRect(10, 10, 460, 60)}};
+const SDesigned kGreeting = {"Greeting", {wxRect(20, 20, 440, 60), wxRect(10, 10, 460, 60)}};
+const SDesigned kStamp = {"Stamp", {wxRect(480, 20, 120, 80), wxRect(10, 80, 90, 60)}};
+// The folder of the page below the top, as the user named them.
+const char* const kFolder = "news & views";
+const char* const kGreetingsFile = "news & views/Gr\xC3\xBC\xC3\x9F" "e.html"; // UTF-8
 
 // A published page, the objects it holds in the placeholder and the name
 // of its file.
@@ -135,13 +142,15 @@ const std::vector<SPage>& Pages()
         {IdSharp, "C#.html", {&kNote}},
         {IdPercent, "100%.html", {&kNote}},
         {IdQuestion, "Q&A?.html", {&kNote}},
+        {IdGreetings, kGreetingsFile, {&kGreeting, &kStamp}},
     };
     return pages;
 }
 
 bool IsPicture(const SDesigned* designed)
 {
-    return designed == &kPhoto || designed == &kCropped || designed == &kSepia || designed == &kRtlPicture;
+    return designed == &kPhoto || designed == &kCropped || designed == &kSepia || designed == &kRtlPicture ||
+           designed == &kStamp;
 }
 
 // The element that shows an object: a picture's img, a text's div.
@@ -373,6 +382,22 @@ void FillProject(CBriselDoc& doc, const wxString& folder)
         CBufferBuilder(note->m_Buffer, note->GetDefaultTextStyle(*wxBLACK)).Paragraph({{page.text, black}});
         AddLayout480(item->m_Page, {{note, &kNote}});
     }
+
+    // A page in a folder: its links and pictures climb out of it.
+    CBriselPageItem* news = sitefixture::AddFolder(doc, nullptr, kFolder, IdFolder);
+    CBriselPageItem* greetings = sitefixture::AddPage(doc, news, U("Gr\xC3\xBC\xC3\x9F" "e"), IdGreetings);
+    greetings->m_Page.m_strTitle = U("Gr\xC3\xBC\xC3\x9F" "e");
+    greetings->m_Page.m_sizePage = wxSize(970, kPageHeight[LayoutDefault]);
+    sitefixture::UseMaster(greetings, master);
+    CWebText* greeting = AddText(doc, greetings, kGreeting);
+    CBufferBuilder(greeting->m_Buffer, greeting->GetDefaultTextStyle(*wxBLACK))
+        .Paragraph({{U("Gr\xC3\xBC\xC3\x9F" "e ") + kFlag + ", see the ", black},
+                    {"answers", black + Link(CRichTextLink(SmartLink(IdQuestion)))},
+                    {".", black}});
+    CWebImage* stamp = AddPicture(doc, greetings, kStamp, folder + "/view.png", "Home", SmartLink(IdHome));
+    stamp->m_nBorderWidth = 1;
+    stamp->m_colBorder = *wxBLACK;
+    AddLayout480(greetings->m_Page, {{greeting, &kGreeting}, {stamp, &kStamp}});
 }
 
 wxString ReadAll(const wxString& path)
@@ -484,6 +509,7 @@ TEST(UserSiteGate, SavedReopenedAndPublishedSitePassesEveryCheck)
     CBriselDoc doc;
     wxString error;
     ASSERT_TRUE(doc.OpenProject(project.File("kestrel.brs"), error)) << error;
+    // At the top: the master page, the folder and the pages not in it.
     ASSERT_EQ(doc.m_arrPageItems.size(), Pages().size() + 1);
 
     testutil::CTempDir published;
@@ -497,7 +523,7 @@ TEST(UserSiteGate, SavedReopenedAndPublishedSitePassesEveryCheck)
         EXPECT_TRUE(testutil::FileBytes(site + "/" + file) == testutil::FileBytes(before.Path() + "/" + file))
             << file;
     for (const SPage& page : Pages())
-        ASSERT_TRUE(wxFileExists(wxFileName(site, U(page.file)).GetFullPath())) << page.file;
+        ASSERT_TRUE(wxFileExists(site + "/" + U(page.file))) << page.file;
 
     // The markup: every page, the master page too, in one run of the checker.
     const CValidation validation = ValidateHtml(site, {}, true);
@@ -533,37 +559,51 @@ TEST(UserSiteGate, SavedReopenedAndPublishedSitePassesEveryCheck)
             << e.page << " at " << kWindowWidth[e.layout] << " pixels";
     }
 
-    // Every link of the home page (in any order): the links to pages reach
-    // their files, the typed address is written as a URL and not followed.
+    // Every link of the home page and of the page in the folder (in any
+    // order): the links to pages reach their files, the typed address is
+    // written as a URL and not followed.
     const std::map<wxString, wxString> reached = {
-        {"./index.html", "/index.html"},   {"./rtl.html", "/rtl.html"},
-        {"./C%23.html", "/C#.html"},       {"./100%25.html", "/100%.html"},
-        {"./Q%26A%3F.html", "/Q&A?.html"}, {kTypedHref, ""},
+        {"./index.html", "/index.html"},      {"./rtl.html", "/rtl.html"},
+        {"./C%23.html", "/C#.html"},          {"./100%25.html", "/100%.html"},
+        {"./Q%26A%3F.html", "/Q&A?.html"},    {"./../index.html", "/index.html"},
+        {"./../rtl.html", "/rtl.html"},       {"./../C%23.html", "/C#.html"},
+        {"./../100%25.html", "/100%.html"},   {"./../Q%26A%3F.html", "/Q&A?.html"},
+        {kTypedHref, ""},
     };
     // The navigation's five, then the texts' and the pictures' links.
-    std::vector<wxString> hrefs = {"./index.html", "./rtl.html", "./C%23.html", "./100%25.html", "./Q%26A%3F.html",
-                                   kTypedHref,     "./Q%26A%3F.html", "./100%25.html", kTypedHref, "./Q%26A%3F.html",
-                                   "./C%23.html"};
-    const std::vector<SFollowed> followed = FollowLinks(site, "index.html", error);
-    ASSERT_TRUE(error.empty()) << error.utf8_string();
-    std::vector<wxString> written;
-    for (const SFollowed& link : followed)
+    const std::map<wxString, std::vector<wxString>> linksOf = {
+        {"index.html",
+         {"./index.html", "./rtl.html", "./C%23.html", "./100%25.html", "./Q%26A%3F.html", kTypedHref,
+          "./Q%26A%3F.html", "./100%25.html", kTypedHref, "./Q%26A%3F.html", "./C%23.html"}},
+        {U(kGreetingsFile),
+         {"./../index.html", "./../rtl.html", "./../C%23.html", "./../100%25.html", "./../Q%26A%3F.html",
+          "./../Q%26A%3F.html", "./../index.html"}},
+    };
+    for (const auto& page : linksOf)
     {
-        written.push_back(link.m_strHref);
-        const auto found = reached.find(link.m_strHref);
-        if (found == reached.end())
-            continue;
-        if (found->second.empty())
+        SCOPED_TRACE(page.first.utf8_string());
+        const std::vector<SFollowed> followed = FollowLinks(site, page.first, error);
+        ASSERT_TRUE(error.empty()) << error.utf8_string();
+        std::vector<wxString> written;
+        for (const SFollowed& link : followed)
         {
-            EXPECT_EQ(link.m_strStatus, "external") << link.m_strHref;
-            continue;
+            written.push_back(link.m_strHref);
+            const auto found = reached.find(link.m_strHref);
+            if (found == reached.end())
+                continue;
+            if (found->second.empty())
+            {
+                EXPECT_EQ(link.m_strStatus, "external") << link.m_strHref;
+                continue;
+            }
+            EXPECT_EQ(link.m_strStatus, "200") << link.m_strHref;
+            EXPECT_EQ(link.m_strReached, found->second) << link.m_strHref;
         }
-        EXPECT_EQ(link.m_strStatus, "200") << link.m_strHref;
-        EXPECT_EQ(link.m_strReached, found->second) << link.m_strHref;
+        std::vector<wxString> hrefs = page.second;
+        std::sort(written.begin(), written.end());
+        std::sort(hrefs.begin(), hrefs.end());
+        EXPECT_EQ(written, hrefs);
     }
-    std::sort(written.begin(), written.end());
-    std::sort(hrefs.begin(), hrefs.end());
-    EXPECT_EQ(written, hrefs);
 
     // The search index is a script that lists every page and their words.
     wxArrayString scripts;
@@ -571,7 +611,8 @@ TEST(UserSiteGate, SavedReopenedAndPublishedSitePassesEveryCheck)
     ASSERT_EQ(scripts.size(), 1u) << doc.m_strSearchIndexFile;
     EXPECT_TRUE(siteops::IsValidScript(scripts[0]));
     const wxString index = ReadAll(scripts[0]);
-    for (const char* address : {"index.html", "rtl.html", "C%23.html", "100%25.html", "Q%26A%3F.html"})
+    for (const char* address : {"index.html", "rtl.html", "C%23.html", "100%25.html", "Q%26A%3F.html",
+                                "news%20%26%20views/Gr%C3%BC%C3%9Fe.html"})
         EXPECT_TRUE(index.Contains(wxString("new SearchPage(\"") + address + "\"")) << address << index;
     // The words of several scripts, as the visitor's browser reads them.
     wxString words;
