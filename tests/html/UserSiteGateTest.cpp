@@ -501,7 +501,7 @@ TEST(UserSiteGate, SavedReopenedAndPublishedSitePassesEveryCheck)
     testutil::CTempDir before;
     {
         CBriselDoc written;
-        FillProject(written, project.Path());
+        ASSERT_NO_FATAL_FAILURE(FillProject(written, project.Path()));
         wxString error;
         ASSERT_TRUE(Publish(written, before.Path(), error)) << error;
         ASSERT_TRUE(written.SaveProject(project.File("kestrel.brs"), error)) << error;
