@@ -8,6 +8,9 @@
 // navigation awaited. Output, one line per a[href] element in document
 // order, fields separated by tabs:
 //   LINK <href as written> <HTTP status, or "none"> <path of the page reached, percent-decoded>
+// A link that leaves the served site (another scheme, host or port) is not
+// followed, since the tests talk to loopback only; its status is "external"
+// and its page reached is the address it names.
 // The exit code is 0 when every link was followed, else 1.
 'use strict';
 
@@ -76,10 +79,17 @@ async function main()
       const context = await browser.newContext();
       const tab = await context.newPage();
       await tab.goto(address, { waitUntil: 'load', timeout: 30000 });
-      const hrefs = await tab.evaluate(() =>
-         Array.from(document.querySelectorAll('a[href]')).map((a) => a.getAttribute('href')));
+      const links = await tab.evaluate(() =>
+         Array.from(document.querySelectorAll('a[href]')).map((a) =>
+            ({ href: a.getAttribute('href'), address: a.href, inside: new URL(a.href).origin === location.origin })));
+      const hrefs = links.map((link) => link.href);
       for (let i = 0; i < hrefs.length; ++i)
       {
+         if (!links[i].inside)
+         {
+            process.stdout.write(['LINK', clean(hrefs[i]), 'external', clean(links[i].address)].join('\t') + '\n');
+            continue;
+         }
          await tab.goto(address, { waitUntil: 'load', timeout: 30000 });
          let status = 'none';
          try
