@@ -99,28 +99,10 @@ wxString PageText(const wxString& text)
     return out;
 }
 
-// A relative address of a published file: each folder name and the file
-// name percent-encoded, the "/" between them kept.
-wxString AddressOf(const wxString& path)
-{
-    wxString out;
-    size_t start = 0;
-    for (;;)
-    {
-        const size_t slash = path.find('/', start);
-        out += URLEncode(path.substr(start, slash == wxString::npos ? wxString::npos : slash - start));
-        if (slash == wxString::npos)
-            break;
-        out += '/';
-        start = slash + 1;
-    }
-    return out;
-}
-
 // "sub/" for a non-empty publish sub-folder, "" otherwise.
 wxString FolderPrefix(const wxString& subFolder)
 {
-    return subFolder.empty() ? wxString() : AddressOf(subFolder) + wxS("/");
+    return subFolder.empty() ? wxString() : EncodeURLPath(subFolder) + wxS("/");
 }
 
 // An address from the project inside an unquoted CSS url(): what an address
@@ -339,7 +321,7 @@ bool GetWebFont(const wxString& name, wxString& record, wxString& query)
 // The script or style-sheet include of a library file in a sub-folder.
 wxString ScriptInclude(const wxString& prefix, const wxString& name)
 {
-    return wxS("<script type=\"text/javascript\" src=\"") + prefix + AddressOf(name) + wxS("\"></script>") +
+    return wxS("<script type=\"text/javascript\" src=\"") + prefix + EncodeURLPath(name) + wxS("\"></script>") +
            kLineEnd;
 }
 
@@ -719,7 +701,7 @@ void CHtmlGenerator::WriteStyleLinks(CPageBuffer& document, const wxString& fold
     for (const wxString& resource : m_Resources)
     {
         if (resource.Contains(wxS(".css")))
-            document += StyleSheetLink(cssPrefix + AddressOf(resource));
+            document += StyleSheetLink(cssPrefix + EncodeURLPath(resource));
     }
 
     // The web fonts of the page: the records of fonts with a weight word
