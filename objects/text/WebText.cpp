@@ -726,6 +726,11 @@ wxString CWebText::WriteHtml(int mode)
     return html;
 }
 
+int CWebText::GetBoxBorderWidth()
+{
+    return GetBorderStyle() == 0 ? 0 : GetBorderWidth();
+}
+
 wxString CWebText::GetCSS()
 {
     const wxString selector = "#" + EscapeCSSIdentifier("bz_" + m_strID);

@@ -83,6 +83,9 @@ public:
     wxString GetName() override;
     int GetImageIndex() override;
     int GetHorizontalAlign() override; // -1: the alignment is in the object's CSS
+    // A text's border of style "none" is neither drawn nor written: its
+    // element keeps the whole box.
+    int GetBoxBorderWidth() override;
     int GetAssetCount() override;
     wxString GetAssetFileName(int index) override;
     void SetAssetFileName(int index, wxString& file) override;

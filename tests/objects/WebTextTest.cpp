@@ -666,6 +666,30 @@ TEST(WebText, TextRectangleLeavesOutBorderAndFittingPadding)
     }
 }
 
+// The published element fills the designed box: a border is taken off the
+// box only when the text's CSS draws one.
+TEST(WebText, PublishedBoxLeavesOutOnlyADrawnBorder)
+{
+    struct SCase
+    {
+        const char* what;
+        int border, style;
+        wxSize content;
+    };
+    const SCase cases[] = {
+        {"solid border", 3, 3, {194, 94}},
+        {"border style none", 3, 0, {200, 100}},
+        {"no border", 0, 3, {200, 100}},
+    };
+    for (const SCase& c : cases)
+    {
+        CWebText text(wxRect(0, 0, 200, 100));
+        text.m_nBorderWidth = c.border;
+        text.m_nBorderStyle = c.style;
+        EXPECT_EQ(text.GetContentSize(text.m_rect), c.content) << c.what;
+    }
+}
+
 TEST(WebText, MinimumSizeIsThePaddingWideAndTheTextHigh)
 {
     wxBitmap bitmap(10, 10);
