@@ -17,6 +17,7 @@
 #include "core/XmlDocument.h"
 #include "html/HtmlObject.h"
 #include "objects/BriselObject.h"
+#include "objects/ObjectNameIndex.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -201,7 +202,12 @@ void CHtmlGenerator::SaveHTML(CBriselPageItem* item, std::vector<CBriselObject*>
 
     // The page text alone gets no output folder, so no object copies files.
     CPageBuffer document;
-    WritePage(item, objects, mode == 1 ? wxString() : folder, document);
+    {
+        // The objects ask each other about IDs many times while the page is
+        // written, and nothing renames or reorders them meanwhile.
+        CObjectNameIndex::CScope names;
+        WritePage(item, objects, mode == 1 ? wxString() : folder, document);
+    }
 
     // The conversions of the older doctypes and of the page options work
     // on characters; each makes a new text, which takes the place of the

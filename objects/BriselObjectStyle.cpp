@@ -20,6 +20,7 @@
 #include "model/BriselPageItem.h"
 #include "model/GradientColor.h"
 #include "objects/FillPainter.h"
+#include "objects/ObjectNameIndex.h"
 #include "objects/master/WebEmbeddedPage.h"
 #include "objects/form/WebForm.h"
 #include "objects/layer/WebLayer.h"
@@ -1027,7 +1028,10 @@ bool CBriselObject::GetBoundingRect(wxRect& rect)
 
 bool CBriselObject::UseDivPrefix(wxString& id)
 {
-    for (const std::vector<CBriselObject*>* objects : LookupLists(*this))
+    const auto lists = LookupLists(*this);
+    if (const CObjectNameIndex* index = CObjectNameIndex::Find(lists))
+        return index->UseDivPrefix(id);
+    for (const std::vector<CBriselObject*>* objects : lists)
     {
         for (CBriselObject* object : *objects)
         {
@@ -1052,7 +1056,10 @@ bool CBriselObject::IsKindOfEx(wxString& id, const wxClassInfo* classInfo)
 {
     if (!classInfo)
         return false;
-    for (const std::vector<CBriselObject*>* objects : LookupLists(*this))
+    const auto lists = LookupLists(*this);
+    if (const CObjectNameIndex* index = CObjectNameIndex::Find(lists))
+        return index->IsKindOfEx(id, classInfo);
+    for (const std::vector<CBriselObject*>* objects : lists)
     {
         for (CBriselObject* object : *objects)
         {
@@ -1070,7 +1077,10 @@ bool CBriselObject::IsKindOfEx(wxString& id, const wxClassInfo* classInfo)
 
 bool CBriselObject::IsDialog(wxString& id, int mode)
 {
-    for (const std::vector<CBriselObject*>* objects : LookupLists(*this))
+    const auto lists = LookupLists(*this);
+    if (const CObjectNameIndex* index = CObjectNameIndex::Find(lists))
+        return index->IsDialog(id, mode);
+    for (const std::vector<CBriselObject*>* objects : lists)
     {
         for (CBriselObject* object : *objects)
         {

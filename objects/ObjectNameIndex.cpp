@@ -1,0 +1,116 @@
+#include "objects/ObjectNameIndex.h"
+
+#include "objects/BriselObject.h"
+#include "objects/form/WebForm.h"
+#include "objects/layer/WebLayer.h"
+#include "objects/master/WebEmbeddedPage.h"
+
+#include <limits>
+
+namespace
+{
+thread_local CObjectNameIndex::CScope* g_pOpenScope = nullptr;
+}
+
+CObjectNameIndex::CScope::CScope()
+{
+    if (!g_pOpenScope)
+    {
+        g_pOpenScope = this;
+        m_bOwner = true;
+    }
+}
+
+CObjectNameIndex::CScope::~CScope()
+{
+    if (m_bOwner)
+        g_pOpenScope = nullptr;
+}
+
+CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
+{
+    size_t position = 0;
+    for (const ObjectList* objects : lists)
+    {
+        for (CBriselObject* object : *objects)
+        {
+            const size_t here = position++;
+            if (!object)
+                continue;
+            m_mapByID[object->m_strID].push_back({here, object});
+            if (object->IsKindOf(wxCLASSINFO(CWebEmbeddedPage)))
+                m_arrEmbedded.push_back({here, object});
+        }
+    }
+}
+
+const CObjectNameIndex* CObjectNameIndex::Find(const ListSet& lists)
+{
+    if (!g_pOpenScope)
+        return nullptr;
+    std::unique_ptr<CObjectNameIndex>& index = g_pOpenScope->m_mapIndexes[lists];
+    if (!index)
+        index = std::make_unique<CObjectNameIndex>(lists);
+    return index.get();
+}
+
+const CObjectNameIndex::Entries* CObjectNameIndex::EntriesOf(const wxString& id) const
+{
+    const auto found = m_mapByID.find(id);
+    return found == m_mapByID.end() ? nullptr : &found->second;
+}
+
+template <class Ask>
+bool CObjectNameIndex::AskEmbeddedBefore(size_t limit, Ask ask) const
+{
+    for (const SEntry& entry : m_arrEmbedded)
+    {
+        if (entry.m_nPosition >= limit)
+            break;
+        if (ask(static_cast<CWebEmbeddedPage*>(entry.m_pObject)))
+            return true;
+    }
+    return false;
+}
+
+bool CObjectNameIndex::UseDivPrefix(wxString& id) const
+{
+    const Entries* entries = EntriesOf(id);
+    const size_t first = entries ? entries->front().m_nPosition : std::numeric_limits<size_t>::max();
+    if (AskEmbeddedBefore(first, [&](CWebEmbeddedPage* page) { return page->UseDivPrefix(id); }))
+        return true;
+    if (!entries)
+        return false;
+    CBriselObject* object = entries->front().m_pObject;
+    // Forms are always wrapped; layers and every other kind say so themselves.
+    if (object->IsKindOf(wxCLASSINFO(CWebForm)) && !object->IsKindOf(wxCLASSINFO(CWebLayer)))
+        return true;
+    return object->UseDIV();
+}
+
+bool CObjectNameIndex::IsKindOfEx(wxString& id, const wxClassInfo* classInfo) const
+{
+    if (!classInfo)
+        return false;
+    const Entries* entries = EntriesOf(id);
+    const size_t first = entries ? entries->front().m_nPosition : std::numeric_limits<size_t>::max();
+    if (AskEmbeddedBefore(first, [&](CWebEmbeddedPage* page) { return page->IsKindOfEx(id, classInfo); }))
+        return true;
+    return entries && entries->front().m_pObject->IsKindOf(classInfo);
+}
+
+bool CObjectNameIndex::IsDialog(wxString& id, int mode) const
+{
+    // Every layer with the ID counts, and every embedded page is asked.
+    if (const Entries* entries = EntriesOf(id))
+    {
+        for (const SEntry& entry : *entries)
+        {
+            if (entry.m_pObject->IsKindOf(wxCLASSINFO(CWebLayer)) &&
+                static_cast<CWebLayer*>(entry.m_pObject)->m_nMode == mode)
+                return true;
+        }
+    }
+    return AskEmbeddedBefore(std::numeric_limits<size_t>::max(),
+                             [&](CWebEmbeddedPage* page) { return page->IsDialog(id, mode); });
+}

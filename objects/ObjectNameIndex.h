@@ -1,0 +1,72 @@
+// CObjectNameIndex: the objects of one set of look-up lists (a page and the
+// master page merged into it) by their ID, so that the questions a page's
+// objects ask about each other by ID while the page is written take one hash
+// look-up instead of a walk over the whole page.
+//
+// The answers are those of walking the lists in order: the first object with
+// the ID decides kind and wrapper, any layer with the ID can be the dialog,
+// and each embedded page met before the first object with the ID is asked as
+// well. An index lives only while a CObjectNameIndex::CScope is open (one
+// page being written); outside a scope no index exists and callers walk the
+// lists, so no index can outlive an edit of the page.
+#pragma once
+
+#include <wx/hashmap.h>
+#include <wx/string.h>
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class CBriselObject;
+class wxClassInfo;
+
+class CObjectNameIndex
+{
+public:
+    using ObjectList = std::vector<CBriselObject*>;
+    using ListSet = std::vector<const ObjectList*>;
+
+    // Keeps the indexes built while it is open and drops them when it closes.
+    // Scopes nest: only the outermost one keeps indexes.
+    class CScope
+    {
+    public:
+        CScope();
+        ~CScope();
+        CScope(const CScope&) = delete;
+        CScope& operator=(const CScope&) = delete;
+
+    private:
+        friend class CObjectNameIndex;
+        bool m_bOwner = false;
+        std::map<ListSet, std::unique_ptr<CObjectNameIndex>> m_mapIndexes;
+    };
+
+    explicit CObjectNameIndex(const ListSet& lists);
+
+    // The index of lists in the open scope, built on first use; null when no
+    // scope is open.
+    static const CObjectNameIndex* Find(const ListSet& lists);
+
+    bool UseDivPrefix(wxString& id) const;
+    bool IsKindOfEx(wxString& id, const wxClassInfo* classInfo) const;
+    bool IsDialog(wxString& id, int mode) const;
+
+private:
+    struct SEntry
+    {
+        size_t m_nPosition; // place in the walk over all lists
+        CBriselObject* m_pObject;
+    };
+    using Entries = std::vector<SEntry>;
+
+    const Entries* EntriesOf(const wxString& id) const;
+    // Whether ask(page) holds for an embedded page placed before limit.
+    template <class Ask>
+    bool AskEmbeddedBefore(size_t limit, Ask ask) const;
+
+    std::unordered_map<wxString, Entries, wxStringHash, wxStringEqual> m_mapByID;
+    Entries m_arrEmbedded; // embedded pages, in walk order
+};
