@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRichTextXmlHandler, wxRichTextXMLHandler);
@@ -180,6 +182,306 @@ void JoinLinkAttributes(wxXmlNode* root)
         node->DeleteAttribute("url");
         node->AddAttribute("url", link.Pack());
     }
+}
+
+// One attribute of a start tag as it stands in the bytes: from the blank
+// before its name to its closing quote.
+struct SRawAttribute
+{
+    std::string name;
+    size_t start = 0;      // the blank before the name
+    size_t valueStart = 0; // after the opening quote
+    size_t valueEnd = 0;   // at the closing quote
+};
+
+bool IsXmlBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsXmlCharacter(unsigned long code)
+{
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+// The value of an attribute as a reader of the XML gets it: entity and
+// character references resolved, each literal line break or tab a blank (a
+// carriage return and line feed together one blank). False when the value is
+// not well-formed.
+bool DecodeAttributeValue(const char* data, size_t length, wxString& value)
+{
+    std::string text;
+    text.reserve(length);
+    for (size_t i = 0; i < length; ++i)
+    {
+        const char c = data[i];
+        if (c == '<')
+            return false;
+        if (c == '\r')
+        {
+            if (i + 1 < length && data[i + 1] == '\n')
+                ++i;
+            text += ' ';
+            continue;
+        }
+        if (c == '\n' || c == '\t')
+        {
+            text += ' ';
+            continue;
+        }
+        if (static_cast<unsigned char>(c) < 0x20)
+            return false;
+        if (c != '&')
+        {
+            text += c;
+            continue;
+        }
+        const char* end = static_cast<const char*>(std::memchr(data + i, ';', length - i));
+        if (!end)
+            return false;
+        const std::string entity(data + i + 1, end);
+        i = static_cast<size_t>(end - data);
+        if (entity == "amp")
+            text += '&';
+        else if (entity == "lt")
+            text += '<';
+        else if (entity == "gt")
+            text += '>';
+        else if (entity == "quot")
+            text += '"';
+        else if (entity == "apos")
+            text += '\'';
+        else if (entity.size() > 1 && entity[0] == '#')
+        {
+            const bool hex = entity[1] == 'x';
+            const std::string digits = entity.substr(hex ? 2 : 1);
+            if (digits.empty() || digits.size() > 8)
+                return false;
+            unsigned long code = 0;
+            for (char d : digits)
+            {
+                if (hex ? !std::isxdigit(static_cast<unsigned char>(d)) : !std::isdigit(static_cast<unsigned char>(d)))
+                    return false;
+                code = code * (hex ? 16 : 10) +
+                       static_cast<unsigned long>(std::isdigit(static_cast<unsigned char>(d))
+                                                      ? d - '0'
+                                                      : std::tolower(static_cast<unsigned char>(d)) - 'a' + 10);
+            }
+            if (!IsXmlCharacter(code))
+                return false;
+            // The character as UTF-8.
+            if (code < 0x80)
+                text += static_cast<char>(code);
+            else if (code < 0x800)
+            {
+                text += static_cast<char>(0xC0 | (code >> 6));
+                text += static_cast<char>(0x80 | (code & 0x3F));
+            }
+            else if (code < 0x10000)
+            {
+                text += static_cast<char>(0xE0 | (code >> 12));
+                text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                text += static_cast<char>(0x80 | (code & 0x3F));
+            }
+            else
+            {
+                text += static_cast<char>(0xF0 | (code >> 18));
+                text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+                text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                text += static_cast<char>(0x80 | (code & 0x3F));
+            }
+        }
+        else
+            return false;
+    }
+    value = wxString::FromUTF8(text.data(), text.size());
+    if (value.empty() && !text.empty())
+        return false; // not UTF-8
+    for (wxUniChar c : value)
+    {
+        if (!IsXmlCharacter(c.GetValue()))
+            return false;
+    }
+    return true;
+}
+
+// Reads the attributes of the start tag at data[start] ('<'); tagEnd is set
+// to its '>'. False when the tag is not well-formed.
+bool ReadStartTag(const char* data, size_t length, size_t start, std::vector<SRawAttribute>& attributes, size_t& tagEnd)
+{
+    attributes.clear();
+    size_t i = start + 1;
+    while (i < length && !IsXmlBlank(data[i]) && data[i] != '>' && data[i] != '/')
+        ++i;
+    if (i == start + 1)
+        return false;
+    for (;;)
+    {
+        const size_t blank = i;
+        while (i < length && IsXmlBlank(data[i]))
+            ++i;
+        if (i >= length)
+            return false;
+        if (data[i] == '>' || (data[i] == '/' && i + 1 < length && data[i + 1] == '>'))
+        {
+            tagEnd = data[i] == '>' ? i : i + 1;
+            return true;
+        }
+        if (i == blank)
+            return false; // attributes stand apart
+        SRawAttribute attribute;
+        attribute.start = blank;
+        const size_t nameStart = i;
+        while (i < length && !IsXmlBlank(data[i]) && data[i] != '=' && data[i] != '>' && data[i] != '/' &&
+               data[i] != '<' && data[i] != '"' && data[i] != '\'')
+            ++i;
+        if (i == nameStart)
+            return false;
+        attribute.name.assign(data + nameStart, i - nameStart);
+        while (i < length && IsXmlBlank(data[i]))
+            ++i;
+        if (i >= length || data[i] != '=')
+            return false;
+        ++i;
+        while (i < length && IsXmlBlank(data[i]))
+            ++i;
+        if (i >= length || (data[i] != '"' && data[i] != '\''))
+            return false;
+        const char quote = data[i];
+        attribute.valueStart = ++i;
+        const char* close = static_cast<const char*>(std::memchr(data + i, quote, length - i));
+        if (!close)
+            return false;
+        attribute.valueEnd = static_cast<size_t>(close - data);
+        i = attribute.valueEnd + 1;
+        for (const SRawAttribute& other : attributes)
+        {
+            if (other.name == attribute.name)
+                return false;
+        }
+        attributes.push_back(std::move(attribute));
+    }
+}
+
+// Whether "url" followed by an equals sign occurs anywhere, blanks between
+// them or not: a text from another writer may quote its values with single
+// quotes or space them.
+bool MayHaveUrlAttribute(const std::vector<char>& bytes)
+{
+    static const char name[] = "url";
+    const char* end = bytes.data() + bytes.size();
+    for (const char* at = std::search(bytes.data(), end, name, name + 3); at != end;
+         at = std::search(at + 3, end, name, name + 3))
+    {
+        const char* after = at + 3;
+        while (after != end && IsXmlBlank(*after))
+            ++after;
+        if (after != end && *after == '=')
+            return true;
+    }
+    return false;
+}
+
+// Puts the link fields of every start tag that has a "url" attribute back
+// into the stored form of the attribute, straight in the bytes: the other
+// attributes and everything between the tags stay as they are, so the text
+// is read once. False, with bytes unchanged, when the markup around a link
+// is not plain well-formed XML; the caller then takes the document route.
+bool JoinLinkAttributesInPlace(std::vector<char>& bytes)
+{
+    const char* data = bytes.data();
+    const size_t length = bytes.size();
+    std::vector<char> result;
+    size_t copied = 0;
+    std::vector<SRawAttribute> attributes;
+    size_t i = 0;
+    const auto skipTo = [&](const char* terminator) {
+        const size_t n = std::strlen(terminator);
+        while (i + n <= length && std::memcmp(data + i, terminator, n) != 0)
+            ++i;
+        i += n;
+    };
+    while (i < length)
+    {
+        const char* open = static_cast<const char*>(std::memchr(data + i, '<', length - i));
+        if (!open)
+            break;
+        i = static_cast<size_t>(open - data);
+        if (i + 3 < length && std::memcmp(data + i, "<!--", 4) == 0)
+        {
+            skipTo("-->");
+            continue;
+        }
+        if (i + 8 < length && std::memcmp(data + i, "<![CDATA[", 9) == 0)
+        {
+            skipTo("]]>");
+            continue;
+        }
+        if (i + 1 < length && data[i + 1] == '!')
+            return false; // a document type may declare entities of its own
+        if (i + 1 < length && (data[i + 1] == '?' || data[i + 1] == '/'))
+        {
+            skipTo(">");
+            continue;
+        }
+        size_t tagEnd = 0;
+        if (!ReadStartTag(data, length, i, attributes, tagEnd))
+            return false;
+        const auto named = [&](const char* name) -> const SRawAttribute* {
+            for (const SRawAttribute& attribute : attributes)
+            {
+                if (attribute.name == name)
+                    return &attribute;
+            }
+            return nullptr;
+        };
+        const SRawAttribute* url = named("url");
+        if (url)
+        {
+            wxString address;
+            if (!DecodeAttributeValue(data + url->valueStart, url->valueEnd - url->valueStart, address))
+                return false;
+            CRichTextLink link(address);
+            wxString* fields[] = {&link.m_strTarget, &link.m_strTitle, &link.m_strClass, &link.m_strHtml};
+            for (size_t f = 0; f < 4; ++f)
+            {
+                const SRawAttribute* field = named(kExtraAttributes[f]);
+                if (field && !DecodeAttributeValue(data + field->valueStart, field->valueEnd - field->valueStart,
+                                                   *fields[f]))
+                    return false;
+            }
+            if (result.empty())
+                result.reserve(length + 64);
+            // The tag without the five attributes, the stored url last.
+            for (const SRawAttribute& attribute : attributes)
+            {
+                const bool linkField = attribute.name == "url" ||
+                                       std::find_if(std::begin(kExtraAttributes), std::end(kExtraAttributes),
+                                                    [&](const char* name) { return attribute.name == name; }) !=
+                                           std::end(kExtraAttributes);
+                if (!linkField)
+                    continue;
+                result.insert(result.end(), data + copied, data + attribute.start);
+                copied = attribute.valueEnd + 1;
+            }
+            const size_t close = data[tagEnd - 1] == '/' ? tagEnd - 1 : tagEnd;
+            size_t beforeClose = close;
+            while (beforeClose > copied && IsXmlBlank(data[beforeClose - 1]))
+                --beforeClose;
+            result.insert(result.end(), data + copied, data + beforeClose);
+            const wxString attribute = " url=\"" + EscapeAttribute(link.Pack()) + "\"";
+            const wxScopedCharBuffer stored = attribute.utf8_str();
+            result.insert(result.end(), stored.data(), stored.data() + stored.length());
+            copied = beforeClose;
+        }
+        i = tagEnd + 1;
+    }
+    if (copied == 0)
+        return true;
+    result.insert(result.end(), data + copied, data + length);
+    bytes.swap(result);
+    return true;
 }
 
 // Whether a stored "#RRGGBB" colour can be read: the toolkit reads the six
@@ -392,18 +694,19 @@ bool CRichTextXmlHandler::DoLoadFile(wxRichTextBuffer* buffer, wxInputStream& st
         return false;
 
     // Only text with links or damaged colours needs its attributes rewritten.
-    static const size_t markerLength = std::strlen(kUrlAttribute) - 1;
-    const bool hasLinks = std::search(bytes.begin(), bytes.end(), kUrlAttribute + 1, kUrlAttribute + 1 + markerLength) !=
-                          bytes.end();
+    const bool hasLinks = MayHaveUrlAttribute(bytes);
     const bool hasUnreadableColours = HasUnreadableHexValue(bytes);
-    if (hasLinks || hasUnreadableColours)
+    // Links are joined in the bytes; only damaged text goes through a
+    // document, which costs a second reading.
+    const bool linksLeft = hasLinks && !JoinLinkAttributesInPlace(bytes);
+    if (linksLeft || hasUnreadableColours)
     {
         wxMemoryInputStream xmlIn(bytes.data(), bytes.size());
         wxXmlDocument document;
         wxLogNull quietParser; // a broken text is reported by the result
         if (document.Load(xmlIn, "UTF-8", wxXMLDOC_KEEP_WHITESPACE_NODES) && document.GetRoot())
         {
-            if (hasLinks)
+            if (linksLeft)
                 JoinLinkAttributes(document.GetRoot());
             if (hasUnreadableColours)
                 DropUnreadableColours(document.GetRoot());
