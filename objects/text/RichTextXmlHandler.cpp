@@ -155,9 +155,9 @@ bool NestingWithin(const char* data, size_t length, int limit)
     return true;
 }
 
-// Puts the link fields of every element that has a "url" attribute back into
-// the stored form of the attribute; a stored title is read like the others.
-void JoinLinkAttributes(wxXmlNode* root)
+// Calls visit on root and every element below it, without recursion (a
+// damaged text can nest deeply).
+template <typename Visit> void ForEachElement(wxXmlNode* root, Visit visit)
 {
     std::vector<wxXmlNode*> pending{root};
     while (!pending.empty())
@@ -169,9 +169,18 @@ void JoinLinkAttributes(wxXmlNode* root)
             if (child->GetType() == wxXML_ELEMENT_NODE)
                 pending.push_back(child);
         }
+        visit(node);
+    }
+}
+
+// Puts the link fields of every element that has a "url" attribute back into
+// the stored form of the attribute; a stored title is read like the others.
+void JoinLinkAttributes(wxXmlNode* root)
+{
+    ForEachElement(root, [](wxXmlNode* node) {
         wxString url;
         if (node->GetType() != wxXML_ELEMENT_NODE || !node->GetAttribute("url", &url))
-            continue;
+            return;
         CRichTextLink link(url);
         wxString* fields[] = {&link.m_strTarget, &link.m_strTitle, &link.m_strClass, &link.m_strHtml};
         for (size_t i = 0; i < 4; ++i)
@@ -181,7 +190,7 @@ void JoinLinkAttributes(wxXmlNode* root)
         }
         node->DeleteAttribute("url");
         node->AddAttribute("url", link.Pack());
-    }
+    });
 }
 
 // One attribute of a start tag as it stands in the bytes: from the blank
@@ -514,16 +523,7 @@ bool HasUnreadableHexValue(const std::vector<char>& bytes)
 // project loses that colour, not the text.
 void DropUnreadableColours(wxXmlNode* root)
 {
-    std::vector<wxXmlNode*> pending{root};
-    while (!pending.empty())
-    {
-        wxXmlNode* node = pending.back();
-        pending.pop_back();
-        for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        {
-            if (child->GetType() == wxXML_ELEMENT_NODE)
-                pending.push_back(child);
-        }
+    ForEachElement(root, [](wxXmlNode* node) {
         std::vector<wxString> unreadable;
         for (wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext())
         {
@@ -537,7 +537,7 @@ void DropUnreadableColours(wxXmlNode* root)
         }
         for (const wxString& name : unreadable)
             node->DeleteAttribute(name);
-    }
+    });
 }
 
 // A run's text with every character whole: a high and a low surrogate in a
