@@ -1,5 +1,7 @@
 #include "TestHelpers.h"
 
+#include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/file.h>
@@ -21,6 +23,29 @@ namespace testutil
 wxString FixturePath(const wxString& relative)
 {
     return wxString::FromUTF8(BRISEL_FIXTURES_DIR) + "/" + relative;
+}
+
+bool SaveScreenshot(wxWindow* window, const wxString& area, const wxString& name)
+{
+    if (!window || !window->IsShownOnScreen())
+        return false;
+    window->Refresh();
+    window->Update();
+    wxYield();
+    const wxSize size = window->GetClientSize();
+    if (size.x <= 0 || size.y <= 0)
+        return false;
+    wxBitmap bitmap(size);
+    {
+        wxClientDC screen(window);
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    }
+    const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/" + area;
+    if (!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return false;
+    wxLogNull quiet;
+    return bitmap.ConvertToImage().SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
 std::vector<unsigned char> StreamBytes(const wxMemoryOutputStream& stream)

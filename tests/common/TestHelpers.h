@@ -7,6 +7,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/string.h>
+#include <wx/window.h>
 
 #include <functional>
 #include <ostream>
@@ -19,6 +20,10 @@ namespace testutil
 {
 // Full path of a file under tests/fixtures.
 wxString FixturePath(const wxString& relative);
+
+// Saves what window shows as build/artifacts/<area>/<name>.png, so that a
+// reviewer can look at the windows a test drove; false when it could not.
+bool SaveScreenshot(wxWindow* window, const wxString& area, const wxString& name);
 
 // The bytes of a memory output stream, or of a file.
 std::vector<unsigned char> StreamBytes(const wxMemoryOutputStream& stream);

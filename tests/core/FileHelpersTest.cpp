@@ -442,7 +442,9 @@ TEST(FileHelpers, CopyRegularFileCopiesOnlyFilesAndSaysWhyNot)
             const wxString named = targetFault ? c.target : c.source;
             EXPECT_EQ(error, wxString::Format(c.error, named));
             if (c.target.StartsWith(temp.Path()))
+            {
                 EXPECT_FALSE(fs::exists(P(c.target)));
+            }
         }
         else
         {

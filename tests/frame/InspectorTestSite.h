@@ -4,6 +4,7 @@
 // them), and every modal dialog answered by the test.
 #pragma once
 
+#include "common/TestHelpers.h"
 #include "core/ModalDialog.h"
 #include "frame/PropertyInspector.h"
 #include "model/BriselDoc.h"
@@ -89,6 +90,9 @@ protected:
 
     void TearDown() override
     {
+        // The inspector as the test left it, for a reviewer to look at.
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        testutil::SaveScreenshot(m_frame, "frame", wxString(test->test_suite_name()) + "." + test->name());
         SetModalDialogRunner(m_previousRunner);
         m_inspector->GetPropertiesPage()->Clear();
         CBriselUi::Install(nullptr);
