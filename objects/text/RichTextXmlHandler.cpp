@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -518,6 +520,90 @@ bool HasUnreadableHexValue(const std::vector<char>& bytes)
     return false;
 }
 
+// Attributes the toolkit reads as a number and keeps as one of its named
+// choices; a number outside the choices is no value the program can hold.
+struct ChoiceAttribute
+{
+    const char* name;
+    long lowest;
+    long highest;
+};
+const ChoiceAttribute kChoiceAttributes[] = {
+    {"alignment", 0, 4},         // default, left, centre, right, justified
+    {"fontfamily", 70, 77},      // default .. teletype, unknown
+    {"fontstyle", 90, 95},       // normal, italic, slant
+    {"fontweight", 0, 1000},     // invalid, thin .. extra heavy, and the old 90..92
+    {"collapse-borders", 0, 1},  // none, full
+    {"whitespace-mode", 0, 5},   // none .. preformatted without wrapping
+};
+
+// Whether a stored number is one of the attribute's choices; the toolkit
+// reads it as an integer, so leading blanks and a sign count, and a value
+// with no number reads as 0.
+bool IsChoiceValue(const ChoiceAttribute& choice, const std::string& value)
+{
+    char* parsed = nullptr;
+    errno = 0;
+    const long number = std::strtol(value.c_str(), &parsed, 10);
+    if (parsed == value.c_str())
+        return choice.lowest <= 0;
+    return errno == 0 && number >= choice.lowest && number <= choice.highest;
+}
+
+// Whether some choice attribute may hold a number outside its choices; only
+// then is the text walked attribute by attribute. A value written with
+// character references is left to that walk, which reads them.
+bool HasUnreadableChoice(const std::vector<char>& bytes)
+{
+    const char* begin = bytes.data();
+    const char* end = begin + bytes.size();
+    for (const ChoiceAttribute& choice : kChoiceAttributes)
+    {
+        const size_t length = std::strlen(choice.name);
+        for (const char* at = std::search(begin, end, choice.name, choice.name + length); at != end;
+             at = std::search(at + length, end, choice.name, choice.name + length))
+        {
+            if (at == begin || !IsXmlBlank(at[-1]))
+                continue;
+            const char* next = at + length;
+            while (next != end && IsXmlBlank(*next))
+                ++next;
+            if (next == end || *next != '=')
+                continue;
+            ++next;
+            while (next != end && IsXmlBlank(*next))
+                ++next;
+            if (next == end || (*next != '"' && *next != '\''))
+                continue;
+            const char quote = *next++;
+            const std::string value(next, std::find(next, end, quote));
+            if (value.find('&') != std::string::npos || !IsChoiceValue(choice, value))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Drops every choice attribute whose number is none of the choices: the
+// text keeps its default there.
+void DropUnreadableChoices(wxXmlNode* root)
+{
+    ForEachElement(root, [](wxXmlNode* node) {
+        std::vector<wxString> unreadable;
+        for (wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext())
+        {
+            for (const ChoiceAttribute& choice : kChoiceAttributes)
+            {
+                if (attribute->GetName() == choice.name &&
+                    !IsChoiceValue(choice, std::string(attribute->GetValue().utf8_str())))
+                    unreadable.push_back(attribute->GetName());
+            }
+        }
+        for (const wxString& name : unreadable)
+            node->DeleteAttribute(name);
+    });
+}
+
 // Drops every colour attribute ("textcolor", "bgcolor", border and outline
 // colours...) whose "#" value is not six hexadecimal digits: a damaged
 // project loses that colour, not the text.
@@ -693,13 +779,15 @@ bool CRichTextXmlHandler::DoLoadFile(wxRichTextBuffer* buffer, wxInputStream& st
     if (!NestingWithin(bytes.data(), bytes.size(), MaxDepth))
         return false;
 
-    // Only text with links or damaged colours needs its attributes rewritten.
+    // Only text with links, damaged colours or damaged choices needs its
+    // attributes rewritten.
     const bool hasLinks = MayHaveUrlAttribute(bytes);
     const bool hasUnreadableColours = HasUnreadableHexValue(bytes);
+    const bool hasUnreadableChoices = HasUnreadableChoice(bytes);
     // Links are joined in the bytes; only damaged text goes through a
     // document, which costs a second reading.
     const bool linksLeft = hasLinks && !JoinLinkAttributesInPlace(bytes);
-    if (linksLeft || hasUnreadableColours)
+    if (linksLeft || hasUnreadableColours || hasUnreadableChoices)
     {
         wxMemoryInputStream xmlIn(bytes.data(), bytes.size());
         wxXmlDocument document;
@@ -710,6 +798,8 @@ bool CRichTextXmlHandler::DoLoadFile(wxRichTextBuffer* buffer, wxInputStream& st
                 JoinLinkAttributes(document.GetRoot());
             if (hasUnreadableColours)
                 DropUnreadableColours(document.GetRoot());
+            if (hasUnreadableChoices)
+                DropUnreadableChoices(document.GetRoot());
             wxMemoryOutputStream joined;
             if (document.Save(joined, wxXML_NO_INDENTATION))
             {

@@ -382,6 +382,37 @@ TEST(WebTextLinks, DamagedColoursAreDroppedAndTheRestIsRead)
     }
 }
 
+// Numbers the toolkit keeps as one of its named choices (alignment, font
+// family, style and weight, box modes): a damaged number is dropped, however
+// it is written, and the sound ones next to it are kept.
+TEST(WebTextLinks, DamagedChoicesAreDroppedAndTheRestIsRead)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<richtext version=\"1.0.0.0\" "
+                             "xmlns=\"http://www.wxwidgets.org\">\n  <paragraphlayout>\n    <paragraph ";
+    const std::string tail = ">\n      <text fontweight=\"700\">x</text>\n    </paragraph>\n  </paragraphlayout>\n</richtext>\n";
+    const char* damaged[] = {"alignment=\"8\"",         "alignment=\"-1\"",      "alignment = '99'",
+                             "alignment=\"&#56;\"",     "\nfontstyle=\"12\"",     "fontfamily=\"x\"",
+                             "fontweight=\"99999999999\"", "whitespace-mode=\"6\"", "collapse-borders=\"2\""};
+    for (const char* attribute : damaged)
+    {
+        wxRichTextBuffer buffer;
+        ASSERT_TRUE(LoadXml(buffer, head + attribute + tail)) << attribute;
+        EXPECT_EQ(buffer.GetText(), "x") << attribute;
+        wxRichTextParagraph* paragraph = wxDynamicCast(buffer.GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+        ASSERT_NE(paragraph, nullptr);
+        const wxRichTextAttr& own = paragraph->GetAttributes();
+        EXPECT_FALSE(own.HasAlignment() || own.HasFontItalic() || own.HasFontFamily() || own.HasFontWeight())
+            << attribute;
+        const wxRichTextAttr& run = paragraph->GetChildren().GetFirst()->GetData()->GetAttributes();
+        EXPECT_EQ(run.GetFontWeight(), wxFONTWEIGHT_BOLD) << attribute;
+    }
+    wxRichTextBuffer centred;
+    ASSERT_TRUE(LoadXml(centred, head + "alignment=\"2\"" + tail));
+    wxRichTextParagraph* paragraph = wxDynamicCast(centred.GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+    ASSERT_NE(paragraph, nullptr);
+    EXPECT_EQ(paragraph->GetAttributes().GetAlignment(), wxTEXT_ALIGNMENT_CENTRE);
+}
+
 TEST(WebTextLinks, PackedLinkKeepsItsFieldsAndPlainLinksStayBare)
 {
     EXPECT_EQ(CRichTextLink("a.html").Pack(), "a.html");
