@@ -75,7 +75,7 @@ void AddParagraph(wxRichTextBuffer& buffer, const std::vector<std::pair<wxString
 CWebText* MakeText(int i, const wxRect& rect)
 {
     CWebText* text = new CWebText(rect);
-    wxRichTextBuffer& buffer = text->m_Buffer;
+    wxRichTextBuffer& buffer = text->GetBuffer();
     buffer.Clear();
     buffer.SetBasicStyle(text->GetDefaultTextStyle(*wxBLACK));
     wxRichTextAttr link = RunStyle("Arial", 10, *wxBLACK, false, false);

@@ -114,7 +114,7 @@ CWebText* MakeText(CBriselDoc& doc, CBriselPageItem* item, int i, const wxRect& 
     CWebText* text = new CWebText(rect);
     text->m_pDoc = &doc;
     text->m_pPageItem = item;
-    wxRichTextBuffer& buffer = text->m_Buffer;
+    wxRichTextBuffer& buffer = text->GetBuffer();
     buffer.Clear();
     buffer.SetBasicStyle(text->GetDefaultTextStyle(*wxBLACK));
     const wxColour blue(0x33, 0x66, 0x99);

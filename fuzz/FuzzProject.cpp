@@ -1,10 +1,12 @@
 // Opens arbitrary bytes as a project file. A file that is refused must leave
 // the open project exactly as it was; a file that is accepted must save, and
-// what was saved must open again and save to the same bytes. Every page that
-// was read also goes through an undo checkpoint, undo and redo.
+// what was saved must open again and save to the same bytes, also once every
+// text has been read (texts are read when first needed). Every page that was
+// read also goes through an undo checkpoint, undo and redo.
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
+#include "objects/text/WebText.h"
 
 #include <wx/init.h>
 #include <wx/log.h>
@@ -57,6 +59,18 @@ void FillOpenProject(CBriselDoc& doc)
     doc.m_strSiteURL = "https://open.example.com/";
 }
 
+// Reads every text of the pages, as drawing or publishing them would.
+void ReadTexts(CBriselPageItem* item)
+{
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+    {
+        if (CWebText* text = wxDynamicCast(object, CWebText))
+            text->GetBuffer();
+    }
+    for (CBriselPageItem* child : item->m_arrChildren)
+        ReadTexts(child);
+}
+
 void ExerciseUndo(CBriselPageItem* item, int& budget)
 {
     if (budget-- <= 0)
@@ -97,10 +111,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
 
+    for (CBriselPageItem* item : doc.m_arrPageItems)
+        ReadTexts(item);
     const std::vector<unsigned char> saved = Write(doc);
     CBriselDoc again;
     if (!Read(again, saved.data(), saved.size()))
         std::abort();
+    if (Write(again) != saved)
+        std::abort();
+    for (CBriselPageItem* item : again.m_arrPageItems)
+        ReadTexts(item);
     if (Write(again) != saved)
         std::abort();
 

@@ -175,7 +175,7 @@ void CollectText(CBriselDoc& doc, CBriselPageItem* item, wxString& text, int& ca
         if (!object)
             continue;
         if (CWebText* textObject = wxDynamicCast(object, CWebText))
-            text += textObject->m_Buffer.GetText() + wxS(" ");
+            text += textObject->GetBuffer().GetText() + wxS(" ");
         else if (wxDynamicCast(object, CWebTable))
         {
             // TODO(kind): the table's cells column by column, once the table

@@ -1047,6 +1047,31 @@ wxString CBriselDoc::GetProjectFolder() const
     return folder;
 }
 
+namespace
+{
+// Whether every "/"-separated part of the path is a real name: none empty,
+// "." or "..", and the path does not end in "/".
+bool IsPlainRelativePath(const wxString& path)
+{
+    if (path.empty())
+        return false;
+    size_t start = 0;
+    const size_t length = path.length();
+    while (start <= length)
+    {
+        size_t end = path.find('/', start);
+        if (end == wxString::npos)
+            end = length;
+        const size_t part = end - start;
+        if (part == 0 || (part == 1 && path[start] == '.') ||
+            (part == 2 && path[start] == '.' && path[start + 1] == '.'))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+} // namespace
+
 void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
 {
     // The folder is worked out only for names that need it: most objects
@@ -1074,6 +1099,17 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
         return;
     }
     stored.Replace("\\", "/");
+    // Most names are plain relative paths below a plain folder: joined as
+    // they are, they are what normalising would give.
+    if (!stored.StartsWith("/") && !stored.StartsWith("~") && IsPlainRelativePath(stored))
+    {
+        const wxString folder = GetProjectFolder();
+        if (folder.StartsWith("/") && folder.length() > 1 && IsPlainRelativePath(folder.Mid(1)))
+        {
+            path = folder + "/" + stored;
+            return;
+        }
+    }
     wxFileName name(stored, wxPATH_UNIX);
     const wxString folder = name.IsRelative(wxPATH_UNIX) ? GetProjectFolder() : wxString();
     if (!folder.empty())

@@ -135,13 +135,10 @@ void HandOutStyleSheet(std::vector<CBriselPageItem*>& items, wxRichTextStyleShee
         {
             if (auto* text = dynamic_cast<CWebText*>(object))
             {
-                text->m_Buffer.SetStyleSheet(sheet);
                 // Paragraph and list styles; giving the runs that name a
                 // character style that style's attributes again is the text
                 // object's own update, still to come with its kind.
-                text->m_Buffer.ApplyStyleSheet(sheet);
-                text->m_Buffer.Invalidate(wxRICHTEXT_ALL);
-                text->m_bRenderDirty = true;
+                text->ApplyStyleSheet(sheet);
             }
         }
         HandOutStyleSheet(item->m_arrChildren, sheet);

@@ -30,9 +30,12 @@
 #include <wx/app.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <set>
+#include <string>
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebText, CBriselObject);
@@ -184,6 +187,57 @@ void CWebText::CommonConstruct()
 
 // ---- Set-up and layout -------------------------------------------------------------
 
+wxRichTextBuffer& CWebText::GetBuffer()
+{
+    if (m_bTextStored)
+        ReadStoredText();
+    return m_Buffer;
+}
+
+void CWebText::ApplyStyleSheet(wxRichTextStyleSheet* sheet)
+{
+    m_bRenderDirty = true;
+    if (m_bTextStored)
+    {
+        // Only paragraphs, lists, boxes and runs that name a style take
+        // anything from the sheet.
+        static const std::string kStyleNames[] = {" parstyle=\"", " liststyle=\"", " boxstyle=\"",
+                                                  " characterstyle=\""};
+        const char* begin = static_cast<const char*>(m_storedText.GetData());
+        const char* end = begin + m_storedText.GetDataLen();
+        const bool namesStyle = std::any_of(std::begin(kStyleNames), std::end(kStyleNames), [&](const std::string& name) {
+            return std::search(begin, end, name.begin(), name.end()) != end;
+        });
+        if (!namesStyle)
+            return;
+    }
+    wxRichTextBuffer& buffer = GetBuffer();
+    buffer.SetStyleSheet(sheet);
+    buffer.ApplyStyleSheet(sheet);
+    buffer.Invalidate(wxRICHTEXT_ALL);
+}
+
+void CWebText::ReadStoredText()
+{
+    m_bTextStored = false;
+    const wxMemoryBuffer stored = m_storedText; // shares the bytes
+    m_storedText = wxMemoryBuffer();
+    m_Buffer.SetBasicStyle(m_storedBasicStyle);
+    m_Buffer.SetStyleSheet(nullptr);
+    if (stored.GetDataLen() > 0)
+        CRichTextXmlHandler::LoadBuffer(m_Buffer, stored.GetData(), stored.GetDataLen());
+    m_Buffer.SetStyleSheet(GetStyleSheet());
+    // A text whose own alignment is missing or "default" is not written
+    // with one, and the next reading would start from left alignment: take
+    // it as left now, so that a project saves the same way every time it is
+    // opened.
+    wxRichTextAttr& basic = m_Buffer.GetAttributes();
+    if (!basic.HasAlignment() || basic.GetAlignment() == wxTEXT_ALIGNMENT_DEFAULT)
+        basic.SetAlignment(wxTEXT_ALIGNMENT_LEFT);
+    m_Buffer.Invalidate(wxRICHTEXT_ALL);
+    m_storedBasicStyle = wxRichTextAttr();
+}
+
 wxRichTextStyleSheet* CWebText::GetStyleSheet()
 {
     return m_pDoc ? m_pDoc->m_pStyleSheet : nullptr;
@@ -232,15 +286,18 @@ wxRichTextAttr CWebText::GetDefaultTextStyle(const wxColour& colour)
 
 void CWebText::Initialize(const wxString& text, CBriselView* view)
 {
+    // The new text replaces a stored one unread.
+    m_bTextStored = false;
+    m_storedText = wxMemoryBuffer();
     m_bEditing = false;
     m_bPendingSize = true;
 
     const wxColour colour = m_pPageItem ? m_pPageItem->m_Page.m_colText : *wxBLACK;
     const wxRichTextAttr style = GetDefaultTextStyle(colour);
-    m_Buffer.SetBasicStyle(style);
-    m_Buffer.SetDefaultStyle(wxRichTextAttr());
+    GetBuffer().SetBasicStyle(style);
+    GetBuffer().SetDefaultStyle(wxRichTextAttr());
 
-    m_Buffer.Reset();
+    GetBuffer().Reset();
     wxRichTextAttr fontAndColour;
     fontAndColour.SetFontFaceName(style.GetFontFaceName());
     fontAndColour.SetFontSize(style.GetFontSize());
@@ -250,15 +307,15 @@ void CWebText::Initialize(const wxString& text, CBriselView* view)
     fontAndColour.SetFontFamily(style.GetFontFamily());
     if (style.HasTextColour())
         fontAndColour.SetTextColour(style.GetTextColour());
-    m_Buffer.BeginStyle(fontAndColour);
-    m_Buffer.InsertTextWithUndo(0, wxTextBuffer::Translate(text, wxTextFileType_Unix), nullptr,
+    GetBuffer().BeginStyle(fontAndColour);
+    GetBuffer().InsertTextWithUndo(0, wxTextBuffer::Translate(text, wxTextFileType_Unix), nullptr,
                                 wxRICHTEXT_INSERT_WITH_PREVIOUS_PARAGRAPH_STYLE);
-    m_Buffer.EndStyle();
+    GetBuffer().EndStyle();
     // The new object starts without an undo history of its own.
-    if (m_Buffer.GetCommandProcessor())
-        m_Buffer.GetCommandProcessor()->ClearCommands();
+    if (GetBuffer().GetCommandProcessor())
+        GetBuffer().GetCommandProcessor()->ClearCommands();
 
-    m_Buffer.SetStyleSheet(GetStyleSheet());
+    GetBuffer().SetStyleSheet(GetStyleSheet());
     m_pView = view;
     MoveTo(m_rect, view);
     Invalidate();
@@ -281,6 +338,9 @@ wxRect CWebText::GetInnerRect(const wxRect& rect)
 
 void CWebText::Layout()
 {
+    // A text not read yet is laid out when it is first drawn.
+    if (m_bTextStored)
+        return;
     CBriselUi* ui = CBriselUi::Get();
     wxWindow* window = ui ? ui->GetMainWindow() : nullptr;
     if (!window)
@@ -289,14 +349,14 @@ void CWebText::Layout()
     if (inner.width <= 0 || inner.height <= 0)
         return;
     wxClientDC dc(window);
-    wxRichTextDrawingContext context(&m_Buffer);
+    wxRichTextDrawingContext context(&GetBuffer());
     const wxRect area(0, 0, inner.width, inner.height);
-    m_Buffer.Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
+    GetBuffer().Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
 }
 
 void CWebText::EnsureLayout()
 {
-    if (!m_Buffer.IsDirty())
+    if (!GetBuffer().IsDirty())
         return;
     const wxRect inner = GetInnerRect(m_rect);
     if (inner.width <= 0 || inner.height <= 0)
@@ -304,9 +364,9 @@ void CWebText::EnsureLayout()
     // Publishing needs no window: a memory context measures text like the canvas.
     wxBitmap bitmap(1, 1);
     wxMemoryDC dc(bitmap);
-    wxRichTextDrawingContext context(&m_Buffer);
+    wxRichTextDrawingContext context(&GetBuffer());
     const wxRect area(0, 0, inner.width, inner.height);
-    m_Buffer.Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
+    GetBuffer().Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
 }
 
 wxSize CWebText::CalculateMinSize(wxDC* dc, int width)
@@ -314,10 +374,10 @@ wxSize CWebText::CalculateMinSize(wxDC* dc, int width)
     int textHeight = 10;
     if (dc && width > 0)
     {
-        wxRichTextDrawingContext context(&m_Buffer);
+        wxRichTextDrawingContext context(&GetBuffer());
         const wxRect area(0, 0, width, 9999);
-        if (m_Buffer.Layout(*dc, context, area, area, wxRICHTEXT_FIXED_WIDTH))
-            textHeight = m_Buffer.GetCachedSize().y;
+        if (GetBuffer().Layout(*dc, context, area, area, wxRICHTEXT_FIXED_WIDTH))
+            textHeight = GetBuffer().GetCachedSize().y;
     }
     m_nContentHeight = textHeight + m_nPaddingTop + m_nPaddingBottom;
     return wxSize(wxMax(2, m_nPaddingLeft + m_nPaddingRight), m_nContentHeight);
@@ -325,7 +385,7 @@ wxSize CWebText::CalculateMinSize(wxDC* dc, int width)
 
 bool CWebText::HasLineSpacing()
 {
-    for (wxRichTextObjectList::compatibility_iterator node = m_Buffer.GetChildren().GetFirst(); node;
+    for (wxRichTextObjectList::compatibility_iterator node = GetBuffer().GetChildren().GetFirst(); node;
          node = node->GetNext())
     {
         wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
@@ -422,7 +482,7 @@ void CWebText::SetAssetFileName(int index, wxString& file)
 
 void CWebText::GetStyles(wxArrayString& styles)
 {
-    ForEachTextRun(m_Buffer, [&styles](wxRichTextPlainText* run) {
+    ForEachTextRun(GetBuffer(), [&styles](wxRichTextPlainText* run) {
         const wxString& name = run->GetAttributes().GetCharacterStyleName();
         if (!name.empty())
             AddIfUnique(styles, name);
@@ -433,7 +493,7 @@ void CWebText::GetStyles(wxArrayString& styles)
 int CWebText::GetURLCount()
 {
     int count = 0;
-    ForEachLinkRun(m_Buffer, [&count](wxRichTextPlainText*) {
+    ForEachLinkRun(GetBuffer(), [&count](wxRichTextPlainText*) {
         ++count;
         return true;
     });
@@ -444,7 +504,7 @@ wxString CWebText::GetURL(int index)
 {
     wxString url;
     int i = 0;
-    ForEachLinkRun(m_Buffer, [&](wxRichTextPlainText* run) {
+    ForEachLinkRun(GetBuffer(), [&](wxRichTextPlainText* run) {
         if (i++ != index)
             return true;
         url = CRichTextLink::FromAttributes(run->GetAttributes()).m_strURL;
@@ -456,7 +516,7 @@ wxString CWebText::GetURL(int index)
 void CWebText::SetURL(int index, wxString& url)
 {
     int i = 0;
-    ForEachLinkRun(m_Buffer, [&](wxRichTextPlainText* run) {
+    ForEachLinkRun(GetBuffer(), [&](wxRichTextPlainText* run) {
         if (i++ != index)
             return true;
         CRichTextLink link = CRichTextLink::FromAttributes(run->GetAttributes());
@@ -552,21 +612,21 @@ void CWebText::Draw(wxDC* dc)
             }
         }
 
-        wxRichTextDrawingContext context(&m_Buffer);
-        if (m_Buffer.IsDirty())
+        wxRichTextDrawingContext context(&GetBuffer());
+        if (GetBuffer().IsDirty())
         {
             const wxRect area(0, 0, rect.width, rect.height);
-            m_Buffer.Layout(*dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
+            GetBuffer().Layout(*dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
         }
 
         // The layout stays relative to the text rectangle, so that moving the
         // object needs no new layout.
         const wxPoint offset = rect.GetTopLeft();
-        for (wxRichTextObjectList::compatibility_iterator node = m_Buffer.GetChildren().GetFirst(); node;
+        for (wxRichTextObjectList::compatibility_iterator node = GetBuffer().GetChildren().GetFirst(); node;
              node = node->GetNext())
             node->GetData()->Move(node->GetData()->GetPosition() + offset);
-        m_Buffer.Draw(*dc, context, m_Buffer.GetOwnRange(), wxRichTextSelection(), rect, 0, 0);
-        for (wxRichTextObjectList::compatibility_iterator node = m_Buffer.GetChildren().GetFirst(); node;
+        GetBuffer().Draw(*dc, context, GetBuffer().GetOwnRange(), wxRichTextSelection(), rect, 0, 0);
+        for (wxRichTextObjectList::compatibility_iterator node = GetBuffer().GetChildren().GetFirst(); node;
              node = node->GetNext())
             node->GetData()->Move(node->GetData()->GetPosition() - offset);
     }
@@ -578,7 +638,7 @@ void CWebText::MoveTo(const wxRect& rect, CBriselView* view)
 {
     // m_bResizing is set by a container while it moves its children along.
     if (!m_bEditing && (rect.width != m_rect.width || rect.height != m_rect.height) && !m_bResizing)
-        m_Buffer.Invalidate(wxRICHTEXT_ALL);
+        GetBuffer().Invalidate(wxRICHTEXT_ALL);
     CBriselObject::MoveTo(rect, view);
 }
 
@@ -602,13 +662,13 @@ CBriselObject* CWebText::Clone(CBriselDoc* doc, CBriselPageItem* item)
     clone->m_nPaddingRight = m_nPaddingRight;
     clone->m_nPaddingBottom = m_nPaddingBottom;
 
-    clone->m_Buffer.SetBasicStyle(GetDefaultTextStyle(WindowTextColour()));
-    clone->m_Buffer.SetDefaultStyle(wxRichTextAttr());
-    clone->m_Buffer.SetStyleSheet(GetStyleSheet());
-    wxMemoryBuffer xml;
-    if (CRichTextXmlHandler::SaveBuffer(m_Buffer, xml) && xml.GetDataLen() > 0)
-        CRichTextXmlHandler::LoadBuffer(clone->m_Buffer, xml.GetData(), xml.GetDataLen());
-    clone->m_Buffer.Invalidate(wxRICHTEXT_ALL);
+    // The copy keeps the text in its stored form, read when first needed.
+    clone->m_storedBasicStyle = GetDefaultTextStyle(WindowTextColour());
+    if (m_bTextStored)
+        clone->m_storedText = m_storedText;
+    else
+        CRichTextXmlHandler::SaveBuffer(m_Buffer, clone->m_storedText);
+    clone->m_bTextStored = true;
 
     if (doc && item)
     {
@@ -634,9 +694,16 @@ bool CWebText::Serialize(wxSerialize& ar)
     CBriselObject::Serialize(ar);
     if (ar.IsStoring())
     {
-        wxMemoryBuffer xml;
-        CRichTextXmlHandler::SaveBuffer(m_Buffer, xml);
-        ar.Write(xml);
+        if (m_bTextStored)
+        {
+            ar.Write(m_storedText);
+        }
+        else
+        {
+            wxMemoryBuffer xml;
+            CRichTextXmlHandler::SaveBuffer(m_Buffer, xml);
+            ar.Write(xml);
+        }
         CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
         ar << m_bPublishAsImage << m_strUniqueName;
         SerializeColor(ar, m_colReserved);
@@ -648,19 +715,10 @@ bool CWebText::Serialize(wxSerialize& ar)
     }
 
     const int version = CBriselDoc::GetFileVersion(ar);
-    m_Buffer.SetBasicStyle(GetDefaultTextStyle(WindowTextColour()));
-    m_Buffer.SetStyleSheet(GetStyleSheet());
-    wxMemoryBuffer xml;
-    if (ar.Read(xml))
-        CRichTextXmlHandler::LoadBuffer(m_Buffer, xml.GetData(), xml.GetDataLen());
-    // A text whose own alignment is missing or "default" is not written
-    // with one, and the next reading would start from left alignment: take
-    // it as left now, so that a project saves the same way every time it is
-    // opened.
-    wxRichTextAttr& basic = m_Buffer.GetAttributes();
-    if (!basic.HasAlignment() || basic.GetAlignment() == wxTEXT_ALIGNMENT_DEFAULT)
-        basic.SetAlignment(wxTEXT_ALIGNMENT_LEFT);
-    m_Buffer.Invalidate(wxRICHTEXT_ALL);
+    m_storedBasicStyle = GetDefaultTextStyle(WindowTextColour());
+    m_storedText = wxMemoryBuffer();
+    ar.Read(m_storedText);
+    m_bTextStored = true;
 
     CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
     ar >> m_bPublishAsImage >> m_strUniqueName;
@@ -720,7 +778,7 @@ wxString CWebText::WriteHtml(int mode)
     wxString html;
     {
         wxStringOutputStream out(&html, wxConvUTF8);
-        writer.SaveFile(&m_Buffer, out);
+        writer.SaveFile(&GetBuffer(), out);
     }
     writer.DeleteTemporaryImages();
     return html;
@@ -828,7 +886,7 @@ wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
         html << ToSafeAttribute(name) << "\" id=\"" << ToSafeAttribute(m_strID) << "\" alt=\"";
         if (m_bIncludeTextInAlt)
         {
-            wxString text = m_Buffer.GetText();
+            wxString text = GetBuffer().GetText();
             text.Replace("\n", " ");
             text.Replace("\r", wxEmptyString);
             html << ToSafeAttribute(text);
@@ -931,7 +989,7 @@ bool CWebText::PublishLinkedFiles(wxString& folder)
     // project's folder are copied. Others are left out and reported; a file
     // that does not exist is left out silently, like a broken link.
     std::set<wxString> links;
-    ForEachLinkRun(m_Buffer, [&links](wxRichTextPlainText* run) {
+    ForEachLinkRun(GetBuffer(), [&links](wxRichTextPlainText* run) {
         const wxString file = GetLinkedFile(CRichTextLink::FromAttributes(run->GetAttributes()).m_strURL);
         if (!file.empty())
             links.insert(file);

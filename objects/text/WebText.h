@@ -125,7 +125,6 @@ public:
     wxColour m_colReserved;      // stored and copied; nothing reads it
     bool m_bReserved;            // stored and copied; nothing reads it
     bool m_bEditorScrollbar;     // the in-place editor scrolls (marquee); not stored
-    wxRichTextBuffer m_Buffer;   // the text
     bool m_bMinSizeDone;         // the content height was measured since construction
     int m_nOverflow;             // 0 none, 1 hidden, 2 scroll, 3 auto
     int m_nCompatibility;        // writer mode: 0 default, 1 optimized lines, 2 line heights
@@ -135,7 +134,27 @@ public:
     // construction, after loading, by Initialize and when editing ends).
     bool m_bPendingSize;
 
+    // The text. A text read from a project keeps its stored form until it
+    // is first needed (drawn, edited, published, searched): opening a
+    // project reads none of its texts, and saving an untouched text writes
+    // its stored form back as it was.
+    wxRichTextBuffer& GetBuffer();
+    // Shows the project's named styles as the sheet now defines them. A
+    // text not read yet that names no style is left as stored: the sheet
+    // would change nothing in it.
+    void ApplyStyleSheet(wxRichTextStyleSheet* sheet);
+
 private:
+    // Reads the stored form into the buffer, once.
+    void ReadStoredText();
+
+    wxRichTextBuffer m_Buffer;
+    // The stored form of a text not read yet, and the basic style it is read
+    // with (that of the page it was read on).
+    wxMemoryBuffer m_storedText;
+    wxRichTextAttr m_storedBasicStyle;
+    bool m_bTextStored = false;
+
     // The writer with the object's settings; mode as given.
     wxString WriteHtml(int mode);
     // Lays the text out for publishing when its layout is not current.

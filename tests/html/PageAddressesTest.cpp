@@ -80,7 +80,7 @@ CWebText* AddLinkedText(CBriselDoc& doc, CBriselPageItem* item, const wxString& 
     CWebText* text = new CWebText(wxRect(20, 100, 300, 40));
     doc.Add(item, text);
     text->m_strID = id;
-    CBufferBuilder(text->m_Buffer, text->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(text->GetBuffer(), text->GetDefaultTextStyle(*wxBLACK))
         .Paragraph({{"Read ", Font()}, {"this", Font() + Link(CRichTextLink(link, "", ""))}, {".", Font()}});
     return text;
 }

@@ -87,7 +87,7 @@ CWebText* AddText(CBriselDoc& doc, CBriselPageItem* item, const wxString& name, 
     CWebText* text = new CWebText(rect);
     doc.Add(item, text);
     text->m_strID = name;
-    richtexttest::CBufferBuilder(text->m_Buffer, text->GetDefaultTextStyle(*wxBLACK)).Text(name);
+    richtexttest::CBufferBuilder(text->GetBuffer(), text->GetDefaultTextStyle(*wxBLACK)).Text(name);
     return text;
 }
 

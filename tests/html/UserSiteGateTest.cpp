@@ -242,11 +242,11 @@ void FillProject(CBriselDoc& doc, const wxString& folder)
     CBriselPageItem* master = AddPage(doc, "master", IdMaster, "Master");
     std::vector<std::pair<CBriselObject*, const SDesigned*>> masterObjects;
     CWebText* header = AddText(doc, master, kHeader);
-    CBufferBuilder(header->m_Buffer, header->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(header->GetBuffer(), header->GetDefaultTextStyle(*wxBLACK))
         .Paragraph({{U("Kestrel caf\xC3\xA9 \xE2\x80\x9C") + "open\" " + kGlobe, Named("h1")}});
     masterObjects.push_back({header, &kHeader});
     CWebText* navigation = AddText(doc, master, kNavigation);
-    CBufferBuilder(navigation->m_Buffer, navigation->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(navigation->GetBuffer(), navigation->GetDefaultTextStyle(*wxBLACK))
         .Paragraph({{"Home", black + Link(CRichTextLink(SmartLink(IdHome)))},
                     {" | ", black},
                     {U("\xD7\xA2\xD7\x91\xD7\xA8\xD7\x99\xD7\xAA"), black + Link(CRichTextLink(SmartLink(IdRtl)))},
@@ -261,7 +261,7 @@ void FillProject(CBriselDoc& doc, const wxString& folder)
         sitefixture::AddPlaceholder(doc, master, kContent.name, kContent.rect[LayoutDefault]);
     masterObjects.push_back({placeholder, &kContent});
     CWebText* footer = AddText(doc, master, kFooter);
-    CBufferBuilder(footer->m_Buffer, footer->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(footer->GetBuffer(), footer->GetDefaultTextStyle(*wxBLACK))
         .Paragraph({{U("\xC2\xA9 Kestrel \xE2\x80\x94 ") + kFlag + " " + kThumb, black}});
     masterObjects.push_back({footer, &kFooter});
     AddLayout480(master->m_Page, masterObjects);
@@ -271,11 +271,11 @@ void FillProject(CBriselDoc& doc, const wxString& folder)
     sitefixture::UseMaster(home, master);
     std::vector<std::pair<CBriselObject*, const SDesigned*>> objects;
     CWebText* title = AddText(doc, home, kTitle);
-    CBufferBuilder(title->m_Buffer, title->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(title->GetBuffer(), title->GetDefaultTextStyle(*wxBLACK))
         .Paragraph({{"Welcome " + kGlobe + " \"home\"", Named("h1")}});
     objects.push_back({title, &kTitle});
     CWebText* scripts = AddText(doc, home, kScripts);
-    CBufferBuilder(scripts->m_Buffer, scripts->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(scripts->GetBuffer(), scripts->GetDefaultTextStyle(*wxBLACK))
         .Paragraph({{"He said \"hi\", 'bye' & " + U("\xC2\xAB") + "ok" + U("\xC2\xBB") + " " + U("\xE2\x80\x9E") +
                          "gut" + U("\xE2\x80\x9C"),
                      black}})
@@ -285,7 +285,7 @@ void FillProject(CBriselDoc& doc, const wxString& folder)
         .Paragraph({{kGreek + " " + kRussian + " " + kChinese + " " + kHebrew + " " + kArabic, black}});
     objects.push_back({scripts, &kScripts});
     CWebText* links = AddText(doc, home, kLinks);
-    CBufferBuilder(links->m_Buffer, links->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(links->GetBuffer(), links->GetDefaultTextStyle(*wxBLACK))
         .Paragraph({{"Read ", black},
                     {U("the Stra\xC3\x9F" "e \"guide\" ") + kGlobe,
                      black + Link(CRichTextLink(kTyped, "_blank", U("Stra\xC3\x9F" "e \"guide\"")))},
@@ -296,7 +296,7 @@ void FillProject(CBriselDoc& doc, const wxString& folder)
                     {".", black}});
     objects.push_back({links, &kLinks});
     CWebText* lists = AddText(doc, home, kLists);
-    CBufferBuilder(lists->m_Buffer, lists->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(lists->GetBuffer(), lists->GetDefaultTextStyle(*wxBLACK))
         .Paragraph({{"Menu", Font("Arial", 12) + Bold()}})
         .Text("Drinks", Bullet(100))
         .Text("Coffee", Bullet(200))
@@ -309,7 +309,7 @@ void FillProject(CBriselDoc& doc, const wxString& folder)
     CWebText* layout = AddText(doc, home, kLayout);
     wxRichTextAttr justifiedIndent = Indented(100, -50);
     justifiedIndent.SetAlignment(wxTEXT_ALIGNMENT_JUSTIFIED);
-    CBufferBuilder(layout->m_Buffer, layout->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(layout->GetBuffer(), layout->GetDefaultTextStyle(*wxBLACK))
         .Text("A justified paragraph that runs over more than one line of the text object, so that it is spread.",
               Aligned(wxTEXT_ALIGNMENT_JUSTIFIED))
         .Text("A justified paragraph with a hanging indent.", justifiedIndent)
@@ -344,11 +344,11 @@ void FillProject(CBriselDoc& doc, const wxString& folder)
     sitefixture::UseMaster(rtl, master);
     objects.clear();
     CWebText* rtlTitle = AddText(doc, rtl, kRtlTitle);
-    CBufferBuilder(rtlTitle->m_Buffer, rtlTitle->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(rtlTitle->GetBuffer(), rtlTitle->GetDefaultTextStyle(*wxBLACK))
         .Paragraph({{kHebrew + " \"" + kGlobe + "\"", Named("h1")}}, Aligned(wxTEXT_ALIGNMENT_RIGHT));
     objects.push_back({rtlTitle, &kRtlTitle});
     CWebText* rtlText = AddText(doc, rtl, kRtlText);
-    CBufferBuilder(rtlText->m_Buffer, rtlText->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(rtlText->GetBuffer(), rtlText->GetDefaultTextStyle(*wxBLACK))
         .Paragraph({{kHebrew + " \"" + kArabic + "\" ", black}, {"Kestrel", black + Bold()}},
                    Aligned(wxTEXT_ALIGNMENT_RIGHT))
         .Text(kHebrew, RightAligned(Bullet(100)))
@@ -379,7 +379,7 @@ void FillProject(CBriselDoc& doc, const wxString& folder)
         CBriselPageItem* item = AddPage(doc, page.name, page.id, page.name);
         sitefixture::UseMaster(item, master);
         CWebText* note = AddText(doc, item, kNote);
-        CBufferBuilder(note->m_Buffer, note->GetDefaultTextStyle(*wxBLACK)).Paragraph({{page.text, black}});
+        CBufferBuilder(note->GetBuffer(), note->GetDefaultTextStyle(*wxBLACK)).Paragraph({{page.text, black}});
         AddLayout480(item->m_Page, {{note, &kNote}});
     }
 
@@ -390,7 +390,7 @@ void FillProject(CBriselDoc& doc, const wxString& folder)
     greetings->m_Page.m_sizePage = wxSize(970, kPageHeight[LayoutDefault]);
     sitefixture::UseMaster(greetings, master);
     CWebText* greeting = AddText(doc, greetings, kGreeting);
-    CBufferBuilder(greeting->m_Buffer, greeting->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(greeting->GetBuffer(), greeting->GetDefaultTextStyle(*wxBLACK))
         .Paragraph({{U("Gr\xC3\xBC\xC3\x9F" "e ") + kFlag + ", see the ", black},
                     {"answers", black + Link(CRichTextLink(SmartLink(IdQuestion)))},
                     {".", black}});

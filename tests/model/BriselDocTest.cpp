@@ -75,6 +75,13 @@ TEST(BriselDoc, StoredFileNamesAreMadeAbsoluteAgain)
         // Not a name the program writes; kept as read, never expanded.
         {"/home/u/site/site.brs", "~/x.png", "~/x.png"},
         {"/home/u/site/site.brs", "", ""},
+        // Plain names are joined to the folder; anything else is normalised.
+        {"/home/u/site/site.brs", "images/sub/a..b.png", "/home/u/site/images/sub/a..b.png"},
+        {"/home/u/site/site.brs", "images//a.png", "/home/u/site/images/a.png"},
+        {"/home/u/site/site.brs", "images/./a.png", "/home/u/site/images/a.png"},
+        {"/home/u/site/site.brs", "images/../a.png", "/home/u/site/a.png"},
+        {"/home/u/a/../site/site.brs", "images/a.png", "/home/u/site/images/a.png"},
+        {"/home/u/site/site.brs", ".hidden/a.png", "/home/u/site/.hidden/a.png"},
         {"", "images\\a.png", "images/a.png"},
     };
     for (const Case& c : cases)

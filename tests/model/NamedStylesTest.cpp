@@ -295,9 +295,9 @@ TEST_F(NamedStylesTest, TextsOnEveryPageAreHandedTheRebuiltSheet)
     CBriselPageItem* below = AddPage(doc, nested, "team");
     std::vector<CWebText*> texts = {AddText(doc, index), AddText(doc, nested), AddText(doc, below)};
     for (CWebText* text : texts)
-        text->m_Buffer.SetStyleSheet(nullptr);
+        text->GetBuffer().SetStyleSheet(nullptr);
 
     doc.CreateRichTextStyleSheet();
     for (CWebText* text : texts)
-        EXPECT_EQ(text->m_Buffer.GetStyleSheet(), doc.m_pStyleSheet);
+        EXPECT_EQ(text->GetBuffer().GetStyleSheet(), doc.m_pStyleSheet);
 }

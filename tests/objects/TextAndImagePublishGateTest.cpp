@@ -131,7 +131,7 @@ void FillProject(CBriselDoc& doc, const wxString& folder)
     CBriselPageItem* gallery = AddPage(doc, "gallery", 2, "Gallery");
 
     CWebText* welcome = Place(doc, home, new CWebText(wxRect(20, 30, 360, 150)), "Welcome");
-    CBufferBuilder(welcome->m_Buffer, welcome->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(welcome->GetBuffer(), welcome->GetDefaultTextStyle(*wxBLACK))
         .Paragraph({{"Welcome ", Font("Arial", 18, wxColour(0x33, 0x66, 0x99)) + Bold()},
                     {"to our ", Font("Times New Roman", 14) + Italic()},
                     {"pictures", Font("Courier New", 12, wxColour(0xCC, 0, 0)) + Bold() + Italic()}},
@@ -148,7 +148,7 @@ void FillProject(CBriselDoc& doc, const wxString& folder)
     welcome->m_nPaddingTop = 4;
 
     CWebText* lists = Place(doc, home, new CWebText(wxRect(400, 30, 300, 200)), "Lists");
-    CBufferBuilder(lists->m_Buffer, lists->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(lists->GetBuffer(), lists->GetDefaultTextStyle(*wxBLACK))
         .Paragraph({{"Things to see", Font("Arial", 12) + Bold()}})
         .Text("the sea", Bullet(100))
         .Text("the hills", Bullet(100))
@@ -160,7 +160,7 @@ void FillProject(CBriselDoc& doc, const wxString& folder)
     lists->m_colBorder = wxColour(0x99, 0x99, 0x99);
 
     CWebText* caption = Place(doc, home, new CWebText(wxRect(20, 260, 240, 60)), "Caption");
-    CBufferBuilder(caption->m_Buffer, caption->GetDefaultTextStyle(*wxBLACK)).Paragraph({{"Published as a picture", Font("Arial", 14) + Bold()}});
+    CBufferBuilder(caption->GetBuffer(), caption->GetDefaultTextStyle(*wxBLACK)).Paragraph({{"Published as a picture", Font("Arial", 14) + Bold()}});
     caption->m_bPublishAsImage = true;
     caption->m_bIncludeTextInAlt = true;
 
@@ -303,7 +303,7 @@ TEST(TextAndImagePublishGate, TheProjectOpensSavesAndCopiesItsObjectsUnchanged)
     EXPECT_EQ(photo->m_strFileName, dir.File("photo.jpg"));
     CWebText* welcome = wxDynamicCast(doc.m_arrPageItems[0]->m_Page.m_arrObjects[0], CWebText);
     ASSERT_TRUE(welcome);
-    EXPECT_EQ(welcome->m_Buffer.GetText(),
+    EXPECT_EQ(welcome->GetBuffer().GetText(),
               "Welcome to our pictures\nSee the gallery, read about us or keep a note.");
 
     ASSERT_TRUE(doc.SaveProject(dir.File("again.brs"), error)) << error;

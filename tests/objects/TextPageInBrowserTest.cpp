@@ -25,7 +25,7 @@ TEST(TextPageInBrowser, FormattedTextsAndTextPicturesAreValidAndInPlace)
 
     CWebText* formatted = new CWebText(wxRect(20, 30, 300, 160));
     doc.Add(&item, formatted);
-    CBufferBuilder(formatted->m_Buffer)
+    CBufferBuilder(formatted->GetBuffer())
         .Paragraph({{"Welcome ", Font()},
                     {"to", Font("Arial", 10, wxColour(0xCC, 0, 0)) + Bold()},
                     {" our ", Font() + Italic()},
@@ -43,13 +43,13 @@ TEST(TextPageInBrowser, FormattedTextsAndTextPicturesAreValidAndInPlace)
 
     CWebText* lines = new CWebText(wxRect(350, 30, 200, 120));
     doc.Add(&item, lines);
-    CBufferBuilder(lines->m_Buffer).Text("Each laid-out line of this text is a block of its own.");
+    CBufferBuilder(lines->GetBuffer()).Text("Each laid-out line of this text is a block of its own.");
     lines->m_nCompatibility = 1;
     lines->m_nBorderWidth = 2;
 
     CWebText* picture = new CWebText(wxRect(20, 220, 200, 100));
     doc.Add(&item, picture);
-    CBufferBuilder(picture->m_Buffer).Text("Published as a picture");
+    CBufferBuilder(picture->GetBuffer()).Text("Published as a picture");
     picture->m_bPublishAsImage = true;
     picture->m_bIncludeTextInAlt = true;
     picture->m_nBorderWidth = 2;

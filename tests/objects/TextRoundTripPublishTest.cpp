@@ -25,6 +25,7 @@
 #include <wx/tokenzr.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,11 +108,11 @@ void FillProject(CBriselDoc& doc)
     const wxRichTextAttr black = Font("Arial", 10, *wxBLACK);
 
     CWebText* heading1 = AddText(doc, home, wxRect(20, 20, 440, 60), "Heading");
-    CBufferBuilder(heading1->m_Buffer, heading1->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(heading1->GetBuffer(), heading1->GetDefaultTextStyle(*wxBLACK))
         .Paragraph({{"Title " + kGlobe + " \"rest\"", Named("h1")}});
 
     CWebText* quotes = AddText(doc, home, wxRect(20, 90, 440, 110), "Quotes");
-    CBufferBuilder(quotes->m_Buffer, quotes->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(quotes->GetBuffer(), quotes->GetDefaultTextStyle(*wxBLACK))
         .Paragraph({{"He said \"hi\", 'bye' & " + U("\xC2\xAB") + "ok" + U("\xC2\xBB") + " " + U("\xE2\x80\x9E") + "gut" +
                          U("\xE2\x80\x9C"),
                      black}})
@@ -125,7 +126,7 @@ void FillProject(CBriselDoc& doc)
                      black}});
 
     CWebText* links = AddText(doc, home, wxRect(20, 210, 440, 60), "Links");
-    CBufferBuilder(links->m_Buffer, links->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(links->GetBuffer(), links->GetDefaultTextStyle(*wxBLACK))
         .Paragraph({{"Read ", black},
                     {"the \"best\" " + kGlobe + " page", black + Link(link)},
                     {" and ", black},
@@ -133,7 +134,7 @@ void FillProject(CBriselDoc& doc)
                     {" too", black + Link(link)}});
 
     CWebText* lists = AddText(doc, home, wxRect(480, 20, 440, 200), "Lists");
-    CBufferBuilder(lists->m_Buffer, lists->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(lists->GetBuffer(), lists->GetDefaultTextStyle(*wxBLACK))
         .Text("one", Bullet(100))
         .Text("one.one", Bullet(200))
         .Text("one.one.one", Bullet(300, kNumbered))
@@ -146,7 +147,7 @@ void FillProject(CBriselDoc& doc)
     CWebText* layout = AddText(doc, home, wxRect(480, 240, 440, 140), "Layout");
     wxRichTextAttr justifiedIndent = Indented(100, -50);
     justifiedIndent.SetAlignment(wxTEXT_ALIGNMENT_JUSTIFIED);
-    CBufferBuilder(layout->m_Buffer, layout->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(layout->GetBuffer(), layout->GetDefaultTextStyle(*wxBLACK))
         .Text("A justified paragraph that runs over more than one line of the text object, so that it is spread.",
               Aligned(wxTEXT_ALIGNMENT_JUSTIFIED))
         .Text("A justified paragraph with a hanging indent.", justifiedIndent)
@@ -154,7 +155,7 @@ void FillProject(CBriselDoc& doc)
 
     CBriselPageItem* rtl = AddPage(doc, "rtl", 2, 3, 1);
     CWebText* rtlLists = AddText(doc, rtl, wxRect(20, 20, 440, 200), "RtlLists");
-    CBufferBuilder(rtlLists->m_Buffer, rtlLists->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(rtlLists->GetBuffer(), rtlLists->GetDefaultTextStyle(*wxBLACK))
         .Text(kHebrew, RightAligned(Bullet(100)))
         .Text(kArabic, Bullet(100))
         .Text(kHebrew + " 3", Bullet(200))
@@ -164,7 +165,7 @@ void FillProject(CBriselDoc& doc)
 
     CBriselPageItem* old = AddPage(doc, "old", 3, 1, 0);
     CWebText* oldLayout = AddText(doc, old, wxRect(20, 20, 440, 140), "OldLayout");
-    CBufferBuilder(oldLayout->m_Buffer, oldLayout->GetDefaultTextStyle(*wxBLACK))
+    CBufferBuilder(oldLayout->GetBuffer(), oldLayout->GetDefaultTextStyle(*wxBLACK))
         .Text("A justified paragraph.", Aligned(wxTEXT_ALIGNMENT_JUSTIFIED))
         .Text("An indented paragraph.", Indented(200, 0));
 }
@@ -206,7 +207,7 @@ std::vector<size_t> RunCounts(CBriselDoc& doc)
             CWebText* text = wxDynamicCast(object, CWebText);
             if (!text)
                 continue;
-            for (wxRichTextObjectList::compatibility_iterator node = text->m_Buffer.GetChildren().GetFirst(); node;
+            for (wxRichTextObjectList::compatibility_iterator node = text->GetBuffer().GetChildren().GetFirst(); node;
                  node = node->GetNext())
                 counts.push_back(static_cast<wxRichTextCompositeObject*>(node->GetData())->GetChildCount());
         }
@@ -320,11 +321,37 @@ TEST(TextRoundTripPublish, TextsOpenAsSavedAndPublishTheSamePages)
     wxMemoryBuffer xml;
     CWebText* quotes = wxDynamicCast(site.reopened.m_arrPageItems[0]->m_Page.m_arrObjects[1], CWebText);
     ASSERT_TRUE(quotes);
-    ASSERT_TRUE(CRichTextXmlHandler::SaveBuffer(quotes->m_Buffer, xml));
+    ASSERT_TRUE(CRichTextXmlHandler::SaveBuffer(quotes->GetBuffer(), xml));
     wxRichTextBuffer read;
     ASSERT_TRUE(CRichTextXmlHandler::LoadBuffer(read, xml.GetData(), xml.GetDataLen()));
-    EXPECT_EQ(read.GetText(), quotes->m_Buffer.GetText());
+    EXPECT_EQ(read.GetText(), quotes->GetBuffer().GetText());
     EXPECT_NE(read.GetText().find(kFamily), wxString::npos);
+}
+
+// An opened project keeps each text as stored until the text is needed:
+// saved untouched it is the same file, and a copy made before the text was
+// read, or the text read after the copy, is the text that was written.
+TEST(TextRoundTripPublish, TextsReadWhenNeededGiveTheTextsThatWereWritten)
+{
+    CReopenedSite site;
+    wxString error;
+    ASSERT_TRUE(site.reopened.SaveProject(site.project.File("untouched.brs"), error)) << error;
+    EXPECT_EQ(testutil::FileBytes(site.project.File("untouched.brs")),
+              testutil::FileBytes(site.project.File("texts.brs")));
+
+    CWebText* written = wxDynamicCast(site.written.m_arrPageItems[0]->m_Page.m_arrObjects[1], CWebText);
+    CWebText* unread = wxDynamicCast(site.reopened.m_arrPageItems[0]->m_Page.m_arrObjects[1], CWebText);
+    ASSERT_TRUE(written && unread);
+    std::unique_ptr<CBriselObject> copy(unread->Clone(nullptr, nullptr));
+    CWebText* copied = wxDynamicCast(copy.get(), CWebText);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->GetBuffer().GetText(), written->GetBuffer().GetText());
+    EXPECT_EQ(unread->GetBuffer().GetText(), written->GetBuffer().GetText());
+    EXPECT_EQ(RunCounts(site.reopened), RunCounts(site.written));
+
+    // Saved after every text was read, the project is still the same file.
+    ASSERT_TRUE(site.reopened.SaveProject(site.project.File("read.brs"), error)) << error;
+    EXPECT_EQ(testutil::FileBytes(site.project.File("read.brs")), testutil::FileBytes(site.project.File("texts.brs")));
 }
 
 TEST(TextRoundTripPublish, Html5PagesPassTheCheckerWithoutWarningsAndOlderDoctypesKeepTheirMarkup)

@@ -133,7 +133,7 @@ std::vector<unsigned char> TextRecordAsVersion(CWebText& t, int version)
     return testutil::StoreWith([&](wxSerialize& ar) {
         WriteBaseAsVersion(ar, t, version);
         wxMemoryBuffer xml;
-        CRichTextXmlHandler::SaveBuffer(t.m_Buffer, xml);
+        CRichTextXmlHandler::SaveBuffer(t.GetBuffer(), xml);
         ar.Write(xml);
         ar << t.m_strBackgroundImage << t.m_bPublishAsImage << t.m_strUniqueName;
         SerializeColor(ar, t.m_colReserved);
@@ -210,19 +210,19 @@ TEST(WebText, InitializeWritesEveryLineAsAParagraphInThePageFont)
     page.item.m_Page.m_colText = wxColour(10, 20, 30);
     CWebText* text = page.Add();
     text->Initialize("Double click to edit", nullptr);
-    EXPECT_EQ(text->m_Buffer.GetChildCount(), 1u);
-    EXPECT_EQ(text->m_Buffer.GetText(), "Double click to edit");
+    EXPECT_EQ(text->GetBuffer().GetChildCount(), 1u);
+    EXPECT_EQ(text->GetBuffer().GetText(), "Double click to edit");
     wxRichTextAttr style;
-    ASSERT_TRUE(text->m_Buffer.GetStyle(0, style));
+    ASSERT_TRUE(text->GetBuffer().GetStyle(0, style));
     EXPECT_EQ(style.GetFontFaceName(), "Verdana");
     EXPECT_EQ(style.GetFontSize(), 12);
     EXPECT_EQ(style.GetTextColour(), wxColour(10, 20, 30));
-    EXPECT_EQ(text->m_Buffer.GetBasicStyle().GetAlignment(), wxTEXT_ALIGNMENT_LEFT);
-    EXPECT_EQ(text->m_Buffer.GetBasicStyle().GetParagraphSpacingAfter(), 0);
+    EXPECT_EQ(text->GetBuffer().GetBasicStyle().GetAlignment(), wxTEXT_ALIGNMENT_LEFT);
+    EXPECT_EQ(text->GetBuffer().GetBasicStyle().GetParagraphSpacingAfter(), 0);
 
     text->Initialize("a\r\nb\rc\nd", nullptr);
-    EXPECT_EQ(text->m_Buffer.GetChildCount(), 4u);
-    EXPECT_EQ(text->m_Buffer.GetText(), "a\nb\nc\nd");
+    EXPECT_EQ(text->GetBuffer().GetChildCount(), 4u);
+    EXPECT_EQ(text->GetBuffer().GetText(), "a\nb\nc\nd");
 }
 
 // ---- Links through the rich-text XML ------------------------------------------------
@@ -431,7 +431,7 @@ TEST(WebTextLinks, LinkRunsAreCountedAndChangedOneByOne)
 {
     CWebText text;
     const CRichTextLink link("http://a/", "_blank", "t", "c", "h");
-    CBufferBuilder(text.m_Buffer)
+    CBufferBuilder(text.GetBuffer())
         .Paragraph({{"plain ", Font()}, {"half ", Font() + Link(link)}, {"bold", Font() + Bold() + Link(link)}})
         .Paragraph({{"file", Font() + Link(CRichTextLink("file:///tmp/doc.pdf"))}});
     EXPECT_EQ(text.GetURLCount(), 3);
@@ -441,7 +441,7 @@ TEST(WebTextLinks, LinkRunsAreCountedAndChangedOneByOne)
     EXPECT_EQ(text.GetURL(-1), "");
     wxString changed = "http://b/";
     text.SetURL(1, changed);
-    const std::vector<CRichTextLink> links = LinksOf(text.m_Buffer);
+    const std::vector<CRichTextLink> links = LinksOf(text.GetBuffer());
     ASSERT_EQ(links.size(), 3u);
     EXPECT_TRUE(links[0] == link);
     EXPECT_TRUE(links[1] == CRichTextLink("http://b/", "_blank", "t", "c", "h"));
@@ -453,7 +453,7 @@ TEST(WebTextLinks, LinkRunsAreCountedAndChangedOneByOne)
 TEST(WebText, NamedStylesOfTheRunsAreReportedOnceEach)
 {
     CWebText text;
-    CBufferBuilder(text.m_Buffer)
+    CBufferBuilder(text.GetBuffer())
         .Paragraph({{"a ", Font() + Named("Note")}, {"b ", Font()}, {"c", Font() + Named("Intro")}})
         .Paragraph({{"d", Font() + Named("Note")}, {"", Font() + Named("Empty")}});
     // The object's own style is the page's business, not the text's.
@@ -476,13 +476,13 @@ TEST(WebTextLinks, LinkFieldsSurviveSaveLoadAndPublish)
 {
     CTextPage page;
     CWebText* text = page.Add();
-    CBufferBuilder(text->m_Buffer).Paragraph({{"Read ", Font()}, {"this", Font() + Link(kFullLink)}});
+    CBufferBuilder(text->GetBuffer()).Paragraph({{"Read ", Font()}, {"this", Font() + Link(kFullLink)}});
     const std::vector<unsigned char> bytes = testutil::StoreRecord(*text);
 
     CWebText loaded;
     ASSERT_TRUE(testutil::LoadRecord(bytes, loaded));
-    ASSERT_EQ(LinksOf(loaded.m_Buffer).size(), 1u);
-    EXPECT_TRUE(LinksOf(loaded.m_Buffer)[0] == kFullLink);
+    ASSERT_EQ(LinksOf(loaded.GetBuffer()).size(), 1u);
+    EXPECT_TRUE(LinksOf(loaded.GetBuffer())[0] == kFullLink);
     EXPECT_NE(loaded.GetHTMLCode(false).Find("<a href=\"http://example.com/a?b=1&amp;c=%222%22\" "
                                              "target=\"_blank\" class=\"nav link\">this</a>"),
               wxNOT_FOUND)
@@ -494,7 +494,7 @@ TEST(WebTextLinks, LinkFieldsSurviveSaveLoadAndPublish)
 TEST(WebTextArchive, WritesEveryItemWhateverTheVersionItWasReadFrom)
 {
     CWebText text(wxRect(1, 2, 30, 40));
-    CBufferBuilder(text.m_Buffer).Text("x");
+    CBufferBuilder(text.GetBuffer()).Text("x");
     const std::string baseTypes = testutil::ArchiveItemTypes(testutil::StoreWith([&](wxSerialize& ar) {
         static_cast<CBriselObject&>(text).CBriselObject::Serialize(ar);
     }));
@@ -509,7 +509,7 @@ TEST(WebTextArchive, WritesEveryItemWhateverTheVersionItWasReadFrom)
 TEST(WebTextArchive, EachFileVersionReadsExactlyItsItems)
 {
     CWebText stored(wxRect(5, 6, 70, 80));
-    CBufferBuilder(stored.m_Buffer)
+    CBufferBuilder(stored.GetBuffer())
         .Paragraph({{"stored ", Font()}, {"text", Font() + Bold()}, {" link", Font() + Link(kFullLink)}});
     stored.m_nHorizontalAlign = 3;
     stored.m_bPublishAsImage = true;
@@ -545,9 +545,9 @@ TEST(WebTextArchive, EachFileVersionReadsExactlyItsItems)
             ar >> trailer;
         }));
         EXPECT_EQ(trailer, "end of record");
-        EXPECT_EQ(loaded.m_Buffer.GetText(), "stored text link");
-        ASSERT_EQ(LinksOf(loaded.m_Buffer).size(), 1u);
-        EXPECT_TRUE(LinksOf(loaded.m_Buffer)[0] == kFullLink);
+        EXPECT_EQ(loaded.GetBuffer().GetText(), "stored text link");
+        ASSERT_EQ(LinksOf(loaded.GetBuffer()).size(), 1u);
+        EXPECT_TRUE(LinksOf(loaded.GetBuffer())[0] == kFullLink);
         EXPECT_EQ(loaded.m_rect, wxRect(5, 6, 70, 80));
         EXPECT_TRUE(loaded.m_bPublishAsImage);
         EXPECT_EQ(loaded.m_strUniqueName, "img0007.gif");
@@ -581,7 +581,7 @@ TEST(WebTextArchive, EachFileVersionReadsExactlyItsItems)
 TEST(WebTextArchive, ValuesNoVersionWritesAreMendedAndCutRecordsFail)
 {
     CWebText stored(wxRect(0, 0, 40, 40));
-    CBufferBuilder(stored.m_Buffer).Text("x");
+    CBufferBuilder(stored.GetBuffer()).Text("x");
     stored.m_nImageType = 7;
     stored.m_nCompatibility = 9;
     stored.m_nBorderWidth = -5;
@@ -607,7 +607,7 @@ TEST(WebText, CloneCopiesTheTextTheSettingsAndTheIdentity)
 {
     CTextPage page;
     CWebText* original = page.Add();
-    CBufferBuilder(original->m_Buffer).Paragraph({{"copied ", Font()}, {"link", Font() + Link(kFullLink)}});
+    CBufferBuilder(original->GetBuffer()).Paragraph({{"copied ", Font()}, {"link", Font() + Link(kFullLink)}});
     original->m_nFillType = FillSolid;
     original->m_colFill = wxColour(1, 2, 3);
     original->m_strHtmlText = "<p>cell</p>";
@@ -632,9 +632,9 @@ TEST(WebText, CloneCopiesTheTextTheSettingsAndTheIdentity)
         CWebText* copy = dynamic_cast<CWebText*>(
             original->Clone(withDocument ? &page.doc : nullptr, withDocument ? &page.item : nullptr));
         ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(copy->m_Buffer.GetText(), "copied link");
-        ASSERT_EQ(LinksOf(copy->m_Buffer).size(), 1u);
-        EXPECT_TRUE(LinksOf(copy->m_Buffer)[0] == kFullLink);
+        EXPECT_EQ(copy->GetBuffer().GetText(), "copied link");
+        ASSERT_EQ(LinksOf(copy->GetBuffer()).size(), 1u);
+        EXPECT_TRUE(LinksOf(copy->GetBuffer())[0] == kFullLink);
         EXPECT_EQ(copy->m_rect, original->m_rect);
         EXPECT_EQ(copy->m_strHtmlText, "<p>cell</p>");
         EXPECT_TRUE(copy->m_bPublishAsImage);
@@ -726,7 +726,7 @@ TEST(WebText, MinimumSizeIsThePaddingWideAndTheTextHigh)
     wxBitmap bitmap(10, 10);
     wxMemoryDC dc(bitmap);
     CWebText text(wxRect(0, 0, 200, 100));
-    CBufferBuilder(text.m_Buffer).Text("one").Text("two");
+    CBufferBuilder(text.GetBuffer()).Text("one").Text("two");
     const wxSize bare = text.CalculateMinSize(&dc, 200);
     EXPECT_EQ(bare.x, 2);
     EXPECT_GT(bare.y, 20);
@@ -757,7 +757,7 @@ TEST(WebText, VerticalAlignmentMovesTheTextByTheFreeHeight)
         for (int alignment = 0; alignment < 3; ++alignment)
         {
             CWebText text(wxRect(0, 0, 120, c.padding ? 100 : 47));
-            CBufferBuilder(text.m_Buffer).Text("Hg");
+            CBufferBuilder(text.GetBuffer()).Text("Hg");
             text.m_nPaddingTop = text.m_nPaddingBottom = c.padding;
             text.m_nVerticalAlign = alignment;
             text.m_bMinSizeDone = true;
@@ -774,7 +774,7 @@ TEST(WebText, VerticalAlignmentMovesTheTextByTheFreeHeight)
 TEST(WebText, DrawingPaintsFillAndTextOnlyInsideTheObject)
 {
     CWebText text(wxRect(10, 10, 60, 30));
-    CBufferBuilder(text.m_Buffer).Text("WWWWWWWWWWWWWWWWWWWW");
+    CBufferBuilder(text.GetBuffer()).Text("WWWWWWWWWWWWWWWWWWWW");
     text.m_nFillType = FillSolid;
     text.m_colFill = wxColour(255, 0, 0);
     const wxImage image = testutil::RenderOnWhite(100, 60, [&](wxDC& dc) { text.Draw(&dc); });
@@ -863,7 +863,7 @@ TEST(WebTextOutput, LineBoxRuleComesWithOptimizedLinesOrLineSpacing)
 {
     CTextPage page;
     CWebText* text = page.Add(wxRect(0, 0, 200, 100));
-    CBufferBuilder(text->m_Buffer).Text("x");
+    CBufferBuilder(text->GetBuffer()).Text("x");
     text->m_nBorderWidth = 2;
     text->m_nPaddingLeft = 5;
     text->m_nPaddingRight = 20;
@@ -889,7 +889,7 @@ TEST(WebTextOutput, LineBoxRuleComesWithOptimizedLinesOrLineSpacing)
             text->m_nCompatibility = compatibility;
             wxRichTextAttr spacing = Aligned(wxTEXT_ALIGNMENT_LEFT);
             spacing.SetLineSpacing(c.spacing);
-            CBufferBuilder(text->m_Buffer).Text("a").Text("b", spacing);
+            CBufferBuilder(text->GetBuffer()).Text("a").Text("b", spacing);
             EXPECT_EQ(text->HasLineSpacing(), c.lineBoxes) << c.spacing;
             EXPECT_EQ(text->GetCSS().Find(lineBox) != wxNOT_FOUND, c.lineBoxes) << c.spacing;
             EXPECT_EQ(text->GetHTMLCode(false).Find("class=\"optimize\"") != wxNOT_FOUND, c.lineBoxes)
@@ -909,7 +909,7 @@ TEST(WebTextOutput, TextFormIsTheWritersHtmlWithTheCustomHtmlAround)
 {
     CTextPage page;
     CWebText* text = page.Add();
-    CBufferBuilder(text->m_Buffer).Text("Hello");
+    CBufferBuilder(text->GetBuffer()).Text("Hello");
     const wxString body =
         "<div style=\"font-family:Arial;font-size:13px;color:#000000;\">\n<div>Hello</div>\n</div>\n";
     EXPECT_EQ(text->GetHTMLCode(false), body);
@@ -918,7 +918,7 @@ TEST(WebTextOutput, TextFormIsTheWritersHtmlWithTheCustomHtmlAround)
     EXPECT_EQ(text->GetHTMLCode(false), "<!-- before -->" + body + "<!-- after -->");
     EXPECT_EQ(text->GetHTMLCode(true), body);
     // Local files are linked where publishing puts them.
-    CBufferBuilder(text->m_Buffer).Paragraph({{"doc", Font() + Link(CRichTextLink("file:///home/me/docs/brochure.pdf"))}});
+    CBufferBuilder(text->GetBuffer()).Paragraph({{"doc", Font() + Link(CRichTextLink("file:///home/me/docs/brochure.pdf"))}});
     EXPECT_NE(text->GetHTMLCode(true).Find("<a href=\"./brochure.pdf\">doc</a>"), wxNOT_FOUND)
         << text->GetHTMLCode(true);
     // The stored mode 2 carries line heights from the layout.
@@ -960,7 +960,7 @@ TEST(WebTextOutput, ImageFormIsAPositionedImgElement)
         {"text in alt, for the dialog", [](CWebText& t) {
              t.m_bIncludeTextInAlt = true;
              t.m_strBeforeTag = "<b>";
-             CBufferBuilder(t.m_Buffer).Text("A \"quote\"").Text(wxString::FromUTF8("B\xC3\xA9"));
+             CBufferBuilder(t.GetBuffer()).Text("A \"quote\"").Text(wxString::FromUTF8("B\xC3\xA9"));
          },
          true, "<img src=\"images/img0001.png\" id=\"Text1\" alt=\"A &quot;quote&quot; B&#233;\" >"},
         {"gif", [](CWebText& t) { t.m_nImageType = CWebText::ImageGIF; }, true,
@@ -970,7 +970,7 @@ TEST(WebTextOutput, ImageFormIsAPositionedImgElement)
     {
         CTextPage page;
         CWebText* text = page.Add(wxRect(0, 0, 200, 100));
-        CBufferBuilder(text->m_Buffer).Text("x");
+        CBufferBuilder(text->GetBuffer()).Text("x");
         text->m_bPublishAsImage = true;
         c.set(*text);
         EXPECT_EQ(text->GetHTMLCode(c.dialog), c.html) << c.what;
@@ -1024,7 +1024,7 @@ TEST(WebTextFiles, RenderedImageHasTheInnerSizeAndTheTypesBackground)
         testutil::CTempDir site;
         CTextPage page;
         CWebText* text = page.Add(wxRect(40, 50, 200, 100));
-        CBufferBuilder(text->m_Buffer).Text("Rendered");
+        CBufferBuilder(text->GetBuffer()).Text("Rendered");
         text->m_bPublishAsImage = true;
         text->m_nImageType = c.type;
         text->m_nBorderWidth = 2;
@@ -1055,7 +1055,7 @@ TEST(WebTextFiles, PictureThatCannotBeWrittenIsReported)
 {
     CTextPage page;
     CWebText* text = page.Add();
-    CBufferBuilder(text->m_Buffer).Text("x");
+    CBufferBuilder(text->GetBuffer()).Text("x");
     text->m_bPublishAsImage = true;
     for (CAtomicFileWriter::FailStep step :
          {CAtomicFileWriter::FailStep::Write, CAtomicFileWriter::FailStep::Flush, CAtomicFileWriter::FailStep::Rename})
@@ -1082,7 +1082,7 @@ TEST(WebTextFiles, ModifiedOnlyPublishingWritesNewAndMissingPicturesOnly)
     testutil::CTempDir site;
     CTextPage page;
     CWebText* text = page.Add();
-    CBufferBuilder(text->m_Buffer).Text("x");
+    CBufferBuilder(text->GetBuffer()).Text("x");
     text->m_bPublishAsImage = true;
     text->GetHTMLCode(false); // names the picture
     wxString folder = site.Path();
@@ -1148,7 +1148,7 @@ TEST(WebTextFiles, LinkedFilesOutsideTheProjectAreNeverPublished)
         CTextPage page;
         page.doc.m_strProjectPath = project + "/site.brs";
         CWebText* text = page.Add();
-        CBufferBuilder(text->m_Buffer).Paragraph({{"link", Font() + Link(CRichTextLink(c.link))}});
+        CBufferBuilder(text->GetBuffer()).Paragraph({{"link", Font() + Link(CRichTextLink(c.link))}});
         text->m_bAssetsModified = true;
         testutil::CTempDir site;
         wxString folder = site.Path();
@@ -1168,7 +1168,7 @@ TEST(WebTextFiles, LinkedFilesOutsideTheProjectAreNeverPublished)
     // Without a project file no local file is published.
     CTextPage unsaved;
     CWebText* text = unsaved.Add();
-    CBufferBuilder(text->m_Buffer).Paragraph({{"link", Font() + Link(CRichTextLink("file://" + project + "/docs/brochure.pdf"))}});
+    CBufferBuilder(text->GetBuffer()).Paragraph({{"link", Font() + Link(CRichTextLink("file://" + project + "/docs/brochure.pdf"))}});
     testutil::CTempDir site;
     wxString folder = site.Path();
     EXPECT_FALSE(text->CopyObjectSpecificFiles(folder, false));
@@ -1190,7 +1190,7 @@ TEST(WebTextFiles, LinkedFileIsNamedInThePageWhereItIsPublished)
         CTextPage page;
         page.doc.m_strProjectPath = project + "/site.brs";
         CWebText* text = page.Add();
-        CBufferBuilder(text->m_Buffer).Paragraph({{"doc", Font() + Link(CRichTextLink("file://" + project + "/docs/" + name))}});
+        CBufferBuilder(text->GetBuffer()).Paragraph({{"doc", Font() + Link(CRichTextLink("file://" + project + "/docs/" + name))}});
         text->m_bAssetsModified = true;
         testutil::CTempDir site;
         wxString folder = site.Path();
@@ -1226,7 +1226,7 @@ TEST(WebTextFiles, BackgroundPictureThatCannotBeCopiedIsReported)
 TEST(WebText, AssetsAreTheBackgroundPictureThenTheLinkedFiles)
 {
     CWebText text;
-    CBufferBuilder(text.m_Buffer).Paragraph({{"a", Font() + Link(CRichTextLink("http://web/"))},
+    CBufferBuilder(text.GetBuffer()).Paragraph({{"a", Font() + Link(CRichTextLink("http://web/"))},
                                               {"b", Font() + Bold() + Link(CRichTextLink("file:///docs/b.pdf"))}});
     EXPECT_EQ(text.GetAssetCount(), text.GetAssetCountEx());
     text.m_strBackgroundImage = "/pictures/back.png";
@@ -1259,14 +1259,14 @@ void FillTextProject(CBriselDoc& doc)
 
     CWebText* text = new CWebText(wxRect(10, 10, 300, 120));
     doc.Add(item, text);
-    CBufferBuilder(text->m_Buffer)
+    CBufferBuilder(text->GetBuffer())
         .Paragraph({{"Hello ", Font()}, {"world", Font() + Bold() + Link(kFullLink)}}, Aligned(wxTEXT_ALIGNMENT_CENTRE))
         .Text("item", Bullet(100));
     text->m_nCompatibility = 1;
 
     CWebText* picture = new CWebText(wxRect(10, 200, 100, 50));
     doc.Add(item, picture);
-    CBufferBuilder(picture->m_Buffer).Paragraph({{"as picture", Font("Verdana", 12, *wxBLUE)}});
+    CBufferBuilder(picture->GetBuffer()).Paragraph({{"as picture", Font("Verdana", 12, *wxBLUE)}});
     picture->m_bPublishAsImage = true;
     picture->m_nImageType = CWebText::ImageJPG;
     picture->m_strUniqueName = "img0001.jpg";
@@ -1297,9 +1297,9 @@ TEST(WebTextArchive, TextsGoThroughTheProjectFileUnchanged)
     ASSERT_EQ(objects.size(), 2u);
     CWebText* text = dynamic_cast<CWebText*>(objects[0]);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->m_Buffer.GetText(), "Hello world\nitem");
-    ASSERT_EQ(LinksOf(text->m_Buffer).size(), 1u);
-    EXPECT_TRUE(LinksOf(text->m_Buffer)[0] == kFullLink);
+    EXPECT_EQ(text->GetBuffer().GetText(), "Hello world\nitem");
+    ASSERT_EQ(LinksOf(text->GetBuffer()).size(), 1u);
+    EXPECT_TRUE(LinksOf(text->GetBuffer())[0] == kFullLink);
     EXPECT_EQ(text->m_nCompatibility, 1);
     CWebText* picture = dynamic_cast<CWebText*>(objects[1]);
     ASSERT_NE(picture, nullptr);
