@@ -105,7 +105,7 @@ void CBriselObject::DestroyBoxShadow()
 
 wxString CBriselObject::GetName()
 {
-    return "Unknown";
+    return wxS("Unknown");
 }
 
 int CBriselObject::GetImageIndex()

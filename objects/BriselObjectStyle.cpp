@@ -48,7 +48,7 @@
 
 namespace
 {
-const wxString kLineEnd = "\r\n";
+const wxString kLineEnd = wxS("\r\n");
 
 // Largest shadow or scaled background picture, in pixels; a bigger one is not
 // drawn (a damaged project may give an object or a background size any value).
@@ -157,7 +157,7 @@ bool IsHorizontalGradientStyle(int style)
 
 wxString ColorDeclaration(const wxColour& colour)
 {
-    return "   background-color: " + RGB2String(colour) + ";" + kLineEnd;
+    return wxS("   background-color: ") + RGB2String(colour) + wxS(";") + kLineEnd;
 }
 
 // Characters that would end an unquoted CSS url() early.
@@ -182,7 +182,7 @@ const char* TableEntry(const char* const (&table)[N], int index)
 // A length of a transform: "px" is added when the text has no unit.
 wxString WithPixelUnit(const wxString& value)
 {
-    return HasSizeUnit(value) ? value : value + "px";
+    return HasSizeUnit(value) ? value : value + wxS("px");
 }
 
 // Transform components: degrees are whole numbers, scales and lengths texts;
@@ -195,32 +195,32 @@ int DegreeField(const wxString& value, int index)
 wxString ScaleField(const wxString& value, int index)
 {
     const wxString field = SplitText(value, index, ',');
-    return field.empty() ? wxString("1.0") : field;
+    return field.empty() ? wxString(wxS("1.0")) : field;
 }
 
 wxString LengthField(const wxString& value, int index)
 {
     const wxString field = SplitText(value, index, ',');
-    return field.empty() ? wxString("0") : field;
+    return field.empty() ? wxString(wxS("0")) : field;
 }
 
 wxString TransformText(const wxString& value)
 {
-    wxString text = "rotate(" + ToString(DegreeField(value, 0)) + "deg)";
+    wxString text = wxS("rotate(") + ToString(DegreeField(value, 0)) + wxS("deg)");
     const wxString scaleX = ScaleField(value, 1);
     const wxString scaleY = ScaleField(value, 2);
-    if (scaleX != "1.0" || scaleY != "1.0")
-        text += " scale(" + scaleX + "," + scaleY + ")";
+    if (scaleX != wxS("1.0") || scaleY != wxS("1.0"))
+        text += wxS(" scale(") + scaleX + wxS(",") + scaleY + wxS(")");
     const int skewX = DegreeField(value, 3);
     const int skewY = DegreeField(value, 4);
     if (skewX != 0)
-        text += " skewX(" + ToString(skewX) + "deg)";
+        text += wxS(" skewX(") + ToString(skewX) + wxS("deg)");
     if (skewY != 0)
-        text += " skewY(" + ToString(skewY) + "deg)";
+        text += wxS(" skewY(") + ToString(skewY) + wxS("deg)");
     const wxString moveX = LengthField(value, 5);
     const wxString moveY = LengthField(value, 6);
-    if (moveX != "0" || moveY != "0")
-        text += " translate(" + WithPixelUnit(moveX) + "," + WithPixelUnit(moveY) + ")";
+    if (moveX != wxS("0") || moveY != wxS("0"))
+        text += wxS(" translate(") + WithPixelUnit(moveX) + wxS(",") + WithPixelUnit(moveY) + wxS(")");
     return text;
 }
 
@@ -229,25 +229,25 @@ wxString Transform3DText(const wxString& value)
     wxString text;
     const wxString perspective = SplitText(value, 9, ',');
     if (!perspective.empty())
-        text += "perspective(" + WithPixelUnit(perspective) + ") ";
-    text += "rotateX(" + ToString(DegreeField(value, 0)) + "deg)";
+        text += wxS("perspective(") + WithPixelUnit(perspective) + wxS(") ");
+    text += wxS("rotateX(") + ToString(DegreeField(value, 0)) + wxS("deg)");
     const int rotateY = DegreeField(value, 1);
     const int rotateZ = DegreeField(value, 2);
     if (rotateY != 0)
-        text += " rotateY(" + ToString(rotateY) + "deg)";
+        text += wxS(" rotateY(") + ToString(rotateY) + wxS("deg)");
     if (rotateZ != 0)
-        text += " rotateZ(" + ToString(rotateZ) + "deg)";
+        text += wxS(" rotateZ(") + ToString(rotateZ) + wxS("deg)");
     const wxString scaleX = ScaleField(value, 3);
     const wxString scaleY = ScaleField(value, 4);
     const wxString scaleZ = ScaleField(value, 5);
-    if (scaleX != "1.0" || scaleY != "1.0" || scaleZ != "1.0")
-        text += " scale3d(" + scaleX + "," + scaleY + "," + scaleZ + ")";
+    if (scaleX != wxS("1.0") || scaleY != wxS("1.0") || scaleZ != wxS("1.0"))
+        text += wxS(" scale3d(") + scaleX + wxS(",") + scaleY + wxS(",") + scaleZ + wxS(")");
     const wxString moveX = LengthField(value, 6);
     const wxString moveY = LengthField(value, 7);
     const wxString moveZ = LengthField(value, 8);
-    if (moveX != "0" || moveY != "0" || moveZ != "0")
-        text += " translate3d(" + WithPixelUnit(moveX) + "," + WithPixelUnit(moveY) + "," + WithPixelUnit(moveZ) +
-                ")";
+    if (moveX != wxS("0") || moveY != wxS("0") || moveZ != wxS("0"))
+        text += wxS(" translate3d(") + WithPixelUnit(moveX) + wxS(",") + WithPixelUnit(moveY) + wxS(",") + WithPixelUnit(moveZ) +
+                wxS(")");
     return text;
 }
 
@@ -255,12 +255,12 @@ wxString Transform3DText(const wxString& value)
 wxString TransitionTarget(const CTransition& transition)
 {
     const wxString& property = transition.m_strProperty;
-    if (property == "all")
+    if (property == wxS("all"))
         return wxString();
-    if (property == "transform")
-        return GetPrefixedCSS("transform: " + TransformText(transition.m_strValue));
-    if (property == "transform-3d")
-        return GetPrefixedCSS("transform: " + Transform3DText(transition.m_strValue));
+    if (property == wxS("transform"))
+        return GetPrefixedCSS(wxS("transform: ") + TransformText(transition.m_strValue));
+    if (property == wxS("transform-3d"))
+        return GetPrefixedCSS(wxS("transform: ") + Transform3DText(transition.m_strValue));
 
     static const char* const lengthWords[] = {"width", "height", "bottom", "left", "right", "top", "spacing", "size"};
     bool length = false;
@@ -268,7 +268,7 @@ wxString TransitionTarget(const CTransition& transition)
         length = length || property.Contains(word);
     wxString value = transition.m_strValue;
     if (length && !HasSizeUnit(value))
-        value += "px";
+        value += wxS("px");
     return "   " + property + ": " + value + ";" + kLineEnd;
 }
 
@@ -378,7 +378,7 @@ wxString CBriselObject::GetBackgroundFileName()
     wxString name;
     if (m_pPageItem)
         name = m_pPageItem->m_strName;
-    name += "_" + m_strID + "_bkgrnd.png";
+    name += wxS("_") + m_strID + wxS("_bkgrnd.png");
     // Page names and IDs come from the project: they must not lead the file
     // out of its folder.
     for (wxString::iterator it = name.begin(); it != name.end(); ++it)
@@ -846,7 +846,7 @@ wxString CBriselObject::GetBackgroundHTML()
     if (fillType == FillSolid)
         return ColorDeclaration(m_colFill);
     if (fillType == FillTransparent)
-        return "   background-color: transparent;" + kLineEnd;
+        return wxS("   background-color: transparent;") + kLineEnd;
 
     wxString css;
     if (m_bColorBehindImage)
@@ -888,29 +888,29 @@ wxString CBriselObject::GetBackgroundHTML()
         // Page styles in a file of their own sit one folder down, beside
         // the other style sheets.
         const bool externalStyles = m_pDoc ? m_pDoc->m_bExternalStyleSheet : GetAppSettings().m_bExternalStyleSheet;
-        if (externalStyles && !CBriselApp::GetPublishSubFolder("x.css").empty())
-            url += "../";
+        if (externalStyles && !CBriselApp::GetPublishSubFolder(wxS("x.css")).empty())
+            url += wxS("../");
         const wxString subFolder = CBriselApp::GetPublishSubFolder(picture);
         if (!subFolder.empty())
-            url += subFolder + "/";
+            url += subFolder + wxS("/");
         url += URLEncode(StripFileName(picture));
     }
 
     static const char* const repeats[] = {"repeat", "repeat-x", "repeat-y", "no-repeat"};
     static const char* const horizontals[] = {"left ", "center ", "right "};
     static const char* const verticals[] = {"top", "center", "bottom"};
-    css += "   background-image: url(" + url + ");" + kLineEnd;
-    css += "   background-repeat: ";
+    css += wxS("   background-image: url(") + url + wxS(");") + kLineEnd;
+    css += wxS("   background-repeat: ");
     if (m_nImageRepeat >= 0 && m_nImageRepeat <= 3)
         css += repeats[m_nImageRepeat];
-    css += ";" + kLineEnd + "   background-position: ";
+    css += wxS(";") + kLineEnd + wxS("   background-position: ");
     if (m_nImageHorizontalPos >= 0 && m_nImageHorizontalPos <= 2)
         css += horizontals[m_nImageHorizontalPos];
     if (m_nImageVerticalPos >= 0 && m_nImageVerticalPos <= 2)
         css += verticals[m_nImageVerticalPos];
-    css += ";" + kLineEnd;
+    css += wxS(";") + kLineEnd;
     if (!m_strBackgroundSize.empty())
-        css += "   background-size: " + m_strBackgroundSize + ";" + kLineEnd;
+        css += wxS("   background-size: ") + m_strBackgroundSize + wxS(";") + kLineEnd;
     return css;
 }
 
@@ -1107,8 +1107,8 @@ wxString CBriselObject::GetMarginCSS()
     const int left = GetMarginLeft();
     if (top == 0 && right == 0 && bottom == 0 && left == 0)
         return wxString();
-    return "   margin: " + ToString(top) + "px " + ToString(right) + "px " + ToString(bottom) + "px " + ToString(left) +
-           "px;" + kLineEnd;
+    return wxS("   margin: ") + ToString(top) + wxS("px ") + ToString(right) + wxS("px ") + ToString(bottom) + wxS("px ") + ToString(left) +
+           wxS("px;") + kLineEnd;
 }
 
 wxString CBriselObject::GetTransitionCSS(bool wrapper)
@@ -1126,13 +1126,13 @@ wxString CBriselObject::GetTransitionCSS(bool wrapper)
             continue;
         written.push_back(trigger);
 
-        css += "#";
+        css += wxS("#");
         if (wrapper)
-            css += "bz_";
+            css += wxS("bz_");
         css += m_strID;
         if (trigger != 0)
-            css += ":" + m_arrTransitions[first].GetTriggerName();
-        css += kLineEnd + "{" + kLineEnd;
+            css += wxS(":") + m_arrTransitions[first].GetTriggerName();
+        css += kLineEnd + wxS("{") + kLineEnd;
 
         wxString timings;
         for (size_t i = first; i < count; ++i)
@@ -1141,8 +1141,8 @@ wxString CBriselObject::GetTransitionCSS(bool wrapper)
             if (member.m_nTrigger != trigger)
                 continue;
             if (!timings.empty())
-                timings += ", ";
-            timings += member.m_strProperty == "transform-3d" ? wxString("transform") : member.m_strProperty;
+                timings += wxS(", ");
+            timings += member.m_strProperty == wxS("transform-3d") ? wxString(wxS("transform")) : member.m_strProperty;
             // The plain state only says how the values change, not to what.
             if (trigger != 0)
                 css += TransitionTarget(member);
@@ -1150,11 +1150,11 @@ wxString CBriselObject::GetTransitionCSS(bool wrapper)
             timings += " " + ToString(member.m_nDuration) + "ms " + (easing.empty() ? wxString("linear") : easing) +
                        " " + ToString(member.m_nDelay) + "ms";
         }
-        css += GetPrefixedCSS("transition: " + timings);
-        css += "}" + kLineEnd;
+        css += GetPrefixedCSS(wxS("transition: ") + timings);
+        css += wxS("}") + kLineEnd;
     }
     // WebKit names its own prefixed transform in its transition list.
-    css.Replace("-webkit-transition: transform", "-webkit-transition: -webkit-transform");
+    css.Replace(wxS("-webkit-transition: transform"), wxS("-webkit-transition: -webkit-transform"));
     return css;
 }
 
@@ -1163,7 +1163,7 @@ wxString CBriselObject::GetAnimationCSS()
     if (m_arrAnimations.GetCount() == 0)
         return wxString();
     const CArrayAnimationKeyFrames& library = CBriselApp::GetAnimations();
-    wxString text = "animation: ";
+    wxString text = wxS("animation: ");
     bool any = false;
     bool paused = false;
     for (size_t i = 0; i < m_arrAnimations.GetCount(); ++i)
@@ -1175,11 +1175,11 @@ wxString CBriselObject::GetAnimationCSS()
         if (!known)
             continue;
         if (any)
-            text += ", ";
+            text += wxS(", ");
         any = true;
         text += animation.m_strName + " " + ToString(animation.m_nDuration) + "ms " +
                 TableEntry(kTimingNames, animation.m_nTiming) + " " + ToString(animation.m_nDelay) + "ms " +
-                (animation.m_nIterationCount == -1 ? wxString("infinite") : ToString(animation.m_nIterationCount)) +
+                (animation.m_nIterationCount == -1 ? wxString(wxS("infinite")) : ToString(animation.m_nIterationCount)) +
                 " " + TableEntry(kDirectionNames, animation.m_nDirection) +
                 TableEntry(kFillModeSuffixes, animation.m_nFillMode);
         paused = paused || animation.m_nPaused != 0;
@@ -1189,7 +1189,7 @@ wxString CBriselObject::GetAnimationCSS()
     wxString css = GetPrefixedCSS(text);
     // One play state applies to the element's whole animation list.
     if (paused)
-        css += GetPrefixedCSS("animation-play-state: paused");
+        css += GetPrefixedCSS(wxS("animation-play-state: paused"));
     return css;
 }
 
@@ -1231,7 +1231,7 @@ bool CBriselObject::UseXHTML()
 
 void CBriselObject::FineTuneFontSize(wxString& css, float delta)
 {
-    static const wxString marker = "font-size:";
+    static const wxString marker = wxS("font-size:");
     if (!css.Contains(marker))
         return;
     wxString result;
@@ -1264,7 +1264,7 @@ void CBriselObject::FineTuneFontSize(wxString& css, float delta)
         while (cursor < css.length() && (css[cursor] == ' ' || css[cursor] == '\t'))
             ++cursor;
         double value = 0;
-        if (!digits || css.compare(cursor, 2, "px") != 0 ||
+        if (!digits || css.compare(cursor, 2, wxS("px")) != 0 ||
             !css.Mid(numberStart, numberEnd - numberStart).ToCDouble(&value))
             continue; // any other value is copied as it stands
         const float shifted = static_cast<float>(value) + delta;

@@ -85,7 +85,7 @@ void CWebImage::CommonConstruct()
     m_nWaterMarkOpacity = 255;
     m_colWaterMark = *wxBLACK;
     m_nWaterMarkFontSize = 20;
-    m_strWaterMarkFontName = "Arial";
+    m_strWaterMarkFontName = wxS("Arial");
     m_bWaterMarkBold = true;
     m_bWaterMarkUnderline = false;
     m_bWaterMarkItalic = false;
@@ -99,7 +99,7 @@ void CWebImage::CommonConstruct()
 
 wxString CWebImage::GetName()
 {
-    return "Image";
+    return wxS("Image");
 }
 
 int CWebImage::GetImageIndex()
@@ -121,7 +121,7 @@ bool CWebImage::UseDIV()
 
 int CWebImage::GetAssetCount()
 {
-    return m_strLinkURL.Contains("file://") ? 2 : 1;
+    return m_strLinkURL.Contains(wxS("file://")) ? 2 : 1;
 }
 
 wxString CWebImage::GetAssetFileName(int index)

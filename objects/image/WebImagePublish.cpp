@@ -39,11 +39,11 @@
 
 namespace
 {
-const wxString kLineEnd = "\r\n";
-const wxString kImagePlaceholder = "$IMAGE$";
-const wxString kIdPlaceholder = "$ID$";
-const wxString kWidthPlaceholder = "$IMAGE_WIDTH$";
-const wxString kHeightPlaceholder = "$IMAGE_HEIGHT$";
+const wxString kLineEnd = wxS("\r\n");
+const wxString kImagePlaceholder = wxS("$IMAGE$");
+const wxString kIdPlaceholder = wxS("$ID$");
+const wxString kWidthPlaceholder = wxS("$IMAGE_WIDTH$");
+const wxString kHeightPlaceholder = wxS("$IMAGE_HEIGHT$");
 
 // A blank, the name, "=" and the value in double quotes.
 wxString Attribute(const wxString& name, const wxString& value)
@@ -56,12 +56,12 @@ wxString JoinPath(const wxString& folder, const wxString& subFolder, const wxStr
     wxString path = folder;
     if (!subFolder.empty())
     {
-        if (!path.EndsWith("/"))
-            path += "/";
+        if (!path.EndsWith(wxS("/")))
+            path += wxS("/");
         path += subFolder;
     }
-    if (!path.EndsWith("/"))
-        path += "/";
+    if (!path.EndsWith(wxS("/")))
+        path += wxS("/");
     return path + name;
 }
 
@@ -76,8 +76,8 @@ wxString PublishSubFolder(CBriselObject& object, const wxString& file)
 
 wxString SliceFileName(const wxString& name, int number, int count)
 {
-    wxString result = ChangeFileExtension(name, "png");
-    result.Replace(".png", wxString::Format(count < 100 ? "_slice%02d.png" : "_slice%03d.png", number));
+    wxString result = ChangeFileExtension(name, wxS("png"));
+    result.Replace(wxS(".png"), wxString::Format(count < 100 ? wxS("_slice%02d.png") : wxS("_slice%03d.png"), number));
     return result;
 }
 
@@ -142,7 +142,7 @@ bool CopyFileTo(const wxString& source, const wxString& target, wxString& error)
     std::vector<char> bytes;
     {
         wxLogNull quiet;
-        wxFFile file(source, "rb");
+        wxFFile file(source, wxS("rb"));
         const wxFileOffset length = file.IsOpened() ? file.Length() : -1;
         if (length < 0)
         {
@@ -207,7 +207,7 @@ bool CWebImage::CanSaveAsJPG()
         !m_strRenderTag.empty() || m_colTransparent.IsOk() || m_nRenderOverride != 0)
         return false;
     const wxString lower = m_strFileName.Lower();
-    if (lower.Contains(".png") || lower.Contains(".gif"))
+    if (lower.Contains(wxS(".png")) || lower.Contains(wxS(".gif")))
         return false;
     for (size_t i = 0; i < m_arrEffects.GetCount(); ++i)
     {
@@ -238,7 +238,7 @@ wxString CWebImage::GetRenderedFileName()
     if (!IsPlainFileName(name))
         name = m_strUniqueName;
     if (CanSaveAsJPG())
-        name.Replace(".png", ".jpg");
+        name.Replace(wxS(".png"), wxS(".jpg"));
     return name;
 }
 
@@ -254,13 +254,13 @@ wxString CWebImage::GetSourceReference()
     // The written file's own type chooses its folder, so that the page and
     // the file step agree whatever the user's file-type list says.
     const wxString subFolder = PublishSubFolder(*this, name);
-    return (subFolder.empty() ? wxString() : subFolder + "/") + URLEncode(name);
+    return (subFolder.empty() ? wxString() : subFolder + wxS("/")) + URLEncode(name);
 }
 
 wxString CWebImage::GetPublishedLink()
 {
     wxString link = m_strLinkURL;
-    const int scheme = link.Find("file://");
+    const int scheme = link.Find(wxS("file://"));
     if (scheme != wxNOT_FOUND)
     {
         const size_t start = static_cast<size_t>(scheme);
@@ -270,7 +270,7 @@ wxString CWebImage::GetPublishedLink()
         {
             const wxString subFolder = PublishSubFolder(*this, ExtractURL(link));
             const wxString folder = link.Mid(start, separator - start + 1);
-            link.Replace(folder, "./" + (subFolder.empty() ? wxString() : subFolder + "/"), true);
+            link.Replace(folder, wxS("./") + (subFolder.empty() ? wxString() : subFolder + wxS("/")), true);
         }
     }
     else
@@ -282,21 +282,21 @@ wxString CWebImage::GetPublishedLink()
 
 wxString CWebImage::GetCSS()
 {
-    wxString css = "#" + EscapeCSSIdentifier(m_strID) + kLineEnd + "{" + kLineEnd;
+    wxString css = wxS("#") + EscapeCSSIdentifier(m_strID) + kLineEnd + wxS("{") + kLineEnd;
     if (IsCSSBorderless())
-        css += "   border-width: 0;" + kLineEnd;
+        css += wxS("   border-width: 0;") + kLineEnd;
     else
     {
         const wxColour colour = m_colBorder.IsOk() ? m_colBorder : *wxBLACK;
-        css += wxString::Format("   border: %dpx #%02X%02X%02X %s;", std::max(0, m_nBorderWidth), colour.Red(),
+        css += wxString::Format(wxS("   border: %dpx #%02X%02X%02X %s;"), std::max(0, m_nBorderWidth), colour.Red(),
                                 colour.Green(), colour.Blue(),
                                 CBorder::GetStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle)) +
                kLineEnd;
         if (m_nBorderRadius != 0)
         {
-            css += wxString::Format("   -moz-border-radius: %dpx;", m_nBorderRadius) + kLineEnd;
-            css += wxString::Format("   -webkit-border-radius: %dpx;", m_nBorderRadius) + kLineEnd;
-            css += wxString::Format("   border-radius: %dpx;", m_nBorderRadius) + kLineEnd;
+            css += wxString::Format(wxS("   -moz-border-radius: %dpx;"), m_nBorderRadius) + kLineEnd;
+            css += wxString::Format(wxS("   -webkit-border-radius: %dpx;"), m_nBorderRadius) + kLineEnd;
+            css += wxString::Format(wxS("   border-radius: %dpx;"), m_nBorderRadius) + kLineEnd;
         }
         // The CSS shadow colour is always opaque.
         if (m_bShadow && m_bCSS3Shadow)
@@ -304,12 +304,12 @@ wxString CWebImage::GetCSS()
                                    255);
     }
     css += GetAnimationCSS();
-    css += "   left: 0;" + kLineEnd;
-    css += "   top: 0;" + kLineEnd;
-    css += "   width: 100%;" + kLineEnd;
-    css += "   height: 100%;" + kLineEnd;
+    css += wxS("   left: 0;") + kLineEnd;
+    css += wxS("   top: 0;") + kLineEnd;
+    css += wxS("   width: 100%;") + kLineEnd;
+    css += wxS("   height: 100%;") + kLineEnd;
     css += GetMarginCSS();
-    css += "}" + kLineEnd;
+    css += wxS("}") + kLineEnd;
     css += GetTransitionCSS(false);
     return css;
 }
@@ -329,16 +329,16 @@ wxString CWebImage::GetImageTemplate(bool dialog)
     bool anchor = false;
     if (!m_strLinkURL.empty())
     {
-        html += "<a" + Attribute("href", ToSafeAttribute(EncodeURL(GetPublishedLink())));
+        html += wxS("<a") + Attribute(wxS("href"), ToSafeAttribute(EncodeURL(GetPublishedLink())));
         if (!m_strLinkTarget.empty())
-            html += Attribute("target", ToSafeAttribute(m_strLinkTarget));
+            html += Attribute(wxS("target"), ToSafeAttribute(m_strLinkTarget));
         if (!m_strLinkTitle.empty())
-            html += Attribute("title", ToSafeAttribute(m_strLinkTitle));
+            html += Attribute(wxS("title"), ToSafeAttribute(m_strLinkTitle));
         if (!events.empty())
             html += " " + events;
         if (!m_strLinkTagHTML.empty() && !dialog)
             html += " " + m_strLinkTagHTML;
-        html += ">";
+        html += wxS(">");
         anchor = true;
     }
     else if (!events.empty())
@@ -347,22 +347,22 @@ wxString CWebImage::GetImageTemplate(bool dialog)
         anchor = true;
     }
 
-    html += "<img" + Attribute("src", kImagePlaceholder) + Attribute("id", kIdPlaceholder) +
-            Attribute("alt", ToSafeAttribute(m_strAlternateText));
+    html += wxS("<img") + Attribute(wxS("src"), kImagePlaceholder) + Attribute(wxS("id"), kIdPlaceholder) +
+            Attribute(wxS("alt"), ToSafeAttribute(m_strAlternateText));
     if (!m_strTitle.empty() && m_strLinkTitle.empty())
-        html += Attribute("title", ToSafeAttribute(m_strTitle));
+        html += Attribute(wxS("title"), ToSafeAttribute(m_strTitle));
     if (GetSliceEffect())
-        html += Attribute("style", "width:" + kWidthPlaceholder + "px;height:" + kHeightPlaceholder + "px;");
+        html += Attribute(wxS("style"), wxS("width:") + kWidthPlaceholder + wxS("px;height:") + kHeightPlaceholder + wxS("px;"));
     if (!dialog)
     {
         if (!m_strCustomStyle.empty())
-            html += Attribute("style", ToSafeAttribute(m_strCustomStyle));
+            html += Attribute(wxS("style"), ToSafeAttribute(m_strCustomStyle));
         if (!m_strInsideTag.empty())
             html += " " + m_strInsideTag;
     }
-    html += ">";
+    html += wxS(">");
     if (anchor)
-        html += "</a>";
+        html += wxS("</a>");
     return html;
 }
 
@@ -388,30 +388,30 @@ wxString CWebImage::GetSliceTable(const wxString& element, const wxString& sourc
         }
     }
 
-    wxString html = "<table" + Attribute("cellpadding", "0") + Attribute("cellspacing", "0") + Attribute("id", id);
+    wxString html = wxS("<table") + Attribute(wxS("cellpadding"), wxS("0")) + Attribute(wxS("cellspacing"), wxS("0")) + Attribute(wxS("id"), id);
     if (UseHTML5())
-        html += Attribute("style", "line-height:0");
-    html += ">" + kLineEnd;
+        html += Attribute(wxS("style"), wxS("line-height:0"));
+    html += wxS(">") + kLineEnd;
     if (rows > 0)
     {
         for (int row = 0; row < rows; ++row)
         {
-            html += "<tr>" + kLineEnd;
+            html += wxS("<tr>") + kLineEnd;
             for (int column = 0; column < columns; ++column)
             {
                 const int number = row * columns + column;
                 const CSliceBox box = SliceBox(width, height, columns, rows, row, column);
                 wxString cell = element;
                 cell.Replace(kImagePlaceholder, ToSafeAttribute(SliceFileName(source, number, rows * columns)));
-                cell.Replace(kIdPlaceholder, id + "_slice" + ToString(number));
+                cell.Replace(kIdPlaceholder, id + wxS("_slice") + ToString(number));
                 cell.Replace(kWidthPlaceholder, ToString(box.right - box.left));
                 cell.Replace(kHeightPlaceholder, ToString(box.bottom - box.top));
-                html += "<td>" + cell + "</td>" + kLineEnd;
+                html += wxS("<td>") + cell + wxS("</td>") + kLineEnd;
             }
-            html += "</tr>" + kLineEnd;
+            html += wxS("</tr>") + kLineEnd;
         }
     }
-    html += "</table>" + kLineEnd;
+    html += wxS("</table>") + kLineEnd;
     return html;
 }
 
@@ -441,7 +441,7 @@ wxString CWebImage::GetHTMLCode(bool dialog)
 bool CWebImage::Fail(const wxString& message)
 {
     if (!m_strPublishError.empty())
-        m_strPublishError += "\n";
+        m_strPublishError += wxS("\n");
     m_strPublishError += message;
     return false;
 }
@@ -507,7 +507,7 @@ bool CWebImage::CopyObjectSpecificFilesInternal(wxString& folder, bool modifiedO
     else
         ok = CopyObjectSpecificEventFiles(folder) && ok;
 
-    if (m_strLinkURL.Contains("file://"))
+    if (m_strLinkURL.Contains(wxS("file://")))
         ok = PublishLinkedFile(folder) && ok;
 
     if (IsRendered())
@@ -691,15 +691,15 @@ bool CWebImage::PublishLinkedFile(const wxString& folder)
     const wxString source = RealPath(file.GetFullPath());
     const wxString refused =
         wxString::Format(_("The linked file \"%s\" was not published: only files inside the project's folder, "
-                           "and not in hidden folders, are published."),
+                           wxS("and not in hidden folders, are published.")),
                          linked);
-    if (project.empty() || source.empty() || !source.StartsWith(project + "/"))
+    if (project.empty() || source.empty() || !source.StartsWith(project + wxS("/")))
         return Fail(refused);
     // Hidden files and folders (".ssh", ".config", ...) are never published.
     const wxString inside = source.Mid(project.length() + 1);
     for (const wxString& part : wxSplit(inside, '/', '\0'))
     {
-        if (part.StartsWith("."))
+        if (part.StartsWith(wxS(".")))
             return Fail(refused);
     }
     if (!wxFileName::FileExists(source))

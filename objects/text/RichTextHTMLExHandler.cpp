@@ -173,12 +173,12 @@ bool IsRightToLeft(wxRichTextParagraph* paragraph, bool pageRightToLeft)
 // imported pages: they are escaped so that none can leave its attribute.
 wxString LinkStartTag(const CRichTextLink& link)
 {
-    wxString tag = "<a href=\"" + ToSafeAttribute(EncodeURL(link.m_strURL));
+    wxString tag = wxS("<a href=\"") + ToSafeAttribute(EncodeURL(link.m_strURL));
     if (!link.m_strTarget.empty())
-        tag += "\" target=\"" + ToSafeAttribute(link.m_strTarget);
+        tag += wxS("\" target=\"") + ToSafeAttribute(link.m_strTarget);
     if (!link.m_strClass.empty())
-        tag += "\" class=\"" + ToSafeAttribute(link.m_strClass);
-    return tag + "\">";
+        tag += wxS("\" class=\"") + ToSafeAttribute(link.m_strClass);
+    return tag + wxS("\">");
 }
 
 // An image child counts as content of its paragraph, though it is not written.
@@ -197,7 +197,7 @@ wxRichTextHTMLExHandler::wxRichTextHTMLExHandler(const wxString& name, const wxS
 bool wxRichTextHTMLExHandler::CanHandle(const wxString& fileName) const
 {
     const wxString ext = wxFileName(fileName).GetExt().Lower();
-    return ext == "html" || ext == "htm";
+    return ext == wxS("html") || ext == wxS("htm");
 }
 
 bool wxRichTextHTMLExHandler::DoLoadFile(wxRichTextBuffer* /*buffer*/, wxInputStream& /*stream*/)
@@ -258,7 +258,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
     }
     const bool outerBlock = outerStyle.HasFont();
     OutputFont(outerLine, outerStyle, str);
-    str << "\n";
+    str << wxS("\n");
 
     m_bStyleSpan = false;
     m_bIndentTable = false;
@@ -305,7 +305,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
             }
             WriteRunParts(parts, currentStyle, str);
             if (!content)
-                str << "<br>";
+                str << wxS("<br>");
             EndParagraphFormatting(paragraphStyle, str);
             continue;
         }
@@ -342,14 +342,14 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
             }
             WriteRunParts(parts, currentStyle, str);
             if (!content)
-                str << "<br>";
+                str << wxS("<br>");
             EndLineFormatting(paragraphStyle, str);
         }
     }
 
     CloseLists(-1, str);
     if (outerBlock)
-        str << "</div>\n";
+        str << wxS("</div>\n");
     str.Flush();
     m_pBuffer = nullptr;
     return true;
@@ -388,9 +388,9 @@ void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, 
         else
         {
             // One heading or class element around all the runs of the style.
-            str << (IsHeading(named) ? "<" + named + ">" : "<span class=\"" + ToSafeAttribute(named) + "\">");
+            str << (IsHeading(named) ? wxS("<") + named + wxS(">") : wxS("<span class=\"") + ToSafeAttribute(named) + wxS("\">"));
             WriteLinkGroups(parts, from, to, currentStyle, true, str);
-            str << (IsHeading(named) ? "</" + named + ">" : wxString("</span>"));
+            str << (IsHeading(named) ? wxS("</") + named + wxS(">") : wxString(wxS("</span>")));
         }
         from = to;
     }
@@ -416,7 +416,7 @@ void wxRichTextHTMLExHandler::WriteLinkGroups(const std::vector<SRunPart>& parts
             str << LinkStartTag(link);
             for (size_t i = from; i < end; ++i)
                 WriteRunPart(parts[i], currentStyle, inNamedGroup, true, str);
-            str << "</a>";
+            str << wxS("</a>");
         }
         from = end;
     }
@@ -430,8 +430,8 @@ void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const wxRichTex
     if (TextEffects(part.m_Style) & wxTEXT_ATTR_EFFECT_CAPITALS)
         shown.MakeUpper();
     wxString html = EscapeText(shown);
-    html.Replace(wxString(wxRichTextLineBreakChar), "<br>");
-    html.Replace("&apos;", "'");
+    html.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
+    html.Replace(wxS("&apos;"), wxS("'"));
     str << html;
     str << ClosingTags(currentStyle, part.m_Style, inNamedGroup, inLinkGroup);
 }
@@ -472,7 +472,7 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     {
         // A deeper list belongs to the item before it.
         if (!m_arrItemOpen.empty() && m_arrItemOpen.back())
-            str << "\n";
+            str << wxS("\n");
         const int top = paragraph->GetPosition().y - SumOfListTops();
         wxString tag;
         const int kind = TypeOfList(paragraph, style, tag);
@@ -485,7 +485,7 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     }
     else if (m_arrItemOpen.back())
     {
-        str << "</li>\n";
+        str << wxS("</li>\n");
     }
     // A right-to-left list is the designer's list mirrored: bullets, indent
     // and the sides of the alignment change places, so that a text aligned
@@ -499,8 +499,8 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     alignment = static_cast<int>(shown.GetAlignment());
     wxString align;
     if (alignment != m_nDefaultAlignment)
-        align = " style=\"text-align:" + GetAlignment(shown) + "\"";
-    str << "   <li" << align << ">";
+        align = wxS(" style=\"text-align:") + GetAlignment(shown) + wxS("\"");
+    str << wxS("   <li") << align << wxS(">");
     m_arrItemOpen.back() = true;
     m_bListItem = true;
 }
@@ -510,10 +510,10 @@ void wxRichTextHTMLExHandler::BeginIndentTable(wxRichTextParagraph* paragraph, c
 {
     const int width = TenthsMMToPixels(paragraph, LeftIndent(style) + style.GetLeftSubIndent());
     if (m_bHTML5)
-        str << "<div style=\"margin-left:" << ToString(wxMax(width, 0)) << "px;\">";
+        str << wxS("<div style=\"margin-left:") << ToString(wxMax(width, 0)) << wxS("px;\">");
     else
         str << wxString::Format(
-            "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td width=\"%dpx\"></td><td>", width);
+            wxS("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td width=\"%dpx\"></td><td>"), width);
     OutputFont(line, style, str);
     if (style.GetLeftSubIndent() < 0)
         str << SymbolicIndent(-style.GetLeftSubIndent());
@@ -534,13 +534,13 @@ void wxRichTextHTMLExHandler::BeginParagraphFormatting(wxRichTextParagraph* para
     if (style.GetAlignment() == wxTEXT_ALIGNMENT_JUSTIFIED)
     {
         if (m_nDefaultAlignment != 4)
-            align = m_bHTML5 ? " style=\"text-align:justify\"" : " align=\"justify\"";
+            align = m_bHTML5 ? wxS(" style=\"text-align:justify\"") : wxS(" align=\"justify\"");
     }
     else if (static_cast<int>(style.GetAlignment()) != m_nDefaultAlignment)
     {
-        align = wxString::Format(" style=\"text-align:%s\"", GetAlignment(style));
+        align = wxString::Format(wxS(" style=\"text-align:%s\""), GetAlignment(style));
     }
-    str << "<div" << align << ">";
+    str << wxS("<div") << align << wxS(">");
     if (indent != 0)
         BeginIndentTable(paragraph, FirstLine(paragraph), style, str);
 }
@@ -560,15 +560,15 @@ void wxRichTextHTMLExHandler::BeginLineFormatting(wxRichTextParagraph* paragraph
     const int height = line->GetSize().y;
     if (style.GetAlignment() == wxTEXT_ALIGNMENT_JUSTIFIED && !m_bHTML5)
     {
-        const wxString align = m_nDefaultAlignment != 4 ? " align=\"justify\"" : "";
-        str << wxString::Format("<div%s class=\"optimize\" style=\"top:%dpx;height:%dpx;\">", align, top, height);
+        const wxString align = m_nDefaultAlignment != 4 ? wxS(" align=\"justify\"") : wxS("");
+        str << wxString::Format(wxS("<div%s class=\"optimize\" style=\"top:%dpx;height:%dpx;\">"), align, top, height);
     }
     else
     {
         const wxString align = static_cast<int>(style.GetAlignment()) != m_nDefaultAlignment
-                                   ? "text-align:" + GetAlignment(style)
+                                   ? wxS("text-align:") + GetAlignment(style)
                                    : wxString();
-        str << wxString::Format("<div class=\"optimize\" style=\"top:%dpx;height:%dpx;%s\">", top, height, align);
+        str << wxString::Format(wxS("<div class=\"optimize\" style=\"top:%dpx;height:%dpx;%s\">"), top, height, align);
     }
     if (indent != 0)
         BeginIndentTable(paragraph, line, style, str);
@@ -579,8 +579,8 @@ void wxRichTextHTMLExHandler::EndBlock(const wxRichTextAttr& style, wxTextOutput
     if (m_bIndentTable)
     {
         if (style.HasFont())
-            str << "</div>";
-        str << (m_bHTML5 ? "</div></div>\n" : "</td></tr></table></div>\n");
+            str << wxS("</div>");
+        str << (m_bHTML5 ? wxS("</div></div>\n") : wxS("</td></tr></table></div>\n"));
         m_bIndentTable = false;
     }
     else if (m_bListItem)
@@ -591,7 +591,7 @@ void wxRichTextHTMLExHandler::EndBlock(const wxRichTextAttr& style, wxTextOutput
     }
     else
     {
-        str << "</div>\n";
+        str << wxS("</div>\n");
     }
 }
 
@@ -612,8 +612,8 @@ void wxRichTextHTMLExHandler::CloseLists(int indent, wxTextOutputStream& str)
     while (!m_arrListIndents.empty() && m_arrListIndents.back() > indent)
     {
         if (m_arrItemOpen.back())
-            str << "</li>\n";
-        str << (m_arrListKinds.back() == 1 ? "</ul>" : "</ol>") << "\n";
+            str << wxS("</li>\n");
+        str << (m_arrListKinds.back() == 1 ? wxS("</ul>") : wxS("</ol>")) << wxS("\n");
         m_arrListIndents.pop_back();
         m_arrListKinds.pop_back();
         m_arrListTops.pop_back();
@@ -633,32 +633,32 @@ int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wx
     wxString position;
     if (m_nMode == 1)
     {
-        position = wxString(rtl ? "position:absolute;right:0px;top:" : "position:absolute;left:0px;top:") +
+        position = wxString(rtl ? wxS("position:absolute;right:0px;top:") : wxS("position:absolute;left:0px;top:")) +
                    ToString(paragraph->GetPosition().y - SumOfListTops()) +
-                   "px;height:" + ToString(paragraph->GetCachedSize().y) + "px;";
+                   wxS("px;height:") + ToString(paragraph->GetCachedSize().y) + wxS("px;");
     }
-    const wxString direction = rtl == m_bRightToLeft ? wxString() : wxString(rtl ? " dir=\"rtl\"" : " dir=\"ltr\"");
-    const wxString side = rtl ? "margin-right:" : "margin-left:";
+    const wxString direction = rtl == m_bRightToLeft ? wxString() : wxString(rtl ? wxS(" dir=\"rtl\"") : wxS(" dir=\"ltr\""));
+    const wxString side = rtl ? wxS("margin-right:") : wxS("margin-left:");
 
     const int bullets = HasBullet(style) ? style.GetBulletStyle() : 0;
     wxString type;
     if ((bullets & wxTEXT_ATTR_BULLET_STYLE_ARABIC) && (bullets & wxTEXT_ATTR_BULLET_STYLE_PERIOD))
-        type = "1";
+        type = wxS("1");
     else if (bullets & wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER)
-        type = "A";
+        type = wxS("A");
     else if (bullets & wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER)
-        type = "a";
+        type = wxS("a");
     else if (bullets & wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER)
-        type = "I";
+        type = wxS("I");
     else if (bullets & wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER)
-        type = "i";
+        type = wxS("i");
 
     if (type.empty())
     {
-        tag = "<ul" + direction + " style=\"" + side + margin + "px;" + position + "\">\n";
+        tag = wxS("<ul") + direction + wxS(" style=\"") + side + margin + wxS("px;") + position + wxS("\">\n");
         return 1;
     }
-    tag = "<ol" + direction + " style=\"" + side + margin + "px;" + position + "\" type=\"" + type + "\">\n";
+    tag = wxS("<ol") + direction + wxS(" style=\"") + side + margin + wxS("px;") + position + wxS("\" type=\"") + type + wxS("\">\n");
     return 0;
 }
 
@@ -667,13 +667,13 @@ wxString wxRichTextHTMLExHandler::GetAlignment(const wxRichTextAttr& style)
     switch (style.GetAlignment())
     {
     case wxTEXT_ALIGNMENT_CENTRE:
-        return "center";
+        return wxS("center");
     case wxTEXT_ALIGNMENT_RIGHT:
-        return "right";
+        return wxS("right");
     case wxTEXT_ALIGNMENT_JUSTIFIED:
-        return "justify";
+        return wxS("justify");
     default:
-        return "left";
+        return wxS("left");
     }
 }
 
@@ -681,7 +681,7 @@ wxString wxRichTextHTMLExHandler::SymbolicIndent(int tenthsMM)
 {
     wxString spaces;
     for (int i = 0; i < tenthsMM; i += 20)
-        spaces += "&nbsp;";
+        spaces += wxS("&nbsp;");
     return spaces;
 }
 
@@ -693,17 +693,17 @@ void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const wxRic
     if (!style.HasFont())
         return;
     const SFontInfo font = GetFontInfo(style);
-    wxString tag = "<div style=\"font-family:" + FontFamilyCSS(font.m_strFace) +
-                   ";font-size:" + PointToPixel(font.m_nPointSize) + "px;";
+    wxString tag = wxS("<div style=\"font-family:") + FontFamilyCSS(font.m_strFace) +
+                   wxS(";font-size:") + PointToPixel(font.m_nPointSize) + wxS("px;");
     if (m_nMode == 2 && line && line->GetSize().y != 0)
-        tag += "line-height:" + ToString(line->GetSize().y) + "px;";
+        tag += wxS("line-height:") + ToString(line->GetSize().y) + wxS("px;");
     const wxColour text = TextColour(style);
     if (text.IsOk())
-        tag += "color:" + RGB2String(text) + ";";
+        tag += wxS("color:") + RGB2String(text) + wxS(";");
     const wxColour background = BackgroundColour(style);
     if (background.IsOk())
-        tag += "background-color:" + RGB2String(background) + ";";
-    tag += "\">";
+        tag += wxS("background-color:") + RGB2String(background) + wxS(";");
+    tag += wxS("\">");
     str << tag;
 }
 
@@ -737,22 +737,22 @@ wxString wxRichTextHTMLExHandler::OpeningTags(const wxRichTextLine* line, const 
         if (!inNamedGroup)
         {
             if (IsHeading(named))
-                tags += "<" + named + ">";
+                tags += wxS("<") + named + wxS(">");
             else
-                tags += "<span class=\"" + ToSafeAttribute(named) + "\">";
+                tags += wxS("<span class=\"") + ToSafeAttribute(named) + wxS("\">");
             m_bStyleSpan = true;
         }
         // Emphasis the named style gives already is not repeated.
         if (CStyle* style = FindStyle(named))
         {
             if (font.m_bBold && !style->IsBold())
-                tags += "<strong>";
+                tags += wxS("<strong>");
             if (font.m_bItalic && !style->IsItalic())
-                tags += "<em>";
+                tags += wxS("<em>");
             if (font.m_bUnderlined && !style->IsUnderline())
-                tags += "<u>";
+                tags += wxS("<u>");
             if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
-                tags += "<strike>";
+                tags += wxS("<strike>");
         }
     }
     else
@@ -760,38 +760,38 @@ wxString wxRichTextHTMLExHandler::OpeningTags(const wxRichTextLine* line, const 
         const SFontInfo current = GetFontInfo(currentStyle);
         wxString css;
         if (font.m_strFace != current.m_strFace)
-            css += "font-family:" + FontFamilyCSS(font.m_strFace) + ";";
+            css += wxS("font-family:") + FontFamilyCSS(font.m_strFace) + wxS(";");
         if (font.m_nPointSize != current.m_nPointSize)
         {
-            css += "font-size:" + PointToPixel(font.m_nPointSize) + "px;";
+            css += wxS("font-size:") + PointToPixel(font.m_nPointSize) + wxS("px;");
             if (m_nMode == 2 && line && line->GetSize().y != 0)
-                css += "line-height:" + ToString(line->GetSize().y) + "px;";
+                css += wxS("line-height:") + ToString(line->GetSize().y) + wxS("px;");
         }
         const wxColour text = TextColour(runStyle);
         if (!SameColour(text, TextColour(currentStyle)) && text.IsOk())
-            css += "color:" + RGB2String(text) + ";";
+            css += wxS("color:") + RGB2String(text) + wxS(";");
         const wxColour background = BackgroundColour(runStyle);
         if (!SameColour(background, BackgroundColour(currentStyle)) && background.IsOk())
-            css += "background-color:" + RGB2String(background) + ";";
+            css += wxS("background-color:") + RGB2String(background) + wxS(";");
         if (!css.empty())
         {
-            tags += "<span style=\"" + css + "\">";
+            tags += wxS("<span style=\"") + css + wxS("\">");
             m_bStyleSpan = true;
         }
         if (font.m_bBold)
-            tags += "<strong>";
+            tags += wxS("<strong>");
         if (font.m_bItalic)
-            tags += "<em>";
+            tags += wxS("<em>");
         // A link shows its own underline.
         if (font.m_bUnderlined && link.IsEmpty())
-            tags += "<u>";
+            tags += wxS("<u>");
         if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH)
-            tags += "<strike>";
+            tags += wxS("<strike>");
     }
     if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
-        tags += "<sup>";
+        tags += wxS("<sup>");
     else if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
-        tags += "<sub>";
+        tags += wxS("<sub>");
     if (!link.IsEmpty() && !inLinkGroup)
         tags += LinkStartTag(link);
     return tags;
@@ -806,41 +806,41 @@ wxString wxRichTextHTMLExHandler::ClosingTags(const wxRichTextAttr& currentStyle
     const wxString named = NamedStyle(currentStyle, runStyle);
     wxString tags;
     if (hasLink && !inLinkGroup)
-        tags += "</a>";
+        tags += wxS("</a>");
     if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
-        tags += "</sub>";
+        tags += wxS("</sub>");
     else if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
-        tags += "</sup>";
+        tags += wxS("</sup>");
     if (!named.empty())
     {
         if (CStyle* style = FindStyle(named))
         {
             if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
-                tags += "</strike>";
+                tags += wxS("</strike>");
             if (font.m_bUnderlined && !style->IsUnderline())
-                tags += "</u>";
+                tags += wxS("</u>");
             if (font.m_bItalic && !style->IsItalic())
-                tags += "</em>";
+                tags += wxS("</em>");
             if (font.m_bBold && !style->IsBold())
-                tags += "</strong>";
+                tags += wxS("</strong>");
         }
     }
     else
     {
         if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH)
-            tags += "</strike>";
+            tags += wxS("</strike>");
         if (font.m_bUnderlined && !hasLink)
-            tags += "</u>";
+            tags += wxS("</u>");
         if (font.m_bItalic)
-            tags += "</em>";
+            tags += wxS("</em>");
         if (font.m_bBold)
-            tags += "</strong>";
+            tags += wxS("</strong>");
     }
     // The element of the named style is the group's to close.
     if (m_bStyleSpan && !(inNamedGroup && !named.empty()))
     {
         m_bStyleSpan = false;
-        tags += !named.empty() && IsHeading(named) ? "</" + named + ">" : wxString("</span>");
+        tags += !named.empty() && IsHeading(named) ? wxS("</") + named + wxS(">") : wxString(wxS("</span>"));
     }
     return tags;
 }

@@ -402,7 +402,7 @@ bool CWebText::HasLineSpacing()
 
 wxString CWebText::GetName()
 {
-    return "Text";
+    return wxS("Text");
 }
 
 int CWebText::GetImageIndex()
@@ -763,7 +763,7 @@ wxString CWebText::WriteHtml(int mode)
     // Line positions and line heights come from the layout.
     if (mode != 0)
         EnsureLayout();
-    wxRichTextHTMLExHandler writer("HTML", "html", wxRICHTEXT_TYPE_HTML);
+    wxRichTextHTMLExHandler writer(wxS("HTML"), wxS("html"), wxRICHTEXT_TYPE_HTML);
     writer.SetFlags(wxRICHTEXT_HANDLER_NO_HEADER_FOOTER);
     writer.m_pDoc = m_pDoc;
     writer.m_nMode = mode;
@@ -791,71 +791,71 @@ int CWebText::GetBoxBorderWidth()
 
 wxString CWebText::GetCSS()
 {
-    const wxString selector = "#" + EscapeCSSIdentifier("bz_" + m_strID);
+    const wxString selector = wxS("#") + EscapeCSSIdentifier(wxS("bz_") + m_strID);
     wxString css;
     if (m_strStyle.empty() && !m_bPublishAsImage)
     {
-        css << selector << "\r\n{\r\n";
+        css << selector << wxS("\r\n{\r\n");
         css << GetBackgroundHTML();
         css << "   border: " << ToString(m_nBorderWidth) << "px " << RGB2String(m_colBorder) << " "
-            << CBorder::GetStyleName(m_nBorderStyle) << ";\r\n";
+            << CBorder::GetStyleName(m_nBorderStyle) << wxS(";\r\n");
         if (m_nBorderRadius != 0)
         {
             const wxString radius = ToString(m_nBorderRadius);
-            css << "   -moz-border-radius: " << radius << "px;\r\n";
-            css << "   -webkit-border-radius: " << radius << "px;\r\n";
-            css << "   border-radius: " << radius << "px;\r\n";
+            css << wxS("   -moz-border-radius: ") << radius << wxS("px;\r\n");
+            css << wxS("   -webkit-border-radius: ") << radius << wxS("px;\r\n");
+            css << wxS("   border-radius: ") << radius << wxS("px;\r\n");
         }
         switch (m_nOverflow)
         {
         case 3:
-            css << "   overflow-y: auto;\r\n";
+            css << wxS("   overflow-y: auto;\r\n");
             break;
         case 2:
-            css << "   overflow-y: scroll;\r\n";
+            css << wxS("   overflow-y: scroll;\r\n");
             break;
         case 1:
-            css << "   overflow-y: hidden;\r\n";
+            css << wxS("   overflow-y: hidden;\r\n");
             break;
         default:
             break;
         }
         if (m_nPaddingLeft != 0 || m_nPaddingTop != 0 || m_nPaddingRight != 0 || m_nPaddingBottom != 0)
-            css << "   padding: " << ToString(m_nPaddingTop) << "px " << ToString(m_nPaddingRight) << "px "
-                << ToString(m_nPaddingBottom) << "px " << ToString(m_nPaddingLeft) << "px;\r\n";
+            css << wxS("   padding: ") << ToString(m_nPaddingTop) << wxS("px ") << ToString(m_nPaddingRight) << wxS("px ")
+                << ToString(m_nPaddingBottom) << wxS("px ") << ToString(m_nPaddingLeft) << wxS("px;\r\n");
         else
-            css << "   padding: 0;\r\n";
-        css << "   text-align: ";
+            css << wxS("   padding: 0;\r\n");
+        css << wxS("   text-align: ");
         switch (m_nHorizontalAlign)
         {
         case 2:
-            css << "center";
+            css << wxS("center");
             break;
         case 4:
-            css << "justify";
+            css << wxS("justify");
             break;
         case 3:
-            css << "right";
+            css << wxS("right");
             break;
         default:
-            css << "left";
+            css << wxS("left");
             break;
         }
-        css << ";\r\n";
+        css << wxS(";\r\n");
         if (m_nOpacity != 100)
             css << GetOpacityCSS(m_nOpacity, false);
         css << GetBoxShadowCSS(m_nShadowOffsetX, m_nShadowOffsetY, m_nShadowBlur, m_colShadow, 255);
         css << GetAnimationCSS();
-        css << "}\r\n";
+        css << wxS("}\r\n");
     }
     if ((m_nCompatibility == 1 || HasLineSpacing()) && !m_bPublishAsImage)
     {
-        css << selector << " .optimize\r\n{\r\n";
-        css << "   position: absolute;\r\n";
-        css << "   left: " << ToString(m_nPaddingLeft) << "px;\r\n";
-        css << "   width: "
-            << ToString(m_rect.width - 2 * m_nBorderWidth - m_nPaddingLeft - m_nPaddingRight) << "px;\r\n";
-        css << "}\r\n";
+        css << selector << wxS(" .optimize\r\n{\r\n");
+        css << wxS("   position: absolute;\r\n");
+        css << wxS("   left: ") << ToString(m_nPaddingLeft) << wxS("px;\r\n");
+        css << wxS("   width: ")
+            << ToString(m_rect.width - 2 * m_nBorderWidth - m_nPaddingLeft - m_nPaddingRight) << wxS("px;\r\n");
+        css << wxS("}\r\n");
     }
     css << GetTransitionCSS(true);
     return css;
@@ -874,21 +874,21 @@ wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
     else
     {
         VerifyImageName();
-        html = "<img src=\"";
+        html = wxS("<img src=\"");
         // The folder the file is written to (without creating it here).
         wxString noFolder;
         const wxString subFolder = PrepareImagesFolder(noFolder, m_strUniqueName);
         if (!subFolder.empty())
-            html << ToSafeAttribute(subFolder) << "/";
+            html << ToSafeAttribute(subFolder) << wxS("/");
         wxString name = m_strUniqueName;
         if (m_pDoc)
             name = m_pDoc->GetPreferredImageName(m_pPageItem, this, name);
-        html << ToSafeAttribute(name) << "\" id=\"" << ToSafeAttribute(m_strID) << "\" alt=\"";
+        html << ToSafeAttribute(name) << wxS("\" id=\"") << ToSafeAttribute(m_strID) << wxS("\" alt=\"");
         if (m_bIncludeTextInAlt)
         {
             wxString text = GetBuffer().GetText();
             text.Replace("\n", " ");
-            text.Replace("\r", wxEmptyString);
+            text.Replace(wxS("\r"), wxEmptyString);
             html << ToSafeAttribute(text);
         }
         html << "\" ";
@@ -897,18 +897,18 @@ wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
             const bool turned = m_nAngle != 0;
             const int width = turned ? m_rect.width : m_rect.width - 2 * m_nBorderWidth;
             const int height = turned ? m_rect.height : m_rect.height - 2 * m_nBorderWidth;
-            html << " style=\"border-width:0;position:absolute;left:$LEFT$px;top:$TOP$px;width:" << ToString(width)
-                 << "px;height:" << ToString(height) << "px;";
+            html << wxS(" style=\"border-width:0;position:absolute;left:$LEFT$px;top:$TOP$px;width:") << ToString(width)
+                 << wxS("px;height:") << ToString(height) << wxS("px;");
             if (!m_bVisible)
-                html << "visibility:hidden;";
+                html << wxS("visibility:hidden;");
             if (!turned)
                 html << "border:" << ToString(m_nBorderWidth) << "px " << RGB2String(m_colBorder) << " "
-                     << CBorder::GetStyleName(m_nBorderStyle) << ";";
-            html << "z-index:$Z_INDEX$;" << m_strCustomStyle << "\"";
+                     << CBorder::GetStyleName(m_nBorderStyle) << wxS(";");
+            html << wxS("z-index:$Z_INDEX$;") << m_strCustomStyle << wxS("\"");
             if (!m_strInsideTag.empty())
                 html << " " << m_strInsideTag;
         }
-        html << ">";
+        html << wxS(">");
     }
     if (!dialog)
     {
@@ -927,16 +927,16 @@ void CWebText::VerifyImageName()
     switch (m_nImageType)
     {
     case ImagePNG:
-        keep = keep && !m_strUniqueName.Contains(".gif") && !m_strUniqueName.Contains(".jpg");
-        extension = "png";
+        keep = keep && !m_strUniqueName.Contains(wxS(".gif")) && !m_strUniqueName.Contains(wxS(".jpg"));
+        extension = wxS("png");
         break;
     case ImageGIF:
-        keep = keep && !m_strUniqueName.Contains(".jpg") && !m_strUniqueName.Contains(".png");
-        extension = "gif";
+        keep = keep && !m_strUniqueName.Contains(wxS(".jpg")) && !m_strUniqueName.Contains(wxS(".png"));
+        extension = wxS("gif");
         break;
     default:
-        keep = keep && !m_strUniqueName.Contains(".gif") && !m_strUniqueName.Contains(".png");
-        extension = "jpg";
+        keep = keep && !m_strUniqueName.Contains(wxS(".gif")) && !m_strUniqueName.Contains(wxS(".png"));
+        extension = wxS("jpg");
         break;
     }
     if (keep || !m_pDoc)
@@ -1021,8 +1021,8 @@ bool CWebText::PublishLinkedFiles(wxString& folder)
         {
             const wxArrayString parts = wxFileName(path.Mid(inside.length())).GetDirs();
             for (const wxString& part : parts)
-                allowed = allowed && !part.StartsWith(".");
-            allowed = allowed && !StripFileName(path).StartsWith(".");
+                allowed = allowed && !part.StartsWith(wxS("."));
+            allowed = allowed && !StripFileName(path).StartsWith(wxS("."));
         }
         if (!allowed)
         {
