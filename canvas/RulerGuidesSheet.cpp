@@ -9,8 +9,10 @@
 #include <wx/numdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -131,6 +133,10 @@ long CRulerGuidesPage::AskPosition(const wxString& message, const wxString& capt
     wxNumberEntryDialog dialog(nullptr, message, _("Position:"), caption, initial, 1, 32767);
     if (ShowModalDialog(dialog) != wxID_OK)
         return -1;
+    // The entry as the dialog's spin control holds it (what its OK stores).
+    for (wxWindow* child : dialog.GetChildren())
+        if (wxSpinCtrl* spin = wxDynamicCast(child, wxSpinCtrl))
+            return std::clamp<long>(spin->GetValue(), 1, 32767);
     return dialog.GetValue();
 }
 
