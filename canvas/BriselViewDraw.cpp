@@ -32,6 +32,8 @@ namespace
 // Tiles and cells stop here: a picture scaled to nothing, or a page far
 // larger than any screen, must not make the placement loops run for ever.
 constexpr long long MaxCells = 20000;
+// Room around an object for its shadow, outline and tracker handles.
+constexpr int Slack = 40;
 
 void FillTranslucent(wxDC* dc, const wxRect& rect, const wxColour& fill, const wxColour& outline,
                      wxBrushStyle style = wxBRUSHSTYLE_SOLID)
@@ -119,11 +121,33 @@ void CBriselView::OnDraw(wxDC* dc)
     if (settings.m_bShowRulerGuides && !settings.m_bRulerGuidesOnTop)
         DrawGuideLines(dc, area);
 
+    // Only what lies in the area being repainted is drawn: a drag repaints
+    // a small part of a large page, and an object far off the page must not
+    // reach the device context with coordinates it cannot scale.
+    wxRect visibleArea = area;
+    {
+        wxCoord cx, cy, cw, ch;
+        dc->GetClippingBox(&cx, &cy, &cw, &ch);
+        if (cw > 0 && ch > 0)
+            visibleArea = wxRect(cx, cy, cw, ch);
+    }
+    visibleArea.Inflate(Slack, Slack);
+    auto meets = [&visibleArea](const wxRect& r) {
+        // In 64 bits: a rectangle near the end of the int range has a right
+        // edge beyond it.
+        const long long left = r.x, top = r.y, right = left + r.width, bottom = top + r.height;
+        return r.width > 0 && r.height > 0 && left < visibleArea.GetRight() + 1LL && right > visibleArea.x &&
+               top < visibleArea.GetBottom() + 1LL && bottom > visibleArea.y;
+    };
+    auto shown = [&meets](CBriselObject* object) { return meets(object->m_rect) || meets(object->GetRealRect()); };
+
     for (CBriselObject* object : page.m_arrObjects)
     {
         object->m_pView = this;
         if (!object->m_pPageItem)
             object->m_pPageItem = m_pPageItem;
+        if (!shown(object))
+            continue;
         const bool visible = object->IsVisible();
         if (settings.m_bRenderInvisible && !visible && object->m_nContainerID == -1)
         {
@@ -162,7 +186,7 @@ void CBriselView::OnDraw(wxDC* dc)
             continue;
         if (object->m_nGroupID == -1)
         {
-            if (object->IsVisible())
+            if (object->IsVisible() && shown(object))
                 object->DrawTracker(dc, TrackerSelected);
         }
         else if (object->IsVisible())
