@@ -166,11 +166,16 @@ void CBriselView::ForgetPageObjects()
         m_pCanvas->CancelTools();
         m_pCanvas->m_arrHighlightedForms.clear();
     }
+    const bool hadSelection = !m_arrSelection.empty();
     m_arrSelection.clear();
     m_rectSelection = wxRect();
     m_rectNewGuide = wxRect();
     for (wxPoint& point : m_ptOutline)
         point = wxPoint();
+    // The inspector must not keep showing an object that is about to go.
+    if (hadSelection)
+        if (CBriselUi* ui = CBriselUi::Get())
+            ui->RefreshPropertyGrid(this);
 }
 
 void CBriselView::SetCurrentPageItem(CBriselPageItem* item)

@@ -52,8 +52,6 @@ void RunStep(CBriselCanvas* canvas, CBriselView* view, Step step)
         host->PropertyCancelEdit();
     // The snapshot brings new objects: nothing may keep the old ones.
     view->ForgetPageObjects();
-    if (CBriselUi* ui = CBriselUi::Get())
-        ui->RefreshPropertyGrid(view);
     CBriselPageItem* item = view->GetCurrentPageItem();
     CBriselDoc* doc = view->GetBriselDoc();
     if (item)
