@@ -6,6 +6,7 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 CAutoBackup::CAutoBackup(Reporter reporter) : m_reporter(std::move(reporter)) {}
 
@@ -66,6 +67,9 @@ wxString CAutoBackup::DefaultFolder()
 
 bool CAutoBackup::WriteCopy(CBriselDoc& doc, const wxString& folder, wxString& error)
 {
+    // Failures come back in error and are shown once by the caller, not
+    // logged as a message every period.
+    wxLogNull quiet;
     if (folder.empty() || !MakeSureDirectoryPathExists(folder))
     {
         error = wxString::Format(_("The backup folder \"%s\" cannot be created."), folder);

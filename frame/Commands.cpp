@@ -22,6 +22,19 @@ const char* const Name = "Brisel";
 
 namespace
 {
+// A menu item whose help text is exactly the one given: the toolkit would
+// put its own text on the standard ids (Exit, About) when it is empty.
+class CPlainMenuItem : public wxMenuItem
+{
+public:
+    CPlainMenuItem(wxMenu* menu, int id, const wxString& label, const wxString& help, wxItemKind kind,
+                   wxMenu* submenu = nullptr)
+        : wxMenuItem(menu, id, label, help, kind, submenu)
+    {
+        m_help = help;
+    }
+};
+
 // Row makers, so that the tables read like the menus they describe.
 constexpr CMenuRow Item(int id, const char* label, const char* help = "", unsigned flags = 0,
                         const char* enabler = nullptr)
@@ -852,8 +865,8 @@ void AppendMenuRows(wxMenu* menu, const CMenuRow* rows, bool forMenuBar, wxMenu*
                 AppendBitmapMenu(menu, row->id, label, HelpOf(*row, label), static_cast<const char* const*>(nullptr),
                                  check);
             else
-                menu->Append(new wxMenuItem(menu, row->id, label, HelpOf(*row, label),
-                                            check ? wxITEM_CHECK : wxITEM_NORMAL, nullptr));
+                menu->Append(new CPlainMenuItem(menu, row->id, label, HelpOf(*row, label),
+                                                check ? wxITEM_CHECK : wxITEM_NORMAL));
             break;
         }
         }
@@ -929,6 +942,8 @@ CMenuBarMenus InstallMenuBar(wxFrame& frame, wxFileHistory* history, wxMenu* pre
 {
     CMenuBarMenus menus = BuildMenuBar();
     wxMenuBar* previous = frame.GetMenuBar();
+    if (!previousFileMenu && previous && previous->GetMenuCount() > 0)
+        previousFileMenu = previous->GetMenu(0);
     // The history must not keep the File menu that goes with the old bar.
     if (history && previousFileMenu)
         history->RemoveMenu(previousFileMenu);
@@ -942,6 +957,28 @@ CMenuBarMenus InstallMenuBar(wxFrame& frame, wxFileHistory* history, wxMenu* pre
     frame.SetAcceleratorTable(CreateMenuAcceleratorTable());
     RefreshBrowserMenu(menus.browser, config);
     return menus;
+}
+
+namespace
+{
+void EnableItems(wxMenu* menu)
+{
+    for (wxMenuItem* item : menu->GetMenuItems())
+    {
+        if (item->IsSubMenu())
+            EnableItems(item->GetSubMenu());
+        else if (!item->IsSeparator() && !item->IsEnabled())
+            item->Enable(true);
+    }
+}
+} // namespace
+
+void EnableAllMenuItems(wxMenuBar* bar)
+{
+    if (!bar)
+        return;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        EnableItems(bar->GetMenu(i));
 }
 
 std::vector<int> CommandsWithEnabler(const char* enabler)

@@ -154,9 +154,17 @@ void RefreshBrowserMenu(wxMenu* browserMenu, wxConfigBase* config);
 // the file history (may be null) lets go of the old File menu before the old
 // bar goes and lists its files in the new one; then the accelerator table
 // and the browser entries. previousFileMenu is the File menu of the bar
-// being replaced (null the first time). Returns the new bar's menus.
+// being replaced (null: the first menu of the frame's bar, if any). Returns
+// the new bar's menus.
 CMenuBarMenus InstallMenuBar(wxFrame& frame, wxFileHistory* history, wxMenu* previousFileMenu,
                              wxConfigBase* config);
+
+// Enables every item of the bar. The toolkit brings item states up to date
+// only when a menu opens, and a disabled item's shortcut does nothing; the
+// main window calls this when a menu closes, so that a shortcut whose item
+// was disabled at the last opening still reaches its command (paste right
+// after copy), which then decides for itself.
+void EnableAllMenuItems(wxMenuBar* bar);
 
 // The ids of the bar's rows whose update rule is enabler (each once), so
 // that a window can bind that rule to exactly those items.

@@ -4,6 +4,7 @@
 #include "frame/Commands.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/BriselUi.h"
 #include "objects/BriselObject.h"
 
 #include <wx/filename.h>
@@ -48,8 +49,13 @@ void CTemplateCommands::OnPageFromTemplate()
     if (templatePath.empty() || !wxFileName::FileExists(templatePath))
         return;
     // Read into a document of its own that never touches the windows.
+    // The document's constructor fills the main window's style controls with
+    // its own styles unless no window layer is installed while it is made.
+    CBriselUi* ui = CBriselUi::Get();
+    CBriselUi::Install(nullptr);
     CBriselDoc source;
     source.m_bOffScreen = true;
+    CBriselUi::Install(ui);
     source.SetTitle(wxFileName(templatePath).GetFullName());
     source.SetFilename(templatePath, false);
     if (!source.LoadFromTemplate(templatePath))

@@ -71,7 +71,8 @@ TEST(AutoBackup, CopyAppearsAfterThePeriod)
     } cases[] = {{0, 0}, {1, 5}, {2, 15}, {3, 30}, {9, 30}};
     for (const auto& c : cases)
     {
-        wxRemoveFile(copy);
+        if (wxFileName::FileExists(copy))
+            wxRemoveFile(copy);
         CAutoBackup backup;
         backup.Start(c.setting);
         EXPECT_EQ(backup.IsRunning(), c.setting != 0);
@@ -84,7 +85,8 @@ TEST(AutoBackup, CopyAppearsAfterThePeriod)
     }
 
     // A restart (a save at minute 4) moves the copy to five minutes later.
-    wxRemoveFile(copy);
+    if (wxFileName::FileExists(copy))
+        wxRemoveFile(copy);
     CAutoBackup backup;
     backup.Start(1);
     for (int minute = 0; minute < 4; ++minute)
@@ -156,6 +158,7 @@ TEST(AutoBackup, FailuresAreReportedOnceAndNeverTouchTheProjectFile)
     // would replace it, so nothing is written.
     CBriselDoc own;
     MakeProject(own, dir.File("x_autobackup.brs"));
+    own.SetTitle("x.brs");
     const std::vector<unsigned char> before = testutil::FileBytes(dir.File("x_autobackup.brs"));
     for (int minute = 0; minute < 10; ++minute)
         EXPECT_FALSE(backup.Tick(&own, dir.Path()));

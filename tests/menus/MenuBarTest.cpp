@@ -9,6 +9,10 @@
 #include "frame/Commands.h"
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/filehistory.h>
 #include <wx/fileconf.h>
 #include <wx/frame.h>
@@ -17,6 +21,8 @@
 #include <wx/utils.h>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace
 {
@@ -212,4 +218,103 @@ TEST(MenuBar, KeypadKeysReachTheStackingCommands)
     }
     frame->Destroy();
     wxYield();
+}
+
+namespace
+{
+// The whole virtual screen: an open menu is a window of its own.
+bool SaveScreen(const wxString& name)
+{
+    wxScreenDC screen;
+    const wxSize size = screen.GetSize();
+    if (size.x <= 0 || size.y <= 0)
+        return false;
+    wxBitmap bitmap(size);
+    {
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    }
+    const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/menus";
+    if (!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return false;
+    wxLogNull quiet;
+    return bitmap.ConvertToImage().SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+void Settle(int rounds = 30)
+{
+    for (int i = 0; i < rounds; ++i)
+    {
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+} // namespace
+
+// One menu opened by its mnemonic and the screen saved. An open menu keeps
+// the keyboard and pointer of the display to itself, so each menu is shown
+// by a process of its own (see ScreenshotsWithMenusOpen).
+TEST(MenuBar, OneMenuOpen)
+{
+    wxString shot;
+    if (!wxGetEnv("BRISEL_MENU_SHOT", &shot) || shot.length() < 3)
+        GTEST_SKIP() << "started by ScreenshotsWithMenusOpen";
+    CMenuFrame* frame = new CMenuFrame;
+    InstallMenuBar(*frame, nullptr, nullptr, nullptr);
+    frame->SetSize(wxSize(900, 700));
+    frame->Show();
+    frame->Raise();
+    Settle();
+    wxUIActionSimulator sim;
+    sim.Char(shot[0], wxMOD_ALT);
+    Settle();
+    EXPECT_TRUE(SaveScreen(shot.Mid(2)));
+}
+
+TEST(MenuBar, ScreenshotsWithMenusOpen)
+{
+    wxString link;
+    {
+        char buffer[4096] = {};
+        const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+        ASSERT_GT(n, 0);
+        link = wxString::FromUTF8(buffer, static_cast<size_t>(n));
+    }
+    for (const char* shot : {"F file-menu", "I insert-menu", "O format-menu"})
+    {
+        const wxString name = wxString(shot).Mid(2);
+        const wxString path = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/menus/" + name + ".png";
+        if (wxFileName::FileExists(path))
+            wxRemoveFile(path);
+        wxExecuteEnv env;
+        wxGetEnvMap(&env.env);
+        env.env["BRISEL_MENU_SHOT"] = shot;
+        const char* argv[] = {nullptr, "--gtest_filter=MenuBar.OneMenuOpen", nullptr};
+        const wxScopedCharBuffer program = link.utf8_str();
+        argv[0] = program.data();
+        const long code = wxExecute(const_cast<char**>(argv), wxEXEC_SYNC | wxEXEC_NOEVENTS, nullptr, &env);
+        EXPECT_EQ(code, 0) << shot;
+        EXPECT_TRUE(wxFileName::FileExists(path)) << path;
+    }
+}
+
+TEST(MenuBar, ShortcutOfAnItemDisabledAtTheLastOpeningStillWorks)
+{
+    CMenuFrame* frame = new CMenuFrame;
+    CMenuBarMenus menus = InstallMenuBar(*frame, nullptr, nullptr, nullptr);
+    frame->Show();
+    frame->Raise();
+    Settle();
+    // The Edit menu was last opened before anything was copied.
+    menus.bar->Enable(wxID_PASTE, false);
+    EnableAllMenuItems(menus.bar);
+    EXPECT_TRUE(menus.bar->IsEnabled(wxID_PASTE));
+    wxUIActionSimulator sim;
+    frame->m_commands.clear();
+    sim.Char('V', wxMOD_CONTROL);
+    Settle();
+    ASSERT_EQ(frame->m_commands.size(), 1u);
+    EXPECT_EQ(frame->m_commands[0], wxID_PASTE);
+    frame->Destroy();
+    Settle(5);
 }

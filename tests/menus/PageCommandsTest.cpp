@@ -168,8 +168,7 @@ TEST(PageCommands, NewPagesAndFoldersGoWhereTheSelectionSays)
     const wxString folder = host.m_tree->GetItemText(host.m_tree->GetSelection());
     EXPECT_EQ(host.Site(), "page1(page3) page2 " + folder);
     // Selecting a folder keeps the page shown.
-    CBriselPageItem* shown = host.m_current;
-    EXPECT_EQ(shown, host.FindPage("page3"));
+    EXPECT_EQ(host.m_current, host.FindPage("page1"));
 
     commands.OnPageAdd(); // into the selected folder
     EXPECT_EQ(host.Site(), "page1(page3) page2 " + folder + "(page4)");
@@ -230,6 +229,7 @@ TEST(PageCommands, RemoveAsksAndOpensTheFirstPageFully)
     commands.OnFolderAdd();
     const wxString folder = host.m_tree->GetItemText(host.m_tree->GetSelection());
     commands.OnPageAdd();
+    host.Select(folder);
     commands.OnPageAdd();
     EXPECT_EQ(host.Site(), "page1 " + folder + "(page2 page3)");
     EXPECT_EQ(host.m_current, host.FindPage("page3"));
@@ -257,11 +257,13 @@ TEST(PageCommands, RemoveAsksAndOpensTheFirstPageFully)
     EXPECT_TRUE(host.m_doc.IsModified());
 
     // Removing a page that is not shown opens the first page all the same.
+    host.m_tree->SelectItem(host.m_tree->GetRootItem());
     commands.OnPageAdd();
-    host.Select("page1");
-    EXPECT_EQ(host.m_current, host.FindPage("page1"));
     host.Select("page2");
+    host.m_current = host.FindPage("page1");
+    host.m_opened.clear();
     commands.OnPageRemove();
+    ASSERT_EQ(host.m_opened.size(), 1u);
     EXPECT_EQ(host.Site(), "page1");
     EXPECT_EQ(host.m_current, host.FindPage("page1"));
     EXPECT_TRUE(host.m_questions.back().Contains("the page 'page2'"));

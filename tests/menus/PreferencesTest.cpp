@@ -6,6 +6,7 @@
 #include "app/AppSettings.h"
 #include "common/TestHelpers.h"
 #include "core/ModalDialog.h"
+#include "frame/GuideSettings.h"
 #include "frame/Preferences.h"
 #include "model/BriselDoc.h"
 
@@ -118,4 +119,28 @@ TEST(Preferences, ProjectValuesMarkTheProjectModified)
     values.m_strLanguage = "english";
     EXPECT_TRUE(CPreferences::Apply(values, settings, nullptr).m_bLanguageChanged);
     EXPECT_EQ(settings.m_strLanguage, "english");
+}
+
+TEST(GuideSettings, SpacingsAtLeastFourAndColoursAsNumbers)
+{
+    testutil::CTempDir dir;
+    wxFileConfig config("guides", "", dir.File("guides.conf"), "", wxCONFIG_USE_LOCAL_FILE);
+    CAppSettings settings;
+    CGuideSettings values = CGuideSettings::From(settings);
+    values.m_nHorzSpace = 1;
+    values.m_nVertSpace = 12;
+    values.m_colGrid = wxColour(255, 0, 0);
+    values.m_colGuide = wxColour(0, 0, 255);
+    values.m_bGridOnTop = true;
+    values.Apply(settings);
+    CGuideSettings::Write(config, settings);
+    EXPECT_EQ(settings.m_nHorzSpace, 4);
+    EXPECT_EQ(config.Read("/HorzSpace", 0L), 4);
+    EXPECT_EQ(config.Read("/VertSpace", 0L), 12);
+    EXPECT_EQ(config.Read("/GridColor", 0L), 255);
+    EXPECT_EQ(config.Read("/GuideColor", 0L), 16711680);
+    EXPECT_TRUE(config.ReadBool("/GridOnTop", false));
+    for (const char* key : {"ShowGrid", "SnapToGrid", "ShowTableCellOutlines", "ShowRulerGuides", "SnapToGuideLines",
+                            "RulerGuidesOnTop"})
+        EXPECT_TRUE(config.HasEntry(wxString("/") + key)) << key;
 }
