@@ -1,10 +1,12 @@
 #include "frame/Commands.h"
 
+#include "app/ConfigStore.h"
 #include "core/DialogHelpers.h"
 #include "frame/CommandIds.h"
 
 #include <wx/config.h>
 #include <wx/docview.h>
+#include <wx/fileconf.h>
 #include <wx/filehistory.h>
 #include <wx/frame.h>
 #include <wx/intl.h>
@@ -431,8 +433,7 @@ std::set<int>& UnavailableCommands()
 {
     // Commands whose dialogs come with later parts of the program.
     static std::set<int> ids = {ID_FILE_NEW_FROM_TEMPLATE, ID_PAGE_FROM_TEMPLATE, ID_IMPORT_HTML,
-                                ID_IMPORT_PAGE,          ID_EXTENSION_MANAGER,  ID_ASSET_MANAGER,
-                                wxID_PREFERENCES,        ID_HELP_CHECK_FOR_UPDATES};
+                                ID_IMPORT_PAGE, ID_EXTENSION_MANAGER, ID_ASSET_MANAGER};
     return ids;
 }
 } // namespace
@@ -740,14 +741,13 @@ const CMenuRow Tools[] = {
     Item(ID_TOOLS_SEARCH_INDEX, wxTRANSLATE("&Site Search Settings..."), "", IMG),
     Item(ID_SITE_MAP, wxTRANSLATE("Site &Map..."), "", IMG),
     Sep(),
-    Item(wxID_PREFERENCES, wxTRANSLATE("&Preferences...\tCtrl+,"), "", IMG, AVAILABLE),
+    Item(wxID_PREFERENCES, wxTRANSLATE("&Preferences...\tCtrl+,"), "", IMG),
     End()};
 
 const CMenuRow Help[] = {
     Item(wxID_HELP, "&%s Help\tF1", "", MR_PRODUCT_FORMAT),
     Sep(),
-    Item(ID_HELP_CHECK_FOR_UPDATES, wxTRANSLATE("Check for Updates Online"), wxTRANSLATE("Check for Updates Online"),
-         0, AVAILABLE),
+    Item(ID_HELP_CHECK_FOR_UPDATES, wxTRANSLATE("Check for Updates Online"), wxTRANSLATE("Check for Updates Online")),
     Item(ID_HELP_ONLINE_SUPPORT, wxTRANSLATE("Online support forum..."), wxTRANSLATE("Online support forum...")),
     Item(ID_HELP_VISIT_WEBSITE, wxTRANSLATE("Visit the web site..."), wxTRANSLATE("Visit the web site...")),
     Item(wxID_ABOUT, wxTRANSLATE("&About")),
@@ -936,6 +936,12 @@ void RefreshBrowserMenu(wxMenu* browserMenu, wxConfigBase* config)
                             new wxMenuItem(browserMenu, ID_PREVIEW_BROWSER_FIRST + static_cast<int>(i),
                                            PlainMenuLabel(name), wxEmptyString, wxITEM_NORMAL, nullptr));
     }
+}
+
+void RefreshBrowserMenu(wxMenu* browserMenu)
+{
+    CConfigStore store;
+    RefreshBrowserMenu(browserMenu, &store.Config());
 }
 
 CMenuBarMenus InstallMenuBar(wxFrame& frame, wxFileHistory* history, wxMenu* previousFileMenu, wxConfigBase* config)

@@ -149,6 +149,8 @@ wxAcceleratorTable CreateMenuAcceleratorTable();
 // browsers of "/Preview" (at most nine, in index order up to the first
 // without a name); the names are shown exactly as stored.
 void RefreshBrowserMenu(wxMenu* browserMenu, wxConfigBase* config);
+// The same from the per-user configuration file.
+void RefreshBrowserMenu(wxMenu* browserMenu);
 
 // Builds the whole bar and puts it on frame in place of the previous one:
 // the file history (may be null) lets go of the old File menu before the old

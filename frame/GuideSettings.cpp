@@ -1,8 +1,8 @@
 #include "frame/GuideSettings.h"
 
 #include "app/AppSettings.h"
+#include "app/BriselApp.h"
 
-#include <wx/config.h>
 
 #include <algorithm>
 
@@ -39,25 +39,8 @@ void CGuideSettings::Apply(CAppSettings& s) const
     s.m_colGuide = m_colGuide;
 }
 
-long CGuideSettings::ColourNumber(const wxColour& c)
+bool CGuideSettings::Store() const
 {
-    if (!c.IsOk())
-        return 0;
-    return static_cast<long>(c.Red()) | (static_cast<long>(c.Green()) << 8) | (static_cast<long>(c.Blue()) << 16);
-}
-
-void CGuideSettings::Write(wxConfigBase& c, const CAppSettings& s)
-{
-    c.Write("/HorzSpace", static_cast<long>(s.m_nHorzSpace));
-    c.Write("/VertSpace", static_cast<long>(s.m_nVertSpace));
-    c.Write("/ShowGrid", s.m_bShowGrid);
-    c.Write("/SnapToGrid", s.m_bSnapToGrid);
-    c.Write("/ShowTableCellOutlines", s.m_bShowTableCellOutlines);
-    c.Write("/ShowRulerGuides", s.m_bShowRulerGuides);
-    c.Write("/SnapToGuideLines", s.m_bSnapToGuideLines);
-    c.Write("/RulerGuidesOnTop", s.m_bRulerGuidesOnTop);
-    c.Write("/GridOnTop", s.m_bGridOnTop);
-    c.Write("/GridColor", ColourNumber(s.m_colGrid));
-    c.Write("/GuideColor", ColourNumber(s.m_colGuide));
-    c.Flush();
+    Apply(GetAppSettings());
+    return CBriselApp::StoreSettings(CAppSettings::GetGuideSettingKeys());
 }

@@ -1,12 +1,10 @@
-// The guide and grid settings command: the values the dialog edits, copied
-// back on OK (each grid spacing at least 4) and written to the
-// configuration. Colours are written as one number, red | green << 8 |
-// blue << 16.
+// The guide and grid settings command's part around its dialog: the values
+// copied back on OK, each grid spacing at least 4, and the eleven keys
+// written.
 #pragma once
 
 #include <wx/colour.h>
 
-class wxConfigBase;
 struct CAppSettings;
 
 struct CGuideSettings
@@ -26,7 +24,6 @@ struct CGuideSettings
     static CGuideSettings From(const CAppSettings& settings);
     // Into the settings, spacings raised to 4.
     void Apply(CAppSettings& settings) const;
-    // The eleven keys, in their order.
-    static void Write(wxConfigBase& config, const CAppSettings& settings);
-    static long ColourNumber(const wxColour& colour);
+    // Applies to the application's settings and writes their keys.
+    bool Store() const;
 };

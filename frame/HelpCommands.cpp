@@ -1,6 +1,8 @@
 #include "frame/HelpCommands.h"
 
+#include "app/AppInfo.h"
 #include "app/BriselApp.h"
+#include "app/UpdateCheck.h"
 #include "core/Resources.h"
 #include "frame/Commands.h"
 #include "html/BrowserLauncher.h"
@@ -76,13 +78,18 @@ bool CHelpCommands::OnHelpVisitWebsite()
     return CBrowserLauncher::Get().OpenInDefaultBrowser(WebSiteAddress);
 }
 
+void CHelpCommands::OnHelpCheckForUpdates(wxWindow* parent)
+{
+    CheckforUpdates(parent, true);
+}
+
 wxAboutDialogInfo CHelpCommands::AboutInfo()
 {
     wxAboutDialogInfo info;
     info.SetName(Product::Name);
-    info.SetVersion("3.0");
-    info.SetCopyright("(C) 2026 The Brisel developers");
-    info.AddDeveloper("The Brisel developers");
+    info.SetVersion(kBriselVersion);
+    info.SetCopyright(wxString::Format("(C) 2026 %s", kBriselVendorName));
+    info.AddDeveloper(kBriselVendorName);
     info.SetLicence(_("This program is free software: you may use, copy and change it, and give copies away, "
                       "with or without changes. It comes without any warranty."));
     info.SetWebSite(WebSiteAddress);

@@ -32,6 +32,8 @@ public:
                        const std::function<void(const wxString&)>& report);
     static bool OnHelpOnlineSupport();
     static bool OnHelpVisitWebsite();
+    // The update check, which also says when this version is current.
+    static void OnHelpCheckForUpdates(wxWindow* parent);
 
     // What the about box shows.
     static wxAboutDialogInfo AboutInfo();

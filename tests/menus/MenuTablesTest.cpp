@@ -693,7 +693,7 @@ TEST(MenuTables, EveryRowWithinRoutedRangesNamesItsUpdateRule)
 TEST(MenuTables, CommandsWithoutTheirDialogAreUnavailable)
 {
     for (int id : std::vector<int>{ID_FILE_NEW_FROM_TEMPLATE, ID_PAGE_FROM_TEMPLATE, ID_IMPORT_HTML, ID_IMPORT_PAGE,
-                   ID_EXTENSION_MANAGER, ID_ASSET_MANAGER, wxID_PREFERENCES, ID_HELP_CHECK_FOR_UPDATES})
+                   ID_EXTENSION_MANAGER, ID_ASSET_MANAGER})
         EXPECT_FALSE(CCommandAvailability::IsAvailable(id)) << id;
     EXPECT_TRUE(CCommandAvailability::IsAvailable(ID_PAGE_ADD));
     CCommandAvailability::SetAvailable(ID_ASSET_MANAGER, true);
@@ -705,7 +705,7 @@ TEST(MenuTables, CommandsWithoutTheirDialogAreUnavailable)
 TEST(MenuTables, AvailabilityRuleCoversTheUnavailableCommands)
 {
     const std::vector<int> ids = CommandsWithEnabler("OnUpdateAvailable");
-    EXPECT_EQ(ids.size(), 8u);
+    EXPECT_EQ(ids.size(), 6u);
     for (int id : ids)
         EXPECT_FALSE(CCommandAvailability::IsAvailable(id)) << id;
     // The Lorem Ipsum rule names all seventeen placeholder commands once each.

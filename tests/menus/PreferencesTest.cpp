@@ -1,20 +1,20 @@
-// The preferences sheet through the dialog seam: OK writes the sheet's keys,
-// Cancel leaves the configuration file byte for byte as it was, a changed
-// project value marks the project modified, a new language is reported.
+// The preferences sheet with the application's real pages, answered through
+// the dialog seam: OK unchanged writes the preference keys, Cancel leaves the
+// configuration file byte for byte as it was, a changed project value marks
+// the project modified, a new language is loaded only after the command.
 #include <gtest/gtest.h>
 
+#include "../app/AppTestHelpers.h"
 #include "app/AppSettings.h"
-#include "common/TestHelpers.h"
+#include "app/ConfigStore.h"
 #include "core/ModalDialog.h"
 #include "frame/GuideSettings.h"
 #include "frame/Preferences.h"
 #include "model/BriselDoc.h"
 
-#include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/fileconf.h>
-#include <wx/panel.h>
-#include <wx/valgen.h>
+#include <wx/wfstream.h>
 
 namespace
 {
@@ -25,122 +25,130 @@ const char* const kKeys[] = {"IncludePageNameInID", "ExternalStyleSheet", "Exter
                              "MaxBackups", "AutoBackup", "Language", "EnableAssetManagement", "EnableDocking",
                              "EnableContextMenu", "WebSafeFonts"};
 
-struct CSheetFixture
+struct CAnswer
 {
-    CSheetFixture()
+    explicit CAnswer(int answer)
     {
-        // One page with one box bound to a value, as the real pages bind theirs.
-        CPreferences::Pages().push_back({"HTML", [this](wxWindow* book, CPreferenceValues& values) {
-                                             wxPanel* panel = new wxPanel(book);
-                                             m_box = new wxCheckBox(panel, wxID_ANY, "beautifier", wxDefaultPosition,
-                                                                    wxDefaultSize, 0,
-                                                                    wxGenericValidator(&values.m_bEnableHtmlFormatter));
-                                             return panel;
-                                         }});
-        m_previous = SetModalDialogRunner([this](wxDialog& dialog) {
-            dialog.TransferDataToWindow();
+        m_previous = SetModalDialogRunner([this, answer](wxDialog& dialog) {
             ++m_shown;
-            if (m_answer == wxID_OK && m_tick && m_box)
-                m_box->SetValue(!m_box->GetValue());
-            return m_answer;
+            m_title = dialog.GetTitle();
+            return answer;
         });
-        m_config = new wxFileConfig("prefs", "", m_dir.File("prefs.conf"), "", wxCONFIG_USE_LOCAL_FILE);
-        m_config->Write("/Other", "kept");
-        m_config->Flush();
     }
-    ~CSheetFixture()
-    {
-        SetModalDialogRunner(m_previous);
-        CPreferences::Pages().clear();
-        delete m_config;
-    }
-    testutil::CTempDir m_dir;
-    wxFileConfig* m_config;
+    ~CAnswer() { SetModalDialogRunner(m_previous); }
     ModalDialogRunner m_previous;
-    wxCheckBox* m_box = nullptr;
-    int m_answer = wxID_OK;
-    bool m_tick = false;
     int m_shown = 0;
+    wxString m_title;
 };
+
+std::unique_ptr<wxFileConfig> ReadConfig(const wxString& path)
+{
+    wxFileInputStream in(path);
+    return std::make_unique<wxFileConfig>(in);
+}
 } // namespace
 
 TEST(Preferences, OkWritesTheKeysAndCancelWritesNothing)
 {
-    CSheetFixture sheet;
-    CAppSettings settings;
-    settings.m_nAutoBackup = 2;
-    settings.m_strImagesPrefix = "pic";
+    apptest::CFreshUser user;
+    GetAppSettings().m_nAutoBackup = 2;
+    {
+        CConfigStore store;
+        store.WriteString("/Other", "kept");
+    }
+    const std::vector<unsigned char> before = testutil::FileBytes(user.ConfigFile());
+    ASSERT_FALSE(before.empty());
 
-    sheet.m_answer = wxID_CANCEL;
-    const std::vector<unsigned char> before = testutil::FileBytes(sheet.m_dir.File("prefs.conf"));
     CPreferencesResult result;
-    EXPECT_FALSE(CPreferences::Run(nullptr, settings, nullptr, sheet.m_config, result));
-    EXPECT_EQ(sheet.m_shown, 1);
-    EXPECT_EQ(testutil::FileBytes(sheet.m_dir.File("prefs.conf")), before);
+    {
+        CAnswer cancel(wxID_CANCEL);
+        EXPECT_FALSE(CPreferences::Run(nullptr, nullptr, result));
+        EXPECT_EQ(cancel.m_shown, 1);
+        EXPECT_EQ(cancel.m_title, "Preferences");
+    }
+    EXPECT_EQ(testutil::FileBytes(user.ConfigFile()), before);
 
-    sheet.m_answer = wxID_OK;
-    EXPECT_TRUE(CPreferences::Run(nullptr, settings, nullptr, sheet.m_config, result));
+    {
+        CAnswer ok(wxID_OK);
+        EXPECT_TRUE(CPreferences::Run(nullptr, nullptr, result));
+    }
     EXPECT_FALSE(result.m_bLanguageChanged);
-    wxFileConfig reread("prefs", "", sheet.m_dir.File("prefs.conf"), "", wxCONFIG_USE_LOCAL_FILE);
+    EXPECT_FALSE(result.m_bProjectChanged);
+    std::unique_ptr<wxFileConfig> config = ReadConfig(user.ConfigFile());
     for (const char* key : kKeys)
-        EXPECT_TRUE(reread.HasEntry(wxString("/") + key)) << key;
-    EXPECT_EQ(reread.Read("/AutoBackup", 0L), 2);
-    EXPECT_EQ(reread.Read("/ImagesPrefix", ""), "pic");
-    EXPECT_EQ(reread.Read("/Language", ""), "English");
-    EXPECT_EQ(reread.Read("/FileTypes/Count", 0L), static_cast<long>(settings.m_arrFileTypes.GetCount()));
-    EXPECT_EQ(reread.Read("/Other", ""), "kept");
+        EXPECT_TRUE(config->HasEntry(wxString("/") + key)) << key;
+    EXPECT_EQ(config->Read("/AutoBackup", 0L), 2);
+    EXPECT_EQ(config->Read("/Language", ""), "English");
+    EXPECT_EQ(config->Read("/Other", ""), "kept");
+    EXPECT_TRUE(config->HasGroup("/FileTypes"));
 }
 
 TEST(Preferences, ProjectValuesMarkTheProjectModified)
 {
-    CSheetFixture sheet;
-    CAppSettings settings;
+    apptest::CFreshUser user;
     CBriselDoc doc;
     doc.m_bHtmlBeautifier = true;
+    doc.m_nFontFaceMode = 1;
     doc.Modify(false);
 
-    // Unchanged: the project stays unmodified; the page showed its value.
+    // The sheet shows the project's values; OK without a change leaves the
+    // project unmodified and gives the application the project's switch.
     CPreferencesResult result;
-    EXPECT_TRUE(CPreferences::Run(nullptr, settings, &doc, sheet.m_config, result));
+    {
+        CAnswer ok(wxID_OK);
+        EXPECT_TRUE(CPreferences::Run(nullptr, &doc, result));
+    }
     EXPECT_FALSE(result.m_bProjectChanged);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_TRUE(settings.m_bEnableHtmlFormatter);
+    EXPECT_TRUE(GetAppSettings().m_bEnableHtmlFormatter);
 
-    // The box changed: project and settings take it, the project is modified.
-    sheet.m_tick = true;
-    EXPECT_TRUE(CPreferences::Run(nullptr, settings, &doc, sheet.m_config, result));
+    CPreferenceValues values = CPreferences::ValuesFor(&doc);
+    EXPECT_TRUE(values.hasProject);
+    EXPECT_EQ(values.fontFaceMode, 1);
+    values.settings.m_bEnableHtmlFormatter = false;
+    values.keepInlineStyles = !doc.m_bKeepInlineStyles;
+    result = CPreferences::Apply(values, &doc);
     EXPECT_TRUE(result.m_bProjectChanged);
-    EXPECT_FALSE(doc.m_bHtmlBeautifier);
-    EXPECT_FALSE(settings.m_bEnableHtmlFormatter);
     EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(doc.m_bHtmlBeautifier);
+    EXPECT_FALSE(GetAppSettings().m_bEnableHtmlFormatter);
 
-    // A new language (exact comparison) is reported for the rebuild.
-    CPreferenceValues values = CPreferenceValues::From(settings, nullptr);
-    values.m_strLanguage = "english";
-    EXPECT_TRUE(CPreferences::Apply(values, settings, nullptr).m_bLanguageChanged);
-    EXPECT_EQ(settings.m_strLanguage, "english");
+    // Without a project nothing of a project is stored.
+    doc.Modify(false);
+    EXPECT_FALSE(CPreferences::Apply(CPreferences::ValuesFor(nullptr), nullptr).m_bProjectChanged);
+}
+
+TEST(Preferences, NewLanguageIsStoredAndLoadedAfterTheCommand)
+{
+    apptest::CFreshUser user;
+    CPreferenceValues values = CPreferences::ValuesFor(nullptr);
+    values.settings.m_strLanguage = "english"; // the comparison is exact
+    const CPreferencesResult result = CPreferences::Apply(values, nullptr);
+    EXPECT_TRUE(result.m_bLanguageChanged);
+    EXPECT_EQ(GetAppSettings().m_strLanguage, "english");
+    EXPECT_EQ(ReadConfig(user.ConfigFile())->Read("/Language", ""), "english");
+    // The queued loading runs with the next events.
+    wxYield();
 }
 
 TEST(GuideSettings, SpacingsAtLeastFourAndColoursAsNumbers)
 {
-    testutil::CTempDir dir;
-    wxFileConfig config("guides", "", dir.File("guides.conf"), "", wxCONFIG_USE_LOCAL_FILE);
-    CAppSettings settings;
-    CGuideSettings values = CGuideSettings::From(settings);
+    apptest::CFreshUser user;
+    CGuideSettings values = CGuideSettings::From(GetAppSettings());
     values.m_nHorzSpace = 1;
     values.m_nVertSpace = 12;
     values.m_colGrid = wxColour(255, 0, 0);
     values.m_colGuide = wxColour(0, 0, 255);
     values.m_bGridOnTop = true;
-    values.Apply(settings);
-    CGuideSettings::Write(config, settings);
-    EXPECT_EQ(settings.m_nHorzSpace, 4);
-    EXPECT_EQ(config.Read("/HorzSpace", 0L), 4);
-    EXPECT_EQ(config.Read("/VertSpace", 0L), 12);
-    EXPECT_EQ(config.Read("/GridColor", 0L), 255);
-    EXPECT_EQ(config.Read("/GuideColor", 0L), 16711680);
-    EXPECT_TRUE(config.ReadBool("/GridOnTop", false));
+    EXPECT_TRUE(values.Store());
+    EXPECT_EQ(GetAppSettings().m_nHorzSpace, 4);
+    std::unique_ptr<wxFileConfig> config = ReadConfig(user.ConfigFile());
+    EXPECT_EQ(config->Read("/HorzSpace", 0L), 4);
+    EXPECT_EQ(config->Read("/VertSpace", 0L), 12);
+    EXPECT_EQ(config->Read("/GridColor", 0L), 255);
+    EXPECT_EQ(config->Read("/GuideColor", 0L), 16711680);
+    EXPECT_TRUE(config->ReadBool("/GridOnTop", false));
     for (const char* key : {"ShowGrid", "SnapToGrid", "ShowTableCellOutlines", "ShowRulerGuides", "SnapToGuideLines",
                             "RulerGuidesOnTop"})
-        EXPECT_TRUE(config.HasEntry(wxString("/") + key)) << key;
+        EXPECT_TRUE(config->HasEntry(wxString("/") + key)) << key;
 }
