@@ -1,0 +1,203 @@
+// CBriselCanvas: the editing window in the middle of the main window. It
+// shows the current page of the view at the view's zoom, takes every mouse,
+// key, scroll, paint and timer event of the editing area and hands mouse
+// input to the current tool; it fits the page to its objects, feeds the two
+// rulers and the status bar and keeps the deferred refreshes.
+//
+// One static event table routes everything (BriselCanvas.cpp); handlers are
+// defined by family:
+//   BriselCanvas.cpp    window, event table, paint, scroll, status queries,
+//                       page fitting, modes, timers' scheduling, zoom
+//   CanvasInput.cpp     mouse, keys and timers to the current tool
+//   CanvasUndo.cpp      undo, redo, lock, breakpoint clean-up
+//   CanvasGuides.cpp    guide queries and the guide commands
+//
+// Every operation first checks that a view is attached and does nothing
+// otherwise: the view detaches when the project closes.
+#pragma once
+
+#include <wx/scrolwin.h>
+
+#include <vector>
+
+class wxTimer;
+class wxTimerEvent;
+
+class CBreakPoint;
+class CBriselObject;
+class CBriselView;
+class CCanvasHost;
+class CGuideLine;
+
+class CBriselCanvas : public wxScrolledWindow
+{
+public:
+    // The window id of the in-place text editor laid over a text object.
+    static constexpr int EditorWindowId = 1444;
+    // Page fitting never makes a page smaller than this.
+    static constexpr int MinPageWidth = 994;
+    static constexpr int MinPageHeight = 768;
+
+    CBriselCanvas(CBriselView* view, wxWindow* parent, const wxPoint& pos = wxDefaultPosition,
+                  const wxSize& size = wxDefaultSize, long style = wxHSCROLL | wxVSCROLL | wxWANTS_CHARS);
+    ~CBriselCanvas() override;
+
+    CBriselCanvas(const CBriselCanvas&) = delete;
+    CBriselCanvas& operator=(const CBriselCanvas&) = delete;
+
+    // The window around the canvas (main window or a test frame); null
+    // removes it. Not owned.
+    void SetHost(CCanvasHost* host) { m_pHost = host; }
+    CCanvasHost* GetHost() const { return m_pHost; }
+    // The view sets itself here when it attaches and clears it when it closes.
+    void SetView(CBriselView* view) { m_pView = view; }
+    CBriselView* GetView() const { return m_pView; }
+
+    void OnDraw(wxDC& dc) override;
+
+    // ---- Queries -------------------------------------------------------------
+
+    bool InEditMode() const;
+    // Exactly one object is selected and it is of that class or derived from it.
+    bool IsRuntimeClassSelected(const wxClassInfo* info) const;
+    // The scrolled-off part in pixels.
+    wxPoint GetScrollPosition() const;
+    // Status bar: position, size, ID and page of the selection or pointer.
+    wxPoint GetCurrentPos() const;
+    wxSize GetCurrentSize() const;
+    wxString GetCurrentID() const;
+    wxString GetCurrentPage() const;
+
+    // ---- Rulers --------------------------------------------------------------
+
+    void UpdateRulersInfo(int kind, const wxPoint& scroll, const wxPoint& cursor);
+    void UpdateRulers();
+    // Tells both rulers that no page is shown any more.
+    void UpdateRulersNoPage();
+
+    // ---- Modes, editor, tools ------------------------------------------------
+
+    void KillEditFocus();
+    void CancelCropMode(bool apply);
+    void CancelTabOrderMode();
+    void CancelEditPointsMode();
+    // Ends whatever the current tool is doing (the tool forgets its objects),
+    // releases the mouse capture and clears the view's mouse-down flag. Run
+    // before the page's objects are recreated or removed and before a dialog.
+    void CancelTools();
+    void FormHighlightOff();
+    // Container ids highlighted as the drop target of a dragged object.
+    std::vector<int> m_arrHighlightedForms;
+
+    // ---- Page fitting and deferred work ----------------------------------------
+
+    void ValidatePageSize();
+    void CheckObjectOverlaps();
+    void ScheduleObjectSizeUpdate();
+    void ScheduleLayoutCalculate();
+    bool IsSizeSyncPending() const { return m_bSizeSyncPending; }
+    bool IsLayoutPending() const { return m_bLayoutPending; }
+    // What both timers do when one fires (also called by tests).
+    void RunDeferredWork();
+
+    // ---- Selection by keys and position ------------------------------------------
+
+    void OnSelectAll(int kind); // 0 above, 1 below, 2 left, 3 right
+    void OnSelectAllAbove(wxCommandEvent& event);
+    void OnSelectAllBelow(wxCommandEvent& event);
+    void OnSelectAllLeft(wxCommandEvent& event);
+    void OnSelectAllRight(wxCommandEvent& event);
+    void SelectNextObject(bool tab);
+    void MoveSelectedObjects(int dx, int dy, bool move);
+
+    // ---- Guides (CanvasGuides.cpp) ---------------------------------------------------
+
+    // The index of the guide under a page point, or -1.
+    int GuidelineHitTest(const wxPoint& point) const;
+    CGuideLine* GetGuideLineInfo(int index) const;
+    void RemoveGuideLine(int index);
+    void OnAddHorizontalRulerGuide(wxCommandEvent& event);
+    void OnAddVerticalRulerGuide(wxCommandEvent& event);
+    void OnClearAllRulerGuides(wxCommandEvent& event);
+    void OnFormatRulerGuides(wxCommandEvent& event);
+    // Adds a guide pulled out of a ruler at a page position; false (nothing
+    // added) for a position of 0 or less.
+    bool AddGuideFromRuler(bool horizontal, int position);
+
+    // ---- Zoom ------------------------------------------------------------------------
+
+    void OnViewZoom(wxCommandEvent& event);
+    void OnUpdateViewZoom(wxUpdateUIEvent& event);
+    // The width of a vertical scroll bar that takes room (0 for overlay bars).
+    void SetScrollBarWidth(int width) { m_nScrollBarWidth = width; }
+
+    // ---- Undo, redo, lock, breakpoint clean-up (CanvasUndo.cpp) ----------------------
+
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnUpdateUndo(wxUpdateUIEvent& event);
+    void OnUpdateRedo(wxUpdateUIEvent& event);
+    void OnLock(wxCommandEvent& event);
+    void OnLockAll(wxCommandEvent& event);
+    void OnUnlockAll(wxCommandEvent& event);
+    void OnUpdateLock(wxUpdateUIEvent& event);
+    void OnUpdateLockAll(wxUpdateUIEvent& event);
+    void OnUpdateUnlockAll(wxUpdateUIEvent& event);
+    void BreakPointsRemoveObject(CBriselObject* object);
+    void BreakPointsRemoveChildObjects(CBreakPoint* breakpoint, CBriselObject* object);
+
+    // ---- Commands of the select tool -------------------------------------------------
+
+    void OnProperties(wxCommandEvent& event);
+    void OnObjectHtml(wxCommandEvent& event);
+
+    // ---- Window events (CanvasInput.cpp) ---------------------------------------------
+
+    void OnPaint(wxPaintEvent& event);
+    void OnErase(wxEraseEvent& event);
+    void OnScroll(wxScrollWinEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnLButtonDblClk(wxMouseEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnTimer(wxTimerEvent& event);
+
+    // A row of the event table that a later command family adds: the table
+    // test lists them so that none is forgotten or bound twice.
+    struct SPendingRow
+    {
+        const char* eventType; // "menu" or "update"
+        int firstId;
+        int lastId;
+        const char* handler;
+    };
+    static const std::vector<SPendingRow>& GetPendingRows();
+
+    // ---- Fields ------------------------------------------------------------------------
+
+    bool m_bPasteInPlace = false;
+    wxSize m_sizeDropObject = wxSize(150, 25);
+    bool m_bCropMode = false;
+    int m_nTabCounter = 1;
+    bool m_bTabOrderMode = false;
+    bool m_bEditPointsMode = false;
+    // The in-place rich-text editor while a text is edited; not owned (a
+    // child window), set and cleared by the text object.
+    wxWindow* m_pRichTextCtrl = nullptr;
+
+private:
+    CBriselView* m_pView = nullptr;
+    CCanvasHost* m_pHost = nullptr;
+    bool m_bSizeSyncPending = false;
+    bool m_bLayoutPending = false;
+    wxTimer* m_pSizeSyncTimer = nullptr; // owned
+    wxTimer* m_pLayoutTimer = nullptr;   // owned
+    int m_nScrollBarWidth = -1;          // -1: ask the system
+
+    wxDECLARE_EVENT_TABLE();
+};
