@@ -151,7 +151,7 @@ void WriteStartupReport(const wxString& path, wxDocManager* manager)
 
 CNoticeBar* FindInfoBar(wxWindow* window)
 {
-    if (auto* bar = wxDynamicCast(window, CNoticeBar))
+    if (auto* bar = dynamic_cast<CNoticeBar*>(window))
         return bar;
     for (wxWindow* child : window->GetChildren())
     {
@@ -270,7 +270,8 @@ void CBriselApplication::ShowNotice(const wxString& text)
             manager->AddPane(bar, wxAuiPaneInfo()
                                       .Name("NoticeBar")
                                       .Top()
-                                      .Layer(10)
+                                      .Layer(100) // outside the toolbars' rows
+                                      .Row(0)
                                       .CaptionVisible(false)
                                       .PaneBorder(false)
                                       .Resizable(false)

@@ -52,7 +52,8 @@ void CNoticeBar::Relayout()
         wxAuiPaneInfo& pane = manager->GetPane(this);
         if (pane.IsOk())
         {
-            pane.BestSize(GetBestSize()).MinSize(wxSize(-1, GetBestSize().y)).Show(IsShown());
+            const wxSize best(parent->GetClientSize().x, GetBestSize().y);
+            pane.BestSize(best).MinSize(wxSize(-1, best.y)).Show(IsShown());
             manager->Update();
             return;
         }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/aui/framemanager.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -365,6 +366,30 @@ TEST(Preferences, NoticesGoToAnInfoBarInTheMainWindow)
     CBriselApplication::ShowNotice("Again.");
     EXPECT_TRUE(bar->IsShown());
     wxTheApp->SetTopWindow(previousTop);
+    frame->Destroy();
+    wxYield();
+}
+
+TEST(Preferences, NoticesInAWindowWithDockedPanes)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Brisel", wxDefaultPosition, wxSize(600, 300));
+    wxAuiManager manager(frame);
+    manager.AddPane(new wxStaticText(frame, wxID_ANY, "index"), wxAuiPaneInfo().Name("Canvas").CenterPane());
+    manager.AddPane(new wxStaticText(frame, wxID_ANY, "tools"), wxAuiPaneInfo().Name("ToolBox").Left().Caption("Toolbox"));
+    manager.Update();
+    frame->Show();
+    wxWindow* previousTop = wxTheApp->GetTopWindow();
+    wxTheApp->SetTopWindow(frame);
+    CBriselApplication::ShowNotice("Something the user should know.");
+    wxYield();
+    wxAuiPaneInfo& pane = manager.GetPane("NoticeBar");
+    ASSERT_TRUE(pane.IsOk());
+    EXPECT_TRUE(pane.IsShown());
+    EXPECT_GT(pane.window->GetSize().y, 10);
+    EXPECT_GT(pane.window->GetSize().x, 300);
+    testutil::SaveScreenshot(frame, "app", "notice-bar-docked");
+    wxTheApp->SetTopWindow(previousTop);
+    manager.UnInit();
     frame->Destroy();
     wxYield();
 }
