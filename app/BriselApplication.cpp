@@ -4,7 +4,9 @@
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
 #include "app/ConfigStore.h"
+#include "app/NoticeBar.h"
 #include "app/ScreenScale.h"
+#include "core/AtomicFileWriter.h"
 #include "core/FileHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -12,19 +14,23 @@
 #include <wx/aui/framemanager.h>
 #include <wx/docview.h>
 #include <wx/filesys.h>
+#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/fs_arc.h>
 #include <wx/image.h>
-#include <wx/infobar.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/richtext/richtexthtml.h>
 #include <wx/richtext/richtextxml.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace
@@ -56,9 +62,9 @@ public:
         : wxDocParentFrame(manager, nullptr, wxID_ANY, "Brisel", wxPoint(0, 0), wxSize(800, 600))
     {
         auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(new wxInfoBar(this), 0, wxEXPAND);
-        m_pPages = new wxListBox(this, wxID_ANY);
-        sizer->Add(m_pPages, 1, wxEXPAND);
+        sizer->Add(new CNoticeBar(this), 0, wxEXPAND);
+        m_pPages = new wxStaticText(this, wxID_ANY, wxEmptyString);
+        sizer->Add(m_pPages, 1, wxEXPAND | wxALL, 5);
         SetSizer(sizer);
         Bind(wxEVT_IDLE, &CStartFrame::OnIdle, this);
     }
@@ -67,38 +73,89 @@ private:
     void OnIdle(wxIdleEvent& event)
     {
         event.Skip();
-        wxArrayString names;
+        wxString names;
         if (wxDocument* document = GetDocumentManager()->GetCurrentDocument())
         {
             if (auto* doc = wxDynamicCast(document, CBriselDoc))
             {
                 for (CBriselPageItem* item : doc->m_arrPageItems)
-                    names.Add(item->m_strName);
+                    names << item->m_strName << "\n";
             }
         }
-        if (names != m_pPages->GetStrings())
-            m_pPages->Set(names);
+        if (names != m_pPages->GetLabel())
+            m_pPages->SetLabel(names);
     }
 
-    wxListBox* m_pPages;
+    wxStaticText* m_pPages;
 };
+
+volatile std::sig_atomic_t s_terminateRequested = 0;
 
 void OnTerminateSignal(int)
 {
-    // Like the close box: the main window may still ask to save.
-    if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
-        top->Close();
-    else if (wxTheApp)
-        wxTheApp->ExitMainLoop();
+    s_terminateRequested = 1;
 }
 
-wxInfoBar* FindInfoBar(wxWindow* window)
+// Looks for a SIGTERM or SIGINT four times a second: a signal does not wake
+// the toolkit's event loop by itself. The main window is closed like with
+// its close box, so it may still ask to save.
+class CSignalWatch : public wxTimer
 {
-    if (auto* bar = wxDynamicCast(window, wxInfoBar))
+public:
+    void Notify() override
+    {
+        if (!s_terminateRequested)
+            return;
+        s_terminateRequested = 0;
+        if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
+            top->Close();
+        else if (wxTheApp)
+            wxTheApp->ExitMainLoop();
+    }
+};
+CSignalWatch* s_signalWatch = nullptr;
+
+CNoticeBar* FindInfoBar(wxWindow* window);
+
+// For the tests that start the program as a user would: once the event loop
+// runs, what is on the screen is written to the file the environment names.
+void WriteStartupReport(const wxString& path, wxDocManager* manager)
+{
+    wxString report;
+    for (wxWindow* window : wxTopLevelWindows)
+        report << "window\t" << window->GetClassInfo()->GetClassName() << "\t" << window->GetLabel() << "\t"
+               << (window->IsShown() ? "shown" : "hidden") << "\n";
+    if (auto* doc = wxDynamicCast(manager ? manager->GetCurrentDocument() : nullptr, CBriselDoc))
+    {
+        for (CBriselPageItem* item : doc->m_arrPageItems)
+            report << "page\t" << item->m_strName << "\n";
+    }
+    if (wxWindow* top = wxTheApp->GetTopWindow())
+    {
+        if (CNoticeBar* bar = FindInfoBar(top))
+        {
+            if (bar->IsShown())
+            {
+                wxString text = bar->GetMessage();
+                text.Replace("\n", " ");
+                report << "notice\t" << text << "\n";
+            }
+        }
+        const wxRect rect = top->GetScreenRect();
+        report << "frame\t" << rect.x << "\t" << rect.y << "\t" << rect.width << "\t" << rect.height << "\n";
+    }
+    report << "label\t" << CBriselApp::GetToolBarLabel(wxID_OPEN) << "\n";
+    const wxScopedCharBuffer utf8 = report.utf8_str();
+    CAtomicFileWriter::WriteFile(path, utf8.data(), utf8.length());
+}
+
+CNoticeBar* FindInfoBar(wxWindow* window)
+{
+    if (auto* bar = dynamic_cast<CNoticeBar*>(window))
         return bar;
     for (wxWindow* child : window->GetChildren())
     {
-        if (wxInfoBar* bar = FindInfoBar(child))
+        if (CNoticeBar* bar = FindInfoBar(child))
             return bar;
     }
     return nullptr;
@@ -130,6 +187,7 @@ bool CBriselApplication::OnInit()
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
 
     CBriselApp::LoadLanguage();
+    wxFileName::Mkdir(CConfigStore::GetConfigFolder(), 0700, wxPATH_MKDIR_FULL);
     const wxString userData = CBriselApp::GetUserDataFolder();
     MakeSureDirectoryPathExists(userData);
     MakeSureDirectoryPathExists(userData + wxFILE_SEP_PATH + "templates");
@@ -159,18 +217,32 @@ bool CBriselApplication::OnInit()
     SetTopWindow(frame);
     m_pDocManager->CreateDocument(wxEmptyString, wxDOC_NEW);
 
-    SetSignalHandler(SIGTERM, OnTerminateSignal);
-    SetSignalHandler(SIGINT, OnTerminateSignal);
+    struct sigaction action {};
+    action.sa_handler = OnTerminateSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    s_signalWatch = new CSignalWatch;
+    s_signalWatch->Start(250);
 
     wxString matched;
     if (!HasArialFont(&matched))
         ShowNotice(_("The font 'Arial' was not found on your system!\nWithout this font some features may not work "
                      "properly."));
+
+    wxString report;
+    if (wxGetEnv("BRISEL_STARTUP_REPORT", &report) && !report.empty())
+    {
+        wxDocManager* manager = m_pDocManager;
+        CallAfter([report, manager] { WriteStartupReport(report, manager); });
+    }
     return true;
 }
 
 int CBriselApplication::OnExit()
 {
+    delete s_signalWatch;
+    s_signalWatch = nullptr;
     if (m_pDocManager)
     {
         {
@@ -190,29 +262,24 @@ void CBriselApplication::ShowNotice(const wxString& text)
     auto* frame = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxFrame);
     if (!frame)
         return;
-    wxInfoBar* bar = FindInfoBar(frame);
+    CNoticeBar* bar = FindInfoBar(frame);
     if (!bar)
     {
-        bar = new wxInfoBar(frame);
+        bar = new CNoticeBar(frame);
         if (wxAuiManager* manager = wxAuiManager::GetManager(frame))
-        {
-            bar->ShowMessage(text, wxICON_WARNING);
             manager->AddPane(bar, wxAuiPaneInfo()
-                                      .Name("InfoBar")
+                                      .Name("NoticeBar")
                                       .Top()
-                                      .Layer(10)
+                                      .Layer(100) // outside the toolbars' rows
+                                      .Row(0)
                                       .CaptionVisible(false)
                                       .PaneBorder(false)
                                       .Resizable(false)
-                                      .BestSize(bar->GetBestSize()));
-            manager->Update();
-            return;
-        }
-        if (wxSizer* sizer = frame->GetSizer())
+                                      .Hide());
+        else if (wxSizer* sizer = frame->GetSizer())
             sizer->Prepend(bar, 0, wxEXPAND);
     }
-    bar->ShowMessage(text, wxICON_WARNING);
-    frame->Layout();
+    bar->ShowMessage(text);
 }
 
 bool CBriselApplication::HasArialFont(wxString* matched)

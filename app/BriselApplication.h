@@ -3,8 +3,8 @@
 // (recent projects saved) and turns SIGTERM and SIGINT into closing the main
 // window. It fills CBriselApp's services, which the engine also uses without
 // it. Nothing it does at start-up opens a modal box: diagnostics go to the
-// log (stderr), what the user must know goes to an info bar in the main
-// window.
+// log (stderr), what the user must know goes to a notice bar (CNoticeBar) in the
+// main window.
 #pragma once
 
 #include <wx/app.h>
@@ -27,8 +27,8 @@ public:
 
     wxDocManager* GetDocManager() const { return m_pDocManager; }
 
-    // Shows text to the user in the main window's info bar (created in the
-    // window when it has none), without stopping anything; logged as well.
+    // Shows text to the user in the main window's notice bar (created in
+    // the window when it has none), without stopping anything; logged too.
     static void ShowNotice(const wxString& text);
 
     // Whether fontconfig gives Arial, or a face with Arial's metrics, for

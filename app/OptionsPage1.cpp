@@ -301,9 +301,12 @@ void CAddWebFontDlg::CreateControls()
     top->Add(familyRow, 0, wxEXPAND);
     familyRow->Add(new wxStaticText(this, wxID_STATIC, _("Font family:"), wxDefaultPosition, wxSize(labelWidth, -1)),
                    0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    wxArrayString families = wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false);
-    families.erase(std::remove_if(families.begin(), families.end(), [](const wxString& name) { return name.Contains("@"); }),
-                   families.end());
+    wxArrayString families;
+    for (const wxString& name : wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false))
+    {
+        if (!name.Contains("@"))
+            families.Add(name);
+    }
     families.Sort();
     familyRow->Add(new wxComboBox(this, ID_FONT_FAMILY, wxEmptyString, wxDefaultPosition, wxSize(fieldWidth, -1),
                                   families, wxCB_DROPDOWN, wxGenericValidator(&m_strFontFamily)),

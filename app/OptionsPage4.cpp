@@ -82,8 +82,9 @@ void COptionsPage4::CreateControls()
     auto* ftp = new wxStaticBoxSizer(wxHORIZONTAL, this, _("FTP"));
     top->Add(ftp, 0, wxEXPAND | wxALL, 5);
     ftp->Add(new wxStaticText(this, wxID_STATIC, _("Connection &timeout:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    auto* spin = new wxSpinCtrl(this, ID_TIMEOUT, wxEmptyString, wxDefaultPosition,
-                                wxSize(ConvertDialogToPixels(wxSize(50, -1)).x, -1), wxSP_ARROW_KEYS, 0, 100, 30);
+    // GTK's spin buttons need their natural width for the digits and arrows.
+    auto* spin = new wxSpinCtrl(this, ID_TIMEOUT, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
+                                0, 100, 30);
     spin->SetValidator(wxGenericValidator(&m_nTimeout));
     ftp->Add(spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     ftp->Add(new wxStaticText(this, wxID_STATIC, _("seconds.")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

@@ -96,8 +96,9 @@ void COptionsPage5::CreateControls()
     backups->Add(countRow);
     countRow->Add(new wxStaticText(this, wxID_STATIC, _("&Total backups:"), wxDefaultPosition, wxSize(labelWidth, -1)),
                   0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    auto* spin = new wxSpinCtrl(this, ID_MAX_BACKUPS, wxEmptyString, wxDefaultPosition,
-                                wxSize(ConvertDialogToPixels(wxSize(35, -1)).x, -1), wxSP_ARROW_KEYS, 0, 100, 5);
+    // GTK's spin buttons need their natural width for the digits and arrows.
+    auto* spin = new wxSpinCtrl(this, ID_MAX_BACKUPS, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                wxSP_ARROW_KEYS, 0, 100, 5);
     spin->SetValidator(wxGenericValidator(&m_nMaxBackups));
     countRow->Add(spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     auto* autoRow = new wxBoxSizer(wxHORIZONTAL);

@@ -14,7 +14,7 @@ int MeasureScreenDpi()
     // Without a running GUI application there is no screen to ask.
     if (!wxTheApp || !wxTheApp->IsGUI())
         return kFontDesignDpi;
-    const int dpi = wxGetDisplayPPI().y;
+    const int dpi = wxGetDisplayPPI().x;
     return dpi > 0 ? dpi : kFontDesignDpi;
 }
 } // namespace

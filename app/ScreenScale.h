@@ -11,6 +11,6 @@ int ScaleFont(int size);
 // leaves the size unchanged.
 int ScaleFontForDpi(int size, int dpi);
 
-// The screen's vertical resolution in dots per inch as measured once (96
+// The screen's horizontal resolution in dots per inch as measured once (96
 // when there is no screen to measure).
 int GetScreenDpi();

@@ -1,0 +1,810 @@
+#include "frame/MainFrame.h"
+
+#include "app/AppSettings.h"
+#include "frame/LockKeyState.h"
+#include "frame/ObjectManagerDlg.h"
+#include "frame/ObjectsImageList.h"
+#include "frame/PropertyInspector.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "model/BriselTreeItemData.h"
+#include "objects/BriselObject.h"
+
+#include <wx/app.h>
+#include <wx/aui/auibar.h>
+#include <wx/choice.h>
+#include <wx/dcclient.h>
+#include <wx/fileconf.h>
+#include <wx/menu.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/timer.h>
+#include <wx/treectrl.h>
+
+const char* const CMainFrame::s_savedPanes[6] = {"ToolbarFormat", "ToolbarImage", "ToolBox",
+                                                 "SiteManager",   "ObjectManager", "Properties"};
+
+wxIMPLEMENT_CLASS(CMainFrame, wxDocParentFrame);
+
+// The one routing table of the main window. Rows only, grouped as the
+// commands are; each group names the file of its handlers. The document
+// manager sees New, Open, Close, Save, Save As and the file history first,
+// so they have no rows here. Order matters once: the crop item's own
+// update-UI row (12055) stands above the image-tool range 12022-12108.
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMainFrame, wxDocParentFrame)
+    // Help: MainFrameTools.cpp
+    EVT_MENU(wxID_ABOUT, CMainFrame::OnAbout)
+    EVT_MENU(wxID_HELP, CMainFrame::OnHelp)
+    EVT_MENU(12196, CMainFrame::OnHelpOnlineSupport)
+    EVT_MENU(12154, CMainFrame::OnHelpVisitWebsite)
+    EVT_MENU(12129, CMainFrame::OnHelpCheckForUpdates)
+
+    // Tool selection: MainFrameEdit.cpp
+    EVT_MENU_RANGE(16000, 16108, CMainFrame::OnToolboxSelect)
+    EVT_UPDATE_UI_RANGE(16000, 16108, CMainFrame::OnUpdateToolboxSelect)
+
+    // Preview, publish and templates: MainFrameEdit.cpp, MainFramePages.cpp
+    EVT_MENU(12155, CMainFrame::OnPreviewInBrowser)
+    EVT_MENU_RANGE(12156, 12164, CMainFrame::OnPreviewInBrowser)
+    EVT_MENU(12021, CMainFrame::OnPreviewEditBrowsers)
+    EVT_MENU(12110, CMainFrame::OnPreviewEntireWebsite)
+    EVT_UPDATE_UI(12110, CMainFrame::OnUpdatePreviewEntireWebsite)
+    EVT_MENU(12177, CMainFrame::OnFilePublish)
+    EVT_MENU(12193, CMainFrame::OnFileSaveAsTemplate)
+    EVT_MENU(12192, CMainFrame::OnFileNewFromTemplate)
+
+    // Clipboard and selection: MainFrameEdit.cpp
+    EVT_MENU(wxID_CUT, CMainFrame::OnCut)
+    EVT_MENU(wxID_COPY, CMainFrame::OnCopy)
+    EVT_MENU(wxID_PASTE, CMainFrame::OnPaste)
+    EVT_MENU(wxID_DELETE, CMainFrame::OnDelete)
+    EVT_MENU(wxID_SELECTALL, CMainFrame::OnSelectAll)
+    EVT_MENU(12316, CMainFrame::OnSelectAllAbove)
+    EVT_MENU(12317, CMainFrame::OnSelectAllBelow)
+    EVT_MENU(12318, CMainFrame::OnSelectAllLeft)
+    EVT_MENU(12319, CMainFrame::OnSelectAllRight)
+
+    // Undo and redo: MainFrameEdit.cpp
+    EVT_MENU(12013, CMainFrame::OnUndo)
+    EVT_UPDATE_UI(12013, CMainFrame::OnUpdateUndo)
+    EVT_MENU(12014, CMainFrame::OnRedo)
+    EVT_UPDATE_UI(12014, CMainFrame::OnUpdateRedo)
+
+    // Lock: MainFrameEdit.cpp
+    EVT_MENU(12205, CMainFrame::OnLock)
+    EVT_MENU(12206, CMainFrame::OnLockAll)
+    EVT_UPDATE_UI(12206, CMainFrame::OnUpdateLockAll)
+    EVT_MENU(12207, CMainFrame::OnUnlockAll)
+    EVT_UPDATE_UI(12207, CMainFrame::OnUpdateUnlockAll)
+
+    // Properties, animations, events and object HTML: MainFrameEdit.cpp
+    EVT_MENU(12153, CMainFrame::OnProperties)
+    EVT_MENU(12322, CMainFrame::OnAnimations)
+    EVT_UPDATE_UI(12322, CMainFrame::OnUpdateAnimations)
+    EVT_MENU(12323, CMainFrame::OnEvents)
+    EVT_UPDATE_UI(12323, CMainFrame::OnUpdateEvents)
+    EVT_MENU(12166, CMainFrame::OnObjectHtml)
+
+    // View toggles: MainFrameView.cpp
+    EVT_MENU(12221, CMainFrame::OnViewToolbar)
+    EVT_UPDATE_UI(12221, CMainFrame::OnUpdateViewToolbar)
+    EVT_MENU(12174, CMainFrame::OnViewFormatTools)
+    EVT_UPDATE_UI(12174, CMainFrame::OnUpdateViewFormatTools)
+    EVT_MENU(12321, CMainFrame::OnViewBreakPointsToolbar)
+    EVT_UPDATE_UI(12321, CMainFrame::OnUpdateViewBreakPointsToolbar)
+    EVT_MENU(12220, CMainFrame::OnViewToolbox)
+    EVT_UPDATE_UI(12220, CMainFrame::OnUpdateViewToolbox)
+    EVT_MENU(12217, CMainFrame::OnViewSiteManager)
+    EVT_UPDATE_UI(12217, CMainFrame::OnUpdateViewSiteManager)
+    EVT_MENU(12112, CMainFrame::OnViewObjectManager)
+    EVT_UPDATE_UI(12112, CMainFrame::OnUpdateViewObjectManager)
+    EVT_MENU(12120, CMainFrame::OnViewPropertyManager)
+    EVT_UPDATE_UI(12120, CMainFrame::OnUpdateViewPropertyManager)
+    EVT_MENU(12152, CMainFrame::OnViewGrid)
+    EVT_UPDATE_UI(12152, CMainFrame::OnUpdateViewGrid)
+    EVT_MENU(12222, CMainFrame::OnViewSnapToGrid)
+    EVT_UPDATE_UI(12222, CMainFrame::OnUpdateViewSnapToGrid)
+    EVT_MENU(12209, CMainFrame::OnViewRulers)
+    EVT_UPDATE_UI(12209, CMainFrame::OnUpdateViewRulers)
+    EVT_MENU(12126, CMainFrame::OnViewRulerGuides)
+    EVT_UPDATE_UI(12126, CMainFrame::OnUpdateViewRulerGuides)
+    EVT_MENU(12176, CMainFrame::OnViewObjectOutlines)
+    EVT_UPDATE_UI(12176, CMainFrame::OnUpdateViewObjectOutlines)
+    EVT_MENU(11195, CMainFrame::OnViewNonResponsive)
+    EVT_UPDATE_UI(11195, CMainFrame::OnUpdateViewNonResponsive)
+    EVT_MENU(11196, CMainFrame::OnViewRenderInvisible)
+    EVT_UPDATE_UI(11196, CMainFrame::OnUpdateViewRenderInvisible)
+
+    // Page commands: MainFramePages.cpp
+    EVT_MENU(12015, CMainFrame::OnPageAdd)
+    EVT_MENU(12128, CMainFrame::OnPageFromTemplate)
+    EVT_MENU(12020, CMainFrame::OnPageClone)
+    EVT_MENU(12017, CMainFrame::OnPageRemove)
+    EVT_MENU(12018, CMainFrame::OnPageRename)
+    EVT_MENU(12191, CMainFrame::OnImportHtml)
+    EVT_MENU(12125, CMainFrame::OnImportPage)
+    EVT_MENU(12019, CMainFrame::OnPageProperties)
+    EVT_MENU(12175, CMainFrame::OnPageHtml)
+    EVT_MENU(12111, CMainFrame::OnSiteProperties)
+
+    // Symbols, placeholder text and link: MainFrameText.cpp
+    EVT_MENU(12197, CMainFrame::OnInsertSymbol)
+    EVT_UPDATE_UI(12197, CMainFrame::OnUpdateInsertSymbol)
+    EVT_MENU_RANGE(12328, 12337, CMainFrame::OnLoremIpsum)
+    EVT_UPDATE_UI_RANGE(12328, 12337, CMainFrame::OnUpdateInsertSymbol)
+    EVT_MENU_RANGE(12338, 12344, CMainFrame::OnLoremIpsumWords)
+    EVT_UPDATE_UI_RANGE(12338, 12344, CMainFrame::OnUpdateInsertSymbol)
+    EVT_MENU(12265, CMainFrame::OnInsertSymbolBullet)
+    EVT_UPDATE_UI(12265, CMainFrame::OnUpdateInsertSymbol)
+    EVT_MENU(12266, CMainFrame::OnInsertSymbolCopyright)
+    EVT_UPDATE_UI(12266, CMainFrame::OnUpdateInsertSymbol)
+    EVT_MENU(12269, CMainFrame::OnInsertSymbolEuroSign)
+    EVT_UPDATE_UI(12269, CMainFrame::OnUpdateInsertSymbol)
+    EVT_MENU(12270, CMainFrame::OnInsertSymbolPoundSign)
+    EVT_UPDATE_UI(12270, CMainFrame::OnUpdateInsertSymbol)
+    EVT_MENU(12267, CMainFrame::OnInsertSymbolRegistered)
+    EVT_UPDATE_UI(12267, CMainFrame::OnUpdateInsertSymbol)
+    EVT_MENU(12268, CMainFrame::OnInsertSymbolTrademark)
+    EVT_UPDATE_UI(12268, CMainFrame::OnUpdateInsertSymbol)
+    EVT_MENU(12271, CMainFrame::OnInsertSymbolYenSign)
+    EVT_UPDATE_UI(12271, CMainFrame::OnUpdateInsertSymbol)
+    EVT_MENU(18100, CMainFrame::OnInsertLink)
+    EVT_UPDATE_UI(18100, CMainFrame::OnUpdateInsertLink)
+
+    // Format choices and text formatting: MainFrameText.cpp
+    EVT_CHOICE(12147, CMainFrame::OnFormatStylesSelected)
+    EVT_UPDATE_UI(12147, CMainFrame::OnUpdateFormatFonts)
+    EVT_CHOICE(12150, CMainFrame::OnFormatFontSelected)
+    EVT_UPDATE_UI(12150, CMainFrame::OnUpdateFormatFonts)
+    EVT_CHOICE(12149, CMainFrame::OnFormatSizeSelected)
+    EVT_UPDATE_UI(12149, CMainFrame::OnUpdateFormatFonts)
+    EVT_MENU(12148, CMainFrame::OnFormatFonts)
+    EVT_UPDATE_UI(12148, CMainFrame::OnUpdateFormatFonts)
+    EVT_MENU(12208, CMainFrame::OnFormatStyles)
+    EVT_UPDATE_UI(12208, CMainFrame::OnUpdateFormatStyles)
+    EVT_MENU(12167, CMainFrame::OnFormatBold)
+    EVT_UPDATE_UI(12167, CMainFrame::OnUpdateFormatBold)
+    EVT_MENU(12168, CMainFrame::OnFormatItalic)
+    EVT_UPDATE_UI(12168, CMainFrame::OnUpdateFormatItalic)
+    EVT_MENU(12169, CMainFrame::OnFormatUnderline)
+    EVT_UPDATE_UI(12169, CMainFrame::OnUpdateFormatUnderline)
+    EVT_MENU(12210, CMainFrame::OnFormatStrikethrough)
+    EVT_UPDATE_UI(12210, CMainFrame::OnUpdateFormatStrikethrough)
+    EVT_MENU(12212, CMainFrame::OnFormatSuperscript)
+    EVT_UPDATE_UI(12212, CMainFrame::OnUpdateFormatSuperscript)
+    EVT_MENU(12211, CMainFrame::OnFormatSubscript)
+    EVT_UPDATE_UI(12211, CMainFrame::OnUpdateFormatSubscript)
+    EVT_MENU(12171, CMainFrame::OnFormatLeft)
+    EVT_UPDATE_UI(12171, CMainFrame::OnUpdateFormatLeft)
+    EVT_MENU(12172, CMainFrame::OnFormatCenter)
+    EVT_UPDATE_UI(12172, CMainFrame::OnUpdateFormatCenter)
+    EVT_MENU(12173, CMainFrame::OnFormatRight)
+    EVT_UPDATE_UI(12173, CMainFrame::OnUpdateFormatRight)
+    EVT_MENU(12213, CMainFrame::OnFormatJustify)
+    EVT_UPDATE_UI(12213, CMainFrame::OnUpdateFormatJustify)
+    EVT_MENU(12170, CMainFrame::OnFormatTextColor)
+    EVT_UPDATE_UI(12170, CMainFrame::OnUpdateFormatColor)
+    EVT_MENU(12194, CMainFrame::OnFormatBackgroundColor)
+    EVT_UPDATE_UI(12194, CMainFrame::OnUpdateFormatBackgroundColor)
+    EVT_MENU(12204, CMainFrame::OnFormatRemoveFormatting)
+    EVT_UPDATE_UI(12204, CMainFrame::OnUpdateRemoveFormatting)
+    EVT_MENU(12278, CMainFrame::OnFormatClearListFormatting)
+    EVT_UPDATE_UI(12278, CMainFrame::OnUpdateRemoveFormatting)
+    EVT_MENU(12229, CMainFrame::OnFormatRemoveLink)
+    EVT_UPDATE_UI(12229, CMainFrame::OnUpdateFormatRemoveLink)
+    EVT_MENU(12273, CMainFrame::OnFormatUnorderedList)
+    EVT_UPDATE_UI(12273, CMainFrame::OnUpdateFormatFonts)
+    EVT_MENU(12274, CMainFrame::OnFormatOrderedList)
+    EVT_UPDATE_UI(12274, CMainFrame::OnUpdateFormatFonts)
+    EVT_MENU(12275, CMainFrame::OnFormatBulletsAndNumbering)
+    EVT_UPDATE_UI(12275, CMainFrame::OnUpdateFormatFonts)
+    EVT_MENU(12276, CMainFrame::OnFormatIncreaseIndent)
+    EVT_UPDATE_UI(12276, CMainFrame::OnUpdateFormatFonts)
+    EVT_MENU(12277, CMainFrame::OnFormatDecreaseIndent)
+    EVT_UPDATE_UI(12277, CMainFrame::OnUpdateFormatFonts)
+    EVT_MENU_RANGE(12282, 12292, CMainFrame::OnFormatLineSpacing)
+    EVT_UPDATE_UI_RANGE(12282, 12292, CMainFrame::OnUpdateFormatFonts)
+
+    // Image tools: MainFrameImage.cpp
+    EVT_UPDATE_UI(12055, CMainFrame::OnUpdateImageCrop)
+    EVT_MENU_RANGE(12022, 12108, CMainFrame::OnImageTools)
+    EVT_UPDATE_UI_RANGE(12022, 12108, CMainFrame::OnUpdateImageTools)
+    EVT_MENU(18101, CMainFrame::OnImageTools)
+    EVT_UPDATE_UI(18101, CMainFrame::OnUpdateImageTools)
+
+    // Auto-backup timer: MainFrameTools.cpp
+    EVT_TIMER(wxID_ANY, CMainFrame::OnTimer)
+
+    // Align, space, centre, stacking order, group, guides, merge, tab order,
+    // arrange objects, edit points and ruler guides: MainFrameArrange.cpp
+    EVT_MENU_RANGE(12000, 12008, CMainFrame::OnAlign)
+    EVT_MENU_RANGE(12011, 12012, CMainFrame::OnAlignSpace)
+    EVT_MENU(12009, CMainFrame::OnAlignVertical)
+    EVT_MENU(12010, CMainFrame::OnAlignHorizontal)
+    EVT_MENU(12198, CMainFrame::OnAlignMoveToFront)
+    EVT_MENU(12199, CMainFrame::OnAlignMoveToBack)
+    EVT_MENU(12200, CMainFrame::OnAlignMoveForward)
+    EVT_MENU(12201, CMainFrame::OnAlignMoveBack)
+    EVT_MENU(12238, CMainFrame::OnAlignGroup)
+    EVT_MENU(12239, CMainFrame::OnAlignUngroup)
+    EVT_UPDATE_UI(12239, CMainFrame::OnUpdateUngroup)
+    EVT_MENU(12165, CMainFrame::OnAlignGuideSettings)
+    EVT_MENU(12242, CMainFrame::OnAlignMerge)
+    EVT_MENU(12243, CMainFrame::OnAlignSplit)
+    EVT_MENU(12244, CMainFrame::OnSetTabOrder)
+    EVT_UPDATE_UI(12244, CMainFrame::OnUpdateSetTabOrder)
+    EVT_MENU(12264, CMainFrame::OnObjectArrangeObjects)
+    EVT_UPDATE_UI(12264, CMainFrame::OnUpdateObjectArrangeObjects)
+    EVT_MENU(12263, CMainFrame::OnArrangeEditPoints)
+    EVT_UPDATE_UI(12263, CMainFrame::OnUpdateArrangeEditPoints)
+    EVT_MENU(12115, CMainFrame::OnAddHorizontalRulerGuide)
+    EVT_MENU(12116, CMainFrame::OnAddVerticalRulerGuide)
+    EVT_MENU(12118, CMainFrame::OnClearAllRulerGuides)
+    EVT_MENU(12117, CMainFrame::OnFormatRulerGuides)
+
+    // Table commands: MainFrameArrange.cpp
+    EVT_MENU(12183, CMainFrame::OnTableInsertRowsOrColumns)
+    EVT_UPDATE_UI(12183, CMainFrame::OnUpdateTableInsertRowsOrColumns)
+    EVT_MENU(12236, CMainFrame::OnTableMergeCells)
+    EVT_UPDATE_UI(12236, CMainFrame::OnUpdateTableMergeCells)
+    EVT_MENU(12237, CMainFrame::OnTableSplitCells)
+    EVT_UPDATE_UI(12237, CMainFrame::OnUpdateTableSplitCells)
+    EVT_MENU(12185, CMainFrame::OnTableDeleteColumn)
+    EVT_UPDATE_UI(12185, CMainFrame::OnUpdateTableDeleteColumn)
+    EVT_MENU(12184, CMainFrame::OnTableDeleteRow)
+    EVT_UPDATE_UI(12184, CMainFrame::OnUpdateTableDeleteRow)
+    EVT_MENU(12178, CMainFrame::OnTableColumnWidth)
+    EVT_UPDATE_UI(12178, CMainFrame::OnUpdateTableColumnWidth)
+    EVT_MENU(12179, CMainFrame::OnTableRowHeight)
+    EVT_UPDATE_UI(12179, CMainFrame::OnUpdateTableRowHeight)
+    EVT_MENU(12187, CMainFrame::OnTableHTML)
+    EVT_UPDATE_UI(12187, CMainFrame::OnUpdateTableHTML)
+    EVT_MENU(12189, CMainFrame::OnTableCellHTML)
+    EVT_UPDATE_UI(12189, CMainFrame::OnUpdateTableCellHTML)
+
+    // Natural size: MainFrameEdit.cpp
+    EVT_MENU(12215, CMainFrame::OnRestoreOriginalSize)
+    EVT_UPDATE_UI(12215, CMainFrame::OnUpdateRestoreOriginalSize)
+
+    // Update-UI of lock, group, merge, split, clipboard, stacking order,
+    // align, centre, properties and object HTML: MainFrameEdit.cpp,
+    // MainFrameArrange.cpp
+    EVT_UPDATE_UI(12205, CMainFrame::OnUpdateLock)
+    EVT_UPDATE_UI(12238, CMainFrame::OnUpdateGroup)
+    EVT_UPDATE_UI(12242, CMainFrame::OnUpdateGroup)
+    EVT_UPDATE_UI(12243, CMainFrame::OnUpdateSplit)
+    EVT_UPDATE_UI(wxID_CUT, CMainFrame::OnUpdateCut)
+    EVT_UPDATE_UI(wxID_COPY, CMainFrame::OnUpdateCopy)
+    EVT_UPDATE_UI(wxID_PASTE, CMainFrame::OnUpdatePaste)
+    EVT_UPDATE_UI(wxID_DELETE, CMainFrame::OnUpdateDelete)
+    EVT_UPDATE_UI(12198, CMainFrame::OnUpdateCopy)
+    EVT_UPDATE_UI(12199, CMainFrame::OnUpdateCopy)
+    EVT_UPDATE_UI(12200, CMainFrame::OnUpdateCopy)
+    EVT_UPDATE_UI(12201, CMainFrame::OnUpdateCopy)
+    EVT_UPDATE_UI_RANGE(12000, 12008, CMainFrame::OnUpdateAlign)
+    EVT_UPDATE_UI(12011, CMainFrame::OnUpdateAlign)
+    EVT_UPDATE_UI(12012, CMainFrame::OnUpdateAlign)
+    EVT_UPDATE_UI(12009, CMainFrame::OnUpdateCopy)
+    EVT_UPDATE_UI(12010, CMainFrame::OnUpdateCopy)
+    EVT_UPDATE_UI(12153, CMainFrame::OnUpdateCopy)
+    EVT_UPDATE_UI(12166, CMainFrame::OnUpdateCopy)
+
+    // Toolbox list: MainFrameEdit.cpp
+    EVT_LISTBOX(CMainFrame::ID_TOOLBOX, CMainFrame::OnToolBoxChange)
+
+    // Site-manager tree: MainFramePages.cpp
+    EVT_TREE_SEL_CHANGED(CMainFrame::ID_TREE, CMainFrame::OnSiteManagerChanged)
+
+    // Preferences, extensions and assets: MainFrameTools.cpp
+    EVT_MENU(wxID_PREFERENCES, CMainFrame::OnToolsOptions)
+    EVT_MENU(12279, CMainFrame::OnExtensionManager)
+    EVT_MENU(12231, CMainFrame::OnAssetManager)
+
+    // Style menu: MainFrameText.cpp
+    EVT_MENU_RANGE(12130, 12146, CMainFrame::OnFormatStyle)
+    EVT_UPDATE_UI_RANGE(12130, 12146, CMainFrame::OnUpdateFormatStyle)
+
+    // Idle: this file
+    EVT_IDLE(CMainFrame::OnIdle)
+
+    // Property inspector: MainFrameInspector.cpp
+    EVT_PG_CHANGED(CMainFrame::ID_INSPECTOR, CMainFrame::OnPropertyGridChange)
+    EVT_PG_RIGHT_CLICK(CMainFrame::ID_INSPECTOR, CMainFrame::OnPropertyGridRightClick)
+
+    // Site tools: MainFrameImage.cpp
+    EVT_MENU(12119, CMainFrame::OnSiteMap)
+    EVT_MENU(12121, CMainFrame::OnPageWeight)
+    EVT_MENU(12280, CMainFrame::OnErrorReports)
+    EVT_MENU(12295, CMainFrame::OnToolsSearchIndex)
+    EVT_MENU(12297, CMainFrame::OnToolsThemeManager)
+    EVT_MENU(12324, CMainFrame::OnToolsAnimationManager)
+    EVT_MENU(12325, CMainFrame::OnToolsAnimationTimeLine)
+    EVT_MENU(12326, CMainFrame::OnPageGoogleAnalystics)
+    EVT_MENU(12327, CMainFrame::OnToolsGlobalReplace)
+
+    // Zoom: MainFrameImage.cpp
+    EVT_MENU_RANGE(12298, 12315, CMainFrame::OnViewZoom)
+    EVT_UPDATE_UI_RANGE(12298, 12315, CMainFrame::OnUpdateViewZoom)
+
+    // Toolbar drop-down: MainFrameImage.cpp
+    EVT_AUITOOLBAR_TOOL_DROPDOWN(12030, CMainFrame::OnDropDownToolbarItem)
+
+    // Breakpoints: MainFrameImage.cpp
+    EVT_MENU(12400, CMainFrame::OnPageAddBreakpoint)
+    EVT_MENU(12401, CMainFrame::OnPageManageBreakPoints)
+    EVT_MENU_RANGE(12402, CMainFrame::ID_LAST_BREAKPOINT, CMainFrame::OnPageBreakPoint)
+    EVT_UPDATE_UI_RANGE(12402, CMainFrame::ID_LAST_BREAKPOINT, CMainFrame::OnUpdatePageBreakPoint)
+    EVT_MENU(12453, CMainFrame::OnCloneAndHide)
+    EVT_MENU(12454, CMainFrame::OnIncludeVisibility)
+    EVT_UPDATE_UI(12454, CMainFrame::OnUpdateIncludeVisibility)
+    EVT_MENU(12455, CMainFrame::OnEditHide)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+CMainFrame* GetMainFrame()
+{
+    return dynamic_cast<CMainFrame*>(CBriselUi::Get());
+}
+
+CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
+                       const wxPoint& pos, const wxSize& size, long style)
+    : wxDocParentFrame(manager, parent, id, title, pos, size, style)
+{
+    const CAppSettings& settings = GetAppSettings();
+    m_mgr.SetManagedWindow(this);
+    m_mgr.SetFlags(wxAUI_MGR_DEFAULT | wxAUI_MGR_ALLOW_ACTIVE_PANE);
+
+    CreateMenuBar();
+    CreateStatusFields();
+    CreateMainToolBar();
+    CreateToolBox();
+
+    // The site manager: the tree the document fills.
+    m_pSiteTree = new wxTreeCtrl(this, ID_TREE, wxDefaultPosition, wxDefaultSize,
+                                 wxTR_HAS_BUTTONS | wxTR_FULL_ROW_HIGHLIGHT | wxBORDER_SIMPLE);
+    m_pObjectManager = new CObjectManagerDlg(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                             wxTAB_TRAVERSAL | wxRESIZE_BORDER);
+
+    m_pPropertyGrid = new CPropertyInspector(this, ID_INSPECTOR, wxDefaultPosition, wxSize(300, 150));
+    m_pPropertyGrid->Freeze();
+    wxPropertyGrid* grid = m_pPropertyGrid->GetGrid();
+    grid->SetMarginColour(wxColour(235, 235, 235));
+    grid->SetCaptionBackgroundColour(wxColour(235, 235, 235));
+    grid->SetCaptionTextColour(wxColour(98, 112, 128));
+    grid->SetLineColour(wxColour(223, 223, 223));
+    grid->SetSelectionBackgroundColour(wxColour(111, 166, 222));
+    m_pPropertyGrid->Thaw();
+
+    auto panelPane = [](const char* name, const wxString& caption) {
+        return wxAuiPaneInfo().Name(name).Caption(caption).Floatable(false).CloseButton(false);
+    };
+    m_mgr.AddPane(m_pSiteTree, panelPane("SiteManager", _("Site Manager")).Right().Layer(1).Position(0));
+    m_mgr.AddPane(m_pToolBox, panelPane("ToolBox", _("Toolbox")).Left().Layer(1).Position(0));
+    m_mgr.AddPane(m_pPropertyGrid, panelPane("Properties", _("Property Inspector")).Right().Layer(1).Position(1));
+    m_mgr.AddPane(m_pObjectManager, panelPane("ObjectManager", _("Object Manager")).Left().Layer(1).Position(1));
+    m_mgr.GetPane("ObjectManager").Hide();
+
+    CreateCanvasPanel();
+    if (!settings.m_bShowBreakPointsToolbar)
+        ShowBreakpointRow(false);
+    m_mgr.AddPane(m_pCanvasPanel, wxAuiPaneInfo().CenterPane());
+    m_pCanvasPanel->Show();
+    if (!settings.m_bShowRulers)
+        ShowRulerRow(false);
+
+    ReloadUiColorScheme();
+    Maximize();
+    RestoreLayout();
+    RefreshResponsiveMenu();
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (CBriselUi::Get() == this)
+        CBriselUi::Install(nullptr);
+    SaveLayout();
+    m_mgr.UnInit();
+}
+
+std::unique_ptr<wxFileConfig> CMainFrame::OpenConfig()
+{
+    wxString app = wxTheApp ? wxTheApp->GetAppName() : wxString("Brisel");
+    wxString vendor = wxTheApp ? wxTheApp->GetVendorName() : wxString();
+    return std::make_unique<wxFileConfig>(app, vendor, wxEmptyString, wxEmptyString,
+                                          wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_SUBDIR);
+}
+
+void CMainFrame::RestoreLayout()
+{
+    std::unique_ptr<wxFileConfig> config = OpenConfig();
+    config->SetPath("/State");
+    for (const char* name : s_savedPanes)
+    {
+        wxString state;
+        config->Read(name, &state, wxEmptyString);
+        if (state.empty())
+            continue;
+        wxAuiPaneInfo& pane = m_mgr.GetPane(name);
+        if (!pane.IsOk())
+            continue;
+        // A damaged string must not take the pane away or float it off the
+        // screen: it is checked on a copy first and then kept only when it
+        // names this pane.
+        wxAuiPaneInfo restored = pane;
+        m_mgr.LoadPaneInfo(state, restored);
+        if (restored.name != name || restored.window != pane.window || restored.dock_direction < wxAUI_DOCK_NONE ||
+            restored.dock_direction > wxAUI_DOCK_CENTER || restored.dock_layer < 0 || restored.dock_row < 0 ||
+            restored.dock_pos < 0 || restored.dock_layer > 16 || restored.dock_row > 64)
+            continue;
+        pane.SafeSet(restored);
+    }
+    const bool floatable = GetAppSettings().m_bEnableDocking;
+    for (const char* name : {"ToolBox", "SiteManager", "ObjectManager", "Properties"})
+        m_mgr.GetPane(name).Floatable(floatable);
+    m_mgr.Update();
+}
+
+void CMainFrame::SaveLayout()
+{
+    std::unique_ptr<wxFileConfig> config = OpenConfig();
+    config->SetPath("/State");
+    for (const char* name : s_savedPanes)
+    {
+        wxAuiPaneInfo& pane = m_mgr.GetPane(name);
+        if (!pane.IsOk())
+            continue;
+        wxString state = m_mgr.SavePaneInfo(pane);
+        if (!state.empty())
+            config->Write(name, state);
+    }
+}
+
+void CMainFrame::CreateMenuBar()
+{
+    // The parts of the menu bar the frame refills: the breakpoint menu, the
+    // style menu and the browser menu.
+    auto* bar = new wxMenuBar;
+    auto* file = new wxMenu;
+    m_pBrowserMenu = new wxMenu;
+    m_pBrowserMenu->Append(12155, _("Default &Browser\tF5"));
+    m_pBrowserMenu->AppendSeparator();
+    m_pBrowserMenu->Append(12021, _("&Edit Browser List..."));
+    file->AppendSubMenu(m_pBrowserMenu, _("Preview in &Browser"));
+    file->Append(wxID_EXIT, _("E&xit"));
+    bar->Append(file, _("&File"));
+
+    auto* view = new wxMenu;
+    view->AppendCheckItem(12221, _("&Main toolbar"));
+    view->AppendCheckItem(12174, _("&Format toolbar"));
+    view->AppendCheckItem(12321, _("&Breakpoints toolbar"));
+    view->AppendCheckItem(12220, _("&Toolbox"));
+    view->AppendCheckItem(12217, _("Site M&anager"));
+    view->AppendCheckItem(12112, _("Obje&ct Manager"));
+    view->AppendCheckItem(12120, _("&Property Inspector"));
+    view->AppendSeparator();
+    view->AppendCheckItem(12152, _("Show &Grid"));
+    view->AppendCheckItem(12222, _("S&nap to Grid"));
+    view->AppendCheckItem(12209, _("Show &Rulers"));
+    view->AppendCheckItem(12126, _("Show Ruler G&uides"));
+    view->AppendCheckItem(12176, _("Show &Object Outlines"));
+    view->AppendCheckItem(11195, _("Non-responsive Objects"));
+    view->AppendCheckItem(11196, _("Render Hidden Objects"));
+    bar->Append(view, _("&View"));
+
+    auto* page = new wxMenu;
+    m_pBreakpointMenu = new wxMenu;
+    m_pBreakpointMenu->Append(12400, _("Add Breakpoint..."));
+    m_pBreakpointMenu->Append(12401, _("Manage Breakpoints..."));
+    m_pBreakpointMenu->AppendSeparator();
+    m_pBreakpointMenu->AppendCheckItem(12402, _("Default"));
+    page->AppendSubMenu(m_pBreakpointMenu, _("Responsive Web Design"));
+    bar->Append(page, _("&Page"));
+
+    auto* format = new wxMenu;
+    m_pStyleMenu = new wxMenu;
+    format->AppendSubMenu(m_pStyleMenu, _("Style"));
+    bar->Append(format, _("F&ormat"));
+    SetMenuBar(bar);
+}
+
+void CMainFrame::CreateStatusFields()
+{
+    wxStatusBar* bar = CreateStatusBar(1, wxSTB_DEFAULT_STYLE, 0);
+    SetStatusText(_("Ready"), 0);
+    bar->SetFieldsCount(7);
+    wxClientDC dc(bar);
+    dc.SetFont(bar->GetFont());
+    const int widths[7] = {-1,
+                           200,
+                           100,
+                           dc.GetTextExtent("w:0000, h:0000").x,
+                           dc.GetTextExtent("x:0000, y:0000").x,
+                           dc.GetTextExtent("NUM").x,
+                           dc.GetTextExtent("CAP").x};
+    bar->SetStatusWidths(7, widths);
+}
+
+void CMainFrame::CreateMainToolBar()
+{
+    const long style = wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORIZONTAL;
+    m_pMainToolBar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+    m_pMainToolBar->AddTool(wxID_CUT, _("Cut"), LoadObjectKindIcon("toolbar_cut_png"), _("Cut"));
+    m_pMainToolBar->AddTool(wxID_COPY, _("Copy"), LoadObjectKindIcon("toolbar_copy_png"), _("Copy"));
+    m_pMainToolBar->AddTool(wxID_PASTE, _("Paste"), LoadObjectKindIcon("toolbar_paste_png"), _("Paste"));
+    m_pMainToolBar->Realize();
+
+    m_pFormatToolBar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+    m_pStyleChoice = new wxChoice(m_pFormatToolBar, 12147, wxDefaultPosition, wxSize(150, -1));
+    m_pStyleChoice->Append(_("(None)"));
+    m_pStyleChoice->SetSelection(0);
+    m_pFontChoice = new wxChoice(m_pFormatToolBar, 12150, wxDefaultPosition, wxSize(150, -1));
+    m_pSizeChoice = new wxChoice(m_pFormatToolBar, 12149, wxDefaultPosition, wxSize(60, -1));
+    for (int size = 6; size <= 16; ++size)
+        m_pSizeChoice->Append(wxString::Format("%d", size));
+    for (int size : {18, 20, 22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96})
+        m_pSizeChoice->Append(wxString::Format("%d", size));
+    m_pSizeChoice->SetSelection(4);
+    m_pFormatToolBar->AddControl(m_pStyleChoice);
+    m_pFormatToolBar->AddControl(m_pFontChoice);
+    m_pFormatToolBar->AddControl(m_pSizeChoice);
+    m_pFormatToolBar->Realize();
+
+    m_pImageToolBar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+    m_pImageToolBar->AddTool(12055, _("Crop"), LoadObjectKindIcon("toolbar_crop_png"), _("Crop"), wxITEM_CHECK);
+    m_pImageToolBar->Realize();
+
+    m_mgr.AddPane(m_pMainToolBar, wxAuiPaneInfo().Name("ToolbarMain").ToolbarPane().Top().Row(0).Position(0));
+    m_mgr.AddPane(m_pFormatToolBar, wxAuiPaneInfo().Name("ToolbarFormat").ToolbarPane().Top().Row(1));
+    m_mgr.AddPane(m_pImageToolBar, wxAuiPaneInfo().Name("ToolbarImage").ToolbarPane().Top().Row(1).Hide());
+}
+
+void CMainFrame::CreateToolBox()
+{
+    m_pToolBox = new wxPanel(this, ID_TOOLBOX, wxDefaultPosition, wxSize(250, 150));
+}
+
+void CMainFrame::CreateCanvasPanel()
+{
+    m_pCanvasPanel = new wxPanel(this, ID_CANVAS_PANEL, wxDefaultPosition, wxSize(994, 768), wxBORDER_NONE);
+    m_pCanvasPanel->Hide();
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    m_pCanvasPanel->SetSizer(column);
+
+    m_pRulerRow = new wxBoxSizer(wxHORIZONTAL);
+    m_pRulerRow->Add(18, 18, 0, wxALIGN_CENTER_VERTICAL);
+    m_pHorzRuler = new wxWindow(m_pCanvasPanel, ID_HORZ_RULER, wxDefaultPosition, wxSize(-1, 18), wxBORDER_NONE);
+    m_pRulerRow->Add(m_pHorzRuler, 1, wxALIGN_CENTER_VERTICAL);
+    column->Add(m_pRulerRow, 0, wxEXPAND);
+
+    auto* canvasRow = new wxBoxSizer(wxHORIZONTAL);
+    m_pVertRuler = new wxWindow(m_pCanvasPanel, ID_VERT_RULER, wxDefaultPosition, wxSize(18, -1), wxBORDER_NONE);
+    canvasRow->Add(m_pVertRuler, 0, wxEXPAND);
+    // The canvas's place: a white page area until the canvas window fills it.
+    auto* canvasSlot = new wxWindow(m_pCanvasPanel, wxID_ANY, wxPoint(0, 0), wxSize(2770, 2600), 0);
+    canvasSlot->SetBackgroundColour(*wxWHITE);
+    canvasRow->Add(canvasSlot, 1, wxEXPAND);
+    column->Add(canvasRow, 1, wxEXPAND);
+
+    m_pBreakpointRow = new wxBoxSizer(wxHORIZONTAL);
+    m_pBreakpointBar = new wxAuiToolBar(m_pCanvasPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                        wxAUI_TB_HORIZONTAL | wxAUI_TB_HORZ_TEXT | wxAUI_TB_NO_AUTORESIZE);
+    m_pBreakpointBar->AddTool(12400, wxEmptyString, LoadObjectKindIcon("rwd_add_png"), wxNullBitmap, wxITEM_NORMAL,
+                              _("Add Breakpoint"), wxEmptyString, nullptr);
+    m_pBreakpointBar->AddTool(12401, wxEmptyString, LoadObjectKindIcon("rwd_manage_png"), wxNullBitmap,
+                              wxITEM_NORMAL, _("Manage Breakpoints"), wxEmptyString, nullptr);
+    m_pBreakpointBar->AddSeparator();
+    m_pBreakpointBar->AddTool(12402, _("Default"), wxNullBitmap, wxNullBitmap, wxITEM_CHECK, _("Default"),
+                              wxEmptyString, nullptr);
+    m_pBreakpointBar->Realize();
+    m_pBreakpointRow->Add(m_pBreakpointBar, 1, wxEXPAND | wxTOP | wxBOTTOM, 2);
+    column->Add(m_pBreakpointRow, 0, wxEXPAND);
+}
+
+void CMainFrame::ShowRulerRow(bool show)
+{
+    m_pRulerRow->ShowItems(show);
+    m_pVertRuler->Show(show);
+    // The panel keeps its size, so it lays its rows out again itself.
+    m_pCanvasPanel->Layout();
+}
+
+void CMainFrame::ShowBreakpointRow(bool show)
+{
+    m_pBreakpointRow->ShowItems(show);
+    m_pCanvasPanel->Layout();
+}
+
+void CMainFrame::ReloadUiColorScheme()
+{
+    for (wxAuiToolBar* bar : {m_pMainToolBar, m_pFormatToolBar, m_pImageToolBar})
+        bar->SetArtProvider(new wxAuiDefaultToolBarArt);
+    wxAuiDockArt* art = m_mgr.GetArtProvider();
+    art->SetColour(wxAUI_DOCKART_ACTIVE_CAPTION_TEXT_COLOUR, wxColour(80, 80, 80));
+    art->SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_TEXT_COLOUR, wxColour(80, 80, 80));
+    art->SetColour(wxAUI_DOCKART_ACTIVE_CAPTION_COLOUR, wxColour(232, 232, 232));
+    art->SetColour(wxAUI_DOCKART_ACTIVE_CAPTION_GRADIENT_COLOUR, wxColour(214, 214, 214));
+    art->SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_COLOUR, wxColour(214, 214, 214));
+    art->SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_GRADIENT_COLOUR, wxColour(232, 232, 232));
+    art->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, wxColour(222, 223, 225));
+    art->SetMetric(wxAUI_DOCKART_CAPTION_SIZE, 22);
+    m_pMainToolBar->SetFont(*wxSMALL_FONT);
+}
+
+void CMainFrame::ActivateToolbar(bool image)
+{
+    m_bImageToolbarActive = image;
+    wxAuiPaneInfo& format = m_mgr.GetPane("ToolbarFormat");
+    wxAuiPaneInfo& imageBar = m_mgr.GetPane("ToolbarImage");
+    if (!format.IsShown() && !imageBar.IsShown())
+        return;
+    format.Show(!image);
+    imageBar.Show(image);
+    m_mgr.Update();
+}
+
+// --- Document, page and selection ----------------------------------------
+
+CBriselView* CMainFrame::GetActiveBriselView()
+{
+    return nullptr;
+}
+
+CBriselDoc* CMainFrame::GetDocument() const
+{
+    return m_pDoc;
+}
+
+CBriselPageItem* CMainFrame::GetPageItem() const
+{
+    return m_pPageItem;
+}
+
+const std::vector<CBriselObject*>& CMainFrame::GetSelection() const
+{
+    return m_selection;
+}
+
+void CMainFrame::SelectObject(CBriselObject* object, bool fromCanvas)
+{
+    std::vector<CBriselObject*> objects;
+    if (object)
+        objects.push_back(object);
+    SetSelection(objects, fromCanvas);
+}
+
+void CMainFrame::SetSelection(const std::vector<CBriselObject*>& objects, bool fromCanvas)
+{
+    m_selection.clear();
+    for (CBriselObject* object : objects)
+    {
+        // Objects that are not visible cannot be selected.
+        if (object && object->IsVisible())
+            m_selection.push_back(object);
+    }
+    PropertyGridUpdateSelection(fromCanvas);
+    UpdateObjectManagerSelection();
+}
+
+void CMainFrame::InitialUpdate(CBriselDoc* doc)
+{
+    m_pDoc = doc;
+    m_pPageItem = nullptr;
+    m_selection.clear();
+    if (doc && !doc->m_arrPageItems.empty())
+        OpenPage(doc->m_arrPageItems.front());
+    else
+        OpenPage(nullptr);
+}
+
+void CMainFrame::RemoveFromSelection(CBriselDoc* /*doc*/, CBriselObject* object)
+{
+    for (auto it = m_selection.begin(); it != m_selection.end();)
+        it = *it == object ? m_selection.erase(it) : it + 1;
+    if (GetInspectorObject() == object)
+        ForgetInspectorObject();
+}
+
+void CMainFrame::DeleteThroughCanvas(CBriselObject* object)
+{
+    if (!m_pCanvas || !object)
+        return;
+    // The inspector lets go of the object before it is deleted.
+    ForgetInspectorObject();
+    SelectObject(object);
+}
+
+void CMainFrame::RestackThroughCanvas(CBriselObject* object, wxCommandEvent& /*event*/)
+{
+    if (!m_pCanvas || !object)
+        return;
+    SelectObject(object);
+}
+
+// --- Panels --------------------------------------------------------------
+
+void CMainFrame::RefreshObjectManager(bool force)
+{
+    if (m_pObjectManager)
+        m_pObjectManager->Refresh(force);
+}
+
+void CMainFrame::SetObjectManagerDocument(CBriselDoc* doc)
+{
+    if (m_pObjectManager)
+        m_pObjectManager->SetDocument(doc);
+}
+
+void CMainFrame::ClearObjectManager()
+{
+    // The document has gone with its pages: nothing of it may stay shown.
+    m_bDocumentClosing = true;
+    if (m_pObjectManager)
+        m_pObjectManager->Clear();
+    m_pDoc = nullptr;
+    m_pPageItem = nullptr;
+    m_selection.clear();
+    if (m_pPropertyGrid)
+        m_pPropertyGrid->UpdateSelection(nullptr, nullptr, nullptr);
+    RefreshResponsiveMenu();
+    m_bDocumentClosing = false;
+}
+
+void CMainFrame::SetSiteManagerDocument(CBriselDoc* doc)
+{
+    m_pDoc = doc;
+}
+
+CBriselPageItem* CMainFrame::GetPageItem(const wxTreeItemId& node)
+{
+    if (!m_pSiteTree || !node.IsOk() || node == m_pSiteTree->GetRootItem())
+        return nullptr;
+    // The site tree's rows carry the page items the document put there.
+    auto* data = dynamic_cast<CBriselTreeItemData*>(m_pSiteTree->GetItemData(node));
+    return data ? data->m_pPageItem : nullptr;
+}
+
+wxControlWithItems* CMainFrame::GetStyleChoice()
+{
+    return m_pStyleChoice;
+}
+
+// --- Idle and status bar -------------------------------------------------
+
+void CMainFrame::OnIdle(wxIdleEvent& event)
+{
+    UpdateStatusFields();
+    event.Skip();
+}
+
+void CMainFrame::UpdateStatusFields()
+{
+    wxStatusBar* bar = GetStatusBar();
+    if (!bar || bar->GetFieldsCount() != 7)
+        return;
+    wxString page = " ", id = " ", size = " ";
+    wxPoint position(0, 0);
+    if (CBriselPageItem* item = GetPageItem())
+    {
+        page = "page: " + item->m_strName;
+        if (m_selection.size() == 1)
+        {
+            const wxRect& rect = m_selection.front()->m_rect;
+            id = "id: " + m_selection.front()->m_strID;
+            size = wxString::Format("w:%d h:%d", rect.width, rect.height);
+            position = rect.GetTopLeft();
+        }
+    }
+    auto set = [bar](int field, const wxString& text) {
+        // Writing the same text again would repaint the bar on every pass.
+        if (bar->GetStatusText(field) != text)
+            bar->SetStatusText(text, field);
+    };
+    set(1, page);
+    set(2, id);
+    set(3, size);
+    set(4, wxString::Format("x:%d , y:%d", position.x, position.y));
+    set(5, IsLockKeyOn(WXK_NUMLOCK) ? "NUM" : "");
+    set(6, IsLockKeyOn(WXK_CAPITAL) ? "CAP" : "");
+}

@@ -1,0 +1,446 @@
+// CMainFrame: the program's one main window. It docks the toolbox, the site
+// manager, the object manager and the property inspector around the canvas
+// panel, shows the status bar, keeps its pane layout between runs in the
+// configuration group "/State", and routes every command of the menus,
+// toolbars, accelerators and panes through its one static event table,
+// most of them to the canvas operation of the same name.
+//
+// The frame is also the model's way to the windows (CBriselUi). Whoever
+// creates it installs it with CBriselUi::Install once the constructor has
+// returned; the destructor removes it again.
+//
+// The handlers are members of this class, defined per command family:
+// MainFrameEdit.cpp (edit, object and file commands), MainFrameText.cpp
+// (format choices, style menu, text formatting, symbols), MainFrameArrange.cpp
+// (align, arrange, table), MainFrameImage.cpp (image tools, zoom, site tools,
+// breakpoints), MainFrameView.cpp (view toggles), MainFramePages.cpp (page
+// commands and page switching), MainFrameTools.cpp (help, preferences,
+// extensions, assets), MainFrameInspector.cpp (property inspector hosting).
+#pragma once
+
+#include "model/BriselUi.h"
+
+#include <wx/aui/aui.h>
+#include <wx/docview.h>
+
+#include <memory>
+#include <vector>
+
+class wxAuiToolBar;
+class wxAuiToolBarEvent;
+class wxBoxSizer;
+class wxChoice;
+class wxFileConfig;
+class wxPGProperty;
+class wxPropertyGridEvent;
+class wxTimer;
+class wxTimerEvent;
+class wxTreeCtrl;
+class wxTreeEvent;
+
+class CBriselCanvas;
+class CBriselDoc;
+class CBriselObject;
+class CBriselPageItem;
+class CObjectManagerDlg;
+class CPropertyInspector;
+
+class CMainFrame : public wxDocParentFrame, public CBriselUi
+{
+public:
+    // Window ids the frame's own table and the panes rely on.
+    enum
+    {
+        ID_CANVAS_PANEL = 9999,
+        ID_HORZ_RULER = 9998,
+        ID_VERT_RULER = 9997,
+        ID_OBJECT_TOOLBAR = 10004,
+        ID_TREE = 10005,     // the site tree and the object tree
+        ID_TOOLBOX = 10006,  // the toolbox's list events come with this id
+        ID_INSPECTOR = 11150,
+        ID_FIRST_BREAKPOINT = 12403,
+        ID_LAST_BREAKPOINT = 12452, // at most 50 breakpoint entries
+    };
+
+    // The pane names, in the order their layouts are restored and saved.
+    static const char* const s_savedPanes[6];
+
+    CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
+               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+               long style = wxDEFAULT_FRAME_STYLE);
+    ~CMainFrame() override;
+
+    // The per-user configuration, opened afresh; closing it (destroying the
+    // object) writes the file.
+    static std::unique_ptr<wxFileConfig> OpenConfig();
+
+    // --- What the other windows and the tests read -----------------------
+    wxAuiManager& GetAuiManager() { return m_mgr; }
+    CPropertyInspector* GetPropertyInspector() const { return m_pPropertyGrid; }
+    CObjectManagerDlg* GetObjectManager() const { return m_pObjectManager; }
+    wxTreeCtrl* GetSiteTree() const { return m_pSiteTree; }
+    wxAuiToolBar* GetBreakpointBar() const { return m_pBreakpointBar; }
+    wxMenu* GetBreakpointMenu() const { return m_pBreakpointMenu; }
+    wxWindow* GetCanvasPanel() const { return m_pCanvasPanel; }
+    wxWindow* GetHorzRuler() const { return m_pHorzRuler; }
+    wxWindow* GetVertRuler() const { return m_pVertRuler; }
+    CBriselCanvas* GetCanvas() const { return m_pCanvas; }
+
+    // The document, page and selection the window shows. They are the
+    // view's when the canvas has one; before that the frame keeps them
+    // itself, filled by InitialUpdate, OpenPage and SelectObject.
+    CBriselDoc* GetDocument() const;
+    CBriselPageItem* GetPageItem() const;
+    const std::vector<CBriselObject*>& GetSelection() const;
+    // Makes object the only selected object (null: nothing selected) and
+    // lets the inspector, the object manager and the status bar follow.
+    // fromCanvas: the selection came from the canvas, which then gets the
+    // keyboard focus back.
+    void SelectObject(CBriselObject* object, bool fromCanvas = false);
+    void SetSelection(const std::vector<CBriselObject*>& objects, bool fromCanvas = false);
+
+    // The object manager's delete and restacking commands, run by the
+    // canvas's own commands on object as the only selection.
+    void DeleteThroughCanvas(CBriselObject* object);
+    void RestackThroughCanvas(CBriselObject* object, wxCommandEvent& event);
+
+    // Shows another page of the document: the one way pages change.
+    void OpenPage(CBriselPageItem* item);
+    // Rebuilds the breakpoint entries of the breakpoint menu and bar.
+    void RefreshResponsiveMenu();
+
+    // --- Property inspector ----------------------------------------------
+    void PropertyGridUpdateSelection(bool fromCanvas = false);
+    void PropertyGridEvents();
+    void PropertyCancelEdit() {}
+    void PropertySynchronizePageSize(CBriselPageItem* item);
+    void PropertySynchronizeObjectSize(CBriselObject* object);
+    void UpdateObjectManagerSelection();
+    // The object whose rows the inspector shows, null for the page's rows.
+    CBriselObject* GetInspectorObject() const;
+    void ForgetInspectorObject();
+
+    // --- Toolbars ----------------------------------------------------------
+    // Shows the image toolbar (true) or the text-format toolbar in the
+    // place of the other, when one of them is shown.
+    void ActivateToolbar(bool image);
+    bool IsImageToolbarActive() const { return m_bImageToolbarActive; }
+    wxChoice* GetFontChoice() const { return m_pFontChoice; }
+    wxChoice* GetSizeChoice() const { return m_pSizeChoice; }
+
+    // While the document closes and empties the object manager.
+    bool m_bDocumentClosing = false;
+
+    // --- CBriselUi ---------------------------------------------------------
+    wxWindow* GetMainWindow() override { return this; }
+    CBriselView* GetActiveBriselView() override;
+    CBriselPageItem* GetCurrentPageItem() override { return GetPageItem(); }
+    void InitialUpdate(CBriselDoc* doc) override;
+    void RemoveFromSelection(CBriselDoc* doc, CBriselObject* object) override;
+    void RefreshObjectManager(bool force) override;
+    void SetObjectManagerDocument(CBriselDoc* doc) override;
+    void ClearObjectManager() override;
+    void SetSiteManagerDocument(CBriselDoc* doc) override;
+    wxTreeCtrl* GetSiteManagerTree() override { return m_pSiteTree; }
+    CBriselPageItem* GetPageItem(const wxTreeItemId& node) override;
+    void RefreshPropertyGrid(CBriselView* view) override;
+    CBriselDoc* GetActiveDocument() override { return GetDocument(); }
+    CBriselPageItem* GetActivePageItem() override { return GetPageItem(); }
+    wxControlWithItems* GetStyleChoice() override;
+    wxMenu* GetStyleMenu() override { return m_pStyleMenu; }
+
+private:
+    void CreateMenuBar();
+    void CreateStatusFields();
+    void CreateMainToolBar();
+    void CreateToolBox();
+    void CreateCanvasPanel();
+    void ReloadUiColorScheme();
+    void RestoreLayout();
+    void SaveLayout();
+    void ShowRulerRow(bool show);
+    void ShowBreakpointRow(bool show);
+    // The document or page the forwarders and the page commands need.
+    bool HasPage() const { return GetPageItem() != nullptr; }
+
+    // --- Help (MainFrameTools.cpp) -----------------------------------------
+    void OnAbout(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnHelpOnlineSupport(wxCommandEvent& event);
+    void OnHelpVisitWebsite(wxCommandEvent& event);
+    void OnHelpCheckForUpdates(wxCommandEvent& event);
+    void OnToolsOptions(wxCommandEvent& event);
+    void OnExtensionManager(wxCommandEvent& event);
+    void OnAssetManager(wxCommandEvent& event);
+    void OnAlignGuideSettings(wxCommandEvent& event);
+    void OnTimer(wxTimerEvent& event);
+
+    // --- Tool selection (MainFrameEdit.cpp) --------------------------------
+    void OnToolboxSelect(wxCommandEvent& event);
+    void OnUpdateToolboxSelect(wxUpdateUIEvent& event);
+    void OnToolBoxChange(wxCommandEvent& event);
+
+    // --- Edit, object and file commands (MainFrameEdit.cpp) ----------------
+    void OnPreviewInBrowser(wxCommandEvent& event);
+    void OnPreviewEditBrowsers(wxCommandEvent& event);
+    void OnPreviewEntireWebsite(wxCommandEvent& event);
+    void OnUpdatePreviewEntireWebsite(wxUpdateUIEvent& event);
+    void OnFilePublish(wxCommandEvent& event);
+    void OnFileSaveAsTemplate(wxCommandEvent& event);
+    void OnCut(wxCommandEvent& event);
+    void OnCopy(wxCommandEvent& event);
+    void OnPaste(wxCommandEvent& event);
+    void OnDelete(wxCommandEvent& event);
+    void OnSelectAll(wxCommandEvent& event);
+    void OnSelectAllAbove(wxCommandEvent& event);
+    void OnSelectAllBelow(wxCommandEvent& event);
+    void OnSelectAllLeft(wxCommandEvent& event);
+    void OnSelectAllRight(wxCommandEvent& event);
+    void OnUndo(wxCommandEvent& event);
+    void OnUpdateUndo(wxUpdateUIEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnUpdateRedo(wxUpdateUIEvent& event);
+    void OnLock(wxCommandEvent& event);
+    void OnLockAll(wxCommandEvent& event);
+    void OnUpdateLockAll(wxUpdateUIEvent& event);
+    void OnUnlockAll(wxCommandEvent& event);
+    void OnUpdateUnlockAll(wxUpdateUIEvent& event);
+    void OnProperties(wxCommandEvent& event);
+    void OnAnimations(wxCommandEvent& event);
+    void OnUpdateAnimations(wxUpdateUIEvent& event);
+    void OnEvents(wxCommandEvent& event);
+    void OnUpdateEvents(wxUpdateUIEvent& event);
+    void OnObjectHtml(wxCommandEvent& event);
+    void OnRestoreOriginalSize(wxCommandEvent& event);
+    void OnUpdateRestoreOriginalSize(wxUpdateUIEvent& event);
+    void OnUpdateLock(wxUpdateUIEvent& event);
+    void OnUpdateCut(wxUpdateUIEvent& event);
+    void OnUpdateCopy(wxUpdateUIEvent& event);
+    void OnUpdatePaste(wxUpdateUIEvent& event);
+    void OnUpdateDelete(wxUpdateUIEvent& event);
+
+    // --- View toggles (MainFrameView.cpp) ----------------------------------
+    void OnViewToolbar(wxCommandEvent& event);
+    void OnUpdateViewToolbar(wxUpdateUIEvent& event);
+    void OnViewFormatTools(wxCommandEvent& event);
+    void OnUpdateViewFormatTools(wxUpdateUIEvent& event);
+    void OnViewBreakPointsToolbar(wxCommandEvent& event);
+    void OnUpdateViewBreakPointsToolbar(wxUpdateUIEvent& event);
+    void OnViewToolbox(wxCommandEvent& event);
+    void OnUpdateViewToolbox(wxUpdateUIEvent& event);
+    void OnViewSiteManager(wxCommandEvent& event);
+    void OnUpdateViewSiteManager(wxUpdateUIEvent& event);
+    void OnViewObjectManager(wxCommandEvent& event);
+    void OnUpdateViewObjectManager(wxUpdateUIEvent& event);
+    void OnViewPropertyManager(wxCommandEvent& event);
+    void OnUpdateViewPropertyManager(wxUpdateUIEvent& event);
+    void OnViewGrid(wxCommandEvent& event);
+    void OnUpdateViewGrid(wxUpdateUIEvent& event);
+    void OnViewSnapToGrid(wxCommandEvent& event);
+    void OnUpdateViewSnapToGrid(wxUpdateUIEvent& event);
+    void OnViewRulers(wxCommandEvent& event);
+    void OnUpdateViewRulers(wxUpdateUIEvent& event);
+    void OnViewRulerGuides(wxCommandEvent& event);
+    void OnUpdateViewRulerGuides(wxUpdateUIEvent& event);
+    void OnViewObjectOutlines(wxCommandEvent& event);
+    void OnUpdateViewObjectOutlines(wxUpdateUIEvent& event);
+    void OnViewNonResponsive(wxCommandEvent& event);
+    void OnUpdateViewNonResponsive(wxUpdateUIEvent& event);
+    void OnViewRenderInvisible(wxCommandEvent& event);
+    void OnUpdateViewRenderInvisible(wxUpdateUIEvent& event);
+    void TogglePane(const char* name);
+    void ToggleSetting(bool& setting, const char* key);
+    void RepaintView();
+
+    // --- Page commands (MainFramePages.cpp) --------------------------------
+    void OnFileNewFromTemplate(wxCommandEvent& event);
+    void OnPageAdd(wxCommandEvent& event);
+    void OnPageFromTemplate(wxCommandEvent& event);
+    void OnPageClone(wxCommandEvent& event);
+    void OnPageRemove(wxCommandEvent& event);
+    void OnPageRename(wxCommandEvent& event);
+    void OnImportHtml(wxCommandEvent& event);
+    void OnImportPage(wxCommandEvent& event);
+    void OnPageProperties(wxCommandEvent& event);
+    void OnPageHtml(wxCommandEvent& event);
+    void OnSiteProperties(wxCommandEvent& event);
+    void OnSiteManagerChanged(wxTreeEvent& event);
+
+    // --- Symbols, placeholder text, link (MainFrameText.cpp) ---------------
+    void OnInsertSymbol(wxCommandEvent& event);
+    void OnUpdateInsertSymbol(wxUpdateUIEvent& event);
+    void OnLoremIpsum(wxCommandEvent& event);
+    void OnLoremIpsumWords(wxCommandEvent& event);
+    void OnInsertSymbolBullet(wxCommandEvent& event);
+    void OnInsertSymbolCopyright(wxCommandEvent& event);
+    void OnInsertSymbolEuroSign(wxCommandEvent& event);
+    void OnInsertSymbolPoundSign(wxCommandEvent& event);
+    void OnInsertSymbolRegistered(wxCommandEvent& event);
+    void OnInsertSymbolTrademark(wxCommandEvent& event);
+    void OnInsertSymbolYenSign(wxCommandEvent& event);
+    void OnInsertLink(wxCommandEvent& event);
+    void OnUpdateInsertLink(wxUpdateUIEvent& event);
+
+    // --- Format choices, style menu, text formatting (MainFrameText.cpp) ---
+    void OnFormatStylesSelected(wxCommandEvent& event);
+    void OnFormatFontSelected(wxCommandEvent& event);
+    void OnFormatSizeSelected(wxCommandEvent& event);
+    void OnFormatStyle(wxCommandEvent& event);
+    void OnUpdateFormatStyle(wxUpdateUIEvent& event);
+    void OnFormatFonts(wxCommandEvent& event);
+    void OnUpdateFormatFonts(wxUpdateUIEvent& event);
+    void OnFormatStyles(wxCommandEvent& event);
+    void OnUpdateFormatStyles(wxUpdateUIEvent& event);
+    void OnFormatBold(wxCommandEvent& event);
+    void OnUpdateFormatBold(wxUpdateUIEvent& event);
+    void OnFormatItalic(wxCommandEvent& event);
+    void OnUpdateFormatItalic(wxUpdateUIEvent& event);
+    void OnFormatUnderline(wxCommandEvent& event);
+    void OnUpdateFormatUnderline(wxUpdateUIEvent& event);
+    void OnFormatStrikethrough(wxCommandEvent& event);
+    void OnUpdateFormatStrikethrough(wxUpdateUIEvent& event);
+    void OnFormatSuperscript(wxCommandEvent& event);
+    void OnUpdateFormatSuperscript(wxUpdateUIEvent& event);
+    void OnFormatSubscript(wxCommandEvent& event);
+    void OnUpdateFormatSubscript(wxUpdateUIEvent& event);
+    void OnFormatLeft(wxCommandEvent& event);
+    void OnUpdateFormatLeft(wxUpdateUIEvent& event);
+    void OnFormatCenter(wxCommandEvent& event);
+    void OnUpdateFormatCenter(wxUpdateUIEvent& event);
+    void OnFormatRight(wxCommandEvent& event);
+    void OnUpdateFormatRight(wxUpdateUIEvent& event);
+    void OnFormatJustify(wxCommandEvent& event);
+    void OnUpdateFormatJustify(wxUpdateUIEvent& event);
+    void OnFormatTextColor(wxCommandEvent& event);
+    void OnUpdateFormatColor(wxUpdateUIEvent& event);
+    void OnFormatBackgroundColor(wxCommandEvent& event);
+    void OnUpdateFormatBackgroundColor(wxUpdateUIEvent& event);
+    void OnFormatRemoveFormatting(wxCommandEvent& event);
+    void OnUpdateRemoveFormatting(wxUpdateUIEvent& event);
+    void OnFormatClearListFormatting(wxCommandEvent& event);
+    void OnFormatRemoveLink(wxCommandEvent& event);
+    void OnUpdateFormatRemoveLink(wxUpdateUIEvent& event);
+    void OnFormatUnorderedList(wxCommandEvent& event);
+    void OnFormatOrderedList(wxCommandEvent& event);
+    void OnFormatBulletsAndNumbering(wxCommandEvent& event);
+    void OnFormatIncreaseIndent(wxCommandEvent& event);
+    void OnFormatDecreaseIndent(wxCommandEvent& event);
+    void OnFormatLineSpacing(wxCommandEvent& event);
+
+    // --- Image tools, site tools, zoom, breakpoints (MainFrameImage.cpp) ---
+    void OnImageTools(wxCommandEvent& event);
+    void OnUpdateImageTools(wxUpdateUIEvent& event);
+    void OnUpdateImageCrop(wxUpdateUIEvent& event);
+    void OnSiteMap(wxCommandEvent& event);
+    void OnPageWeight(wxCommandEvent& event);
+    void OnErrorReports(wxCommandEvent& event);
+    void OnToolsSearchIndex(wxCommandEvent& event);
+    void OnToolsThemeManager(wxCommandEvent& event);
+    void OnToolsAnimationManager(wxCommandEvent& event);
+    void OnToolsAnimationTimeLine(wxCommandEvent& event);
+    void OnPageGoogleAnalystics(wxCommandEvent& event);
+    void OnToolsGlobalReplace(wxCommandEvent& event);
+    void OnViewZoom(wxCommandEvent& event);
+    void OnUpdateViewZoom(wxUpdateUIEvent& event);
+    void OnDropDownToolbarItem(wxAuiToolBarEvent& event);
+    void OnPageAddBreakpoint(wxCommandEvent& event);
+    void OnPageManageBreakPoints(wxCommandEvent& event);
+    void OnPageBreakPoint(wxCommandEvent& event);
+    void OnUpdatePageBreakPoint(wxUpdateUIEvent& event);
+    void OnCloneAndHide(wxCommandEvent& event);
+    void OnIncludeVisibility(wxCommandEvent& event);
+    void OnUpdateIncludeVisibility(wxUpdateUIEvent& event);
+    void OnEditHide(wxCommandEvent& event);
+
+    // --- Align, arrange and table commands (MainFrameArrange.cpp) ----------
+    void OnAlign(wxCommandEvent& event);
+    void OnAlignSpace(wxCommandEvent& event);
+    void OnUpdateAlign(wxUpdateUIEvent& event);
+    void OnAlignVertical(wxCommandEvent& event);
+    void OnAlignHorizontal(wxCommandEvent& event);
+    void OnAlignMoveToFront(wxCommandEvent& event);
+    void OnAlignMoveToBack(wxCommandEvent& event);
+    void OnAlignMoveForward(wxCommandEvent& event);
+    void OnAlignMoveBack(wxCommandEvent& event);
+    void OnAlignGroup(wxCommandEvent& event);
+    void OnUpdateGroup(wxUpdateUIEvent& event);
+    void OnAlignUngroup(wxCommandEvent& event);
+    void OnUpdateUngroup(wxUpdateUIEvent& event);
+    void OnAlignMerge(wxCommandEvent& event);
+    void OnAlignSplit(wxCommandEvent& event);
+    void OnUpdateSplit(wxUpdateUIEvent& event);
+    void OnSetTabOrder(wxCommandEvent& event);
+    void OnUpdateSetTabOrder(wxUpdateUIEvent& event);
+    void OnObjectArrangeObjects(wxCommandEvent& event);
+    void OnUpdateObjectArrangeObjects(wxUpdateUIEvent& event);
+    void OnArrangeEditPoints(wxCommandEvent& event);
+    void OnUpdateArrangeEditPoints(wxUpdateUIEvent& event);
+    void OnAddHorizontalRulerGuide(wxCommandEvent& event);
+    void OnAddVerticalRulerGuide(wxCommandEvent& event);
+    void OnClearAllRulerGuides(wxCommandEvent& event);
+    void OnFormatRulerGuides(wxCommandEvent& event);
+    void OnTableInsertRowsOrColumns(wxCommandEvent& event);
+    void OnUpdateTableInsertRowsOrColumns(wxUpdateUIEvent& event);
+    void OnTableMergeCells(wxCommandEvent& event);
+    void OnUpdateTableMergeCells(wxUpdateUIEvent& event);
+    void OnTableSplitCells(wxCommandEvent& event);
+    void OnUpdateTableSplitCells(wxUpdateUIEvent& event);
+    void OnTableDeleteColumn(wxCommandEvent& event);
+    void OnUpdateTableDeleteColumn(wxUpdateUIEvent& event);
+    void OnTableDeleteRow(wxCommandEvent& event);
+    void OnUpdateTableDeleteRow(wxUpdateUIEvent& event);
+    void OnTableColumnWidth(wxCommandEvent& event);
+    void OnUpdateTableColumnWidth(wxUpdateUIEvent& event);
+    void OnTableRowHeight(wxCommandEvent& event);
+    void OnUpdateTableRowHeight(wxUpdateUIEvent& event);
+    void OnTableHTML(wxCommandEvent& event);
+    void OnUpdateTableHTML(wxUpdateUIEvent& event);
+    void OnTableCellHTML(wxCommandEvent& event);
+    void OnUpdateTableCellHTML(wxUpdateUIEvent& event);
+
+    // --- Idle, status bar and inspector (MainFrame.cpp, MainFrameInspector.cpp)
+    void OnIdle(wxIdleEvent& event);
+    void UpdateStatusFields();
+    void OnPropertyGridChange(wxPropertyGridEvent& event);
+    void OnPropertyGridRightClick(wxPropertyGridEvent& event);
+    void CopyRowValue(wxPGProperty* row);
+    void PasteRowValue(wxPGProperty* row);
+
+    friend class CMainFrameTestAccess;
+
+    wxAuiManager m_mgr;
+    wxMenu* m_pStyleMenu = nullptr;
+    wxMenu* m_pBrowserMenu = nullptr;
+    wxMenu* m_pBreakpointMenu = nullptr;
+    wxAuiToolBar* m_pBreakpointBar = nullptr;
+    wxTimer* m_pBackupTimer = nullptr;
+    int m_nBackupMinutes = 0;
+    wxAuiToolBar* m_pMainToolBar = nullptr;
+    wxAuiToolBar* m_pFormatToolBar = nullptr;
+    wxAuiToolBar* m_pImageToolBar = nullptr;
+    wxWindow* m_pToolBox = nullptr;
+    CPropertyInspector* m_pPropertyGrid = nullptr;
+    wxChoice* m_pStyleChoice = nullptr;
+    wxChoice* m_pFontChoice = nullptr;
+    wxChoice* m_pSizeChoice = nullptr;
+    wxTreeCtrl* m_pSiteTree = nullptr;
+    CObjectManagerDlg* m_pObjectManager = nullptr;
+    bool m_bImageToolbarActive = false;
+    CBriselCanvas* m_pCanvas = nullptr;
+    wxWindow* m_pCanvasPanel = nullptr;
+    wxWindow* m_pHorzRuler = nullptr;
+    wxWindow* m_pVertRuler = nullptr;
+    wxBoxSizer* m_pRulerRow = nullptr;
+    wxBoxSizer* m_pBreakpointRow = nullptr;
+
+    // Shown document, page and selection while no view holds them.
+    CBriselDoc* m_pDoc = nullptr;
+    CBriselPageItem* m_pPageItem = nullptr;
+    std::vector<CBriselObject*> m_selection;
+
+    wxDECLARE_CLASS(CMainFrame);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The main window once it is built, else null.
+CMainFrame* GetMainFrame();

@@ -1,0 +1,223 @@
+// Align, arrange and table commands, handed to the canvas operation of the
+// same name. Align and space take the command's id.
+#include "frame/MainFrameForward.h"
+
+void CMainFrame::OnAlign(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnAlign, event);
+}
+
+void CMainFrame::OnAlignSpace(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnAlignSpace, event);
+}
+
+void CMainFrame::OnAlignVertical(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnAlignVertical, event);
+}
+
+void CMainFrame::OnAlignHorizontal(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnAlignHorizontal, event);
+}
+
+void CMainFrame::OnAlignMoveToFront(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnAlignMoveToFront, event);
+}
+
+void CMainFrame::OnAlignMoveToBack(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnAlignMoveToBack, event);
+}
+
+void CMainFrame::OnAlignMoveForward(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnAlignMoveForward, event);
+}
+
+void CMainFrame::OnAlignMoveBack(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnAlignMoveBack, event);
+}
+
+void CMainFrame::OnAlignGroup(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnAlignGroup, event);
+}
+
+void CMainFrame::OnAlignUngroup(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnAlignUngroup, event);
+}
+
+void CMainFrame::OnAlignMerge(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnAlignMerge, event);
+}
+
+void CMainFrame::OnAlignSplit(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnAlignSplit, event);
+}
+
+void CMainFrame::OnSetTabOrder(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnSetTabOrder, event);
+}
+
+void CMainFrame::OnObjectArrangeObjects(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnObjectArrangeObjects, event);
+}
+
+void CMainFrame::OnArrangeEditPoints(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnArrangeEditPoints, event);
+}
+
+void CMainFrame::OnAddHorizontalRulerGuide(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnAddHorizontalRulerGuide, event);
+}
+
+void CMainFrame::OnAddVerticalRulerGuide(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnAddVerticalRulerGuide, event);
+}
+
+void CMainFrame::OnClearAllRulerGuides(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnClearAllRulerGuides, event);
+}
+
+void CMainFrame::OnFormatRulerGuides(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnFormatRulerGuides, event);
+}
+
+void CMainFrame::OnTableInsertRowsOrColumns(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnTableInsertRowsOrColumns, event);
+}
+
+void CMainFrame::OnTableMergeCells(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnTableMergeCells, event);
+}
+
+void CMainFrame::OnTableSplitCells(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnTableSplitCells, event);
+}
+
+void CMainFrame::OnTableDeleteColumn(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnTableDeleteColumn, event);
+}
+
+void CMainFrame::OnTableDeleteRow(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnTableDeleteRow, event);
+}
+
+void CMainFrame::OnTableColumnWidth(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnTableColumnWidth, event);
+}
+
+void CMainFrame::OnTableRowHeight(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnTableRowHeight, event);
+}
+
+void CMainFrame::OnTableHTML(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnTableHTML, event);
+}
+
+void CMainFrame::OnTableCellHTML(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnTableCellHTML, event);
+}
+
+void CMainFrame::OnUpdateAlign(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateAlign, event);
+}
+
+void CMainFrame::OnUpdateGroup(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateGroup, event);
+}
+
+void CMainFrame::OnUpdateUngroup(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateUngroup, event);
+}
+
+void CMainFrame::OnUpdateSplit(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateSplit, event);
+}
+
+void CMainFrame::OnUpdateSetTabOrder(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateSetTabOrder, event);
+}
+
+void CMainFrame::OnUpdateObjectArrangeObjects(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateObjectArrangeObjects, event);
+}
+
+void CMainFrame::OnUpdateArrangeEditPoints(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateArrangeEditPoints, event);
+}
+
+void CMainFrame::OnUpdateTableInsertRowsOrColumns(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableInsertRowsOrColumns, event);
+}
+
+void CMainFrame::OnUpdateTableMergeCells(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableMergeCells, event);
+}
+
+void CMainFrame::OnUpdateTableSplitCells(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableSplitCells, event);
+}
+
+void CMainFrame::OnUpdateTableDeleteColumn(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableDeleteColumn, event);
+}
+
+void CMainFrame::OnUpdateTableDeleteRow(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableDeleteRow, event);
+}
+
+void CMainFrame::OnUpdateTableColumnWidth(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableColumnWidth, event);
+}
+
+void CMainFrame::OnUpdateTableRowHeight(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableRowHeight, event);
+}
+
+void CMainFrame::OnUpdateTableHTML(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableHTML, event);
+}
+
+void CMainFrame::OnUpdateTableCellHTML(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableCellHTML, event);
+}

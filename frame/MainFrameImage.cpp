@@ -1,0 +1,175 @@
+// Image tools and effects, zoom, the site-wide tools and the breakpoint
+// commands, handed to the canvas operation of the same name; the breakpoint
+// entries of the breakpoint menu and bar.
+#include "frame/MainFrameForward.h"
+
+#include "model/BreakPoint.h"
+#include "model/BriselPageItem.h"
+
+#include <algorithm>
+
+#include <wx/aui/auibar.h>
+#include <wx/menu.h>
+
+namespace
+{
+wxString BreakpointLabel(const CBreakPoint& breakpoint)
+{
+    wxString label = wxString::Format("%dpx", breakpoint.m_nMaxWidth);
+    if (breakpoint.m_nOrientation == 1)
+        label += " (landscape)";
+    else if (breakpoint.m_nOrientation == 2)
+        label += " (portrait)";
+    return label;
+}
+} // namespace
+
+void CMainFrame::RefreshResponsiveMenu()
+{
+    for (int id = ID_FIRST_BREAKPOINT; id <= ID_LAST_BREAKPOINT; ++id)
+    {
+        if (!m_pBreakpointMenu || !m_pBreakpointMenu->FindItem(id))
+            break;
+        m_pBreakpointMenu->Delete(id);
+    }
+    for (int id = ID_FIRST_BREAKPOINT; id <= ID_LAST_BREAKPOINT; ++id)
+    {
+        if (!m_pBreakpointBar || !m_pBreakpointBar->FindTool(id))
+            break;
+        m_pBreakpointBar->DeleteTool(id);
+    }
+    if (CBriselPageItem* item = GetPageItem())
+    {
+        // The ids after the last entry belong to other commands: a page with
+        // more breakpoints lists its first fifty.
+        const CArrayBreakPoint& breakpoints = item->m_Page.m_arrBreakPoints;
+        const size_t count = std::min<size_t>(breakpoints.GetCount(), ID_LAST_BREAKPOINT - ID_FIRST_BREAKPOINT + 1);
+        for (size_t i = 0; i < count; ++i)
+        {
+            const int id = ID_FIRST_BREAKPOINT + static_cast<int>(i);
+            const wxString label = BreakpointLabel(breakpoints[i]);
+            if (m_pBreakpointMenu)
+                m_pBreakpointMenu->AppendCheckItem(id, label, wxEmptyString);
+            if (m_pBreakpointBar)
+                m_pBreakpointBar->AddTool(id, label, wxNullBitmap, wxNullBitmap, wxITEM_CHECK, label, wxEmptyString,
+                                          nullptr);
+        }
+    }
+    if (m_pBreakpointBar)
+        m_pBreakpointBar->Realize();
+}
+
+void CMainFrame::OnDropDownToolbarItem(wxAuiToolBarEvent& /*event*/)
+{
+    // The image effects menu below the tool comes with the image toolbar.
+}
+
+void CMainFrame::OnImageTools(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnImageTools, event);
+}
+
+void CMainFrame::OnSiteMap(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnSiteMap, event);
+}
+
+void CMainFrame::OnPageWeight(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnPageWeight, event);
+}
+
+void CMainFrame::OnErrorReports(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnErrorReports, event);
+}
+
+void CMainFrame::OnToolsSearchIndex(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnToolsSearchIndex, event);
+}
+
+void CMainFrame::OnToolsThemeManager(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnToolsThemeManager, event);
+}
+
+void CMainFrame::OnToolsAnimationManager(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnToolsAnimationManager, event);
+}
+
+void CMainFrame::OnToolsAnimationTimeLine(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnToolsAnimationTimeLine, event);
+}
+
+void CMainFrame::OnPageGoogleAnalystics(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnPageGoogleAnalystics, event);
+}
+
+void CMainFrame::OnToolsGlobalReplace(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnToolsGlobalReplace, event);
+}
+
+void CMainFrame::OnViewZoom(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnViewZoom, event);
+}
+
+void CMainFrame::OnPageAddBreakpoint(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnPageAddBreakpoint, event);
+}
+
+void CMainFrame::OnPageManageBreakPoints(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnPageManageBreakPoints, event);
+}
+
+void CMainFrame::OnPageBreakPoint(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnPageBreakPoint, event);
+}
+
+void CMainFrame::OnCloneAndHide(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnCloneAndHide, event);
+}
+
+void CMainFrame::OnIncludeVisibility(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnIncludeVisibility, event);
+}
+
+void CMainFrame::OnEditHide(wxCommandEvent& event)
+{
+    FORWARD_TO_CANVAS(OnEditHide, event);
+}
+
+void CMainFrame::OnUpdateImageTools(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateImageTools, event);
+}
+
+void CMainFrame::OnUpdateImageCrop(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateImageCrop, event);
+}
+
+void CMainFrame::OnUpdateViewZoom(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateViewZoom, event);
+}
+
+void CMainFrame::OnUpdatePageBreakPoint(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdatePageBreakPoint, event);
+}
+
+void CMainFrame::OnUpdateIncludeVisibility(wxUpdateUIEvent& event)
+{
+    FORWARD_UPDATE_TO_CANVAS(OnUpdateIncludeVisibility, event);
+}

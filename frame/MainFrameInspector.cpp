@@ -1,0 +1,176 @@
+// The main window's side of the property inspector: which rows it shows,
+// the Copy and Paste menu of a row, the Events button, and the rows that
+// follow a dragged object or a resized page. Edited rows are applied by the
+// inspector itself, as one change of the page.
+#include "frame/MainFrame.h"
+
+#include "frame/ObjectManagerDlg.h"
+#include "frame/PropertyInspector.h"
+#include "model/BriselPageItem.h"
+#include "model/BriselPageRows.h"
+#include "objects/BriselObject.h"
+#include "objects/BriselObjectRows.h"
+#include "objects/image/WebImage.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/menu.h>
+#include <wx/propgrid/propgrid.h>
+
+namespace
+{
+// Sets a row's value the way the grid shows it, without a change event.
+void ShowValue(wxPropertyGridPage* page, const char* name, const wxVariant& value)
+{
+    if (wxPGProperty* row = page->GetPropertyByName(name))
+        page->GetGrid()->SetPropertyValue(row, value);
+}
+} // namespace
+
+CBriselObject* CMainFrame::GetInspectorObject() const
+{
+    return m_pPropertyGrid ? m_pPropertyGrid->GetShownObject() : nullptr;
+}
+
+void CMainFrame::ForgetInspectorObject()
+{
+    if (m_pPropertyGrid)
+        m_pPropertyGrid->ForgetShownObject();
+}
+
+void CMainFrame::RefreshPropertyGrid(CBriselView* /*view*/)
+{
+    ForgetInspectorObject();
+    PropertyGridUpdateSelection();
+}
+
+void CMainFrame::PropertyGridUpdateSelection(bool fromCanvas)
+{
+    if (!m_pPropertyGrid)
+        return;
+    CBriselObject* before = GetInspectorObject();
+    CBriselObject* first = m_selection.empty() ? nullptr : m_selection.front();
+    m_pPropertyGrid->UpdateSelection(GetDocument(), GetPageItem(), first);
+    if (first && first != before)
+        ActivateToolbar(wxDynamicCast(first, CWebImage) != nullptr);
+    // Only a selection made on the canvas gives the canvas the keys back:
+    // arrow keys in the object manager must never move objects.
+    if (fromCanvas && m_pCanvasPanel)
+        m_pCanvasPanel->SetFocus();
+}
+
+void CMainFrame::UpdateObjectManagerSelection()
+{
+    if (m_pObjectManager && !m_selection.empty())
+        m_pObjectManager->SelectObject(m_selection.front());
+}
+
+void CMainFrame::OnPropertyGridChange(wxPropertyGridEvent& /*event*/)
+{
+    // The inspector has applied the row as one change of the page: its
+    // undo step, the modified flags and the repaint. Nothing more to do.
+}
+
+void CMainFrame::OnPropertyGridRightClick(wxPropertyGridEvent& event)
+{
+    wxPGProperty* row = event.GetProperty();
+    if (!row)
+        return;
+    wxMenu menu;
+    menu.Append(wxID_COPY, _("Copy"));
+    menu.Append(wxID_PASTE, _("Paste"));
+    switch (GetPopupMenuSelectionFromUser(menu))
+    {
+    case wxID_COPY:
+        CopyRowValue(row);
+        break;
+    case wxID_PASTE:
+        PasteRowValue(row);
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::CopyRowValue(wxPGProperty* row)
+{
+    if (!row)
+        return;
+    const wxString text = row->GetValueAsString(0);
+    if (wxTheClipboard->Open())
+    {
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->Close();
+    }
+}
+
+void CMainFrame::PasteRowValue(wxPGProperty* row)
+{
+    if (!row || !m_pPropertyGrid || !wxTheClipboard->Open())
+        return;
+    wxString text;
+    bool hasText = false;
+    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
+    {
+        wxTextDataObject data;
+        hasText = wxTheClipboard->GetData(data);
+        text = data.GetText();
+    }
+    wxTheClipboard->Close();
+    if (!hasText)
+        return;
+    // The row reads the text as it reads typing; text it cannot read, or
+    // that gives its present value, changes nothing. A value it reads goes
+    // the way of an edit: the inspector's checks, then its one change.
+    wxVariant value = row->GetValue();
+    if (!row->StringToValue(value, text, wxPG_FULL_VALUE))
+        return;
+    m_pPropertyGrid->GetGrid()->ChangePropertyValue(row, value);
+}
+
+void CMainFrame::PropertyGridEvents()
+{
+    wxPropertyGridPage* page = m_pPropertyGrid ? m_pPropertyGrid->GetPropertiesPage() : nullptr;
+    if (!page)
+        return;
+    wxPGProperty* row = page->GetPropertyByName(PageRows::Events);
+    if (!row)
+        return;
+    wxPropertyGrid* grid = m_pPropertyGrid->GetGrid();
+    grid->SelectProperty(row, true);
+    wxWindow* button = grid->GetEditorControlSecondary();
+    if (!button)
+        return;
+    const wxWindowList& children = button->GetChildren();
+    const int id = children.empty() ? button->GetId() : children.front()->GetId();
+    wxCommandEvent pressed(wxEVT_BUTTON, id);
+    pressed.SetEventObject(button);
+    row->OnEvent(grid, this, pressed);
+}
+
+void CMainFrame::PropertySynchronizePageSize(CBriselPageItem* item)
+{
+    wxPropertyGridPage* page = m_pPropertyGrid ? m_pPropertyGrid->GetPropertiesPage() : nullptr;
+    // Only the page's own rows are the page's.
+    if (!page || !item || GetInspectorObject() || item != GetPageItem())
+        return;
+    const wxSize size = item->m_Page.m_sizePage;
+    for (auto [name, value] : {std::pair<const char*, int>(PageRows::Width, size.x), {PageRows::Height, size.y}})
+    {
+        wxPGProperty* row = page->GetPropertyByName(name);
+        if (row && row->GetValue().GetLong() != value)
+            page->GetGrid()->SetPropertyValue(row, static_cast<long>(value));
+    }
+}
+
+void CMainFrame::PropertySynchronizeObjectSize(CBriselObject* object)
+{
+    wxPropertyGridPage* page = m_pPropertyGrid ? m_pPropertyGrid->GetPropertiesPage() : nullptr;
+    // The rows are the first selected object's: another object's place
+    // written into them would be applied to it by the next edit.
+    if (!page || !object || object != GetInspectorObject())
+        return;
+    ShowValue(page, ObjectRows::Position, WXVARIANT(object->m_rect.GetPosition()));
+    if (!object->m_bHidePositionRows)
+        ShowValue(page, ObjectRows::Size, WXVARIANT(object->m_rect.GetSize()));
+}

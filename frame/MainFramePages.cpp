@@ -1,0 +1,44 @@
+// Page switching and the page commands of the site manager and the Page
+// menu.
+#include "frame/MainFrame.h"
+
+#include "frame/PropertyInspector.h"
+#include "model/BriselPageItem.h"
+
+#include <wx/propgrid/propgrid.h>
+#include <wx/treectrl.h>
+
+void CMainFrame::OpenPage(CBriselPageItem* item)
+{
+    if (item && !item->IsPage())
+        return;
+    // A value typed into a row belongs to the page it was typed on.
+    if (m_pPropertyGrid)
+        m_pPropertyGrid->GetGrid()->CommitChangesFromEditor();
+    m_pPageItem = item;
+    m_selection.clear();
+    RefreshObjectManager(true);
+    ForgetInspectorObject();
+    PropertyGridUpdateSelection();
+    RefreshResponsiveMenu();
+}
+
+void CMainFrame::OnSiteManagerChanged(wxTreeEvent& event)
+{
+    CBriselPageItem* item = GetPageItem(event.GetItem());
+    if (item && item->IsPage() && item != m_pPageItem)
+        OpenPage(item);
+}
+
+// The page commands are the site manager's; they need a shown project.
+void CMainFrame::OnFileNewFromTemplate(wxCommandEvent& /*event*/) {}
+void CMainFrame::OnPageAdd(wxCommandEvent& /*event*/) {}
+void CMainFrame::OnPageFromTemplate(wxCommandEvent& /*event*/) {}
+void CMainFrame::OnPageClone(wxCommandEvent& /*event*/) {}
+void CMainFrame::OnPageRemove(wxCommandEvent& /*event*/) {}
+void CMainFrame::OnPageRename(wxCommandEvent& /*event*/) {}
+void CMainFrame::OnImportHtml(wxCommandEvent& /*event*/) {}
+void CMainFrame::OnImportPage(wxCommandEvent& /*event*/) {}
+void CMainFrame::OnPageProperties(wxCommandEvent& /*event*/) {}
+void CMainFrame::OnPageHtml(wxCommandEvent& /*event*/) {}
+void CMainFrame::OnSiteProperties(wxCommandEvent& /*event*/) {}

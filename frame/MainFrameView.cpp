@@ -1,0 +1,214 @@
+// The View menu's check items: the panes and toolbars of the main window,
+// and the settings of the canvas's editing aids.
+#include "frame/MainFrame.h"
+
+#include "app/AppSettings.h"
+#include "frame/ObjectManagerDlg.h"
+
+#include <wx/fileconf.h>
+
+void CMainFrame::TogglePane(const char* name)
+{
+    wxAuiPaneInfo& pane = m_mgr.GetPane(name);
+    if (!pane.IsOk())
+        return;
+    pane.Show(!pane.IsShown());
+    m_mgr.Update();
+}
+
+void CMainFrame::RepaintView()
+{
+    // The canvas's view draws the page with the new setting; without a
+    // shown project the next one is drawn with it.
+    if (m_pCanvas)
+        m_pCanvasPanel->Refresh();
+}
+
+void CMainFrame::ToggleSetting(bool& setting, const char* key)
+{
+    setting = !setting;
+    std::unique_ptr<wxFileConfig> config = OpenConfig();
+    config->Write(wxString("/") + key, setting);
+}
+
+void CMainFrame::OnViewToolbar(wxCommandEvent& /*event*/)
+{
+    // The pane's own shown flag: the docking manager shows a window again
+    // whose pane still says it is shown.
+    TogglePane("ToolbarMain");
+}
+
+void CMainFrame::OnUpdateViewToolbar(wxUpdateUIEvent& event)
+{
+    event.Check(m_mgr.GetPane("ToolbarMain").IsShown());
+}
+
+void CMainFrame::OnViewFormatTools(wxCommandEvent& /*event*/)
+{
+    wxAuiPaneInfo& format = m_mgr.GetPane("ToolbarFormat");
+    wxAuiPaneInfo& image = m_mgr.GetPane("ToolbarImage");
+    if (m_bImageToolbarActive)
+    {
+        format.Hide();
+        image.Show(!image.IsShown());
+    }
+    else
+    {
+        image.Hide();
+        format.Show(!format.IsShown());
+    }
+    m_mgr.Update();
+}
+
+void CMainFrame::OnUpdateViewFormatTools(wxUpdateUIEvent& event)
+{
+    event.Check(m_mgr.GetPane(m_bImageToolbarActive ? "ToolbarImage" : "ToolbarFormat").IsShown());
+}
+
+void CMainFrame::OnViewBreakPointsToolbar(wxCommandEvent& /*event*/)
+{
+    bool& setting = GetAppSettings().m_bShowBreakPointsToolbar;
+    ToggleSetting(setting, "ShowBreakPointsToolbar");
+    ShowBreakpointRow(setting);
+    m_mgr.Update();
+}
+
+void CMainFrame::OnUpdateViewBreakPointsToolbar(wxUpdateUIEvent& event)
+{
+    event.Check(GetAppSettings().m_bShowBreakPointsToolbar);
+}
+
+void CMainFrame::OnViewToolbox(wxCommandEvent& /*event*/)
+{
+    TogglePane("ToolBox");
+}
+
+void CMainFrame::OnUpdateViewToolbox(wxUpdateUIEvent& event)
+{
+    event.Check(m_mgr.GetPane("ToolBox").IsShown());
+}
+
+void CMainFrame::OnViewSiteManager(wxCommandEvent& /*event*/)
+{
+    wxAuiPaneInfo& pane = m_mgr.GetPane("SiteManager");
+    pane.Show(!pane.IsShown());
+    if (pane.IsShown())
+    {
+        // Back at the head of its layer, with the inspector below it.
+        pane.Layer(1).Position(0);
+        m_mgr.GetPane("Properties").Layer(1).Position(1);
+    }
+    m_mgr.Update();
+}
+
+void CMainFrame::OnUpdateViewSiteManager(wxUpdateUIEvent& event)
+{
+    event.Check(m_mgr.GetPane("SiteManager").IsShown());
+}
+
+void CMainFrame::OnViewObjectManager(wxCommandEvent& /*event*/)
+{
+    wxAuiPaneInfo& pane = m_mgr.GetPane("ObjectManager");
+    const bool wasHidden = !pane.IsShown();
+    pane.Show(wasHidden);
+    m_mgr.Update();
+    if (wasHidden && m_pObjectManager)
+    {
+        m_pObjectManager->Refresh(true);
+        if (!m_selection.empty())
+            m_pObjectManager->SelectObject(m_selection.front());
+    }
+}
+
+void CMainFrame::OnUpdateViewObjectManager(wxUpdateUIEvent& event)
+{
+    event.Check(m_mgr.GetPane("ObjectManager").IsShown());
+}
+
+void CMainFrame::OnViewPropertyManager(wxCommandEvent& /*event*/)
+{
+    TogglePane("Properties");
+}
+
+void CMainFrame::OnUpdateViewPropertyManager(wxUpdateUIEvent& event)
+{
+    event.Check(m_mgr.GetPane("Properties").IsShown());
+}
+
+void CMainFrame::OnViewGrid(wxCommandEvent& /*event*/)
+{
+    ToggleSetting(GetAppSettings().m_bShowGrid, "ShowGrid");
+    RepaintView();
+}
+
+void CMainFrame::OnUpdateViewGrid(wxUpdateUIEvent& event)
+{
+    event.Check(GetAppSettings().m_bShowGrid);
+}
+
+void CMainFrame::OnViewSnapToGrid(wxCommandEvent& /*event*/)
+{
+    ToggleSetting(GetAppSettings().m_bSnapToGrid, "SnapToGrid");
+}
+
+void CMainFrame::OnUpdateViewSnapToGrid(wxUpdateUIEvent& event)
+{
+    event.Check(GetAppSettings().m_bSnapToGrid);
+}
+
+void CMainFrame::OnViewRulers(wxCommandEvent& /*event*/)
+{
+    bool& setting = GetAppSettings().m_bShowRulers;
+    ToggleSetting(setting, "ShowRulers");
+    ShowRulerRow(setting);
+    m_mgr.Update();
+}
+
+void CMainFrame::OnUpdateViewRulers(wxUpdateUIEvent& event)
+{
+    event.Check(GetAppSettings().m_bShowRulers);
+}
+
+void CMainFrame::OnViewRulerGuides(wxCommandEvent& /*event*/)
+{
+    ToggleSetting(GetAppSettings().m_bShowRulerGuides, "ShowRulerGuides");
+    RepaintView();
+}
+
+void CMainFrame::OnUpdateViewRulerGuides(wxUpdateUIEvent& event)
+{
+    event.Check(GetAppSettings().m_bShowRulerGuides);
+}
+
+void CMainFrame::OnViewObjectOutlines(wxCommandEvent& /*event*/)
+{
+    ToggleSetting(GetAppSettings().m_bShowOutlines, "ShowOutlines");
+    RepaintView();
+}
+
+void CMainFrame::OnUpdateViewObjectOutlines(wxUpdateUIEvent& event)
+{
+    event.Check(GetAppSettings().m_bShowOutlines);
+}
+
+void CMainFrame::OnViewNonResponsive(wxCommandEvent& /*event*/)
+{
+    ToggleSetting(GetAppSettings().m_bHighlightNonResponsive, "HighlightNonResponsive");
+    RepaintView();
+}
+
+void CMainFrame::OnUpdateViewNonResponsive(wxUpdateUIEvent& event)
+{
+    event.Check(GetAppSettings().m_bHighlightNonResponsive);
+}
+
+void CMainFrame::OnViewRenderInvisible(wxCommandEvent& /*event*/)
+{
+    ToggleSetting(GetAppSettings().m_bRenderInvisible, "RenderInvisible");
+    RepaintView();
+}
+
+void CMainFrame::OnUpdateViewRenderInvisible(wxUpdateUIEvent& event)
+{
+    event.Check(GetAppSettings().m_bRenderInvisible);
+}

@@ -1,0 +1,180 @@
+// The program started as `make run` starts it, under the test's virtual
+// display, with an empty home folder.
+#include "AppTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/stdpaths.h>
+#include <wx/tokenzr.h>
+
+#include <chrono>
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using apptest::ReadText;
+using apptest::WriteText;
+
+namespace
+{
+wxString ProgramPath()
+{
+    return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath() + "/../brisel";
+}
+
+struct CRun
+{
+    pid_t pid = -1;
+    wxString report;
+};
+
+// Starts the program with HOME and the XDG folders in home and waits until
+// it has written its start-up report.
+CRun Start(const wxString& home, const std::vector<std::string>& extraEnvironment = {})
+{
+    CRun run;
+    run.report = home + "/startup-report.txt";
+    if (wxFileExists(run.report))
+        wxRemoveFile(run.report);
+    std::vector<std::string> environment = {
+        "HOME=" + home.utf8_string(),
+        "XDG_CONFIG_HOME=" + home.utf8_string() + "/config",
+        "XDG_DATA_HOME=" + home.utf8_string() + "/data",
+        "BRISEL_STARTUP_REPORT=" + run.report.utf8_string(),
+    };
+    for (const char* name : {"DISPLAY", "BRISEL_RESOURCES_DIR", "PATH", "XAUTHORITY", "TZ"})
+    {
+        if (const char* value = getenv(name))
+            environment.push_back(std::string(name) + "=" + value);
+    }
+    for (const std::string& entry : extraEnvironment)
+        environment.push_back(entry);
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    const std::string program = ProgramPath().utf8_string();
+    // An argument the program ignores, as it ignores every argument.
+    std::string argument = "/no/such/project.brs";
+    char* argv[] = {const_cast<char*>(program.c_str()), argument.data(), nullptr};
+    run.pid = fork();
+    if (run.pid == 0)
+    {
+        execve(program.c_str(), argv, envp.data());
+        _exit(127);
+    }
+    for (int i = 0; i < 600 && !wxFileExists(run.report); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return run;
+}
+
+int Stop(CRun& run)
+{
+    kill(run.pid, SIGTERM);
+    int status = -1;
+    for (int i = 0; i < 300; ++i)
+    {
+        if (waitpid(run.pid, &status, WNOHANG) == run.pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(run.pid, SIGKILL);
+    waitpid(run.pid, &status, 0);
+    return -1;
+}
+
+std::vector<wxArrayString> Lines(const wxString& report, const wxString& kind)
+{
+    std::vector<wxArrayString> lines;
+    for (const wxString& line : wxStringTokenize(wxString::FromUTF8(ReadText(report).c_str()), "\n"))
+    {
+        const wxArrayString fields = wxStringTokenize(line, "\t", wxTOKEN_RET_EMPTY_ALL);
+        if (!fields.empty() && fields[0] == kind)
+            lines.push_back(fields);
+    }
+    return lines;
+}
+
+// What the display shows inside the program's window, as a picture.
+void SaveScreen(const wxString& report, const wxString& name)
+{
+    const auto frames = Lines(report, "frame");
+    if (frames.empty())
+        return;
+    long x, y, w, h;
+    frames[0][1].ToLong(&x);
+    frames[0][2].ToLong(&y);
+    frames[0][3].ToLong(&w);
+    frames[0][4].ToLong(&h);
+    if (w <= 0 || h <= 0)
+        return;
+    wxBitmap bitmap(w, h);
+    wxMemoryDC memory(bitmap);
+    wxScreenDC screen;
+    memory.Blit(0, 0, w, h, &screen, x, y);
+    memory.SelectObject(wxNullBitmap);
+    const wxString folder = wxString(BRISEL_ARTIFACTS_DIR) + "/app";
+    wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+    bitmap.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+} // namespace
+
+TEST(Executable, StartsWithOneWindowAndAnIndexPageAndEndsOnSigterm)
+{
+    ASSERT_TRUE(wxFileExists(ProgramPath())) << ProgramPath();
+    testutil::CTempDir home;
+    CRun run = Start(home.Path());
+    ASSERT_TRUE(wxFileExists(run.report)) << "the program did not come up";
+    wxYield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    SaveScreen(run.report, "startup");
+
+    const auto windows = Lines(run.report, "window");
+    ASSERT_EQ(windows.size(), 1u) << ReadText(run.report);
+    EXPECT_EQ(windows[0][3], "shown");
+    EXPECT_TRUE(windows[0][2].StartsWith("Brisel")) << windows[0][2];
+    const auto pages = Lines(run.report, "page");
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0][1], "index");
+    // Liberation Sans stands in for Arial: nothing to tell the user.
+    EXPECT_TRUE(Lines(run.report, "notice").empty()) << ReadText(run.report);
+    EXPECT_EQ(Lines(run.report, "label")[0][1], "Open");
+
+    EXPECT_EQ(Stop(run), 0);
+    EXPECT_TRUE(wxDirExists(home.Path() + "/config/Brisel"));
+    EXPECT_TRUE(wxDirExists(home.Path() + "/data/Brisel/templates"));
+    EXPECT_TRUE(wxDirExists(home.Path() + "/data/Brisel/extensions"));
+
+    // A second start reads the changed configuration.
+    ASSERT_TRUE(WriteText(home.Path() + "/config/Brisel/Brisel.conf", "Language=German\n"));
+    CRun second = Start(home.Path());
+    ASSERT_TRUE(wxFileExists(second.report));
+    EXPECT_EQ(Lines(second.report, "label")[0][1], wxString::FromUTF8("Öffnen"));
+    EXPECT_EQ(Stop(second), 0);
+    // The recent projects are written at exit; the user's setting stays.
+    EXPECT_EQ(ReadText(home.Path() + "/config/Brisel/Brisel.conf").rfind("Language=German\n", 0), 0u);
+}
+
+TEST(Executable, WithoutAnArialFaceTheInfoBarSaysSoAndNoDialogOpens)
+{
+    testutil::CTempDir home;
+    // A font configuration that knows the DejaVu fonts only.
+    ASSERT_TRUE(WriteText(home.Path() + "/fonts.conf",
+                          "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
+                          "<dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>" +
+                              home.Path().utf8_string() + "/fc-cache</cachedir></fontconfig>"));
+    CRun run = Start(home.Path(), {"FONTCONFIG_FILE=" + home.Path().utf8_string() + "/fonts.conf"});
+    ASSERT_TRUE(wxFileExists(run.report));
+    wxYield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    SaveScreen(run.report, "startup-missing-arial");
+    EXPECT_EQ(Lines(run.report, "window").size(), 1u) << ReadText(run.report);
+    const auto notices = Lines(run.report, "notice");
+    ASSERT_EQ(notices.size(), 1u) << ReadText(run.report);
+    EXPECT_TRUE(notices[0][1].Contains("The font 'Arial' was not found on your system!")) << notices[0][1];
+    EXPECT_EQ(Stop(run), 0);
+}
