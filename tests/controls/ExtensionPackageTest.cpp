@@ -86,6 +86,8 @@ TEST(ExtensionPackage, TitleAndPictureComeFromThePackageOrStayAsTheCallerChose)
     for (const char c : std::string("\"/>"))
         bigXml.push_back((unsigned char)c);
 
+    const std::vector<unsigned char> whole =
+        MakePackage({{"icon.bmp", Png(16, 16, *wxBLUE)}, {"info.xml", kTitleXml}});
     struct Case
     {
         const char* what;
@@ -120,11 +122,7 @@ TEST(ExtensionPackage, TitleAndPictureComeFromThePackageOrStayAsTheCallerChose)
         {"bytes that are no zip", std::vector<unsigned char>(4000, 0x37), "file.xmz", 0},
         {"a zip stored the wrong way round",
          CExtensionPackage::StoredForm(MakePackage({{"info.xml", kTitleXml}})), "file.xmz", 0},
-        {"a truncated package",
-         std::vector<unsigned char>(MakePackage({{"icon.bmp", Png(16, 16, *wxBLUE)}, {"info.xml", kTitleXml}})
-                                        .begin() + 40,
-                                    MakePackage({{"icon.bmp", Png(16, 16, *wxBLUE)}, {"info.xml", kTitleXml}}).end()),
-         "file.xmz", 0},
+        {"a truncated package", std::vector<unsigned char>(whole.begin() + 40, whole.end()), "file.xmz", 0},
     };
     testutil::CTempDir dir;
     for (const Case& c : cases)
@@ -138,7 +136,9 @@ TEST(ExtensionPackage, TitleAndPictureComeFromThePackageOrStayAsTheCallerChose)
         EXPECT_EQ(wxString(c.title), title);
         EXPECT_EQ(c.iconWidth != 0, icon.IsOk());
         if (c.iconWidth && icon.IsOk())
+        {
             EXPECT_EQ(c.iconWidth, icon.GetWidth());
+        }
     }
     wxString title = "kept";
     wxImage icon;

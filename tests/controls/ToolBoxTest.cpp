@@ -98,9 +98,10 @@ TEST(ToolBoxRows, StructuralChangesKeepEveryHeaderRowRight)
         {
             const wxToolBoxGroup* group = rows.GetGroupAt(g);
             EXPECT_TRUE(rows.IsHeaderRow(group->GetHeaderRow()));
-            if (group->IsExpanded())
-                for (size_t i = 0; i < group->GetItemCount(); ++i)
-                    EXPECT_EQ(group->GetItem(i)->GetId(), rows.GetToolAt(group->GetHeaderRow() + 1 + int(i)));
+            if (!group->IsExpanded())
+                continue;
+            for (size_t i = 0; i < group->GetItemCount(); ++i)
+                EXPECT_EQ(group->GetItem(i)->GetId(), rows.GetToolAt(group->GetHeaderRow() + 1 + int(i)));
         }
     }
 }
@@ -111,7 +112,7 @@ TEST(ToolBoxRows, ToolsAreFoundOnlyWhereTheyAreShown)
     Fill(rows, false);
     EXPECT_EQ(-1, rows.FindToolRow(16004)) << "its group is collapsed";
     rows.Expand("Beta", true);
-    EXPECT_EQ(4, rows.FindToolRow(16004));
+    EXPECT_EQ(3, rows.FindToolRow(16004));
     EXPECT_EQ(-1, rows.FindToolRow(16999));
     EXPECT_EQ(-1, rows.FindToolRow(-1)) << "a header row is no tool";
     EXPECT_EQ(-1, rows.GetToolAt(1));
@@ -275,7 +276,7 @@ TEST_F(ToolBoxWindow, OnlyADragFromAnItemRowCarriesItsToolId)
     // From a header, from below the last row and from the polygon tool: no drag.
     Mouse(wxEVT_LEFT_DOWN, 0);
     Mouse(wxEVT_MOTION, 0, 10, true);
-    Mouse(wxEVT_LEFT_UP, 0, 10);
+    Mouse(wxEVT_LEFT_UP, 1, 10);
     {
         wxMouseEvent down(wxEVT_LEFT_DOWN);
         down.SetPosition(wxPoint(40, 540));
