@@ -355,7 +355,12 @@ bool ShowImageEffectsMenu(wxWindow* frame, wxAuiToolBarEvent& event)
 {
     auto* toolbar = wxDynamicCast(event.GetEventObject(), wxAuiToolBar);
     if (!event.IsDropDownClicked() || !toolbar || !frame)
+    {
+        // A press on the face: the toolbar goes on as for any tool and sends
+        // the tool's command on release (it does so only for a skipped event).
+        event.Skip();
         return false;
+    }
     const int id = event.GetId();
     toolbar->SetToolSticky(id, true);
     std::unique_ptr<wxMenu> menu(CreateImageEffectsMenu());

@@ -54,7 +54,8 @@ wxMenu* CreateImageEffectsMenu();
 // The drop-down of the image effects tool: on a press of the arrow (not the
 // face) the menu opens at the tool's lower-left corner over frame, whose
 // commands it sends; the tool stays highlighted while it is open. True when
-// the menu was shown.
+// the menu was shown; a press on the face is skipped, so that the toolbar
+// sends the tool's own command on release.
 bool ShowImageEffectsMenu(wxWindow* frame, wxAuiToolBarEvent& event);
 // Shows a popup menu; tests install their own (the real one blocks until
 // the menu closes).

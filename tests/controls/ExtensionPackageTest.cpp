@@ -2,6 +2,7 @@
 // and packages that are damaged, oversized or no packages at all), the
 // start-up scan and the ids of installed extensions.
 #include "common/TestHelpers.h"
+#include "DestroyWindow.h"
 
 #include "controls/EmbeddedImages.h"
 #include "controls/ExtensionPackage.h"
@@ -161,7 +162,7 @@ protected:
     void TearDown() override
     {
         extensions.reset();
-        frame->Destroy();
+        DestroyNow(frame);
     }
 
     wxString Package(const wxString& name, const char* title)

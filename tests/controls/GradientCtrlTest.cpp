@@ -1,6 +1,7 @@
 // The gradient stop editor: adding, moving, copying off the ends, pulling
 // off and putting back stops, recolouring; and the preview boxes.
 #include "common/TestHelpers.h"
+#include "DestroyWindow.h"
 
 #include "controls/GradientCtrl.h"
 #include "controls/GradientStopEditor.h"
@@ -154,7 +155,7 @@ protected:
         frame->Show();
         frame->Update();
     }
-    void TearDown() override { frame->Destroy(); }
+    void TearDown() override { DestroyNow(frame); }
 
     void Send(wxEventType type, int x, int y, bool down = false)
     {
@@ -270,5 +271,5 @@ TEST(PreviewBoxes, PictureIsCentredUnscaledInAFramedWhiteBox)
         EXPECT_EQ("0 128 0", wxString::Format("%d %d %d", solid.GetRed(x, 10), solid.GetGreen(x, 10), solid.GetBlue(x, 10)))
             << "a one-stop gradient is one colour, at " << x;
     EXPECT_EQ("label", gradientBox->GetLabel());
-    frame->Destroy();
+    DestroyNow(frame);
 }

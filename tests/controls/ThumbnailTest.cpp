@@ -2,6 +2,7 @@
 // and keyboard navigation, and the control driven by mouse and keys with its
 // events in order.
 #include "common/TestHelpers.h"
+#include "DestroyWindow.h"
 
 #include "controls/ThumbnailCtrl.h"
 #include "controls/ThumbnailGrid.h"
@@ -219,7 +220,7 @@ protected:
         frame->Show();
         frame->Update();
     }
-    void TearDown() override { frame->Destroy(); }
+    void TearDown() override { DestroyNow(frame); }
 
     void Click(wxEventType type, int item, bool control = false, bool shift = false)
     {

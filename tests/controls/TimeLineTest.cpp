@@ -1,6 +1,7 @@
 // The animation timeline: its time scale at every zoom, dragging bars,
 // edges and the label column's edge, and the control driven by the mouse.
 #include "common/TestHelpers.h"
+#include "DestroyWindow.h"
 
 #include "controls/TimeLineCtrl.h"
 #include "controls/TimeLineModel.h"
@@ -194,7 +195,7 @@ protected:
     }
     void TearDown() override
     {
-        frame->Destroy();
+        DestroyNow(frame);
     }
 
     void Send(wxEventType type, int x, int y)

@@ -2,6 +2,7 @@
 // deleted; the selection following the current tool; and the control driven
 // by mouse and keys, with the events it sends in order.
 #include "common/TestHelpers.h"
+#include "DestroyWindow.h"
 
 #include "controls/EmbeddedImages.h"
 #include "controls/ToolBox.h"
@@ -170,7 +171,7 @@ protected:
     void TearDown() override
     {
         wxToolBoxBase::SetDragRunner(previousRunner);
-        frame->Destroy();
+        DestroyNow(frame);
     }
 
     void Mouse(wxEventType type, int row, int dx = 0, bool leftDown = false)
