@@ -190,6 +190,24 @@ TEST(ThumbnailGrid, ItemsComingAndGoingMoveTheSelection)
 
 namespace
 {
+// A template's picture, as the template choosers draw theirs: a page with a
+// frame that shows the selection.
+class PictureItem : public wxThumbnailItem
+{
+public:
+    using wxThumbnailItem::wxThumbnailItem;
+    bool Draw(wxDC& dc, wxThumbnailCtrl*, const wxRect& imageRect, int state) override
+    {
+        dc.SetPen(wxPen((state & wxTHUMBNAIL_STATE_SELECTED) ? wxColour(255, 200, 0) : wxColour(90, 90, 90), 3));
+        dc.SetBrush(wxBrush(wxColour(230, 230, 230)));
+        dc.DrawRectangle(imageRect);
+        dc.SetBrush(wxBrush(wxColour(52, 101, 164)));
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.DrawRectangle(imageRect.x + 10, imageRect.y + 10, imageRect.width - 20, 24);
+        return true;
+    }
+};
+
 class ThumbnailWindow : public ::testing::Test
 {
 protected:
@@ -215,7 +233,7 @@ protected:
         }
         ctrl->Freeze();
         for (const char* name : {"Business.wtpl", "Portfolio.wtpl", "Blog.wtpl", "Shop.wtpl", "Photo.wtpl"})
-            ctrl->Append(new wxThumbnailItem(wxString("/templates/") + name));
+            ctrl->Append(new PictureItem(wxString("/templates/") + name));
         ctrl->Thaw();
         frame->Show();
         frame->Update();
