@@ -76,6 +76,30 @@ TEST(TimeLineModel, TimeScaleAtEveryZoom)
     }
 }
 
+TEST(TimeLineModel, RulerDensityByZoom)
+{
+    // Steps of the minor ticks and of the labelled ticks.
+    const struct
+    {
+        int zoom;
+        int minor;
+        int label;
+    } cases[] = {{0, 1000, 10000}, {1, 1000, 10000}, {2, 200, 2000}, {4, 200, 2000}, {5, 100, 1000}, {10, 100, 1000}};
+    for (const auto& c : cases)
+    {
+        int minor = 0, label = 0;
+        for (int t = 100; t <= 20000 && (!minor || !label); t += 100)
+        {
+            if (!minor && CTimeLineModel::IsMinorTick(c.zoom, t))
+                minor = t;
+            if (!label && CTimeLineModel::IsLabelTick(c.zoom, t))
+                label = t;
+        }
+        EXPECT_EQ(c.minor, minor) << "zoom " << c.zoom;
+        EXPECT_EQ(c.label, label) << "zoom " << c.zoom;
+    }
+}
+
 TEST(TimeLineModel, ATenMinuteAnimationAtTheLargestZoomIsPlacedAndDraggedRight)
 {
     // 32-bit products of width and time overflow past about 146 s here.

@@ -13,11 +13,13 @@
 #include "controls/ColourPickerPopup.h"
 #include "controls/EmbeddedImages.h"
 #include "controls/TextColourTarget.h"
+#include "controls/ToolBarPanes.h"
 #include "controls/ToolBars.h"
 #include "core/ModalDialog.h"
 #include "frame/CommandIds.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/aui/framemanager.h>
 #include <wx/choice.h>
 #include <wx/colordlg.h>
 #include <wx/dcmemory.h>
@@ -412,5 +414,35 @@ TEST(ColorComboBox, PaletteAndTheCustomItem)
     EXPECT_EQ((std::vector<wxString>{"0 0 255", "0 255 0"}), asked) << "preset with the colour chosen before";
     EXPECT_EQ("0 255 0", Rgb(combo->GetItemColour(1)));
     EXPECT_EQ(3, reached) << "every selection reaches the dialog";
+    DestroyNow(frame);
+}
+
+TEST(ToolBarPanes, RowOneShowsTheToolbarTheSelectionAsksFor)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Panes", wxDefaultPosition, wxSize(1000, 300));
+    {
+        wxAuiManager manager(frame);
+        AddToolBarPanes(manager, CreateMainToolBar(frame),
+                        CreateFormatToolBar(frame, wxArrayString(), false, nullptr, nullptr).toolbar,
+                        CreateImageToolBar(frame));
+        frame->Show();
+        auto shown = [&manager]() {
+            return wxString::Format("%d%d", manager.GetPane("ToolbarFormat").IsShown(),
+                                    manager.GetPane("ToolbarImage").IsShown());
+        };
+        EXPECT_EQ("10", shown());
+        EXPECT_FALSE(manager.GetPane("ToolbarMain").IsLeftDockable());
+        EXPECT_TRUE(ActivateToolbar(manager, true));   // an image is selected
+        EXPECT_EQ("01", shown());
+        EXPECT_FALSE(ActivateToolbar(manager, true));  // another image
+        EXPECT_EQ("01", shown());
+        EXPECT_TRUE(ActivateToolbar(manager, false));  // a text
+        EXPECT_EQ("10", shown());
+        manager.GetPane("ToolbarFormat").Hide();       // the user hid the formatting tools
+        manager.Update();
+        EXPECT_FALSE(ActivateToolbar(manager, true));
+        EXPECT_EQ("00", shown());
+        manager.UnInit();
+    }
     DestroyNow(frame);
 }
