@@ -1,0 +1,214 @@
+#include "canvas/BaseTool.h"
+
+#include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "model/BriselUi.h"
+#include "objects/BriselObject.h"
+#include "objects/form/WebForm.h"
+#include "objects/layer/WebPageHeader.h"
+
+#include <wx/event.h>
+
+#include <algorithm>
+
+// The shared drag state and the registry are defined with the tool objects
+// (Tools.cpp), so that they exist before the first tool registers.
+
+CBaseTool::CBaseTool(ToolType id) : m_toolType(id)
+{
+    g_tools.push_back(this);
+}
+
+CBaseTool::~CBaseTool()
+{
+    auto it = std::find(g_tools.begin(), g_tools.end(), this);
+    if (it != g_tools.end())
+        g_tools.erase(it);
+}
+
+CBaseTool* CBaseTool::FindTool(ToolType id)
+{
+    for (CBaseTool* tool : g_tools)
+        if (tool->m_toolType == id)
+            return tool;
+    return nullptr;
+}
+
+void CBaseTool::OnLButtonDown(CBriselView* view, wxMouseEvent& /*event*/, const wxPoint& point)
+{
+    if (CBriselCanvas* canvas = view ? view->GetCanvas() : nullptr)
+        if (!canvas->HasCapture())
+            canvas->CaptureMouse();
+    m_bButtonDown = true;
+    g_ptDown = point;
+    g_ptLast = point;
+}
+
+void CBaseTool::OnLButtonDblClk(CBriselView* /*view*/, wxMouseEvent& /*event*/, const wxPoint& /*point*/) {}
+
+void CBaseTool::OnLButtonUp(CBriselView* view, wxMouseEvent& /*event*/, const wxPoint& point)
+{
+    if (CBriselCanvas* canvas = view ? view->GetCanvas() : nullptr)
+        if (canvas->HasCapture())
+            canvas->ReleaseMouse();
+    m_bButtonDown = false;
+    if (point == g_ptDown)
+        g_toolType = SelectToolId;
+}
+
+void CBaseTool::OnMouseMove(CBriselView* view, wxMouseEvent& /*event*/, const wxPoint& point)
+{
+    g_ptLast = point;
+    if (CBriselCanvas* canvas = view ? view->GetCanvas() : nullptr)
+        canvas->SetCursor(wxNullCursor);
+}
+
+void CBaseTool::OnEditProperties(CBriselView* /*view*/) {}
+
+void CBaseTool::OnEditHTML(CBriselView* /*view*/) {}
+
+void CBaseTool::OnCancel()
+{
+    m_bButtonDown = false;
+    m_nDragObjectID = -1;
+    m_rectDrag = wxRect();
+    selectMode = ModeNone;
+    g_nDragHandle = 0;
+    g_toolType = SelectToolId;
+}
+
+CBriselObject* CBaseTool::GetDragObject(CBriselView* view) const
+{
+    if (m_nDragObjectID == -1 || !view || !view->GetCurrentPageItem())
+        return nullptr;
+    for (CBriselObject* object : view->GetCurrentPageItem()->m_Page.m_arrObjects)
+        if (object->m_nObjectID == m_nDragObjectID)
+            return object;
+    return nullptr;
+}
+
+void CBaseTool::SetDragObject(CBriselObject* object)
+{
+    m_nDragObjectID = object ? object->m_nObjectID : -1;
+}
+
+namespace
+{
+CWebForm* ExistingContainer(CBriselDoc* doc, CBriselPageItem* item, int id)
+{
+    if (id == -1 || !doc)
+        return nullptr;
+    return wxDynamicCast(doc->GetObjectFromID(item, id), CWebForm);
+}
+
+bool AddChild(CWebForm* form, int id)
+{
+    if (form->m_bLocked)
+        return false;
+    if (std::find(form->m_arrChildIDs.begin(), form->m_arrChildIDs.end(), id) != form->m_arrChildIDs.end())
+        return false;
+    form->m_arrChildIDs.push_back(id);
+    return true;
+}
+
+bool DropChild(CWebForm* form, int id)
+{
+    const bool present =
+        std::find(form->m_arrChildIDs.begin(), form->m_arrChildIDs.end(), id) != form->m_arrChildIDs.end();
+    form->RemoveObject(id);
+    return present;
+}
+
+// Whether container is object itself or lies inside it: joining it would
+// make a cycle of containers.
+bool InsideOf(CBriselDoc* doc, CBriselPageItem* item, CBriselObject* container, CBriselObject* object)
+{
+    int id = container->m_nContainerID;
+    if (container == object)
+        return true;
+    for (size_t steps = 0; id != -1 && steps < 10000; ++steps)
+    {
+        if (id == object->m_nObjectID)
+            return true;
+        CBriselObject* up = doc->GetObjectFromID(item, id);
+        if (!up)
+            break;
+        id = up->m_nContainerID;
+    }
+    return false;
+}
+} // namespace
+
+void CBaseTool::IntersectForm(CBriselView* view, CBriselObject* object)
+{
+    if (!view || !object || wxDynamicCast(object, CWebPageHeader))
+        return;
+    CBriselPageItem* item = view->GetCurrentPageItem();
+    CBriselDoc* doc = view->GetBriselDoc();
+    if (!item || !doc)
+        return;
+    const std::vector<CBriselObject*>& objects = item->m_Page.m_arrObjects;
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+    {
+        CWebForm* candidate = wxDynamicCast(*it, CWebForm);
+        if (!candidate || !candidate->IsVisible() || InsideOf(doc, item, candidate, object))
+            continue;
+        wxRect real = object->GetRealRect();
+        if (!candidate->InDropArea(real))
+            continue;
+        CWebForm* old = ExistingContainer(doc, item, object->m_nContainerID);
+        if (old && old != candidate)
+            DropChild(old, object->m_nObjectID);
+        const bool added = AddChild(candidate, object->m_nObjectID);
+        object->m_nContainerID = candidate->m_nObjectID;
+        if (added)
+            if (CBriselUi* ui = CBriselUi::Get())
+                ui->RefreshObjectManager(true);
+        return;
+    }
+    CWebForm* old = ExistingContainer(doc, item, object->m_nContainerID);
+    if (!old)
+        return;
+    // A container that scrolls keeps a child whose corner is still inside it.
+    // The container kinds with an overflow mode carry it on their own; the
+    // base container has none and always lets the child go.
+    const wxRect real = object->GetRealRect();
+    (void)real;
+    const bool present = DropChild(old, object->m_nObjectID);
+    object->m_nContainerID = -1;
+    if (present)
+        if (CBriselUi* ui = CBriselUi::Get())
+            ui->RefreshObjectManager(true);
+}
+
+bool CBaseTool::HighlightForm(CBriselView* view, CBriselObject* object)
+{
+    if (!view || !object || !view->GetCurrentPageItem())
+        return false;
+    CBriselCanvas* canvas = view->GetCanvas();
+    const std::vector<CBriselObject*>& objects = view->GetCurrentPageItem()->m_Page.m_arrObjects;
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+    {
+        CWebForm* candidate = wxDynamicCast(*it, CWebForm);
+        if (!candidate || candidate == object || !candidate->IsVisible())
+            continue;
+        wxRect real = object->GetRealRect();
+        if (candidate->InDropArea(real))
+        {
+            if (canvas)
+            {
+                canvas->m_arrHighlightedForms.assign(1, candidate->m_nObjectID);
+            }
+            view->InvalObj(candidate);
+            return true;
+        }
+        if (canvas)
+        {
+            auto& ids = canvas->m_arrHighlightedForms;
+            ids.erase(std::remove(ids.begin(), ids.end(), candidate->m_nObjectID), ids.end());
+        }
+    }
+    return false;
+}

@@ -1,0 +1,430 @@
+// Painting the current page: page colour, background, grid and guides below
+// or above the objects, the objects in z-order with their aids, trackers and
+// the tools' shapes.
+#include "canvas/BriselView.h"
+
+#include "app/AppSettings.h"
+#include "canvas/BriselCanvas.h"
+#include "core/DrawingHelpers.h"
+#include "imaging/ImageFetcher.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/BriselObject.h"
+
+#include <wx/bitmap.h>
+#include <wx/dc.h>
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace
+{
+// Tiles and cells stop here: a picture scaled to nothing, or a page far
+// larger than any screen, must not make the placement loops run for ever.
+constexpr long long MaxCells = 20000;
+
+void FillTranslucent(wxDC* dc, const wxRect& rect, const wxColour& fill, const wxColour& outline,
+                     wxBrushStyle style = wxBRUSHSTYLE_SOLID)
+{
+    // wxDC draws with alpha on GTK3 (Cairo) when the colours carry it.
+    dc->SetPen(outline.IsOk() ? wxPen(outline, 1) : *wxTRANSPARENT_PEN);
+    dc->SetBrush(wxBrush(fill, style));
+    dc->DrawRectangle(rect);
+}
+} // namespace
+
+bool CBriselView::LoadBackground()
+{
+    ClearBackgroundCache();
+    if (!m_pPageItem)
+        return false;
+    const wxString& name = m_pPageItem->m_Page.m_strBackgroundImage;
+    if (name.empty())
+    {
+        delete m_pBackgroundImage;
+        m_pBackgroundImage = nullptr;
+        m_strBackgroundLoaded.clear();
+        m_bBackgroundFailed = false;
+        return true;
+    }
+    delete m_pBackgroundImage;
+    m_pBackgroundImage = nullptr;
+    m_strBackgroundLoaded = name;
+    m_bBackgroundFailed = true;
+    // A web address is fetched in the background; painting never waits.
+    const wxString local = FileNameMakeLocal(name);
+    if (CImageFetcher::IsWebAddress(local) || !wxFileName::FileExists(local))
+    {
+        // Still being fetched: tried again at a later paint.
+        if (CImageFetcher::IsWebAddress(name) && CImageFetcher::Get().Request(name) == CImageFetcher::STATE_PENDING)
+            m_bBackgroundFailed = false;
+        return false;
+    }
+    wxLogNull quiet;
+    auto image = std::make_unique<wxImage>();
+    if (!image->LoadFile(local, wxBITMAP_TYPE_ANY) || !image->IsOk() || image->GetWidth() <= 0 ||
+        image->GetHeight() <= 0)
+        return false;
+    if (image->HasMask() && !image->HasAlpha())
+        image->InitAlpha();
+    m_pBackgroundImage = image.release();
+    m_bBackgroundFailed = false;
+    return true;
+}
+
+void CBriselView::ClearBackgroundCache()
+{
+    delete m_pBackgroundTile;
+    m_pBackgroundTile = nullptr;
+}
+
+void CBriselView::OnDraw(wxDC* dc)
+{
+    if (!dc || !m_pPageItem)
+        return;
+    CBriselPage& page = m_pPageItem->m_Page;
+    const CAppSettings& settings = GetAppSettings();
+    // The floating layout runs on the canvas's timer and after edits, never here.
+
+    if (m_nZoom != 100)
+        dc->SetUserScale(m_nZoom / 100.0, m_nZoom / 100.0);
+
+    wxSize virtualSize(0, 0);
+    if (m_pCanvas)
+        virtualSize = m_pCanvas->GetVirtualSize();
+    // The area in page coordinates: the scrollable area plus the margin.
+    const long long areaW = (static_cast<long long>(virtualSize.x) + m_nMargin) * 100 / m_nZoom;
+    const long long areaH = (static_cast<long long>(virtualSize.y) + m_nMargin) * 100 / m_nZoom;
+    const wxRect area(0, 0, static_cast<int>(std::min<long long>(areaW, 1 << 24)),
+                      static_cast<int>(std::min<long long>(areaH, 1 << 24)));
+
+    wxColour pageColour = page.m_colBackground.IsOk() ? page.m_colBackground : *wxWHITE;
+    dc->SetPen(*wxTRANSPARENT_PEN);
+    dc->SetBrush(wxBrush(pageColour));
+    dc->DrawRectangle(area);
+
+    DrawBackground(dc);
+    if (settings.m_bShowGrid && !settings.m_bGridOnTop)
+        DrawGrid(dc);
+    if (settings.m_bShowRulerGuides && !settings.m_bRulerGuidesOnTop)
+        DrawGuideLines(dc, area);
+
+    for (CBriselObject* object : page.m_arrObjects)
+    {
+        object->m_pView = this;
+        if (!object->m_pPageItem)
+            object->m_pPageItem = m_pPageItem;
+        const bool visible = object->IsVisible();
+        if (settings.m_bRenderInvisible && !visible && object->m_nContainerID == -1)
+        {
+            object->Draw(dc);
+            const wxRect r = object->GetRealRect();
+            const wxRect cover(r.x, r.y, r.width + 1, r.height + 1);
+            FillTranslucent(dc, cover, wxColour(255, 255, 255, 66), wxNullColour);
+            FillTranslucent(dc, cover, wxColour(128, 128, 128, 100), wxNullColour, wxBRUSHSTYLE_CROSSDIAG_HATCH);
+            wxRect label = r;
+            object->DrawID(dc, label, wxColour(128, 128, 128));
+        }
+        if (visible && object->IsParentVisible())
+        {
+            if (object->m_nContainerID == -1)
+                object->Draw(dc);
+            if (settings.m_bShowOutlines)
+                object->DrawOutline(dc);
+            if (settings.m_bHighlightNonResponsive && !object->IsResponsive())
+            {
+                const wxRect& r = object->m_rect;
+                dc->SetPen(wxPen(wxColour(255, 0, 0), 1));
+                dc->SetBrush(*wxTRANSPARENT_BRUSH);
+                dc->DrawRectangle(r);
+                dc->DrawRectangle(r.x + 1, r.y + 1, r.width - 2, r.height - 2);
+                wxRect label = r;
+                object->DrawID(dc, label, wxColour(255, 0, 0));
+            }
+        }
+    }
+
+    // One tracker per ungrouped object, one per group.
+    std::map<int, wxRect> groups;
+    for (CBriselObject* object : page.m_arrObjects)
+    {
+        if (!IsSelected(object))
+            continue;
+        if (object->m_nGroupID == -1)
+        {
+            if (object->IsVisible())
+                object->DrawTracker(dc, TrackerSelected);
+        }
+        else if (object->IsVisible())
+            groups[object->m_nGroupID] = wxRect();
+    }
+    for (auto& group : groups)
+    {
+        bool first = true;
+        for (CBriselObject* object : m_arrSelection)
+        {
+            if (object->m_nGroupID != group.first)
+                continue;
+            group.second = first ? object->GetPosition() : group.second.Union(object->GetPosition());
+            first = false;
+        }
+        CBriselObject bounds(group.second);
+        bounds.DrawTracker(dc, TrackerSelected);
+    }
+
+    if (settings.m_bShowRulerGuides && settings.m_bRulerGuidesOnTop)
+        DrawGuideLines(dc, area);
+    if (settings.m_bShowGrid && settings.m_bGridOnTop)
+        DrawGrid(dc);
+
+    if (m_rectSelection.width > 0 && m_rectSelection.height > 0)
+    {
+        wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+        FillTranslucent(dc,
+                        wxRect(m_rectSelection.x, m_rectSelection.y, m_rectSelection.width + 1,
+                               m_rectSelection.height + 1),
+                        wxColour(highlight.Red(), highlight.Green(), highlight.Blue(), 75), highlight);
+    }
+    if (m_rectNewGuide.width > 0 && m_rectNewGuide.height > 0)
+    {
+        dc->SetPen(wxPen(settings.m_colGuide, 1, wxPENSTYLE_DOT));
+        dc->SetBrush(*wxTRANSPARENT_BRUSH);
+        if (m_rectNewGuide.width < 2)
+            dc->DrawLine(m_rectNewGuide.x, 0, m_rectNewGuide.x, area.height - 1);
+        else
+            dc->DrawLine(0, m_rectNewGuide.y, area.width - 1, m_rectNewGuide.y);
+    }
+    if (m_ptOutline[0] != wxPoint() && m_ptOutline[1] != wxPoint())
+    {
+        // The outline is kept in window coordinates: drawn without the zoom.
+        wxPoint points[4];
+        const wxPoint origin = m_pCanvas ? m_pCanvas->GetScrollPosition() : wxPoint();
+        for (int i = 0; i < 4; ++i)
+        {
+            const double f = m_nZoom / 100.0;
+            points[i] = wxPoint(static_cast<int>((m_ptOutline[i].x + origin.x) / f),
+                                static_cast<int>((m_ptOutline[i].y + origin.y) / f));
+        }
+        dc->SetPen(wxPen(settings.m_colGuide, 1, wxPENSTYLE_DOT));
+        dc->SetBrush(*wxTRANSPARENT_BRUSH);
+        dc->DrawPolygon(4, points, 0, 0, wxODDEVEN_RULE);
+    }
+}
+
+void CBriselView::DrawGrid(wxDC* dc)
+{
+    if (m_nZoom != 100 || !m_pCanvas)
+        return;
+    const CAppSettings& settings = GetAppSettings();
+    const int hs = std::max(4, settings.m_nHorzSpace);
+    const int vs = std::max(4, settings.m_nVertSpace);
+    const wxSize size = m_pCanvas->GetVirtualSize();
+    dc->SetPen(wxPen(settings.m_colGrid, 1));
+    dc->SetBrush(*wxTRANSPARENT_BRUSH);
+    // Only the crossings inside the area being repainted.
+    int x0 = 0, y0 = 0, x1 = size.x, y1 = size.y;
+    wxCoord cx, cy, cw, ch;
+    dc->GetClippingBox(&cx, &cy, &cw, &ch);
+    if (cw > 0 && ch > 0)
+    {
+        x0 = std::max(0, cx - cx % hs);
+        y0 = std::max(0, cy - cy % vs);
+        x1 = std::min(size.x, cx + cw + 1);
+        y1 = std::min(size.y, cy + ch + 1);
+    }
+    for (int x = x0; x < x1; x += hs)
+        for (int y = y0; y < y1; y += vs)
+            dc->DrawLine(x, y, x + 1, y + 1);
+}
+
+void CBriselView::DrawGuideLines(wxDC* dc, const wxRect& rect)
+{
+    if (m_nZoom < 100 || !m_pPageItem)
+        return;
+    const CArrayGuideLine& guides = m_pPageItem->m_Page.m_arrGuides;
+    if (guides.IsEmpty())
+        return;
+    dc->SetPen(wxPen(GetAppSettings().m_colGuide, 1, wxPENSTYLE_DOT));
+    dc->SetBrush(*wxTRANSPARENT_BRUSH);
+    for (size_t i = 0; i < guides.GetCount(); ++i)
+    {
+        const CGuideLine& guide = guides[i];
+        const int p = guide.m_nPosition;
+        if (guide.m_bHorizontal)
+            dc->DrawLine(rect.x, p, rect.x + rect.width - 1, p);
+        else
+            dc->DrawLine(p, rect.y, p, rect.y + rect.height - 1);
+    }
+}
+
+void CBriselView::DrawBackground(wxDC* dc)
+{
+    if (!m_pPageItem)
+        return;
+    CBriselPage& page = m_pPageItem->m_Page;
+    if (!m_pBackgroundImage && !m_bBackgroundFailed && !page.m_strBackgroundImage.empty())
+        LoadBackground();
+    else if (m_strBackgroundLoaded != page.m_strBackgroundImage)
+        LoadBackground();
+
+    wxRect v(0, 0, 0, 0);
+    if (m_pCanvas)
+        v.SetSize(m_pCanvas->GetClientSize());
+    ClientToDoc(v);
+    const int vx = v.x, vy = v.y, vw = std::max(1, v.width), vh = std::max(1, v.height);
+
+    if (page.m_nBackgroundMode == 1 && m_pBackgroundImage && m_pBackgroundImage->IsOk())
+    {
+        const int iw = m_pBackgroundImage->GetWidth();
+        const int ih = m_pBackgroundImage->GetHeight();
+        float sx = 1, sy = 1;
+        const wxString& size = page.m_strBackgroundSize;
+        if (size == "cover" || size == "contain")
+        {
+            if (iw != 0 && ih != 0)
+            {
+                float s = static_cast<float>(vw) / iw;
+                const int scaled = static_cast<int>(ih * s);
+                if (size == "cover" ? scaled < vh : scaled > vh)
+                    s = static_cast<float>(vh) / ih;
+                sx = sy = s;
+            }
+        }
+        else if (!size.empty())
+        {
+            const wxArrayString parts = wxSplit(size, ' ', 0);
+            if (parts.GetCount() == 2)
+            {
+                auto factor = [](const wxString& part, int imageSize, int visible) -> float {
+                    if (imageSize == 0)
+                        return 1;
+                    const int n = std::atoi(part.utf8_str());
+                    if (part.Contains("px"))
+                        return static_cast<float>(n) / imageSize;
+                    if (part.Contains("%"))
+                        return static_cast<float>(n) * visible / 100 / imageSize;
+                    return 1;
+                };
+                sx = factor(parts[0], iw, vw);
+                sy = factor(parts[1], ih, vh);
+            }
+        }
+        int tw = iw, th = ih;
+        if (sx != 1 || sy != 1)
+        {
+            tw = static_cast<int>(sx * iw);
+            th = static_cast<int>(sy * ih);
+        }
+        // A picture scaled below a pixel has nothing to place.
+        if (tw < 1 || th < 1 || tw > (1 << 16) || th > (1 << 16))
+            return;
+        const int repeat = page.m_nBackgroundRepeat;
+        bool tiled = false;
+        if (repeat == 0 && (tw < 250 || th < 250))
+        {
+            if (!m_pBackgroundTile)
+            {
+                const int nx = static_cast<int>(250.0f / tw) + 1;
+                const int ny = static_cast<int>(250.0f / th) + 1;
+                wxBitmap tile(nx * tw, ny * th);
+                wxMemoryDC memory(tile);
+                const wxImage scaled = (tw == iw && th == ih) ? *m_pBackgroundImage
+                                                               : m_pBackgroundImage->Scale(tw, th, wxIMAGE_QUALITY_HIGH);
+                const wxBitmap cell(scaled);
+                for (int row = 0; row < ny; ++row)
+                    for (int column = 0; column < nx; ++column)
+                        memory.DrawBitmap(cell, column * tw, row * th, false);
+                memory.SelectObject(wxNullBitmap);
+                m_pBackgroundTile = new wxBitmap(tile);
+            }
+            tiled = true;
+            tw = m_pBackgroundTile->GetWidth();
+            th = m_pBackgroundTile->GetHeight();
+        }
+        long long x0 = 0, y0 = 0;
+        const int align = page.m_nBackgroundHorizontalAlign;
+        if (align == 2)
+        {
+            if (repeat == 2 || repeat == 3)
+                x0 = vw - tw - 1;
+            else
+            {
+                x0 = vw - 1;
+                do
+                    x0 -= tw;
+                while (x0 > vx);
+            }
+        }
+        else if (align == 1)
+        {
+            const int cw = page.m_bCenterInBrowser ? std::min(vw, page.m_sizePage.x) : vw;
+            if (repeat == 2 || repeat == 3)
+                x0 = cw / 2 - tw / 2;
+            else
+            {
+                x0 = cw / 2 + tw - tw / 2;
+                do
+                    x0 -= tw;
+                while (x0 > vx);
+            }
+        }
+        const int valign = page.m_nBackgroundVerticalAlign;
+        if (valign == 2)
+        {
+            if (repeat == 1 || repeat == 3)
+                y0 = static_cast<long long>(vy) + vh - th - 1;
+            else
+            {
+                y0 = static_cast<long long>(vy) + vh - 1;
+                do
+                    y0 -= th;
+                while (y0 > vy);
+            }
+        }
+        else if (valign == 1)
+        {
+            if (repeat == 1 || repeat == 3)
+                y0 = vh / 2 - th / 2;
+            else
+            {
+                y0 = vh / 2 + th - th / 2;
+                do
+                    y0 -= th;
+                while (y0 > vy);
+            }
+        }
+        long long cells = 0;
+        for (long long y = y0; y < static_cast<long long>(vy) + vh - 1 && cells < MaxCells; y += th)
+        {
+            for (long long x = x0; x < static_cast<long long>(vx) + vw - 1 && cells < MaxCells; x += tw)
+            {
+                ++cells;
+                if ((repeat == 1 && y != y0) || (repeat == 2 && x != x0) || (repeat == 3 && (x != x0 || y != y0)))
+                    continue;
+                if (tiled)
+                    dc->DrawBitmap(*m_pBackgroundTile, static_cast<int>(x), static_cast<int>(y), false);
+                else
+                    DrawBitmapScaled(dc, *m_pBackgroundImage, wxRect(static_cast<int>(x), static_cast<int>(y), tw, th));
+            }
+        }
+    }
+    else if (page.m_nBackgroundMode == 2)
+    {
+        const wxColour from = page.m_colGradient.IsOk() ? page.m_colGradient : *wxWHITE;
+        const wxColour to = page.m_colBackground.IsOk() ? page.m_colBackground : *wxWHITE;
+        if (page.m_nGradientStyle == 1)
+            dc->GradientFillLinear(wxRect(vx, vy, vw, std::max(1, page.m_sizePage.y)), from, to, wxDOWN);
+        else
+            dc->GradientFillLinear(wxRect(vx, vy, std::max(1, page.m_sizePage.x), vh), from, to, wxRIGHT);
+    }
+}

@@ -1,0 +1,235 @@
+// Undo, redo, the lock commands and the clean-up of breakpoint states.
+// Undo and redo reload the whole page from a snapshot: every object is
+// recreated, so everything that points at the page's objects is told to
+// forget them first.
+#include "canvas/BriselCanvas.h"
+
+#include "canvas/BriselView.h"
+#include "canvas/CanvasHost.h"
+#include "model/BreakPoint.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "model/BriselUi.h"
+#include "model/PageChange.h"
+#include "objects/BriselObject.h"
+#include "objects/form/WebForm.h"
+
+#include <wx/dialog.h>
+
+#include <set>
+
+namespace
+{
+bool ModalDialogOpen()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (wxDialog* dialog = wxDynamicCast(window, wxDialog))
+            if (dialog->IsModal())
+                return true;
+    return false;
+}
+} // namespace
+
+namespace
+{
+enum class Step
+{
+    Undo,
+    Redo
+};
+
+void RunStep(CBriselCanvas* canvas, CBriselView* view, Step step)
+{
+    if (!view || ModalDialogOpen())
+        return;
+    // Text edited in place has its own history; the page's is not touched.
+    if (canvas->InEditMode())
+        return;
+    canvas->CancelCropMode(false);
+    canvas->CancelTabOrderMode();
+    canvas->CancelEditPointsMode();
+    if (CCanvasHost* host = canvas->GetHost())
+        host->PropertyCancelEdit();
+    // The snapshot brings new objects: nothing may keep the old ones.
+    view->ForgetPageObjects();
+    if (CBriselUi* ui = CBriselUi::Get())
+        ui->RefreshPropertyGrid(view);
+    CBriselPageItem* item = view->GetCurrentPageItem();
+    CBriselDoc* doc = view->GetBriselDoc();
+    if (item)
+    {
+        CBriselPage& page = item->m_Page;
+        page.m_pUndoDoc = doc;
+        const bool can = step == Step::Undo ? page.CanUndo() : page.CanRedo();
+        if (can)
+        {
+            if (step == Step::Undo)
+                page.Undo();
+            else
+                page.Redo();
+            for (CBriselObject* object : page.m_arrObjects)
+            {
+                object->m_pView = view;
+                if (!object->m_pPageItem)
+                    object->m_pPageItem = item;
+            }
+            // The page differs from what was saved: closing must ask.
+            if (doc)
+                doc->SetModified(item);
+        }
+    }
+    canvas->ValidatePageSize();
+    canvas->ScheduleObjectSizeUpdate();
+    if (CBriselUi* ui = CBriselUi::Get())
+        ui->RefreshObjectManager(true);
+    canvas->UpdateRulers();
+    view->OnUpdate(nullptr);
+    if (CCanvasHost* host = canvas->GetHost())
+        host->PropertyGridUpdateSelection();
+}
+} // namespace
+
+void CBriselCanvas::OnUndo(wxCommandEvent& /*event*/)
+{
+    RunStep(this, m_pView, Step::Undo);
+}
+
+void CBriselCanvas::OnRedo(wxCommandEvent& /*event*/)
+{
+    RunStep(this, m_pView, Step::Redo);
+}
+
+void CBriselCanvas::OnUpdateUndo(wxUpdateUIEvent& event)
+{
+    if (!m_pView)
+        return;
+    if (InEditMode())
+    {
+        event.Enable(false);
+        return;
+    }
+    CBriselPageItem* item = m_pView->GetCurrentPageItem();
+    event.Enable(item && item->m_Page.CanUndo());
+}
+
+void CBriselCanvas::OnUpdateRedo(wxUpdateUIEvent& event)
+{
+    if (!m_pView)
+        return;
+    if (InEditMode())
+    {
+        event.Enable(false);
+        return;
+    }
+    CBriselPageItem* item = m_pView->GetCurrentPageItem();
+    event.Enable(item && item->m_Page.CanRedo());
+}
+
+void CBriselCanvas::OnLock(wxCommandEvent& /*event*/)
+{
+    if (!m_pView || m_pView->GetSelection().empty())
+        return;
+    CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
+    const bool locked = !m_pView->GetFirstSelected()->m_bLocked;
+    for (CBriselObject* object : m_pView->GetSelection())
+        object->m_bLocked = locked;
+    change.Commit(CPageChange::Refresh);
+}
+
+namespace
+{
+void LockAll(CBriselView* view, bool locked)
+{
+    if (!view || !view->GetCurrentPageItem())
+        return;
+    CPageChange change(view->GetBriselDoc(), view->GetCurrentPageItem());
+    for (CBriselObject* object : view->GetCurrentPageItem()->m_Page.m_arrObjects)
+        object->m_bLocked = locked;
+    change.Commit(CPageChange::Refresh);
+}
+} // namespace
+
+void CBriselCanvas::OnLockAll(wxCommandEvent& /*event*/)
+{
+    LockAll(m_pView, true);
+}
+
+void CBriselCanvas::OnUnlockAll(wxCommandEvent& /*event*/)
+{
+    LockAll(m_pView, false);
+}
+
+void CBriselCanvas::OnUpdateLock(wxUpdateUIEvent& event)
+{
+    if (!m_pView)
+        return;
+    CBriselObject* first = m_pView->GetFirstSelected();
+    event.Enable(first != nullptr);
+    event.SetText(first && first->m_bLocked ? _("Un&lock\tCtrl+L") : _("&Lock\tCtrl+L"));
+}
+
+void CBriselCanvas::OnUpdateLockAll(wxUpdateUIEvent& event)
+{
+    if (!m_pView)
+        return;
+    CBriselPageItem* item = m_pView->GetCurrentPageItem();
+    event.Enable(item && !item->m_Page.m_arrObjects.empty());
+}
+
+void CBriselCanvas::OnUpdateUnlockAll(wxUpdateUIEvent& event)
+{
+    OnUpdateLockAll(event);
+}
+
+namespace
+{
+// The object and, for a container, everything inside it at any depth; each
+// object once, whatever cycles a damaged project holds.
+void CollectIds(CBriselDoc* doc, CBriselPageItem* item, CBriselObject* object, std::set<int>& ids)
+{
+    if (!object || !ids.insert(object->m_nObjectID).second)
+        return;
+    if (CWebForm* form = wxDynamicCast(object, CWebForm))
+        for (int id : form->m_arrChildIDs)
+            CollectIds(doc, item, doc->GetObjectFromID(item, id), ids);
+}
+} // namespace
+
+void CBriselCanvas::BreakPointsRemoveObject(CBriselObject* object)
+{
+    if (!m_pView || !m_pView->GetCurrentPageItem() || !object)
+        return;
+    CBriselPage& page = m_pView->GetCurrentPageItem()->m_Page;
+    page.m_DefaultLayout.RemoveObject(object->m_nObjectID);
+    BreakPointsRemoveChildObjects(&page.m_DefaultLayout, object);
+    for (size_t i = 0; i < page.m_arrBreakPoints.GetCount(); ++i)
+    {
+        page.m_arrBreakPoints[i].RemoveObject(object->m_nObjectID);
+        BreakPointsRemoveChildObjects(&page.m_arrBreakPoints[i], object);
+    }
+}
+
+void CBriselCanvas::BreakPointsRemoveChildObjects(CBreakPoint* breakpoint, CBriselObject* object)
+{
+    if (!m_pView || !breakpoint || !wxDynamicCast(object, CWebForm))
+        return;
+    CBriselDoc* doc = m_pView->GetBriselDoc();
+    CBriselPageItem* item = m_pView->GetCurrentPageItem();
+    if (!doc || !item)
+        return;
+    // Containers inside the container take their children with them: a
+    // grandchild's state left behind would come back to a later object that
+    // reuses its id.
+    std::set<int> ids;
+    CollectIds(doc, item, object, ids);
+    ids.erase(object->m_nObjectID);
+    for (int id : ids)
+        while (true)
+        {
+            bool visible;
+            wxRect rect;
+            if (!breakpoint->GetObjectState(id, visible, rect))
+                break;
+            breakpoint->RemoveObject(id);
+        }
+}
