@@ -265,7 +265,7 @@ void CTimeLineCtrl::DrawRuler(wxDC& dc, const wxRect& visible)
     const int64_t last = std::min<int64_t>(maxTime, m_model.GetTimeFromX(visible.GetRight()) + 1000);
     dc.SetPen(wxPen(wxColour(200, 200, 200)));
     for (int64_t t = first / 100 * 100; t <= last; t += 100)
-        if (zoom > 4 || (zoom > 1 && t % 200 == 0) || t % 1000 == 0)
+        if (CTimeLineModel::IsMinorTick(zoom, t))
         {
             const int x = Clamp(m_model.GetX(t));
             dc.DrawLine(x, 26 - 11, x, 26);
@@ -276,7 +276,7 @@ void CTimeLineCtrl::DrawRuler(wxDC& dc, const wxRect& visible)
     dc.SetTextForeground(*wxBLACK);
     dc.SetPen(wxPen(wxColour(100, 100, 100)));
     for (int64_t t = first / 1000 * 1000; t <= last; t += 1000)
-        if (zoom > 4 || (zoom > 1 && t % 2000 == 0) || t % 10000 == 0)
+        if (CTimeLineModel::IsLabelTick(zoom, t))
         {
             const int x = Clamp(m_model.GetX(t));
             dc.DrawLine(x, 5, x, 26);

@@ -79,6 +79,16 @@ public:
     wxRect GetAnimationRect(int row, int64_t delay, int64_t duration) const;
     wxRect GetHandleLeft(int row, int64_t delay) const;
     wxRect GetHandleRight(int row, int64_t delay, int64_t duration) const;
+    // Ruler density: minor ticks every 100 ms at zoom 5 and above, 200 ms at
+    // 2 to 4, 1 s below; labelled ticks every 1 s, 2 s or 10 s alike.
+    static bool IsMinorTick(int zoom, int64_t time)
+    {
+        return zoom > 4 || (zoom > 1 && time % 200 == 0) || time % 1000 == 0;
+    }
+    static bool IsLabelTick(int zoom, int64_t time)
+    {
+        return zoom > 4 || (zoom > 1 && time % 2000 == 0) || time % 10000 == 0;
+    }
     bool InSplitterZone(int x) const { return x >= m_labelWidth - 3 && x < m_labelWidth + 3; }
 
     // Hit test at a logical point; the row under it (or -1) in row. Over a

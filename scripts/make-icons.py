@@ -318,9 +318,9 @@ def draw_text(c, text, colour):
         return
     n = c.size
     if n == 16:
-        scale = 2 if len(text) <= 2 else 1
-        if len(text) == 2 and scale == 2:
-            scale = 2
+        # One letter large; two or three small, so that they stay inside
+        # the shape.
+        scale = 2 if len(text) == 1 else 1
     else:
         scale = 4 if len(text) == 1 else (4 if len(text) == 2 else 3)
     gap = scale

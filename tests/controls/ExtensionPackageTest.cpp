@@ -2,6 +2,7 @@
 // and packages that are damaged, oversized or no packages at all), the
 // start-up scan and the ids of installed extensions.
 #include "common/TestHelpers.h"
+#include "DestroyWindow.h"
 
 #include "controls/EmbeddedImages.h"
 #include "controls/ExtensionPackage.h"
@@ -86,6 +87,8 @@ TEST(ExtensionPackage, TitleAndPictureComeFromThePackageOrStayAsTheCallerChose)
     for (const char c : std::string("\"/>"))
         bigXml.push_back((unsigned char)c);
 
+    const std::vector<unsigned char> whole =
+        MakePackage({{"icon.bmp", Png(16, 16, *wxBLUE)}, {"info.xml", kTitleXml}});
     struct Case
     {
         const char* what;
@@ -120,11 +123,7 @@ TEST(ExtensionPackage, TitleAndPictureComeFromThePackageOrStayAsTheCallerChose)
         {"bytes that are no zip", std::vector<unsigned char>(4000, 0x37), "file.xmz", 0},
         {"a zip stored the wrong way round",
          CExtensionPackage::StoredForm(MakePackage({{"info.xml", kTitleXml}})), "file.xmz", 0},
-        {"a truncated package",
-         std::vector<unsigned char>(MakePackage({{"icon.bmp", Png(16, 16, *wxBLUE)}, {"info.xml", kTitleXml}})
-                                        .begin() + 40,
-                                    MakePackage({{"icon.bmp", Png(16, 16, *wxBLUE)}, {"info.xml", kTitleXml}}).end()),
-         "file.xmz", 0},
+        {"a truncated package", std::vector<unsigned char>(whole.begin() + 40, whole.end()), "file.xmz", 0},
     };
     testutil::CTempDir dir;
     for (const Case& c : cases)
@@ -138,7 +137,9 @@ TEST(ExtensionPackage, TitleAndPictureComeFromThePackageOrStayAsTheCallerChose)
         EXPECT_EQ(wxString(c.title), title);
         EXPECT_EQ(c.iconWidth != 0, icon.IsOk());
         if (c.iconWidth && icon.IsOk())
+        {
             EXPECT_EQ(c.iconWidth, icon.GetWidth());
+        }
     }
     wxString title = "kept";
     wxImage icon;
@@ -161,7 +162,7 @@ protected:
     void TearDown() override
     {
         extensions.reset();
-        frame->Destroy();
+        DestroyNow(frame);
     }
 
     wxString Package(const wxString& name, const char* title)

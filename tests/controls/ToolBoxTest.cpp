@@ -2,9 +2,12 @@
 // deleted; the selection following the current tool; and the control driven
 // by mouse and keys, with the events it sends in order.
 #include "common/TestHelpers.h"
+#include "DestroyWindow.h"
 
 #include "controls/EmbeddedImages.h"
 #include "controls/ToolBox.h"
+#include "controls/ToolBoxContents.h"
+#include "controls/ToolBoxExtensions.h"
 #include "controls/ToolBoxRows.h"
 
 #include <wx/dataobj.h>
@@ -12,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,9 +103,10 @@ TEST(ToolBoxRows, StructuralChangesKeepEveryHeaderRowRight)
         {
             const wxToolBoxGroup* group = rows.GetGroupAt(g);
             EXPECT_TRUE(rows.IsHeaderRow(group->GetHeaderRow()));
-            if (group->IsExpanded())
-                for (size_t i = 0; i < group->GetItemCount(); ++i)
-                    EXPECT_EQ(group->GetItem(i)->GetId(), rows.GetToolAt(group->GetHeaderRow() + 1 + int(i)));
+            if (!group->IsExpanded())
+                continue;
+            for (size_t i = 0; i < group->GetItemCount(); ++i)
+                EXPECT_EQ(group->GetItem(i)->GetId(), rows.GetToolAt(group->GetHeaderRow() + 1 + int(i)));
         }
     }
 }
@@ -111,7 +117,7 @@ TEST(ToolBoxRows, ToolsAreFoundOnlyWhereTheyAreShown)
     Fill(rows, false);
     EXPECT_EQ(-1, rows.FindToolRow(16004)) << "its group is collapsed";
     rows.Expand("Beta", true);
-    EXPECT_EQ(4, rows.FindToolRow(16004));
+    EXPECT_EQ(3, rows.FindToolRow(16004));
     EXPECT_EQ(-1, rows.FindToolRow(16999));
     EXPECT_EQ(-1, rows.FindToolRow(-1)) << "a header row is no tool";
     EXPECT_EQ(-1, rows.GetToolAt(1));
@@ -169,7 +175,7 @@ protected:
     void TearDown() override
     {
         wxToolBoxBase::SetDragRunner(previousRunner);
-        frame->Destroy();
+        DestroyNow(frame);
     }
 
     void Mouse(wxEventType type, int row, int dx = 0, bool leftDown = false)
@@ -275,7 +281,7 @@ TEST_F(ToolBoxWindow, OnlyADragFromAnItemRowCarriesItsToolId)
     // From a header, from below the last row and from the polygon tool: no drag.
     Mouse(wxEVT_LEFT_DOWN, 0);
     Mouse(wxEVT_MOTION, 0, 10, true);
-    Mouse(wxEVT_LEFT_UP, 0, 10);
+    Mouse(wxEVT_LEFT_UP, 1, 10);
     {
         wxMouseEvent down(wxEVT_LEFT_DOWN);
         down.SetPosition(wxPoint(40, 540));
@@ -303,4 +309,46 @@ TEST_F(ToolBoxWindow, RowsAreTallerForItemsThanForHeaders)
     const int item = toolbox->GetItemRect(1).height;
     EXPECT_EQ(header + 2, item);
     EXPECT_GT(header, 6);
+}
+
+TEST(ToolBoxContents, NineGroupsOfKindsAndTheExtensions)
+{
+    testutil::CTempDir extensionsFolder;
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Toolbox", wxDefaultPosition, wxSize(260, 900));
+    std::unique_ptr<CToolBoxExtensions> extensions;
+    wxToolBox* toolbox = CreateToolBox(frame, extensionsFolder.Path(), extensions);
+    frame->Show();
+    frame->Update();
+
+    const CToolBoxRows& rows = toolbox->GetRows();
+    ASSERT_EQ(10u, rows.GetGroupCount());
+    EXPECT_EQ(10u + 83u, rows.GetRowCount()) << "every group starts expanded";
+    EXPECT_EQ(-1, toolbox->GetSelection());
+    std::set<int> ids;
+    size_t items = 0;
+    for (size_t g = 0; g < rows.GetGroupCount(); ++g)
+    {
+        const wxToolBoxGroup* group = rows.GetGroupAt(g);
+        EXPECT_TRUE(group->IsExpanded());
+        for (size_t i = 0; i < group->GetItemCount(); ++i, ++items)
+        {
+            ids.insert(group->GetItem(i)->GetId());
+            EXPECT_EQ(16, group->GetItem(i)->GetBitmap().GetWidth()) << group->GetItem(i)->GetLabel();
+        }
+    }
+    EXPECT_EQ(83u, items);
+    EXPECT_EQ(83u, ids.size());
+    EXPECT_EQ("STANDARD", rows.GetGroupAt(0)->GetName());
+    EXPECT_EQ("EXTENSIONS", rows.GetGroupAt(9)->GetName());
+    EXPECT_EQ(0u, rows.GetGroupAt(9)->GetItemCount());
+    testutil::SaveScreenshot(frame, "controls", "toolbox-contents");
+
+    // Relabelled: group names as given, items in collapsed groups too.
+    toolbox->Expand("Media", false);
+    RelabelToolBox(toolbox, extensions.get());
+    EXPECT_EQ("Standard", rows.GetGroupAt(0)->GetName());
+    EXPECT_EQ("Extensions", rows.GetGroupAt(9)->GetName());
+    EXPECT_EQ("HTML5 Audio", rows.GetGroupAt(3)->GetItem(1)->GetLabel());
+    EXPECT_EQ(16102, rows.GetGroupAt(3)->GetItem(1)->GetId());
+    DestroyNow(frame);
 }

@@ -1,0 +1,51 @@
+#include "controls/ToolBarPanes.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/aui/framemanager.h>
+
+void AddToolBarPanes(wxAuiManager& manager, wxAuiToolBar* main, wxAuiToolBar* format, wxAuiToolBar* image)
+{
+    if (main)
+        manager.AddPane(main, wxAuiPaneInfo()
+                                  .ToolbarPane()
+                                  .Name(wxS("ToolbarMain"))
+                                  .Gripper(false)
+                                  .PaneBorder(false)
+                                  .Top()
+                                  .MinSize(main->GetClientSize())
+                                  .Row(0)
+                                  .Position(0)
+                                  .LeftDockable(false)
+                                  .RightDockable(false));
+    for (auto [toolbar, name] : {std::make_pair(format, "ToolbarFormat"), std::make_pair(image, "ToolbarImage")})
+        if (toolbar)
+            manager.AddPane(toolbar, wxAuiPaneInfo()
+                                         .ToolbarPane()
+                                         .Name(name)
+                                         .DockFixed(true)
+                                         .Gripper(false)
+                                         .PaneBorder(false)
+                                         .Top()
+                                         .MinSize(toolbar->GetClientSize())
+                                         .Row(1)
+                                         .LeftDockable(false)
+                                         .RightDockable(false));
+    manager.GetPane(wxS("ToolbarImage")).Hide();
+    manager.Update();
+}
+
+bool ActivateToolbar(wxAuiManager& manager, bool image)
+{
+    wxAuiPaneInfo& format = manager.GetPane(wxS("ToolbarFormat"));
+    wxAuiPaneInfo& imagePane = manager.GetPane(wxS("ToolbarImage"));
+    if (!format.IsOk() || !imagePane.IsOk())
+        return false;
+    if (!format.IsShown() && !imagePane.IsShown())
+        return false;
+    if ((image && imagePane.IsShown()) || (!image && format.IsShown()))
+        return false;
+    format.Show(!image);
+    imagePane.Show(image);
+    manager.Update();
+    return true;
+}

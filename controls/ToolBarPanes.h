@@ -1,0 +1,13 @@
+// The toolbars' panes in the main window's dock: "ToolbarMain" on row 0 and,
+// on row 1, "ToolbarFormat" or "ToolbarImage", one shown at a time.
+#pragma once
+
+class wxAuiManager;
+class wxAuiToolBar;
+
+// Adds the three panes (the image toolbar's hidden) and updates the manager.
+void AddToolBarPanes(wxAuiManager& manager, wxAuiToolBar* main, wxAuiToolBar* format, wxAuiToolBar* image);
+// Shows the image toolbar (image true) or the text-format toolbar on row 1.
+// Nothing changes when the wanted one already shows or both are hidden (the
+// user hid the formatting tools). True when the panes changed.
+bool ActivateToolbar(wxAuiManager& manager, bool image);

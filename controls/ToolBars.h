@@ -1,0 +1,63 @@
+// The main window's toolbars, built for it: the main toolbar (32x32 icons
+// with labels), the text-format toolbar with its three choices and the image
+// toolbar with the image effects drop-down, and the effects menu that the
+// drop-down opens. The main window calls these builders, adds the panes and
+// routes the commands.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/gdicmn.h>
+
+#include <functional>
+
+class wxAuiToolBar;
+class wxAuiToolBarEvent;
+class wxAuiBriselToolBar;
+class wxChoice;
+class wxMenu;
+class wxWindow;
+
+// The main toolbar's label and tooltip of a command id, translated; empty for
+// an id the toolbar does not hold.
+wxString GetMainToolBarLabel(int id);
+wxString GetMainToolBarHint(int id);
+// The ids whose labels follow the interface language, in toolbar order.
+const int* GetMainToolBarRelabelledIds(size_t& count);
+
+wxAuiToolBar* CreateMainToolBar(wxWindow* parent);
+// After a change of the interface language.
+void RelabelMainToolBar(wxAuiToolBar* toolbar);
+
+// The font choice's entries from the installed faces: sorted, filtered to
+// the web-safe families when asked, with the entry that offers the others.
+// hasArial tells whether a face named Arial (any case) is installed.
+wxArrayString MakeFontChoiceEntries(wxArrayString faces, bool webSafeOnly,
+                                    const std::function<bool(const wxString&)>& isWebSafe, bool& hasArial);
+
+struct CFormatToolBar
+{
+    wxAuiBriselToolBar* toolbar = nullptr;
+    wxChoice* style = nullptr;
+    wxChoice* font = nullptr;
+    wxChoice* size = nullptr;
+};
+// missingArial is called (once) when no Arial is installed; the main window
+// tells the user without blocking its start.
+CFormatToolBar CreateFormatToolBar(wxWindow* parent, const wxArrayString& faces, bool webSafeOnly,
+                                   const std::function<bool(const wxString&)>& isWebSafe,
+                                   const std::function<void()>& missingArial);
+
+wxAuiToolBar* CreateImageToolBar(wxWindow* parent);
+
+// The image effects menu: seven groups and "Remove all effects".
+wxMenu* CreateImageEffectsMenu();
+// The drop-down of the image effects tool: on a press of the arrow (not the
+// face) the menu opens at the tool's lower-left corner over frame, whose
+// commands it sends; the tool stays highlighted while it is open. True when
+// the menu was shown; a press on the face is skipped, so that the toolbar
+// sends the tool's own command on release.
+bool ShowImageEffectsMenu(wxWindow* frame, wxAuiToolBarEvent& event);
+// Shows a popup menu; tests install their own (the real one blocks until
+// the menu closes).
+using PopupMenuRunner = std::function<void(wxWindow* window, wxMenu& menu, const wxPoint& position)>;
+PopupMenuRunner SetPopupMenuRunner(PopupMenuRunner runner);

@@ -1,0 +1,448 @@
+// The toolbars: their tools, the font choice, the image effects drop-down,
+// the flat look sampled pixel by pixel, the colour popup of the format
+// toolbar reaching the text being edited, the art provider and the colour
+// combo box.
+#include "common/TestHelpers.h"
+#include "DestroyWindow.h"
+
+#include "controls/AuiBriselToolBar.h"
+#include "controls/AuiFlatToolBarArt.h"
+#include "controls/BriselArtProvider.h"
+#include "controls/ColorComboBox.h"
+#include "controls/ColourCtrl.h"
+#include "controls/ColourPickerPopup.h"
+#include "controls/EmbeddedImages.h"
+#include "controls/TextColourTarget.h"
+#include "controls/ToolBarPanes.h"
+#include "controls/ToolBars.h"
+#include "core/ModalDialog.h"
+#include "frame/CommandIds.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/aui/framemanager.h>
+#include <wx/choice.h>
+#include <wx/colordlg.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace
+{
+wxString Rgb(const wxImage& image, int x, int y)
+{
+    return wxString::Format("%d %d %d", image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+wxString Rgb(const wxColour& colour)
+{
+    return wxString::Format("%d %d %d", colour.Red(), colour.Green(), colour.Blue());
+}
+
+class RecordingCanvas : public CTextColourTarget
+{
+public:
+    wxColour GetTextColor() override { return *wxBLACK; }
+    wxColour GetBackgroundColor() override { return *wxWHITE; }
+    void SetTextColor(const wxColour& colour) override { calls.push_back("text " + Rgb(colour)); }
+    void SetBackgroundColor(const wxColour& colour) override { calls.push_back("background " + Rgb(colour)); }
+    bool GetRecentColours(wxColour colours[14]) override
+    {
+        for (int i = 0; i < 14; ++i)
+            colours[i] = wxColour(10 * i, 0, 0);
+        return true;
+    }
+    std::vector<wxString> calls;
+};
+
+class ToolBarWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "Toolbars", wxPoint(0, 0), wxSize(1000, 200));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        main = CreateMainToolBar(frame);
+        format = CreateFormatToolBar(frame, wxArrayString(), false, nullptr, [this]() { ++missingArial; });
+        image = CreateImageToolBar(frame);
+        for (wxAuiToolBar* toolbar : {main, static_cast<wxAuiToolBar*>(format.toolbar), image})
+        {
+            toolbar->SetArtProvider(new wxAuiFlatToolBarArt);
+            toolbar->Realize();
+            sizer->Add(toolbar, 0, wxEXPAND);
+        }
+        frame->SetSizer(sizer);
+        format.toolbar->SetColourTarget(&canvas);
+        frame->Show();
+        frame->Layout();
+        frame->Update();
+    }
+    void TearDown() override { DestroyNow(frame); }
+
+    void Press(wxAuiToolBar* toolbar, const wxPoint& point, wxEventType type = wxEVT_LEFT_DOWN)
+    {
+        wxMouseEvent event(type);
+        event.SetPosition(point);
+        event.m_leftDown = type != wxEVT_LEFT_UP;
+        event.SetEventObject(toolbar);
+        toolbar->GetEventHandler()->ProcessEvent(event);
+    }
+
+    wxFrame* frame = nullptr;
+    wxAuiToolBar* main = nullptr;
+    CFormatToolBar format;
+    wxAuiToolBar* image = nullptr;
+    RecordingCanvas canvas;
+    int missingArial = 0;
+};
+} // namespace
+
+TEST_F(ToolBarWindow, TheMainToolbarHoldsItsToolsInOrder)
+{
+    std::vector<int> ids;
+    for (size_t i = 0; i < main->GetToolCount(); ++i)
+    {
+        const wxAuiToolBarItem* item = main->FindToolByIndex(int(i));
+        if (item->GetProportion() == 1)
+        {
+            ids.push_back(-1);  // the stretch spacer
+            continue;
+        }
+        if (item->GetKind() == wxITEM_SEPARATOR)
+            continue;
+        ids.push_back(item->GetId());
+        EXPECT_EQ(wxITEM_NORMAL, item->GetKind()) << item->GetId();
+        EXPECT_EQ(32, item->GetBitmapFor(main).GetWidth()) << item->GetId();
+    }
+    EXPECT_EQ((std::vector<int>{5002, 5000, 5003, 5031, 5032, 5033, 12013, 12014, 12322, 12323, 18100, 12155, 12177,
+                                -1, 12174, 12112, 12209, 12220, 12217, 12120}),
+              ids);
+    EXPECT_EQ("Preview in Browser", main->FindTool(12155)->GetShortHelp());
+    EXPECT_EQ("Preview in browser", GetMainToolBarHint(12155));
+    EXPECT_EQ("Preview", GetMainToolBarLabel(12155));
+    EXPECT_EQ("", GetMainToolBarLabel(12322)) << "the animations tool keeps its own literal";
+    EXPECT_EQ("", GetMainToolBarLabel(4242));
+    RelabelMainToolBar(main);
+    EXPECT_EQ("Inspector", main->FindTool(12120)->GetLabel());
+
+    // The format toolbar's choices and the image toolbar's drop-down tool.
+    EXPECT_EQ(26u, format.size->GetCount());
+    EXPECT_EQ("10", format.size->GetStringSelection());
+    EXPECT_EQ("None", format.style->GetStringSelection());
+    EXPECT_EQ(1, missingArial) << "no Arial among no fonts";
+    EXPECT_TRUE(image->GetToolDropDown(ID_IMAGE_EFFECTS));
+    EXPECT_EQ(15, [this] {
+        int tools = 0;
+        for (size_t i = 0; i < image->GetToolCount(); ++i)
+            tools += image->FindToolByIndex(int(i))->GetKind() == wxITEM_NORMAL;
+        return tools;
+    }());
+    testutil::SaveScreenshot(frame, "controls", "toolbars");
+}
+
+TEST(FontChoice, EntriesFollowTheWebSafeSetting)
+{
+    const auto webSafe = [](const wxString& face) {
+        return face.CmpNoCase("arial") == 0 || face.CmpNoCase("verdana") == 0;
+    };
+    const wxString more = "< Display more, non web-safe fonts >";
+    struct Case
+    {
+        std::vector<wxString> faces;
+        bool webSafeOnly;
+        std::vector<wxString> entries;
+        bool arial;
+    };
+    const Case cases[] = {
+        {{"Zapf", "Verdana", "arial"}, true, {"Verdana", "arial", more}, true},
+        {{"Zapf", "Verdana", "arial"}, false, {"Verdana", "Zapf", "arial"}, true},
+        {{"Zapf", "Courier"}, true, {more}, false},
+        {{"ARIAL"}, true, {"ARIAL", more}, true},
+        {{}, false, {}, false},
+    };
+    for (const Case& c : cases)
+    {
+        wxArrayString faces;
+        for (const wxString& face : c.faces)
+            faces.Add(face);
+        bool arial = !c.arial;
+        const wxArrayString entries = MakeFontChoiceEntries(faces, c.webSafeOnly, webSafe, arial);
+        EXPECT_EQ(c.entries, std::vector<wxString>(entries.begin(), entries.end()));
+        EXPECT_EQ(c.arial, arial);
+    }
+}
+
+TEST(ImageEffectsMenu, HoldsItsGroupsAndCommands)
+{
+    std::unique_ptr<wxMenu> menu(CreateImageEffectsMenu());
+    int commands = 0, submenus = 0, separators = 0;
+    std::set<int> ids;
+    std::function<void(wxMenu*)> walk = [&](wxMenu* m) {
+        for (wxMenuItem* item : m->GetMenuItems())
+        {
+            if (item->IsSeparator())
+                ++separators;
+            else if (item->IsSubMenu())
+            {
+                ++submenus;
+                walk(item->GetSubMenu());
+            }
+            else
+            {
+                ++commands;
+                ids.insert(item->GetId());
+            }
+        }
+    };
+    walk(menu.get());
+    EXPECT_EQ(62, commands);
+    EXPECT_EQ(62u, ids.size());
+    EXPECT_EQ(8, submenus);
+    EXPECT_EQ(8, separators);
+    EXPECT_EQ("Split..", menu->FindItem(12068)->GetItemLabelText());
+    EXPECT_EQ(18101, menu->GetMenuItems().back()->GetId());
+    EXPECT_EQ("Remove all effects", menu->GetMenuItems().back()->GetItemLabelText());
+    EXPECT_EQ(7u, menu->GetMenuItemCount() - 2);
+}
+
+TEST_F(ToolBarWindow, TheEffectsMenuOpensOnlyOnTheArrowAndSendsItsCommand)
+{
+    std::vector<wxString> seen;
+    frame->Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, [&](wxAuiToolBarEvent& event) {
+        if (ShowImageEffectsMenu(frame, event))
+            seen.push_back("menu");
+    }, ID_IMAGE_EFFECTS);
+    frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { seen.push_back(wxString::Format("command %d", event.GetId())); });
+    wxPoint shownAt;
+    bool stickyWhileOpen = false;
+    const PopupMenuRunner previous = SetPopupMenuRunner([&](wxWindow* window, wxMenu& menu, const wxPoint& at) {
+        shownAt = at;
+        stickyWhileOpen = image->GetToolSticky(ID_IMAGE_EFFECTS);
+        // The user chooses "Remove all effects".
+        wxCommandEvent chosen(wxEVT_MENU, menu.GetMenuItems().back()->GetId());
+        window->GetEventHandler()->ProcessEvent(chosen);
+    });
+    const wxRect tool = image->GetToolRect(ID_IMAGE_EFFECTS);
+    // The face of the tool: its own command on release, no menu.
+    Press(image, wxPoint(tool.x + 4, tool.y + tool.height / 2));
+    Press(image, wxPoint(tool.x + 4, tool.y + tool.height / 2), wxEVT_LEFT_UP);
+    // The arrow.
+    Press(image, wxPoint(tool.GetRight() - 2, tool.y + tool.height / 2));
+    Press(image, wxPoint(tool.GetRight() - 2, tool.y + tool.height / 2), wxEVT_LEFT_UP);
+    SetPopupMenuRunner(previous);
+    ASSERT_EQ(3u, seen.size()) << (seen.empty() ? wxString() : seen[0] + " | " + seen.back());
+    EXPECT_EQ("command 12030", seen[0]);
+    EXPECT_EQ("command 18101", seen[1]);
+    EXPECT_EQ("menu", seen[2]);
+    EXPECT_TRUE(stickyWhileOpen);
+    EXPECT_FALSE(image->GetToolSticky(ID_IMAGE_EFFECTS));
+    EXPECT_EQ(frame->ScreenToClient(image->ClientToScreen(wxPoint(tool.x, tool.GetBottom()))), shownAt);
+}
+
+TEST_F(ToolBarWindow, TheColourPopupOpensAtTheToolAndItsChoiceReachesTheText)
+{
+    const wxRect tool = format.toolbar->GetToolRect(ID_FORMAT_TEXT_COLOR);
+    Press(format.toolbar, wxPoint(tool.x + tool.width / 2, tool.y + tool.height / 2));
+    ASSERT_TRUE(format.toolbar->IsColorPanelVisible());
+    wxColourPickerPopup* popup = format.toolbar->GetColourPopup();
+    EXPECT_TRUE(format.toolbar->FindTool(ID_FORMAT_TEXT_COLOR)->GetState() & wxAUI_BUTTON_STATE_CHECKED);
+    const wxPoint corner = format.toolbar->ClientToScreen(wxPoint(tool.x, tool.GetBottom()));
+    EXPECT_EQ(corner.x, popup->GetScreenPosition().x);
+    popup->Update();
+    testutil::SaveScreenshot(popup, "controls", "colour-popup");
+
+    // A click on the palette's first colour.
+    wxColourCtrl* palette = popup->GetColourCtrl();
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+    {
+        wxMouseEvent click(type);
+        click.SetPosition(wxPoint(3 + 9, 3 + 9));
+        click.SetEventObject(palette);
+        palette->GetEventHandler()->ProcessEvent(click);
+    }
+    ASSERT_EQ(1u, canvas.calls.size());
+    EXPECT_TRUE(canvas.calls[0].StartsWith("text "));
+    EXPECT_FALSE(format.toolbar->IsColorPanelVisible());
+    EXPECT_FALSE(format.toolbar->FindTool(ID_FORMAT_TEXT_COLOR)->GetState() & wxAUI_BUTTON_STATE_CHECKED);
+    EXPECT_EQ(ID_FORMAT_TEXT_COLOR, format.toolbar->GetColourTool());
+
+    // The background tool's choice goes to the background.
+    format.toolbar->DestroyPopup();
+    const wxRect background = format.toolbar->GetToolRect(ID_FORMAT_BACKGROUND_COLOR);
+    Press(format.toolbar, wxPoint(background.x + 4, background.y + 4), wxEVT_LEFT_DCLICK);
+    ASSERT_TRUE(format.toolbar->IsColorPanelVisible());
+    format.toolbar->SetColour(*wxRED);
+    format.toolbar->DestroyPopup();
+    EXPECT_EQ("background 255 0 0", canvas.calls.back());
+}
+
+TEST(ColourPopupPlace, StaysOnTheDisplayOfItsAnchor)
+{
+    const wxRect screen(0, 0, 1024, 768);
+    const wxRect second(1024, 0, 1280, 1024);
+    const struct
+    {
+        wxRect area;
+        wxPoint anchor;
+        int toolbarTop;
+        wxPoint place;
+    } cases[] = {
+        {screen, {100, 300}, 270, {100, 300}},         // room below
+        {screen, {100, 600}, 570, {100, 301}},         // above the toolbar
+        {{0, 0, 1024, 400}, {100, 260}, 230, {100, 260}},  // too high to flip: stays below
+        {screen, {900, 300}, 270, {642, 300}},         // right-aligned to the tool
+        {screen, {200, 300}, 270, {200, 300}},         // too far left to right-align
+        {second, {2200, 900}, 870, {1942, 601}},       // both rules on the second display
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.place, wxAuiBriselToolBar::PlacePopup(c.area, c.anchor, c.toolbarTop))
+            << c.anchor.x << "," << c.anchor.y;
+}
+
+TEST(FlatToolBarArt, ButtonsAreDrawnFlatInTheirStateColours)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Art");
+    wxAuiFlatToolBarArt art;
+    wxImage red(16, 16);
+    red.SetRGB(wxRect(0, 0, 16, 16), 255, 0, 0);
+    const wxBitmap bitmap(red);
+    const wxString pressed = Rgb(wxAuiFlatToolBarArt::PressedColour);
+    const wxString hover = Rgb(wxAuiFlatToolBarArt::HoverColour);
+    const wxString face = Rgb(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    const struct
+    {
+        const char* what;
+        int state;
+        bool sticky;
+        wxString frameColour;
+        wxString fill;
+    } cases[] = {
+        {"pressed", wxAUI_BUTTON_STATE_PRESSED, false, pressed, pressed},
+        {"hovered and checked", wxAUI_BUTTON_STATE_HOVER | wxAUI_BUTTON_STATE_CHECKED, false, hover, pressed},
+        {"hovered", wxAUI_BUTTON_STATE_HOVER, false, hover, hover},
+        {"sticky", 0, true, hover, hover},
+        {"checked", wxAUI_BUTTON_STATE_CHECKED, false, pressed, pressed},
+        {"plain", 0, false, face, face},
+        {"disabled and checked", wxAUI_BUTTON_STATE_DISABLED | wxAUI_BUTTON_STATE_CHECKED, false, face, face},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        wxBitmap target(32, 32);
+        wxMemoryDC dc(target);
+        art.DrawBackground(dc, frame, wxRect(0, 0, 32, 32));
+        wxAuiToolBarItem item;
+        item.SetId(1);
+        item.SetKind(wxITEM_NORMAL);
+        item.SetBitmap(bitmap);
+        item.SetState(c.state);
+        item.SetSticky(c.sticky);
+        art.DrawButton(dc, frame, item, wxRect(0, 0, 32, 32));
+        dc.SelectObject(wxNullBitmap);
+        const wxImage image = target.ConvertToImage();
+        EXPECT_EQ(c.frameColour, Rgb(image, 0, 16));
+        EXPECT_EQ(c.fill, Rgb(image, 3, 3));
+        if (c.state & wxAUI_BUTTON_STATE_DISABLED)
+        {
+            EXPECT_NE("255 0 0", Rgb(image, 16, 16)) << "a disabled tool is drawn greyed";
+            EXPECT_NE(face, Rgb(image, 16, 16)) << "but drawn";
+        }
+        else
+            EXPECT_EQ("255 0 0", Rgb(image, 16, 16));
+    }
+    DestroyNow(frame);
+}
+
+TEST(BriselArtProvider, AnswersItsFiveIdsOnly)
+{
+    wxArtProvider::Push(new wxBriselArtProvider);
+    const wxBitmap folder = wxArtProvider::GetBitmap(wxART_FOLDER, wxART_OTHER, wxSize(16, 16));
+    ASSERT_TRUE(folder.IsOk());
+    EXPECT_EQ(wxSize(16, 16), folder.GetSize());
+    const wxImage ours = GetEmbeddedImage("folder_png");
+    const wxImage shown = folder.ConvertToImage();
+    EXPECT_EQ(Rgb(ours, 8, 8), Rgb(shown, 8, 8));
+    for (const wxArtID id : {wxART_NORMAL_FILE, wxART_EXECUTABLE_FILE, wxART_HELP_FOLDER, wxART_HELP_PAGE})
+        EXPECT_TRUE(wxArtProvider::GetBitmap(id, wxART_OTHER, wxSize(16, 16)).IsOk()) << id;
+    wxArtProvider::Pop();
+    struct Exposed : wxBriselArtProvider
+    {
+        wxBitmap Ask(const wxString& id) { return CreateBitmap(id, wxART_OTHER, wxSize(16, 16)); }
+    } provider;
+    EXPECT_TRUE(provider.Ask("wxART_FOLDER").IsOk());
+    EXPECT_FALSE(provider.Ask("wxART_QUESTION").IsOk());
+    EXPECT_FALSE(provider.Ask("wxart_folder").IsOk());
+}
+
+TEST(ColorComboBox, PaletteAndTheCustomItem)
+{
+    EXPECT_EQ(129u, sizeof(gs_colour_colours) / sizeof(gs_colour_colours[0]));
+    EXPECT_EQ("0 0 0", Rgb(gs_colour_colours[26]));
+    EXPECT_EQ("0 0 0", Rgb(gs_colour_colours[128]));
+    EXPECT_EQ("255 250 240", Rgb(gs_colour_colours[4]));
+    EXPECT_EQ("255 250 240", Rgb(gs_colour_colours[10]));
+    EXPECT_EQ("216 191 216", Rgb(gs_colour_colours[127]));
+
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Combo");
+    auto* combo = new CColorComboBox(frame, wxID_ANY);
+    combo->AppendColour("Red", *wxRED);
+    combo->AppendColour("custom", *wxBLUE);
+    int reached = 0;
+    frame->Bind(wxEVT_COMBOBOX, [&](wxCommandEvent&) { ++reached; });
+    std::vector<wxString> asked;
+    const ModalDialogRunner previous = SetModalDialogRunner([&](wxDialog& dialog) {
+        auto& colours = static_cast<wxColourDialog&>(dialog);
+        asked.push_back(Rgb(colours.GetColourData().GetColour()));
+        colours.GetColourData().SetColour(*wxGREEN);
+        return wxID_OK;
+    });
+    for (int item : {0, 1, 1})
+    {
+        combo->SetSelection(item);
+        wxCommandEvent selected(wxEVT_COMBOBOX, combo->GetId());
+        selected.SetEventObject(combo);
+        selected.SetInt(item);
+        combo->GetEventHandler()->ProcessEvent(selected);
+    }
+    SetModalDialogRunner(previous);
+    EXPECT_EQ((std::vector<wxString>{"0 0 255", "0 255 0"}), asked) << "preset with the colour chosen before";
+    EXPECT_EQ("0 255 0", Rgb(combo->GetItemColour(1)));
+    EXPECT_EQ(3, reached) << "every selection reaches the dialog";
+    DestroyNow(frame);
+}
+
+TEST(ToolBarPanes, RowOneShowsTheToolbarTheSelectionAsksFor)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Panes", wxDefaultPosition, wxSize(1000, 300));
+    {
+        wxAuiManager manager(frame);
+        AddToolBarPanes(manager, CreateMainToolBar(frame),
+                        CreateFormatToolBar(frame, wxArrayString(), false, nullptr, nullptr).toolbar,
+                        CreateImageToolBar(frame));
+        frame->Show();
+        auto shown = [&manager]() {
+            return wxString::Format("%d%d", manager.GetPane("ToolbarFormat").IsShown(),
+                                    manager.GetPane("ToolbarImage").IsShown());
+        };
+        EXPECT_EQ("10", shown());
+        EXPECT_FALSE(manager.GetPane("ToolbarMain").IsLeftDockable());
+        EXPECT_TRUE(ActivateToolbar(manager, true));   // an image is selected
+        EXPECT_EQ("01", shown());
+        EXPECT_FALSE(ActivateToolbar(manager, true));  // another image
+        EXPECT_EQ("01", shown());
+        EXPECT_TRUE(ActivateToolbar(manager, false));  // a text
+        EXPECT_EQ("10", shown());
+        manager.GetPane("ToolbarFormat").Hide();       // the user hid the formatting tools
+        manager.Update();
+        EXPECT_FALSE(ActivateToolbar(manager, true));
+        EXPECT_EQ("00", shown());
+        manager.UnInit();
+    }
+    DestroyNow(frame);
+}
