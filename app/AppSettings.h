@@ -8,6 +8,8 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
+class CConfigStore;
+
 struct CAppSettings
 {
     bool m_bCopyTemplates = true;
@@ -60,6 +62,24 @@ struct CAppSettings
     wxArrayString m_arrFileTypes = DefaultFileTypes();
 
     static wxArrayString DefaultFileTypes();
+
+    // Every root key of the configuration, in the order they are read.
+    static const wxArrayString& GetKeys();
+    // The keys the preferences sheet writes on every OK, and those the
+    // guide and grid settings write.
+    static const wxArrayString& GetPreferenceKeys();
+    static const wxArrayString& GetGuideSettingKeys();
+
+    // Reads every root key; a missing or damaged value gives the default
+    // (BackupFolder's is the "backups" folder in userDataFolder, ending in a
+    // separator). Grid spacings below 4 become 4.
+    void Load(CConfigStore& store, const wxString& userDataFolder);
+    // Writes the named root keys from the members; unknown names are
+    // skipped. False when one of them is unknown.
+    bool Store(CConfigStore& store, const wxArrayString& keys) const;
+    // The member of a root key as text (bools "1"/"0", colours their stored
+    // integer); "" for an unknown key. For tests and diagnostics.
+    wxString GetValueText(const wxString& key) const;
 };
 
 // The settings of this process.

@@ -1,5 +1,6 @@
 #include "app/BriselApp.h"
 
+#include "app/AppInfo.h"
 #include "app/AppSettings.h"
 #include "app/ScreenScale.h"
 #include "core/NameHelpers.h"
@@ -8,6 +9,9 @@
 
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include "core/Resources.h"
 
 namespace
 {
@@ -19,19 +23,6 @@ wxString& UserDataFolder()
 } // namespace
 
 int CBriselApp::s_nMissingImages = 0;
-
-wxString CBriselApp::GetPublishSubFolder(const wxString& file)
-{
-    wxString extension = wxFileName(file).GetExt().Lower();
-    if (extension.empty())
-        return wxString();
-    for (const wxString& entry : GetAppSettings().m_arrFileTypes)
-    {
-        if (entry.BeforeFirst('|').Lower() == extension)
-            return entry.AfterFirst('|');
-    }
-    return wxString();
-}
 
 bool CBriselApp::IsWebSafeFont(const wxString& family)
 {
@@ -74,11 +65,24 @@ wxString CBriselApp::GetUserDataFolder()
 {
     wxString& folder = UserDataFolder();
     if (folder.empty())
-        folder = wxStandardPaths::Get().GetUserDataDir();
+    {
+        // $XDG_DATA_HOME/<name>, ~/.local/share when the variable is unset or relative.
+        wxString base;
+        if (!wxGetEnv("XDG_DATA_HOME", &base) || base.empty() || !wxIsAbsolutePath(base))
+            base = wxFileName::GetHomeDir() + "/.local/share";
+        while (base.length() > 1 && base.Last() == '/')
+            base.RemoveLast();
+        folder = base + "/" + kBriselAppName;
+    }
     return folder;
 }
 
 void CBriselApp::SetUserDataFolder(const wxString& folder)
 {
     UserDataFolder() = folder;
+}
+
+wxString CBriselApp::GetResourcesFolder()
+{
+    return ::GetResourcesFolder();
 }

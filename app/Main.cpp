@@ -1,26 +1,14 @@
-// Program entry point.
-#include <wx/app.h>
+// Program entry point: the application object with the main window.
+#include "app/BriselApplication.h"
 
-#include <cstdio>
+#include <cstdlib>
 
-namespace
+wxIMPLEMENT_APP_NO_MAIN(CBriselApplication);
+
+int main(int argc, char** argv)
 {
-class CBriselStartApp : public wxAppConsole
-{
-public:
-    bool OnInit() override
-    {
-        SetAppName("Brisel 3");
-        SetVendorName("Kestrune");
-        return true;
-    }
-
-    int OnRun() override
-    {
-        std::printf("Brisel 3: the editor window is not built yet, so there is nothing to show.\n");
-        return 0;
-    }
-};
-} // namespace
-
-wxIMPLEMENT_APP_CONSOLE(CBriselStartApp);
+    // The canvas draws through X11; under Wayland the program runs through
+    // XWayland unless the user chose a backend.
+    setenv("GDK_BACKEND", "x11", 0);
+    return wxEntry(argc, argv);
+}

@@ -13,6 +13,11 @@ bool CBrowserLauncher::OpenInDefaultBrowser(const wxString& address)
     return wxLaunchDefaultBrowser(address);
 }
 
+bool CBrowserLauncher::OpenDocument(const wxString& path)
+{
+    return wxLaunchDefaultApplication(path);
+}
+
 bool CBrowserLauncher::StartProgram(const std::vector<wxString>& argv)
 {
     if (argv.empty() || argv[0].empty())

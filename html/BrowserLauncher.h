@@ -22,6 +22,9 @@ public:
     // Starts argv[0] with the other entries as its arguments, without
     // waiting for it; false when it could not be started.
     virtual bool StartProgram(const std::vector<wxString>& argv);
+    // Opens a local file (a help document) with the system's default
+    // application for it; false when it could not be started.
+    virtual bool OpenDocument(const wxString& path);
 
     // The installed launcher, or the one that starts real browsers.
     static CBrowserLauncher& Get();

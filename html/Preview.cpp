@@ -4,6 +4,7 @@
 #include "model/BriselDoc.h"
 
 #include "app/AppSettings.h"
+#include "app/ConfigStore.h"
 #include "core/FileHelpers.h"
 #include "html/BrowserLauncher.h"
 #include "html/SiteAddresses.h"
@@ -145,8 +146,11 @@ bool CBriselDoc::PreviewInBrowser(CBriselPageItem* current, int id, wxString& pa
     wxString command;
     if (index >= 0 && index < PreviewBrowserCount)
     {
-        if (wxConfigBase* config = wxConfigBase::Get())
-            config->Read(wxString::Format("/Preview/Browser%d/Command", index), &command, wxEmptyString);
+        const wxString key = wxString::Format("/Preview/Browser%d/Command", index);
+        if (wxConfigBase* config = wxConfigBase::Get(false))
+            config->Read(key, &command, wxEmptyString);
+        else
+            command = CConfigStore().ReadString(key);
     }
     const std::vector<wxString> argv = CBrowserLauncher::BuildArguments(command, address);
     if (argv.empty())

@@ -4,6 +4,7 @@
 // publishing ran to its end.
 #include "model/BriselDoc.h"
 
+#include "app/ConfigStore.h"
 #include "core/FileHelpers.h"
 #include "html/PublishHandOff.h"
 #include "html/SiteAddresses.h"
@@ -45,8 +46,10 @@ void CBriselDoc::OnFilePublish()
     choice.m_nScope = m_nPublishScope;
     choice.m_pPage = ui ? ui->GetCurrentPageItem() : nullptr;
     long files = 0;
-    if (wxConfigBase* config = wxConfigBase::Get())
+    if (wxConfigBase* config = wxConfigBase::Get(false))
         config->Read(kFilesToPublishKey, &files, 0L);
+    else
+        files = CConfigStore().ReadInt(kFilesToPublishKey, 0);
     choice.m_nFilesToPublish = static_cast<int>(files);
     if (!handOff->ChoosePublishTarget(*this, choice))
         return;
@@ -77,10 +80,15 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     if (folder.empty())
         return false;
 
-    if (wxConfigBase* config = wxConfigBase::Get())
+    if (wxConfigBase* config = wxConfigBase::Get(false))
     {
         config->Write(kFilesToPublishKey, static_cast<long>(choice.m_nFilesToPublish));
         config->Flush();
+    }
+    else
+    {
+        CConfigStore store;
+        store.WriteInt(kFilesToPublishKey, choice.m_nFilesToPublish);
     }
     if (scope != m_nPublishScope || choice.m_strLocationName != m_strPublishLocation)
         Modify(true);

@@ -1,0 +1,191 @@
+// The gradient and animation libraries, and the templates and themes that
+// are copied into the user data folder.
+#include "app/AppSettings.h"
+#include "app/BriselApp.h"
+#include "core/FileHelpers.h"
+#include "core/XmlDocument.h"
+#include "model/AnimationKeyFrames.h"
+#include "model/GradientColor.h"
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <climits>
+
+namespace
+{
+// A library file larger than this is not one the editors wrote; it is
+// skipped as if it were missing.
+const wxULongLong kMaxLibraryBytes = 8 * 1024 * 1024;
+
+// The library file in the user data folder, else the shipped one; "" when
+// neither exists.
+wxString FindLibraryFile(const wxString& name)
+{
+    const wxString user = CBriselApp::GetUserDataFolder() + wxFILE_SEP_PATH + name;
+    if (wxFileName::FileExists(user))
+        return user;
+    const wxString shipped = CBriselApp::GetResourcesFolder() + wxFILE_SEP_PATH + name;
+    if (wxFileName::FileExists(shipped))
+        return shipped;
+    return wxString();
+}
+
+bool LoadLibrary(const wxString& name, CXmlDocument& xml)
+{
+    const wxString path = FindLibraryFile(name);
+    if (path.empty())
+        return false;
+    const wxULongLong size = wxFileName::GetSize(path);
+    if (size == wxInvalidSize || size > kMaxLibraryBytes)
+    {
+        wxLogWarning("%s: too large for a library file, not read", path);
+        return false;
+    }
+    return xml.Load(path);
+}
+
+// The leading integer of text: blanks, an optional sign, digits; 0 without.
+int LeadingInt(const wxString& text)
+{
+    size_t i = 0;
+    while (i < text.length() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+        ++i;
+    bool negative = false;
+    if (i < text.length() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.length() && text[i] >= '0' && text[i] <= '9'; ++i)
+    {
+        value = value * 10 + (text[i].GetValue() - '0');
+        if (value > INT_MAX)
+            value = INT_MAX;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+double ParsePosition(const wxString& text)
+{
+    double value = 0;
+    if (!text.Strip(wxString::both).ToCDouble(&value))
+        return 0;
+    return value;
+}
+} // namespace
+
+void CBriselApp::LoadGradients()
+{
+    CArrayGradientColor& library = GetGradients();
+    library.DoEmpty();
+    CXmlDocument xml;
+    if (LoadLibrary("gradients.dat", xml))
+    {
+        for (CXmlElement* element : xml.m_Root.m_Children)
+        {
+            if (!element->m_Name.IsSameAs("gradient", false))
+                continue;
+            CGradientColor gradient;
+            gradient.SetName(element->GetAttribute("name"));
+            for (CXmlElement* stop : element->m_Children)
+            {
+                if (!stop->m_Name.IsSameAs("color", false))
+                    continue;
+                // A gradient holds 16 stops; AddColor refuses the rest.
+                if (gradient.GetCount() >= CGradientColor::kMaxStops)
+                    break;
+                wxColour colour;
+                {
+                    wxLogNull quiet; // an unknown colour name stays an invalid colour
+                    colour.Set(stop->GetAttribute("value"));
+                }
+                gradient.AddColor(colour, ParsePosition(stop->GetAttribute("position")));
+            }
+            library.Add(gradient);
+        }
+    }
+    if (library.IsEmpty())
+    {
+        CGradientColor blackWhite;
+        blackWhite.SetName("BlackWhite");
+        blackWhite.AddColor(wxColour(0, 0, 0), 0);
+        blackWhite.AddColor(wxColour(255, 255, 255), 1);
+        library.Add(blackWhite);
+    }
+}
+
+void CBriselApp::LoadAnimations()
+{
+    CArrayAnimationKeyFrames& library = GetAnimations();
+    library.DoEmpty();
+    CXmlDocument xml;
+    if (!LoadLibrary("animations.dat", xml))
+        return;
+    for (CXmlElement* element : xml.m_Root.m_Children)
+    {
+        if (!element->m_Name.IsSameAs("animation", false))
+            continue;
+        CAnimationKeyFrames animation;
+        animation.m_strName = element->GetAttribute("name");
+        animation.m_arrKeyFrames.DoEmpty();
+        for (CXmlElement* frameElement : element->m_Children)
+        {
+            if (!frameElement->m_Name.IsSameAs("keyframe", false))
+                continue;
+            CAnimationKeyFrame frame;
+            frame.m_nPosition = LeadingInt(frameElement->GetAttribute("position"));
+            frame.m_strProperty = frameElement->GetAttribute("property");
+            frame.m_strValue = frameElement->GetAttribute("value");
+            animation.m_arrKeyFrames.Add(frame);
+        }
+        library.Add(animation);
+    }
+}
+
+void CBriselApp::CopyTemplates()
+{
+    if (!GetAppSettings().m_bCopyTemplates)
+        return;
+    const wxString source = GetResourcesFolder() + wxFILE_SEP_PATH + "templates";
+    if (!wxDirExists(source))
+        return;
+    wxLogNull quiet;
+    wxDir dir(source);
+    if (!dir.IsOpened())
+        return;
+    const wxString target = GetUserDataFolder() + wxFILE_SEP_PATH + "templates";
+    if (!MakeSureDirectoryPathExists(target))
+        return;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, "*.brst", wxDIR_FILES); more; more = dir.GetNext(&name))
+    {
+        const wxString to = target + wxFILE_SEP_PATH + name;
+        // Whatever the user has under that name (a changed template, a
+        // folder, a link) stays as it is.
+        if (wxFileName::Exists(to, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW))
+            continue;
+        wxCopyFile(source + wxFILE_SEP_PATH + name, to, false);
+    }
+}
+
+void CBriselApp::CopyThemes()
+{
+    if (!GetAppSettings().m_bCopyThemes)
+        return;
+    const wxString source = GetResourcesFolder() + wxFILE_SEP_PATH + "themeroller";
+    if (!wxDirExists(source))
+        return;
+    wxDir dir(source);
+    if (!dir.IsOpened())
+        return;
+    const wxString target = GetUserDataFolder() + wxFILE_SEP_PATH + "themeroller";
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = dir.GetNext(&name))
+    {
+        const wxString to = target + wxFILE_SEP_PATH + name;
+        if (wxFileName::Exists(to, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW))
+            continue;
+        wxCopyDir(source + wxFILE_SEP_PATH + name, to);
+    }
+}

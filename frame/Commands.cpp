@@ -1,0 +1,1025 @@
+#include "frame/Commands.h"
+
+#include "app/ConfigStore.h"
+#include "core/DialogHelpers.h"
+#include "frame/CommandIds.h"
+
+#include <wx/config.h>
+#include <wx/docview.h>
+#include <wx/fileconf.h>
+#include <wx/filehistory.h>
+#include <wx/frame.h>
+#include <wx/intl.h>
+#include <wx/menu.h>
+#include <wx/wxcrt.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+namespace Product
+{
+const char* const Name = "Brisel";
+}
+
+namespace
+{
+// A menu item whose help text is exactly the one given: the toolkit would
+// put its own text on the standard ids (Exit, About) when it is empty.
+class CPlainMenuItem : public wxMenuItem
+{
+public:
+    CPlainMenuItem(wxMenu* menu, int id, const wxString& label, const wxString& help, wxItemKind kind,
+                   wxMenu* submenu = nullptr)
+        : wxMenuItem(menu, id, label, help, kind, submenu)
+    {
+        m_help = help;
+    }
+};
+
+// Row makers, so that the tables read like the menus they describe.
+constexpr CMenuRow Item(int id, const char* label, const char* help = "", unsigned flags = 0,
+                        const char* enabler = nullptr)
+{
+    return CMenuRow{EMenuRow::Item, id, label, help, flags, enabler, nullptr};
+}
+constexpr CMenuRow Check(int id, const char* label, const char* help = "", unsigned flags = 0,
+                         const char* enabler = nullptr)
+{
+    return CMenuRow{EMenuRow::Check, id, label, help, flags, enabler, nullptr};
+}
+constexpr CMenuRow Sep(unsigned flags = 0)
+{
+    return CMenuRow{EMenuRow::Separator, 0, "", "", flags, nullptr, nullptr};
+}
+constexpr CMenuRow Sub(const char* label, const CMenuRow* rows, unsigned flags = 0, int role = SUBMENU_PLAIN)
+{
+    return CMenuRow{EMenuRow::Submenu, role, label, "", flags, nullptr, rows};
+}
+constexpr CMenuRow End()
+{
+    return CMenuRow{EMenuRow::End, 0, "", "", 0, nullptr, nullptr};
+}
+
+// The label of a row is a format filled with the product name, neither
+// translated.
+constexpr unsigned MR_PRODUCT_FORMAT = 0x100;
+
+constexpr unsigned IMG = MR_IMAGE;
+constexpr const char* AVAILABLE = "OnUpdateAvailable";
+
+// Edit > "Lorem Ipsum"
+const CMenuRow kLoremParagraphs[] = {
+    Item(12328, wxTRANSLATE("1"), "", 0, "OnUpdateInsertSymbol"),
+    Item(12329, wxTRANSLATE("2"), "", 0, "OnUpdateInsertSymbol"),
+    Item(12330, wxTRANSLATE("3"), "", 0, "OnUpdateInsertSymbol"),
+    Item(12331, wxTRANSLATE("4"), "", 0, "OnUpdateInsertSymbol"),
+    Item(12332, wxTRANSLATE("5"), "", 0, "OnUpdateInsertSymbol"),
+    Item(12333, wxTRANSLATE("6"), "", 0, "OnUpdateInsertSymbol"),
+    Item(12334, wxTRANSLATE("7"), "", 0, "OnUpdateInsertSymbol"),
+    Item(12335, wxTRANSLATE("8"), "", 0, "OnUpdateInsertSymbol"),
+    Item(12336, wxTRANSLATE("9"), "", 0, "OnUpdateInsertSymbol"),
+    Item(12337, wxTRANSLATE("10"), "", 0, "OnUpdateInsertSymbol"),
+    End()};
+const CMenuRow kLoremWords[] = {
+    Item(12338, wxTRANSLATE("10"), "", 0, "OnUpdateInsertSymbol"),
+    Item(12339, wxTRANSLATE("25"), "", 0, "OnUpdateInsertSymbol"),
+    Item(12340, wxTRANSLATE("50"), "", 0, "OnUpdateInsertSymbol"),
+    Item(12341, wxTRANSLATE("100"), "", 0, "OnUpdateInsertSymbol"),
+    Item(12342, wxTRANSLATE("250"), "", 0, "OnUpdateInsertSymbol"),
+    Item(12343, wxTRANSLATE("500"), "", 0, "OnUpdateInsertSymbol"),
+    Item(12344, wxTRANSLATE("1000"), "", 0, "OnUpdateInsertSymbol"),
+    End()};
+const CMenuRow kLorem[] = {
+    Sub(wxTRANSLATE("Paragraphs"), kLoremParagraphs),
+    Sub(wxTRANSLATE("Words"), kLoremWords),
+    End()};
+
+// Page > "Import HTML"
+const CMenuRow kImportHtml[] = {
+    Item(ID_IMPORT_HTML, wxTRANSLATE("Import HTML from Computer..."), "", 0, AVAILABLE),
+    Item(ID_IMPORT_PAGE, wxTRANSLATE("Import HTML from the Internet..."), "", 0, AVAILABLE),
+    End()};
+
+// Insert > "Sy&mbol", in menu order (not id order)
+const CMenuRow kSymbol[] = {
+    Item(ID_INSERT_SYMBOL_BULLET, wxTRANSLATE("Bullet"), "", IMG, "OnUpdateInsertSymbol"),
+    Item(ID_INSERT_SYMBOL_COPYRIGHT, wxTRANSLATE("Copyright"), "", IMG, "OnUpdateInsertSymbol"),
+    Item(ID_INSERT_SYMBOL_EURO_SIGN, wxTRANSLATE("Euro"), "", IMG, "OnUpdateInsertSymbol"),
+    Item(ID_INSERT_SYMBOL_POUND_SIGN, wxTRANSLATE("Pound"), "", IMG, "OnUpdateInsertSymbol"),
+    Item(ID_INSERT_SYMBOL_REGISTERED, wxTRANSLATE("Registered"), "", IMG, "OnUpdateInsertSymbol"),
+    Item(ID_INSERT_SYMBOL_TRADEMARK, wxTRANSLATE("Trademark"), "", IMG, "OnUpdateInsertSymbol"),
+    Item(ID_INSERT_SYMBOL_YEN_SIGN, wxTRANSLATE("Yen"), "", IMG, "OnUpdateInsertSymbol"),
+    Sep(),
+    Item(ID_INSERT_SYMBOL, wxTRANSLATE("More Sy&mbols...\tAlt+Ctrl+T"), "", IMG, "OnUpdateInsertSymbol"),
+    End()};
+
+// The object kinds: check items carrying the toolbox's picture of the kind.
+constexpr const char* TOOL = "OnUpdateToolboxSelect";
+constexpr CMenuRow Kind(int id, const char* label)
+{
+    return Check(id, label, "", IMG, TOOL);
+}
+
+const CMenuRow kDrawingTools[] = {
+    Kind(ID_TOOL_CURVE, wxTRANSLATE("Curve")),
+    Kind(ID_TOOL_CURVE_CLOSED, wxTRANSLATE("Curve Closed")),
+    Kind(ID_TOOL_SCRIBBLE, wxTRANSLATE("Scribble")),
+    Kind(ID_TOOL_LINE, wxTRANSLATE("Line")),
+    Kind(ID_TOOL_LOGO, wxTRANSLATE("Logo")),
+    Kind(ID_TOOL_POLYGON, wxTRANSLATE("Polygon")),
+    Kind(ID_TOOL_SHAPE, wxTRANSLATE("Shape")),
+    End()};
+const CMenuRow kForm[] = {
+    Kind(ID_TOOL_FORM_WIZARD, wxTRANSLATE("Form Wizard")),
+    Kind(ID_TOOL_FORM_AREA, wxTRANSLATE("Form Area")),
+    Kind(ID_TOOL_BUTTON, wxTRANSLATE("Button")),
+    Kind(ID_TOOL_CHECKBOX, wxTRANSLATE("Checkbox")),
+    Kind(ID_TOOL_COMBOBOX, wxTRANSLATE("Combobox")),
+    Kind(ID_TOOL_EDITBOX, wxTRANSLATE("Editbox")),
+    Kind(ID_TOOL_FILE_UPLOAD, wxTRANSLATE("File Upload")),
+    Kind(ID_TOOL_RADIO_BUTTON, wxTRANSLATE("Radio Button")),
+    Kind(ID_TOOL_RECAPTCHA, wxTRANSLATE("reCAPTCHA")),
+    Kind(ID_TOOL_TEXT_AREA, wxTRANSLATE("Text Area")),
+    End()};
+const CMenuRow kImages[] = {
+    Kind(ID_TOOL_IMAGE, wxTRANSLATE("Images")),
+    Kind(ID_TOOL_IMAGE_MAP, wxTRANSLATE("Image Map")),
+    Kind(ID_TOOL_PHOTO_ALBUM, wxTRANSLATE("Photo Album")),
+    Kind(ID_TOOL_PHOTO_GALLERY, wxTRANSLATE("Photo Gallery")),
+    Kind(ID_TOOL_ROLLOVER_IMAGE, wxTRANSLATE("RollOver Image")),
+    Kind(ID_TOOL_ROLLOVER_TEXT, wxTRANSLATE("RollOver Text")),
+    Kind(ID_TOOL_SLIDE_SHOW, wxTRANSLATE("Slide Show")),
+    End()};
+const CMenuRow kMedia[] = {
+    Kind(ID_TOOL_FLASH, wxTRANSLATE("Flash")),
+    Kind(ID_TOOL_HTML5_AUDIO, wxTRANSLATE("HTML5 Audio")),
+    Kind(ID_TOOL_HTML5_VIDEO, wxTRANSLATE("HTML5 Video")),
+    Kind(ID_TOOL_MEDIA_PLAYER, wxTRANSLATE("Media Player")),
+    Kind(ID_TOOL_VIMEO, wxTRANSLATE("Vimeo")),
+    Kind(ID_TOOL_YOUTUBE, wxTRANSLATE("YouTube")),
+    End()};
+const CMenuRow kNavigation[] = {
+    Kind(ID_TOOL_CSS_MENU, wxTRANSLATE("CSS Menu")),
+    Kind(ID_TOOL_MEGA_MENU, wxTRANSLATE("Mega Menu")),
+    Kind(ID_TOOL_MENU_BAR, wxTRANSLATE("Menu Bar")),
+    Kind(ID_TOOL_NAVIGATION_BAR, wxTRANSLATE("Navigation Bar")),
+    Kind(ID_TOOL_PANEL_MENU, wxTRANSLATE("Panel Menu")),
+    Kind(ID_TOOL_QUICK_MENU, wxTRANSLATE("Quick Menu")),
+    Kind(ID_TOOL_SLIDE_MENU, wxTRANSLATE("Slide Menu")),
+    Kind(ID_TOOL_TAB_MENU, wxTRANSLATE("Tab Menu")),
+    Kind(ID_TOOL_TEXT_MENU, wxTRANSLATE("Text Menu")),
+    End()};
+const CMenuRow kAdvanced[] = {
+    Kind(ID_TOOL_BLOG, wxTRANSLATE("Blog")),
+    Kind(ID_TOOL_CAROUSEL, wxTRANSLATE("Carousel")),
+    Kind(ID_TOOL_CONTENT_PLACER_HOLDER, wxTRANSLATE("Content Placer Holder")),
+    Kind(ID_TOOL_FILE_PUBLISHER, wxTRANSLATE("File Publisher")),
+    Kind(ID_TOOL_LAYER, wxTRANSLATE("Layer")),
+    Kind(ID_TOOL_MASTER_PAGE, wxTRANSLATE("Master Page")),
+    Kind(ID_TOOL_PAGE_HEADER, wxTRANSLATE("Page Header")),
+    Kind(ID_TOOL_PAGE_FOOTER, wxTRANSLATE("Page Footer")),
+    Kind(ID_TOOL_PAYPAL_ECOMMERCE, wxTRANSLATE("PayPal eCommerce")),
+    Kind(ID_TOOL_READY_TO_USE_JAVASCRIPTS, wxTRANSLATE("Ready-To-Use-JavaScripts")),
+    Kind(ID_TOOL_RSS_FEED, wxTRANSLATE("RSS Feed")),
+    Kind(ID_TOOL_NEWS_FEED_TICKER, wxTRANSLATE("News Feed Ticker")),
+    Kind(ID_TOOL_SITE_SEARCH, wxTRANSLATE("Site Search")),
+    Kind(ID_TOOL_TIMER, wxTRANSLATE("Timer")),
+    Kind(ID_TOOL_WRAPPING_TEXT, wxTRANSLATE("Wrapping Text")),
+    End()};
+const CMenuRow kJQueryUi[] = {
+    Kind(ID_TOOL_JQUERY_ACCORDION, wxTRANSLATE("jQuery Accordion")),
+    Kind(ID_TOOL_JQUERY_AUTO_COMPLETE, wxTRANSLATE("jQuery Auto Complete")),
+    Kind(ID_TOOL_JQUERY_BUTTON, wxTRANSLATE("jQuery Button")),
+    Kind(ID_TOOL_JQUERY_DATE_PICKER, wxTRANSLATE("jQuery Date Picker")),
+    Kind(ID_TOOL_JQUERY_DIALOG, wxTRANSLATE("jQuery Dialog")),
+    Kind(ID_TOOL_JQUERY_MENU, wxTRANSLATE("jQuery Menu")),
+    Kind(ID_TOOL_JQUERY_PROGRESSBAR, wxTRANSLATE("jQuery Progressbar")),
+    Kind(ID_TOOL_JQUERY_SLIDER, wxTRANSLATE("jQuery Slider")),
+    Kind(ID_TOOL_JQUERY_SPINNER, wxTRANSLATE("jQuery Spinner")),
+    Kind(ID_TOOL_JQUERY_TABS, wxTRANSLATE("jQuery Tabs")),
+    Kind(ID_TOOL_JQUERY_TOOLTIP, wxTRANSLATE("jQuery Tooltip")),
+    End()};
+const CMenuRow kLoginTools[] = {
+    Kind(ID_TOOL_ADMIN, wxTRANSLATE("Admin")),
+    Kind(ID_TOOL_CHANGE_PASSWORD, wxTRANSLATE("Change Password")),
+    Kind(ID_TOOL_EDIT_PROFILE, wxTRANSLATE("Edit Profile")),
+    Kind(ID_TOOL_LOGIN, wxTRANSLATE("Login")),
+    Kind(ID_TOOL_LOGIN_NAME, wxTRANSLATE("Login Name")),
+    Kind(ID_TOOL_LOGOUT, wxTRANSLATE("Logout")),
+    Kind(ID_TOOL_PASSWORD_RECOVERY, wxTRANSLATE("Password Recovery")),
+    Kind(ID_TOOL_PROTECT_PAGE, wxTRANSLATE("Protect Page")),
+    Kind(ID_TOOL_SIGNUP, wxTRANSLATE("Signup")),
+    Kind(ID_TOOL_SINGLE_PAGE_PROTECT, wxTRANSLATE("Single Page Protect")),
+    Kind(ID_TOOL_USER_REDIRECT, wxTRANSLATE("User Redirect")),
+    End()};
+
+// Format > "Line Spacing" and "Style"
+constexpr const char* FONTS = "OnUpdateFormatFonts";
+const CMenuRow kLineSpacing[] = {
+    Item(ID_FORMAT_LINE_SPACING_0_2, wxTRANSLATE("0.2"), "", 0, FONTS),
+    Item(ID_FORMAT_LINE_SPACING_0_4, wxTRANSLATE("0.4"), "", 0, FONTS),
+    Item(ID_FORMAT_LINE_SPACING_0_6, wxTRANSLATE("0.6"), "", 0, FONTS),
+    Item(ID_FORMAT_LINE_SPACING_0_8, wxTRANSLATE("0.8"), "", 0, FONTS),
+    Item(ID_FORMAT_LINE_SPACING_1_0, wxTRANSLATE("1.0 (default)"), "", 0, FONTS),
+    Item(ID_FORMAT_LINE_SPACING_1_1, wxTRANSLATE("1.1"), "", 0, FONTS),
+    Item(ID_FORMAT_LINE_SPACING_1_2, wxTRANSLATE("1.2"), "", 0, FONTS),
+    Item(ID_FORMAT_LINE_SPACING_1_4, wxTRANSLATE("1.4"), "", 0, FONTS),
+    Item(ID_FORMAT_LINE_SPACING_1_5, wxTRANSLATE("1.5"), "", 0, FONTS),
+    Item(ID_FORMAT_LINE_SPACING_2_0, wxTRANSLATE("2.0"), "", 0, FONTS),
+    Sep(),
+    Item(ID_FORMAT_LINE_SPACING_CUSTOM, wxTRANSLATE("Custom..."), "", 0, FONTS),
+    End()};
+const CMenuRow kStyle[] = {
+    Item(ID_FORMAT_STYLE_FIRST, wxTRANSLATE("None"), "", 0, "OnUpdateFormatStyle"),
+    End()};
+
+// Format > "Image Effects" and its groups
+constexpr const char* IMAGE_TOOLS = "OnUpdateImageTools";
+constexpr CMenuRow Effect(int id, const char* label)
+{
+    return Item(id, label, "", 0, IMAGE_TOOLS);
+}
+const CMenuRow kArtistic[] = {
+    Effect(ID_IMAGE_AQUARELLE, wxTRANSLATE("Aquarelle...")),
+    Effect(ID_IMAGE_COMIC, wxTRANSLATE("Comic")),
+    Effect(ID_IMAGE_FLAME, wxTRANSLATE("Flame")),
+    Effect(ID_IMAGE_GLOW, wxTRANSLATE("Glow...")),
+    Effect(ID_IMAGE_IMPRESSIONISM, wxTRANSLATE("Impressionism...")),
+    Effect(ID_IMAGE_NEON_GLOW, wxTRANSLATE("Neon Glow...")),
+    Effect(ID_IMAGE_OLD_PHOTO, wxTRANSLATE("Old Photo...")),
+    Effect(ID_IMAGE_PENCIL, wxTRANSLATE("Pencil")),
+    Effect(ID_IMAGE_PSYCHEDELIC, wxTRANSLATE("Psychedelic...")),
+    Effect(ID_IMAGE_SEPIA, wxTRANSLATE("Sepia")),
+    Effect(ID_IMAGE_SKETCH, wxTRANSLATE("Sketch...")),
+    Effect(ID_IMAGE_SOLARIZE, wxTRANSLATE("Solarize...")),
+    Effect(ID_IMAGE_SPLASH, wxTRANSLATE("Splash...")),
+    Effect(ID_IMAGE_THERMIQUE, wxTRANSLATE("Thermique")),
+    End()};
+const CMenuRow kSwapChannels[] = {
+    Effect(ID_IMAGE_SWAP_RGB_RBG, wxTRANSLATE("RGB -> RBG")),
+    Effect(ID_IMAGE_SWAP_RGB_BRG, wxTRANSLATE("RGB -> BRG")),
+    Effect(ID_IMAGE_SWAP_RGB_BGR, wxTRANSLATE("RGB -> BGR")),
+    Effect(ID_IMAGE_SWAP_RGB_GRB, wxTRANSLATE("RGB -> GRB")),
+    Effect(ID_IMAGE_SWAP_RGB_GBR, wxTRANSLATE("RGB -> GBR")),
+    End()};
+const CMenuRow kColors[] = {
+    Effect(ID_IMAGE_COLORIZE, wxTRANSLATE("Colorize...")),
+    Effect(ID_IMAGE_GRAYSCALE, wxTRANSLATE("GrayScale")),
+    Effect(ID_IMAGE_INVERT_LUMINANCE, wxTRANSLATE("Invert Luminance")),
+    Effect(ID_IMAGE_NEGATIVE, wxTRANSLATE("Negative")),
+    Sub(wxTRANSLATE("Swap Color Channels"), kSwapChannels),
+    Sep(),
+    Effect(ID_IMAGE_GOLD, wxTRANSLATE("Gold...")),
+    Effect(ID_IMAGE_ICE, wxTRANSLATE("Ice...")),
+    Effect(ID_IMAGE_METALLIC, wxTRANSLATE("Metallic...")),
+    Sep(),
+    Effect(ID_IMAGE_REPLACE_COLOR, wxTRANSLATE("Replace Color...")),
+    End()};
+const CMenuRow kConvolve[] = {
+    Effect(ID_IMAGE_BLUR, wxTRANSLATE("Blur")),
+    Effect(ID_IMAGE_BLUR_MORE, wxTRANSLATE("Blur More")),
+    Effect(ID_IMAGE_GAUSSIAN_BLUR, wxTRANSLATE("Gaussian Blur...")),
+    Effect(ID_IMAGE_MOTION_BLUR, wxTRANSLATE("Motion Blur...")),
+    Effect(ID_IMAGE_SOFTEN, wxTRANSLATE("Soften")),
+    Sep(),
+    Effect(ID_IMAGE_DIFFUSE, wxTRANSLATE("Diffuse...")),
+    Sep(),
+    Effect(ID_IMAGE_SHARPEN, wxTRANSLATE("Sharpen")),
+    Effect(ID_IMAGE_SHARPEN_MORE, wxTRANSLATE("Sharpen More")),
+    End()};
+const CMenuRow kDistort[] = {
+    Effect(ID_IMAGE_CYLINDER, wxTRANSLATE("Cylinder")),
+    Effect(ID_IMAGE_FISH_EYE, wxTRANSLATE("Fish Eye...")),
+    Effect(ID_IMAGE_PINCH, wxTRANSLATE("Pinch")),
+    Effect(ID_IMAGE_PUNCH, wxTRANSLATE("Punch")),
+    Effect(ID_IMAGE_RIPPLE, wxTRANSLATE("Ripple...")),
+    Effect(ID_IMAGE_TWIRL, wxTRANSLATE("Twirl")),
+    Effect(ID_IMAGE_WATER_REFLECTION, wxTRANSLATE("Water Reflection...")),
+    End()};
+const CMenuRow kEdge[] = {
+    Effect(ID_IMAGE_EDGE_LINEAR, wxTRANSLATE("Edge Linear")),
+    Effect(ID_IMAGE_EDGE_NON_LINEAR, wxTRANSLATE("Edge Non Linear")),
+    Effect(ID_IMAGE_ERODE, wxTRANSLATE("Erode")),
+    Effect(ID_IMAGE_LAPLACE, wxTRANSLATE("Laplace")),
+    Effect(ID_IMAGE_SOBEL, wxTRANSLATE("Sobel")),
+    End()};
+const CMenuRow kNoise[] = {
+    Effect(ID_IMAGE_JITTER, wxTRANSLATE("Jitter")),
+    Effect(ID_IMAGE_MEDIAN, wxTRANSLATE("Median")),
+    Effect(ID_IMAGE_NOISE, wxTRANSLATE("Noise")),
+    End()};
+const CMenuRow kOther[] = {
+    Effect(ID_IMAGE_EMBOSS, wxTRANSLATE("Emboss")),
+    Effect(ID_IMAGE_EMBOSS_MORE, wxTRANSLATE("Emboss More")),
+    Sep(),
+    Effect(ID_IMAGE_ENGRAVE, wxTRANSLATE("Engrave")),
+    Effect(ID_IMAGE_ENGRAVE_MORE, wxTRANSLATE("Engrave More")),
+    Sep(),
+    Effect(ID_IMAGE_BUTTONIZE, wxTRANSLATE("Buttonize...")),
+    Effect(ID_IMAGE_INNER_BEVEL_FRAME, wxTRANSLATE("Inner Bevel Frame...")),
+    Effect(ID_IMAGE_MOSAIC_TILES, wxTRANSLATE("Mosaic Tiles...")),
+    Effect(ID_IMAGE_PIXELATE, wxTRANSLATE("Pixelate...")),
+    Effect(ID_IMAGE_REFLECTION, wxTRANSLATE("Reflection...")),
+    Effect(ID_IMAGE_SOFT_EDGES, wxTRANSLATE("Soft Edges...")),
+    Sep(),
+    Effect(ID_IMAGE_SPLIT, wxTRANSLATE("Split..")),
+    End()};
+
+// Arrange submenus
+constexpr const char* ALIGN = "OnUpdateAlign";
+constexpr const char* COPY = "OnUpdateCopy";
+const CMenuRow kAlign[] = {
+    Item(ID_ALIGN_LEFTS, wxTRANSLATE("&Lefts"), "", IMG, ALIGN),
+    Item(ID_ALIGN_CENTERS, wxTRANSLATE("&Centers"), "", IMG, ALIGN),
+    Item(ID_ALIGN_RIGHTS, "&Rights", "", IMG | MR_NO_TRANSLATE, ALIGN),
+    Sep(),
+    Item(ID_ALIGN_TOPS, wxTRANSLATE("&Tops"), "", IMG, ALIGN),
+    Item(ID_ALIGN_MIDDLES, wxTRANSLATE("&Middles"), "", IMG, ALIGN),
+    Item(ID_ALIGN_BOTTOMS, wxTRANSLATE("&Bottoms"), "", IMG, ALIGN),
+    End()};
+const CMenuRow kSpaceEvenly[] = {
+    Item(ID_ALIGN_SPACE_ACROSS, wxTRANSLATE("&Across"), "", IMG, ALIGN),
+    Item(ID_ALIGN_SPACE_DOWN, wxTRANSLATE("&Down"), "", IMG, ALIGN),
+    End()};
+const CMenuRow kCenterInPage[] = {
+    Item(ID_ALIGN_VERTICAL, wxTRANSLATE("&Vertical"), "", 0, COPY),
+    Item(ID_ALIGN_HORIZONTAL, wxTRANSLATE("&Horizontal"), "", 0, COPY),
+    End()};
+const CMenuRow kMakeSameSize[] = {
+    Item(ID_ALIGN_SAME_WIDTH, wxTRANSLATE("&Width"), "", IMG, ALIGN),
+    Item(ID_ALIGN_SAME_HEIGHT, wxTRANSLATE("&Height"), "", IMG, ALIGN),
+    Item(ID_ALIGN_SAME_SIZE, wxTRANSLATE("&Both"), "", IMG, ALIGN),
+    End()};
+const CMenuRow kStacking[] = {
+    Item(ID_ALIGN_MOVE_TO_FRONT, wxTRANSLATE("Move To Front\tShift+Num +"), "", IMG, COPY),
+    Item(ID_ALIGN_MOVE_TO_BACK, wxTRANSLATE("Move To Back\tShift+Num -"), "", IMG, COPY),
+    Item(ID_ALIGN_MOVE_FORWARD, wxTRANSLATE("Move Forward\tNum +"), "", IMG, COPY),
+    Item(ID_ALIGN_MOVE_BACK, wxTRANSLATE("Move Back\tNum -"), "", IMG, COPY),
+    End()};
+const CMenuRow kRulerGuides[] = {
+    Item(ID_ADD_HORIZONTAL_RULER_GUIDE, wxTRANSLATE("Add &Horizontal Ruler Guide")),
+    Item(ID_ADD_VERTICAL_RULER_GUIDE, wxTRANSLATE("Add &Vertical Ruler Guide")),
+    Sep(),
+    Item(ID_FORMAT_RULER_GUIDES, wxTRANSLATE("&Format Ruler Guides...")),
+    Item(ID_CLEAR_ALL_RULER_GUIDES, wxTRANSLATE("&Clear All Ruler Guides")),
+    End()};
+
+wxString Translated(const CMenuRow& row)
+{
+    const wxString label = wxString::FromUTF8(row.label);
+    if (row.flags & MR_PRODUCT_FORMAT)
+        return wxString::Format(label, Product::Name);
+    if (row.flags & MR_NO_TRANSLATE)
+        return label;
+    return wxGetTranslation(label);
+}
+
+wxString HelpOf(const CMenuRow& row, const wxString& label)
+{
+    if (row.help && *row.help)
+        return wxGetTranslation(wxString::FromUTF8(row.help));
+    if (!(row.flags & MR_IMAGE))
+        return wxString();
+    wxString text = label;
+    text.Replace("&", wxEmptyString);
+    text.Replace("...", wxEmptyString);
+    return text;
+}
+
+bool Included(const CMenuRow& row, bool forMenuBar)
+{
+    return forMenuBar || !(row.flags & MR_MENU_BAR_ONLY);
+}
+
+void Describe(const CMenuRow* rows, bool forMenuBar, CMenuInfo& out)
+{
+    for (const CMenuRow* row = rows; row && row->kind != EMenuRow::End; ++row)
+    {
+        if (!Included(*row, forMenuBar))
+            continue;
+        CMenuEntryInfo entry;
+        entry.kind = row->kind;
+        switch (row->kind)
+        {
+        case EMenuRow::Separator:
+            break;
+        case EMenuRow::Submenu:
+            entry.id = wxID_ANY;
+            entry.label = Translated(*row);
+            Describe(row->submenu, forMenuBar, entry.children);
+            break;
+        default:
+            entry.id = row->id;
+            entry.label = Translated(*row);
+            entry.help = HelpOf(*row, entry.label);
+            break;
+        }
+        out.push_back(entry);
+    }
+}
+
+// Escapes a stored name so that the menu shows it as it is: "&" would mark
+// a mnemonic and a tab would start a shortcut.
+wxString PlainMenuLabel(const wxString& name)
+{
+    wxString label = name;
+    label.Replace("&", "&&");
+    label.Replace("\t", " ");
+    return label;
+}
+
+std::set<int>& UnavailableCommands()
+{
+    // Commands whose dialogs come with later parts of the program.
+    static std::set<int> ids = {ID_FILE_NEW_FROM_TEMPLATE, ID_PAGE_FROM_TEMPLATE, ID_IMPORT_HTML,
+                                ID_IMPORT_PAGE, ID_EXTENSION_MANAGER, ID_ASSET_MANAGER};
+    return ids;
+}
+} // namespace
+
+namespace MenuTables
+{
+const CMenuRow Browser[] = {
+    Item(ID_PREVIEW_IN_BROWSER, wxTRANSLATE("Default &Browser\tF5"), wxTRANSLATE("Preview in browser"), IMG),
+    // Placeholders, replaced by the configured browsers when the bar is installed.
+    Item(12156, "Browser 1", "", MR_NO_TRANSLATE),
+    Item(12157, "Browser 2", "", MR_NO_TRANSLATE),
+    Item(12158, "Browser 3", "", MR_NO_TRANSLATE),
+    Item(12159, "Browser 4", "", MR_NO_TRANSLATE),
+    Item(12160, "Browser 5", "", MR_NO_TRANSLATE),
+    Item(12161, "Browser 6", "", MR_NO_TRANSLATE),
+    Item(12162, "Browser 7", "", MR_NO_TRANSLATE),
+    Item(12163, "Browser 8", "", MR_NO_TRANSLATE),
+    Item(12164, "Browser 9", "", MR_NO_TRANSLATE),
+    Sep(),
+    Check(ID_PREVIEW_ENTIRE_WEBSITE, wxTRANSLATE("Preview Entire Web Site"), "", 0, "OnUpdatePreviewEntireWebsite"),
+    Sep(),
+    Item(ID_PREVIEW_EDIT_BROWSERS, wxTRANSLATE("&Edit Browser List...")),
+    End()};
+
+const CMenuRow File[] = {
+    Item(wxID_NEW, wxTRANSLATE("&New Web Site\tCtrl+N"), wxTRANSLATE("Create a new web site"), IMG),
+    Item(ID_FILE_NEW_FROM_TEMPLATE, wxTRANSLATE("New Web Site &from Template...\tCtrl+T"),
+         wxTRANSLATE("Create a new web site based on a template"), 0, AVAILABLE),
+    Sep(),
+    Item(wxID_OPEN, wxTRANSLATE("&Open Web Site...\tCtrl+O"), wxTRANSLATE("Open an existing web site"), IMG),
+    Item(wxID_CLOSE, wxTRANSLATE("Close Web Site"), wxTRANSLATE("Close the active web site")),
+    Sep(),
+    Item(wxID_SAVE, wxTRANSLATE("&Save Web Site\tCtrl+S"), wxTRANSLATE("Save the active web site"), IMG),
+    Item(wxID_SAVEAS, wxTRANSLATE("Save Web Site &As...\tCtrl+Shift+S"),
+         wxTRANSLATE("Save the active web site with a new name")),
+    Item(ID_FILE_SAVE_AS_TEMPLATE, wxTRANSLATE("Save As &Template..."),
+         wxTRANSLATE("Save the active web site as a template")),
+    Sep(),
+    Sub(wxTRANSLATE("Preview in &Browser..."), Browser, 0, SUBMENU_BROWSER),
+    Item(ID_FILE_PUBLISH, wxTRANSLATE("P&ublish...\tF8"), wxTRANSLATE("Publish the web site"), IMG),
+    End()};
+
+const CMenuRow FileExit[] = {
+    Sep(),
+    Item(wxID_EXIT, wxTRANSLATE("E&xit")),
+    End()};
+
+const CMenuRow Edit[] = {
+    Item(ID_UNDO, wxTRANSLATE("&Undo\tCtrl+Z"), wxTRANSLATE("Undo the last action"), IMG, "OnUpdateUndo"),
+    Item(ID_REDO, wxTRANSLATE("&Redo\tCtrl+Y"), wxTRANSLATE("Redo the previously undone action"), IMG, "OnUpdateRedo"),
+    Sep(),
+    Item(wxID_CUT, wxTRANSLATE("Cu&t\tCtrl+X"), wxTRANSLATE("Cut the selection and put it on the Clipboard"), IMG,
+         "OnUpdateCut"),
+    Item(wxID_COPY, wxTRANSLATE("&Copy\tCtrl+C"), wxTRANSLATE("Copy the selection and put it on the Clipboard"), IMG,
+         "OnUpdateCopy"),
+    Item(wxID_DELETE, wxTRANSLATE("&Delete"), wxTRANSLATE("Erase the selection"), IMG, "OnUpdateDelete"),
+    Item(wxID_PASTE, wxTRANSLATE("&Paste\tCtrl+V"), wxTRANSLATE("Insert Clipboard contents"), IMG, "OnUpdatePaste"),
+    Sep(),
+    Item(wxID_SELECTALL, wxTRANSLATE("Select &All\tCtrl+A"), wxTRANSLATE("Select all objects on the page")),
+    Sep(),
+    Item(ID_TOOLS_GLOBAL_REPLACE, wxTRANSLATE("&Find and Replace...")),
+    Sep(),
+    Item(ID_LOCK, wxTRANSLATE("&Lock\tCtrl+L"), wxTRANSLATE("Lock object"), 0, "OnUpdateLock"),
+    Item(ID_LOCK_ALL, wxTRANSLATE("L&ock All"), wxTRANSLATE("Lock all objects"), 0, "OnUpdateLockAll"),
+    Item(ID_UNLOCK_ALL, wxTRANSLATE("Unloc&k All"), wxTRANSLATE("Unlock all objects"), 0, "OnUpdateUnlockAll"),
+    Sep(),
+    Item(ID_RESTORE_ORIGINAL_SIZE, wxTRANSLATE("Restore Original Si&ze"), "", 0, "OnUpdateRestoreOriginalSize"),
+    Sep(),
+    Item(ID_ANIMATIONS, wxTRANSLATE("Animations"), wxTRANSLATE("Add CSS3 animations and transitions to objects."), IMG,
+         "OnUpdateAnimations"),
+    Item(ID_EVENTS, wxTRANSLATE("Events"), wxTRANSLATE("Implement dynamic actions based on events."), IMG,
+         "OnUpdateEvents"),
+    Sep(),
+    Sub(wxTRANSLATE("Lorem Ipsum"), kLorem),
+    Sep(),
+    Item(ID_OBJECT_HTML, wxTRANSLATE("&HTML...\tShift+Ctrl+O"), wxTRANSLATE("View HTML of the selected object"), IMG,
+         "OnUpdateCopy"),
+    End()};
+
+const CMenuRow Zoom[] = {
+    Item(ID_VIEW_ZOOM_IN, wxTRANSLATE("Zoom In\tCtrl++"), "", 0, "OnUpdateViewZoom"),
+    Item(ID_VIEW_ZOOM_OUT, wxTRANSLATE("Zoom Out\tCtrl+-"), "", 0, "OnUpdateViewZoom"),
+    Sep(),
+    Item(ID_VIEW_ZOOM_WHOLE_PAGE, wxTRANSLATE("Whole Page"), "", 0, "OnUpdateViewZoom"),
+    Item(ID_VIEW_ZOOM_PAGE_WIDTH, wxTRANSLATE("Page Width"), "", 0, "OnUpdateViewZoom"),
+    Sep(),
+    Check(ID_VIEW_ZOOM_800, wxTRANSLATE("800%"), "", 0, "OnUpdateViewZoom"),
+    Check(ID_VIEW_ZOOM_400, wxTRANSLATE("400%"), "", 0, "OnUpdateViewZoom"),
+    Check(ID_VIEW_ZOOM_300, wxTRANSLATE("300%"), "", 0, "OnUpdateViewZoom"),
+    Check(ID_VIEW_ZOOM_200, wxTRANSLATE("200%"), "", 0, "OnUpdateViewZoom"),
+    Check(ID_VIEW_ZOOM_175, wxTRANSLATE("175%"), "", 0, "OnUpdateViewZoom"),
+    Check(ID_VIEW_ZOOM_150, wxTRANSLATE("150%"), "", 0, "OnUpdateViewZoom"),
+    Check(ID_VIEW_ZOOM_125, wxTRANSLATE("125%"), "", 0, "OnUpdateViewZoom"),
+    Check(ID_VIEW_ZOOM_100, wxTRANSLATE("100%\tCtrl+0"), "", 0, "OnUpdateViewZoom"),
+    Check(ID_VIEW_ZOOM_75, wxTRANSLATE("75%"), "", 0, "OnUpdateViewZoom"),
+    Check(ID_VIEW_ZOOM_66, wxTRANSLATE("66%"), "", 0, "OnUpdateViewZoom"),
+    Check(ID_VIEW_ZOOM_50, wxTRANSLATE("50%"), "", 0, "OnUpdateViewZoom"),
+    Check(ID_VIEW_ZOOM_33, wxTRANSLATE("33%"), "", 0, "OnUpdateViewZoom"),
+    End()};
+
+const CMenuRow View[] = {
+    Check(ID_VIEW_TOOLBAR, wxTRANSLATE("&Main toolbar"), wxTRANSLATE("Show or hide the main toolbar"), 0,
+          "OnUpdateViewToolbar"),
+    Check(ID_VIEW_FORMAT_TOOLS, wxTRANSLATE("&Format toolbar"), wxTRANSLATE("Show or hide format toolbar"), 0,
+          "OnUpdateViewFormatTools"),
+    Check(ID_VIEW_BREAK_POINTS_TOOLBAR, wxTRANSLATE("&Breakpoints toolbar"),
+          wxTRANSLATE("Show or hide breakpoint toolbar"), 0, "OnUpdateViewBreakPointsToolbar"),
+    Check(ID_VIEW_TOOLBOX, wxTRANSLATE("&Toolbox"), wxTRANSLATE("Show or hide the Toolbox"), 0, "OnUpdateViewToolbox"),
+    Sep(),
+    Check(ID_VIEW_SITE_MANAGER, wxTRANSLATE("Site M&anager\tAlt+Ctrl+S"), wxTRANSLATE("Show or hide the Site Manager"),
+          0, "OnUpdateViewSiteManager"),
+    Check(ID_VIEW_OBJECT_MANAGER, wxTRANSLATE("Obje&ct Manager\tAlt+Ctrl+O"),
+          wxTRANSLATE("Show or hide the Object Manager"), 0, "OnUpdateViewObjectManager"),
+    Check(ID_VIEW_PROPERTY_MANAGER, wxTRANSLATE("&Property Inspector\tAlt+Ctrl+I"),
+          wxTRANSLATE("Show or hide the Property Inspector"), 0, "OnUpdateViewPropertyManager"),
+    Sep(),
+    Item(ID_VIEW_REFRESH, wxTRANSLATE("Re&fresh\tF6"), wxTRANSLATE("Refreshes the content of the current page"), IMG),
+    Sep(),
+    Check(ID_VIEW_GRID, wxTRANSLATE("Show &Grid"), wxTRANSLATE("Show or hide gridlines"), 0, "OnUpdateViewGrid"),
+    Check(ID_VIEW_SNAP_TO_GRID, wxTRANSLATE("S&nap to Grid"), wxTRANSLATE("Snap to Grid"), 0, "OnUpdateViewSnapToGrid"),
+    Check(ID_VIEW_RULERS, wxTRANSLATE("Show &Rulers"), wxTRANSLATE("Show or hide rulers"), 0, "OnUpdateViewRulers"),
+    Check(ID_VIEW_RULER_GUIDES, wxTRANSLATE("Show Ruler G&uides"), wxTRANSLATE("Show or hide ruler guides"), 0,
+          "OnUpdateViewRulerGuides"),
+    Sep(),
+    Check(ID_VIEW_OBJECT_OUTLINES, wxTRANSLATE("Show &Object Outlines"), wxTRANSLATE("Show or hide object borders"), 0,
+          "OnUpdateViewObjectOutlines"),
+    Check(ID_VIEW_NON_RESPONSIVE, wxTRANSLATE("Non-responsive Objects"), wxTRANSLATE("Toggle non-responsive objects"),
+          0, "OnUpdateViewNonResponsive"),
+    Check(ID_VIEW_RENDER_INVISIBLE, wxTRANSLATE("Render Hidden Objects"), wxTRANSLATE("Show or hide hidden objects"), 0,
+          "OnUpdateViewRenderInvisible"),
+    Sep(),
+    Sub(wxTRANSLATE("Zoom"), Zoom),
+    End()};
+
+const CMenuRow Breakpoint[] = {
+    Item(ID_PAGE_ADD_BREAKPOINT, wxTRANSLATE("Add Breakpoint...")),
+    Item(ID_PAGE_MANAGE_BREAK_POINTS, wxTRANSLATE("Manage Breakpoints...")),
+    Sep(),
+    Check(ID_PAGE_BREAK_POINT_DEFAULT, wxTRANSLATE("Default"), "", 0, "OnUpdatePageBreakPoint"),
+    End()};
+
+const CMenuRow Page[] = {
+    Item(ID_PAGE_ADD, wxTRANSLATE("&New Page"), wxTRANSLATE("Insert a new empty page"), IMG),
+    Item(ID_PAGE_FROM_TEMPLATE, wxTRANSLATE("New Page from &Template..."),
+         wxTRANSLATE("Insert a new page based on a template"), IMG, AVAILABLE),
+    Item(ID_PAGE_CLONE, wxTRANSLATE("&Clone Page"), wxTRANSLATE("Clone the selected page"), IMG),
+    Item(ID_PAGE_REMOVE, wxTRANSLATE("&Delete Page"), wxTRANSLATE("Delete the selected page"), IMG),
+    Sep(),
+    Item(ID_PAGE_RENAME, wxTRANSLATE("Re&name Page\tF2"), wxTRANSLATE("Rename the selected page"), IMG),
+    Sep(),
+    Sub(wxTRANSLATE("Import HTML"), kImportHtml),
+    Sep(),
+    Item(ID_PAGE_HTML, wxTRANSLATE("Page &HTML...\tShift+Ctrl+P"), wxTRANSLATE("View HTML of the page"), IMG),
+    Sep(),
+    Item(ID_TOOLS_ANIMATION_TIME_LINE, wxTRANSLATE("Animations Timeline..."), "", IMG),
+    Item(ID_ERROR_REPORTS, wxTRANSLATE("Error &Reports..."), "", IMG),
+    Item(ID_PAGE_GOOGLE_ANALYSTICS, wxTRANSLATE("Google Analystics...")),
+    Item(ID_PAGE_WEIGHT, wxTRANSLATE("&Page Weight..."), "", IMG),
+    Sep(),
+    Sub(wxTRANSLATE("Responsive Web Design"), Breakpoint, 0, SUBMENU_BREAKPOINT),
+    End()};
+
+const CMenuRow Insert[] = {
+    Kind(ID_TOOL_SELECT, wxTRANSLATE("&Select")),
+    Sep(),
+    Kind(ID_TOOL_HORIZONTAL_LINE, wxTRANSLATE("Horizontal &Line")),
+    Kind(ID_TOOL_HTML, wxTRANSLATE("&HTML")),
+    Kind(ID_TOOL_IMAGE, wxTRANSLATE("&Image")),
+    Kind(ID_TOOL_INLINE_FRAME, wxTRANSLATE("Inline &Frame")),
+    Kind(ID_TOOL_MARQUEE, wxTRANSLATE("&Marquee")),
+    Kind(ID_TOOL_TABLE, wxTRANSLATE("T&able")),
+    Kind(ID_TOOL_TEXT, wxTRANSLATE("&Text")),
+    Sep(),
+    Sub(wxTRANSLATE("Sy&mbol"), kSymbol, MR_MENU_BAR_ONLY),
+    Sep(MR_MENU_BAR_ONLY),
+    Item(ID_INSERT_LINK, wxTRANSLATE("Lin&k..."), "", IMG | MR_MENU_BAR_ONLY, "OnUpdateInsertLink"),
+    Kind(ID_TOOL_ANCHOR, wxTRANSLATE("&Anchor")),
+    Sep(),
+    Sub(wxTRANSLATE("Drawing Tools"), kDrawingTools),
+    Sub(wxTRANSLATE("Form"), kForm),
+    Sub(wxTRANSLATE("Images"), kImages),
+    Sub(wxTRANSLATE("Media"), kMedia),
+    Sub(wxTRANSLATE("Navigation"), kNavigation),
+    Sub(wxTRANSLATE("Advanced"), kAdvanced),
+    Sub(wxTRANSLATE("jQuery UI"), kJQueryUi),
+    Sub(wxTRANSLATE("Login Tools"), kLoginTools),
+    End()};
+
+const CMenuRow ImageTools[] = {
+    Item(ID_IMAGE_ROTATE_LEFT, wxTRANSLATE("Rotate Left 90 degrees"), "", IMG, IMAGE_TOOLS),
+    Item(ID_IMAGE_ROTATE_RIGHT, wxTRANSLATE("Rotate Right 90 degrees"), "", IMG, IMAGE_TOOLS),
+    Item(ID_IMAGE_FLIP_HORIZONTAL, wxTRANSLATE("Flip Horizontal"), "", IMG, IMAGE_TOOLS),
+    Item(ID_IMAGE_FLIP_VERTICAL, wxTRANSLATE("Flip Vertical"), "", IMG, IMAGE_TOOLS),
+    Sep(),
+    Item(ID_IMAGE_MORE_CONTRAST, wxTRANSLATE("&More Contrast"), "", IMG, IMAGE_TOOLS),
+    Item(ID_IMAGE_LESS_CONTRAST, wxTRANSLATE("&Less Contrast"), "", IMG, IMAGE_TOOLS),
+    Item(ID_IMAGE_MORE_BRIGHTNESS, wxTRANSLATE("More &Brightness"), "", IMG, IMAGE_TOOLS),
+    Item(ID_IMAGE_LESS_BRIGHTNESS, wxTRANSLATE("Less Bright&ness"), "", IMG, IMAGE_TOOLS),
+    Sep(),
+    Item(ID_IMAGE_HUE_SATURATION, wxTRANSLATE("Hue/Saturation..."), "", IMG, IMAGE_TOOLS),
+    Sep(),
+    Check(ID_IMAGE_CROP, wxTRANSLATE("&Crop"), "", IMG, "OnUpdateImageCrop"),
+    Item(ID_IMAGE_RESAMPLE, wxTRANSLATE("Resample"), "", IMG, IMAGE_TOOLS),
+    Item(ID_IMAGE_SLICE, wxTRANSLATE("Slice..."), "", IMG, IMAGE_TOOLS),
+    Item(ID_IMAGE_STENCIL, wxTRANSLATE("Stencil..."), "", IMG, IMAGE_TOOLS),
+    Sep(),
+    Item(ID_IMAGE_WATER_MARK, wxTRANSLATE("Water Mark..."), "", IMG, IMAGE_TOOLS),
+    End()};
+
+const CMenuRow ImageEffects[] = {
+    Sub(wxTRANSLATE("Artistic"), kArtistic),
+    Sub(wxTRANSLATE("Colors"), kColors),
+    Sub(wxTRANSLATE("Convolve"), kConvolve),
+    Sub(wxTRANSLATE("Distort"), kDistort),
+    Sub(wxTRANSLATE("Edge"), kEdge),
+    Sub(wxTRANSLATE("Noise"), kNoise),
+    Sub(wxTRANSLATE("Other"), kOther),
+    Sep(),
+    Effect(ID_IMAGE_REMOVE_ALL_EFFECTS, wxTRANSLATE("Remove all effects")),
+    End()};
+
+const CMenuRow Format[] = {
+    Item(ID_FORMAT_FONTS, wxTRANSLATE("&Font..."), "", IMG, "OnUpdateFormatFonts"),
+    Item(ID_FORMAT_STYLES, wxTRANSLATE("&Style Manager..."), "", IMG, "OnUpdateFormatStyles"),
+    Sep(),
+    Check(ID_FORMAT_BOLD, wxTRANSLATE("&Bold\tCtrl+B"), "", 0, "OnUpdateFormatBold"),
+    Check(ID_FORMAT_ITALIC, wxTRANSLATE("&Italic\tCtrl+I"), "", 0, "OnUpdateFormatItalic"),
+    Check(ID_FORMAT_UNDERLINE, wxTRANSLATE("&Underline\tCtrl+U"), "", 0, "OnUpdateFormatUnderline"),
+    Check(ID_FORMAT_STRIKETHROUGH, wxTRANSLATE("Stri&kethrough"), "", 0, "OnUpdateFormatStrikethrough"),
+    Sep(),
+    Check(ID_FORMAT_SUPERSCRIPT, wxTRANSLATE("Superscript"), "", 0, "OnUpdateFormatSuperscript"),
+    Check(ID_FORMAT_SUBSCRIPT, wxTRANSLATE("Subscript"), "", 0, "OnUpdateFormatSubscript"),
+    Sep(),
+    Check(ID_FORMAT_LEFT, wxTRANSLATE("&Left"), "", 0, "OnUpdateFormatLeft"),
+    Check(ID_FORMAT_CENTER, wxTRANSLATE("&Center"), "", 0, "OnUpdateFormatCenter"),
+    Check(ID_FORMAT_RIGHT, wxTRANSLATE("&Right"), "", 0, "OnUpdateFormatRight"),
+    Check(ID_FORMAT_JUSTIFY, wxTRANSLATE("&Justify"), "", 0, "OnUpdateFormatJustify"),
+    Sep(),
+    Item(ID_FORMAT_UNORDERED_LIST, wxTRANSLATE("Bullet List"), "", IMG, FONTS),
+    Item(ID_FORMAT_ORDERED_LIST, wxTRANSLATE("Number List"), "", IMG, FONTS),
+    Item(ID_FORMAT_DECREASE_INDENT, wxTRANSLATE("Decrease Indent"), "", IMG, FONTS),
+    Item(ID_FORMAT_INCREASE_INDENT, wxTRANSLATE("Increase Indent"), "", IMG, FONTS),
+    Sep(),
+    Sub("Line Spacing", kLineSpacing, MR_NO_TRANSLATE),
+    Sep(),
+    Item(ID_FORMAT_TEXT_COLOR, wxTRANSLATE("Text Color..."), "", IMG, "OnUpdateFormatColor"),
+    Item(ID_FORMAT_BACKGROUND_COLOR, wxTRANSLATE("Background Color..."), "", IMG, "OnUpdateFormatBackgroundColor"),
+    Sep(),
+    Sub("Style", kStyle, MR_NO_TRANSLATE, SUBMENU_STYLE),
+    Sep(),
+    Item(ID_FORMAT_CLEAR_LIST_FORMATTING, wxTRANSLATE("Remove List Style"), "", 0, "OnUpdateRemoveFormatting"),
+    Item(ID_FORMAT_REMOVE_FORMATTING, wxTRANSLATE("Re&move Formatting"), "", 0, "OnUpdateRemoveFormatting"),
+    Item(ID_FORMAT_REMOVE_LINK, wxTRANSLATE("Remove Lin&k"), "", 0, "OnUpdateFormatRemoveLink"),
+    Sep(),
+    Sub(wxTRANSLATE("Image Tools"), ImageTools),
+    Sub(wxTRANSLATE("Image Effects"), ImageEffects),
+    End()};
+
+const CMenuRow Table[] = {
+    Check(ID_TOOL_TABLE, wxTRANSLATE("&Insert Table"), "", IMG, TOOL),
+    Item(ID_TABLE_INSERT_ROWS_OR_COLUMNS, wxTRANSLATE("I&nsert Rows or Columns..."), "", IMG,
+         "OnUpdateTableInsertRowsOrColumns"),
+    Sep(),
+    Item(ID_TABLE_MERGE_CELLS, wxTRANSLATE("&Merge Cells"), "", IMG, "OnUpdateTableMergeCells"),
+    Item(ID_TABLE_SPLIT_CELLS, wxTRANSLATE("&Split Cells"), "", IMG, "OnUpdateTableSplitCells"),
+    Sep(),
+    Item(ID_TABLE_DELETE_COLUMN, wxTRANSLATE("&Delete Column"), "", IMG, "OnUpdateTableDeleteColumn"),
+    Item(ID_TABLE_DELETE_ROW, wxTRANSLATE("D&elete Row"), "", IMG, "OnUpdateTableDeleteRow"),
+    Sep(),
+    Item(ID_TABLE_COLUMN_WIDTH, wxTRANSLATE("Table Column Width..."), "", 0, "OnUpdateTableColumnWidth"),
+    Item(ID_TABLE_ROW_HEIGHT, wxTRANSLATE("Table Row Height..."), "", 0, "OnUpdateTableRowHeight"),
+    Sep(),
+    Item(ID_TABLE_HTML, wxTRANSLATE("Table &HTML..."), "", IMG, "OnUpdateTableHTML"),
+    Item(ID_TABLE_CELL_HTML, wxTRANSLATE("Ce&ll HTML..."), "", IMG, "OnUpdateTableCellHTML"),
+    End()};
+
+const CMenuRow Arrange[] = {
+    Sub(wxTRANSLATE("&Align"), kAlign),
+    Sub(wxTRANSLATE("&Space Evenly"), kSpaceEvenly),
+    Sub(wxTRANSLATE("&Center in Page"), kCenterInPage),
+    Sub(wxTRANSLATE("&Make Same Size"), kMakeSameSize),
+    Sub(wxTRANSLATE("Arra&nge"), kStacking),
+    Sep(),
+    Item(ID_ALIGN_GROUP, wxTRANSLATE("&Group"), "", IMG, "OnUpdateGroup"),
+    Item(ID_ALIGN_UNGROUP, wxTRANSLATE("&Ungroup"), "", IMG, "OnUpdateUngroup"),
+    Sep(),
+    Item(ID_ALIGN_MERGE, wxTRANSLATE("Merge Objects"), "", 0, "OnUpdateGroup"),
+    Item(ID_ALIGN_SPLIT, wxTRANSLATE("Split Objects"), "", 0, "OnUpdateSplit"),
+    Sep(),
+    Item(ID_SET_TAB_ORDER, wxTRANSLATE("Set &Tab Order"), "", 0, "OnUpdateSetTabOrder"),
+    Sep(),
+    Sub(wxTRANSLATE("Ruler Guides..."), kRulerGuides),
+    Item(ID_ALIGN_GUIDE_SETTINGS, wxTRANSLATE("&Guide Settings..."), "", IMG),
+    Sep(),
+    Check(ID_ARRANGE_EDIT_POINTS, wxTRANSLATE("Edit Points"), "", IMG, "OnUpdateArrangeEditPoints"),
+    End()};
+
+const CMenuRow Tools[] = {
+    Item(ID_TOOLS_ANIMATION_MANAGER, wxTRANSLATE("Animation Manager..."), "", IMG),
+    Item(ID_ASSET_MANAGER, wxTRANSLATE("&Asset Manager..."), "", IMG, AVAILABLE),
+    Sep(),
+    Item(ID_EXTENSION_MANAGER, wxTRANSLATE("&Extensions Manager..."), "", IMG, AVAILABLE),
+    Sep(),
+    Item(ID_TOOLS_THEME_MANAGER, wxTRANSLATE("&jQuery UI Theme Manager..."), "", IMG),
+    Item(ID_TOOLS_SEARCH_INDEX, wxTRANSLATE("&Site Search Settings..."), "", IMG),
+    Item(ID_SITE_MAP, wxTRANSLATE("Site &Map..."), "", IMG),
+    Sep(),
+    Item(wxID_PREFERENCES, wxTRANSLATE("&Preferences...\tCtrl+,"), "", IMG),
+    End()};
+
+const CMenuRow Help[] = {
+    Item(wxID_HELP, "&%s Help\tF1", "", MR_PRODUCT_FORMAT),
+    Sep(),
+    Item(ID_HELP_CHECK_FOR_UPDATES, wxTRANSLATE("Check for Updates Online"), wxTRANSLATE("Check for Updates Online")),
+    Item(ID_HELP_ONLINE_SUPPORT, wxTRANSLATE("Online support forum..."), wxTRANSLATE("Online support forum...")),
+    Item(ID_HELP_VISIT_WEBSITE, wxTRANSLATE("Visit the web site..."), wxTRANSLATE("Visit the web site...")),
+    Item(wxID_ABOUT, wxTRANSLATE("&About")),
+    End()};
+
+const CTitle Bar[10] = {
+    {wxTRANSLATE("&File"), File},      {wxTRANSLATE("&Edit"), Edit},     {wxTRANSLATE("&View"), View},
+    {wxTRANSLATE("&Page"), Page},      {wxTRANSLATE("&Insert"), Insert}, {wxTRANSLATE("F&ormat"), Format},
+    {wxTRANSLATE("Ta&ble"), Table},    {wxTRANSLATE("&Arrange"), Arrange}, {wxTRANSLATE("&Tools"), Tools},
+    {wxTRANSLATE("&Help"), Help},
+};
+} // namespace MenuTables
+
+bool CMenuEntryInfo::operator==(const CMenuEntryInfo& other) const
+{
+    return kind == other.kind && id == other.id && label == other.label && help == other.help &&
+           children == other.children;
+}
+
+CMenuInfo DescribeMenuTable(const CMenuRow* rows, bool forMenuBar)
+{
+    CMenuInfo info;
+    Describe(rows, forMenuBar, info);
+    if (rows == MenuTables::File)
+        Describe(MenuTables::FileExit, forMenuBar, info);
+    return info;
+}
+
+CMenuInfo DescribeMenu(const wxMenu* menu)
+{
+    CMenuInfo info;
+    if (!menu)
+        return info;
+    for (const wxMenuItem* item : menu->GetMenuItems())
+    {
+        CMenuEntryInfo entry;
+        if (item->IsSeparator())
+            entry.kind = EMenuRow::Separator;
+        else if (item->IsSubMenu())
+        {
+            entry.kind = EMenuRow::Submenu;
+            entry.id = wxID_ANY;
+            entry.label = item->GetItemLabel();
+            entry.children = DescribeMenu(item->GetSubMenu());
+        }
+        else
+        {
+            entry.kind = item->IsCheckable() ? EMenuRow::Check : EMenuRow::Item;
+            entry.id = item->GetId();
+            entry.label = item->GetItemLabel();
+            entry.help = item->GetHelp();
+        }
+        info.push_back(entry);
+    }
+    return info;
+}
+
+wxString DumpMenuInfo(const CMenuInfo& info, int indent)
+{
+    wxString text;
+    const wxString pad(' ', indent * 2);
+    for (const CMenuEntryInfo& entry : info)
+    {
+        wxString label = entry.label;
+        label.Replace("\t", "\\t");
+        switch (entry.kind)
+        {
+        case EMenuRow::Separator:
+            text << pad << "---\n";
+            break;
+        case EMenuRow::Submenu:
+            text << pad << "sub \"" << label << "\"\n" << DumpMenuInfo(entry.children, indent + 1);
+            break;
+        default:
+        {
+            wxString help = entry.help;
+            help.Replace("\t", "\\t");
+            text << pad << (entry.kind == EMenuRow::Check ? "check " : "item ") << entry.id << " \"" << label
+                 << "\" \"" << help << "\"\n";
+            break;
+        }
+        }
+    }
+    return text;
+}
+
+void AppendMenuRows(wxMenu* menu, const CMenuRow* rows, bool forMenuBar, wxMenu** roles)
+{
+    if (!menu)
+        return;
+    for (const CMenuRow* row = rows; row && row->kind != EMenuRow::End; ++row)
+    {
+        if (!Included(*row, forMenuBar))
+            continue;
+        switch (row->kind)
+        {
+        case EMenuRow::Separator:
+            menu->AppendSeparator();
+            break;
+        case EMenuRow::Submenu:
+        {
+            wxMenu* submenu = new wxMenu;
+            // Attached before its own items are added.
+            menu->Append(new wxMenuItem(menu, wxID_ANY, Translated(*row), wxEmptyString, wxITEM_NORMAL, submenu));
+            if (roles && row->id > SUBMENU_PLAIN && row->id <= SUBMENU_STYLE)
+                roles[row->id] = submenu;
+            AppendMenuRows(submenu, row->submenu, forMenuBar, roles);
+            break;
+        }
+        default:
+        {
+            const wxString label = Translated(*row);
+            const bool check = row->kind == EMenuRow::Check;
+            if (row->flags & MR_IMAGE)
+                AppendBitmapMenu(menu, row->id, label, HelpOf(*row, label), static_cast<const char* const*>(nullptr),
+                                 check);
+            else
+                menu->Append(new CPlainMenuItem(menu, row->id, label, HelpOf(*row, label),
+                                                check ? wxITEM_CHECK : wxITEM_NORMAL));
+            break;
+        }
+        }
+    }
+}
+
+wxMenu* CreateInsertMenu(bool forMenuBar)
+{
+    wxMenu* menu = new wxMenu;
+    AppendMenuRows(menu, MenuTables::Insert, forMenuBar);
+    return menu;
+}
+
+CMenuBarMenus BuildMenuBar()
+{
+    CMenuBarMenus menus;
+    wxMenu* roles[SUBMENU_STYLE + 1] = {};
+    wxMenu* menu[10] = {};
+    // The order of assembly: File up to Publish, Edit, the rest of File, then
+    // the others; the result is the same menus in the bar's order.
+    for (int i = 0; i < 10; ++i)
+    {
+        menu[i] = new wxMenu;
+        AppendMenuRows(menu[i], MenuTables::Bar[i].rows, true, roles);
+        if (MenuTables::Bar[i].rows == MenuTables::File)
+            AppendMenuRows(menu[i], MenuTables::FileExit, true, roles);
+    }
+    menus.bar = new wxMenuBar;
+    for (int i = 0; i < 10; ++i)
+        menus.bar->Append(menu[i], wxGetTranslation(wxString::FromUTF8(MenuTables::Bar[i].title)));
+    menus.file = menu[0];
+    menus.browser = roles[SUBMENU_BROWSER];
+    menus.breakpoint = roles[SUBMENU_BREAKPOINT];
+    menus.style = roles[SUBMENU_STYLE];
+    return menus;
+}
+
+wxAcceleratorTable CreateMenuAcceleratorTable()
+{
+    wxAcceleratorEntry entries[4];
+    entries[0].Set(wxACCEL_SHIFT, WXK_NUMPAD_ADD, ID_ALIGN_MOVE_TO_FRONT);
+    entries[1].Set(wxACCEL_SHIFT, WXK_NUMPAD_SUBTRACT, ID_ALIGN_MOVE_TO_BACK);
+    entries[2].Set(wxACCEL_NORMAL, WXK_NUMPAD_ADD, ID_ALIGN_MOVE_FORWARD);
+    entries[3].Set(wxACCEL_NORMAL, WXK_NUMPAD_SUBTRACT, ID_ALIGN_MOVE_BACK);
+    return wxAcceleratorTable(4, entries);
+}
+
+void RefreshBrowserMenu(wxMenu* browserMenu, wxConfigBase* config)
+{
+    if (!browserMenu)
+        return;
+    for (int id = ID_PREVIEW_BROWSER_FIRST; id <= ID_PREVIEW_BROWSER_LAST; ++id)
+    {
+        if (!browserMenu->FindItem(id))
+            break;
+        browserMenu->Destroy(id);
+    }
+    if (!config)
+        return;
+    const long count = config->Read("/Preview/Count", 0L);
+    for (long i = 0; i < count && i < PREVIEW_BROWSER_MAX_COUNT; ++i)
+    {
+        const wxString name = config->Read(wxString::Format("/Preview/Browser%ld/Name", i), wxString());
+        if (name.empty())
+            break;
+        browserMenu->Insert(static_cast<size_t>(i) + 1,
+                            new wxMenuItem(browserMenu, ID_PREVIEW_BROWSER_FIRST + static_cast<int>(i),
+                                           PlainMenuLabel(name), wxEmptyString, wxITEM_NORMAL, nullptr));
+    }
+}
+
+void RefreshBrowserMenu(wxMenu* browserMenu)
+{
+    CConfigStore store;
+    RefreshBrowserMenu(browserMenu, &store.Config());
+}
+
+CMenuBarMenus InstallMenuBar(wxFrame& frame, wxFileHistory* history, wxMenu* previousFileMenu, wxConfigBase* config)
+{
+    CMenuBarMenus menus = BuildMenuBar();
+    wxMenuBar* previous = frame.GetMenuBar();
+    if (!previousFileMenu && previous && previous->GetMenuCount() > 0)
+        previousFileMenu = previous->GetMenu(0);
+    // The history must not keep the File menu that goes with the old bar.
+    if (history && previousFileMenu)
+        history->RemoveMenu(previousFileMenu);
+    frame.SetMenuBar(menus.bar);
+    delete previous;
+    if (history)
+    {
+        history->UseMenu(menus.file);
+        history->AddFilesToMenu(menus.file);
+    }
+    frame.SetAcceleratorTable(CreateMenuAcceleratorTable());
+    RefreshBrowserMenu(menus.browser, config);
+    return menus;
+}
+
+namespace
+{
+void EnableItems(wxMenu* menu)
+{
+    for (wxMenuItem* item : menu->GetMenuItems())
+    {
+        if (item->IsSubMenu())
+            EnableItems(item->GetSubMenu());
+        else if (!item->IsSeparator() && !item->IsEnabled())
+            item->Enable(true);
+    }
+}
+} // namespace
+
+void EnableAllMenuItems(wxMenuBar* bar)
+{
+    if (!bar)
+        return;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        EnableItems(bar->GetMenu(i));
+}
+
+std::vector<int> CommandsWithEnabler(const char* enabler)
+{
+    std::vector<int> ids;
+    std::function<void(const CMenuRow*)> walk = [&](const CMenuRow* rows) {
+        for (const CMenuRow* row = rows; row->kind != EMenuRow::End; ++row)
+        {
+            if (row->kind == EMenuRow::Submenu)
+                walk(row->submenu);
+            else if (row->enabler && enabler && wxStrcmp(row->enabler, enabler) == 0 &&
+                     std::find(ids.begin(), ids.end(), row->id) == ids.end())
+                ids.push_back(row->id);
+        }
+    };
+    for (const MenuTables::CTitle& title : MenuTables::Bar)
+        walk(title.rows);
+    walk(MenuTables::FileExit);
+    return ids;
+}
+
+void CCommandAvailability::OnUpdateAvailable(wxUpdateUIEvent& event)
+{
+    event.Enable(IsAvailable(event.GetId()));
+}
+
+bool CCommandAvailability::IsAvailable(int id)
+{
+    return UnavailableCommands().count(id) == 0;
+}
+
+void CCommandAvailability::SetAvailable(int id, bool available)
+{
+    if (available)
+        UnavailableCommands().erase(id);
+    else
+        UnavailableCommands().insert(id);
+}

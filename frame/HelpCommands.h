@@ -1,0 +1,41 @@
+// The Help menu's commands the main window carries out itself: the help
+// document, the about box, the support forum and web site, the update check.
+// Documents and addresses open through CBrowserLauncher.
+#pragma once
+
+#include <wx/aboutdlg.h>
+#include <wx/string.h>
+
+#include <functional>
+
+class wxWindow;
+
+class CHelpCommands
+{
+public:
+    // The maker's addresses.
+    static const char* const SupportForumAddress;
+    static const char* const WebSiteAddress;
+
+    // The help document for the interface language: "<name>.pdf" in the
+    // resources folder, or in the language's sub-folder when that holds the
+    // language's catalogue "<name>.mo" and its own PDF. An extension's own
+    // document "<definition name>.pdf" in "extensions" of the user data
+    // folder replaces it when extensionDefinition is given and it exists.
+    static wxString HelpDocumentPath(const wxString& resources, const wxString& language,
+                                     const wxString& userData, const wxString& extensionDefinition);
+
+    // Opens the help document (extensionDefinition: the definition file of
+    // the selected extension object, or ""). A missing document is
+    // reported through report; false then.
+    static bool OnHelp(const wxString& language, const wxString& extensionDefinition,
+                       const std::function<void(const wxString&)>& report);
+    static bool OnHelpOnlineSupport();
+    static bool OnHelpVisitWebsite();
+    // The update check, which also says when this version is current.
+    static void OnHelpCheckForUpdates(wxWindow* parent);
+
+    // What the about box shows.
+    static wxAboutDialogInfo AboutInfo();
+    static void OnAbout(wxWindow* parent);
+};

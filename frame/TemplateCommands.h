@@ -1,0 +1,83 @@
+// New web site or new page from a template, and a new page from imported
+// HTML. The template choosers and the importer are services of their own
+// subsystem; the main window supplies them and the tree through
+// CTemplateCommandHost. Until a chooser or the importer is registered the
+// commands are unavailable (see CCommandAvailability).
+#pragma once
+
+#include <wx/string.h>
+
+#include <memory>
+#include <vector>
+
+class CBriselDoc;
+class CBriselObject;
+class CBriselPageItem;
+
+// Reads a page for the import. Runs on a worker thread: it builds the
+// objects as plain data and touches neither the document nor any window;
+// the main thread adds them to the page after the worker has ended.
+class CHtmlImporter
+{
+public:
+    enum EResult
+    {
+        Ok = 0,
+        OpenFailed = 1,
+        WrongFormat = 2
+    };
+    virtual ~CHtmlImporter() = default;
+    virtual EResult Import(const wxString& source, bool local, std::vector<std::unique_ptr<CBriselObject>>& objects) = 0;
+};
+
+class CTemplateCommandHost
+{
+public:
+    virtual ~CTemplateCommandHost() = default;
+    virtual CBriselDoc* GetDocument() = 0;
+    // The template gallery: the chosen template's path ("" when cancelled);
+    // for a page also the page id inside the template.
+    virtual wxString ChooseSiteTemplate() = 0;
+    virtual wxString ChoosePageTemplate(int& pageId) = 0;
+    // The save dialog for the new project ("" when cancelled); confirmed
+    // tells whether the dialog itself asked before overwriting that path.
+    virtual wxString ChooseProjectFile(const wxString& proposed, bool& confirmed) = 0;
+    // Asks before an existing file is replaced; true for Yes.
+    virtual bool ConfirmOverwrite(const wxString& path) = 0;
+    // Replaces the open project with a new document for path (the document
+    // manager asks to save the old one); null when the user cancelled.
+    virtual CBriselDoc* CreateNewDocument(const wxString& path) = 0;
+    // Adds the item's tree node under the root, opens the page and selects
+    // its node; fits the page to its objects (containers take the objects
+    // inside them).
+    virtual void ShowNewPage(CBriselPageItem* item) = 0;
+    virtual void ShowError(const wxString& message) = 0;
+    // The file or address to import ("" when cancelled).
+    virtual wxString ChooseImportFile() = 0;
+    virtual wxString AskImportAddress(const wxString& proposed) = 0;
+    virtual CHtmlImporter* GetImporter() = 0;
+};
+
+class CTemplateCommands
+{
+public:
+    explicit CTemplateCommands(CTemplateCommandHost& host) : m_host(host) {}
+
+    // ".brs" is added before the question whether to replace a file.
+    void OnFileNewFromTemplate();
+    // The new page always goes to the end of the top level. Its name is the
+    // template page's, made usable as a file name, or the project's next
+    // default name when that is taken.
+    void OnPageFromTemplate();
+    void OnImportHtml(bool shiftDown);
+    void OnImportPage();
+    // Imports source into a new page at the end of the top level, opened
+    // afterwards whatever the result; false when the import failed.
+    bool ImportHtml(const wxString& source, bool local);
+
+    // The web address the import prompt proposes.
+    static const char* const ImportAddress;
+
+private:
+    CTemplateCommandHost& m_host;
+};
