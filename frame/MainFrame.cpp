@@ -1,6 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "app/AppSettings.h"
+#include "controls/ToolBox.h"
 #include "frame/LockKeyState.h"
 #include "frame/ObjectManagerDlg.h"
 #include "frame/ObjectsImageList.h"
@@ -15,12 +16,17 @@
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/fileconf.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
+#include <wx/tokenzr.h>
 #include <wx/treectrl.h>
+
+#include <algorithm>
+#include <iterator>
 
 const char* const CMainFrame::s_savedPanes[6] = {"ToolbarFormat", "ToolbarImage", "ToolBox",
                                                  "SiteManager",   "ObjectManager", "Properties"};
@@ -412,9 +418,51 @@ std::unique_ptr<wxFileConfig> CMainFrame::OpenConfig()
 {
     wxString app = wxTheApp ? wxTheApp->GetAppName() : wxString("Brisel");
     wxString vendor = wxTheApp ? wxTheApp->GetVendorName() : wxString();
-    return std::make_unique<wxFileConfig>(app, vendor, wxEmptyString, wxEmptyString,
-                                          wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_SUBDIR);
+    const long style = wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_SUBDIR;
+    // The folder of the file is made on the first start, or nothing could
+    // be written into it.
+    const wxFileName file(wxFileConfig::GetLocalFileName(app, style));
+    if (!file.DirExists())
+        wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return std::make_unique<wxFileConfig>(app, vendor, wxEmptyString, wxEmptyString, style);
 }
+
+namespace
+{
+// Whether a saved pane-info string is made only of the settings the docking
+// manager writes ("name=...;caption=...;dir=4;..."): the manager stops on
+// anything else, so a damaged string is left alone.
+bool IsPaneInfoString(const wxString& state)
+{
+    static const wxString keys[] = {"name",  "caption", "state", "dir",    "layer",  "row",
+                                    "pos",   "prop",    "bestw", "besth",  "minw",   "minh",
+                                    "maxw",  "maxh",    "floatx", "floaty", "floatw", "floath"};
+    wxString text = state;
+    text.Replace("\\;", "");
+    text.Replace("\\|", "");
+    wxStringTokenizer parts(text, ";", wxTOKEN_RET_EMPTY_ALL);
+    bool named = false;
+    while (parts.HasMoreTokens())
+    {
+        const wxString part = parts.GetNextToken().Trim(false).Trim();
+        if (part.empty())
+            continue;
+        if (!part.Contains("="))
+            return false;
+        const wxString key = part.BeforeFirst('=').Trim();
+        if (std::find(std::begin(keys), std::end(keys), key) == std::end(keys))
+            return false;
+        if (key != "name" && key != "caption")
+        {
+            long number = 0;
+            if (!part.AfterFirst('=').Trim().Trim(false).ToLong(&number))
+                return false;
+        }
+        named = named || key == "name";
+    }
+    return named;
+}
+} // namespace
 
 void CMainFrame::RestoreLayout()
 {
@@ -432,6 +480,8 @@ void CMainFrame::RestoreLayout()
         // A damaged string must not take the pane away or float it off the
         // screen: it is checked on a copy first and then kept only when it
         // names this pane.
+        if (!IsPaneInfoString(state))
+            continue;
         wxAuiPaneInfo restored = pane;
         m_mgr.LoadPaneInfo(state, restored);
         if (restored.name != name || restored.window != pane.window || restored.dock_direction < wxAUI_DOCK_NONE ||
@@ -562,7 +612,7 @@ void CMainFrame::CreateMainToolBar()
 
 void CMainFrame::CreateToolBox()
 {
-    m_pToolBox = new wxPanel(this, ID_TOOLBOX, wxDefaultPosition, wxSize(250, 150));
+    m_pToolBox = new wxToolBox(this, ID_TOOLBOX, wxDefaultPosition, wxSize(250, 150));
 }
 
 void CMainFrame::CreateCanvasPanel()
@@ -685,6 +735,7 @@ void CMainFrame::SetSelection(const std::vector<CBriselObject*>& objects, bool f
     }
     PropertyGridUpdateSelection(fromCanvas);
     UpdateObjectManagerSelection();
+    UpdateStatusFields();
 }
 
 void CMainFrame::InitialUpdate(CBriselDoc* doc)

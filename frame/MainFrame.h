@@ -18,6 +18,7 @@
 // extensions, assets), MainFrameInspector.cpp (property inspector hosting).
 #pragma once
 
+#include "canvas/CanvasHost.h"
 #include "model/BriselUi.h"
 
 #include <wx/aui/aui.h>
@@ -45,7 +46,7 @@ class CBriselPageItem;
 class CObjectManagerDlg;
 class CPropertyInspector;
 
-class CMainFrame : public wxDocParentFrame, public CBriselUi
+class CMainFrame : public wxDocParentFrame, public CBriselUi, public CCanvasHost
 {
 public:
     // Window ids the frame's own table and the panes rely on.
@@ -107,15 +108,23 @@ public:
     // Shows another page of the document: the one way pages change.
     void OpenPage(CBriselPageItem* item);
     // Rebuilds the breakpoint entries of the breakpoint menu and bar.
-    void RefreshResponsiveMenu();
+    void RefreshResponsiveMenu() override;
 
     // --- Property inspector ----------------------------------------------
-    void PropertyGridUpdateSelection(bool fromCanvas = false);
+    // Shows the rows of the first selected object, or the page's.
+    // fromCanvas: the selection came from the canvas, which then gets the
+    // keyboard focus back.
+    void PropertyGridUpdateSelection(bool fromCanvas);
     void PropertyGridEvents();
-    void PropertyCancelEdit() {}
-    void PropertySynchronizePageSize(CBriselPageItem* item);
-    void PropertySynchronizeObjectSize(CBriselObject* object);
-    void UpdateObjectManagerSelection();
+
+    // --- CCanvasHost -------------------------------------------------------
+    void PropertyCancelEdit() override {}
+    void PropertyGridUpdateSelection() override { PropertyGridUpdateSelection(true); }
+    void PropertySynchronizePageSize(CBriselPageItem* item) override;
+    void PropertySynchronizeObjectSize(CBriselObject* object) override;
+    void UpdateToolboxSelection() override {}
+    void UpdateObjectManagerSelection() override;
+    void SelectActivePageInSiteManager() override;
     // The object whose rows the inspector shows, null for the page's rows.
     CBriselObject* GetInspectorObject() const;
     void ForgetInspectorObject();

@@ -41,7 +41,7 @@ void CMainFrame::ForgetInspectorObject()
 void CMainFrame::RefreshPropertyGrid(CBriselView* /*view*/)
 {
     ForgetInspectorObject();
-    PropertyGridUpdateSelection();
+    PropertyGridUpdateSelection(false);
 }
 
 void CMainFrame::PropertyGridUpdateSelection(bool fromCanvas)

@@ -8,6 +8,8 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/treectrl.h>
 
+#include <vector>
+
 void CMainFrame::OpenPage(CBriselPageItem* item)
 {
     if (item && !item->IsPage())
@@ -19,8 +21,32 @@ void CMainFrame::OpenPage(CBriselPageItem* item)
     m_selection.clear();
     RefreshObjectManager(true);
     ForgetInspectorObject();
-    PropertyGridUpdateSelection();
+    PropertyGridUpdateSelection(false);
     RefreshResponsiveMenu();
+}
+
+void CMainFrame::SelectActivePageInSiteManager()
+{
+    if (!m_pSiteTree || !m_pPageItem)
+        return;
+    // Depth first over the site tree for the node of the page shown.
+    std::vector<wxTreeItemId> pending{m_pSiteTree->GetRootItem()};
+    while (!pending.empty())
+    {
+        wxTreeItemId node = pending.back();
+        pending.pop_back();
+        if (!node.IsOk())
+            continue;
+        if (GetPageItem(node) == m_pPageItem)
+        {
+            m_pSiteTree->SelectItem(node);
+            return;
+        }
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = m_pSiteTree->GetFirstChild(node, cookie); child.IsOk();
+             child = m_pSiteTree->GetNextChild(node, cookie))
+            pending.push_back(child);
+    }
 }
 
 void CMainFrame::OnSiteManagerChanged(wxTreeEvent& event)

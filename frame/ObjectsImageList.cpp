@@ -1,5 +1,7 @@
 #include "frame/ObjectsImageList.h"
 
+#include "controls/EmbeddedImages.h"
+
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/imaglist.h>
@@ -92,8 +94,8 @@ const char* const s_iconNames[ObjectKindIconCount] = {
     "toolbox_blog_png",
 };
 
-// A small framed square whose colour follows the name, so that different
-// kinds stay told apart until their own pictures are built in.
+// A small framed square whose colour follows the name, for a name that has
+// no picture built in.
 wxBitmap DrawStandIn(const char* name)
 {
     unsigned hash = 2166136261u;
@@ -126,7 +128,8 @@ const char* ObjectKindIconName(size_t index)
 
 wxBitmap LoadObjectKindIcon(const char* name)
 {
-    return DrawStandIn(name);
+    wxBitmap bitmap = GetEmbeddedBitmap(name);
+    return bitmap.IsOk() ? bitmap : DrawStandIn(name);
 }
 
 wxImageList* CreateObjectsImageList()

@@ -1,0 +1,161 @@
+// The main window's routing table: every command id has one row, the rows
+// stand in their groups, and without a canvas every forwarded command does
+// nothing to the project while its item is disabled.
+#include "MainFrameTestSite.h"
+
+#include "objects/text/WebText.h"
+
+#include <map>
+#include <set>
+#include <utility>
+
+namespace
+{
+struct Row
+{
+    wxEventType type;
+    int first;
+    int last;
+    size_t index;
+};
+
+std::vector<Row> TableRows()
+{
+    std::vector<Row> rows;
+    const wxEventTableEntry* entries = CMainFrameTestAccess::TableEntries();
+    for (size_t i = 0; entries[i].m_fn; ++i)
+    {
+        const int first = entries[i].m_id;
+        const int last = entries[i].m_lastId == wxID_ANY ? first : entries[i].m_lastId;
+        rows.push_back({entries[i].m_eventType, first, last, i});
+    }
+    return rows;
+}
+
+// The ids the frame's own handlers answer: the View menu's toggles set
+// check marks of their own.
+const std::set<int> s_viewToggles = {12221, 12174, 12321, 12220, 12217, 12112, 12120,
+                                     12152, 12222, 12209, 12126, 12176, 11195, 11196};
+
+// Command ids of the menus, toolbars and accelerators, as ranges.
+const std::vector<std::pair<int, int>> s_commands = {
+    {wxID_ABOUT, wxID_ABOUT}, {wxID_HELP, wxID_HELP}, {12196, 12196}, {12154, 12154}, {12129, 12129},
+    {16000, 16108}, {12155, 12164}, {12021, 12021}, {12110, 12110}, {12177, 12177}, {12193, 12193},
+    {12192, 12192}, {wxID_CUT, wxID_PASTE}, {wxID_DELETE, wxID_DELETE}, {wxID_SELECTALL, wxID_SELECTALL},
+    {12316, 12319}, {12013, 12014}, {12205, 12207}, {12153, 12153}, {12322, 12323}, {12166, 12166},
+    {12221, 12221}, {12174, 12174}, {12321, 12321}, {12220, 12220}, {12217, 12217}, {12112, 12112},
+    {12120, 12120}, {12152, 12152}, {12222, 12222}, {12209, 12209}, {12126, 12126}, {12176, 12176},
+    {11195, 11196}, {12015, 12015}, {12128, 12128}, {12020, 12020}, {12017, 12018}, {12191, 12191},
+    {12125, 12125}, {12019, 12019}, {12175, 12175}, {12111, 12111}, {12197, 12197}, {12328, 12344},
+    {12265, 12271}, {18100, 18101}, {12148, 12148}, {12208, 12208}, {12167, 12173}, {12210, 12213},
+    {12194, 12194}, {12204, 12204}, {12278, 12278}, {12229, 12229}, {12273, 12277}, {12282, 12292},
+    {12022, 12108}, {12000, 12012}, {12198, 12201}, {12238, 12239}, {12165, 12165}, {12242, 12244},
+    {12263, 12264}, {12115, 12118}, {12183, 12185}, {12236, 12237}, {12178, 12179}, {12187, 12187},
+    {12189, 12189}, {12215, 12215}, {wxID_PREFERENCES, wxID_PREFERENCES}, {12279, 12279}, {12231, 12231},
+    {12130, 12146}, {12119, 12119}, {12121, 12121}, {12280, 12280}, {12295, 12295}, {12297, 12297},
+    {12324, 12327}, {12298, 12315}, {12400, 12455},
+};
+} // namespace
+
+using RoutingTable = MainFrameSite;
+
+TEST_F(RoutingTable, EveryCommandHasExactlyOneRow)
+{
+    std::map<std::pair<wxEventType, int>, int> seen;
+    for (const Row& row : TableRows())
+    {
+        for (int id = row.first; id <= row.last; ++id)
+            ++seen[{row.type, id}];
+    }
+    for (const auto& [key, count] : seen)
+    {
+        // The crop item's own rule stands above the image-tool range.
+        if (key.first == wxEVT_UPDATE_UI && key.second == 12055)
+        {
+            EXPECT_EQ(count, 2);
+        }
+        else
+        {
+            EXPECT_EQ(count, 1) << "event " << key.first << " id " << key.second;
+        }
+    }
+    for (const auto& [first, last] : s_commands)
+    {
+        for (int id = first; id <= last; ++id)
+        {
+            const int rows = seen[{wxEVT_MENU, id}];
+            EXPECT_EQ(rows, 1) << "no command row for " << id;
+        }
+    }
+    // Fifty breakpoint entries and not one more: 12453 is Clone and Hide.
+    for (const Row& row : TableRows())
+    {
+        if (row.first == 12402 && row.type == wxEVT_MENU)
+        {
+            EXPECT_EQ(row.last, 12452);
+        }
+    }
+    // The non-command rows: toolbox list and site tree by their windows'
+    // ids, the property inspector's events by its id.
+    EXPECT_EQ((seen[{wxEVT_LISTBOX, CMainFrame::ID_TOOLBOX}]), 1);
+    EXPECT_EQ((seen[{wxEVT_TREE_SEL_CHANGED, CMainFrame::ID_TREE}]), 1);
+    EXPECT_EQ((seen[{wxEVT_PG_CHANGED, 11150}]), 1);
+    EXPECT_EQ((seen[{wxEVT_PG_RIGHT_CLICK, 11150}]), 1);
+    EXPECT_EQ((seen[{wxEVT_AUITOOLBAR_TOOL_DROPDOWN, 12030}]), 1);
+    EXPECT_EQ((seen[{wxEVT_CHOICE, 12147}]), 1);
+    EXPECT_EQ((seen[{wxEVT_CHOICE, 12149}]), 1);
+    EXPECT_EQ((seen[{wxEVT_CHOICE, 12150}]), 1);
+}
+
+TEST_F(RoutingTable, CropRuleStandsAboveTheImageToolRange)
+{
+    size_t crop = 0, range = 0;
+    for (const Row& row : TableRows())
+    {
+        if (row.type != wxEVT_UPDATE_UI)
+            continue;
+        if (row.first == 12055 && row.last == 12055)
+            crop = row.index;
+        if (row.first == 12022 && row.last == 12108)
+            range = row.index;
+    }
+    ASSERT_GT(range, 0u);
+    EXPECT_LT(crop, range);
+}
+
+// Without a canvas (no project shown) each forwarded command leaves the
+// project as it was, and its item is offered disabled.
+TEST_F(RoutingTable, WithoutCanvasForwardersAreInertAndDisabled)
+{
+    CBriselPageItem* index = AddPage("index", 1);
+    auto* text = AddObject(index, new CWebText, "Text1", wxRect(20, 20, 100, 40));
+    OpenFrame();
+    m_frame->InitialUpdate(&m_doc);
+    m_frame->SelectObject(text);
+    ResetCounts();
+    const wxRect before = text->m_rect;
+
+    for (const Row& row : TableRows())
+    {
+        for (int id = row.first; id <= row.last; ++id)
+        {
+            if (s_viewToggles.count(id))
+                continue;
+            if (row.type == wxEVT_MENU)
+            {
+                Command(id);
+                EXPECT_EQ(Checkpoints(index), 0u) << id;
+                EXPECT_FALSE(m_doc.IsModified()) << id;
+                EXPECT_EQ(index->m_Page.m_arrObjects.size(), 1u) << id;
+                EXPECT_EQ(text->m_rect, before) << id;
+                EXPECT_EQ(m_dialogsShown, 0) << id;
+            }
+            else if (row.type == wxEVT_UPDATE_UI)
+            {
+                wxUpdateUIEvent event = UpdateUi(id);
+                EXPECT_TRUE(event.GetSetEnabled() && !event.GetEnabled()) << "item " << id << " stays enabled";
+            }
+        }
+    }
+    EXPECT_EQ(m_frame->GetSelection().size(), 1u);
+}

@@ -1,0 +1,251 @@
+// The main window as a user meets it: its panes at first start, the layout
+// kept between runs, the View menu's toggles and the status bar.
+#include "MainFrameTestSite.h"
+
+#include "frame/LockKeyState.h"
+#include "objects/text/WebText.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/statusbr.h>
+
+#include <map>
+
+using MainWindow = MainFrameSite;
+
+TEST_F(MainWindow, FirstStartShowsTheDefaultPanes)
+{
+    OpenFrame();
+    wxAuiManager& mgr = m_frame->GetAuiManager();
+    EXPECT_TRUE(m_frame->IsMaximized());
+    EXPECT_FALSE(mgr.GetPane("ObjectManager").IsShown());
+    EXPECT_FALSE(mgr.GetPane("ToolbarImage").IsShown());
+    for (const char* name : {"ToolBox", "SiteManager", "Properties", "ToolbarMain", "ToolbarFormat"})
+        EXPECT_TRUE(mgr.GetPane(name).IsShown()) << name;
+    EXPECT_EQ(mgr.GetPane("ToolBox").dock_direction, wxAUI_DOCK_LEFT);
+    EXPECT_EQ(mgr.GetPane("ObjectManager").dock_direction, wxAUI_DOCK_LEFT);
+    EXPECT_EQ(mgr.GetPane("SiteManager").dock_direction, wxAUI_DOCK_RIGHT);
+    EXPECT_EQ(mgr.GetPane("Properties").dock_direction, wxAUI_DOCK_RIGHT);
+    EXPECT_LT(mgr.GetPane("SiteManager").dock_pos, mgr.GetPane("Properties").dock_pos);
+    EXPECT_EQ(mgr.GetPane("Properties").caption, "Property Inspector");
+    // Docking is off by default: no panel can be floated.
+    for (const char* name : {"ToolBox", "SiteManager", "ObjectManager", "Properties"})
+        EXPECT_FALSE(mgr.GetPane(name).IsFloatable()) << name;
+    wxStatusBar* status = m_frame->GetStatusBar();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->GetFieldsCount(), 7);
+    EXPECT_EQ(status->GetStatusText(0), "Ready");
+    EXPECT_EQ(status->GetStatusWidth(1), 200);
+    EXPECT_EQ(status->GetStatusWidth(2), 100);
+    Screenshot("first-start");
+}
+
+TEST_F(MainWindow, ChangedLayoutSurvivesARestart)
+{
+    OpenFrame();
+    ASSERT_TRUE(Command(12112)); // object manager shown
+    ASSERT_TRUE(Command(12217)); // site manager hidden
+    Screenshot("layout-changed");
+    CloseFrame();
+
+    std::unique_ptr<wxFileConfig> config = ReadConfig();
+    config->SetPath("/State");
+    for (const char* name : CMainFrame::s_savedPanes)
+    {
+        wxString state;
+        EXPECT_TRUE(config->Read(name, &state)) << name;
+        EXPECT_TRUE(state.Contains(wxString("name=") + name)) << state;
+    }
+    EXPECT_FALSE(config->HasEntry("ToolbarMain"));
+    config.reset();
+
+    OpenFrame();
+    wxAuiManager& mgr = m_frame->GetAuiManager();
+    EXPECT_TRUE(mgr.GetPane("ObjectManager").IsShown());
+    EXPECT_FALSE(mgr.GetPane("SiteManager").IsShown());
+    EXPECT_TRUE(mgr.GetPane("Properties").IsShown());
+    Screenshot("layout-restored");
+}
+
+TEST_F(MainWindow, DamagedStateGivesTheDefaultLayout)
+{
+    {
+        std::unique_ptr<wxFileConfig> config = ReadConfig();
+        config->SetPath("/State");
+        // Each a layout no pane of this window can take.
+        config->Write("ToolBox", "name=Other;caption=X;state=0;dir=4;layer=1;row=0;pos=0");
+        config->Write("SiteManager", "garbage;;;==");
+        config->Write("Properties", "name=Properties;dir=77;layer=-5;row=0;pos=0");
+        config->Write("ObjectManager", "name=ObjectManager;state=2;dir=4;layer=99999;row=0;pos=0");
+    }
+    OpenFrame();
+    wxAuiManager& mgr = m_frame->GetAuiManager();
+    EXPECT_TRUE(mgr.GetPane("ToolBox").IsShown());
+    EXPECT_EQ(mgr.GetPane("ToolBox").dock_direction, wxAUI_DOCK_LEFT);
+    EXPECT_EQ(mgr.GetPane("ToolBox").caption, "Toolbox");
+    EXPECT_TRUE(mgr.GetPane("SiteManager").IsShown());
+    EXPECT_EQ(mgr.GetPane("SiteManager").dock_direction, wxAUI_DOCK_RIGHT);
+    EXPECT_EQ(mgr.GetPane("Properties").dock_direction, wxAUI_DOCK_RIGHT);
+    EXPECT_EQ(mgr.GetPane("Properties").dock_layer, 1);
+    EXPECT_FALSE(mgr.GetPane("ObjectManager").IsShown());
+}
+
+TEST_F(MainWindow, DockingSettingDecidesWhetherPanelsFloat)
+{
+    GetAppSettings().m_bEnableDocking = true;
+    OpenFrame();
+    for (const char* name : {"ToolBox", "SiteManager", "ObjectManager", "Properties"})
+        EXPECT_TRUE(m_frame->GetAuiManager().GetPane(name).IsFloatable()) << name;
+}
+
+// Each toggle of a setting: the setting, the check mark and the
+// configuration file follow at once.
+TEST_F(MainWindow, SettingTogglesWriteTheirKeyAtOnce)
+{
+    struct Case
+    {
+        int id;
+        const char* key;
+        bool CAppSettings::*setting;
+    };
+    const Case cases[] = {
+        {12321, "ShowBreakPointsToolbar", &CAppSettings::m_bShowBreakPointsToolbar},
+        {12152, "ShowGrid", &CAppSettings::m_bShowGrid},
+        {12222, "SnapToGrid", &CAppSettings::m_bSnapToGrid},
+        {12209, "ShowRulers", &CAppSettings::m_bShowRulers},
+        {12126, "ShowRulerGuides", &CAppSettings::m_bShowRulerGuides},
+        {12176, "ShowOutlines", &CAppSettings::m_bShowOutlines},
+        {11195, "HighlightNonResponsive", &CAppSettings::m_bHighlightNonResponsive},
+        {11196, "RenderInvisible", &CAppSettings::m_bRenderInvisible},
+    };
+    OpenFrame();
+    for (const Case& c : cases)
+    {
+        for (int round = 0; round < 2; ++round)
+        {
+            const bool before = GetAppSettings().*c.setting;
+            ASSERT_TRUE(Command(c.id)) << c.key;
+            EXPECT_EQ(GetAppSettings().*c.setting, !before) << c.key;
+            EXPECT_EQ(UpdateUi(c.id).GetChecked(), !before) << c.key;
+            bool stored = before;
+            EXPECT_TRUE(ReadConfig()->Read(wxString("/") + c.key, &stored)) << c.key;
+            EXPECT_EQ(stored, !before) << c.key;
+        }
+    }
+}
+
+TEST_F(MainWindow, RulersAndBreakpointBarGiveBackTheirRoom)
+{
+    OpenFrame();
+    wxWindow* ruler = m_frame->GetHorzRuler();
+    wxWindow* bar = m_frame->GetBreakpointBar();
+    ASSERT_TRUE(ruler->IsShown());
+    EXPECT_EQ(ruler->GetSize().y, 18);
+    const int rulerTop = ruler->GetPosition().y;
+
+    ASSERT_TRUE(Command(12209));
+    FlushIdle();
+    EXPECT_FALSE(ruler->IsShown());
+    EXPECT_FALSE(m_frame->GetVertRuler()->IsShown());
+    Screenshot("rulers-hidden");
+    ASSERT_TRUE(Command(12209));
+    FlushIdle();
+    EXPECT_TRUE(ruler->IsShown());
+    EXPECT_EQ(ruler->GetSize().y, 18);
+    EXPECT_EQ(ruler->GetPosition().y, rulerTop);
+    EXPECT_GT(ruler->GetSize().x, 100);
+    bool stored = false;
+    EXPECT_TRUE(ReadConfig()->Read("/ShowRulers", &stored));
+    EXPECT_TRUE(stored);
+
+    ASSERT_TRUE(bar->IsShown());
+    ASSERT_TRUE(Command(12321));
+    FlushIdle();
+    EXPECT_FALSE(bar->IsShown());
+    ASSERT_TRUE(Command(12321));
+    FlushIdle();
+    EXPECT_TRUE(bar->IsShown());
+    EXPECT_GT(bar->GetSize().y, 0);
+}
+
+TEST_F(MainWindow, PaneTogglesShowAndHideTheirPanes)
+{
+    struct Case
+    {
+        int id;
+        const char* pane;
+    };
+    const Case cases[] = {{12221, "ToolbarMain"}, {12220, "ToolBox"},      {12217, "SiteManager"},
+                          {12112, "ObjectManager"}, {12120, "Properties"}, {12174, "ToolbarFormat"}};
+    OpenFrame();
+    wxAuiManager& mgr = m_frame->GetAuiManager();
+    for (const Case& c : cases)
+    {
+        const bool before = mgr.GetPane(c.pane).IsShown();
+        ASSERT_TRUE(Command(c.id)) << c.pane;
+        FlushIdle();
+        EXPECT_EQ(mgr.GetPane(c.pane).IsShown(), !before) << c.pane;
+        // The window itself follows its pane, also the main toolbar's.
+        EXPECT_EQ(mgr.GetPane(c.pane).window->IsShown(), !before) << c.pane;
+        EXPECT_EQ(UpdateUi(c.id).GetChecked(), !before) << c.pane;
+        ASSERT_TRUE(Command(c.id));
+        FlushIdle();
+        EXPECT_EQ(mgr.GetPane(c.pane).IsShown(), before) << c.pane;
+    }
+    // The site manager comes back at the head of its layer, above the
+    // inspector.
+    EXPECT_EQ(mgr.GetPane("SiteManager").dock_pos, 0);
+    EXPECT_EQ(mgr.GetPane("Properties").dock_pos, 1);
+}
+
+TEST_F(MainWindow, FormatToggleActsOnTheCurrentFormatToolbar)
+{
+    OpenFrame();
+    wxAuiManager& mgr = m_frame->GetAuiManager();
+    m_frame->ActivateToolbar(true);
+    EXPECT_TRUE(mgr.GetPane("ToolbarImage").IsShown());
+    EXPECT_FALSE(mgr.GetPane("ToolbarFormat").IsShown());
+    ASSERT_TRUE(Command(12174));
+    EXPECT_FALSE(mgr.GetPane("ToolbarImage").IsShown());
+    EXPECT_FALSE(mgr.GetPane("ToolbarFormat").IsShown());
+    EXPECT_FALSE(UpdateUi(12174).GetChecked());
+    ASSERT_TRUE(Command(12174));
+    EXPECT_TRUE(mgr.GetPane("ToolbarImage").IsShown());
+    EXPECT_FALSE(mgr.GetPane("ToolbarFormat").IsShown());
+    EXPECT_TRUE(UpdateUi(12174).GetChecked());
+}
+
+TEST_F(MainWindow, StatusFieldsFollowPageAndSelection)
+{
+    bool numLock = true, capsLock = false;
+    LockKeyReader previous = SetLockKeyReader([&](wxKeyCode key) { return key == WXK_NUMLOCK ? numLock : capsLock; });
+    CBriselPageItem* index = AddPage("index", 1);
+    auto* text = AddObject(index, new CWebText, "Text1", wxRect(120, 40, 300, 200));
+    auto* other = AddObject(index, new CWebText, "Text2", wxRect(10, 500, 50, 20));
+    OpenFrame();
+    wxStatusBar* status = m_frame->GetStatusBar();
+    auto fields = [&]() {
+        CMainFrameTestAccess::Idle(m_frame);
+        std::vector<wxString> texts;
+        for (int i = 1; i < 7; ++i)
+            texts.push_back(status->GetStatusText(i));
+        return texts;
+    };
+    using Texts = std::vector<wxString>;
+    EXPECT_EQ(fields(), (Texts{" ", " ", " ", "x:0 , y:0", "NUM", ""}));
+
+    m_frame->InitialUpdate(&m_doc);
+    EXPECT_EQ(fields(), (Texts{"page: index", " ", " ", "x:0 , y:0", "NUM", ""}));
+    m_frame->SelectObject(text);
+    numLock = false;
+    capsLock = true;
+    EXPECT_EQ(fields(), (Texts{"page: index", "id: Text1", "w:300 h:200", "x:120 , y:40", "", "CAP"}));
+    Screenshot("status-one-selected");
+    m_frame->SetSelection({text, other});
+    EXPECT_EQ(fields()[1], " ");
+    EXPECT_EQ(fields()[2], " ");
+
+    // The project closes: nothing of it stays shown.
+    m_frame->ClearObjectManager();
+    EXPECT_EQ(fields(), (Texts{" ", " ", " ", "x:0 , y:0", "", "CAP"}));
+    SetLockKeyReader(previous);
+}
