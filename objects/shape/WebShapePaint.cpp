@@ -28,7 +28,8 @@ const long long kMaxWorkPixels = 64LL * 1024 * 1024;
 
 bool WorkSizeAllowed(long long width, long long height)
 {
-    return width >= 1 && height >= 1 && width * height <= kMaxWorkPixels;
+    // Cairo makes no picture wider or higher than 32767 pixels.
+    return width >= 1 && height >= 1 && width <= 32767 && height <= 32767 && width * height <= kMaxWorkPixels;
 }
 
 wxImage ClearImage(int width, int height)
@@ -447,7 +448,9 @@ void CWebShape::DrawShadow(wxGraphicsContext* gc, wxRect& rect, wxGraphicsPath* 
         }
         const unsigned long v = static_cast<unsigned long>(Round(m_nShapeShadowOpacity / 50.0 * 65280));
         std::vector<unsigned long> buffer(static_cast<size_t>(W) * H);
-        const unsigned char* alpha = image.GetAlpha();
+        const unsigned char* alpha = image.IsOk() ? image.GetAlpha() : nullptr;
+        if (!alpha)
+            return;
         for (size_t i = 0; i < buffer.size(); ++i)
             buffer[i] = alpha[i] != 0 ? v : 0;
         BlurRecursive(buffer.data(), W, H, m_nShapeShadowBlur);

@@ -674,7 +674,7 @@ wxImage CWebShape::Render()
         origin.y = m_rect.y - u.y;
     }
     wxImage image;
-    if (static_cast<long long>(W) * H <= 64LL * 1024 * 1024 && W > 0 && H > 0)
+    if (static_cast<long long>(W) * H <= 64LL * 1024 * 1024 && W > 0 && H > 0 && W <= 32767 && H <= 32767)
     {
         image = wxImage(W, H, false);
         image.SetRGB(wxRect(0, 0, W, H), 255, 255, 255);
