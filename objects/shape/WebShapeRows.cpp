@@ -207,7 +207,7 @@ void CWebShape::PopulatePropertyGrid(wxPropertyGridPage* page)
         choice(_("Font Size"), "shape.FontSize", sizes, selected, wxString());
     }
     {
-        wxPGProperty* padding = page->Append(new wxStringProperty(_("Padding"), "shape.Padding", "<composed>"));
+        wxPGProperty* padding = page->Append(new wxStringProperty(_("Padding"), "shapePadding", "<composed>"));
         padding->SetFlagRecursively(wxPG_PROP_READONLY, true);
         help(padding, _("Specifies the padding of the buttons."));
         struct SChild
@@ -278,8 +278,11 @@ bool CWebShape::ApplyValue(wxPGProperty* property)
         return true;
     if (CBriselObject::ApplyValue(property))
         return true;
-    const wxString name = property->GetName();
-    if (!name.StartsWith("shape.") && !name.StartsWith("shape.Padding."))
+    wxString name = property->GetName();
+    // The padding children are named after their group.
+    if (name.StartsWith("shapePadding."))
+        name = "shape.Padding." + name.Mid(13);
+    if (!name.StartsWith("shape."))
         return true;
     const wxVariant value = property->GetValue();
     const wxString shown = property->GetValueAsString();
