@@ -5,6 +5,7 @@
 #include "core/LinkHelpers.h"
 #include "core/StringHelpers.h"
 #include "imaging/ImageFetcher.h"
+#include "objects/shape/WebShape.h"
 
 #include <wx/dc.h>
 #include <wx/graphics.h>
@@ -134,9 +135,9 @@ void PaintPicture(wxGraphicsContext* gc, const wxRect& box, const wxString& imag
 }
 
 // Paints fill and border into a width x height picture.
-void PaintFill(wxImage& image, CBriselDoc* /*doc*/, int fillType, const wxColour& fillColour,
-               const wxColour& /*secondColour*/, int /*gradientStyle*/, int /*patternStyle*/,
-               const wxString& /*gradientName*/, int borderWidth, const wxColour& borderColour, int borderStyle,
+void PaintFill(wxImage& image, CBriselDoc* doc, int fillType, const wxColour& fillColour,
+               const wxColour& secondColour, int gradientStyle, int patternStyle,
+               const wxString& gradientName, int borderWidth, const wxColour& borderColour, int borderStyle,
                int radius, const wxString& imageFile, int horizontalPosition, int verticalPosition, int repeat)
 {
     std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
@@ -162,17 +163,34 @@ void PaintFill(wxImage& image, CBriselDoc* /*doc*/, int fillType, const wxColour
     switch (fillType)
     {
     case 0: // solid
-    // TODO(shape): gradients, named gradients and patterns are painted by the
-    // shape painter; until it exists they get the plain fill colour.
-    case 3:
-    case 4:
-    case 5:
         if (fillColour.IsOk())
         {
             gc->SetBrush(wxBrush(fillColour));
             gc->FillPath(outline);
         }
         break;
+    case 3: // gradient, named gradient and hatch: painted by a borrowed shape
+    case 4:
+    case 5:
+    {
+        CWebShape shape;
+        shape.m_pDoc = doc;
+        shape.m_rect = wxRect(0, 0, width, height);
+        shape.m_colFill = fillColour;
+        shape.m_colFill2 = secondColour;
+        shape.m_nBackgroundMode = fillType == 3 ? 1 : fillType == 4 ? 4 : 3;
+        shape.m_nShapePatternStyle = patternStyle;
+        shape.m_strGradientName = gradientName;
+        shape.m_nGradientStyle = gradientStyle;
+        shape.m_nShapeBorderWidth = 0;
+        shape.m_nCornerRadius = rounded ? radius : 0;
+        shape.m_nShapeReserved = 0;
+        shape.SetType(rounded ? 1 : 0);
+        wxRect box(static_cast<int>(inset), static_cast<int>(inset), static_cast<int>(outlineWidth),
+                   static_cast<int>(outlineHeight));
+        shape.DrawShape(gc.get(), box);
+        break;
+    }
     case 1: // picture
         PaintPicture(gc.get(), wxRect(0, 0, width, height), imageFile, horizontalPosition, verticalPosition, repeat);
         break;

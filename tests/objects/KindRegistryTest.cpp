@@ -31,6 +31,8 @@ const char* const kKinds[] = {
     "CWebLayer", "CWebPageHeader",
     // drawing
     "CDrawLine", "CDrawPolygon",
+    // shape and line
+    "CWebShape", "CWebLine",
     // menu
     "CWebTextMenu", "CWebPanelMenu",
     // table

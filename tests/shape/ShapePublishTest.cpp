@@ -1,0 +1,285 @@
+// Shapes on published pages as their readers see them: every type as a
+// picture and as a canvas drawing on the three jQuery versions in headless
+// Chromium, each canvas drawing with the silhouette of the picture, CSS3
+// boxes at their objects' places, the markup checker content; and the exact
+// texts of the element, style rules and drawing script.
+#include "common/SiteCheck.h"
+#include "common/TestHelpers.h"
+#include "core/Resources.h"
+#include "html/HtmlGenerator.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/shape/WebLine.h"
+#include "objects/shape/WebShape.h"
+#include "tests/html/GeneratorSections.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include <iostream>
+
+namespace
+{
+const int kColumns = 10;
+const int kCellWidth = 120;
+const int kCellHeight = 100;
+
+struct CSite
+{
+    CBriselDoc doc;
+    CBriselPageItem item;
+    CSite()
+    {
+        item.m_strName = "index";
+        item.m_Page.m_pDoc = &doc;
+        item.m_Page.m_pPageItem = &item;
+    }
+};
+
+CWebShape* AddShape(CSite& site, int type, int format, int index, int angle = 0)
+{
+    const int x = 10 + (index % kColumns) * kCellWidth, y = 10 + (index / kColumns) * kCellHeight;
+    CWebShape* shape = new CWebShape(wxRect(x, y, 100, 80));
+    site.doc.Add(&site.item, shape);
+    shape->m_colFill = wxColour(30, 90, 200);
+    shape->m_colShapeBorder = wxColour(30, 90, 200);
+    shape->m_nOutputFormat = format;
+    shape->SetType(type);
+    if (angle != 0)
+        shape->SetAngle(angle);
+    return shape;
+}
+
+// Writes the page of the site's objects with their style rules, the script
+// files they name and their drawing scripts, as the page generator lays them.
+wxString WritePage(CSite& site, const wxString& folder, const wxString& file, const wxString& jquery)
+{
+    CHtmlGenerator generator;
+    generator.m_bCenterInBrowser = false;
+    generator.m_bCenterVertically = false;
+    generator.m_bUseContainer = false;
+    CHtmlGenerator::ResetZIndex();
+    CPageTexts texts;
+    CHtmlGeneratorSections::ObjectPass(generator, site.item.m_Page.m_arrObjects, folder, texts);
+    wxArrayString resources;
+    wxString ready;
+    for (CBriselObject* object : site.item.m_Page.m_arrObjects)
+    {
+        wxString target = folder;
+        object->CopyObjectSpecificFiles(target, false);
+        object->IncludeResource(resources);
+        ready += object->GetDocumentReadyScript();
+    }
+    wxString scripts;
+    wxFileName::Mkdir(folder + "/js", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (wxString name : resources)
+    {
+        if (name == "jquery-1.11.2.min.js")
+            name = jquery;
+        wxCopyFile(GetResourcesFolder() + "/library/" + name, folder + "/js/" + name);
+        scripts += "<script src=\"js/" + name + "\"></script>\r\n";
+    }
+    if (!ready.empty())
+        scripts += "<script>\r\n$(document).ready(function()\r\n{\r\n" + ready + "});\r\n</script>\r\n";
+    const wxString page = "<!doctype html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+                          "<title>Shapes</title>\r\n<style>\r\nbody{margin:0;background:#FFFFFF;}\r\n" +
+                          texts.m_strObjectCss + "</style>\r\n" + scripts + "</head>\r\n<body>\r\n" +
+                          generator.RenderFixedPageLayout() + "</body>\r\n</html>\r\n";
+    CHtmlGenerator::SaveFile(folder + "/" + file, page, false);
+    return page;
+}
+
+// The share of the picture's pixels, outside a 2-pixel band along its
+// outline, where the browser's drawing and the designer's picture disagree
+// on what is inside the shape.
+double SilhouetteMismatch(const wxImage& designed, const wxImage& drawn)
+{
+    const int width = std::min(designed.GetWidth(), drawn.GetWidth());
+    const int height = std::min(designed.GetHeight(), drawn.GetHeight());
+    auto inside = [&](int x, int y) { return designed.GetAlpha(x, y) > 127; };
+    int wrong = 0;
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            const bool expected = inside(x, y);
+            bool band = false;
+            for (int dy = -2; dy <= 2 && !band; ++dy)
+                for (int dx = -2; dx <= 2 && !band; ++dx)
+                {
+                    const int nx = x + dx, ny = y + dy;
+                    band = nx >= 0 && ny >= 0 && nx < width && ny < height && inside(nx, ny) != expected;
+                }
+            if (band)
+                continue;
+            const bool painted = drawn.GetRed(x, y) + drawn.GetGreen(x, y) + drawn.GetBlue(x, y) < 600;
+            wrong += painted != expected;
+        }
+    }
+    return static_cast<double>(wrong) / (designed.GetWidth() * designed.GetHeight());
+}
+} // namespace
+
+TEST(ShapePublish, EveryTypeAsPictureAndCanvasLoadsCleanAndCanvasesMatchThePictures)
+{
+    testutil::CTempDir folder;
+    CSite pictures, canvases;
+    std::vector<wxString> pictureIds, canvasIds;
+    for (int type = 0; type < CWebShape::ShapeCount; ++type)
+    {
+        pictureIds.push_back(AddShape(pictures, type, 0, type)->m_strID);
+        canvasIds.push_back(AddShape(canvases, type, 1, type)->m_strID);
+    }
+    // A turned subset, a shadowed one and fills of every kind in both formats.
+    const int turned[] = {0, 2, 21, 30, 56, 131};
+    int index = CWebShape::ShapeCount;
+    for (int type : turned)
+    {
+        AddShape(pictures, type, 0, index, 30);
+        CWebShape* shape = AddShape(canvases, type, 1, index++, 30);
+        shape->m_bShadow = true;
+    }
+    for (int mode = 1; mode <= 5; ++mode)
+    {
+        AddShape(pictures, 41, 0, index)->m_nBackgroundMode = mode;
+        CWebShape* shape = AddShape(canvases, 41, 1, index++);
+        shape->m_nBackgroundMode = mode;
+        shape->m_nGradientStyle = mode == 1 ? 12 : 4;
+    }
+
+    WritePage(pictures, folder.Path(), "pictures.html", "jquery-1.11.2.min.js");
+    const wxString jqueries[] = {"jquery-1.7.2.min.js", "jquery-1.11.2.min.js", "jquery-2.1.3.min.js"};
+    std::vector<sitecheck::CPageRequest> requests = {{"pictures.html", {}}};
+    for (const wxString& jquery : jqueries)
+    {
+        const wxString file = "canvas-" + jquery.BeforeLast('.').BeforeLast('.') + ".html";
+        WritePage(canvases, folder.Path(), file, jquery);
+        requests.push_back({file, {canvasIds[0], canvasIds[159]}});
+    }
+
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(folder.Path());
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(folder.Path(), requests);
+    ASSERT_TRUE(check.m_bRan) << check.m_strError.utf8_string();
+    for (const sitecheck::CPageRequest& request : requests)
+    {
+        const sitecheck::CPageReport* report = check.Find(request.m_strPage);
+        ASSERT_NE(report, nullptr) << request.m_strPage;
+        EXPECT_TRUE(sitecheck::PageIsClean(*report)) << request.m_strPage;
+    }
+
+    // Each canvas drawing against the picture the designer renders.
+    const wxString shots = folder.Path() + "/shots";
+    wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    std::vector<wxString> captured;
+    wxString error;
+    ASSERT_TRUE(sitecheck::CaptureElements(folder.Path() + "/canvas-jquery-1.11.2.html", shots, canvasIds, captured,
+                                           error))
+        << error.utf8_string();
+    ASSERT_EQ(captured.size(), canvasIds.size());
+    wxLogNull quiet;
+    // The browser's drawings side by side, for a reviewer.
+    wxImage sheet(kColumns * kCellWidth, (CWebShape::ShapeCount / kColumns) * kCellHeight);
+    sheet.SetRGB(wxRect(0, 0, sheet.GetWidth(), sheet.GetHeight()), 255, 255, 255);
+    double worst = 0;
+    for (int type = 0; type < CWebShape::ShapeCount; ++type)
+    {
+        SCOPED_TRACE(testing::Message() << type << " " << CWebShape::GetShapeName(type));
+        CWebShape* shape = dynamic_cast<CWebShape*>(canvases.item.m_Page.m_arrObjects[type]);
+        ASSERT_NE(shape, nullptr);
+        const wxImage designed = shape->ConvertToImage();
+        wxImage drawn;
+        ASSERT_TRUE(drawn.LoadFile(shots + "/" + canvasIds[type] + ".png", wxBITMAP_TYPE_PNG));
+        const double mismatch = SilhouetteMismatch(designed, drawn);
+        worst = std::max(worst, mismatch);
+        EXPECT_LE(mismatch, 0.02);
+        sheet.Paste(drawn, (type % kColumns) * kCellWidth, (type / kColumns) * kCellHeight);
+    }
+    std::cout << "largest silhouette mismatch: " << worst * 100 << " %" << std::endl;
+    const wxString artifacts = wxString(BRISEL_ARTIFACTS_DIR) + "/shapes";
+    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    sheet.SaveFile(artifacts + "/canvas-in-chromium.png", wxBITMAP_TYPE_PNG);
+}
+
+TEST(ShapePublish, CSS3BoxesSitAtTheirObjectsAndPassTheChecker)
+{
+    testutil::CTempDir folder;
+    CSite site;
+    std::vector<wxString> ids;
+    const int types[] = {0, 1, 2, 7, 41, 57, 131, 153};
+    int index = 0;
+    for (int type : types)
+    {
+        CWebShape* shape = AddShape(site, type, 2, index++);
+        shape->m_strText = "Text on a <shape>";
+        ids.push_back("bz_" + shape->m_strID);
+    }
+    CWebShape* gradient = AddShape(site, 0, 2, index++);
+    gradient->m_nBackgroundMode = 1;
+    ids.push_back("bz_" + gradient->m_strID);
+    CWebShape* pattern = AddShape(site, 0, 2, index++);
+    pattern->m_nBackgroundMode = 3;
+    ids.push_back("bz_" + pattern->m_strID);
+    CWebLine* line = new CWebLine(wxRect(10, 400, 300, 4));
+    site.doc.Add(&site.item, line);
+
+    WritePage(site, folder.Path(), "index.html", "jquery-1.11.2.min.js");
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(folder.Path(), {"index.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+    ids.push_back(line->m_strID);
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(folder.Path(), {{"index.html", ids}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError.utf8_string();
+    const sitecheck::CPageReport* report = check.Find("index.html");
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(sitecheck::PageIsClean(*report));
+    for (size_t i = 0; i + 1 < ids.size(); ++i)
+    {
+        const int x = 10 + (static_cast<int>(i) % kColumns) * kCellWidth;
+        const int y = 10 + (static_cast<int>(i) / kColumns) * kCellHeight;
+        EXPECT_TRUE(sitecheck::ElementIsAt(*report, ids[i], x, y, 100, 80)) << ids[i];
+    }
+    EXPECT_TRUE(sitecheck::ElementIsAt(*report, line->m_strID, 10, 400, 300, 4));
+}
+
+TEST(ShapePublish, ExactElementRulesAndScript)
+{
+    CSite site;
+    CWebShape* shape = new CWebShape(wxRect(0, 0, 100, 50));
+    site.doc.Add(&site.item, shape);
+    shape->m_colShapeBorder = *wxBLACK;
+    shape->m_colFill = *wxWHITE;
+    shape->m_nOutputFormat = 2;
+    const wxString name = shape->m_strID;
+    EXPECT_EQ(shape->GetCSS(), "#" + name + "\r\n{\r\n   width: 98px;\r\n   height: 48px;\r\n"
+                                            "   background-color: #FFFFFF;\r\n   border: 1px #000000 solid;\r\n}\r\n");
+    EXPECT_TRUE(shape->IsResponsive());
+    EXPECT_EQ(shape->GetBreakPointCSS(80, 40, 0, 0), "#" + name + "\r\n{\r\n   width: 78px;\r\n   height: 38px;\r\n}\r\n");
+
+    shape->m_nOutputFormat = 1;
+    EXPECT_EQ(shape->GetCSS(), "") << "a plain canvas shape needs no rule";
+    EXPECT_EQ(shape->GetDocumentReadyScriptInternal(),
+              "   $(\"#" + name + "\").DrawRectangle(\r\n   {\r\n      width: 100,\r\n      height: 50,\r\n"
+                                  "      strokeStyle: '#000000',\r\n      lineWidth: 1,\r\n"
+                                  "      fillStyle: '#FFFFFF'\r\n   });\r\n");
+    EXPECT_EQ(shape->GetHTMLCode(false), "<canvas id=\"" + name + "\" height=\"50\" width=\"100\"></canvas>");
+
+    // Generating never changes the user's colours.
+    shape->m_nBackgroundMode = 4;
+    shape->SetType(41);
+    shape->GetDocumentReadyScriptInternal();
+    EXPECT_EQ(shape->m_colFill, *wxWHITE);
+
+    shape->m_nOutputFormat = 0;
+    shape->m_strAlternateText = "A \"quoted\" <text>";
+    shape->m_strLink = "page.html?a=1&b=\"2\"";
+    const wxString html = shape->GetHTMLCode(false);
+    EXPECT_TRUE(html.Contains("alt=\"A &quot;quoted&quot; &lt;text&gt;\"")) << html;
+    EXPECT_FALSE(html.Contains("b=\"2")) << html;
+}
