@@ -124,6 +124,9 @@ async function main()
    {
       for (const name of fs.readdirSync(own).sort())
       {
+         // Our own style sheets are published as written.
+         if (name.endsWith('.css'))
+            writeIfChanged(path.join(library, name), fs.readFileSync(path.join(own, name)));
          if (!name.endsWith('.js'))
             continue;
          const published = ownNames[name] || name.replace(/\.js$/, '.min.js');
