@@ -76,11 +76,11 @@ wxString Page(const wxString& jquery)
            "<script src=\"bz.validation.min.js\"></script>\r\n"
            "<script>\r\n$(document).ready(function()\r\n{\r\n" + ready + "});\r\n</script>\r\n</head>\r\n<body>\r\n"
            "<form id=\"Form1\" name=\"Form1\" method=\"post\" action=\"received.html\">\r\n" +
-           input("text", "Name", 100, "title=\"Your &lt;name&gt;\" ") + input("text", "Email", 160) +
-           input("text", "Age", 220) + input("checkbox", "Agree", 280) +
-           "<select id=\"Pick\" name=\"Pick\" style=\"position:absolute;left:300px;top:320px\">"
+           input("text", "Name", 80, "title=\"Your &lt;name&gt;\" ") + input("text", "Email", 160) +
+           input("text", "Age", 240) + input("checkbox", "Agree", 320) +
+           "<select id=\"Pick\" name=\"Pick\" style=\"position:absolute;left:300px;top:400px\">"
            "<option>Choose</option><option>Red</option></select>\r\n" +
-           input("text", "Code", 380) + input("text", "Upload", 440) + input("submit", "Send", 500) +
+           input("text", "Code", 480) + input("text", "Upload", 560) + input("submit", "Send", 640) +
            "</form>\r\n</body>\r\n</html>\r\n";
 }
 
@@ -140,7 +140,7 @@ TEST_P(ValidationScriptTest, BubblesBlockInvalidInputAndLetValidInputThrough)
                                "eval:JSON.stringify([$('#Name_bubble').offset().left - $('#Name').offset().left,"
                                "$('#Email_bubble').offset().left - ($('#Email').offset().left + $('#Email').outerWidth()),"
                                "$('#Email_bubble').offset().top - $('#Email').offset().top])",
-                               "wait:600", "shot:body=" + artifacts + "/validation-errors-" + version + ".png",
+                               "wait:600", "shot:page=" + artifacts + "/validation-errors-" + version + ".png",
                                // The server's refusal is shown as text.
                                "fill:#Code=busy", "blur:#Code", "wait:300", Bubble("Code"),
                                // A valid form is sent once the server accepted the code.

@@ -14,6 +14,7 @@
 //   wait:<milliseconds>
 //   eval:<expression>              prints its value as EVAL <json>
 //   shot:<css selector>=<file>     saves the element as drawn to a PNG file
+//                                  ("page" for the whole window)
 // Output, one line each, fields separated by tabs:
 //   SUBMITTED <method> <path and query> <body>
 //   CHECKED <value>                (a request of the AJAX check at /check)
@@ -167,7 +168,10 @@ async function main()
             else if (kind === 'shot')
             {
                const at = rest.indexOf('=');
-               await tab.locator(rest.slice(0, at)).first().screenshot({ path: rest.slice(at + 1) });
+               if (rest.slice(0, at) === 'page')
+                  await tab.screenshot({ path: rest.slice(at + 1) });
+               else
+                  await tab.locator(rest.slice(0, at)).first().screenshot({ path: rest.slice(at + 1) });
             }
             else
                throw new Error('unknown step');
