@@ -141,10 +141,10 @@ void CBubbleSettingsDlg::CreateControls()
     label(row, _("Position:"), 53);
     list(row, ID_POSITION, {_("top-left"), _("top-right"), _("center-right")}, &m_Position);
     label(row, _("Offset x:"), 0);
-    row->Add(new wxSpinCtrl(this, ID_OFFSET_X, "0", wxDefaultPosition, wxSize(du(30).x + 60, -1), 0, -99, 99, 0), 0,
+    row->Add(new wxSpinCtrl(this, ID_OFFSET_X, "0", wxDefaultPosition, wxDefaultSize, 0, -99, 99, 0), 0,
              wxALIGN_CENTER_VERTICAL | wxALL, 5);
     label(row, _("y:"), 0);
-    row->Add(new wxSpinCtrl(this, ID_OFFSET_Y, "0", wxDefaultPosition, wxSize(du(30).x + 60, -1), wxSP_ARROW_KEYS,
+    row->Add(new wxSpinCtrl(this, ID_OFFSET_Y, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
                             -99, 99, 0),
              0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     FindWindow(ID_OFFSET_X)->SetValidator(wxGenericValidator(&m_OffsetX));
