@@ -4,6 +4,7 @@
 #include "controls/ColourPicker.h"
 #include "controls/ColourPickerEventEx.h"
 #include "core/DialogHelpers.h"
+#include "dialogs/ComboIndexValidator.h"
 #include "core/ModalDialog.h"
 
 #include <wx/checkbox.h>
@@ -82,7 +83,7 @@ void CBubbleSettingsDlg::CreateControls()
         for (const wxString& entry : entries)
             items.Add(entry);
         wxComboBox* box = new wxComboBox(this, id, wxEmptyString, wxDefaultPosition, du(85), items, wxCB_READONLY,
-                                         wxGenericValidator(member));
+                                         CComboIndexValidator(member));
         row->Add(box, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         return box;
     };

@@ -1,6 +1,7 @@
 #include "objects/form/ValidateDlg.h"
 
 #include "core/DialogHelpers.h"
+#include "dialogs/ComboIndexValidator.h"
 #include "dialogs/BubbleSettingsDlg.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
@@ -70,7 +71,7 @@ void AddValidationGeneralRows(wxDialog* dialog, wxSizer* sizer, int* mode, int m
         *mode = 0;
     line->Add(new wxComboBox(dialog, ID_VALIDATION_MODE, wxEmptyString, wxDefaultPosition,
                              wxSize(dialog->ConvertDialogToPixels(wxSize(97, 1)).x, -1), modes, wxCB_READONLY,
-                             wxGenericValidator(mode)),
+                             CComboIndexValidator(mode)),
               0, centred, 5);
     line->Add(7, 8, 1, centred, 5);
     line->Add(new wxButton(dialog, ID_BUBBLE_SETTINGS, _("Settings...")), 0, centred, 5);
@@ -163,7 +164,7 @@ CValidateDlg::CValidateDlg(wxWindow* parent, wxWindowID id, const wxString& titl
     };
     auto choice = [&](wxSizer* line, int id, const wxArrayString& items, int* member) {
         wxComboBox* box = new wxComboBox(this, id, wxEmptyString, wxDefaultPosition, du(97), items, wxCB_READONLY,
-                                         member ? wxGenericValidator(member) : wxDefaultValidator);
+                                         member ? static_cast<const wxValidator&>(CComboIndexValidator(member)) : wxDefaultValidator);
         line->Add(box, 0, centred, 5);
         return box;
     };

@@ -55,6 +55,12 @@ protected:
     {
         dialog.TransferDataToWindow();
         dialog.Show();
+        dialog.Raise();
+        for (int i = 0; i < 5; ++i)
+        {
+            wxMilliSleep(40);
+            wxYield();
+        }
         testutil::SaveScreenshot(&dialog, "forms", name);
         dialog.Hide();
     }
@@ -170,6 +176,7 @@ TEST_F(FormDialogsTest, BubbleSettingsKeepAMissingFontAndBringCodesIntoRange)
     EXPECT_EQ(dialog.m_Position, 0);
     EXPECT_EQ(dialog.m_Effect, 0);
     EXPECT_EQ(dialog.m_OffsetX, 99);
+    EXPECT_EQ(Find<wxComboBox>(dialog, CBubbleSettingsDlg::ID_EFFECT)->GetSelection(), 0);
     EXPECT_EQ(dialog.m_pFontChoice->GetStringSelection(), "No Such Font Family");
     EXPECT_EQ(dialog.m_pFontSizeCombo->GetSelection(), wxNOT_FOUND) << "17 is not offered";
     ASSERT_TRUE(dialog.TransferDataFromWindow());
@@ -202,6 +209,8 @@ TEST_F(FormDialogsTest, EditBoxValidationDialogFollowsModeAndTypeAndEditsTheBubb
     EXPECT_EQ(dialog.m_nMatchField, -1);
     EXPECT_EQ(dialog.m_pMatchField->GetSelection(), 0);
     EXPECT_EQ(dialog.m_nCompare1, 0);
+    EXPECT_EQ(Find<wxComboBox>(dialog, ID_VALIDATION_MODE)->GetSelection(), 2) << "the stored mode is shown";
+    EXPECT_EQ(dialog.m_pDataType->GetSelection(), 2);
     EXPECT_FALSE(dialog.m_pCompare1->IsEnabled());
     EXPECT_FALSE(dialog.m_pSettings->IsEnabled());
     EXPECT_FALSE(dialog.FindWindow(ID_ERROR_MESSAGE)->IsEnabled());
