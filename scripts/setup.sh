@@ -13,6 +13,7 @@ packages=(
   openssl ca-certificates
   chromium default-jre-headless
   libxml2-utils
+  libphp-phpmailer
 )
 
 missing=()

@@ -95,6 +95,11 @@ public:
     // The children's bounding rectangle widened by the border width; false
     // when the child list is empty.
     bool GetBoundingFormRect(wxRect& out);
+    // The children in child order, for output: each id looked up on the
+    // page, else every match among the objects being generated (master
+    // copies carry the id plus 25000), else on the master page being merged.
+    // The page is walked once, so a page of many forms stays quick.
+    std::vector<CBriselObject*> GetChildObjects();
     void NeedScrollBars();
     // The container's position on the page: its own plus those of the
     // containers above it.

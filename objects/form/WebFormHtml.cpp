@@ -13,11 +13,14 @@
 #include "html/HtmlGenerator.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
 #include "objects/form/HiddenFieldCodec.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+
+#include <unordered_map>
 
 namespace
 {
@@ -54,15 +57,58 @@ wxString CWebForm::GetFormName()
     return id.Lower();
 }
 
+std::vector<CBriselObject*> CWebForm::GetChildObjects()
+{
+    std::vector<CBriselObject*> children;
+    if (m_arrChildIDs.empty())
+        return children;
+    std::unordered_map<int, CBriselObject*> onPage;
+    for (int id : m_arrChildIDs)
+        onPage.emplace(id, nullptr);
+    if (m_pPageItem)
+        for (CBriselObject* object : m_pPageItem->m_Page.m_arrObjects)
+        {
+            if (!object)
+                continue;
+            auto found = onPage.find(object->m_nObjectID);
+            if (found != onPage.end() && !found->second)
+                found->second = object;
+        }
+    for (int id : m_arrChildIDs)
+    {
+        CBriselObject* child = onPage[id];
+        if (child)
+        {
+            if (child != this)
+                children.push_back(child);
+            continue;
+        }
+        bool found = false;
+        if (m_pGenerationList)
+        {
+            const long long raised = static_cast<long long>(id) + CBriselDoc::MasterObjectIDBase;
+            for (CBriselObject* object : *m_pGenerationList)
+                if (object && object != this &&
+                    (object->m_nObjectID == id ||
+                     (object->m_nObjectID > CBriselDoc::MasterObjectIDBase && object->m_nObjectID == raised)))
+                {
+                    children.push_back(object);
+                    found = true;
+                }
+        }
+        if (!found && m_pDoc && m_pDoc->m_pMasterPageItem)
+            if (CBriselObject* master = m_pDoc->GetObjectFromID(m_pDoc->m_pMasterPageItem, id))
+                if (master != this)
+                    children.push_back(master);
+    }
+    return children;
+}
+
 wxString CWebForm::GetChildrenValidation()
 {
     wxString validation;
-    for (int id : m_arrChildIDs)
-    {
-        CBriselObject* child = GetObjectFromID(id);
-        if (child && child != this)
-            validation += child->GetValidateHTML();
-    }
+    for (CBriselObject* child : GetChildObjects())
+        validation += child->GetValidateHTML();
     return validation;
 }
 
@@ -141,33 +187,7 @@ wxString CWebForm::GetHTMLCode(bool bare)
     }
 
     // The children, positioned inside the border.
-    std::vector<CBriselObject*> children;
-    for (int id : m_arrChildIDs)
-    {
-        if (m_pDoc)
-            if (CBriselObject* child = m_pDoc->GetObjectFromID(m_pPageItem, id))
-            {
-                if (child != this)
-                    children.push_back(child);
-                continue;
-            }
-        bool found = false;
-        if (m_pGenerationList)
-        {
-            const long long raised = static_cast<long long>(id) + CBriselDoc::MasterObjectIDBase;
-            for (CBriselObject* object : *m_pGenerationList)
-                if (object && object != this &&
-                    (object->m_nObjectID == id ||
-                     (object->m_nObjectID > CBriselDoc::MasterObjectIDBase && object->m_nObjectID == raised)))
-                {
-                    children.push_back(object);
-                    found = true;
-                }
-        }
-        if (!found && m_pDoc && m_pDoc->m_pMasterPageItem)
-            if (CBriselObject* child = m_pDoc->GetObjectFromID(m_pDoc->m_pMasterPageItem, id))
-                children.push_back(child);
-    }
+    std::vector<CBriselObject*> children = GetChildObjects();
     if (!children.empty())
     {
         CHtmlGenerator generator;
@@ -233,11 +253,11 @@ wxString CWebForm::GetDocumentReadyScript()
         return text;
     };
 
+    const std::vector<CBriselObject*> children = GetChildObjects();
     wxString script;
-    for (int id : m_arrChildIDs)
+    for (CBriselObject* child : children)
     {
-        CBriselObject* child = GetObjectFromID(id);
-        if (child && child != this && child->UseRealTimeValidation())
+        if (child->UseRealTimeValidation())
         {
             script << handler(wxS("      var isValid = $.validate.form(this);") + kLineEnd, wxS("      return isValid;"));
             break;
@@ -247,11 +267,8 @@ wxString CWebForm::GetDocumentReadyScript()
     if (m_bWebStorage)
     {
         wxString stores;
-        for (int id : m_arrChildIDs)
+        for (CBriselObject* child : children)
         {
-            CBriselObject* child = GetObjectFromID(id);
-            if (!child || child == this)
-                continue;
             const bool button = IsKindOfName(child, wxS("CWebButton"));
             const bool combo = IsKindOfName(child, wxS("CWebCombobox"));
             const bool field = button || combo || IsKindOfName(child, wxS("CWebEditbox")) ||

@@ -1,9 +1,13 @@
 // The form's published text: the wrapper and form element, the hidden
 // inputs, the onsubmit call, the style rule, the validation function and
 // the document-ready script.
+#include "common/TestHelpers.h"
+#include "core/Resources.h"
 #include "model/EventEx.h"
 #include "objects/form/HiddenFieldCodec.h"
 #include "tests/form/FormTestKinds.h"
+
+#include <wx/filefn.h>
 
 #include <gtest/gtest.h>
 
@@ -211,4 +215,36 @@ TEST(FormHtml, StyleRuleHasBorderRadiusAndShadow)
         << css;
     EXPECT_NE(css.find("box-shadow"), wxString::npos) << css;
     EXPECT_TRUE(css.EndsWith("}\r\n")) << css;
+}
+
+TEST(FormHtml, MailerFilesArePublishedOnlyForTheMailerEngines)
+{
+    if (!wxFileExists(GetResourcesFolder() + "/library/phpmailer/PHPMailer.php"))
+        GTEST_SKIP() << "the mailer library (Debian libphp-phpmailer) is not in the resources";
+    struct SCase
+    {
+        bool processor;
+        int engine;
+        bool modifiedOnly;
+        bool assetsModified;
+        bool written;
+    };
+    const SCase cases[] = {
+        {true, 4, false, false, true}, {true, 1, true, true, true},   {true, 0, false, false, false},
+        {false, 4, false, false, false}, {true, 4, true, false, false},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.processor << " " << c.engine << " " << c.modifiedOnly);
+        testutil::CTempDir dir;
+        CFormPage page;
+        CWebForm* form = page.Add(new CWebForm(wxRect(0, 0, 200, 100)), 1, "Form1");
+        form->m_bFormProcessor = c.processor;
+        form->m_nMailEngine = c.engine;
+        form->m_bAssetsModified = c.assetsModified;
+        wxString folder = dir.Path();
+        EXPECT_TRUE(form->CopyObjectSpecificFiles(folder, c.modifiedOnly));
+        for (const char* file : {"PHPMailer.php", "SMTP.php", "Exception.php"})
+            EXPECT_EQ(wxFileExists(dir.File(file)), c.written) << file;
+    }
 }
