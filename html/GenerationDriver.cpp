@@ -215,19 +215,15 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     doc.FilterGeneratorStyles(&page, generator);
 }
 
-// The web-storage and form-processor switches of a form. The form kind keeps
-// them with its mail and storage settings; until it does, no form asks for
-// either.
-bool FormUsesWebStorage(const CWebForm& /*form*/)
+// The web-storage and form-processor switches of a form.
+bool FormUsesWebStorage(const CWebForm& form)
 {
-    // TODO(form): the form's web-storage switch.
-    return false;
+    return form.m_bWebStorage;
 }
 
-bool FormUsesProcessor(const CWebForm& /*form*/)
+bool FormUsesProcessor(const CWebForm& form)
 {
-    // TODO(form): the form's built-in form processor switch.
-    return false;
+    return form.m_bFormProcessor;
 }
 // Writes one page with its files into outputFolder.
 void WritePage(CBriselDoc& doc, CBriselPageItem* item, const wxString& pageExtension, int mode,

@@ -119,11 +119,20 @@ async function main()
 
    writeIfChanged(path.join(library, 'swfobject.js'), browserScript(read('swfobject/index.js')));
 
+   // The mailer library of the form processor, from Debian's libphp-phpmailer.
+   const mailer = '/usr/share/php/PHPMailer/src';
+   for (const name of ['PHPMailer.php', 'SMTP.php', 'Exception.php'])
+      if (fs.existsSync(path.join(mailer, name)))
+         writeIfChanged(path.join(library, 'phpmailer', name), fs.readFileSync(path.join(mailer, name)));
+
    const own = path.join(sourceRoot, 'resources', 'src');
    if (fs.existsSync(own))
    {
       for (const name of fs.readdirSync(own).sort())
       {
+         // Our own style sheets are published as written.
+         if (name.endsWith('.css'))
+            writeIfChanged(path.join(library, name), fs.readFileSync(path.join(own, name)));
          if (!name.endsWith('.js'))
             continue;
          const published = ownNames[name] || name.replace(/\.js$/, '.min.js');

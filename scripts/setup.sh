@@ -14,6 +14,7 @@ packages=(
   chromium default-jre-headless
   libxml2-utils
   gettext wx3.2-i18n fontconfig
+  libphp-phpmailer
 )
 
 missing=()

@@ -2,8 +2,7 @@
 // The caller fills the members before OnInitDialog; after OK the
 // validators have brought the edited values back into them.
 //
-// This is the dialog's first, reduced form: it edits the mode, the
-// required flag and the error message and carries the bubble style through.
+// The bubble look is edited in the bubble settings dialog ("Settings...").
 #pragma once
 
 #include "objects/form/BubbleStyle.h"

@@ -2,9 +2,8 @@
 // The caller fills the members before OnInitDialog; after OK the
 // validators have brought the edited values back into them.
 //
-// This is the dialog's first, reduced form: it edits the mode, the
-// required flag, the first-choice rule and the error message and carries
-// the bubble style through.
+// Only the classic and the info-bubble modes are offered: a drop-down has
+// no HTML5 check. The bubble look is edited in the bubble settings dialog.
 #pragma once
 
 #include "objects/form/BubbleStyle.h"

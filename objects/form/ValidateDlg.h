@@ -3,26 +3,52 @@
 // OnInitDialog and reads them back after OK; the controls exchange them
 // through validators.
 //
-// This is the dialog's first, reduced form: it edits the validation mode,
-// the required flag and the error message and carries every other setting
-// through unchanged.
+// The option group of the data type is the only one shown; in HTML5 mode
+// the lengths, the match and the messages are greyed. The info bubble's
+// look is edited in the bubble settings dialog ("Settings...").
 #pragma once
 
 #include "objects/form/BubbleStyle.h"
 
 #include <wx/dialog.h>
 
+class wxSizer;
+
 class CBriselDoc;
 class CBriselPageItem;
 
 class wxBoxSizer;
+class wxButton;
+class wxComboBox;
+class wxStaticBoxSizer;
+class wxWindow;
 
 // The rows every field-validation dialog starts with: the validation mode
-// and the switch that makes the field required (labelled for its kind).
+// (the first modeCount of "Default", "Info bubble (real-time)" and "HTML5")
+// with the bubble "Settings..." button, and the error message. The mode
+// follows the choice at once; the button is enabled in info-bubble mode only
+// and edits style in the bubble settings dialog; the message is greyed in
+// HTML5 mode, where the browser reports the failure.
+void AddValidationGeneralRows(wxDialog* dialog, wxSizer* sizer, int* mode, int modeCount, wxString* message,
+                              CBubbleStyle* style);
+// Applies the enabling rule of the general rows to the current mode.
+void EnableValidationGeneralRows(wxDialog* dialog, int mode);
+// Kept for callers of the first form of the dialogs.
 void AddValidationModeRows(wxWindow* dialog, wxBoxSizer* sizer, int* mode, bool* required,
                            const wxString& requiredLabel);
 // The error message row the validation dialogs end their own rows with.
 void AddValidationMessageRow(wxWindow* dialog, wxBoxSizer* sizer, wxString* message);
+// Window ids shared by the validation dialogs.
+enum
+{
+    ID_VALIDATION_MODE = 12293,
+    ID_BUBBLE_SETTINGS = 12294,
+    ID_ERROR_MESSAGE = 11179
+};
+// Why an AJAX check address is risky for the published page (it is not
+// https, or it is on another site than pageAddress); empty when it is fine
+// or empty. Relative addresses are on the page's own site.
+wxString CheckAjaxAddress(const wxString& url, const wxString& pageAddress = wxString());
 
 class CValidateDlg : public wxDialog
 {
@@ -31,10 +57,34 @@ public:
                  const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     ~CValidateDlg() override;
 
-    // Enables the controls for the mode.
+    enum
+    {
+        ID_DATA_TYPE = 11031,
+        ID_MATCH_FIELD = 10633
+    };
+
+    // Enables the controls for the mode and fills the match-field list.
     void OnInitDialog();
     // Nothing to do: the validators bring the values back.
     void OnOK();
+    // Greys and shows the controls for the current mode and data type.
+    void EnableControls();
+    // Shows option group 1 (text format), 2 (numeric format), 3 (AJAX) or 4
+    // (custom expression) with everything in it, and fits the dialog.
+    void ShowGroup(int group, bool show);
+    void OnValidationModeSelected(wxCommandEvent& event);
+    void OnTypeSelected(wxCommandEvent& event);
+    void OnMatchFieldSelected(wxCommandEvent& event);
+    void OnSettingsClick(wxCommandEvent& event);
+
+    wxComboBox* m_pMatchField = nullptr;
+    wxComboBox* m_pCompare1 = nullptr;
+    wxComboBox* m_pCompare2 = nullptr;
+    wxButton* m_pSettings = nullptr;
+    wxComboBox* m_pDataType = nullptr;
+    wxWindow* m_pTextFormatControls[5] = {}; // the four classes and the other characters
+    wxWindow* m_pLengthAndMessages[5] = {};  // minimum, maximum, match error, error message, match list
+    wxStaticBoxSizer* m_pGroups[4] = {};     // text format, numeric format, AJAX, custom expression
 
     CBriselDoc* m_pDoc = nullptr;
     CBriselPageItem* m_pPageItem = nullptr;

@@ -1,31 +1,191 @@
 // CWebForm: The form container and the base of every container kind (layers, tab
 // panels, carousels ...). A child stays in the page's flat object list and
 // names its container through its container id; the container keeps the ids
-// of its children.
+// of its children, in stacking order (first = bottom).
 // Registered under its class name, which the project file stores.
+//
+// The implementation is split by concern:
+//   WebForm.cpp        fields, archive record, copying, links and assets
+//   WebFormChildren.cpp the child list, moving, deleting, drop area
+//   WebFormDraw.cpp    drawing on the canvas
+//   WebFormHtml.cpp    published HTML, CSS, validation and storage scripts
+//   WebFormRows.cpp    property inspector rows, applying edits, row visibility
 #pragma once
 
 #include "objects/BriselObject.h"
 
+#include <wx/arrstr.h>
+#include <wx/image.h>
+
 #include <vector>
+
+class wxPropertyGrid;
 
 class CWebForm : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebForm);
 
 public:
-    CWebForm() = default;
+    CWebForm();
+    explicit CWebForm(const wxRect& rect);
+    ~CWebForm() override;
 
+    // Sets the form's defaults on top of the object base's.
+    void CommonConstruct();
+
+    // The largest child list and hidden-field list a record may hold; no
+    // editor builds more, so a larger count marks a damaged file.
+    static constexpr int MaxStoredListCount = 100000;
+    // What the processor switch writes into the action: the page posts to itself.
+    static const wxString ProcessorAction;
+
+    // ---- Overrides of CBriselObject ----------------------------------------
     wxString GetName() override;
+    int GetImageIndex() override;
+    int GetAssetCount() override;
+    wxString GetAssetFileName(int index) override;
+    void SetAssetFileName(int index, wxString& file) override;
+    int GetURLCount() override;
+    wxString GetURL(int index) override;
+    void SetURL(int index, wxString& url) override;
+    bool InDropArea(wxRect& rect) override;
+    void IncludeResource(wxArrayString& files) override;
+    bool HasEvents() override;
+    void SetFillColor(wxColour& colour) override;
+    void Draw(wxDC* dc) override;
+    void MoveTo(const wxRect& rect, CBriselView* view) override;
+    void OnEditProperties() override;
+    CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
+    void Remove(CBriselPageItem* item) override;
+    void OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wxPoint& point) override;
+    bool UseDIV() override;
+    bool Serialize(wxSerialize& ar) override;
+    void SerializeFileContents(wxSerialize& ar) override;
+    void PopulatePropertyGrid(wxPropertyGridPage* page) override;
+    bool ApplyValue(wxPGProperty* property) override;
+    wxString GetBkColor() override;
+    wxString GetBkImage() override;
+    bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
+    wxString GetHTMLCode(bool bare) override;
+    wxString GetHeaderHTML() override;
+    wxString GetCSS() override;
+    wxString GetDocumentReadyScript() override;
+    void FreeMemory() override;
 
-    // ---- Container operations, after those of CBriselObject ----
-    // Forgets the child with that object id.
-    virtual void RemoveObject(int id);
+    // ---- Container operations, after those of CBriselObject ----------------
     // The offset of a child inside the container of the given size.
     virtual wxPoint GetObjectOffset(int id, int width, int height);
+    // Appends the id; false (list unchanged) for a locked container, the
+    // container's own id, an id already present, or an object that holds
+    // this container somewhere inside it.
+    virtual bool AddObject(int id);
+    // Forgets the child with that object id; false when it is not a child.
+    virtual bool RemoveObject(int id);
+    virtual void OnLayoutMovetoFront(int id);
+    virtual void OnLayoutMovetoBack(int id);
+    virtual void OnLayoutMoveForward(int id);
+    virtual void OnLayoutMoveBack(int id);
 
+    // ---- Children --------------------------------------------------------
+    bool IsFormObject(int id) const;
+    // A child by id: on the page, then among the objects being generated
+    // (master copies carry the id plus 25000), then on the master page
+    // being merged; null when none.
+    CBriselObject* GetObjectFromID(int id);
+    // The children's bounding rectangle widened by the border width; false
+    // when the child list is empty.
+    bool GetBoundingFormRect(wxRect& out);
+    // The children in child order, for output: each id looked up on the
+    // page, else every match among the objects being generated (master
+    // copies carry the id plus 25000), else on the master page being merged.
+    // The page is walked once, so a page of many forms stays quick.
+    std::vector<CBriselObject*> GetChildObjects();
+    void NeedScrollBars();
+    // The container's position on the page: its own plus those of the
+    // containers above it.
+    wxPoint GetPageOrigin();
+
+    // ---- Drawing -----------------------------------------------------------
+    // Whether the object is a field that takes a tab-order number.
+    static bool HasTabIndex(CBriselObject* object);
+    // A tab-order badge for text, centred on the rectangle's top-left corner.
+    static void DrawTabIndex(wxDC* dc, wxString& text, wxRect& rect);
+
+    // ---- Output ------------------------------------------------------------
+    // The form id the processor recognises posts by: the object name as an
+    // element id, lower-cased.
+    wxString GetFormName();
+    // The children's validation pieces, in child order.
+    wxString GetChildrenValidation();
+
+    // ---- Inspector -----------------------------------------------------------
+    // Shows, hides and greys the rows the current settings govern.
+    void PropertyGridCleanup(wxPropertyGrid* grid);
+
+    // ---- Helpers -----------------------------------------------------------
+    // A form name as a script identifier: every character outside
+    // A-Z, a-z, 0-9 and "_" becomes "_".
+    static wxString MakeSafeFormName(const wxString& name);
+    // The border style as CBorder counts it (the form stores one less).
+    int GetBorderStyleIndex() const { return m_nBorderStyle + 1; }
+
+    // ---- Members -------------------------------------------------------------
     std::vector<int> m_arrChildIDs; // object ids of the children
     // The objects of the page being generated, set by the generator while it
     // asks the container for its HTML; null otherwise.
     std::vector<CBriselObject*>* m_pGenerationList = nullptr;
+
+    wxString m_strFormName;
+    wxString m_strEncodingType;
+    wxString m_strAction;
+    int m_nMethod = 0; // 0 post, anything else get
+    bool m_bFormProcessor = false;
+    wxString m_strMailTo;
+    wxString m_strMessage;
+    wxString m_strSubject;
+    wxString m_strSuccessPage;
+    wxString m_strErrorPage;
+    wxString m_strAcceptCharset;
+    wxString m_strCC;
+    wxString m_strBCC;
+    bool m_bUploadToFolder = false;
+    bool m_bCSV = false;
+    wxString m_strCSVFileName;
+    wxString m_strUploadFolder;
+    bool m_bVerticalOverflow = false;
+    bool m_bHorizontalOverflow = false;
+    int m_nOverflow = 0; // 0 visible, 1 hidden, 2 scroll, 3 auto
+    bool m_bDropHighlight = false;
+    bool m_bTabOrderMode = false;
+    wxString m_strUploadMaxSize;
+    bool m_bKeepUploadNames = false;
+    int m_nCSVSeparator = 0;
+    bool m_bAutoResponder = false;
+    wxString m_strAutoResponderFrom;
+    wxString m_strAutoResponderMessage;
+    wxString m_strAutoResponderSubject;
+    int m_nWebStorageType = 0; // 0 local, 1 session
+    bool m_bWebStorage = false;
+    wxString m_strTarget;
+    wxString m_strProcessorCode;
+    wxArrayString m_arrHiddenFields; // "name|value", bars and backslashes escaped
+    wxString m_strDatabaseName;
+    wxString m_strDatabasePassword;
+    wxString m_strDatabaseServer;
+    wxString m_strDatabaseTable;
+    wxString m_strDatabaseUserName;
+    bool m_bMySQL = false;
+    bool m_bIncludeIPAddress = true;
+    int m_nMailEngine = 0; // 0 PHP mail, 1 mail, 2 qmail, 3 sendmail, 4 SMTP
+    bool m_bSMTPAuthentication = false;
+    wxString m_strSMTPHost;
+    wxString m_strSMTPPassword;
+    wxString m_strSMTPPort;
+    int m_nSMTPSecure = 0; // 0 ssl, 1 tls
+    wxString m_strSMTPUserName;
+    bool m_bSuccessPageVariables = false;
+    int m_nHTMLMessage = 0;
+    int m_nHTMLAutoResponderMessage = 0;
+    bool m_bAutoResponderListFields = false;
+    wxImage m_BackgroundImage; // decoded background image; never stored or copied
 };

@@ -287,7 +287,7 @@ TEST_F(InspectorTest, EachFieldKindOpensItsOwnValidationDialog)
         SCOPED_TRACE(k.kind);
         CTestField field;
         field.m_settings.m_strErrorMessage = "old";
-        field.m_settings.m_bubbleStyle.m_nFontSize = 14;
+        field.m_settings.m_bubbleStyle.m_FontSize = 14;
         auto* row = new wxValidateProperty("Validate", wxPG_LABEL);
         row->m_nObjectKind = k.kind;
         row->m_pObject = &field;
@@ -304,7 +304,7 @@ TEST_F(InspectorTest, EachFieldKindOpensItsOwnValidationDialog)
                 dialogClass = "text";
                 EXPECT_EQ(text->m_bEditbox, k.kind == 16005);
                 EXPECT_EQ(text->m_strErrorMessage, "old");
-                EXPECT_EQ(text->m_bubbleStyle.m_nFontSize, 14);
+                EXPECT_EQ(text->m_bubbleStyle.m_FontSize, 14);
                 text->m_strErrorMessage = "Please fill in";
                 text->m_bRequired = true;
                 text->m_nValidationMode = 2;
@@ -345,7 +345,7 @@ TEST_F(InspectorTest, EachFieldKindOpensItsOwnValidationDialog)
         EXPECT_EQ(field.m_settings.m_nValidationMode, 2);
         EXPECT_EQ(field.m_settings.m_bDisallowFirstChoice, k.kind == 16009);
         EXPECT_EQ(field.m_settings.m_arrExtensions.size(), k.kind == 16032 ? 1u : 0u);
-        EXPECT_EQ(field.m_settings.m_bubbleStyle.m_nFontSize, 14);
+        EXPECT_EQ(field.m_settings.m_bubbleStyle.m_FontSize, 14);
         m_grid->Clear();
     }
 }

@@ -1,0 +1,322 @@
+// CWebForm: the published form. A positioned wrapper holds the form element
+// with its hidden inputs and the children's HTML; the page head gets the
+// form's validation function, the document-ready script its real-time
+// validation hook and the web storage of its fields.
+#include "objects/form/WebForm.h"
+
+#include "core/ColorHelpers.h"
+#include "core/FileHelpers.h"
+#include "core/HtmlTextHelpers.h"
+#include "core/NameHelpers.h"
+#include "core/Resources.h"
+#include "core/StringHelpers.h"
+#include "html/HtmlGenerator.h"
+#include "model/Border.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/form/HiddenFieldCodec.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <unordered_map>
+
+namespace
+{
+const wxString kLineEnd = wxS("\r\n");
+
+bool IsKindOfName(CBriselObject* object, const wxChar* className)
+{
+    const wxClassInfo* info = wxClassInfo::FindClass(className);
+    return info && object->IsKindOf(info);
+}
+
+// A field whose value must never be kept in the visitor's browser: a
+// password box or a hidden input.
+bool IsSecretField(CBriselObject* child)
+{
+    const wxString html = child->GetHTMLCode(true).Lower();
+    return html.Contains(wxS("type=\"password\"")) || html.Contains(wxS("type=\"hidden\""));
+}
+
+// The push-button kind of CWebButton, which has no value worth keeping.
+int ButtonKind(CBriselObject* child)
+{
+    // The button kind is a field of the button's own class; until that kind
+    // keeps it, every button is a submit button (kind 0).
+    (void)child;
+    return 0;
+}
+} // namespace
+
+wxString CWebForm::GetFormName()
+{
+    wxString id = m_strID;
+    FixID(id);
+    return id.Lower();
+}
+
+std::vector<CBriselObject*> CWebForm::GetChildObjects()
+{
+    std::vector<CBriselObject*> children;
+    if (m_arrChildIDs.empty())
+        return children;
+    std::unordered_map<int, CBriselObject*> onPage;
+    for (int id : m_arrChildIDs)
+        onPage.emplace(id, nullptr);
+    if (m_pPageItem)
+        for (CBriselObject* object : m_pPageItem->m_Page.m_arrObjects)
+        {
+            if (!object)
+                continue;
+            auto found = onPage.find(object->m_nObjectID);
+            if (found != onPage.end() && !found->second)
+                found->second = object;
+        }
+    for (int id : m_arrChildIDs)
+    {
+        CBriselObject* child = onPage[id];
+        if (child)
+        {
+            if (child != this)
+                children.push_back(child);
+            continue;
+        }
+        bool found = false;
+        if (m_pGenerationList)
+        {
+            const long long raised = static_cast<long long>(id) + CBriselDoc::MasterObjectIDBase;
+            for (CBriselObject* object : *m_pGenerationList)
+                if (object && object != this &&
+                    (object->m_nObjectID == id ||
+                     (object->m_nObjectID > CBriselDoc::MasterObjectIDBase && object->m_nObjectID == raised)))
+                {
+                    children.push_back(object);
+                    found = true;
+                }
+        }
+        if (!found && m_pDoc && m_pDoc->m_pMasterPageItem)
+            if (CBriselObject* master = m_pDoc->GetObjectFromID(m_pDoc->m_pMasterPageItem, id))
+                if (master != this)
+                    children.push_back(master);
+    }
+    return children;
+}
+
+wxString CWebForm::GetChildrenValidation()
+{
+    wxString validation;
+    for (CBriselObject* child : GetChildObjects())
+        validation += child->GetValidateHTML();
+    return validation;
+}
+
+wxString CWebForm::GetHTMLCode(bool bare)
+{
+    if (m_strFormName.empty())
+        m_strFormName = m_strID;
+    m_strFormName = MakeSafeFormName(m_strFormName);
+    if (m_bFormProcessor)
+        m_strAction = ProcessorAction;
+
+    // The processor's own action is PHP that must reach the server as written.
+    const wxString action = m_strAction == ProcessorAction ? m_strAction : ToSafeAttribute(m_strAction);
+    const wxString nameText = wxString::Format(wxS("name=\"%s\""), ToSafeAttribute(m_strFormName));
+    const wxString actionText = wxString::Format(wxS(" action=\"%s\""), action);
+    const wxString methodText = wxString::Format(wxS(" method=\"%s\""), m_nMethod == 0 ? wxS("post") : wxS("get"));
+    const wxString enctypeText =
+        m_strEncodingType.empty() ? wxString()
+                                  : wxString::Format(wxS(" enctype=\"%s\""), ToSafeAttribute(m_strEncodingType));
+
+    const int border = m_nBorderWidth;
+    wxString html;
+    html << wxS("<div id=\"") << wxS("bz_") << m_strID << wxS("\" style=\"position:absolute;");
+    if (!m_bVisible)
+        html << wxS("visibility:hidden;");
+    html << wxS("left:$LEFT$px;") << wxS("top:$TOP$px;");
+    html << wxS("width:") << (m_rect.width - 2 * border) << wxS("px;");
+    html << wxS("height:") << (m_rect.height - 2 * border) << wxS("px;z-index:$Z_INDEX$;");
+    if (!bare)
+        html << m_strCustomStyle;
+    html << wxS("\">") << kLineEnd;
+    if (!bare && !m_strBeforeTag.empty())
+        html << m_strBeforeTag;
+    html << wxS("<form ") << nameText << methodText << actionText << enctypeText;
+    if (!m_strAcceptCharset.empty())
+        html << wxS(" accept-charset=\"") << ToSafeAttribute(m_strAcceptCharset) << wxS("\"");
+    if (!m_strTarget.empty())
+        html << wxS(" target=\"") << ToSafeAttribute(m_strTarget) << wxS("\"");
+    html << wxS(" id=\"") << m_strID << wxS("\"");
+
+    const wxString validation = GetChildrenValidation();
+    wxString events = GetEventsHTML();
+    if (!validation.empty())
+    {
+        const wxString call = wxS(" onsubmit=\"return Validate") + m_strFormName + wxS("(this)\"");
+        if (events.empty())
+            html << call;
+        else if (!events.Contains(wxS("onsubmit")))
+            html << call << wxS(" ") << events;
+        else
+        {
+            events.Replace(wxS("onsubmit=\""),
+                           wxS("onsubmit=\"if(!Validate") + m_strFormName + wxS("(this)) return false;"));
+            html << wxS(" ") << events;
+        }
+    }
+    else if (!events.empty())
+        html << wxS(" ") << events;
+    if (!bare && !m_strInsideTag.empty())
+        html << wxS(" ") << m_strInsideTag;
+    html << wxS(">") << kLineEnd;
+
+    if (m_bFormProcessor)
+        html << wxS("<input type=\"hidden\" name=\"formid\" value=\"") << ToSafeAttribute(GetFormName()) << wxS("\">")
+             << kLineEnd;
+    if (!m_strUploadMaxSize.empty())
+        html << wxS("<input type=\"hidden\" name=\"filesize\" value=\"") << ToSafeAttribute(m_strUploadMaxSize)
+             << wxS("\">") << kLineEnd;
+    for (const wxString& field : m_arrHiddenFields)
+    {
+        wxString name, value;
+        if (CHiddenFieldCodec::Split(field, name, value))
+            html << wxString::Format(wxS("<input type=\"hidden\" name=\"%s\" value=\"%s\">"), ToSafeAttribute(name),
+                                     ToSafeAttribute(value))
+                 << kLineEnd;
+    }
+
+    // The children, positioned inside the border.
+    std::vector<CBriselObject*> children = GetChildObjects();
+    if (!children.empty())
+    {
+        CHtmlGenerator generator;
+        const wxPoint origin(-(m_rect.x + border), -(m_rect.y + border));
+        html << generator.GetHTML(m_pPageItem, children, origin, true);
+    }
+
+    html << wxS("</form>") << kLineEnd;
+    if (!bare && !m_strAfterTag.empty())
+        html << m_strAfterTag;
+    html << wxS("</div>");
+    return html;
+}
+
+wxString CWebForm::GetCSS()
+{
+    wxString css;
+    css << wxS("#bz_") << m_strID << kLineEnd << wxS("{") << kLineEnd;
+    css << GetBackgroundHTML();
+    css << wxString::Format(wxS("   border: %dpx #%02X%02X%02X %s;"), m_nBorderWidth,
+                            m_colBorder.IsOk() ? m_colBorder.Red() : 0, m_colBorder.IsOk() ? m_colBorder.Green() : 0,
+                            m_colBorder.IsOk() ? m_colBorder.Blue() : 0, CBorder::GetStyleName(GetBorderStyleIndex()))
+        << kLineEnd;
+    if (m_nBorderRadius != 0)
+    {
+        css << wxString::Format(wxS("   -moz-border-radius: %dpx;"), m_nBorderRadius) << kLineEnd;
+        css << wxString::Format(wxS("   -webkit-border-radius: %dpx;"), m_nBorderRadius) << kLineEnd;
+        css << wxString::Format(wxS("   border-radius: %dpx;"), m_nBorderRadius) << kLineEnd;
+    }
+    if (m_nOpacity != 100)
+        css << GetOpacityCSS(m_nOpacity, false);
+    css << GetBoxShadowCSS(m_nShadowOffsetX, m_nShadowOffsetY, m_nShadowBlur, m_colShadow, 255);
+    css << GetAnimationCSS();
+    css << wxS("}") << kLineEnd;
+    css << GetTransitionCSS(true);
+    return css;
+}
+
+wxString CWebForm::GetHeaderHTML()
+{
+    const wxString validation = GetChildrenValidation();
+    if (m_strFormName.empty())
+        m_strFormName = m_strID;
+    m_strFormName = MakeSafeFormName(m_strFormName);
+    if (validation.empty())
+        return wxString();
+    wxString html;
+    html << wxS("<script type=\"text/javascript\">") << kLineEnd << wxS("<!--") << kLineEnd;
+    html << wxS("function Validate") << m_strFormName << wxS("(theForm)") << kLineEnd << wxS("{") << kLineEnd;
+    html << validation;
+    html << wxS("   return true;") << kLineEnd << wxS("}") << kLineEnd << wxS("//-->") << kLineEnd
+         << wxS("</script>") << kLineEnd;
+    return html;
+}
+
+wxString CWebForm::GetDocumentReadyScript()
+{
+    const wxString selector = EscapeJSString(m_strID);
+    auto handler = [&](const wxString& body, const wxString& closing) {
+        wxString text;
+        text << wxS("   $(\"#") << selector << wxS("\").submit(function(event)") << kLineEnd;
+        text << wxS("   {") << kLineEnd << body << closing << kLineEnd << wxS("   });") << kLineEnd;
+        return text;
+    };
+
+    const std::vector<CBriselObject*> children = GetChildObjects();
+    wxString script;
+    for (CBriselObject* child : children)
+    {
+        if (child->UseRealTimeValidation())
+        {
+            script << handler(wxS("      var isValid = $.validate.form(this);") + kLineEnd, wxS("      return isValid;"));
+            break;
+        }
+    }
+
+    if (m_bWebStorage)
+    {
+        wxString stores;
+        for (CBriselObject* child : children)
+        {
+            const bool button = IsKindOfName(child, wxS("CWebButton"));
+            const bool combo = IsKindOfName(child, wxS("CWebCombobox"));
+            const bool field = button || combo || IsKindOfName(child, wxS("CWebEditbox")) ||
+                               IsKindOfName(child, wxS("CWebTextArea"));
+            if (!field || (button && ButtonKind(child) == 2))
+                continue;
+            // Passwords and hidden values never go into the visitor's storage.
+            if (IsSecretField(child))
+                continue;
+            wxString load;
+            load << wxS("   LoadValue('") << EscapeJSString(child->m_strID) << wxS("', '");
+            if (m_nWebStorageType == 0)
+                load << wxS("local");
+            else if (m_nWebStorageType == 1)
+                load << wxS("session");
+            load << wxS("', ") << (button ? wxS("1") : combo ? wxS("2") : wxS("0")) << wxS(");");
+            script << load << kLineEnd;
+            wxString store = load;
+            store.Replace(wxS("LoadValue("), wxS("   StoreValue("));
+            stores << store << kLineEnd;
+        }
+        script << handler(stores, wxS("      return true;"));
+    }
+    return script;
+}
+
+bool CWebForm::CopyObjectSpecificFiles(wxString& folder, bool force)
+{
+    if (force && !m_bAssetsModified)
+        return true;
+    CopyObjectSpecificEventFiles(folder);
+    GenerateBackgroundImage(folder);
+    if (m_nFillType == FillImage && !m_strBackgroundImage.empty())
+        PublishFile(folder, m_strBackgroundImage);
+    if (m_bFormProcessor && m_nMailEngine != 0)
+    {
+        // The mailer library the processor loads, as the build copied it
+        // from its package.
+        static const wxChar* const files[] = {wxS("PHPMailer.php"), wxS("SMTP.php"), wxS("Exception.php")};
+        const wxString source = GetResourcesFolder() + wxFileName::GetPathSeparator() + wxS("library") +
+                                wxFileName::GetPathSeparator() + wxS("phpmailer");
+        wxLogNull quiet;
+        for (const wxChar* file : files)
+        {
+            const wxString from = source + wxFileName::GetPathSeparator() + file;
+            if (wxFileExists(from))
+                wxCopyFile(from, wxFileName(folder, file).GetFullPath(), true);
+        }
+    }
+    return true;
+}
