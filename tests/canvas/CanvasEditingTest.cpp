@@ -353,9 +353,8 @@ TEST_F(CanvasFixture, TimersCollapseRequestsIntoOneUpdate)
     canvas()->ScheduleObjectSizeUpdate();
     EXPECT_TRUE(canvas()->IsSizeSyncPending());
     const int before = frame->m_nPageSizeSyncs;
-    wxMilliSleep(300);
+    EXPECT_TRUE(WaitFor([this] { return !canvas()->IsSizeSyncPending(); }));
     Settle();
-    EXPECT_FALSE(canvas()->IsSizeSyncPending());
     EXPECT_EQ(frame->m_nPageSizeSyncs, before + 1);
 }
 
@@ -652,16 +651,18 @@ TEST_F(CanvasFixture, TheRealPointerSelectsAndMovesAnObject)
     frame->Raise();
     Settle();
     const wxPoint screen = canvas()->ClientToScreen(Win(wxPoint(120, 120)));
+    const wxPoint target = screen + wxPoint(40, 30);
     sim.MouseMove(screen);
+    WaitFor([&] { return wxGetMousePosition() == screen; });
     Settle();
     sim.MouseDown();
-    Settle();
+    WaitFor([this] { return view->m_bMouseDown; });
     sim.MouseMove(screen + wxPoint(20, 0));
     Settle();
-    sim.MouseMove(screen + wxPoint(40, 30));
-    Settle();
+    sim.MouseMove(target);
+    WaitFor([&] { return Find(a->m_nObjectID)->m_rect.GetPosition() == wxPoint(140, 130); });
     sim.MouseUp();
-    Settle();
+    WaitFor([this] { return !view->m_bMouseDown && page().m_arrUndo.size() == 2u; });
     EXPECT_EQ(SelectedIds(), std::vector<int>{a->m_nObjectID});
     EXPECT_EQ(Find(a->m_nObjectID)->m_rect.GetPosition(), wxPoint(140, 130));
     EXPECT_EQ(page().m_arrUndo.size(), 2u);
