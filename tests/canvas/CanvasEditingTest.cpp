@@ -467,7 +467,9 @@ TEST_F(CanvasFixture, TheRulerGuidesSheetEditsTheGuidesThroughItsDialog)
         pageH->GetLocked()->SetValue(true);
         wxCommandEvent check(wxEVT_CHECKBOX);
         pageH->OnLockedClick(check);
+        sheet->Show();
         testutil::SaveScreenshot(sheet, "canvas", "ruler-guides-sheet");
+        sheet->Hide();
         return wxID_OK;
     });
     Command(ID_FORMAT_RULER_GUIDES);
@@ -499,6 +501,10 @@ TEST_F(CanvasFixture, GuideSettingsAreAnsweredThroughTheDialog)
     EXPECT_EQ(GetAppSettings().m_colGuide, wxColour(192, 192, 192));
     CDialogAnswer answer([](wxDialog& dialog) {
         auto& settings = dynamic_cast<CGuideSettingsDlg&>(dialog);
+        // Shown first: showing transfers the fields into the controls.
+        settings.Show();
+        testutil::SaveScreenshot(&settings, "canvas", "guide-settings");
+        settings.Hide();
         wxSpinCtrl* horz = dynamic_cast<wxSpinCtrl*>(settings.FindWindow(11182));
         wxSpinCtrl* vert = dynamic_cast<wxSpinCtrl*>(settings.FindWindow(11183));
         wxCheckBox* grid = dynamic_cast<wxCheckBox*>(settings.FindWindow(11165));
@@ -506,7 +512,6 @@ TEST_F(CanvasFixture, GuideSettingsAreAnsweredThroughTheDialog)
         vert->SetValue(100);
         grid->SetValue(true);
         settings.m_colGuide = wxColour(255, 128, 0);
-        testutil::SaveScreenshot(&settings, "canvas", "guide-settings");
         settings.TransferDataFromWindow();
         return wxID_OK;
     });

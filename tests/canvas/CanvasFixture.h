@@ -125,11 +125,11 @@ public:
     {
         ResetCanvasSettings();
         CBaseTool::g_toolType = CBaseTool::SelectToolId;
+        frame = new CCanvasTestFrame;
+        frame->Show();
         // The real pointer stays off the frame, so that the only mouse
         // events the canvas sees are the test's own.
         wxUIActionSimulator().MouseMove(wxPoint(wxGetDisplaySize().x - 5, wxGetDisplaySize().y - 5));
-        frame = new CCanvasTestFrame;
-        frame->Show();
         doc = new CBriselDoc;
         doc->OnNewDocument();
         view = new CBriselView;
