@@ -353,9 +353,8 @@ TEST_F(CanvasFixture, TimersCollapseRequestsIntoOneUpdate)
     canvas()->ScheduleObjectSizeUpdate();
     EXPECT_TRUE(canvas()->IsSizeSyncPending());
     const int before = frame->m_nPageSizeSyncs;
-    wxMilliSleep(300);
+    EXPECT_TRUE(WaitFor([this] { return !canvas()->IsSizeSyncPending(); }));
     Settle();
-    EXPECT_FALSE(canvas()->IsSizeSyncPending());
     EXPECT_EQ(frame->m_nPageSizeSyncs, before + 1);
 }
 
@@ -468,7 +467,9 @@ TEST_F(CanvasFixture, TheRulerGuidesSheetEditsTheGuidesThroughItsDialog)
         pageH->GetLocked()->SetValue(true);
         wxCommandEvent check(wxEVT_CHECKBOX);
         pageH->OnLockedClick(check);
+        sheet->Show();
         testutil::SaveScreenshot(sheet, "canvas", "ruler-guides-sheet");
+        sheet->Hide();
         return wxID_OK;
     });
     Command(ID_FORMAT_RULER_GUIDES);
@@ -500,6 +501,10 @@ TEST_F(CanvasFixture, GuideSettingsAreAnsweredThroughTheDialog)
     EXPECT_EQ(GetAppSettings().m_colGuide, wxColour(192, 192, 192));
     CDialogAnswer answer([](wxDialog& dialog) {
         auto& settings = dynamic_cast<CGuideSettingsDlg&>(dialog);
+        // Shown first: showing transfers the fields into the controls.
+        settings.Show();
+        testutil::SaveScreenshot(&settings, "canvas", "guide-settings");
+        settings.Hide();
         wxSpinCtrl* horz = dynamic_cast<wxSpinCtrl*>(settings.FindWindow(11182));
         wxSpinCtrl* vert = dynamic_cast<wxSpinCtrl*>(settings.FindWindow(11183));
         wxCheckBox* grid = dynamic_cast<wxCheckBox*>(settings.FindWindow(11165));
@@ -507,7 +512,6 @@ TEST_F(CanvasFixture, GuideSettingsAreAnsweredThroughTheDialog)
         vert->SetValue(100);
         grid->SetValue(true);
         settings.m_colGuide = wxColour(255, 128, 0);
-        testutil::SaveScreenshot(&settings, "canvas", "guide-settings");
         settings.TransferDataFromWindow();
         return wxID_OK;
     });
@@ -652,16 +656,18 @@ TEST_F(CanvasFixture, TheRealPointerSelectsAndMovesAnObject)
     frame->Raise();
     Settle();
     const wxPoint screen = canvas()->ClientToScreen(Win(wxPoint(120, 120)));
+    const wxPoint target = screen + wxPoint(40, 30);
     sim.MouseMove(screen);
+    WaitFor([&] { return wxGetMousePosition() == screen; });
     Settle();
     sim.MouseDown();
-    Settle();
+    WaitFor([this] { return view->m_bMouseDown; });
     sim.MouseMove(screen + wxPoint(20, 0));
     Settle();
-    sim.MouseMove(screen + wxPoint(40, 30));
-    Settle();
+    sim.MouseMove(target);
+    WaitFor([&] { return Find(a->m_nObjectID)->m_rect.GetPosition() == wxPoint(140, 130); });
     sim.MouseUp();
-    Settle();
+    WaitFor([this] { return !view->m_bMouseDown && page().m_arrUndo.size() == 2u; });
     EXPECT_EQ(SelectedIds(), std::vector<int>{a->m_nObjectID});
     EXPECT_EQ(Find(a->m_nObjectID)->m_rect.GetPosition(), wxPoint(140, 130));
     EXPECT_EQ(page().m_arrUndo.size(), 2u);

@@ -23,8 +23,10 @@
 #include <wx/dc.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/time.h>
 #include <wx/uiaction.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -125,6 +127,9 @@ public:
         CBaseTool::g_toolType = CBaseTool::SelectToolId;
         frame = new CCanvasTestFrame;
         frame->Show();
+        // The real pointer stays off the frame, so that the only mouse
+        // events the canvas sees are the test's own.
+        wxUIActionSimulator().MouseMove(wxPoint(wxGetDisplaySize().x - 5, wxGetDisplaySize().y - 5));
         doc = new CBriselDoc;
         doc->OnNewDocument();
         view = new CBriselView;
@@ -182,6 +187,19 @@ public:
             wxYield();
             wxMilliSleep(5);
         }
+    }
+
+    // Runs the event loop until done() holds or the time is up (a loaded
+    // machine delivers timers and X events late); the answer is done().
+    bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000)
+    {
+        const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+        while (!done() && wxGetLocalTimeMillis() < end)
+        {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        return done();
     }
 
     std::vector<unsigned char> PageBytes()
