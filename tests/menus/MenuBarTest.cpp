@@ -251,6 +251,27 @@ void Settle(int rounds = 30)
 }
 } // namespace
 
+TEST(MenuBar, ShortcutOfAnItemDisabledAtTheLastOpeningStillWorks)
+{
+    CMenuFrame* frame = new CMenuFrame;
+    CMenuBarMenus menus = InstallMenuBar(*frame, nullptr, nullptr, nullptr);
+    frame->Show();
+    frame->Raise();
+    Settle();
+    // The Edit menu was last opened before anything was copied.
+    menus.bar->Enable(wxID_PASTE, false);
+    EnableAllMenuItems(menus.bar);
+    EXPECT_TRUE(menus.bar->IsEnabled(wxID_PASTE));
+    wxUIActionSimulator sim;
+    frame->m_commands.clear();
+    sim.Char('V', wxMOD_CONTROL);
+    Settle();
+    ASSERT_EQ(frame->m_commands.size(), 1u);
+    EXPECT_EQ(frame->m_commands[0], wxID_PASTE);
+    frame->Destroy();
+    Settle(5);
+}
+
 // One menu opened by its mnemonic and the screen saved. An open menu keeps
 // the keyboard and pointer of the display to itself, so each menu is shown
 // by a process of its own (see ScreenshotsWithMenusOpen).
@@ -296,25 +317,4 @@ TEST(MenuBar, ScreenshotsWithMenusOpen)
         EXPECT_EQ(code, 0) << shot;
         EXPECT_TRUE(wxFileName::FileExists(path)) << path;
     }
-}
-
-TEST(MenuBar, ShortcutOfAnItemDisabledAtTheLastOpeningStillWorks)
-{
-    CMenuFrame* frame = new CMenuFrame;
-    CMenuBarMenus menus = InstallMenuBar(*frame, nullptr, nullptr, nullptr);
-    frame->Show();
-    frame->Raise();
-    Settle();
-    // The Edit menu was last opened before anything was copied.
-    menus.bar->Enable(wxID_PASTE, false);
-    EnableAllMenuItems(menus.bar);
-    EXPECT_TRUE(menus.bar->IsEnabled(wxID_PASTE));
-    wxUIActionSimulator sim;
-    frame->m_commands.clear();
-    sim.Char('V', wxMOD_CONTROL);
-    Settle();
-    ASSERT_EQ(frame->m_commands.size(), 1u);
-    EXPECT_EQ(frame->m_commands[0], wxID_PASTE);
-    frame->Destroy();
-    Settle(5);
 }
