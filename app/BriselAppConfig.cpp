@@ -114,13 +114,11 @@ wxString CBriselApp::GetPublishSubFolder(const wxString& file)
     for (const wxString& rule : GetAppSettings().m_arrFileTypes)
     {
         const wxArrayString fields = SplitRule(rule.Lower());
-        if (fields.size() != 2 || fields[0] != extension)
-            continue;
-        // A folder that would lead out of the site or into an absolute path
-        // is never used: such a rule does not match.
-        if (!IsSafePublishFolder(fields[1]))
-            continue;
-        return fields[1];
+        // The folder is returned as the rule holds it: the dialog that edits
+        // rules refuses folders outside the site, and publishing refuses to
+        // write through one that a hand-edited file holds.
+        if (fields.size() == 2 && fields[0] == extension)
+            return fields[1];
     }
     return wxString();
 }
