@@ -83,11 +83,11 @@ public:
     // 2 to 4, 1 s below; labelled ticks every 1 s, 2 s or 10 s alike.
     static bool IsMinorTick(int zoom, int64_t time)
     {
-        return zoom > 4 || (zoom > 1 && time % 200 == 0) || time % 1000 == 0;
+        return time % 100 == 0 && (zoom > 4 || (zoom > 1 && time % 200 == 0) || time % 1000 == 0);
     }
     static bool IsLabelTick(int zoom, int64_t time)
     {
-        return zoom > 4 || (zoom > 1 && time % 2000 == 0) || time % 10000 == 0;
+        return time % 1000 == 0 && (zoom > 4 || (zoom > 1 && time % 2000 == 0) || time % 10000 == 0);
     }
     bool InSplitterZone(int x) const { return x >= m_labelWidth - 3 && x < m_labelWidth + 3; }
 

@@ -2,7 +2,6 @@
 
 #include "controls/AuiBriselToolBar.h"
 #include "controls/EmbeddedImages.h"
-#include "frame/CommandIds.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/choice.h>
@@ -15,6 +14,54 @@
 
 namespace
 {
+// The commands the toolbars send: fixed numbers of the program, the same as
+// the main window's command table (the toolbar tests check that they agree).
+constexpr int ID_ANIMATIONS = 12322;
+constexpr int ID_EVENTS = 12323;
+constexpr int ID_FILE_PUBLISH = 12177;
+constexpr int ID_FORMAT_BACKGROUND_COLOR = 12194;
+constexpr int ID_FORMAT_BOLD = 12167;
+constexpr int ID_FORMAT_CENTER = 12172;
+constexpr int ID_FORMAT_DECREASE_INDENT = 12277;
+constexpr int ID_FORMAT_FONT_SELECTED = 12150;
+constexpr int ID_FORMAT_INCREASE_INDENT = 12276;
+constexpr int ID_FORMAT_ITALIC = 12168;
+constexpr int ID_FORMAT_JUSTIFY = 12213;
+constexpr int ID_FORMAT_LEFT = 12171;
+constexpr int ID_FORMAT_ORDERED_LIST = 12274;
+constexpr int ID_FORMAT_RIGHT = 12173;
+constexpr int ID_FORMAT_SIZE_SELECTED = 12149;
+constexpr int ID_FORMAT_STYLES_SELECTED = 12147;
+constexpr int ID_FORMAT_TEXT_COLOR = 12170;
+constexpr int ID_FORMAT_UNDERLINE = 12169;
+constexpr int ID_FORMAT_UNORDERED_LIST = 12273;
+constexpr int ID_IMAGE_CROP = 12055;
+constexpr int ID_IMAGE_EFFECTS = 12030;
+constexpr int ID_IMAGE_FLIP_HORIZONTAL = 12028;
+constexpr int ID_IMAGE_FLIP_VERTICAL = 12029;
+constexpr int ID_IMAGE_HUE_SATURATION = 12062;
+constexpr int ID_IMAGE_LESS_BRIGHTNESS = 12025;
+constexpr int ID_IMAGE_LESS_CONTRAST = 12023;
+constexpr int ID_IMAGE_MORE_BRIGHTNESS = 12024;
+constexpr int ID_IMAGE_MORE_CONTRAST = 12022;
+constexpr int ID_IMAGE_REMOVE_ALL_EFFECTS = 18101;
+constexpr int ID_IMAGE_RESAMPLE = 12052;
+constexpr int ID_IMAGE_ROTATE_LEFT = 12026;
+constexpr int ID_IMAGE_ROTATE_RIGHT = 12027;
+constexpr int ID_IMAGE_SLICE = 12054;
+constexpr int ID_IMAGE_STENCIL = 12061;
+constexpr int ID_IMAGE_WATER_MARK = 12095;
+constexpr int ID_INSERT_LINK = 18100;
+constexpr int ID_PREVIEW_IN_BROWSER = 12155;
+constexpr int ID_REDO = 12014;
+constexpr int ID_UNDO = 12013;
+constexpr int ID_VIEW_FORMAT_TOOLS = 12174;
+constexpr int ID_VIEW_OBJECT_MANAGER = 12112;
+constexpr int ID_VIEW_PROPERTY_MANAGER = 12120;
+constexpr int ID_VIEW_RULERS = 12209;
+constexpr int ID_VIEW_SITE_MANAGER = 12217;
+constexpr int ID_VIEW_TOOLBOX = 12220;
+
 struct MainTool
 {
     int id;

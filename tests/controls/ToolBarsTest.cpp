@@ -143,6 +143,31 @@ TEST_F(ToolBarWindow, TheMainToolbarHoldsItsToolsInOrder)
             tools += image->FindToolByIndex(int(i))->GetKind() == wxITEM_NORMAL;
         return tools;
     }());
+    // The commands agree with the main window's command table.
+    auto toolIds = [](wxAuiToolBar* toolbar) {
+        std::vector<int> ids;
+        for (size_t i = 0; i < toolbar->GetToolCount(); ++i)
+        {
+            const wxAuiToolBarItem* item = toolbar->FindToolByIndex(int(i));
+            if (item->GetKind() == wxITEM_NORMAL || item->GetKind() == wxITEM_CHECK)
+                ids.push_back(item->GetId());
+        }
+        return ids;
+    };
+    EXPECT_EQ((std::vector<int>{ID_FORMAT_BOLD, ID_FORMAT_ITALIC, ID_FORMAT_UNDERLINE, ID_FORMAT_TEXT_COLOR,
+                                ID_FORMAT_BACKGROUND_COLOR, ID_FORMAT_LEFT, ID_FORMAT_CENTER, ID_FORMAT_RIGHT,
+                                ID_FORMAT_JUSTIFY, ID_FORMAT_UNORDERED_LIST, ID_FORMAT_ORDERED_LIST,
+                                ID_FORMAT_DECREASE_INDENT, ID_FORMAT_INCREASE_INDENT}),
+              toolIds(format.toolbar));
+    EXPECT_EQ((std::vector<int>{ID_IMAGE_ROTATE_LEFT, ID_IMAGE_ROTATE_RIGHT, ID_IMAGE_FLIP_HORIZONTAL,
+                                ID_IMAGE_FLIP_VERTICAL, ID_IMAGE_MORE_CONTRAST, ID_IMAGE_LESS_CONTRAST,
+                                ID_IMAGE_MORE_BRIGHTNESS, ID_IMAGE_LESS_BRIGHTNESS, ID_IMAGE_HUE_SATURATION,
+                                ID_IMAGE_CROP, ID_IMAGE_RESAMPLE, ID_IMAGE_SLICE, ID_IMAGE_STENCIL,
+                                ID_IMAGE_WATER_MARK, ID_IMAGE_EFFECTS}),
+              toolIds(image));
+    EXPECT_EQ(ID_FORMAT_STYLES_SELECTED, format.style->GetId());
+    EXPECT_EQ(ID_FORMAT_FONT_SELECTED, format.font->GetId());
+    EXPECT_EQ(ID_FORMAT_SIZE_SELECTED, format.size->GetId());
     testutil::SaveScreenshot(frame, "controls", "toolbars");
 }
 
