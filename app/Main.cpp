@@ -14,13 +14,16 @@ int main(int argc, char** argv)
     // The canvas draws through X11; under Wayland the program runs through
     // XWayland unless the user chose a backend.
     setenv("GDK_BACKEND", "x11", 0);
+    // The main window becomes the model's way to the windows once built.
     CBriselApplication::SetMainWindowFactory([](wxDocManager* manager) -> wxFrame* {
         // The toolkit's default frame size (400 by 250) has no room for the
         // canvas beside the panes: start at 1024 by 768, or the screen's size
         // when it is smaller.
         const wxRect screen = wxGetClientDisplayRect();
         const wxSize size(std::min(1024, screen.width), std::min(768, screen.height));
-        return new CMainFrame(manager, nullptr, wxID_ANY, "Brisel", wxPoint(0, 0), size, wxDEFAULT_FRAME_STYLE);
+        auto* frame = new CMainFrame(manager, nullptr, wxID_ANY, "Brisel", wxPoint(0, 0), size, wxDEFAULT_FRAME_STYLE);
+        CBriselUi::Install(frame);
+        return frame;
     });
     return wxEntry(argc, argv);
 }

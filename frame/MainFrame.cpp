@@ -1,7 +1,12 @@
 #include "frame/MainFrame.h"
 
 #include "app/AppSettings.h"
+#include "app/ConfigStore.h"
+#include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
+#include "canvas/RulerWindow.h"
 #include "controls/ToolBox.h"
+#include "frame/Commands.h"
 #include "frame/LockKeyState.h"
 #include "frame/ObjectManagerDlg.h"
 #include "frame/ObjectsImageList.h"
@@ -414,17 +419,9 @@ CMainFrame::~CMainFrame()
     m_mgr.UnInit();
 }
 
-std::unique_ptr<wxFileConfig> CMainFrame::OpenConfig()
+std::unique_ptr<CConfigStore> CMainFrame::OpenConfig()
 {
-    wxString app = wxTheApp ? wxTheApp->GetAppName() : wxString("Brisel");
-    wxString vendor = wxTheApp ? wxTheApp->GetVendorName() : wxString();
-    const long style = wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_SUBDIR;
-    // The folder of the file is made on the first start, or nothing could
-    // be written into it.
-    const wxFileName file(wxFileConfig::GetLocalFileName(app, style));
-    if (!file.DirExists())
-        wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return std::make_unique<wxFileConfig>(app, vendor, wxEmptyString, wxEmptyString, style);
+    return std::make_unique<CConfigStore>();
 }
 
 namespace
@@ -466,7 +463,8 @@ bool IsPaneInfoString(const wxString& state)
 
 void CMainFrame::RestoreLayout()
 {
-    std::unique_ptr<wxFileConfig> config = OpenConfig();
+    std::unique_ptr<CConfigStore> store = OpenConfig();
+    wxFileConfig* config = &store->Config();
     config->SetPath("/State");
     for (const char* name : s_savedPanes)
     {
@@ -498,7 +496,8 @@ void CMainFrame::RestoreLayout()
 
 void CMainFrame::SaveLayout()
 {
-    std::unique_ptr<wxFileConfig> config = OpenConfig();
+    std::unique_ptr<CConfigStore> store = OpenConfig();
+    wxFileConfig* config = &store->Config();
     config->SetPath("/State");
     for (const char* name : s_savedPanes)
     {
@@ -513,50 +512,14 @@ void CMainFrame::SaveLayout()
 
 void CMainFrame::CreateMenuBar()
 {
-    // The parts of the menu bar the frame refills: the breakpoint menu, the
-    // style menu and the browser menu.
-    auto* bar = new wxMenuBar;
-    auto* file = new wxMenu;
-    m_pBrowserMenu = new wxMenu;
-    m_pBrowserMenu->Append(12155, _("Default &Browser\tF5"));
-    m_pBrowserMenu->AppendSeparator();
-    m_pBrowserMenu->Append(12021, _("&Edit Browser List..."));
-    file->AppendSubMenu(m_pBrowserMenu, _("Preview in &Browser"));
-    file->Append(wxID_EXIT, _("E&xit"));
-    bar->Append(file, _("&File"));
-
-    auto* view = new wxMenu;
-    view->AppendCheckItem(12221, _("&Main toolbar"));
-    view->AppendCheckItem(12174, _("&Format toolbar"));
-    view->AppendCheckItem(12321, _("&Breakpoints toolbar"));
-    view->AppendCheckItem(12220, _("&Toolbox"));
-    view->AppendCheckItem(12217, _("Site M&anager"));
-    view->AppendCheckItem(12112, _("Obje&ct Manager"));
-    view->AppendCheckItem(12120, _("&Property Inspector"));
-    view->AppendSeparator();
-    view->AppendCheckItem(12152, _("Show &Grid"));
-    view->AppendCheckItem(12222, _("S&nap to Grid"));
-    view->AppendCheckItem(12209, _("Show &Rulers"));
-    view->AppendCheckItem(12126, _("Show Ruler G&uides"));
-    view->AppendCheckItem(12176, _("Show &Object Outlines"));
-    view->AppendCheckItem(11195, _("Non-responsive Objects"));
-    view->AppendCheckItem(11196, _("Render Hidden Objects"));
-    bar->Append(view, _("&View"));
-
-    auto* page = new wxMenu;
-    m_pBreakpointMenu = new wxMenu;
-    m_pBreakpointMenu->Append(12400, _("Add Breakpoint..."));
-    m_pBreakpointMenu->Append(12401, _("Manage Breakpoints..."));
-    m_pBreakpointMenu->AppendSeparator();
-    m_pBreakpointMenu->AppendCheckItem(12402, _("Default"));
-    page->AppendSubMenu(m_pBreakpointMenu, _("Responsive Web Design"));
-    bar->Append(page, _("&Page"));
-
-    auto* format = new wxMenu;
-    m_pStyleMenu = new wxMenu;
-    format->AppendSubMenu(m_pStyleMenu, _("Style"));
-    bar->Append(format, _("F&ormat"));
-    SetMenuBar(bar);
+    // The bar of the command table; the frame keeps the submenus it
+    // refills: the browser, breakpoint and style menus.
+    std::unique_ptr<CConfigStore> store = OpenConfig();
+    wxFileHistory* history = GetDocumentManager() ? GetDocumentManager()->GetFileHistory() : nullptr;
+    CMenuBarMenus menus = InstallMenuBar(*this, history, nullptr, &store->Config());
+    m_pBrowserMenu = menus.browser;
+    m_pBreakpointMenu = menus.breakpoint;
+    m_pStyleMenu = menus.style;
 }
 
 void CMainFrame::CreateStatusFields()
@@ -624,17 +587,26 @@ void CMainFrame::CreateCanvasPanel()
 
     m_pRulerRow = new wxBoxSizer(wxHORIZONTAL);
     m_pRulerRow->Add(18, 18, 0, wxALIGN_CENTER_VERTICAL);
-    m_pHorzRuler = new wxWindow(m_pCanvasPanel, ID_HORZ_RULER, wxDefaultPosition, wxSize(-1, 18), wxBORDER_NONE);
+    auto* horzRuler = new CRulerWindow(m_pCanvasPanel, ID_HORZ_RULER, wxDefaultPosition, wxSize(-1, 18), wxBORDER_NONE);
+    horzRuler->SetOrientation(CRulerWindow::Horizontal);
+    m_pHorzRuler = horzRuler;
     m_pRulerRow->Add(m_pHorzRuler, 1, wxALIGN_CENTER_VERTICAL);
     column->Add(m_pRulerRow, 0, wxEXPAND);
 
     auto* canvasRow = new wxBoxSizer(wxHORIZONTAL);
-    m_pVertRuler = new wxWindow(m_pCanvasPanel, ID_VERT_RULER, wxDefaultPosition, wxSize(18, -1), wxBORDER_NONE);
+    auto* vertRuler = new CRulerWindow(m_pCanvasPanel, ID_VERT_RULER, wxDefaultPosition, wxSize(18, -1), wxBORDER_NONE);
+    vertRuler->SetOrientation(CRulerWindow::Vertical);
+    m_pVertRuler = vertRuler;
     canvasRow->Add(m_pVertRuler, 0, wxEXPAND);
-    // The canvas's place: a white page area until the canvas window fills it.
-    auto* canvasSlot = new wxWindow(m_pCanvasPanel, wxID_ANY, wxPoint(0, 0), wxSize(2770, 2600), 0);
-    canvasSlot->SetBackgroundColour(*wxWHITE);
-    canvasRow->Add(canvasSlot, 1, wxEXPAND);
+    // The canvas gets its view when a project is shown (InitialUpdate).
+    m_pCanvas = new CBriselCanvas(nullptr, m_pCanvasPanel, wxPoint(0, 0), wxSize(2770, 2600));
+    m_pCanvas->SetHost(this);
+    m_pCanvas->SetScrollbars(20, 20, 50, 50, 0, 0);
+    m_pCanvas->SetBackgroundColour(*wxWHITE);
+    m_pCanvas->ClearBackground();
+    horzRuler->SetCanvas(m_pCanvas);
+    vertRuler->SetCanvas(m_pCanvas);
+    canvasRow->Add(m_pCanvas, 1, wxEXPAND);
     column->Add(canvasRow, 1, wxEXPAND);
 
     m_pBreakpointRow = new wxBoxSizer(wxHORIZONTAL);
@@ -696,23 +668,42 @@ void CMainFrame::ActivateToolbar(bool image)
 
 // --- Document, page and selection ----------------------------------------
 
+CBriselView* CMainFrame::GetView() const
+{
+    return m_pCanvas ? m_pCanvas->GetView() : nullptr;
+}
+
 CBriselView* CMainFrame::GetActiveBriselView()
 {
-    return nullptr;
+    return GetView();
+}
+
+bool CMainFrame::EnableWithView(wxUpdateUIEvent& event)
+{
+    if (GetView())
+        return true;
+    event.Enable(false);
+    return false;
 }
 
 CBriselDoc* CMainFrame::GetDocument() const
 {
+    if (CBriselView* view = GetView())
+        return view->GetBriselDoc();
     return m_pDoc;
 }
 
 CBriselPageItem* CMainFrame::GetPageItem() const
 {
+    if (CBriselView* view = GetView())
+        return view->GetCurrentPageItem();
     return m_pPageItem;
 }
 
 const std::vector<CBriselObject*>& CMainFrame::GetSelection() const
 {
+    if (CBriselView* view = GetView())
+        return view->GetSelection();
     return m_selection;
 }
 
@@ -726,6 +717,15 @@ void CMainFrame::SelectObject(CBriselObject* object, bool fromCanvas)
 
 void CMainFrame::SetSelection(const std::vector<CBriselObject*>& objects, bool fromCanvas)
 {
+    if (CBriselView* view = GetView())
+    {
+        // The view tells the inspector and the object manager itself.
+        view->Select(nullptr, false);
+        for (CBriselObject* object : objects)
+            view->Select(object, true);
+        UpdateStatusFields();
+        return;
+    }
     m_selection.clear();
     for (CBriselObject* object : objects)
     {
@@ -740,6 +740,23 @@ void CMainFrame::SetSelection(const std::vector<CBriselObject*>& objects, bool f
 
 void CMainFrame::InitialUpdate(CBriselDoc* doc)
 {
+    // The document's view takes the canvas and shows the first page.
+    auto* view = doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
+    if (view && m_pCanvas)
+    {
+        if (CBriselView* previous = GetView(); previous && previous != view)
+            previous->AttachCanvas(nullptr);
+        view->AttachCanvas(m_pCanvas);
+        view->OnInitialUpdate();
+        m_pDoc = doc;
+        m_pPageItem = nullptr;
+        m_selection.clear();
+        RefreshObjectManager(true);
+        ForgetInspectorObject();
+        PropertyGridUpdateSelection(false);
+        RefreshResponsiveMenu();
+        return;
+    }
     m_pDoc = doc;
     m_pPageItem = nullptr;
     m_selection.clear();
@@ -751,6 +768,8 @@ void CMainFrame::InitialUpdate(CBriselDoc* doc)
 
 void CMainFrame::RemoveFromSelection(CBriselDoc* /*doc*/, CBriselObject* object)
 {
+    if (CBriselView* view = GetView())
+        view->Remove(object);
     for (auto it = m_selection.begin(); it != m_selection.end();)
         it = *it == object ? m_selection.erase(it) : it + 1;
     if (GetInspectorObject() == object)
@@ -771,6 +790,16 @@ void CMainFrame::RestackThroughCanvas(CBriselObject* object, wxCommandEvent& /*e
     if (!m_pCanvas || !object)
         return;
     SelectObject(object);
+}
+
+CRulerWindow* CMainFrame::GetHorizontalRuler()
+{
+    return static_cast<CRulerWindow*>(m_pHorzRuler);
+}
+
+CRulerWindow* CMainFrame::GetVerticalRuler()
+{
+    return static_cast<CRulerWindow*>(m_pVertRuler);
 }
 
 // --- Panels --------------------------------------------------------------
@@ -796,6 +825,8 @@ void CMainFrame::ClearObjectManager()
     m_pDoc = nullptr;
     m_pPageItem = nullptr;
     m_selection.clear();
+    if (CBriselView* view = GetView())
+        view->AttachCanvas(nullptr);
     if (m_pPropertyGrid)
         m_pPropertyGrid->UpdateSelection(nullptr, nullptr, nullptr);
     RefreshResponsiveMenu();
@@ -836,13 +867,24 @@ void CMainFrame::UpdateStatusFields()
         return;
     wxString page = " ", id = " ", size = " ";
     wxPoint position(0, 0);
-    if (CBriselPageItem* item = GetPageItem())
+    if (GetView())
+    {
+        // The canvas knows the pointer's place too.
+        page = m_pCanvas->GetCurrentPage();
+        id = m_pCanvas->GetCurrentID();
+        const wxSize current = m_pCanvas->GetCurrentSize();
+        if (current != wxSize(-1, -1))
+            size = wxString::Format("w:%d h:%d", current.x, current.y);
+        position = m_pCanvas->GetCurrentPos();
+    }
+    else if (CBriselPageItem* item = GetPageItem())
     {
         page = "page: " + item->m_strName;
-        if (m_selection.size() == 1)
+        const std::vector<CBriselObject*>& selection = GetSelection();
+        if (selection.size() == 1)
         {
-            const wxRect& rect = m_selection.front()->m_rect;
-            id = "id: " + m_selection.front()->m_strID;
+            const wxRect& rect = selection.front()->m_rect;
+            id = "id: " + selection.front()->m_strID;
             size = wxString::Format("w:%d h:%d", rect.width, rect.height);
             position = rect.GetTopLeft();
         }

@@ -32,6 +32,7 @@ class wxAuiToolBarEvent;
 class wxBoxSizer;
 class wxChoice;
 class wxFileConfig;
+class CConfigStore;
 class wxPGProperty;
 class wxPropertyGridEvent;
 class wxTimer;
@@ -73,7 +74,7 @@ public:
 
     // The per-user configuration, opened afresh; closing it (destroying the
     // object) writes the file.
-    static std::unique_ptr<wxFileConfig> OpenConfig();
+    static std::unique_ptr<CConfigStore> OpenConfig();
 
     // --- What the other windows and the tests read -----------------------
     wxAuiManager& GetAuiManager() { return m_mgr; }
@@ -118,6 +119,8 @@ public:
     void PropertyGridEvents();
 
     // --- CCanvasHost -------------------------------------------------------
+    CRulerWindow* GetHorizontalRuler() override;
+    CRulerWindow* GetVerticalRuler() override;
     void PropertyCancelEdit() override {}
     void PropertyGridUpdateSelection() override { PropertyGridUpdateSelection(true); }
     void PropertySynchronizePageSize(CBriselPageItem* item) override;
@@ -169,8 +172,11 @@ private:
     void SaveLayout();
     void ShowRulerRow(bool show);
     void ShowBreakpointRow(bool show);
-    // The document or page the forwarders and the page commands need.
-    bool HasPage() const { return GetPageItem() != nullptr; }
+    // For an update-UI forwarder: disables the item and says false while
+    // the canvas shows no project.
+    bool EnableWithView(wxUpdateUIEvent& event);
+    // The view attached to the canvas, or null.
+    CBriselView* GetView() const;
 
     // --- Help (MainFrameTools.cpp) -----------------------------------------
     void OnAbout(wxCommandEvent& event);
@@ -442,7 +448,8 @@ private:
     wxBoxSizer* m_pRulerRow = nullptr;
     wxBoxSizer* m_pBreakpointRow = nullptr;
 
-    // Shown document, page and selection while no view holds them.
+    // Shown document, page and selection while no view holds them (a
+    // project given to the window without a view, as the tests do).
     CBriselDoc* m_pDoc = nullptr;
     CBriselPageItem* m_pPageItem = nullptr;
     std::vector<CBriselObject*> m_selection;

@@ -2,6 +2,8 @@
 // same name. Align and space take the command's id.
 #include "frame/MainFrameForward.h"
 
+#include "canvas/BriselCanvas.h"
+
 void CMainFrame::OnAlign(wxCommandEvent& event)
 {
     FORWARD_TO_CANVAS(OnAlign, event);
@@ -79,22 +81,26 @@ void CMainFrame::OnArrangeEditPoints(wxCommandEvent& event)
 
 void CMainFrame::OnAddHorizontalRulerGuide(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnAddHorizontalRulerGuide, event);
+    if (m_pCanvas)
+        m_pCanvas->OnAddHorizontalRulerGuide(event);
 }
 
 void CMainFrame::OnAddVerticalRulerGuide(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnAddVerticalRulerGuide, event);
+    if (m_pCanvas)
+        m_pCanvas->OnAddVerticalRulerGuide(event);
 }
 
 void CMainFrame::OnClearAllRulerGuides(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnClearAllRulerGuides, event);
+    if (m_pCanvas)
+        m_pCanvas->OnClearAllRulerGuides(event);
 }
 
 void CMainFrame::OnFormatRulerGuides(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatRulerGuides, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatRulerGuides(event);
 }
 
 void CMainFrame::OnTableInsertRowsOrColumns(wxCommandEvent& event)

@@ -2,6 +2,8 @@
 // handed to the canvas operation of the same name.
 #include "frame/MainFrameForward.h"
 
+#include "canvas/BriselCanvas.h"
+
 void CMainFrame::OnToolboxSelect(wxCommandEvent& event)
 {
     FORWARD_TO_CANVAS(OnToolboxSelect, event);
@@ -64,52 +66,62 @@ void CMainFrame::OnSelectAll(wxCommandEvent& event)
 
 void CMainFrame::OnSelectAllAbove(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnSelectAllAbove, event);
+    if (m_pCanvas)
+        m_pCanvas->OnSelectAllAbove(event);
 }
 
 void CMainFrame::OnSelectAllBelow(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnSelectAllBelow, event);
+    if (m_pCanvas)
+        m_pCanvas->OnSelectAllBelow(event);
 }
 
 void CMainFrame::OnSelectAllLeft(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnSelectAllLeft, event);
+    if (m_pCanvas)
+        m_pCanvas->OnSelectAllLeft(event);
 }
 
 void CMainFrame::OnSelectAllRight(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnSelectAllRight, event);
+    if (m_pCanvas)
+        m_pCanvas->OnSelectAllRight(event);
 }
 
 void CMainFrame::OnUndo(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnUndo, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUndo(event);
 }
 
 void CMainFrame::OnRedo(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnRedo, event);
+    if (m_pCanvas)
+        m_pCanvas->OnRedo(event);
 }
 
 void CMainFrame::OnLock(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnLock, event);
+    if (m_pCanvas)
+        m_pCanvas->OnLock(event);
 }
 
 void CMainFrame::OnLockAll(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnLockAll, event);
+    if (m_pCanvas)
+        m_pCanvas->OnLockAll(event);
 }
 
 void CMainFrame::OnUnlockAll(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnUnlockAll, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUnlockAll(event);
 }
 
 void CMainFrame::OnProperties(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnProperties, event);
+    if (m_pCanvas)
+        m_pCanvas->OnProperties(event);
 }
 
 void CMainFrame::OnAnimations(wxCommandEvent& event)
@@ -124,7 +136,8 @@ void CMainFrame::OnEvents(wxCommandEvent& event)
 
 void CMainFrame::OnObjectHtml(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnObjectHtml, event);
+    if (m_pCanvas)
+        m_pCanvas->OnObjectHtml(event);
 }
 
 void CMainFrame::OnRestoreOriginalSize(wxCommandEvent& event)
@@ -144,22 +157,26 @@ void CMainFrame::OnUpdatePreviewEntireWebsite(wxUpdateUIEvent& event)
 
 void CMainFrame::OnUpdateUndo(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateUndo, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateUndo(event);
 }
 
 void CMainFrame::OnUpdateRedo(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateRedo, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateRedo(event);
 }
 
 void CMainFrame::OnUpdateLockAll(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateLockAll, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateLockAll(event);
 }
 
 void CMainFrame::OnUpdateUnlockAll(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateUnlockAll, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateUnlockAll(event);
 }
 
 void CMainFrame::OnUpdateAnimations(wxUpdateUIEvent& event)
@@ -179,7 +196,8 @@ void CMainFrame::OnUpdateRestoreOriginalSize(wxUpdateUIEvent& event)
 
 void CMainFrame::OnUpdateLock(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateLock, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateLock(event);
 }
 
 void CMainFrame::OnUpdateCut(wxUpdateUIEvent& event)

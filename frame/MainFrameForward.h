@@ -5,10 +5,9 @@
 // update-UI query then disables its item, so no menu offers a command that
 // would do nothing.
 //
-// The canvas's command operations are reached through these two macros
-// alone, so that every forwarder stays one line naming its operation. The
-// canvas window does not take commands yet: until it does, the frame never
-// holds one and both macros stop at their first test.
+// A forwarder whose canvas operation is not part of the canvas yet names it
+// through one of these macros: the command is inert and its item disabled
+// until the canvas takes it.
 #pragma once
 
 #include "frame/MainFrame.h"
@@ -16,17 +15,11 @@
 #define FORWARD_TO_CANVAS(operation, event)                                                                            \
     do                                                                                                                 \
     {                                                                                                                  \
-        if (!m_pCanvas)                                                                                                \
-            return;                                                                                                    \
         (void)(event);                                                                                                 \
     } while (0)
 
 #define FORWARD_UPDATE_TO_CANVAS(operation, event)                                                                     \
     do                                                                                                                 \
     {                                                                                                                  \
-        if (!m_pCanvas)                                                                                                \
-        {                                                                                                              \
-            (event).Enable(false);                                                                                     \
-            return;                                                                                                    \
-        }                                                                                                              \
+        (event).Enable(false);                                                                                         \
     } while (0)

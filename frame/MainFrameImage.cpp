@@ -3,6 +3,8 @@
 // entries of the breakpoint menu and bar.
 #include "frame/MainFrameForward.h"
 
+#include "canvas/BriselCanvas.h"
+
 #include "model/BreakPoint.h"
 #include "model/BriselPageItem.h"
 
@@ -116,7 +118,8 @@ void CMainFrame::OnToolsGlobalReplace(wxCommandEvent& event)
 
 void CMainFrame::OnViewZoom(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnViewZoom, event);
+    if (m_pCanvas)
+        m_pCanvas->OnViewZoom(event);
 }
 
 void CMainFrame::OnPageAddBreakpoint(wxCommandEvent& event)
@@ -161,7 +164,8 @@ void CMainFrame::OnUpdateImageCrop(wxUpdateUIEvent& event)
 
 void CMainFrame::OnUpdateViewZoom(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateViewZoom, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateViewZoom(event);
 }
 
 void CMainFrame::OnUpdatePageBreakPoint(wxUpdateUIEvent& event)

@@ -4,6 +4,7 @@
 // inspector itself, as one change of the page.
 #include "frame/MainFrame.h"
 
+#include "canvas/BriselCanvas.h"
 #include "frame/ObjectManagerDlg.h"
 #include "frame/PropertyInspector.h"
 #include "model/BriselPageItem.h"
@@ -49,20 +50,21 @@ void CMainFrame::PropertyGridUpdateSelection(bool fromCanvas)
     if (!m_pPropertyGrid)
         return;
     CBriselObject* before = GetInspectorObject();
-    CBriselObject* first = m_selection.empty() ? nullptr : m_selection.front();
+    const std::vector<CBriselObject*>& selection = GetSelection();
+    CBriselObject* first = selection.empty() ? nullptr : selection.front();
     m_pPropertyGrid->UpdateSelection(GetDocument(), GetPageItem(), first);
     if (first && first != before)
         ActivateToolbar(wxDynamicCast(first, CWebImage) != nullptr);
     // Only a selection made on the canvas gives the canvas the keys back:
     // arrow keys in the object manager must never move objects.
-    if (fromCanvas && m_pCanvasPanel)
-        m_pCanvasPanel->SetFocus();
+    if (fromCanvas && m_pCanvas)
+        m_pCanvas->SetFocus();
 }
 
 void CMainFrame::UpdateObjectManagerSelection()
 {
-    if (m_pObjectManager && !m_selection.empty())
-        m_pObjectManager->SelectObject(m_selection.front());
+    if (m_pObjectManager && !GetSelection().empty())
+        m_pObjectManager->SelectObject(GetSelection().front());
 }
 
 void CMainFrame::OnPropertyGridChange(wxPropertyGridEvent& /*event*/)

@@ -2,6 +2,7 @@
 // menu.
 #include "frame/MainFrame.h"
 
+#include "canvas/BriselView.h"
 #include "frame/PropertyInspector.h"
 #include "model/BriselPageItem.h"
 
@@ -17,7 +18,10 @@ void CMainFrame::OpenPage(CBriselPageItem* item)
     // A value typed into a row belongs to the page it was typed on.
     if (m_pPropertyGrid)
         m_pPropertyGrid->GetGrid()->CommitChangesFromEditor();
-    m_pPageItem = item;
+    if (CBriselView* view = GetView())
+        view->SetCurrentPageItem(item);
+    else
+        m_pPageItem = item;
     m_selection.clear();
     RefreshObjectManager(true);
     ForgetInspectorObject();
@@ -27,7 +31,8 @@ void CMainFrame::OpenPage(CBriselPageItem* item)
 
 void CMainFrame::SelectActivePageInSiteManager()
 {
-    if (!m_pSiteTree || !m_pPageItem)
+    CBriselPageItem* shown = GetPageItem();
+    if (!m_pSiteTree || !shown)
         return;
     // Depth first over the site tree for the node of the page shown.
     std::vector<wxTreeItemId> pending{m_pSiteTree->GetRootItem()};
@@ -37,7 +42,7 @@ void CMainFrame::SelectActivePageInSiteManager()
         pending.pop_back();
         if (!node.IsOk())
             continue;
-        if (GetPageItem(node) == m_pPageItem)
+        if (GetPageItem(node) == shown)
         {
             m_pSiteTree->SelectItem(node);
             return;
@@ -52,7 +57,7 @@ void CMainFrame::SelectActivePageInSiteManager()
 void CMainFrame::OnSiteManagerChanged(wxTreeEvent& event)
 {
     CBriselPageItem* item = GetPageItem(event.GetItem());
-    if (item && item->IsPage() && item != m_pPageItem)
+    if (item && item->IsPage() && item != GetPageItem())
         OpenPage(item);
 }
 

@@ -3,6 +3,8 @@
 #include "frame/MainFrame.h"
 
 #include "app/AppSettings.h"
+#include "app/ConfigStore.h"
+#include "canvas/BriselView.h"
 #include "frame/ObjectManagerDlg.h"
 
 #include <wx/fileconf.h>
@@ -20,15 +22,15 @@ void CMainFrame::RepaintView()
 {
     // The canvas's view draws the page with the new setting; without a
     // shown project the next one is drawn with it.
-    if (m_pCanvas)
-        m_pCanvasPanel->Refresh();
+    if (CBriselView* view = GetView())
+        view->OnUpdate(nullptr, nullptr);
 }
 
 void CMainFrame::ToggleSetting(bool& setting, const char* key)
 {
     setting = !setting;
-    std::unique_ptr<wxFileConfig> config = OpenConfig();
-    config->Write(wxString("/") + key, setting);
+    std::unique_ptr<CConfigStore> config = OpenConfig();
+    config->WriteBool(wxString("/") + key, setting);
 }
 
 void CMainFrame::OnViewToolbar(wxCommandEvent& /*event*/)
@@ -115,8 +117,8 @@ void CMainFrame::OnViewObjectManager(wxCommandEvent& /*event*/)
     if (wasHidden && m_pObjectManager)
     {
         m_pObjectManager->Refresh(true);
-        if (!m_selection.empty())
-            m_pObjectManager->SelectObject(m_selection.front());
+        if (!GetSelection().empty())
+            m_pObjectManager->SelectObject(GetSelection().front());
     }
 }
 

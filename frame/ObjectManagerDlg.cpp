@@ -365,8 +365,9 @@ void CObjectManagerDlg::OnUpdateDelete(wxUpdateUIEvent& event)
 {
     const wxTreeItemId row = m_pTree->GetSelection();
     CMainFrame* frame = GetFrame();
-    // Removing and restacking go through the canvas; without it they are off.
-    event.Enable(row.IsOk() && row != m_pTree->GetRootItem() && frame && frame->GetCanvas());
+    // Removing and restacking go through the canvas; without a project on
+    // it they are off.
+    event.Enable(row.IsOk() && row != m_pTree->GetRootItem() && frame && frame->GetActiveBriselView());
 }
 
 void CObjectManagerDlg::OnUpdateMove(wxUpdateUIEvent& event)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/AppSettings.h"
+#include "app/ConfigStore.h"
 #include "common/TestHelpers.h"
 #include "core/ModalDialog.h"
 #include "frame/MainFrame.h"
@@ -115,13 +116,8 @@ protected:
         }
     }
 
-    wxString ConfigPath() const
-    {
-        return wxFileConfig::GetLocalFileName(wxTheApp->GetAppName(), wxCONFIG_USE_SUBDIR);
-    }
-
     // The configuration as the next start reads it.
-    std::unique_ptr<wxFileConfig> ReadConfig() const { return CMainFrame::OpenConfig(); }
+    std::unique_ptr<CConfigStore> ReadConfig() const { return CMainFrame::OpenConfig(); }
 
     CBriselPageItem* AddPage(const wxString& name, int pageId)
     {

@@ -47,7 +47,8 @@ TEST_F(MainWindow, ChangedLayoutSurvivesARestart)
     Screenshot("layout-changed");
     CloseFrame();
 
-    std::unique_ptr<wxFileConfig> config = ReadConfig();
+    std::unique_ptr<CConfigStore> store = ReadConfig();
+    wxFileConfig* config = &store->Config();
     config->SetPath("/State");
     for (const char* name : CMainFrame::s_savedPanes)
     {
@@ -56,7 +57,7 @@ TEST_F(MainWindow, ChangedLayoutSurvivesARestart)
         EXPECT_TRUE(state.Contains(wxString("name=") + name)) << state;
     }
     EXPECT_FALSE(config->HasEntry("ToolbarMain"));
-    config.reset();
+    store.reset();
 
     OpenFrame();
     wxAuiManager& mgr = m_frame->GetAuiManager();
@@ -69,7 +70,8 @@ TEST_F(MainWindow, ChangedLayoutSurvivesARestart)
 TEST_F(MainWindow, DamagedStateGivesTheDefaultLayout)
 {
     {
-        std::unique_ptr<wxFileConfig> config = ReadConfig();
+        std::unique_ptr<CConfigStore> store = ReadConfig();
+    wxFileConfig* config = &store->Config();
         config->SetPath("/State");
         // Each a layout no pane of this window can take.
         config->Write("ToolBox", "name=Other;caption=X;state=0;dir=4;layer=1;row=0;pos=0");
@@ -127,7 +129,7 @@ TEST_F(MainWindow, SettingTogglesWriteTheirKeyAtOnce)
             EXPECT_EQ(GetAppSettings().*c.setting, !before) << c.key;
             EXPECT_EQ(UpdateUi(c.id).GetChecked(), !before) << c.key;
             bool stored = before;
-            EXPECT_TRUE(ReadConfig()->Read(wxString("/") + c.key, &stored)) << c.key;
+            EXPECT_TRUE(ReadConfig()->Config().Read(wxString("/") + c.key, &stored)) << c.key;
             EXPECT_EQ(stored, !before) << c.key;
         }
     }
@@ -154,7 +156,7 @@ TEST_F(MainWindow, RulersAndBreakpointBarGiveBackTheirRoom)
     EXPECT_EQ(ruler->GetPosition().y, rulerTop);
     EXPECT_GT(ruler->GetSize().x, 100);
     bool stored = false;
-    EXPECT_TRUE(ReadConfig()->Read("/ShowRulers", &stored));
+    EXPECT_TRUE(ReadConfig()->Config().Read("/ShowRulers", &stored));
     EXPECT_TRUE(stored);
 
     ASSERT_TRUE(bar->IsShown());
