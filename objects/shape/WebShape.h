@@ -109,7 +109,10 @@ public:
 
     // ---- Publishing (WebShapePublish.cpp) --------------------------------------
 
+    // The published box, with the shadow and the turned bounds; selection
+    // and hit tests keep to the object's own rectangle.
     wxRect GetPosition() override;
+    bool InRect(const wxRect& rect) override;
     bool GetItemRect(int item, wxRect& rect);
     wxString GetHTMLCode(bool bare) override;
     wxString GetCSS() override;

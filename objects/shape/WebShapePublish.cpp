@@ -108,6 +108,19 @@ wxRect CWebShape::GetPosition()
     return start;
 }
 
+bool CWebShape::InRect(const wxRect& rect)
+{
+    if (!IsVisible() || !IsParentVisible())
+        return false;
+    wxRect r = m_rect;
+    NormalizeRect(r);
+    r.width = std::max(r.width, 2);
+    r.height = std::max(r.height, 2);
+    wxRect other = rect;
+    NormalizeRect(other);
+    return r.Intersects(other);
+}
+
 // ---- Names ---------------------------------------------------------------------------
 
 void CWebShape::ApplyImageNameRule()

@@ -4,6 +4,7 @@
 #include "app/BriselApp.h"
 #include "common/TestHelpers.h"
 #include "model/GradientColor.h"
+#include "objects/FillPainter.h"
 #include "objects/shape/WebShape.h"
 
 #include <gtest/gtest.h>
@@ -236,4 +237,23 @@ TEST(ShapePainter, ContactSheetOfEveryType)
     const wxString folder = wxString(BRISEL_ARTIFACTS_DIR) + "/shapes";
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     EXPECT_TRUE(sheet.ConvertToImage().SaveFile(folder + "/contact-sheet.png", wxBITMAP_TYPE_PNG));
+}
+
+TEST(ShapePainter, OtherObjectsGradientAndHatchFillsArePaintedThroughTheShape)
+{
+    // The fill painter of every object borrows a shape for these fills.
+    const wxImage gradient = testutil::RenderOnWhite(100, 100, [](wxDC& dc) {
+        wxRect rect(0, 0, 100, 100);
+        DrawFillEffect(&dc, nullptr, rect, FillGradient, *wxRED, *wxBLUE, 4, 0, wxString(), 0, *wxBLACK, 0, 0,
+                       wxString(), 0, 0, 0);
+    });
+    EXPECT_GT(gradient.GetRed(50, 1), 200);
+    EXPECT_LT(gradient.GetBlue(50, 1), 60);
+    EXPECT_GT(gradient.GetBlue(50, 98), 200);
+    const wxImage hatch = testutil::RenderOnWhite(40, 40, [](wxDC& dc) {
+        wxRect rect(0, 0, 40, 40);
+        DrawFillEffect(&dc, nullptr, rect, FillPattern, *wxWHITE, *wxBLACK, 0, 1, wxString(), 0, *wxBLACK, 0, 0,
+                       wxString(), 0, 0, 0);
+    });
+    EXPECT_NE(hatch.GetRed(20, 20), hatch.GetRed(21, 20));
 }
