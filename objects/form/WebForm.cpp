@@ -88,26 +88,36 @@ wxString CWebForm::MakeSafeFormName(const wxString& name)
 
 wxString CWebForm::GetName()
 {
+    if (!IsPlainForm())
+        return CBriselObject::GetName();
     return "Form";
 }
 
 int CWebForm::GetImageIndex()
 {
+    if (!IsPlainForm())
+        return CBriselObject::GetImageIndex();
     return 7;
 }
 
 int CWebForm::GetAssetCount()
 {
+    if (!IsPlainForm())
+        return CBriselObject::GetAssetCount();
     return m_strBackgroundImage.empty() ? 0 : 1;
 }
 
 wxString CWebForm::GetAssetFileName(int /*index*/)
 {
+    if (!IsPlainForm())
+        return CBriselObject::GetAssetFileName(0);
     return m_strBackgroundImage;
 }
 
 void CWebForm::SetAssetFileName(int /*index*/, wxString& file)
 {
+    if (!IsPlainForm())
+        return CBriselObject::SetAssetFileName(0, file);
     m_strBackgroundImage = file;
     m_bAssetsModified = true;
     FreeMemory();
@@ -115,16 +125,22 @@ void CWebForm::SetAssetFileName(int /*index*/, wxString& file)
 
 int CWebForm::GetURLCount()
 {
+    if (!IsPlainForm())
+        return CBriselObject::GetURLCount();
     return 2;
 }
 
 wxString CWebForm::GetURL(int index)
 {
+    if (!IsPlainForm())
+        return CBriselObject::GetURL(index);
     return index == 0 ? m_strSuccessPage : m_strErrorPage;
 }
 
 void CWebForm::SetURL(int index, wxString& url)
 {
+    if (!IsPlainForm())
+        return CBriselObject::SetURL(index, url);
     wxString& target = index == 0 ? m_strSuccessPage : m_strErrorPage;
     if (&target != &url)
         target = url;
@@ -132,12 +148,16 @@ void CWebForm::SetURL(int index, wxString& url)
 
 void CWebForm::IncludeResource(wxArrayString& files)
 {
+    if (!IsPlainForm())
+        return CBriselObject::IncludeResource(files);
     if (m_bWebStorage)
         AddIfUnique(files, wxS("jquery-1.11.2.min.js"));
 }
 
 bool CWebForm::HasEvents()
 {
+    if (!IsPlainForm())
+        return CBriselObject::HasEvents();
     return true;
 }
 
@@ -155,17 +175,23 @@ void CWebForm::OnLButtonDown(CBriselView* /*view*/, wxMouseEvent& /*event*/, con
 
 bool CWebForm::UseDIV()
 {
+    if (!IsPlainForm())
+        return CBriselObject::UseDIV();
     // The form writes its own positioned wrapper.
     return false;
 }
 
 wxString CWebForm::GetBkColor()
 {
+    if (!IsPlainForm())
+        return CBriselObject::GetBkColor();
     return wxString();
 }
 
 wxString CWebForm::GetBkImage()
 {
+    if (!IsPlainForm())
+        return CBriselObject::GetBkImage();
     return wxString();
 }
 
@@ -179,6 +205,8 @@ void CWebForm::FreeMemory()
 
 bool CWebForm::Serialize(wxSerialize& ar)
 {
+    if (!IsPlainForm())
+        return CBriselObject::Serialize(ar);
     if (!CBriselObject::Serialize(ar))
         return false;
 
@@ -274,6 +302,8 @@ bool CWebForm::Serialize(wxSerialize& ar)
 
 void CWebForm::SerializeFileContents(wxSerialize& ar)
 {
+    if (!IsPlainForm())
+        return CBriselObject::SerializeFileContents(ar);
     if (!m_pDoc)
         return;
     if (ar.IsStoring())
@@ -286,6 +316,8 @@ void CWebForm::SerializeFileContents(wxSerialize& ar)
 
 CBriselObject* CWebForm::Clone(CBriselDoc* doc, CBriselPageItem* item)
 {
+    if (!IsPlainForm())
+        return CBriselObject::Clone(doc, item);
     CWebForm* clone = new CWebForm(m_rect);
     CloneBaseMembers(clone);
 

@@ -17,6 +17,7 @@
 #include <wx/arrstr.h>
 #include <wx/image.h>
 
+#include <typeinfo>
 #include <vector>
 
 class wxPropertyGrid;
@@ -95,11 +96,6 @@ public:
     // The children's bounding rectangle widened by the border width; false
     // when the child list is empty.
     bool GetBoundingFormRect(wxRect& out);
-    // The children in child order, for output: each id looked up on the
-    // page, else every match among the objects being generated (master
-    // copies carry the id plus 25000), else on the master page being merged.
-    // The page is walked once, so a page of many forms stays quick.
-    std::vector<CBriselObject*> GetChildObjects();
     void NeedScrollBars();
     // The container's position on the page: its own plus those of the
     // containers above it.
@@ -123,6 +119,10 @@ public:
     void PropertyGridCleanup(wxPropertyGrid* grid);
 
     // ---- Helpers -----------------------------------------------------------
+    // Whether this is a form itself rather than a container kind built on
+    // it. The container kinds keep the object base's answers for what they
+    // publish, store and show until their own kind gives its own.
+    bool IsPlainForm() const { return typeid(*this) == typeid(CWebForm); }
     // A form name as a script identifier: every character outside
     // A-Z, a-z, 0-9 and "_" becomes "_".
     static wxString MakeSafeFormName(const wxString& name);

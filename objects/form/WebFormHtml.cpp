@@ -57,16 +57,22 @@ wxString CWebForm::GetFormName()
     return id.Lower();
 }
 
-std::vector<CBriselObject*> CWebForm::GetChildObjects()
+// The children of form in child order, for output: each id looked up on
+// the page, else every match among the objects being generated (master
+// copies carry the id plus 25000), else on the master page being merged.
+// The page is walked once, so a page of many forms stays quick.
+static std::vector<CBriselObject*> GetChildObjects(CWebForm& form)
 {
+    const std::vector<int>& ids = form.m_arrChildIDs;
+    CWebForm* const self = &form;
     std::vector<CBriselObject*> children;
-    if (m_arrChildIDs.empty())
+    if (ids.empty())
         return children;
     std::unordered_map<int, CBriselObject*> onPage;
-    for (int id : m_arrChildIDs)
+    for (int id : ids)
         onPage.emplace(id, nullptr);
-    if (m_pPageItem)
-        for (CBriselObject* object : m_pPageItem->m_Page.m_arrObjects)
+    if (form.m_pPageItem)
+        for (CBriselObject* object : form.m_pPageItem->m_Page.m_arrObjects)
         {
             if (!object)
                 continue;
@@ -74,21 +80,21 @@ std::vector<CBriselObject*> CWebForm::GetChildObjects()
             if (found != onPage.end() && !found->second)
                 found->second = object;
         }
-    for (int id : m_arrChildIDs)
+    for (int id : ids)
     {
         CBriselObject* child = onPage[id];
         if (child)
         {
-            if (child != this)
+            if (child != self)
                 children.push_back(child);
             continue;
         }
         bool found = false;
-        if (m_pGenerationList)
+        if (form.m_pGenerationList)
         {
             const long long raised = static_cast<long long>(id) + CBriselDoc::MasterObjectIDBase;
-            for (CBriselObject* object : *m_pGenerationList)
-                if (object && object != this &&
+            for (CBriselObject* object : *form.m_pGenerationList)
+                if (object && object != self &&
                     (object->m_nObjectID == id ||
                      (object->m_nObjectID > CBriselDoc::MasterObjectIDBase && object->m_nObjectID == raised)))
                 {
@@ -96,9 +102,9 @@ std::vector<CBriselObject*> CWebForm::GetChildObjects()
                     found = true;
                 }
         }
-        if (!found && m_pDoc && m_pDoc->m_pMasterPageItem)
-            if (CBriselObject* master = m_pDoc->GetObjectFromID(m_pDoc->m_pMasterPageItem, id))
-                if (master != this)
+        if (!found && form.m_pDoc && form.m_pDoc->m_pMasterPageItem)
+            if (CBriselObject* master = form.m_pDoc->GetObjectFromID(form.m_pDoc->m_pMasterPageItem, id))
+                if (master != self)
                     children.push_back(master);
     }
     return children;
@@ -107,13 +113,15 @@ std::vector<CBriselObject*> CWebForm::GetChildObjects()
 wxString CWebForm::GetChildrenValidation()
 {
     wxString validation;
-    for (CBriselObject* child : GetChildObjects())
+    for (CBriselObject* child : GetChildObjects(*this))
         validation += child->GetValidateHTML();
     return validation;
 }
 
 wxString CWebForm::GetHTMLCode(bool bare)
 {
+    if (!IsPlainForm())
+        return CBriselObject::GetHTMLCode(bare);
     if (m_strFormName.empty())
         m_strFormName = m_strID;
     m_strFormName = MakeSafeFormName(m_strFormName);
@@ -187,7 +195,7 @@ wxString CWebForm::GetHTMLCode(bool bare)
     }
 
     // The children, positioned inside the border.
-    std::vector<CBriselObject*> children = GetChildObjects();
+    std::vector<CBriselObject*> children = GetChildObjects(*this);
     if (!children.empty())
     {
         CHtmlGenerator generator;
@@ -204,6 +212,8 @@ wxString CWebForm::GetHTMLCode(bool bare)
 
 wxString CWebForm::GetCSS()
 {
+    if (!IsPlainForm())
+        return CBriselObject::GetCSS();
     wxString css;
     css << wxS("#bz_") << m_strID << kLineEnd << wxS("{") << kLineEnd;
     css << GetBackgroundHTML();
@@ -245,6 +255,8 @@ wxString CWebForm::GetHeaderHTML()
 
 wxString CWebForm::GetDocumentReadyScript()
 {
+    if (!IsPlainForm())
+        return CBriselObject::GetDocumentReadyScript();
     const wxString selector = EscapeJSString(m_strID);
     auto handler = [&](const wxString& body, const wxString& closing) {
         wxString text;
@@ -253,7 +265,7 @@ wxString CWebForm::GetDocumentReadyScript()
         return text;
     };
 
-    const std::vector<CBriselObject*> children = GetChildObjects();
+    const std::vector<CBriselObject*> children = GetChildObjects(*this);
     wxString script;
     for (CBriselObject* child : children)
     {
@@ -297,6 +309,8 @@ wxString CWebForm::GetDocumentReadyScript()
 
 bool CWebForm::CopyObjectSpecificFiles(wxString& folder, bool force)
 {
+    if (!IsPlainForm())
+        return CBriselObject::CopyObjectSpecificFiles(folder, force);
     if (force && !m_bAssetsModified)
         return true;
     CopyObjectSpecificEventFiles(folder);

@@ -128,6 +128,8 @@ wxPropertyGrid* GridOf(wxPGProperty* property)
 
 void CWebForm::PopulatePropertyGrid(wxPropertyGridPage* page)
 {
+    if (!IsPlainForm())
+        return CBriselObject::PopulatePropertyGrid(page);
     if (!page)
         return;
     CBriselObject::PopulatePropertyGrid(page);
@@ -327,6 +329,8 @@ void CWebForm::PropertyGridCleanup(wxPropertyGrid* grid)
 
 bool CWebForm::ApplyValue(wxPGProperty* property)
 {
+    if (!IsPlainForm())
+        return CBriselObject::ApplyValue(property);
     if (!property)
         return false;
     if (CBriselObject::ApplyValue(property))
