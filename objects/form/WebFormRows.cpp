@@ -10,7 +10,7 @@
 #include "controls/LinkProperty.h"
 #include "core/DialogHelpers.h"
 #include "model/GradientColor.h"
-#include "objects/form/HiddenFieldsProperty.h"
+#include "controls/HiddenFieldsProperty.h"
 #include "objects/form/WebFormRows.h"
 
 #include <wx/intl.h>

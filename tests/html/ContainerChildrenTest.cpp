@@ -98,6 +98,14 @@ wxString Wrapper(const wxString& name, int x, int y, int w, int h, int z, const 
            html + "</div>\r\n";
 }
 
+// A form's wrapper also starts its children's text at the left.
+wxString FormWrapper(const wxString& name, int x, int y, int w, int h, int z, const wxString& html)
+{
+    wxString wrapper = Wrapper(name, x, y, w, h, z, html);
+    wrapper.Replace("px;z-index:", "px;text-align:left;z-index:", false);
+    return wrapper;
+}
+
 wxString BoxHtml(const wxString& name)
 {
     return "<div id=\"" + name + "\" style=\"position:absolute;left:0px;top:0px;width:100%;height:100%;\">" + name +
@@ -186,7 +194,7 @@ TEST_F(ContainerChildren, ChildrenAreWrittenOnceInsideTheirContainer)
 
     // The container asks its children while the object pass asks it: they
     // take the first numbers, the page's objects those after them.
-    EXPECT_EQ(page.Layout(), Wrapper("Form1", 100, 100, 300, 200, 2,
+    EXPECT_EQ(page.Layout(), FormWrapper("Form1", 100, 100, 300, 200, 2,
                                 ContainerHtml("Form1", Wrapper("Text1", 20, 30, 50, 40, 0, BoxHtml("Text1")) +
                                                            Wrapper("Text2", 100, 50, 60, 30, 1, BoxHtml("Text2")))) +
                             Wrapper("Text3", 500, 10, 40, 40, 3, BoxHtml("Text3")));
@@ -203,8 +211,8 @@ TEST_F(ContainerChildren, ZIndexRunsOnThroughNestedContainers)
     // (its child takes 2, its HTML is dropped), and the outer one's wrapper
     // comes last (3).
     EXPECT_EQ(layout,
-              Wrapper("Outer", 0, 0, 400, 400, 3,
-                      ContainerHtml("Outer", Wrapper("Inner", 10, 10, 200, 200, 1,
+              FormWrapper("Outer", 0, 0, 400, 400, 3,
+                      ContainerHtml("Outer", FormWrapper("Inner", 10, 10, 200, 200, 1,
                                                      ContainerHtml("Inner", Wrapper("Deep", 10, 10, 10, 10, 0,
                                                                                     BoxHtml("Deep")))))));
     EXPECT_EQ(s_ZIndex, 4);

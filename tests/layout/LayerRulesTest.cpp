@@ -61,9 +61,13 @@ const SLayerException kExceptions[] = {
      "with the program's own row types"},
     {"objects/BriselObjectStyle\\.cpp", "controls",
      "the shadow rows of every object are built beside the shadow settings they edit"},
-    {"controls/(LinkDialogAdapter|EventsProperty|PopupWindowProperty|MasterFrameProperty)\\.cpp", "dialogs",
-     "the button of a link, events, popup-window or master-page row opens the site-wide dialog that edits "
+    {"controls/(LinkDialogAdapter|EventsProperty|PopupWindowProperty|MasterFrameProperty|HiddenFieldsProperty)\\.cpp",
+     "dialogs",
+     "the button of a link, events, popup-window, master-page or hidden-fields row opens the dialog that edits "
      "its value"},
+    {"objects/form/ValidateDlg\\.cpp", "dialogs",
+     "the validation dialog of an edit box stays with the form kinds it configures and opens the shared "
+     "bubble settings dialog with its choice validator"},
 };
 
 struct SInclude

@@ -1,4 +1,4 @@
-#include "objects/form/HiddenFieldsProperty.h"
+#include "controls/HiddenFieldsProperty.h"
 
 #include "controls/InspectorDialogs.h"
 #include "core/ModalDialog.h"
