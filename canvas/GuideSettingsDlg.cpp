@@ -103,9 +103,9 @@ void CGuideSettingsDlg::CreateControls()
     grid->Add(spacing, 0, wxALIGN_LEFT | wxALL, 4);
     auto spin = [this, spacing](int id, const wxString& label, int* value) {
         spacing->Add(new wxStaticText(this, wxID_STATIC, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-        wxSpinCtrl* control = new wxSpinCtrl(this, id, "0", wxDefaultPosition,
-                                             wxSize(ConvertDialogToPixels(wxSize(50, -1)).x, -1),
-                                             wxSP_ARROW_KEYS, 0, 100, 0);
+        // GTK's spin buttons need their natural width for the digits and arrows.
+        wxSpinCtrl* control =
+            new wxSpinCtrl(this, id, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 0);
         control->SetValidator(wxGenericValidator(value));
         spacing->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     };

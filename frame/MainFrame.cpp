@@ -1,11 +1,14 @@
 #include "frame/MainFrame.h"
 
 #include "app/AppSettings.h"
+#include "app/BriselApp.h"
 #include "app/ConfigStore.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
 #include "canvas/RulerWindow.h"
 #include "controls/ToolBox.h"
+#include "controls/ToolBoxContents.h"
+#include "controls/ToolBoxExtensions.h"
 #include "frame/Commands.h"
 #include "frame/LockKeyState.h"
 #include "frame/ObjectManagerDlg.h"
@@ -575,7 +578,12 @@ void CMainFrame::CreateMainToolBar()
 
 void CMainFrame::CreateToolBox()
 {
-    m_pToolBox = new wxToolBox(this, ID_TOOLBOX, wxDefaultPosition, wxSize(250, 150));
+    // The object kinds in their groups, and the installed extensions.
+    const wxString extensions = wxFileName(CBriselApp::GetUserDataFolder(), "extensions").GetFullPath();
+    wxToolBox* toolbox = ::CreateToolBox(this, extensions, m_pToolBoxExtensions);
+    // The frame's table takes the toolbox's events by this id.
+    toolbox->SetId(ID_TOOLBOX);
+    m_pToolBox = toolbox;
 }
 
 void CMainFrame::CreateCanvasPanel()

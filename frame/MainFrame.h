@@ -434,6 +434,8 @@ private:
     wxAuiToolBar* m_pFormatToolBar = nullptr;
     wxAuiToolBar* m_pImageToolBar = nullptr;
     wxWindow* m_pToolBox = nullptr;
+    // The installed extensions listed in the toolbox's last group.
+    std::unique_ptr<class CToolBoxExtensions> m_pToolBoxExtensions;
     CPropertyInspector* m_pPropertyGrid = nullptr;
     wxChoice* m_pStyleChoice = nullptr;
     wxChoice* m_pFontChoice = nullptr;
