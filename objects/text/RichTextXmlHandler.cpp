@@ -495,11 +495,12 @@ bool JoinLinkAttributesInPlace(std::vector<char>& bytes)
     return true;
 }
 
-// Whether a stored "#RRGGBB" colour can be read: the toolkit reads the six
-// digits as three hexadecimal pairs and asserts on anything else.
-bool IsReadableHexColour(const char* value, const char* end)
+// Whether a stored "#RRGGBB" colour, up to its closing quote, can be read:
+// the toolkit reads the six digits as three hexadecimal pairs and asserts
+// on anything else.
+bool IsReadableHexColour(const char* value, const char* end, char quote = '"')
 {
-    if (end - value < 8 || value[0] != '#' || value[7] != '"')
+    if (end - value < 8 || value[0] != '#' || value[7] != quote)
         return false;
     return std::all_of(value + 1, value + 7, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
@@ -509,12 +510,16 @@ bool IsReadableHexColour(const char* value, const char* end)
 // start with "#" too and are kept).
 bool HasUnreadableHexValue(const std::vector<char>& bytes)
 {
-    static const char marker[] = "=\"#";
-    const char* end = bytes.data() + bytes.size();
-    for (const char* at = std::search(bytes.data(), end, marker, marker + 3); at != end;
-         at = std::search(at + 3, end, marker, marker + 3))
+    const char* begin = bytes.data();
+    const char* end = begin + bytes.size();
+    for (const char* at = std::find(begin, end, '#'); at != end; at = std::find(at + 1, end, '#'))
     {
-        if (!IsReadableHexColour(at + 2, end))
+        if (at == begin || (at[-1] != '"' && at[-1] != '\''))
+            continue;
+        const char* before = at - 1;
+        while (before != begin && IsXmlBlank(before[-1]))
+            --before;
+        if (before != begin && before[-1] == '=' && !IsReadableHexColour(at, end, at[-1]))
             return true;
     }
     return false;
@@ -550,36 +555,66 @@ bool IsChoiceValue(const ChoiceAttribute& choice, const std::string& value)
     return errno == 0 && number >= choice.lowest && number <= choice.highest;
 }
 
+// Calls `check` with the value of every attribute `name` in the bytes, as
+// the parser would read it (blanks around "=", either quote); true as soon
+// as one call is.
+template <typename Check>
+bool AnyAttributeValue(const std::vector<char>& bytes, const char* name, Check check)
+{
+    const char* begin = bytes.data();
+    const char* end = begin + bytes.size();
+    const size_t length = std::strlen(name);
+    for (const char* at = std::search(begin, end, name, name + length); at != end;
+         at = std::search(at + length, end, name, name + length))
+    {
+        if (at == begin || !IsXmlBlank(at[-1]))
+            continue;
+        const char* next = at + length;
+        while (next != end && IsXmlBlank(*next))
+            ++next;
+        if (next == end || *next != '=')
+            continue;
+        ++next;
+        while (next != end && IsXmlBlank(*next))
+            ++next;
+        if (next == end || (*next != '"' && *next != '\''))
+            continue;
+        const char quote = *next++;
+        if (check(std::string(next, std::find(next, end, quote))))
+            return true;
+    }
+    return false;
+}
+
 // Whether some choice attribute may hold a number outside its choices; only
 // then is the text walked attribute by attribute. A value written with
 // character references is left to that walk, which reads them.
 bool HasUnreadableChoice(const std::vector<char>& bytes)
 {
-    const char* begin = bytes.data();
-    const char* end = begin + bytes.size();
     for (const ChoiceAttribute& choice : kChoiceAttributes)
     {
-        const size_t length = std::strlen(choice.name);
-        for (const char* at = std::search(begin, end, choice.name, choice.name + length); at != end;
-             at = std::search(at + length, end, choice.name, choice.name + length))
-        {
-            if (at == begin || !IsXmlBlank(at[-1]))
-                continue;
-            const char* next = at + length;
-            while (next != end && IsXmlBlank(*next))
-                ++next;
-            if (next == end || *next != '=')
-                continue;
-            ++next;
-            while (next != end && IsXmlBlank(*next))
-                ++next;
-            if (next == end || (*next != '"' && *next != '\''))
-                continue;
-            const char quote = *next++;
-            const std::string value(next, std::find(next, end, quote));
-            if (value.find('&') != std::string::npos || !IsChoiceValue(choice, value))
-                return true;
-        }
+        if (AnyAttributeValue(bytes, choice.name, [&](const std::string& value) {
+                return value.find('&') != std::string::npos || !IsChoiceValue(choice, value);
+            }))
+            return true;
+    }
+    return false;
+}
+
+// The text and background colours are read from a name as well as from
+// "#RRGGBB"; a value that is neither is read as a colour that is not one,
+// which the text then saves as no colour at all.
+const char* const kNamedColourAttributes[] = {"textcolor", "bgcolor"};
+
+// Whether a text or background colour is given otherwise than as "#..."
+// (the program always writes "#RRGGBB"); only then is the text walked
+// attribute by attribute.
+bool HasColourByName(const std::vector<char>& bytes)
+{
+    for (const char* name : kNamedColourAttributes)
+    {
+        if (AnyAttributeValue(bytes, name, [](const std::string& value) { return !value.empty() && value[0] != '#'; }))
+            return true;
     }
     return false;
 }
@@ -605,8 +640,9 @@ void DropUnreadableChoices(wxXmlNode* root)
 }
 
 // Drops every colour attribute ("textcolor", "bgcolor", border and outline
-// colours...) whose "#" value is not six hexadecimal digits: a damaged
-// project loses that colour, not the text.
+// colours...) whose "#" value is not six hexadecimal digits, and every text
+// or background colour that names no colour: a damaged project loses that
+// colour, not the text.
 void DropUnreadableColours(wxXmlNode* root)
 {
     ForEachElement(root, [](wxXmlNode* node) {
@@ -615,11 +651,20 @@ void DropUnreadableColours(wxXmlNode* root)
         {
             const wxString name = attribute->GetName().Lower();
             const wxString& value = attribute->GetValue();
-            if (!name.Contains("colo") || !value.StartsWith("#"))
+            if (!name.Contains("colo") || value.empty())
                 continue;
-            const std::string quoted = std::string(value.utf8_str()) + '"';
-            if (!IsReadableHexColour(quoted.data(), quoted.data() + quoted.size()))
+            if (value.StartsWith("#"))
+            {
+                const std::string quoted = std::string(value.utf8_str()) + '"';
+                if (!IsReadableHexColour(quoted.data(), quoted.data() + quoted.size()))
+                    unreadable.push_back(attribute->GetName());
+            }
+            else if (std::find(std::begin(kNamedColourAttributes), std::end(kNamedColourAttributes),
+                               attribute->GetName()) != std::end(kNamedColourAttributes) &&
+                     !wxColour(value).IsOk())
+            {
                 unreadable.push_back(attribute->GetName());
+            }
         }
         for (const wxString& name : unreadable)
             node->DeleteAttribute(name);
@@ -782,7 +827,7 @@ bool CRichTextXmlHandler::DoLoadFile(wxRichTextBuffer* buffer, wxInputStream& st
     // Only text with links, damaged colours or damaged choices needs its
     // attributes rewritten.
     const bool hasLinks = MayHaveUrlAttribute(bytes);
-    const bool hasUnreadableColours = HasUnreadableHexValue(bytes);
+    const bool hasUnreadableColours = HasUnreadableHexValue(bytes) || HasColourByName(bytes);
     const bool hasUnreadableChoices = HasUnreadableChoice(bytes);
     // Links are joined in the bytes; only damaged text goes through a
     // document, which costs a second reading.

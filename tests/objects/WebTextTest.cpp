@@ -358,7 +358,7 @@ TEST(WebTextLinks, DamagedColoursAreDroppedAndTheRestIsRead)
     const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<richtext version=\"1.0.0.0\" "
                              "xmlns=\"http://www.wxwidgets.org\">\n  <paragraphlayout>\n    <paragraph>\n      ";
     const std::string tail = "\n    </paragraph>\n  </paragraphlayout>\n</richtext>\n";
-    const char* damaged[] = {"#zz0000", "#12", "#", "#1234567", "#12 456", "#\xC3\xA9\xC3\xA9\xC3\xA9"};
+    const char* damaged[] = {"#zz0000", "#12", "#", "#1234567", "#12 456", "#\xC3\xA9\xC3\xA9\xC3\xA9", "0#00000", "no colour"};
     for (const char* colour : damaged)
     {
         for (const char* attribute : {"textcolor", "bgcolor"})
@@ -379,6 +379,42 @@ TEST(WebTextLinks, DamagedColoursAreDroppedAndTheRestIsRead)
             ASSERT_EQ(LinksOf(buffer).size(), 1u) << colour;
             EXPECT_EQ(LinksOf(buffer)[0].m_strURL, "#top") << colour;
         }
+    }
+}
+
+// A damaged colour of the whole text, however it is written, is dropped
+// when the text is read: the text then has the page's colour, and saving it
+// and reading it again gives the same text (a project saves the same way
+// every time it is opened). Colours given by name are read.
+TEST(WebTextLinks, DamagedTextColourReadsTheSameEveryTime)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<richtext version=\"1.0.0.0\" "
+                             "xmlns=\"http://www.wxwidgets.org\">\n  <paragraphlayout ";
+    const std::string tail = ">\n    <paragraph>\n      <text>x</text>\n    </paragraph>\n  </paragraphlayout>\n</richtext>\n";
+    wxRichTextAttr basic;
+    basic.SetTextColour(*wxBLACK);
+    const struct
+    {
+        const char* attribute;
+        wxColour expected;
+    } cases[] = {
+        {"textcolor=\"0#00000\"", *wxBLACK},  {"textcolor='#zz0000'", *wxBLACK},
+        {"textcolor = \"#12\"", *wxBLACK},     {"bgcolor=\"nothing\"", *wxBLACK},
+        {"textcolor=\"red\"", *wxRED},         {"textcolor='#336699'", wxColour(0x33, 0x66, 0x99)},
+    };
+    for (const auto& c : cases)
+    {
+        wxRichTextBuffer first;
+        first.SetBasicStyle(basic);
+        ASSERT_TRUE(LoadXml(first, head + c.attribute + tail)) << c.attribute;
+        EXPECT_EQ(first.GetText(), "x") << c.attribute;
+        EXPECT_FALSE(first.GetAttributes().HasBackgroundColour()) << c.attribute;
+        const std::string saved = XmlOf(first);
+        wxRichTextBuffer second;
+        second.SetBasicStyle(basic);
+        ASSERT_TRUE(LoadXml(second, saved)) << c.attribute;
+        EXPECT_EQ(XmlOf(second), saved) << c.attribute;
+        EXPECT_EQ(second.GetAttributes().GetTextColour(), c.expected) << c.attribute;
     }
 }
 
