@@ -2,10 +2,10 @@
 
 wxString GetBorderStyleKeyword(int style)
 {
-    static const char* const kKeywords[kBorderStyleCount] = {
-        "none", "dotted", "dashed", "solid", "double", "groove", "ridge", "inset", "outset",
+    static const wchar_t* const kKeywords[kBorderStyleCount] = {
+        L"none", L"dotted", L"dashed", L"solid", L"double", L"groove", L"ridge", L"inset", L"outset",
     };
     if (style < 0 || style >= kBorderStyleCount)
-        return "none";
+        return wxS("none");
     return kKeywords[style];
 }

@@ -38,14 +38,14 @@ wxString PointToPixel(int pointSize)
     struct Row
     {
         int maxPoints;
-        const char* pixels;
+        const wchar_t* pixels;
     };
     // Each row covers the point sizes above the previous row up to maxPoints.
     static const Row rows[] = {
-        {6, "8"},   {7, "9.3"}, {8, "11"},  {9, "12"},  {10, "13"}, {11, "15"}, {12, "16"},
-        {13, "17"}, {14, "19"}, {15, "20"}, {16, "21"}, {18, "24"}, {20, "27"}, {22, "29"},
-        {24, "32"}, {26, "35"}, {28, "37"}, {32, "43"}, {36, "48"}, {40, "53"}, {48, "64"},
-        {56, "75"}, {64, "85"}, {72, "96"}, {80, "107"}, {96, "128"},
+        {6, L"8"},   {7, L"9.3"}, {8, L"11"},  {9, L"12"},  {10, L"13"}, {11, L"15"}, {12, L"16"},
+        {13, L"17"}, {14, L"19"}, {15, L"20"}, {16, L"21"}, {18, L"24"}, {20, L"27"}, {22, L"29"},
+        {24, L"32"}, {26, L"35"}, {28, L"37"}, {32, L"43"}, {36, L"48"}, {40, L"53"}, {48, L"64"},
+        {56, L"75"}, {64, L"85"}, {72, L"96"}, {80, L"107"}, {96, L"128"},
     };
     for (const Row& row : rows)
     {
@@ -61,7 +61,15 @@ wxString RGB2String(const wxColour& colour)
 {
     int red, green, blue;
     GetChannels(colour, red, green, blue);
-    return wxString::Format("#%02X%02X%02X", red, green, blue);
+    static const wchar_t digits[] = L"0123456789ABCDEF";
+    const wchar_t text[] = {L'#',
+                            digits[(red >> 4) & 15],
+                            digits[red & 15],
+                            digits[(green >> 4) & 15],
+                            digits[green & 15],
+                            digits[(blue >> 4) & 15],
+                            digits[blue & 15]};
+    return wxString(text, 7);
 }
 
 wxString RGBA2String(const wxColour& colour, int alpha)

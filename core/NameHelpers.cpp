@@ -64,10 +64,13 @@ wxString ExtractStyleName(const wxString& entry)
 
 wxString GetQuotedFontName(const wxString& family, bool singleQuotes)
 {
-    if (!family.Contains(" "))
+    if (family.find(L' ') == wxString::npos)
         return family;
-    const wxString quote = singleQuotes ? "'" : "\"";
-    return quote + family + quote;
+    const wchar_t quote = singleQuotes ? L'\'' : L'"';
+    wxString quoted;
+    quoted.reserve(family.length() + 2);
+    quoted << quote << family << quote;
+    return quoted;
 }
 
 wxString GetRegularExpression(int type)

@@ -393,7 +393,11 @@ void CBriselPage::GetStyleClasses(wxArrayString& classes)
     {
         if (!object)
             continue;
-        if (object->IsKindOf(wxCLASSINFO(CWebText)) || object->IsKindOf(wxCLASSINFO(CWebMarquee)))
+        if (CWebText* text = wxDynamicCast(object, CWebText))
+        {
+            text->GetLinkClasses(classes);
+        }
+        else if (object->IsKindOf(wxCLASSINFO(CWebMarquee)))
         {
             GetStylesFromHTML(object->GetHTMLCode(false), classes);
         }

@@ -670,8 +670,8 @@ wxString CBriselObject::PrepareImagesFolder(wxString& destination, const wxStrin
     wxString folder = destination;
     if (!subFolder.empty())
     {
-        if (!folder.EndsWith("/") && !folder.EndsWith(wxString(wxFILE_SEP_PATH)))
-            folder += "/";
+        if (!folder.EndsWith(wxS("/")))
+            folder += wxS("/");
         folder += subFolder;
     }
     if (!wxDirExists(folder))

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -458,21 +459,28 @@ wxString CBriselObject::GetEndofPageHTML()
 wxString CBriselObject::GetEventsHTML()
 {
     wxString result;
+    if (m_arrEvents.IsEmpty())
+        return result;
+    // Event names are matched without regard to case; the attribute names
+    // are lower case.
+    std::vector<wxString> lowered;
+    lowered.reserve(m_arrEvents.GetCount());
+    for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
+        lowered.push_back(m_arrEvents[i].m_strEvent.Lower());
     for (const wchar_t* name : kAttributeEvents)
     {
-        const wxString attribute = name;
         wxString script;
         for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
         {
-            CEventEx& event = m_arrEvents[i];
-            if (event.m_strEvent.CmpNoCase(attribute) != 0)
+            if (lowered[i] != name)
                 continue;
-            script += GetEventValue(event);
+            script += GetEventValue(m_arrEvents[i]);
             if (!script.EndsWith(wxS(";")))
                 script += wxS(";");
         }
         if (script.empty())
             continue;
+        const wxString attribute = name;
         if (!KeepsDefaultAction(attribute))
             script += wxS("return false;");
         if (!result.empty())

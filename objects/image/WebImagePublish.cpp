@@ -48,7 +48,10 @@ const wxString kHeightPlaceholder = wxS("$IMAGE_HEIGHT$");
 // A blank, the name, "=" and the value in double quotes.
 wxString Attribute(const wxString& name, const wxString& value)
 {
-    return " " + name + "=\"" + value + "\"";
+    wxString attribute;
+    attribute.reserve(name.length() + value.length() + 4);
+    attribute << L' ' << name << wxS("=\"") << value << L'"';
+    return attribute;
 }
 
 wxString JoinPath(const wxString& folder, const wxString& subFolder, const wxString& name)

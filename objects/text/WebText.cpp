@@ -25,7 +25,6 @@
 #include <wx/quantize.h>
 #include <wx/richtext/richtextstyles.h>
 #include <wx/settings.h>
-#include <wx/sstream.h>
 #include <wx/textbuf.h>
 #include <wx/app.h>
 #include <wx/window.h>
@@ -775,13 +774,13 @@ wxString CWebText::WriteHtml(int mode)
     writer.m_nDefaultAlignment = m_nHorizontalAlign;
     writer.m_bHTML5 = UseHTML5();
     writer.m_bRightToLeft = m_pPageItem && m_pPageItem->m_Page.m_nTextDirection == 1;
-    wxString html;
-    {
-        wxStringOutputStream out(&html, wxConvUTF8);
-        writer.SaveFile(&GetBuffer(), out);
-    }
+    // The writer's stream turns its text into UTF-8; the bytes are turned
+    // back once, at the end.
+    wxMemoryOutputStream out;
+    writer.SaveFile(&GetBuffer(), out);
     writer.DeleteTemporaryImages();
-    return html;
+    const wxStreamBuffer* bytes = out.GetOutputStreamBuffer();
+    return wxString::FromUTF8(static_cast<const char*>(bytes->GetBufferStart()), bytes->GetIntPosition());
 }
 
 int CWebText::GetBoxBorderWidth()
@@ -918,6 +917,38 @@ wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
             html += m_strAfterTag;
     }
     return html;
+}
+
+namespace
+{
+// Whether some part of a rich text carries a link with a class.
+bool HasLinkClass(wxRichTextObject* object)
+{
+    if (object->GetAttributes().HasURL() && !CRichTextLink::FromAttributes(object->GetAttributes()).m_strClass.empty())
+        return true;
+    wxRichTextCompositeObject* composite = wxDynamicCast(object, wxRichTextCompositeObject);
+    if (!composite)
+        return false;
+    for (wxRichTextObjectList::compatibility_iterator node = composite->GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        if (HasLinkClass(node->GetData()))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void CWebText::GetLinkClasses(wxArrayString& classes)
+{
+    // A class reaches a link of the published text only from a link of the
+    // text that has one, or from a link in the user's own HTML around it;
+    // a text with neither is not written out for this.
+    static const wxString anchor = wxS("<a href=");
+    const bool userLinks = m_strBeforeTag.Contains(anchor) || m_strAfterTag.Contains(anchor) ||
+                           m_strInsideTag.Contains(anchor) || m_strCustomStyle.Contains(anchor);
+    if (userLinks || (!m_bPublishAsImage && HasLinkClass(&GetBuffer())))
+        GetStylesFromHTML(GetHTMLCode(false), classes);
 }
 
 void CWebText::VerifyImageName()

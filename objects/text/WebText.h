@@ -110,6 +110,9 @@ public:
     bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
     // true: the element alone, for the Object HTML dialog.
     wxString GetHTMLCode(bool forObjectHtmlDialog) override;
+    // Adds the classes of the links the published text holds (those of its
+    // own links and of links in the user's HTML around it), each once.
+    void GetLinkClasses(wxArrayString& classes);
     wxString GetHeaderHTML() override;
     wxString GetCSS() override;
     void FreeMemory() override;

@@ -4,25 +4,37 @@
 
 #include "app/BriselApp.h"
 #include "objects/layer/WebLayer.h"
+#include "objects/text/RichTextLink.h"
 #include "objects/text/WebText.h"
 #include "objects/menu/WebTextMenu.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
+#include <wx/richtext/richtextbuffer.h>
 
 using namespace modeltest;
 
 namespace
 {
 // A text whose HTML holds links with link-style classes.
-class CLinkedText : public CWebText
+// A text of one paragraph with a run per (text, link class) pair; a run
+// with an empty class has a link without one.
+CWebText* LinkedText(std::initializer_list<std::pair<const char*, const char*>> runs)
 {
-public:
-    explicit CLinkedText(const wxString& html) : m_strHtml(html) {}
-    wxString GetHTMLCode(bool /*publish*/) override { return m_strHtml; }
-    wxString m_strHtml;
-};
+    CWebText* text = new CWebText(wxRect(0, 0, 200, 50));
+    wxRichTextBuffer& buffer = text->GetBuffer();
+    wxRichTextParagraph* paragraph = new wxRichTextParagraph(&buffer);
+    for (const auto& run : runs)
+    {
+        wxRichTextAttr attr;
+        CRichTextLink(wxString(run.first) + ".html", "", "", run.second).ApplyTo(attr);
+        paragraph->AppendChild(new wxRichTextPlainText(run.first, paragraph, &attr));
+    }
+    buffer.AppendChild(paragraph);
+    buffer.UpdateRanges();
+    return text;
+}
 
 // The user data folder of the test, restored afterwards.
 class CUserDataFolder
@@ -248,8 +260,12 @@ TEST(Page, LinkStyleClassesOfTextsAndMenus)
 {
     CBriselDoc doc;
     CBriselPageItem* item = MakeNode(doc, nullptr, "index", 0);
-    doc.Add(item, new CLinkedText("<a href=\"a.html\" class=\"nav\">A</a> <a href=\"b.html\" class=\"footer\">B</a>"));
-    doc.Add(item, new CLinkedText("<a href=\"c.html\" class=\"nav\">C</a>"));
+    doc.Add(item, LinkedText({{"A", "nav"}, {" ", ""}, {"B", "footer"}}));
+    doc.Add(item, LinkedText({{"C", "nav"}, {"D", ""}}));
+    CWebText* wrapped = LinkedText({{"E", ""}});
+    wrapped->m_strBeforeTag = "<a href=\"f.html\" class=\"around\">";
+    wrapped->m_strAfterTag = "</a>";
+    doc.Add(item, wrapped);
     CWebTextMenu* menu = new CWebTextMenu;
     menu->m_strCssClass = "menu";
     doc.Add(item, menu);
@@ -260,7 +276,7 @@ TEST(Page, LinkStyleClassesOfTextsAndMenus)
     wxArrayString classes;
     classes.Add("menu");
     item->m_Page.GetStyleClasses(classes);
-    EXPECT_EQ(wxJoin(classes, ','), "menu,nav,footer");
+    EXPECT_EQ(wxJoin(classes, ','), "menu,nav,footer,around");
 }
 
 TEST(Page, ThemeOfThePage)

@@ -2,6 +2,8 @@
 // HTML writer, and the attributes they are made of.
 #pragma once
 
+#include <vector>
+
 #include "objects/text/RichTextLink.h"
 
 #include <wx/richtext/richtextbuffer.h>
@@ -110,6 +112,12 @@ public:
     // A paragraph with runs of (text, attributes); left aligned unless the
     // paragraph's attributes say otherwise.
     CBufferBuilder& Paragraph(std::initializer_list<std::pair<wxString, wxRichTextAttr>> runs,
+                              const wxRichTextAttr& paragraphStyle = Aligned(wxTEXT_ALIGNMENT_LEFT))
+    {
+        return Paragraph(std::vector<std::pair<wxString, wxRichTextAttr>>(runs), paragraphStyle);
+    }
+
+    CBufferBuilder& Paragraph(const std::vector<std::pair<wxString, wxRichTextAttr>>& runs,
                               const wxRichTextAttr& paragraphStyle = Aligned(wxTEXT_ALIGNMENT_LEFT))
     {
         wxRichTextAttr style = paragraphStyle;

@@ -525,6 +525,53 @@ TEST(WebTextLinks, LinkFieldsSurviveSaveLoadAndPublish)
         << loaded.GetHTMLCode(false);
 }
 
+// The classes of a text's published links, as the page collects them for
+// its link styles, are those found in the text's published HTML, whatever
+// carries them: a link of the text, the user's HTML around it, or neither.
+TEST(WebTextLinks, LinkClassesAreThoseOfThePublishedHtml)
+{
+    const CRichTextLink classed("a.html", "", "", "nav");
+    const CRichTextLink otherClass("b.html", "_blank", "", "footer");
+    const CRichTextLink bare("c.html");
+    const struct
+    {
+        const char* what;
+        std::vector<CRichTextLink> links;
+        bool asImage;
+        const char* beforeTag;
+        const char* insideTag;
+        std::vector<wxString> expected;
+    } cases[] = {
+        {"plain text", {}, false, "", "", {}},
+        {"link without class", {bare}, false, "", "", {}},
+        {"links with classes", {classed, bare, otherClass, classed}, false, "", "", {"nav", "footer"}},
+        {"link around the text", {bare}, false, "<a href=\"x.html\" class=\"wrap\">", "", {"wrap"}},
+        {"picture of a linked text", {classed}, true, "", "", {}},
+        {"picture with the user's link", {classed}, true, "", "onclick=\"<a href='y' class='z'>\"", {}},
+        {"picture inside a link", {}, true, "<a href=\"x.html\" class=\"wrap\">", "", {"wrap"}},
+    };
+    for (const auto& c : cases)
+    {
+        CTextPage page;
+        CWebText* text = page.Add();
+        std::vector<std::pair<wxString, wxRichTextAttr>> runs = {{"start ", Font()}};
+        for (const CRichTextLink& link : c.links)
+            runs.push_back({"linked ", Font() + Link(link)});
+        CBufferBuilder(text->GetBuffer()).Paragraph(runs);
+        text->m_bPublishAsImage = c.asImage;
+        text->m_strBeforeTag = c.beforeTag;
+        text->m_strAfterTag = c.beforeTag[0] ? "</a>" : "";
+        text->m_strInsideTag = c.insideTag;
+
+        wxArrayString fromHtml;
+        GetStylesFromHTML(text->GetHTMLCode(false), fromHtml);
+        wxArrayString collected;
+        text->GetLinkClasses(collected);
+        EXPECT_EQ(wxJoin(collected, ','), wxJoin(fromHtml, ',')) << c.what;
+        EXPECT_EQ(std::vector<wxString>(collected.begin(), collected.end()), c.expected) << c.what;
+    }
+}
+
 // ---- The record ----------------------------------------------------------------------
 
 TEST(WebTextArchive, WritesEveryItemWhateverTheVersionItWasReadFrom)
