@@ -1098,15 +1098,17 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
         path = stored;
         return;
     }
-    stored.Replace("\\", "/");
+    stored.Replace(wxS("\\"), wxS("/"));
     // Most names are plain relative paths below a plain folder: joined as
     // they are, they are what normalising would give.
-    if (!stored.StartsWith("/") && !stored.StartsWith("~") && IsPlainRelativePath(stored))
+    if (stored[0] != L'/' && stored[0] != L'~' && IsPlainRelativePath(stored))
     {
         const wxString folder = GetProjectFolder();
-        if (folder.StartsWith("/") && folder.length() > 1 && IsPlainRelativePath(folder.Mid(1)))
+        if (folder.length() > 1 && folder[0] == L'/' && IsPlainRelativePath(folder.Mid(1)))
         {
-            path = folder + "/" + stored;
+            path.clear();
+            path.reserve(folder.length() + 1 + stored.length());
+            path << folder << L'/' << stored;
             return;
         }
     }

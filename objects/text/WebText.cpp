@@ -193,6 +193,34 @@ wxRichTextBuffer& CWebText::GetBuffer()
     return m_Buffer;
 }
 
+namespace
+{
+// Whether stored rich text names a paragraph, list, box or character style:
+// one pass over the attributes ending in "style=" (font and bullet styles
+// are numbers, not names).
+bool NamesStyle(const char* bytes, size_t length)
+{
+    static const char kEnd[] = "style=\"";
+    static const char* const kNames[] = {" par", " list", " box", " character"};
+    const size_t endLength = sizeof(kEnd) - 1;
+    const char* end = bytes ? bytes + length : nullptr;
+    for (const char* at = bytes; at && at < end;)
+    {
+        const char* found = static_cast<const char*>(::memmem(at, static_cast<size_t>(end - at), kEnd, endLength));
+        if (!found)
+            return false;
+        for (const char* name : kNames)
+        {
+            const size_t nameLength = std::strlen(name);
+            if (static_cast<size_t>(found - bytes) >= nameLength && std::memcmp(found - nameLength, name, nameLength) == 0)
+                return true;
+        }
+        at = found + endLength;
+    }
+    return false;
+}
+} // namespace
+
 void CWebText::ApplyStyleSheet(wxRichTextStyleSheet* sheet)
 {
     m_bRenderDirty = true;
@@ -200,14 +228,7 @@ void CWebText::ApplyStyleSheet(wxRichTextStyleSheet* sheet)
     {
         // Only paragraphs, lists, boxes and runs that name a style take
         // anything from the sheet.
-        static const std::string kStyleNames[] = {" parstyle=\"", " liststyle=\"", " boxstyle=\"",
-                                                  " characterstyle=\""};
-        const char* begin = static_cast<const char*>(m_storedText.GetData());
-        const char* end = begin + m_storedText.GetDataLen();
-        const bool namesStyle = std::any_of(std::begin(kStyleNames), std::end(kStyleNames), [&](const std::string& name) {
-            return std::search(begin, end, name.begin(), name.end()) != end;
-        });
-        if (!namesStyle)
+        if (!NamesStyle(static_cast<const char*>(m_storedText.GetData()), m_storedText.GetDataLen()))
             return;
     }
     wxRichTextBuffer& buffer = GetBuffer();
@@ -257,10 +278,20 @@ wxRichTextAttr CWebText::GetDefaultTextStyle(const wxColour& colour)
     wxRichTextAttr attr;
     if (IsGuiRunning())
     {
-        wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-        if (size > 0)
-            font.SetPointSize(size);
-        attr.SetFont(font);
+        // Taking a font's attributes asks the font system for its family:
+        // done once per size (opening a project asks for every text).
+        static thread_local int fontSize = -1;
+        static thread_local wxRichTextAttr fontAttributes;
+        if (fontSize != size)
+        {
+            wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+            if (size > 0)
+                font.SetPointSize(size);
+            fontAttributes = wxRichTextAttr();
+            fontAttributes.SetFont(font);
+            fontSize = size;
+        }
+        attr = fontAttributes;
     }
     else
     {

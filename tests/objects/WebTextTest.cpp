@@ -18,6 +18,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/richtext/richtextstyles.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/uri.h>
@@ -569,6 +570,54 @@ TEST(WebTextLinks, LinkClassesAreThoseOfThePublishedHtml)
         text->GetLinkClasses(collected);
         EXPECT_EQ(wxJoin(collected, ','), wxJoin(fromHtml, ',')) << c.what;
         EXPECT_EQ(std::vector<wxString>(collected.begin(), collected.end()), c.expected) << c.what;
+    }
+}
+
+// Opening a project applies the named styles only to texts whose stored form
+// names one; the others are left unread, as the sheet changes nothing in
+// them (the toolkit applies paragraph and list styles, not character ones).
+TEST(WebText, NamedStylesReachTextsReadAfterOpening)
+{
+    wxRichTextStyleSheet sheet;
+    auto* character = new wxRichTextCharacterStyleDefinition("Marked");
+    wxRichTextAttr red;
+    red.SetTextColour(*wxRED);
+    character->SetStyle(red);
+    sheet.AddCharacterStyle(character);
+    auto* paragraph = new wxRichTextParagraphStyleDefinition("Centred");
+    paragraph->SetStyle(Aligned(wxTEXT_ALIGNMENT_CENTRE));
+    sheet.AddParagraphStyle(paragraph);
+
+    wxRichTextAttr marked = Font();
+    marked.SetCharacterStyleName("Marked");
+    wxRichTextAttr centred = Aligned(wxTEXT_ALIGNMENT_LEFT);
+    centred.SetParagraphStyleName("Centred");
+    const struct
+    {
+        const char* what;
+        wxRichTextAttr run;
+        wxRichTextAttr paragraph;
+        wxColour colour;
+        wxTextAttrAlignment alignment;
+    } cases[] = {
+        {"no style named", Font() + Bold(), Aligned(wxTEXT_ALIGNMENT_LEFT), *wxBLACK, wxTEXT_ALIGNMENT_LEFT},
+        {"character style", marked, Aligned(wxTEXT_ALIGNMENT_LEFT), *wxBLACK, wxTEXT_ALIGNMENT_LEFT},
+        {"paragraph style", Font(), centred, *wxBLACK, wxTEXT_ALIGNMENT_CENTRE},
+        {"paragraph style and a character style", marked, centred, *wxBLACK, wxTEXT_ALIGNMENT_CENTRE},
+    };
+    for (const auto& c : cases)
+    {
+        CWebText written;
+        CBufferBuilder(written.GetBuffer()).Paragraph({{"styled", c.run}}, c.paragraph);
+        CWebText opened;
+        ASSERT_TRUE(testutil::LoadRecord(testutil::StoreRecord(written), opened)) << c.what;
+        opened.ApplyStyleSheet(&sheet);
+        wxRichTextParagraph* first =
+            wxDynamicCast(opened.GetBuffer().GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+        ASSERT_NE(first, nullptr) << c.what;
+        EXPECT_EQ(first->GetAttributes().GetAlignment(), c.alignment) << c.what;
+        const wxRichTextAttr& run = first->GetChildren().GetFirst()->GetData()->GetAttributes();
+        EXPECT_EQ(run.GetTextColour(), c.colour) << c.what;
     }
 }
 
