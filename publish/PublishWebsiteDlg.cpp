@@ -141,7 +141,8 @@ void CPublishWebsiteDlg::AddLogLine(const wxString& text)
     m_LogList->SetSelection(line);
     if (m_Logging && m_LogFile.IsOpened())
     {
-        const wxScopedCharBuffer bytes = FormatPublishLogLine(wxDateTime::Now(), text).utf8_str();
+        const wxString line = FormatPublishLogLine(wxDateTime::Now(), text);
+        const wxScopedCharBuffer bytes = line.utf8_str();
         m_LogFile.Write(bytes.data(), bytes.length());
         m_LogFile.Flush();
     }

@@ -194,14 +194,15 @@ TEST(PublishFiles, DigestsAndTheRecordOfWhatALocationHolds)
 
     CPublishRecord record;
     record.Set("index.html", 3, std::string(64, 'a'));
-    record.Set("my pages/über.html", 5, std::string(64, 'b'));
+    const wxString accented = wxString::FromUTF8("my pages/\xc3\xbc" "ber.html");
+    record.Set(accented, 5, std::string(64, 'b'));
     const wxString path = CPublishRecord::FileFor(location);
     ASSERT_TRUE(record.Save(path));
     CPublishRecord read;
     ASSERT_TRUE(read.Load(path));
     EXPECT_EQ(read.Count(), 2u);
-    EXPECT_TRUE(read.IsUnchanged("my pages/über.html", 5, std::string(64, 'b')));
-    EXPECT_FALSE(read.IsUnchanged("my pages/über.html", 6, std::string(64, 'b')));
+    EXPECT_TRUE(read.IsUnchanged(accented, 5, std::string(64, 'b')));
+    EXPECT_FALSE(read.IsUnchanged(accented, 6, std::string(64, 'b')));
     EXPECT_FALSE(read.IsUnchanged("index.html", 3, std::string(64, 'c')));
     EXPECT_FALSE(read.IsUnchanged("new.html", 3, std::string(64, 'a')));
     // A damaged record sends everything again.

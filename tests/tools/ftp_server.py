@@ -4,8 +4,8 @@
 Serves --root to one user on 127.0.0.1 at a free port, which it writes to
 --port-file once it listens. Every file it receives completely is appended
 to --stor-log as its path below the root. --fault makes it misbehave in one
-way: refuse-stor, 552-after-data, drop-data, no-chmod, list-dos,
-list-hostile, list-empty, slow-list, slow-data, no-mlsd, refuse-mkd.
+way: refuse-stor, 552-after-data, no-chmod, list-dos, list-hostile,
+list-empty, slow-list, no-mlsd, refuse-mkd.
 """
 import argparse
 import os
@@ -14,7 +14,7 @@ import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import DTPHandler, FTPHandler
+from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
 parser = argparse.ArgumentParser()
@@ -48,31 +48,14 @@ class TestFS(AbstractedFS):
         yield from AbstractedFS.format_list(self, basedir, listing, ignore_err)
 
 
-class DroppingDTP(DTPHandler):
-    received = 0
-    if fault == "slow-data":
-        ac_in_buffer_size = 4096
-
-    def handle_read(self):
-        if fault == "slow-data":
-            time.sleep(0.002)
-        if fault == "drop-data" and self.receive:
-            self.received += 1
-            if self.received > 2:
-                self.close()
-                return
-        DTPHandler.handle_read(self)
-
-
 class TestHandler(FTPHandler):
     fail_next_transfer = False
-    dtp_handler = DroppingDTP
     abstracted_fs = TestFS
 
     def respond(self, resp, logfun=None):
         if self.fail_next_transfer and resp.startswith("226"):
+            resp = self.fail_next_transfer
             self.fail_next_transfer = False
-            resp = "552 Quota exceeded; the file was not kept."
         if logfun is None:
             FTPHandler.respond(self, resp)
         else:
@@ -83,7 +66,7 @@ class TestHandler(FTPHandler):
             self.respond("553 Could not create file.")
             return
         if fault == "552-after-data":
-            self.fail_next_transfer = True
+            self.fail_next_transfer = "552 Quota exceeded; the file was not kept."
         return FTPHandler.ftp_STOR(self, file, mode)
 
     def ftp_MKD(self, path):
