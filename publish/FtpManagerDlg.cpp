@@ -423,12 +423,11 @@ void CFtpManagerDlg::OnDownloadClick(wxCommandEvent& /*event*/)
         ShowFolder(CFtpClient::Join(m_CurrentFolder, item->m_Name));
         return;
     }
-    wxFileDialog dialog(this, _("Download to"), wxString(), item->m_Name, _("All Files (*.*)|*.*"),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    dialog.Centre();
-    if (ShowModalDialog(dialog) != wxID_OK)
+    std::unique_ptr<wxFileDialogBase> dialog = CreatePublishFileDialog(
+        this, _("Download to"), item->m_Name, _("All Files (*.*)|*.*"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (ShowModalDialog(*dialog) != wxID_OK)
         return;
-    const wxString path = dialog.GetPath();
+    const wxString path = dialog->GetPath();
     Log(wxString::Format(_("Downloading '%s' (0%%)..."), wxFileName(path).GetFullName()));
     auto* worker = new wxDownloadThread(m_Host, m_Port, m_Passive, m_UserName, m_Password, m_CurrentFolder, path,
                                         this, static_cast<int>(m_LogList->GetCount()) - 1);
@@ -441,10 +440,11 @@ void CFtpManagerDlg::OnUploadClick(wxCommandEvent& /*event*/)
 {
     if (!m_Connected)
         return;
-    wxFileDialog dialog(this, _("Upload"), wxString(), wxString(), _("All Files (*.*)|*.*"), wxFD_OPEN);
-    if (ShowModalDialog(dialog) != wxID_OK)
+    std::unique_ptr<wxFileDialogBase> dialog =
+        CreatePublishFileDialog(this, _("Upload"), wxString(), _("All Files (*.*)|*.*"), wxFD_OPEN);
+    if (ShowModalDialog(*dialog) != wxID_OK)
         return;
-    const wxString path = dialog.GetPath();
+    const wxString path = dialog->GetPath();
     Log(wxString::Format(_("Uploading '%s' (0%%)..."), wxFileName(path).GetFullName()));
     auto* worker = new wxUploadThread(m_Host, m_Port, m_Passive, m_UserName, m_Password, m_CurrentFolder, path, this,
                                       static_cast<int>(m_LogList->GetCount()) - 1);
