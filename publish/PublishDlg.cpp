@@ -199,6 +199,8 @@ void CPublishDlg::FillRow(long row, const CPublishLocation& location)
 {
     m_LocationList->SetItem(row, 0, location.m_Name);
     m_LocationList->SetItem(row, 1, location.m_Type != 0 ? location.m_Host : location.m_Folder);
+    for (int column = 0; column < 2; ++column)
+        m_LocationList->SetColumnWidth(column, wxLIST_AUTOSIZE);
 }
 
 long CPublishDlg::AppendRow(const CPublishLocation& location)

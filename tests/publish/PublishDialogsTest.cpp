@@ -375,6 +375,7 @@ TEST(FtpManager, CommandsWorkOnTheServerWhileTheWindowStaysResponsive)
     EXPECT_TRUE(manager.m_dialog.m_ChmodSupported);
     // Folders first, then files by name.
     EXPECT_EQ(manager.Names(), (std::vector<wxString>{"pub", "a.txt", "b.html"}));
+    PumpUntil([] { return false; }, 0.2);
     testutil::SaveScreenshot(&manager.m_dialog, "publish", "ftp-manager");
 
     answer = "new folder";
