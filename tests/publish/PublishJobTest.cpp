@@ -177,12 +177,14 @@ TEST(PublishJob, FailuresAreReportedAndNothingIsCountedAsSent)
 
 TEST(PublishJob, CancelStopsWithinAChunkAndLaterFilesAreNeverSent)
 {
-    CFtpTestServer server;
+    // A server that takes its time before each file, so that the job is
+    // still going when the stop comes.
+    CFtpTestServer server("slow-stor");
     ASSERT_TRUE(server.Ok());
     testutil::CTempDir site;
-    // Five files of 2000 chunks each; the stop comes while the first travels.
+    // Five files of 200 chunks each; the stop comes while the first travels.
     for (int i = 1; i <= 5; ++i)
-        WriteText(site.Path() + wxString::Format("/file%d.bin", i), wxString(wxUniChar('a' + i), 4096 * 2000));
+        WriteText(site.Path() + wxString::Format("/file%d.bin", i), wxString(wxUniChar('a' + i), 4096 * 200));
     SJobRun run;
     RunJob(run, site.Path(), server.Port(), CFtpTestServer::Password(), "", false, nullptr,
            "Uploading 'file1.bin'...");

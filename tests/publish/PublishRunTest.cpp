@@ -136,11 +136,13 @@ TEST(PublishRun, ALocalCopyThatCannotArriveFailsTheRun)
 TEST(PublishRun, AnFtpRunCanBeCancelledAndOnlyThenClosed)
 {
     CPublishEnvironment environment;
-    CFtpTestServer server;
+    // A server that takes its time before each file, so that the run is
+    // still going when the user cancels.
+    CFtpTestServer server("slow-stor");
     ASSERT_TRUE(server.Ok());
     testutil::CTempDir site;
     for (int i = 1; i <= 4; ++i)
-        WriteText(site.Path() + wxString::Format("/file%d.bin", i), wxString('x', 4096 * 2000));
+        WriteText(site.Path() + wxString::Format("/file%d.bin", i), wxString('x', 4096 * 200));
 
     CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
     run.m_Location.m_Type = 1;

@@ -5,7 +5,7 @@ Serves --root to one user on 127.0.0.1 at a free port, which it writes to
 --port-file once it listens. Every file it receives completely is appended
 to --stor-log as its path below the root. --fault makes it misbehave in one
 way: refuse-stor, 552-after-data, no-chmod, list-dos, list-hostile,
-list-empty, slow-list, no-mlsd, refuse-mkd.
+list-empty, slow-list, slow-stor, no-mlsd, refuse-mkd.
 """
 import argparse
 import os
@@ -62,6 +62,8 @@ class TestHandler(FTPHandler):
             FTPHandler.respond(self, resp, logfun)
 
     def ftp_STOR(self, file, mode="w"):
+        if fault == "slow-stor":
+            time.sleep(0.3)
         if fault == "refuse-stor":
             self.respond("553 Could not create file.")
             return
