@@ -99,13 +99,17 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     m_arrGenerationErrors.Clear();
 
     const int mode = choice.m_nFilesToPublish >= 0 && choice.m_nFilesToPublish <= 2 ? choice.m_nFilesToPublish : 0;
+    // "Modified files only" generates every file: publishing then sends only
+    // those whose bytes differ from what the location last received, which
+    // also catches pages changed through their master page.
+    const int generation = mode == 2 ? 0 : mode;
     if (scope == 0)
     {
         for (CBriselPageItem* item : m_arrPageItems)
-            GeneratePage(nullptr, item, true, mode, folder, false);
+            GeneratePage(nullptr, item, true, generation, folder, false);
     }
     else
-        GeneratePage(nullptr, page, scope == 2, mode, folder, false);
+        GeneratePage(nullptr, page, scope == 2, generation, folder, false);
 
     wxString siteFolder = folder;
     GenerateSiteMap(siteFolder);

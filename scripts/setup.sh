@@ -15,6 +15,7 @@ packages=(
   libxml2-utils
   gettext wx3.2-i18n fontconfig
   libphp-phpmailer
+  libsecret-1-dev gnome-keyring dbus python3-pyftpdlib
 )
 
 missing=()

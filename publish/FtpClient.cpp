@@ -1,0 +1,524 @@
+// FTP through libcurl: see FtpClient.h.
+#include "publish/FtpClient.h"
+
+#include "publish/FtpListing.h"
+
+#include <wx/intl.h>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+struct CFtpClient::SImpl
+{
+    CURLM* m_multi = nullptr;
+    CURL* m_easy = nullptr;
+    curl_slist* m_quote = nullptr;
+    char m_errorBuffer[CURL_ERROR_SIZE] = {};
+    std::string m_data;                 // a listing being received
+    const ReadChunk* m_read = nullptr;  // the upload being sent
+    const WriteChunk* m_write = nullptr; // the download being received
+    bool m_localError = false;
+    bool m_checkStop = false;
+
+    void Open()
+    {
+        m_multi = curl_multi_init();
+        m_easy = curl_easy_init();
+    }
+    void Shut()
+    {
+        if (m_quote)
+            curl_slist_free_all(m_quote);
+        m_quote = nullptr;
+        // Closing the cached connections sends QUIT.
+        if (m_easy)
+            curl_easy_cleanup(m_easy);
+        if (m_multi)
+            curl_multi_cleanup(m_multi);
+        m_easy = nullptr;
+        m_multi = nullptr;
+    }
+};
+
+namespace
+{
+std::once_flag s_curlInit;
+
+std::string Utf8(const wxString& text)
+{
+    const wxScopedCharBuffer buffer = text.utf8_str();
+    return std::string(buffer.data(), buffer.length());
+}
+
+wxString FromUtf8(const char* data, size_t length)
+{
+    wxString text = wxString::FromUTF8(data, length);
+    if (text.empty() && length > 0)
+        text = wxString(data, wxConvISO8859_1, length);
+    return text;
+}
+
+// Every byte but the unreserved ones and "/" as %XX.
+std::string EncodePath(const std::string& path)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path)
+    {
+        if (isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/')
+            out += static_cast<char>(c);
+        else
+        {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+bool IsValidHost(const wxString& host)
+{
+    if (host.empty())
+        return false;
+    for (wxUniChar c : host)
+    {
+        const wxUniChar::value_type v = c.GetValue();
+        if (!((v >= 'a' && v <= 'z') || (v >= 'A' && v <= 'Z') || (v >= '0' && v <= '9') || v == '.' || v == '-' ||
+              v == '_' || v == ':'))
+            return false;
+    }
+    return true;
+}
+
+size_t ReadCallback(char* buffer, size_t size, size_t count, void* user)
+{
+    auto* impl = static_cast<CFtpClient::SImpl*>(user);
+    const size_t room = std::min(size * count, CFtpClient::kChunkSize);
+    const long got = (*impl->m_read)(buffer, room);
+    if (got < 0)
+    {
+        impl->m_localError = true;
+        return CURL_READFUNC_ABORT;
+    }
+    return static_cast<size_t>(got);
+}
+
+size_t WriteCallback(char* data, size_t size, size_t count, void* user)
+{
+    auto* impl = static_cast<CFtpClient::SImpl*>(user);
+    const size_t bytes = size * count;
+    if (impl->m_write)
+    {
+        // Handed on in chunks of at most 4096 bytes.
+        for (size_t done = 0; done < bytes; done += CFtpClient::kChunkSize)
+        {
+            if (!(*impl->m_write)(data + done, std::min(CFtpClient::kChunkSize, bytes - done)))
+            {
+                impl->m_localError = true;
+                return 0;
+            }
+        }
+        return bytes;
+    }
+    // A listing larger than 64 MiB is not a listing.
+    if (impl->m_data.size() + bytes > 64u * 1024 * 1024)
+        return 0;
+    impl->m_data.append(data, bytes);
+    return bytes;
+}
+
+struct SStopCheck
+{
+    CFtpClient::SImpl* m_impl;
+    const std::atomic<bool>* m_stop;
+};
+
+int ProgressCallback(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto* check = static_cast<SStopCheck*>(user);
+    return check->m_impl->m_checkStop && check->m_stop && check->m_stop->load() ? 1 : 0;
+}
+} // namespace
+
+size_t FtpHeaderCallback(char* data, size_t size, size_t count, void* user)
+{
+    auto* client = static_cast<CFtpClient*>(user);
+    const size_t bytes = size * count;
+    size_t length = bytes;
+    while (length > 0 && (data[length - 1] == '\r' || data[length - 1] == '\n'))
+        --length;
+    const wxString line = FromUtf8(data, length);
+    client->m_replyLines.Add(line);
+    client->m_lastReply = line;
+    return bytes;
+}
+
+CFtpClient::CFtpClient() : m_impl(new SImpl)
+{
+    std::call_once(s_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    m_impl->Open();
+}
+
+CFtpClient::~CFtpClient()
+{
+    m_impl->Shut();
+    delete m_impl;
+}
+
+void CFtpClient::SetSettings(const CFtpSettings& settings)
+{
+    // Another server or login: the cached connection is not reused.
+    Close();
+    m_settings = settings;
+}
+
+bool CFtpClient::IsSafeName(const wxString& name)
+{
+    for (wxUniChar c : name)
+    {
+        if (c == '\r' || c == '\n' || c == wxUniChar(0))
+            return false;
+    }
+    return true;
+}
+
+wxString CFtpClient::Join(const wxString& folder, const wxString& name)
+{
+    wxString result = folder;
+    if (!result.EndsWith("/"))
+        result += "/";
+    wxString rest = name;
+    while (rest.StartsWith("/"))
+        rest.Remove(0, 1);
+    return result + rest;
+}
+
+wxString CFtpClient::Resolve(const wxString& folder) const
+{
+    wxString text = folder;
+    text.Replace("\\", "/");
+    if (!text.StartsWith("/"))
+        text = Join(m_entryPath, text);
+    wxArrayString parts;
+    size_t start = 0;
+    while (start <= text.length())
+    {
+        size_t end = text.find('/', start);
+        if (end == wxString::npos)
+            end = text.length();
+        const wxString part = text.Mid(start, end - start);
+        if (part == "..")
+        {
+            if (!parts.IsEmpty())
+                parts.RemoveAt(parts.GetCount() - 1);
+        }
+        else if (!part.empty() && part != ".")
+            parts.Add(part);
+        start = end + 1;
+    }
+    wxString result;
+    for (const wxString& part : parts)
+        result += "/" + part;
+    return result.empty() ? wxString("/") : result;
+}
+
+wxString CFtpClient::Url(const wxString& path) const
+{
+    wxString host = m_settings.m_Host;
+    if (host.Find(':') != wxNOT_FOUND)
+        host = "[" + host + "]";
+    std::string url = "ftp://" + Utf8(host) + ":" + std::to_string(m_settings.m_Port) + "/";
+    if (!path.empty())
+    {
+        // "%2F" keeps the path absolute: libcurl would otherwise read it as
+        // relative to the folder the server starts in.
+        url += "%2F" + EncodePath(Utf8(path.Mid(1)));
+    }
+    return wxString::FromUTF8(url.c_str());
+}
+
+bool CFtpClient::Refuse(const wxString& path)
+{
+    if (IsSafeName(path))
+        return false;
+    wxString shown = path;
+    shown.Replace("\r", "\\r");
+    shown.Replace("\n", "\\n");
+    shown.Replace(wxString(wxUniChar(0)), "\\0");
+    m_lastReply.clear();
+    m_lastError = wxString::Format(_("The name '%s' holds a line break and cannot be sent to the server."), shown);
+    return true;
+}
+
+void CFtpClient::Prepare(const wxString& path)
+{
+    CURL* e = m_impl->m_easy;
+    curl_easy_reset(e);
+    if (m_impl->m_quote)
+        curl_slist_free_all(m_impl->m_quote);
+    m_impl->m_quote = nullptr;
+    m_impl->m_data.clear();
+    m_impl->m_read = nullptr;
+    m_impl->m_write = nullptr;
+    m_impl->m_localError = false;
+    m_impl->m_checkStop = false;
+    m_impl->m_errorBuffer[0] = 0;
+    m_replyLines.Clear();
+    m_lastReply.clear();
+    m_lastError.clear();
+    m_lastCode = 0;
+
+    curl_easy_setopt(e, CURLOPT_URL, Utf8(Url(path)).c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(e, CURLOPT_USERNAME, Utf8(m_settings.m_UserName).c_str());
+    curl_easy_setopt(e, CURLOPT_PASSWORD, Utf8(m_settings.m_Password).c_str());
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, m_settings.m_ConnectTimeoutSeconds);
+    const long timeout = std::max(1L, m_settings.m_TimeoutSeconds);
+    curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout);
+    // A data connection that moves nothing for the time-out fails the transfer.
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, timeout);
+    curl_easy_setopt(e, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+    if (m_settings.m_Passive)
+        curl_easy_setopt(e, CURLOPT_FTPPORT, nullptr);
+    else
+        curl_easy_setopt(e, CURLOPT_FTPPORT, "-");
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, FtpHeaderCallback);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteCallback);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, m_impl);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, m_impl->m_errorBuffer);
+}
+
+bool CFtpClient::Run()
+{
+    CURL* e = m_impl->m_easy;
+    SStopCheck check{m_impl, m_stop};
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, ProgressCallback);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &check);
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    if (m_impl->m_quote)
+        curl_easy_setopt(e, CURLOPT_QUOTE, m_impl->m_quote);
+
+    CURLcode result = CURLE_OK;
+    if (curl_multi_add_handle(m_impl->m_multi, e) != CURLM_OK)
+        result = CURLE_FAILED_INIT;
+    else
+    {
+        int running = 1;
+        while (running)
+        {
+            if (curl_multi_perform(m_impl->m_multi, &running) != CURLM_OK)
+            {
+                result = CURLE_FAILED_INIT;
+                break;
+            }
+            if (running)
+                curl_multi_poll(m_impl->m_multi, nullptr, 0, 5, nullptr);
+        }
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(m_impl->m_multi, &left))
+        {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == e)
+                result = message->data.result;
+        }
+        curl_multi_remove_handle(m_impl->m_multi, e);
+    }
+    curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &m_lastCode);
+    const char* entry = nullptr;
+    if (curl_easy_getinfo(e, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry && *entry)
+        m_entryPath = Resolve(wxString::FromUTF8(entry).Prepend(wxString(entry[0] == '/' ? "" : "/")));
+    if (result == CURLE_OK)
+    {
+        m_connected = true;
+        return true;
+    }
+    m_aborted = result == CURLE_ABORTED_BY_CALLBACK ||
+                (result == CURLE_READ_ERROR && m_stop && m_stop->load() && !m_impl->m_localError);
+    if (result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_LOGIN_DENIED ||
+        result == CURLE_OPERATION_TIMEDOUT || result == CURLE_WEIRD_SERVER_REPLY)
+        m_connected = false;
+    m_lastError = wxString::FromUTF8(m_impl->m_errorBuffer[0] ? m_impl->m_errorBuffer : curl_easy_strerror(result));
+    return false;
+}
+
+bool CFtpClient::Perform(const wxString& path, bool nobody, const std::vector<wxString>& quote)
+{
+    if (!IsValidHost(m_settings.m_Host) || m_settings.m_Port < 1 || m_settings.m_Port > 65535)
+    {
+        m_lastReply.clear();
+        m_lastError = wxString::Format(_("'%s' port %d is not a server address."), m_settings.m_Host,
+                                       m_settings.m_Port);
+        return false;
+    }
+    if (!IsSafeName(m_settings.m_UserName) || !IsSafeName(m_settings.m_Password))
+    {
+        m_lastReply.clear();
+        m_lastError = _("The user name or password holds a line break.");
+        return false;
+    }
+    Prepare(path);
+    for (const wxString& command : quote)
+        m_impl->m_quote = curl_slist_append(m_impl->m_quote, Utf8(command).c_str());
+    if (nobody)
+        curl_easy_setopt(m_impl->m_easy, CURLOPT_NOBODY, 1L);
+    return Run();
+}
+
+bool CFtpClient::Connect()
+{
+    m_featuresKnown = false;
+    m_connected = false;
+    if (!Perform("", true, {}))
+        return false;
+    m_connected = true;
+    return true;
+}
+
+void CFtpClient::Close()
+{
+    m_impl->Shut();
+    m_impl->Open();
+    m_connected = false;
+    m_featuresKnown = false;
+}
+
+bool CFtpClient::RawCommand(const wxString& command, wxArrayString* replyLines)
+{
+    if (Refuse(command))
+        return false;
+    const bool ok = Perform("", true, {command});
+    if (replyLines)
+        *replyLines = m_replyLines;
+    return ok;
+}
+
+bool CFtpClient::ChangeFolder(const wxString& path)
+{
+    return !Refuse(path) && Perform("", true, {"CWD " + path});
+}
+
+bool CFtpClient::MakeFolder(const wxString& path)
+{
+    return !Refuse(path) && Perform("", true, {"MKD " + path});
+}
+
+bool CFtpClient::RemoveFolder(const wxString& path)
+{
+    return !Refuse(path) && Perform("", true, {"RMD " + path});
+}
+
+bool CFtpClient::DeleteFile(const wxString& path)
+{
+    return !Refuse(path) && Perform("", true, {"DELE " + path});
+}
+
+bool CFtpClient::Rename(const wxString& from, const wxString& to)
+{
+    return !Refuse(from) && !Refuse(to) && Perform("", true, {"RNFR " + from, "RNTO " + to});
+}
+
+bool CFtpClient::ChangeMode(unsigned long mask, const wxString& path)
+{
+    return !Refuse(path) && Perform("", true, {wxString::Format("SITE CHMOD %lx ", mask) + path});
+}
+
+bool CFtpClient::HasFeature(const wxString& feature)
+{
+    if (!m_featuresKnown)
+    {
+        wxArrayString lines;
+        m_features.Clear();
+        if (RawCommand("FEAT", &lines))
+        {
+            for (const wxString& line : lines)
+            {
+                if (line.StartsWith(" "))
+                    m_features.Add(line.Strip(wxString::both).BeforeFirst(' ').Upper());
+            }
+        }
+        m_featuresKnown = true;
+    }
+    return m_features.Index(feature.Upper()) != wxNOT_FOUND;
+}
+
+bool CFtpClient::List(const wxString& folder, std::vector<CFtpEntry>& entries, wxArrayString* badLines)
+{
+    entries.clear();
+    if (Refuse(folder))
+        return false;
+    const bool machine = HasFeature("MLST");
+    const wxString path = folder.EndsWith("/") ? folder : folder + "/";
+    Prepare(path);
+    if (machine)
+        curl_easy_setopt(m_impl->m_easy, CURLOPT_CUSTOMREQUEST, "MLSD");
+    if (!Run())
+        return false;
+    const std::string data = m_impl->m_data;
+    size_t start = 0;
+    while (start < data.size())
+    {
+        size_t end = data.find('\n', start);
+        if (end == std::string::npos)
+            end = data.size();
+        size_t length = end - start;
+        while (length > 0 && data[start + length - 1] == '\r')
+            --length;
+        const wxString line = FromUtf8(data.data() + start, length);
+        start = end + 1;
+        if (line.empty() || line.StartsWith("total "))
+            continue;
+        CFtpEntry entry;
+        const bool ok = machine ? ParseMachineListLine(line, entry) : ParseListLine(line, entry);
+        if (!ok)
+        {
+            if (badLines)
+                badLines->Add(line);
+            continue;
+        }
+        if (entry.m_Name == "." || entry.m_Name == "..")
+            continue;
+        entries.push_back(entry);
+    }
+    return true;
+}
+
+bool CFtpClient::Upload(const wxString& path, int64_t size, const ReadChunk& read)
+{
+    if (Refuse(path))
+        return false;
+    Prepare(path);
+    m_impl->m_read = &read;
+    m_impl->m_checkStop = true;
+    CURL* e = m_impl->m_easy;
+    curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(e, CURLOPT_READFUNCTION, ReadCallback);
+    curl_easy_setopt(e, CURLOPT_READDATA, m_impl);
+    if (size >= 0)
+        curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+    const bool ok = Run();
+    m_impl->m_read = nullptr;
+    if (!ok && m_impl->m_localError)
+        m_lastError = _("The local file could not be read.");
+    return ok;
+}
+
+bool CFtpClient::Download(const wxString& path, const WriteChunk& write)
+{
+    if (Refuse(path))
+        return false;
+    Prepare(path);
+    m_impl->m_write = &write;
+    m_impl->m_checkStop = true;
+    const bool ok = Run();
+    m_impl->m_write = nullptr;
+    if (!ok && m_impl->m_localError)
+        m_lastError = _("The local file could not be written.");
+    return ok;
+}

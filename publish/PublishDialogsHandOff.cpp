@@ -1,0 +1,63 @@
+// The publish command's way to the publishing dialogs: see
+// PublishDialogsHandOff.h.
+#include "publish/PublishDialogsHandOff.h"
+
+#include "core/ModalDialog.h"
+#include "publish/PublishDlg.h"
+#include "publish/PublishWebsiteDlg.h"
+
+#include <wx/app.h>
+
+namespace
+{
+// The program publishes through the dialogs from the start; tests install
+// hand-offs of their own in its place.
+struct SInstall
+{
+    SInstall()
+    {
+        static CPublishDialogsHandOff handOff;
+        if (!CPublishHandOff::Get())
+            CPublishHandOff::Install(&handOff);
+    }
+} s_install;
+} // namespace
+
+wxWindow* CPublishDialogsHandOff::Parent() const
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+bool CPublishDialogsHandOff::ChoosePublishTarget(CBriselDoc& doc, CPublishChoice& choice)
+{
+    CPublishDlg dialog(Parent(), wxID_ANY, _("Publish Web Site"));
+    dialog.m_LocationName = choice.m_strLocationName;
+    dialog.m_Scope = choice.m_nScope;
+    dialog.m_Document = &doc;
+    dialog.m_PageItem = choice.m_pPage;
+    dialog.m_Files = choice.m_nFilesToPublish >= 0 && choice.m_nFilesToPublish <= 2 ? choice.m_nFilesToPublish : 0;
+    dialog.TransferDataToWindow();
+    dialog.OnInitDialog();
+    dialog.Centre();
+    if (ShowModalDialog(dialog) != wxID_OK)
+        return false;
+    choice.m_strLocationName = dialog.m_LocationName;
+    choice.m_nScope = dialog.m_Scope;
+    choice.m_pPage = dialog.m_PageItem;
+    choice.m_nFilesToPublish = dialog.m_Files;
+    m_Location = dialog.m_Location;
+    return true;
+}
+
+bool CPublishDialogsHandOff::PublishFolder(CBriselDoc& /*doc*/, const CPublishChoice& choice, const wxString& folder,
+                                           const wxString& pageAddress)
+{
+    CPublishWebsiteDlg run(Parent(), wxID_ANY, _("Publishing..."));
+    run.m_Location = m_Location;
+    run.m_LocalFolder = folder;
+    run.m_PagePath = pageAddress;
+    run.m_ModifiedOnly = choice.m_nFilesToPublish == 2;
+    run.Centre();
+    ShowModalDialog(run);
+    return run.m_Published;
+}

@@ -1,0 +1,23 @@
+// CPublishDialogsHandOff: the publish command's way to the publishing
+// dialogs: the publish dialog chooses where and what, the publish run sends
+// the generated site. Installed for the program when it starts.
+#pragma once
+
+#include "html/PublishHandOff.h"
+#include "publish/PublishLocation.h"
+
+class wxWindow;
+
+class CPublishDialogsHandOff : public CPublishHandOff
+{
+public:
+    bool ChoosePublishTarget(CBriselDoc& doc, CPublishChoice& choice) override;
+    bool PublishFolder(CBriselDoc& doc, const CPublishChoice& choice, const wxString& folder,
+                       const wxString& pageAddress) override;
+
+private:
+    wxWindow* Parent() const;
+
+    // The location chosen in the publish dialog, for the run that follows.
+    CPublishLocation m_Location;
+};

@@ -1,0 +1,206 @@
+// The FTP upload job: see PublishThread.h.
+#include "publish/PublishThread.h"
+
+#include "publish/FtpClient.h"
+#include "publish/PublishFiles.h"
+#include "publish/Sha256.h"
+
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include <string>
+#include <vector>
+
+wxPublishThread::wxPublishThread(const wxString& host, int port, bool passive, const wxString& userName,
+                                 const wxString& password, const wxString& remoteFolder, const wxString& localFolder,
+                                 const wxArrayString& folders, const wxArrayString& localFiles, wxEvtHandler* owner)
+    : wxThread(wxTHREAD_JOINABLE), m_Owner(owner), m_Folders(folders), m_LocalFiles(localFiles), m_Host(host),
+      m_Port(port), m_Passive(passive), m_UserName(userName), m_Password(password), m_RemoteFolder(remoteFolder),
+      m_LocalFolder(localFolder)
+{
+}
+
+void wxPublishThread::PostStatusUpdate(const wxString& text, int value)
+{
+    auto* event = new wxCommandEvent(wxEVT_MENU, ID_STATUS);
+    event->SetString(text.Clone());
+    event->SetInt(value);
+    wxQueueEvent(m_Owner, event);
+}
+
+void wxPublishThread::PostProgressUpdate(int value, const wxString& text)
+{
+    auto* event = new wxCommandEvent(wxEVT_MENU, ID_PROGRESS);
+    event->SetString(text.Clone());
+    event->SetInt(value);
+    wxQueueEvent(m_Owner, event);
+}
+
+wxThread::ExitCode wxPublishThread::Entry()
+{
+    wxString failure;
+    CFtpClient ftp;
+    ftp.SetStopFlag(&m_Stop);
+
+    PostStatusUpdate(_("Initializing FTP connection..."));
+    CFtpSettings settings;
+    settings.m_Host = m_Host;
+    settings.m_Port = m_Port;
+    settings.m_Passive = m_Passive;
+    settings.m_UserName = m_UserName;
+    settings.m_Password = m_Password;
+    settings.m_TimeoutSeconds = m_Timeout > 0 ? m_Timeout : 30;
+    ftp.SetSettings(settings);
+    PostStatusUpdate(wxString::Format(_("Connecting to %s..."), m_Host));
+    PostStatusUpdate(wxString::Format(_("Using %s mode."), m_Passive ? "PASV" : "PORT"));
+
+    bool failed = false;
+    if (!ftp.Connect())
+    {
+        PostStatusUpdate(wxString::Format(_("FTP connection error: %s"),
+                                          ftp.GetLastReply().empty() ? ftp.GetLastError() : ftp.GetLastReply()));
+        failed = true;
+    }
+    wxString base;
+    if (!failed)
+    {
+        PostStatusUpdate(_("Succesfully connected."));
+        PostStatusUpdate(wxString::Format(_("Current directory is '%s'"), ftp.GetEntryPath()));
+        base = ftp.GetEntryPath();
+        if (!m_RemoteFolder.empty())
+        {
+            PostStatusUpdate(wxString::Format(_("Setting remote folder to %s..."), m_RemoteFolder));
+            base = ftp.Resolve(m_RemoteFolder);
+            if (!ftp.ChangeFolder(base))
+            {
+                failure = wxString::Format(_("FTP Connection Error: %s"),
+                                           ftp.GetLastReply().empty() ? ftp.GetLastError() : ftp.GetLastReply());
+                failed = true;
+            }
+        }
+    }
+
+    // Which files go: all of them, or those the location does not hold yet.
+    struct SFile
+    {
+        wxString m_Path;
+        wxString m_Relative;
+        int64_t m_Size = 0;
+        std::string m_Sha256;
+    };
+    std::vector<SFile> files;
+    uint64_t total = m_TotalBytes;
+    if (!failed)
+    {
+        total = 0;
+        for (const wxString& path : m_LocalFiles)
+        {
+            SFile file;
+            file.m_Path = path;
+            file.m_Relative = RelativePublishPath(path, m_LocalFolder);
+            if (!CSha256::OfFile(path, file.m_Sha256, &file.m_Size))
+                file.m_Size = wxFileName::GetSize(path).GetValue();
+            if (m_ModifiedOnly && !file.m_Sha256.empty() &&
+                m_Record.IsUnchanged(file.m_Relative, file.m_Size, file.m_Sha256))
+                continue;
+            total += static_cast<uint64_t>(std::max<int64_t>(0, file.m_Size));
+            files.push_back(file);
+        }
+        if (m_TotalBytes == 0 && !m_ModifiedOnly)
+            total = 0;
+    }
+
+    if (!failed)
+    {
+        for (wxString folder : m_Folders)
+        {
+            folder.Replace("\\", "/");
+            if (ftp.MakeFolder(CFtpClient::Join(base, folder)))
+                PostStatusUpdate(wxString::Format(_("Succesfully created folder '%s'..."), folder));
+            else
+                PostStatusUpdate(wxString::Format(_("Response from server: %s"), ftp.GetLastReply().empty()
+                                                                                     ? ftp.GetLastError()
+                                                                                     : ftp.GetLastReply()));
+        }
+    }
+
+    uint64_t finished = 0;
+    int lastPercent = 0;
+    char buffer[CFtpClient::kChunkSize];
+    for (size_t i = 0; !failed && i < files.size(); ++i)
+    {
+        const SFile& file = files[i];
+        PostStatusUpdate(wxString::Format(_("Uploading '%s'..."), wxFileName(file.m_Path).GetFullName()));
+        wxFile local;
+        if (!wxFile::Exists(file.m_Path) || !local.Open(file.m_Path, wxFile::read))
+        {
+            failure = wxString::Format(_("Unable to open file: %s"), file.m_Path);
+            failed = true;
+            break;
+        }
+        uint64_t sent = 0;
+        bool stopped = false;
+        const bool ok = ftp.Upload(CFtpClient::Join(base, file.m_Relative), file.m_Size, [&](char* data, size_t size) {
+            if (m_Stop)
+            {
+                stopped = true;
+                return -1L;
+            }
+            const ssize_t got = local.Read(data, std::min(size, sizeof(buffer)));
+            if (got == wxInvalidOffset)
+                return -1L;
+            sent += static_cast<uint64_t>(got);
+            if (total != 0)
+            {
+                const int percent = static_cast<int>(static_cast<double>(finished + sent) / total * 100.0);
+                if (percent != lastPercent)
+                {
+                    PostProgressUpdate(percent);
+                    lastPercent = percent;
+                }
+            }
+            else
+                PostProgressUpdate(0);
+            return static_cast<long>(got);
+        });
+        local.Close();
+        if (stopped || m_Stop)
+        {
+            failure = _("Canceled by user.");
+            failed = true;
+            break;
+        }
+        if (!ok)
+        {
+            failure = wxString::Format(_("Unable to upload file: %s"),
+                                       ftp.GetLastReply().empty() ? ftp.GetLastError() : ftp.GetLastReply());
+            failed = true;
+            break;
+        }
+        // Confirmed by the server: the location now holds these bytes.
+        if (!file.m_Sha256.empty())
+            m_Record.Set(file.m_Relative, file.m_Size, file.m_Sha256);
+        finished += static_cast<uint64_t>(std::max<int64_t>(0, file.m_Size));
+    }
+
+    ftp.Close();
+    const bool canceled = failed && failure == _("Canceled by user.");
+    if (failed && !canceled)
+    {
+        if (failure.empty())
+            failure = _("General exception!");
+        PostStatusUpdate(failure);
+    }
+    if (failed && failure.empty())
+        failure = _("General exception!");
+
+    PostStatusUpdate(_("Removing temporary files..."));
+    CPublishFileList list;
+    list.m_Files = m_LocalFiles;
+    list.m_Folders = m_Folders;
+    RemovePublishedTemporaryFiles(m_LocalFolder, list);
+
+    PostProgressUpdate(-1, failure);
+    return nullptr;
+}

@@ -1,0 +1,360 @@
+// The publish run's dialog: see PublishWebsiteDlg.h.
+#include "publish/PublishWebsiteDlg.h"
+
+#include "app/BriselApp.h"
+#include "app/ConfigStore.h"
+#include "core/FileHelpers.h"
+#include "html/BrowserLauncher.h"
+#include "publish/PublishRecord.h"
+#include "publish/PublishThread.h"
+
+#include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/filename.h>
+#include <wx/gauge.h>
+#include <wx/hyperlink.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <sys/stat.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CPublishWebsiteDlg, wxDialog);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CPublishWebsiteDlg, wxDialog)
+    EVT_TIMER(wxID_ANY, CPublishWebsiteDlg::OnTimer)
+    EVT_BUTTON(CPublishWebsiteDlg::ID_BUTTON, CPublishWebsiteDlg::OnCancelClick)
+    EVT_HYPERLINK(CPublishWebsiteDlg::ID_VISIT, CPublishWebsiteDlg::OnVisitWebsiteHyperlinkClicked)
+    EVT_HYPERLINK(CPublishWebsiteDlg::ID_COPY, CPublishWebsiteDlg::OnCopyHyperlinkClicked)
+    EVT_MENU(wxPublishThread::ID_STATUS, CPublishWebsiteDlg::OnFtpStatusUpdate)
+    EVT_MENU(wxPublishThread::ID_PROGRESS, CPublishWebsiteDlg::OnFtpStatusProgress)
+    EVT_CLOSE(CPublishWebsiteDlg::OnCloseWindow)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+CPublishWebsiteDlg::CPublishWebsiteDlg()
+{
+    Init();
+}
+
+CPublishWebsiteDlg::CPublishWebsiteDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                       const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, title, pos, size, style);
+}
+
+CPublishWebsiteDlg::~CPublishWebsiteDlg()
+{
+    // A job still running (the program is being ended) stops at its next
+    // chunk; its notices are never handled, so nothing reaches this window.
+    if (m_PublishThread)
+    {
+        m_PublishThread->RequestStop();
+        m_PublishThread->Wait();
+        delete m_PublishThread;
+        m_PublishThread = nullptr;
+    }
+    delete m_Timer;
+    if (m_LogFile.IsOpened())
+        m_LogFile.Close();
+}
+
+void CPublishWebsiteDlg::Init()
+{
+    m_Logging = true;
+    m_Published = false;
+}
+
+bool CPublishWebsiteDlg::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    if (!wxDialog::Create(parent, id, title, pos, size, style))
+        return false;
+    CreateControls();
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Centre();
+    return true;
+}
+
+void CPublishWebsiteDlg::CreateControls()
+{
+    SetFont(*wxSMALL_FONT);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+
+    auto* row1 = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(row1, 0, wxEXPAND | wxALL, 5);
+    m_StatusText = new wxStaticText(this, ID_STATUS_TEXT, _("Initializing..."));
+    row1->Add(m_StatusText, 1, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | wxTOP, 5);
+
+    auto* row2 = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(row2, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
+    m_Gauge = new wxGauge(this, ID_GAUGE, 100, wxDefaultPosition, wxSize(-1, ConvertDialogToPixels(wxSize(0, 14)).y),
+                          wxGA_HORIZONTAL);
+    row2->Add(m_Gauge, 1, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
+
+    auto* row3 = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(row3, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
+    m_LogList = new wxListBox(this, ID_LOG_LIST, wxDefaultPosition, ConvertDialogToPixels(wxSize(300, 150)), 0,
+                              nullptr, wxLB_SINGLE);
+    row3->Add(m_LogList, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
+
+    m_LinkSizer = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(m_LinkSizer, 0, wxEXPAND | wxALL, 5);
+    m_VisitLink = new wxHyperlinkCtrl(this, ID_VISIT, _("Visit published website"), wxString(), wxDefaultPosition,
+                                      wxDefaultSize, wxHL_CONTEXTMENU | wxHL_ALIGN_LEFT | wxNO_BORDER);
+    m_LinkSizer->Add(m_VisitLink, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_VisitLink->Hide();
+    m_CopyLink = new wxHyperlinkCtrl(this, ID_COPY, _("Copy publish log to Clipboard"), wxString(), wxDefaultPosition,
+                                     wxDefaultSize, wxHL_CONTEXTMENU | wxHL_ALIGN_LEFT | wxNO_BORDER);
+    m_LinkSizer->Add(m_CopyLink, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_CopyLink->Hide();
+    m_LinkSizer->Add(7, 8, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_CancelButton = new wxButton(this, ID_BUTTON, _("Please wait..."));
+    m_LinkSizer->Add(m_CancelButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    // The run starts once the dialog is on the screen.
+    m_Timer = new wxTimer(this);
+    m_Timer->StartOnce(500);
+}
+
+void CPublishWebsiteDlg::OnTimer(wxTimerEvent& /*event*/)
+{
+    if (m_Timer)
+    {
+        m_Timer->Stop();
+        // Deleted later: this handler runs inside the timer's own notify.
+        wxTimer* timer = m_Timer;
+        m_Timer = nullptr;
+        CallAfter([timer] { delete timer; });
+    }
+    OnPublish();
+}
+
+void CPublishWebsiteDlg::AddLogLine(const wxString& text)
+{
+    const int line = m_LogList->Append(text);
+    m_LogList->SetSelection(line);
+    if (m_Logging && m_LogFile.IsOpened())
+    {
+        const wxString line = FormatPublishLogLine(wxDateTime::Now(), text);
+        const wxScopedCharBuffer bytes = line.utf8_str();
+        m_LogFile.Write(bytes.data(), bytes.length());
+        m_LogFile.Flush();
+    }
+}
+
+void CPublishWebsiteDlg::OnPublish()
+{
+    if (m_Done || m_PublishThread)
+        return;
+    Refresh();
+    Update();
+
+    int timeout = 30;
+    {
+        CConfigStore config;
+        m_Logging = config.ReadBool("/EnableLogging", false);
+        timeout = config.ReadInt("/PublishTimeout", 30, 1, 3600);
+    }
+    if (m_Logging)
+    {
+        const wxString folder = CBriselApp::GetUserDataFolder();
+        if (!MakeSureDirectoryPathExists(folder) || !m_LogFile.Open(folder + "/publish.txt", "ab"))
+            m_Logging = false;
+    }
+
+    AddLogLine("*** START OF PUBLISH ***");
+    AddLogLine(_("Scanning publish folder..."));
+    const CPublishFileList list = ScanPublishFolder(m_LocalFolder);
+    AddLogLine(wxString::Format(_("Found %d file(s)."), static_cast<int>(list.m_Files.GetCount())));
+
+    if (m_Location.m_Type != 0)
+    {
+        auto* job = new wxPublishThread(m_Location.m_Host, m_Location.m_Port, m_Location.m_Passive,
+                                        m_Location.m_UserName, m_Location.m_Password, m_Location.m_Folder,
+                                        m_LocalFolder, list.m_Folders, list.m_Files, this);
+        job->m_Timeout = timeout;
+        job->m_TotalBytes = list.m_TotalBytes;
+        job->m_ModifiedOnly = m_ModifiedOnly;
+        job->m_Record.Load(CPublishRecord::FileFor(m_Location));
+        if (job->Create() != wxTHREAD_NO_ERROR || job->Run() != wxTHREAD_NO_ERROR)
+        {
+            delete job;
+            AddLogLine(_("The upload could not be started."));
+            Finish(false);
+            return;
+        }
+        m_PublishThread = job;
+        return;
+    }
+
+    const bool copied = CopyToFolder(list);
+    AddLogLine(_("Removing temporary files..."));
+    RemovePublishedTemporaryFiles(m_LocalFolder, list);
+    Finish(copied);
+}
+
+bool CPublishWebsiteDlg::CopyToFolder(const CPublishFileList& list)
+{
+    const wxString destination = m_Location.m_Folder;
+    if (!IsValidPublishDestination(destination))
+    {
+        AddLogLine(wxString::Format(_("The folder '%s' is not a full path: choose the folder to publish to."),
+                                    destination));
+        return false;
+    }
+    if (!MakeSureDirectoryPathExists(destination))
+    {
+        AddLogLine(wxString::Format(_("Unable to create the folder '%s'."), destination));
+        return false;
+    }
+    for (const wxString& folder : list.m_Folders)
+    {
+        wxString target;
+        if (!JoinInsideFolder(destination, folder, target) ||
+            (!wxFileName::DirExists(target) && !wxFileName::Mkdir(target, wxS_DIR_DEFAULT)))
+        {
+            AddLogLine(wxString::Format(_("Unable to create the folder '%s'."), target.empty() ? folder : target));
+            return false;
+        }
+    }
+    uint64_t copied = 0;
+    for (const wxString& file : list.m_Files)
+    {
+        const wxString name = wxFileName(file).GetFullName();
+        const wxString relative = RelativePublishPath(file, m_LocalFolder);
+        wxString target;
+        if (!JoinInsideFolder(destination, relative, target))
+        {
+            AddLogLine(wxString::Format(_("Unable to copy '%s': the name leads outside the folder."), relative));
+            return false;
+        }
+        // A local destination is compared directly with what it holds.
+        if (!(m_ModifiedOnly && SameFileContents(file, target)))
+        {
+            const wxString text = wxString::Format(_("Copying '%s'..."), name);
+            AddLogLine(text);
+            m_StatusText->SetLabel(text);
+            wxString error;
+            if (!CopyRegularFile(file, target, &error))
+            {
+                AddLogLine(wxString::Format(_("Unable to copy '%s'."), name) + (error.empty() ? "" : " " + error));
+                return false;
+            }
+        }
+        copied += static_cast<uint64_t>(wxFileName::GetSize(file).GetValue());
+        m_Gauge->SetValue(list.m_TotalBytes ? static_cast<int>(static_cast<double>(copied) / list.m_TotalBytes * 100.0)
+                                            : 0);
+    }
+    return true;
+}
+
+void CPublishWebsiteDlg::Finish(bool success)
+{
+    m_VisitLink->Show(!GetVisitAddress().empty());
+    m_CopyLink->Show();
+    m_LinkSizer->Layout();
+    AddLogLine(success ? _("Successfully published!") : _("Publish failed!"));
+    AddLogLine("*** END OF PUBLISH ***");
+    if (m_LogFile.IsOpened())
+        m_LogFile.Close();
+    m_StatusText->SetLabel(success ? _("Successfully published!") : _("Publish failed"));
+    m_Published = success;
+    m_Done = true;
+    m_Gauge->SetValue(100);
+    SetTitle(_("Publishing... Done"));
+    m_CancelButton->SetLabel(_("Done"));
+    Layout();
+    Refresh();
+}
+
+void CPublishWebsiteDlg::OnFtpStatusUpdate(wxCommandEvent& event)
+{
+    AddLogLine(event.GetString());
+    m_StatusText->SetLabel(event.GetString());
+}
+
+void CPublishWebsiteDlg::OnFtpStatusProgress(wxCommandEvent& event)
+{
+    if (event.GetInt() != -1)
+    {
+        m_Gauge->SetValue(std::max(0, std::min(100, event.GetInt())));
+        return;
+    }
+    // The job has ended: it is joined before anything else happens.
+    wxPublishThread* job = m_PublishThread;
+    m_PublishThread = nullptr;
+    const bool success = event.GetString().empty();
+    if (job)
+    {
+        job->Wait();
+        // Whatever the server confirmed is what the location now holds.
+        wxString error;
+        if (!job->m_Record.Save(CPublishRecord::FileFor(m_Location), &error) && !error.empty())
+            AddLogLine(error);
+        delete job;
+    }
+    Finish(success);
+}
+
+void CPublishWebsiteDlg::OnCancelClick(wxCommandEvent& event)
+{
+    if (m_PublishThread)
+    {
+        m_PublishThread->RequestStop();
+        return;
+    }
+    if (IsModal())
+        EndModal(ID_CLOSED);
+    else
+        event.Skip();
+}
+
+void CPublishWebsiteDlg::OnCloseWindow(wxCloseEvent& event)
+{
+    if (m_PublishThread && event.CanVeto())
+    {
+        event.Veto();
+        return;
+    }
+    event.Skip();
+}
+
+bool CPublishWebsiteDlg::Validate()
+{
+    return !m_PublishThread && wxDialog::Validate();
+}
+
+wxString CPublishWebsiteDlg::GetVisitAddress() const
+{
+    return BuildVisitAddress(m_Location, m_PagePath);
+}
+
+wxArrayString CPublishWebsiteDlg::GetLogLines() const
+{
+    return m_LogList->GetStrings();
+}
+
+void CPublishWebsiteDlg::OnVisitWebsiteHyperlinkClicked(wxHyperlinkEvent& /*event*/)
+{
+    const wxString address = GetVisitAddress();
+    if (!address.empty())
+        CBrowserLauncher::Get().OpenInDefaultBrowser(address);
+}
+
+void CPublishWebsiteDlg::OnCopyHyperlinkClicked(wxHyperlinkEvent& /*event*/)
+{
+    wxString text;
+    for (const wxString& line : m_LogList->GetStrings())
+        text += line + "\r\n";
+    if (wxTheClipboard->Open())
+    {
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->Close();
+    }
+}

@@ -1,0 +1,98 @@
+// CPublishWebsiteDlg: the publish run. It lists the generated site in its
+// private folder, copies it to a local folder itself or uploads it through
+// the FTP job on a worker thread, and shows a status line, a gauge and a log
+// (also appended to "publish.txt" when logging is on). The run ends
+// successfully only when every file arrived; the caller then marks the
+// published pages unmodified.
+#pragma once
+
+#include "publish/PublishFiles.h"
+#include "publish/PublishLocation.h"
+
+#include <wx/dialog.h>
+#include <wx/ffile.h>
+#include <wx/timer.h>
+
+class wxGauge;
+class wxHyperlinkCtrl;
+class wxHyperlinkEvent;
+class wxListBox;
+class wxStaticText;
+class wxBoxSizer;
+class wxButton;
+class wxPublishThread;
+
+class CPublishWebsiteDlg : public wxDialog
+{
+public:
+    enum
+    {
+        ID_STATUS_TEXT = 11061,
+        ID_GAUGE = 11062,
+        ID_LOG_LIST = 11093,
+        ID_VISIT = 5000,
+        ID_COPY = 5032,
+        ID_BUTTON = 5101,
+        ID_CLOSED = 5100
+    };
+
+    CPublishWebsiteDlg();
+    CPublishWebsiteDlg(wxWindow* parent, wxWindowID id, const wxString& title,
+                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                       long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    ~CPublishWebsiteDlg() override;
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize,
+                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+
+    // The run itself; started by the timer once the dialog is shown.
+    void OnPublish();
+    void AddLogLine(const wxString& text);
+    bool Validate() override;
+
+    // Whether the run is over (successfully or not).
+    bool IsDone() const { return m_Done; }
+    wxString GetVisitAddress() const;
+    wxArrayString GetLogLines() const;
+
+    // Inputs.
+    CPublishLocation m_Location;
+    wxString m_LocalFolder;
+    wxString m_PagePath;
+    // Send only the files whose bytes differ from what the location holds.
+    bool m_ModifiedOnly = false;
+    // Result.
+    bool m_Published = false;
+
+    wxGauge* m_Gauge = nullptr;
+    wxStaticText* m_StatusText = nullptr;
+    wxListBox* m_LogList = nullptr;
+    wxHyperlinkCtrl* m_VisitLink = nullptr;
+    wxHyperlinkCtrl* m_CopyLink = nullptr;
+    wxButton* m_CancelButton = nullptr;
+
+private:
+    void Init();
+    void CreateControls();
+    bool CopyToFolder(const CPublishFileList& list);
+    void Finish(bool success);
+
+    void OnTimer(wxTimerEvent& event);
+    void OnCancelClick(wxCommandEvent& event);
+    void OnVisitWebsiteHyperlinkClicked(wxHyperlinkEvent& event);
+    void OnCopyHyperlinkClicked(wxHyperlinkEvent& event);
+    void OnFtpStatusUpdate(wxCommandEvent& event);
+    void OnFtpStatusProgress(wxCommandEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+
+    wxBoxSizer* m_LinkSizer = nullptr;
+    wxTimer* m_Timer = nullptr;
+    wxPublishThread* m_PublishThread = nullptr;
+    bool m_Logging = true;
+    bool m_Done = false;
+    wxFFile m_LogFile;
+
+    wxDECLARE_DYNAMIC_CLASS(CPublishWebsiteDlg);
+    wxDECLARE_EVENT_TABLE();
+};

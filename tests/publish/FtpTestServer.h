@@ -1,0 +1,130 @@
+// A real FTP server on 127.0.0.1 for the publishing tests: pyftpdlib run by
+// tests/tools/ftp_server.py on a free port, serving a temporary folder to
+// one user, optionally misbehaving in one named way. Stopped (by its process
+// id) when the object goes.
+#pragma once
+
+#include "common/TestHelpers.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace publishtest
+{
+class CFtpTestServer
+{
+public:
+    explicit CFtpTestServer(const wxString& fault = wxString())
+    {
+        wxMkdir(m_folder.Path() + "/root");
+        const std::string script = std::string(BRISEL_TEST_TOOLS_DIR) + "/ftp_server.py";
+        const std::string root = (m_folder.Path() + "/root").ToStdString();
+        const std::string portFile = (m_folder.Path() + "/port").ToStdString();
+        const std::string storLog = (m_folder.Path() + "/stor.log").ToStdString();
+        std::vector<std::string> argv = {"/usr/bin/python3", script, "--root", root, "--port-file", portFile,
+                                         "--stor-log", storLog};
+        if (!fault.empty())
+        {
+            argv.push_back("--fault");
+            argv.push_back(fault.ToStdString());
+        }
+        m_pid = fork();
+        if (m_pid == 0)
+        {
+            std::vector<char*> args;
+            for (std::string& a : argv)
+                args.push_back(a.data());
+            args.push_back(nullptr);
+            // The server's own log would only clutter the test output.
+            freopen("/dev/null", "w", stderr);
+            execv(args[0], args.data());
+            _exit(127);
+        }
+        // The server may take a few seconds to start on a busy machine.
+        for (int i = 0; i < 600 && m_port == 0; ++i)
+        {
+            wxFFile file;
+            if (wxFileName::FileExists(portFile) && file.Open(portFile, "r"))
+            {
+                wxString text;
+                file.ReadAll(&text);
+                long port = 0;
+                if (text.ToLong(&port))
+                    m_port = static_cast<int>(port);
+            }
+            if (m_port == 0)
+                wxMilliSleep(50);
+        }
+    }
+    ~CFtpTestServer()
+    {
+        if (m_pid > 0)
+        {
+            kill(m_pid, SIGTERM);
+            int status = 0;
+            waitpid(m_pid, &status, 0);
+        }
+    }
+    CFtpTestServer(const CFtpTestServer&) = delete;
+    CFtpTestServer& operator=(const CFtpTestServer&) = delete;
+
+    bool Ok() const { return m_port != 0; }
+    int Port() const { return m_port; }
+    wxString Root() const { return m_folder.Path() + "/root"; }
+    // The paths below the root of the files received completely, in order.
+    std::vector<wxString> StoredFiles() const
+    {
+        std::vector<wxString> files;
+        wxFFile file;
+        if (!wxFileName::FileExists(m_folder.Path() + "/stor.log") || !file.Open(m_folder.Path() + "/stor.log", "r"))
+            return files;
+        wxString text;
+        file.ReadAll(&text);
+        for (const wxString& line : wxSplit(text, '\n', 0))
+        {
+            if (!line.empty())
+                files.push_back(line);
+        }
+        return files;
+    }
+    void ClearStoredFiles() const { wxRemoveFile(m_folder.Path() + "/stor.log"); }
+
+    static const char* User() { return "tester"; }
+    static const char* Password() { return "secret"; }
+
+private:
+    testutil::CTempDir m_folder;
+    pid_t m_pid = -1;
+    int m_port = 0;
+};
+
+// A port on 127.0.0.1 where nothing listens: one the system just gave out
+// and that was closed again.
+inline int ClosedPort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof(address);
+    int port = 0;
+    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (fd >= 0)
+        close(fd);
+    return port;
+}
+} // namespace publishtest

@@ -1,0 +1,236 @@
+// The FTP upload job against a real FTP server on 127.0.0.1: what it says,
+// what arrives on the server, and how it fails.
+#include "publish/PublishFiles.h"
+#include "publish/PublishThread.h"
+
+#include "FtpTestServer.h"
+#include "PublishTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dir.h>
+
+using namespace publishtest;
+
+namespace
+{
+// Collects the job's notices in the order they come.
+class CNoticeRecorder : public wxEvtHandler
+{
+public:
+    CNoticeRecorder()
+    {
+        Bind(wxEVT_MENU, [this](wxCommandEvent& e) { m_arrStatus.push_back(e.GetString()); }, 999);
+        Bind(wxEVT_MENU,
+             [this](wxCommandEvent& e) {
+                 if (e.GetInt() == -1)
+                 {
+                     m_bEnded = true;
+                     m_strFailure = e.GetString();
+                 }
+                 else
+                     m_arrProgress.push_back(e.GetInt());
+             },
+             998);
+    }
+    std::vector<wxString> m_arrStatus;
+    std::vector<int> m_arrProgress;
+    bool m_bEnded = false;
+    wxString m_strFailure;
+};
+
+struct SJobRun
+{
+    CNoticeRecorder m_recorder;
+    bool m_bFinished = false;
+};
+
+// Runs the job on the site in folder to the server; with stopOn, asks the
+// job to stop as soon as that status line arrives.
+void RunJob(SJobRun& run, const wxString& folder, int port, const wxString& password, const wxString& remote,
+            bool modifiedOnly = false, CPublishRecord* record = nullptr, const wxString& stopOn = wxString())
+{
+    const CPublishFileList list = ScanPublishFolder(folder);
+    auto* job = new wxPublishThread("127.0.0.1", port, true, CFtpTestServer::User(), password, remote, folder,
+                                    list.m_Folders, list.m_Files, &run.m_recorder);
+    job->m_Timeout = 10;
+    job->m_TotalBytes = list.m_TotalBytes;
+    job->m_ModifiedOnly = modifiedOnly;
+    if (record)
+        job->m_Record = *record;
+    ASSERT_EQ(job->Create(), wxTHREAD_NO_ERROR);
+    ASSERT_EQ(job->Run(), wxTHREAD_NO_ERROR);
+    bool stopped = false;
+    run.m_bFinished = PumpUntil(
+        [&] {
+            if (!stopOn.empty() && !stopped &&
+                std::find(run.m_recorder.m_arrStatus.begin(), run.m_recorder.m_arrStatus.end(), stopOn) !=
+                    run.m_recorder.m_arrStatus.end())
+            {
+                job->RequestStop();
+                stopped = true;
+            }
+            return run.m_recorder.m_bEnded;
+        },
+        120);
+    job->Wait();
+    if (record)
+        *record = job->m_Record;
+    delete job;
+}
+
+size_t Index(const std::vector<wxString>& lines, const wxString& line)
+{
+    const auto found = std::find(lines.begin(), lines.end(), line);
+    return found == lines.end() ? lines.size() : static_cast<size_t>(found - lines.begin());
+}
+} // namespace
+
+TEST(PublishJob, TheSiteArrivesByteForByteWithTheStatusLinesInOrder)
+{
+    CFtpTestServer server;
+    ASSERT_TRUE(server.Ok());
+    wxMkdir(server.Root() + "/www");
+    wxMkdir(server.Root() + "/www/images"); // exists already: the job goes on
+    testutil::CTempDir site;
+    MakeSite(site.Path(), 10000);
+    const auto expected = TreeOf(site.Path());
+
+    SJobRun run;
+    RunJob(run, site.Path(), server.Port(), CFtpTestServer::Password(), "www");
+    ASSERT_TRUE(run.m_bFinished);
+    EXPECT_EQ(run.m_recorder.m_strFailure, "");
+    const std::vector<wxString>& status = run.m_recorder.m_arrStatus;
+    const std::vector<wxString> start = {"Initializing FTP connection...", "Connecting to 127.0.0.1...",
+                                         "Using PASV mode.", "Succesfully connected.", "Current directory is '/'",
+                                         "Setting remote folder to www..."};
+    ASSERT_GE(status.size(), start.size());
+    EXPECT_EQ(std::vector<wxString>(status.begin(), status.begin() + start.size()), start);
+    EXPECT_TRUE(status[6].StartsWith("Response from server: 550")) << status[6];
+    EXPECT_EQ(status[7], "Succesfully created folder 'images/thumbs'...");
+    EXPECT_EQ(status[8], "Succesfully created folder 'js'...");
+    EXPECT_LT(Index(status, "Uploading 'index.html'..."), Index(status, "Uploading 'photo.png'..."));
+    EXPECT_EQ(status.back(), "Removing temporary files...");
+
+    // Every file but the hidden one, byte for byte; the temporary files are gone.
+    auto arrived = TreeOf(server.Root() + "/www");
+    auto sent = expected;
+    sent.erase(".hidden/x");
+    EXPECT_EQ(arrived, sent);
+    EXPECT_FALSE(wxFileName::FileExists(site.Path() + "/index.html"));
+
+    // Progress rises, once per percentage at most, and ends at 100.
+    const std::vector<int>& progress = run.m_recorder.m_arrProgress;
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(std::adjacent_find(progress.begin(), progress.end()), progress.end());
+    EXPECT_EQ(progress.back(), 100);
+}
+
+TEST(PublishJob, FailuresAreReportedAndNothingIsCountedAsSent)
+{
+    struct SCase
+    {
+        const char* name;
+        const char* fault;
+        bool reachable;
+        const char* password;
+        const char* remote;
+        const char* statusStart; // some status line begins so
+        const char* failure;     // the final notice's text begins so
+    };
+    const SCase cases[] = {
+        {"wrong password", "", true, "wrong", "", "FTP connection error: 530", "General exception!"},
+        {"nothing listens", "", false, "secret", "", "FTP connection error: ", "General exception!"},
+        {"missing remote folder", "", true, "secret", "nowhere", "FTP Connection Error: 550",
+         "FTP Connection Error: 550"},
+        {"refused upload", "refuse-stor", true, "secret", "", "Unable to upload file: 553", "Unable to upload file: 553"},
+        {"refused after the data", "552-after-data", true, "secret", "", "Unable to upload file: 552",
+         "Unable to upload file: 552"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFtpTestServer server(c.fault);
+        ASSERT_TRUE(server.Ok());
+        testutil::CTempDir site;
+        MakeSite(site.Path(), 300000);
+        CPublishRecord record;
+        SJobRun run;
+        RunJob(run, site.Path(), c.reachable ? server.Port() : ClosedPort(), c.password, c.remote, false, &record);
+        ASSERT_TRUE(run.m_bFinished);
+        EXPECT_TRUE(run.m_recorder.m_strFailure.StartsWith(c.failure)) << run.m_recorder.m_strFailure;
+        bool found = false;
+        for (const wxString& line : run.m_recorder.m_arrStatus)
+            found = found || line.StartsWith(c.statusStart);
+        EXPECT_TRUE(found) << c.statusStart << "\n" << wxJoin(wxArrayString(run.m_recorder.m_arrStatus.size(), run.m_recorder.m_arrStatus.data()), '\n');
+        EXPECT_EQ(run.m_recorder.m_arrStatus.back(), "Removing temporary files...");
+        // The file that failed is not in the record of what the server holds.
+        EXPECT_FALSE(record.IsUnchanged("images/thumbs/photo.png", 300000, "x"));
+        if (wxString(c.fault) == "552-after-data" || wxString(c.fault) == "refuse-stor")
+        {
+            EXPECT_EQ(record.Count(), 0u);
+        }
+        EXPECT_TRUE(server.StoredFiles().empty() || wxString(c.fault).empty() || wxString(c.fault) == "drop-data");
+    }
+}
+
+TEST(PublishJob, CancelStopsWithinAChunkAndLaterFilesAreNeverSent)
+{
+    // A server that takes its time before each file, so that the job is
+    // still going when the stop comes.
+    CFtpTestServer server("slow-stor");
+    ASSERT_TRUE(server.Ok());
+    testutil::CTempDir site;
+    // Five files of 200 chunks each; the stop comes while the first travels.
+    for (int i = 1; i <= 5; ++i)
+        WriteText(site.Path() + wxString::Format("/file%d.bin", i), wxString(wxUniChar('a' + i), 4096 * 200));
+    SJobRun run;
+    RunJob(run, site.Path(), server.Port(), CFtpTestServer::Password(), "", false, nullptr,
+           "Uploading 'file1.bin'...");
+    ASSERT_TRUE(run.m_bFinished);
+    EXPECT_EQ(run.m_recorder.m_strFailure, "Canceled by user.");
+    EXPECT_EQ(Index(run.m_recorder.m_arrStatus, "Uploading 'file4.bin'..."), run.m_recorder.m_arrStatus.size());
+    EXPECT_FALSE(wxFileName::FileExists(server.Root() + "/file4.bin"));
+    EXPECT_FALSE(wxFileName::FileExists(server.Root() + "/file5.bin"));
+    // The file that was stopped did not arrive whole.
+    EXPECT_LT(server.StoredFiles().size(), 3u);
+    EXPECT_EQ(Index(run.m_recorder.m_arrStatus, "Canceled by user."), run.m_recorder.m_arrStatus.size());
+}
+
+TEST(PublishJob, ModifiedOnlySendsExactlyTheFilesWhoseBytesChanged)
+{
+    CFtpTestServer server;
+    ASSERT_TRUE(server.Ok());
+    CPublishRecord record;
+    {
+        testutil::CTempDir site;
+        MakeSite(site.Path());
+        SJobRun run;
+        RunJob(run, site.Path(), server.Port(), CFtpTestServer::Password(), "", true, &record);
+        EXPECT_EQ(run.m_recorder.m_strFailure, "");
+    }
+    EXPECT_EQ(server.StoredFiles().size(), 4u);
+    server.ClearStoredFiles();
+    {
+        testutil::CTempDir site;
+        MakeSite(site.Path());
+        SJobRun run;
+        RunJob(run, site.Path(), server.Port(), CFtpTestServer::Password(), "", true, &record);
+        EXPECT_EQ(run.m_recorder.m_strFailure, "");
+    }
+    EXPECT_TRUE(server.StoredFiles().empty());
+    {
+        testutil::CTempDir site;
+        MakeSite(site.Path());
+        WriteText(site.Path() + "/js/menu.js", "var menu = 2;");
+        WriteText(site.Path() + "/new.html", "new");
+        SJobRun run;
+        RunJob(run, site.Path(), server.Port(), CFtpTestServer::Password(), "", true, &record);
+        EXPECT_EQ(run.m_recorder.m_strFailure, "");
+    }
+    std::vector<wxString> stored = server.StoredFiles();
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(stored, (std::vector<wxString>{"js/menu.js", "new.html"}));
+    EXPECT_EQ(ReadText(server.Root() + "/js/menu.js"), "var menu = 2;");
+}

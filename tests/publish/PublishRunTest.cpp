@@ -1,0 +1,205 @@
+// The publish run's window: a copy to a local folder and an upload to a
+// loopback FTP server, with the log, the gauge, Cancel and the result.
+#include "publish/PublishWebsiteDlg.h"
+
+#include "app/ConfigStore.h"
+
+#include "FtpTestServer.h"
+#include "PublishTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/gauge.h>
+
+using namespace publishtest;
+
+namespace
+{
+std::vector<wxString> Lines(const CPublishWebsiteDlg& run)
+{
+    const wxArrayString lines = run.GetLogLines();
+    return std::vector<wxString>(lines.begin(), lines.end());
+}
+
+bool Contains(const std::vector<wxString>& lines, const wxString& start)
+{
+    for (const wxString& line : lines)
+    {
+        if (line.StartsWith(start))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+TEST(PublishRun, ASiteIsCopiedToALocalFolderWithItsLogAndLogFile)
+{
+    CPublishEnvironment environment;
+    {
+        CConfigStore config;
+        config.WriteBool("/EnableLogging", true);
+    }
+    testutil::CTempDir site;
+    MakeSite(site.Path());
+    auto expected = TreeOf(site.Path());
+    expected.erase(".hidden/x");
+    testutil::CTempDir target;
+
+    CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
+    run.m_Location.m_Type = 0;
+    run.m_Location.m_Folder = target.Path() + "/site/";
+    run.m_LocalFolder = site.Path() + "/";
+    run.m_PagePath = "/index.html";
+    run.Show();
+    run.OnPublish();
+    EXPECT_TRUE(run.IsDone());
+    EXPECT_TRUE(run.m_Published);
+    EXPECT_EQ(TreeOf(target.Path() + "/site"), expected);
+    EXPECT_EQ(Lines(run), (std::vector<wxString>{"*** START OF PUBLISH ***", "Scanning publish folder...",
+                                                 "Found 4 file(s).", "Copying 'index.html'...",
+                                                 "Copying 'logo.png'...", "Copying 'photo.png'...",
+                                                 "Copying 'menu.js'...", "Removing temporary files...",
+                                                 "Successfully published!", "*** END OF PUBLISH ***"}));
+    EXPECT_EQ(run.m_Gauge->GetValue(), 100);
+    EXPECT_EQ(run.GetTitle(), "Publishing... Done");
+    EXPECT_EQ(run.m_CancelButton->GetLabel(), "Done");
+    EXPECT_EQ(run.GetVisitAddress(), "file://" + target.Path() + "/site/index.html");
+    EXPECT_FALSE(wxFileName::FileExists(site.Path() + "/index.html"));
+    // One line in the log file per line of the list.
+    const wxString log = ReadText(environment.DataFolder() + "/publish.txt");
+    EXPECT_EQ(wxSplit(log.BeforeLast('\n'), '\n').size(), 10u) << log;
+    EXPECT_NE(log.Find(" Copying 'photo.png'...\r\n"), wxNOT_FOUND);
+    testutil::SaveScreenshot(&run, "publish", "publish-run-local");
+}
+
+TEST(PublishRun, ModifiedOnlyCopiesOnlyWhatTheFolderDoesNotHoldAlready)
+{
+    CPublishEnvironment environment;
+    testutil::CTempDir target;
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        testutil::CTempDir site;
+        MakeSite(site.Path());
+        if (pass == 1)
+            WriteText(site.Path() + "/js/menu.js", "var menu = 2;");
+        CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
+        run.m_Location.m_Folder = target.Path();
+        run.m_LocalFolder = site.Path();
+        run.m_ModifiedOnly = true;
+        run.OnPublish();
+        EXPECT_TRUE(run.m_Published);
+        const std::vector<wxString> lines = Lines(run);
+        const long copies = std::count_if(lines.begin(), lines.end(), [](const wxString& l) { return l.StartsWith("Copying"); });
+        EXPECT_EQ(copies, pass == 0 ? 4 : 1);
+    }
+    EXPECT_EQ(ReadText(target.Path() + "/js/menu.js"), "var menu = 2;");
+}
+
+TEST(PublishRun, ALocalCopyThatCannotArriveFailsTheRun)
+{
+    CPublishEnvironment environment;
+    struct SCase
+    {
+        const char* name;
+        const char* folder; // below the temporary folder, or as it stands when relative
+        bool relative;
+        const char* line;
+    };
+    const SCase cases[] = {
+        {"relative folder", "site", true, "The folder 'site' is not a full path"},
+        {"empty folder", "", true, "The folder '' is not a full path"},
+        {"unwritable folder", "/locked/site", false, "Unable to create the folder"},
+        {"file in the way", "/blocked", false, "Unable to create the folder"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        testutil::CTempDir site;
+        MakeSite(site.Path());
+        testutil::CTempDir target;
+        wxMkdir(target.Path() + "/locked", 0500);
+        WriteText(target.Path() + "/blocked/images", "a file where a folder belongs");
+        CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
+        run.m_Location.m_Folder = c.relative ? wxString(c.folder) : target.Path() + c.folder;
+        run.m_LocalFolder = site.Path();
+        testutil::RunWithFilePermissionsEnforced([&] { run.OnPublish(); });
+        EXPECT_TRUE(run.IsDone());
+        EXPECT_FALSE(run.m_Published);
+        const std::vector<wxString> lines = Lines(run);
+        EXPECT_TRUE(Contains(lines, c.line)) << wxJoin(wxArrayString(lines.size(), lines.data()), '\n');
+        EXPECT_TRUE(Contains(lines, "Publish failed!"));
+        EXPECT_FALSE(wxFileName::FileExists(wxGetCwd() + "/index.html"));
+    }
+}
+
+TEST(PublishRun, AnFtpRunCanBeCancelledAndOnlyThenClosed)
+{
+    CPublishEnvironment environment;
+    // A server that takes its time before each file, so that the run is
+    // still going when the user cancels.
+    CFtpTestServer server("slow-stor");
+    ASSERT_TRUE(server.Ok());
+    testutil::CTempDir site;
+    for (int i = 1; i <= 4; ++i)
+        WriteText(site.Path() + wxString::Format("/file%d.bin", i), wxString('x', 4096 * 200));
+
+    CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
+    run.m_Location.m_Type = 1;
+    run.m_Location.m_Host = "127.0.0.1";
+    run.m_Location.m_Port = server.Port();
+    run.m_Location.m_UserName = CFtpTestServer::User();
+    run.m_Location.m_Password = CFtpTestServer::Password();
+    run.m_Location.m_URL = "http://www.example.com/";
+    run.m_LocalFolder = site.Path();
+    run.m_PagePath = "/index.html";
+    run.Show();
+    run.OnPublish();
+    ASSERT_TRUE(PumpUntil([&] { return Contains(Lines(run), "Uploading 'file1.bin'..."); }));
+    // While the job runs the window stays, whatever the user does.
+    wxCloseEvent close(wxEVT_CLOSE_WINDOW, run.GetId());
+    close.SetCanVeto(true);
+    run.GetEventHandler()->ProcessEvent(close);
+    EXPECT_TRUE(close.GetVeto());
+    EXPECT_FALSE(run.Validate());
+    testutil::SaveScreenshot(&run, "publish", "publish-run-ftp-running");
+    wxCommandEvent cancel(wxEVT_BUTTON, CPublishWebsiteDlg::ID_BUTTON);
+    cancel.SetEventObject(run.m_CancelButton);
+    run.GetEventHandler()->ProcessEvent(cancel);
+    ASSERT_TRUE(PumpUntil([&] { return run.IsDone(); }));
+    EXPECT_FALSE(run.m_Published);
+    const std::vector<wxString> lines = Lines(run);
+    EXPECT_TRUE(Contains(lines, "Publish failed!"));
+    EXPECT_FALSE(Contains(lines, "Uploading 'file4.bin'..."));
+    EXPECT_FALSE(wxFileName::FileExists(server.Root() + "/file4.bin"));
+    EXPECT_EQ(run.GetVisitAddress(), "http://www.example.com/index.html");
+    EXPECT_EQ(run.m_CancelButton->GetLabel(), "Done");
+    EXPECT_TRUE(run.Validate());
+    testutil::SaveScreenshot(&run, "publish", "publish-run-ftp-cancelled");
+}
+
+TEST(PublishRun, AnFtpRunThatCannotLogInFailsWithTheServersAnswer)
+{
+    CPublishEnvironment environment;
+    CFtpTestServer server;
+    ASSERT_TRUE(server.Ok());
+    testutil::CTempDir site;
+    MakeSite(site.Path());
+    CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
+    run.m_Location.m_Type = 1;
+    run.m_Location.m_Host = "127.0.0.1";
+    run.m_Location.m_Port = server.Port();
+    run.m_Location.m_UserName = CFtpTestServer::User();
+    run.m_Location.m_Password = "wrong";
+    run.m_Location.m_URL = "http://";
+    run.m_LocalFolder = site.Path();
+    run.OnPublish();
+    ASSERT_TRUE(PumpUntil([&] { return run.IsDone(); }));
+    EXPECT_FALSE(run.m_Published);
+    const std::vector<wxString> lines = Lines(run);
+    EXPECT_TRUE(Contains(lines, "FTP connection error: 530"));
+    EXPECT_TRUE(Contains(lines, "General exception!"));
+    EXPECT_TRUE(Contains(lines, "Publish failed!"));
+    // No address to visit without a host.
+    EXPECT_EQ(run.GetVisitAddress(), "");
+}
