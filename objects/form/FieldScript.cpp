@@ -30,7 +30,8 @@ wxString RegexLiteral(const wxString& text)
 {
     // An existing literal: "/", a body whose slashes outside classes are
     // escaped, "/" and flags only.
-    if (text.length() >= 3 && text[0] == '/' && !text.Contains(wxS("\n")) && !text.Contains(wxS("\r")))
+    const bool lineBreak = text.find_first_of(wxS("\r\n\u2028\u2029")) != wxString::npos;
+    if (text.length() >= 3 && text[0] == '/' && !lineBreak)
     {
         bool inClass = false;
         size_t end = 0;
@@ -76,6 +77,8 @@ wxString RegexLiteral(const wxString& text)
             body << wxS("\\r");
         else if (c == '\n')
             body << wxS("\\n");
+        else if (c == 0x2028 || c == 0x2029)
+            body << wxString::Format(wxS("\\u%04X"), static_cast<unsigned>(c.GetValue()));
         else if (c == '/' || (c == '\\'))
             body << wxS("\\") << c;
         else
@@ -177,6 +180,8 @@ wxString ClassText(const wxString& text)
             result << wxS("\\r");
         else if (c == '\n')
             result << wxS("\\n");
+        else if (c == 0x2028 || c == 0x2029)
+            result << wxString::Format(wxS("\\u%04X"), static_cast<unsigned>(c.GetValue()));
         else
             result << c;
     }

@@ -373,7 +373,10 @@ wxString CWebButton::GetHTMLCode(bool bare)
     const wxString events = GetEventsHTML();
     if (!events.empty())
         html << wxS(" ") << events;
-    html << Attribute(wxS("name"), ToSafeAttribute(m_fieldName));
+    // An empty name is no valid attribute; a field without a name is not
+    // sent anyway.
+    if (!m_fieldName.empty())
+        html << Attribute(wxS("name"), ToSafeAttribute(m_fieldName));
     html << Attribute(wxS("value"), ToSafeAttribute(m_value));
     if (m_buttonKind != PushButton && m_stateOrType == 1)
         html << wxS(" checked");

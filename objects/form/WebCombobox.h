@@ -56,6 +56,9 @@ public:
     void SerializeFileContents(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
+    // A select element counts its border inside its width, so the element
+    // keeps the whole box.
+    int GetBoxBorderWidth() override { return m_comboType == DataList ? CBriselObject::GetBoxBorderWidth() : 0; }
     bool CopyObjectSpecificFiles(wxString& folder, bool onlyModified) override;
     wxString GetHTMLCode(bool bare) override;
     wxString GetValidateHTML() override;

@@ -224,7 +224,10 @@ wxString CWebEditbox::GetCSS()
         if (m_italic)
             css << wxS("   font-style: italic;") << kEnd;
         css << wxS("   font-size: ") << PointToPixel(m_nFontSize) << wxS("px;") << kEnd;
-        css << FieldSupport::PaddingCss(*this);
+        // Written also when all are 0: the browser's own padding would
+        // make the field larger than its box.
+        css << wxString::Format(wxS("   padding: %dpx %dpx %dpx %dpx;\r\n"), m_nPaddingTop, m_nPaddingRight,
+                                m_nPaddingBottom, m_nPaddingLeft);
         if (m_underline)
             css << wxS("   text-decoration: underline;") << kEnd;
         css << GetMarginCSS();

@@ -374,7 +374,10 @@ wxString CWebTextArea::GetCSS()
         css << wxS("   font-size: ") << PointToPixel(m_nFontSize) << wxS("px;") << kEnd;
         if (m_underline)
             css << wxS("   text-decoration: underline;") << kEnd;
-        css << FieldSupport::PaddingCss(*this);
+        // Written also when all are 0: the browser's own padding would
+        // make the field larger than its box.
+        css << wxString::Format(wxS("   padding: %dpx %dpx %dpx %dpx;\r\n"), m_nPaddingTop, m_nPaddingRight,
+                                m_nPaddingBottom, m_nPaddingLeft);
         css << GetMarginCSS();
         css << wxS("   text-align: ")
             << (m_nHorizontalAlign == 1 ? wxS("center") : m_nHorizontalAlign == 2 ? wxS("right") : wxS("left"))
