@@ -1,13 +1,12 @@
 #include "objects/form/FieldSupport.h"
 
 #include "app/BriselApp.h"
-#include "canvas/BriselCanvas.h"
-#include "canvas/BriselView.h"
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/StringHelpers.h"
 #include "core/wxSerialize.h"
 #include "model/Border.h"
+#include "model/BriselUi.h"
 #include "objects/BriselObject.h"
 
 #include <wx/dc.h>
@@ -145,12 +144,14 @@ void CacheSystemColours()
         SystemColour(index);
 }
 
-wxWindow* RendererWindow(CBriselView* view)
+wxWindow* RendererWindow(CBriselView* /*view*/)
 {
-    if (view && view->GetCanvas())
-        return view->GetCanvas();
-    // A hidden frame stands in for the canvas of an object drawn without a
-    // view (previews, thumbnails, tests); the toolkit deletes it at exit.
+    // The renderer takes the theme from the window: the main window's is
+    // the canvas's. Without one (previews, thumbnails, tests) a hidden frame
+    // stands in; the toolkit deletes it at exit.
+    if (CBriselUi* ui = CBriselUi::Get())
+        if (wxWindow* window = ui->GetMainWindow())
+            return window;
     static wxFrame* hidden = nullptr;
     if (!hidden)
         hidden = new wxFrame(nullptr, wxID_ANY, wxS("renderer"));

@@ -5,8 +5,8 @@
 #include "core/GeometryHelpers.h"
 #include "core/ModalDialog.h"
 #include "core/wxSerialize.h"
-#include "frame/MainFrame.h"
 #include "model/BriselDoc.h"
+#include "model/BriselUi.h"
 #include "model/BriselPageItem.h"
 #include "objects/form/ComboBoxItemsDlg.h"
 #include "objects/form/ComboItem.h"
@@ -24,6 +24,15 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CWebCombobox, CBriselObject);
 
 using FieldSupport::Item;
+
+namespace
+{
+wxWindow* MainWindow()
+{
+    CBriselUi* ui = CBriselUi::Get();
+    return ui ? ui->GetMainWindow() : nullptr;
+}
+} // namespace
 
 namespace
 {
@@ -263,7 +272,7 @@ bool CWebCombobox::EditItems(wxWindow* parent)
 
 void CWebCombobox::OnEditProperties()
 {
-    if (!EditItems(GetMainFrame()))
+    if (!EditItems(MainWindow()))
         return;
     Invalidate();
     if (m_pDoc && m_pPageItem)

@@ -7,9 +7,9 @@
 #include "core/HtmlTextHelpers.h"
 #include "core/NameHelpers.h"
 #include "core/wxSerialize.h"
-#include "frame/MainFrame.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
+#include "model/BriselUi.h"
 #include "objects/form/FieldSupport.h"
 #include "objects/form/FieldValidation.h"
 
@@ -24,6 +24,15 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CWebFileUpload, CBriselObject);
 
 using FieldSupport::Item;
+
+namespace
+{
+wxWindow* MainWindow()
+{
+    CBriselUi* ui = CBriselUi::Get();
+    return ui ? ui->GetMainWindow() : nullptr;
+}
+} // namespace
 
 namespace
 {
@@ -340,7 +349,7 @@ void CWebFileUpload::Draw(wxDC* dc)
 void CWebFileUpload::MoveTo(const wxRect& rect, CBriselView* view)
 {
     wxRect target = rect;
-    if (wxWindow* frame = GetMainFrame())
+    if (wxWindow* frame = MainWindow())
     {
         wxClientDC dc(frame);
         const wxSize button = GetButtonSize(&dc);
