@@ -1,3 +1,529 @@
+// CWebButton: fields, record, copying, the canvas look and the published
+// element with its validation.
 #include "objects/form/WebButton.h"
 
+#include "core/ColorHelpers.h"
+#include "core/GeometryHelpers.h"
+#include "core/HtmlTextHelpers.h"
+#include "core/NameHelpers.h"
+#include "core/wxSerialize.h"
+#include "model/Border.h"
+#include "model/BriselDoc.h"
+#include "objects/form/FieldSupport.h"
+#include "objects/form/FieldValidation.h"
+
+#include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/intl.h>
+#include <wx/renderer.h>
+
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CWebButton, CBriselObject);
+
+using FieldSupport::Item;
+
+namespace
+{
+const wxString kEnd = wxS("\r\n");
+
+wxString Attribute(const wxString& name, const wxString& value)
+{
+    return wxS(" ") + name + wxS("=\"") + value + wxS("\"");
+}
+} // namespace
+
+CWebButton::CWebButton()
+{
+    Initialize();
+    m_buttonKind = PushButton;
+}
+
+CWebButton::CWebButton(const wxRect& rect, int kind) : CBriselObject(rect)
+{
+    Initialize();
+    SetKind(kind);
+}
+
+void CWebButton::SetKind(int kind)
+{
+    m_buttonKind = kind;
+    if (kind == PushButton)
+    {
+        m_caption.clear();
+        m_value = wxS("Submit");
+        m_stateOrType = 1;
+    }
+    else if (kind == Checkbox || kind == RadioButton)
+        m_value = wxS("on");
+}
+
+CWebButton::~CWebButton() = default;
+
+void CWebButton::Initialize()
+{
+    m_strFontFamily = wxS("Arial");
+    m_nFontSize = 10;
+    m_colText = FieldSupport::SystemColour(wxSYS_COLOUR_BTNTEXT);
+    m_colFill = FieldSupport::SystemColour(wxSYS_COLOUR_BTNFACE);
+    m_strBackgroundImage.clear();
+    m_nBorderStyle = 3;
+    m_nBorderWidth = 1;
+    m_colBorder = wxColour(166, 166, 166);
+    m_bHideMarginRows = false;
+    m_caption = wxS("Button");
+    m_buttonKind = Checkbox;
+    m_stateOrType = 0;
+    m_disabled = false;
+    m_required = false;
+    m_validationMode = 0;
+    m_bold = m_italic = m_underline = false;
+}
+
+wxString CWebButton::GetName()
+{
+    if (m_buttonKind == Checkbox)
+        return wxS("Checkbox");
+    if (m_buttonKind == RadioButton)
+        return wxS("RadioButton");
+    return wxS("Button");
+}
+
+int CWebButton::GetImageIndex()
+{
+    return m_buttonKind == Checkbox ? 9 : m_buttonKind == RadioButton ? 10 : 8;
+}
+
+int CWebButton::GetAssetCount()
+{
+    return m_strBackgroundImage.empty() ? 0 : 1;
+}
+
+wxString CWebButton::GetAssetFileName(int /*index*/)
+{
+    return m_strBackgroundImage;
+}
+
+void CWebButton::SetAssetFileName(int /*index*/, wxString& file)
+{
+    m_strBackgroundImage = file;
+    m_bAssetsModified = true;
+    FreeMemory();
+}
+
+void CWebButton::IncludeResource(wxArrayString& files)
+{
+    if (m_validationMode == 1)
+        FieldSupport::AddValidationResources(files, m_bubbleStyle.m_Effect);
+}
+
+bool CWebButton::HasEvents()
+{
+    return true;
+}
+
+void CWebButton::ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord)
+{
+    ReplaceWithOptions(m_value, find, replace, wholeWord, matchCase);
+    ReplaceWithOptions(m_title, find, replace, wholeWord, matchCase);
+}
+
+void CWebButton::OnEditProperties()
+{
+}
+
+bool CWebButton::UseDIV()
+{
+    return false;
+}
+
+bool CWebButton::UseRealTimeValidation()
+{
+    return m_validationMode == 1;
+}
+
+bool CWebButton::IsResponsive()
+{
+    return m_buttonKind == PushButton;
+}
+
+void CWebButton::FreeMemory()
+{
+    m_backgroundImage.Destroy();
+    CBriselObject::FreeMemory();
+}
+
+bool CWebButton::Serialize(wxSerialize& ar)
+{
+    if (!CBriselObject::Serialize(ar))
+        return false;
+    const bool storing = ar.IsStoring();
+    const int version = storing ? CBriselDoc::CurrentFileVersion : CBriselDoc::GetFileVersion(ar);
+    Item(ar, m_fieldName);
+    Item(ar, m_caption);
+    Item(ar, m_value);
+    Item(ar, m_stateOrType);
+    Item(ar, m_buttonKind);
+    Item(ar, m_strTabIndex);
+    Item(ar, m_disabled);
+    Item(ar, m_accessKey);
+    Item(ar, m_title);
+    Item(ar, m_strFontFamily);
+    Item(ar, m_nFontSize);
+    Item(ar, m_bold);
+    Item(ar, m_italic);
+    Item(ar, m_underline);
+    SerializeColor(ar, m_colText);
+    SerializeColor(ar, m_colFill);
+    CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
+    Item(ar, m_nBorderWidth);
+    SerializeColor(ar, m_colBorder);
+    Item(ar, m_nImageRepeat);
+    Item(ar, m_nImageHorizontalPos);
+    Item(ar, m_nImageVerticalPos);
+    Item(ar, m_required);
+    Item(ar, m_validationMessage);
+    FieldSupport::DeadFlag(ar);
+    FieldSupport::DeadFlag(ar);
+    if (storing || version >= 120)
+    {
+        m_bubbleStyle.SerializeBlock(ar);
+        Item(ar, m_validationMode);
+    }
+    return ar.IsOk();
+}
+
+void CWebButton::SerializeFileContents(wxSerialize& ar)
+{
+    // A template carries the push button's background picture like every
+    // other field's.
+    if (!m_pDoc)
+        return;
+    if (ar.IsStoring())
+        m_pDoc->StoreFile(ar, m_strBackgroundImage);
+    else
+        m_strBackgroundImage = m_pDoc->LoadFile(ar);
+}
+
+CBriselObject* CWebButton::Clone(CBriselDoc* doc, CBriselPageItem* item)
+{
+    CWebButton* clone = new CWebButton(m_rect, Checkbox);
+    CloneBaseMembers(clone);
+    clone->m_fieldName = m_fieldName;
+    clone->m_caption = m_caption;
+    clone->m_value = m_value;
+    clone->m_stateOrType = m_stateOrType;
+    clone->m_buttonKind = m_buttonKind;
+    clone->m_strTabIndex = m_strTabIndex;
+    clone->m_disabled = m_disabled;
+    clone->m_accessKey = m_accessKey;
+    clone->m_title = m_title;
+    clone->m_strFontFamily = m_strFontFamily;
+    clone->m_bold = m_bold;
+    clone->m_italic = m_italic;
+    clone->m_underline = m_underline;
+    clone->m_nFontSize = m_nFontSize;
+    clone->m_required = m_required;
+    clone->m_validationMessage = m_validationMessage;
+    clone->m_validationMode = m_validationMode;
+    clone->m_bubbleStyle = m_bubbleStyle;
+    if (doc)
+        doc->Add(item, clone);
+    clone->m_nObjectID = m_nObjectID;
+    clone->m_nContainerID = m_nContainerID;
+    clone->m_strID = m_strID;
+    clone->m_bVisible = m_bVisible;
+    clone->m_nGroupID = m_nGroupID;
+    clone->m_bLocked = m_bLocked;
+    return clone;
+}
+
+// ---- Canvas -------------------------------------------------------------------
+
+void CWebButton::Draw(wxDC* dc)
+{
+    if (!dc)
+        return;
+    wxRect rect = m_rect;
+    NormalizeRect(rect);
+    DeflateRect(rect, GetMarginLeft(), GetMarginTop(), GetMarginRight(), GetMarginBottom());
+    rect = FieldSupport::Clamped(rect);
+    DrawBoxShadowRect(dc, rect, false);
+    wxWindow* window = FieldSupport::RendererWindow(m_pView);
+    if (m_buttonKind == Checkbox || m_buttonKind == RadioButton)
+    {
+        const wxSize size = wxRendererNative::Get().GetCheckBoxSize(window);
+        const wxRect box(rect.GetTopLeft(), size);
+        const int flags = m_stateOrType != 0 ? static_cast<int>(wxCONTROL_CHECKED) : 0;
+        if (m_buttonKind == Checkbox)
+            wxRendererNative::Get().DrawCheckBox(window, *dc, box, flags);
+        else
+            wxRendererNative::Get().DrawRadioBitmap(window, *dc, box, flags);
+        return;
+    }
+    if (m_buttonKind != PushButton)
+        return;
+
+    auto background = [&](wxRect& area) {
+        if (DrawBackgroundStyle(dc, area))
+            return;
+        switch (m_nFillType)
+        {
+        case FillGradient:
+        case FillMulticolorGradient:
+        case FillPattern:
+        case FillEmpty:
+            DrawFillEffect(dc, area);
+            break;
+        case FillImage:
+            if (!m_strBackgroundImage.empty())
+                DrawBackgroundImageEx(dc, area, m_backgroundImage, m_strBackgroundImage);
+            break;
+        case FillSolid:
+            dc->SetBrush(wxBrush(GetBackgroundColor()));
+            dc->SetPen(*wxTRANSPARENT_PEN);
+            dc->DrawRectangle(area);
+            break;
+        default:
+            break;
+        }
+    };
+    wxRect textRect = rect;
+    if (m_nBorderRadius != 0)
+        DrawFillEffect(dc, rect);
+    else if (GetBorderStyle() != 0)
+    {
+        if (rect.width > 0 && rect.height > 0)
+            background(rect);
+        const int width = GetBorderWidth();
+        textRect = rect.Inflate(1);
+        if (width > 0)
+        {
+            CBorder border;
+            border.SetWidth(width);
+            border.SetColor(GetBorderColor());
+            border.SetStyle(GetBorderStyle());
+            border.SetRadius(GetBorderRadius());
+            border.Draw(dc, textRect);
+        }
+    }
+    else
+    {
+        const bool native = m_colFill == FieldSupport::SystemColour(wxSYS_COLOUR_BTNFACE) &&
+                            m_nFillType != FillTransparent && m_strBackgroundImage.empty() && m_strStyle.empty();
+        if (native)
+            wxRendererNative::Get().DrawPushButton(window, *dc, rect, 0);
+        else
+        {
+            if (rect.width > 0 && rect.height > 0)
+                background(rect);
+            dc->SetBrush(*wxTRANSPARENT_BRUSH);
+            dc->SetPen(*wxBLACK_PEN);
+            dc->DrawRectangle(rect);
+        }
+    }
+    textRect = FieldSupport::Clamped(textRect);
+    if (textRect.IsEmpty() || m_value.empty())
+        return;
+    wxFont* font = FieldSupport::MakeFieldFont(*this, m_bold, m_italic, m_underline);
+    dc->SetFont(*font);
+    dc->SetTextForeground(GetTextColor());
+    dc->SetBackgroundMode(wxTRANSPARENT);
+    dc->SetClippingRegion(textRect);
+    dc->DrawLabel(m_value, textRect, wxALIGN_CENTER);
+    dc->DestroyClippingRegion();
+    dc->SetFont(wxNullFont);
+    delete font;
+}
+
+void CWebButton::MoveTo(const wxRect& rect, CBriselView* view)
+{
+    wxRect target = rect;
+    if (m_buttonKind != PushButton)
+    {
+        target.width = std::max(target.width, GetMarginLeft() + GetMarginRight() + 20);
+        target.height = std::max(target.height, GetMarginTop() + GetMarginBottom() + 20);
+    }
+    CBriselObject::MoveTo(target, view);
+}
+
+// ---- Published output ---------------------------------------------------------
+
+bool CWebButton::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)
+{
+    return FieldSupport::CopyBackgroundFiles(*this, folder, onlyModified);
+}
+
+wxString CWebButton::GetHTMLCode(bool bare)
+{
+    m_buttonKind = std::clamp(m_buttonKind, 0, 2);
+    m_stateOrType = std::clamp(m_stateOrType, 0, 2);
+    wxString type;
+    if (m_buttonKind == Checkbox)
+        type = wxS("checkbox");
+    else if (m_buttonKind == RadioButton)
+        type = wxS("radio");
+    else
+        type = m_stateOrType == 0 ? wxS("button") : m_stateOrType == 1 ? wxS("submit") : wxS("reset");
+
+    wxString html;
+    if (!bare && !m_strBeforeTag.empty())
+        html << m_strBeforeTag;
+    html << wxS("<input type=\"") << type << wxS("\" id=\"") << ToSafeAttribute(m_strID) << wxS("\"");
+    const wxString events = GetEventsHTML();
+    if (!events.empty())
+        html << wxS(" ") << events;
+    // An empty name is no valid attribute; a field without a name is not
+    // sent anyway.
+    if (!m_fieldName.empty())
+        html << Attribute(wxS("name"), ToSafeAttribute(m_fieldName));
+    html << Attribute(wxS("value"), ToSafeAttribute(m_value));
+    if (m_buttonKind != PushButton && m_stateOrType == 1)
+        html << wxS(" checked");
+    if (!m_strStyle.empty())
+        html << Attribute(wxS("class"), ToSafeAttribute(m_strStyle));
+    wxString style = wxS("position:absolute;left:$LEFT$px;top:$TOP$px;");
+    if (m_buttonKind == PushButton)
+    {
+        const int width = std::max(0, m_rect.width - GetMarginLeft() - GetMarginRight());
+        const int height = std::max(0, m_rect.height - GetMarginTop() - GetMarginBottom());
+        style << wxString::Format(wxS("width:%dpx;height:%dpx;"), width, height);
+    }
+    if (!m_bVisible)
+        style << wxS("visibility:hidden;");
+    style << wxS("z-index:$Z_INDEX$;");
+    if (!bare)
+        style << m_strCustomStyle;
+    html << Attribute(wxS("style"), style);
+    const wxString tabIndex = FieldSupport::SafeTabIndex(m_strTabIndex);
+    if (!tabIndex.empty())
+        html << Attribute(wxS("tabindex"), tabIndex);
+    const bool xhtml = UseXHTML();
+    if (m_disabled)
+        html << wxS(" disabled") << (xhtml ? wxS("=\"disabled\"") : wxS(""));
+    if (m_validationMode == 2 && m_required && m_buttonKind != PushButton)
+        html << wxS(" required") << (xhtml ? wxS("=\"required\"") : wxS(""));
+    const wxString accessKey = FieldSupport::SafeAccessKey(m_accessKey);
+    if (!accessKey.empty())
+        html << Attribute(wxS("accesskey"), accessKey);
+    if (!m_title.empty())
+        html << Attribute(wxS("title"), ToSafeAttribute(m_title));
+    if (!bare && !m_strInsideTag.empty())
+        html << wxS(" ") << m_strInsideTag;
+    html << wxS(">");
+    if (!bare && !m_strAfterTag.empty())
+        html << m_strAfterTag;
+    return html;
+}
+
+wxString CWebButton::GetCSS()
+{
+    const wxString animation = GetAnimationCSS();
+    const bool push = m_buttonKind == PushButton;
+    const bool margins = GetMarginLeft() || GetMarginTop() || GetMarginRight() || GetMarginBottom();
+    const bool rule = push || m_nOpacity != 100 || !animation.empty() || margins;
+    wxString css;
+    if (rule)
+        css << wxS("#") << m_strID << kEnd << wxS("{") << kEnd;
+    if (push && m_strStyle.empty())
+    {
+        if (m_nBorderStyle != 0)
+            css << FieldSupport::BorderCss(m_nBorderWidth, m_colBorder, m_nBorderStyle);
+        css << FieldSupport::RadiusCss(m_nBorderRadius);
+        if (m_nBorderStyle != 0)
+            css << GetBackgroundHTML();
+        css << wxS("   color: ") << FieldSupport::Hex(m_colText) << wxS(";") << kEnd;
+        css << wxS("   font-family: ") << GetQuotedFontName(m_strFontFamily, true) << wxS(";") << kEnd;
+        css << GetFontWeightCSS(m_bold, false);
+        if (m_italic)
+            css << wxS("   font-style: italic;") << kEnd;
+        if (m_underline)
+            css << wxS("   text-decoration: underline;") << kEnd;
+        css << wxS("   font-size: ") << PointToPixel(m_nFontSize) << wxS("px;") << kEnd;
+        css << GetBoxShadowCSS(m_nShadowOffsetX, m_nShadowOffsetY, m_nShadowBlur, m_colShadow, 255);
+    }
+    if (m_nOpacity != 100)
+        css << GetOpacityCSS(m_nOpacity, false);
+    css << GetMarginCSS();
+    css << animation;
+    if (rule)
+        css << wxS("}") << kEnd;
+    css << GetTransitionCSS(false);
+    return css;
+}
+
+wxString CWebButton::GetValidationWarning() const
+{
+    if (m_buttonKind == RadioButton && m_validationMode == 0 && m_required && m_fieldName.empty())
+        return wxString::Format(_("The radio button %s has no group name, so its selection is not checked."), m_strID);
+    return wxString();
+}
+
+wxString CWebButton::GetValidateHTML()
+{
+    if (m_validationMode != 0 || m_buttonKind == PushButton || !m_required)
+        return wxString();
+    wxString message = m_validationMessage;
+    wxString text;
+    if (m_buttonKind == Checkbox)
+    {
+        if (message.empty())
+            message = wxS("Please tick this box.");
+        text << wxS("   if (") << FieldSupport::FormElement(m_strID) << wxS(".checked != true)") << kEnd;
+    }
+    else
+    {
+        // A group without a name cannot be found in the form: no check.
+        if (m_fieldName.empty())
+            return wxString();
+        if (message.empty())
+            message = wxS("Please select one of the options.");
+        // A lone radio button is the element itself, not a list.
+        text << wxS("   var selected = false;") << kEnd;
+        text << wxS("   var group = ") << FieldSupport::FormElement(m_fieldName) << wxS(";") << kEnd;
+        text << wxS("   if (group && group.length === undefined)") << kEnd;
+        text << wxS("      group = [group];") << kEnd;
+        text << wxS("   for (var i = 0; group && i < group.length; i++)") << kEnd;
+        text << wxS("   {") << kEnd;
+        text << wxS("      if (group[i].checked)") << kEnd;
+        text << wxS("         selected = true;") << kEnd;
+        text << wxS("   }") << kEnd;
+        text << wxS("   if (!selected)") << kEnd;
+    }
+    text << wxS("   {") << kEnd;
+    text << wxS("      alert(\"") << EscapeJSString(message) << wxS("\");") << kEnd;
+    text << wxS("      return false;") << kEnd;
+    text << wxS("   }") << kEnd;
+    return text;
+}
+
+wxString CWebButton::GetDocumentReadyScript()
+{
+    if (m_validationMode != 1 || !m_required || m_buttonKind == PushButton)
+        return wxString();
+    wxString text;
+    text << wxS("   ") << FieldSupport::JQueryById(m_strID) << wxS(".validate(") << kEnd;
+    text << wxS("   {") << kEnd;
+    text << wxS("      required: true,") << kEnd;
+    text << wxS("      type: '") << (m_buttonKind == Checkbox ? wxS("checkbox") : wxS("radio")) << wxS("',") << kEnd;
+    text << m_bubbleStyle.GetBubbleStyle();
+    text << wxS("      error_text: '") << EscapeJSString(m_validationMessage) << wxS("'") << kEnd;
+    text << wxS("   });") << kEnd;
+    return text;
+}
+
+void CWebButton::GetValidation(CFieldValidation& settings)
+{
+    settings.m_bRequired = m_required;
+    settings.m_strErrorMessage = m_validationMessage;
+    settings.m_nValidationMode = m_validationMode;
+    settings.m_bubbleStyle = m_bubbleStyle;
+}
+
+void CWebButton::SetValidation(const CFieldValidation& settings)
+{
+    m_required = settings.m_bRequired;
+    m_validationMessage = settings.m_strErrorMessage;
+    m_validationMode = settings.m_nValidationMode;
+    m_bubbleStyle = settings.m_bubbleStyle;
+}

@@ -1,17 +1,97 @@
-// CWebButton: The form button; button kinds build on it.
+// CWebButton: the clickable form controls: check box (kind 0), radio
+// button (kind 1) and push button (kind 2). One class serves the three;
+// m_stateOrType is the ticked state of a check box or radio button and the
+// type of a push button (0 button, 1 submit, 2 reset).
 // Registered under its class name, which the project file stores.
+//
+//   WebButton.cpp      fields, record, copying, canvas look, published output
+//   WebButtonRows.cpp  inspector rows, applying edits, row visibility
 #pragma once
 
 #include "objects/BriselObject.h"
+#include "objects/form/BubbleStyle.h"
+#include "objects/form/ValidatedField.h"
 
-class CWebButton : public CBriselObject
+#include <wx/image.h>
+
+class wxPropertyGrid;
+
+class CWebButton : public CBriselObject, public CValidatedField
 {
     wxDECLARE_DYNAMIC_CLASS(CWebButton);
 
 public:
-    CWebButton() = default;
+    enum Kind
+    {
+        Checkbox = 0,
+        RadioButton = 1,
+        PushButton = 2
+    };
+    // Tool ids of the three kinds (the events row shows each kind's events).
+    static constexpr int CheckboxToolId = 16007;
+    static constexpr int RadioToolId = 16008;
+    static constexpr int ButtonToolId = 16010;
 
-    // The browser counts the border of a button inside its width, so the
-    // wrapper keeps the whole box in every layout.
+    CWebButton();
+    CWebButton(const wxRect& rect, int kind);
+    ~CWebButton() override;
+
+    // The defaults every kind shares.
+    void Initialize();
+    // Makes the button of the kind given, with the value and type a new
+    // button of that kind starts with (as the constructor does).
+    void SetKind(int kind);
+
+    wxString GetName() override;
+    int GetImageIndex() override;
+    int GetAssetCount() override;
+    wxString GetAssetFileName(int index) override;
+    void SetAssetFileName(int index, wxString& file) override;
+    void IncludeResource(wxArrayString& files) override;
+    bool HasEvents() override;
+    void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
+    void Draw(wxDC* dc) override;
+    void MoveTo(const wxRect& rect, CBriselView* view) override;
+    void OnEditProperties() override;
+    CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
+    bool UseDIV() override;
+    bool Serialize(wxSerialize& ar) override;
+    void SerializeFileContents(wxSerialize& ar) override;
+    void PopulatePropertyGrid(wxPropertyGridPage* page) override;
+    bool ApplyValue(wxPGProperty* property) override;
     int GetBoxBorderWidth() override { return 0; }
+    bool CopyObjectSpecificFiles(wxString& folder, bool onlyModified) override;
+    wxString GetHTMLCode(bool bare) override;
+    wxString GetValidateHTML() override;
+    wxString GetCSS() override;
+    bool UseRealTimeValidation() override;
+    wxString GetDocumentReadyScript() override;
+    void FreeMemory() override;
+    bool IsResponsive() override;
+
+    void GetValidation(CFieldValidation& settings) override;
+    void SetValidation(const CFieldValidation& settings) override;
+
+    void PropertyGridCleanup(wxPropertyGrid* grid);
+
+    // Why the classic check of a radio button was left out (a group
+    // without a name); empty when nothing was left out.
+    wxString GetValidationWarning() const;
+
+    wxImage m_backgroundImage;
+    bool m_bold = false;
+    bool m_italic = false;
+    bool m_underline = false;
+    int m_buttonKind = PushButton;
+    wxString m_fieldName;
+    wxString m_value;
+    wxString m_caption;
+    int m_stateOrType = 0;
+    bool m_disabled = false;
+    wxString m_accessKey;
+    wxString m_title;
+    bool m_required = false;
+    wxString m_validationMessage;
+    int m_validationMode = 0;
+    CBubbleStyle m_bubbleStyle;
 };

@@ -15,6 +15,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/form/HiddenFieldCodec.h"
+#include "objects/form/WebButton.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -40,13 +41,12 @@ bool IsSecretField(CBriselObject* child)
     return html.Contains(wxS("type=\"password\"")) || html.Contains(wxS("type=\"hidden\""));
 }
 
-// The push-button kind of CWebButton, which has no value worth keeping.
+// The kind of a CWebButton child (2: a push button, which has no value
+// worth keeping).
 int ButtonKind(CBriselObject* child)
 {
-    // The button kind is a field of the button's own class; until that kind
-    // keeps it, every button is a submit button (kind 0).
-    (void)child;
-    return 0;
+    const CWebButton* button = wxDynamicCast(child, CWebButton);
+    return button ? button->m_buttonKind : 0;
 }
 } // namespace
 

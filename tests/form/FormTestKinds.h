@@ -43,7 +43,13 @@ public:
         : m_strType(type), m_bValidate(validate)
     {
         m_rect = rect;
+        m_buttonKind = CWebButton::Checkbox;
     }
+    // A plain block in a positioned wrapper, whatever the button kind does.
+    bool UseDIV() override { return true; }
+    wxString GetCSS() override { return CBriselObject::GetCSS(); }
+    void Draw(wxDC* dc) override { CBriselObject::Draw(dc); }
+    void MoveTo(const wxRect& rect, CBriselView* view) override { CBriselObject::MoveTo(rect, view); }
     wxString GetHTMLCode(bool /*bare*/) override
     {
         return "<input type=\"" + m_strType + "\" id=\"" + m_strID + "\" name=\"" + m_strID +

@@ -26,7 +26,7 @@ const char* const kKinds[] = {
     // image
     "CWebImage",
     // form
-    "CWebForm", "CWebButton",
+    "CWebForm", "CWebButton", "CWebEditbox", "CWebTextArea", "CWebCombobox", "CWebFileUpload",
     // layer
     "CWebLayer", "CWebPageHeader",
     // drawing

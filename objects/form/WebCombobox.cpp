@@ -1,0 +1,388 @@
+// CWebCombobox: fields, record, copying, the items dialog, the minimum
+// height and the canvas look.
+#include "objects/form/WebCombobox.h"
+
+#include "core/GeometryHelpers.h"
+#include "core/ModalDialog.h"
+#include "core/wxSerialize.h"
+#include "model/BriselDoc.h"
+#include "model/BriselUi.h"
+#include "model/BriselPageItem.h"
+#include "objects/form/ComboBoxItemsDlg.h"
+#include "objects/form/ComboItem.h"
+#include "objects/form/FieldSupport.h"
+#include "objects/form/FieldValidation.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/font.h>
+#include <wx/intl.h>
+#include <wx/renderer.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebCombobox, CBriselObject);
+
+using FieldSupport::Item;
+
+namespace
+{
+wxWindow* MainWindow()
+{
+    CBriselUi* ui = CBriselUi::Get();
+    return ui ? ui->GetMainWindow() : nullptr;
+}
+} // namespace
+
+namespace
+{
+// The drop button strip at the right of the field.
+constexpr int kButtonWidth = 22;
+} // namespace
+
+CWebCombobox::CWebCombobox()
+{
+    CommonConstruct();
+}
+
+CWebCombobox::CWebCombobox(const wxRect& rect) : CBriselObject(rect)
+{
+    CommonConstruct();
+}
+
+CWebCombobox::~CWebCombobox() = default;
+
+void CWebCombobox::CommonConstruct()
+{
+    m_strFontFamily = wxS("Arial");
+    m_nFontSize = 10;
+    m_colText = FieldSupport::SystemColour(wxSYS_COLOUR_WINDOWTEXT);
+    m_colFill = FieldSupport::SystemColour(wxSYS_COLOUR_WINDOW);
+    m_nBorderStyle = 3;
+    m_nBorderWidth = 1;
+    m_colBorder = wxColour(192, 192, 192);
+    m_strBackgroundImage.clear();
+    m_bHideMarginRows = false;
+}
+
+wxString CWebCombobox::GetName()
+{
+    return wxS("Combobox");
+}
+
+int CWebCombobox::GetImageIndex()
+{
+    return 13;
+}
+
+int CWebCombobox::GetAssetCount()
+{
+    return m_strBackgroundImage.empty() ? 0 : 1;
+}
+
+wxString CWebCombobox::GetAssetFileName(int /*index*/)
+{
+    return m_strBackgroundImage;
+}
+
+void CWebCombobox::SetAssetFileName(int /*index*/, wxString& file)
+{
+    m_strBackgroundImage = file;
+    m_bAssetsModified = true;
+    FreeMemory();
+}
+
+void CWebCombobox::IncludeResource(wxArrayString& files)
+{
+    if (m_validationMode == 1)
+        FieldSupport::AddValidationResources(files, m_bubbleStyle.m_Effect);
+}
+
+bool CWebCombobox::HasEvents()
+{
+    return true;
+}
+
+void CWebCombobox::ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord)
+{
+    // Only the texts and values change: the separator would change the
+    // item's fields, and the flag is not text the user reads.
+    if (replace.Contains(wxS("|")) || find.empty())
+        return;
+    for (wxString& stored : m_items)
+    {
+        CComboItem item = CComboItem::Parse(stored);
+        if (item.m_fields == 0)
+            continue;
+        const int changed = ReplaceWithOptions(item.m_text, find, replace, wholeWord, matchCase) +
+                            ReplaceWithOptions(item.m_value, find, replace, wholeWord, matchCase);
+        if (changed == 0)
+            continue;
+        if (item.m_fields >= 3)
+            stored = item.Join();
+        else if (item.m_fields == 2)
+            stored = item.m_text + wxS("|") + item.m_value;
+        else
+            stored = item.m_text;
+    }
+}
+
+bool CWebCombobox::UseDIV()
+{
+    return false;
+}
+
+bool CWebCombobox::UseRealTimeValidation()
+{
+    return m_validationMode == 1;
+}
+
+void CWebCombobox::FreeMemory()
+{
+    m_backgroundImage.Destroy();
+    CBriselObject::FreeMemory();
+}
+
+// ---- Record -------------------------------------------------------------------
+
+bool CWebCombobox::Serialize(wxSerialize& ar)
+{
+    if (!CBriselObject::Serialize(ar))
+        return false;
+    const bool storing = ar.IsStoring();
+    const int version = storing ? CBriselDoc::CurrentFileVersion : CBriselDoc::GetFileVersion(ar);
+    if (storing)
+    {
+        ar << static_cast<int>(m_items.size());
+        for (const wxString& item : m_items)
+            ar << item;
+    }
+    else
+    {
+        int count = 0;
+        ar >> count;
+        if (!ar.IsOk())
+            return false;
+        // Every string takes at least two bytes; a count no editor writes
+        // stops the load.
+        if (count < 0 || count > MaxStoredItems)
+        {
+            ar.ReportRecordTooLarge();
+            return false;
+        }
+        if (!ar.CheckCount(count, 2))
+            return false;
+        for (int i = 0; i < count && ar.IsOk(); ++i)
+        {
+            wxString item;
+            ar >> item;
+            if (ar.IsOk())
+                m_items.Add(item);
+        }
+    }
+    Item(ar, m_fieldName);
+    Item(ar, m_listSize);
+    Item(ar, m_comboType);
+    Item(ar, m_multiSelect);
+    Item(ar, m_strFontFamily);
+    Item(ar, m_nFontSize);
+    Item(ar, m_bold);
+    Item(ar, m_italic);
+    Item(ar, m_underline);
+    SerializeColor(ar, m_colText);
+    SerializeColor(ar, m_colFill);
+    CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
+    Item(ar, m_strTabIndex);
+    Item(ar, m_disallowFirstChoice);
+    Item(ar, m_required);
+    Item(ar, m_validationMessage);
+    FieldSupport::DeadFlag(ar);
+    Item(ar, m_disabled);
+    Item(ar, m_title);
+    Item(ar, m_nBorderWidth);
+    SerializeColor(ar, m_colBorder);
+    FieldSupport::DeadFlag(ar);
+    if (storing || version >= 120)
+    {
+        m_bubbleStyle.SerializeBlock(ar);
+        Item(ar, m_validationMode);
+    }
+    return ar.IsOk();
+}
+
+void CWebCombobox::SerializeFileContents(wxSerialize& ar)
+{
+    if (!m_pDoc)
+        return;
+    if (ar.IsStoring())
+        m_pDoc->StoreFile(ar, m_strBackgroundImage);
+    else
+        m_strBackgroundImage = m_pDoc->LoadFile(ar);
+}
+
+CBriselObject* CWebCombobox::Clone(CBriselDoc* doc, CBriselPageItem* item)
+{
+    CWebCombobox* clone = new CWebCombobox(m_rect);
+    CloneBaseMembers(clone);
+    clone->m_items = m_items;
+    clone->m_fieldName = m_fieldName;
+    clone->m_listSize = m_listSize;
+    clone->m_comboType = m_comboType;
+    clone->m_multiSelect = m_multiSelect;
+    clone->m_strFontFamily = m_strFontFamily;
+    clone->m_nFontSize = m_nFontSize;
+    clone->m_bold = m_bold;
+    clone->m_italic = m_italic;
+    clone->m_underline = m_underline;
+    clone->m_strTabIndex = m_strTabIndex;
+    clone->m_disallowFirstChoice = m_disallowFirstChoice;
+    clone->m_required = m_required;
+    clone->m_validationMessage = m_validationMessage;
+    clone->m_disabled = m_disabled;
+    clone->m_title = m_title;
+    clone->m_validationMode = m_validationMode;
+    clone->m_bubbleStyle = m_bubbleStyle;
+    if (doc)
+        doc->Add(item, clone);
+    clone->m_nObjectID = m_nObjectID;
+    clone->m_nContainerID = m_nContainerID;
+    clone->m_strID = m_strID;
+    clone->m_bVisible = m_bVisible;
+    clone->m_nGroupID = m_nGroupID;
+    clone->m_bLocked = m_bLocked;
+    return clone;
+}
+
+// ---- Items dialog -------------------------------------------------------------
+
+bool CWebCombobox::EditItems(wxWindow* parent)
+{
+    CComboBoxItemsDlg dialog(parent, 10126, _("ComboBox Items"), wxDefaultPosition, wxDefaultSize,
+                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    dialog.m_arrItems = m_items;
+    dialog.Centre(wxBOTH);
+    dialog.OnInitDialog();
+    if (ShowModalDialog(dialog) != wxID_OK)
+        return false;
+    dialog.OnOK();
+    m_items = dialog.m_arrItems;
+    MoveTo(m_rect, m_pView);
+    return true;
+}
+
+void CWebCombobox::OnEditProperties()
+{
+    if (!EditItems(MainWindow()))
+        return;
+    Invalidate();
+    if (m_pDoc && m_pPageItem)
+    {
+        m_pDoc->SetModified(m_pPageItem);
+        m_pPageItem->m_Page.CheckPoint();
+    }
+}
+
+// ---- Size and canvas ------------------------------------------------------------
+
+int CWebCombobox::GetCharHeight()
+{
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    wxFont* font = FieldSupport::MakeFieldFont(*this, m_bold, m_italic, m_underline);
+    dc.SetFont(*font);
+    const int height = std::max(1, dc.GetCharHeight());
+    dc.SetFont(wxNullFont);
+    delete font;
+    return height;
+}
+
+int CWebCombobox::GetMinimumHeight()
+{
+    const int character = GetCharHeight();
+    int minimum = m_nBorderStyle != 0 ? character + 2 * GetBorderWidth() + 4 : character + 6;
+    if (m_comboType == ListBox)
+        minimum *= 2;
+    return minimum;
+}
+
+int CWebCombobox::GetListSizeFor(int height)
+{
+    const int border = (GetBorderStyle() != 0) ? GetBorderWidth() : 0;
+    const int inner = height - GetMarginTop() - GetMarginBottom() - 2 * border - 1 - 2 * border;
+    return std::max(2, inner / GetCharHeight());
+}
+
+void CWebCombobox::MoveTo(const wxRect& rect, CBriselView* view)
+{
+    wxRect target = rect;
+    const int minimum = GetMinimumHeight();
+    if (target.height < minimum)
+        target.height = minimum;
+    CBriselObject::MoveTo(target, view);
+}
+
+void CWebCombobox::Draw(wxDC* dc)
+{
+    if (!dc)
+        return;
+    wxRect rect = m_rect;
+    NormalizeRect(rect);
+    DeflateRect(rect, GetMarginLeft(), GetMarginTop(), GetMarginRight(), GetMarginBottom());
+    wxRect shadow = FieldSupport::Clamped(rect);
+    DrawBoxShadowRect(dc, shadow, false);
+    FieldSupport::DrawFieldBox(*this, dc, rect, m_backgroundImage);
+    if (rect.height >= 0 && rect.width >= kButtonWidth)
+    {
+        const wxRect button(rect.x + rect.width - kButtonWidth, rect.y, kButtonWidth, rect.height);
+        if (m_comboType == ListBox)
+            DrawScrollBar(dc, const_cast<wxRect&>(button), 8);
+        else
+            wxRendererNative::Get().DrawComboBoxDropButton(FieldSupport::RendererWindow(m_pView), *dc, button, 0);
+    }
+    wxRect text = FieldSupport::Clamped(wxRect(rect.x, rect.y, rect.width - kButtonWidth, rect.height));
+    wxFont* font = FieldSupport::MakeFieldFont(*this, m_bold, m_italic, m_underline);
+    dc->SetFont(*font);
+    const int character = std::max(1, dc->GetCharHeight());
+    m_listSize = (rect.height - 2 * GetBorderWidth()) / character;
+    if (!text.IsEmpty())
+    {
+        wxString label;
+        if (m_comboType == ListBox)
+        {
+            for (const wxString& stored : m_items)
+                label << CComboItem::Parse(stored).m_text << wxS("\n");
+        }
+        else if (!m_items.empty())
+            label = CComboItem::Parse(m_items[0]).m_text;
+        dc->SetTextForeground(GetTextColor());
+        dc->SetBackgroundMode(wxTRANSPARENT);
+        dc->SetClippingRegion(text);
+        dc->DrawLabel(label, text, wxALIGN_LEFT | wxALIGN_TOP);
+        dc->DestroyClippingRegion();
+    }
+    dc->SetFont(wxNullFont);
+    delete font;
+}
+
+bool CWebCombobox::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)
+{
+    return FieldSupport::CopyBackgroundFiles(*this, folder, onlyModified);
+}
+
+void CWebCombobox::GetValidation(CFieldValidation& settings)
+{
+    settings.m_bRequired = m_required;
+    settings.m_strErrorMessage = m_validationMessage;
+    settings.m_nValidationMode = m_validationMode;
+    settings.m_bDisallowFirstChoice = m_disallowFirstChoice;
+    settings.m_bubbleStyle = m_bubbleStyle;
+}
+
+void CWebCombobox::SetValidation(const CFieldValidation& settings)
+{
+    m_required = settings.m_bRequired;
+    m_validationMessage = settings.m_strErrorMessage;
+    m_validationMode = settings.m_nValidationMode;
+    m_disallowFirstChoice = settings.m_bDisallowFirstChoice;
+    m_bubbleStyle = settings.m_bubbleStyle;
+}

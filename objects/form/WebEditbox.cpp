@@ -1,0 +1,355 @@
+// CWebEditbox: fields and defaults, the record, copying, the canvas look,
+// the minimum size and the published files.
+#include "objects/form/WebEditbox.h"
+
+#include "core/GeometryHelpers.h"
+#include "core/wxSerialize.h"
+#include "model/BriselDoc.h"
+#include "objects/form/FieldSupport.h"
+#include "objects/form/FieldValidation.h"
+
+#include <wx/dc.h>
+#include <wx/font.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebEditbox, CBriselObject);
+
+using FieldSupport::Item;
+
+CWebEditbox::CWebEditbox()
+{
+    CommonConstruct();
+}
+
+CWebEditbox::CWebEditbox(const wxRect& rect) : CBriselObject(rect)
+{
+    CommonConstruct();
+}
+
+CWebEditbox::~CWebEditbox() = default;
+
+void CWebEditbox::CommonConstruct()
+{
+    m_matchMessage = wxS("Values must be identical");
+    m_strFontFamily = wxS("Arial");
+    m_nFontSize = 10;
+    m_colText = FieldSupport::SystemColour(wxSYS_COLOUR_WINDOWTEXT);
+    m_colFill = FieldSupport::SystemColour(wxSYS_COLOUR_WINDOW);
+    m_colBorder = wxColour(192, 192, 192);
+    m_nBorderWidth = 1;
+    m_nBorderStyle = 3;
+    m_strBackgroundImage.clear();
+    m_nHorizontalAlign = 0;
+    m_bHideMarginRows = false;
+}
+
+wxString CWebEditbox::GetName()
+{
+    return wxS("Editbox");
+}
+
+int CWebEditbox::GetImageIndex()
+{
+    return 11;
+}
+
+int CWebEditbox::GetAssetCount()
+{
+    return m_strBackgroundImage.empty() ? 0 : 1;
+}
+
+wxString CWebEditbox::GetAssetFileName(int /*index*/)
+{
+    return m_strBackgroundImage;
+}
+
+void CWebEditbox::SetAssetFileName(int /*index*/, wxString& file)
+{
+    m_strBackgroundImage = file;
+    m_bAssetsModified = true;
+    FreeMemory();
+}
+
+void CWebEditbox::IncludeResource(wxArrayString& files)
+{
+    if (m_validationMode == 1)
+        FieldSupport::AddValidationResources(files, m_bubbleStyle.m_Effect);
+}
+
+bool CWebEditbox::HasEvents()
+{
+    return true;
+}
+
+void CWebEditbox::ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord)
+{
+    ReplaceWithOptions(m_value, find, replace, wholeWord, matchCase);
+    ReplaceWithOptions(m_title, find, replace, wholeWord, matchCase);
+}
+
+void CWebEditbox::OnEditProperties()
+{
+}
+
+bool CWebEditbox::UseDIV()
+{
+    return false;
+}
+
+bool CWebEditbox::UseRealTimeValidation()
+{
+    return m_validationMode == 1;
+}
+
+void CWebEditbox::FreeMemory()
+{
+    m_bkImage.Destroy();
+    CBriselObject::FreeMemory();
+}
+
+// ---- Record -------------------------------------------------------------------
+
+bool CWebEditbox::Serialize(wxSerialize& ar)
+{
+    if (!CBriselObject::Serialize(ar))
+        return false;
+    const bool storing = ar.IsStoring();
+    const int version = storing ? CBriselDoc::CurrentFileVersion : CBriselDoc::GetFileVersion(ar);
+
+    Item(ar, m_name);
+    Item(ar, m_value);
+    Item(ar, m_reserved1);
+    Item(ar, m_reserved2);
+    // The password switch of old files; the input type holds it since.
+    bool password = false;
+    Item(ar, password);
+    if (!storing && version < 120)
+    {
+        m_inputType = password ? 1 : 0;
+        m_nHorizontalAlign = 0;
+    }
+    Item(ar, m_strFontFamily);
+    Item(ar, m_nFontSize);
+    Item(ar, m_bold);
+    Item(ar, m_italic);
+    Item(ar, m_underline);
+    SerializeColor(ar, m_colText);
+    SerializeColor(ar, m_colFill);
+    CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
+    Item(ar, m_nBorderWidth);
+    SerializeColor(ar, m_colBorder);
+    Item(ar, m_maxLength);
+    Item(ar, m_strTabIndex);
+    Item(ar, m_dataType);
+    Item(ar, m_allowLetters);
+    Item(ar, m_allowDigits);
+    Item(ar, m_allowWhitespace);
+    Item(ar, m_allowOther);
+    Item(ar, m_otherChars);
+    Item(ar, m_reserved3);
+    Item(ar, m_maxChars);
+    Item(ar, m_minChars);
+    Item(ar, m_compareOp1);
+    Item(ar, m_compareOp2);
+    Item(ar, m_compareValue2);
+    Item(ar, m_compareValue1);
+    Item(ar, m_required);
+    Item(ar, m_errorMessage);
+    FieldSupport::DeadFlag(ar);
+    Item(ar, m_readOnly);
+    Item(ar, m_disabled);
+    Item(ar, m_accessKey);
+    Item(ar, m_title);
+    FieldSupport::DeadFlag(ar);
+    Item(ar, m_ajaxUrl);
+    Item(ar, m_customRegex);
+    Item(ar, m_matchId);
+    Item(ar, m_matchMessage);
+    if (storing || version >= 120)
+    {
+        if (storing)
+            ar << m_inputType;
+        else
+            ar >> m_inputType;
+        Item(ar, m_placeholder);
+        Item(ar, m_autoComplete);
+        Item(ar, m_validationMode);
+        m_bubbleStyle.SerializeBlock(ar);
+    }
+    return ar.IsOk();
+}
+
+void CWebEditbox::SerializeFileContents(wxSerialize& ar)
+{
+    if (!m_pDoc)
+        return;
+    if (ar.IsStoring())
+        m_pDoc->StoreFile(ar, m_strBackgroundImage);
+    else
+        m_strBackgroundImage = m_pDoc->LoadFile(ar);
+}
+
+// ---- Copying ------------------------------------------------------------------
+
+CBriselObject* CWebEditbox::Clone(CBriselDoc* doc, CBriselPageItem* item)
+{
+    CWebEditbox* clone = new CWebEditbox(m_rect);
+    CloneBaseMembers(clone);
+    clone->m_name = m_name;
+    clone->m_value = m_value;
+    clone->m_reserved1 = m_reserved1;
+    clone->m_reserved2 = m_reserved2;
+    clone->m_strFontFamily = m_strFontFamily;
+    clone->m_nFontSize = m_nFontSize;
+    clone->m_bold = m_bold;
+    clone->m_italic = m_italic;
+    clone->m_underline = m_underline;
+    clone->m_maxLength = m_maxLength;
+    clone->m_strTabIndex = m_strTabIndex;
+    clone->m_dataType = m_dataType;
+    clone->m_allowLetters = m_allowLetters;
+    clone->m_allowDigits = m_allowDigits;
+    clone->m_allowWhitespace = m_allowWhitespace;
+    clone->m_allowOther = m_allowOther;
+    clone->m_otherChars = m_otherChars;
+    clone->m_reserved3 = m_reserved3;
+    clone->m_maxChars = m_maxChars;
+    clone->m_minChars = m_minChars;
+    clone->m_compareOp1 = m_compareOp1;
+    clone->m_compareOp2 = m_compareOp2;
+    clone->m_compareValue1 = m_compareValue1;
+    clone->m_compareValue2 = m_compareValue2;
+    clone->m_required = m_required;
+    clone->m_errorMessage = m_errorMessage;
+    clone->m_readOnly = m_readOnly;
+    clone->m_disabled = m_disabled;
+    clone->m_accessKey = m_accessKey;
+    clone->m_title = m_title;
+    clone->m_ajaxUrl = m_ajaxUrl;
+    clone->m_customRegex = m_customRegex;
+    clone->m_matchId = m_matchId;
+    clone->m_matchMessage = m_matchMessage;
+    clone->m_inputType = m_inputType;
+    clone->m_placeholder = m_placeholder;
+    clone->m_autoComplete = m_autoComplete;
+    clone->m_validationMode = m_validationMode;
+    clone->m_bubbleStyle = m_bubbleStyle;
+    if (doc)
+        doc->Add(item, clone);
+    clone->m_nObjectID = m_nObjectID;
+    clone->m_nContainerID = m_nContainerID;
+    clone->m_strID = m_strID;
+    clone->m_bVisible = m_bVisible;
+    clone->m_nGroupID = m_nGroupID;
+    clone->m_bLocked = m_bLocked;
+    return clone;
+}
+
+// ---- Canvas -------------------------------------------------------------------
+
+void CWebEditbox::Draw(wxDC* dc)
+{
+    if (!dc)
+        return;
+    wxRect rect = m_rect;
+    NormalizeRect(rect);
+    DeflateRect(rect, GetMarginLeft(), GetMarginTop(), GetMarginRight(), GetMarginBottom());
+    wxRect shadow(rect.x, rect.y, std::max(0, rect.width), std::max(0, rect.height + 1));
+    DrawBoxShadowRect(dc, shadow, false);
+    rect.height += (m_nBorderRadius != 0) ? 0 : 2;
+    FieldSupport::DrawFieldBox(*this, dc, rect, m_bkImage);
+    DeflateRect(rect, GetPaddingLeft(), GetPaddingTop(), GetPaddingRight(), GetPaddingBottom());
+    if (rect.width <= 0 || rect.height <= 0)
+        return;
+
+    wxString text = m_value;
+    if (m_inputType == 1)
+        text = wxString(wxUniChar('*'), m_value.length());
+    wxColour colour = GetTextColor();
+    if (text.empty())
+    {
+        text = m_placeholder;
+        colour = wxColour(192, 192, 192);
+    }
+    if (text.empty())
+        return;
+    wxFont* font = FieldSupport::MakeFieldFont(*this, m_bold, m_italic, m_underline);
+    dc->SetFont(*font);
+    dc->SetTextForeground(colour);
+    dc->SetBackgroundMode(wxTRANSPARENT);
+    const int align = m_nHorizontalAlign == 1 ? wxALIGN_CENTER_HORIZONTAL
+                      : m_nHorizontalAlign == 2 ? wxALIGN_RIGHT
+                                                : wxALIGN_LEFT;
+    dc->SetClippingRegion(rect);
+    dc->DrawLabel(text, rect, align | wxALIGN_CENTER_VERTICAL);
+    dc->DestroyClippingRegion();
+    dc->SetFont(wxNullFont);
+    delete font;
+}
+
+void CWebEditbox::MoveTo(const wxRect& rect, CBriselView* view)
+{
+    wxRect target = rect;
+    const int border = 2 * GetBorderWidth();
+    target.width = std::max(target.width, border + GetPaddingLeft() + GetPaddingRight());
+    target.height = std::max(target.height, border + GetPaddingTop() + GetPaddingBottom());
+    CBriselObject::MoveTo(target, view);
+}
+
+// ---- Publishing ---------------------------------------------------------------
+
+bool CWebEditbox::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)
+{
+    return FieldSupport::CopyBackgroundFiles(*this, folder, onlyModified);
+}
+
+// ---- Validation settings ------------------------------------------------------
+
+void CWebEditbox::GetValidation(CFieldValidation& settings)
+{
+    settings.m_nDataType = m_dataType;
+    settings.m_bAllowLetters = m_allowLetters;
+    settings.m_bAllowDigits = m_allowDigits;
+    settings.m_bAllowWhitespace = m_allowWhitespace;
+    settings.m_bAllowOther = m_allowOther;
+    settings.m_strOtherChars = m_otherChars;
+    settings.m_strMaxLength = m_maxChars;
+    settings.m_strMinLength = m_minChars;
+    settings.m_nCompare1 = m_compareOp1;
+    settings.m_nCompare2 = m_compareOp2;
+    settings.m_strCompareValue1 = m_compareValue1;
+    settings.m_strCompareValue2 = m_compareValue2;
+    settings.m_strAjaxURL = m_ajaxUrl;
+    settings.m_strRegExp = m_customRegex;
+    settings.m_nMatchField = m_matchId;
+    settings.m_strMatchErrorMessage = m_matchMessage;
+    settings.m_bRequired = m_required;
+    settings.m_strErrorMessage = m_errorMessage;
+    settings.m_nValidationMode = m_validationMode;
+    settings.m_bubbleStyle = m_bubbleStyle;
+}
+
+void CWebEditbox::SetValidation(const CFieldValidation& settings)
+{
+    m_dataType = settings.m_nDataType;
+    m_allowLetters = settings.m_bAllowLetters;
+    m_allowDigits = settings.m_bAllowDigits;
+    m_allowWhitespace = settings.m_bAllowWhitespace;
+    m_allowOther = settings.m_bAllowOther;
+    m_otherChars = settings.m_strOtherChars;
+    m_maxChars = settings.m_strMaxLength;
+    m_minChars = settings.m_strMinLength;
+    m_compareOp1 = settings.m_nCompare1;
+    m_compareOp2 = settings.m_nCompare2;
+    m_compareValue1 = settings.m_strCompareValue1;
+    m_compareValue2 = settings.m_strCompareValue2;
+    m_ajaxUrl = settings.m_strAjaxURL;
+    m_customRegex = settings.m_strRegExp;
+    m_matchId = settings.m_nMatchField;
+    m_matchMessage = settings.m_strMatchErrorMessage;
+    m_required = settings.m_bRequired;
+    m_errorMessage = settings.m_strErrorMessage;
+    m_validationMode = settings.m_nValidationMode;
+    m_bubbleStyle = settings.m_bubbleStyle;
+}

@@ -1,0 +1,126 @@
+// CWebEditbox: the single-line text input of a web form. It is drawn like
+// the browser's field, published as one positioned input element with its
+// style rule, and validated in one of three ways: classic statements in the
+// form's Validate function, the info-bubble plugin, or HTML5 attributes.
+// The auto-complete, date-picker and site-search fields build on it, and
+// the text area borrows its validation output, so its record and outputs
+// do not depend on the concrete class.
+// Registered under its class name, which the project file stores.
+//
+//   WebEditbox.cpp        fields, record, copying, drawing, size, files
+//   WebEditboxHtml.cpp    element, style rule and the three validation outputs
+//   WebEditboxRows.cpp    inspector rows, applying edits, row visibility
+#pragma once
+
+#include "objects/BriselObject.h"
+#include "objects/form/BubbleStyle.h"
+#include "objects/form/ValidatedField.h"
+
+#include <wx/image.h>
+
+class wxPropertyGrid;
+
+class CWebEditbox : public CBriselObject, public CValidatedField
+{
+    wxDECLARE_DYNAMIC_CLASS(CWebEditbox);
+
+public:
+    // The tool id of the edit box; the validation and events rows tell an
+    // edit box from a text area by it.
+    static constexpr int ToolId = 16005;
+    // The largest input type code; larger codes publish "text".
+    static constexpr int LastInputType = 14;
+
+    CWebEditbox();
+    explicit CWebEditbox(const wxRect& rect);
+    ~CWebEditbox() override;
+
+    void CommonConstruct();
+
+    // ---- Overrides of CBriselObject ----------------------------------------
+    wxString GetName() override;
+    int GetImageIndex() override;
+    int GetAssetCount() override;
+    wxString GetAssetFileName(int index) override;
+    void SetAssetFileName(int index, wxString& file) override;
+    void IncludeResource(wxArrayString& files) override;
+    bool HasEvents() override;
+    void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
+    void Draw(wxDC* dc) override;
+    void MoveTo(const wxRect& rect, CBriselView* view) override;
+    void OnEditProperties() override;
+    CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
+    bool UseDIV() override;
+    bool Serialize(wxSerialize& ar) override;
+    void SerializeFileContents(wxSerialize& ar) override;
+    void PopulatePropertyGrid(wxPropertyGridPage* page) override;
+    bool ApplyValue(wxPGProperty* property) override;
+    bool CopyObjectSpecificFiles(wxString& folder, bool onlyModified) override;
+    wxString GetHTMLCode(bool bare) override;
+    wxString GetValidateHTML() override;
+    wxString GetCSS() override;
+    bool UseRealTimeValidation() override;
+    wxString GetDocumentReadyScript() override;
+    void FreeMemory() override;
+
+    // ---- Validation settings (CValidatedField) ------------------------------
+    void GetValidation(CFieldValidation& settings) override;
+    void SetValidation(const CFieldValidation& settings) override;
+
+    // Shows and enables the rows that depend on the fill type and the named
+    // style; rows the grid lacks are skipped.
+    void PropertyGridCleanup(wxPropertyGrid* grid);
+
+    // The input type's name in the type attribute ("text" beyond the table).
+    static wxString GetInputTypeName(int type);
+    // The character class of the text format ("A-Za-z", whitespace escapes,
+    // "0-9-", the other characters with what would end the class escaped);
+    // chooses letters when no class is chosen.
+    wxString GetCharacterClass();
+    // The HTML5 attributes of mode 2 (required, pattern, min, max).
+    wxString GetHTML5Attributes();
+
+    // ---- Fields, in record order --------------------------------------------
+    wxString m_name;
+    wxString m_value;
+    int m_reserved1 = 1;
+    int m_reserved2 = 1;
+    bool m_bold = false;
+    bool m_italic = false;
+    bool m_underline = false;
+    int m_maxLength = 0;
+    int m_dataType = 0;
+    bool m_allowLetters = false;
+    bool m_allowDigits = false;
+    bool m_allowWhitespace = false;
+    bool m_allowOther = false;
+    wxString m_otherChars;
+    int m_reserved3 = 0;
+    wxString m_maxChars;
+    wxString m_minChars;
+    int m_compareOp1 = 0;
+    int m_compareOp2 = 0;
+    wxString m_compareValue2;
+    wxString m_compareValue1;
+    bool m_required = false;
+    wxString m_errorMessage;
+    bool m_readOnly = false;
+    bool m_disabled = false;
+    wxString m_accessKey;
+    wxString m_title;
+    wxString m_ajaxUrl;
+    wxString m_customRegex;
+    int m_matchId = -1;
+    wxString m_matchMessage;
+    unsigned char m_inputType = 0;
+    wxString m_placeholder;
+    bool m_autoComplete = true;
+    int m_validationMode = 0;
+    CBubbleStyle m_bubbleStyle;
+    // The decoded background picture; never stored or copied.
+    wxImage m_bkImage;
+
+private:
+    // The ID of the match field when it is on the page; empty otherwise.
+    wxString GetMatchFieldID(bool onlyLowerId);
+};

@@ -1,0 +1,532 @@
+// CWebFileUpload: fields, record, copying, the canvas look, the published
+// element and its validation.
+#include "objects/form/WebFileUpload.h"
+
+#include "core/ColorHelpers.h"
+#include "core/GeometryHelpers.h"
+#include "core/HtmlTextHelpers.h"
+#include "core/NameHelpers.h"
+#include "core/wxSerialize.h"
+#include "model/Border.h"
+#include "model/BriselDoc.h"
+#include "model/BriselUi.h"
+#include "objects/form/FieldSupport.h"
+#include "objects/form/FieldValidation.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/font.h>
+#include <wx/intl.h>
+#include <wx/renderer.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebFileUpload, CBriselObject);
+
+using FieldSupport::Item;
+
+namespace
+{
+wxWindow* MainWindow()
+{
+    CBriselUi* ui = CBriselUi::Get();
+    return ui ? ui->GetMainWindow() : nullptr;
+}
+} // namespace
+
+namespace
+{
+const wxString kEnd = wxS("\r\n");
+
+// An extension inside a regular expression: its special characters escaped.
+wxString RegexText(const wxString& text)
+{
+    wxString result;
+    for (wxUniChar c : text)
+    {
+        if (wxString(wxS("\\^$.|?*+()[]{}/-")).Contains(c))
+            result << wxS("\\");
+        result << c;
+    }
+    return result;
+}
+} // namespace
+
+CWebFileUpload::CWebFileUpload()
+{
+    CommonConstruct();
+}
+
+CWebFileUpload::CWebFileUpload(const wxRect& rect) : CBriselObject(rect)
+{
+    CommonConstruct();
+}
+
+CWebFileUpload::~CWebFileUpload() = default;
+
+void CWebFileUpload::CommonConstruct()
+{
+    m_strFontFamily = wxS("Arial");
+    m_nFontSize = 10;
+    m_colText = FieldSupport::SystemColour(wxSYS_COLOUR_WINDOWTEXT);
+    m_colFill = FieldSupport::SystemColour(wxSYS_COLOUR_WINDOW);
+    m_colBorder = wxColour(166, 166, 166);
+    m_nBorderWidth = 1;
+    m_nBorderStyle = 3;
+    m_strBackgroundImage.clear();
+}
+
+wxString CWebFileUpload::GetName()
+{
+    return wxS("FileUpload");
+}
+
+int CWebFileUpload::GetImageIndex()
+{
+    return 14;
+}
+
+int CWebFileUpload::GetAssetCount()
+{
+    return m_strBackgroundImage.empty() ? 0 : 1;
+}
+
+wxString CWebFileUpload::GetAssetFileName(int /*index*/)
+{
+    return m_strBackgroundImage;
+}
+
+void CWebFileUpload::SetAssetFileName(int /*index*/, wxString& file)
+{
+    m_strBackgroundImage = file;
+    m_bAssetsModified = true;
+    FreeMemory();
+}
+
+void CWebFileUpload::IncludeResource(wxArrayString& files)
+{
+    if (m_validationMode == 1)
+        FieldSupport::AddValidationResources(files, m_bubbleStyle.m_Effect);
+}
+
+void CWebFileUpload::ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord)
+{
+    ReplaceWithOptions(m_title, find, replace, wholeWord, matchCase);
+}
+
+void CWebFileUpload::OnEditProperties()
+{
+}
+
+bool CWebFileUpload::UseDIV()
+{
+    return false;
+}
+
+bool CWebFileUpload::UseRealTimeValidation()
+{
+    return m_validationMode == 1;
+}
+
+void CWebFileUpload::FreeMemory()
+{
+    m_backgroundImage.Destroy();
+    CBriselObject::FreeMemory();
+}
+
+bool CWebFileUpload::Serialize(wxSerialize& ar)
+{
+    if (!CBriselObject::Serialize(ar))
+        return false;
+    const bool storing = ar.IsStoring();
+    const int version = storing ? CBriselDoc::CurrentFileVersion : CBriselDoc::GetFileVersion(ar);
+    Item(ar, m_fieldName);
+    Item(ar, m_value);
+    Item(ar, m_reserved1);
+    Item(ar, m_reserved2);
+    Item(ar, m_strTabIndex);
+    Item(ar, m_disabled);
+    Item(ar, m_accessKey);
+    Item(ar, m_title);
+    Item(ar, m_strFontFamily);
+    Item(ar, m_nFontSize);
+    Item(ar, m_bold);
+    Item(ar, m_italic);
+    Item(ar, m_underline);
+    SerializeColor(ar, m_colText);
+    SerializeColor(ar, m_colFill);
+    CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
+    Item(ar, m_nBorderWidth);
+    SerializeColor(ar, m_colBorder);
+    Item(ar, m_required);
+    Item(ar, m_errorMessage);
+    FieldSupport::DeadFlag(ar);
+    if (storing)
+    {
+        ar << static_cast<int>(m_extensions.size());
+        for (const wxString& extension : m_extensions)
+            ar << extension;
+    }
+    else
+    {
+        int count = 0;
+        ar >> count;
+        if (!ar.IsOk())
+            return false;
+        if (count < 0 || count > MaxStoredExtensions)
+        {
+            ar.ReportRecordTooLarge();
+            return false;
+        }
+        if (!ar.CheckCount(count, 2))
+            return false;
+        for (int i = 0; i < count && ar.IsOk(); ++i)
+        {
+            wxString extension;
+            ar >> extension;
+            if (ar.IsOk())
+                m_extensions.Add(extension);
+        }
+    }
+    FieldSupport::DeadFlag(ar);
+    if (storing || version > 119)
+    {
+        m_bubbleStyle.SerializeBlock(ar);
+        Item(ar, m_validationMode);
+    }
+    return ar.IsOk();
+}
+
+void CWebFileUpload::SerializeFileContents(wxSerialize& ar)
+{
+    if (!m_pDoc)
+        return;
+    if (ar.IsStoring())
+        m_pDoc->StoreFile(ar, m_strBackgroundImage);
+    else
+        m_strBackgroundImage = m_pDoc->LoadFile(ar);
+}
+
+CBriselObject* CWebFileUpload::Clone(CBriselDoc* doc, CBriselPageItem* item)
+{
+    CWebFileUpload* clone = new CWebFileUpload(m_rect);
+    CloneBaseMembers(clone);
+    clone->m_fieldName = m_fieldName;
+    clone->m_value = m_value;
+    clone->m_reserved1 = m_reserved1;
+    clone->m_reserved2 = m_reserved2;
+    clone->m_strTabIndex = m_strTabIndex;
+    clone->m_disabled = m_disabled;
+    clone->m_accessKey = m_accessKey;
+    clone->m_title = m_title;
+    clone->m_strFontFamily = m_strFontFamily;
+    clone->m_bold = m_bold;
+    clone->m_italic = m_italic;
+    clone->m_underline = m_underline;
+    clone->m_nFontSize = m_nFontSize;
+    clone->m_required = m_required;
+    clone->m_errorMessage = m_errorMessage;
+    clone->m_extensions = m_extensions;
+    clone->m_validationMode = m_validationMode;
+    clone->m_bubbleStyle = m_bubbleStyle;
+    if (doc)
+        doc->Add(item, clone);
+    clone->m_nObjectID = m_nObjectID;
+    clone->m_nContainerID = m_nContainerID;
+    clone->m_strID = m_strID;
+    clone->m_bVisible = m_bVisible;
+    clone->m_nGroupID = m_nGroupID;
+    clone->m_bLocked = m_bLocked;
+    return clone;
+}
+
+// ---- Canvas -------------------------------------------------------------------
+
+wxSize CWebFileUpload::GetButtonSize(wxDC* dc)
+{
+    if (!dc)
+        return wxSize(0, 0);
+    wxFont* font = FieldSupport::MakeFieldFont(*this, m_bold, m_italic, m_underline);
+    dc->SetFont(*font);
+    const wxSize text = dc->GetTextExtent(wxS(" ") + wxString(_("Browse...")) + wxS(" "));
+    dc->SetFont(wxNullFont);
+    delete font;
+    return wxSize(static_cast<int>(text.x * static_cast<double>(1.2f)), text.y);
+}
+
+void CWebFileUpload::Draw(wxDC* dc)
+{
+    if (!dc)
+        return;
+    wxRect rect = m_rect;
+    NormalizeRect(rect);
+    const wxSize button = GetButtonSize(dc);
+    wxRect field(rect.x, rect.y, rect.width - button.x - 2, rect.height);
+    const int style = GetBorderStyle();
+    const int width = GetBorderWidth();
+    auto border = [&](const wxRect& box) {
+        CBorder painter;
+        painter.SetWidth(width);
+        painter.SetColor(GetBorderColor());
+        painter.SetStyle(style);
+        painter.Draw(dc, FieldSupport::Clamped(box));
+    };
+    if (style != 0)
+    {
+        if (width > 0)
+        {
+            border(field);
+            field.x += width;
+            field.y += width;
+            field.width -= 2 * width + 1;
+            field.height -= 2 * width + 1;
+        }
+    }
+    else
+    {
+        dc->SetPen(wxPen(GetBorderColor(), 1));
+        dc->SetBrush(*wxTRANSPARENT_BRUSH);
+        dc->DrawRectangle(FieldSupport::Clamped(field));
+        field.Deflate(1);
+    }
+    if (field.width > 0 && field.height > 0 && !DrawBackgroundStyle(dc, field))
+    {
+        switch (m_nFillType)
+        {
+        case FillGradient:
+        case FillMulticolorGradient:
+        case FillPattern:
+        case FillEmpty:
+            DrawFillEffect(dc, field);
+            break;
+        case FillImage:
+            if (!m_strBackgroundImage.empty())
+                DrawBackgroundImageEx(dc, field, m_backgroundImage, m_strBackgroundImage);
+            break;
+        case FillSolid:
+            dc->SetBrush(wxBrush(GetBackgroundColor()));
+            dc->SetPen(*wxTRANSPARENT_PEN);
+            dc->DrawRectangle(field);
+            break;
+        default:
+            break;
+        }
+    }
+
+    wxRect box(rect.x + rect.width - button.x - 1, rect.y, button.x, rect.height);
+    if (style != 0)
+    {
+        if (width > 0)
+            border(box);
+        box.x += width;
+        box.y += width;
+        box.width -= 2 * width + 1;
+        box.height -= 2 * width + 1;
+    }
+    else
+    {
+        wxRendererNative::Get().DrawPushButton(FieldSupport::RendererWindow(m_pView), *dc,
+                                               FieldSupport::Clamped(box), 0);
+        box = wxRect(box.x + 2, box.y + 2, box.width - 5, box.height - 5);
+    }
+    box = FieldSupport::Clamped(box);
+    if (box.IsEmpty())
+        return;
+    dc->SetBrush(wxBrush(FieldSupport::SystemColour(wxSYS_COLOUR_BTNFACE)));
+    dc->SetPen(*wxTRANSPARENT_PEN);
+    dc->DrawRectangle(box);
+    wxFont* font = FieldSupport::MakeFieldFont(*this, m_bold, m_italic, m_underline);
+    dc->SetFont(*font);
+    dc->SetTextForeground(FieldSupport::SystemColour(wxSYS_COLOUR_BTNTEXT));
+    dc->SetBackgroundMode(wxTRANSPARENT);
+    dc->SetClippingRegion(box);
+    dc->DrawLabel(_("Browse..."), box, wxALIGN_CENTER);
+    dc->DestroyClippingRegion();
+    dc->SetFont(wxNullFont);
+    delete font;
+}
+
+void CWebFileUpload::MoveTo(const wxRect& rect, CBriselView* view)
+{
+    wxRect target = rect;
+    if (wxWindow* frame = MainWindow())
+    {
+        wxClientDC dc(frame);
+        const wxSize button = GetButtonSize(&dc);
+        target.width = std::max(target.width, button.x);
+        target.height = std::max(target.height, button.y);
+    }
+    CBriselObject::MoveTo(target, view);
+}
+
+// ---- Published output ---------------------------------------------------------
+
+bool CWebFileUpload::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)
+{
+    if (onlyModified && !m_bAssetsModified)
+        return true;
+    return FieldSupport::CopyBackgroundFiles(*this, folder, false);
+}
+
+wxArrayString CWebFileUpload::GetNormalizedExtensions() const
+{
+    wxArrayString result;
+    for (const wxString& typed : m_extensions)
+    {
+        wxString extension = wxString(typed).Trim(true).Trim(false);
+        while (extension.StartsWith(wxS(".")))
+            extension.Remove(0, 1);
+        extension = extension.Trim(false).Lower();
+        if (!extension.empty() && result.Index(extension) == wxNOT_FOUND)
+            result.Add(extension);
+    }
+    return result;
+}
+
+wxString CWebFileUpload::GetHTMLCode(bool bare)
+{
+    wxString html;
+    if (!bare && !m_strBeforeTag.empty())
+        html << m_strBeforeTag << wxS(" ");
+    if (m_fieldName.empty())
+        m_fieldName = m_strID;
+    html << wxS("<input type=\"file\" id=\"") << ToSafeAttribute(m_strID) << wxS("\"");
+    if (!m_strStyle.empty())
+        html << wxS(" class=\"") << ToSafeAttribute(m_strStyle) << wxS("\"");
+    html << wxS(" style=\"position:absolute;left:$LEFT$px;top:$TOP$px;width:$WIDTH$px;height:$HEIGHT$px;");
+    if (!m_bVisible)
+        html << wxS("visibility:hidden;");
+    html << wxS("z-index:$Z_INDEX$;");
+    if (!bare)
+        html << m_strCustomStyle;
+    html << wxS("\" name=\"") << ToSafeAttribute(m_fieldName) << wxS("\"");
+    const wxString tabIndex = FieldSupport::SafeTabIndex(m_strTabIndex);
+    if (!tabIndex.empty())
+        html << wxS(" tabindex=\"") << tabIndex << wxS("\"");
+    const bool xhtml = UseXHTML();
+    if (m_disabled)
+        html << wxS(" disabled") << (xhtml ? wxS("=\"disabled\"") : wxS(""));
+    if (m_validationMode == 2 && m_required)
+        html << wxS(" required") << (xhtml ? wxS("=\"required\"") : wxS(""));
+    const wxString accessKey = FieldSupport::SafeAccessKey(m_accessKey);
+    if (!accessKey.empty())
+        html << wxS(" accesskey=\"") << accessKey << wxS("\"");
+    if (!m_title.empty())
+        html << wxS(" title=\"") << ToSafeAttribute(m_title) << wxS("\"");
+    if (!bare && !m_strInsideTag.empty())
+        html << wxS(" ") << m_strInsideTag;
+    html << wxS(">");
+    if (!bare && !m_strAfterTag.empty())
+        html << wxS(" ") << m_strAfterTag;
+    return html;
+}
+
+wxString CWebFileUpload::GetCSS()
+{
+    if (!m_strStyle.empty())
+        return wxString();
+    wxString css;
+    css << wxS("#") << m_strID << kEnd << wxS("{") << kEnd;
+    if (m_nBorderStyle != 0)
+        css << FieldSupport::BorderCss(m_nBorderWidth, m_colBorder, m_nBorderStyle);
+    css << FieldSupport::RadiusCss(m_nBorderRadius);
+    css << GetBackgroundHTML();
+    css << wxS("   color: ") << FieldSupport::Hex(m_colText) << wxS(";") << kEnd;
+    css << wxS("   font-family:") << GetQuotedFontName(m_strFontFamily, true) << wxS(";") << kEnd;
+    css << GetFontWeightCSS(m_bold, false);
+    if (m_italic)
+        css << wxS("   font-style: italic;") << kEnd;
+    if (m_underline)
+        css << wxS("   text-decoration: underline;") << kEnd;
+    css << wxS("   font-size: ") << PointToPixel(m_nFontSize) << wxS("px;") << kEnd;
+    if (m_nOpacity != 100)
+        css << GetOpacityCSS(m_nOpacity, false);
+    css << wxS("}") << kEnd;
+    return css;
+}
+
+wxString CWebFileUpload::GetDocumentReadyScript()
+{
+    if (m_validationMode != 1)
+        return wxString();
+    const wxArrayString extensions = GetNormalizedExtensions();
+    wxString text;
+    text << wxS("   ") << FieldSupport::JQueryById(m_strID) << wxS(".validate(") << kEnd;
+    text << wxS("   {") << kEnd;
+    text << wxS("      required: ") << (m_required ? wxS("true") : wxS("false")) << wxS(",") << kEnd;
+    text << wxS("      type: 'custom',") << kEnd;
+    if (extensions.empty())
+        // No list: any file name will do.
+        text << wxS("      param: /.+/,") << kEnd;
+    else
+    {
+        text << wxS("      param: /([^\\/\\\\]+)\\.(");
+        for (size_t i = 0; i < extensions.size(); ++i)
+            text << (i ? wxS("|") : wxS("")) << RegexText(extensions[i]);
+        text << wxS(")$/i,") << kEnd;
+    }
+    text << m_bubbleStyle.GetBubbleStyle();
+    text << wxS("      error_text: '") << EscapeJSString(m_errorMessage) << wxS("'") << kEnd;
+    text << wxS("   });") << kEnd;
+    return text;
+}
+
+wxString CWebFileUpload::GetValidateHTML()
+{
+    if (m_validationMode != 0)
+        return wxString();
+    const wxString field = FieldSupport::FormElement(m_strID);
+    const wxString name = m_fieldName.empty() ? m_strID : m_fieldName;
+    auto failure = [&](const wxString& builtIn) {
+        wxString text;
+        text << wxS("   {") << kEnd;
+        text << wxS("      alert(\"") << EscapeJSString(m_errorMessage.empty() ? builtIn : m_errorMessage)
+             << wxS("\");") << kEnd;
+        text << wxS("      ") << field << wxS(".focus();") << kEnd;
+        text << wxS("      return false;") << kEnd;
+        text << wxS("   }") << kEnd;
+        return text;
+    };
+    wxString text;
+    if (m_required)
+    {
+        text << wxS("   if (") << field << wxS(".value == \"\")") << kEnd;
+        text << failure(wxS("Please enter a value for the \"") + name + wxS("\" field."));
+    }
+    const wxArrayString extensions = GetNormalizedExtensions();
+    if (!extensions.empty())
+    {
+        text << wxS("   var extension = ") << field << wxS(".value.substr(") << field
+             << wxS(".value.lastIndexOf('.'));") << kEnd;
+        text << wxS("   if (");
+        for (size_t i = 0; i < extensions.size(); ++i)
+        {
+            if (i)
+                text << wxS(" &&") << kEnd << wxS("       ");
+            text << wxS("(extension.toLowerCase() != \".") << EscapeJSString(extensions[i]) << wxS("\")");
+        }
+        if (!m_required)
+            text << wxS(" &&") << kEnd << wxS("       (extension != \"\")");
+        text << wxS(")") << kEnd;
+        text << failure(wxS("The \"") + name + wxS("\" field contains an unapproved filename."));
+    }
+    return text;
+}
+
+void CWebFileUpload::GetValidation(CFieldValidation& settings)
+{
+    settings.m_bRequired = m_required;
+    settings.m_strErrorMessage = m_errorMessage;
+    settings.m_nValidationMode = m_validationMode;
+    settings.m_arrExtensions = m_extensions;
+    settings.m_bubbleStyle = m_bubbleStyle;
+}
+
+void CWebFileUpload::SetValidation(const CFieldValidation& settings)
+{
+    m_required = settings.m_bRequired;
+    m_errorMessage = settings.m_strErrorMessage;
+    m_validationMode = settings.m_nValidationMode;
+    m_extensions = settings.m_arrExtensions;
+    m_bubbleStyle = settings.m_bubbleStyle;
+}
