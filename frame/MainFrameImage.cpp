@@ -3,7 +3,9 @@
 // entries of the breakpoint menu and bar.
 #include "frame/MainFrameForward.h"
 
+#include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
 
 #include "model/BreakPoint.h"
 #include "model/BriselPageItem.h"
@@ -61,6 +63,19 @@ void CMainFrame::RefreshResponsiveMenu()
         m_pBreakpointBar->Realize();
 }
 
+bool CMainFrame::IsSelectToolMoving()
+{
+    return CBaseTool::FindTool(CBaseTool::g_toolType) && CBaseTool::IsModeMove();
+}
+
+wxPoint CMainFrame::ClientToDoc(CBriselView* view, const wxPoint& point)
+{
+    wxPoint p = point;
+    if (view)
+        view->ClientToDoc(p);
+    return p;
+}
+
 void CMainFrame::OnDropDownToolbarItem(wxAuiToolBarEvent& /*event*/)
 {
     // The image effects menu below the tool comes with the image toolbar.
@@ -68,7 +83,8 @@ void CMainFrame::OnDropDownToolbarItem(wxAuiToolBarEvent& /*event*/)
 
 void CMainFrame::OnImageTools(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnImageTools, event);
+    if (m_pCanvas)
+        m_pCanvas->OnImageTools(event);
 }
 
 void CMainFrame::OnSiteMap(wxCommandEvent& event)
@@ -154,12 +170,14 @@ void CMainFrame::OnEditHide(wxCommandEvent& event)
 
 void CMainFrame::OnUpdateImageTools(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateImageTools, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateImageTools(event);
 }
 
 void CMainFrame::OnUpdateImageCrop(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateImageCrop, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateImageCrop(event);
 }
 
 void CMainFrame::OnUpdateViewZoom(wxUpdateUIEvent& event)
