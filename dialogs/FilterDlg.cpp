@@ -176,7 +176,10 @@ void CFilterDlg::CreateControls()
     row->Add(preview, 1, wxEXPAND | wxALL, 5);
     m_PreviewBox = new wxPreviewBox(preview->GetStaticBox(), PreviewId, wxNullBitmap, wxDefaultPosition,
                                     ConvertDialogToPixels(wxSize(175, 150)), 0);
-    preview->Add(m_PreviewBox, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    // Centred across the box.
+    preview->AddStretchSpacer(1);
+    preview->Add(m_PreviewBox, 0, wxALL, 5);
+    preview->AddStretchSpacer(1);
 
     AddStandardButtons(this, top, wxALL);
 }
@@ -231,11 +234,9 @@ void CFilterDlg::OnInitDialog()
             m_PropertyGrid->Append(new wxEnumProperty(label, name, choices, selected));
         }
     }
-    const CEffect effect = [this] {
-        CEffect e;
-        e.m_nType = m_Type;
-        return e;
-    }();
+    CEffect effect;
+    effect.m_nType = m_Type;
+    // The effect's own name, the same in every language.
     SetTitle(effect.GetName());
     if (!m_Edit)
     {

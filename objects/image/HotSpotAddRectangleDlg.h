@@ -9,10 +9,16 @@
 #pragma once
 
 #include "model/HotSpot.h"
+#include "model/LinkForm.h"
 
 #include <wx/dialog.h>
 
+class wxButton;
+class wxChoice;
+class wxComboBox;
 class wxListCtrl;
+class wxStaticText;
+class wxTextCtrl;
 class wxListEvent;
 class wxMouseEvent;
 
@@ -33,9 +39,16 @@ public:
     };
     // Window ids of the controls tests and the event table use.
     static constexpr int PointListId = 11105;
+    static constexpr int LinkTypeId = 11031;
+    static constexpr int UrlLabelId = 11039;
     static constexpr int UrlId = 11012;
-    static constexpr int ParametersId = 11013;
+    static constexpr int SmartLinkId = 11099;
+    static constexpr int AnchorId = 11059;
+    static constexpr int SelectId = 11047;
+    static constexpr int TargetKindId = 11098;
     static constexpr int TargetId = 11005;
+    static constexpr int SettingsId = 11104;
+    static constexpr int ParametersId = 11013;
     static constexpr int TitleId = 11032;
 
     CHotSpotAddRectangleDlg() { Init(); }
@@ -48,9 +61,12 @@ public:
                 long style);
     void CreateControls();
 
-    // Fills the point list; the opener calls it before showing the dialog.
+    // Fills the point list and shows the link taken apart; the opener calls
+    // it before showing the dialog.
     void OnInitDialog();
-    // Takes the points back; the opener calls it after OK.
+    // Takes the points back and composes the link and its target; the opener
+    // calls it after OK. A link whose controls were left alone is stored
+    // exactly as it came, also when its page or anchor no longer exists.
     void OnOK();
 
     // Whether the values can be taken: a polygon needs three points.
@@ -60,6 +76,11 @@ public:
     void OnEditClick(wxCommandEvent& event);
     void OnRemoveClick(wxCommandEvent& event);
     void OnLeftDoubleClick(wxMouseEvent& event);
+    void OnTypeSelected(wxCommandEvent& event);
+    void OnTargetTypeSelected(wxCommandEvent& event);
+    void OnSelectClick(wxCommandEvent& event);
+    void OnPopupPropertiesClick(wxCommandEvent& event);
+    void OnLinkEdited(wxCommandEvent& event);
 
     // Copies a hot spot into the members, and the members into a hot spot of
     // the editor's kind (the shape is set from the kind).
@@ -75,10 +96,31 @@ public:
     CArrayPoint m_arrPoints;
     wxString m_strTitle;
     wxString m_strURL;    // the link text, kept as it is unless edited
-    wxString m_strTarget;
+    wxString m_strTarget; // the link's target
     wxListCtrl* m_pPointList = nullptr;
+    // The link taken apart, as the link controls show it.
+    CLinkForm m_Link;
+    bool m_bLinkEdited = false;
 
 private:
+    // Shows m_Link in the link controls, and reads them back into it.
+    void ShowLink();
+    void ReadLink();
+    // Enables and shows the link controls that the link type and target
+    // kind use, and labels the address field.
+    void UpdateLinkControls();
+    void FillBookmarks(CBriselPageItem* item);
+    wxChoice* m_pLinkType = nullptr;
+    wxStaticText* m_pUrlLabel = nullptr;
+    wxTextCtrl* m_pUrl = nullptr;
+    wxChoice* m_pSmartLink = nullptr;
+    wxComboBox* m_pAnchor = nullptr;
+    wxButton* m_pSelect = nullptr;
+    wxChoice* m_pTargetKind = nullptr;
+    wxComboBox* m_pTarget = nullptr;
+    wxButton* m_pSettings = nullptr;
+    wxTextCtrl* m_pParameters = nullptr;
+
     long FirstSelectedPoint() const;
     void AppendPoint(const wxPoint& point);
 };

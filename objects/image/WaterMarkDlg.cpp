@@ -82,7 +82,7 @@ void CWaterMarkDlg::CreateControls()
     label(_("&Text:"));
     grid->Add(new wxTextCtrl(parent, TextId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                              wxGenericValidator(&m_strText)),
-              1, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+              1, wxEXPAND | wxALL, 5);
 
     label(_("&Font:"));
     wxArrayString faces = wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false);
@@ -141,7 +141,7 @@ void CWaterMarkDlg::CreateControls()
                                             wxSP_ARROW_KEYS, 0, 100, 0);
         offset->SetValidator(wxGenericValidator(a.offset));
         row->Add(offset, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        grid->Add(row, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL);
+        grid->Add(row, 0, wxEXPAND);
     }
 
     grid->Add(7, 8);

@@ -5,6 +5,7 @@
 #include "ImageTestSite.h"
 
 #include "core/ModalDialog.h"
+#include "controls/ColourPropertyEx.h"
 #include "dialogs/FilterDlg.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ wxString DescribeRows(wxPropertyGrid& grid)
         if (!text.empty())
             text += "; ";
         wxVariant value = row->GetValue();
-        if (value.GetType() == "wxColour")
+        if (row->IsKindOf(wxCLASSINFO(wxColourPropertyEx)))
         {
             wxColour colour;
             colour << value;

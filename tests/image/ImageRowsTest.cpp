@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
+#include <wx/choice.h>
 #include <wx/listctrl.h>
+#include <wx/textctrl.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/props.h>
 
@@ -255,4 +257,67 @@ TEST_F(ImageRows, TheHotSpotEditorShowsItsKindsCoordinatesAndPoints)
     editor.CopyTo(spot);
     EXPECT_EQ(spot.m_nShape, CHotSpot::ShapePolygon);
     EXPECT_EQ(spot.m_arrPoints.GetCount(), 3u);
+}
+
+TEST_F(ImageRows, ObjectHtmlOkIsOneUndoStepAndCancelLeavesAllAlone)
+{
+    objecttest::CRecordingUi ui;
+    objecttest::CTestPage page;
+    CWebImage* image = page.Add(new CWebImage(wxRect(10, 20, 100, 80)), 1);
+    image->m_strID = "Image1";
+    image->m_strFileName = m_dir.File("a.png");
+    image->m_strBeforeTag = "<!--old-->";
+    const size_t steps = page.item.m_Page.m_arrUndo.size();
+
+    ui.m_bPressOK = false;
+    ui.m_strTypedBefore = "<!--new-->";
+    image->OnEditHTML();
+    EXPECT_EQ(ui.m_nDialogs, 1);
+    EXPECT_TRUE(ui.m_strShownHtml.Contains("<img")) << ui.m_strShownHtml;
+    EXPECT_EQ(ui.m_strShownBefore, "<!--old-->");
+    EXPECT_EQ(image->m_strBeforeTag, "<!--old-->");
+    EXPECT_EQ(page.item.m_Page.m_arrUndo.size(), steps);
+
+    ui.m_bPressOK = true;
+    ui.m_strTypedStyle = "opacity:0.5";
+    image->OnEditHTML();
+    EXPECT_EQ(image->m_strBeforeTag, "<!--new-->");
+    EXPECT_EQ(image->m_strCustomStyle, "opacity:0.5");
+    EXPECT_GT(page.item.m_Page.m_arrUndo.size(), steps);
+    EXPECT_TRUE(page.doc.IsModified());
+}
+
+TEST_F(ImageRows, TheHotSpotEditorKeepsAnUntouchedLinkAndComposesAnEditedOne)
+{
+    objecttest::CTestPage page;
+    // A page link whose page is gone is shown as such and kept on OK.
+    CHotSpotAddRectangleDlg editor(m_pFrame, CHotSpotAddRectangleDlg::KindRectangle, 10014, "Edit HotSpot");
+    editor.m_pDoc = &page.doc;
+    editor.m_pPageItem = &page.item;
+    editor.m_strURL = "smartlink://page00099?x=1#gone";
+    editor.m_strTarget = "_blank";
+    editor.OnInitDialog();
+    wxTextCtrl* url = wxDynamicCast(editor.FindWindow(CHotSpotAddRectangleDlg::UrlId), wxTextCtrl);
+    ASSERT_NE(url, nullptr);
+    EXPECT_EQ(url->GetValue(), "(missing page)");
+    EXPECT_EQ(wxDynamicCast(editor.FindWindow(CHotSpotAddRectangleDlg::ParametersId), wxTextCtrl)->GetValue(), "x=1");
+    EXPECT_NE(CHotSpotAddRectangleDlg::ParametersId, CHotSpotAddRectangleDlg::UrlId);
+    editor.OnOK();
+    EXPECT_EQ(editor.m_strURL, "smartlink://page00099?x=1#gone");
+    EXPECT_EQ(editor.m_strTarget, "_blank");
+
+    // Choosing a popup window wraps the typed address in the popup call.
+    CHotSpotAddRectangleDlg popup(m_pFrame, CHotSpotAddRectangleDlg::KindCircle, 10014, "Edit HotSpot");
+    popup.m_strURL = "page.html";
+    popup.OnInitDialog();
+    wxChoice* kind = wxDynamicCast(popup.FindWindow(CHotSpotAddRectangleDlg::TargetKindId), wxChoice);
+    ASSERT_NE(kind, nullptr);
+    kind->SetSelection(CLinkForm::TargetPopup);
+    wxCommandEvent chosen(wxEVT_CHOICE, CHotSpotAddRectangleDlg::TargetKindId);
+    popup.OnTargetTypeSelected(chosen);
+    popup.Show();
+    testutil::SaveScreenshot(&popup, "image-editing", "hotspot-editor-link");
+    popup.OnOK();
+    EXPECT_EQ(popup.m_strURL, "javascript:popupwnd('page.html','no','no','no','no','no','no','','','','')");
+    EXPECT_EQ(popup.m_strTarget, "_self");
 }
