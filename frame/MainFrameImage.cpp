@@ -6,6 +6,7 @@
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
+#include "frame/Commands.h"
 
 #include "model/BreakPoint.h"
 #include "model/BriselPageItem.h"
@@ -76,9 +77,22 @@ wxPoint CMainFrame::ClientToDoc(CBriselView* view, const wxPoint& point)
     return p;
 }
 
-void CMainFrame::OnDropDownToolbarItem(wxAuiToolBarEvent& /*event*/)
+void CMainFrame::OnDropDownToolbarItem(wxAuiToolBarEvent& event)
 {
-    // The image effects menu below the tool comes with the image toolbar.
+    // The image toolbar's effects tool opens the effects menu below itself;
+    // its items reach the image commands like those of the Format menu.
+    wxAuiToolBar* bar = wxDynamicCast(event.GetEventObject(), wxAuiToolBar);
+    if (!event.IsDropDownClicked() || !bar)
+    {
+        event.Skip();
+        return;
+    }
+    wxMenu menu;
+    AppendMenuRows(&menu, MenuTables::ImageEffects, false);
+    bar->SetToolSticky(event.GetId(), true);
+    const wxRect tool = bar->GetToolRect(event.GetId());
+    PopupMenu(&menu, ScreenToClient(bar->ClientToScreen(tool.GetBottomLeft())));
+    bar->SetToolSticky(event.GetId(), false);
 }
 
 void CMainFrame::OnImageTools(wxCommandEvent& event)

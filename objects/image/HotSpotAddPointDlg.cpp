@@ -33,7 +33,6 @@ void CHotSpotAddPointDlg::CreateControls()
     SetFont(*wxSMALL_FONT);
     wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
     wxFlexGridSizer* grid = new wxFlexGridSizer(2, 2, 0, 0);
-    const int width = ConvertDialogToPixels(wxSize(50, -1)).x;
     struct SRow
     {
         const wxString label;
@@ -43,7 +42,7 @@ void CHotSpotAddPointDlg::CreateControls()
     for (const SRow& row : rows)
     {
         grid->Add(new wxStaticText(this, wxID_STATIC, row.label), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        wxSpinCtrl* spin = new wxSpinCtrl(this, row.id, "0", wxDefaultPosition, wxSize(width, -1),
+        wxSpinCtrl* spin = new wxSpinCtrl(this, row.id, "0", wxDefaultPosition, wxDefaultSize,
                                           wxSP_ARROW_KEYS, 0, 9999, 0);
         spin->SetValidator(wxGenericValidator(row.value));
         grid->Add(spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

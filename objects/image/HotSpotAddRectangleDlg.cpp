@@ -86,7 +86,6 @@ void CHotSpotAddRectangleDlg::CreateControls()
 {
     SetFont(*wxSMALL_FONT);
     const int labelWidth = ConvertDialogToPixels(wxSize(50, -1)).x;
-    const int spinWidth = ConvertDialogToPixels(wxSize(50, -1)).x;
     wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
 
     auto label = [&](wxWindow* parent, const wxString& text, int width = -1) {
@@ -95,7 +94,7 @@ void CHotSpotAddRectangleDlg::CreateControls()
     };
     auto spin = [&](wxWindow* parent, int id, int* value) {
         wxSpinCtrl* control =
-            new wxSpinCtrl(parent, id, "0", wxDefaultPosition, wxSize(spinWidth, -1), wxSP_ARROW_KEYS, 0, 9999, 0);
+            new wxSpinCtrl(parent, id, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 9999, 0);
         control->SetValidator(wxGenericValidator(value));
         return control;
     };

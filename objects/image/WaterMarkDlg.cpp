@@ -111,7 +111,7 @@ void CWaterMarkDlg::CreateControls()
 
     label(_("Op&acity:"));
     wxSpinCtrl* opacity =
-        new wxSpinCtrl(parent, OpacityId, "0", wxDefaultPosition, wxSize(narrow, -1), wxSP_ARROW_KEYS, 0, 255, 0);
+        new wxSpinCtrl(parent, OpacityId, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 255, 0);
     opacity->SetValidator(wxGenericValidator(&m_nOpacity));
     grid->Add(opacity, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
@@ -137,7 +137,7 @@ void CWaterMarkDlg::CreateControls()
         row->Add(align, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         row->Add(new wxStaticText(parent, wxID_STATIC, a.offsetLabel), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         row->Add(7, 8, 1);
-        wxSpinCtrl* offset = new wxSpinCtrl(parent, a.offsetId, "0", wxDefaultPosition, wxSize(narrow, -1),
+        wxSpinCtrl* offset = new wxSpinCtrl(parent, a.offsetId, "0", wxDefaultPosition, wxDefaultSize,
                                             wxSP_ARROW_KEYS, 0, 100, 0);
         offset->SetValidator(wxGenericValidator(a.offset));
         row->Add(offset, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

@@ -62,7 +62,8 @@ wxString CWebImageMap::GetHTMLCode(bool dialog)
                                       spot.m_nLeft + ox + spot.m_nWidth, spot.m_nTop + oy + spot.m_nHeight);
             break;
         case CHotSpot::ShapePolygon:
-            shape = wxS("polygon");
+            // "poly" is the keyword every browser and the markup checker know.
+            shape = wxS("poly");
             for (size_t k = 0; k < spot.m_arrPoints.GetCount(); ++k)
                 coords += wxString::Format(wxS("%d,%d,"), spot.m_arrPoints[k].x + ox, spot.m_arrPoints[k].y + oy);
             if (!coords.empty())

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/ffile.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/utils.h>
@@ -88,7 +89,7 @@ wxString DescribeRows(wxPropertyGrid& grid)
 
 struct CPicture
 {
-    CPicture(int width = 120, int height = 80) { image.m_Image = Ramp(width, height); }
+    CPicture(int width = 120, int height = 80) { image.m_Image.m_Image = Ramp(width, height); }
     CBriselImage image;
 };
 } // namespace

@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/combobox.h>
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
@@ -355,6 +358,7 @@ TEST_F(ImageCanvas, HotSpotsAreAddedPickedDraggedEditedAndDeleted)
     EXPECT_EQ(Map()->m_arrHotSpots.GetCount(), 3u);
 
     // A polygon editor refuses fewer than three points.
+    view->Select(Map(), false);
     Map()->m_nSelectedHotSpot = 2;
     {
         bool refused = false;

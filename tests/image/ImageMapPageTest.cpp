@@ -6,6 +6,7 @@
 #include "ImageTestSite.h"
 
 #include "common/SiteCheck.h"
+#include "core/FileHelpers.h"
 #include "html/PublishHandOff.h"
 #include "tests/html/SiteOperationsHelpers.h"
 
@@ -76,7 +77,7 @@ TEST(ImageMapPage, ThePublishedMapPassesTheCheckerAndTheBrowserFindsEachArea)
     } areas[] = {
         {"rect", "10,20,40,60", "page2.html", "Two"},
         {"circle", "100,50,20", "http://example.com/?a=1&b=2", "Round & \"quoted\""},
-        {"polygon", "150,10,190,10,170,60", "price%20list.pdf", "Prices"},
+        {"poly", "150,10,190,10,170,60", "price%20list.pdf", "Prices"},
     };
     for (size_t i = 0; i < lines.GetCount(); ++i)
     {

@@ -11,6 +11,7 @@
 
 #include <wx/event.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include <memory>
 
@@ -114,6 +115,7 @@ TEST(ImageMap, ANewMapHasItsDefaultsAndADamagedCountReadsNothing)
     std::vector<unsigned char> bytes = testutil::StoreRecord(map);
     bytes.resize(bytes.size() - 6);
     CWebImageMap read;
+    wxLogNull quiet; // the archive reports the cut record
     EXPECT_FALSE(testutil::LoadRecord(bytes, read));
     EXPECT_EQ(read.GetHandleCount(), 8);
 }
