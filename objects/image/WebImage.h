@@ -175,7 +175,7 @@ public:
     bool ApplyValue(wxPGProperty* property) override;
     // Another picture file for the object.
     void OnEditProperties() override;
-    // The "Object HTML" dialog on the custom pieces; OK is one undo step.
+    // The "Object HTML" dialog on the custom HTML texts; OK is one undo step.
     void OnEditHTML() override;
     // Loads another picture file in place of the current one and prepares it
     // like any picture: effects, stencil, transparent colour, watermark. The

@@ -115,7 +115,6 @@ CBriselObject* CWebImageMap::Clone(CBriselDoc* doc, CBriselPageItem* item)
     CopyImageMembers(*clone);
     clone->m_nImageReserved1 = m_nImageReserved1;
     clone->m_nImageReserved2 = m_nImageReserved2;
-    clone->m_nAngle = 0;
     clone->m_colOutline = m_colOutline;
     clone->m_arrHotSpots = m_arrHotSpots;
     if (doc && item)

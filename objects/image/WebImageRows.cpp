@@ -1,6 +1,6 @@
 // The image's rows in the property inspector and their side effects, and
 // its two editing commands: another picture file, and the Object HTML
-// dialog on its custom pieces.
+// dialog on its custom HTML texts.
 #include "objects/image/WebImage.h"
 
 #include "controls/ColourPropertyVrn.h"
