@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <wx/image.h>
+#include <wx/app.h>
 #include <wx/init.h>
 
 #include <chrono>
@@ -95,10 +96,15 @@ BENCHMARK(BM_EffectPreview)->Apply(EffectTypes)->UseManualTime()->Iterations(1)-
 
 int main(int argc, char** argv)
 {
-    wxInitializer init;
+    // The dialog's values live in a dialog object: the toolkit's windowing
+    // is started (under a virtual display, as make bench runs it).
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv))
+        return 1;
     wxInitAllImageHandlers();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    wxEntryCleanup();
     return 0;
 }
