@@ -66,6 +66,17 @@ wxBEGIN_EVENT_TABLE(CBriselCanvas, wxScrolledWindow)
     // Zoom (BriselCanvas.cpp).
     EVT_MENU_RANGE(ID_VIEW_ZOOM_FIRST, ID_VIEW_ZOOM_LAST, CBriselCanvas::OnViewZoom)
     EVT_UPDATE_UI_RANGE(ID_VIEW_ZOOM_FIRST, ID_VIEW_ZOOM_LAST, CBriselCanvas::OnUpdateViewZoom)
+    // Image tools and hot spots (CanvasImage.cpp).
+    EVT_MENU(ID_RESTORE_ORIGINAL_SIZE, CBriselCanvas::OnRestoreOriginalSize)
+    EVT_UPDATE_UI(ID_RESTORE_ORIGINAL_SIZE, CBriselCanvas::OnUpdateRestoreOriginalSize)
+    EVT_MENU(ID_ADD_CIRCLE, CBriselCanvas::OnAddCircle)
+    EVT_MENU(ID_ADD_RECTANGLE, CBriselCanvas::OnAddRectangle)
+    EVT_MENU(ID_ADD_POLYGON, CBriselCanvas::OnAddPolygon)
+    EVT_MENU(ID_DELETE_HOTSPOT, CBriselCanvas::OnDeleteHotspot)
+    EVT_UPDATE_UI(ID_DELETE_HOTSPOT, CBriselCanvas::OnUpdateEditHotspot)
+    EVT_MENU(ID_EDIT_HOTSPOT, CBriselCanvas::OnEditHotspot)
+    EVT_UPDATE_UI(ID_EDIT_HOTSPOT, CBriselCanvas::OnUpdateEditHotspot)
+    EVT_MENU(ID_CONVERT_TO_FORM, CBriselCanvas::OnConvertToForm)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -115,16 +126,6 @@ const std::vector<CBriselCanvas::SPendingRow>& CBriselCanvas::GetPendingRows()
         {"menu", ID_ALIGN_SPLIT, ID_ALIGN_SPLIT, "OnAlignSplit"},
         {"update", ID_ALIGN_SPLIT, ID_ALIGN_SPLIT, "OnUpdateSplit"},
         {"menu", ID_EDIT_TEXT, ID_EDIT_TEXT, "OnEditText"},
-        {"menu", ID_RESTORE_ORIGINAL_SIZE, ID_RESTORE_ORIGINAL_SIZE, "OnRestoreOriginalSize"},
-        {"update", ID_RESTORE_ORIGINAL_SIZE, ID_RESTORE_ORIGINAL_SIZE, "OnUpdateRestoreOriginalSize"},
-        {"menu", ID_ADD_CIRCLE, ID_ADD_CIRCLE, "OnAddCircle"},
-        {"menu", ID_ADD_RECTANGLE, ID_ADD_RECTANGLE, "OnAddRectangle"},
-        {"menu", ID_ADD_POLYGON, ID_ADD_POLYGON, "OnAddPolygon"},
-        {"menu", ID_DELETE_HOTSPOT, ID_DELETE_HOTSPOT, "OnDeleteHotspot"},
-        {"update", ID_DELETE_HOTSPOT, ID_DELETE_HOTSPOT, "OnUpdateDeleteHotspot"},
-        {"menu", ID_EDIT_HOTSPOT, ID_EDIT_HOTSPOT, "OnEditHotspot"},
-        {"update", ID_EDIT_HOTSPOT, ID_EDIT_HOTSPOT, "OnUpdateEditHotspot"},
-        {"menu", ID_CONVERT_TO_FORM, ID_CONVERT_TO_FORM, "OnConvertToForm"},
         {"menu", ID_PAGE_ADD_BREAKPOINT, ID_PAGE_ADD_BREAKPOINT, "OnPageAddBreakpoint"},
         {"menu", ID_PAGE_MANAGE_BREAK_POINTS, ID_PAGE_MANAGE_BREAK_POINTS, "OnPageManageBreakPoints"},
         {"menu", ID_PAGE_BREAK_POINT_DEFAULT, ID_PAGE_BREAK_POINT_LAST, "OnPageBreakPoint"},
@@ -291,9 +292,12 @@ void CBriselCanvas::CancelCropMode(bool apply)
         if (!image || !image->m_bCropMode)
             continue;
         CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
-        image->m_bCropMode = false;
-        (void)apply; // applying the crop belongs to the image tools
-        change.Commit(CPageChange::Refresh);
+        // Off first, so that the crop's resize moves the object, not the crop.
+        image->EnableCropMode(false);
+        if (apply)
+            image->ApplyCropping();
+        image->Invalidate();
+        change.Commit(CPageChange::Refresh | CPageChange::Geometry);
         break;
     }
 }

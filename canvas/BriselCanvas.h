@@ -24,6 +24,9 @@ class wxTimer;
 class wxTimerEvent;
 
 class CBreakPoint;
+class CHotSpot;
+class CWebImage;
+class CWebImageMap;
 class CBriselObject;
 class CBriselView;
 class CCanvasHost;
@@ -151,6 +154,28 @@ public:
     void OnProperties(wxCommandEvent& event);
     void OnObjectHtml(wxCommandEvent& event);
 
+    // ---- Image tools and hot spots (CanvasImage.cpp) ---------------------------------
+
+    void OnImageTools(wxCommandEvent& event);
+    // Adds one effect to the selected image, with its settings dialog first
+    // where the effect has settings.
+    void ApplyImageEffect(int type);
+    void OnUpdateImageTools(wxUpdateUIEvent& event);
+    void OnUpdateImageCrop(wxUpdateUIEvent& event);
+    void OnRestoreOriginalSize(wxCommandEvent& event);
+    void OnUpdateRestoreOriginalSize(wxUpdateUIEvent& event);
+    void OnAddCircle(wxCommandEvent& event);
+    void OnAddRectangle(wxCommandEvent& event);
+    void OnAddPolygon(wxCommandEvent& event);
+    void OnEditHotspot(wxCommandEvent& event);
+    void OnDeleteHotspot(wxCommandEvent& event);
+    // Edit Hotspot and Delete Hotspot: a hot spot of the one selected map.
+    void OnUpdateEditHotspot(wxUpdateUIEvent& event);
+    void OnConvertToForm(wxCommandEvent& event);
+    // The one selected object when it is an image (maps included) or a map.
+    CWebImage* GetSelectedImage() const;
+    CWebImageMap* GetSelectedImageMap() const;
+
     // ---- Window events (CanvasInput.cpp) ---------------------------------------------
 
     void OnPaint(wxPaintEvent& event);
@@ -197,6 +222,13 @@ private:
     bool m_bLayoutPending = false;
     wxTimer* m_pSizeSyncTimer = nullptr; // owned
     wxTimer* m_pLayoutTimer = nullptr;   // owned
+    // Image tools (CanvasImage.cpp).
+    void ToggleCropMode();
+    void EditStencil();
+    void EditWaterMark();
+    void RemoveAllEffects();
+    bool RunHotSpotEditor(int kind, CHotSpot& spot);
+    void AddHotSpot(int shape);
     int m_nScrollBarWidth = -1;          // -1: ask the system
 
     wxDECLARE_EVENT_TABLE();

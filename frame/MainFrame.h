@@ -160,6 +160,9 @@ public:
     CBriselPageItem* GetActivePageItem() override { return GetPageItem(); }
     wxControlWithItems* GetStyleChoice() override;
     wxMenu* GetStyleMenu() override { return m_pStyleMenu; }
+    // Image tools (MainFrameImage.cpp).
+    bool IsSelectToolMoving() override;
+    wxPoint ClientToDoc(CBriselView* view, const wxPoint& point) override;
 
 private:
     void CreateMenuBar();

@@ -3,7 +3,10 @@
 // entries of the breakpoint menu and bar.
 #include "frame/MainFrameForward.h"
 
+#include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
+#include "frame/Commands.h"
 
 #include "model/BreakPoint.h"
 #include "model/BriselPageItem.h"
@@ -61,14 +64,41 @@ void CMainFrame::RefreshResponsiveMenu()
         m_pBreakpointBar->Realize();
 }
 
-void CMainFrame::OnDropDownToolbarItem(wxAuiToolBarEvent& /*event*/)
+bool CMainFrame::IsSelectToolMoving()
 {
-    // The image effects menu below the tool comes with the image toolbar.
+    return CBaseTool::FindTool(CBaseTool::g_toolType) && CBaseTool::IsModeMove();
+}
+
+wxPoint CMainFrame::ClientToDoc(CBriselView* view, const wxPoint& point)
+{
+    wxPoint p = point;
+    if (view)
+        view->ClientToDoc(p);
+    return p;
+}
+
+void CMainFrame::OnDropDownToolbarItem(wxAuiToolBarEvent& event)
+{
+    // The image toolbar's effects tool opens the effects menu below itself;
+    // its items reach the image commands like those of the Format menu.
+    wxAuiToolBar* bar = wxDynamicCast(event.GetEventObject(), wxAuiToolBar);
+    if (!event.IsDropDownClicked() || !bar)
+    {
+        event.Skip();
+        return;
+    }
+    wxMenu menu;
+    AppendMenuRows(&menu, MenuTables::ImageEffects, false);
+    bar->SetToolSticky(event.GetId(), true);
+    const wxRect tool = bar->GetToolRect(event.GetId());
+    PopupMenu(&menu, ScreenToClient(bar->ClientToScreen(tool.GetBottomLeft())));
+    bar->SetToolSticky(event.GetId(), false);
 }
 
 void CMainFrame::OnImageTools(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnImageTools, event);
+    if (m_pCanvas)
+        m_pCanvas->OnImageTools(event);
 }
 
 void CMainFrame::OnSiteMap(wxCommandEvent& event)
@@ -154,12 +184,14 @@ void CMainFrame::OnEditHide(wxCommandEvent& event)
 
 void CMainFrame::OnUpdateImageTools(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateImageTools, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateImageTools(event);
 }
 
 void CMainFrame::OnUpdateImageCrop(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateImageCrop, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateImageCrop(event);
 }
 
 void CMainFrame::OnUpdateViewZoom(wxUpdateUIEvent& event)

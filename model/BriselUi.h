@@ -8,6 +8,7 @@
 #pragma once
 
 #include <wx/arrstr.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 #include <wx/treebase.h>
 
@@ -50,6 +51,11 @@ public:
     virtual void RemoveFromSelection(CBriselDoc* /*doc*/, CBriselObject* /*object*/) {}
     // Whether the current canvas tool turns objects (rotate mode).
     virtual bool IsRotateToolActive() { return false; }
+    // Image tools (crop mode, hot spots): whether the select tool is moving
+    // objects, so that a move reaches a crop rectangle or a hot spot.
+    virtual bool IsSelectToolMoving() { return false; }
+    // A point of the view's window in page coordinates (scroll and zoom).
+    virtual wxPoint ClientToDoc(CBriselView* /*view*/, const wxPoint& point) { return point; }
     // Ends in-place text editing on the canvas, keeping the text.
     virtual void KillEditFocus() {}
 

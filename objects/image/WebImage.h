@@ -153,6 +153,38 @@ public:
     // The "Enable Shadow" property: any shadow mode but none.
     bool IsShadowEnabled() const { return m_bShadow; }
 
+    // ---- Handles, crop mode, canvas geometry (WebImageGeometry.cpp) ----------
+
+    // In crop mode the handles sit on the crop rectangle.
+    wxPoint GetHandle(int handle) override;
+    // In crop mode a handle reshapes the crop rectangle inside the object.
+    void MoveHandleTo(int handle, wxPoint point, CBriselView* view) override;
+    // While the select tool moves an image in crop mode, the crop rectangle
+    // moves instead; the bottom-right handle keeps the picture's proportions.
+    void MoveTo(const wxRect& rect, CBriselView* view) override;
+    // The object takes its picture's size plus the border on each side.
+    void ResizeRectTracker();
+    // On: the crop rectangle starts a tenth of the size inside the object.
+    void EnableCropMode(bool on);
+    // The crop rectangle becomes a Crop effect and the object's rectangle.
+    void ApplyCropping();
+
+    // ---- Inspector rows and editing commands (WebImageRows.cpp) ---------------
+
+    void PopulatePropertyGrid(wxPropertyGridPage* page) override;
+    bool ApplyValue(wxPGProperty* property) override;
+    // Another picture file for the object.
+    void OnEditProperties() override;
+    // The "Object HTML" dialog on the custom HTML texts; OK is one undo step.
+    void OnEditHTML() override;
+    // Loads another picture file in place of the current one and prepares it
+    // like any picture: effects, stencil, transparent colour, watermark. The
+    // angle is reset and the object takes the picture's size.
+    void ReplaceFile(const wxString& path);
+
+    // The file dialog's filter of picture files.
+    static wxString GetImageWildcard();
+
     // ---- Publishing (WebImagePublish.cpp) ------------------------------------
 
     wxString GetCSS() override;
@@ -233,6 +265,18 @@ public:
     bool m_bWaterMarkRepeat;
     wxString m_strUniqueName;       // file name of the re-rendered image
 
+protected:
+    // The src of the element: publish sub-folder and file name, or the address.
+    wxString GetSourceReference();
+    // The published form of a link: a local file in its publish sub-folder,
+    // an internal link resolved, a popup or lightbox call made safe.
+    wxString GetPublishedLinkOf(const wxString& url);
+    // Copies the file of a "file://" link into its publish sub-folder; only
+    // files inside the project's folder are published.
+    bool PublishLinkedFileOf(const wxString& folder, const wxString& url);
+    // Records why publishing failed; always false.
+    bool Fail(const wxString& message);
+
 private:
     // The pixel work of one effect and of the watermark, without repaint
     // requests (preparation runs while the canvas paints).
@@ -244,8 +288,6 @@ private:
     void MakeOutputName();
     // The bare name the re-rendered picture is published under.
     wxString GetRenderedFileName();
-    // The src of the element: publish sub-folder and file name, or the address.
-    wxString GetSourceReference();
     // The published form of the link.
     wxString GetPublishedLink();
     wxString GetImageTemplate(bool dialog);
@@ -256,5 +298,4 @@ private:
     bool PublishLinkedFile(const wxString& folder);
     // The files a complete publishing writes into folder.
     std::vector<wxString> GetPublishedFiles(const wxString& folder);
-    bool Fail(const wxString& message);
 };

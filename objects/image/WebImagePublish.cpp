@@ -262,7 +262,12 @@ wxString CWebImage::GetSourceReference()
 
 wxString CWebImage::GetPublishedLink()
 {
-    wxString link = m_strLinkURL;
+    return GetPublishedLinkOf(m_strLinkURL);
+}
+
+wxString CWebImage::GetPublishedLinkOf(const wxString& url)
+{
+    wxString link = url;
     const int scheme = link.Find(wxS("file://"));
     if (scheme != wxNOT_FOUND)
     {
@@ -683,7 +688,12 @@ bool CWebImage::CutSlices(const wxString& path)
 
 bool CWebImage::PublishLinkedFile(const wxString& folder)
 {
-    const wxString linked = GetLinkedFile(m_strLinkURL);
+    return PublishLinkedFileOf(folder, m_strLinkURL);
+}
+
+bool CWebImage::PublishLinkedFileOf(const wxString& folder, const wxString& url)
+{
+    const wxString linked = GetLinkedFile(url);
     if (linked.empty())
         return true;
 

@@ -68,6 +68,12 @@ const SLayerException kExceptions[] = {
     {"objects/form/ValidateDlg\\.cpp", "dialogs",
      "the validation dialog of an edit box stays with the form kinds it configures and opens the shared "
      "bubble settings dialog with its choice validator"},
+    {"objects/image/(HotSpotAddRectangleDlg|WaterMarkDlg)\\.cpp", "dialogs",
+     "the hot-spot editor opens the shared page picker and popup-window dialogs for a hot spot's link, and the "
+     "watermark dialog binds its lists with the shared choice validator"},
+    {"objects/image/(HotSpotsProperty|WaterMarkDlg)\\.cpp", "controls",
+     "the hot spots row is one of the program's own inspector rows, and the watermark dialog uses the program's "
+     "colour button"},
 };
 
 struct SInclude

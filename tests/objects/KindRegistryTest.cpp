@@ -24,7 +24,7 @@ const char* const kKinds[] = {
     // text
     "CWebText", "CWebMarquee",
     // image
-    "CWebImage",
+    "CWebImage", "CWebImageMap",
     // form
     "CWebForm", "CWebButton", "CWebEditbox", "CWebTextArea", "CWebCombobox", "CWebFileUpload",
     // layer

@@ -1,0 +1,110 @@
+// One preview of the image-effect dialog for every effect type with
+// settings, on a 4000 x 3000 picture: copy the picture, run the effect at its
+// start values, fit the result into the preview box. Each is reported as a
+// ratio to the fitting alone (copy and bilinear scaling into the box),
+// measured in the same run.
+#include "dialogs/FilterDlg.h"
+
+#include <benchmark/benchmark.h>
+
+#include <wx/image.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include <chrono>
+
+namespace
+{
+const wxSize kPicture(4000, 3000);
+const wxSize kBox(352, 302);
+
+const CImageEx& Picture()
+{
+    static CImageEx picture = [] {
+        CImageEx image;
+        image.m_Image = wxImage(kPicture.x, kPicture.y, false);
+        unsigned char* data = image.m_Image.GetData();
+        for (int y = 0; y < kPicture.y; ++y)
+            for (int x = 0; x < kPicture.x; ++x, data += 3)
+            {
+                data[0] = static_cast<unsigned char>(x * 255 / kPicture.x);
+                data[1] = static_cast<unsigned char>(y * 255 / kPicture.y);
+                data[2] = 160;
+            }
+        return image;
+    }();
+    return picture;
+}
+
+double Fit(const CImageEx& picture)
+{
+    const auto start = std::chrono::steady_clock::now();
+    CImageEx copy;
+    copy.Copy(picture);
+    const wxSize size = CFilterDlg::FitPreview(wxSize(copy.GetWidth(), copy.GetHeight()), kBox);
+    wxImage scaled = copy.m_Image.Scale(size.x, size.y, wxIMAGE_QUALITY_BILINEAR);
+    benchmark::DoNotOptimize(scaled.GetData());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_EffectPreview(benchmark::State& state)
+{
+    CFilterDlg dialog; // no window: only the values and the effect
+    dialog.m_Type = static_cast<int>(state.range(0));
+    for (const CFilterDlg::SRow& row : CFilterDlg::GetRows())
+    {
+        if (row.type != dialog.m_Type)
+            continue;
+        if (row.field == CFilterDlg::FieldValue)
+            dialog.m_Value = row.start;
+        else if (row.field == CFilterDlg::FieldValue2)
+            dialog.m_Value2 = row.start;
+        else if (row.field == CFilterDlg::FieldValue3)
+            dialog.m_Value3 = row.start;
+        else if (row.field == CFilterDlg::FieldValue4)
+            dialog.m_Value4 = row.start;
+    }
+    double previewTotal = 0, fitTotal = 0;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        CImageEx copy;
+        copy.Copy(Picture());
+        dialog.ApplyTo(copy);
+        const wxSize size = CFilterDlg::FitPreview(wxSize(copy.GetWidth(), copy.GetHeight()), kBox);
+        wxImage scaled = copy.m_Image.Scale(size.x, size.y, wxIMAGE_QUALITY_BILINEAR);
+        benchmark::DoNotOptimize(scaled.GetData());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        previewTotal += seconds;
+        fitTotal += Fit(Picture());
+    }
+    state.counters["ratio_to_fit"] = previewTotal / fitTotal;
+}
+
+void EffectTypes(benchmark::internal::Benchmark* bench)
+{
+    for (int type = 0; type < 80; ++type)
+    {
+        if (CFilterDlg::HasSettings(type))
+            bench->Arg(type);
+    }
+}
+} // namespace
+
+BENCHMARK(BM_EffectPreview)->Apply(EffectTypes)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // The dialog's values live in a dialog object: the toolkit's windowing
+    // is started (under a virtual display, as make bench runs it).
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    wxInitAllImageHandlers();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxEntryCleanup();
+    return 0;
+}

@@ -1,0 +1,419 @@
+// The canvas's image commands: effects (with their settings dialog where the
+// effect has settings), crop mode, stencil, watermark, removing all effects,
+// the picture's own size, and the hot-spot commands of an image map. Each
+// acts on the one selected image and ends as one undo step.
+#include "canvas/BaseTool.h"
+#include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
+#include "canvas/CanvasHost.h"
+
+#include "core/ModalDialog.h"
+#include "dialogs/FilterDlg.h"
+#include "frame/CommandIds.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "model/Effect.h"
+#include "model/PageChange.h"
+#include "objects/image/HotSpotAddRectangleDlg.h"
+#include "objects/image/WaterMarkDlg.h"
+#include "objects/image/WebImage.h"
+#include "objects/image/WebImageMap.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+
+namespace
+{
+// The effect each image command adds; -1 for commands with their own action
+// and for numbers of the range no item sends.
+int EffectOfCommand(int id)
+{
+    struct SCommand
+    {
+        int id;
+        int effect;
+    };
+    static const SCommand commands[] = {
+        {12022, 0},  {12023, 1},  {12024, 2},  {12025, 3},  {12026, 4},  {12027, 5},  {12028, 6},  {12029, 7},
+        {12031, 8},  {12032, 11}, {12033, 25}, {12034, 14}, {12035, 15}, {12036, 16}, {12037, 13}, {12038, 12},
+        {12039, 23}, {12040, 22}, {12041, 40}, {12043, 18}, {12044, 19}, {12045, 20}, {12046, 17}, {12047, 21},
+        {12048, 27}, {12049, 9},  {12051, 10}, {12052, 24}, {12054, 76}, {12056, 29}, {12057, 30}, {12058, 31},
+        {12059, 32}, {12060, 33}, {12062, 34}, {12063, 35}, {12064, 36}, {12065, 37}, {12066, 38}, {12068, 78},
+        {12069, 39}, {12070, 41}, {12071, 42}, {12072, 43}, {12073, 56}, {12074, 55}, {12075, 44}, {12076, 45},
+        {12077, 46}, {12078, 47}, {12079, 48}, {12080, 49}, {12081, 50}, {12082, 51}, {12083, 53}, {12084, 63},
+        {12085, 54}, {12087, 52}, {12088, 57}, {12089, 58}, {12090, 59}, {12091, 60}, {12092, 61}, {12093, 62},
+        {12094, 64}, {12098, 66}, {12099, 67}, {12100, 68}, {12101, 69}, {12102, 70}, {12103, 71}, {12104, 72},
+        {12105, 73}, {12106, 74}, {12107, 75}, {12108, 79},
+    };
+    for (const SCommand& command : commands)
+    {
+        if (command.id == id)
+            return command.effect;
+    }
+    return -1;
+}
+} // namespace
+
+CWebImage* CBriselCanvas::GetSelectedImage() const
+{
+    if (!m_pView || m_pView->GetSelectionCount() != 1)
+        return nullptr;
+    return wxDynamicCast(m_pView->GetFirstSelected(), CWebImage);
+}
+
+CWebImageMap* CBriselCanvas::GetSelectedImageMap() const
+{
+    if (!m_pView || m_pView->GetSelectionCount() != 1)
+        return nullptr;
+    return wxDynamicCast(m_pView->GetFirstSelected(), CWebImageMap);
+}
+
+// ---- Effects ---------------------------------------------------------------------
+
+void CBriselCanvas::OnImageTools(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    switch (id)
+    {
+    case ID_IMAGE_CROP: ToggleCropMode(); return;
+    case ID_IMAGE_STENCIL: EditStencil(); return;
+    case ID_IMAGE_WATER_MARK: EditWaterMark(); return;
+    case ID_IMAGE_REMOVE_ALL_EFFECTS: RemoveAllEffects(); return;
+    default: break;
+    }
+    const int effect = EffectOfCommand(id);
+    if (effect < 0)
+        return;
+    ApplyImageEffect(effect);
+    // Split, Water Reflection and Reflection change the picture's size.
+    if (id == ID_IMAGE_SPLIT || id == ID_IMAGE_WATER_REFLECTION || id == 12108)
+    {
+        wxCommandEvent restore(wxEVT_MENU, ID_RESTORE_ORIGINAL_SIZE);
+        OnRestoreOriginalSize(restore);
+    }
+}
+
+void CBriselCanvas::ApplyImageEffect(int type)
+{
+    CancelCropMode(false);
+    CancelTabOrderMode();
+    CancelEditPointsMode();
+    CWebImage* image = GetSelectedImage();
+    if (!image)
+        return;
+    CEffect effect;
+    effect.m_nType = type;
+    if (CFilterDlg::HasSettings(type))
+    {
+        CancelTools();
+        CFilterDlg dialog(this, 10042, _("Filter"), wxDefaultPosition, wxDefaultSize,
+                          wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+        dialog.m_Type = type;
+        if (type == CWebImage::EffectSlice)
+        {
+            if (const CEffect* slice = image->GetSliceEffect())
+            {
+                dialog.m_Edit = true;
+                dialog.m_Value = slice->m_nParam1;
+                dialog.m_Value2 = slice->m_nParam2;
+            }
+        }
+        image->PrepareWorkingImage(false);
+        image->Clone(dialog.m_Image);
+        dialog.OnInitDialog();
+        if (ShowModalDialog(dialog) != wxID_OK)
+            return;
+        effect.m_nParam1 = dialog.m_Value;
+        effect.m_nParam2 = dialog.m_Value2;
+        effect.m_nLeft = dialog.m_Value3;
+        effect.m_nTop = dialog.m_Value4;
+        effect.m_clrColor1 = dialog.m_Color;
+        effect.m_clrColor2 = dialog.m_NewColor;
+        effect.m_strText = dialog.m_Text;
+    }
+    CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
+    image->PrepareWorkingImage(false);
+    image->ApplyEffect(effect, true);
+    change.Commit(CPageChange::Refresh);
+}
+
+void CBriselCanvas::ToggleCropMode()
+{
+    if (m_bCropMode)
+    {
+        CancelCropMode(true);
+        return;
+    }
+    m_bCropMode = true;
+    CBaseTool::g_toolType = CBaseTool::SelectToolId;
+    if (m_pHost)
+        m_pHost->UpdateToolboxSelection();
+    CWebImage* image = GetSelectedImage();
+    if (image && image->m_nAngle == 0)
+    {
+        image->EnableCropMode(true);
+        image->Invalidate();
+    }
+}
+
+void CBriselCanvas::EditStencil()
+{
+    CWebImage* image = GetSelectedImage();
+    if (!image)
+        return;
+    CancelTools();
+    CFilterDlg dialog(this, 10042, _("Filter"), wxDefaultPosition, wxDefaultSize,
+                      wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+    dialog.m_Type = 26;
+    dialog.m_Text = image->m_strStencil;
+    image->PrepareWorkingImage(false);
+    image->Clone(dialog.m_Image);
+    dialog.OnInitDialog();
+    if (ShowModalDialog(dialog) != wxID_OK)
+        return;
+    CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
+    image->SetStencil(dialog.m_Text);
+    image->Invalidate();
+    change.Commit(CPageChange::Refresh);
+}
+
+void CBriselCanvas::EditWaterMark()
+{
+    CancelCropMode(false);
+    CWebImage* image = GetSelectedImage();
+    if (!image)
+        return;
+    CancelTools();
+    CWaterMarkDlg dialog(this, 10315, _("Watermark"), wxDefaultPosition, wxDefaultSize,
+                         wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+    dialog.m_nType = image->m_nWaterMarkType;
+    dialog.m_strText = image->m_strWaterMarkText;
+    dialog.m_nOpacity = image->m_nWaterMarkOpacity;
+    dialog.m_colColour = image->m_colWaterMark;
+    dialog.m_nFontSize = image->m_nWaterMarkFontSize;
+    dialog.m_strFontName = image->m_strWaterMarkFontName;
+    dialog.m_nHorzAlign = image->m_nWaterMarkHorzAlign;
+    dialog.m_nHorzOffset = image->m_nWaterMarkHorzOffset;
+    dialog.m_nVertAlign = image->m_nWaterMarkVertAlign;
+    dialog.m_nVertOffset = image->m_nWaterMarkVertOffset;
+    dialog.m_bRepeat = image->m_bWaterMarkRepeat;
+    dialog.m_nStyle = image->m_bWaterMarkBold ? (image->m_bWaterMarkItalic ? 3 : 2) : (image->m_bWaterMarkItalic ? 1 : 0);
+    dialog.OnInitDialog();
+    if (ShowModalDialog(dialog) != wxID_OK)
+        return;
+    CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
+    image->m_nWaterMarkType = dialog.m_nType;
+    image->m_strWaterMarkText = dialog.m_strText;
+    image->m_nWaterMarkOpacity = dialog.m_nOpacity;
+    image->m_colWaterMark = dialog.m_colColour;
+    image->m_nWaterMarkFontSize = dialog.m_nFontSize;
+    image->m_strWaterMarkFontName = dialog.m_strFontName;
+    image->m_nWaterMarkHorzAlign = dialog.m_nHorzAlign;
+    image->m_nWaterMarkHorzOffset = dialog.m_nHorzOffset;
+    image->m_nWaterMarkVertAlign = dialog.m_nVertAlign;
+    image->m_nWaterMarkVertOffset = dialog.m_nVertOffset;
+    image->m_bWaterMarkRepeat = dialog.m_bRepeat;
+    image->m_bWaterMarkBold = dialog.m_nStyle > 1;
+    image->m_bWaterMarkItalic = dialog.m_nStyle == 1 || dialog.m_nStyle == 3;
+    image->m_bAssetsModified = true;
+    image->FreeMemory();
+    image->Invalidate();
+    change.Commit(CPageChange::Refresh);
+}
+
+void CBriselCanvas::RemoveAllEffects()
+{
+    CWebImage* image = GetSelectedImage();
+    if (!image)
+        return;
+    CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
+    image->RemoveAllEffects();
+    change.Commit(CPageChange::Refresh);
+}
+
+void CBriselCanvas::OnUpdateImageTools(wxUpdateUIEvent& event)
+{
+    const int id = event.GetId();
+    CWebImage* image = GetSelectedImage();
+    const bool isMap = wxDynamicCast(image, CWebImageMap) != nullptr;
+    // A map's areas would not follow a turned or flipped picture.
+    if (id >= ID_IMAGE_ROTATE_LEFT && id <= ID_IMAGE_FLIP_VERTICAL && isMap)
+    {
+        event.Enable(false);
+        return;
+    }
+    event.Enable(image != nullptr);
+}
+
+void CBriselCanvas::OnUpdateImageCrop(wxUpdateUIEvent& event)
+{
+    CWebImage* image = GetSelectedImage();
+    event.Enable(image && !wxDynamicCast(image, CWebImageMap) && image->m_nAngle == 0);
+    event.Check(m_bCropMode);
+}
+
+// ---- The picture's own size ------------------------------------------------------
+
+void CBriselCanvas::OnRestoreOriginalSize(wxCommandEvent& /*event*/)
+{
+    if (!m_pView || !m_pView->GetCurrentPageItem())
+        return;
+    CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
+    for (CBriselObject* object : m_pView->GetSelection())
+    {
+        if (CWebImage* image = wxDynamicCast(object, CWebImage))
+        {
+            image->PrepareWorkingImage(false);
+            image->RestoreOriginalSize();
+        }
+    }
+    change.Commit(CPageChange::Refresh | CPageChange::Geometry);
+}
+
+void CBriselCanvas::OnUpdateRestoreOriginalSize(wxUpdateUIEvent& event)
+{
+    bool any = false;
+    if (m_pView)
+    {
+        for (CBriselObject* object : m_pView->GetSelection())
+            any = any || wxDynamicCast(object, CWebImage) != nullptr;
+    }
+    event.Enable(any);
+}
+
+// ---- Hot spots ----------------------------------------------------------------------
+
+bool CBriselCanvas::RunHotSpotEditor(int kind, CHotSpot& spot)
+{
+    CancelTools();
+    CHotSpotAddRectangleDlg dialog(this, kind, 10014, _("Edit HotSpot"), wxDefaultPosition, wxDefaultSize,
+                                   wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+    dialog.m_pDoc = m_pView ? m_pView->GetBriselDoc() : nullptr;
+    dialog.m_pPageItem = m_pView ? m_pView->GetCurrentPageItem() : nullptr;
+    dialog.SetFrom(spot);
+    dialog.Centre(wxBOTH);
+    dialog.OnInitDialog();
+    if (ShowModalDialog(dialog) != wxID_OK)
+        return false;
+    dialog.OnOK();
+    dialog.CopyTo(spot);
+    return true;
+}
+
+void CBriselCanvas::AddHotSpot(int shape)
+{
+    CWebImageMap* map = GetSelectedImageMap();
+    if (!map || !m_pView->GetCurrentPageItem())
+        return;
+    const int W = map->m_rect.width;
+    const int H = map->m_rect.height;
+    CHotSpot spot;
+    spot.m_nShape = shape;
+    int kind = CHotSpotAddRectangleDlg::KindRectangle;
+    switch (shape)
+    {
+    case CHotSpot::ShapeCircle:
+        kind = CHotSpotAddRectangleDlg::KindCircle;
+        spot.m_nLeft = W / 2;
+        spot.m_nTop = H / 2;
+        spot.m_nRadius = std::min(W, H) / 4;
+        break;
+    case CHotSpot::ShapeRectangle:
+        spot.m_nLeft = W / 2 - W / 4;
+        spot.m_nTop = H / 2 - H / 4;
+        spot.m_nWidth = W / 2;
+        spot.m_nHeight = H / 2;
+        break;
+    default:
+    {
+        kind = CHotSpotAddRectangleDlg::KindPolygon;
+        const int x0 = W / 2 - W / 4;
+        const int y0 = H / 2 - H / 4;
+        spot.m_arrPoints.Add(wxPoint(x0, y0));
+        spot.m_arrPoints.Add(wxPoint(x0 + W / 2, y0));
+        spot.m_arrPoints.Add(wxPoint(x0 + W / 2, y0 + H / 2));
+        spot.m_arrPoints.Add(wxPoint(x0, y0 + H / 2));
+        break;
+    }
+    }
+    if (!RunHotSpotEditor(kind, spot))
+        return;
+    CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
+    map->AddHotSpot(spot);
+    change.Commit(CPageChange::Refresh);
+}
+
+void CBriselCanvas::OnAddCircle(wxCommandEvent& /*event*/)
+{
+    AddHotSpot(CHotSpot::ShapeCircle);
+}
+
+void CBriselCanvas::OnAddRectangle(wxCommandEvent& /*event*/)
+{
+    AddHotSpot(CHotSpot::ShapeRectangle);
+}
+
+void CBriselCanvas::OnAddPolygon(wxCommandEvent& /*event*/)
+{
+    AddHotSpot(CHotSpot::ShapePolygon);
+}
+
+void CBriselCanvas::OnEditHotspot(wxCommandEvent& /*event*/)
+{
+    CWebImageMap* map = GetSelectedImageMap();
+    if (!map)
+        return;
+    if (CHotSpot* selected = map->GetSelectedHotSpot())
+    {
+        CHotSpot spot = *selected;
+        const int kind = CHotSpotAddRectangleDlg::KindOf(spot);
+        // A cancelled edit takes no undo step: nothing changed.
+        if (RunHotSpotEditor(kind, spot))
+        {
+            CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
+            if (CHotSpot* target = map->GetSelectedHotSpot())
+                *target = spot;
+            change.Commit(CPageChange::Refresh);
+        }
+    }
+    Refresh();
+}
+
+void CBriselCanvas::OnDeleteHotspot(wxCommandEvent& /*event*/)
+{
+    CWebImageMap* map = GetSelectedImageMap();
+    if (!map || !map->GetSelectedHotSpot())
+        return;
+    CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
+    map->DeleteSelectedHotSpot();
+    change.Commit(CPageChange::Refresh);
+}
+
+void CBriselCanvas::OnUpdateEditHotspot(wxUpdateUIEvent& event)
+{
+    if (!m_pView)
+        return;
+    CWebImageMap* map = GetSelectedImageMap();
+    event.Enable(map && map->GetSelectedHotSpot());
+}
+
+void CBriselCanvas::OnConvertToForm(wxCommandEvent& /*event*/)
+{
+    if (!m_pView || m_pView->GetSelectionCount() != 1 || !m_pView->GetCurrentPageItem())
+        return;
+    CBriselObject* object = m_pView->GetFirstSelected();
+    CBriselDoc* doc = m_pView->GetBriselDoc();
+    CBriselPageItem* item = m_pView->GetCurrentPageItem();
+    CPageChange change(doc, item);
+    // Only the membership objects turn into forms; every other kind says no.
+    if (!object->ConvertToForm())
+        return;
+    m_pView->Deselect(object);
+    if (doc)
+        doc->Remove(item, object);
+    object->Remove(item);
+    ValidatePageSize();
+    ScheduleObjectSizeUpdate();
+    change.Commit(CPageChange::Refresh | CPageChange::Geometry);
+}
