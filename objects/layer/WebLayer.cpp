@@ -25,11 +25,14 @@ constexpr int kVersionPanel = 290;
 // object's class name or the page's next text.
 constexpr int kIntItem = 'i';
 
-// Whether a whole-number text: optional blanks, an optional sign, digits.
+// Whether a whole-number text: optional blanks, an optional sign, digits
+// and an optional "px" (what users type for a CSS distance).
 bool ParseWholeNumber(const wxString& text, long& value)
 {
     wxString trimmed = text;
     trimmed.Trim(true).Trim(false);
+    if (trimmed.Lower().EndsWith(wxS("px")))
+        trimmed = trimmed.Left(trimmed.length() - 2).Trim(true);
     if (trimmed.empty())
         return false;
     size_t start = (trimmed[0] == '-' || trimmed[0] == '+') ? 1 : 0;

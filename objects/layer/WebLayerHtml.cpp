@@ -505,7 +505,7 @@ bool CWebLayer::CopyObjectSpecificFiles(wxString& folder, bool force)
     if (m_nMode == ModeModal)
     {
         const wxString sub = PrepareImagesFolder(folder, wxS("layer_close.png"));
-        const wxString target = sub.empty() ? folder : sub;
+        const wxString target = sub.empty() ? folder : wxFileName(folder, wxString()).GetPath(wxPATH_GET_SEPARATOR) + sub;
         if (const EmbeddedImageEntry* image = FindEmbeddedImage(wxS("layer_close_png")))
             ExtractResourceFile(wxS("layer_close.png"), target, image->data, image->size);
     }
