@@ -4,6 +4,7 @@
 #include "objects/layer/WebFloatingText.h"
 
 #include "controls/ColourPropertyVrn.h"
+#include "objects/BriselObjectRows.h"
 #include "objects/layer/LayerRows.h"
 
 #include <wx/fontenum.h>
@@ -110,6 +111,8 @@ void CWebFloatingText::PopulatePropertyGrid(wxPropertyGridPage* page)
     AddBool(page, Underline, m_bUnderline, _("Specifies whether to use Underline style."));
 
     PropertyGridCleanup(page->GetGrid());
+    // The text is placed on the canvas; its grid offers no typed position.
+    Show(page->GetGrid(), ObjectRows::Position, false);
 }
 
 bool CWebFloatingText::ApplyValue(wxPGProperty* property)

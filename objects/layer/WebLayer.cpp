@@ -2,7 +2,6 @@
 // answers to the object framework and the floating layout of its children.
 #include "objects/layer/WebLayer.h"
 
-#include "canvas/BriselView.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -228,7 +227,9 @@ bool CWebLayer::Serialize(wxSerialize& ar)
     // A layer saved before the kind had its own record holds the object
     // base's part only; it keeps the layer's defaults.
     m_bShortRecord = false;
-    if (!ar.IsStoring() && ar.PeekItemType() != kIntItem)
+    // (A stream that ends here is damaged: reading on reports it.)
+    const int next = ar.IsStoring() ? kIntItem : ar.PeekItemType();
+    if (next != kIntItem && next != -1)
     {
         m_bShortRecord = true;
         return ar.IsOk();
@@ -333,10 +334,8 @@ CBriselObject* CWebLayer::Clone(CBriselDoc* doc, CBriselPageItem* item)
 
 bool CWebLayer::CalculateFloatingLayout(CBriselView* view)
 {
-    // Children are not flowed while something is dragged, only while their
-    // parent is resized.
-    if (view && view->m_bMouseDown && !m_bResizing)
-        return false;
+    // The canvas runs this only while no mouse button is held, so children
+    // never jump under a drag; the moves go through the view.
     if (!m_pPageItem)
         return false;
 

@@ -41,6 +41,16 @@ bool Percent(int value, int size, int& percent)
     return true;
 }
 
+bool IsPictureFile(const wxString& file)
+{
+    const wxString extension = wxFileName(file).GetExt().Lower();
+    for (const wxChar* picture : {wxS("png"), wxS("jpg"), wxS("jpeg"), wxS("gif"), wxS("svg"), wxS("webp"), wxS("bmp"),
+                                  wxS("ico")})
+        if (extension == picture)
+            return true;
+    return false;
+}
+
 wxString FormatOpacity(int opacity)
 {
     return wxString::FromCDouble(static_cast<float>(opacity) / 100.0f, 2);
@@ -501,7 +511,15 @@ void CWebLayer::IncludeResource(wxArrayString& files)
 
 bool CWebLayer::CopyObjectSpecificFiles(wxString& folder, bool force)
 {
-    CWebForm::CopyObjectSpecificFiles(folder, force);
+    if (!force || m_bAssetsModified)
+    {
+        CopyObjectSpecificEventFiles(folder);
+        GenerateBackgroundImage(folder);
+        // Only a picture is published as a background: a project naming any
+        // other file there must not carry it into the site.
+        if (m_nFillType == FillImage && !m_strBackgroundImage.empty() && IsPictureFile(m_strBackgroundImage))
+            PublishFile(folder, m_strBackgroundImage);
+    }
     if (m_nMode == ModeModal)
     {
         const wxString sub = PrepareImagesFolder(folder, wxS("layer_close.png"));

@@ -57,6 +57,72 @@ void FillEveryValue(CWebLayer& layer)
     layer.m_colBorder = wxColour(1, 2, 3);
 }
 
+// The object base's part of a record (no events, transitions or
+// animations) as a project of the given version holds it.
+void WriteBaseAsVersion(wxSerialize& ar, CBriselObject& o, int version)
+{
+    ar << o.m_nObjectID << o.m_nContainerID << o.m_nGroupID;
+    ar << o.m_rect.x << o.m_rect.y << o.m_rect.width << o.m_rect.height;
+    SerializeColor(ar, o.m_colFill);
+    ar << o.m_bTransparent << o.m_nHorizontalAlign << o.m_nVerticalAlign;
+    ar << o.m_strAfterTag << o.m_strInsideTag << o.m_strBeforeTag;
+    ar << o.m_bLocked << o.m_strID << o.m_bVisible << o.m_nAngle;
+    ar << 0;
+    ar << o.m_bAssetsModified << o.m_bFilesModified;
+    ar << o.m_strStyle << o.m_nBorderStyle << o.m_nReserved << o.m_strTabIndex;
+    ar << o.m_nFillType << o.m_nImageRepeat << o.m_nImageHorizontalPos << o.m_nImageVerticalPos;
+    ar << o.m_bSkipOwnFiles;
+    if (version >= 120)
+    {
+        ar << o.m_strCustomStyle << o.m_nOpacity << o.m_nBorderRadius;
+        ar << o.m_nShadowBlur << o.m_nShadowOffsetX << o.m_nShadowOffsetY;
+        SerializeColor(ar, o.m_colShadow);
+        SerializeColor(ar, o.m_colFill2);
+        ar << o.m_strGradientName << o.m_nGradientStyle << o.m_bColorBehindImage;
+    }
+    if (version >= 188)
+        ar << o.m_nPaddingLeft << o.m_nPaddingTop << o.m_nPaddingRight << o.m_nPaddingBottom;
+    if (version >= 290)
+    {
+        ar << o.m_nMarginLeft << o.m_nMarginTop << o.m_nMarginRight << o.m_nMarginBottom;
+        ar << o.m_bIncludeVisibility << 0 << 0 << o.m_strBackgroundSize;
+    }
+}
+
+// The container's part as a project of the given version holds it.
+void WriteContainerAsVersion(wxSerialize& ar, CWebForm& f, int version)
+{
+    ar << static_cast<int>(f.m_arrChildIDs.size());
+    for (int id : f.m_arrChildIDs)
+        ar << id;
+    ar << 0; // no hidden fields
+    ar << f.m_strFormName << f.m_strEncodingType << f.m_strAction << f.m_nMethod << f.m_strBackgroundImage;
+    ar << f.m_bFormProcessor << f.m_strMailTo << f.m_strMessage << f.m_strSubject << f.m_strSuccessPage
+       << f.m_strErrorPage;
+    ar << f.m_nBorderWidth;
+    SerializeColor(ar, f.m_colBorder);
+    ar << f.m_bUploadToFolder << f.m_bCSV << f.m_strCSVFileName << f.m_strUploadFolder << f.m_nOverflow;
+    ar << f.m_strProcessorCode << f.m_nImageRepeat << f.m_nImageHorizontalPos << f.m_nImageVerticalPos;
+    ar << f.m_strDatabaseName << f.m_strDatabasePassword << f.m_strDatabaseServer << f.m_strDatabaseTable
+       << f.m_strDatabaseUserName;
+    ar << f.m_bMySQL << f.m_strAcceptCharset << f.m_strCC << f.m_strBCC;
+    if (version >= 120)
+    {
+        ar << f.m_nCSVSeparator << f.m_bAutoResponder << f.m_strAutoResponderFrom << f.m_strAutoResponderMessage
+           << f.m_strAutoResponderSubject;
+        ar << f.m_nWebStorageType << f.m_bWebStorage << f.m_strTarget << f.m_strUploadMaxSize << f.m_bKeepUploadNames;
+    }
+    if (version >= 191)
+        ar << f.m_bIncludeIPAddress;
+    if (version >= 290)
+    {
+        ar << f.m_nMailEngine << f.m_bSMTPAuthentication << f.m_strSMTPHost << f.m_strSMTPPassword
+           << f.m_strSMTPPort;
+        ar << f.m_nSMTPSecure << f.m_strSMTPUserName << f.m_bSuccessPageVariables << f.m_nHTMLAutoResponderMessage;
+        ar << f.m_bAutoResponderListFields << f.m_nHTMLMessage;
+    }
+}
+
 // The values the version gates govern, as text for comparisons.
 std::string GatedValues(const CWebLayer& l)
 {
@@ -141,8 +207,8 @@ TEST(LayerModel, VersionGatesDecideWhatIsRead)
         const std::vector<unsigned char> bytes = testutil::StoreWith([&](wxSerialize& ar) {
             CWebLayer copy;
             FillEveryValue(copy);
-            copy.CBriselObject::Serialize(ar);
-            copy.SerializeContainerRecord(ar);
+            WriteBaseAsVersion(ar, copy, c.version);
+            WriteContainerAsVersion(ar, copy, c.version);
             ar << copy.m_nImageRepeat << copy.m_nImageHorizontalPos << copy.m_nImageVerticalPos << copy.m_nOpacity;
             ar << copy.m_strTitle << copy.m_strBottom << copy.m_strRight;
             ar << true << true << true << true;
@@ -306,11 +372,11 @@ TEST(LayerFloatingLayout, ChildrenFlowInRows)
             children.push_back(child);
         }
         c.setup(children);
-        parent->CalculateFloatingLayout(nullptr);
+        parent->CalculateFloatingLayout(objecttest::FakeView());
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(children[i]->m_rect.GetPosition(), c.expected[i]) << "child " << i;
         // A second pass finds everything in place.
-        EXPECT_FALSE(parent->CalculateFloatingLayout(nullptr));
+        EXPECT_FALSE(parent->CalculateFloatingLayout(objecttest::FakeView()));
     }
 }
 
@@ -320,7 +386,7 @@ TEST(LayerFloatingLayout, IgnoresMissingAndNonFloatingChildren)
     CWebLayer* parent = page.Add(new CWebLayer(wxRect(0, 0, 400, 300)), 1);
     CWebLayer* plain = page.Add(new CWebLayer(wxRect(30, 40, 50, 50)), 2, 1);
     parent->m_arrChildIDs = {99, 2, 1};
-    EXPECT_FALSE(parent->CalculateFloatingLayout(nullptr));
+    EXPECT_FALSE(parent->CalculateFloatingLayout(objecttest::FakeView()));
     EXPECT_EQ(plain->m_rect.GetPosition(), wxPoint(30, 40));
 
     // A child being resized stops the layout.
@@ -328,10 +394,10 @@ TEST(LayerFloatingLayout, IgnoresMissingAndNonFloatingChildren)
     floating->m_nMode = CWebLayer::ModeFloating;
     parent->m_arrChildIDs.push_back(3);
     plain->m_bResizing = true;
-    EXPECT_FALSE(parent->CalculateFloatingLayout(nullptr));
+    EXPECT_FALSE(parent->CalculateFloatingLayout(objecttest::FakeView()));
     EXPECT_EQ(floating->m_rect.GetPosition(), wxPoint(70, 80));
     plain->m_bResizing = false;
-    EXPECT_TRUE(parent->CalculateFloatingLayout(nullptr));
+    EXPECT_TRUE(parent->CalculateFloatingLayout(objecttest::FakeView()));
     EXPECT_EQ(floating->m_rect.GetPosition(), wxPoint(0, 0));
 }
 
@@ -346,31 +412,31 @@ TEST(PageRegions, HeaderAndFooterStayOnThePageEdges)
     CBriselObject* onFooter = page.Add(new CBriselObject(wxRect(80, 80, 20, 20)), 3, 2);
     footer->m_arrChildIDs = {3};
 
-    EXPECT_TRUE(header->PinToPage(nullptr));
+    EXPECT_TRUE(header->PinToPage(objecttest::FakeView()));
     EXPECT_EQ(header->m_rect, wxRect(0, 0, 970, 90));
-    EXPECT_FALSE(header->PinToPage(nullptr));
+    EXPECT_FALSE(header->PinToPage(objecttest::FakeView()));
 
     // Moving keeps the header on the top edge; only the bottom handles size it.
-    header->MoveTo(wxRect(40, 70, 300, 120), nullptr);
+    header->MoveTo(wxRect(40, 70, 300, 120), objecttest::FakeView());
     EXPECT_EQ(header->m_rect, wxRect(0, 0, 970, 120));
 
     // The footer goes to the bottom edge and its children go with it; its
     // right edge was not on the page's, so they move sideways too.
-    EXPECT_TRUE(footer->PinToPage(nullptr));
+    EXPECT_TRUE(footer->PinToPage(objecttest::FakeView()));
     EXPECT_EQ(footer->m_rect, wxRect(0, 700, 970, 100));
     EXPECT_EQ(onFooter->m_rect.GetPosition(), wxPoint(30, 720));
 
     // The page grows: the footer follows the bottom edge, the children too,
     // and not sideways, since the footer already spans the page.
     page.item.m_Page.m_sizePage = wxSize(970, 900);
-    EXPECT_TRUE(footer->PinToPage(nullptr));
+    EXPECT_TRUE(footer->PinToPage(objecttest::FakeView()));
     EXPECT_EQ(footer->m_rect, wxRect(0, 800, 970, 100));
     EXPECT_EQ(onFooter->m_rect.GetPosition(), wxPoint(30, 820));
 
     // While a new one is dragged out nothing is pinned.
     footer->m_bBeingPlaced = true;
     footer->m_rect = wxRect(5, 5, 50, 50);
-    EXPECT_FALSE(footer->PinToPage(nullptr));
+    EXPECT_FALSE(footer->PinToPage(objecttest::FakeView()));
     // Storing clears the flag.
     testutil::StoreRecord(*footer);
     EXPECT_FALSE(footer->m_bBeingPlaced);

@@ -439,3 +439,27 @@ TEST(PageRegionOutput, ShortDecimalText)
     EXPECT_EQ(ToStringFromFloat(0.0f), "0");
     EXPECT_EQ(ToStringFromFloat(0.75f), "0.75");
 }
+
+// A project that names another kind of file as a layer's background must not
+// carry that file into the published site.
+TEST(LayerOutput, OnlyPicturesArePublishedAsBackgrounds)
+{
+    testutil::CTempDir source;
+    testutil::CTempDir out;
+    wxImage picture(4, 4);
+    ASSERT_TRUE(picture.SaveFile(source.File("back.png"), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(testutil::WriteFileBytes(source.File("secret.txt"), {'k', 'e', 'y'}));
+    for (const char* name : {"back.png", "secret.txt"})
+    {
+        CLayerPage page;
+        page.layer->m_nFillType = FillImage;
+        page.layer->m_strBackgroundImage = source.File(name);
+        wxString folder = out.Path();
+        EXPECT_TRUE(page.layer->CopyObjectSpecificFiles(folder, false));
+    }
+    wxArrayString pictures, others;
+    wxDir::GetAllFiles(out.Path(), &pictures, "back.png");
+    wxDir::GetAllFiles(out.Path(), &others, "secret.txt");
+    EXPECT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(others.empty());
+}

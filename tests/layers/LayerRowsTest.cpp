@@ -1,6 +1,7 @@
 // The layer, the page header and footer and the wrapping text in the
 // property inspector, driven in a frame as a user drives them: the rows each
 // mode shows, what an edit stores, the checkpoint and the modified flag.
+#include "controls/PointProperty.h"
 #include "objects/BriselObjectRows.h"
 #include "objects/layer/LayerRows.h"
 #include "objects/layer/WebFloatingText.h"
@@ -8,6 +9,9 @@
 #include "tests/frame/InspectorTestSite.h"
 
 #include <gtest/gtest.h>
+
+#include <wx/propgrid/advprops.h>
+#include <wx/propgrid/props.h>
 
 using namespace LayerRows;
 

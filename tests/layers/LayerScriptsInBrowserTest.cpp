@@ -176,7 +176,18 @@ struct CLayerSite
         item->m_strName = "index";
         item->m_Page.m_pDoc = &doc;
         item->m_Page.m_pPageItem = item;
-        item->m_Page.m_sizePage = wxSize(970, 1400);
+        CBriselPage& page = item->m_Page;
+        page.m_sizePage = wxSize(970, 1400);
+        page.m_nDocType = 3;
+        page.m_strLanguage = "en";
+        page.m_strCharset = "UTF-8";
+        page.m_strTitle = "Layers";
+        page.m_bAutoPageSize = false;
+        page.m_bCenterInBrowser = false;
+        page.m_colBackground = *wxWHITE;
+        page.m_colText = *wxBLACK;
+        page.m_strFontFamily = "Arial";
+        page.m_nFontSize = 10;
         doc.m_arrPageItems.push_back(item);
     }
 
@@ -240,10 +251,8 @@ TEST(LayerSite, EveryModeIsValidAndInPlace)
         site.Layer("Obstacle1", wxRect(520, 820, 60, 60), CWebLayer::ModeDefault, text);
 
         testutil::CTempDir out;
-        CHtmlGenerator generator;
-        generator.m_nJQueryVersion = version;
-        std::vector<CBriselObject*> objects = site.item->m_Page.m_arrObjects;
-        generator.SaveHTML(site.item, objects, out.File("index.html"), 0);
+        site.item->m_Page.m_nJQueryVersion = version;
+        site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
         ASSERT_TRUE(wxFileExists(out.File("index.html")));
 
         const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {"index.html"});
@@ -259,7 +268,8 @@ TEST(LayerSite, EveryModeIsValidAndInPlace)
         EXPECT_TRUE(sitecheck::PageIsClean(*report));
         EXPECT_TRUE(sitecheck::ElementIsAt(*report, "Plain1", 20, 100, 200, 100));
         EXPECT_TRUE(sitecheck::ElementIsAt(*report, "Inner1", 30, 110, 50, 40));
-        EXPECT_TRUE(sitecheck::ElementIsAt(*report, "Anchor1", 100, 600, 200, 100));
+        // Anchored on both sides it stretches with the window (1280 wide): 1280 - 100 - 671.
+        EXPECT_TRUE(sitecheck::ElementIsAt(*report, "Anchor1", 100, 600, 509, 100));
         EXPECT_TRUE(sitecheck::ElementIsAt(*report, "WrappingText1", 500, 800, 300, 200));
         EXPECT_TRUE(sitecheck::ElementIsAt(*report, "Sticky1", 0, 0, 100, 50));
         ASSERT_TRUE(report->HasBox("Right1"));
@@ -294,7 +304,7 @@ TEST(LayerSite, EveryModeIsValidAndInPlace)
         ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
         EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
         const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 5u) << Joined(lines);
+        ASSERT_EQ(evals.size(), 6u) << Joined(lines);
         EXPECT_TRUE(evals[0].Contains("\\\"scripts\\\":0")) << evals[0];
         EXPECT_TRUE(evals[0].Contains("\\\"text\\\":true")) << evals[0];
         EXPECT_TRUE(evals[1].Contains("\\\"h\\\":0")) << evals[1];
@@ -303,6 +313,6 @@ TEST(LayerSite, EveryModeIsValidAndInPlace)
         EXPECT_TRUE(evals[3].Contains("\\\"h\\\":0")) << evals[3];
         EXPECT_TRUE(evals[3].Contains("\\\"f\\\":\\\"1\\\"")) << evals[3];
         EXPECT_TRUE(evals[3].Contains("\\\"zone\\\":false")) << evals[3];
-        EXPECT_TRUE(evals[4].Contains("\\\"panel\\\":true")) << evals[4];
+        EXPECT_TRUE(evals[5].Contains("\\\"panel\\\":true")) << evals[5];
     }
 }
