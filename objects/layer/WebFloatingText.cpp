@@ -4,6 +4,7 @@
 
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
+#include "core/HtmlTextHelpers.h"
 #include "core/StringHelpers.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
@@ -634,7 +635,7 @@ wxString CWebFloatingText::GetCSS()
 wxString CWebFloatingText::GetTextHTML()
 {
     LayoutObjects();
-    const wxString name = m_strID;
+    const wxString name = ToSafeAttribute(m_strID);
     const bool justify = m_nTextAlignment == TextJustify;
     wxString html;
     bool open = false;
@@ -679,7 +680,7 @@ wxString CWebFloatingText::GetHTMLCode(bool bare)
     wxString html;
     if (!bare)
         html << m_strBeforeTag;
-    html << wxS("<div id=\"") << m_strID << wxS("\" style=\"position:absolute;overflow:hidden;");
+    html << wxS("<div id=\"") << ToSafeAttribute(m_strID) << wxS("\" style=\"position:absolute;overflow:hidden;");
     if (!m_bVisible)
         html << wxS("visibility:hidden;");
     html << wxS("left:$LEFT$px;top:$TOP$px;width:") << W0 << wxS("px;height:") << H0 << wxS("px;z-index:$Z_INDEX$;")

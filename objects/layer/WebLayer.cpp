@@ -274,7 +274,20 @@ bool CWebLayer::Serialize(wxSerialize& ar)
 
 CBriselObject* CWebLayer::Clone(CBriselDoc* doc, CBriselPageItem* item)
 {
-    CWebLayer* clone = new CWebLayer(m_rect);
+    // Kinds built on the layer without a copy of their own are copied as
+    // their own kind, with the layer's values.
+    CWebLayer* clone = nullptr;
+    if (GetClassInfo() != wxCLASSINFO(CWebLayer) && GetClassInfo()->IsDynamic())
+    {
+        wxObject* created = GetClassInfo()->CreateObject();
+        clone = wxDynamicCast(created, CWebLayer);
+        if (!clone)
+            delete created;
+    }
+    if (clone)
+        clone->m_rect = m_rect;
+    else
+        clone = new CWebLayer(m_rect);
     CloneBaseMembers(clone);
 
     clone->m_strTitle = m_strTitle;

@@ -433,7 +433,9 @@ wxString CWebLayer::GetCSS()
 
 wxString CWebLayer::GetDocumentReadyScript()
 {
-    const wxString name = m_strID;
+    // The name inside script strings, and as part of a script identifier.
+    const wxString name = EscapeJSString(m_strID);
+    const wxString identifier = MakeSafeFormName(m_strID);
     wxString script;
     if (m_nMode == ModeSticky)
     {
@@ -448,7 +450,7 @@ wxString CWebLayer::GetDocumentReadyScript()
     {
         const int w = m_rect.width - 2 * m_nBorderWidth;
         const int h = m_rect.height - 2 * m_nBorderWidth;
-        script << wxS("   var ") << name << wxS("Opts =") << kLineEnd << wxS("   {") << kLineEnd;
+        script << wxS("   var ") << identifier << wxS("Opts =") << kLineEnd << wxS("   {") << kLineEnd;
         script << wxS("      modal: true,") << kLineEnd;
         script << wxS("      width: ") << w << wxS(",") << kLineEnd;
         script << wxS("      height: ") << h << wxS(",") << kLineEnd;
@@ -461,7 +463,7 @@ wxString CWebLayer::GetDocumentReadyScript()
         script << wxS("      hide: 'fade',") << kLineEnd;
         script << (m_bVisible ? wxS("      autoOpen: true") : wxS("      autoOpen: false")) << kLineEnd;
         script << wxS("   };") << kLineEnd;
-        script << wxS("   $(\"#") << name << wxS("\").dialog(") << name << wxS("Opts);") << kLineEnd;
+        script << wxS("   $(\"#") << name << wxS("\").dialog(") << identifier << wxS("Opts);") << kLineEnd;
         script << wxS("   $(\"#") << name << wxS("\").dialog('widget').find('.ui-dialog-titlebar').hide();") << kLineEnd;
         script << wxS("   $(\"#") << name << wxS("\").dialog('widget').removeClass('ui-corner-all');") << kLineEnd;
         script << wxS("   $('#") << name << wxS("').css({'padding':'0','height':'") << h << wxS("px'});") << kLineEnd;

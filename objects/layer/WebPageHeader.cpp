@@ -4,6 +4,7 @@
 #include "objects/layer/WebPageHeader.h"
 
 #include "core/DialogHelpers.h"
+#include "core/HtmlTextHelpers.h"
 #include "core/StringHelpers.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
@@ -192,7 +193,7 @@ wxString CWebPageHeader::GetHTMLCode(bool bare)
 {
     ApplyDisplayMode();
     wxString html;
-    const wxString name = m_strID;
+    const wxString name = ToSafeAttribute(m_strID);
     if (m_nHeaderMode == HeaderFullscreen)
     {
         html << wxS("<div id=\"") << name << wxS("_sensitive\" style=\"")
@@ -288,35 +289,37 @@ wxString CWebPageHeader::GetDocumentReadyScript()
     CWebPageHeader* partner = FindPartner(silent);
     if (silent || m_nHeaderMode != HeaderFullscreen)
         return wxString();
-    const wxString name = m_strID;
+    // The names inside script strings, and as parts of script identifiers.
+    const wxString name = EscapeJSString(m_strID);
+    const wxString identifier = MakeSafeFormName(m_strID);
     wxString script;
-    script << wxS("var timer") << name << wxS(" = null;") << kLineEnd;
-    script << wxS("function ") << name << wxS("Hide()") << kLineEnd << wxS("{") << kLineEnd;
+    script << wxS("var timer") << identifier << wxS(" = null;") << kLineEnd;
+    script << wxS("function ") << identifier << wxS("Hide()") << kLineEnd << wxS("{") << kLineEnd;
     script << wxS("   var isTouch = (('ontouchstart' in window) || (navigator.msMaxTouchPoints > 0));") << kLineEnd
            << wxS("   if (isTouch)") << kLineEnd << wxS("      return;") << kLineEnd;
-    script << wxS("   timer") << name << wxS(" = setTimeout(function()") << kLineEnd << wxS("   {") << kLineEnd;
+    script << wxS("   timer") << identifier << wxS(" = setTimeout(function()") << kLineEnd << wxS("   {") << kLineEnd;
     script << GetHideAnimation(name, m_nAnimationType, m_nAnimationDuration, m_nAnimationEasing, IsFooter());
     if (partner)
-        script << GetHideAnimation(partner->m_strID, partner->m_nAnimationType, partner->m_nAnimationDuration,
+        script << GetHideAnimation(EscapeJSString(partner->m_strID), partner->m_nAnimationType, partner->m_nAnimationDuration,
                                    partner->m_nAnimationEasing, true);
     script << wxS("   }, ") << m_nAnimationDelay << wxS(");") << kLineEnd << wxS("}") << kLineEnd;
-    script << name << wxS("Hide();") << kLineEnd;
+    script << identifier << wxS("Hide();") << kLineEnd;
     script << wxS("$('#") << name << wxS("_sensitive");
     if (partner)
-        script << wxS(", #") << partner->m_strID << wxS("_sensitive");
+        script << wxS(", #") << EscapeJSString(partner->m_strID) << wxS("_sensitive");
     script << wxS("').on(\"mouseenter\", function()") << kLineEnd << wxS("{") << kLineEnd;
-    script << wxS("   clearTimeout(timer") << name << wxS(");") << kLineEnd;
+    script << wxS("   clearTimeout(timer") << identifier << wxS(");") << kLineEnd;
     script << wxS("   if ($('#") << name << wxS("_sensitive').is(\":visible\"))") << kLineEnd << wxS("   {") << kLineEnd;
     script << GetShowAnimation(name, m_nAnimationType, m_nAnimationDuration, m_nAnimationEasing, IsFooter());
     if (partner)
-        script << GetShowAnimation(partner->m_strID, partner->m_nAnimationType, partner->m_nAnimationDuration,
+        script << GetShowAnimation(EscapeJSString(partner->m_strID), partner->m_nAnimationType, partner->m_nAnimationDuration,
                                    partner->m_nAnimationEasing, true);
     script << wxS("   }") << kLineEnd << wxS("});") << kLineEnd;
     script << wxS("$('#") << name;
     if (partner)
-        script << wxS(", #") << partner->m_strID;
+        script << wxS(", #") << EscapeJSString(partner->m_strID);
     script << wxS("').on(\"mouseleave\",function()") << kLineEnd << wxS("{") << kLineEnd;
-    script << wxS("   ") << name << wxS("Hide();") << kLineEnd << wxS("});") << kLineEnd;
+    script << wxS("   ") << identifier << wxS("Hide();") << kLineEnd << wxS("});") << kLineEnd;
     return script;
 }
 

@@ -441,3 +441,21 @@ TEST(PageRegions, HeaderAndFooterStayOnThePageEdges)
     testutil::StoreRecord(*footer);
     EXPECT_FALSE(footer->m_bBeingPlaced);
 }
+
+// Kinds built on the layer that have no copy of their own stay their kind.
+TEST(LayerModel, CopiesOfKindsBuiltOnTheLayerKeepTheirKind)
+{
+    for (const char* kind : {"CWebjQueryTabs", "CWebCarousel", "CWebLayer"})
+    {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<wxObject> created(wxCreateDynamicObject(kind));
+        CWebLayer* layer = wxDynamicCast(created.get(), CWebLayer);
+        ASSERT_NE(layer, nullptr);
+        layer->m_rect = wxRect(1, 2, 30, 40);
+        layer->m_nMode = CWebLayer::ModeSticky;
+        std::unique_ptr<CBriselObject> copy(layer->Clone(nullptr, nullptr));
+        EXPECT_EQ(wxString(copy->GetClassInfo()->GetClassName()), kind);
+        EXPECT_EQ(copy->m_rect, wxRect(1, 2, 30, 40));
+        EXPECT_EQ(static_cast<CWebLayer*>(copy.get())->m_nMode, CWebLayer::ModeSticky);
+    }
+}

@@ -463,3 +463,23 @@ TEST(LayerOutput, OnlyPicturesArePublishedAsBackgrounds)
     EXPECT_EQ(pictures.size(), 1u);
     EXPECT_TRUE(others.empty());
 }
+
+// Names that are no script identifiers (a hyphen, say) still give working
+// scripts: identifiers are made safe and the names escaped in strings.
+TEST(LayerOutput, NamesInScriptsAreSafe)
+{
+    CLayerPage page;
+    page.layer->m_strID = "my-layer\"x";
+    page.layer->m_nMode = CWebLayer::ModeModal;
+    const wxString modal = page.layer->GetDocumentReadyScript();
+    EXPECT_TRUE(modal.Contains("   var my_layer_xOpts =\r\n")) << modal;
+    EXPECT_TRUE(modal.Contains("$(\"#my-layer\\\"x\").dialog(my_layer_xOpts);")) << modal;
+    EXPECT_TRUE(page.layer->GetHTMLCode(false).StartsWith("<div id=\"my-layer&quot;x\""));
+
+    CWebPageHeader* header = page.Add(new CWebPageHeader(wxRect(0, 0, 1000, 80)), 7);
+    header->m_strID = "page-header";
+    header->m_nHeaderMode = CWebPageHeader::HeaderFullscreen;
+    const wxString script = header->GetDocumentReadyScript();
+    EXPECT_TRUE(script.StartsWith("var timerpage_header = null;\r\nfunction page_headerHide()\r\n")) << script;
+    EXPECT_TRUE(script.Contains("$('#page-header_sensitive').on(")) << script;
+}
