@@ -6,11 +6,11 @@
 #include "objects/layer/WebLayer.h"
 
 #include "app/BriselApp.h"
-#include "controls/EmbeddedImages.h"
 #include "core/ColorHelpers.h"
 #include "core/FileHelpers.h"
 #include "core/HtmlParser.h"
 #include "core/HtmlTextHelpers.h"
+#include "core/Resources.h"
 #include "core/StringHelpers.h"
 #include "html/HtmlGenerator.h"
 #include "model/BreakPoint.h"
@@ -19,7 +19,9 @@
 #include "model/BriselPageItem.h"
 #include "model/EventEx.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include <unordered_map>
 
@@ -526,8 +528,13 @@ bool CWebLayer::CopyObjectSpecificFiles(wxString& folder, bool force)
     {
         const wxString sub = PrepareImagesFolder(folder, wxS("layer_close.png"));
         const wxString target = sub.empty() ? folder : wxFileName(folder, wxString()).GetPath(wxPATH_GET_SEPARATOR) + sub;
-        if (const EmbeddedImageEntry* image = FindEmbeddedImage(wxS("layer_close_png")))
-            ExtractResourceFile(wxS("layer_close.png"), target, image->data, image->size);
+        // The program's own picture, from its resources folder.
+        const wxString source = GetResourcesFolder() + wxS("/icons/layer_close.png");
+        if (wxFileExists(source))
+        {
+            wxLogNull quiet;
+            wxCopyFile(source, wxFileName(target, wxS("layer_close.png")).GetFullPath(), true);
+        }
     }
     return true;
 }

@@ -32,12 +32,15 @@ public:
         return "<div id=\"" + m_strID +
                "\" style=\"left:$LEFT$px;top:$TOP$px;width:$WIDTH$px;height:$HEIGHT$px;z-index:$Z_INDEX$\"></div>";
     }
+    // Only its placement is under test here, not a layer's own rules.
+    wxString GetCSS() override { return wxString(); }
 };
 
 class CPlaceholderCarousel : public CWebCarousel
 {
 public:
     wxString GetHTMLCode(bool /*publish*/) override { return "<div id=\"" + m_strID + "\"></div>\r\n"; }
+    wxString GetCSS() override { return wxString(); }
     wxString GetCustomStyle() override { return m_strCustomStyle; }
     wxString GetInsideTag() override { return m_strInsideTag; }
 };
