@@ -28,7 +28,7 @@ const char* const kKinds[] = {
     // form
     "CWebForm", "CWebButton",
     // layer
-    "CWebLayer", "CWebPageHeader",
+    "CWebLayer", "CWebPageHeader", "CWebPageFooter", "CWebFloatingText",
     // drawing
     "CDrawLine", "CDrawPolygon",
     // shape and line
