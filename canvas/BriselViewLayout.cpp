@@ -30,6 +30,17 @@ bool CBriselView::CalculateFloatingLayout()
     if (m_bMouseDown || !m_pPageItem)
         return false;
     const std::vector<CBriselObject*>& objects = m_pPageItem->m_Page.m_arrObjects;
+
+    // Page regions first: headers and footers back on their page edges at
+    // full width, then the floating children of every layer in rows.
+    bool regions = false;
+    for (CBriselObject* object : objects)
+        if (CWebPageHeader* header = wxDynamicCast(object, CWebPageHeader))
+            regions = header->PinToPage(this) || regions;
+    for (CBriselObject* object : objects)
+        if (CWebLayer* layer = wxDynamicCast(object, CWebLayer))
+            regions = layer->CalculateFloatingLayout(this) || regions;
+
     std::vector<CBriselObject*> candidates;
     for (CBriselObject* object : objects)
     {
@@ -40,7 +51,7 @@ bool CBriselView::CalculateFloatingLayout()
     for (CBriselObject* object : objects)
     {
         if (object->m_bResizing)
-            return false;
+            return regions;
         CWebLayer* layer = wxDynamicCast(object, CWebLayer);
         if (layer && !wxDynamicCast(object, CWebPageHeader) && layer->m_nMode == CWebLayer::ModeFloating)
             candidates.push_back(object);
@@ -52,13 +63,18 @@ bool CBriselView::CalculateFloatingLayout()
             candidates.push_back(object);
     }
     if (candidates.empty())
-        return false;
+        return regions;
 
-    // The layer's "Floating Mode" (0 default, 1 clear left, 2 full width)
-    // and "Direction" (1 right) are read as default and left until the
-    // layer kind carries them.
-    const int floatingMode = 0;
-    const int direction = 0;
+    // Each layer's "Floating Mode" (0 default, 1 clear left, 2 full width)
+    // and "Direction" (1 right).
+    auto floatingModeOf = [](CBriselObject* c) {
+        CWebLayer* layer = wxDynamicCast(c, CWebLayer);
+        return layer ? layer->m_nFloatingMode : 0;
+    };
+    auto directionOf = [](CBriselObject* c) {
+        CWebLayer* layer = wxDynamicCast(c, CWebLayer);
+        return layer ? layer->m_nDirection : 0;
+    };
 
     long long rowTop = 0;
     size_t i = 0;
@@ -79,6 +95,7 @@ bool CBriselView::CalculateFloatingLayout()
                 end = j + 1;
                 continue;
             }
+            const int floatingMode = floatingModeOf(c);
             if ((floatingMode == 1 || floatingMode == 2) && x != 0)
                 x = W;
             x += Outer(c->GetMarginLeft(), c->m_rect.width, c->GetMarginRight());
@@ -102,7 +119,7 @@ bool CBriselView::CalculateFloatingLayout()
             if (c->m_nContainerID != -1)
                 continue;
             long long left;
-            if (direction == 1)
+            if (directionOf(c) == 1)
             {
                 left = R - c->GetMarginRight() - c->m_rect.width;
                 R = R - c->m_rect.width - c->GetMarginRight() - c->GetMarginLeft();

@@ -566,6 +566,15 @@ size_t wxSerialize::ReservableCount(long long count) const
     return static_cast<size_t>(count);
 }
 
+int wxSerialize::PeekItemType()
+{
+    if (m_writeMode || !m_opened || m_errorCode != 0 || m_haveBoundary)
+        return -1;
+    if (!FillInput(1) || Buffered() == 0)
+        return -1;
+    return m_in[m_inPos];
+}
+
 void wxSerialize::ReportRecordTooLarge()
 {
     if (!m_writeMode)

@@ -109,6 +109,11 @@ public:
     // an earlier error stays the one reported.
     void ReportRecordTooLarge();
 
+    // Loading: the type byte of the next item, left unread, or -1 at the end
+    // of the stream or after an error. Lets a record written before a kind
+    // had fields of its own tell itself apart from the longer record.
+    int PeekItemType();
+
     // The operators are the archive's interface; the class is final so that
     // calls through a wxSerialize& reach them directly, and the common items
     // are written or read in place in the archive's buffer.

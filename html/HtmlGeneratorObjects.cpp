@@ -28,6 +28,18 @@
 
 namespace
 {
+// A top-level layer the centred page leaves at its own place: one placed
+// from the right or bottom, sized relative to the page, or in a mode from
+// sticky to floating. Decided from the layer's settings in force, which its
+// HTML (asked for first) leaves unchanged.
+bool IsLayerPlacedApart(CWebLayer& layer)
+{
+    long distance = 0;
+    return layer.GetEffectiveBottom(distance) || layer.GetEffectiveRight(distance) ||
+           layer.m_bRelativeHorizontalSizing || layer.m_bRelativeVerticalSizing ||
+           (layer.m_nMode >= CWebLayer::ModeSticky && layer.m_nMode <= CWebLayer::ModeFloating);
+}
+
 const wxString kWrapperPrefix = wxS("bz_");
 const wxString kLightBoxPrefix = wxS("javascript:displaylightbox(");
 
@@ -344,10 +356,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
                 m_strOutsideHTML2 += html + wxS("\r\n");
                 placed = true;
             }
-            else if (layer && m_bCenterInBrowser &&
-                     (!layer->m_strBottom.empty() || !layer->m_strRight.empty() ||
-                      layer->m_bRelativeHorizontalSizing || layer->m_bRelativeVerticalSizing ||
-                      (layer->m_nMode >= CWebLayer::ModeSticky && layer->m_nMode <= CWebLayer::ModeFloating)))
+            else if (layer && m_bCenterInBrowser && IsLayerPlacedApart(*layer))
             {
                 FillLayerPlaceholders(html, object->m_rect);
                 if (layer->m_nMode == CWebLayer::ModeHeaderFooter)

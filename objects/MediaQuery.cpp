@@ -80,9 +80,13 @@ void AddObjectToMediaQuery(CBriselObject* object, CBreakPoint& breakpoint, wxStr
         {
         case CWebLayer::ModeDefault:
         case CWebLayer::ModeHeaderFooter:
-            left = layer->m_strRight.empty();
-            top = layer->m_strBottom.empty();
+        {
+            // The same distances the layer's element is placed by.
+            long distance = 0;
+            left = !layer->GetEffectiveRight(distance);
+            top = !layer->GetEffectiveBottom(distance);
             break;
+        }
         case CWebLayer::ModeSticky:
         case CWebLayer::ModeFloating:
             left = top = false;

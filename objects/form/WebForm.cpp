@@ -209,7 +209,11 @@ bool CWebForm::Serialize(wxSerialize& ar)
         return CBriselObject::Serialize(ar);
     if (!CBriselObject::Serialize(ar))
         return false;
+    return SerializeContainerRecord(ar);
+}
 
+bool CWebForm::SerializeContainerRecord(wxSerialize& ar)
+{
     if (ar.IsStoring())
     {
         ar << static_cast<int>(m_arrChildIDs.size());

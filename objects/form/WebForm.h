@@ -118,6 +118,11 @@ public:
     // Shows, hides and greys the rows the current settings govern.
     void PropertyGridCleanup(wxPropertyGrid* grid);
 
+    // The container's part of the record, after the object base's: the
+    // child list and the container's settings. Container kinds write it
+    // after the object base's part and before their own values.
+    bool SerializeContainerRecord(wxSerialize& ar);
+
     // ---- Helpers -----------------------------------------------------------
     // Whether this is a form itself rather than a container kind built on
     // it. The container kinds keep the object base's answers for what they

@@ -1,3 +1,431 @@
+// CWebPageHeader: fields, archive record, copying, pinning to the page's
+// top edge, the published element with its auto-hide script, and the
+// inspector rows.
 #include "objects/layer/WebPageHeader.h"
 
+#include "core/DialogHelpers.h"
+#include "core/HtmlTextHelpers.h"
+#include "core/StringHelpers.h"
+#include "core/wxSerialize.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/BriselObjectRows.h"
+#include "objects/layer/LayerRows.h"
+#include "objects/layer/WebPageFooter.h"
+
+#include <wx/intl.h>
+#include <wx/propgrid/manager.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/propgrid/props.h>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CWebPageHeader, CWebLayer);
+
+namespace
+{
+const wxString kLineEnd = wxS("\r\n");
+} // namespace
+
+wxString ToStringFromFloat(float value)
+{
+    wxString text = wxString::FromCDouble(value, 2);
+    const int point = text.Find('.');
+    if (point == wxNOT_FOUND)
+        return text;
+    wxString whole = text.Left(point);
+    wxString fraction = text.Mid(point + 1);
+    while (!fraction.empty() && fraction.Last() == '0')
+        fraction.RemoveLast();
+    if (whole == wxS("-0") && fraction.empty())
+        whole = wxS("0");
+    return fraction.empty() ? whole : whole + wxS(".") + fraction;
+}
+
+CWebPageHeader::CWebPageHeader()
+{
+    CommonConstructHeader();
+}
+
+CWebPageHeader::CWebPageHeader(const wxRect& rect) : CWebLayer(rect)
+{
+    CommonConstructHeader();
+}
+
+void CWebPageHeader::CommonConstructHeader()
+{
+    m_nHorizontalAlign = 0;
+    m_nVerticalAlign = 0;
+    m_nMode = ModeDefault;
+    m_nFloatingMode = FloatFullWidth;
+    m_nStackLevel = 0;
+    m_nOverflow = 1;
+    m_nHeaderMode = HeaderDefault;
+    m_nAnimationDelay = 2000;
+    m_nAnimationType = AnimationNone;
+    m_nAnimationDuration = 500;
+    m_nAnimationEasing = 0;
+    m_bSynchronize = true;
+    // Headers and footers place themselves; they take no margins.
+    m_bHideMarginRows = true;
+}
+
+wxString CWebPageHeader::GetName()
+{
+    return wxS("PageHeader");
+}
+
+int CWebPageHeader::GetImageIndex()
+{
+    return 79;
+}
+
+bool CWebPageHeader::HasEvents()
+{
+    return false;
+}
+
+void CWebPageHeader::OnEditProperties()
+{
+}
+
+void CWebPageHeader::ApplyDisplayMode()
+{
+    switch (m_nHeaderMode)
+    {
+    case HeaderDefault:
+    case HeaderFloating:
+        m_nMode = ModeDefault;
+        m_bRelativeHorizontalSizing = true;
+        break;
+    case HeaderFixed:
+    case HeaderFullscreen:
+        m_nMode = ModeDocking;
+        m_bRelativeHorizontalSizing = false;
+        m_nDockMode = IsFooter() ? DockBottom : DockTop;
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Archive and copies ---------------------------------------------------------
+
+bool CWebPageHeader::Serialize(wxSerialize& ar)
+{
+    m_bBeingPlaced = false;
+    if (!CWebLayer::Serialize(ar))
+        return false;
+    if (!ar.IsStoring() && m_bShortRecord)
+        return ar.IsOk();
+    if (ar.IsStoring())
+        ar << m_nHeaderMode << m_nAnimationDelay << m_nAnimationType << m_nAnimationDuration << m_nAnimationEasing
+           << m_bSynchronize;
+    else
+        ar >> m_nHeaderMode >> m_nAnimationDelay >> m_nAnimationType >> m_nAnimationDuration >> m_nAnimationEasing >>
+            m_bSynchronize;
+    return ar.IsOk();
+}
+
+CBriselObject* CWebPageHeader::Clone(CBriselDoc* doc, CBriselPageItem* item)
+{
+    CWebPageHeader* clone = IsFooter() ? new CWebPageFooter(m_rect) : new CWebPageHeader(m_rect);
+    CloneBaseMembers(clone);
+    clone->m_arrChildIDs = m_arrChildIDs;
+    clone->m_nAlignment = m_nAlignment;
+    clone->m_nHeaderMode = m_nHeaderMode;
+    clone->m_nStackLevel = m_nStackLevel;
+    clone->m_nAnimationDelay = m_nAnimationDelay;
+    clone->m_nAnimationType = m_nAnimationType;
+    clone->m_nAnimationDuration = m_nAnimationDuration;
+    clone->m_nAnimationEasing = m_nAnimationEasing;
+    clone->m_bSynchronize = m_bSynchronize;
+    clone->m_strBackgroundImage = m_strBackgroundImage;
+    clone->m_nBorderWidth = m_nBorderWidth;
+    clone->m_colBorder = m_colBorder;
+    clone->ApplyDisplayMode();
+    if (doc && item)
+        doc->Add(item, clone);
+    clone->UpdateFromStyle();
+    clone->m_nObjectID = m_nObjectID;
+    clone->m_nContainerID = m_nContainerID;
+    clone->m_strID = m_strID;
+    clone->m_bVisible = m_bVisible;
+    clone->m_nGroupID = m_nGroupID;
+    clone->m_bLocked = m_bLocked;
+    return clone;
+}
+
+// ---- Pinning ----------------------------------------------------------------------
+
+void CWebPageHeader::MoveTo(const wxRect& rect, CBriselView* view)
+{
+    if (m_bBeingPlaced)
+        return CBriselObject::MoveTo(rect, view);
+    wxRect pinned = rect;
+    pinned.x = 0;
+    pinned.y = 0;
+    if (m_pPageItem)
+        pinned.width = m_pPageItem->m_Page.m_sizePage.x;
+    CBriselObject::MoveTo(pinned, view);
+}
+
+void CWebPageHeader::MoveHandleTo(int handle, wxPoint point, CBriselView* view)
+{
+    if (m_bBeingPlaced || handle == 5 || handle == 6 || handle == 7)
+        CBriselObject::MoveHandleTo(handle, point, view);
+}
+
+bool CWebPageHeader::PinToPage(CBriselView* /*view*/)
+{
+    if (m_bBeingPlaced || !m_pPageItem)
+        return false;
+    const int width = m_pPageItem->m_Page.m_sizePage.x;
+    if (m_rect.x == 0 && m_rect.y == 0 && m_rect.width == width)
+        return false;
+    m_rect.x = 0;
+    m_rect.y = 0;
+    m_rect.width = width;
+    return true;
+}
+
+// ---- Published element ----------------------------------------------------------
+
+wxString CWebPageHeader::GetHTMLCode(bool bare)
+{
+    ApplyDisplayMode();
+    wxString html;
+    const wxString name = ToSafeAttribute(m_strID);
+    if (m_nHeaderMode == HeaderFullscreen)
+    {
+        html << wxS("<div id=\"") << name << wxS("_sensitive\" style=\"")
+             << (IsFooter() ? wxS("position:fixed;display:none;left:0;right:0;bottom:0;height:")
+                            : wxS("position:fixed;display:none;left:0;top:0;right:0;height:"))
+             << m_rect.height << wxS("px;z-index:9999\"></div>") << kLineEnd;
+    }
+    html << GetLayerHTML(bare);
+    if (m_nHeaderMode == HeaderFloating && !IsFooter())
+        html.Replace(wxS("inline-block"), wxS("block"));
+    if (m_nStackLevel == 1)
+        html.Replace(wxS("$Z_INDEX$"), wxS("-1"));
+    else if (!IsFooter())
+        html.Replace(wxS("$Z_INDEX$"), wxS("7777"));
+    return html;
+}
+
+wxString CWebPageHeader::GetEasing(int index)
+{
+    if (index == 0)
+        return wxString();
+    const wxString name = GetPublishedEasing(index);
+    return name.empty() ? wxString() : wxS(", '") + name + wxS("'");
+}
+
+wxString CWebPageHeader::GetHideAnimation(const wxString& id, int type, int duration, int easing, bool bottom)
+{
+    wxString text;
+    const wxString completion = wxS(", function()") + kLineEnd + wxS("      {") + kLineEnd + wxS("         $('#") + id +
+                                wxS("_sensitive').show();") + kLineEnd + wxS("      });") + kLineEnd;
+    if (type == AnimationFade)
+        text << wxS("      $('#") << id << wxS("').fadeTo(") << duration << wxS(", 0") << completion;
+    else if (type == AnimationSlide)
+        text << wxS("      $('#") << id << (bottom ? wxS("').stop().animate({bottom: -") : wxS("').stop().animate({top: -"))
+             << wxS("$('#") << id << wxS("').outerHeight()") << wxS("}, ") << duration << GetEasing(easing)
+             << completion;
+    else
+        text << wxS("      $('#") << id << wxS("').hide();") << kLineEnd << wxS("      $('#") << id
+             << wxS("_sensitive').show();") << kLineEnd;
+    return text;
+}
+
+wxString CWebPageHeader::GetShowAnimation(const wxString& id, int type, int duration, int easing, bool bottom)
+{
+    wxString text;
+    text << wxS("      $('#") << id << wxS("_sensitive').hide();") << kLineEnd << wxS("      $('#") << id;
+    if (type == AnimationFade)
+    {
+        text << wxS("').fadeTo(") << duration;
+        if (m_nOpacity == 100)
+            text << wxS(", 1);") << kLineEnd;
+        else
+            text << wxS(", ") << ToStringFromFloat(static_cast<float>(m_nOpacity) / 100.0f) << wxS(");") << kLineEnd;
+    }
+    else if (type == AnimationSlide)
+        text << (bottom ? wxS("').stop().animate({bottom: 0}, ") : wxS("').stop().animate({top: 0}, ")) << duration
+             << GetEasing(easing) << wxS(");") << kLineEnd;
+    else
+        text << wxS("').show();") << kLineEnd;
+    return text;
+}
+
+CWebPageHeader* CWebPageHeader::FindPartner(bool& silent)
+{
+    silent = false;
+    if (!m_pPageItem)
+        return nullptr;
+    for (CBriselObject* object : m_pPageItem->m_Page.m_arrObjects)
+    {
+        if (object == this)
+            continue;
+        CWebPageHeader* other = wxDynamicCast(object, CWebPageHeader);
+        if (!other)
+            continue;
+        if (IsFooter())
+        {
+            if (m_bSynchronize)
+            {
+                silent = true;
+                return nullptr;
+            }
+            continue;
+        }
+        if (other->IsFooter())
+            return other->m_bSynchronize ? other : nullptr;
+    }
+    return nullptr;
+}
+
+wxString CWebPageHeader::GetDocumentReadyScript()
+{
+    bool silent = false;
+    CWebPageHeader* partner = FindPartner(silent);
+    if (silent || m_nHeaderMode != HeaderFullscreen)
+        return wxString();
+    // The names inside script strings, and as parts of script identifiers.
+    const wxString name = EscapeJSString(m_strID);
+    const wxString identifier = MakeSafeFormName(m_strID);
+    wxString script;
+    script << wxS("var timer") << identifier << wxS(" = null;") << kLineEnd;
+    script << wxS("function ") << identifier << wxS("Hide()") << kLineEnd << wxS("{") << kLineEnd;
+    script << wxS("   var isTouch = (('ontouchstart' in window) || (navigator.msMaxTouchPoints > 0));") << kLineEnd
+           << wxS("   if (isTouch)") << kLineEnd << wxS("      return;") << kLineEnd;
+    script << wxS("   timer") << identifier << wxS(" = setTimeout(function()") << kLineEnd << wxS("   {") << kLineEnd;
+    script << GetHideAnimation(name, m_nAnimationType, m_nAnimationDuration, m_nAnimationEasing, IsFooter());
+    if (partner)
+        script << GetHideAnimation(EscapeJSString(partner->m_strID), partner->m_nAnimationType, partner->m_nAnimationDuration,
+                                   partner->m_nAnimationEasing, true);
+    script << wxS("   }, ") << m_nAnimationDelay << wxS(");") << kLineEnd << wxS("}") << kLineEnd;
+    script << identifier << wxS("Hide();") << kLineEnd;
+    script << wxS("$('#") << name << wxS("_sensitive");
+    if (partner)
+        script << wxS(", #") << EscapeJSString(partner->m_strID) << wxS("_sensitive");
+    script << wxS("').on(\"mouseenter\", function()") << kLineEnd << wxS("{") << kLineEnd;
+    script << wxS("   clearTimeout(timer") << identifier << wxS(");") << kLineEnd;
+    script << wxS("   if ($('#") << name << wxS("_sensitive').is(\":visible\"))") << kLineEnd << wxS("   {") << kLineEnd;
+    script << GetShowAnimation(name, m_nAnimationType, m_nAnimationDuration, m_nAnimationEasing, IsFooter());
+    if (partner)
+        script << GetShowAnimation(EscapeJSString(partner->m_strID), partner->m_nAnimationType, partner->m_nAnimationDuration,
+                                   partner->m_nAnimationEasing, true);
+    script << wxS("   }") << kLineEnd << wxS("});") << kLineEnd;
+    script << wxS("$('#") << name;
+    if (partner)
+        script << wxS(", #") << EscapeJSString(partner->m_strID);
+    script << wxS("').on(\"mouseleave\",function()") << kLineEnd << wxS("{") << kLineEnd;
+    script << wxS("   ") << identifier << wxS("Hide();") << kLineEnd << wxS("});") << kLineEnd;
+    return script;
+}
+
+void CWebPageHeader::IncludeResource(wxArrayString& files)
+{
+    if (m_nHeaderMode != HeaderFullscreen)
+        return;
+    AddIfUnique(files, wxS("jquery-1.11.2.min.js"));
+    if (m_nAnimationType == AnimationSlide && m_nAnimationEasing != 0)
+        AddIfUnique(files, wxS("jquery.ui.effect.min.js"));
+}
+
+// ---- Inspector ----------------------------------------------------------------------
+
+void CWebPageHeader::PopulateHeaderRows(wxPropertyGridPage* page)
+{
+    using namespace LayerRows;
+    using namespace LayerRowHelpers;
+    AddCategory(page, Miscellaneous);
+    AddChoice(page, LayerRows::Alignment, wxString(),
+              Choices({"Left", "Center", "Right",
+                       "Stretch content (position and resize child objects relative to layer)"}),
+              m_nAlignment,
+              _("Specifies the alignment of the content of the layer if Relative horizontal sizing is enabled."));
+    AddChoice(page, HeaderAnimation, _("Animation"), Choices({"None", "Fade", "Slide"}), m_nAnimationType,
+              wxString());
+    wxPGChoices easings;
+    EnumerateEasing(easings);
+    AddChoice(page, AnimationEasing, wxString(), easings, m_nAnimationEasing,
+              _("You can select from more than 30 easing functions to control the animation process."));
+    AddSpin(page, AnimationDelay, wxString(), m_nAnimationDelay, 0, 9999,
+            _("Specifies the duration of the animation in milli seconds."));
+    AddSpin(page, AnimationDuration, wxString(), m_nAnimationDuration, 0, 9999,
+            _("Specifies the duration of the animation in milli seconds."));
+    AddChoice(page, LayerRows::HeaderMode, _("Mode"), Choices({"Default", "Fixed", "Fullscreen", "Floating"}), m_nHeaderMode,
+              _("Specifies the behavior of the object."));
+    AddChoice(page, StackLevel, wxString(), Choices({"In front of content", "Behind content"}), m_nStackLevel,
+              _("Specifies the stack level relatively to the page content."));
+}
+
+void CWebPageHeader::PopulatePropertyGrid(wxPropertyGridPage* page)
+{
+    if (!page)
+        return;
+    CBriselObject::PopulatePropertyGrid(page);
+    PopulateBackground(page);
+    PopulateBorder(page);
+    PopulateHeaderRows(page);
+    ProperyInsertShadow(page);
+    PropertyGridCleanup(page->GetGrid());
+    PropertyGridCleanupEx(page->GetGrid());
+}
+
+void CWebPageHeader::PropertyGridCleanupEx(wxPropertyGrid* grid)
+{
+    using namespace LayerRows;
+    const bool animates = m_nHeaderMode == HeaderFullscreen;
+    for (const char* name : {HeaderAnimation, AnimationEasing, AnimationDelay, AnimationDuration, Synchronize})
+        LayerRowHelpers::Show(grid, name, animates);
+    LayerRowHelpers::Show(grid, LayerRows::Alignment, true);
+    // Headers and footers are placed by the page: no position or margins.
+    for (const char* name : {ObjectRows::Position, ObjectRows::Margin})
+        LayerRowHelpers::Show(grid, name, false);
+}
+
+bool CWebPageHeader::ApplyHeaderValue(wxPGProperty* property)
+{
+    using namespace LayerRows;
+    const wxString name = property->GetName();
+    const int number = LayerRowHelpers::IntValue(property);
+    if (name == StackLevel)
+        m_nStackLevel = number;
+    else if (name == LayerRows::HeaderMode)
+    {
+        m_nHeaderMode = number;
+        // The layer settings follow at once, so that everything that reads
+        // them before the next page generation sees the header's placement.
+        ApplyDisplayMode();
+        PropertyGridCleanupEx(property->GetGrid());
+        wxPGPropertyFixFocus(property);
+    }
+    else if (name == AnimationDelay)
+        m_nAnimationDelay = number;
+    else if (name == HeaderAnimation)
+        m_nAnimationType = number;
+    else if (name == AnimationDuration)
+        m_nAnimationDuration = number;
+    else if (name == AnimationEasing)
+        m_nAnimationEasing = number;
+    else if (name == Synchronize && IsFooter())
+        m_bSynchronize = number != 0;
+    else
+        return false;
+    return true;
+}
+
+bool CWebPageHeader::ApplyValue(wxPGProperty* property)
+{
+    if (!property)
+        return false;
+    if (CWebLayer::ApplyValue(property))
+    {
+        if (property->GetName() == LayerRows::BackgroundMode)
+            PropertyGridCleanupEx(property->GetGrid());
+        return true;
+    }
+    ApplyHeaderValue(property);
+    return false;
+}

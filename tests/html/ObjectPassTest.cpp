@@ -32,12 +32,15 @@ public:
         return "<div id=\"" + m_strID +
                "\" style=\"left:$LEFT$px;top:$TOP$px;width:$WIDTH$px;height:$HEIGHT$px;z-index:$Z_INDEX$\"></div>";
     }
+    // Only its placement is under test here, not a layer's own rules.
+    wxString GetCSS() override { return wxString(); }
 };
 
 class CPlaceholderCarousel : public CWebCarousel
 {
 public:
     wxString GetHTMLCode(bool /*publish*/) override { return "<div id=\"" + m_strID + "\"></div>\r\n"; }
+    wxString GetCSS() override { return wxString(); }
     wxString GetCustomStyle() override { return m_strCustomStyle; }
     wxString GetInsideTag() override { return m_strInsideTag; }
 };
@@ -354,7 +357,8 @@ TEST_F(ObjectPass, ChildrenContributeTheirPiecesButAreWrittenByTheirContainerOnl
     EXPECT_EQ(generator.m_strOutsideHTML2, "");
     ASSERT_EQ(LaidOut(), (std::vector<wxString>{"Form1"}));
     const wxString& form = generator.m_HtmlObjects[0]->m_strHTML;
-    for (const char* id : {"bz_Text1", "bz_Carousel1", "bz_Layer1"})
+    // Layers (the carousel is one) carry their own position: no wrapper.
+    for (const char* id : {"bz_Text1", "Carousel1", "Layer1"})
         EXPECT_EQ(Occurrences(form, wxString("id=\"") + id + "\""), 1u) << id;
 }
 

@@ -28,7 +28,7 @@ const char* const kKinds[] = {
     // form
     "CWebForm", "CWebButton", "CWebEditbox", "CWebTextArea", "CWebCombobox", "CWebFileUpload",
     // layer
-    "CWebLayer", "CWebPageHeader",
+    "CWebLayer", "CWebPageHeader", "CWebPageFooter", "CWebFloatingText",
     // drawing
     "CDrawLine", "CDrawPolygon",
     // shape and line

@@ -290,15 +290,17 @@ TEST_F(MediaQuery, HeadersAndLayersSetOnlyWhatTheirModeLeavesOpen)
              l.m_bAnchorLeft = true;
              l.m_bAnchorRight = true;
          }),
-         Rule("Layer1", {"left: 20px;", "height: 100px;", visible, inlineDisplay})},
+         Rule("Layer1", {"left: 20px;", "top: 30px;", "height: 100px;", visible, inlineDisplay})},
         {"anchored top and bottom", layer([](CWebLayer& l) {
              l.m_nMode = CWebLayer::ModeAnchored;
              l.m_bAnchorTop = true;
              l.m_bAnchorBottom = true;
          }),
-         Rule("Layer1", {"top: 30px;", "width: 200px;", visible, inlineDisplay})},
+         Rule("Layer1", {"left: 20px;", "top: 30px;", "width: 200px;", visible, inlineDisplay})},
         {"anchored right only", layer([](CWebLayer& l) {
              l.m_nMode = CWebLayer::ModeAnchored;
+             l.m_bAnchorLeft = false;
+             l.m_bAnchorTop = false;
              l.m_bAnchorRight = true;
          }),
          Rule("Layer1", {"width: 200px;", "height: 100px;", visible, inlineDisplay})},

@@ -238,7 +238,7 @@ TEST(LookupByID, WrapperDivFollowsTheObjectFound)
         const char* id;
         bool wrapped;
     };
-    const SCase cases[] = {{"Form1", true}, {"Layer1", true}, {"Bare1", false}, {"Plain1", true},
+    const SCase cases[] = {{"Form1", true}, {"Layer1", false}, {"Bare1", false}, {"Plain1", true},
                            {"plain1", false}, {"Nobody", false}, {"", false}};
     for (const SCase& c : cases)
     {
