@@ -982,6 +982,7 @@ void CMainFrame::ApplyLanguage()
     }
     SetStatusText(_("Ready"), 0);
     // The inspector's rows are made again with their translated labels.
+    ForgetInspectorObject();
     PropertyGridUpdateSelection(false);
     m_mgr.Update();
 }
