@@ -236,6 +236,12 @@ void RelabelMainToolBar(wxAuiToolBar* toolbar)
             if (!label.empty())
                 item->SetLabel(label);
         }
+    // The other tools' labels follow the language too: no label may stay in
+    // the language the window was built in.
+    for (const MainTool& tool : kMainTools)
+        if (tool.id > 0 && !IsRelabelled(tool.id))
+            if (wxAuiToolBarItem* item = toolbar->FindTool(tool.id))
+                item->SetLabel(wxGetTranslation(tool.label));
     toolbar->Realize();
     toolbar->SetWindowStyleFlag(toolbar->GetWindowStyleFlag());
 }

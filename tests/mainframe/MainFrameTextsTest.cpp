@@ -40,14 +40,16 @@ void AddMenuTexts(const wxMenu* menu, std::vector<wxString>& texts)
     }
 }
 
-void AddToolBarTexts(wxAuiToolBar* toolbar, std::vector<wxString>& texts)
+// Labels, and with tooltips true the tooltips too (the main toolbar's keep
+// the language of their first use).
+void AddToolBarTexts(wxAuiToolBar* toolbar, std::vector<wxString>& texts, bool tooltips = true)
 {
     for (size_t i = 0; i < toolbar->GetToolCount(); ++i)
     {
         const wxAuiToolBarItem* item = toolbar->FindToolByIndex(int(i));
         if (!item->GetLabel().empty())
             texts.push_back(item->GetLabel());
-        if (!item->GetShortHelp().empty())
+        if (tooltips && !item->GetShortHelp().empty())
             texts.push_back(item->GetShortHelp());
     }
 }
@@ -62,7 +64,7 @@ std::vector<wxString> ShownTexts(CMainFrame* frame)
         texts.push_back(bar->GetMenuLabel(i));
         AddMenuTexts(bar->GetMenu(i), texts);
     }
-    AddToolBarTexts(frame->GetMainToolBar(), texts);
+    AddToolBarTexts(frame->GetMainToolBar(), texts, false);
     AddToolBarTexts(frame->GetFormatToolBar(), texts);
     AddToolBarTexts(frame->GetImageToolBar(), texts);
     AddToolBarTexts(frame->GetBreakpointBar(), texts);
