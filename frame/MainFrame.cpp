@@ -841,6 +841,12 @@ void CMainFrame::SetObjectManagerDocument(CBriselDoc* doc)
 {
     if (m_pObjectManager)
         m_pObjectManager->SetDocument(doc);
+    // A project opened from a file has its view but nobody gave it the
+    // canvas yet (a new project's document does so itself): the window
+    // shows it here, once its site tree is built.
+    auto* view = doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
+    if (view && m_pCanvas && view->GetCanvas() != m_pCanvas)
+        InitialUpdate(doc);
 }
 
 void CMainFrame::ClearObjectManager()
