@@ -11,6 +11,7 @@
 #include "model/BriselTreeItemData.h"
 
 #include <wx/choice.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/propdlg.h>
 #include <wx/textdlg.h>
@@ -274,4 +275,21 @@ TEST_F(FrameCommands, ItemsOfMissingDialogsAreDisabledUntilAvailable)
         CCommandAvailability::SetAvailable(id, false);
     }
     EXPECT_EQ(m_doc.m_arrPageItems.size(), 1u);
+}
+
+// The toolkit refreshes item states only when a menu opens: once a menu
+// closes, every item is enabled again so that a shortcut disabled at the
+// last opening (paste right after copy) still reaches its command.
+TEST_F(FrameCommands, ClosingAMenuEnablesItsItemsForShortcuts)
+{
+    OpenProject();
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    wxMenuItem* paste = bar->FindItem(wxID_PASTE);
+    ASSERT_NE(paste, nullptr);
+    paste->Enable(false);
+    wxMenuEvent closed(wxEVT_MENU_CLOSE, wxID_ANY, paste->GetMenu());
+    closed.SetEventObject(m_frame);
+    m_frame->ProcessWindowEvent(closed);
+    EXPECT_TRUE(paste->IsEnabled());
 }
