@@ -9,6 +9,32 @@
 
 #include <wx/textdlg.h>
 
+namespace
+{
+// Closes whatever project is still open before the window goes, also when
+// a step failed: unchanged, so that no save question comes up.
+struct CCloseProjects
+{
+    wxDocManager* manager;
+    ~CCloseProjects()
+    {
+        for (wxDocument* doc : manager->GetDocumentsVector())
+            doc->Modify(false);
+        manager->CloseDocuments(true);
+    }
+};
+
+wxArrayString PageNames(CMainFrame* frame)
+{
+    std::vector<CBriselPageItem*> pages;
+    frame->GetPageCommands().GetAllPages(pages);
+    wxArrayString names;
+    for (CBriselPageItem* item : pages)
+        names.Add(item->m_strName);
+    return names;
+}
+} // namespace
+
 using EndToEnd = MainFrameSite;
 
 TEST_F(EndToEnd, NewProjectPagesSaveCloseAndReopen)
@@ -17,6 +43,7 @@ TEST_F(EndToEnd, NewProjectPagesSaveCloseAndReopen)
                       wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
     m_manager->SetMaxDocsOpen(1);
     OpenFrame();
+    CCloseProjects closeProjects{m_manager};
 
     // A new project shows its page "index".
     auto* doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
@@ -27,10 +54,11 @@ TEST_F(EndToEnd, NewProjectPagesSaveCloseAndReopen)
     EXPECT_EQ(m_frame->GetDocument(), doc);
     Screenshot("e2e-1-new-project");
 
-    // Two pages from the Page menu, the second renamed.
+    // Two pages from the Page menu (the second below the first, which is
+    // selected in the site tree), the second renamed.
     ASSERT_TRUE(Command(12015));
     ASSERT_TRUE(Command(12015));
-    ASSERT_EQ(doc->m_arrPageItems.size(), 3u);
+    ASSERT_EQ(PageNames(m_frame).size(), 3u);
     m_answer = [](wxDialog& dialog) {
         if (auto* prompt = dynamic_cast<wxTextEntryDialog*>(&dialog))
             prompt->SetValue("contact");
@@ -46,9 +74,7 @@ TEST_F(EndToEnd, NewProjectPagesSaveCloseAndReopen)
     doc->SetFilename(path, true);
     ASSERT_TRUE(doc->OnSaveDocument(path));
     EXPECT_FALSE(doc->IsModified());
-    wxArrayString names;
-    for (CBriselPageItem* item : doc->m_arrPageItems)
-        names.Add(item->m_strName);
+    const wxArrayString names = PageNames(m_frame);
 
     // Closed and opened again: the same pages, the first one shown.
     ASSERT_TRUE(m_manager->CloseDocuments(true));
@@ -57,13 +83,9 @@ TEST_F(EndToEnd, NewProjectPagesSaveCloseAndReopen)
     auto* reopened = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(path, wxDOC_SILENT));
     ASSERT_NE(reopened, nullptr);
     FlushIdle();
-    wxArrayString again;
-    for (CBriselPageItem* item : reopened->m_arrPageItems)
-        again.Add(item->m_strName);
-    EXPECT_EQ(again, names);
+    EXPECT_EQ(PageNames(m_frame), names);
+    EXPECT_EQ(m_frame->GetPageItem(), reopened->m_arrPageItems.front());
     EXPECT_FALSE(reopened->IsModified());
     EXPECT_EQ(m_frame->GetDocument(), reopened);
     Screenshot("e2e-3-reopened");
-    m_manager->CloseDocuments(true);
-    FlushIdle();
 }

@@ -113,7 +113,19 @@ TEST_F(WindowTexts, LanguageSwitchReachesEveryText)
 
     auto choose = [this](const char* language) {
         m_answer = [language](wxDialog& dialog) {
-            auto* choice = dynamic_cast<wxChoice*>(dialog.FindWindow(11118));
+            // The language list of the page "Miscellaneous".
+            wxChoice* choice = nullptr;
+            std::vector<wxWindow*> pending{&dialog};
+            while (!pending.empty() && !choice)
+            {
+                wxWindow* window = pending.back();
+                pending.pop_back();
+                auto* candidate = dynamic_cast<wxChoice*>(window);
+                if (candidate && candidate->GetId() == 11118 && candidate->FindString("English") != wxNOT_FOUND)
+                    choice = candidate;
+                for (wxWindow* child : window->GetChildren())
+                    pending.push_back(child);
+            }
             EXPECT_NE(choice, nullptr);
             if (choice)
             {
@@ -150,6 +162,8 @@ TEST_F(WindowTexts, LanguageSwitchReachesEveryText)
 
 TEST_F(WindowTexts, FormatChoicesFollowTheCaret)
 {
+    // Every installed face is offered, web-safe or not.
+    GetAppSettings().m_bWebSafeFonts = false;
     OpenFrame();
     CBriselCanvas* canvas = m_frame->GetCanvas();
     auto* editor = new wxRichTextCtrl(canvas, CBriselCanvas::EditorWindowId, wxEmptyString, wxPoint(10, 10),
@@ -250,6 +264,9 @@ TEST_F(WindowTexts, ColourToolsColourTheEditedText)
     {
         const wxRect rect = toolbar->GetToolRect(tool);
         ASSERT_FALSE(rect.IsEmpty()) << tool;
+        // The text commands' update rules belong to the in-place editor,
+        // which enables the tools while a text is edited.
+        toolbar->EnableTool(tool, true);
         wxMouseEvent press(wxEVT_LEFT_DOWN);
         press.SetPosition(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
         press.SetEventObject(toolbar);
