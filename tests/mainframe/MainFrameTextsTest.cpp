@@ -107,6 +107,8 @@ TEST_F(WindowTexts, LanguageSwitchReachesEveryText)
     AddPage("index", 1);
     OpenFrame();
     m_frame->InitialUpdate(&m_doc);
+    // The style menu lists the project's styles, as for an opened project.
+    m_doc.InitStyleMenu();
     FlushIdle();
     const std::vector<wxString> before = ShownTexts(m_frame);
     const wxMenuBar* firstBar = m_frame->GetMenuBar();
