@@ -148,6 +148,10 @@ void BM_ObjectManagerRebuild(benchmark::State& state)
 {
     const int count = int(state.range(0));
     SWindow window(count);
+    // The object manager rebuilds only while its pane is shown.
+    window.frame->GetAuiManager().GetPane("ObjectManager").Show();
+    window.frame->GetAuiManager().Update();
+    SWindow::Flush();
     wxTreeCtrl* plain = new wxTreeCtrl(window.frame, wxID_ANY, wxPoint(0, 0), wxSize(200, 400));
     std::vector<double> rebuilds, baselines;
     for (auto _ : state)
