@@ -110,6 +110,62 @@ bool IsRelabelled(int id)
     return std::find(std::begin(kRelabelledIds), std::end(kRelabelledIds), id) != std::end(kRelabelledIds);
 }
 
+struct FormatTool
+{
+    int id;
+    wxItemKind kind;
+    const char* text;
+    const char* icon;
+};
+const FormatTool kFormatTools[] = {
+    {0, wxITEM_SEPARATOR, nullptr, nullptr},
+    {ID_FORMAT_BOLD, wxITEM_CHECK, "Bold", "toolbar_bold"},
+    {ID_FORMAT_ITALIC, wxITEM_CHECK, "Italic", "toolbar_italic"},
+    {ID_FORMAT_UNDERLINE, wxITEM_CHECK, "Underline", "toolbar_underline"},
+    {0, wxITEM_SEPARATOR, nullptr, nullptr},
+    {ID_FORMAT_TEXT_COLOR, wxITEM_NORMAL, "Text Color", "toolbar_textcolor_png"},
+    {ID_FORMAT_BACKGROUND_COLOR, wxITEM_NORMAL, "Background Color", "toolbar_bkcolor_png"},
+    {0, wxITEM_SEPARATOR, nullptr, nullptr},
+    {ID_FORMAT_LEFT, wxITEM_CHECK, "Align Left", "toolbar_left"},
+    {ID_FORMAT_CENTER, wxITEM_CHECK, "Align Center", "toolbar_center"},
+    {ID_FORMAT_RIGHT, wxITEM_CHECK, "Align Right", "toolbar_right"},
+    {ID_FORMAT_JUSTIFY, wxITEM_CHECK, "Align Justify", "toolbar_justify"},
+    {0, wxITEM_SEPARATOR, nullptr, nullptr},
+    {ID_FORMAT_UNORDERED_LIST, wxITEM_NORMAL, "Unordered List", "toolbar_unorderedlist_png"},
+    {ID_FORMAT_ORDERED_LIST, wxITEM_NORMAL, "Ordered List", "toolbar_orderedlist_png"},
+    {0, wxITEM_SEPARATOR, nullptr, nullptr},
+    {ID_FORMAT_DECREASE_INDENT, wxITEM_NORMAL, "Decrease Indent", "toolbar_decreaseindent_png"},
+    {ID_FORMAT_INCREASE_INDENT, wxITEM_NORMAL, "Increase Indent", "toolbar_increaseindent_png"},
+};
+struct ImageTool
+{
+    int id;
+    const char* text;
+    const char* icon;
+};
+const ImageTool kImageTools[] = {
+    {ID_IMAGE_ROTATE_LEFT, "Rotate Left 90 degrees", "toolbar_rotateleft_png"},
+    {ID_IMAGE_ROTATE_RIGHT, "Rotate Right 90 degrees", "toolbar_rotateright_png"},
+    {ID_IMAGE_FLIP_HORIZONTAL, "Flip Horizontal", "toolbar_fliphorizontal_png"},
+    {ID_IMAGE_FLIP_VERTICAL, "Flip Vertical", "toolbar_flipvertical_png"},
+    {0, nullptr, nullptr},
+    {ID_IMAGE_MORE_CONTRAST, "More Contrast", "toolbar_morecontrast_png"},
+    {ID_IMAGE_LESS_CONTRAST, "Less Contrast", "toolbar_lesscontrast_png"},
+    {ID_IMAGE_MORE_BRIGHTNESS, "More Brightness", "toolbar_morebrightness_png"},
+    {ID_IMAGE_LESS_BRIGHTNESS, "Less Brightness", "toolbar_lessbrightness_png"},
+    {0, nullptr, nullptr},
+    {ID_IMAGE_HUE_SATURATION, "Hue/Saturation", "toolbar_huesaturation_png"},
+    {0, nullptr, nullptr},
+    {ID_IMAGE_CROP, "Crop", "toolbar_crop_png"},
+    {ID_IMAGE_RESAMPLE, "Resample", "toolbar_resample_png"},
+    {ID_IMAGE_SLICE, "Slice", "toolbar_slice_png"},
+    {0, nullptr, nullptr},
+    {ID_IMAGE_STENCIL, "Stencil", "toolbar_stencil_png"},
+    {ID_IMAGE_WATER_MARK, "Watermark", "toolbar_watermark_png"},
+    {0, nullptr, nullptr},
+    {ID_IMAGE_EFFECTS, "Image Effects", "toolbar_effects_png"},
+};
+
 PopupMenuRunner& Runner()
 {
     static PopupMenuRunner runner;
@@ -180,6 +236,12 @@ void RelabelMainToolBar(wxAuiToolBar* toolbar)
             if (!label.empty())
                 item->SetLabel(label);
         }
+    // The other tools' labels follow the language too: no label may stay in
+    // the language the window was built in.
+    for (const MainTool& tool : kMainTools)
+        if (tool.id > 0 && !IsRelabelled(tool.id))
+            if (wxAuiToolBarItem* item = toolbar->FindTool(tool.id))
+                item->SetLabel(wxGetTranslation(tool.label));
     toolbar->Realize();
     toolbar->SetWindowStyleFlag(toolbar->GetWindowStyleFlag());
 }
@@ -235,34 +297,7 @@ CFormatToolBar CreateFormatToolBar(wxWindow* parent, const wxArrayString& faces,
     result.size->SetSelection(4);
     toolbar->AddControl(result.size, wxString());
 
-    struct Tool
-    {
-        int id;
-        wxItemKind kind;
-        const char* text;
-        const char* icon;
-    };
-    const Tool tools[] = {
-        {0, wxITEM_SEPARATOR, nullptr, nullptr},
-        {ID_FORMAT_BOLD, wxITEM_CHECK, "Bold", "toolbar_bold"},
-        {ID_FORMAT_ITALIC, wxITEM_CHECK, "Italic", "toolbar_italic"},
-        {ID_FORMAT_UNDERLINE, wxITEM_CHECK, "Underline", "toolbar_underline"},
-        {0, wxITEM_SEPARATOR, nullptr, nullptr},
-        {ID_FORMAT_TEXT_COLOR, wxITEM_NORMAL, "Text Color", "toolbar_textcolor_png"},
-        {ID_FORMAT_BACKGROUND_COLOR, wxITEM_NORMAL, "Background Color", "toolbar_bkcolor_png"},
-        {0, wxITEM_SEPARATOR, nullptr, nullptr},
-        {ID_FORMAT_LEFT, wxITEM_CHECK, "Align Left", "toolbar_left"},
-        {ID_FORMAT_CENTER, wxITEM_CHECK, "Align Center", "toolbar_center"},
-        {ID_FORMAT_RIGHT, wxITEM_CHECK, "Align Right", "toolbar_right"},
-        {ID_FORMAT_JUSTIFY, wxITEM_CHECK, "Align Justify", "toolbar_justify"},
-        {0, wxITEM_SEPARATOR, nullptr, nullptr},
-        {ID_FORMAT_UNORDERED_LIST, wxITEM_NORMAL, "Unordered List", "toolbar_unorderedlist_png"},
-        {ID_FORMAT_ORDERED_LIST, wxITEM_NORMAL, "Ordered List", "toolbar_orderedlist_png"},
-        {0, wxITEM_SEPARATOR, nullptr, nullptr},
-        {ID_FORMAT_DECREASE_INDENT, wxITEM_NORMAL, "Decrease Indent", "toolbar_decreaseindent_png"},
-        {ID_FORMAT_INCREASE_INDENT, wxITEM_NORMAL, "Increase Indent", "toolbar_increaseindent_png"},
-    };
-    for (const Tool& tool : tools)
+    for (const FormatTool& tool : kFormatTools)
     {
         if (tool.kind == wxITEM_SEPARATOR)
         {
@@ -280,34 +315,7 @@ CFormatToolBar CreateFormatToolBar(wxWindow* parent, const wxArrayString& faces,
 wxAuiToolBar* CreateImageToolBar(wxWindow* parent)
 {
     auto* toolbar = new wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxSize(2000, 32), wxAUI_TB_NO_AUTORESIZE);
-    const struct
-    {
-        int id;
-        const char* text;
-        const char* icon;
-    } tools[] = {
-        {ID_IMAGE_ROTATE_LEFT, "Rotate Left 90 degrees", "toolbar_rotateleft_png"},
-        {ID_IMAGE_ROTATE_RIGHT, "Rotate Right 90 degrees", "toolbar_rotateright_png"},
-        {ID_IMAGE_FLIP_HORIZONTAL, "Flip Horizontal", "toolbar_fliphorizontal_png"},
-        {ID_IMAGE_FLIP_VERTICAL, "Flip Vertical", "toolbar_flipvertical_png"},
-        {0, nullptr, nullptr},
-        {ID_IMAGE_MORE_CONTRAST, "More Contrast", "toolbar_morecontrast_png"},
-        {ID_IMAGE_LESS_CONTRAST, "Less Contrast", "toolbar_lesscontrast_png"},
-        {ID_IMAGE_MORE_BRIGHTNESS, "More Brightness", "toolbar_morebrightness_png"},
-        {ID_IMAGE_LESS_BRIGHTNESS, "Less Brightness", "toolbar_lessbrightness_png"},
-        {0, nullptr, nullptr},
-        {ID_IMAGE_HUE_SATURATION, "Hue/Saturation", "toolbar_huesaturation_png"},
-        {0, nullptr, nullptr},
-        {ID_IMAGE_CROP, "Crop", "toolbar_crop_png"},
-        {ID_IMAGE_RESAMPLE, "Resample", "toolbar_resample_png"},
-        {ID_IMAGE_SLICE, "Slice", "toolbar_slice_png"},
-        {0, nullptr, nullptr},
-        {ID_IMAGE_STENCIL, "Stencil", "toolbar_stencil_png"},
-        {ID_IMAGE_WATER_MARK, "Watermark", "toolbar_watermark_png"},
-        {0, nullptr, nullptr},
-        {ID_IMAGE_EFFECTS, "Image Effects", "toolbar_effects_png"},
-    };
-    for (const auto& tool : tools)
+    for (const ImageTool& tool : kImageTools)
     {
         if (!tool.id)
         {
@@ -321,6 +329,34 @@ wxAuiToolBar* CreateImageToolBar(wxWindow* parent)
     toolbar->SetToolDropDown(ID_IMAGE_EFFECTS, true);
     toolbar->Realize();
     return toolbar;
+}
+
+void RelabelFormatToolBar(wxAuiToolBar* toolbar)
+{
+    if (!toolbar)
+        return;
+    for (const FormatTool& tool : kFormatTools)
+        if (wxAuiToolBarItem* item = tool.text ? toolbar->FindTool(tool.id) : nullptr)
+        {
+            const wxString text = wxGetTranslation(tool.text);
+            item->SetLabel(text);
+            item->SetShortHelp(text);
+        }
+    toolbar->Refresh();
+}
+
+void RelabelImageToolBar(wxAuiToolBar* toolbar)
+{
+    if (!toolbar)
+        return;
+    for (const ImageTool& tool : kImageTools)
+        if (wxAuiToolBarItem* item = tool.id ? toolbar->FindTool(tool.id) : nullptr)
+        {
+            const wxString text = wxGetTranslation(tool.text);
+            item->SetLabel(text);
+            item->SetShortHelp(text);
+        }
+    toolbar->Refresh();
 }
 
 wxMenu* CreateImageEffectsMenu()

@@ -49,6 +49,11 @@ CFormatToolBar CreateFormatToolBar(wxWindow* parent, const wxArrayString& faces,
 
 wxAuiToolBar* CreateImageToolBar(wxWindow* parent);
 
+// After a change of the interface language: the tools' labels and tooltips
+// of the text-format and image toolbars.
+void RelabelFormatToolBar(wxAuiToolBar* toolbar);
+void RelabelImageToolBar(wxAuiToolBar* toolbar);
+
 // The image effects menu: seven groups and "Remove all effects".
 wxMenu* CreateImageEffectsMenu();
 // The drop-down of the image effects tool: on a press of the arrow (not the

@@ -145,6 +145,24 @@ bool wxToolBox::DeleteItem(const wxString& group, int index)
     return true;
 }
 
+bool wxToolBox::EnableTool(int id, bool enable)
+{
+    wxToolBoxItem* item = m_rows.FindItem(id);
+    if (!item || item->IsEnabled() == enable)
+        return false;
+    item->Enable(enable);
+    const int row = m_rows.FindToolRow(id);
+    if (row >= 0)
+        RefreshRow(size_t(row));
+    return true;
+}
+
+bool wxToolBox::IsToolEnabled(int id) const
+{
+    const wxToolBoxItem* item = m_rows.FindItem(id);
+    return item && item->IsEnabled();
+}
+
 void wxToolBox::SetString(unsigned int n, const wxString& text)
 {
     if (n >= m_rows.GetRowCount())

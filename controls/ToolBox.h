@@ -37,6 +37,10 @@ public:
     bool DeleteItem(const wxString& group, int index);
     void SetGroupText(int index, const wxString& text) { m_rows.SetGroupText(index, text); }
     void SetText(int id, const wxString& label) { m_rows.SetText(id, label); }
+    // Greys (false) or restores the item of a tool id; true when its state
+    // changed.
+    bool EnableTool(int id, bool enable);
+    bool IsToolEnabled(int id) const;
 
     const CToolBoxRows& GetRows() const { return m_rows; }
 

@@ -87,7 +87,7 @@ void wxToolBoxBase::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
         return;
     }
     if (const wxToolBoxItem* item = GetRowItemFor(n))
-        DrawItem(dc, rect, item->GetLabel(), item->GetBitmap(), IsSelected(n));
+        DrawItem(dc, rect, item->GetLabel(), item->GetBitmap(), IsSelected(n), item->IsEnabled());
 }
 
 void wxToolBoxBase::DrawGroup(wxDC& dc, const wxRect& rect, const wxString& text, bool expanded) const
@@ -103,7 +103,7 @@ void wxToolBoxBase::DrawGroup(wxDC& dc, const wxRect& rect, const wxString& text
 }
 
 void wxToolBoxBase::DrawItem(wxDC& dc, const wxRect& rect, const wxString& label, const wxBitmap& bitmap,
-                             bool selected) const
+                             bool selected, bool enabled) const
 {
     if (rect.height < 1 || rect.width < 1)
         return;
@@ -117,9 +117,10 @@ void wxToolBoxBase::DrawItem(wxDC& dc, const wxRect& rect, const wxString& label
         dc.DrawRectangle(rect);
     }
     if (bitmap.IsOk())
-        dc.DrawBitmap(bitmap, rect.x + 14, rect.y + (rect.height - bitmap.GetHeight()) / 2, true);
+        dc.DrawBitmap(enabled ? bitmap : bitmap.ConvertToDisabled(), rect.x + 14,
+                      rect.y + (rect.height - bitmap.GetHeight()) / 2, true);
     dc.SetFont(m_itemFont);
-    dc.SetTextForeground(selected ? *wxWHITE : kItemTextColour);
+    dc.SetTextForeground(selected ? *wxWHITE : enabled ? kItemTextColour : wxColour(160, 160, 160));
     wxRect text = rect;
     text.x += 36;
     dc.DrawLabel(label, text, wxALIGN_CENTER_VERTICAL);
@@ -150,6 +151,12 @@ void wxToolBoxBase::OnLeftDown(wxMouseEvent& event)
     if (!item)
     {
         event.Skip();
+        return;
+    }
+    if (!item->IsEnabled())
+    {
+        // A greyed kind is neither chosen nor dragged onto the canvas.
+        m_pressedRow = -1;
         return;
     }
     SetSelection(m_pressedRow);

@@ -44,7 +44,7 @@ public:
 
     void DrawGroup(wxDC& dc, const wxRect& rect, const wxString& text, bool expanded) const;
     void DrawItem(wxDC& dc, const wxRect& rect, const wxString& label, const wxBitmap& bitmap,
-                  bool selected) const;
+                  bool selected, bool enabled = true) const;
 
 protected:
     // The group a row belongs to (null for a plain row), and its item (null

@@ -17,9 +17,14 @@ public:
     void SetLabel(const wxString& label) { m_label = label; }
     const wxBitmap& GetBitmap() const { return m_bitmap; }
     int GetId() const { return m_id; }
+    // A disabled item is drawn greyed and can be neither chosen nor dragged:
+    // its kind cannot be put on a page yet.
+    bool IsEnabled() const { return m_enabled; }
+    void Enable(bool enable) { m_enabled = enable; }
 
 private:
     wxString m_label;
     wxBitmap m_bitmap;
     int m_id;
+    bool m_enabled = true;
 };

@@ -103,6 +103,15 @@ void CToolBoxRows::SetText(int id, const wxString& label)
             }
 }
 
+wxToolBoxItem* CToolBoxRows::FindItem(int id) const
+{
+    for (const auto& group : m_groups)
+        for (size_t i = 0; i < group->GetItemCount(); ++i)
+            if (group->GetItem(i)->GetId() == id)
+                return group->GetItem(i);
+    return nullptr;
+}
+
 wxToolBoxItem* CToolBoxRows::GetItemAt(int row) const
 {
     if (row < 0 || size_t(row) >= m_rows.size() || !m_rows[row].group)

@@ -40,6 +40,9 @@ public:
     void SetGroupText(int index, const wxString& text);
     // The first item with this tool id, collapsed groups included.
     void SetText(int id, const wxString& label);
+    // The first item with this tool id, collapsed groups included; null
+    // when no item has it.
+    wxToolBoxItem* FindItem(int id) const;
 
     // The first shown item row of the tool id; -1 when its group is collapsed
     // or no item has it.

@@ -5,7 +5,10 @@
 #include "app/UpdateCheck.h"
 #include "core/Resources.h"
 #include "frame/Commands.h"
+#include "core/ModalDialog.h"
 #include "html/BrowserLauncher.h"
+
+#include <wx/generic/aboutdlgg.h>
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -98,5 +101,8 @@ wxAboutDialogInfo CHelpCommands::AboutInfo()
 
 void CHelpCommands::OnAbout(wxWindow* parent)
 {
-    wxAboutBox(AboutInfo(), parent);
+    // The program's own about box, modal, so that it goes the way of every
+    // dialog (the native one opens a window of its own and returns at once).
+    wxGenericAboutDialog box(AboutInfo(), parent);
+    ShowModalDialog(box);
 }

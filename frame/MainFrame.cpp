@@ -6,18 +6,31 @@
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
 #include "canvas/RulerWindow.h"
+#include "controls/AuiBriselToolBar.h"
+#include "controls/AuiFlatToolBarArt.h"
+#include "controls/ToolBarPanes.h"
+#include "controls/ToolBars.h"
 #include "controls/ToolBox.h"
 #include "controls/ToolBoxContents.h"
 #include "controls/ToolBoxExtensions.h"
+#include "frame/AutoBackup.h"
+#include "frame/CanvasColourTarget.h"
+#include "frame/CommandIds.h"
 #include "frame/Commands.h"
+#include "frame/FormatChoices.h"
+#include "frame/FramePageHost.h"
+#include "frame/FrameTemplateHost.h"
 #include "frame/LockKeyState.h"
 #include "frame/ObjectManagerDlg.h"
 #include "frame/ObjectsImageList.h"
+#include "frame/PageCommands.h"
 #include "frame/PropertyInspector.h"
+#include "frame/TemplateCommands.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselTreeItemData.h"
 #include "objects/BriselObject.h"
+#include "core/ModalDialog.h"
 
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
@@ -25,7 +38,10 @@
 #include <wx/dcclient.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/fontenum.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/richtext/richtextctrl.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
@@ -68,6 +84,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocParentFrame)
     EVT_MENU(12177, CMainFrame::OnFilePublish)
     EVT_MENU(12193, CMainFrame::OnFileSaveAsTemplate)
     EVT_MENU(12192, CMainFrame::OnFileNewFromTemplate)
+    EVT_UPDATE_UI(12192, CMainFrame::OnUpdateAvailable)
 
     // Clipboard and selection: MainFrameEdit.cpp
     EVT_MENU(wxID_CUT, CMainFrame::OnCut)
@@ -134,11 +151,14 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocParentFrame)
     // Page commands: MainFramePages.cpp
     EVT_MENU(12015, CMainFrame::OnPageAdd)
     EVT_MENU(12128, CMainFrame::OnPageFromTemplate)
+    EVT_UPDATE_UI(12128, CMainFrame::OnUpdateAvailable)
     EVT_MENU(12020, CMainFrame::OnPageClone)
     EVT_MENU(12017, CMainFrame::OnPageRemove)
     EVT_MENU(12018, CMainFrame::OnPageRename)
     EVT_MENU(12191, CMainFrame::OnImportHtml)
+    EVT_UPDATE_UI(12191, CMainFrame::OnUpdateAvailable)
     EVT_MENU(12125, CMainFrame::OnImportPage)
+    EVT_UPDATE_UI(12125, CMainFrame::OnUpdateAvailable)
     EVT_MENU(12019, CMainFrame::OnPageProperties)
     EVT_MENU(12175, CMainFrame::OnPageHtml)
     EVT_MENU(12111, CMainFrame::OnSiteProperties)
@@ -314,14 +334,17 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocParentFrame)
     // Preferences, extensions and assets: MainFrameTools.cpp
     EVT_MENU(wxID_PREFERENCES, CMainFrame::OnToolsOptions)
     EVT_MENU(12279, CMainFrame::OnExtensionManager)
+    EVT_UPDATE_UI(12279, CMainFrame::OnUpdateAvailable)
     EVT_MENU(12231, CMainFrame::OnAssetManager)
+    EVT_UPDATE_UI(12231, CMainFrame::OnUpdateAvailable)
 
     // Style menu: MainFrameText.cpp
     EVT_MENU_RANGE(12130, 12146, CMainFrame::OnFormatStyle)
     EVT_UPDATE_UI_RANGE(12130, 12146, CMainFrame::OnUpdateFormatStyle)
 
-    // Idle: this file
+    // Idle and menu closing: this file
     EVT_IDLE(CMainFrame::OnIdle)
+    EVT_MENU_CLOSE(CMainFrame::OnMenuClose)
 
     // Property inspector: MainFrameInspector.cpp
     EVT_PG_CHANGED(CMainFrame::ID_INSPECTOR, CMainFrame::OnPropertyGridChange)
@@ -369,6 +392,19 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     const CAppSettings& settings = GetAppSettings();
     m_mgr.SetManagedWindow(this);
     m_mgr.SetFlags(wxAUI_MGR_DEFAULT | wxAUI_MGR_ALLOW_ACTIVE_PANE);
+    m_pPageHost = std::make_unique<CFramePageHost>(*this);
+    m_pPageCommands = std::make_unique<CPageCommands>(*m_pPageHost);
+    m_pTemplateHost = std::make_unique<CFrameTemplateHost>(*this);
+    m_pTemplateCommands = std::make_unique<CTemplateCommands>(*m_pTemplateHost);
+    // A backup folder that cannot be written is reported once per run of
+    // failures, never while a test or the start-up waits.
+    m_pAutoBackup = std::make_unique<CAutoBackup>([this](const wxString& message) {
+        CallAfter([this, message] {
+            wxMessageDialog box(this, message, "Brisel", wxOK | wxICON_ERROR);
+            ShowModalDialog(box);
+        });
+    });
+    m_pColourTarget = std::make_unique<CCanvasColourTarget>(*this);
 
     CreateMenuBar();
     CreateStatusFields();
@@ -412,10 +448,15 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     Maximize();
     RestoreLayout();
     RefreshResponsiveMenu();
+    // The window's texts follow a change of the interface language.
+    m_nLanguageToken = CBriselApp::SubscribeLanguageChange([this] { ApplyLanguage(); });
 }
 
 CMainFrame::~CMainFrame()
 {
+    CBriselApp::UnsubscribeLanguageChange(m_nLanguageToken);
+    delete m_pBackupTimer;
+    m_pBackupTimer = nullptr;
     if (CBriselUi::Get() == this)
         CBriselUi::Install(nullptr);
     SaveLayout();
@@ -544,36 +585,19 @@ void CMainFrame::CreateStatusFields()
 
 void CMainFrame::CreateMainToolBar()
 {
-    const long style = wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORIZONTAL;
-    m_pMainToolBar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
-    m_pMainToolBar->AddTool(wxID_CUT, _("Cut"), LoadObjectKindIcon("toolbar_cut_png"), _("Cut"));
-    m_pMainToolBar->AddTool(wxID_COPY, _("Copy"), LoadObjectKindIcon("toolbar_copy_png"), _("Copy"));
-    m_pMainToolBar->AddTool(wxID_PASTE, _("Paste"), LoadObjectKindIcon("toolbar_paste_png"), _("Paste"));
-    m_pMainToolBar->Realize();
-
-    m_pFormatToolBar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
-    m_pStyleChoice = new wxChoice(m_pFormatToolBar, 12147, wxDefaultPosition, wxSize(150, -1));
-    m_pStyleChoice->Append(_("(None)"));
-    m_pStyleChoice->SetSelection(0);
-    m_pFontChoice = new wxChoice(m_pFormatToolBar, 12150, wxDefaultPosition, wxSize(150, -1));
-    m_pSizeChoice = new wxChoice(m_pFormatToolBar, 12149, wxDefaultPosition, wxSize(60, -1));
-    for (int size = 6; size <= 16; ++size)
-        m_pSizeChoice->Append(wxString::Format("%d", size));
-    for (int size : {18, 20, 22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96})
-        m_pSizeChoice->Append(wxString::Format("%d", size));
-    m_pSizeChoice->SetSelection(4);
-    m_pFormatToolBar->AddControl(m_pStyleChoice);
-    m_pFormatToolBar->AddControl(m_pFontChoice);
-    m_pFormatToolBar->AddControl(m_pSizeChoice);
-    m_pFormatToolBar->Realize();
-
-    m_pImageToolBar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
-    m_pImageToolBar->AddTool(12055, _("Crop"), LoadObjectKindIcon("toolbar_crop_png"), _("Crop"), wxITEM_CHECK);
-    m_pImageToolBar->Realize();
-
-    m_mgr.AddPane(m_pMainToolBar, wxAuiPaneInfo().Name("ToolbarMain").ToolbarPane().Top().Row(0).Position(0));
-    m_mgr.AddPane(m_pFormatToolBar, wxAuiPaneInfo().Name("ToolbarFormat").ToolbarPane().Top().Row(1));
-    m_mgr.AddPane(m_pImageToolBar, wxAuiPaneInfo().Name("ToolbarImage").ToolbarPane().Top().Row(1).Hide());
+    m_pMainToolBar = ::CreateMainToolBar(this);
+    wxArrayString faces = wxFontEnumerator::GetFacenames();
+    const CFormatToolBar format = ::CreateFormatToolBar(
+        this, faces, GetAppSettings().m_bWebSafeFonts, [](const wxString& face) { return CBriselApp::IsWebSafeFont(face); },
+        // The application tells about a missing Arial at start-up.
+        std::function<void()>());
+    m_pFormatToolBar = format.toolbar;
+    m_pFormatToolBar->SetColourTarget(m_pColourTarget.get());
+    m_pStyleChoice = format.style;
+    m_pFontChoice = format.font;
+    m_pSizeChoice = format.size;
+    m_pImageToolBar = ::CreateImageToolBar(this);
+    AddToolBarPanes(m_mgr, m_pMainToolBar, m_pFormatToolBar, m_pImageToolBar);
 }
 
 void CMainFrame::CreateToolBox()
@@ -627,6 +651,7 @@ void CMainFrame::CreateCanvasPanel()
     m_pBreakpointBar->AddSeparator();
     m_pBreakpointBar->AddTool(12402, _("Default"), wxNullBitmap, wxNullBitmap, wxITEM_CHECK, _("Default"),
                               wxEmptyString, nullptr);
+    m_pBreakpointBar->SetArtProvider(new wxAuiFlatToolBarArt);
     m_pBreakpointBar->Realize();
     m_pBreakpointRow->Add(m_pBreakpointBar, 1, wxEXPAND | wxTOP | wxBOTTOM, 2);
     column->Add(m_pBreakpointRow, 0, wxEXPAND);
@@ -648,8 +673,8 @@ void CMainFrame::ShowBreakpointRow(bool show)
 
 void CMainFrame::ReloadUiColorScheme()
 {
-    for (wxAuiToolBar* bar : {m_pMainToolBar, m_pFormatToolBar, m_pImageToolBar})
-        bar->SetArtProvider(new wxAuiDefaultToolBarArt);
+    for (wxAuiToolBar* bar : {m_pMainToolBar, static_cast<wxAuiToolBar*>(m_pFormatToolBar), m_pImageToolBar})
+        bar->SetArtProvider(new wxAuiFlatToolBarArt);
     wxAuiDockArt* art = m_mgr.GetArtProvider();
     art->SetColour(wxAUI_DOCKART_ACTIVE_CAPTION_TEXT_COLOUR, wxColour(80, 80, 80));
     art->SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_TEXT_COLOUR, wxColour(80, 80, 80));
@@ -665,13 +690,7 @@ void CMainFrame::ReloadUiColorScheme()
 void CMainFrame::ActivateToolbar(bool image)
 {
     m_bImageToolbarActive = image;
-    wxAuiPaneInfo& format = m_mgr.GetPane("ToolbarFormat");
-    wxAuiPaneInfo& imageBar = m_mgr.GetPane("ToolbarImage");
-    if (!format.IsShown() && !imageBar.IsShown())
-        return;
-    format.Show(!image);
-    imageBar.Show(image);
-    m_mgr.Update();
+    ::ActivateToolbar(m_mgr, image);
 }
 
 // --- Document, page and selection ----------------------------------------
@@ -822,6 +841,12 @@ void CMainFrame::SetObjectManagerDocument(CBriselDoc* doc)
 {
     if (m_pObjectManager)
         m_pObjectManager->SetDocument(doc);
+    // A project opened from a file has its view but nobody gave it the
+    // canvas yet (a new project's document does so itself): the window
+    // shows it here, once its site tree is built.
+    auto* view = doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
+    if (view && m_pCanvas && view->GetCanvas() != m_pCanvas)
+        InitialUpdate(doc);
 }
 
 void CMainFrame::ClearObjectManager()
@@ -864,8 +889,108 @@ wxControlWithItems* CMainFrame::GetStyleChoice()
 
 void CMainFrame::OnIdle(wxIdleEvent& event)
 {
+    // The format choices show the formatting at the caret while a text is
+    // edited in place.
+    if (wxRichTextCtrl* editor = GetInPlaceEditor())
+        CFormatChoices::Update(*editor, m_pStyleChoice, m_pFontChoice, m_pSizeChoice);
     UpdateStatusFields();
+    UpdateToolBoxStates();
     event.Skip();
+}
+
+void CMainFrame::OnMenuClose(wxMenuEvent& event)
+{
+    // The toolkit brings item states up to date only when a menu opens: a
+    // shortcut whose item was disabled then must still reach its command.
+    EnableAllMenuItems(GetMenuBar());
+    event.Skip();
+}
+
+wxRichTextCtrl* CMainFrame::GetInPlaceEditor() const
+{
+    if (!m_pCanvas || !m_pCanvas->InEditMode())
+        return nullptr;
+    return wxDynamicCast(m_pCanvas->m_pRichTextCtrl, wxRichTextCtrl);
+}
+
+void CMainFrame::InsertSymbol(wchar_t ch)
+{
+    if (wxRichTextCtrl* editor = GetInPlaceEditor())
+        editor->WriteText(wxString(ch));
+}
+
+wxToolBox* CMainFrame::GetToolBox() const
+{
+    return dynamic_cast<wxToolBox*>(m_pToolBox);
+}
+
+bool CMainFrame::UpdateToolBoxStates()
+{
+    wxToolBox* toolbox = GetToolBox();
+    if (!toolbox || !toolbox->IsShownOnScreen())
+        return false;
+    // A kind is offered in the toolbox exactly when its Insert menu item
+    // is: the same update rule decides both.
+    bool changed = false;
+    size_t count = 0;
+    const CToolBoxItemInfo* items = GetToolBoxItems(count);
+    for (size_t i = 0; i < count; ++i)
+    {
+        wxUpdateUIEvent query(items[i].id);
+        query.SetEventObject(this);
+        ProcessWindowEventLocally(query);
+        const bool enabled = !query.GetSetEnabled() || query.GetEnabled();
+        changed = toolbox->EnableTool(items[i].id, enabled) || changed;
+    }
+    return changed;
+}
+
+void CMainFrame::ApplyLanguage()
+{
+    // The menu bar is built anew from its rows; the file history moves to
+    // the new File menu.
+    {
+        std::unique_ptr<CConfigStore> store = OpenConfig();
+        wxFileHistory* history = GetDocumentManager() ? GetDocumentManager()->GetFileHistory() : nullptr;
+        CMenuBarMenus menus = InstallMenuBar(*this, history, nullptr, &store->Config());
+        m_pBrowserMenu = menus.browser;
+        m_pBreakpointMenu = menus.breakpoint;
+        m_pStyleMenu = menus.style;
+    }
+    if (CBriselDoc* doc = GetDocument())
+        doc->InitStyleMenu();
+    RefreshResponsiveMenu();
+
+    RelabelMainToolBar(m_pMainToolBar);
+    RelabelFormatToolBar(m_pFormatToolBar);
+    RelabelImageToolBar(m_pImageToolBar);
+    if (m_pStyleChoice && m_pStyleChoice->GetCount() > 0)
+        m_pStyleChoice->SetString(0, _("None"));
+    if (m_pBreakpointBar)
+    {
+        if (wxAuiToolBarItem* add = m_pBreakpointBar->FindTool(12400))
+            add->SetShortHelp(_("Add Breakpoint"));
+        if (wxAuiToolBarItem* manage = m_pBreakpointBar->FindTool(12401))
+            manage->SetShortHelp(_("Manage Breakpoints"));
+        if (wxAuiToolBarItem* fallback = m_pBreakpointBar->FindTool(12402))
+        {
+            fallback->SetLabel(_("Default"));
+            fallback->SetShortHelp(_("Default"));
+        }
+        m_pBreakpointBar->Realize();
+    }
+    RelabelToolBox(GetToolBox(), m_pToolBoxExtensions.get());
+    for (const auto& [name, caption] : CBriselApp::GetPaneCaptions())
+    {
+        wxAuiPaneInfo& pane = m_mgr.GetPane(name);
+        if (pane.IsOk())
+            pane.Caption(wxGetTranslation(caption));
+    }
+    SetStatusText(_("Ready"), 0);
+    // The inspector's rows are made again with their translated labels.
+    ForgetInspectorObject();
+    PropertyGridUpdateSelection(false);
+    m_mgr.Update();
 }
 
 void CMainFrame::UpdateStatusFields()

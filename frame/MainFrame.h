@@ -37,11 +37,21 @@ class wxPGProperty;
 class wxPropertyGridEvent;
 class wxTimer;
 class wxTimerEvent;
+class wxMenuEvent;
 class wxTreeCtrl;
 class wxTreeEvent;
 
+class wxRichTextCtrl;
+class CAutoBackup;
 class CBriselCanvas;
 class CBriselDoc;
+class CFramePageHost;
+class CFrameTemplateHost;
+class CPageCommands;
+class CTemplateCommands;
+class CTextColourTarget;
+class wxAuiBriselToolBar;
+class wxToolBox;
 class CBriselObject;
 class CBriselPageItem;
 class CObjectManagerDlg;
@@ -132,6 +142,34 @@ public:
     CBriselObject* GetInspectorObject() const;
     void ForgetInspectorObject();
 
+    // --- Site manager, templates, backup, language ---------------------------
+    // The site manager's page commands on this window's tree and document.
+    CPageCommands& GetPageCommands() { return *m_pPageCommands; }
+    // The site manager panel's "New Folder" and "Insert External File...".
+    void OnFolderAdd(wxCommandEvent& event);
+    void OnFileAdd(wxCommandEvent& event);
+    // Restarts the auto-backup period from the AutoBackup setting: off for
+    // 0, else a repeating one-minute timer. After a project was opened or
+    // saved and after the preferences' OK.
+    void StartBackupTimer() override;
+    wxTimer* GetBackupTimer() const { return m_pBackupTimer; }
+    // Every text of the window in the current interface language: the menu
+    // bar built anew, toolbar and toolbox labels, pane captions, inspector.
+    void ApplyLanguage();
+    // The canvas's in-place text editor while a text is edited, else null.
+    wxRichTextCtrl* GetInPlaceEditor() const;
+    // Writes ch at the caret of the in-place editor; nothing while no text
+    // is edited.
+    void InsertSymbol(wchar_t ch);
+    wxToolBox* GetToolBox() const;
+    wxAuiToolBar* GetMainToolBar() const { return m_pMainToolBar; }
+    wxAuiBriselToolBar* GetFormatToolBar() const { return m_pFormatToolBar; }
+    wxAuiToolBar* GetImageToolBar() const { return m_pImageToolBar; }
+    wxChoice* GetStyleChoiceControl() const { return m_pStyleChoice; }
+    // Greys the toolbox items whose Insert menu items are disabled; true
+    // when one changed.
+    bool UpdateToolBoxStates();
+
     // --- Toolbars ----------------------------------------------------------
     // Shows the image toolbar (true) or the text-format toolbar in the
     // place of the other, when one of them is shown.
@@ -192,6 +230,8 @@ private:
     void OnAssetManager(wxCommandEvent& event);
     void OnAlignGuideSettings(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);
+    // Items whose dialog or service is not part of the program yet.
+    void OnUpdateAvailable(wxUpdateUIEvent& event);
 
     // --- Tool selection (MainFrameEdit.cpp) --------------------------------
     void OnToolboxSelect(wxCommandEvent& event);
@@ -418,6 +458,7 @@ private:
 
     // --- Idle, status bar and inspector (MainFrame.cpp, MainFrameInspector.cpp)
     void OnIdle(wxIdleEvent& event);
+    void OnMenuClose(wxMenuEvent& event);
     void UpdateStatusFields();
     void OnPropertyGridChange(wxPropertyGridEvent& event);
     void OnPropertyGridRightClick(wxPropertyGridEvent& event);
@@ -434,7 +475,7 @@ private:
     wxTimer* m_pBackupTimer = nullptr;
     int m_nBackupMinutes = 0;
     wxAuiToolBar* m_pMainToolBar = nullptr;
-    wxAuiToolBar* m_pFormatToolBar = nullptr;
+    wxAuiBriselToolBar* m_pFormatToolBar = nullptr;
     wxAuiToolBar* m_pImageToolBar = nullptr;
     wxWindow* m_pToolBox = nullptr;
     // The installed extensions listed in the toolbox's last group.
@@ -452,6 +493,17 @@ private:
     wxWindow* m_pVertRuler = nullptr;
     wxBoxSizer* m_pRulerRow = nullptr;
     wxBoxSizer* m_pBreakpointRow = nullptr;
+
+    // Command classes of the site manager, the templates and the backup,
+    // and what they ask of this window.
+    std::unique_ptr<CFramePageHost> m_pPageHost;
+    std::unique_ptr<CPageCommands> m_pPageCommands;
+    std::unique_ptr<CFrameTemplateHost> m_pTemplateHost;
+    std::unique_ptr<CTemplateCommands> m_pTemplateCommands;
+    std::unique_ptr<CAutoBackup> m_pAutoBackup;
+    // What the format toolbar's colour tools change: the edited text.
+    std::unique_ptr<CTextColourTarget> m_pColourTarget;
+    int m_nLanguageToken = 0;
 
     // Shown document, page and selection while no view holds them (a
     // project given to the window without a view, as the tests do).

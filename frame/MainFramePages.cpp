@@ -3,10 +3,15 @@
 #include "frame/MainFrame.h"
 
 #include "canvas/BriselView.h"
+#include "frame/CommandIds.h"
+#include "frame/Commands.h"
+#include "frame/PageCommands.h"
 #include "frame/PropertyInspector.h"
+#include "frame/TemplateCommands.h"
 #include "model/BriselPageItem.h"
 
 #include <wx/propgrid/propgrid.h>
+#include <wx/utils.h>
 #include <wx/treectrl.h>
 
 #include <vector>
@@ -62,14 +67,74 @@ void CMainFrame::OnSiteManagerChanged(wxTreeEvent& event)
 }
 
 // The page commands are the site manager's; they need a shown project.
-void CMainFrame::OnFileNewFromTemplate(wxCommandEvent& /*event*/) {}
-void CMainFrame::OnPageAdd(wxCommandEvent& /*event*/) {}
-void CMainFrame::OnPageFromTemplate(wxCommandEvent& /*event*/) {}
-void CMainFrame::OnPageClone(wxCommandEvent& /*event*/) {}
-void CMainFrame::OnPageRemove(wxCommandEvent& /*event*/) {}
-void CMainFrame::OnPageRename(wxCommandEvent& /*event*/) {}
-void CMainFrame::OnImportHtml(wxCommandEvent& /*event*/) {}
-void CMainFrame::OnImportPage(wxCommandEvent& /*event*/) {}
+void CMainFrame::OnPageAdd(wxCommandEvent& /*event*/)
+{
+    if (GetDocument())
+        m_pPageCommands->OnPageAdd();
+}
+
+void CMainFrame::OnPageClone(wxCommandEvent& /*event*/)
+{
+    if (GetDocument())
+        m_pPageCommands->OnPageClone();
+}
+
+void CMainFrame::OnPageRemove(wxCommandEvent& /*event*/)
+{
+    if (GetDocument())
+        m_pPageCommands->OnPageRemove();
+}
+
+void CMainFrame::OnPageRename(wxCommandEvent& /*event*/)
+{
+    if (GetDocument())
+        m_pPageCommands->OnPageRename();
+}
+
+void CMainFrame::OnPageHtml(wxCommandEvent& /*event*/)
+{
+    if (GetDocument())
+        m_pPageCommands->OnPageHtml();
+}
+
+void CMainFrame::OnFolderAdd(wxCommandEvent& /*event*/)
+{
+    if (GetDocument())
+        m_pPageCommands->OnFolderAdd();
+}
+
+void CMainFrame::OnFileAdd(wxCommandEvent& /*event*/)
+{
+    if (GetDocument())
+        m_pPageCommands->OnFileAdd();
+}
+
+// Page and site properties have no effect of their own.
 void CMainFrame::OnPageProperties(wxCommandEvent& /*event*/) {}
-void CMainFrame::OnPageHtml(wxCommandEvent& /*event*/) {}
 void CMainFrame::OnSiteProperties(wxCommandEvent& /*event*/) {}
+
+// Templates and import: the gallery and the importer register with the
+// template host; until then the items are disabled.
+void CMainFrame::OnFileNewFromTemplate(wxCommandEvent& /*event*/)
+{
+    if (CCommandAvailability::IsAvailable(ID_FILE_NEW_FROM_TEMPLATE))
+        m_pTemplateCommands->OnFileNewFromTemplate();
+}
+
+void CMainFrame::OnPageFromTemplate(wxCommandEvent& /*event*/)
+{
+    if (GetDocument() && CCommandAvailability::IsAvailable(ID_PAGE_FROM_TEMPLATE))
+        m_pTemplateCommands->OnPageFromTemplate();
+}
+
+void CMainFrame::OnImportHtml(wxCommandEvent& /*event*/)
+{
+    if (GetDocument() && CCommandAvailability::IsAvailable(ID_IMPORT_HTML))
+        m_pTemplateCommands->OnImportHtml(wxGetKeyState(WXK_SHIFT));
+}
+
+void CMainFrame::OnImportPage(wxCommandEvent& /*event*/)
+{
+    if (GetDocument() && CCommandAvailability::IsAvailable(ID_IMPORT_PAGE))
+        m_pTemplateCommands->OnImportPage();
+}

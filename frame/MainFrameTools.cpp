@@ -2,15 +2,102 @@
 // auto-backup timer.
 #include "frame/MainFrame.h"
 
+#include "app/AppSettings.h"
+#include "canvas/BriselCanvas.h"
+#include "canvas/GuideSettingsDlg.h"
+#include "core/ModalDialog.h"
+#include "frame/AutoBackup.h"
+#include "frame/Commands.h"
+#include "frame/HelpCommands.h"
+#include "frame/Preferences.h"
+
+#include <wx/msgdlg.h>
 #include <wx/timer.h>
 
-void CMainFrame::OnAbout(wxCommandEvent& /*event*/) {}
-void CMainFrame::OnHelp(wxCommandEvent& /*event*/) {}
-void CMainFrame::OnHelpOnlineSupport(wxCommandEvent& /*event*/) {}
-void CMainFrame::OnHelpVisitWebsite(wxCommandEvent& /*event*/) {}
-void CMainFrame::OnHelpCheckForUpdates(wxCommandEvent& /*event*/) {}
-void CMainFrame::OnToolsOptions(wxCommandEvent& /*event*/) {}
+namespace
+{
+void ShowMessage(wxWindow* parent, const wxString& message)
+{
+    wxMessageDialog box(parent, message, "Brisel", wxOK | wxICON_INFORMATION);
+    ShowModalDialog(box);
+}
+} // namespace
+
+void CMainFrame::OnAbout(wxCommandEvent& /*event*/)
+{
+    CHelpCommands::OnAbout(this);
+}
+
+void CMainFrame::OnHelp(wxCommandEvent& /*event*/)
+{
+    CHelpCommands::OnHelp(GetAppSettings().m_strLanguage, wxEmptyString,
+                          [this](const wxString& message) { ShowMessage(this, message); });
+}
+
+void CMainFrame::OnHelpOnlineSupport(wxCommandEvent& /*event*/)
+{
+    CHelpCommands::OnHelpOnlineSupport();
+}
+
+void CMainFrame::OnHelpVisitWebsite(wxCommandEvent& /*event*/)
+{
+    CHelpCommands::OnHelpVisitWebsite();
+}
+
+void CMainFrame::OnHelpCheckForUpdates(wxCommandEvent& /*event*/)
+{
+    CHelpCommands::OnHelpCheckForUpdates(this);
+}
+
+void CMainFrame::OnToolsOptions(wxCommandEvent& /*event*/)
+{
+    // A value typed into a row belongs to the project before the sheet
+    // reads the project's values.
+    if (m_pCanvas)
+        m_pCanvas->KillEditFocus();
+    CPreferencesResult result;
+    if (!CPreferences::Run(this, GetDocument(), result))
+        return;
+    StartBackupTimer();
+    if (result.m_bProjectChanged)
+        RepaintView();
+}
+
+// The extension and asset managers come with their own subsystems; until
+// they register, the items are disabled and the commands do nothing.
 void CMainFrame::OnExtensionManager(wxCommandEvent& /*event*/) {}
 void CMainFrame::OnAssetManager(wxCommandEvent& /*event*/) {}
-void CMainFrame::OnAlignGuideSettings(wxCommandEvent& /*event*/) {}
-void CMainFrame::OnTimer(wxTimerEvent& /*event*/) {}
+
+void CMainFrame::OnAlignGuideSettings(wxCommandEvent& /*event*/)
+{
+    if (RunGuideSettings(this))
+        RepaintView();
+}
+
+void CMainFrame::OnUpdateAvailable(wxUpdateUIEvent& event)
+{
+    CCommandAvailability::OnUpdateAvailable(event);
+}
+
+void CMainFrame::StartBackupTimer()
+{
+    m_nBackupMinutes = 0;
+    delete m_pBackupTimer;
+    m_pBackupTimer = nullptr;
+    const int setting = GetAppSettings().m_nAutoBackup;
+    m_pAutoBackup->Start(setting);
+    if (setting == 0)
+        return;
+    m_pBackupTimer = new wxTimer(this);
+    m_pBackupTimer->Start(60000);
+}
+
+void CMainFrame::OnTimer(wxTimerEvent& event)
+{
+    // Only the backup timer sends its ticks here.
+    if (!m_pBackupTimer || event.GetTimer().GetId() != m_pBackupTimer->GetId())
+        return;
+    CBriselDoc* doc = GetView() || m_pDoc ? GetDocument() : nullptr;
+    m_pAutoBackup->Tick(doc, GetAppSettings().m_strBackupFolder);
+    m_nBackupMinutes = m_pAutoBackup->GetMinutes();
+}

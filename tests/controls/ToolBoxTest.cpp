@@ -303,6 +303,33 @@ TEST_F(ToolBoxWindow, OnlyADragFromAnItemRowCarriesItsToolId)
               events);
 }
 
+// A kind the canvas cannot insert is greyed: it is neither chosen nor
+// dragged, and comes back when enabled again.
+TEST_F(ToolBoxWindow, GreyedItemsTakeNoClickAndNoDrag)
+{
+    EXPECT_TRUE(toolbox->EnableTool(16002, false));
+    EXPECT_FALSE(toolbox->EnableTool(16002, false)) << "no change the second time";
+    EXPECT_FALSE(toolbox->IsToolEnabled(16002));
+    EXPECT_FALSE(toolbox->EnableTool(4242, false)) << "no such tool";
+    // Greying survives collapsing and expanding its group.
+    toolbox->Expand("Standard", false);
+    toolbox->Expand("Standard", true);
+    EXPECT_FALSE(toolbox->IsToolEnabled(16002));
+
+    Mouse(wxEVT_LEFT_DOWN, 1);
+    Mouse(wxEVT_MOTION, 1, 10, true);
+    Mouse(wxEVT_LEFT_UP, 1, 10);
+    EXPECT_TRUE(events.empty());
+    EXPECT_NE(toolbox->GetCurrentToolId(), 16002);
+    Click(2); // Table still answers
+    toolbox->Update();
+    testutil::SaveScreenshot(frame, "controls", "toolbox-greyed-item");
+
+    EXPECT_TRUE(toolbox->EnableTool(16002, true));
+    Click(1);
+    EXPECT_EQ((std::vector<wxString>{"select 2 tool 16021", "select 1 tool 16002"}), events);
+}
+
 TEST_F(ToolBoxWindow, RowsAreTallerForItemsThanForHeaders)
 {
     const int header = toolbox->GetItemRect(0).height;

@@ -3,6 +3,7 @@
 // nothing to the project while its item is disabled.
 #include "MainFrameTestSite.h"
 
+#include "frame/Commands.h"
 #include "objects/text/WebText.h"
 
 #include <map>
@@ -36,6 +37,15 @@ std::vector<Row> TableRows()
 // check marks of their own.
 const std::set<int> s_viewToggles = {12221, 12174, 12321, 12220, 12217, 12112, 12120,
                                      12152, 12222, 12209, 12126, 12176, 11195, 11196};
+
+// Commands the window carries out itself rather than forwarding them: help,
+// about, the update check, preferences and guide settings open their
+// dialogs and the page commands change the site tree of the project given
+// (the frame's own tests drive them); the template, import, extension and
+// asset items follow the availability of their dialogs.
+const std::set<int> s_ownCommands = {wxID_ABOUT, wxID_HELP, 12196, 12154, 12129, wxID_PREFERENCES, 12165,
+                                     12015, 12020, 12017, 12018, 12175};
+const std::set<int> s_availabilityRule = {12192, 12128, 12191, 12125, 12279, 12231};
 
 // Command ids of the menus, toolbars and accelerators, as ranges.
 const std::vector<std::pair<int, int>> s_commands = {
@@ -139,7 +149,7 @@ TEST_F(RoutingTable, WithoutCanvasForwardersAreInertAndDisabled)
     {
         for (int id = row.first; id <= row.last; ++id)
         {
-            if (s_viewToggles.count(id))
+            if (s_viewToggles.count(id) || s_ownCommands.count(id))
                 continue;
             if (row.type == wxEVT_MENU)
             {
@@ -153,6 +163,12 @@ TEST_F(RoutingTable, WithoutCanvasForwardersAreInertAndDisabled)
             else if (row.type == wxEVT_UPDATE_UI)
             {
                 wxUpdateUIEvent event = UpdateUi(id);
+                if (s_availabilityRule.count(id))
+                {
+                    // Disabled while their dialogs are not part of the program.
+                    EXPECT_EQ(event.GetEnabled(), CCommandAvailability::IsAvailable(id)) << id;
+                    continue;
+                }
                 EXPECT_TRUE(event.GetSetEnabled() && !event.GetEnabled()) << "item " << id << " stays enabled";
             }
         }

@@ -1,0 +1,23 @@
+// The format toolbar's three choices following the text at the caret of the
+// in-place editor: the font face, the font size and the named style. The
+// main window runs this on idle while a text is edited. A choice that is
+// hidden or has the keyboard focus is left alone (the user may be opening
+// its list), and a selection is changed only when it differs, with
+// SetSelection, which sends no choice event.
+#pragma once
+
+class wxChoice;
+class wxRichTextCtrl;
+
+class CFormatChoices
+{
+public:
+    // Entry of the size choice selected when the text carries no size ("10").
+    static constexpr int DefaultSizeEntry = 4;
+
+    static void Update(wxRichTextCtrl& editor, wxChoice* style, wxChoice* font, wxChoice* size);
+
+    static void UpdateFont(wxRichTextCtrl& editor, wxChoice& font);
+    static void UpdateSize(wxRichTextCtrl& editor, wxChoice& size);
+    static void UpdateStyle(wxRichTextCtrl& editor, wxChoice& style);
+};

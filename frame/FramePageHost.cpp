@@ -1,0 +1,111 @@
+#include "frame/FramePageHost.h"
+
+#include "core/FileHelpers.h"
+#include "core/ModalDialog.h"
+#include "frame/MainFrame.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/textdlg.h>
+#include <wx/treectrl.h>
+
+CBriselDoc* CFramePageHost::GetDocument()
+{
+    return m_frame.GetDocument();
+}
+
+wxTreeCtrl* CFramePageHost::GetSiteTree()
+{
+    return m_frame.GetSiteTree();
+}
+
+CBriselPageItem* CFramePageHost::GetCurrentPage()
+{
+    return m_frame.GetPageItem();
+}
+
+void CFramePageHost::OpenPage(CBriselPageItem* item, bool force)
+{
+    if (!force && item == m_frame.GetPageItem())
+        return;
+    m_frame.OpenPage(item);
+}
+
+void CFramePageHost::ClearSelection()
+{
+    m_frame.SetSelection({});
+}
+
+void CFramePageHost::RefreshObjectManager()
+{
+    m_frame.RefreshObjectManager(true);
+}
+
+bool CFramePageHost::SiteManagerHasFocus()
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus && focus == m_frame.GetSiteTree();
+}
+
+void CFramePageHost::RenameItem(const wxTreeItemId& id)
+{
+    wxTreeCtrl* tree = m_frame.GetSiteTree();
+    CBriselDoc* doc = m_frame.GetDocument();
+    CBriselPageItem* item = id.IsOk() ? m_frame.GetPageItem(id) : nullptr;
+    if (!tree || !doc || !item || item->IsExternalFile())
+        return;
+    wxTextEntryDialog prompt(&m_frame, _("New name:"), _("Rename"), item->m_strName);
+    if (ShowModalDialog(prompt) != wxID_OK)
+        return;
+    const wxString typed = prompt.GetValue().Strip(wxString::both);
+    if (typed == item->m_strName)
+        return;
+    // The name is the published file's name: it is made a plain file name.
+    wxString name = ToPlainFileName(typed);
+    wxString probe = name;
+    if (name.empty())
+    {
+        ShowError(_("Please enter a valid name."));
+        return;
+    }
+    if (CBriselPageItem* other = doc->FindPageName(probe); other && other != item)
+    {
+        ShowError(wxString::Format(_("The name '%s' is already in use."), name));
+        return;
+    }
+    item->m_strName = name;
+    if (item->IsPage())
+        item->m_Page.m_strName = name;
+    tree->SetItemText(id, item->GetDisplayName());
+    doc->Modify(true);
+}
+
+void CFramePageHost::EditPageHtml(CBriselPageItem* item)
+{
+    if (item)
+        item->m_Page.OnPageHTML();
+}
+
+bool CFramePageHost::AskYesNo(const wxString& message, const wxString& title)
+{
+    wxMessageDialog question(&m_frame, message, title, wxYES_NO | wxICON_QUESTION);
+    return ShowModalDialog(question) == wxID_YES;
+}
+
+wxArrayString CFramePageHost::ChooseFiles(const wxString& message, const wxString& wildcard)
+{
+    wxFileDialog chooser(&m_frame, message, wxEmptyString, wxEmptyString, wildcard,
+                         wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE);
+    wxArrayString paths;
+    if (ShowModalDialog(chooser) == wxID_OK)
+        chooser.GetPaths(paths);
+    return paths;
+}
+
+void CFramePageHost::ShowError(const wxString& message)
+{
+    wxMessageDialog box(&m_frame, message, "Brisel", wxOK | wxICON_ERROR);
+    ShowModalDialog(box);
+}
