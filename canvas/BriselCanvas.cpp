@@ -10,6 +10,8 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
+#include "core/DialogHelpers.h"
+#include "objects/text/HtmlRichTextCtrl.h"
 #include "objects/BriselObject.h"
 #include "objects/drawing/DrawPolygon.h"
 #include "objects/form/WebForm.h"
@@ -66,14 +68,16 @@ wxBEGIN_EVENT_TABLE(CBriselCanvas, wxScrolledWindow)
     // Zoom (BriselCanvas.cpp).
     EVT_MENU_RANGE(ID_VIEW_ZOOM_FIRST, ID_VIEW_ZOOM_LAST, CBriselCanvas::OnViewZoom)
     EVT_UPDATE_UI_RANGE(ID_VIEW_ZOOM_FIRST, ID_VIEW_ZOOM_LAST, CBriselCanvas::OnUpdateViewZoom)
+    // Text editing (CanvasText.cpp).
+    wx__DECLARE_EVT1(wxEVT_KILLEDITFOCUS, EditorWindowId, wxCommandEventHandler(CBriselCanvas::OnKillEditFocus))
+    EVT_TEXT(EditorWindowId, CBriselCanvas::OnRichTextUpdate)
+    EVT_MENU(ID_EDIT_TEXT, CBriselCanvas::OnEditText)
 wxEND_EVENT_TABLE()
 // clang-format on
 
 const std::vector<CBriselCanvas::SPendingRow>& CBriselCanvas::GetPendingRows()
 {
     static const std::vector<SPendingRow> rows = {
-        {"killeditfocus", EditorWindowId, EditorWindowId, "OnKillEditFocus"},
-        {"text", EditorWindowId, EditorWindowId, "OnRichTextUpdate"},
         {"menu", ID_ANIMATIONS, ID_ANIMATIONS, "OnAnimations"},
         {"update", ID_ANIMATIONS, ID_ANIMATIONS, "OnUpdateAnimations"},
         {"menu", ID_EVENTS, ID_EVENTS, "OnEvents"},
@@ -114,7 +118,6 @@ const std::vector<CBriselCanvas::SPendingRow>& CBriselCanvas::GetPendingRows()
         {"update", ID_ALIGN_MERGE, ID_ALIGN_MERGE, "OnUpdateGroup"},
         {"menu", ID_ALIGN_SPLIT, ID_ALIGN_SPLIT, "OnAlignSplit"},
         {"update", ID_ALIGN_SPLIT, ID_ALIGN_SPLIT, "OnUpdateSplit"},
-        {"menu", ID_EDIT_TEXT, ID_EDIT_TEXT, "OnEditText"},
         {"menu", ID_RESTORE_ORIGINAL_SIZE, ID_RESTORE_ORIGINAL_SIZE, "OnRestoreOriginalSize"},
         {"update", ID_RESTORE_ORIGINAL_SIZE, ID_RESTORE_ORIGINAL_SIZE, "OnUpdateRestoreOriginalSize"},
         {"menu", ID_ADD_CIRCLE, ID_ADD_CIRCLE, "OnAddCircle"},
@@ -264,18 +267,9 @@ void CBriselCanvas::UpdateRulersNoPage()
 
 void CBriselCanvas::KillEditFocus()
 {
-    // The text kind ends its editing by hiding and destroying the editor;
-    // until the editor exists nothing else is needed here.
-    if (InEditMode())
-    {
-        try
-        {
-            m_pRichTextCtrl->Hide();
-        }
-        catch (...)
-        {
-        }
-    }
+    // The text takes its edited text back; the editor is gone afterwards.
+    if (CHtmlRichTextCtrl* editor = GetShownTextEditor())
+        editor->SaveAndDestroy();
 }
 
 void CBriselCanvas::CancelCropMode(bool apply)

@@ -160,6 +160,10 @@ public:
     CBriselPageItem* GetActivePageItem() override { return GetPageItem(); }
     wxControlWithItems* GetStyleChoice() override;
     wxMenu* GetStyleMenu() override { return m_pStyleMenu; }
+    // In-place text editing (MainFrameText.cpp).
+    void KillEditFocus() override;
+    CTextEditorHost* GetTextEditorHost(CBriselView* view) override;
+    bool IsColorPanelVisible() override;
 
 private:
     void CreateMenuBar();

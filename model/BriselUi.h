@@ -21,6 +21,7 @@ class CBriselDoc;
 class CBriselObject;
 class CBriselPageItem;
 class CBriselView;
+class CTextEditorHost;
 
 class CBriselUi
 {
@@ -52,6 +53,11 @@ public:
     virtual bool IsRotateToolActive() { return false; }
     // Ends in-place text editing on the canvas, keeping the text.
     virtual void KillEditFocus() {}
+    // In-place text editing: the window a text of view is edited in, or
+    // null where texts are not edited; whether the format toolbar's colour
+    // panel is open (Escape then closes the panel, not the editor).
+    virtual CTextEditorHost* GetTextEditorHost(CBriselView* /*view*/) { return nullptr; }
+    virtual bool IsColorPanelVisible() { return false; }
 
     // Object manager panel.
     virtual void RefreshObjectManager(bool /*force*/) {}

@@ -211,10 +211,7 @@ void CWebText::ApplyStyleSheet(wxRichTextStyleSheet* sheet)
         if (!namesStyle)
             return;
     }
-    wxRichTextBuffer& buffer = GetBuffer();
-    buffer.SetStyleSheet(sheet);
-    buffer.ApplyStyleSheet(sheet);
-    buffer.Invalidate(wxRICHTEXT_ALL);
+    UpdateStyleSheet(sheet);
 }
 
 void CWebText::ReadStoredText()
