@@ -153,6 +153,10 @@ CBriselCanvas::CBriselCanvas(CBriselView* view, wxWindow* parent, const wxPoint&
 
 CBriselCanvas::~CBriselCanvas()
 {
+    // The editor, a child window, outlives this part of the canvas.
+    if (CHtmlRichTextCtrl* editor = GetTextEditor())
+        editor->DropEdit();
+    m_pRichTextCtrl = nullptr;
     if (HasCapture())
         ReleaseMouse();
     delete m_pSizeSyncTimer;

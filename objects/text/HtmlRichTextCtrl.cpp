@@ -29,6 +29,16 @@ CHtmlRichTextCtrl::CHtmlRichTextCtrl(wxWindow* parent, wxWindowID id, const wxSt
 
 CHtmlRichTextCtrl::~CHtmlRichTextCtrl()
 {
+    DropEdit();
+}
+
+void CHtmlRichTextCtrl::DropEdit()
+{
+    if (!m_pOwner)
+        return;
+    m_pOwner->m_bEditing = false;
+    m_pOwner->m_pEditorHost = nullptr;
+    m_pOwner->m_editOpenedText = wxMemoryBuffer();
     m_pOwner = nullptr;
 }
 

@@ -35,6 +35,9 @@ public:
     // Hands the text to the owner (one undo step of its page), then
     // destroys the window: nothing may use the editor afterwards.
     void SaveAndDestroy();
+    // Forgets the edit without handing the text back (the window it is
+    // edited in is going away): the owner is a plain text again.
+    void DropEdit();
 
     // Toggles text-effect bits on the selected characters, one undo step:
     // removed when the selection has them, else set. Nothing without a

@@ -13,9 +13,11 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "objects/text/HtmlRichTextCtrl.h"
 #include "objects/text/RichTextHTMLExHandler.h"
 #include "objects/text/RichTextLink.h"
 #include "objects/text/RichTextXmlHandler.h"
+#include "objects/text/TextEditorHost.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -154,7 +156,20 @@ CWebText::CWebText(const wxRect& rect) : CBriselObject(rect)
     CommonConstruct();
 }
 
-CWebText::~CWebText() = default;
+CWebText::~CWebText()
+{
+    // A text removed while it is edited takes its editor with it.
+    if (CTextEditorHost* host = m_pEditorHost)
+    {
+        m_pEditorHost = nullptr;
+        if (CHtmlRichTextCtrl* editor = host->GetTextEditor())
+        {
+            editor->m_pOwner = nullptr;
+            host->SetTextEditor(nullptr);
+            editor->Destroy();
+        }
+    }
+}
 
 void CWebText::CommonConstruct()
 {

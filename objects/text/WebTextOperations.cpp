@@ -13,7 +13,6 @@
 #include <wx/textbuf.h>
 #include <wx/thread.h>
 
-#include <map>
 
 namespace
 {
@@ -277,23 +276,29 @@ void CWebText::UpdateStyleSheet(wxRichTextStyleSheet* sheet)
     buffer.SetStyleSheet(sheet);
     if (!sheet)
         return;
-    // The toolkit gives paragraphs, lists and runs their styles again but
-    // replaces a run's attributes whole: the links are put back after.
-    std::map<wxRichTextObject*, CRichTextLink> links;
-    ForEachRun(buffer, [&](wxRichTextParagraph*, wxRichTextObject* run) {
-        const wxRichTextAttr& attr = run->GetAttributes();
-        if (!attr.GetCharacterStyleName().empty() && CRichTextLink::HasLink(attr) &&
-            sheet->FindCharacterStyle(attr.GetCharacterStyleName(), false))
-            links[run] = CRichTextLink::FromAttributes(attr);
-    });
+    // Paragraph and list styles as the toolkit gives them.
     buffer.ApplyStyleSheet(sheet);
-    for (auto& entry : links)
-    {
-        wxRichTextAttr& attr = entry.first->GetAttributes();
-        entry.second.ApplyTo(attr);
-        attr.SetTextColour(wxColour(0, 0, 255));
-        attr.SetFontUnderlined(true);
-    }
+    // A run naming a character style takes that style's attributes whole;
+    // a link keeps its fields and stays blue and underlined.
+    ForEachRun(buffer, [&](wxRichTextParagraph*, wxRichTextObject* run) {
+        wxRichTextAttr& attr = run->GetAttributes();
+        const wxString name = attr.GetCharacterStyleName();
+        if (name.empty())
+            return;
+        wxRichTextCharacterStyleDefinition* definition = sheet->FindCharacterStyle(name, false);
+        if (!definition)
+            return;
+        const bool linked = CRichTextLink::HasLink(attr);
+        const CRichTextLink link = CRichTextLink::FromAttributes(attr);
+        attr = definition->GetStyleMergedWithBase(sheet);
+        attr.SetCharacterStyleName(name);
+        if (linked)
+        {
+            link.ApplyTo(attr);
+            attr.SetTextColour(wxColour(0, 0, 255));
+            attr.SetFontUnderlined(true);
+        }
+    });
     buffer.Invalidate(wxRICHTEXT_ALL);
     m_bRenderDirty = true;
 }
