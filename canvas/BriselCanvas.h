@@ -213,6 +213,8 @@ public:
     void OnFormatStyle(wxCommandEvent& event);
     void OnInsertLink(wxCommandEvent& event);
     void OnFormatRemoveLink(wxCommandEvent& event);
+    // Insert link with no text edited: the selected object's link.
+    void InsertObjectLink();
     void OnUpdateFormatBold(wxUpdateUIEvent& event);
     void OnUpdateFormatItalic(wxUpdateUIEvent& event);
     void OnUpdateFormatUnderline(wxUpdateUIEvent& event);

@@ -13,6 +13,9 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/Style.h"
+#include "model/PageChange.h"
+#include "objects/image/WebImage.h"
+#include "objects/shape/WebShape.h"
 #include "objects/table/WebTable.h"
 #include "objects/text/HtmlRichTextCtrl.h"
 #include "objects/text/RichTextLink.h"
@@ -641,10 +644,62 @@ wxString CBriselCanvas::SuggestLinkURL(const wxString& selected)
     return wxString();
 }
 
+namespace
+{
+// Whether object is of the kind registered under name (or derived from
+// it); false while that kind is not part of the program.
+bool IsKind(CBriselObject* object, const char* name)
+{
+    const wxClassInfo* info = wxClassInfo::FindClass(name);
+    return object && info && object->IsKindOf(info);
+}
+
+// The kinds whose own editor edits their links.
+bool EditsItsOwnLinks(CBriselObject* object)
+{
+    for (const char* name : {"CWebMenuBar", "CWebMegaMenu", "CWebNavigationBar", "CWebGoMenu", "CWebSlideMenu",
+                             "CWebTextMenu", "CWebInlineFrame"})
+        if (IsKind(object, name))
+            return true;
+    return false;
+}
+
+// The link fields of an object whose link the link dialog edits; false for
+// other kinds (an image map edits its links per hot spot).
+bool ObjectLinkFields(CBriselObject* object, wxString*& url, wxString*& target)
+{
+    if (IsKind(object, "CWebImageMap"))
+        return false;
+    if (CWebImage* image = wxDynamicCast(object, CWebImage))
+    {
+        url = &image->m_strLinkURL;
+        target = &image->m_strLinkTarget;
+        return true;
+    }
+    if (CWebShape* shape = wxDynamicCast(object, CWebShape))
+    {
+        url = &shape->m_strLink;
+        target = &shape->m_strLinkTarget;
+        return true;
+    }
+    return false;
+}
+
+CBriselObject* SingleSelected(CBriselView* view)
+{
+    return view && view->GetSelectionCount() == 1 ? view->GetFirstSelected() : nullptr;
+}
+} // namespace
+
 void CBriselCanvas::OnInsertLink(wxCommandEvent& /*event*/)
 {
     CHtmlRichTextCtrl* editor = GetShownTextEditor();
-    if (!editor || !m_pView || !SelectAtLeastOne(editor))
+    if (!editor)
+    {
+        InsertObjectLink();
+        return;
+    }
+    if (!m_pView || !SelectAtLeastOne(editor))
         return;
     const wxRichTextRange range = editor->GetSelectionRange();
     wxRichTextAttr style;
@@ -692,7 +747,20 @@ void CBriselCanvas::OnInsertLink(wxCommandEvent& /*event*/)
 void CBriselCanvas::OnFormatRemoveLink(wxCommandEvent& /*event*/)
 {
     CHtmlRichTextCtrl* editor = GetShownTextEditor();
-    if (!editor || !m_pView || !SelectAtLeastOne(editor))
+    if (!editor)
+    {
+        wxString* url = nullptr;
+        wxString* target = nullptr;
+        CBriselObject* object = SingleSelected(m_pView);
+        if (!object || !ObjectLinkFields(object, url, target))
+            return;
+        CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
+        url->clear();
+        target->clear();
+        change.Commit(CPageChange::Refresh);
+        return;
+    }
+    if (!m_pView || !SelectAtLeastOne(editor))
         return;
     const wxRichTextRange range = editor->GetSelectionRange();
     wxRichTextAttr attr;
@@ -712,12 +780,56 @@ void CBriselCanvas::OnFormatRemoveLink(wxCommandEvent& /*event*/)
         doc->SetModified(m_pView->GetCurrentPageItem());
 }
 
+void CBriselCanvas::InsertObjectLink()
+{
+    CBriselObject* object = SingleSelected(m_pView);
+    if (!object)
+        return;
+    if (EditsItsOwnLinks(object))
+    {
+        object->OnEditProperties();
+        return;
+    }
+    wxString* url = nullptr;
+    wxString* target = nullptr;
+    if (!ObjectLinkFields(object, url, target))
+        return;
+    CLinkDlg dialog(this, false, false, wxID_ANY, _("Link"));
+    dialog.m_pDoc = m_pView->GetBriselDoc();
+    dialog.m_pPageItem = m_pView->GetCurrentPageItem();
+    dialog.m_strLink = *url;
+    dialog.m_strTarget = *target;
+    dialog.OnInitDialog();
+    if (ShowModalDialog(dialog) != wxID_OK)
+        return;
+    dialog.OnOK();
+    CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
+    *url = dialog.m_strLink;
+    *target = dialog.m_strTarget;
+    change.Commit(CPageChange::Refresh);
+}
+
 void CBriselCanvas::OnUpdateInsertLink(wxUpdateUIEvent& event)
 {
-    event.Enable(GetShownTextEditor() != nullptr);
+    if (GetShownTextEditor())
+    {
+        event.Enable(true);
+        return;
+    }
+    wxString* url = nullptr;
+    wxString* target = nullptr;
+    CBriselObject* object = SingleSelected(m_pView);
+    event.Enable(object && (EditsItsOwnLinks(object) || ObjectLinkFields(object, url, target)));
 }
 
 void CBriselCanvas::OnUpdateFormatRemoveLink(wxUpdateUIEvent& event)
 {
-    event.Enable(GetShownTextEditor() != nullptr);
+    if (GetShownTextEditor())
+    {
+        event.Enable(true);
+        return;
+    }
+    wxString* url = nullptr;
+    wxString* target = nullptr;
+    event.Enable(ObjectLinkFields(SingleSelected(m_pView), url, target));
 }

@@ -48,7 +48,7 @@ TEST(Marquee, ANewMarqueeWritesItsStartTagAndDefaults)
               "id=\"Marquee1\">\r");
     EXPECT_TRUE(marquee->GetHTMLCode(false).EndsWith("</marquee>"));
     EXPECT_EQ(marquee->GetBkColor(), "");
-    marquee->m_nFillType = CBriselObject::FillSolid;
+    marquee->m_nFillType = FillSolid;
     EXPECT_EQ(marquee->GetBkColor(), "#93BEEB");
 }
 
@@ -138,7 +138,8 @@ TEST(Marquee, RecordRoundTripsCopiesAndRefusesATruncatedRecord)
     EXPECT_EQ(copy->m_strID, "Marquee1");
 
     // Every cut of the marquee's own items is refused.
-    const std::vector<unsigned char> text = testutil::StoreRecord(static_cast<CWebText&>(*marquee));
+    const std::vector<unsigned char> text =
+        testutil::StoreWith([&](wxSerialize& ar) { marquee->CWebText::Serialize(ar); });
     ASSERT_LT(text.size(), bytes.size());
     for (size_t cut = text.size(); cut < bytes.size(); cut += 3)
     {
@@ -187,7 +188,7 @@ TEST(Marquee, APageWithFormattedTextsAndAMarqueePassesTheCheckerAndLoadsInChromi
     CWebMarquee* marquee = new CWebMarquee(wxRect(20, 200, 400, 40));
     doc.Add(item, marquee);
     marquee->m_strID = "News";
-    marquee->m_nFillType = CBriselObject::FillSolid;
+    marquee->m_nFillType = FillSolid;
     marquee->m_PauseOnHover = true;
     marquee->m_nBorderWidth = 1;
     CBufferBuilder(marquee->GetBuffer(), marquee->GetDefaultTextStyle(*wxBLACK))

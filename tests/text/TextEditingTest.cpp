@@ -6,10 +6,12 @@
 
 #include "dialogs/LinkDlg.h"
 #include "frame/TextCommands.h"
+#include "model/Style.h"
 #include "objects/text/RichTextLink.h"
 #include "objects/text/WebMarquee.h"
 
 #include <wx/colordlg.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 #include <wx/uiaction.h>
@@ -39,8 +41,7 @@ TEST_F(TextEditorFixture, ANewUserEditsATextAndOneUndoBringsTheTextBack)
     EXPECT_EQ(editor->GetName(), "text");
     EXPECT_EQ(editor->GetInsertionPoint(), editor->GetLastPosition());
     // Over the text area: inside border and padding, one pixel smaller.
-    const wxRect area = Win(wxPoint(66, 68));
-    EXPECT_EQ(editor->GetPosition(), area.GetPosition());
+    EXPECT_EQ(editor->GetPosition(), Win(wxPoint(66, 68)));
     EXPECT_EQ(editor->GetSize(), wxSize(300 - 4 - 4 - 1, 120 - 6 - 4 - 1));
     // A transparent text shows the page behind it.
     EXPECT_EQ(editor->wxWindow::GetBackgroundColour(), wxColour(250, 240, 200));
@@ -267,7 +268,7 @@ TEST_F(TextEditorFixture, FormatCommandsChangeTheSelection)
         }
         EXPECT_EQ(editor->GetValue(), "Hello world") << "formatting keeps the text";
         canvas()->KillEditFocus();
-        view->ClearSelection();
+        view->Deselect(text);
     }
 
     // Toggles: strikethrough twice on the same selection is the text as it
@@ -444,16 +445,24 @@ TEST_F(TextEditorFixture, LinksAreSuggestedWidenedAndRemoved)
 
 TEST_F(TextEditorFixture, ATextGrowsWithItsTextAndAMarqueeScrolls)
 {
+    wxUIActionSimulator sim;
+    auto typeLines = [&](int count) {
+        Editor()->SetFocus();
+        for (int i = 0; i < count; ++i)
+        {
+            sim.Char(WXK_RETURN);
+            sim.Text("more");
+        }
+        Settle();
+    };
     CWebText* text = AddText(wxRect(60, 60, 200, 30), "line");
     ASSERT_TRUE(Open(text));
-    for (int i = 0; i < 8; ++i)
-        Editor()->WriteText("\nmore");
-    Settle();
-    EXPECT_GT(text->m_rect.height, 30);
+    typeLines(6);
+    EXPECT_TRUE(WaitFor([&] { return text->m_rect.height > 30; })) << text->m_rect.height;
     const int grown = text->m_rect.height;
-    EXPECT_GE(Editor()->GetSize().y + 1, grown - 2 - 2) << "the editor follows the object";
+    EXPECT_EQ(Editor()->GetSize().y, grown - 2) << "the editor follows the object";
     Editor()->SelectAll();
-    Editor()->DeleteSelection();
+    sim.Char(WXK_DELETE);
     Settle();
     EXPECT_EQ(text->m_rect.height, grown) << "deleting never shrinks it";
     canvas()->KillEditFocus();
@@ -464,11 +473,51 @@ TEST_F(TextEditorFixture, ATextGrowsWithItsTextAndAMarqueeScrolls)
     page().CheckPointIfChanged();
     ASSERT_TRUE(Open(marquee));
     EXPECT_TRUE(Editor()->m_bScrollMode);
-    for (int i = 0; i < 8; ++i)
-        Editor()->WriteText("\nscrolling");
-    Settle();
+    typeLines(6);
     EXPECT_EQ(marquee->m_rect.height, 30);
     testutil::SaveScreenshot(frame, "text-editing", "marquee-editor");
     canvas()->KillEditFocus();
-    EXPECT_TRUE(marquee->GetText().EndsWith("scrolling"));
+    EXPECT_TRUE(marquee->GetText().EndsWith("more")) << marquee->GetText();
+}
+
+TEST_F(TextEditorFixture, TheContextMenuOffersTheEditingCommands)
+{
+    for (int i = 0; i < 20; ++i)
+    {
+        CStyle style;
+        style.m_strName = wxString::Format("S%d", i);
+        if (i == 0)
+            style.m_strSelector = "h1";
+        doc->m_arrStyles.Add(style);
+    }
+    doc->CreateRichTextStyleSheet();
+    CWebText* text = AddText(wxRect(60, 60, 200, 80), "Menu");
+    ASSERT_TRUE(Open(text));
+    wxMenu* menu = Editor()->GetContextMenu();
+    ASSERT_NE(menu, nullptr);
+    std::vector<int> ids;
+    std::vector<wxString> submenus;
+    for (wxMenuItem* entry : menu->GetMenuItems())
+    {
+        if (entry->IsSeparator())
+            continue;
+        if (entry->IsSubMenu())
+            submenus.push_back(entry->GetItemLabel());
+        else
+            ids.push_back(entry->GetId());
+    }
+    const std::vector<int> expected = {wxID_UNDO, wxID_REDO, wxID_CUT, wxID_COPY, wxID_PASTE, wxID_CLEAR,
+                                       wxID_SELECTALL, 12167, 12168, 12169, 12210, 12212, 12211, 12171, 12172,
+                                       12173, 12213, 12273, 12274, 12277, 12276, 12170, 12194, 18100, 12229,
+                                       12278, 12204};
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(submenus, (std::vector<wxString>{"Line Spacing", "Sy&mbol", "Lorem Ipsum", "Style"}));
+    EXPECT_TRUE(menu->FindItem(12167)->IsCheckable());
+    // The styles the Style command reaches, no more: ids after the last
+    // style belong to other commands.
+    wxMenu* styles = menu->FindItemByPosition(menu->GetMenuItemCount() - 4)->GetSubMenu();
+    ASSERT_NE(styles, nullptr);
+    EXPECT_EQ(styles->GetMenuItemCount(), 17u);
+    EXPECT_EQ(styles->FindItemByPosition(0)->GetItemLabel(), "S0 <h1>");
+    EXPECT_EQ(styles->FindItemByPosition(16)->GetId(), 12146);
 }

@@ -119,9 +119,9 @@ TEST(TextOperations, ColoursAreReplacedByKind)
             .Paragraph({{"inherited", wxRichTextAttr()}, {"own", Font("Arial", 10, old) + background}});
         text->ReplaceColor(old, replacement, c.kind);
         const wxColour expectedText = c.text ? replacement : old;
-        EXPECT_EQ(text->GetBuffer().GetChild(0)->GetChildren().GetCount(), 2u);
-        const wxRichTextAttr combined0 =
-            static_cast<wxRichTextParagraph*>(text->GetBuffer().GetChild(0))->GetCombinedAttributes(Run(*text, 0, 0));
+        auto* paragraph = static_cast<wxRichTextParagraph*>(text->GetBuffer().GetChild(0));
+        EXPECT_EQ(paragraph->GetChildren().GetCount(), 2u);
+        const wxRichTextAttr combined0 = paragraph->GetCombinedAttributes(Run(*text, 0, 0));
         EXPECT_EQ(combined0.GetTextColour(), expectedText);
         EXPECT_EQ(Run(*text, 0, 1).GetTextColour(), expectedText);
         EXPECT_EQ(Run(*text, 0, 1).GetBackgroundColour(), c.background ? replacement : old);
