@@ -5,8 +5,11 @@
 
 #include "canvas/BriselCanvas.h"
 #include "controls/AuiBriselToolBar.h"
+#include "frame/CommandIds.h"
 #include "frame/TextCommands.h"
 #include "objects/text/HtmlRichTextCtrl.h"
+
+#include <wx/choice.h>
 
 namespace
 {
@@ -14,6 +17,24 @@ namespace
 CHtmlRichTextCtrl* ShownTextEditor(CBriselCanvas* canvas)
 {
     return canvas ? canvas->GetShownTextEditor() : nullptr;
+}
+// Applies a font attribute to the editor's selection, or to the character
+// before the caret without one, and fits the object to its text again.
+void ApplyCharacterFormat(CBriselCanvas* canvas, const wxRichTextAttr& attr)
+{
+    CHtmlRichTextCtrl* editor = ShownTextEditor(canvas);
+    if (!editor)
+        return;
+    wxRichTextRange range = editor->GetSelectionRange();
+    if (!editor->HasSelection())
+    {
+        const long caret = editor->GetInsertionPoint();
+        if (caret < 1)
+            return;
+        range = wxRichTextRange(caret - 1, caret);
+    }
+    editor->SetStyleEx(range, attr, wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
+    canvas->TextObjectLayoutUpdate();
 }
 } // namespace
 
@@ -38,17 +59,35 @@ bool CMainFrame::IsColorPanelVisible()
 
 void CMainFrame::OnFormatStylesSelected(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatStylesSelected, event);
+    // The choice lists "(None)" first, then the styles of the Style menu.
+    const int index = m_pStyleChoice ? m_pStyleChoice->GetSelection() : wxNOT_FOUND;
+    if (!m_pCanvas || index < 1)
+        return;
+    wxCommandEvent style(wxEVT_MENU, ID_FORMAT_STYLE_FIRST + index - 1);
+    style.SetEventObject(event.GetEventObject());
+    m_pCanvas->OnFormatStyle(style);
 }
 
-void CMainFrame::OnFormatFontSelected(wxCommandEvent& event)
+void CMainFrame::OnFormatFontSelected(wxCommandEvent& /*event*/)
 {
-    FORWARD_TO_CANVAS(OnFormatFontSelected, event);
+    // The entry that lists every installed face is the preferences' business.
+    const wxString face = m_pFontChoice ? m_pFontChoice->GetStringSelection() : wxString();
+    if (face.empty() || face == _("< Display more, non web-safe fonts >"))
+        return;
+    wxRichTextAttr attr;
+    // The face stays a name: a face this machine lacks is kept all the same.
+    attr.SetFontFaceName(face);
+    ApplyCharacterFormat(m_pCanvas, attr);
 }
 
-void CMainFrame::OnFormatSizeSelected(wxCommandEvent& event)
+void CMainFrame::OnFormatSizeSelected(wxCommandEvent& /*event*/)
 {
-    FORWARD_TO_CANVAS(OnFormatSizeSelected, event);
+    long size = 0;
+    if (!m_pSizeChoice || !m_pSizeChoice->GetStringSelection().ToLong(&size) || size <= 0 || size > 1000)
+        return;
+    wxRichTextAttr attr;
+    attr.SetFontPointSize(static_cast<int>(size));
+    ApplyCharacterFormat(m_pCanvas, attr);
 }
 
 void CMainFrame::OnFormatStyle(wxCommandEvent& event)
