@@ -38,13 +38,34 @@ const int kSetStyleFlags = wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_O
                            wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY;
 
 // Takes the named character style off the runs of the range, so that an
-// explicit colour or format is not overridden by a style.
+// explicit colour or format is not overridden by a style. The toolkit's
+// removal (one undoable step) clears the name's flag but keeps the name,
+// which the rich-text XML would write and reading turn back into the style:
+// names left without their flag are emptied after it.
 void RemoveCharacterStyleName(wxRichTextCtrl* editor, const wxRichTextRange& range)
 {
     wxRichTextAttr name;
     name.SetCharacterStyleName(wxEmptyString);
     name.SetFlags(wxTEXT_ATTR_CHARACTER_STYLE_NAME);
     editor->SetStyleEx(range, name, kSetStyleFlags | wxRICHTEXT_SETSTYLE_REMOVE);
+    wxRichTextParagraphLayoutBox* box = editor->GetFocusObject();
+    for (wxRichTextObjectList::compatibility_iterator node = box->GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
+             child = child->GetNext())
+        {
+            wxRichTextAttr& attr = child->GetData()->GetAttributes();
+            if (!attr.HasCharacterStyleName() && !attr.GetCharacterStyleName().empty())
+            {
+                attr.SetCharacterStyleName(wxEmptyString);
+                attr.RemoveFlag(wxTEXT_ATTR_CHARACTER_STYLE_NAME);
+            }
+        }
+    }
 }
 
 // Without a selection, the character after the caret is selected.
@@ -70,8 +91,14 @@ wxRichTextRange ParagraphRange(wxRichTextCtrl* editor)
 // The paragraph attributes at the caret; false when they cannot be read.
 bool ParagraphStyleAtCaret(wxRichTextCtrl* editor, wxRichTextAttr& attr)
 {
+    // At the end of the text no character follows the caret: its
+    // paragraph is that of the character before.
+    const long caret = editor->GetInsertionPoint();
     attr.SetFlags(wxTEXT_ATTR_LEFT_INDENT | wxTEXT_ATTR_LINE_SPACING);
-    return editor->GetStyle(editor->GetInsertionPoint(), attr);
+    if (editor->GetStyle(caret, attr))
+        return true;
+    attr.SetFlags(wxTEXT_ATTR_LEFT_INDENT | wxTEXT_ATTR_LINE_SPACING);
+    return caret > 0 && editor->GetStyle(caret - 1, attr);
 }
 } // namespace
 

@@ -7,7 +7,7 @@
 #include "core/wxSerialize.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
-#include "objects/text/RichTextXmlHandler.h"
+#include <wx/mstream.h>
 
 #include <algorithm>
 
@@ -95,26 +95,21 @@ wxString CWebMarquee::GetBkColor()
 CBriselObject* CWebMarquee::Clone(CBriselDoc* doc, CBriselPageItem* item)
 {
     CWebMarquee* clone = new CWebMarquee(m_rect);
+    // The text's part goes through its record, so that the copy keeps the
+    // text in the form it is stored in and writes the same bytes.
+    {
+        wxMemoryOutputStream out;
+        {
+            wxSerialize ar(out);
+            CWebText::Serialize(ar);
+            ar.Flush();
+        }
+        wxMemoryInputStream in(out);
+        wxSerialize ar(in);
+        ar.SetUserData(m_pDoc);
+        clone->CWebText::Serialize(ar);
+    }
     CloneBaseMembers(clone);
-    clone->m_strHtmlText = m_strHtmlText;
-    clone->m_bPublishAsImage = m_bPublishAsImage;
-    clone->m_nImageType = m_nImageType;
-    clone->m_bIncludeTextInAlt = m_bIncludeTextInAlt;
-    clone->m_nCompatibility = m_nCompatibility;
-    clone->m_colReserved = m_colReserved;
-    clone->m_bReserved = m_bReserved;
-    clone->m_nOverflow = m_nOverflow;
-    clone->m_bDefragment = m_bDefragment;
-    clone->m_nPaddingLeft = m_nPaddingLeft;
-    clone->m_nPaddingTop = m_nPaddingTop;
-    clone->m_nPaddingRight = m_nPaddingRight;
-    clone->m_nPaddingBottom = m_nPaddingBottom;
-    // The text through its XML, with the basic style and the sheet.
-    wxMemoryBuffer xml;
-    CRichTextXmlHandler::SaveBuffer(GetBuffer(), xml);
-    clone->GetBuffer().SetBasicStyle(GetBuffer().GetBasicStyle());
-    CRichTextXmlHandler::LoadBuffer(clone->GetBuffer(), xml.GetData(), xml.GetDataLen());
-    clone->GetBuffer().SetStyleSheet(GetBuffer().GetStyleSheet());
 
     clone->m_ReservedText = m_ReservedText;
     clone->m_ReservedMarqueeColor = m_ReservedMarqueeColor;

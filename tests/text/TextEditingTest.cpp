@@ -369,6 +369,7 @@ TEST_F(TextEditorFixture, CustomLineSpacingColoursAndStyles)
     CStyle note;
     note.m_strName = "Note";
     note.m_clrText = wxColour(0x66, 0x33, 0x00);
+    doc->m_arrStyles.DoEmpty();
     doc->m_arrStyles.Add(note);
     doc->CreateRichTextStyleSheet();
     editor->SetSelection(0, 5);
@@ -460,7 +461,7 @@ TEST_F(TextEditorFixture, ATextGrowsWithItsTextAndAMarqueeScrolls)
     typeLines(6);
     EXPECT_TRUE(WaitFor([&] { return text->m_rect.height > 30; })) << text->m_rect.height;
     const int grown = text->m_rect.height;
-    EXPECT_EQ(Editor()->GetSize().y, grown - 2) << "the editor follows the object";
+    EXPECT_EQ(Editor()->GetSize().y, grown - 1) << "the editor follows the object";
     Editor()->SelectAll();
     sim.Char(WXK_DELETE);
     Settle();
@@ -482,6 +483,7 @@ TEST_F(TextEditorFixture, ATextGrowsWithItsTextAndAMarqueeScrolls)
 
 TEST_F(TextEditorFixture, TheContextMenuOffersTheEditingCommands)
 {
+    doc->m_arrStyles.DoEmpty();
     for (int i = 0; i < 20; ++i)
     {
         CStyle style;

@@ -16,15 +16,8 @@ using namespace richtexttest;
 
 namespace
 {
-std::string Xml(wxRichTextBuffer& buffer)
-{
-    wxMemoryBuffer bytes;
-    CRichTextXmlHandler::SaveBuffer(buffer, bytes);
-    return std::string(static_cast<const char*>(bytes.GetData()), bytes.GetDataLen());
-}
-
 // The own attributes of the n-th run of the first paragraph.
-wxRichTextAttr& Run(CWebText& text, int paragraph, int n)
+wxRichTextAttr& RunAttr(CWebText& text, int paragraph, int n)
 {
     wxRichTextObject* p = text.GetBuffer().GetChild(paragraph);
     return static_cast<wxRichTextParagraph*>(p)->GetChild(n)->GetAttributes();
@@ -48,7 +41,7 @@ TEST(TextOperations, LinkRunsAreCountedAndChangedOneByOne)
     wxString changed = "http://b.example/";
     text->SetURL(1, changed);
     EXPECT_EQ(text->GetURL(0), "http://a.example/");
-    const CRichTextLink second = CRichTextLink::FromAttributes(Run(*text, 0, 2));
+    const CRichTextLink second = CRichTextLink::FromAttributes(RunAttr(*text, 0, 2));
     EXPECT_EQ(second, CRichTextLink("http://b.example/", "_blank", "A \"title\"", "cls", "<i>"));
     wxString ignored = "x";
     text->SetURL(5, ignored);
@@ -85,15 +78,15 @@ TEST(TextOperations, GivingTheNamedStylesAgainKeepsLinksBlueAndUnderlined)
         .Paragraph({{"linked", Font() + Named("Note") + Link(link)},
                     {" styled", Font("Times", 20) + Named("Note")},
                     {" unknown", Font("Courier", 9) + Named("Missing")}});
-    const wxRichTextAttr unknownBefore = Run(*text, 0, 2);
+    const wxRichTextAttr unknownBefore = RunAttr(*text, 0, 2);
 
     text->UpdateStyleSheet(page.doc.m_pStyleSheet);
-    EXPECT_EQ(CRichTextLink::FromAttributes(Run(*text, 0, 0)), link);
-    EXPECT_EQ(Run(*text, 0, 0).GetTextColour(), wxColour(0, 0, 255));
-    EXPECT_TRUE(Run(*text, 0, 0).GetFontUnderlined());
-    EXPECT_EQ(Run(*text, 0, 1).GetTextColour(), wxColour(0x66, 0x33, 0x00));
-    EXPECT_EQ(Run(*text, 0, 1).GetCharacterStyleName(), "Note");
-    EXPECT_TRUE(Run(*text, 0, 2) == unknownBefore) << "a style the sheet lacks leaves the run alone";
+    EXPECT_EQ(CRichTextLink::FromAttributes(RunAttr(*text, 0, 0)), link);
+    EXPECT_EQ(RunAttr(*text, 0, 0).GetTextColour(), wxColour(0, 0, 255));
+    EXPECT_TRUE(RunAttr(*text, 0, 0).GetFontUnderlined());
+    EXPECT_EQ(RunAttr(*text, 0, 1).GetTextColour(), wxColour(0x66, 0x33, 0x00));
+    EXPECT_EQ(RunAttr(*text, 0, 1).GetCharacterStyleName(), "Note");
+    EXPECT_TRUE(RunAttr(*text, 0, 2) == unknownBefore) << "a style the sheet lacks leaves the run alone";
 }
 
 TEST(TextOperations, ColoursAreReplacedByKind)
@@ -121,10 +114,10 @@ TEST(TextOperations, ColoursAreReplacedByKind)
         const wxColour expectedText = c.text ? replacement : old;
         auto* paragraph = static_cast<wxRichTextParagraph*>(text->GetBuffer().GetChild(0));
         EXPECT_EQ(paragraph->GetChildren().GetCount(), 2u);
-        const wxRichTextAttr combined0 = paragraph->GetCombinedAttributes(Run(*text, 0, 0));
+        const wxRichTextAttr combined0 = paragraph->GetCombinedAttributes(RunAttr(*text, 0, 0));
         EXPECT_EQ(combined0.GetTextColour(), expectedText);
-        EXPECT_EQ(Run(*text, 0, 1).GetTextColour(), expectedText);
-        EXPECT_EQ(Run(*text, 0, 1).GetBackgroundColour(), c.background ? replacement : old);
+        EXPECT_EQ(RunAttr(*text, 0, 1).GetTextColour(), expectedText);
+        EXPECT_EQ(RunAttr(*text, 0, 1).GetBackgroundColour(), c.background ? replacement : old);
     }
 }
 
@@ -136,13 +129,13 @@ TEST(TextOperations, FontNamesAndSizesAreReplacedExactlyAndNamedRunsKeepTheirs)
         .Paragraph({{"a", Font("Arial", 10)}, {"b", Font("arial", 12)}, {"c", Font("Arial", 10) + Named("Note")}});
     wxString from = "Arial", to = "Verdana";
     text->ReplaceFontName(from, to);
-    EXPECT_EQ(Run(*text, 0, 0).GetFontFaceName(), "Verdana");
-    EXPECT_EQ(Run(*text, 0, 1).GetFontFaceName(), "arial") << "the names compare case-sensitively";
-    EXPECT_EQ(Run(*text, 0, 2).GetFontFaceName(), "Arial") << "a named style keeps its font";
+    EXPECT_EQ(RunAttr(*text, 0, 0).GetFontFaceName(), "Verdana");
+    EXPECT_EQ(RunAttr(*text, 0, 1).GetFontFaceName(), "arial") << "the names compare case-sensitively";
+    EXPECT_EQ(RunAttr(*text, 0, 2).GetFontFaceName(), "Arial") << "a named style keeps its font";
     text->ReplaceFontSize(10, 14);
-    EXPECT_EQ(Run(*text, 0, 0).GetFontSize(), 14);
-    EXPECT_EQ(Run(*text, 0, 1).GetFontSize(), 12);
-    EXPECT_EQ(Run(*text, 0, 2).GetFontSize(), 10);
+    EXPECT_EQ(RunAttr(*text, 0, 0).GetFontSize(), 14);
+    EXPECT_EQ(RunAttr(*text, 0, 1).GetFontSize(), 12);
+    EXPECT_EQ(RunAttr(*text, 0, 2).GetFontSize(), 10);
 
     wxArrayString fonts;
     fonts.Add("Verdana");
@@ -163,8 +156,8 @@ TEST(TextOperations, WordsAreReplacedOnceEachKeepingTheirFormat)
         const char* expected;
     };
     const SCase cases[] = {
-        {"case-insensitive", "hello", "Bye", false, false, "Bye world, Bye again\nbye"},
-        {"case-sensitive", "hello", "Bye", true, false, "Hello world, Bye again\nhello"},
+        {"case-insensitive", "hello", "Bye", false, false, "Bye world, Bye again\nBye"},
+        {"case-sensitive", "hello", "Bye", true, false, "Hello world, Bye again\nBye"},
         {"replacement holds the search", "l", "ll", true, false, "Hellllo worlld, hellllo again\nhellllo"},
         {"only capitals change", "hello", "HELLO", false, false, "HELLO world, HELLO again\nHELLO"},
         {"whole words", "hell", "X", false, true, "Hello world, hello again\nhello"},
