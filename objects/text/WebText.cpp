@@ -226,7 +226,24 @@ void CWebText::ApplyStyleSheet(wxRichTextStyleSheet* sheet)
         if (!namesStyle)
             return;
     }
-    UpdateStyleSheet(sheet);
+    // The toolkit gives paragraphs and lists their named styles again and
+    // leaves the runs as stored, so that a text opened and saved keeps its
+    // bytes; a link in a named run is put back should the toolkit drop it.
+    wxRichTextBuffer& buffer = GetBuffer();
+    buffer.SetStyleSheet(sheet);
+    if (!sheet)
+        return;
+    std::vector<std::pair<wxRichTextPlainText*, CRichTextLink>> links;
+    ForEachTextRun(buffer, [&links](wxRichTextPlainText* run) {
+        const wxRichTextAttr& attr = run->GetAttributes();
+        if (!attr.GetCharacterStyleName().empty() && CRichTextLink::HasLink(attr))
+            links.emplace_back(run, CRichTextLink::FromAttributes(attr));
+        return true;
+    });
+    buffer.ApplyStyleSheet(sheet);
+    for (auto& entry : links)
+        entry.second.ApplyTo(entry.first->GetAttributes());
+    buffer.Invalidate(wxRICHTEXT_ALL);
 }
 
 void CWebText::ReadStoredText()

@@ -13,6 +13,9 @@
 #include <wx/textbuf.h>
 #include <wx/thread.h>
 
+#include <utility>
+#include <vector>
+
 
 namespace
 {
