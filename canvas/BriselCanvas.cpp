@@ -10,6 +10,8 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
+#include "core/DialogHelpers.h"
+#include "objects/text/HtmlRichTextCtrl.h"
 #include "objects/BriselObject.h"
 #include "objects/drawing/DrawPolygon.h"
 #include "objects/form/WebForm.h"
@@ -77,14 +79,16 @@ wxBEGIN_EVENT_TABLE(CBriselCanvas, wxScrolledWindow)
     EVT_MENU(ID_EDIT_HOTSPOT, CBriselCanvas::OnEditHotspot)
     EVT_UPDATE_UI(ID_EDIT_HOTSPOT, CBriselCanvas::OnUpdateEditHotspot)
     EVT_MENU(ID_CONVERT_TO_FORM, CBriselCanvas::OnConvertToForm)
+    // Text editing (CanvasText.cpp).
+    wx__DECLARE_EVT1(wxEVT_KILLEDITFOCUS, EditorWindowId, wxCommandEventHandler(CBriselCanvas::OnKillEditFocus))
+    EVT_TEXT(EditorWindowId, CBriselCanvas::OnRichTextUpdate)
+    EVT_MENU(ID_EDIT_TEXT, CBriselCanvas::OnEditText)
 wxEND_EVENT_TABLE()
 // clang-format on
 
 const std::vector<CBriselCanvas::SPendingRow>& CBriselCanvas::GetPendingRows()
 {
     static const std::vector<SPendingRow> rows = {
-        {"killeditfocus", EditorWindowId, EditorWindowId, "OnKillEditFocus"},
-        {"text", EditorWindowId, EditorWindowId, "OnRichTextUpdate"},
         {"menu", ID_ANIMATIONS, ID_ANIMATIONS, "OnAnimations"},
         {"update", ID_ANIMATIONS, ID_ANIMATIONS, "OnUpdateAnimations"},
         {"menu", ID_EVENTS, ID_EVENTS, "OnEvents"},
@@ -125,7 +129,6 @@ const std::vector<CBriselCanvas::SPendingRow>& CBriselCanvas::GetPendingRows()
         {"update", ID_ALIGN_MERGE, ID_ALIGN_MERGE, "OnUpdateGroup"},
         {"menu", ID_ALIGN_SPLIT, ID_ALIGN_SPLIT, "OnAlignSplit"},
         {"update", ID_ALIGN_SPLIT, ID_ALIGN_SPLIT, "OnUpdateSplit"},
-        {"menu", ID_EDIT_TEXT, ID_EDIT_TEXT, "OnEditText"},
         {"menu", ID_PAGE_ADD_BREAKPOINT, ID_PAGE_ADD_BREAKPOINT, "OnPageAddBreakpoint"},
         {"menu", ID_PAGE_MANAGE_BREAK_POINTS, ID_PAGE_MANAGE_BREAK_POINTS, "OnPageManageBreakPoints"},
         {"menu", ID_PAGE_BREAK_POINT_DEFAULT, ID_PAGE_BREAK_POINT_LAST, "OnPageBreakPoint"},
@@ -151,6 +154,10 @@ CBriselCanvas::CBriselCanvas(CBriselView* view, wxWindow* parent, const wxPoint&
 
 CBriselCanvas::~CBriselCanvas()
 {
+    // The editor, a child window, outlives this part of the canvas.
+    if (CHtmlRichTextCtrl* editor = GetTextEditor())
+        editor->DropEdit();
+    m_pRichTextCtrl = nullptr;
     if (HasCapture())
         ReleaseMouse();
     delete m_pSizeSyncTimer;
@@ -265,18 +272,9 @@ void CBriselCanvas::UpdateRulersNoPage()
 
 void CBriselCanvas::KillEditFocus()
 {
-    // The text kind ends its editing by hiding and destroying the editor;
-    // until the editor exists nothing else is needed here.
-    if (InEditMode())
-    {
-        try
-        {
-            m_pRichTextCtrl->Hide();
-        }
-        catch (...)
-        {
-        }
-    }
+    // The text takes its edited text back; the editor is gone afterwards.
+    if (CHtmlRichTextCtrl* editor = GetShownTextEditor())
+        editor->SaveAndDestroy();
 }
 
 void CBriselCanvas::CancelCropMode(bool apply)

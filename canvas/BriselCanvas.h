@@ -16,12 +16,17 @@
 // otherwise: the view detaches when the project closes.
 #pragma once
 
+#include "objects/text/TextEditorHost.h"
+
 #include <wx/scrolwin.h>
 
 #include <vector>
 
 class wxTimer;
 class wxTimerEvent;
+
+class wxColour;
+class wxUpdateUIEvent;
 
 class CBreakPoint;
 class CHotSpot;
@@ -32,7 +37,7 @@ class CBriselView;
 class CCanvasHost;
 class CGuideLine;
 
-class CBriselCanvas : public wxScrolledWindow
+class CBriselCanvas : public wxScrolledWindow, public CTextEditorHost
 {
 public:
     // The window id of the in-place text editor laid over a text object.
@@ -191,6 +196,79 @@ public:
     void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnTimer(wxTimerEvent& event);
+
+    // ---- Text editing (CanvasText.cpp) ---------------------------------------------
+
+    // CTextEditorHost: the canvas is the window texts are edited in.
+    wxWindow* GetEditorParent() override { return this; }
+    int GetEditorZoom() override;
+    wxRect PageToEditorRect(const wxRect& rect) override;
+    CHtmlRichTextCtrl* GetTextEditor() override;
+    void SetTextEditor(CHtmlRichTextCtrl* editor) override;
+    void ShowEditorMessage(const wxString& text, const wxString& caption) override;
+    // The editor while it is shown, else null.
+    CHtmlRichTextCtrl* GetShownTextEditor() const;
+
+    void OnKillEditFocus(wxCommandEvent& event);
+    void OnRichTextUpdate(wxCommandEvent& event);
+    void OnEditText(wxCommandEvent& event);
+    // Grows the edited object and the editor to the height of the text.
+    void TextObjectLayoutUpdate();
+
+    void OnFormatBold(wxCommandEvent& event);
+    void OnFormatItalic(wxCommandEvent& event);
+    void OnFormatUnderline(wxCommandEvent& event);
+    void OnFormatStrikethrough(wxCommandEvent& event);
+    void OnFormatSuperscript(wxCommandEvent& event);
+    void OnFormatSubscript(wxCommandEvent& event);
+    void OnFormatLeft(wxCommandEvent& event);
+    void OnFormatCenter(wxCommandEvent& event);
+    void OnFormatRight(wxCommandEvent& event);
+    void OnFormatJustify(wxCommandEvent& event);
+    void OnFormatTextColor(wxCommandEvent& event);
+    void OnFormatBackgroundColor(wxCommandEvent& event);
+    void OnFormatRemoveFormatting(wxCommandEvent& event);
+    void OnFormatClearListFormatting(wxCommandEvent& event);
+    void OnFormatUnorderedList(wxCommandEvent& event);
+    void OnFormatOrderedList(wxCommandEvent& event);
+    void OnFormatIncreaseIndent(wxCommandEvent& event);
+    void OnFormatDecreaseIndent(wxCommandEvent& event);
+    void OnFormatLineSpacing(wxCommandEvent& event);
+    void OnFormatFonts(wxCommandEvent& event);
+    void OnFormatStyle(wxCommandEvent& event);
+    void OnInsertLink(wxCommandEvent& event);
+    void OnFormatRemoveLink(wxCommandEvent& event);
+    // Insert link with no text edited: the selected object's link.
+    void InsertObjectLink();
+    void OnUpdateFormatBold(wxUpdateUIEvent& event);
+    void OnUpdateFormatItalic(wxUpdateUIEvent& event);
+    void OnUpdateFormatUnderline(wxUpdateUIEvent& event);
+    void OnUpdateFormatStrikethrough(wxUpdateUIEvent& event);
+    void OnUpdateFormatSuperscript(wxUpdateUIEvent& event);
+    void OnUpdateFormatSubscript(wxUpdateUIEvent& event);
+    void OnUpdateFormatLeft(wxUpdateUIEvent& event);
+    void OnUpdateFormatCenter(wxUpdateUIEvent& event);
+    void OnUpdateFormatRight(wxUpdateUIEvent& event);
+    void OnUpdateFormatJustify(wxUpdateUIEvent& event);
+    void OnUpdateFormatColor(wxUpdateUIEvent& event);
+    void OnUpdateFormatBackgroundColor(wxUpdateUIEvent& event);
+    void OnUpdateRemoveFormatting(wxUpdateUIEvent& event);
+    void OnUpdateFormatFonts(wxUpdateUIEvent& event);
+    void OnUpdateFormatStyle(wxUpdateUIEvent& event);
+    void OnUpdateInsertLink(wxUpdateUIEvent& event);
+    void OnUpdateFormatRemoveLink(wxUpdateUIEvent& event);
+    // The colours of the editor's selection: black text and a white
+    // background when nothing is edited or the colour is unset.
+    wxColour GetTextColor();
+    wxColour GetBackgroundColor();
+    // Colour the editor's selection (the format toolbar's colour popups).
+    void SetTextColor(const wxColour& colour);
+    void SetBackgroundColor(const wxColour& colour);
+    // The custom line spacing asked for: the leading number of answer in
+    // tenths; current for an empty answer.
+    static int ParseLineSpacing(const wxString& answer, int current);
+    // The URL the link dialog starts from for a selected text that is no link.
+    static wxString SuggestLinkURL(const wxString& selected);
 
     // A row of the event table that a later command family adds: the table
     // test lists them so that none is forgotten or bound twice.

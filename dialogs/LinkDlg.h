@@ -30,6 +30,10 @@ public:
     CBriselDoc* m_pDoc = nullptr;
     CBriselPageItem* m_pPageItem = nullptr;
     wxString m_strLink;
+    // The link's target and, with appearance, its link style (class); kept
+    // as given by this form of the dialog.
+    wxString m_strTarget;
+    wxString m_strLinkStyle;
     bool m_bAppearance = false;
     bool m_bReduced = false;
     wxTextCtrl* m_pLinkText = nullptr;

@@ -201,6 +201,10 @@ public:
     // Image tools (MainFrameImage.cpp).
     bool IsSelectToolMoving() override;
     wxPoint ClientToDoc(CBriselView* view, const wxPoint& point) override;
+    // In-place text editing (MainFrameText.cpp).
+    void KillEditFocus() override;
+    CTextEditorHost* GetTextEditorHost(CBriselView* view) override;
+    bool IsColorPanelVisible() override;
 
 private:
     void CreateMenuBar();

@@ -3,29 +3,103 @@
 // edited on the canvas.
 #include "frame/MainFrameForward.h"
 
+#include "canvas/BriselCanvas.h"
+#include "controls/AuiBriselToolBar.h"
+#include "frame/CommandIds.h"
+#include "frame/TextCommands.h"
+#include "objects/text/HtmlRichTextCtrl.h"
+
+#include <wx/choice.h>
+
+namespace
+{
+// The in-place editor while a text is edited, else null.
+CHtmlRichTextCtrl* ShownTextEditor(CBriselCanvas* canvas)
+{
+    return canvas ? canvas->GetShownTextEditor() : nullptr;
+}
+// Applies a font attribute to the editor's selection, or to the character
+// before the caret without one, and fits the object to its text again.
+void ApplyCharacterFormat(CBriselCanvas* canvas, const wxRichTextAttr& attr)
+{
+    CHtmlRichTextCtrl* editor = ShownTextEditor(canvas);
+    if (!editor)
+        return;
+    wxRichTextRange range = editor->GetSelectionRange();
+    if (!editor->HasSelection())
+    {
+        const long caret = editor->GetInsertionPoint();
+        if (caret < 1)
+            return;
+        range = wxRichTextRange(caret - 1, caret);
+    }
+    editor->SetStyleEx(range, attr, wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
+    canvas->TextObjectLayoutUpdate();
+}
+} // namespace
+
+void CMainFrame::KillEditFocus()
+{
+    if (m_pCanvas)
+        m_pCanvas->KillEditFocus();
+}
+
+CTextEditorHost* CMainFrame::GetTextEditorHost(CBriselView* view)
+{
+    if (!m_pCanvas || !view || m_pCanvas->GetView() != view)
+        return nullptr;
+    return m_pCanvas;
+}
+
+bool CMainFrame::IsColorPanelVisible()
+{
+    auto* toolbar = dynamic_cast<wxAuiBriselToolBar*>(m_pFormatToolBar);
+    return toolbar && toolbar->IsColorPanelVisible();
+}
+
 void CMainFrame::OnFormatStylesSelected(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatStylesSelected, event);
+    // The choice lists "(None)" first, then the styles of the Style menu.
+    const int index = m_pStyleChoice ? m_pStyleChoice->GetSelection() : wxNOT_FOUND;
+    if (!m_pCanvas || index < 1)
+        return;
+    wxCommandEvent style(wxEVT_MENU, ID_FORMAT_STYLE_FIRST + index - 1);
+    style.SetEventObject(event.GetEventObject());
+    m_pCanvas->OnFormatStyle(style);
 }
 
-void CMainFrame::OnFormatFontSelected(wxCommandEvent& event)
+void CMainFrame::OnFormatFontSelected(wxCommandEvent& /*event*/)
 {
-    FORWARD_TO_CANVAS(OnFormatFontSelected, event);
+    // The entry that lists every installed face is the preferences' business.
+    const wxString face = m_pFontChoice ? m_pFontChoice->GetStringSelection() : wxString();
+    if (face.empty() || face == _("< Display more, non web-safe fonts >"))
+        return;
+    wxRichTextAttr attr;
+    // The face stays a name: a face this machine lacks is kept all the same.
+    attr.SetFontFaceName(face);
+    ApplyCharacterFormat(m_pCanvas, attr);
 }
 
-void CMainFrame::OnFormatSizeSelected(wxCommandEvent& event)
+void CMainFrame::OnFormatSizeSelected(wxCommandEvent& /*event*/)
 {
-    FORWARD_TO_CANVAS(OnFormatSizeSelected, event);
+    long size = 0;
+    if (!m_pSizeChoice || !m_pSizeChoice->GetStringSelection().ToLong(&size) || size <= 0 || size > 1000)
+        return;
+    wxRichTextAttr attr;
+    attr.SetFontPointSize(static_cast<int>(size));
+    ApplyCharacterFormat(m_pCanvas, attr);
 }
 
 void CMainFrame::OnFormatStyle(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatStyle, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatStyle(event);
 }
 
 void CMainFrame::OnFormatFonts(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatFonts, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatFonts(event);
 }
 
 void CMainFrame::OnFormatStyles(wxCommandEvent& event)
@@ -35,87 +109,104 @@ void CMainFrame::OnFormatStyles(wxCommandEvent& event)
 
 void CMainFrame::OnFormatBold(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatBold, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatBold(event);
 }
 
 void CMainFrame::OnFormatItalic(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatItalic, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatItalic(event);
 }
 
 void CMainFrame::OnFormatUnderline(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatUnderline, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatUnderline(event);
 }
 
 void CMainFrame::OnFormatStrikethrough(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatStrikethrough, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatStrikethrough(event);
 }
 
 void CMainFrame::OnFormatSuperscript(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatSuperscript, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatSuperscript(event);
 }
 
 void CMainFrame::OnFormatSubscript(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatSubscript, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatSubscript(event);
 }
 
 void CMainFrame::OnFormatLeft(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatLeft, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatLeft(event);
 }
 
 void CMainFrame::OnFormatCenter(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatCenter, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatCenter(event);
 }
 
 void CMainFrame::OnFormatRight(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatRight, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatRight(event);
 }
 
 void CMainFrame::OnFormatJustify(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatJustify, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatJustify(event);
 }
 
 void CMainFrame::OnFormatTextColor(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatTextColor, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatTextColor(event);
 }
 
 void CMainFrame::OnFormatBackgroundColor(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatBackgroundColor, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatBackgroundColor(event);
 }
 
 void CMainFrame::OnFormatRemoveFormatting(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatRemoveFormatting, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatRemoveFormatting(event);
 }
 
 void CMainFrame::OnFormatClearListFormatting(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatClearListFormatting, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatClearListFormatting(event);
 }
 
 void CMainFrame::OnFormatRemoveLink(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatRemoveLink, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatRemoveLink(event);
 }
 
 void CMainFrame::OnFormatUnorderedList(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatUnorderedList, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatUnorderedList(event);
 }
 
 void CMainFrame::OnFormatOrderedList(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatOrderedList, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatOrderedList(event);
 }
 
 void CMainFrame::OnFormatBulletsAndNumbering(wxCommandEvent& event)
@@ -125,82 +216,93 @@ void CMainFrame::OnFormatBulletsAndNumbering(wxCommandEvent& event)
 
 void CMainFrame::OnFormatIncreaseIndent(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatIncreaseIndent, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatIncreaseIndent(event);
 }
 
 void CMainFrame::OnFormatDecreaseIndent(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatDecreaseIndent, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatDecreaseIndent(event);
 }
 
 void CMainFrame::OnFormatLineSpacing(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatLineSpacing, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatLineSpacing(event);
 }
 
 void CMainFrame::OnInsertSymbol(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnInsertSymbol, event);
+    (void)event;
+    CTextCommands::InsertSymbolFromPicker(ShownTextEditor(m_pCanvas), this);
 }
 
 void CMainFrame::OnLoremIpsum(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnLoremIpsum, event);
+    CTextCommands::InsertLorem(ShownTextEditor(m_pCanvas), event.GetId());
 }
 
 void CMainFrame::OnLoremIpsumWords(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnLoremIpsumWords, event);
+    CTextCommands::InsertLorem(ShownTextEditor(m_pCanvas), event.GetId());
 }
 
 void CMainFrame::OnInsertSymbolBullet(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnInsertSymbolBullet, event);
+    CTextCommands::InsertSymbol(ShownTextEditor(m_pCanvas), CTextCommands::SymbolForCommand(event.GetId()));
 }
 
 void CMainFrame::OnInsertSymbolCopyright(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnInsertSymbolCopyright, event);
+    CTextCommands::InsertSymbol(ShownTextEditor(m_pCanvas), CTextCommands::SymbolForCommand(event.GetId()));
 }
 
 void CMainFrame::OnInsertSymbolEuroSign(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnInsertSymbolEuroSign, event);
+    CTextCommands::InsertSymbol(ShownTextEditor(m_pCanvas), CTextCommands::SymbolForCommand(event.GetId()));
 }
 
 void CMainFrame::OnInsertSymbolPoundSign(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnInsertSymbolPoundSign, event);
+    CTextCommands::InsertSymbol(ShownTextEditor(m_pCanvas), CTextCommands::SymbolForCommand(event.GetId()));
 }
 
 void CMainFrame::OnInsertSymbolRegistered(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnInsertSymbolRegistered, event);
+    CTextCommands::InsertSymbol(ShownTextEditor(m_pCanvas), CTextCommands::SymbolForCommand(event.GetId()));
 }
 
 void CMainFrame::OnInsertSymbolTrademark(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnInsertSymbolTrademark, event);
+    CTextCommands::InsertSymbol(ShownTextEditor(m_pCanvas), CTextCommands::SymbolForCommand(event.GetId()));
 }
 
 void CMainFrame::OnInsertSymbolYenSign(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnInsertSymbolYenSign, event);
+    CTextCommands::InsertSymbol(ShownTextEditor(m_pCanvas), CTextCommands::SymbolForCommand(event.GetId()));
 }
 
 void CMainFrame::OnInsertLink(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnInsertLink, event);
+    if (m_pCanvas)
+        m_pCanvas->OnInsertLink(event);
 }
 
 void CMainFrame::OnUpdateFormatStyle(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateFormatStyle, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateFormatStyle(event);
+    else
+        event.Enable(false);
 }
 
 void CMainFrame::OnUpdateFormatFonts(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateFormatFonts, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateFormatFonts(event);
+    else
+        event.Enable(false);
 }
 
 void CMainFrame::OnUpdateFormatStyles(wxUpdateUIEvent& event)
@@ -210,80 +312,125 @@ void CMainFrame::OnUpdateFormatStyles(wxUpdateUIEvent& event)
 
 void CMainFrame::OnUpdateFormatBold(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateFormatBold, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateFormatBold(event);
+    else
+        event.Enable(false);
 }
 
 void CMainFrame::OnUpdateFormatItalic(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateFormatItalic, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateFormatItalic(event);
+    else
+        event.Enable(false);
 }
 
 void CMainFrame::OnUpdateFormatUnderline(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateFormatUnderline, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateFormatUnderline(event);
+    else
+        event.Enable(false);
 }
 
 void CMainFrame::OnUpdateFormatStrikethrough(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateFormatStrikethrough, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateFormatStrikethrough(event);
+    else
+        event.Enable(false);
 }
 
 void CMainFrame::OnUpdateFormatSuperscript(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateFormatSuperscript, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateFormatSuperscript(event);
+    else
+        event.Enable(false);
 }
 
 void CMainFrame::OnUpdateFormatSubscript(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateFormatSubscript, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateFormatSubscript(event);
+    else
+        event.Enable(false);
 }
 
 void CMainFrame::OnUpdateFormatLeft(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateFormatLeft, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateFormatLeft(event);
+    else
+        event.Enable(false);
 }
 
 void CMainFrame::OnUpdateFormatCenter(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateFormatCenter, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateFormatCenter(event);
+    else
+        event.Enable(false);
 }
 
 void CMainFrame::OnUpdateFormatRight(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateFormatRight, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateFormatRight(event);
+    else
+        event.Enable(false);
 }
 
 void CMainFrame::OnUpdateFormatJustify(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateFormatJustify, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateFormatJustify(event);
+    else
+        event.Enable(false);
 }
 
 void CMainFrame::OnUpdateFormatColor(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateFormatColor, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateFormatColor(event);
+    else
+        event.Enable(false);
 }
 
 void CMainFrame::OnUpdateFormatBackgroundColor(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateFormatBackgroundColor, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateFormatBackgroundColor(event);
+    else
+        event.Enable(false);
 }
 
 void CMainFrame::OnUpdateRemoveFormatting(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateRemoveFormatting, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateRemoveFormatting(event);
+    else
+        event.Enable(false);
 }
 
 void CMainFrame::OnUpdateFormatRemoveLink(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateFormatRemoveLink, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateFormatRemoveLink(event);
+    else
+        event.Enable(false);
 }
 
 void CMainFrame::OnUpdateInsertSymbol(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateInsertSymbol, event);
+    event.Enable(ShownTextEditor(m_pCanvas) != nullptr);
 }
 
 void CMainFrame::OnUpdateInsertLink(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateInsertLink, event);
+    if (m_pCanvas)
+        m_pCanvas->OnUpdateInsertLink(event);
+    else
+        event.Enable(false);
 }

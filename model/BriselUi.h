@@ -22,6 +22,7 @@ class CBriselDoc;
 class CBriselObject;
 class CBriselPageItem;
 class CBriselView;
+class CTextEditorHost;
 
 class CBriselUi
 {
@@ -58,6 +59,11 @@ public:
     virtual wxPoint ClientToDoc(CBriselView* /*view*/, const wxPoint& point) { return point; }
     // Ends in-place text editing on the canvas, keeping the text.
     virtual void KillEditFocus() {}
+    // In-place text editing: the window a text of view is edited in, or
+    // null where texts are not edited; whether the format toolbar's colour
+    // panel is open (Escape then closes the panel, not the editor).
+    virtual CTextEditorHost* GetTextEditorHost(CBriselView* /*view*/) { return nullptr; }
+    virtual bool IsColorPanelVisible() { return false; }
 
     // Object manager panel.
     virtual void RefreshObjectManager(bool /*force*/) {}

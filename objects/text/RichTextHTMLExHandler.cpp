@@ -752,7 +752,7 @@ wxString wxRichTextHTMLExHandler::OpeningTags(const wxRichTextLine* line, const 
             if (font.m_bUnderlined && !style->IsUnderline())
                 tags += wxS("<u>");
             if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
-                tags += wxS("<strike>");
+                tags += wxS("<s>");
         }
     }
     else
@@ -786,7 +786,7 @@ wxString wxRichTextHTMLExHandler::OpeningTags(const wxRichTextLine* line, const 
         if (font.m_bUnderlined && link.IsEmpty())
             tags += wxS("<u>");
         if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH)
-            tags += wxS("<strike>");
+            tags += wxS("<s>");
     }
     if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
         tags += wxS("<sup>");
@@ -816,7 +816,7 @@ wxString wxRichTextHTMLExHandler::ClosingTags(const wxRichTextAttr& currentStyle
         if (CStyle* style = FindStyle(named))
         {
             if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
-                tags += wxS("</strike>");
+                tags += wxS("</s>");
             if (font.m_bUnderlined && !style->IsUnderline())
                 tags += wxS("</u>");
             if (font.m_bItalic && !style->IsItalic())
@@ -828,7 +828,7 @@ wxString wxRichTextHTMLExHandler::ClosingTags(const wxRichTextAttr& currentStyle
     else
     {
         if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH)
-            tags += wxS("</strike>");
+            tags += wxS("</s>");
         if (font.m_bUnderlined && !hasLink)
             tags += wxS("</u>");
         if (font.m_bItalic)

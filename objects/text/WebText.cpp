@@ -13,9 +13,11 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "objects/text/HtmlRichTextCtrl.h"
 #include "objects/text/RichTextHTMLExHandler.h"
 #include "objects/text/RichTextLink.h"
 #include "objects/text/RichTextXmlHandler.h"
+#include "objects/text/TextEditorHost.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -153,7 +155,20 @@ CWebText::CWebText(const wxRect& rect) : CBriselObject(rect)
     CommonConstruct();
 }
 
-CWebText::~CWebText() = default;
+CWebText::~CWebText()
+{
+    // A text removed while it is edited takes its editor with it.
+    if (CTextEditorHost* host = m_pEditorHost)
+    {
+        m_pEditorHost = nullptr;
+        if (CHtmlRichTextCtrl* editor = host->GetTextEditor())
+        {
+            editor->m_pOwner = nullptr;
+            host->SetTextEditor(nullptr);
+            editor->Destroy();
+        }
+    }
+}
 
 void CWebText::CommonConstruct()
 {
@@ -231,9 +246,23 @@ void CWebText::ApplyStyleSheet(wxRichTextStyleSheet* sheet)
         if (!NamesStyle(static_cast<const char*>(m_storedText.GetData()), m_storedText.GetDataLen()))
             return;
     }
+    // The toolkit gives paragraphs and lists their named styles again and
+    // leaves the runs as stored, so that a text opened and saved keeps its
+    // bytes; a link in a named run is put back should the toolkit drop it.
     wxRichTextBuffer& buffer = GetBuffer();
     buffer.SetStyleSheet(sheet);
+    if (!sheet)
+        return;
+    std::vector<std::pair<wxRichTextPlainText*, CRichTextLink>> links;
+    ForEachTextRun(buffer, [&links](wxRichTextPlainText* run) {
+        const wxRichTextAttr& attr = run->GetAttributes();
+        if (!attr.GetCharacterStyleName().empty() && CRichTextLink::HasLink(attr))
+            links.emplace_back(run, CRichTextLink::FromAttributes(attr));
+        return true;
+    });
     buffer.ApplyStyleSheet(sheet);
+    for (auto& entry : links)
+        entry.second.ApplyTo(entry.first->GetAttributes());
     buffer.Invalidate(wxRICHTEXT_ALL);
 }
 

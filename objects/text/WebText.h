@@ -32,7 +32,10 @@
 #include <wx/image.h>
 #include <wx/richtext/richtextbuffer.h>
 
+class wxPropertyGrid;
 class wxRichTextStyleSheet;
+
+class CTextEditorHost;
 
 class CWebText : public CBriselObject
 {
@@ -62,6 +65,10 @@ public:
     // Lays the text out at the inner size on the main window (after loading);
     // nothing without a main window.
     void Layout();
+    // Takes the text back from the in-place editor (its buffer, still
+    // owned by the editor): one undo step of the page when the text
+    // changed, nothing when it did not.
+    virtual void OnEditClose(wxRichTextBuffer& buffer);
     // The minimum size at a text width; also measures m_nContentHeight.
     virtual wxSize CalculateMinSize(wxDC* dc, int width);
     // Whether any paragraph has a line spacing other than single.
@@ -100,6 +107,9 @@ public:
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     void OnEditProperties() override;
+    // Lays the in-place editor over the text area (refused below or above
+    // 100 % zoom and while an editor is open).
+    void OnOpen(CBriselView* view) override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool UseDIV() override; // false in the image form
     bool Serialize(wxSerialize& ar) override;
@@ -116,6 +126,34 @@ public:
     wxString GetHeaderHTML() override;
     wxString GetCSS() override;
     void FreeMemory() override;
+    wxString GetCustomStyle() override;
+    void IncludeFonts(wxArrayString& fonts) override;
+    // kind: 0 all, 1 background and fill, 2 border, 3 shadow, 4 text.
+    void ReplaceColor(wxColour oldColour, wxColour newColour, int kind) override;
+    // Runs of a named style keep their font; the names compare exactly.
+    void ReplaceFontName(wxString& oldName, wxString& newName) override;
+    void ReplaceFontSize(int oldSize, int newSize) override;
+    // Every occurrence in the text before the call is replaced once and
+    // keeps its formatting; an empty search does nothing.
+    void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
+    void SetFillColor(wxColour& colour) override;
+    bool IncludeEventAction(int action) override;
+    void LoadBreakpointData(int maxWidth, int orientation) override;
+    bool IsResponsive() override;
+    wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
+    void PopulatePropertyGrid(wxPropertyGridPage* page) override;
+    bool ApplyValue(wxPGProperty* property) override;
+    // Shows the rows that the fill type and "Publish as Image" ask for.
+    void PropertyGridCleanup(wxPropertyGrid* grid);
+
+    // Fills the text with plain text (every line a paragraph) in the
+    // defaults of a page; does not place the object. Main thread only.
+    void SetInitialText(const wxString& text, CBriselDoc* doc, CBriselPageItem* item);
+    // Attaches the sheet and gives the runs that name a character style its
+    // attributes again; links keep their fields and stay blue and underlined.
+    void UpdateStyleSheet(wxRichTextStyleSheet* sheet);
+    // The plain text, paragraphs separated by line breaks.
+    wxString GetText();
 
     // ---- Members -------------------------------------------------------------
 
@@ -136,6 +174,10 @@ public:
     // The next paint applies the rectangle once more through MoveTo (set at
     // construction, after loading, by Initialize and when editing ends).
     bool m_bPendingSize;
+    // While the text is edited in place: the window it is edited in, and
+    // the editor's text as it was opened (an unchanged edit is no change).
+    CTextEditorHost* m_pEditorHost = nullptr;
+    wxMemoryBuffer m_editOpenedText;
 
     // The text. A text read from a project keeps its stored form until it
     // is first needed (drawn, edited, published, searched): opening a

@@ -280,7 +280,8 @@ TEST_F(CanvasFixture, EachCommandReachesOneHandlerFromTheCanvasOrTheHost)
     Key(WXK_DELETE);
     Key(WXK_INSERT);
     EXPECT_EQ(frame->m_passedOn[wxID_DELETE], 1);
-    EXPECT_EQ(frame->m_passedOn[ID_EDIT_TEXT], 1);
+    // Edit Text is the canvas's own command now: it does not reach the host.
+    EXPECT_EQ(frame->m_passedOn[ID_EDIT_TEXT], 0);
 }
 
 TEST_F(CanvasFixture, BadInputNeitherHangsNorCrashes)

@@ -51,8 +51,9 @@ const char* const kKinds[] = {
 
 // Kinds whose new object is written otherwise than the same object read back
 // from its record: a new text's rich-text XML lacks the paragraph attributes
-// (text colour, font size) that reading it adds. Read once, they are stable.
-const std::set<std::string> kNewObjectWrittenOtherwise = {"CWebText"};
+// (text colour, font size) that reading it adds; a marquee is a text. Read
+// once, they are stable.
+const std::set<std::string> kNewObjectWrittenOtherwise = {"CWebText", "CWebMarquee"};
 
 // The page's record as its undo snapshots and the project file hold it.
 std::vector<unsigned char> PageRecord(CBriselPage& page)

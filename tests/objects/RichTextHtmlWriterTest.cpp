@@ -419,7 +419,7 @@ TEST(RichTextHtmlWriter, RunsDifferingFromTheReferenceGetStyleSpansAndEmphasis)
          }(),
          "<span style=\"background-color:#0102FF;\">x</span>"},
         {"bold italic underlined", Bold() + Italic() + Underlined(), "<strong><em><u>x</u></em></strong>"},
-        {"strikethrough", Effects(wxTEXT_ATTR_EFFECT_STRIKETHROUGH), "<strike>x</strike>"},
+        {"strikethrough", Effects(wxTEXT_ATTR_EFFECT_STRIKETHROUGH), "<s>x</s>"},
         {"superscript", Effects(wxTEXT_ATTR_EFFECT_SUPERSCRIPT), "<sup>x</sup>"},
         {"subscript", Effects(wxTEXT_ATTR_EFFECT_SUBSCRIPT), "<sub>x</sub>"},
         {"strikethrough and superscript", Effects(wxTEXT_ATTR_EFFECT_STRIKETHROUGH | wxTEXT_ATTR_EFFECT_SUPERSCRIPT),

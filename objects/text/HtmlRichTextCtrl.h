@@ -1,0 +1,74 @@
+// CHtmlRichTextCtrl: the rich-text editor laid over a text object while its
+// text is edited in place. It is the toolkit's rich-text control with:
+// - the text object it edits and the hand-back of the edited text
+//   (SaveAndDestroy);
+// - Tab and Escape turned into requests to the parent window (the canvas):
+//   Tab is posted there as a key, Escape as wxEVT_KILLEDITFOCUS, so that the
+//   editor is never destroyed from inside its own key handler;
+// - no drag-and-drop of the selected text;
+// - the selection operations of the format commands: text-effect toggles,
+//   the colours of the selection, selecting a whole link, select-all test.
+// Losing the focus does not end the edit: the format toolbar's choices and
+// popups work on the editor's selection.
+#pragma once
+
+#include <wx/richtext/richtextctrl.h>
+
+class CWebText;
+
+class CHtmlRichTextCtrl : public wxRichTextCtrl
+{
+public:
+    // The window id the canvas binds the editor's events for.
+    static constexpr int EditorId = 1444;
+    // Text-effect bits the format commands toggle.
+    static constexpr int EffectStrikethrough = wxTEXT_ATTR_EFFECT_STRIKETHROUGH; // 4
+    static constexpr int EffectSuperscript = wxTEXT_ATTR_EFFECT_SUPERSCRIPT;     // 256
+    static constexpr int EffectSubscript = wxTEXT_ATTR_EFFECT_SUBSCRIPT;         // 512
+
+    CHtmlRichTextCtrl(wxWindow* parent, wxWindowID id = -1, const wxString& value = wxEmptyString,
+                      const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                      long style = wxRE_MULTILINE, const wxValidator& validator = wxDefaultValidator,
+                      const wxString& name = wxTextCtrlNameStr);
+    ~CHtmlRichTextCtrl() override;
+
+    // Hands the text to the owner (one undo step of its page), then
+    // destroys the window: nothing may use the editor afterwards.
+    void SaveAndDestroy();
+    // Forgets the edit without handing the text back (the window it is
+    // edited in is going away): the owner is a plain text again.
+    void DropEdit();
+
+    // Toggles text-effect bits on the selected characters, one undo step:
+    // removed when the selection has them, else set. Nothing without a
+    // selection.
+    void ApplyStyleToSelection(int effects);
+    // Whether the selection's characters carry any of the bits.
+    bool IsSelectionStyle(int effects);
+    // The colour as text or background colour of the selected characters,
+    // one undo step; true and nothing changed without a selection.
+    bool ApplyTextColourToSelection(const wxColour& colour);
+    bool ApplyBackgroundColourToSelection(const wxColour& colour);
+    // The text and background colour of the selection; unset without one.
+    wxColour GetTextColour();
+    wxColour GetBackgroundColour();
+    // Widens the selection over the neighbouring characters of its link.
+    void SelectLink();
+    // Whether the selection runs from the first to one past the last position.
+    bool IsSelectedAll();
+
+    // The text object edited; not owned.
+    CWebText* m_pOwner = nullptr;
+    // The editor scrolls instead of the object growing (a marquee).
+    bool m_bScrollMode = false;
+
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKillFocus(wxFocusEvent& event);
+    void OnMoveMouse(wxMouseEvent& event);
+
+private:
+    // The combined character style of the selection; false without one.
+    bool GetSelectionStyle(wxRichTextAttr& attr);
+
+    wxDECLARE_EVENT_TABLE();
+};

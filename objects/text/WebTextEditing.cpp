@@ -1,0 +1,300 @@
+// Editing a text where it stands: the in-place editor laid over the text
+// area, its context menu of editing commands, and taking the text back as
+// one undo step of the page.
+#include "objects/text/WebText.h"
+
+#include "core/DialogHelpers.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "model/BriselUi.h"
+#include "model/PageChange.h"
+#include "model/Style.h"
+#include "objects/text/HtmlRichTextCtrl.h"
+#include "objects/text/RichTextXmlHandler.h"
+#include "objects/text/TextEditorHost.h"
+
+#include <wx/dcmemory.h>
+#include <wx/menu.h>
+#include <wx/richtext/richtextstyles.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+// Commands of the editor's context menu; the main window and the canvas
+// route them with the same ids.
+enum
+{
+    kFormatStyleFirst = 12130,
+    kFormatStyleCount = 17, // the ids after the last style belong to other commands
+    kFormatBold = 12167,
+    kFormatItalic = 12168,
+    kFormatUnderline = 12169,
+    kFormatTextColor = 12170,
+    kFormatLeft = 12171,
+    kFormatCenter = 12172,
+    kFormatRight = 12173,
+    kFormatBackgroundColor = 12194,
+    kInsertSymbol = 12197,
+    kFormatRemoveFormatting = 12204,
+    kFormatStrikethrough = 12210,
+    kFormatSubscript = 12211,
+    kFormatSuperscript = 12212,
+    kFormatJustify = 12213,
+    kFormatRemoveLink = 12229,
+    kSymbolBullet = 12265,
+    kSymbolCopyright = 12266,
+    kSymbolRegistered = 12267,
+    kSymbolTrademark = 12268,
+    kSymbolEuro = 12269,
+    kSymbolPound = 12270,
+    kSymbolYen = 12271,
+    kFormatBulletList = 12273,
+    kFormatNumberList = 12274,
+    kFormatIncreaseIndent = 12276,
+    kFormatDecreaseIndent = 12277,
+    kFormatRemoveListStyle = 12278,
+    kLineSpacingFirst = 12282,
+    kLineSpacingCustom = 12292,
+    kLoremParagraphsFirst = 12328,
+    kLoremWordsFirst = 12338,
+    kInsertLink = 18100,
+};
+
+bool SameBytes(const wxMemoryBuffer& a, const wxMemoryBuffer& b)
+{
+    return a.GetDataLen() == b.GetDataLen() &&
+           (a.GetDataLen() == 0 || std::memcmp(a.GetData(), b.GetData(), a.GetDataLen()) == 0);
+}
+
+void AppendItem(wxMenu* menu, int id, const wxString& label, bool check = false)
+{
+    menu->Append(id, label, wxString(), check ? wxITEM_CHECK : wxITEM_NORMAL);
+}
+
+wxMenu* BuildContextMenu(CBriselDoc* doc)
+{
+    wxMenu* menu = new wxMenu;
+    AppendItem(menu, wxID_UNDO, _("&Undo"));
+    AppendItem(menu, wxID_REDO, _("&Redo"));
+    menu->AppendSeparator();
+    AppendItem(menu, wxID_CUT, _("Cu&t"));
+    AppendItem(menu, wxID_COPY, _("&Copy"));
+    AppendItem(menu, wxID_PASTE, _("&Paste"));
+    AppendItem(menu, wxID_CLEAR, _("&Delete"));
+    menu->AppendSeparator();
+    AppendItem(menu, wxID_SELECTALL, _("Select &All"));
+    menu->AppendSeparator();
+    AppendItem(menu, kFormatBold, _("&Bold\tCtrl+B"), true);
+    AppendItem(menu, kFormatItalic, _("&Italic\tCtrl+I"), true);
+    AppendItem(menu, kFormatUnderline, _("&Underline\tCtrl+U"), true);
+    AppendItem(menu, kFormatStrikethrough, _("Stri&kethrough"), true);
+    menu->AppendSeparator();
+    AppendItem(menu, kFormatSuperscript, _("Superscript"), true);
+    AppendItem(menu, kFormatSubscript, _("Subscript"), true);
+    menu->AppendSeparator();
+    AppendItem(menu, kFormatLeft, _("&Left"), true);
+    AppendItem(menu, kFormatCenter, _("&Center"), true);
+    AppendItem(menu, kFormatRight, _("&Right"), true);
+    AppendItem(menu, kFormatJustify, _("&Justify"), true);
+    menu->AppendSeparator();
+    AppendBitmapMenu(menu, kFormatBulletList, _("Bullet List"), wxString(), nullptr);
+    AppendBitmapMenu(menu, kFormatNumberList, _("Number List"), wxString(), nullptr);
+    AppendBitmapMenu(menu, kFormatDecreaseIndent, _("Decrease Indent"), wxString(), nullptr);
+    AppendBitmapMenu(menu, kFormatIncreaseIndent, _("Increase Indent"), wxString(), nullptr);
+    menu->AppendSeparator();
+
+    wxMenu* spacing = new wxMenu;
+    static const char* const kSpacings[] = {"0.2", "0.4", "0.6", "0.8", "1.0 (default)",
+                                            "1.1", "1.2", "1.4", "1.5", "2.0"};
+    for (int i = 0; i < 10; ++i)
+        AppendItem(spacing, kLineSpacingFirst + i, wxGetTranslation(kSpacings[i]));
+    spacing->AppendSeparator();
+    AppendItem(spacing, kLineSpacingCustom, _("Custom..."));
+    menu->AppendSubMenu(spacing, "Line Spacing");
+    menu->AppendSeparator();
+
+    AppendBitmapMenu(menu, kFormatTextColor, _("Text Color..."), wxString(), nullptr);
+    AppendBitmapMenu(menu, kFormatBackgroundColor, _("Background Color..."), wxString(), nullptr);
+    menu->AppendSeparator();
+    AppendItem(menu, kInsertLink, _("Link..."));
+    AppendItem(menu, kFormatRemoveLink, _("Remove Lin&k"));
+    menu->AppendSeparator();
+
+    wxMenu* symbols = new wxMenu;
+    const struct
+    {
+        int id;
+        const char* label;
+    } kSymbols[] = {{kSymbolBullet, "Bullet"},         {kSymbolCopyright, "Copyright"}, {kSymbolEuro, "Euro"},
+                    {kSymbolPound, "Pound"},           {kSymbolRegistered, "Registered"},
+                    {kSymbolTrademark, "Trademark"},   {kSymbolYen, "Yen"}};
+    for (const auto& symbol : kSymbols)
+        AppendBitmapMenu(symbols, symbol.id, wxGetTranslation(symbol.label), wxGetTranslation(symbol.label), nullptr);
+    symbols->AppendSeparator();
+    AppendBitmapMenu(symbols, kInsertSymbol, _("More Sy&mbols..."), wxString(), nullptr);
+    menu->AppendSubMenu(symbols, _("Sy&mbol"));
+    menu->AppendSeparator();
+
+    wxMenu* lorem = new wxMenu;
+    wxMenu* paragraphs = new wxMenu;
+    for (int i = 0; i < 10; ++i)
+        AppendItem(paragraphs, kLoremParagraphsFirst + i, wxString::Format("%d", i + 1));
+    wxMenu* words = new wxMenu;
+    static const int kWords[] = {10, 25, 50, 100, 250, 500, 1000};
+    for (int i = 0; i < 7; ++i)
+        AppendItem(words, kLoremWordsFirst + i, wxString::Format("%d", kWords[i]));
+    lorem->AppendSubMenu(paragraphs, _("Paragraphs"));
+    lorem->AppendSubMenu(words, _("Words"));
+    menu->AppendSubMenu(lorem, _("Lorem Ipsum"));
+    menu->AppendSeparator();
+
+    // The same styles, in the same order, as the Format menu's Style
+    // submenu, whose command the items share.
+    wxMenu* styles = new wxMenu;
+    if (doc)
+    {
+        const size_t count = std::min<size_t>(doc->m_arrStyles.GetCount(), kFormatStyleCount);
+        for (size_t i = 0; i < count; ++i)
+        {
+            const CStyle& style = doc->m_arrStyles[i];
+            wxString label = style.m_strName;
+            if (!style.m_strSelector.empty())
+                label << " <" << style.m_strSelector << ">";
+            AppendItem(styles, kFormatStyleFirst + static_cast<int>(i), label);
+        }
+    }
+    menu->AppendSubMenu(styles, "Style");
+    menu->AppendSeparator();
+    AppendItem(menu, kFormatRemoveListStyle, _("Remove List Style"));
+    AppendItem(menu, kFormatRemoveFormatting, _("Re&move Formatting"));
+    return menu;
+}
+} // namespace
+
+void CWebText::OnOpen(CBriselView* view)
+{
+    CBriselUi* ui = CBriselUi::Get();
+    CTextEditorHost* host = ui ? ui->GetTextEditorHost(view) : nullptr;
+    if (!host || host->GetTextEditor() || !host->GetEditorParent())
+        return;
+    if (host->GetEditorZoom() != 100)
+    {
+        host->ShowEditorMessage(_("The zoom level of the page is currently not set to 100%.\r\nIt's not possible to "
+                                  "edit text when you are in zoomed mode."),
+                                "Brisel");
+        return;
+    }
+
+    // The page keeps its state before the edit as an undo step to return to.
+    {
+        CPageChange baseline(m_pDoc, m_pPageItem);
+    }
+    m_bEditing = true;
+    Invalidate();
+
+    wxRect area = m_rect;
+    if (area.width < 0)
+    {
+        area.x += area.width;
+        area.width = -area.width;
+    }
+    if (area.height < 0)
+    {
+        area.y += area.height;
+        area.height = -area.height;
+    }
+    if (area.width >= m_nPaddingLeft + m_nPaddingRight && area.height >= m_nPaddingTop + m_nPaddingBottom)
+        area = wxRect(area.x + m_nPaddingLeft, area.y + m_nPaddingTop, area.width - m_nPaddingLeft - m_nPaddingRight,
+                      area.height - m_nPaddingTop - m_nPaddingBottom);
+    if (area.width >= 2 * m_nBorderWidth && area.height >= 2 * m_nBorderWidth)
+        area.Deflate(m_nBorderWidth);
+    area.width -= 1;
+    area.height -= 1;
+    area = host->PageToEditorRect(area);
+
+    m_pView = view;
+    m_pEditorHost = host;
+    CHtmlRichTextCtrl* editor =
+        new CHtmlRichTextCtrl(host->GetEditorParent(), CHtmlRichTextCtrl::EditorId, wxEmptyString, area.GetPosition(),
+                              wxSize(std::max(1, area.width), std::max(1, area.height)),
+                              wxBORDER_NONE | wxWANTS_CHARS, wxDefaultValidator, "text");
+    host->SetTextEditor(editor);
+    editor->m_pOwner = this;
+    editor->m_bScrollMode = m_bEditorScrollbar;
+    editor->ShowScrollbars(wxSHOW_SB_NEVER, m_bEditorScrollbar ? wxSHOW_SB_DEFAULT : wxSHOW_SB_NEVER);
+
+    wxRichTextStyleSheet* sheet = GetStyleSheet();
+    editor->GetBuffer().SetStyleSheet(sheet);
+    if (sheet)
+        editor->ApplyStyleSheet(sheet);
+
+    editor->SetBackgroundColour(m_nFillType == FillTransparent ? GetDocumentBackgroundColor() : m_colFill);
+
+    wxMemoryBuffer xml;
+    CRichTextXmlHandler::SaveBuffer(GetBuffer(), xml);
+    editor->GetBuffer().Clear();
+    editor->GetBuffer().ClearStyleStack();
+    CRichTextXmlHandler::LoadBuffer(editor->GetBuffer(), xml.GetData(), xml.GetDataLen());
+    editor->GetBuffer().SetStyleSheet(sheet);
+
+    editor->Show();
+    editor->SetFocus();
+
+    wxRichTextAttr basic = editor->GetBuffer().GetBasicStyle();
+    basic.SetParagraphSpacingBefore(0);
+    basic.SetParagraphSpacingAfter(0);
+    basic.SetFlags(basic.GetFlags() | wxTEXT_ATTR_PARA_SPACING_BEFORE | wxTEXT_ATTR_PARA_SPACING_AFTER);
+    editor->GetBuffer().SetBasicStyle(basic);
+    editor->GetBuffer().Invalidate(wxRICHTEXT_ALL);
+    editor->LayoutContent();
+    // The editor starts with no history of its own.
+    if (editor->GetCommandProcessor())
+        editor->GetCommandProcessor()->ClearCommands();
+    editor->SetInsertionPointEnd();
+    editor->Refresh();
+
+    editor->SetContextMenu(BuildContextMenu(m_pDoc));
+
+    // What closing the editor unchanged gives back: no change at all.
+    m_editOpenedText = wxMemoryBuffer();
+    CRichTextXmlHandler::SaveBuffer(editor->GetBuffer(), m_editOpenedText);
+}
+
+void CWebText::OnEditClose(wxRichTextBuffer& buffer)
+{
+    if (m_bDefragment)
+    {
+        wxRichTextDrawingContext context(&buffer);
+        buffer.Defragment(context, wxRICHTEXT_ALL);
+    }
+    wxMemoryBuffer xml;
+    CRichTextXmlHandler::SaveBuffer(buffer, xml);
+    const bool changed = !SameBytes(xml, m_editOpenedText);
+    m_editOpenedText = wxMemoryBuffer();
+
+    if (m_pEditorHost)
+        m_pEditorHost->SetTextEditor(nullptr);
+    m_pEditorHost = nullptr;
+
+    // The object may have grown while the text was typed: the change also
+    // holds that, and an edit that changed nothing records no step.
+    CPageChange change(m_pDoc, m_pPageItem);
+    if (changed)
+    {
+        wxRichTextBuffer& own = GetBuffer();
+        own.Clear();
+        own.ClearStyleStack();
+        CRichTextXmlHandler::LoadBuffer(own, xml.GetData(), xml.GetDataLen());
+        own.SetStyleSheet(GetStyleSheet());
+        SetModifiedAssets(true);
+    }
+    m_bPendingSize = true;
+    m_bEditing = false;
+    // The height of the text is measured again at the next paint.
+    m_bMinSizeDone = false;
+    GetBuffer().Invalidate(wxRICHTEXT_ALL);
+    Invalidate();
+    change.Commit(CPageChange::Refresh);
+}

@@ -1,0 +1,312 @@
+// What the rest of the program asks a text object about its text: the
+// fonts it uses, the scripts its links call, and the site-wide replace of
+// colours, fonts, sizes and words; filling a text from plain text and
+// giving its runs the project's named styles again.
+#include "objects/text/WebText.h"
+
+#include "core/StringHelpers.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/text/RichTextLink.h"
+
+#include <wx/richtext/richtextstyles.h>
+#include <wx/textbuf.h>
+#include <wx/thread.h>
+
+#include <utility>
+#include <vector>
+
+
+namespace
+{
+// Calls f(paragraph, run) for every child of the top-level paragraphs.
+template <class F>
+void ForEachRun(wxRichTextBuffer& buffer, F f)
+{
+    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
+             child = child->GetNext())
+            f(paragraph, child->GetData());
+    }
+}
+
+// Two colours are the same when both are unset or both are set alike.
+bool SameColour(const wxColour& a, const wxColour& b)
+{
+    if (!a.IsOk() || !b.IsOk())
+        return a.IsOk() == b.IsOk();
+    return a.Red() == b.Red() && a.Green() == b.Green() && a.Blue() == b.Blue() && a.Alpha() == b.Alpha();
+}
+
+// Words of the site-wide replace are separated by blanks; a paragraph
+// break of a text ends a word too.
+bool IsWordBreak(wxUniChar c)
+{
+    return c == ' ' || c == '\n';
+}
+} // namespace
+
+wxString CWebText::GetCustomStyle()
+{
+    return wxString();
+}
+
+void CWebText::IncludeFonts(wxArrayString& fonts)
+{
+    GetBuffer();
+    ForEachRun(GetBuffer(), [&fonts](wxRichTextParagraph*, wxRichTextObject* object) {
+        wxRichTextPlainText* run = wxDynamicCast(object, wxRichTextPlainText);
+        if (!run || run->GetText().empty())
+            return;
+        // Face names are kept as text: a face this machine lacks is still
+        // the face the page asks for.
+        const wxRichTextAttr& attr = run->GetAttributes();
+        if (attr.HasFontFaceName() && !attr.GetFontFaceName().empty())
+            AddIfUnique(fonts, attr.GetFontFaceName());
+    });
+}
+
+void CWebText::ReplaceColor(wxColour oldColour, wxColour newColour, int kind)
+{
+    CBriselObject::ReplaceColor(oldColour, newColour, kind);
+    const bool text = kind == 0 || kind == 4;
+    const bool background = kind == 0 || kind == 1;
+    if (!text && !background)
+        return;
+    ForEachRun(GetBuffer(), [&](wxRichTextParagraph* paragraph, wxRichTextObject* run) {
+        wxRichTextAttr& own = run->GetAttributes();
+        if (text)
+        {
+            const wxRichTextAttr combined = paragraph->GetCombinedAttributes(own);
+            if (SameColour(combined.GetTextColour(), oldColour))
+                own.SetTextColour(newColour);
+        }
+        if (background && own.HasBackgroundColour() && SameColour(own.GetBackgroundColour(), oldColour))
+            own.SetBackgroundColour(newColour);
+    });
+    GetBuffer().Invalidate(wxRICHTEXT_ALL);
+    m_bRenderDirty = true;
+}
+
+void CWebText::ReplaceFontName(wxString& oldName, wxString& newName)
+{
+    ForEachRun(GetBuffer(), [&](wxRichTextParagraph* paragraph, wxRichTextObject* run) {
+        const wxRichTextAttr combined = paragraph->GetCombinedAttributes(run->GetAttributes());
+        if (!combined.GetCharacterStyleName().empty())
+            return;
+        if (combined.HasFontFaceName() && combined.GetFontFaceName() == oldName)
+            run->GetAttributes().SetFontFaceName(newName);
+    });
+    GetBuffer().Invalidate(wxRICHTEXT_ALL);
+    m_bRenderDirty = true;
+}
+
+void CWebText::ReplaceFontSize(int oldSize, int newSize)
+{
+    ForEachRun(GetBuffer(), [&](wxRichTextParagraph* paragraph, wxRichTextObject* run) {
+        const wxRichTextAttr combined = paragraph->GetCombinedAttributes(run->GetAttributes());
+        if (!combined.GetCharacterStyleName().empty())
+            return;
+        if (combined.HasFontPointSize() && combined.GetFontSize() == oldSize)
+            run->GetAttributes().SetFontPointSize(newSize);
+    });
+    GetBuffer().Invalidate(wxRICHTEXT_ALL);
+    m_bRenderDirty = true;
+}
+
+void CWebText::ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord)
+{
+    if (find.empty())
+        return;
+    wxRichTextBuffer& buffer = GetBuffer();
+    buffer.BeginSuppressUndo();
+    const wxRichTextAttr keptDefault = buffer.GetDefaultStyle();
+
+    const wxString inserted = wxTextBuffer::Translate(replace, wxTextFileType_Unix);
+    const wxString needle = matchCase ? find : find.Lower();
+    const size_t length = needle.length();
+    wxString text = buffer.GetText();
+    wxString haystack = matchCase ? text : text.Lower();
+    size_t start = 0;
+    bool replaced = false;
+    for (;;)
+    {
+        const size_t pos = haystack.find(needle, start);
+        if (pos == wxString::npos)
+            break;
+        if (wholeWord)
+        {
+            const bool before = pos == 0 || IsWordBreak(haystack[pos - 1]);
+            const bool after = pos + length >= haystack.length() || IsWordBreak(haystack[pos + length]);
+            if (!before || !after)
+            {
+                start = pos + length;
+                continue;
+            }
+        }
+        const wxRichTextRange range(static_cast<long>(pos), static_cast<long>(pos + length - 1));
+        wxString found = buffer.GetTextForRange(range);
+        if (!matchCase)
+            found.MakeLower();
+        // Pictures and fields count as positions the plain text lacks:
+        // past such a place the text and the positions part.
+        if (found != needle)
+            break;
+        wxRichTextAttr style;
+        buffer.GetStyleForRange(range, style);
+        buffer.DeleteRange(range);
+        buffer.UpdateRanges();
+        buffer.SetDefaultStyle(style);
+        if (!inserted.empty())
+            buffer.InsertTextWithUndo(static_cast<long>(pos), inserted, nullptr,
+                                      wxRICHTEXT_INSERT_WITH_PREVIOUS_PARAGRAPH_STYLE);
+        replaced = true;
+        // The search goes on after the inserted text, which is never
+        // searched again.
+        text.replace(pos, length, inserted);
+        haystack.replace(pos, length, matchCase ? inserted : inserted.Lower());
+        start = pos + inserted.length();
+    }
+    if (replaced)
+    {
+        wxRichTextDrawingContext context(&buffer);
+        buffer.Defragment(context, wxRICHTEXT_ALL);
+        buffer.UpdateRanges();
+        buffer.Invalidate(wxRICHTEXT_ALL);
+        m_bRenderDirty = true;
+    }
+    buffer.SetDefaultStyle(keptDefault);
+    buffer.EndSuppressUndo();
+}
+
+void CWebText::SetFillColor(wxColour& colour)
+{
+    m_colFill = colour;
+}
+
+bool CWebText::IncludeEventAction(int action)
+{
+    const char* call = nullptr;
+    switch (action)
+    {
+    case 0:
+    case 1:
+        call = "ShowObject('";
+        break;
+    case 2:
+        call = "MoveObject('";
+        break;
+    case 3:
+        call = "SetImage('";
+        break;
+    case 5:
+        call = "PlayAudio('";
+        break;
+    case 6:
+        call = "PauseAudio('";
+        break;
+    case 7:
+        call = "StopAudio('";
+        break;
+    default:
+        return false;
+    }
+    return GetHTMLCode(false).Contains(call);
+}
+
+void CWebText::LoadBreakpointData(int /*maxWidth*/, int /*orientation*/)
+{
+    GetBuffer().Invalidate(wxRICHTEXT_ALL);
+}
+
+bool CWebText::IsResponsive()
+{
+    return !m_bPublishAsImage && m_nCompatibility != 1;
+}
+
+wxString CWebText::GetBreakPointCSS(int /*width*/, int /*height*/, int /*maxWidth*/, int /*orientation*/)
+{
+    return wxString();
+}
+
+void CWebText::SetInitialText(const wxString& text, CBriselDoc* doc, CBriselPageItem* item)
+{
+    // Fonts and rich-text layout belong to the toolkit's main thread.
+    wxASSERT_MSG(wxIsMainThread(), "text objects are filled on the main thread");
+    CBriselPageItem* keptItem = m_pPageItem;
+    if (item)
+        m_pPageItem = item;
+    const wxColour colour = m_pPageItem ? m_pPageItem->m_Page.m_colText : *wxBLACK;
+    const wxRichTextAttr basic = GetDefaultTextStyle(colour);
+    m_pPageItem = keptItem;
+
+    // The new text replaces a stored one unread.
+    wxRichTextBuffer& buffer = GetBuffer();
+    wxRichTextAttr basicStyle = basic;
+    basicStyle.SetTextColour(colour.IsOk() ? colour : *wxBLACK);
+    buffer.SetBasicStyle(basicStyle);
+    buffer.SetDefaultStyle(wxRichTextAttr());
+    buffer.Reset();
+
+    wxRichTextAttr fontAndColour;
+    fontAndColour.SetFontFaceName(basic.GetFontFaceName());
+    fontAndColour.SetFontSize(basic.GetFontSize());
+    fontAndColour.SetFontWeight(basic.GetFontWeight());
+    fontAndColour.SetFontStyle(basic.GetFontStyle());
+    fontAndColour.SetFontUnderlined(basic.GetFontUnderlined());
+    fontAndColour.SetFontFamily(basic.GetFontFamily());
+    if (colour.IsOk())
+        fontAndColour.SetTextColour(colour);
+    buffer.BeginSuppressUndo();
+    buffer.BeginStyle(fontAndColour);
+    buffer.InsertTextWithUndo(0, wxTextBuffer::Translate(text, wxTextFileType_Unix), nullptr,
+                              wxRICHTEXT_INSERT_WITH_PREVIOUS_PARAGRAPH_STYLE);
+    buffer.EndStyle();
+    buffer.EndSuppressUndo();
+    buffer.SetStyleSheet(doc ? doc->m_pStyleSheet : nullptr);
+    buffer.Invalidate(wxRICHTEXT_ALL);
+    m_bRenderDirty = true;
+}
+
+void CWebText::UpdateStyleSheet(wxRichTextStyleSheet* sheet)
+{
+    wxRichTextBuffer& buffer = GetBuffer();
+    buffer.SetStyleSheet(sheet);
+    if (!sheet)
+        return;
+    // Paragraph and list styles as the toolkit gives them.
+    buffer.ApplyStyleSheet(sheet);
+    // A run naming a character style takes that style's attributes whole;
+    // a link keeps its fields and stays blue and underlined.
+    ForEachRun(buffer, [&](wxRichTextParagraph*, wxRichTextObject* run) {
+        wxRichTextAttr& attr = run->GetAttributes();
+        const wxString name = attr.GetCharacterStyleName();
+        if (name.empty())
+            return;
+        wxRichTextCharacterStyleDefinition* definition = sheet->FindCharacterStyle(name, false);
+        if (!definition)
+            return;
+        const bool linked = CRichTextLink::HasLink(attr);
+        const CRichTextLink link = CRichTextLink::FromAttributes(attr);
+        attr = definition->GetStyleMergedWithBase(sheet);
+        attr.SetCharacterStyleName(name);
+        if (linked)
+        {
+            link.ApplyTo(attr);
+            attr.SetTextColour(wxColour(0, 0, 255));
+            attr.SetFontUnderlined(true);
+        }
+    });
+    buffer.Invalidate(wxRICHTEXT_ALL);
+    m_bRenderDirty = true;
+}
+
+wxString CWebText::GetText()
+{
+    return GetBuffer().GetText();
+}
