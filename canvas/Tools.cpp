@@ -4,6 +4,7 @@
 // insertion, rotate and drawing tools join here with their own files.
 #include "canvas/BaseTool.h"
 #include "canvas/ObjectTool.h"
+#include "canvas/RotateTool.h"
 #include "canvas/SelectTool.h"
 
 #include <memory>
@@ -18,6 +19,7 @@ int CBaseTool::g_nDragHandle = 0;
 wxPoint CBaseTool::g_lastPoint;
 
 CSelectTool selectTool(CBaseTool::SelectToolId);
+CRotateTool rotationTool(CBaseTool::RotateToolId);
 
 namespace
 {
