@@ -108,6 +108,17 @@ wxBEGIN_EVENT_TABLE(CBriselCanvas, wxScrolledWindow)
     EVT_MENU(ID_INCLUDE_VISIBILITY, CBriselCanvas::OnIncludeVisibility)
     EVT_UPDATE_UI(ID_INCLUDE_VISIBILITY, CBriselCanvas::OnUpdateIncludeVisibility)
     EVT_MENU(ID_EDIT_HIDE, CBriselCanvas::OnEditHide)
+    // Site tools (CanvasSiteTools.cpp).
+    EVT_MENU(ID_PAGE_HTML, CBriselCanvas::OnPageHtml)
+    EVT_MENU(ID_SITE_MAP, CBriselCanvas::OnSiteMap)
+    EVT_MENU(ID_PAGE_WEIGHT, CBriselCanvas::OnPageWeight)
+    EVT_MENU(ID_ERROR_REPORTS, CBriselCanvas::OnErrorReports)
+    EVT_MENU(ID_TOOLS_SEARCH_INDEX, CBriselCanvas::OnToolsSearchIndex)
+    EVT_MENU(ID_TOOLS_THEME_MANAGER, CBriselCanvas::OnToolsThemeManager)
+    EVT_MENU(ID_TOOLS_ANIMATION_MANAGER, CBriselCanvas::OnToolsAnimationManager)
+    EVT_MENU(ID_TOOLS_ANIMATION_TIME_LINE, CBriselCanvas::OnToolsAnimationTimeLine)
+    EVT_MENU(ID_PAGE_GOOGLE_ANALYSTICS, CBriselCanvas::OnPageGoogleAnalystics)
+    EVT_MENU(ID_TOOLS_GLOBAL_REPLACE, CBriselCanvas::OnToolsGlobalReplace)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -120,16 +131,6 @@ const std::vector<CBriselCanvas::SPendingRow>& CBriselCanvas::GetPendingRows()
         {"update", ID_ANIMATIONS, ID_ANIMATIONS, "OnUpdateAnimations"},
         {"menu", ID_EVENTS, ID_EVENTS, "OnEvents"},
         {"update", ID_EVENTS, ID_EVENTS, "OnUpdateEvents"},
-        {"menu", ID_PAGE_HTML, ID_PAGE_HTML, "OnPageHtml"},
-        {"menu", ID_SITE_MAP, ID_SITE_MAP, "OnSiteMap"},
-        {"menu", ID_PAGE_WEIGHT, ID_PAGE_WEIGHT, "OnPageWeight"},
-        {"menu", ID_ERROR_REPORTS, ID_ERROR_REPORTS, "OnErrorReports"},
-        {"menu", ID_TOOLS_SEARCH_INDEX, ID_TOOLS_SEARCH_INDEX, "OnToolsSearchIndex"},
-        {"menu", ID_TOOLS_THEME_MANAGER, ID_TOOLS_THEME_MANAGER, "OnToolsThemeManager"},
-        {"menu", ID_TOOLS_ANIMATION_MANAGER, ID_TOOLS_ANIMATION_MANAGER, "OnToolsAnimationManager"},
-        {"menu", ID_TOOLS_ANIMATION_TIME_LINE, ID_TOOLS_ANIMATION_TIME_LINE, "OnToolsAnimationTimeLine"},
-        {"menu", ID_PAGE_GOOGLE_ANALYSTICS, ID_PAGE_GOOGLE_ANALYSTICS, "OnPageGoogleAnalystics"},
-        {"menu", ID_TOOLS_GLOBAL_REPLACE, ID_TOOLS_GLOBAL_REPLACE, "OnToolsGlobalReplace"},
         {"menu", ID_ADD_CIRCLE, ID_ADD_CIRCLE, "OnAddCircle"},
         {"menu", ID_ADD_RECTANGLE, ID_ADD_RECTANGLE, "OnAddRectangle"},
         {"menu", ID_ADD_POLYGON, ID_ADD_POLYGON, "OnAddPolygon"},

@@ -19,6 +19,7 @@
 #include <wx/arrstr.h>
 #include <wx/scrolwin.h>
 
+#include <functional>
 #include <vector>
 
 class wxClipboardEvent;
@@ -238,11 +239,27 @@ public:
     void OnUpdateIncludeVisibility(wxUpdateUIEvent& event);
     void OnEditHide(wxCommandEvent& event);
 
+    // ---- Site tools (CanvasSiteTools.cpp) -----------------------------------------------
+
+    void OnPageHtml(wxCommandEvent& event);
+    void OnSiteMap(wxCommandEvent& event);
+    void OnPageWeight(wxCommandEvent& event);
+    void OnErrorReports(wxCommandEvent& event);
+    void OnToolsSearchIndex(wxCommandEvent& event);
+    void OnToolsThemeManager(wxCommandEvent& event);
+    void OnToolsAnimationManager(wxCommandEvent& event);
+    void OnToolsAnimationTimeLine(wxCommandEvent& event);
+    void OnPageGoogleAnalystics(wxCommandEvent& event);
+    void OnToolsGlobalReplace(wxCommandEvent& event);
+
     // ---- Context menus (CanvasContextMenu.cpp) ------------------------------------------
 
     // The menu the canvas shows for a right click at a window point (object
     // menu or page menu); the caller owns it.
     wxMenu* CreateContextMenu(const wxPoint& windowPoint);
+    // Shows a context menu; tests install their own to answer it. Null:
+    // the toolkit's pop-up.
+    static std::function<void(wxWindow* window, wxMenu& menu, const wxPoint& point)> s_popupMenu;
     // The page point of the last right click; the paste of the context menu
     // puts the objects there.
     wxPoint m_ptContextMenu;

@@ -263,6 +263,8 @@ wxString BreakpointLabel(const CBreakPoint& breakpoint)
 }
 } // namespace
 
+std::function<void(wxWindow*, wxMenu&, const wxPoint&)> CBriselCanvas::s_popupMenu;
+
 wxMenu* CBriselCanvas::CreateContextMenu(const wxPoint& windowPoint)
 {
     wxMenu* menu = new wxMenu;

@@ -87,7 +87,8 @@ void CBriselCanvas::PlayDrop(int id, const wxPoint& p)
     if (m_pHost)
         m_pHost->UpdateToolboxSelection();
     m_sizeDropObject = GetInitialObjectSizeForView(id);
-    const wxPoint end = p + m_sizeDropObject;
+    // Edges are inclusive: the far corner is one pixel inside the size.
+    const wxPoint end = p + m_sizeDropObject - wxSize(1, 1);
     wxMouseEvent event(wxEVT_MOTION);
     event.SetEventObject(this);
     tool->OnLButtonDown(m_pView, event, p);

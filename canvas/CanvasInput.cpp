@@ -167,7 +167,10 @@ void CBriselCanvas::OnContextMenu(wxContextMenuEvent& event)
     if (!m_pView)
         return;
     std::unique_ptr<wxMenu> menu(CreateContextMenu(point));
-    PopupMenu(menu.get(), point.x, point.y);
+    if (s_popupMenu)
+        s_popupMenu(this, *menu, point);
+    else
+        PopupMenu(menu.get(), point.x, point.y);
     m_bHasContextMenuPoint = false;
 }
 

@@ -368,12 +368,18 @@ TEST_F(CanvasFixture, EachCommandReachesOneHandlerFromTheCanvasOrTheHost)
             EXPECT_EQ(frame->m_passedOn[p.firstId], 1) << p.handler;
         }
     }
-    // Delete and Insert on the keyboard send their commands once.
+    // Delete and Insert on the keyboard send their commands once, to the
+    // canvas's own handlers: Delete removes the selection in one step.
     frame->m_passedOn.clear();
+    view->Select(Find(b->m_nObjectID), false);
+    const size_t before = page().m_arrObjects.size();
+    const size_t undoSteps = page().m_arrUndo.size();
     Key(WXK_DELETE);
     Key(WXK_INSERT);
-    EXPECT_EQ(frame->m_passedOn[wxID_DELETE], 1);
-    EXPECT_EQ(frame->m_passedOn[ID_EDIT_TEXT], 1);
+    EXPECT_EQ(page().m_arrObjects.size(), before - 1);
+    EXPECT_EQ(page().m_arrUndo.size(), undoSteps + 1);
+    EXPECT_EQ(frame->m_passedOn[wxID_DELETE], 0);
+    EXPECT_EQ(frame->m_passedOn[ID_EDIT_TEXT], 0);
 }
 
 TEST_F(CanvasFixture, BadInputNeitherHangsNorCrashes)
