@@ -119,6 +119,11 @@ wxBEGIN_EVENT_TABLE(CBriselCanvas, wxScrolledWindow)
     EVT_MENU(ID_TOOLS_ANIMATION_TIME_LINE, CBriselCanvas::OnToolsAnimationTimeLine)
     EVT_MENU(ID_PAGE_GOOGLE_ANALYSTICS, CBriselCanvas::OnPageGoogleAnalystics)
     EVT_MENU(ID_TOOLS_GLOBAL_REPLACE, CBriselCanvas::OnToolsGlobalReplace)
+    // Animations and events (CanvasArrange.cpp).
+    EVT_MENU(ID_ANIMATIONS, CBriselCanvas::OnAnimations)
+    EVT_UPDATE_UI(ID_ANIMATIONS, CBriselCanvas::OnUpdateAnimations)
+    EVT_MENU(ID_EVENTS, CBriselCanvas::OnEvents)
+    EVT_UPDATE_UI(ID_EVENTS, CBriselCanvas::OnUpdateEvents)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -127,10 +132,6 @@ const std::vector<CBriselCanvas::SPendingRow>& CBriselCanvas::GetPendingRows()
     static const std::vector<SPendingRow> rows = {
         {"killeditfocus", EditorWindowId, EditorWindowId, "OnKillEditFocus"},
         {"text", EditorWindowId, EditorWindowId, "OnRichTextUpdate"},
-        {"menu", ID_ANIMATIONS, ID_ANIMATIONS, "OnAnimations"},
-        {"update", ID_ANIMATIONS, ID_ANIMATIONS, "OnUpdateAnimations"},
-        {"menu", ID_EVENTS, ID_EVENTS, "OnEvents"},
-        {"update", ID_EVENTS, ID_EVENTS, "OnUpdateEvents"},
         {"menu", ID_ADD_CIRCLE, ID_ADD_CIRCLE, "OnAddCircle"},
         {"menu", ID_ADD_RECTANGLE, ID_ADD_RECTANGLE, "OnAddRectangle"},
         {"menu", ID_ADD_POLYGON, ID_ADD_POLYGON, "OnAddPolygon"},

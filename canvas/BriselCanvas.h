@@ -215,6 +215,14 @@ public:
     void OnUpdateGroup(wxUpdateUIEvent& event);
     void OnUpdateUngroup(wxUpdateUIEvent& event);
     void OnUpdateSplit(wxUpdateUIEvent& event);
+    void OnSetTabOrder(wxCommandEvent& event);
+    void OnUpdateSetTabOrder(wxUpdateUIEvent& event);
+    void OnObjectArrangeObjects(wxCommandEvent& event);
+    void OnUpdateObjectArrangeObjects(wxUpdateUIEvent& event);
+    void OnAnimations(wxCommandEvent& event);
+    void OnUpdateAnimations(wxUpdateUIEvent& event);
+    void OnEvents(wxCommandEvent& event);
+    void OnUpdateEvents(wxUpdateUIEvent& event);
     void OnEditText(wxCommandEvent& event);
     void OnRestoreOriginalSize(wxCommandEvent& event);
     void OnUpdateRestoreOriginalSize(wxUpdateUIEvent& event);

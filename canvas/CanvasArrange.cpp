@@ -4,7 +4,12 @@
 // arrange and group entries.
 #include "canvas/BriselCanvas.h"
 
+#include "canvas/ArrangeObjectsDlg.h"
+#include "canvas/BaseTool.h"
 #include "canvas/BriselView.h"
+#include "canvas/CanvasDialogs.h"
+#include "core/ModalDialog.h"
+#include "objects/layer/WebLayer.h"
 #include "canvas/CanvasHost.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -234,6 +239,102 @@ void CBriselCanvas::OnUpdateUngroup(wxUpdateUIEvent& event)
 void CBriselCanvas::OnUpdateSplit(wxUpdateUIEvent& event)
 {
     event.Enable(IsRuntimeClassSelected(CLASSINFO(CWebMergedObject)));
+}
+
+// ---- Container order, tab order, animations, events -----------------------------------------
+
+namespace
+{
+CWebForm* SelectedContainer(CBriselView* view)
+{
+    if (!view || view->GetSelectionCount() != 1)
+        return nullptr;
+    CBriselObject* object = view->GetFirstSelected();
+    return wxDynamicCast(object, CWebLayer) ? nullptr : wxDynamicCast(object, CWebForm);
+}
+} // namespace
+
+void CBriselCanvas::OnSetTabOrder(wxCommandEvent& /*event*/)
+{
+    CWebForm* form = SelectedContainer(m_pView);
+    if (!form)
+        return;
+    m_pView->GetCurrentPageItem()->m_Page.EnsureUndoBaseline();
+    form->m_bTabOrderMode = true;
+    m_bTabOrderMode = true;
+    m_nTabCounter = 1;
+    form->Invalidate();
+}
+
+void CBriselCanvas::OnUpdateSetTabOrder(wxUpdateUIEvent& event)
+{
+    event.Enable(SelectedContainer(m_pView) != nullptr);
+}
+
+void CBriselCanvas::OnObjectArrangeObjects(wxCommandEvent& /*event*/)
+{
+    CWebForm* form = SelectedContainer(m_pView);
+    if (!form || !m_pView->GetCurrentPageItem())
+        return;
+    CancelTools();
+    CArrangeObjectsDlg dialog(this, 10204, _("Arrange Objects (z-order)"));
+    dialog.m_pDoc = m_pView->GetBriselDoc();
+    dialog.m_pPageItem = m_pView->GetCurrentPageItem();
+    for (int id : form->m_arrChildIDs)
+        dialog.m_arrChildIDs.Add(id);
+    dialog.OnInitDialog();
+    if (ShowModalDialog(dialog) != wxID_OK)
+        return;
+    dialog.OnOK();
+    // The new order is a change of the page like any other.
+    CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
+    form->m_arrChildIDs.assign(dialog.m_arrChildIDs.begin(), dialog.m_arrChildIDs.end());
+    change.Commit(CPageChange::Refresh);
+}
+
+void CBriselCanvas::OnUpdateObjectArrangeObjects(wxUpdateUIEvent& event)
+{
+    event.Enable(SelectedContainer(m_pView) != nullptr);
+}
+
+void CBriselCanvas::OnAnimations(wxCommandEvent& /*event*/)
+{
+    if (!m_pView || !m_pView->GetCurrentPageItem() || m_pView->GetSelectionCount() != 1)
+        return;
+    CancelTools();
+    CBriselObject* object = m_pView->GetFirstSelected();
+    CArrayAnimation animations = object->m_arrAnimations;
+    CArrayTransition transitions = object->m_arrTransitions;
+    if (!CCanvasDialogs::Get().Animations(this, m_pView->GetCurrentPageItem(), object, animations, transitions))
+        return;
+    CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
+    object->m_arrAnimations = animations;
+    object->m_arrTransitions = transitions;
+    change.Commit(CPageChange::Refresh);
+}
+
+void CBriselCanvas::OnUpdateAnimations(wxUpdateUIEvent& event)
+{
+    event.Enable(m_pView && m_pView->GetSelectionCount() == 1 && m_pView->GetFirstSelected()->HasAnimations());
+}
+
+void CBriselCanvas::OnEvents(wxCommandEvent& /*event*/)
+{
+    if (m_pView && m_pHost)
+        m_pHost->PropertyGridEvents();
+}
+
+void CBriselCanvas::OnUpdateEvents(wxUpdateUIEvent& event)
+{
+    if (!m_pView)
+    {
+        event.Enable(false);
+        return;
+    }
+    if (m_pView->GetSelectionCount() == 1 && CBaseTool::g_toolType == CBaseTool::SelectToolId)
+        event.Enable(m_pView->GetFirstSelected()->HasEvents());
+    else
+        event.Enable(m_pView->GetSelection().empty());
 }
 
 // ---- Edit state --------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/BreakPoint.h"
+#include "objects/BriselObject.h"
 
 #include <wx/string.h>
 
@@ -14,6 +15,7 @@
 class wxWindow;
 
 class CBriselDoc;
+class CBriselObject;
 class CBriselPageItem;
 
 class CCanvasDialogs
@@ -80,6 +82,13 @@ public:
     }
     // Every page of the site, depth first in tree order.
     virtual void GetAllPages(CBriselDoc* /*doc*/, std::vector<CBriselPageItem*>& /*pages*/) {}
+
+    // "CSS3 Animation": the object's animations and transitions, edited in place.
+    virtual bool Animations(wxWindow* /*parent*/, CBriselPageItem* /*item*/, CBriselObject* /*object*/,
+                            CArrayAnimation& /*animations*/, CArrayTransition& /*transitions*/)
+    {
+        return false;
+    }
 
     // The dialogs in use; never null.
     static CCanvasDialogs& Get();

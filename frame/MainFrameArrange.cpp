@@ -78,12 +78,14 @@ void CMainFrame::OnAlignSplit(wxCommandEvent& event)
 
 void CMainFrame::OnSetTabOrder(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnSetTabOrder, event);
+    if (m_pCanvas)
+        m_pCanvas->OnSetTabOrder(event);
 }
 
 void CMainFrame::OnObjectArrangeObjects(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnObjectArrangeObjects, event);
+    if (m_pCanvas)
+        m_pCanvas->OnObjectArrangeObjects(event);
 }
 
 void CMainFrame::OnArrangeEditPoints(wxCommandEvent& event)
@@ -186,12 +188,14 @@ void CMainFrame::OnUpdateSplit(wxUpdateUIEvent& event)
 
 void CMainFrame::OnUpdateSetTabOrder(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateSetTabOrder, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateSetTabOrder(event);
 }
 
 void CMainFrame::OnUpdateObjectArrangeObjects(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateObjectArrangeObjects, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateObjectArrangeObjects(event);
 }
 
 void CMainFrame::OnUpdateArrangeEditPoints(wxUpdateUIEvent& event)

@@ -131,12 +131,14 @@ void CMainFrame::OnProperties(wxCommandEvent& event)
 
 void CMainFrame::OnAnimations(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnAnimations, event);
+    if (m_pCanvas)
+        m_pCanvas->OnAnimations(event);
 }
 
 void CMainFrame::OnEvents(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnEvents, event);
+    if (m_pCanvas)
+        m_pCanvas->OnEvents(event);
 }
 
 void CMainFrame::OnObjectHtml(wxCommandEvent& event)
@@ -187,12 +189,14 @@ void CMainFrame::OnUpdateUnlockAll(wxUpdateUIEvent& event)
 
 void CMainFrame::OnUpdateAnimations(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateAnimations, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateAnimations(event);
 }
 
 void CMainFrame::OnUpdateEvents(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateEvents, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateEvents(event);
 }
 
 void CMainFrame::OnUpdateRestoreOriginalSize(wxUpdateUIEvent& event)

@@ -4,6 +4,7 @@
 // visibility commands. The page is checked after each step.
 #include "CanvasFixture.h"
 
+#include "canvas/ArrangeObjectsDlg.h"
 #include "canvas/BriselDataObjects.h"
 #include "canvas/CanvasDialogs.h"
 #include "canvas/ObjectTool.h"
@@ -20,6 +21,7 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dir.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
@@ -986,4 +988,54 @@ TEST_F(CanvasFixture, RightClickPasteLandsWhereTheMenuWasAsked)
     // After the menu the plain paste keeps the stored places again.
     canvas()->PasteAt(nullptr);
     EXPECT_EQ(page().m_arrObjects.back()->m_rect.GetPosition(), wxPoint(100, 100));
+}
+
+// ---- Container order and tab order ---------------------------------------------------------
+
+TEST_F(CanvasFixture, ArrangeObjectsReordersTheChildrenThroughItsDialog)
+{
+    CWebForm* form = AddForm(*this, wxRect(500, 100, 300, 300));
+    const int first = AddChild(*this, form, wxRect(510, 110, 40, 20))->m_nObjectID;
+    const int second = AddChild(*this, form, wxRect(510, 140, 40, 20))->m_nObjectID;
+    const int third = AddChild(*this, form, wxRect(510, 170, 40, 20))->m_nObjectID;
+    form->m_arrChildIDs.push_back(9999); // names no object: dropped
+    page().CheckPoint();
+    view->Select(form, false);
+    wxUpdateUIEvent update(ID_OBJECT_ARRANGE_OBJECTS);
+    canvas()->OnUpdateObjectArrangeObjects(update);
+    EXPECT_TRUE(update.GetEnabled());
+    bool cancel = true;
+    ModalDialogRunner previous = SetModalDialogRunner([&](wxDialog& dialog) {
+        auto* arrange = dynamic_cast<CArrangeObjectsDlg*>(&dialog);
+        if (!arrange)
+            return wxID_CANCEL;
+        EXPECT_EQ(arrange->m_pList->GetItemCount(), 3);
+        arrange->m_pList->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        wxCommandEvent click(wxEVT_BUTTON);
+        arrange->OnMoveupClick(click);
+        arrange->OnMoveupClick(click);
+        arrange->OnMoveupClick(click); // on the first row: nothing
+        testutil::SaveScreenshot(arrange, "canvas-commands", "arrange-objects");
+        return cancel ? wxID_CANCEL : wxID_OK;
+    });
+    const auto before = PageBytes();
+    Command(ID_OBJECT_ARRANGE_OBJECTS);
+    canvas()->OnObjectArrangeObjects(*std::make_unique<wxCommandEvent>());
+    EXPECT_EQ(PageBytes(), before);
+    cancel = false;
+    const size_t steps = page().m_arrUndo.size();
+    doc->Modify(false);
+    canvas()->OnObjectArrangeObjects(*std::make_unique<wxCommandEvent>());
+    SetModalDialogRunner(previous);
+    EXPECT_EQ(form->m_arrChildIDs, (std::vector<int>{third, first, second}));
+    EXPECT_EQ(page().m_arrUndo.size(), steps + 1);
+    EXPECT_TRUE(doc->IsModified());
+    // A layer is no form for these commands.
+    CWebLayer* layer = new CWebLayer;
+    layer->m_rect = wxRect(100, 500, 100, 100);
+    doc->Add(item, layer);
+    view->Select(layer, false);
+    wxUpdateUIEvent tab(ID_SET_TAB_ORDER);
+    canvas()->OnUpdateSetTabOrder(tab);
+    EXPECT_FALSE(tab.GetEnabled());
 }
