@@ -2,6 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "canvas/BaseTool.h"
+#include "canvas/BriselDropTarget.h"
 #include "canvas/BriselView.h"
 #include "canvas/CanvasHost.h"
 #include "canvas/RulerInfo.h"
@@ -18,6 +19,7 @@
 #include "objects/image/WebImage.h"
 #include "objects/table/WebTable.h"
 
+#include <wx/clipbrd.h>
 #include <wx/dcbuffer.h>
 #include <wx/dialog.h>
 #include <wx/settings.h>
@@ -83,60 +85,65 @@ wxBEGIN_EVENT_TABLE(CBriselCanvas, wxScrolledWindow)
     wx__DECLARE_EVT1(wxEVT_KILLEDITFOCUS, EditorWindowId, wxCommandEventHandler(CBriselCanvas::OnKillEditFocus))
     EVT_TEXT(EditorWindowId, CBriselCanvas::OnRichTextUpdate)
     EVT_MENU(ID_EDIT_TEXT, CBriselCanvas::OnEditText)
+    // Clipboard and deletion (CanvasClipboard.cpp).
+    EVT_MENU(wxID_COPY, CBriselCanvas::OnCopy)
+    EVT_UPDATE_UI(wxID_COPY, CBriselCanvas::OnUpdateCopy)
+    EVT_MENU(wxID_CUT, CBriselCanvas::OnCut)
+    EVT_UPDATE_UI(wxID_CUT, CBriselCanvas::OnUpdateCut)
+    EVT_MENU(wxID_DELETE, CBriselCanvas::OnDelete)
+    EVT_UPDATE_UI(wxID_DELETE, CBriselCanvas::OnUpdateDelete)
+    EVT_MENU(wxID_SELECTALL, CBriselCanvas::OnSelectAll)
+    EVT_UPDATE_UI(wxID_PASTE, CBriselCanvas::OnUpdatePaste)
+    EVT_MENU(ID_PASTE_IN_PLACE, CBriselCanvas::OnPasteInPlace)
+    EVT_UPDATE_UI(ID_PASTE_IN_PLACE, CBriselCanvas::OnUpdatePaste)
+    // Arrange, group, merge and edit state (CanvasArrange.cpp).
+    EVT_MENU(ID_ALIGN_MOVE_TO_FRONT, CBriselCanvas::OnAlignMoveToFront)
+    EVT_UPDATE_UI(ID_ALIGN_MOVE_TO_FRONT, CBriselCanvas::OnUpdateCopy)
+    EVT_MENU(ID_ALIGN_MOVE_TO_BACK, CBriselCanvas::OnAlignMoveToBack)
+    EVT_UPDATE_UI(ID_ALIGN_MOVE_TO_BACK, CBriselCanvas::OnUpdateCopy)
+    EVT_MENU(ID_ALIGN_MOVE_FORWARD, CBriselCanvas::OnAlignMoveForward)
+    EVT_UPDATE_UI(ID_ALIGN_MOVE_FORWARD, CBriselCanvas::OnUpdateCopy)
+    EVT_MENU(ID_ALIGN_MOVE_BACK, CBriselCanvas::OnAlignMoveBack)
+    EVT_UPDATE_UI(ID_ALIGN_MOVE_BACK, CBriselCanvas::OnUpdateCopy)
+    EVT_MENU(ID_ALIGN_GROUP, CBriselCanvas::OnAlignGroup)
+    EVT_UPDATE_UI(ID_ALIGN_GROUP, CBriselCanvas::OnUpdateGroup)
+    EVT_MENU(ID_ALIGN_UNGROUP, CBriselCanvas::OnAlignUngroup)
+    EVT_UPDATE_UI(ID_ALIGN_UNGROUP, CBriselCanvas::OnUpdateUngroup)
+    EVT_MENU(ID_ALIGN_MERGE, CBriselCanvas::OnAlignMerge)
+    EVT_UPDATE_UI(ID_ALIGN_MERGE, CBriselCanvas::OnUpdateGroup)
+    EVT_MENU(ID_ALIGN_SPLIT, CBriselCanvas::OnAlignSplit)
+    EVT_UPDATE_UI(ID_ALIGN_SPLIT, CBriselCanvas::OnUpdateSplit)
+    // Breakpoints, clone and hide (CanvasBreakpoints.cpp).
+    EVT_MENU(ID_PAGE_ADD_BREAKPOINT, CBriselCanvas::OnPageAddBreakpoint)
+    EVT_MENU(ID_PAGE_MANAGE_BREAK_POINTS, CBriselCanvas::OnPageManageBreakPoints)
+    EVT_MENU_RANGE(ID_PAGE_BREAK_POINT_DEFAULT, ID_PAGE_BREAK_POINT_LAST, CBriselCanvas::OnPageBreakPoint)
+    EVT_UPDATE_UI_RANGE(ID_PAGE_BREAK_POINT_DEFAULT, ID_PAGE_BREAK_POINT_LAST, CBriselCanvas::OnUpdatePageBreakPoint)
+    EVT_MENU(ID_CLONE_AND_HIDE, CBriselCanvas::OnCloneAndHide)
+    EVT_MENU(ID_INCLUDE_VISIBILITY, CBriselCanvas::OnIncludeVisibility)
+    EVT_UPDATE_UI(ID_INCLUDE_VISIBILITY, CBriselCanvas::OnUpdateIncludeVisibility)
+    EVT_MENU(ID_EDIT_HIDE, CBriselCanvas::OnEditHide)
+    // Site tools (CanvasSiteTools.cpp).
+    EVT_MENU(ID_PAGE_HTML, CBriselCanvas::OnPageHtml)
+    EVT_MENU(ID_SITE_MAP, CBriselCanvas::OnSiteMap)
+    EVT_MENU(ID_PAGE_WEIGHT, CBriselCanvas::OnPageWeight)
+    EVT_MENU(ID_ERROR_REPORTS, CBriselCanvas::OnErrorReports)
+    EVT_MENU(ID_TOOLS_SEARCH_INDEX, CBriselCanvas::OnToolsSearchIndex)
+    EVT_MENU(ID_TOOLS_THEME_MANAGER, CBriselCanvas::OnToolsThemeManager)
+    EVT_MENU(ID_TOOLS_ANIMATION_MANAGER, CBriselCanvas::OnToolsAnimationManager)
+    EVT_MENU(ID_TOOLS_ANIMATION_TIME_LINE, CBriselCanvas::OnToolsAnimationTimeLine)
+    EVT_MENU(ID_PAGE_GOOGLE_ANALYSTICS, CBriselCanvas::OnPageGoogleAnalystics)
+    EVT_MENU(ID_TOOLS_GLOBAL_REPLACE, CBriselCanvas::OnToolsGlobalReplace)
+    // Animations and events (CanvasArrange.cpp).
+    EVT_MENU(ID_ANIMATIONS, CBriselCanvas::OnAnimations)
+    EVT_UPDATE_UI(ID_ANIMATIONS, CBriselCanvas::OnUpdateAnimations)
+    EVT_MENU(ID_EVENTS, CBriselCanvas::OnEvents)
+    EVT_UPDATE_UI(ID_EVENTS, CBriselCanvas::OnUpdateEvents)
 wxEND_EVENT_TABLE()
 // clang-format on
 
 const std::vector<CBriselCanvas::SPendingRow>& CBriselCanvas::GetPendingRows()
 {
     static const std::vector<SPendingRow> rows = {
-        {"menu", ID_ANIMATIONS, ID_ANIMATIONS, "OnAnimations"},
-        {"update", ID_ANIMATIONS, ID_ANIMATIONS, "OnUpdateAnimations"},
-        {"menu", ID_EVENTS, ID_EVENTS, "OnEvents"},
-        {"update", ID_EVENTS, ID_EVENTS, "OnUpdateEvents"},
-        {"menu", ID_PAGE_HTML, ID_PAGE_HTML, "OnPageHtml"},
-        {"menu", ID_SITE_MAP, ID_SITE_MAP, "OnSiteMap"},
-        {"menu", ID_PAGE_WEIGHT, ID_PAGE_WEIGHT, "OnPageWeight"},
-        {"menu", ID_ERROR_REPORTS, ID_ERROR_REPORTS, "OnErrorReports"},
-        {"menu", ID_TOOLS_SEARCH_INDEX, ID_TOOLS_SEARCH_INDEX, "OnToolsSearchIndex"},
-        {"menu", ID_TOOLS_THEME_MANAGER, ID_TOOLS_THEME_MANAGER, "OnToolsThemeManager"},
-        {"menu", ID_TOOLS_ANIMATION_MANAGER, ID_TOOLS_ANIMATION_MANAGER, "OnToolsAnimationManager"},
-        {"menu", ID_TOOLS_ANIMATION_TIME_LINE, ID_TOOLS_ANIMATION_TIME_LINE, "OnToolsAnimationTimeLine"},
-        {"menu", ID_PAGE_GOOGLE_ANALYSTICS, ID_PAGE_GOOGLE_ANALYSTICS, "OnPageGoogleAnalystics"},
-        {"menu", ID_TOOLS_GLOBAL_REPLACE, ID_TOOLS_GLOBAL_REPLACE, "OnToolsGlobalReplace"},
-        {"menu", wxID_COPY, wxID_COPY, "OnCopy"},
-        {"update", wxID_COPY, wxID_COPY, "OnUpdateCopy"},
-        {"menu", wxID_CUT, wxID_CUT, "OnCut"},
-        {"update", wxID_CUT, wxID_CUT, "OnUpdateCut"},
-        {"menu", wxID_DELETE, wxID_DELETE, "OnDelete"},
-        {"update", wxID_DELETE, wxID_DELETE, "OnUpdateDelete"},
-        {"menu", wxID_SELECTALL, wxID_SELECTALL, "OnSelectAll"},
-        {"update", wxID_PASTE, wxID_PASTE, "OnUpdatePaste"},
-        {"menu", ID_PASTE_IN_PLACE, ID_PASTE_IN_PLACE, "OnPasteInPlace"},
-        {"update", ID_PASTE_IN_PLACE, ID_PASTE_IN_PLACE, "OnUpdatePaste"},
-        {"menu", ID_ALIGN_MOVE_TO_FRONT, ID_ALIGN_MOVE_TO_FRONT, "OnAlignMoveToFront"},
-        {"update", ID_ALIGN_MOVE_TO_FRONT, ID_ALIGN_MOVE_TO_FRONT, "OnUpdateCopy"},
-        {"menu", ID_ALIGN_MOVE_TO_BACK, ID_ALIGN_MOVE_TO_BACK, "OnAlignMoveToBack"},
-        {"update", ID_ALIGN_MOVE_TO_BACK, ID_ALIGN_MOVE_TO_BACK, "OnUpdateCopy"},
-        {"menu", ID_ALIGN_MOVE_FORWARD, ID_ALIGN_MOVE_FORWARD, "OnAlignMoveForward"},
-        {"update", ID_ALIGN_MOVE_FORWARD, ID_ALIGN_MOVE_FORWARD, "OnUpdateCopy"},
-        {"menu", ID_ALIGN_MOVE_BACK, ID_ALIGN_MOVE_BACK, "OnAlignMoveBack"},
-        {"update", ID_ALIGN_MOVE_BACK, ID_ALIGN_MOVE_BACK, "OnUpdateCopy"},
-        {"menu", ID_ALIGN_GROUP, ID_ALIGN_GROUP, "OnAlignGroup"},
-        {"update", ID_ALIGN_GROUP, ID_ALIGN_GROUP, "OnUpdateGroup"},
-        {"menu", ID_ALIGN_UNGROUP, ID_ALIGN_UNGROUP, "OnAlignUngroup"},
-        {"update", ID_ALIGN_UNGROUP, ID_ALIGN_UNGROUP, "OnUpdateUngroup"},
-        {"menu", ID_ALIGN_MERGE, ID_ALIGN_MERGE, "OnAlignMerge"},
-        {"update", ID_ALIGN_MERGE, ID_ALIGN_MERGE, "OnUpdateGroup"},
-        {"menu", ID_ALIGN_SPLIT, ID_ALIGN_SPLIT, "OnAlignSplit"},
-        {"update", ID_ALIGN_SPLIT, ID_ALIGN_SPLIT, "OnUpdateSplit"},
-        {"menu", ID_PAGE_ADD_BREAKPOINT, ID_PAGE_ADD_BREAKPOINT, "OnPageAddBreakpoint"},
-        {"menu", ID_PAGE_MANAGE_BREAK_POINTS, ID_PAGE_MANAGE_BREAK_POINTS, "OnPageManageBreakPoints"},
-        {"menu", ID_PAGE_BREAK_POINT_DEFAULT, ID_PAGE_BREAK_POINT_LAST, "OnPageBreakPoint"},
-        {"update", ID_PAGE_BREAK_POINT_DEFAULT, ID_PAGE_BREAK_POINT_LAST, "OnUpdatePageBreakPoint"},
-        {"menu", ID_CLONE_AND_HIDE, ID_CLONE_AND_HIDE, "OnCloneAndHide"},
-        {"menu", ID_INCLUDE_VISIBILITY, ID_INCLUDE_VISIBILITY, "OnIncludeVisibility"},
-        {"update", ID_INCLUDE_VISIBILITY, ID_INCLUDE_VISIBILITY, "OnUpdateIncludeVisibility"},
-        {"menu", ID_EDIT_HIDE, ID_EDIT_HIDE, "OnEditHide"},
     };
     return rows;
 }
@@ -148,6 +155,17 @@ CBriselCanvas::CBriselCanvas(CBriselView* view, wxWindow* parent, const wxPoint&
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, wxID_ANY, pos, size, style, "panel");
     SetScrollRate(1, 1);
+    // Clipboard (CanvasClipboard.cpp): the answer to the paste rule's
+    // question arrives as an event; another program may have copied while
+    // the canvas had no focus.
+    Bind(wxEVT_CLIPBOARD_CHANGED, &CBriselCanvas::OnClipboardChanged, this);
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        if (m_nClipboardState != -2)
+            m_nClipboardState = -1;
+        event.Skip();
+    });
+    // Drop (CanvasDrop.cpp): toolbox entries and pictures.
+    SetDropTarget(new CBriselDropTarget(this));
     if (m_pView)
         m_pView->AttachCanvas(this);
 }

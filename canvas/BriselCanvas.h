@@ -18,10 +18,14 @@
 
 #include "objects/text/TextEditorHost.h"
 
+#include <wx/arrstr.h>
 #include <wx/scrolwin.h>
 
+#include <functional>
 #include <vector>
 
+class wxClipboardEvent;
+class wxMenu;
 class wxTimer;
 class wxTimerEvent;
 
@@ -269,6 +273,104 @@ public:
     static int ParseLineSpacing(const wxString& answer, int current);
     // The URL the link dialog starts from for a selected text that is no link.
     static wxString SuggestLinkURL(const wxString& selected);
+    // ---- Clipboard and deletion (CanvasClipboard.cpp) ---------------------------------
+
+    void OnCopy(wxCommandEvent& event);
+    void OnCut(wxCommandEvent& event);
+    void OnPaste(wxCommandEvent& event);
+    void OnPasteInPlace(wxCommandEvent& event);
+    void OnDelete(wxCommandEvent& event);
+    void OnSelectAll(wxCommandEvent& event);
+    void OnUpdateCut(wxUpdateUIEvent& event);
+    void OnUpdateCopy(wxUpdateUIEvent& event);
+    void OnUpdatePaste(wxUpdateUIEvent& event);
+    void OnUpdateDelete(wxUpdateUIEvent& event);
+    // Pastes at the page point given (the right-click point of the context
+    // menu); objects keep their stored places without one.
+    void PasteAt(const wxPoint* pagePoint);
+    // Whether the clipboard offers objects, as last seen: asked again when
+    // the clipboard changes, not at every idle.
+    bool ClipboardHasObjects();
+    void OnClipboardChanged(wxClipboardEvent& event);
+
+    // ---- Drop (CanvasDrop.cpp) --------------------------------------------------------
+
+    // A toolbox entry dropped as its tool id; false only without a view.
+    bool OnDrop(const wxString& text);
+    bool OnDropFiles(int x, int y, const wxArrayString& files);
+    // What OnDrop does once the toolkit's drop callback has returned; p is
+    // the pointer in window coordinates.
+    void PlayDrop(int id, const wxPoint& p);
+    static wxSize GetInitialObjectSize(int id, int zoom = 100);
+    wxSize GetInitialObjectSizeForView(int id) const;
+
+    // ---- Arrange, group, merge, edit state (CanvasArrange.cpp) --------------------------
+
+    void OnAlignMoveToFront(wxCommandEvent& event);
+    void OnAlignMoveToBack(wxCommandEvent& event);
+    void OnAlignMoveForward(wxCommandEvent& event);
+    void OnAlignMoveBack(wxCommandEvent& event);
+    void OnAlignGroup(wxCommandEvent& event);
+    void OnAlignUngroup(wxCommandEvent& event);
+    void OnAlignMerge(wxCommandEvent& event);
+    void OnAlignSplit(wxCommandEvent& event);
+    void OnUpdateGroup(wxUpdateUIEvent& event);
+    void OnUpdateUngroup(wxUpdateUIEvent& event);
+    void OnUpdateSplit(wxUpdateUIEvent& event);
+    void OnSetTabOrder(wxCommandEvent& event);
+    void OnUpdateSetTabOrder(wxUpdateUIEvent& event);
+    void OnObjectArrangeObjects(wxCommandEvent& event);
+    void OnUpdateObjectArrangeObjects(wxUpdateUIEvent& event);
+    void OnAnimations(wxCommandEvent& event);
+    void OnUpdateAnimations(wxUpdateUIEvent& event);
+    void OnEvents(wxCommandEvent& event);
+    void OnUpdateEvents(wxUpdateUIEvent& event);
+
+    // ---- Align, space, same size, centre (CanvasAlign.cpp) ------------------------------
+
+    void OnAlign(unsigned int id);
+    void OnAlignSpace(unsigned int id);
+    void OnAlignVertical(wxCommandEvent& event);
+    void OnAlignHorizontal(wxCommandEvent& event);
+    void OnUpdateAlign(wxUpdateUIEvent& event);
+    wxRect GetGroupRect(int groupId) const;
+
+    // ---- Breakpoints, clone and hide (CanvasBreakpoints.cpp) ----------------------------
+
+    void OnPageAddBreakpoint(wxCommandEvent& event);
+    void OnPageManageBreakPoints(wxCommandEvent& event);
+    void OnPageBreakPoint(wxCommandEvent& event);
+    void OnUpdatePageBreakPoint(wxUpdateUIEvent& event);
+    void OnCloneAndHide(wxCommandEvent& event);
+    void OnIncludeVisibility(wxCommandEvent& event);
+    void OnUpdateIncludeVisibility(wxUpdateUIEvent& event);
+    void OnEditHide(wxCommandEvent& event);
+
+    // ---- Site tools (CanvasSiteTools.cpp) -----------------------------------------------
+
+    void OnPageHtml(wxCommandEvent& event);
+    void OnSiteMap(wxCommandEvent& event);
+    void OnPageWeight(wxCommandEvent& event);
+    void OnErrorReports(wxCommandEvent& event);
+    void OnToolsSearchIndex(wxCommandEvent& event);
+    void OnToolsThemeManager(wxCommandEvent& event);
+    void OnToolsAnimationManager(wxCommandEvent& event);
+    void OnToolsAnimationTimeLine(wxCommandEvent& event);
+    void OnPageGoogleAnalystics(wxCommandEvent& event);
+    void OnToolsGlobalReplace(wxCommandEvent& event);
+
+    // ---- Context menus (CanvasContextMenu.cpp) ------------------------------------------
+
+    // The menu the canvas shows for a right click at a window point (object
+    // menu or page menu); the caller owns it.
+    wxMenu* CreateContextMenu(const wxPoint& windowPoint);
+    // Shows a context menu; tests install their own to answer it. Null:
+    // the toolkit's pop-up.
+    static std::function<void(wxWindow* window, wxMenu& menu, const wxPoint& point)> s_popupMenu;
+    // The page point of the last right click; the paste of the context menu
+    // puts the objects there.
+    wxPoint m_ptContextMenu;
+    bool m_bHasContextMenuPoint = false;
 
     // A row of the event table that a later command family adds: the table
     // test lists them so that none is forgotten or bound twice.
@@ -308,6 +410,7 @@ private:
     bool RunHotSpotEditor(int kind, CHotSpot& spot);
     void AddHotSpot(int shape);
     int m_nScrollBarWidth = -1;          // -1: ask the system
+    int m_nClipboardState = -1;          // objects on the clipboard: -1 unknown, 0 no, 1 yes
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -24,6 +24,8 @@ public:
     virtual void PropertySynchronizePageSize(CBriselPageItem* /*item*/) {}
     virtual void PropertySynchronizeObjectSize(CBriselObject* /*object*/) {}
 
+    // The events editor of the selection, or of the page without one.
+    virtual void PropertyGridEvents() {}
     // Toolbox: shows the current tool id as selected.
     virtual void UpdateToolboxSelection() {}
     // Object manager: marks the selected objects.

@@ -13,9 +13,11 @@
 #include "model/PageChange.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/menu.h>
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <memory>
 
 void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
 {
@@ -146,10 +148,30 @@ void CBriselCanvas::OnLButtonDblClk(wxMouseEvent& event)
 
 void CBriselCanvas::OnContextMenu(wxContextMenuEvent& event)
 {
+    CancelCropMode(false);
+    CancelTabOrderMode();
+    CancelEditPointsMode();
+    if (m_pHost)
+        m_pHost->PropertyCancelEdit();
+    if (m_pView)
+        m_pView->m_bMouseDown = false;
+    wxPoint point = event.GetPosition();
+    if (point == wxDefaultPosition)
+        point = wxPoint(GetSize().x / 2, GetSize().y / 2);
+    else
+        point = ScreenToClient(point);
     // A menu ends any gesture: nothing may still point into the page while
     // its commands run.
     CancelTools();
-    event.Skip();
+    CBaseTool::g_toolType = CBaseTool::SelectToolId;
+    if (!m_pView)
+        return;
+    std::unique_ptr<wxMenu> menu(CreateContextMenu(point));
+    if (s_popupMenu)
+        s_popupMenu(this, *menu, point);
+    else
+        PopupMenu(menu.get(), point.x, point.y);
+    m_bHasContextMenuPoint = false;
 }
 
 void CBriselCanvas::OnMouseCaptureLost(wxMouseCaptureLostEvent& /*event*/)

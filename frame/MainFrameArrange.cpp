@@ -6,72 +6,86 @@
 
 void CMainFrame::OnAlign(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnAlign, event);
+    if (m_pCanvas)
+        m_pCanvas->OnAlign(static_cast<unsigned int>(event.GetId()));
 }
 
 void CMainFrame::OnAlignSpace(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnAlignSpace, event);
+    if (m_pCanvas)
+        m_pCanvas->OnAlignSpace(static_cast<unsigned int>(event.GetId()));
 }
 
 void CMainFrame::OnAlignVertical(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnAlignVertical, event);
+    if (m_pCanvas)
+        m_pCanvas->OnAlignVertical(event);
 }
 
 void CMainFrame::OnAlignHorizontal(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnAlignHorizontal, event);
+    if (m_pCanvas)
+        m_pCanvas->OnAlignHorizontal(event);
 }
 
 void CMainFrame::OnAlignMoveToFront(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnAlignMoveToFront, event);
+    if (m_pCanvas)
+        m_pCanvas->OnAlignMoveToFront(event);
 }
 
 void CMainFrame::OnAlignMoveToBack(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnAlignMoveToBack, event);
+    if (m_pCanvas)
+        m_pCanvas->OnAlignMoveToBack(event);
 }
 
 void CMainFrame::OnAlignMoveForward(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnAlignMoveForward, event);
+    if (m_pCanvas)
+        m_pCanvas->OnAlignMoveForward(event);
 }
 
 void CMainFrame::OnAlignMoveBack(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnAlignMoveBack, event);
+    if (m_pCanvas)
+        m_pCanvas->OnAlignMoveBack(event);
 }
 
 void CMainFrame::OnAlignGroup(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnAlignGroup, event);
+    if (m_pCanvas)
+        m_pCanvas->OnAlignGroup(event);
 }
 
 void CMainFrame::OnAlignUngroup(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnAlignUngroup, event);
+    if (m_pCanvas)
+        m_pCanvas->OnAlignUngroup(event);
 }
 
 void CMainFrame::OnAlignMerge(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnAlignMerge, event);
+    if (m_pCanvas)
+        m_pCanvas->OnAlignMerge(event);
 }
 
 void CMainFrame::OnAlignSplit(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnAlignSplit, event);
+    if (m_pCanvas)
+        m_pCanvas->OnAlignSplit(event);
 }
 
 void CMainFrame::OnSetTabOrder(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnSetTabOrder, event);
+    if (m_pCanvas)
+        m_pCanvas->OnSetTabOrder(event);
 }
 
 void CMainFrame::OnObjectArrangeObjects(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnObjectArrangeObjects, event);
+    if (m_pCanvas)
+        m_pCanvas->OnObjectArrangeObjects(event);
 }
 
 void CMainFrame::OnArrangeEditPoints(wxCommandEvent& event)
@@ -150,32 +164,38 @@ void CMainFrame::OnTableCellHTML(wxCommandEvent& event)
 
 void CMainFrame::OnUpdateAlign(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateAlign, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateAlign(event);
 }
 
 void CMainFrame::OnUpdateGroup(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateGroup, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateGroup(event);
 }
 
 void CMainFrame::OnUpdateUngroup(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateUngroup, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateUngroup(event);
 }
 
 void CMainFrame::OnUpdateSplit(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateSplit, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateSplit(event);
 }
 
 void CMainFrame::OnUpdateSetTabOrder(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateSetTabOrder, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateSetTabOrder(event);
 }
 
 void CMainFrame::OnUpdateObjectArrangeObjects(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateObjectArrangeObjects, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateObjectArrangeObjects(event);
 }
 
 void CMainFrame::OnUpdateArrangeEditPoints(wxUpdateUIEvent& event)

@@ -41,27 +41,32 @@ void CMainFrame::OnFileSaveAsTemplate(wxCommandEvent& event)
 
 void CMainFrame::OnCut(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnCut, event);
+    if (m_pCanvas)
+        m_pCanvas->OnCut(event);
 }
 
 void CMainFrame::OnCopy(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnCopy, event);
+    if (m_pCanvas)
+        m_pCanvas->OnCopy(event);
 }
 
 void CMainFrame::OnPaste(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnPaste, event);
+    if (m_pCanvas)
+        m_pCanvas->OnPaste(event);
 }
 
 void CMainFrame::OnDelete(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnDelete, event);
+    if (m_pCanvas)
+        m_pCanvas->OnDelete(event);
 }
 
 void CMainFrame::OnSelectAll(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnSelectAll, event);
+    if (m_pCanvas)
+        m_pCanvas->OnSelectAll(event);
 }
 
 void CMainFrame::OnSelectAllAbove(wxCommandEvent& event)
@@ -126,12 +131,14 @@ void CMainFrame::OnProperties(wxCommandEvent& event)
 
 void CMainFrame::OnAnimations(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnAnimations, event);
+    if (m_pCanvas)
+        m_pCanvas->OnAnimations(event);
 }
 
 void CMainFrame::OnEvents(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnEvents, event);
+    if (m_pCanvas)
+        m_pCanvas->OnEvents(event);
 }
 
 void CMainFrame::OnObjectHtml(wxCommandEvent& event)
@@ -142,7 +149,8 @@ void CMainFrame::OnObjectHtml(wxCommandEvent& event)
 
 void CMainFrame::OnRestoreOriginalSize(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnRestoreOriginalSize, event);
+    if (m_pCanvas)
+        m_pCanvas->OnRestoreOriginalSize(event);
 }
 
 void CMainFrame::OnUpdateToolboxSelect(wxUpdateUIEvent& event)
@@ -181,17 +189,20 @@ void CMainFrame::OnUpdateUnlockAll(wxUpdateUIEvent& event)
 
 void CMainFrame::OnUpdateAnimations(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateAnimations, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateAnimations(event);
 }
 
 void CMainFrame::OnUpdateEvents(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateEvents, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateEvents(event);
 }
 
 void CMainFrame::OnUpdateRestoreOriginalSize(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateRestoreOriginalSize, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateRestoreOriginalSize(event);
 }
 
 void CMainFrame::OnUpdateLock(wxUpdateUIEvent& event)
@@ -202,20 +213,24 @@ void CMainFrame::OnUpdateLock(wxUpdateUIEvent& event)
 
 void CMainFrame::OnUpdateCut(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateCut, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateCut(event);
 }
 
 void CMainFrame::OnUpdateCopy(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateCopy, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateCopy(event);
 }
 
 void CMainFrame::OnUpdatePaste(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdatePaste, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdatePaste(event);
 }
 
 void CMainFrame::OnUpdateDelete(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateDelete, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateDelete(event);
 }

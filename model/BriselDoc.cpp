@@ -8,6 +8,7 @@
 #include "model/BriselPageItem.h"
 #include "model/BriselTreeItemData.h"
 #include "model/BriselUi.h"
+#include "objects/script/WebBookmark.h"
 #include "objects/BriselObject.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"
@@ -102,10 +103,10 @@ void GetGeneratedImageNames(CBriselObject* object, wxArrayString& names)
 }
 
 // The anchor name of a bookmark object, or null for other kinds.
-const wxString* GetBookmarkAnchor(CBriselObject* /*object*/)
+const wxString* GetBookmarkAnchor(CBriselObject* object)
 {
-    // TODO(kind): the name of a CWebBookmark (or a kind derived from it).
-    return nullptr;
+    CWebBookmark* bookmark = wxDynamicCast(object, CWebBookmark);
+    return bookmark ? &bookmark->m_strName : nullptr;
 }
 
 bool IsFormLike(CBriselObject* object)

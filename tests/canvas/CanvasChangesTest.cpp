@@ -112,6 +112,99 @@ const SChange changes[] = {
          f.canvas()->ScheduleLayoutCalculate();
          f.canvas()->RunDeferredWork();
      }},
+    // Commands (clipboard, arrange, align, visibility, insertion, drop).
+    // Cases that take objects off the page work on objects of their own.
+    {"paste",
+     [](CanvasFixture& f) {
+         f.view->Select(f.a, false);
+         f.Command(wxID_COPY);
+     },
+     [](CanvasFixture& f) { f.canvas()->PasteAt(nullptr); }},
+    {"paste at the pointer",
+     [](CanvasFixture& f) {
+         f.view->Select(f.b, false);
+         f.Command(wxID_COPY);
+     },
+     [](CanvasFixture& f) {
+         const wxPoint at(600, 500);
+         f.canvas()->PasteAt(&at);
+     }},
+    {"cut", [](CanvasFixture& f) { f.view->Select(f.AddBox(wxRect(700, 500, 40, 40)), false); },
+     [](CanvasFixture& f) { f.Command(wxID_CUT); }},
+    {"delete", [](CanvasFixture& f) { f.view->Select(f.AddBox(wxRect(700, 500, 40, 40)), false); },
+     [](CanvasFixture& f) { f.Command(wxID_DELETE); }},
+    {"move to front", [](CanvasFixture& f) { f.view->Select(f.a, false); },
+     [](CanvasFixture& f) { f.Command(ID_ALIGN_MOVE_TO_FRONT); }},
+    {"move to back", [](CanvasFixture& f) { f.view->Select(f.c, false); },
+     [](CanvasFixture& f) { f.Command(ID_ALIGN_MOVE_TO_BACK); }},
+    {"move forward", [](CanvasFixture& f) { f.view->Select(f.page().m_arrObjects.front(), false); },
+     [](CanvasFixture& f) { f.Command(ID_ALIGN_MOVE_FORWARD); }},
+    {"move back", [](CanvasFixture& f) { f.view->Select(f.page().m_arrObjects.back(), false); },
+     [](CanvasFixture& f) { f.Command(ID_ALIGN_MOVE_BACK); }},
+    {"group",
+     [](CanvasFixture& f) {
+         f.view->Select(f.a, false);
+         f.view->Select(f.b, true);
+     },
+     [](CanvasFixture& f) { f.Command(ID_ALIGN_GROUP); }},
+    {"ungroup",
+     [](CanvasFixture& f) {
+         for (CBriselObject* o : f.page().m_arrObjects)
+             o->m_nGroupID = -1;
+         f.a->m_nGroupID = 7;
+         f.view->Select(f.a, false);
+     },
+     [](CanvasFixture& f) { f.Command(ID_ALIGN_UNGROUP); }},
+    {"merge",
+     [](CanvasFixture& f) {
+         f.view->Select(f.AddBox(wxRect(600, 500, 40, 40)), false);
+         f.view->Select(f.AddBox(wxRect(700, 550, 40, 40)), true);
+     },
+     [](CanvasFixture& f) { f.Command(ID_ALIGN_MERGE); }},
+    {"split",
+     [](CanvasFixture& f) {
+         f.view->Select(f.AddBox(wxRect(600, 600, 40, 40)), false);
+         f.view->Select(f.AddBox(wxRect(700, 650, 40, 40)), true);
+         f.Command(ID_ALIGN_MERGE);
+     },
+     [](CanvasFixture& f) { f.Command(ID_ALIGN_SPLIT); }},
+    {"align lefts",
+     [](CanvasFixture& f) {
+         f.view->Select(f.b, false);
+         f.view->Select(f.a, true);
+     },
+     [](CanvasFixture& f) { f.canvas()->OnAlign(ID_ALIGN_LEFTS); }},
+    {"same size",
+     [](CanvasFixture& f) {
+         f.view->Select(f.a, false);
+         f.view->Select(f.b, true);
+     },
+     [](CanvasFixture& f) { f.canvas()->OnAlign(ID_ALIGN_SAME_SIZE); }},
+    {"space evenly",
+     [](CanvasFixture& f) {
+         f.view->Select(f.a, false);
+         f.view->Select(f.b, true);
+         f.view->Select(f.c, true);
+     },
+     [](CanvasFixture& f) { f.canvas()->OnAlignSpace(ID_ALIGN_SPACE_DOWN); }},
+    {"centre in page", [](CanvasFixture& f) { f.view->Select(f.a, false); },
+     [](CanvasFixture& f) {
+         wxCommandEvent e(wxEVT_MENU, ID_ALIGN_VERTICAL);
+         f.canvas()->OnAlignVertical(e);
+     }},
+    {"include visibility", [](CanvasFixture& f) { f.view->Select(f.a, false); },
+     [](CanvasFixture& f) { f.Command(ID_INCLUDE_VISIBILITY); }},
+    {"insert by dragging a tool", nullptr,
+     [](CanvasFixture& f) {
+         CBaseTool::g_toolType = 16043;
+         f.Drag(wxPoint(500, 450), wxPoint(600, 520));
+     }},
+    {"toolbox entry dropped", nullptr,
+     [](CanvasFixture& f) { f.canvas()->PlayDrop(16023, f.Win(wxPoint(650, 450))); }},
+    {"clone and hide", [](CanvasFixture& f) { f.view->Select(f.AddBox(wxRect(800, 500, 40, 40)), false); },
+     [](CanvasFixture& f) { f.Command(ID_CLONE_AND_HIDE); }},
+    {"hide", [](CanvasFixture& f) { f.view->Select(f.AddBox(wxRect(800, 600, 40, 40)), false); },
+     [](CanvasFixture& f) { f.Command(ID_EDIT_HIDE); }},
 };
 } // namespace
 
@@ -275,11 +368,17 @@ TEST_F(CanvasFixture, EachCommandReachesOneHandlerFromTheCanvasOrTheHost)
             EXPECT_EQ(frame->m_passedOn[p.firstId], 1) << p.handler;
         }
     }
-    // Delete and Insert on the keyboard send their commands once.
+    // Delete and Insert on the keyboard send their commands once, to the
+    // canvas's own handlers: Delete removes the selection in one step.
     frame->m_passedOn.clear();
+    view->Select(Find(b->m_nObjectID), false);
+    const size_t before = page().m_arrObjects.size();
+    const size_t undoSteps = page().m_arrUndo.size();
     Key(WXK_DELETE);
     Key(WXK_INSERT);
-    EXPECT_EQ(frame->m_passedOn[wxID_DELETE], 1);
+    EXPECT_EQ(page().m_arrObjects.size(), before - 1);
+    EXPECT_EQ(page().m_arrUndo.size(), undoSteps + 1);
+    EXPECT_EQ(frame->m_passedOn[wxID_DELETE], 0);
     // Edit Text is the canvas's own command now: it does not reach the host.
     EXPECT_EQ(frame->m_passedOn[ID_EDIT_TEXT], 0);
 }

@@ -125,6 +125,12 @@ public:
     {
         ResetCanvasSettings();
         CBaseTool::g_toolType = CBaseTool::SelectToolId;
+        // Context menus are looked at, not shown: a pop-up would wait for a user.
+        CBriselCanvas::s_popupMenu = [this](wxWindow*, wxMenu& menu, const wxPoint&) {
+            ++shownMenus;
+            if (menuAnswer)
+                menuAnswer(menu);
+        };
         frame = new CCanvasTestFrame;
         frame->Show();
         // The real pointer stays off the frame, so that the only mouse
@@ -151,6 +157,7 @@ public:
     {
         // Closing with a gesture half done must leave nothing behind.
         frame->m_pCanvas->CancelTools();
+        CBriselCanvas::s_popupMenu = nullptr;
         view->AttachCanvas(nullptr);
         // The document goes with its last view (the toolkit's rule).
         doc->Modify(false);
@@ -267,6 +274,8 @@ public:
         return ids;
     }
 
+    int shownMenus = 0;
+    std::function<void(wxMenu&)> menuAnswer;
     CCanvasTestFrame* frame = nullptr;
     CBriselDoc* doc = nullptr;
     CBriselView* view = nullptr;

@@ -1,0 +1,58 @@
+// CBriselDataObjects: page objects on the system clipboard, in the
+// program's own format "bzqObjects": an archive holding the number of
+// objects and, for each, its class name and its stored settings.
+//
+// What the clipboard holds may come from any program: it is read like a
+// project file. Only page-object kinds are created, counts and lengths are
+// bounded by the archive, and the first error discards the whole paste.
+#pragma once
+
+#include <wx/dataobj.h>
+
+#include <vector>
+
+class wxSerialize;
+
+class CBriselDoc;
+class CBriselObject;
+
+class CBriselDataObjects : public wxDataObject
+{
+public:
+    static const char* const FormatName; // "bzqObjects"
+
+    // Empty: for receiving data from the clipboard.
+    CBriselDataObjects();
+    // The archive of objects, in list order; no data for an empty list.
+    explicit CBriselDataObjects(const std::vector<CBriselObject*>& objects);
+    ~CBriselDataObjects() override;
+
+    CBriselDataObjects(const CBriselDataObjects&) = delete;
+    CBriselDataObjects& operator=(const CBriselDataObjects&) = delete;
+
+    static wxDataFormat GetFormat();
+
+    wxDataFormat GetPreferredFormat(Direction direction = Get) const override;
+    size_t GetFormatCount(Direction direction = Get) const override;
+    void GetAllFormats(wxDataFormat* formats, Direction direction = Get) const override;
+    size_t GetDataSize(const wxDataFormat& format) const override;
+    bool GetDataHere(const wxDataFormat& format, void* destination) const override;
+    bool SetData(const wxDataFormat& format, size_t length, const void* source) override;
+
+    // Writes (storing archive) or reads (loading archive) the object list.
+    // Reading appends the objects made; false, with nothing appended, when
+    // the data is damaged or names anything but a page object.
+    static bool SerializeObjects(wxSerialize& archive, std::vector<CBriselObject*>& objects);
+    // The objects of the data, made anew for document (which may be null);
+    // the data is taken: a second call finds none. False, with nothing
+    // appended, for no data or damaged data.
+    bool GetObjects(std::vector<CBriselObject*>& objects, CBriselDoc* document);
+
+    const std::vector<unsigned char>& GetBytes() const { return m_data; }
+
+    // The most objects one paste makes.
+    static constexpr int MaxObjects = 10000;
+
+private:
+    std::vector<unsigned char> m_data;
+};

@@ -1,0 +1,386 @@
+// Copy, cut, paste, delete and select all: on the text of the in-place
+// editor while a text is edited, on the selected objects otherwise.
+#include "canvas/BriselCanvas.h"
+
+#include "canvas/BriselDataObjects.h"
+#include "canvas/BriselView.h"
+#include "canvas/CanvasHost.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "model/PageChange.h"
+#include "objects/BriselObject.h"
+#include "objects/drawing/DrawPolygon.h"
+#include "objects/form/WebForm.h"
+#include "objects/image/WebImage.h"
+#include "objects/jqueryui/WebjQueryTabs.h"
+#include "objects/layer/WebPageHeader.h"
+#include "objects/master/WebMergedObject.h"
+#include "objects/table/WebTable.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dialog.h>
+#include <wx/log.h>
+#include <wx/richtext/richtextctrl.h>
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <set>
+
+namespace
+{
+bool ModalDialogOpen()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (wxDialog* dialog = wxDynamicCast(window, wxDialog))
+            if (dialog->IsModal())
+                return true;
+    return false;
+}
+
+wxRichTextCtrl* Editor(wxWindow* window)
+{
+    return window && window->IsShown() ? wxDynamicCast(window, wxRichTextCtrl) : nullptr;
+}
+
+// The object and, depth first, every object inside it, each once.
+void AddSubtree(CBriselDoc* doc, CBriselPageItem* item, CBriselObject* object, std::vector<CBriselObject*>& list,
+                std::set<const CBriselObject*>& taken)
+{
+    if (!object || !taken.insert(object).second)
+        return;
+    list.push_back(object);
+    if (CWebForm* form = wxDynamicCast(object, CWebForm))
+    {
+        const std::vector<int> children = form->m_arrChildIDs;
+        for (int id : children)
+            AddSubtree(doc, item, doc->GetObjectFromID(item, id), list, taken);
+    }
+}
+
+int MapId(const std::map<int, int>& ids, int id)
+{
+    auto it = ids.find(id);
+    return it == ids.end() ? id : it->second;
+}
+} // namespace
+
+void CBriselCanvas::OnCopy(wxCommandEvent& /*event*/)
+{
+    if (ModalDialogOpen())
+        return;
+    if (wxRichTextCtrl* editor = Editor(m_pRichTextCtrl))
+    {
+        editor->Copy();
+        return;
+    }
+    if (!m_pView || !m_pView->GetCurrentPageItem() || m_pView->GetSelection().empty())
+        return;
+    CBriselDoc* doc = m_pView->GetBriselDoc();
+    CBriselPageItem* item = m_pView->GetCurrentPageItem();
+    // A container takes its whole subtree along, and an object selected
+    // with its container is copied once.
+    std::vector<CBriselObject*> list;
+    std::set<const CBriselObject*> taken;
+    for (CBriselObject* object : m_pView->GetSelection())
+        AddSubtree(doc, item, object, list, taken);
+    wxClipboardLocker locker;
+    if (!locker)
+    {
+        wxLogError(_("Can't open the clipboard"));
+        return;
+    }
+    wxTheClipboard->SetData(new CBriselDataObjects(list));
+    m_nClipboardState = 1;
+}
+
+void CBriselCanvas::OnCut(wxCommandEvent& event)
+{
+    if (ModalDialogOpen())
+        return;
+    if (wxRichTextCtrl* editor = Editor(m_pRichTextCtrl))
+    {
+        editor->Cut();
+        return;
+    }
+    OnCopy(event);
+    OnDelete(event);
+}
+
+void CBriselCanvas::OnPaste(wxCommandEvent& /*event*/)
+{
+    if (m_bPasteInPlace && m_bHasContextMenuPoint)
+        PasteAt(&m_ptContextMenu);
+    else if (m_bPasteInPlace && m_pView)
+    {
+        wxPoint p = ScreenToClient(wxGetMousePosition());
+        m_pView->ClientToDoc(p);
+        PasteAt(&p);
+    }
+    else
+        PasteAt(nullptr);
+}
+
+void CBriselCanvas::OnPasteInPlace(wxCommandEvent& event)
+{
+    m_bPasteInPlace = true;
+    OnPaste(event);
+    m_bPasteInPlace = false;
+}
+
+void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
+{
+    if (ModalDialogOpen())
+        return;
+    if (wxRichTextCtrl* editor = Editor(m_pRichTextCtrl))
+    {
+        if (editor->CanPaste())
+            editor->Paste();
+        return;
+    }
+    if (!m_pView || !m_pView->GetCurrentPageItem())
+        return;
+    CBriselDoc* doc = m_pView->GetBriselDoc();
+    CBriselPageItem* item = m_pView->GetCurrentPageItem();
+
+    std::vector<CBriselObject*> objects;
+    {
+        wxClipboardLocker locker;
+        if (!locker)
+        {
+            wxLogError(_("Can't open the clipboard"));
+            return;
+        }
+        CBriselDataObjects data;
+        // Damaged or foreign data pastes nothing at all.
+        if (!wxTheClipboard->IsSupported(CBriselDataObjects::GetFormat()) || !wxTheClipboard->GetData(data) ||
+            !data.GetObjects(objects, doc) || objects.empty())
+        {
+            m_nClipboardState = 0;
+            for (CBriselObject* object : objects)
+                delete object;
+            wxLogStatus(_("No objects on the clipboard"));
+            return;
+        }
+    }
+
+    bool hasPoint = pagePoint != nullptr;
+    wxPoint point = hasPoint ? *pagePoint : wxPoint();
+    // The pasted set lands on the page, never left of or above it.
+    point.x = std::max(point.x, 0);
+    point.y = std::max(point.y, 0);
+    int minX = INT_MAX, minY = INT_MAX;
+    for (CBriselObject* object : objects)
+    {
+        object->m_pPageItem = item;
+        object->m_pDoc = doc;
+        object->m_pView = m_pView;
+        if (CWebTable* table = wxDynamicCast(object, CWebTable))
+            table->InitializePageItem();
+        wxRect r = object->m_rect;
+        if (r.width < 0)
+        {
+            r.x += r.width;
+            r.width = -r.width;
+        }
+        if (r.height < 0)
+        {
+            r.y += r.height;
+            r.height = -r.height;
+        }
+        minX = std::min(minX, r.x);
+        minY = std::min(minY, r.y);
+        // Headers and footers have places of their own.
+        if (wxDynamicCast(object, CWebPageHeader))
+            hasPoint = false;
+    }
+
+    CPageChange change(doc, item);
+    m_pView->Select(nullptr, false);
+    m_pView->m_bPasting = true;
+    std::map<int, int> ids;
+    const long long dx = static_cast<long long>(point.x) - minX;
+    const long long dy = static_cast<long long>(point.y) - minY;
+    const bool shift = hasPoint && dx >= INT_MIN && dx <= INT_MAX && dy >= INT_MIN && dy <= INT_MAX;
+    for (CBriselObject* object : objects)
+    {
+        const int oldId = object->m_nObjectID;
+        if (shift)
+        {
+            wxRect r = object->m_rect;
+            r.x = static_cast<int>(std::clamp<long long>(r.x + dx, INT_MIN, INT_MAX));
+            r.y = static_cast<int>(std::clamp<long long>(r.y + dy, INT_MIN, INT_MAX));
+            if (wxDynamicCast(object, CWebMergedObject))
+                object->MoveTo(r, m_pView);
+            else
+                object->m_rect = r;
+            if (CDrawPolygon* polygon = wxDynamicCast(object, CDrawPolygon))
+                for (wxPoint& p : polygon->m_arrPoints)
+                {
+                    p.x = static_cast<int>(std::clamp<long long>(p.x + dx, INT_MIN, INT_MAX));
+                    p.y = static_cast<int>(std::clamp<long long>(p.y + dy, INT_MIN, INT_MAX));
+                }
+        }
+        object->m_bLocked = false;
+        object->m_nGroupID = -1;
+        doc->Add(item, object);
+        object->UpdateFromStyle();
+        ids[oldId] = object->m_nObjectID;
+    }
+    for (CBriselObject* object : objects)
+    {
+        if (CWebForm* form = wxDynamicCast(object, CWebForm))
+            for (int& id : form->m_arrChildIDs)
+                id = MapId(ids, id);
+        if (CWebjQueryTabs* tabs = wxDynamicCast(object, CWebjQueryTabs))
+            for (std::vector<int>& panel : tabs->m_arrPanelObjects)
+                for (int& id : panel)
+                    id = MapId(ids, id);
+        if (object->m_nContainerID != -1)
+        {
+            auto it = ids.find(object->m_nContainerID);
+            object->m_nContainerID = it == ids.end() ? -1 : it->second;
+        }
+    }
+    for (CBriselObject* object : objects)
+        BreakPointsRemoveObject(object);
+    m_pView->m_bPasting = false;
+    // The pasted containers and the loose objects stay selected; the
+    // children come along with their containers.
+    for (CBriselObject* object : objects)
+        if (object->m_nContainerID == -1)
+            m_pView->Select(object, true);
+    ValidatePageSize();
+    change.Commit(CPageChange::Refresh | CPageChange::Geometry);
+    m_pView->OnUpdate(nullptr);
+    if (m_pHost)
+        m_pHost->PropertyGridUpdateSelection();
+}
+
+void CBriselCanvas::OnDelete(wxCommandEvent& event)
+{
+    if (ModalDialogOpen())
+        return;
+    if (Editor(m_pRichTextCtrl))
+    {
+        event.Skip();
+        return;
+    }
+    CancelCropMode(false);
+    CancelTabOrderMode();
+    CancelEditPointsMode();
+    if (m_pHost)
+        m_pHost->PropertyCancelEdit();
+    if (!m_pView || !m_pView->GetCurrentPageItem())
+        return;
+    CBriselDoc* doc = m_pView->GetBriselDoc();
+    CBriselPageItem* item = m_pView->GetCurrentPageItem();
+    CancelTools();
+    CPageChange change(doc, item);
+    // The selection changes while objects go: walk a copy, and skip what a
+    // container deleted with itself.
+    const std::vector<CBriselObject*> selection = m_pView->GetSelection();
+    m_pView->Select(nullptr, false);
+    std::vector<int> selectedIds;
+    for (CBriselObject* object : selection)
+        selectedIds.push_back(object->m_nObjectID);
+    for (int id : selectedIds)
+    {
+        CBriselObject* object = doc->GetObjectFromID(item, id);
+        if (!object || object->m_bLocked)
+            continue;
+        std::vector<CBriselObject*> subtree;
+        std::set<const CBriselObject*> taken;
+        AddSubtree(doc, item, object, subtree, taken);
+        for (CBriselObject* o : subtree)
+        {
+            m_pView->Remove(o);
+            BreakPointsRemoveObject(o);
+        }
+        doc->Remove(item, object);
+        object->Remove(item);
+    }
+    ScheduleLayoutCalculate();
+    ValidatePageSize();
+    ScheduleObjectSizeUpdate();
+    change.Commit(CPageChange::Refresh | CPageChange::Geometry);
+    m_pView->OnUpdate(nullptr);
+    if (m_pHost)
+        m_pHost->PropertyGridUpdateSelection();
+}
+
+void CBriselCanvas::OnSelectAll(wxCommandEvent& /*event*/)
+{
+    if (ModalDialogOpen())
+        return;
+    if (wxRichTextCtrl* editor = Editor(m_pRichTextCtrl))
+    {
+        editor->SelectAll();
+        return;
+    }
+    if (!m_pView || !m_pView->GetCurrentPageItem())
+        return;
+    const std::vector<CBriselObject*> objects = m_pView->GetCurrentPageItem()->m_Page.m_arrObjects;
+    for (CBriselObject* object : objects)
+        if (object->m_nContainerID == -1)
+            m_pView->Select(object, true);
+    m_pView->OnUpdate(nullptr);
+}
+
+// ---- Update rules ------------------------------------------------------------------------
+
+void CBriselCanvas::OnUpdateCut(wxUpdateUIEvent& event)
+{
+    if (wxRichTextCtrl* editor = Editor(m_pRichTextCtrl))
+        event.Enable(editor->CanCut());
+    else
+        event.Enable(m_pView && !m_pView->GetSelection().empty());
+}
+
+void CBriselCanvas::OnUpdateCopy(wxUpdateUIEvent& event)
+{
+    if (wxRichTextCtrl* editor = Editor(m_pRichTextCtrl))
+        event.Enable(editor->CanCopy());
+    else
+        event.Enable(m_pView && !m_pView->GetSelection().empty());
+}
+
+void CBriselCanvas::OnUpdatePaste(wxUpdateUIEvent& event)
+{
+    if (wxRichTextCtrl* editor = Editor(m_pRichTextCtrl))
+        event.Enable(editor->CanPaste());
+    else
+        event.Enable(ClipboardHasObjects());
+}
+
+void CBriselCanvas::OnUpdateDelete(wxUpdateUIEvent& event)
+{
+    if (Editor(m_pRichTextCtrl))
+    {
+        event.Enable(true);
+        return;
+    }
+    if (!m_pView)
+        return;
+    event.Enable(m_pView->GetCurrentPageItem() && !m_pView->GetSelection().empty());
+}
+
+bool CBriselCanvas::ClipboardHasObjects()
+{
+    // Asking the clipboard is a round trip to the display server: the
+    // answer is asked for once, without waiting, and kept until the
+    // clipboard may have changed (a copy here, the canvas taking the focus
+    // back from another program, a paste).
+    if (m_nClipboardState == -1)
+    {
+        m_nClipboardState = -2;
+        if (!wxTheClipboard->IsSupportedAsync(this))
+            m_nClipboardState = wxTheClipboard->IsSupported(CBriselDataObjects::GetFormat()) ? 1 : 0;
+    }
+    return m_nClipboardState == 1;
+}
+
+void CBriselCanvas::OnClipboardChanged(wxClipboardEvent& event)
+{
+    m_nClipboardState = event.SupportsFormat(CBriselDataObjects::GetFormat()) ? 1 : 0;
+}

@@ -1,0 +1,67 @@
+// CObjectTool: inserts a page object of the kind of its tool id. The press
+// creates the object at the pointer with no size and selects it, the drag
+// sizes it by its bottom-right handle (the select tool's handle drag), and
+// the release finishes it by kind: a file chooser, a picker, defaults of the
+// page. A click without movement inserts nothing.
+//
+// The kinds are a table (id, class, set-up, finishing): a kind that is not
+// part of the program yet creates nothing, and its tool acts as the select
+// tool. The tool remembers the object it created by id, never by pointer.
+#pragma once
+
+#include "canvas/BaseTool.h"
+
+#include <functional>
+#include <vector>
+
+class CBriselDoc;
+class CBriselPageItem;
+
+class CObjectTool : public CBaseTool
+{
+public:
+    explicit CObjectTool(ToolType id);
+
+    // One row of the kind table.
+    struct SKind
+    {
+        int id;
+        const char* className;
+        // Between creation and adding to the page; may be null.
+        void (*setUp)(CBriselObject* object, CBriselDoc* doc, CBriselPageItem* item, int id);
+    };
+    static const std::vector<SKind>& GetKinds();
+    static const SKind* FindKind(int id);
+    // The class a tool id creates, or null (no kind, or a kind not built).
+    static const wxClassInfo* GetKindClass(int id);
+    // A new object of the tool id's kind with its set-up, not yet on a
+    // page; null when the id names no kind.
+    static CBriselObject* CreateObject(int id, CBriselDoc* doc, CBriselPageItem* item, const wxRect& rect);
+    // Whether a dropped or chosen id may insert something: a kind of the
+    // table that exists, or an extension slot.
+    static bool IsInsertableId(int id);
+
+    void OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wxPoint& point) override;
+    void OnLButtonDblClk(CBriselView* view, wxMouseEvent& event, const wxPoint& point) override;
+    void OnLButtonUp(CBriselView* view, wxMouseEvent& event, const wxPoint& point) override;
+    void OnMouseMove(CBriselView* view, wxMouseEvent& event, const wxPoint& point) override;
+    void OnCancel() override;
+
+    // Whether an extension is installed in a slot (18000 + index); the
+    // main window answers. Without an answer no slot inserts anything.
+    static std::function<bool(int)> s_isExtensionInstalled;
+
+    // The text a new text object starts with, in every interface language.
+    static const wchar_t* const DefaultText;
+    // The image choosers' file types.
+    static wxString GetImageWildcard();
+
+private:
+    // Removes the created object from the page and deletes it.
+    void RemoveCreated(CBriselView* view);
+    // Runs the kind's finishing rule; false when the object was removed.
+    void Finish(CBriselView* view, CBriselObject* object, wxMouseEvent& event, const wxPoint& point);
+
+    int m_nCreatedID = -1;     // the object made by the press, -1 for none
+    bool m_bAsSelect = false;  // the press found no kind: the select tool acts
+};
