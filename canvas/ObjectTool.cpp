@@ -9,6 +9,7 @@
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
 #include "objects/drawing/DrawLine.h"
+#include "objects/form/WebButton.h"
 #include "objects/image/WebImage.h"
 #include "objects/layer/WebPageHeader.h"
 #include "objects/script/WebBookmark.h"
@@ -37,9 +38,22 @@ void SetUpAssetsChanged(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageI
     object->SetModifiedAssets(true);
 }
 
-// Each kind's own set-up (button kinds, PayPal button types, media player
-// types, the header's being-inserted flag) joins its row when the kind
-// gains the fields it sets.
+// The check box and radio button tools insert the button kind as one.
+void SetUpCheckBox(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/, int /*id*/)
+{
+    if (CWebButton* button = wxDynamicCast(object, CWebButton))
+        button->SetKind(0);
+}
+
+void SetUpRadioButton(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/, int /*id*/)
+{
+    if (CWebButton* button = wxDynamicCast(object, CWebButton))
+        button->SetKind(1);
+}
+
+// Each kind's own set-up (PayPal button types, media player types, the
+// header's being-inserted flag) joins its row when the kind gains the
+// fields it sets.
 const std::vector<CObjectTool::SKind> kinds = {
     {16001, "CWebLine", nullptr},
     {16002, "CWebText", nullptr},
@@ -47,8 +61,8 @@ const std::vector<CObjectTool::SKind> kinds = {
     {16004, "CWebMarquee", nullptr},
     {16005, "CWebEditbox", nullptr},
     {16006, "CWebTextArea", nullptr},
-    {16007, "CWebButton", nullptr},
-    {16008, "CWebButton", nullptr},
+    {16007, "CWebButton", SetUpCheckBox},
+    {16008, "CWebButton", SetUpRadioButton},
     {16009, "CWebCombobox", nullptr},
     {16010, "CWebButton", nullptr},
     {16011, "CWebForm", nullptr},
@@ -294,6 +308,12 @@ void CObjectTool::OnLButtonUp(CBriselView* view, wxMouseEvent& event, const wxPo
         if (object->m_rect.height == 0)
             object->m_rect.height = 1;
     }
+    // A page header or footer goes to its page edge as it is inserted, in
+    // the insertion's own step (the layout pass would take a step of its
+    // own, which undo would take back first).
+    if (CWebPageHeader* header = wxDynamicCast(object, CWebPageHeader))
+        if (point != g_ptDown)
+            header->PinToPage(view);
     if (point == g_ptDown)
     {
         // A click inserts nothing: it selects as the select tool's click.

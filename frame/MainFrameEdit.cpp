@@ -3,6 +3,7 @@
 #include "frame/MainFrameForward.h"
 
 #include "canvas/BriselCanvas.h"
+#include "model/BriselDoc.h"
 
 void CMainFrame::OnToolboxSelect(wxCommandEvent& event)
 {
@@ -29,9 +30,12 @@ void CMainFrame::OnPreviewEntireWebsite(wxCommandEvent& event)
     FORWARD_TO_CANVAS(OnPreviewEntireWebsite, event);
 }
 
-void CMainFrame::OnFilePublish(wxCommandEvent& event)
+void CMainFrame::OnFilePublish(wxCommandEvent& /*event*/)
 {
-    FORWARD_TO_CANVAS(OnFilePublish, event);
+    // The project publishes itself through the publishing dialogs it finds
+    // installed.
+    if (CBriselDoc* doc = GetDocument())
+        doc->OnFilePublish();
 }
 
 void CMainFrame::OnFileSaveAsTemplate(wxCommandEvent& event)

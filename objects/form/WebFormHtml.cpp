@@ -239,14 +239,16 @@ wxString CWebForm::GetCSS()
 wxString CWebForm::GetHeaderHTML()
 {
     const wxString validation = GetChildrenValidation();
-    if (m_strFormName.empty())
-        m_strFormName = m_strID;
-    m_strFormName = MakeSafeFormName(m_strFormName);
+    // The name the form is published with; the kinds built on the form
+    // (layers, tabs) are not changed by publishing.
+    const wxString formName = MakeSafeFormName(m_strFormName.empty() ? m_strID : m_strFormName);
+    if (IsPlainForm())
+        m_strFormName = formName;
     if (validation.empty())
         return wxString();
     wxString html;
     html << wxS("<script type=\"text/javascript\">") << kLineEnd << wxS("<!--") << kLineEnd;
-    html << wxS("function Validate") << m_strFormName << wxS("(theForm)") << kLineEnd << wxS("{") << kLineEnd;
+    html << wxS("function Validate") << formName << wxS("(theForm)") << kLineEnd << wxS("{") << kLineEnd;
     html << validation;
     html << wxS("   return true;") << kLineEnd << wxS("}") << kLineEnd << wxS("//-->") << kLineEnd
          << wxS("</script>") << kLineEnd;

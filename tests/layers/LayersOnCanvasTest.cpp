@@ -72,10 +72,13 @@ TEST_F(LayersOnCanvas, RegionsPinnedAndFloatingChildrenFlow)
     doc->Modify(false);
     const size_t steps = page().m_arrUndo.size();
 
-    // Painting moves nothing.
-    Shot("canvas.before-layout");
+    // Painting moves nothing (the screenshot afterwards lets idle work run,
+    // which may include the layout pass).
+    canvas()->Refresh();
+    canvas()->Update();
     EXPECT_EQ(header->m_rect, wxRect(40, 30, 300, 80));
     EXPECT_EQ(floats[0]->m_rect.GetPosition(), wxPoint(600, 150));
+    Shot("canvas.before-layout");
 
     RunLayout();
     const int width = page().m_sizePage.x;
