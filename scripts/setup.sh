@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libwxgtk3.2-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev lld-14
+  clang-14 libclang-rt-14-dev lld
   xvfb xauth fonts-liberation locales
   nodejs
   openssl ca-certificates
