@@ -236,6 +236,10 @@ void CObjectTool::OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wx
     else
         item->m_Page.m_arrObjects.push_back(object);
     object->m_pView = view;
+    // A page header or footer keeps the rectangle being dragged out until
+    // the button is released; then it goes to its page edge.
+    if (CWebPageHeader* header = wxDynamicCast(object, CWebPageHeader))
+        header->m_bBeingPlaced = true;
     view->Select(object, false);
     object->UpdateFromStyle();
     m_nCreatedID = object->m_nObjectID;
@@ -312,8 +316,11 @@ void CObjectTool::OnLButtonUp(CBriselView* view, wxMouseEvent& event, const wxPo
     // the insertion's own step (the layout pass would take a step of its
     // own, which undo would take back first).
     if (CWebPageHeader* header = wxDynamicCast(object, CWebPageHeader))
+    {
+        header->m_bBeingPlaced = false;
         if (point != g_ptDown)
             header->PinToPage(view);
+    }
     if (point == g_ptDown)
     {
         // A click inserts nothing: it selects as the select tool's click.

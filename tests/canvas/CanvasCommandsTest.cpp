@@ -104,10 +104,6 @@ TEST_F(CanvasFixture, EachKindIsInsertedByDraggingItsTool)
         // Kinds that ask for a picture first are covered below.
         if (!info || info->IsKindOf(CLASSINFO(CWebImage)))
             continue;
-        // Undoing the insertion of a page footer does not yet take the
-        // footer away again; it is left out until it does.
-        if (kind.id == 16105)
-            continue;
         SCOPED_TRACE(kind.className);
         const size_t count = page().m_arrObjects.size();
         CBaseTool::g_toolType = kind.id;
@@ -115,9 +111,12 @@ TEST_F(CanvasFixture, EachKindIsInsertedByDraggingItsTool)
         ASSERT_EQ(page().m_arrObjects.size(), count + 1) << kind.id;
         CBriselObject* made = page().m_arrObjects.back();
         EXPECT_TRUE(made->IsKindOf(info));
-        // Page headers and footers go to their page edge.
+        // Page headers and footers go to their page edge at full width and
+        // keep the height they were dragged out with.
         if (!wxDynamicCast(made, CWebPageHeader))
             EXPECT_EQ(made->m_rect.GetPosition(), wxPoint(500, 400));
+        else
+            EXPECT_EQ(made->m_rect.height, 71);
         EXPECT_EQ(SelectedIds(), std::vector<int>{made->m_nObjectID});
         EXPECT_EQ(CBaseTool::g_toolType, CBaseTool::SelectToolId);
         // Undone in one step.
