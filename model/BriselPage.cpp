@@ -14,7 +14,6 @@
 #include "objects/drawing/DrawPolygon.h"
 #include "objects/master/WebContentPlaceHolder.h"
 #include "objects/master/WebEmbeddedPage.h"
-#include "objects/text/WebMarquee.h"
 #include "objects/master/WebMergedObject.h"
 #include "objects/table/WebTable.h"
 #include "objects/text/WebText.h"
@@ -393,13 +392,10 @@ void CBriselPage::GetStyleClasses(wxArrayString& classes)
     {
         if (!object)
             continue;
+        // Texts and marquees.
         if (CWebText* text = wxDynamicCast(object, CWebText))
         {
             text->GetLinkClasses(classes);
-        }
-        else if (object->IsKindOf(wxCLASSINFO(CWebMarquee)))
-        {
-            GetStylesFromHTML(object->GetHTMLCode(false), classes);
         }
         else if (object->IsKindOf(wxCLASSINFO(CWebTable)))
         {
