@@ -31,6 +31,7 @@
 #include "model/BriselTreeItemData.h"
 #include "objects/BriselObject.h"
 #include "core/ModalDialog.h"
+#include "dialogs/ProgramDialogs.h"
 
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
@@ -405,6 +406,8 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
         });
     });
     m_pColourTarget = std::make_unique<CCanvasColourTarget>(*this);
+    m_pProgramDialogs = std::make_unique<CProgramDialogs>();
+    m_pPreviousDialogs = CCanvasDialogs::Set(m_pProgramDialogs.get());
 
     CreateMenuBar();
     CreateStatusFields();
@@ -459,6 +462,8 @@ CMainFrame::~CMainFrame()
     m_pBackupTimer = nullptr;
     if (CBriselUi::Get() == this)
         CBriselUi::Install(nullptr);
+    if (&CCanvasDialogs::Get() == m_pProgramDialogs.get())
+        CCanvasDialogs::Set(m_pPreviousDialogs);
     SaveLayout();
     m_mgr.UnInit();
 }

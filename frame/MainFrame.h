@@ -507,6 +507,9 @@ private:
     std::unique_ptr<CAutoBackup> m_pAutoBackup;
     // What the format toolbar's colour tools change: the edited text.
     std::unique_ptr<CTextColourTarget> m_pColourTarget;
+    // The dialogs the canvas's commands open, installed while the window lives.
+    std::unique_ptr<class CProgramDialogs> m_pProgramDialogs;
+    class CCanvasDialogs* m_pPreviousDialogs = nullptr;
     int m_nLanguageToken = 0;
 
     // Shown document, page and selection while no view holds them (a
