@@ -11,6 +11,7 @@
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
 #include "core/AtomicFileWriter.h"
+#include "core/FileExistsMemo.h"
 #include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
 #include "core/wxSerialize.h"
@@ -480,6 +481,7 @@ bool CBriselDoc::ReadProject(wxInputStream& stream)
         // The archive's own report of a damaged file goes into the reason
         // given to the caller instead of the log.
         wxLogNull quiet;
+        CFileExistsMemo existingFiles;
         wxSerialize ar(stream, 0, wxEmptyString);
         ar.SetUserData(this);
         ok = ar.IsOk() && Serialize(ar);

@@ -3,6 +3,7 @@
 #include "objects/image/WebImage.h"
 
 #include "app/BriselApp.h"
+#include "core/FileExistsMemo.h"
 #include "core/LinkHelpers.h"
 #include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
@@ -252,7 +253,7 @@ bool CWebImage::Serialize(wxSerialize& ar)
 
     // Pictures that are not on this computer are reported once after opening.
     if (CBriselApp::s_nMissingImages != -1 &&
-        (m_strFileName.empty() || IsURL(m_strFileName) || !wxFileExists(m_strFileName)))
+        (m_strFileName.empty() || IsURL(m_strFileName) || !CFileExistsMemo::FileExists(m_strFileName)))
         ++CBriselApp::s_nMissingImages;
     return ar.IsOk();
 }

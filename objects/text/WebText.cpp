@@ -196,7 +196,8 @@ void CWebText::CommonConstruct()
     m_bEditing = false;
     m_pView = nullptr;
 
-    m_Buffer.SetMargins(0);
+    if (m_pBuffer)
+        m_pBuffer->SetMargins(0);
 }
 
 // ---- Set-up and layout -------------------------------------------------------------
@@ -205,7 +206,17 @@ wxRichTextBuffer& CWebText::GetBuffer()
 {
     if (m_bTextStored)
         ReadStoredText();
-    return m_Buffer;
+    return Buffer();
+}
+
+wxRichTextBuffer& CWebText::Buffer()
+{
+    if (!m_pBuffer)
+    {
+        m_pBuffer = std::make_unique<wxRichTextBuffer>();
+        m_pBuffer->SetMargins(0);
+    }
+    return *m_pBuffer;
 }
 
 namespace
@@ -271,19 +282,20 @@ void CWebText::ReadStoredText()
     m_bTextStored = false;
     const wxMemoryBuffer stored = m_storedText; // shares the bytes
     m_storedText = wxMemoryBuffer();
-    m_Buffer.SetBasicStyle(m_storedBasicStyle);
-    m_Buffer.SetStyleSheet(nullptr);
+    wxRichTextBuffer& buffer = Buffer();
+    buffer.SetBasicStyle(m_storedBasicStyle);
+    buffer.SetStyleSheet(nullptr);
     if (stored.GetDataLen() > 0)
-        CRichTextXmlHandler::LoadBuffer(m_Buffer, stored.GetData(), stored.GetDataLen());
-    m_Buffer.SetStyleSheet(GetStyleSheet());
+        CRichTextXmlHandler::LoadBuffer(buffer, stored.GetData(), stored.GetDataLen());
+    buffer.SetStyleSheet(GetStyleSheet());
     // A text whose own alignment is missing or "default" is not written
     // with one, and the next reading would start from left alignment: take
     // it as left now, so that a project saves the same way every time it is
     // opened.
-    wxRichTextAttr& basic = m_Buffer.GetAttributes();
+    wxRichTextAttr& basic = buffer.GetAttributes();
     if (!basic.HasAlignment() || basic.GetAlignment() == wxTEXT_ALIGNMENT_DEFAULT)
         basic.SetAlignment(wxTEXT_ALIGNMENT_LEFT);
-    m_Buffer.Invalidate(wxRICHTEXT_ALL);
+    buffer.Invalidate(wxRICHTEXT_ALL);
     m_storedBasicStyle = wxRichTextAttr();
 }
 
@@ -726,7 +738,7 @@ CBriselObject* CWebText::Clone(CBriselDoc* doc, CBriselPageItem* item)
     if (m_bTextStored)
         clone->m_storedText = m_storedText;
     else
-        CRichTextXmlHandler::SaveBuffer(m_Buffer, clone->m_storedText);
+        CRichTextXmlHandler::SaveBuffer(Buffer(), clone->m_storedText);
     clone->m_bTextStored = true;
 
     if (doc && item)
@@ -760,7 +772,7 @@ bool CWebText::Serialize(wxSerialize& ar)
         else
         {
             wxMemoryBuffer xml;
-            CRichTextXmlHandler::SaveBuffer(m_Buffer, xml);
+            CRichTextXmlHandler::SaveBuffer(Buffer(), xml);
             ar.Write(xml);
         }
         CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);

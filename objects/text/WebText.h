@@ -32,6 +32,8 @@
 #include <wx/image.h>
 #include <wx/richtext/richtextbuffer.h>
 
+#include <memory>
+
 class wxPropertyGrid;
 class wxRichTextStyleSheet;
 
@@ -193,7 +195,11 @@ private:
     // Reads the stored form into the buffer, once.
     void ReadStoredText();
 
-    wxRichTextBuffer m_Buffer;
+    // The toolkit's buffer, made when the text is first needed: making one
+    // costs more than reading a stored text (it sets up its own undo
+    // history), and most texts of an opened project are never drawn.
+    wxRichTextBuffer& Buffer();
+    std::unique_ptr<wxRichTextBuffer> m_pBuffer;
     // The stored form of a text not read yet, and the basic style it is read
     // with (that of the page it was read on).
     wxMemoryBuffer m_storedText;

@@ -494,6 +494,51 @@ TEST(WebImageArchive, PicturesNotOnThisComputerAreCountedWhileAProjectOpens)
     }
 }
 
+// Opening a project asks once per file whether it is there (pages share
+// their pictures), yet every picture of a missing file still counts, and the
+// next opening asks again.
+TEST(WebImageArchive, OpeningAProjectCountsEveryPictureOfAMissingFile)
+{
+    testutil::CTempDir dir;
+    const wxString here = WritePicture(dir.File("here.png"), 2, 2);
+    const wxString later = dir.File("later.png");
+    CBriselDoc doc;
+    for (int pageId = 1; pageId <= 2; ++pageId)
+    {
+        CBriselPageItem* item = new CBriselPageItem;
+        item->m_strName = wxString::Format("page%d", pageId);
+        item->m_nPageID = pageId;
+        item->m_Page.m_pDoc = &doc;
+        item->m_Page.m_pPageItem = item;
+        doc.m_arrPageItems.push_back(item);
+        for (const wxString& file : {later, later, here})
+        {
+            CWebImage* image = new CWebImage(wxRect(0, 0, 20, 20));
+            image->m_strFileName = file;
+            doc.Add(item, image);
+        }
+    }
+    const wxString project = dir.File("site.brs");
+    wxString error;
+    ASSERT_TRUE(doc.SaveProject(project, error)) << error;
+
+    CMissingImagesCounter keep;
+    CBriselApp::s_nMissingImages = 0;
+    {
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(project, error)) << error;
+    }
+    EXPECT_EQ(CBriselApp::s_nMissingImages, 4);
+
+    WritePicture(later, 2, 2);
+    CBriselApp::s_nMissingImages = 0;
+    {
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(project, error)) << error;
+    }
+    EXPECT_EQ(CBriselApp::s_nMissingImages, 0);
+}
+
 // ---- Copying -----------------------------------------------------------------------
 
 TEST(WebImage, CopyKeepsEverySettingIdAndNameButNotTheGeneratedName)
