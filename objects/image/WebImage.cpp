@@ -82,7 +82,9 @@ void CWebImage::CommonConstruct()
     m_arrEffects.DoEmpty();
     m_strRenderTag.clear();
     m_nWaterMarkType = WaterMarkNone;
-    m_strWaterMarkText = kDefaultWaterMarkText;
+    // Converted once: every picture read from a project starts from it.
+    static const wxString defaultWaterMarkText(kDefaultWaterMarkText);
+    m_strWaterMarkText = defaultWaterMarkText;
     m_nWaterMarkOpacity = 255;
     m_colWaterMark = *wxBLACK;
     m_nWaterMarkFontSize = 20;
