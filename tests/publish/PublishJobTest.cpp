@@ -147,6 +147,8 @@ TEST(PublishJob, FailuresAreReportedAndNothingIsCountedAsSent)
         {"refused upload", "refuse-stor", true, "secret", "", "Unable to upload file: 553", "Unable to upload file: 553"},
         {"refused after the data", "552-after-data", true, "secret", "", "Unable to upload file: 552",
          "Unable to upload file: 552"},
+        {"dropped data connection", "drop-data", true, "secret", "", "Unable to upload file: ",
+         "Unable to upload file: "},
     };
     for (const SCase& c : cases)
     {
@@ -167,6 +169,14 @@ TEST(PublishJob, FailuresAreReportedAndNothingIsCountedAsSent)
         EXPECT_EQ(run.m_recorder.m_arrStatus.back(), "Removing temporary files...");
         // The file that failed is not in the record of what the server holds.
         EXPECT_FALSE(record.IsUnchanged("images/thumbs/photo.png", 300000, "x"));
+        if (wxString(c.fault) == "drop-data")
+        {
+            // The files that arrived before the connection broke count, the
+            // broken one does not.
+            const std::vector<wxString> stored = server.StoredFiles();
+            EXPECT_EQ(record.Count(), stored.size());
+            EXPECT_EQ(std::count(stored.begin(), stored.end(), "images/thumbs/photo.png"), 0);
+        }
         if (wxString(c.fault) == "552-after-data" || wxString(c.fault) == "refuse-stor")
         {
             EXPECT_EQ(record.Count(), 0u);

@@ -5,16 +5,19 @@ Serves --root to one user on 127.0.0.1 at a free port, which it writes to
 --port-file once it listens. Every file it receives completely is appended
 to --stor-log as its path below the root. --fault makes it misbehave in one
 way: refuse-stor, 552-after-data, no-chmod, list-dos, list-hostile,
-list-empty, slow-list, slow-stor, no-mlsd, refuse-mkd.
+list-empty, slow-list, slow-stor, no-mlsd, refuse-mkd, drop-data (the data
+connection of an upload is reset after its first bytes).
 """
 import argparse
 import os
+import socket
+import struct
 import sys
 import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
 
 parser = argparse.ArgumentParser()
@@ -46,6 +49,21 @@ class TestFS(AbstractedFS):
         if fault == "list-empty":
             return
         yield from AbstractedFS.format_list(self, basedir, listing, ignore_err)
+
+
+class DroppingDTP(DTPHandler):
+    """Resets the data connection of an upload once some bytes came."""
+
+    def handle_read(self):
+        DTPHandler.handle_read(self)
+        if self.receive and self.tot_bytes_received >= 8192 and not self._closed:
+            # A reset, not an orderly close: the client's writes fail.
+            self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.transfer_finished = False
+            self._resp = ("426 Connection closed; transfer aborted.", None)
+            self.close()
+
+    handle_read_event = handle_read
 
 
 class TestHandler(FTPHandler):
@@ -100,6 +118,8 @@ if fault in ("list-dos", "list-hostile", "no-mlsd", "list-empty"):
     TestHandler.proto_cmds = dict(TestHandler.proto_cmds)
     TestHandler.proto_cmds.pop("MLSD", None)
     TestHandler.proto_cmds.pop("MLST", None)
+if fault == "drop-data":
+    TestHandler.dtp_handler = DroppingDTP
 if fault == "no-chmod":
     TestHandler.proto_cmds = dict(TestHandler.proto_cmds)
     TestHandler.proto_cmds.pop("SITE CHMOD", None)
