@@ -98,7 +98,11 @@ public:
         }
         return files;
     }
-    void ClearStoredFiles() const { wxRemoveFile(m_folder.Path() + "/stor.log"); }
+    void ClearStoredFiles() const
+    {
+        if (wxFileName::FileExists(m_folder.Path() + "/stor.log"))
+            wxRemoveFile(m_folder.Path() + "/stor.log");
+    }
 
     static const char* User() { return "tester"; }
     static const char* Password() { return "secret"; }

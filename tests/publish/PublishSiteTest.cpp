@@ -8,6 +8,8 @@
 
 #include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
+#include "objects/image/WebImage.h"
+#include "objects/text/WebText.h"
 
 #include "../html/SiteFixture.h"
 #include "FtpTestServer.h"
@@ -19,6 +21,7 @@
 #include <wx/listctrl.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace publishtest;
 
@@ -63,6 +66,78 @@ std::vector<wxString> Differing(const std::map<wxString, std::vector<unsigned ch
     }
     return files;
 }
+
+// Stores the loopback server as "Server" and one folder location for each
+// name, in folders/<name>.
+void StoreLocations(CPublishEnvironment& environment, int port, const wxString& folders,
+                    const std::vector<wxString>& names)
+{
+    CArrayPublishLocation locations;
+    CPublishLocation ftp;
+    ftp.m_Type = 1;
+    ftp.m_Name = "Server";
+    ftp.m_Host = "127.0.0.1";
+    ftp.m_Port = port;
+    ftp.m_UserName = CFtpTestServer::User();
+    ftp.m_Password = CFtpTestServer::Password();
+    ftp.m_URL = "http://www.example.com/";
+    locations.Add(ftp);
+    for (const wxString& name : names)
+    {
+        CPublishLocation local;
+        local.m_Name = name;
+        local.m_Folder = folders + "/" + name;
+        locations.Add(local);
+    }
+    ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), environment.Store()));
+}
+
+// Publishes a document as the user would: the publish dialog confirmed with
+// the remembered location, the run dialog run to its end.
+class CPublishDriver
+{
+public:
+    CPublishDriver()
+        : m_runner([this](wxDialog& dialog) -> int {
+              if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+              {
+                  // The remembered location is selected; the user presses Publish.
+                  wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                  ok.SetEventObject(publish);
+                  publish->GetEventHandler()->ProcessEvent(ok);
+                  return publish->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+              }
+              if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
+              {
+                  run->OnPublish();
+                  PumpUntil([&] { return run->IsDone(); });
+                  const wxArrayString lines = run->GetLogLines();
+                  m_lastLog.assign(lines.begin(), lines.end());
+                  return CPublishWebsiteDlg::ID_CLOSED;
+              }
+              return wxID_CANCEL;
+          })
+    {
+    }
+
+    // files: 0 all, 2 those of modified objects only.
+    bool Publish(CBriselDoc& doc, const wxString& location, int files)
+    {
+        CPublishChoice choice;
+        choice.m_strLocationName = location;
+        choice.m_nFilesToPublish = files;
+        EXPECT_TRUE(m_handOff.ChoosePublishTarget(doc, choice));
+        wxString error;
+        const bool ok = doc.PublishSite(choice, m_handOff, error);
+        EXPECT_TRUE(ok) << error << "\n" << wxJoin(wxArrayString(m_lastLog.size(), m_lastLog.data()), '\n');
+        return ok;
+    }
+
+private:
+    std::vector<wxString> m_lastLog;
+    CRunner m_runner;
+    CPublishDialogsHandOff m_handOff;
+};
 } // namespace
 
 TEST(PublishSite, ModifiedOnlySendsExactlyTheFilesWhoseBytesDiffer)
@@ -71,62 +146,13 @@ TEST(PublishSite, ModifiedOnlySendsExactlyTheFilesWhoseBytesDiffer)
     CFtpTestServer server;
     ASSERT_TRUE(server.Ok());
     testutil::CTempDir folders;
-    const wxString first = folders.Path() + "/first";
-    const wxString second = folders.Path() + "/second";
-    {
-        CArrayPublishLocation locations;
-        CPublishLocation ftp;
-        ftp.m_Type = 1;
-        ftp.m_Name = "Server";
-        ftp.m_Host = "127.0.0.1";
-        ftp.m_Port = server.Port();
-        ftp.m_UserName = CFtpTestServer::User();
-        ftp.m_Password = CFtpTestServer::Password();
-        ftp.m_URL = "http://www.example.com/";
-        locations.Add(ftp);
-        CPublishLocation local;
-        local.m_Name = "First";
-        local.m_Folder = first;
-        locations.Add(local);
-        local.m_Name = "Second";
-        local.m_Folder = second;
-        locations.Add(local);
-        ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), environment.Store()));
-    }
+    const wxString first = folders.Path() + "/First";
+    const wxString second = folders.Path() + "/Second";
+    StoreLocations(environment, server.Port(), folders.Path(), {"First", "Second"});
 
-    std::vector<wxString> lastLog;
-    CRunner runner([&](wxDialog& dialog) -> int {
-        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
-        {
-            // The remembered location is selected; the user presses Publish.
-            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-            ok.SetEventObject(publish);
-            publish->GetEventHandler()->ProcessEvent(ok);
-            return publish->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
-        }
-        if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
-        {
-            run->OnPublish();
-            PumpUntil([&] { return run->IsDone(); });
-            const wxArrayString lines = run->GetLogLines();
-            lastLog.assign(lines.begin(), lines.end());
-            return CPublishWebsiteDlg::ID_CLOSED;
-        }
-        return wxID_CANCEL;
-    });
-
+    CPublishDriver driver;
     CSite site;
-    CPublishDialogsHandOff handOff;
-    auto publish = [&](const wxString& location, int files) {
-        CPublishChoice choice;
-        choice.m_strLocationName = location;
-        choice.m_nFilesToPublish = files;
-        EXPECT_TRUE(handOff.ChoosePublishTarget(site.m_doc, choice));
-        wxString error;
-        const bool ok = site.m_doc.PublishSite(choice, handOff, error);
-        EXPECT_TRUE(ok) << error << "\n" << wxJoin(wxArrayString(lastLog.size(), lastLog.data()), '\n');
-        return ok;
-    };
+    auto publish = [&](const wxString& location, int files) { return driver.Publish(site.m_doc, location, files); };
 
     ASSERT_TRUE(publish("Server", 2));
     EXPECT_EQ(server.StoredFiles().size(), 4u); // three pages and the site map
@@ -152,6 +178,121 @@ TEST(PublishSite, ModifiedOnlySendsExactlyTheFilesWhoseBytesDiffer)
     std::sort(sent.begin(), sent.end());
     EXPECT_EQ(sent, changed);
     EXPECT_EQ(TreeOf(second), TreeOf(server.Root()));
+}
+
+// A site of real objects: a master page with a text on it, two pages that
+// use it (one with its own text), and a page with a picture. After each
+// change (a text, a picture's effect, the master page's text) "modified
+// only" sends exactly the files whose bytes differ between the full
+// generations before and after it, and the server ends up holding them.
+TEST(PublishSite, ModifiedOnlyFollowsTextsPictureEffectsAndMasterPages)
+{
+    CPublishEnvironment environment;
+    CFtpTestServer server;
+    ASSERT_TRUE(server.Ok());
+    testutil::CTempDir folders;
+    const std::vector<wxString> generations = {"Before", "Text", "Effect", "Master"};
+    StoreLocations(environment, server.Port(), folders.Path(), generations);
+
+    CBriselDoc doc;
+    CBriselPageItem* master = sitefixture::AddPage(doc, nullptr, "master", 1);
+    CBriselPageItem* index = sitefixture::AddPage(doc, nullptr, "index", 2);
+    CBriselPageItem* contact = sitefixture::AddPage(doc, nullptr, "contact", 3);
+    CBriselPageItem* gallery = sitefixture::AddPage(doc, nullptr, "gallery", 4);
+    master->m_Page.m_bDoNotPublish = true;
+    sitefixture::UseMaster(index, master);
+    sitefixture::UseMaster(contact, master);
+    auto addText = [&](CBriselPageItem* item, const wxString& text, const wxRect& rect) {
+        CWebText* object = new CWebText(rect);
+        doc.Add(item, object);
+        object->SetInitialText(text, &doc, item);
+        return object;
+    };
+    CWebText* banner = addText(master, "Our company", wxRect(10, 10, 400, 40));
+    sitefixture::AddPlaceholder(doc, master, "Content", wxRect(0, 80, 900, 400));
+    CWebText* welcome = addText(index, "Welcome", wxRect(10, 100, 400, 40));
+    addText(contact, "Write to us", wxRect(10, 100, 400, 40));
+    const wxString pictureFile = folders.Path() + "/photo.png";
+    {
+        wxImage picture(40, 30);
+        picture.SetRGB(wxRect(0, 0, 40, 30), 200, 120, 40);
+        ASSERT_TRUE(picture.SaveFile(pictureFile, wxBITMAP_TYPE_PNG));
+    }
+    CWebImage* photo = new CWebImage(wxRect(10, 100, 40, 30));
+    doc.Add(gallery, photo);
+    photo->m_strFileName = pictureFile;
+
+    CPublishDriver driver;
+    ASSERT_TRUE(driver.Publish(doc, "Server", 2));
+    ASSERT_FALSE(server.StoredFiles().empty());
+    server.ClearStoredFiles();
+    ASSERT_TRUE(driver.Publish(doc, "Before", 0));
+    EXPECT_EQ(TreeOf(folders.Path() + "/Before"), TreeOf(server.Root()));
+
+    struct SChange
+    {
+        const char* what;
+        std::function<void()> apply;
+        std::vector<wxString> mustDiffer; // at least these
+    };
+    const SChange changes[] = {
+        {"Text",
+         [&] {
+             welcome->SetInitialText("Welcome back", &doc, index);
+             index->m_Page.SetHtmlModified(true);
+         },
+         {"index.html"}},
+        {"Effect",
+         [&] {
+             CEffect negative;
+             negative.m_nType = 9;
+             photo->m_arrEffects.Add(negative);
+             photo->FreeMemory();
+             gallery->m_Page.SetHtmlModified(true);
+         },
+         {}},
+        {"Master",
+         [&] {
+             banner->SetInitialText("Our new company", &doc, master);
+             master->m_Page.SetHtmlModified(true);
+         },
+         {"contact.html", "index.html"}},
+    };
+    wxString previous = folders.Path() + "/Before";
+    for (const SChange& change : changes)
+    {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        ASSERT_TRUE(driver.Publish(doc, change.what, 0));
+        const wxString generated = folders.Path() + "/" + change.what;
+        const std::vector<wxString> differing = Differing(TreeOf(previous), TreeOf(generated));
+        EXPECT_FALSE(differing.empty());
+        for (const wxString& file : change.mustDiffer)
+            EXPECT_NE(std::find(differing.begin(), differing.end(), file), differing.end()) << file;
+        EXPECT_EQ(std::find(differing.begin(), differing.end(), "gallery.html") != differing.end() ||
+                      std::any_of(differing.begin(), differing.end(),
+                                  [](const wxString& f) { return f.StartsWith("images/"); }),
+                  wxString(change.what) == "Effect")
+            << wxJoin(wxArrayString(differing.size(), differing.data()), ' ');
+
+        ASSERT_TRUE(driver.Publish(doc, "Server", 2));
+        std::vector<wxString> sent = server.StoredFiles();
+        std::sort(sent.begin(), sent.end());
+        EXPECT_EQ(sent, differing);
+        // The server holds this generation (and the pictures of earlier ones).
+        const auto onServer = TreeOf(server.Root());
+        for (const auto& [path, bytes] : TreeOf(generated))
+        {
+            const auto found = onServer.find(path);
+            EXPECT_TRUE(found != onServer.end() && found->second == bytes) << path;
+        }
+        server.ClearStoredFiles();
+        previous = generated;
+    }
+
+    // Nothing changed: nothing is sent.
+    ASSERT_TRUE(driver.Publish(doc, "Server", 2));
+    EXPECT_TRUE(server.StoredFiles().empty());
 }
 
 TEST(PublishSite, AFailedUploadLeavesThePagesModified)
