@@ -127,6 +127,31 @@ TEST_F(CanvasFixture, EachKindIsInsertedByDraggingItsTool)
     EXPECT_GE(inserted, 15);
 }
 
+// Escape while a page header or footer is being dragged out leaves it at
+// its page edge, no longer marked as being placed.
+TEST_F(CanvasFixture, EscapeWhileDraggingOutAHeaderOrFooterPinsItToItsEdge)
+{
+    for (int tool : {16104, 16105})
+    {
+        SCOPED_TRACE(tool);
+        CBaseTool::g_toolType = tool;
+        Press(wxPoint(300, 300));
+        MoveTo(wxPoint(420, 360));
+        auto* made = wxDynamicCast(page().m_arrObjects.back(), CWebPageHeader);
+        ASSERT_TRUE(made);
+        EXPECT_TRUE(made->m_bBeingPlaced);
+        Key(WXK_ESCAPE);
+        EXPECT_FALSE(made->m_bBeingPlaced);
+        EXPECT_EQ(made->m_rect.x, 0);
+        if (tool == 16104)
+            EXPECT_EQ(made->m_rect.y, 0);
+        else
+            EXPECT_EQ(made->m_rect.GetBottom(), page().m_sizePage.y - 1);
+        Release(wxPoint(420, 360));
+        EXPECT_FALSE(made->m_bBeingPlaced);
+    }
+}
+
 TEST_F(CanvasFixture, InsertionSetsUpAndFinishesByKind)
 {
     // A text starts with the default text; a drawn line never has a height of 0.
