@@ -178,21 +178,21 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     generator.m_bPopupWindow = page.IncludePopupScript("javascript:popupwnd(");
     generator.m_bLightBox = page.IncludePopupScript("javascript:displaylightbox(");
 
-    // Event actions.
-    generator.m_bShowHide =
-        page.IncludeEventAction(CEventEx::ActionShow) || page.IncludeEventAction(CEventEx::ActionHide);
-    generator.m_bMove = page.IncludeEventAction(CEventEx::ActionMove);
-    generator.m_bSetImage = page.IncludeEventAction(CEventEx::ActionSetImage);
-    generator.m_bMediaPlay = page.IncludeEventAction(CEventEx::ActionMediaPlay);
-    generator.m_bMediaPause = page.IncludeEventAction(CEventEx::ActionMediaPause);
-    generator.m_bMediaStop = page.IncludeEventAction(CEventEx::ActionMediaStop);
-    generator.m_bSetStyle = page.IncludeEventAction(CEventEx::ActionSetStyle);
-    generator.m_bEffect = page.IncludeEventAction(CEventEx::ActionShowWithEffect) ||
-                          page.IncludeEventAction(CEventEx::ActionHideWithEffect);
-    generator.m_bAnimate = page.IncludeEventAction(CEventEx::ActionAnimate);
-    generator.m_bRotate = page.IncludeEventAction(CEventEx::ActionRotate);
-    generator.m_bToggle = page.IncludeEventAction(CEventEx::ActionToggle);
-    generator.m_bToggleStyle = page.IncludeEventAction(CEventEx::ActionToggleStyle);
+    // Event actions, each object asked once.
+    const uint64_t actions = page.GetEventActions();
+    auto has = [actions](int action) { return ((actions >> action) & 1) != 0; };
+    generator.m_bShowHide = has(CEventEx::ActionShow) || has(CEventEx::ActionHide);
+    generator.m_bMove = has(CEventEx::ActionMove);
+    generator.m_bSetImage = has(CEventEx::ActionSetImage);
+    generator.m_bMediaPlay = has(CEventEx::ActionMediaPlay);
+    generator.m_bMediaPause = has(CEventEx::ActionMediaPause);
+    generator.m_bMediaStop = has(CEventEx::ActionMediaStop);
+    generator.m_bSetStyle = has(CEventEx::ActionSetStyle);
+    generator.m_bEffect = has(CEventEx::ActionShowWithEffect) || has(CEventEx::ActionHideWithEffect);
+    generator.m_bAnimate = has(CEventEx::ActionAnimate);
+    generator.m_bRotate = has(CEventEx::ActionRotate);
+    generator.m_bToggle = has(CEventEx::ActionToggle);
+    generator.m_bToggleStyle = has(CEventEx::ActionToggleStyle);
 
     // Project options, before the styles are chosen by them.
     generator.m_strSiteTitle = doc.GetTitle();

@@ -528,20 +528,20 @@ void TakeMasterPageScripts(CBriselPage& master, CHtmlGenerator& generator)
     add(generator.m_bGoMenu, master.HasObject(wxClassInfo::FindClass("CWebGoMenu")));
     add(generator.m_bPopupWindow, master.IncludePopupScript("javascript:popupwnd("));
     add(generator.m_bLightBox, master.IncludePopupScript("javascript:displaylightbox("));
-    add(generator.m_bShowHide,
-        master.IncludeEventAction(CEventEx::ActionShow) || master.IncludeEventAction(CEventEx::ActionHide));
-    add(generator.m_bMove, master.IncludeEventAction(CEventEx::ActionMove));
-    add(generator.m_bSetImage, master.IncludeEventAction(CEventEx::ActionSetImage));
-    add(generator.m_bMediaPlay, master.IncludeEventAction(CEventEx::ActionMediaPlay));
-    add(generator.m_bMediaPause, master.IncludeEventAction(CEventEx::ActionMediaPause));
-    add(generator.m_bMediaStop, master.IncludeEventAction(CEventEx::ActionMediaStop));
-    add(generator.m_bSetStyle, master.IncludeEventAction(CEventEx::ActionSetStyle));
-    add(generator.m_bAnimate, master.IncludeEventAction(CEventEx::ActionAnimate));
-    add(generator.m_bRotate, master.IncludeEventAction(CEventEx::ActionRotate));
-    add(generator.m_bToggle, master.IncludeEventAction(CEventEx::ActionToggle));
-    add(generator.m_bToggleStyle, master.IncludeEventAction(CEventEx::ActionToggleStyle));
-    add(generator.m_bEffect, master.IncludeEventAction(CEventEx::ActionShowWithEffect) ||
-                                 master.IncludeEventAction(CEventEx::ActionHideWithEffect));
+    const uint64_t actions = master.GetEventActions();
+    auto has = [actions](int action) { return ((actions >> action) & 1) != 0; };
+    add(generator.m_bShowHide, has(CEventEx::ActionShow) || has(CEventEx::ActionHide));
+    add(generator.m_bMove, has(CEventEx::ActionMove));
+    add(generator.m_bSetImage, has(CEventEx::ActionSetImage));
+    add(generator.m_bMediaPlay, has(CEventEx::ActionMediaPlay));
+    add(generator.m_bMediaPause, has(CEventEx::ActionMediaPause));
+    add(generator.m_bMediaStop, has(CEventEx::ActionMediaStop));
+    add(generator.m_bSetStyle, has(CEventEx::ActionSetStyle));
+    add(generator.m_bAnimate, has(CEventEx::ActionAnimate));
+    add(generator.m_bRotate, has(CEventEx::ActionRotate));
+    add(generator.m_bToggle, has(CEventEx::ActionToggle));
+    add(generator.m_bToggleStyle, has(CEventEx::ActionToggleStyle));
+    add(generator.m_bEffect, has(CEventEx::ActionShowWithEffect) || has(CEventEx::ActionHideWithEffect));
     add(generator.m_bSwfObject, master.IncludeSwfObject());
 }
 } // namespace

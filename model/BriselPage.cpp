@@ -321,6 +321,23 @@ bool CBriselPage::IncludeEventAction(int action)
     return false;
 }
 
+uint64_t CBriselPage::GetEventActions()
+{
+    uint64_t actions = 0;
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (object)
+            actions |= object->GetEventActions();
+    }
+    for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
+    {
+        const int action = m_arrEvents[i].m_nAction;
+        if (action >= 0 && action < 64)
+            actions |= uint64_t(1) << action;
+    }
+    return actions;
+}
+
 bool CBriselPage::IncludeAnimation(wxString& name)
 {
     for (CBriselObject* object : m_arrObjects)

@@ -94,6 +94,9 @@ public:
 
     bool HasObject(const wxClassInfo* info);
     bool IncludeEventAction(int action);
+    // The event actions of the page and its objects, one bit per action
+    // (1 << action), each object asked once.
+    uint64_t GetEventActions();
     bool IncludeAnimation(wxString& name);
     bool IncludePopupScript(const wxString& kind);
     bool IncludeSwfObject();

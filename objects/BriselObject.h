@@ -26,9 +26,12 @@
 #include "model/Transition.h"
 
 #include <wx/colour.h>
+#include <wx/defs.h>
 #include <wx/gdicmn.h>
 #include <wx/object.h>
 #include <wx/string.h>
+
+#include <cstdint>
 
 class wxArrayString;
 class wxBitmap;
@@ -167,6 +170,10 @@ public:
     virtual void OnLButtonUp(CBriselView* view, wxMouseEvent& event, const wxPoint& point);
     virtual void OnMouseMove(CBriselView* view, wxMouseEvent& event, const wxPoint& point);
     virtual bool IncludeEventAction(int action);
+    // The event actions whose scripts the object's page needs, one bit per
+    // action (1 << action): by default those IncludeEventAction answers for.
+    // A kind that must write itself to know overrides it to write once.
+    virtual uint64_t GetEventActions();
     // Copies the local images of "SetImage" events into the publish folder.
     virtual bool CopyObjectSpecificEventFiles(wxString& folder);
     virtual bool IncludeAnimation(wxString& name);

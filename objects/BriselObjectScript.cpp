@@ -501,6 +501,17 @@ bool CBriselObject::IncludeEventAction(int action)
     return false;
 }
 
+uint64_t CBriselObject::GetEventActions()
+{
+    uint64_t actions = 0;
+    for (int action = 0; action < CEventEx::ActionCount; ++action)
+    {
+        if (IncludeEventAction(action))
+            actions |= uint64_t(1) << action;
+    }
+    return actions;
+}
+
 bool CBriselObject::IncludePopupScript(const wxString& text)
 {
     const int count = GetURLCount();

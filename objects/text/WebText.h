@@ -140,6 +140,7 @@ public:
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void SetFillColor(wxColour& colour) override;
     bool IncludeEventAction(int action) override;
+    uint64_t GetEventActions() override;
     void LoadBreakpointData(int maxWidth, int orientation) override;
     bool IsResponsive() override;
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;

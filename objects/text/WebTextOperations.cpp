@@ -189,34 +189,50 @@ void CWebText::SetFillColor(wxColour& colour)
     m_colFill = colour;
 }
 
-bool CWebText::IncludeEventAction(int action)
+namespace
 {
-    const char* call = nullptr;
+// The script a text's links call for an event action, or null.
+const wchar_t* ActionCall(int action)
+{
     switch (action)
     {
     case 0:
     case 1:
-        call = "ShowObject('";
-        break;
+        return L"ShowObject('";
     case 2:
-        call = "MoveObject('";
-        break;
+        return L"MoveObject('";
     case 3:
-        call = "SetImage('";
-        break;
+        return L"SetImage('";
     case 5:
-        call = "PlayAudio('";
-        break;
+        return L"PlayAudio('";
     case 6:
-        call = "PauseAudio('";
-        break;
+        return L"PauseAudio('";
     case 7:
-        call = "StopAudio('";
-        break;
+        return L"StopAudio('";
     default:
-        return false;
+        return nullptr;
     }
-    return GetHTMLCode(false).Contains(call);
+}
+} // namespace
+
+bool CWebText::IncludeEventAction(int action)
+{
+    const wchar_t* call = ActionCall(action);
+    return call && GetHTMLCode(false).Contains(call);
+}
+
+uint64_t CWebText::GetEventActions()
+{
+    // The text is written once for every action asked about.
+    const wxString html = GetHTMLCode(false);
+    uint64_t actions = 0;
+    for (int action = 0; action < CEventEx::ActionCount; ++action)
+    {
+        const wchar_t* call = ActionCall(action);
+        if (call && html.Contains(call))
+            actions |= uint64_t(1) << action;
+    }
+    return actions;
 }
 
 void CWebText::LoadBreakpointData(int /*maxWidth*/, int /*orientation*/)

@@ -62,6 +62,27 @@ TEST(TextOperations, EventActionsAreFoundInTheTextsLinks)
     } cases[] = {{0, true}, {1, true}, {2, false}, {3, false}, {4, false}, {5, false}, {99, false}, {-1, false}};
     for (const auto& c : cases)
         EXPECT_EQ(text->IncludeEventAction(c.action), c.found) << c.action;
+
+    // Asked for every action at once (the text written once), the page
+    // answers as the action-by-action questions do, its own events and
+    // those of other objects included.
+    CWebText* second = page.Add(new CWebText(wxRect(0, 200, 300, 100)), 2);
+    CBufferBuilder(second->GetBuffer())
+        .Paragraph({{"play", Font() + Link(CRichTextLink("javascript:PlayAudio('Sound1')"))},
+                    {" move", Font() + Link(CRichTextLink("javascript:MoveObject('Box', 1, 2)"))}});
+    CBriselObject* box = page.Add(new CBriselObject(wxRect(400, 0, 50, 50)), 3);
+    CEventEx toggle;
+    toggle.m_nAction = CEventEx::ActionToggle;
+    box->m_arrEvents.Add(toggle);
+    CEventEx animate;
+    animate.m_nAction = CEventEx::ActionAnimate;
+    page.item.m_Page.m_arrEvents.Add(animate);
+    const uint64_t actions = page.item.m_Page.GetEventActions();
+    for (int action = 0; action < CEventEx::ActionCount; ++action)
+        EXPECT_EQ(((actions >> action) & 1) != 0, page.item.m_Page.IncludeEventAction(action)) << action;
+    EXPECT_EQ(actions, (uint64_t(1) << 0) | (uint64_t(1) << 1) | (uint64_t(1) << CEventEx::ActionMove) |
+                           (uint64_t(1) << CEventEx::ActionMediaPlay) | (uint64_t(1) << CEventEx::ActionToggle) |
+                           (uint64_t(1) << CEventEx::ActionAnimate));
 }
 
 TEST(TextOperations, GivingTheNamedStylesAgainKeepsLinksBlueAndUnderlined)
