@@ -9,7 +9,18 @@ using Sections = CHtmlGeneratorDocumentSections;
 
 namespace
 {
-const char* const kMailer = "require 'phpmailerautoload.php';\r\n";
+const char* const kMailer = "function LoadMailer()\r\n"
+                                       "{\r\n"
+                                       "   foreach (array('Exception.php', 'PHPMailer.php', 'SMTP.php') as $file)\r\n"
+                                       "   {\r\n"
+                                       "      if (!is_file(__DIR__ . '/' . $file))\r\n"
+                                       "      {\r\n"
+                                       "         return false;\r\n"
+                                       "      }\r\n"
+                                       "      require_once __DIR__ . '/' . $file;\r\n"
+                                       "   }\r\n"
+                                       "   return true;\r\n"
+                                       "}\r\n";\r\n";
 const char* const kValidateEmail = "function ValidateEmail($email)\r\n"
                                    "{\r\n"
                                    "   return filter_var($email, FILTER_VALIDATE_EMAIL) === false ? 0 : 1;\r\n"
@@ -23,20 +34,26 @@ const char* const kRecursiveMkdir = "function RecursiveMkdir($path)\r\n"
                                     "   }\r\n"
                                     "}\r\n";
 const char* const kReplaceVariables =
-    "function ReplaceVariables($code)\r\n"
-    "{\r\n"
-    "   $values = array();\r\n"
-    "   foreach ($_POST as $key => $value)\r\n"
-    "   {\r\n"
-    "      if (is_array($value))\r\n"
-    "      {\r\n"
-    "         $value = implode(\",\", $value);\r\n"
-    "      }\r\n"
-    "      $values[\"$\" . $key] = (string)$value;\r\n"
-    "   }\r\n"
-    "   $values['$ipaddress'] = isset($_SERVER['REMOTE_ADDR']) ? $_SERVER['REMOTE_ADDR'] : '';\r\n"
-    "   return strtr($code, $values);\r\n"
-    "}\r\n";
+        "function ReplaceVariables($code, $extra = array())\r\n"
+        "{\r\n"
+        "   $values = array();\r\n"
+        "   foreach ($_POST as $key => $value)\r\n"
+        "   {\r\n"
+        "      if (is_array($value))\r\n"
+        "      {\r\n"
+        "         $items = array();\r\n"
+        "         array_walk_recursive($value, function ($item) use (&$items) { $items[] = (string)$item; });\r\n"
+        "         $value = implode(\",\", $items);\r\n"
+        "      }\r\n"
+        "      $values[\"$\" . $key] = htmlspecialchars((string)$value, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8');\r\n"
+        "   }\r\n"
+        "   foreach ($extra as $key => $value)\r\n"
+        "   {\r\n"
+        "      $values[$key] = htmlspecialchars((string)$value, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8');\r\n"
+        "   }\r\n"
+        "   $values['$ipaddress'] = isset($_SERVER['REMOTE_ADDR']) ? $_SERVER['REMOTE_ADDR'] : '';\r\n"
+        "   return strtr($code, $values);\r\n"
+        "}\r\n";
 
 wxString Prologue(const wxString& startText, const wxString& code)
 {
