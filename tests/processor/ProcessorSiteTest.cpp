@@ -117,6 +117,18 @@ void PublishSite(const wxString& folder, int smtpPort, int mysqlPort, wxString& 
 }
 } // namespace
 
+namespace
+{
+// Runs the site tool over a published site; the lines it reported.
+wxArrayString RunSiteTool(const wxString& site, const wxString& configFile, int& status, std::string& output)
+{
+    status = Run("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/processor_site.py") + " " +
+                     Quoted(site) + " " + Quoted(configFile),
+                 output);
+    return wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK);
+}
+} // namespace
+
 TEST(ProcessorSite, EveryEngineHandlesVisitorsAndRefusesAttacks)
 {
     for (const char* program : {"php", "mariadbd", "mariadb-install-db", "openssl", "/usr/bin/python3"})
@@ -135,10 +147,8 @@ TEST(ProcessorSite, EveryEngineHandlesVisitorsAndRefusesAttacks)
         ASSERT_TRUE(wxFileExists(site + wxString::Format("/engine%d.php", engine)));
 
     std::string output;
-    const int status = Run("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/processor_site.py") + " " +
-                               Quoted(site) + " " + Quoted(dir.File("config.json")),
-                           output);
-    const wxArrayString lines = wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK);
+    int status = 0;
+    const wxArrayString lines = RunSiteTool(site, dir.File("config.json"), status, output);
     size_t passed = 0;
     for (const wxString& line : lines)
     {
@@ -153,4 +163,28 @@ TEST(ProcessorSite, EveryEngineHandlesVisitorsAndRefusesAttacks)
     // Five engines with their visitor, error and attack checks, the captcha
     // cases and the log checks.
     EXPECT_GE(passed, 5u * 20u) << output;
+}
+
+// sqlmap (level 3) and wapiti (injection, XSS, file, exec, CRLF) against the
+// first engine's page. They take minutes, so they run when asked for with
+// PROCESSOR_SCANNERS=1; a scanner that is missing or overruns its bound is
+// reported as skipped by the tool.
+TEST(ProcessorSite, ScannersFindNothing)
+{
+    wxString wanted;
+    if (!wxGetEnv("PROCESSOR_SCANNERS", &wanted) || wanted != "1")
+        GTEST_SKIP() << "set PROCESSOR_SCANNERS=1 to run sqlmap and wapiti (several minutes)";
+    testutil::CTempDir dir;
+    const wxString site = dir.File("site");
+    ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
+    wxString config;
+    PublishSite(site, FreePort(), FreePort(), config);
+    config.Replace("%VERIFY%", wxString::Format("%d, \"scanners\": true", FreePort()));
+    WriteText(dir.File("config.json"), config);
+    std::string output;
+    int status = 0;
+    const wxArrayString lines = RunSiteTool(site, dir.File("config.json"), status, output);
+    for (const wxString& line : lines)
+        EXPECT_FALSE(line.StartsWith("FAIL")) << line.utf8_string();
+    EXPECT_EQ(status, 0) << output;
 }

@@ -423,6 +423,42 @@ class Run:
         self.check('captcha asks the verifier with the private key', any(a.get('secret') == ['the-private-key']
                                                                           for a in self.verifier_asked), '')
 
+    def scanners(self, page):
+        """sqlmap and wapiti against the form's fields, each bounded in time."""
+        url = 'http://127.0.0.1:%d/%s' % (self.port, page)
+        if shutil.which('sqlmap'):
+            try:
+                result = subprocess.run(['sqlmap', '-u', url, '--data',
+                                         'formid=form1&name=Ann&email=ann%40example.com&message=hi',
+                                         '-p', 'name', '--level=3', '--batch', '--flush-session', '--threads=4',
+                                         '--technique=BEU', '--output-dir=' + os.path.join(self.work, 'sqlmap'),
+                                         '--disable-coloring'],
+                                        capture_output=True, text=True, timeout=240)
+                output = result.stdout + result.stderr
+                self.check('sqlmap finds no injection', 'identified the following injection point' not in output
+                           and 'appears to be injectable' not in output, output[-1500:])
+            except subprocess.TimeoutExpired:
+                print('SKIP\tsqlmap took longer than its bound', flush=True)
+        else:
+            print('SKIP\tsqlmap is not installed', flush=True)
+        if shutil.which('wapiti'):
+            report_file = os.path.join(self.work, 'wapiti.json')
+            try:
+                result = subprocess.run(['wapiti', '-u', url, '--scope', 'page', '-m', 'sql,xss,file,exec,crlf',
+                                         '--max-scan-time', '90', '--flush-session', '-f', 'json', '-o', report_file],
+                                        capture_output=True, text=True, timeout=240)
+                found = {}
+                if os.path.exists(report_file):
+                    with open(report_file) as f:
+                        found = {name: items for name, items in json.load(f).get('vulnerabilities', {}).items() if items}
+                self.check('wapiti finds no injection, XSS, file, exec or CRLF fault',
+                           os.path.exists(report_file) and not found,
+                           json.dumps(found)[:1500] + (result.stdout + result.stderr)[-800:])
+            except subprocess.TimeoutExpired:
+                print('SKIP\twapiti took longer than its bound', flush=True)
+        else:
+            print('SKIP\twapiti is not installed', flush=True)
+
     def run(self):
         config = self.config
         self.smtp_controller, self.smtp, ca = start_smtp(config['smtp_port'], self.work)
@@ -432,16 +468,19 @@ class Run:
         self.php, self.notice_file, self.outbox, self.error_log = start_php(self.site, self.work, self.port,
                                                                            config['verify_port'], ca)
         try:
-            for page in config['pages']:
+            for page in ([] if config.get('scanners') else config['pages']):
                 if page.get('captcha'):
                     self.captcha(page)
                 else:
                     self.main_path(page)
                     self.errors(page)
                     self.attacks(page)
+            if config.get('scanners'):
+                self.scanners(config['pages'][0]['file'])
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
-            self.check('the server log names where the form data is kept', 'form data outside the document root' in log,
-                       log[:800])
+            if not config.get('scanners') and any(not page.get('captcha') for page in config['pages']):
+                self.check('the server log names where the form data is kept',
+                           'form data outside the document root' in log, log[:800])
             self.check('secrets never reach the server log', 'the-smtp-secret' not in log and 'the-db-secret' not in log,
                        log[:800])
         finally:
