@@ -53,7 +53,7 @@ TEST_F(ProcessorRowsTest, RowsTypedInTheInspectorReachThePublishedPage)
     const wxString file = dir.File("index.php");
     const wxString text = processortest::ReadText(file);
     std::string output;
-    EXPECT_EQ(processortest::Run("php -l " + processortest::Quoted(file), output), 0) << output;
+    EXPECT_EQ(processortest::RunCommand("php -l " + processortest::Quoted(file), output), 0) << output;
     EXPECT_TRUE(text.Contains("$privatekey = 'priv\\'ate\\\\';")) << text.utf8_string();
     EXPECT_TRUE(text.Contains("$mail->Password = 'it\\'s $secret';"));
     EXPECT_TRUE(text.Contains("$mail->SMTPAutoTLS = false;"));

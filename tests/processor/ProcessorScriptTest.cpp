@@ -99,7 +99,7 @@ wxString PublishedPage(const SSettings& row, testutil::CTempDir& dir)
 TEST(ProcessorScript, EverySettingsCombinationIsValidPhp)
 {
     std::string version;
-    ASSERT_EQ(Run("php -v", version), 0) << "php-cli is needed: " << version;
+    ASSERT_EQ(RunCommand("php -v", version), 0) << "php-cli is needed: " << version;
     for (const SSettings& row : kSettings)
     {
         SCOPED_TRACE(row.name);
@@ -108,7 +108,7 @@ TEST(ProcessorScript, EverySettingsCombinationIsValidPhp)
         const wxString text = ReadText(file);
         ASSERT_FALSE(text.empty());
         std::string output;
-        EXPECT_EQ(Run("php -l " + Quoted(file), output), 0) << output;
+        EXPECT_EQ(RunCommand("php -l " + Quoted(file), output), 0) << output;
         // The settings are data: quotes, backslashes and "$" written as
         // literals; no placeholder is left.
         EXPECT_TRUE(text.Contains("$subject = 'it\\'s a \\\\ test $name {$x} \" ?> <?php';")) << text.utf8_string();
@@ -124,9 +124,13 @@ TEST(ProcessorScript, EverySettingsCombinationIsValidPhp)
         EXPECT_FALSE(text.Contains("msgHTML"));
         EXPECT_FALSE(text.Contains("HTTP_HOST"));
         if (row.engine == 4)
+        {
             EXPECT_TRUE(text.Contains("$mail->Port = 587;")) << "the port is written as a number, nothing else";
+        }
         if (row.folder)
+        {
             EXPECT_TRUE(text.Contains("$upload_folder = 'files/_up_loads';")) << text.utf8_string();
+        }
         EXPECT_TRUE(text.Contains("$max_filesize = 12288;"));
         if (row.captcha)
         {
@@ -199,7 +203,7 @@ TEST(ProcessorScript, TwoFormsShareTheFunctionsAndTestTheirOwnPosts)
     EXPECT_TRUE(text.Contains("$_POST['formid'] === 'form1'"));
     EXPECT_TRUE(text.Contains("$_POST['formid'] === 'second'"));
     std::string output;
-    EXPECT_EQ(Run("php -l " + Quoted(dir.File("contact.php")), output), 0) << output;
+    EXPECT_EQ(RunCommand("php -l " + Quoted(dir.File("contact.php")), output), 0) << output;
     // The mailer library is published beside the page.
     for (const char* file : {"PHPMailer.php", "SMTP.php", "Exception.php"})
         EXPECT_TRUE(wxFileExists(dir.File(file))) << file;

@@ -42,7 +42,7 @@ int FreePort()
 bool Installed(const char* program)
 {
     std::string output;
-    return Run(std::string("command -v ") + program, output) == 0;
+    return RunCommand(std::string("command -v ") + program, output) == 0;
 }
 
 void WriteText(const wxString& path, const wxString& text)
@@ -122,7 +122,7 @@ namespace
 // Runs the site tool over a published site; the lines it reported.
 wxArrayString RunSiteTool(const wxString& site, const wxString& configFile, int& status, std::string& output)
 {
-    status = Run("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/processor_site.py") + " " +
+    status = RunCommand("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/processor_site.py") + " " +
                      Quoted(site) + " " + Quoted(configFile),
                  output);
     return wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK);
@@ -134,7 +134,7 @@ TEST(ProcessorSite, EveryEngineHandlesVisitorsAndRefusesAttacks)
     for (const char* program : {"php", "mariadbd", "mariadb-install-db", "openssl", "/usr/bin/python3"})
         ASSERT_TRUE(Installed(program)) << program << " is needed (scripts/setup.sh installs it)";
     std::string probe;
-    ASSERT_EQ(Run("/usr/bin/python3 -c 'import aiosmtpd'", probe), 0) << "python3-aiosmtpd is needed: " << probe;
+    ASSERT_EQ(RunCommand("/usr/bin/python3 -c 'import aiosmtpd'", probe), 0) << "python3-aiosmtpd is needed: " << probe;
 
     testutil::CTempDir dir;
     const wxString site = dir.File("site");

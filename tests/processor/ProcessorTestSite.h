@@ -22,7 +22,7 @@
 namespace processortest
 {
 // Runs a shell command; its output (standard and error) and exit status.
-inline int Run(const std::string& command, std::string& output)
+inline int RunCommand(const std::string& command, std::string& output)
 {
     output.clear();
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
