@@ -43,6 +43,7 @@ TEST_F(ProcessorRowsTest, RowsTypedInTheInspectorReachThePublishedPage)
     EXPECT_TRUE(Change(FormRows::EnableFormProcessor, wxVariant(true)));
     EXPECT_TRUE(Change(FormRows::MailEngine, wxVariant(4L)));
     EXPECT_TRUE(Change(FormRows::SMTPSecure, wxVariant(2L)));
+    EXPECT_TRUE(Change(FormRows::SMTPAuthentication, wxVariant(true)));
     EXPECT_TRUE(Type(FormRows::SMTPPassword, "it's $secret"));
     EXPECT_TRUE(form->m_bFormProcessor);
     EXPECT_EQ(form->m_nMailEngine, 4);
