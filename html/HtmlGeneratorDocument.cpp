@@ -343,7 +343,20 @@ void CHtmlGenerator::WriteServerSidePrologue(CPageBuffer& document, CPageTexts& 
 
     // The shared functions of the page's server-side code, each written once
     // where the first object asked for it.
-    static const char* const kMailer = "require 'phpmailerautoload.php';\r\n";
+    // The mailer library (PHPMailer 6, beside the page) is loaded only by a
+    // post that sends mail, so that the page itself never depends on it.
+    static const char* const kMailer = "function LoadMailer()\r\n"
+                                       "{\r\n"
+                                       "   foreach (array('Exception.php', 'PHPMailer.php', 'SMTP.php') as $file)\r\n"
+                                       "   {\r\n"
+                                       "      if (!is_file(__DIR__ . '/' . $file))\r\n"
+                                       "      {\r\n"
+                                       "         return false;\r\n"
+                                       "      }\r\n"
+                                       "      require_once __DIR__ . '/' . $file;\r\n"
+                                       "   }\r\n"
+                                       "   return true;\r\n"
+                                       "}\r\n";
     // PHP's own address check accepts every top-level domain and refuses
     // line breaks, which would otherwise reach mail headers.
     static const char* const kValidateEmail = "function ValidateEmail($email)\r\n"
@@ -362,18 +375,26 @@ void CHtmlGenerator::WriteServerSidePrologue(CPageBuffer& document, CPageTexts& 
                                                "}\r\n";
     // One pass, longest name first: "$name" never replaces the start of
     // "$name2", a posted value is never searched for further names, and the
-    // visitor's address cannot be replaced by a posted field.
+    // visitor's address cannot be replaced by a posted field. The filled
+    // texts are HTML (mails, the success page), so every value is escaped;
+    // extra names (the addresses of stored uploads) join the same pass.
     static const char* const kReplaceVariables =
-        "function ReplaceVariables($code)\r\n"
+        "function ReplaceVariables($code, $extra = array())\r\n"
         "{\r\n"
         "   $values = array();\r\n"
         "   foreach ($_POST as $key => $value)\r\n"
         "   {\r\n"
         "      if (is_array($value))\r\n"
         "      {\r\n"
-        "         $value = implode(\",\", $value);\r\n"
+        "         $items = array();\r\n"
+        "         array_walk_recursive($value, function ($item) use (&$items) { $items[] = (string)$item; });\r\n"
+        "         $value = implode(\",\", $items);\r\n"
         "      }\r\n"
-        "      $values[\"$\" . $key] = (string)$value;\r\n"
+        "      $values[\"$\" . $key] = htmlspecialchars((string)$value, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8');\r\n"
+        "   }\r\n"
+        "   foreach ($extra as $key => $value)\r\n"
+        "   {\r\n"
+        "      $values[$key] = htmlspecialchars((string)$value, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8');\r\n"
         "   }\r\n"
         "   $values['$ipaddress'] = isset($_SERVER['REMOTE_ADDR']) ? $_SERVER['REMOTE_ADDR'] : '';\r\n"
         "   return strtr($code, $values);\r\n"

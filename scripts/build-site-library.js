@@ -119,8 +119,10 @@ async function main()
 
    writeIfChanged(path.join(library, 'swfobject.js'), browserScript(read('swfobject/index.js')));
 
-   // The mailer library of the form processor, from Debian's libphp-phpmailer.
-   const mailer = '/usr/share/php/PHPMailer/src';
+   // The mailer library of the form processor, from Debian's libphp-phpmailer
+   // (which installs it under libphp-phpmailer/src).
+   const mailer = ['/usr/share/php/libphp-phpmailer/src', '/usr/share/php/PHPMailer/src']
+      .find((folder) => fs.existsSync(path.join(folder, 'PHPMailer.php'))) || '/usr/share/php/libphp-phpmailer/src';
    for (const name of ['PHPMailer.php', 'SMTP.php', 'Exception.php'])
       if (fs.existsSync(path.join(mailer, name)))
          writeIfChanged(path.join(library, 'phpmailer', name), fs.readFileSync(path.join(mailer, name)));

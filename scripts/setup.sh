@@ -16,6 +16,9 @@ packages=(
   gettext wx3.2-i18n fontconfig
   libphp-phpmailer
   libsecret-1-dev gnome-keyring dbus python3-pyftpdlib
+  # The published form processor runs under real PHP against a private
+  # MariaDB, an SMTP sink and the attack scanners.
+  php-cli php-mysql mariadb-server python3-aiosmtpd sqlmap wapiti
 )
 
 missing=()

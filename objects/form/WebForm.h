@@ -72,6 +72,8 @@ public:
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;
     void FreeMemory() override;
+    // The form processor's PHP block (objects/form/FormProcessor*.cpp).
+    wxString GetStartofPageHTML() override;
 
     // ---- Container operations, after those of CBriselObject ----------------
     // The offset of a child inside the container of the given size.

@@ -258,7 +258,7 @@ void CWebForm::PopulatePropertyGrid(wxPropertyGridPage* page)
     AddText(page, SMTPPort, m_strSMTPPort, _("Specifies the SMTP port."));
     AddText(page, SMTPUsername, m_strSMTPUserName, _("Specifies the SMTP username."));
     AddMasked(page, SMTPPassword, m_strSMTPPassword, _("Specifies the SMTP password."));
-    AddChoice(page, SMTPSecure, Choices({"ssl", "tls"}, false), m_nSMTPSecure, _("Specifies the connection prefix."));
+    AddChoice(page, SMTPSecure, Choices({"ssl", "tls", "none"}, false), m_nSMTPSecure, _("Specifies the connection prefix."));
     AddBool(page, SMTPAuthentication, m_bSMTPAuthentication, _("Specifies whether to enable SMTP authentication."));
 
     AddCategory(page, WebStorageCategory, _("Web Storage Properties"));

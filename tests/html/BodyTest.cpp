@@ -345,9 +345,9 @@ TEST(DocumentChecks, UnclosedUserBlocksKeepTheRestOfThePage)
         CPageTexts texts = CheckedTexts();
         texts.m_strStartOfPageCode = "<?php\r\n$PHPMAILER$\r\n";
         const wxString document = Sections::Document(generator, nullptr, wxString(), texts);
-        EXPECT_TRUE(document.StartsWith("<?php echo 'never closed';\r\n<?php\r\nrequire 'phpmailerautoload.php';\r\n"
-                                        "<!doctype html>\r\n"))
+        EXPECT_TRUE(document.StartsWith("<?php echo 'never closed';\r\n<?php\r\nfunction LoadMailer()\r\n"))
             << document;
+        EXPECT_TRUE(document.Contains("   return true;\r\n}\r\n<!doctype html>\r\n")) << document;
         EXPECT_TRUE(document.Contains("<style>p { color: red; }\r\n</head>\r\n<body>\r\n<p>Body text</p>\r\n"))
             << document;
         EXPECT_TRUE(document.EndsWith("</body>\r\n</html>")) << document;

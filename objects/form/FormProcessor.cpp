@@ -1,0 +1,672 @@
+// CFormProcessor: the request test, the script's variables, the mails and
+// the answer pages.
+#include "objects/form/FormProcessor.h"
+
+#include "html/SiteAddresses.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/form/WebForm.h"
+
+#include <wx/tokenzr.h>
+
+namespace
+{
+const wxString kLineEnd = wxS("\r\n");
+const char* const kGenericError = "The form could not be processed. Please try again later.";
+
+// Shared functions of every processor block, defined once per request by
+// whichever block comes first. They hold no setting of any form.
+const char* const kHelpers[] = {
+    "if (!function_exists('FormFieldText'))",
+    "{",
+    "   function FormFieldText($value, $glue = ',')",
+    "   {",
+    "      if (is_array($value))",
+    "      {",
+    "         $parts = array();",
+    "         foreach ($value as $item)",
+    "         {",
+    "            $parts[] = FormFieldText($item, $glue);",
+    "         }",
+    "         return implode($glue, $parts);",
+    "      }",
+    "      return (string)$value;",
+    "   }",
+    "   function FormHeaderText($text)",
+    "   {",
+    "      return str_replace(array(\"\\r\", \"\\n\", \"\\0\"), '', $text);",
+    "   }",
+    "   function FormMimeHeader($text, $charset)",
+    "   {",
+    "      $text = FormHeaderText($text);",
+    "      if (preg_match('/[^\\x20-\\x7E]/', $text))",
+    "      {",
+    "         return '=?' . $charset . '?B?' . base64_encode($text) . '?=';",
+    "      }",
+    "      return $text;",
+    "   }",
+    "   function FormCell($text, $length)",
+    "   {",
+    "      if (preg_match('/^.{0,' . $length . '}/su', $text, $match))",
+    "      {",
+    "         return $match[0];",
+    "      }",
+    "      return substr(preg_replace('/[^\\x20-\\x7E]/', '?', $text), 0, $length);",
+    "   }",
+    "   function FormCsvCell($text, $separator)",
+    "   {",
+    "      if ($text !== '' && strpos(\"=+-@\\t\\r\", $text[0]) !== false)",
+    "      {",
+    "         $text = \"'\" . $text;",
+    "      }",
+    "      if (strpbrk($text, $separator . \"\\\"\\r\\n\") !== false)",
+    "      {",
+    "         $text = '\"' . str_replace('\"', '\"\"', $text) . '\"';",
+    "      }",
+    "      return $text;",
+    "   }",
+    "   function FormCleanName($name)",
+    "   {",
+    "      $name = str_replace('\\\\', '/', $name);",
+    "      $slash = strrpos($name, '/');",
+    "      if ($slash !== false)",
+    "      {",
+    "         $name = substr($name, $slash + 1);",
+    "      }",
+    "      $dot = strrpos($name, '.');",
+    "      $base = $dot === false ? $name : substr($name, 0, $dot);",
+    "      $extension = $dot === false ? '' : strtolower(substr($name, $dot + 1));",
+    "      $base = trim(preg_replace('/[^A-Za-z0-9_-]+/', '_', $base), '_-');",
+    "      $extension = preg_replace('/[^a-z0-9]/', '', $extension);",
+    "      if ($base === '')",
+    "      {",
+    "         $base = 'file';",
+    "      }",
+    "      return array(substr($base, 0, 80), $extension);",
+    "   }",
+    "   function FormProtectFolder($folder, $denyAll)",
+    "   {",
+    "      $file = $folder . '/.htaccess';",
+    "      if (is_file($file))",
+    "      {",
+    "         return;",
+    "      }",
+    "      if ($denyAll)",
+    "      {",
+    "         $rules = \"<IfModule mod_authz_core.c>\\nRequire all denied\\n</IfModule>\\n\"",
+    "            . \"<IfModule !mod_authz_core.c>\\nOrder deny,allow\\nDeny from all\\n</IfModule>\\n\";",
+    "      }",
+    "      else",
+    "      {",
+    "         $rules = \"RemoveHandler .php .phtml .php3 .php4 .php5 .php7 .php8 .phar .pht .phps .cgi .pl .py .shtml\\n\"",
+    "            . \"RemoveType .php .phtml .php3 .php4 .php5 .php7 .php8 .phar .pht .phps\\n\"",
+    "            . \"<IfModule mod_php.c>\\nphp_flag engine off\\n</IfModule>\\n\"",
+    "            . \"<IfModule mod_php7.c>\\nphp_flag engine off\\n</IfModule>\\n\"",
+    "            . \"<FilesMatch \\\"(?i)\\\\.(php[0-9]?|phtml|phar|pht|phps|cgi|pl|py|shtml|htaccess)$\\\">\\n\"",
+    "            . \"<IfModule mod_authz_core.c>\\nRequire all denied\\n</IfModule>\\n\"",
+    "            . \"<IfModule !mod_authz_core.c>\\nOrder deny,allow\\nDeny from all\\n</IfModule>\\n\"",
+    "            . \"</FilesMatch>\\n\";",
+    "      }",
+    "      if (file_put_contents($file, $rules) !== false)",
+    "      {",
+    "         chmod($file, 0644);",
+    "      }",
+    "   }",
+    "   function FormDataPath($name, $formid)",
+    "   {",
+    "      if ($name !== '' && $name[0] == '/')",
+    "      {",
+    "         return $name;",
+    "      }",
+    "      $parts = array();",
+    "      foreach (explode('/', str_replace('\\\\', '/', $name)) as $part)",
+    "      {",
+    "         if ($part !== '' && $part !== '.' && $part !== '..')",
+    "         {",
+    "            $parts[] = $part;",
+    "         }",
+    "      }",
+    "      $relative = count($parts) > 0 ? implode('/', $parts) : 'formdata.csv';",
+    "      $root = isset($_SERVER['DOCUMENT_ROOT']) && $_SERVER['DOCUMENT_ROOT'] !== '' ? realpath($_SERVER['DOCUMENT_ROOT']) : false;",
+    "      if ($root !== false)",
+    "      {",
+    "         $outside = dirname($root) . '/form-data';",
+    "         if ((is_dir($outside) || @mkdir($outside, 0750)) && is_writable($outside))",
+    "         {",
+    "            $path = $outside . '/' . $relative;",
+    "            if (!is_file($path))",
+    "            {",
+    "               error_log($formid . ': form data outside the document root in ' . $path);",
+    "            }",
+    "            return $path;",
+    "         }",
+    "      }",
+    "      $inside = __DIR__ . '/form-data';",
+    "      if (!is_dir($inside))",
+    "      {",
+    "         @mkdir($inside, 0750);",
+    "      }",
+    "      if (is_dir($inside))",
+    "      {",
+    "         FormProtectFolder($inside, true);",
+    "      }",
+    "      $path = $inside . '/' . $relative;",
+    "      if (!is_file($path))",
+    "      {",
+    "         error_log($formid . ': form data inside the site, behind a deny rule, in ' . $path);",
+    "      }",
+    "      return $path;",
+    "   }",
+    "   function FormAppend($path, $line)",
+    "   {",
+    "      $folder = dirname($path);",
+    "      if (!is_dir($folder) && !@mkdir($folder, 0750, true))",
+    "      {",
+    "         return false;",
+    "      }",
+    "      $handle = @fopen($path, 'a');",
+    "      if ($handle === false)",
+    "      {",
+    "         return false;",
+    "      }",
+    "      flock($handle, LOCK_EX);",
+    "      $written = fwrite($handle, $line);",
+    "      fflush($handle);",
+    "      flock($handle, LOCK_UN);",
+    "      fclose($handle);",
+    "      return $written === strlen($line);",
+    "   }",
+    "   function FormShowError($error, $file, $url)",
+    "   {",
+    "      $text = nl2br(htmlspecialchars(trim($error), ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8'));",
+    "      if ($file !== '' && is_file($file))",
+    "      {",
+    "         echo str_replace('##error##', $text, file_get_contents($file));",
+    "      }",
+    "      else if ($url !== '')",
+    "      {",
+    "         header('Location: ' . $url);",
+    "      }",
+    "      else",
+    "      {",
+    "         echo \"<!doctype html>\\n<html>\\n<head>\\n<meta charset=\\\"utf-8\\\">\\n<title>Error</title>\\n</head>\\n<body>\\n<p>\" . $text . \"</p>\\n</body>\\n</html>\\n\";",
+    "      }",
+    "      exit;",
+    "   }",
+    "}",
+};
+} // namespace
+
+CFormProcessor::CFormProcessor(CWebForm& form) : m_form(form) {}
+
+void CFormProcessor::Line(const wxString& text)
+{
+    m_strScript << text << kLineEnd;
+}
+
+void CFormProcessor::Empty()
+{
+    m_strScript << kLineEnd;
+}
+
+wxString CFormProcessor::Charset() const
+{
+    wxString charset;
+    for (wxUniChar c : m_form.m_strAcceptCharset)
+    {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '_' || c == '.' || c == ':';
+        if (!plain)
+            break; // the first of several charsets
+        charset += c;
+    }
+    return charset.empty() ? wxString(wxS("ISO-8859-1")) : charset;
+}
+
+wxString CFormProcessor::FirstRecipient() const
+{
+    wxStringTokenizer addresses(OneLine(m_form.m_strMailTo), wxS(","));
+    while (addresses.HasMoreTokens())
+    {
+        wxString address = addresses.GetNextToken();
+        address.Trim(true).Trim(false);
+        if (!address.empty())
+            return address;
+    }
+    return wxString();
+}
+
+bool CFormProcessor::NeedsReplaceVariables() const
+{
+    return m_form.m_nHTMLAutoResponderMessage != 0 || m_form.m_bSuccessPageVariables || m_form.m_nHTMLMessage != 0;
+}
+
+wxString CFormProcessor::GetScript()
+{
+    m_strScript.clear();
+    if (!m_form.m_bFormProcessor)
+        return m_strScript;
+    m_arrFields = CollectFields();
+    m_bCaptcha = HasCaptcha();
+
+    Line(wxS("<?php"));
+    if (m_form.m_nMailEngine != 0)
+        m_strScript << wxS("$PHPMAILER$");
+    m_strScript << wxS("$VALIDATE_EMAIL$");
+    if (m_form.m_bUploadToFolder)
+        m_strScript << wxS("$RECURSIVE_MKDIR$");
+    if (NeedsReplaceVariables())
+        m_strScript << wxS("$REPLACE_VARIABLES$");
+    if (!m_strScript.EndsWith(kLineEnd))
+        Empty();
+    WriteHelpers();
+
+    const wxString formName = m_form.GetFormName();
+    Line(wxS("if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] == 'POST' && isset($_POST['formid']) "
+             "&& $_POST['formid'] === ") +
+         PhpString(formName) + wxS(")"));
+    Line(wxS("{"));
+    WriteVariables();
+    WriteSenderCheck();
+    WriteUploadIntake();
+    WriteErrorAnswer();
+    if (m_form.m_bUploadToFolder)
+        WriteUploadStorage();
+    WriteFieldLoop();
+    if (m_form.m_bUploadToFolder && m_form.m_nHTMLMessage == 0)
+        WriteUploadList();
+    WriteNotification();
+    if (m_form.m_bAutoResponder)
+        WriteAutoResponse();
+    if (m_form.m_bMySQL)
+        WriteMySQL();
+    WriteAnswer();
+    Line(wxS("   exit;"));
+    Line(wxS("}"));
+    Line(wxS("?>"));
+    return m_strScript;
+}
+
+void CFormProcessor::WriteHelpers()
+{
+    for (const char* line : kHelpers)
+        Line(wxString::FromUTF8(line));
+}
+
+void CFormProcessor::WriteVariables()
+{
+    CWebForm& f = m_form;
+    Line(wxS("   $formid = ") + PhpString(f.GetFormName()) + wxS(";"));
+    Line(wxS("   $mailto = ") + PhpString(OneLine(f.m_strMailTo)) + wxS(";"));
+    // The notification comes from the site's owner; the visitor is only
+    // whom the owner answers.
+    Line(wxS("   $mailsender = ") + PhpString(FirstRecipient()) + wxS(";"));
+    Line(wxS("   $mailfrom = '';"));
+    Line(wxS("   $mailfrom_posted = isset($_POST['email']);"));
+    Line(wxS("   if ($mailfrom_posted)"));
+    Line(wxS("   {"));
+    Line(wxS("      $mailfrom = trim(FormHeaderText(FormFieldText($_POST['email'])));"));
+    Line(wxS("   }"));
+    Line(wxS("   $mailfrom_valid = $mailfrom_posted && ValidateEmail($mailfrom);"));
+    if (!f.m_strCC.empty())
+        Line(wxS("   $mailcc = ") + PhpString(OneLine(f.m_strCC)) + wxS(";"));
+    if (!f.m_strBCC.empty())
+        Line(wxS("   $mailbcc = ") + PhpString(OneLine(f.m_strBCC)) + wxS(";"));
+    Line(wxS("   $subject = ") + PhpString(OneLine(f.m_strSubject)) + wxS(";"));
+    wxString message = f.m_strMessage;
+    if (f.m_nHTMLMessage != 0)
+    {
+        message.Replace(wxS("\r"), wxString());
+        message.Replace(wxS("\n"), wxString());
+    }
+    Line(wxS("   $message = ") + PhpString(message) + wxS(";"));
+
+    const wxString success = f.GetURLFromSmartLink(f.m_strSuccessPage);
+    const wxString failure = f.GetURLFromSmartLink(f.m_strErrorPage);
+    Line(wxS("   $success_url = ") + PhpString(OneLine(success)) + wxS(";"));
+    Line(wxS("   $success_file = ") +
+         (IsStaticSitePage(success) ? wxS("__DIR__ . '/' . ") + PhpString(OneLine(success)) : wxString(wxS("''"))) +
+         wxS(";"));
+    Line(wxS("   $error_url = ") + PhpString(OneLine(failure)) + wxS(";"));
+    Line(wxS("   $error_file = ") +
+         (IsStaticSitePage(failure) ? wxS("__DIR__ . '/' . ") + PhpString(OneLine(failure)) : wxString(wxS("''"))) +
+         wxS(";"));
+    if (f.m_bCSV)
+        Line(wxS("   $csvFile = ") + PhpString(f.m_strCSVFileName) + wxS(";"));
+    Line(wxS("   $error = '';"));
+    if (f.m_bAutoResponder)
+    {
+        Line(wxS("   $autoresponder_from = ") + PhpString(OneLine(f.m_strAutoResponderFrom).Strip(wxString::both)) +
+             wxS(";"));
+        Line(wxS("   $autoresponder_subject = ") + PhpString(OneLine(f.m_strAutoResponderSubject)) + wxS(";"));
+        wxString answer = f.m_strAutoResponderMessage;
+        if (f.m_nHTMLAutoResponderMessage != 0)
+        {
+            answer.Replace(wxS("\r"), wxString());
+            answer.Replace(wxS("\n"), wxString());
+        }
+        Line(wxS("   $autoresponder_message = ") + PhpString(answer) + wxS(";"));
+    }
+    Line(wxS("   $eol = \"\\n\";"));
+    Line(wxS("   $charset = ") + PhpString(Charset()) + wxS(";"));
+    Line(wxString::Format(wxS("   $max_filesize = %ld;"), UploadLimit(f.m_strUploadMaxSize)));
+    Line(wxS("   $internalfields = array(\"submit\", \"reset\", \"send\", \"filesize\", \"formid\", \"captcha_code\", "
+             "\"recaptcha_challenge_field\", \"recaptcha_response_field\", \"g-recaptcha-response\");"));
+    WriteUploadVariables();
+    Empty();
+}
+
+void CFormProcessor::WriteSenderCheck()
+{
+    // A form without an "email" field has no sender to check: its mails come
+    // from the owner's own address.
+    if (m_form.m_strMailTo.empty() && !m_form.m_bAutoResponder)
+        return;
+    Line(wxS("   if ($mailfrom_posted && !$mailfrom_valid)"));
+    Line(wxS("   {"));
+    Line(wxS("      $error .= \"The specified email address is invalid!\\n\";"));
+    Line(wxS("   }"));
+    Empty();
+}
+
+void CFormProcessor::WriteErrorAnswer()
+{
+    Line(wxS("   if ($error != '')"));
+    Line(wxS("   {"));
+    Line(wxS("      FormShowError($error, $error_file, $error_url);"));
+    Line(wxS("   }"));
+    Empty();
+}
+
+void CFormProcessor::WriteFieldLoop()
+{
+    const bool text = m_form.m_nHTMLMessage == 0;
+    const bool csv = m_form.m_bCSV;
+    if (text)
+    {
+        Line(wxS("   $message .= $eol;"));
+        if (m_form.m_bIncludeIPAddress)
+            Line(wxS("   $message .= 'IP Address : ' . $_SERVER['REMOTE_ADDR'] . $eol;"));
+    }
+    if (csv)
+    {
+        const wxChar* separators[] = {wxS(","), wxS(";"), wxS("|")};
+        const int index = m_form.m_nCSVSeparator >= 0 && m_form.m_nCSVSeparator <= 2 ? m_form.m_nCSVSeparator : 0;
+        Line(wxString(wxS("   $separator = '")) + separators[index] + wxS("';"));
+        Line(wxS("   $logdata = '';"));
+    }
+    if (!text && !csv)
+        return;
+    Line(wxS("   foreach ($_POST as $key => $value)"));
+    Line(wxS("   {"));
+    Line(wxS("      $key = (string)$key;"));
+    Line(wxS("      if (!in_array(strtolower($key), $internalfields))"));
+    Line(wxS("      {"));
+    if (text)
+        Line(wxS("         $message .= ucwords(str_replace(\"_\", \" \", $key)) . \" : \" . FormFieldText($value) . "
+                 "$eol;"));
+    if (csv)
+        Line(wxS("         $logdata .= $separator . FormCsvCell(FormFieldText($value, '|'), $separator);"));
+    Line(wxS("      }"));
+    Line(wxS("   }"));
+    Empty();
+    if (csv)
+        WriteCsv();
+}
+
+// The mailer object with the engine's transport; the caller catches the
+// library's exceptions.
+void CFormProcessor::WriteMailerSetUp(const wxString& in)
+{
+    CWebForm& f = m_form;
+    Line(in + wxS("$mail = new \\PHPMailer\\PHPMailer\\PHPMailer(true);"));
+    switch (f.m_nMailEngine)
+    {
+    case 4:
+        Line(in + wxS("$mail->isSMTP();"));
+        Line(in + wxS("$mail->Host = ") + PhpString(OneLine(f.m_strSMTPHost).Strip(wxString::both)) + wxS(";"));
+        Line(in + wxString::Format(wxS("$mail->Port = %ld;"), CheckedNumber(f.m_strSMTPPort, 1, 65535, 25)));
+        Line(in + wxS("$mail->SMTPAuth = ") + (f.m_bSMTPAuthentication ? wxS("true") : wxS("false")) + wxS(";"));
+        if (f.m_bSMTPAuthentication)
+        {
+            Line(in + wxS("$mail->Username = ") + PhpString(f.m_strSMTPUserName) + wxS(";"));
+            Line(in + wxS("$mail->Password = ") + PhpString(f.m_strSMTPPassword) + wxS(";"));
+        }
+        // 0 a TLS connection from the start, 1 STARTTLS, 2 none at all;
+        // certificates are always verified.
+        if (f.m_nSMTPSecure == 0)
+            Line(in + wxS("$mail->SMTPSecure = 'ssl';"));
+        else if (f.m_nSMTPSecure == 1)
+            Line(in + wxS("$mail->SMTPSecure = 'tls';"));
+        else
+        {
+            Line(in + wxS("$mail->SMTPSecure = '';"));
+            Line(in + wxS("$mail->SMTPAutoTLS = false;"));
+        }
+        break;
+    case 3:
+        Line(in + wxS("$mail->isSendmail();"));
+        break;
+    case 2:
+        Line(in + wxS("$mail->isQmail();"));
+        break;
+    default:
+        Line(in + wxS("$mail->isMail();"));
+        break;
+    }
+    Line(in + wxS("$mail->CharSet = $charset;"));
+}
+
+void CFormProcessor::WriteNotification()
+{
+    CWebForm& f = m_form;
+    const bool html = f.m_nHTMLMessage != 0;
+    if (html)
+        Line(wxS("   $message = ReplaceVariables($message, $upload_values);"));
+    Line(wxS("   if ($mailto != '')"));
+    Line(wxS("   {"));
+    if (f.m_nMailEngine != 0)
+    {
+        Line(wxS("      try"));
+        Line(wxS("      {"));
+        Line(wxS("         if (!LoadMailer())"));
+        Line(wxS("         {"));
+        Line(wxS("            throw new Exception('the mailer library is missing');"));
+        Line(wxS("         }"));
+        WriteMailerSetUp(wxS("         "));
+        Line(wxS("         $mail->setFrom($mailsender);"));
+        const struct
+        {
+            const wxChar* variable;
+            const wxChar* call;
+            bool present;
+        } lists[] = {{wxS("$mailto"), wxS("addAddress"), true},
+                     {wxS("$mailcc"), wxS("addCC"), !f.m_strCC.empty()},
+                     {wxS("$mailbcc"), wxS("addBCC"), !f.m_strBCC.empty()}};
+        for (const auto& list : lists)
+        {
+            if (!list.present)
+                continue;
+            Line(wxString(wxS("         foreach (explode(',', ")) + list.variable + wxS(") as $address)"));
+            Line(wxS("         {"));
+            Line(wxS("            if (trim($address) != '')"));
+            Line(wxS("            {"));
+            Line(wxString(wxS("               $mail->")) + list.call + wxS("(trim($address));"));
+            Line(wxS("            }"));
+            Line(wxS("         }"));
+        }
+        Line(wxS("         if ($mailfrom_valid)"));
+        Line(wxS("         {"));
+        Line(wxS("            $mail->addReplyTo($mailfrom);"));
+        Line(wxS("         }"));
+        Line(wxS("         $mail->Subject = $subject;"));
+        if (!f.m_bUploadToFolder)
+        {
+            Line(wxS("         for ($i = 0; $i < count($upload_Temp); $i++)"));
+            Line(wxS("         {"));
+            Line(wxS("            $mail->addAttachment($upload_Temp[$i], $upload_DstName[$i], 'base64', "
+                     "'application/octet-stream');"));
+            Line(wxS("         }"));
+        }
+        if (!f.m_strProcessorCode.empty())
+            Line(f.m_strProcessorCode);
+        if (html)
+        {
+            Line(wxS("         $mail->isHTML(true);"));
+            Line(wxS("         $mail->Body = $message;"));
+        }
+        else
+        {
+            Line(wxS("         $mail->isHTML(false);"));
+            Line(wxS("         $mail->WordWrap = 80;"));
+            Line(wxS("         $mail->Body = $message;"));
+        }
+        Line(wxS("         $mail->send();"));
+        Line(wxS("      }"));
+        Line(wxS("      catch (Throwable $e)"));
+        Line(wxS("      {"));
+        Line(wxS("         error_log($formid . ': the notification mail failed: ' . $e->getMessage());"));
+        Line(wxS("         FormShowError(") + PhpString(kGenericError) + wxS(", $error_file, $error_url);"));
+        Line(wxS("      }"));
+    }
+    else
+    {
+        Line(wxS("      $boundary = md5(uniqid((string)mt_rand(), true));"));
+        Line(wxS("      $header  = 'From: ' . $mailsender . $eol;"));
+        Line(wxS("      if ($mailfrom_valid)"));
+        Line(wxS("      {"));
+        Line(wxS("         $header .= 'Reply-To: ' . $mailfrom . $eol;"));
+        Line(wxS("      }"));
+        if (!f.m_strCC.empty())
+            Line(wxS("      $header .= 'Cc: ' . $mailcc . $eol;"));
+        if (!f.m_strBCC.empty())
+            Line(wxS("      $header .= 'Bcc: ' . $mailbcc . $eol;"));
+        Line(wxS("      $header .= 'MIME-Version: 1.0' . $eol;"));
+        Line(wxS("      $header .= 'Content-Type: multipart/mixed; boundary=\"' . $boundary . '\"' . $eol;"));
+        Line(wxS("      $body  = 'This is a multi-part message in MIME format.' . $eol . $eol;"));
+        Line(wxS("      $body .= '--' . $boundary . $eol;"));
+        Line(wxString(wxS("      $body .= 'Content-Type: ")) + (html ? wxS("text/html") : wxS("text/plain")) +
+             wxS("; charset=' . $charset . $eol;"));
+        Line(wxS("      $body .= 'Content-Transfer-Encoding: 8bit' . $eol;"));
+        Line(wxS("      $body .= $eol . $message . $eol;"));
+        if (!f.m_bUploadToFolder)
+        {
+            Line(wxS("      for ($i = 0; $i < count($upload_Temp); $i++)"));
+            Line(wxS("      {"));
+            Line(wxS("         $body .= '--' . $boundary . $eol;"));
+            Line(wxS("         $body .= 'Content-Type: application/octet-stream; name=\"' . $upload_DstName[$i] . "
+                     "'\"' . $eol;"));
+            Line(wxS("         $body .= 'Content-Transfer-Encoding: base64' . $eol;"));
+            Line(wxS("         $body .= 'Content-Disposition: attachment; filename=\"' . $upload_DstName[$i] . "
+                     "'\"' . $eol;"));
+            Line(wxS("         $body .= $eol . chunk_split(base64_encode(file_get_contents($upload_Temp[$i]))) . "
+                     "$eol;"));
+            Line(wxS("      }"));
+        }
+        Line(wxS("      $body .= '--' . $boundary . '--' . $eol;"));
+        if (!f.m_strProcessorCode.empty())
+            Line(f.m_strProcessorCode);
+        Line(wxS("      if (!mail($mailto, FormMimeHeader($subject, $charset), $body, $header))"));
+        Line(wxS("      {"));
+        Line(wxS("         error_log($formid . ': the notification mail failed');"));
+        Line(wxS("         FormShowError(") + PhpString(kGenericError) + wxS(", $error_file, $error_url);"));
+        Line(wxS("      }"));
+    }
+    Line(wxS("   }"));
+    Empty();
+}
+
+void CFormProcessor::WriteAutoResponse()
+{
+    CWebForm& f = m_form;
+    const bool html = f.m_nHTMLAutoResponderMessage != 0;
+    // The answer goes to the one checked address of the visitor. Without a
+    // captcha in front of the form it carries only the owner's own text, so
+    // that nobody can send text of their choosing to an address of their
+    // choosing.
+    Line(wxS("   if ($mailfrom_valid)"));
+    Line(wxS("   {"));
+    Line(wxS("      $autoresponder_sender = ValidateEmail($autoresponder_from) ? $autoresponder_from : $mailsender;"));
+    if (m_bCaptcha)
+    {
+        if (html)
+            Line(wxS("      $autoresponder_message = ReplaceVariables($autoresponder_message, $upload_values);"));
+        else if (f.m_bAutoResponderListFields)
+        {
+            Line(wxS("      $autoresponder_message .= $eol;"));
+            Line(wxS("      foreach ($_POST as $key => $value)"));
+            Line(wxS("      {"));
+            Line(wxS("         $key = (string)$key;"));
+            Line(wxS("         if (!in_array(strtolower($key), $internalfields))"));
+            Line(wxS("         {"));
+            Line(wxS("            $autoresponder_message .= ucwords(str_replace(\"_\", \" \", $key)) . \" : \" . "
+                     "FormFieldText($value) . $eol;"));
+            Line(wxS("         }"));
+            Line(wxS("      }"));
+        }
+    }
+    if (f.m_nMailEngine != 0)
+    {
+        Line(wxS("      try"));
+        Line(wxS("      {"));
+        Line(wxS("         if (!LoadMailer())"));
+        Line(wxS("         {"));
+        Line(wxS("            throw new Exception('the mailer library is missing');"));
+        Line(wxS("         }"));
+        WriteMailerSetUp(wxS("         "));
+        Line(wxS("         $mail->setFrom($autoresponder_sender);"));
+        Line(wxS("         $mail->addAddress($mailfrom);"));
+        Line(wxS("         $mail->Subject = $autoresponder_subject;"));
+        Line(wxS("         $mail->isHTML(") + wxString(html ? wxS("true") : wxS("false")) + wxS(");"));
+        if (!html)
+            Line(wxS("         $mail->WordWrap = 80;"));
+        Line(wxS("         $mail->Body = $autoresponder_message;"));
+        Line(wxS("         $mail->send();"));
+        Line(wxS("      }"));
+        Line(wxS("      catch (Throwable $e)"));
+        Line(wxS("      {"));
+        Line(wxS("         error_log($formid . ': the answer mail failed: ' . $e->getMessage());"));
+        Line(wxS("      }"));
+    }
+    else
+    {
+        Line(wxS("      $autoresponder_header  = 'From: ' . $autoresponder_sender . $eol;"));
+        Line(wxS("      $autoresponder_header .= 'MIME-Version: 1.0' . $eol;"));
+        Line(wxString(wxS("      $autoresponder_header .= 'Content-Type: ")) + (html ? wxS("text/html") : wxS("text/plain")) +
+             wxS("; charset=' . $charset . $eol;"));
+        Line(wxS("      $autoresponder_header .= 'Content-Transfer-Encoding: 8bit' . $eol;"));
+        Line(wxS("      if (!mail($mailfrom, FormMimeHeader($autoresponder_subject, $charset), $autoresponder_message, "
+                 "$autoresponder_header))"));
+        Line(wxS("      {"));
+        Line(wxS("         error_log($formid . ': the answer mail failed');"));
+        Line(wxS("      }"));
+    }
+    Line(wxS("   }"));
+    Empty();
+}
+
+void CFormProcessor::WriteAnswer()
+{
+    if (m_form.m_bSuccessPageVariables)
+    {
+        Line(wxS("   if ($success_file !== '' && is_file($success_file))"));
+        Line(wxS("   {"));
+        Line(wxS("      echo ReplaceVariables(file_get_contents($success_file), $upload_values);"));
+        Line(wxS("      exit;"));
+        Line(wxS("   }"));
+    }
+    // Without a success page the visitor comes back to the empty form.
+    Line(wxS("   header('Location: ' . ($success_url != '' ? $success_url : basename($_SERVER['SCRIPT_NAME'])));"));
+}
+
+// The hook of the form: its start-of-page code is the processor.
+wxString CWebForm::GetStartofPageHTML()
+{
+    if (!IsPlainForm())
+        return CBriselObject::GetStartofPageHTML();
+    // A page that is not run as PHP would show the block, passwords and
+    // all, to every visitor.
+    if (m_pPageItem && GetWrittenExtension(m_pPageItem->m_Page).Lower() != wxS("php"))
+        return wxString();
+    return CFormProcessor(*this).GetScript();
+}

@@ -1,0 +1,316 @@
+// CWebRecaptcha: model, canvas picture, record, rows and published pieces.
+#include "objects/form/WebRecaptcha.h"
+
+#include "core/HtmlTextHelpers.h"
+#include "core/wxSerialize.h"
+#include "html/SiteAddresses.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/form/FieldRows.h"
+#include "objects/form/FieldSupport.h"
+#include "objects/form/FormProcessor.h"
+#include "objects/form/WebForm.h"
+#include "controls/LinkProperty.h"
+
+#include <wx/dc.h>
+#include <wx/intl.h>
+#include <wx/propgrid/manager.h>
+#include <wx/propgrid/props.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebRecaptcha, CBriselObject);
+
+using FieldSupport::Item;
+
+const char* const CWebRecaptcha::VerifyAddress = "https://www.google.com/recaptcha/api/siteverify";
+
+namespace
+{
+const wxString kLineEnd = wxS("\r\n");
+constexpr char kErrorPage[] = "Error Page";
+constexpr char kPrivateKey[] = "Private Key";
+constexpr char kPublicKey[] = "Public Key";
+constexpr char kTheme[] = "Theme";
+} // namespace
+
+CWebRecaptcha::CWebRecaptcha() : CBriselObject()
+{
+    CommonConstruct();
+}
+
+CWebRecaptcha::CWebRecaptcha(const wxRect& rect) : CBriselObject(rect)
+{
+    CommonConstruct();
+}
+
+CWebRecaptcha::~CWebRecaptcha() = default;
+
+void CWebRecaptcha::CommonConstruct()
+{
+    m_theme = 0;
+    m_nLogoWidth = PictureWidth;
+    m_nLogoHeight = PictureHeight;
+    m_bHideOpacityRow = true;
+    m_bResponsive = false;
+}
+
+wxString CWebRecaptcha::GetName()
+{
+    return wxS("Recaptcha");
+}
+
+int CWebRecaptcha::GetImageIndex()
+{
+    return 48;
+}
+
+void CWebRecaptcha::Draw(wxDC* dc)
+{
+    if (!dc)
+        return;
+    // The widget as the service shows it: a light panel with the tick box,
+    // its caption and the service's mark, in the object's top-left corner.
+    const wxPoint at = m_rect.GetTopLeft();
+    const bool dark = m_theme == 1;
+    const wxColour panel = dark ? wxColour(34, 34, 34) : wxColour(249, 249, 249);
+    const wxColour edge = dark ? wxColour(77, 77, 77) : wxColour(211, 211, 211);
+    const wxColour text = dark ? wxColour(255, 255, 255) : wxColour(34, 34, 34);
+    dc->SetPen(wxPen(edge));
+    dc->SetBrush(wxBrush(panel));
+    dc->DrawRoundedRectangle(at.x, at.y, PictureWidth, PictureHeight, 3);
+
+    const int box = 28;
+    const int boxTop = at.y + (PictureHeight - box) / 2;
+    dc->SetPen(wxPen(wxColour(193, 193, 193), 2));
+    dc->SetBrush(*wxWHITE_BRUSH);
+    dc->DrawRoundedRectangle(at.x + 14, boxTop, box, box, 2);
+
+    wxFont font(wxFontInfo(11).Family(wxFONTFAMILY_SWISS));
+    dc->SetFont(font);
+    dc->SetTextForeground(text);
+    const wxString caption = wxS("I'm not a robot");
+    const wxSize extent = dc->GetTextExtent(caption);
+    dc->DrawText(caption, at.x + 14 + box + 12, at.y + (PictureHeight - extent.y) / 2);
+
+    // The service's mark: a ring of two arcs above its name.
+    const int cx = at.x + PictureWidth - 44;
+    const int cy = at.y + PictureHeight / 2 - 12;
+    dc->SetBrush(*wxTRANSPARENT_BRUSH);
+    dc->SetPen(wxPen(wxColour(74, 144, 226), 4));
+    dc->DrawArc(cx + 14, cy, cx - 14, cy, cx, cy);
+    dc->SetPen(wxPen(wxColour(171, 171, 171), 4));
+    dc->DrawArc(cx - 14, cy, cx + 14, cy, cx, cy);
+    wxFont small(wxFontInfo(7).Family(wxFONTFAMILY_SWISS));
+    dc->SetFont(small);
+    dc->SetTextForeground(dark ? wxColour(200, 200, 200) : wxColour(85, 85, 85));
+    const wxString mark = wxS("reCAPTCHA");
+    const wxSize markSize = dc->GetTextExtent(mark);
+    dc->DrawText(mark, cx - markSize.x / 2, cy + 20);
+    const wxString terms = wxS("Privacy - Terms");
+    const wxSize termsSize = dc->GetTextExtent(terms);
+    dc->DrawText(terms, cx - termsSize.x / 2, cy + 20 + markSize.y);
+}
+
+void CWebRecaptcha::MoveTo(const wxRect& rect, CBriselView* view)
+{
+    wxRect bounded = rect;
+    bounded.width = std::max(bounded.width, PictureWidth);
+    bounded.height = std::max(bounded.height, PictureHeight);
+    CBriselObject::MoveTo(bounded, view);
+}
+
+void CWebRecaptcha::OnEditProperties() {}
+
+CBriselObject* CWebRecaptcha::Clone(CBriselDoc* doc, CBriselPageItem* item)
+{
+    CWebRecaptcha* clone = new CWebRecaptcha(m_rect);
+    CloneBaseMembers(clone);
+    clone->m_privateKey = m_privateKey;
+    clone->m_publicKey = m_publicKey;
+    clone->m_theme = m_theme;
+    clone->m_errorPage = m_errorPage;
+    if (doc)
+        doc->Add(item, clone);
+    clone->m_nObjectID = m_nObjectID;
+    clone->m_nContainerID = m_nContainerID;
+    clone->m_strID = m_strID;
+    clone->m_bVisible = m_bVisible;
+    clone->m_nGroupID = m_nGroupID;
+    clone->m_bLocked = m_bLocked;
+    return clone;
+}
+
+bool CWebRecaptcha::UseDIV()
+{
+    return true;
+}
+
+bool CWebRecaptcha::Serialize(wxSerialize& ar)
+{
+    if (!CBriselObject::Serialize(ar))
+        return false;
+    Item(ar, m_privateKey);
+    Item(ar, m_publicKey);
+    Item(ar, m_theme);
+    Item(ar, m_errorPage);
+    return ar.IsOk();
+}
+
+void CWebRecaptcha::PopulatePropertyGrid(wxPropertyGridPage* page)
+{
+    if (!page)
+        return;
+    CBriselObject::PopulatePropertyGrid(page);
+    FieldRows::AddCategory(page, FieldRows::Miscellaneous);
+    wxLinkProperty* link = new wxLinkProperty(wxGetTranslation(kErrorPage), kErrorPage, m_errorPage);
+    link->m_pDoc = m_pDoc;
+    link->m_pPageItem = m_pPageItem;
+    link->m_bReduced = true;
+    page->Append(link);
+    page->SetPropertyHelpString(link,
+                                _("Specifies the page the user will be redirect to if the user's response is invalid."));
+    // The private key stays on the user's screen as dots.
+    wxPGProperty* secret = FieldRows::AddText(page, kPrivateKey, m_privateKey, _("Specifies the Private reCAPTCHA key."));
+    page->SetPropertyAttribute(secret, wxPG_STRING_PASSWORD, true);
+    FieldRows::AddText(page, kPublicKey, m_publicKey, _("Specifies the Public reCAPTCHA key."));
+    FieldRows::AddChoice(page, kTheme, {"red", "black glass", "white", "clean"}, true,
+                         std::clamp(m_theme, 0, 3), _("Specifies the theme of the reCAPTCHA image."));
+}
+
+bool CWebRecaptcha::ApplyValue(wxPGProperty* property)
+{
+    if (!property)
+        return false;
+    if (CBriselObject::ApplyValue(property))
+        return true;
+    const wxString name = property->GetName();
+    if (name == kErrorPage)
+        m_errorPage = FieldRows::TextValue(property);
+    else if (name == kPrivateKey)
+        m_privateKey = FieldRows::TextValue(property);
+    else if (name == kPublicKey)
+        m_publicKey = FieldRows::TextValue(property);
+    else if (name == kTheme)
+        m_theme = FieldRows::IntValue(property);
+    return false;
+}
+
+bool CWebRecaptcha::IsOnPhpPage() const
+{
+    return !m_pPageItem || GetWrittenExtension(m_pPageItem->m_Page).Lower() == wxS("php");
+}
+
+bool CWebRecaptcha::CopyObjectSpecificFiles(wxString& /*folder*/, bool /*onlyModified*/)
+{
+    // The widget and its check need no file of their own; the page must be
+    // run as PHP, or the check (with the private key) would be shown as text.
+    return IsOnPhpPage();
+}
+
+wxString CWebRecaptcha::GetPublishError() const
+{
+    if (IsOnPhpPage())
+        return wxString();
+    return wxString::Format(_("The captcha '%s' needs a PHP page: set the page's extension to php and publish again. "
+                              "Until then the page has no captcha check."),
+                            m_strID);
+}
+
+wxString CWebRecaptcha::ThemeName(int theme)
+{
+    return theme == 1 ? wxS("dark") : wxS("light");
+}
+
+wxString CWebRecaptcha::GetHTMLCode(bool bare)
+{
+    wxString html;
+    if (!bare && !m_strBeforeTag.empty())
+        html << m_strBeforeTag;
+    html << wxS("<div class=\"g-recaptcha\" data-sitekey=\"") << ToSafeAttribute(m_publicKey)
+         << wxS("\" data-theme=\"") << ThemeName(m_theme) << wxS("\"></div>") << kLineEnd;
+    if (!bare && !m_strAfterTag.empty())
+        html << m_strAfterTag;
+    return html;
+}
+
+wxString CWebRecaptcha::GetHeaderHTML()
+{
+    return wxS("<script src=\"https://www.google.com/recaptcha/api.js\" async defer></script>") + kLineEnd;
+}
+
+wxString CWebRecaptcha::GetStartofPageHTML()
+{
+    // Never written into a page that is not run as PHP: the block holds
+    // the private key.
+    if (!IsOnPhpPage())
+        return wxString();
+
+    // The check belongs to the post of the form the captcha sits in; a
+    // captcha outside any form guards every post of the page.
+    wxString formTest;
+    if (m_nContainerID != -1 && m_pDoc && m_pPageItem)
+    {
+        CBriselObject* container = m_pDoc->GetObjectFromID(m_pPageItem, m_nContainerID);
+        CWebForm* form = wxDynamicCast(container, CWebForm);
+        if (form && form->IsPlainForm())
+            formTest = wxS(" && isset($_POST['formid']) && $_POST['formid'] === ") +
+                       CFormProcessor::PhpString(form->GetFormName());
+    }
+
+    wxString url = m_errorPage;
+    url = GetURLFromSmartLink(url);
+    const wxString lines[] = {
+        wxS("<?php"),
+        wxS("if (!defined('RECAPTCHA_VERIFY_URL'))"),
+        wxS("{"),
+        wxS("   define('RECAPTCHA_VERIFY_URL', ") + CFormProcessor::PhpString(VerifyAddress) + wxS(");"),
+        wxS("}"),
+        wxS("$privatekey = ") + CFormProcessor::PhpString(m_privateKey) + wxS(";"),
+        wxS("$publickey = ") + CFormProcessor::PhpString(m_publicKey) + wxS(";"),
+        wxS("if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] == 'POST'") + formTest + wxS(")"),
+        wxS("{"),
+        wxS("   $recaptcha_answer = isset($_POST['g-recaptcha-response']) && is_string($_POST['g-recaptcha-response']) "
+            "? $_POST['g-recaptcha-response'] : '';"),
+        wxS("   $recaptcha_valid = false;"),
+        wxS("   if ($recaptcha_answer !== '')"),
+        wxS("   {"),
+        wxS("      $recaptcha_query = http_build_query(array('secret' => $privatekey, 'response' => $recaptcha_answer, "
+            "'remoteip' => $_SERVER['REMOTE_ADDR']));"),
+        wxS("      $recaptcha_context = stream_context_create(array('http' => array('method' => 'POST', 'header' => "
+            "\"Content-Type: application/x-www-form-urlencoded\\r\\n\", 'content' => $recaptcha_query, 'timeout' => 10, "
+            "'ignore_errors' => true)));"),
+        wxS("      $recaptcha_reply = @file_get_contents(RECAPTCHA_VERIFY_URL, false, $recaptcha_context);"),
+        wxS("      if ($recaptcha_reply === false)"),
+        wxS("      {"),
+        wxS("         error_log('The captcha service could not be reached.');"),
+        wxS("      }"),
+        wxS("      else"),
+        wxS("      {"),
+        wxS("         $recaptcha_result = json_decode($recaptcha_reply, true);"),
+        wxS("         $recaptcha_valid = is_array($recaptcha_result) && isset($recaptcha_result['success']) && "
+            "$recaptcha_result['success'] === true;"),
+        wxS("      }"),
+        wxS("   }"),
+        wxS("   if (!$recaptcha_valid)"),
+        wxS("   {"),
+    };
+    wxString code;
+    for (const wxString& line : lines)
+        code << line << kLineEnd;
+    if (!m_errorPage.empty())
+    {
+        code << wxS("      header('Location: ' . ") << CFormProcessor::PhpString(CFormProcessor::OneLine(url))
+             << wxS(");") << kLineEnd;
+        code << wxS("      exit;") << kLineEnd;
+    }
+    else
+        code << wxS("      die(\"The reCAPTCHA wasn't entered correctly. Go back and try it again.\");") << kLineEnd;
+    code << wxS("   }") << kLineEnd << wxS("}") << kLineEnd << wxS("?>") << kLineEnd;
+    return code;
+}
+
+void CWebRecaptcha::FreeMemory()
+{
+    // The picture is drawn, not cached: nothing to drop.
+}

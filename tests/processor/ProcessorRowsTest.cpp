@@ -1,0 +1,63 @@
+// The processor and the captcha as a user sets them up in the property
+// inspector: the rows are typed and chosen in a frame, and the published
+// page carries what was entered, as PHP that runs.
+#include "objects/form/WebForm.h"
+#include "objects/form/WebFormRows.h"
+#include "objects/form/WebRecaptcha.h"
+#include "tests/frame/InspectorTestSite.h"
+#include "tests/processor/ProcessorTestSite.h"
+
+#include <gtest/gtest.h>
+
+class ProcessorRowsTest : public InspectorSiteTest
+{
+protected:
+    void TearDown() override
+    {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        testutil::SaveScreenshot(m_frame, "processor", wxString("inspector.") + test->name());
+        InspectorSiteTest::TearDown();
+    }
+};
+
+TEST_F(ProcessorRowsTest, RowsTypedInTheInspectorReachThePublishedPage)
+{
+    m_index->m_Page.m_strExtension = "php";
+    CWebForm* form = AddObject(m_index, new CWebForm, "Form1", wxRect(20, 20, 400, 300));
+    CWebRecaptcha* captcha = AddObject(m_index, new CWebRecaptcha, "Recaptcha1", wxRect(40, 40, 318, 129));
+    captcha->m_nContainerID = form->m_nObjectID;
+    ASSERT_TRUE(form->AddObject(captcha->m_nObjectID));
+
+    Show(captcha);
+    for (const char* name : {"Error Page", "Private Key", "Public Key", "Theme"})
+        EXPECT_NE(Row(name), nullptr) << name;
+    EXPECT_TRUE(Row("Private Key")->GetAttribute(wxPG_STRING_PASSWORD).GetBool()) << "the private key shows as dots";
+    EXPECT_TRUE(Type("Private Key", "priv'ate\\"));
+    EXPECT_TRUE(Type("Public Key", "pub-key"));
+    EXPECT_TRUE(Change("Theme", wxVariant(1L)));
+    EXPECT_EQ(captcha->m_privateKey, "priv'ate\\");
+    EXPECT_EQ(captcha->m_publicKey, "pub-key");
+    EXPECT_EQ(captcha->m_theme, 1);
+
+    Show(form);
+    EXPECT_TRUE(Change(FormRows::EnableFormProcessor, wxVariant(true)));
+    EXPECT_TRUE(Change(FormRows::MailEngine, wxVariant(4L)));
+    EXPECT_TRUE(Change(FormRows::SMTPSecure, wxVariant(2L)));
+    EXPECT_TRUE(Change(FormRows::SMTPAuthentication, wxVariant(true)));
+    EXPECT_TRUE(Type(FormRows::SMTPPassword, "it's $secret"));
+    EXPECT_TRUE(form->m_bFormProcessor);
+    EXPECT_EQ(form->m_nMailEngine, 4);
+    EXPECT_EQ(form->m_nSMTPSecure, 2);
+
+    testutil::CTempDir dir;
+    m_doc.GeneratePage(nullptr, m_index, false, 0, dir.Path(), false);
+    const wxString file = dir.File("index.php");
+    const wxString text = processortest::ReadText(file);
+    std::string output;
+    EXPECT_EQ(processortest::RunCommand("php -l " + processortest::Quoted(file), output), 0) << output;
+    EXPECT_TRUE(text.Contains("$privatekey = 'priv\\'ate\\\\';")) << text.utf8_string();
+    EXPECT_TRUE(text.Contains("$mail->Password = 'it\\'s $secret';"));
+    EXPECT_TRUE(text.Contains("$mail->SMTPAutoTLS = false;"));
+    EXPECT_TRUE(text.Contains("data-sitekey=\"pub-key\" data-theme=\"dark\""));
+    EXPECT_LT(text.Find("'g-recaptcha-response'"), text.Find("$mailto ="));
+}

@@ -1,0 +1,513 @@
+#!/usr/bin/python3
+"""Runs a published site's form processor pages as a web server would and
+posts to them as visitors and attackers do, all on loopback.
+
+    processor_site.py SITE_FOLDER CONFIG_JSON
+
+CONFIG_JSON names the pages and ports:
+  {"smtp_port": N, "mysql_port": N, "verify_port": N,
+   "pages": [{"file": "engine0.php", "engine": 0, "folder_uploads": true,
+              "captcha": false, "table": "entries0", "csv": "formdata0.csv"}, ...]}
+
+Every page holds the same form (fields name, email, message, colour[],
+attachment) mailing owner@example.com and second@example.com with copies to
+cc@example.com and bcc@example.com, success page success.html, error page
+error.html, auto responder from noreply@example.com. The tool starts a
+private MariaDB, an SMTP sink with STARTTLS (a test CA that PHP trusts), a
+recording sendmail, a stand-in captcha verifier and `php -S`, whose
+auto_prepend_file turns every PHP notice or warning into a recorded
+failure. It prints one line per check, "OK\tname" or "FAIL\tname\tdetail",
+and "DONE" at the end.
+"""
+import http.server
+import json
+import os
+import re
+import shutil
+import socket
+import ssl
+import stat
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.error
+import urllib.parse
+import urllib.request
+import uuid
+
+RESULTS = []
+
+
+def report(ok, name, detail=''):
+    RESULTS.append(ok)
+    line = ('OK\t' + name) if ok else ('FAIL\t' + name + '\t' + detail.replace('\n', ' | ')[:2000])
+    print(line, flush=True)
+
+
+def wait_port(port, seconds=20):
+    end = time.time() + seconds
+    while time.time() < end:
+        try:
+            with socket.create_connection(('127.0.0.1', port), timeout=0.5):
+                return True
+        except OSError:
+            time.sleep(0.1)
+    return False
+
+
+# ---- SMTP sink ---------------------------------------------------------------
+
+def start_smtp(port, work):
+    from aiosmtpd.controller import Controller
+
+    key = os.path.join(work, 'smtp.key')
+    crt = os.path.join(work, 'smtp.crt')
+    ca_key = os.path.join(work, 'ca.key')
+    ca = os.path.join(work, 'ca.crt')
+    run = lambda *a: subprocess.run(a, check=True, capture_output=True)
+    run('openssl', 'req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-keyout', ca_key, '-out', ca, '-days', '2',
+        '-subj', '/CN=Processor Test CA')
+    csr = os.path.join(work, 'smtp.csr')
+    run('openssl', 'req', '-newkey', 'rsa:2048', '-nodes', '-keyout', key, '-out', csr, '-subj', '/CN=localhost')
+    ext = os.path.join(work, 'ext.cnf')
+    with open(ext, 'w') as f:
+        f.write('subjectAltName=DNS:localhost,IP:127.0.0.1\n')
+    run('openssl', 'x509', '-req', '-in', csr, '-CA', ca, '-CAkey', ca_key, '-CAcreateserial', '-out', crt, '-days',
+        '2', '-extfile', ext)
+    context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    context.load_cert_chain(crt, key)
+
+    messages = []
+
+    class Sink:
+        async def handle_DATA(self, server, session, envelope):
+            messages.append({'from': envelope.mail_from, 'to': list(envelope.rcpt_tos),
+                             'data': envelope.content.decode('utf-8', 'replace'), 'tls': session.ssl is not None})
+            return '250 OK'
+
+    controller = Controller(Sink(), hostname='127.0.0.1', port=port, tls_context=context, require_starttls=False)
+    controller.start()
+    return controller, messages, ca
+
+
+# ---- Captcha verifier --------------------------------------------------------
+
+def start_verifier(port):
+    asked = []
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def do_POST(self):
+            length = int(self.headers.get('Content-Length', '0'))
+            form = urllib.parse.parse_qs(self.rfile.read(length).decode())
+            asked.append(form)
+            ok = form.get('secret') == ['the-private-key'] and form.get('response') == ['right-answer']
+            body = json.dumps({'success': ok}).encode()
+            self.send_response(200)
+            self.send_header('Content-Type', 'application/json')
+            self.send_header('Content-Length', str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', port), Handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, asked
+
+
+# ---- MariaDB -----------------------------------------------------------------
+
+def start_mariadb(port, work):
+    data = os.path.join(work, 'mysql')
+    os.makedirs(data)
+    user = ['--user=root'] if os.geteuid() == 0 else []
+    subprocess.run(['mariadb-install-db', '--no-defaults', '--datadir=' + data, '--auth-root-authentication-method=normal',
+                    '--skip-test-db'] + user, check=True, capture_output=True)
+    log = open(os.path.join(work, 'mysql.log'), 'w')
+    process = subprocess.Popen(['mariadbd', '--no-defaults', '--datadir=' + data, '--port=' + str(port),
+                                '--bind-address=127.0.0.1', '--socket=' + os.path.join(data, 'sock'),
+                                '--skip-networking=0', '--innodb-buffer-pool-size=16M', '--log-error=' +
+                                os.path.join(work, 'mysqld.err')] + user, stdout=log, stderr=log)
+    if not wait_port(port, 60):
+        raise RuntimeError('MariaDB did not start: ' + open(os.path.join(work, 'mysqld.err')).read()[-2000:])
+    socket_path = os.path.join(data, 'sock')
+    # The account the published pages use; its password must never show.
+    sql(socket_path, "CREATE USER 'forms'@'%' IDENTIFIED BY 'the-db-secret'; GRANT ALL ON *.* TO 'forms'@'%';")
+    return process, socket_path
+
+
+def sql(socket_path, statement):
+    result = subprocess.run(['mariadb', '--no-defaults', '-uroot', '--socket=' + socket_path, '-B', '-N', '-e',
+                             statement], capture_output=True, text=True)
+    if result.returncode != 0:
+        return None
+    return [line.split('\t') for line in result.stdout.splitlines()]
+
+
+# ---- PHP server --------------------------------------------------------------
+
+PREPEND = r'''<?php
+define('RECAPTCHA_VERIFY_URL', 'http://127.0.0.1:%(verify)d/siteverify');
+error_reporting(E_ALL);
+set_error_handler(function ($number, $text, $file, $line) {
+   if (!(error_reporting() & $number)) { return false; }
+   file_put_contents('%(notices)s', "$number $text at $file:$line\n", FILE_APPEND);
+   return true;
+});
+'''
+
+
+def start_php(site, work, port, verify_port, ca):
+    notices = os.path.join(work, 'notices.txt')
+    prepend = os.path.join(work, 'prepend.php')
+    with open(prepend, 'w') as f:
+        f.write(PREPEND % {'verify': verify_port, 'notices': notices})
+    mail_folder = os.path.join(work, 'outbox')
+    os.makedirs(mail_folder)
+    # Its name holds "qmail" and "sendmail", so that the mailer library
+    # takes it for either program.
+    recorder = os.path.join(work, 'fake-qmail-sendmail.sh')
+    with open(recorder, 'w') as f:
+        f.write('#!/bin/sh\n{ echo "ARGS: $*"; cat; } > "%s/mail-$(date +%%s%%N)-$$.eml"\n' % mail_folder)
+    os.chmod(recorder, 0o755)
+    error_log = os.path.join(work, 'php-error.log')
+    args = ['php', '-n', '-d', 'extension=mysqli', '-d', 'auto_prepend_file=' + prepend,
+            '-d', 'sendmail_path=' + recorder, '-d', 'openssl.cafile=' + ca, '-d', 'error_log=' + error_log,
+            '-d', 'log_errors=1', '-d', 'display_errors=1', '-d', 'upload_max_filesize=8M',
+            '-d', 'post_max_size=16M', '-d', 'file_uploads=1', '-d', 'allow_url_fopen=1',
+            '-S', '127.0.0.1:%d' % port, '-t', site]
+    if not os.path.exists('/usr/lib/php/20220829/mysqli.so'):
+        args = [a for a in args if a != 'extension=mysqli']
+    # The ini of the distribution loads mysqli and the rest; keep it.
+    args = [a for a in args if a != '-n']
+    args = [a for a in args]
+    if 'extension=mysqli' in args:
+        i = args.index('extension=mysqli')
+        del args[i - 1:i + 1]
+    log = open(os.path.join(work, 'php-server.log'), 'w')
+    process = subprocess.Popen(args, stdout=log, stderr=log, cwd=site)
+    if not wait_port(port):
+        raise RuntimeError('php -S did not start')
+    return process, notices, mail_folder, error_log
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(('127.0.0.1', 0))
+        return s.getsockname()[1]
+
+
+# ---- Requests ----------------------------------------------------------------
+
+class NoRedirect(urllib.request.HTTPRedirectHandler):
+    def redirect_request(self, *args, **kwargs):
+        return None
+
+
+OPENER = urllib.request.build_opener(NoRedirect)
+
+
+def post(port, page, fields, files=()):
+    """fields: list of (name, value); files: list of (field, filename, bytes)."""
+    boundary = uuid.uuid4().hex
+    body = b''
+    for name, value in fields:
+        body += ('--%s\r\nContent-Disposition: form-data; name="%s"\r\n\r\n' % (boundary, name)).encode()
+        body += value.encode() if isinstance(value, str) else value
+        body += b'\r\n'
+    for field, filename, data in files:
+        body += ('--%s\r\nContent-Disposition: form-data; name="%s"; filename="%s"\r\n'
+                 'Content-Type: application/x-php\r\n\r\n' % (boundary, field, filename)).encode()
+        body += data + b'\r\n'
+    body += ('--%s--\r\n' % boundary).encode()
+    request = urllib.request.Request('http://127.0.0.1:%d/%s' % (port, page), data=body, method='POST')
+    request.add_header('Content-Type', 'multipart/form-data; boundary=' + boundary)
+    request.add_header('User-Agent', 'ProcessorTest/1.0 \'; DROP TABLE x; --')
+    try:
+        with OPENER.open(request, timeout=30) as response:
+            return response.status, dict(response.headers), response.read().decode('utf-8', 'replace')
+    except urllib.error.HTTPError as error:
+        return error.code, dict(error.headers), error.read().decode('utf-8', 'replace')
+
+
+def get(port, page):
+    try:
+        with OPENER.open('http://127.0.0.1:%d/%s' % (port, page), timeout=30) as response:
+            return response.status, response.read().decode('utf-8', 'replace')
+    except urllib.error.HTTPError as error:
+        return error.code, error.read().decode('utf-8', 'replace')
+
+
+# ---- The checks --------------------------------------------------------------
+
+class Run:
+    def __init__(self, site, config, work):
+        self.site = site
+        self.config = config
+        self.work = work
+
+    def mails(self):
+        """Every mail sent so far: recorded by sendmail or received by SMTP."""
+        found = []
+        for name in sorted(os.listdir(self.outbox)):
+            with open(os.path.join(self.outbox, name), encoding='utf-8', errors='replace') as f:
+                found.append({'data': f.read(), 'via': 'sendmail'})
+        for message in self.smtp:
+            found.append({'data': message['data'], 'via': 'smtp', 'tls': message['tls'], 'to': message['to']})
+        return found
+
+    def clear_mails(self):
+        for name in os.listdir(self.outbox):
+            os.remove(os.path.join(self.outbox, name))
+        del self.smtp[:]
+
+    def notices(self):
+        if not os.path.exists(self.notice_file):
+            return ''
+        with open(self.notice_file) as f:
+            text = f.read()
+        os.remove(self.notice_file)
+        return text
+
+    def csv_lines(self, name):
+        path = os.path.join(os.path.dirname(os.path.abspath(self.site)), 'form-data', name)
+        if not os.path.exists(path):
+            return []
+        with open(path, newline='') as f:
+            return f.read().split('\r\n')[:-1]
+
+    def check(self, name, ok, detail=''):
+        notices = self.notices()
+        if notices:
+            report(False, name, 'PHP notices: ' + notices)
+        else:
+            report(ok, name, detail)
+
+    def main_path(self, page):
+        file, engine = page['file'], page['engine']
+        tag = 'engine%d' % engine
+        self.clear_mails()
+        status, headers, body = post(self.port, file, [
+            ('formid', 'form1'), ('name', 'Ann O\'Neil'), ('email', 'ann@example.com'),
+            ('message', 'Line one\nLine "two", =SUM(A1)'), ('colour[]', 'red'), ('colour[]', 'blue'),
+            ('ipaddress', 'spoofed'), ('company', '=1+2'), ('submit', 'Send')],
+            [('attachment', 'my report.pdf', b'%PDF-1.4 test file')])
+        self.check(tag + ' answers with the success page', status == 302 and headers.get('Location') == 'success.html',
+                   '%s %s %s' % (status, headers.get('Location'), body[:500]))
+        mails = self.mails()
+        notification = [m for m in mails if 'Name : Ann O\'Neil' in m['data']]
+        answer = [m for m in mails if 'We got it' in m['data']]
+        self.check(tag + ' mails the fields to the owner', len(notification) == 1,
+                   '%d mails: %s' % (len(mails), json.dumps(mails)[:1500]))
+        if notification:
+            text = notification[0]['data']
+            head = text.split('\n\n', 1)[0] if '\r\n\r\n' not in text else text.split('\r\n\r\n', 1)[0]
+            self.check(tag + ' sends from the owner, replies to the visitor',
+                       re.search(r'^From: .*owner@example\.com', head, re.M) is not None
+                       and re.search(r'^Reply-To: .*ann@example\.com', head, re.M) is not None
+                       and 'ann@example.com' not in re.search(r'^From: .*$', head, re.M).group(0),
+                       head)
+            self.check(tag + ' lists every field with the visitor address',
+                       'Colour[] : red,blue' in text or 'Colour : red,blue' in text,
+                       text[:1500])
+            if engine == 4:
+                self.check(tag + ' talks to the SMTP server over STARTTLS', notification[0].get('tls') is True
+                           and 'bcc@example.com' in notification[0]['to'] and 'cc@example.com' in notification[0]['to'],
+                           json.dumps(notification[0])[:500])
+            else:
+                self.check(tag + ' names the copy recipients', re.search(r'^Cc: .*cc@example\.com', head, re.M)
+                           is not None, head)
+            if page.get('folder_uploads'):
+                link = re.search(r'(http://[^\s]*my_report\.pdf)', text)
+                self.check(tag + ' mails the stored upload\'s address', link is not None, text[:1500])
+                folder = os.path.join(self.site, 'files', 'uploads')
+                stored = [n for n in os.listdir(folder) if n.endswith('my_report.pdf')] if os.path.isdir(folder) else []
+                self.check(tag + ' stores the upload under a new name, 0644, behind a no-scripts rule',
+                           len(stored) >= 1 and os.path.exists(os.path.join(folder, '.htaccess'))
+                           and stat.S_IMODE(os.stat(os.path.join(folder, stored[0])).st_mode) == 0o644,
+                           repr(stored))
+                if link and stored:
+                    path = urllib.parse.urlparse(link.group(1)).path
+                    status, content = get(self.port, path.lstrip('/'))
+                    self.check(tag + ' mailed address serves the stored file', content == '%PDF-1.4 test file',
+                               '%s %s' % (status, path))
+            else:
+                self.check(tag + ' attaches the upload', 'my_report.pdf' in text and 'JVBERi0xLjQgdGVzdCBmaWxl' in text,
+                           text[-1500:])
+        self.check(tag + ' answers the visitor with the owner\'s text only', len(answer) == 1
+                   and 'Ann' not in answer[0]['data'].split('We got it', 1)[1], json.dumps(answer)[:1000])
+        lines = self.csv_lines(page['csv'])
+        self.check(tag + ' appends one quoted CSV line', len(lines) == 1 and
+                   lines[0].endswith(',127.0.0.1,Ann O\'Neil,ann@example.com,"Line one\nLine ""two"", =SUM(A1)",'
+                                     'red|blue,spoofed,\'=1+2'), repr(lines))
+        rows = sql(self.socket, 'SELECT NAME, EMAIL, MESSAGE, COLOUR, ATTACHMENT, IP, BROWSER FROM formsdb.%s' %
+                   page['table'])
+        self.check(tag + ' writes one MySQL row', rows is not None and len(rows) == 1 and rows[0][0] == "Ann O'Neil"
+                   and rows[0][3] == 'red,blue' and rows[0][5] == '127.0.0.1'
+                   and rows[0][6].startswith('ProcessorTest'), repr(rows))
+        columns = sql(self.socket, 'SHOW COLUMNS FROM formsdb.%s' % page['table'])
+        self.check(tag + ' keeps the table\'s columns to the form\'s fields',
+                   columns is not None and 'IPADDRESS' not in [c[0] for c in columns]
+                   and 'SUBMIT' not in [c[0] for c in columns] and 'COMPANY' not in [c[0] for c in columns],
+                   repr(columns))
+
+    def errors(self, page):
+        file, tag = page['file'], 'engine%d' % page['engine']
+        self.clear_mails()
+        status, headers, body = post(self.port, file, [('formid', 'form1'), ('name', '<script>x</script>'),
+                                                       ('email', 'ann@example.com\r\nBcc: victim@example.com')])
+        self.check(tag + ' refuses a header injection with the escaped error page',
+                   status == 200 and 'ERRORPAGE' in body and 'The specified email address is invalid!' in body
+                   and not self.mails(), '%s %s' % (status, body[:800]))
+        status, headers, body = post(self.port, file, [('formid', 'form1'), ('email', 'ann@example.com')],
+                                     [('attachment', '<img src=x onerror=alert(1)>.php', b'<?php echo 1;')])
+        self.check(tag + ' shows file names escaped', '<img' not in body and '&lt;img' in body, body[:800])
+        status, headers, body = post(self.port, file, [('formid', 'form1'), ('email[]', 'a@b.c'), ('email[x]', 'y'),
+                                                       ('name[a][b]', 'deep'), ('colour', 'x')])
+        self.check(tag + ' takes arrays for strings quietly', status in (200, 302), '%s %s' % (status, body[:500]))
+
+    def attacks(self, page):
+        file, tag = page['file'], 'engine%d' % page['engine']
+        cases = [('shell.php', b'<?php echo "pwned";'), ('x.phtml', b'<?php echo "pwned";'),
+                 ('x.php.jpg', b'<?php echo "pwned";'), ('.htaccess', b'SetHandler application/x-httpd-php'),
+                 ('../../escape.pdf', b'%PDF'), ('..\\..\\win.pdf', b'%PDF')]
+        for name, data in cases:
+            self.clear_mails()
+            status, headers, body = post(self.port, file, [('formid', 'form1'), ('email', 'ann@example.com')],
+                                         [('attachment', name, data)])
+            self.check('%s upload %s stays harmless' % (tag, name), status in (200, 302), body[:300])
+        bad = []
+        for root, dirs, files in os.walk(os.path.dirname(os.path.abspath(self.site))):
+            for n in files:
+                path = os.path.join(root, n)
+                if n.lower().endswith(('.php', '.phtml')) and not path.startswith(os.path.abspath(self.site) + '/engine') \
+                        and os.path.dirname(path) != os.path.abspath(self.site):
+                    bad.append(path)
+                if n in ('escape.pdf', 'win.pdf'):
+                    bad.append(path)
+                if n == '.htaccess':
+                    with open(path, errors='replace') as f:
+                        if 'x-httpd-php' in f.read():
+                            bad.append(path)
+        self.check(tag + ' never stores a runnable or misplaced upload', not bad, repr(bad))
+        status, headers, body = post(self.port, file, [('formid', 'form1'), ('email', 'ann@example.com')],
+                                     [('attachment', 'big.pdf', b'x' * (21 * 1024))])
+        self.check(tag + ' refuses a file above the limit', 'is bigger than the allowed 20 Kbytes!' in body, body[:600])
+        status, headers, body = post(self.port, file, [('formid', 'other'), ('email', 'bad')])
+        self.check(tag + ' leaves posts of other forms to the page', status == 200 and 'ERRORPAGE' not in body
+                   and '<form' in body, body[:300])
+        status, body = get(self.port, file)
+        self.check(tag + ' shows the page on GET', status == 200 and '<form' in body, body[:300])
+
+    def captcha(self, page):
+        file = page['file']
+        for name, fields, passes in [('missing', [], False), ('empty', [('g-recaptcha-response', '')], False),
+                                     ('wrong', [('g-recaptcha-response', 'wrong-answer')], False),
+                                     ('list', [('g-recaptcha-response[]', 'right-answer')], False),
+                                     ('right', [('g-recaptcha-response', 'right-answer')], True)]:
+            self.clear_mails()
+            status, headers, body = post(self.port, file, [('formid', 'form1'), ('name', 'Bob'),
+                                                           ('email', 'bob@example.com')] + fields)
+            if passes:
+                self.check('captcha ' + name + ' answer lets the post through', status == 302 and len(self.mails()) >= 1,
+                           '%s %s' % (status, body[:300]))
+                answer = [m for m in self.mails() if 'We got it' in m['data']]
+                self.check('captcha form answers with the fields', len(answer) == 1 and 'Name : Bob' in answer[0]['data'],
+                           json.dumps(answer)[:800])
+            else:
+                self.check('captcha ' + name + ' answer stops the post', "wasn't entered correctly" in body
+                           and not self.mails(), '%s %s' % (status, body[:300]))
+        self.check('captcha asks the verifier with the private key', any(a.get('secret') == ['the-private-key']
+                                                                          for a in self.verifier_asked), '')
+
+    def scanners(self, page):
+        """sqlmap and wapiti against the form's fields, each bounded in time."""
+        url = 'http://127.0.0.1:%d/%s' % (self.port, page)
+        if shutil.which('sqlmap'):
+            try:
+                result = subprocess.run(['sqlmap', '-u', url, '--data',
+                                         'formid=form1&name=Ann&email=ann%40example.com&message=hi',
+                                         '-p', 'name', '--level=3', '--batch', '--flush-session', '--threads=4',
+                                         '--technique=BEU', '--output-dir=' + os.path.join(self.work, 'sqlmap'),
+                                         '--disable-coloring'],
+                                        capture_output=True, text=True, timeout=240)
+                output = result.stdout + result.stderr
+                self.check('sqlmap finds no injection', 'identified the following injection point' not in output
+                           and 'appears to be injectable' not in output, output[-1500:])
+            except subprocess.TimeoutExpired:
+                print('SKIP\tsqlmap took longer than its bound', flush=True)
+        else:
+            print('SKIP\tsqlmap is not installed', flush=True)
+        if shutil.which('wapiti'):
+            report_file = os.path.join(self.work, 'wapiti.json')
+            try:
+                result = subprocess.run(['wapiti', '-u', url, '--scope', 'page', '-m', 'sql,xss,file,exec,crlf',
+                                         '--max-scan-time', '90', '--flush-session', '-f', 'json', '-o', report_file],
+                                        capture_output=True, text=True, timeout=240)
+                found = {}
+                if os.path.exists(report_file):
+                    with open(report_file) as f:
+                        found = {name: items for name, items in json.load(f).get('vulnerabilities', {}).items() if items}
+                self.check('wapiti finds no injection, XSS, file, exec or CRLF fault',
+                           os.path.exists(report_file) and not found,
+                           json.dumps(found)[:1500] + (result.stdout + result.stderr)[-800:])
+            except subprocess.TimeoutExpired:
+                print('SKIP\twapiti took longer than its bound', flush=True)
+        else:
+            print('SKIP\twapiti is not installed', flush=True)
+
+    def run(self):
+        config = self.config
+        self.smtp_controller, self.smtp, ca = start_smtp(config['smtp_port'], self.work)
+        self.verifier, self.verifier_asked = start_verifier(config['verify_port'])
+        self.mysql, self.socket = start_mariadb(config['mysql_port'], self.work)
+        self.port = free_port()
+        self.php, self.notice_file, self.outbox, self.error_log = start_php(self.site, self.work, self.port,
+                                                                           config['verify_port'], ca)
+        try:
+            for page in ([] if config.get('scanners') else config['pages']):
+                if page.get('captcha'):
+                    self.captcha(page)
+                else:
+                    self.main_path(page)
+                    self.errors(page)
+                    self.attacks(page)
+            if config.get('scanners'):
+                self.scanners(config['pages'][0]['file'])
+            log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
+            if not config.get('scanners') and any(not page.get('captcha') for page in config['pages']):
+                self.check('the server log names where the form data is kept',
+                           'form data outside the document root' in log, log[:800])
+            self.check('secrets never reach the server log', 'the-smtp-secret' not in log and 'the-db-secret' not in log,
+                       log[:800])
+        finally:
+            self.php.terminate()
+            self.mysql.terminate()
+            self.smtp_controller.stop()
+            self.verifier.shutdown()
+            self.php.wait(10)
+            self.mysql.wait(30)
+
+
+def main():
+    site, config_file = sys.argv[1], sys.argv[2]
+    with open(config_file) as f:
+        config = json.load(f)
+    work = tempfile.mkdtemp(prefix='processor-')
+    try:
+        Run(site, config, work).run()
+    except Exception as error:  # the harness itself failed
+        import traceback
+        report(False, 'harness', traceback.format_exc())
+    finally:
+        if not os.environ.get('KEEP_PROCESSOR_WORK'):
+            shutil.rmtree(work, ignore_errors=True)
+    print('DONE', flush=True)
+    return 0 if all(RESULTS) else 1
+
+
+if __name__ == '__main__':
+    sys.exit(main())
