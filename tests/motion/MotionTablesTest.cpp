@@ -207,7 +207,9 @@ TEST(MotionTables, ScaleAndLengthFieldsCannotShiftTheirNeighbours)
         wxString text = s.typed;
         EXPECT_EQ(CCssValuePanel::NormaliseScale(text), s.ok) << s.typed;
         if (s.ok)
+        {
             EXPECT_EQ(text, s.stored) << s.typed;
+        }
     }
     struct Length
     {
@@ -235,7 +237,9 @@ TEST(MotionTables, MaxWidthIsAWholeNumberInRange)
         int width = -1;
         EXPECT_EQ(CAddBreakPointDlg::ParseMaxWidth(c.text, width), c.ok) << c.text;
         if (c.ok)
+        {
             EXPECT_EQ(width, c.width) << c.text;
+        }
     }
     EXPECT_EQ(GetOrientation(0), "none");
     EXPECT_EQ(GetOrientation(1), "landscape");

@@ -65,7 +65,7 @@ class MotionFixture : public CanvasFixture
 public:
     void SetUp() override
     {
-        m_user = std::make_unique<CFreshUser>();
+        m_user = std::make_unique<apptest::CFreshUser>();
         CanvasFixture::SetUp();
         m_previous = CCanvasDialogs::Set(&m_dialogs);
         CBriselApp::GetAnimations().DoEmpty();
@@ -86,7 +86,7 @@ public:
         view->Select(object, true);
     }
 
-    std::unique_ptr<CFreshUser> m_user;
+    std::unique_ptr<apptest::CFreshUser> m_user;
     CProgramDialogs m_dialogs;
     CCanvasDialogs* m_previous = nullptr;
 };
@@ -165,8 +165,8 @@ TEST_F(MotionFixture, AHandlerIsAddedAndEditedFromTheEventsRow)
             // Headings are no classes to set.
             EXPECT_EQ(editor.m_StyleList->FindString("Heading"), wxNOT_FOUND);
             Pick(editor.m_StyleList, "Red");
-            EXPECT_TRUE(editor.m_StyleList->IsShownOnScreen());
-            EXPECT_FALSE(editor.m_EffectList->IsShownOnScreen());
+            EXPECT_TRUE(editor.m_StyleList->IsShown());
+            EXPECT_FALSE(editor.m_EffectList->IsShown());
             return PressOK(editor);
         });
     clickRow();
@@ -495,7 +495,10 @@ TEST_F(MotionFixture, LeavingAnEditorWithoutAChangeLeavesThePageAlone)
                     {
                         wxWindow* button = d.FindWindow(way == OK ? wxID_OK : wxID_CANCEL);
                         if (!button)
-                            return d.EndModal(wxID_CANCEL);
+                        {
+                            d.Close(); // no such button: the close box is the way out
+                            return;
+                        }
                         wxCommandEvent click(wxEVT_BUTTON, button->GetId());
                         click.SetEventObject(button);
                         button->GetEventHandler()->ProcessEvent(click);
@@ -521,6 +524,7 @@ TEST_F(MotionFixture, LeavingAnEditorWithoutAChangeLeavesThePageAlone)
                 EXPECT_EQ(result, wxID_OK);
                 EXPECT_EQ(page().m_arrBreakPoints.GetCount(), breakpoints + 1);
                 EXPECT_TRUE(doc->IsModified());
+                Command(ID_PAGE_BREAK_POINT_DEFAULT);
                 page().m_arrBreakPoints.RemoveAt(page().m_arrBreakPoints.GetCount() - 1);
                 continue;
             }
