@@ -178,6 +178,8 @@ bool CAddEventDlg::IsNone(const wxString& text)
 
 void CAddEventDlg::CreateControls()
 {
+    // Every object offers the common events; AddEvents adds the kind's own.
+    m_EventNames = GetCommonEvents();
     SetFont(*wxSMALL_FONT);
     wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);

@@ -452,9 +452,11 @@ TEST_F(MotionFixture, LeavingAnEditorWithoutAChangeLeavesThePageAlone)
     CAnimation animation;
     animation.m_strName = "spin";
     a->m_arrAnimations.Add(animation);
-    CBreakPoint breakpoint;
-    breakpoint.m_nMaxWidth = 640;
+    // A breakpoint complete with its layout, as the canvas makes them.
     page().StoreDefaultBreakpoint();
+    CBreakPoint breakpoint = page().m_DefaultLayout;
+    breakpoint.m_nMaxWidth = 640;
+    breakpoint.m_nPageWidth = 640;
     page().m_arrBreakPoints.Add(breakpoint);
     doc->Modify(false);
 
