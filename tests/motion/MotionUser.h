@@ -132,6 +132,8 @@ private:
         int result = answer(dialog);
         if (!native)
         {
+            dialog.Refresh();
+            Settle(); // the answer's changes painted
             const wxString name = wxString(dialog.GetClassInfo()->GetClassName()).Mid(1);
             testutil::SaveScreenshot(&dialog, "animations", wxString::Format("%s-%d", name, ++m_shots[name]));
             dialog.Hide();
