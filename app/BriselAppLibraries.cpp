@@ -5,6 +5,7 @@
 #include "core/FileHelpers.h"
 #include "core/XmlDocument.h"
 #include "model/AnimationKeyFrames.h"
+#include "model/AnimationLibraryFile.h"
 #include "model/GradientColor.h"
 
 #include <wx/dir.h>
@@ -45,25 +46,6 @@ bool LoadLibrary(const wxString& name, CXmlDocument& xml)
         return false;
     }
     return xml.Load(path);
-}
-
-// The leading integer of text: blanks, an optional sign, digits; 0 without.
-int LeadingInt(const wxString& text)
-{
-    size_t i = 0;
-    while (i < text.length() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
-        ++i;
-    bool negative = false;
-    if (i < text.length() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.length() && text[i] >= '0' && text[i] <= '9'; ++i)
-    {
-        value = value * 10 + (text[i].GetValue() - '0');
-        if (value > INT_MAX)
-            value = INT_MAX;
-    }
-    return static_cast<int>(negative ? -value : value);
 }
 
 double ParsePosition(const wxString& text)
@@ -122,25 +104,8 @@ void CBriselApp::LoadAnimations()
     CXmlDocument xml;
     if (!LoadLibrary("animations.dat", xml))
         return;
-    for (CXmlElement* element : xml.m_Root.m_Children)
-    {
-        if (!element->m_Name.IsSameAs("animation", false))
-            continue;
-        CAnimationKeyFrames animation;
-        animation.m_strName = element->GetAttribute("name");
-        animation.m_arrKeyFrames.DoEmpty();
-        for (CXmlElement* frameElement : element->m_Children)
-        {
-            if (!frameElement->m_Name.IsSameAs("keyframe", false))
-                continue;
-            CAnimationKeyFrame frame;
-            frame.m_nPosition = LeadingInt(frameElement->GetAttribute("position"));
-            frame.m_strProperty = frameElement->GetAttribute("property");
-            frame.m_strValue = frameElement->GetAttribute("value");
-            animation.m_arrKeyFrames.Add(frame);
-        }
-        library.Add(animation);
-    }
+    // Unsafe or repeated entries stay out of every published page.
+    CAnimationLibraryFile::Read(xml, library);
 }
 
 void CBriselApp::CopyTemplates()

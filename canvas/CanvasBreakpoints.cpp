@@ -148,10 +148,10 @@ void CBriselCanvas::OnPageManageBreakPoints(wxCommandEvent& /*event*/)
             Complete(breakpoint, page.m_DefaultLayout);
         page.m_arrBreakPoints.Add(breakpoint);
     }
+    // Confirming the list unchanged is no edit: the change marks the
+    // project modified only when the breakpoints differ.
     CPageChange change(m_pView->GetBriselDoc(), item);
     change.Commit(0);
-    if (CBriselDoc* doc = m_pView->GetBriselDoc())
-        doc->SetModified(item);
     UpdateRulersInfo(CRulerInfo::RepaintVertical, GetScrollPosition(), wxPoint(0, 0));
     if (m_pHost)
         m_pHost->RefreshResponsiveMenu();

@@ -75,6 +75,9 @@ void CEventEx::Serialize(wxSerialize& ar)
         return;
     }
     ar >> m_strEvent >> m_nAction >> m_x >> m_y >> m_strTarget >> m_strValue >> m_strScript;
+    // Older projects carry a misspelt page event that no browser fires.
+    if (m_strEvent.IsSameAs("onbeforeonload", false))
+        m_strEvent = "onbeforeunload";
     ar >> m_strAnimateLeft >> m_strAnimateTop >> m_strAnimateWidth >> m_strAnimateHeight >> m_strAnimateOpacity;
     ar >> m_nAnimateDuration >> m_nReserved >> m_nEffect >> m_nEffectDuration;
     const int version = CBriselDoc::GetFileVersion(ar);

@@ -116,7 +116,8 @@ TEST(Libraries, AnimationsReadTheirKeyFrames)
     EXPECT_EQ(fade.m_arrKeyFrames[0].m_nPosition, 50);
     EXPECT_EQ(fade.m_arrKeyFrames[0].m_strProperty, "opacity");
     EXPECT_EQ(fade.m_arrKeyFrames[0].m_strValue, "0.5");
-    EXPECT_EQ(fade.m_arrKeyFrames[1].m_nPosition, -20);
+    // Positions are percentages: out of range they are clamped.
+    EXPECT_EQ(fade.m_arrKeyFrames[1].m_nPosition, 0);
     EXPECT_EQ(fade.m_arrKeyFrames[2].m_nPosition, 0);
     EXPECT_EQ(fade.m_arrKeyFrames[2].m_strProperty, "");
 }
