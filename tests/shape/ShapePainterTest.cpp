@@ -6,10 +6,12 @@
 #include "model/GradientColor.h"
 #include "objects/FillPainter.h"
 #include "objects/shape/WebShape.h"
+#include "objects/text/WebText.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/dcmemory.h>
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
@@ -256,4 +258,45 @@ TEST(ShapePainter, OtherObjectsGradientAndHatchFillsArePaintedThroughTheShape)
                        wxString(), 0, 0, 0);
     });
     EXPECT_NE(hatch.GetRed(20, 20), hatch.GetRed(21, 20));
+}
+
+TEST(ShapePainter, GradientFilledTextIsPaintedAndPublishedThroughTheShape)
+{
+    // A text with a red-to-blue gradient downwards: on the canvas, and as
+    // the background picture publishing writes for it.
+    CWebText text(wxRect(10, 10, 80, 60));
+    text.m_nFillType = FillGradient;
+    text.m_colFill = wxColour(255, 0, 0);
+    text.m_colFill2 = wxColour(0, 0, 255);
+    text.m_nGradientStyle = 4;
+    const wxImage drawn = testutil::RenderOnWhite(100, 80, [&](wxDC& dc) { text.Draw(&dc); });
+    EXPECT_GT(drawn.GetRed(50, 11), 200);
+    EXPECT_LT(drawn.GetBlue(50, 11), 60);
+    EXPECT_GT(drawn.GetBlue(50, 68), 200);
+    EXPECT_LT(drawn.GetRed(50, 68), 60);
+    // Half way down the colours are mixed: a gradient, not two halves.
+    EXPECT_GT(drawn.GetRed(50, 40), 60);
+    EXPECT_GT(drawn.GetBlue(50, 40), 60);
+    EXPECT_EQ(testutil::PixelHex(drawn, 5, 40), "#FFFFFF") << "nothing left of the text";
+    EXPECT_EQ(testutil::PixelHex(drawn, 50, 75), "#FFFFFF") << "nothing below the text";
+
+    // Rounded corners: the painter leaves the corner outside the curve.
+    text.m_nBorderRadius = 20;
+    const wxImage rounded = testutil::RenderOnWhite(100, 80, [&](wxDC& dc) { text.Draw(&dc); });
+    EXPECT_EQ(testutil::PixelHex(rounded, 11, 11), "#FFFFFF");
+    EXPECT_GT(rounded.GetRed(50, 12), 200);
+    text.m_nBorderRadius = 0;
+
+    // Published: a one-pixel column from red to blue, the text's height.
+    testutil::CTempDir folder;
+    wxString target = folder.Path();
+    ASSERT_TRUE(text.GenerateBackgroundImage(target));
+    wxArrayString written;
+    wxDir::GetAllFiles(folder.Path(), &written, "*.png");
+    ASSERT_EQ(written.GetCount(), 1u);
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(written[0], wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(picture.GetSize(), wxSize(1, 60));
+    EXPECT_GT(picture.GetRed(0, 0), 200);
+    EXPECT_GT(picture.GetBlue(0, 59), 200);
 }
