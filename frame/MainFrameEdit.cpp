@@ -15,7 +15,7 @@ namespace
 // A kind the canvas can insert on a shown page, or the select tool.
 bool ToolOffered(CMainFrame& frame, int id)
 {
-    if (!frame.GetCanvas() || !frame.GetPageItem())
+    if (!frame.GetCanvas() || !frame.GetCanvas()->GetView() || !frame.GetPageItem())
         return false;
     return id == CBaseTool::SelectToolId || (CBaseTool::FindTool(id) && CObjectTool::IsInsertableId(id));
 }

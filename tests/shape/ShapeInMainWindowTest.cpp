@@ -238,7 +238,11 @@ TEST_P(ShapesInTheWindow, InsertedWithTheirToolsAndEveryRowEdited)
         wxToolBox* toolbox = m_frame->GetToolBox();
         const int row = toolbox->GetRows().FindToolRow(16001);
         ASSERT_GE(row, 0) << "the line's group is open";
+        // The list shows the Shape, further down, since it was chosen.
+        toolbox->ScrollToRow(size_t(row));
+        FlushIdle();
         const wxRect rect = toolbox->GetItemRect(size_t(row));
+        ASSERT_FALSE(rect.IsEmpty());
         for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
         {
             wxMouseEvent click(type);
@@ -255,7 +259,8 @@ TEST_P(ShapesInTheWindow, InsertedWithTheirToolsAndEveryRowEdited)
     CWebLine* line = wxDynamicCast(m_item->m_Page.m_arrObjects.back(), CWebLine);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->m_rect.GetPosition(), wxPoint(120, 300));
-    EXPECT_GE(line->m_rect.height, 1);
+    EXPECT_GE(line->m_rect.height, 1) << "dragged straight across, it is still there to see and pick";
+    EXPECT_NEAR(line->m_rect.width, 301, 1);
     EXPECT_EQ(Steps(), 2u);
     EXPECT_EQ(m_frame->GetInspectorObject(), line);
 
@@ -311,10 +316,10 @@ TEST_P(ShapesInTheWindow, InsertedWithTheirToolsAndEveryRowEdited)
          [](CWebShape& s) { return (s.m_nRoundedCorners & 1) == 0; }},
         {"shape.TopRight", "Top Right", Fixed(wxVariant(false)),
          [](CWebShape& s) { return (s.m_nRoundedCorners & 2) == 0; }},
-        {"shape.BottomRight", "Bottom Right", Fixed(wxVariant(false)),
-         [](CWebShape& s) { return (s.m_nRoundedCorners & 4) == 0; }},
-        {"shape.BottomLeft", "Bottom Left", Fixed(wxVariant(false)),
-         [](CWebShape& s) { return (s.m_nRoundedCorners & 8) == 0; }},
+        {"shape.BottomRight", "Bottom Right", Fixed(wxVariant(true)),
+         [](CWebShape& s) { return (s.m_nRoundedCorners & 4) != 0; }},
+        {"shape.BottomLeft", "Bottom Left", Fixed(wxVariant(true)),
+         [](CWebShape& s) { return s.m_nRoundedCorners == 12; }},
         {"shape.Shape", "Shape", ChoiceOf("Star"), [](CWebShape& s) { return s.m_nShapeType == 56; }},
         {"shape.Points", "Points", Fixed(Long(7)), [](CWebShape& s) { return s.m_nStarPoints == 7; }},
         {"shape.Radius", "Radius", Fixed(Long(40)), [](CWebShape& s) { return s.m_nStarRadius == 40; }},
@@ -349,15 +354,20 @@ TEST_P(ShapesInTheWindow, InsertedWithTheirToolsAndEveryRowEdited)
             return;
     }
     // The font list holds the web-safe fonts the machine has; one of them.
-    if (wxPGProperty* fonts = Row("shape.FontFamily"); fonts && fonts->GetChoices().GetCount() > 1)
+    wxPGProperty* fonts = Row("shape.FontFamily");
+    ASSERT_NE(fonts, nullptr);
+    const bool fontChosen = fonts->GetChoices().GetCount() > 1;
+    if (fontChosen)
     {
         const wxString other = fonts->GetChoices().GetLabel(1);
         EditRow({"shape.FontFamily", "Font Family", Fixed(Long(1)), nullptr}, *shape,
                 [&] { return shape->m_strFontFamily == other; });
     }
-    EXPECT_EQ(Steps(), std::size(edits) + (Row("shape.FontFamily")->GetChoices().GetCount() > 1 ? 1 : 0));
+    EXPECT_EQ(Steps(), std::size(edits) + (fontChosen ? 1 : 0));
     if (language == "German")
+    {
         EXPECT_GT(m_translatedLabels, 35) << "the rows are labelled in German";
+    }
     Screenshot("shape-rows-edited-" + language);
 
     // Undo takes the last edit back, and only that one.
@@ -369,8 +379,10 @@ TEST_P(ShapesInTheWindow, InsertedWithTheirToolsAndEveryRowEdited)
         if (object->m_nObjectID == shapeId)
             undone = wxDynamicCast(object, CWebShape);
     ASSERT_NE(undone, nullptr);
-    if (Row("shape.FontFamily")->GetChoices().GetCount() <= 1)
+    if (!fontChosen)
+    {
         EXPECT_NE(undone->m_colText, wxColour(255, 255, 255));
+    }
     EXPECT_EQ(undone->m_strText, wxString::FromUTF8("Zwei\nZeilen \xc3\xa4 <b>"));
     EXPECT_EQ(undone->m_nStarPoints, 7);
 }
