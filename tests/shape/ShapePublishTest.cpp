@@ -141,8 +141,10 @@ TEST(ShapePublish, EveryTypeAsPictureAndCanvasLoadsCleanAndCanvasesMatchThePictu
         canvasIds.push_back(AddShape(canvases, type, 1, type)->m_strID);
     }
     // A turned subset, fills of every kind in both formats, shadowed ones.
+    // They start in the second column: a turned box in the first would reach
+    // past the page's left edge, where the browser cannot show it whole.
     const int turned[] = {0, 2, 21, 30, 56, 131};
-    int index = CWebShape::ShapeCount;
+    int index = CWebShape::ShapeCount + 1;
     for (int type : turned)
     {
         AddShape(pictures, type, 0, index, 30);
