@@ -13,11 +13,15 @@
 #include "objects/image/WebImage.h"
 #include "objects/layer/WebPageHeader.h"
 #include "objects/script/WebBookmark.h"
+#include "objects/shape/WebLine.h"
 #include "objects/text/WebText.h"
 
 #include <wx/cursor.h>
 #include <wx/event.h>
 #include <wx/filedlg.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 extern CSelectTool selectTool;
 
@@ -311,6 +315,19 @@ void CObjectTool::OnLButtonUp(CBriselView* view, wxMouseEvent& event, const wxPo
             object->m_rect.width = 1;
         if (object->m_rect.height == 0)
             object->m_rect.height = 1;
+    }
+    // A rule dragged straight across the page: the drag gave it no height,
+    // so no size reached it. It spans the drag and is at least one pixel
+    // high, and its insertion is a change of the page like any other.
+    if (wxDynamicCast(object, CWebLine) && point != g_ptDown && (object->m_rect.width <= 1 || object->m_rect.height <= 1))
+    {
+        wxPoint from = g_ptDown, to = point;
+        view->ClientToDoc(from);
+        view->ClientToDoc(to);
+        object->m_rect = wxRect(std::min(from.x, to.x), std::min(from.y, to.y), std::max(1, std::abs(to.x - from.x) + 1),
+                                std::max(1, std::abs(to.y - from.y) + 1));
+        if (CBriselDoc* doc = view->GetBriselDoc())
+            doc->m_bGeometryChanged = true;
     }
     // A page header or footer goes to its page edge as it is inserted, in
     // the insertion's own step (the layout pass would take a step of its

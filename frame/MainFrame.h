@@ -135,7 +135,7 @@ public:
     void PropertyGridUpdateSelection() override { PropertyGridUpdateSelection(true); }
     void PropertySynchronizePageSize(CBriselPageItem* item) override;
     void PropertySynchronizeObjectSize(CBriselObject* object) override;
-    void UpdateToolboxSelection() override {}
+    void UpdateToolboxSelection() override;
     void UpdateObjectManagerSelection() override;
     void SelectActivePageInSiteManager() override;
     // The object whose rows the inspector shows, null for the page's rows.

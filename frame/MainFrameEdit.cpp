@@ -2,17 +2,48 @@
 // handed to the canvas operation of the same name.
 #include "frame/MainFrameForward.h"
 
+#include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
+#include "canvas/ObjectTool.h"
+#include "controls/ToolBox.h"
 #include "model/BriselDoc.h"
+
+// ---- The current tool: the toolbox and the Insert menu ----------------------
+
+namespace
+{
+// A kind the canvas can insert on a shown page, or the select tool.
+bool ToolOffered(CMainFrame& frame, int id)
+{
+    if (!frame.GetCanvas() || !frame.GetCanvas()->GetView() || !frame.GetPageItem())
+        return false;
+    return id == CBaseTool::SelectToolId || (CBaseTool::FindTool(id) && CObjectTool::IsInsertableId(id));
+}
+} // namespace
 
 void CMainFrame::OnToolboxSelect(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnToolboxSelect, event);
+    // The next drag on the canvas inserts the chosen kind; a kind the
+    // canvas cannot insert leaves the select tool.
+    if (!ToolOffered(*this, event.GetId()))
+        return;
+    CBaseTool::g_toolType = event.GetId();
+    UpdateToolboxSelection();
 }
 
-void CMainFrame::OnToolBoxChange(wxCommandEvent& event)
+void CMainFrame::OnToolBoxChange(wxCommandEvent& /*event*/)
 {
-    FORWARD_TO_CANVAS(OnToolBoxChange, event);
+    wxToolBox* toolbox = GetToolBox();
+    const int id = toolbox ? toolbox->GetSelectedTool() : -1;
+    if (id < 0)
+        return;
+    CBaseTool::g_toolType = ToolOffered(*this, id) ? id : CBaseTool::SelectToolId;
+}
+
+void CMainFrame::UpdateToolboxSelection()
+{
+    if (wxToolBox* toolbox = GetToolBox())
+        toolbox->SelectTool(CBaseTool::g_toolType);
 }
 
 void CMainFrame::OnPreviewInBrowser(wxCommandEvent& event)
@@ -159,7 +190,7 @@ void CMainFrame::OnRestoreOriginalSize(wxCommandEvent& event)
 
 void CMainFrame::OnUpdateToolboxSelect(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateToolboxSelect, event);
+    event.Enable(ToolOffered(*this, event.GetId()));
 }
 
 void CMainFrame::OnUpdatePreviewEntireWebsite(wxUpdateUIEvent& event)

@@ -4,13 +4,21 @@
 #include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
 #include "core/wxSerialize.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/layer/WebFloatingText.h"
 #include "objects/layer/WebLayer.h"
 #include "objects/layer/WebPageFooter.h"
+#include "tests/layers/ObjectBaseRecord.h"
 #include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <set>
+
+using archivetest::WriteBaseAsVersion;
 
 namespace
 {
@@ -55,38 +63,6 @@ void FillEveryValue(CWebLayer& layer)
     layer.m_nOverflow = 2;
     layer.m_nBorderWidth = 3;
     layer.m_colBorder = wxColour(1, 2, 3);
-}
-
-// The object base's part of a record (no events, transitions or
-// animations) as a project of the given version holds it.
-void WriteBaseAsVersion(wxSerialize& ar, CBriselObject& o, int version)
-{
-    ar << o.m_nObjectID << o.m_nContainerID << o.m_nGroupID;
-    ar << o.m_rect.x << o.m_rect.y << o.m_rect.width << o.m_rect.height;
-    SerializeColor(ar, o.m_colFill);
-    ar << o.m_bTransparent << o.m_nHorizontalAlign << o.m_nVerticalAlign;
-    ar << o.m_strAfterTag << o.m_strInsideTag << o.m_strBeforeTag;
-    ar << o.m_bLocked << o.m_strID << o.m_bVisible << o.m_nAngle;
-    ar << 0;
-    ar << o.m_bAssetsModified << o.m_bFilesModified;
-    ar << o.m_strStyle << o.m_nBorderStyle << o.m_nReserved << o.m_strTabIndex;
-    ar << o.m_nFillType << o.m_nImageRepeat << o.m_nImageHorizontalPos << o.m_nImageVerticalPos;
-    ar << o.m_bSkipOwnFiles;
-    if (version >= 120)
-    {
-        ar << o.m_strCustomStyle << o.m_nOpacity << o.m_nBorderRadius;
-        ar << o.m_nShadowBlur << o.m_nShadowOffsetX << o.m_nShadowOffsetY;
-        SerializeColor(ar, o.m_colShadow);
-        SerializeColor(ar, o.m_colFill2);
-        ar << o.m_strGradientName << o.m_nGradientStyle << o.m_bColorBehindImage;
-    }
-    if (version >= 188)
-        ar << o.m_nPaddingLeft << o.m_nPaddingTop << o.m_nPaddingRight << o.m_nPaddingBottom;
-    if (version >= 290)
-    {
-        ar << o.m_nMarginLeft << o.m_nMarginTop << o.m_nMarginRight << o.m_nMarginBottom;
-        ar << o.m_bIncludeVisibility << 0 << 0 << o.m_strBackgroundSize;
-    }
 }
 
 // The container's part as a project of the given version holds it.
@@ -458,4 +434,75 @@ TEST(LayerModel, CopiesOfKindsBuiltOnTheLayerKeepTheirKind)
         EXPECT_EQ(copy->m_rect, wxRect(1, 2, 30, 40));
         EXPECT_EQ(static_cast<CWebLayer*>(copy.get())->m_nMode, CWebLayer::ModeSticky);
     }
+}
+
+// A project of layers in each mode, a page header and footer and a wrapping
+// text with children, kept as a seed of the project fuzzer; written again
+// with BRISEL_WRITE_FIXTURES=1 (as it is once opened).
+TEST(LayerModel, ProjectOfLayersAndPageRegionsOpensAndSeedsTheFuzzer)
+{
+    const wxString seed = testutil::FixturePath("fuzz/project/layers-and-regions.brs");
+    testutil::CTempDir dir;
+    wxString error;
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        CBriselDoc made;
+        ASSERT_TRUE(made.OnNewDocument());
+        CBriselPageItem* item = made.m_arrPageItems.at(0);
+        auto child = [&](CBriselObject* object, CBriselObject* parent) {
+            made.Add(item, object);
+            object->m_nContainerID = parent->m_nObjectID;
+            if (auto* layer = wxDynamicCast(parent, CWebLayer))
+                layer->m_arrChildIDs.push_back(object->m_nObjectID);
+            return object;
+        };
+        CWebPageHeader* header = new CWebPageHeader(wxRect(0, 0, 970, 80));
+        made.Add(item, header);
+        header->m_nHeaderMode = CWebPageHeader::HeaderFullscreen;
+        header->m_nAnimationType = CWebPageHeader::AnimationSlide;
+        CWebPageFooter* footer = new CWebPageFooter(wxRect(0, 900, 970, 60));
+        made.Add(item, footer);
+        footer->m_nHeaderMode = CWebPageHeader::HeaderFixed;
+        for (int mode = CWebLayer::ModeDefault; mode <= CWebLayer::ModePanel; ++mode)
+        {
+            CWebLayer* layer = new CWebLayer(wxRect(20 + mode * 110, 100, 100, 100));
+            made.Add(item, layer);
+            layer->m_nMode = mode;
+            layer->m_nDockMode = mode;
+            layer->m_nEasing = mode * 4;
+            layer->m_strTitle = "Layer \"" + wxString::Format("%d", mode) + "\"";
+            child(new CWebLayer(wxRect(30 + mode * 110, 110, 40, 40)), layer);
+        }
+        CWebFloatingText* text = new CWebFloatingText(wxRect(20, 300, 400, 200));
+        made.Add(item, text);
+        text->m_strText = "Words <b>around</b> & \"children\" " + wxString('x', 80);
+        child(new CWebLayer(wxRect(40, 320, 60, 60)), text);
+        ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
+        ASSERT_TRUE(opened.SaveProject(seed, error)) << error;
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(seed, error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    std::set<int> modes;
+    int headers = 0, footers = 0, texts = 0;
+    for (CBriselObject* object : doc.m_arrPageItems[0]->m_Page.m_arrObjects)
+    {
+        if (wxDynamicCast(object, CWebPageFooter))
+            ++footers;
+        else if (wxDynamicCast(object, CWebPageHeader))
+            ++headers;
+        else if (wxDynamicCast(object, CWebFloatingText))
+            ++texts;
+        else if (auto* layer = wxDynamicCast(object, CWebLayer); layer && !layer->m_arrChildIDs.empty())
+            modes.insert(layer->m_nMode);
+    }
+    EXPECT_EQ(headers, 1);
+    EXPECT_EQ(footers, 1);
+    EXPECT_EQ(texts, 1);
+    EXPECT_EQ(modes.size(), 8u) << "a layer with a child in each mode";
+    ASSERT_TRUE(doc.SaveProject(dir.File("again.brs"), error)) << error;
+    EXPECT_TRUE(testutil::FileBytes(seed) == testutil::FileBytes(dir.File("again.brs")))
+        << "opened and saved, the project is the same";
 }

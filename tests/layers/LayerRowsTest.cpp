@@ -1,6 +1,8 @@
 // The layer, the page header and footer and the wrapping text in the
 // property inspector, driven in a frame as a user drives them: the rows each
 // mode shows, what an edit stores, the checkpoint and the modified flag.
+#include "app/AppSettings.h"
+#include "app/BriselApp.h"
 #include "controls/PointProperty.h"
 #include "objects/BriselObjectRows.h"
 #include "objects/layer/LayerRows.h"
@@ -12,6 +14,9 @@
 
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/props.h>
+#include <wx/translation.h>
+
+#include <set>
 
 using namespace LayerRows;
 
@@ -95,6 +100,56 @@ TEST_F(LayerRowsTest, EachModeShowsItsRows)
             testutil::SaveScreenshot(m_frame, "layers", "inspector.panel-layer");
     }
     // One checkpoint per edit, and the document is modified.
+    EXPECT_EQ(Checkpoints(), 8u);
+    EXPECT_TRUE(m_doc.IsModified());
+}
+
+// In German: every row of every mode carries its German label, the mode is
+// chosen by its German name, and each switch is still one checkpoint.
+TEST_F(LayerRowsTest, ModesSwitchedInGerman)
+{
+    struct CEnglishAtTheEnd
+    {
+        ~CEnglishAtTheEnd()
+        {
+            GetAppSettings().m_strLanguage = "English";
+            CBriselApp::LoadLanguage();
+        }
+    } english;
+    GetAppSettings().m_strLanguage = "German";
+    CBriselApp::LoadLanguage();
+    ASSERT_EQ(wxGetTranslation("Modal Layer"), wxString::FromUTF8("Modale Ebene"));
+    m_inspector->ForgetShownObject();
+    Show(m_layer);
+    const char* modes[] = {"Default", "Sticky Layer", "Header/Footer", "Docking Layer", "Anchored Layer",
+                           "Floating Layer", "Modal Layer", "Panel Layer"};
+    std::set<wxString> untranslated;
+    for (int mode = 7; mode >= 0; --mode)
+    {
+        SCOPED_TRACE(mode);
+        wxPGProperty* row = Row(Mode);
+        ASSERT_NE(row, nullptr);
+        const int index = row->GetChoices().Index(wxGetTranslation(modes[mode]));
+        ASSERT_EQ(index, mode) << "the mode list is in German";
+        ASSERT_TRUE(Change(Mode, wxVariant(static_cast<long>(index))));
+        EXPECT_EQ(m_layer->m_nMode, mode);
+        for (wxPropertyGridIterator it = Grid()->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+        {
+            const wxString label = (*it)->GetLabel();
+            if (label == wxGetTranslation(label) && !label.empty())
+            {
+                // Shown in English although the catalogue has German for it.
+                bool english = false;
+                for (const char* name : kModeRows)
+                    english = english || (label == name && wxGetTranslation(name) != name);
+                if (english)
+                    untranslated.insert(label);
+            }
+        }
+        if (mode == 7)
+            testutil::SaveScreenshot(m_frame, "layers", "inspector.panel-layer-german");
+    }
+    EXPECT_TRUE(untranslated.empty()) << *untranslated.begin();
     EXPECT_EQ(Checkpoints(), 8u);
     EXPECT_TRUE(m_doc.IsModified());
 }

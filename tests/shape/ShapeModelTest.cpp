@@ -1,11 +1,15 @@
 // The shape as the project keeps it: defaults, the record through the real
 // archive of a page, older records, damaged records, copies, names, hatch
 // pictures and the outline of every type.
+#include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
 #include "objects/shape/ShapeTables.h"
+#include "objects/shape/WebLine.h"
 #include "objects/shape/WebShape.h"
+#include "tests/layers/ObjectBaseRecord.h"
 #include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <cstdlib>
 #include <functional>
 #include <set>
 
@@ -419,4 +424,143 @@ TEST(ShapeGeometry, TextAreas)
         shape.m_nShapeType = c.type;
         EXPECT_EQ(shape.GetRTFTextRect(c.rect), c.area) << c.type;
     }
+}
+
+// Records as the program of each file version around the gates wrote them:
+// the shape's text settings came with version 188, the line's theme flag
+// with 190. Older records leave those values at their defaults, and the
+// page goes on reading right after the object.
+TEST(ShapeModel, RecordsAtTheVersionGates)
+{
+    for (int version : {120, 187, 188, 289, 290, CBriselDoc::CurrentFileVersion})
+    {
+        SCOPED_TRACE(version);
+        CWebShape source;
+        source.m_rect = wxRect(5, 6, 70, 80);
+        source.m_strID = "Shape3";
+        source.SetType(56);
+        source.m_nStarPoints = 7;
+        source.m_strText = "Hello";
+        source.m_strFontFamily = "Verdana";
+        source.m_nFontSize = 14;
+        source.m_bBold = true;
+        source.m_colText = wxColour(9, 8, 7);
+        source.m_nOutputFormat = 2;
+        source.m_nPaddingTop = 4;
+        const bool text = version > 187;
+        const std::vector<unsigned char> bytes = testutil::StoreWith([&](wxSerialize& ar) {
+            CWebShape& s = source;
+            archivetest::WriteBaseAsVersion(ar, s, version);
+            ar << s.m_strImageName << s.m_nShapeType;
+            SerializeColor(ar, s.m_colShapeBorder);
+            SerializeColor(ar, s.m_colFill2);
+            ar << s.m_nGradientStyle << s.m_nShapeBorderWidth << s.m_nBackgroundMode << s.m_nShapeReserved
+               << s.m_nCornerRadius;
+            ar << wxString(); // no background picture
+            ar << s.m_strLink << s.m_strLinkTarget << s.m_strAlternateText << 0 << 0 << 0 << 0;
+            ar << s.m_strAnchorHTML << s.m_nShapeShadowOffsetX << s.m_nShapeShadowOffsetY << s.m_nShapeShadowOpacity;
+            SerializeColor(ar, s.m_colShapeShadow);
+            ar << s.m_bPNG << s.m_bShadow << s.m_nShapeShadowBlur << s.m_nStarRadius << s.m_nStarPoints
+               << s.m_nShapeBorderStyle;
+            ar << s.m_nShapePatternStyle << s.m_strText << s.m_nShapeOpacity << s.m_nRoundedCorners
+               << s.m_nLegacyImageFormat << s.m_strGradientName;
+            for (wxColour& colour : s.m_arrReservedColors)
+                SerializeColor(ar, colour);
+            ar << s.m_bShapeReservedFlag;
+            if (text)
+            {
+                ar << s.m_strFontFamily << s.m_nFontSize << s.m_bBold << s.m_bItalic << s.m_bUnderline;
+                SerializeColor(ar, s.m_colText);
+                ar << s.m_nOutputFormat;
+            }
+            // The line after it, with its theme flag from version 190 on.
+            CWebLine line(wxRect(1, 2, 200, 3));
+            line.m_strID = "Line1";
+            archivetest::WriteBaseAsVersion(ar, line, version);
+            ar << 0;
+            if (version >= 190)
+                ar << true;
+            ar << wxString("next object");
+        });
+        CWebShape shape;
+        CWebLine line;
+        wxString next;
+        ASSERT_TRUE(testutil::LoadWith(bytes, version, [&](wxSerialize& ar) {
+            shape.Serialize(ar);
+            line.Serialize(ar);
+            ar >> next;
+        }));
+        EXPECT_EQ(next, "next object");
+        EXPECT_EQ(shape.m_rect, wxRect(5, 6, 70, 80));
+        EXPECT_EQ(shape.m_nShapeType, 56);
+        EXPECT_EQ(shape.m_nStarPoints, 7);
+        EXPECT_EQ(shape.m_strText, "Hello");
+        const CWebShape fresh;
+        EXPECT_EQ(shape.m_strFontFamily, text ? wxString("Verdana") : fresh.m_strFontFamily);
+        EXPECT_EQ(shape.m_nFontSize, text ? 14 : fresh.m_nFontSize);
+        EXPECT_EQ(shape.m_bBold, text);
+        EXPECT_EQ(shape.m_colText, text ? wxColour(9, 8, 7) : fresh.m_colText);
+        EXPECT_EQ(shape.m_nOutputFormat, text ? 2 : fresh.m_nOutputFormat);
+        EXPECT_EQ(shape.m_nPaddingTop, version >= 188 ? 4 : fresh.m_nPaddingTop);
+        EXPECT_EQ(line.m_rect, wxRect(1, 2, 200, 3));
+        EXPECT_EQ(line.m_bUseTheme, version >= 190);
+        EXPECT_FALSE(shape.GetOutline().GetElements().empty());
+    }
+}
+
+// A project of shapes and lines in their many settings, kept as a seed of
+// the project fuzzer; written again with BRISEL_WRITE_FIXTURES=1 (as it is
+// once opened, so that opening and saving it gives the same bytes).
+TEST(ShapeModel, ProjectOfShapesAndLinesOpensAndSeedsTheFuzzer)
+{
+    const wxString seed = testutil::FixturePath("fuzz/project/shapes-and-lines.brs");
+    testutil::CTempDir dir;
+    wxString error;
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        CBriselDoc made;
+        ASSERT_TRUE(made.OnNewDocument());
+        CBriselPageItem* item = made.m_arrPageItems.at(0);
+        const int types[] = {0, 1, 21, 56, 57, 92, 131, 159};
+        int index = 0;
+        for (int type : types)
+        {
+            CWebShape* shape = new CWebShape(wxRect(10 + (index % 4) * 130, 10 + (index / 4) * 110, 120, 100));
+            made.Add(item, shape);
+            shape->SetType(type);
+            shape->m_nBackgroundMode = index % 6;
+            shape->m_nGradientStyle = index * 2;
+            shape->m_nShapePatternStyle = index * 5;
+            shape->m_nOutputFormat = index % 3;
+            shape->m_bShadow = index % 2 == 1;
+            shape->m_nShapeShadowBlur = index;
+            shape->m_nAngle = index * 40;
+            shape->m_strText = index % 2 ? wxString("Two\nlines") : wxString();
+            shape->m_strLink = "https://example.com/?a=1&b=2";
+            ++index;
+        }
+        CWebLine* line = new CWebLine(wxRect(10, 300, 400, 3));
+        made.Add(item, line);
+        CWebLine* themed = new CWebLine(wxRect(10, 320, 400, 3));
+        made.Add(item, themed);
+        themed->m_bUseTheme = true;
+        ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
+        ASSERT_TRUE(opened.SaveProject(seed, error)) << error;
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(seed, error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    int shapes = 0, lines = 0;
+    for (CBriselObject* object : doc.m_arrPageItems[0]->m_Page.m_arrObjects)
+    {
+        shapes += wxDynamicCast(object, CWebShape) != nullptr;
+        lines += wxDynamicCast(object, CWebLine) != nullptr;
+    }
+    EXPECT_EQ(shapes, 8);
+    EXPECT_EQ(lines, 2);
+    ASSERT_TRUE(doc.SaveProject(dir.File("again.brs"), error)) << error;
+    EXPECT_TRUE(testutil::FileBytes(seed) == testutil::FileBytes(dir.File("again.brs")))
+        << "opened and saved, the project is the same";
 }

@@ -6,15 +6,18 @@
 #include "model/GradientColor.h"
 #include "objects/FillPainter.h"
 #include "objects/shape/WebShape.h"
+#include "objects/text/WebText.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/dcmemory.h>
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -256,4 +259,117 @@ TEST(ShapePainter, OtherObjectsGradientAndHatchFillsArePaintedThroughTheShape)
                        wxString(), 0, 0, 0);
     });
     EXPECT_NE(hatch.GetRed(20, 20), hatch.GetRed(21, 20));
+}
+
+TEST(ShapePainter, GradientFilledTextIsPaintedAndPublishedThroughTheShape)
+{
+    // A text with a red-to-blue gradient downwards: on the canvas, and as
+    // the background picture publishing writes for it.
+    CWebText text(wxRect(10, 10, 80, 60));
+    text.m_nFillType = FillGradient;
+    text.m_colFill = wxColour(255, 0, 0);
+    text.m_colFill2 = wxColour(0, 0, 255);
+    text.m_nGradientStyle = 4;
+    const wxImage drawn = testutil::RenderOnWhite(100, 80, [&](wxDC& dc) { text.Draw(&dc); });
+    EXPECT_GT(drawn.GetRed(50, 11), 200);
+    EXPECT_LT(drawn.GetBlue(50, 11), 60);
+    EXPECT_GT(drawn.GetBlue(50, 68), 200);
+    EXPECT_LT(drawn.GetRed(50, 68), 60);
+    // Half way down the colours are mixed: a gradient, not two halves.
+    EXPECT_GT(drawn.GetRed(50, 40), 60);
+    EXPECT_GT(drawn.GetBlue(50, 40), 60);
+    EXPECT_EQ(testutil::PixelHex(drawn, 5, 40), "#FFFFFF") << "nothing left of the text";
+    EXPECT_EQ(testutil::PixelHex(drawn, 50, 75), "#FFFFFF") << "nothing below the text";
+
+    // Rounded corners with a drawn border: the painter leaves the corner
+    // outside the curve.
+    text.m_nBorderRadius = 20;
+    text.m_nBorderWidth = 2;
+    text.m_nBorderStyle = 1;
+    text.m_colBorder = *wxBLACK;
+    const wxImage rounded = testutil::RenderOnWhite(100, 80, [&](wxDC& dc) { text.Draw(&dc); });
+    EXPECT_EQ(testutil::PixelHex(rounded, 11, 11), "#FFFFFF");
+    EXPECT_GT(rounded.GetRed(50, 14), 200);
+    text.m_nBorderRadius = 0;
+    text.m_nBorderWidth = 0;
+
+    // Published: a one-pixel column from red to blue, the text's height.
+    testutil::CTempDir folder;
+    wxString target = folder.Path();
+    ASSERT_TRUE(text.GenerateBackgroundImage(target));
+    wxArrayString written;
+    wxDir::GetAllFiles(folder.Path(), &written, "*.png");
+    ASSERT_EQ(written.GetCount(), 1u);
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(written[0], wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(picture.GetSize(), wxSize(1, 60));
+    EXPECT_GT(picture.GetRed(0, 0), 200);
+    EXPECT_GT(picture.GetBlue(0, 59), 200);
+}
+
+// Where each of the 17 gradient styles puts the first colour (red) and the
+// second (blue) on a square shape, as its name in the "Gradient Style" row
+// promises.
+TEST(ShapePainter, EveryGradientStylePutsItsColoursWhereItsNameSays)
+{
+    CWebShape shape(wxRect(0, 0, 100, 100));
+    shape.m_nShapeBorderWidth = 0;
+    shape.m_nBackgroundMode = 1;
+    shape.m_colFill = *wxRED;
+    shape.m_colFill2 = *wxBLUE;
+    struct SCase
+    {
+        int style;
+        std::vector<wxPoint> red, blue;
+    };
+    const wxPoint top(50, 1), bottom(50, 98), left(1, 50), right(98, 50), middle(50, 50);
+    const wxPoint topLeft(2, 2), topRight(97, 2), bottomLeft(2, 97), bottomRight(97, 97);
+    const SCase cases[] = {
+        {0, {bottom}, {top}},                                // Linear Up
+        {1, {topLeft}, {bottomRight}},                       // Linear Diagonal (Down/Right)
+        {2, {right}, {left}},                                // Linear Left
+        {3, {topRight}, {bottomLeft}},                       // Linear Diagonal (Down/Left)
+        {4, {top}, {bottom}},                                // Linear Down
+        {5, {bottomRight}, {topLeft}},                       // Linear Diagonal (Up/Left)
+        {6, {left}, {right}},                                // Linear Right
+        {7, {bottomLeft}, {topRight}},                       // Linear Diagonal (Up/Right)
+        {8, {middle}, {top, bottom}},                        // Linear Up (50 percent)
+        {9, {top, bottom}, {middle}},                        // Linear Down (50 percent)
+        {10, {middle}, {left, right}},                       // Linear Left (50 percent)
+        {11, {left, right}, {middle}},                       // Linear Right (50 percent)
+        {12, {middle}, {topLeft, bottomRight}},              // Ellipse from Center
+        {13, {topLeft, bottomRight}, {middle}},              // Ellipse to Center
+        {14, {bottom, wxPoint(50, 60)}, {}},                 // Vista: the second colour veils the top half
+        {15, {wxPoint(50, 52)}, {}},                         // Glass
+        {16, {wxPoint(50, 25)}, {}},                         // Glossy
+    };
+    ASSERT_EQ(std::size(cases), static_cast<size_t>(CWebShape::GradientStyleCount));
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.style);
+        shape.m_nGradientStyle = c.style;
+        const wxImage image = shape.ConvertToImage();
+        ASSERT_TRUE(image.IsOk());
+        for (const wxPoint& p : c.red)
+        {
+            EXPECT_GT(image.GetRed(p.x, p.y), 170) << p.x << "," << p.y;
+            EXPECT_LT(image.GetBlue(p.x, p.y), 90) << p.x << "," << p.y;
+        }
+        for (const wxPoint& p : c.blue)
+        {
+            EXPECT_GT(image.GetBlue(p.x, p.y), 170) << p.x << "," << p.y;
+            EXPECT_LT(image.GetRed(p.x, p.y), 90) << p.x << "," << p.y;
+        }
+        EXPECT_EQ(image.GetAlpha(50, 50), 255) << "the fill is opaque";
+    }
+    // The overlay styles tint their veiled part with the second colour.
+    for (int style : {14, 15, 16})
+    {
+        SCOPED_TRACE(style);
+        shape.m_nGradientStyle = style;
+        const wxImage image = shape.ConvertToImage();
+        const int veiled = style == 15 ? 97 : 2;
+        EXPECT_GT(image.GetBlue(50, veiled), 60);
+        EXPECT_LT(image.GetRed(50, veiled), image.GetRed(50, style == 15 ? 52 : 60));
+    }
 }

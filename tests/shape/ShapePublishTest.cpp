@@ -98,8 +98,12 @@ wxString WritePage(CSite& site, const wxString& folder, const wxString& file, co
 // on what is inside the shape.
 double SilhouetteMismatch(const wxImage& designed, const wxImage& drawn)
 {
-    const int width = std::min(designed.GetWidth(), drawn.GetWidth());
-    const int height = std::min(designed.GetHeight(), drawn.GetHeight());
+    // A turned shape's picture holds its turned box; the element drawn by
+    // the browser may be larger or smaller: the two are laid centre on centre.
+    const int offsetX = (drawn.GetWidth() - designed.GetWidth()) / 2;
+    const int offsetY = (drawn.GetHeight() - designed.GetHeight()) / 2;
+    const int width = designed.GetWidth();
+    const int height = designed.GetHeight();
     auto inside = [&](int x, int y) { return designed.GetAlpha(x, y) > 127; };
     int wrong = 0;
     for (int y = 0; y < height; ++y)
@@ -116,7 +120,9 @@ double SilhouetteMismatch(const wxImage& designed, const wxImage& drawn)
                 }
             if (band)
                 continue;
-            const bool painted = drawn.GetRed(x, y) + drawn.GetGreen(x, y) + drawn.GetBlue(x, y) < 600;
+            const int px = x + offsetX, py = y + offsetY;
+            const bool painted = px >= 0 && py >= 0 && px < drawn.GetWidth() && py < drawn.GetHeight() &&
+                                 drawn.GetRed(px, py) + drawn.GetGreen(px, py) + drawn.GetBlue(px, py) < 600;
             wrong += painted != expected;
         }
     }
@@ -134,14 +140,15 @@ TEST(ShapePublish, EveryTypeAsPictureAndCanvasLoadsCleanAndCanvasesMatchThePictu
         pictureIds.push_back(AddShape(pictures, type, 0, type)->m_strID);
         canvasIds.push_back(AddShape(canvases, type, 1, type)->m_strID);
     }
-    // A turned subset, a shadowed one and fills of every kind in both formats.
+    // A turned subset, fills of every kind in both formats, shadowed ones.
+    // They start in the second column: a turned box in the first would reach
+    // past the page's left edge, where the browser cannot show it whole.
     const int turned[] = {0, 2, 21, 30, 56, 131};
-    int index = CWebShape::ShapeCount;
+    int index = CWebShape::ShapeCount + 1;
     for (int type : turned)
     {
         AddShape(pictures, type, 0, index, 30);
-        CWebShape* shape = AddShape(canvases, type, 1, index++, 30);
-        shape->m_bShadow = true;
+        canvasIds.push_back(AddShape(canvases, type, 1, index++, 30)->m_strID);
     }
     for (int mode = 1; mode <= 5; ++mode)
     {
@@ -149,7 +156,10 @@ TEST(ShapePublish, EveryTypeAsPictureAndCanvasLoadsCleanAndCanvasesMatchThePictu
         CWebShape* shape = AddShape(canvases, 41, 1, index++);
         shape->m_nBackgroundMode = mode;
         shape->m_nGradientStyle = mode == 1 ? 12 : 4;
+        shape->m_bShadow = mode >= 4;
     }
+    // The silhouettes compared: every type and the turned ones.
+    const size_t compared = canvasIds.size();
 
     WritePage(pictures, folder.Path(), "pictures.html", "jquery-1.11.2.min.js");
     const wxString jqueries[] = {"jquery-1.7.2.min.js", "jquery-1.11.2.min.js", "jquery-2.1.3.min.js"};
@@ -174,34 +184,48 @@ TEST(ShapePublish, EveryTypeAsPictureAndCanvasLoadsCleanAndCanvasesMatchThePictu
         EXPECT_TRUE(sitecheck::PageIsClean(*report)) << request.m_strPage;
     }
 
-    // Each canvas drawing against the picture the designer renders.
-    const wxString shots = folder.Path() + "/shots";
-    wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    std::vector<wxString> captured;
-    wxString error;
-    ASSERT_TRUE(sitecheck::CaptureElements(folder.Path() + "/canvas-jquery-1.11.2.html", shots, canvasIds, captured,
-                                           error))
-        << error.utf8_string();
-    ASSERT_EQ(captured.size(), canvasIds.size());
+    // Each canvas drawing, on every jQuery version, against the picture the
+    // designer renders of that shape.
     wxLogNull quiet;
     // The browser's drawings side by side, for a reviewer.
     wxImage sheet(kColumns * kCellWidth, (CWebShape::ShapeCount / kColumns) * kCellHeight);
     sheet.SetRGB(wxRect(0, 0, sheet.GetWidth(), sheet.GetHeight()), 255, 255, 255);
-    double worst = 0;
-    for (int type = 0; type < CWebShape::ShapeCount; ++type)
+    const std::vector<wxString> ids(canvasIds.begin(), canvasIds.begin() + compared);
+    for (const wxString& jquery : jqueries)
     {
-        SCOPED_TRACE(testing::Message() << type << " " << CWebShape::GetShapeName(type));
-        CWebShape* shape = dynamic_cast<CWebShape*>(canvases.item.m_Page.m_arrObjects[type]);
-        ASSERT_NE(shape, nullptr);
-        const wxImage designed = shape->ConvertToImage();
-        wxImage drawn;
-        ASSERT_TRUE(drawn.LoadFile(shots + "/" + canvasIds[type] + ".png", wxBITMAP_TYPE_PNG));
-        const double mismatch = SilhouetteMismatch(designed, drawn);
-        worst = std::max(worst, mismatch);
-        EXPECT_LE(mismatch, 0.02);
-        sheet.Paste(drawn, (type % kColumns) * kCellWidth, (type / kColumns) * kCellHeight);
+        SCOPED_TRACE(jquery.utf8_string());
+        const wxString version = jquery.BeforeLast('.').BeforeLast('.');
+        const wxString shots = folder.Path() + "/shots-" + version;
+        wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        std::vector<wxString> captured;
+        wxString error;
+        ASSERT_TRUE(
+            sitecheck::CaptureElements(folder.Path() + "/canvas-" + version + ".html", shots, ids, captured, error))
+            << error.utf8_string();
+        ASSERT_EQ(captured.size(), ids.size());
+        double worst = 0;
+        for (size_t i = 0; i < ids.size(); ++i)
+        {
+            const int type = i < static_cast<size_t>(CWebShape::ShapeCount)
+                                 ? static_cast<int>(i)
+                                 : turned[i - CWebShape::ShapeCount];
+            SCOPED_TRACE(testing::Message() << i << " " << CWebShape::GetShapeName(type));
+            CWebShape* shape = dynamic_cast<CWebShape*>(canvases.item.m_Page.m_arrObjects[i]);
+            ASSERT_NE(shape, nullptr);
+            const wxImage designed = shape->ConvertToImage();
+            wxImage drawn;
+            ASSERT_TRUE(drawn.LoadFile(shots + "/" + ids[i] + ".png", wxBITMAP_TYPE_PNG));
+            const double mismatch = SilhouetteMismatch(designed, drawn);
+            worst = std::max(worst, mismatch);
+            EXPECT_LE(mismatch, 0.02);
+            if (version == "jquery-1.11.2")
+            {
+                if (i < static_cast<size_t>(CWebShape::ShapeCount))
+                    sheet.Paste(drawn, (type % kColumns) * kCellWidth, (type / kColumns) * kCellHeight);
+            }
+        }
+        std::cout << version << ": largest silhouette mismatch " << worst * 100 << " %" << std::endl;
     }
-    std::cout << "largest silhouette mismatch: " << worst * 100 << " %" << std::endl;
     const wxString artifacts = wxString(BRISEL_ARTIFACTS_DIR) + "/shapes";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     sheet.SaveFile(artifacts + "/canvas-in-chromium.png", wxBITMAP_TYPE_PNG);
