@@ -4,6 +4,7 @@
 #include "SiteToolsKinds.h"
 
 #include "common/TestHelpers.h"
+#include "controls/ColourPicker.h"
 #include "core/ModalDialog.h"
 #include "dialogs/AssetManagerDlg.h"
 #include "dialogs/ErrorReportsDlg.h"
@@ -21,9 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/combobox.h>
+#include <wx/dir.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -32,6 +35,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <sys/stat.h>
@@ -64,11 +68,6 @@ public:
 private:
     ModalDialogRunner m_previous;
 };
-
-wxString Row(wxListCtrl* list, long row)
-{
-    return list->GetItemText(row, 0) + " | " + list->GetItemText(row, 1) + " | " + list->GetItemText(row, 2);
-}
 
 std::vector<wxString> Rows(wxListCtrl* list, int columns = 3)
 {
@@ -655,7 +654,7 @@ TEST(ErrorReport, OneRowPerFaultWithItsTexts)
             expected.push_back("No errors found |  | ");
         const size_t errors = expected[0] == "No errors found |  | " ? 0 : expected.size();
         EXPECT_EQ(Rows(dialog.m_pList), expected) << c.name;
-        EXPECT_EQ(dialog.GetTitle(), wxString::Format("Error Reports - %zu errors found", errors)) << c.name;
+        EXPECT_EQ(dialog.GetTitle(), wxString::Format("Error Reports - %d errors found", static_cast<int>(errors))) << c.name;
     }
 }
 
@@ -1018,4 +1017,32 @@ TEST(AssetManager, UpdateAndMoveRepointTheSelectedRowsOneUndoStepPerPage)
     Click(&dialog, CAssetManagerDlg::ID_UPDATE);
     Click(&dialog, CAssetManagerDlg::ID_MOVE);
     EXPECT_TRUE(answers.m_shown.empty());
+}
+
+// ---- Search index of the published site ---------------------------------------------------------------
+
+TEST(SiteSearchIndex, PagesNotPublishedAreLeftOut)
+{
+    testutil::CTempDir dir;
+    CBriselDoc doc;
+    doc.m_bGenerateSearchIndex = true;
+    doc.m_strSearchIndexFile = "searchindex.js";
+    doc.m_nSearchIndexSource = 0;
+    CBriselPageItem* index = AddNode(doc, nullptr, "index", 1);
+    CBriselPageItem* draft = AddNode(doc, nullptr, "draft", 2);
+    AddNode(doc, draft, "below", 3);
+    index->m_Page.m_strTitle = "Home";
+    draft->m_Page.m_strTitle = "Draft";
+    draft->m_Page.m_bDoNotPublish = true;
+    wxString folder = dir.Path();
+    doc.GenerateSearchIndex(folder);
+    wxArrayString found;
+    wxDir::GetAllFiles(dir.Path(), &found, "searchindex.js");
+    ASSERT_EQ(found.size(), 1u);
+    const std::vector<unsigned char> bytes = testutil::FileBytes(found[0]);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find("index.html"), std::string::npos) << text;
+    EXPECT_EQ(text.find("draft.html"), std::string::npos) << text;
+    // A page below one that is not published is published itself.
+    EXPECT_NE(text.find("below.html"), std::string::npos) << text;
 }

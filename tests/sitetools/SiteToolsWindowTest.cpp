@@ -7,6 +7,7 @@
 #include "SiteToolsKinds.h"
 
 #include "canvas/BriselView.h"
+#include "controls/ColourPicker.h"
 #include "core/wxSerialize.h"
 #include "dialogs/AssetManagerDlg.h"
 #include "dialogs/ErrorReportsDlg.h"
@@ -17,6 +18,8 @@
 #include "objects/shape/WebShape.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/image.h>
 #include <wx/checklst.h>
 #include <wx/combobox.h>
 #include <wx/dirdlg.h>
@@ -24,6 +27,7 @@
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/mstream.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -155,7 +159,7 @@ protected:
     CWebShape* Shape(CBriselPageItem* item, const wxString& id, const wxColour& fill)
     {
         auto* shape = Put(item, new CWebShape, id, wxRect(40, 40, 120, 80));
-        shape->m_pView = m_frame->GetView();
+        shape->m_pView = wxDynamicCast(m_pDoc->GetFirstView(), CBriselView);
         shape->m_colFill = fill;
         return shape;
     }
@@ -276,10 +280,10 @@ TEST_F(SiteToolsWindow, ErrorReportOfAPageWithFaults)
         });
     };
     ASSERT_TRUE(Command(ID_ERROR_REPORTS));
-    EXPECT_EQ(title, "Error Reports - 5 errors found");
-    EXPECT_EQ(rows, (std::vector<wxString>{"Page | Invalid page title", "Page | Invalid HTML",
-                                           "Logo | Duplicate ID", "Logo | Doubtful position",
-                                           "Logo | Doubtful size"}));
+    EXPECT_EQ(title, "Error Reports - 6 errors found");
+    EXPECT_EQ(rows, (std::vector<wxString>{"Page | Invalid page title", "Page | Invalid HTML", "Logo | Duplicate ID",
+                                           "Logo | Doubtful position", "Logo | Doubtful size",
+                                           m_index->m_Page.m_arrObjects.back()->GetName() + " | Empty ID"}));
     // The report only reads.
     EXPECT_EQ(DocumentBytes(m_pDoc), before);
     EXPECT_FALSE(m_pDoc->IsModified());
