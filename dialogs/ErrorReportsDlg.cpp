@@ -7,6 +7,7 @@
 #include "objects/BriselObject.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/form/WebForm.h"
+#include "objects/layer/WebLayer.h"
 #include "objects/master/WebEmbeddedPage.h"
 #include "objects/script/WebHtml.h"
 
@@ -242,7 +243,10 @@ void CErrorReportsDlg::CheckObject(CBriselObject* object, wxArrayString& ids, co
 
     const CBriselPageItem* owner = OwnerItem(object, m_pPageItem);
     const bool php = owner && owner->m_Page.m_strExtension == "php";
-    if (CWebForm* form = wxDynamicCast(object, CWebForm))
+    // Layers, page headers and tab containers are built on the form but
+    // are not forms.
+    CWebForm* form = wxDynamicCast(object, CWebForm);
+    if (form && !wxDynamicCast(object, CWebLayer))
     {
         if (form->m_bFormProcessor)
         {

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CPageWeightDlg, wxDialog);
 
 namespace
@@ -165,6 +167,10 @@ std::uint64_t CPageWeightDlg::FindFiles(const wxString& folder)
     for (const wxString& path : files)
     {
         const wxFileName name(path);
+        // A link is no file the page generation wrote.
+        struct stat info;
+        if (lstat(path.fn_str(), &info) != 0 || S_ISLNK(info.st_mode))
+            continue;
         wxULongLong size = name.GetSize();
         const std::uint64_t bytes = size == wxInvalidSize ? 0 : size.GetValue();
         const long row = m_pList->InsertItem(m_pList->GetItemCount(), name.GetFullName());

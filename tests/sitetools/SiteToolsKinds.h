@@ -2,6 +2,7 @@
 // whose group, texts, links and files a test chooses.
 #pragma once
 
+#include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
@@ -34,6 +35,18 @@ public:
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override
     {
         ReplaceWithOptions(m_strText, find, replace, wholeWord, matchCase);
+    }
+
+    // Kept in the record, so that undo steps see the changes.
+    bool Serialize(wxSerialize& ar) override
+    {
+        if (!CBriselObject::Serialize(ar))
+            return false;
+        if (ar.IsStoring())
+            ar << m_nImageIndex << m_strText << m_arrURLs << m_arrFiles;
+        else
+            ar >> m_nImageIndex >> m_strText >> m_arrURLs >> m_arrFiles;
+        return ar.IsOk();
     }
 
     int m_nImageIndex = 0;

@@ -56,6 +56,10 @@ public:
             wxString text = dialog.GetTitle();
             if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
                 text << ": " << box->GetMessage();
+            else if (auto* file = dynamic_cast<wxFileDialog*>(&dialog))
+                text = file->GetMessage();
+            else if (auto* folder = dynamic_cast<wxDirDialog*>(&dialog))
+                text = folder->GetMessage();
             m_shown.push_back(text);
             return answer ? answer(dialog) : static_cast<int>(wxID_CANCEL);
         });
@@ -308,6 +312,7 @@ TEST(FindAndReplaceDialog, ReplacesPerPropertyWithMatchCaseAndWholeWord)
             auto* dialog = dynamic_cast<CGlobalReplaceDlg*>(&shown);
             if (!dialog)
                 return static_cast<int>(wxID_OK);
+            dialog->TransferDataToWindow(); // as showing it does
             Select(dialog, Combo(dialog, CGlobalReplaceDlg::ID_PROPERTY), c.property);
             if (c.property == 4 || c.property == 6)
             {
@@ -470,6 +475,7 @@ TEST(SiteSearchDialog, OkHandsBackTheSettingsCancelNothing)
     EXPECT_FALSE(dialogs.SearchIndex(nullptr, settings));
     answers.answer = [](wxDialog& shown) {
         auto* dialog = dynamic_cast<CSearchIndexDlg*>(&shown);
+        dialog->TransferDataToWindow(); // as showing it does
         dynamic_cast<wxCheckBox*>(dialog->FindWindow(10632))->SetValue(true);
         dynamic_cast<wxTextCtrl*>(dialog->FindWindow(10625))->SetValue("find.js");
         Select(dialog, Combo(dialog, 10652), 2);
@@ -554,11 +560,11 @@ TEST(ErrorReport, OneRowPerFaultWithItsTexts)
              CToolsTestObject* o = Probe(p, "Pic");
              o->m_arrFiles.Add("/site/images/My Photo.jpg");
              o->m_arrFiles.Add("HTTP://EXAMPLE.COM/a b.png");
-             o->m_arrFiles.Add("/site/caf\u00e9.png");
+             o->m_arrFiles.Add(wxString(L"/site/caf\u00e9.png"));
              o->m_arrFiles.Add("");
              o->m_arrFiles.Add("/site/ok_file-1.png");
          },
-         {"Pic | Invalid filename | My Photo.jpg: " + names, "Pic | Invalid filename | caf\u00e9.png: " + names}},
+         {"Pic | Invalid filename | My Photo.jpg: " + names, wxString(L"Pic | Invalid filename | caf\u00e9.png: ") + names}},
         {"duplicate ids",
          [](CBriselDoc&, CBriselPageItem* p) {
              Probe(p, "A");
