@@ -142,16 +142,20 @@ protected:
         m_contact = m_pDoc->m_arrPageItems[2];
         m_logo = Shape(m_index, "Logo", kBrand);
         m_banner = Shape(m_about, "Banner", kBrand);
-        m_box = Shape(m_contact, "Box", wxColour(0, 128, 0));
+        // A shape marks its files changed on every colour replace, matched or
+        // not; the page that must stay untouched holds another kind.
+        m_box = Probe(m_contact, "Box");
+        m_box->m_colFill = wxColour(0, 128, 0);
+        m_box->m_pView = wxDynamicCast(m_pDoc->GetFirstView(), CBriselView);
         m_index->m_Page.m_strTitle = "Home";
         m_pDoc->InitSiteManager();
         m_frame->InitialUpdate(m_pDoc);
         FlushIdle();
         for (CBriselPageItem* item : m_pDoc->m_arrPageItems)
         {
+            item->m_Page.SetHtmlModified(false);
             item->m_Page.ClearUndo();
             item->m_Page.EnsureUndoBaseline();
-            item->m_Page.SetHtmlModified(false);
         }
         m_pDoc->Modify(false);
     }
@@ -176,7 +180,7 @@ protected:
     CBriselPageItem* m_contact = nullptr;
     CWebShape* m_logo = nullptr;
     CWebShape* m_banner = nullptr;
-    CWebShape* m_box = nullptr;
+    CToolsTestObject* m_box = nullptr;
 };
 
 TEST_F(SiteToolsWindow, AColourReplacedSiteWideIsOneUndoStepPerChangedPage)
@@ -215,7 +219,7 @@ TEST_F(SiteToolsWindow, AColourReplacedSiteWideIsOneUndoStepPerChangedPage)
     m_frame->OpenPage(m_about);
     FlushIdle();
     ASSERT_EQ(m_frame->GetPageItem(), m_about);
-    ASSERT_TRUE(Command(wxID_UNDO));
+    ASSERT_TRUE(Command(12013)); // Edit > Undo
     FlushIdle();
     CWebShape* banner = wxDynamicCast(m_about->m_Page.m_arrObjects.at(0), CWebShape);
     ASSERT_NE(banner, nullptr);
