@@ -70,8 +70,8 @@ void CMainFrame::OnExtensionManager(wxCommandEvent& /*event*/) {}
 
 void CMainFrame::OnAssetManager(wxCommandEvent& /*event*/)
 {
-    // Only with a project open.
-    CBriselDoc* doc = GetView() || m_pDoc ? GetDocument() : nullptr;
+    // Only with a project shown in the canvas.
+    CBriselDoc* doc = GetView() ? GetDocument() : nullptr;
     if (!doc)
         return;
     if (m_pCanvas)
