@@ -433,7 +433,7 @@ std::set<int>& UnavailableCommands()
 {
     // Commands whose dialogs come with later parts of the program.
     static std::set<int> ids = {ID_FILE_NEW_FROM_TEMPLATE, ID_PAGE_FROM_TEMPLATE, ID_IMPORT_HTML,
-                                ID_IMPORT_PAGE, ID_EXTENSION_MANAGER, ID_ASSET_MANAGER};
+                                ID_IMPORT_PAGE, ID_EXTENSION_MANAGER};
     return ids;
 }
 } // namespace

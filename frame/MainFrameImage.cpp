@@ -108,17 +108,20 @@ void CMainFrame::OnSiteMap(wxCommandEvent& event)
 
 void CMainFrame::OnPageWeight(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnPageWeight, event);
+    if (m_pCanvas)
+        m_pCanvas->OnPageWeight(event);
 }
 
 void CMainFrame::OnErrorReports(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnErrorReports, event);
+    if (m_pCanvas)
+        m_pCanvas->OnErrorReports(event);
 }
 
 void CMainFrame::OnToolsSearchIndex(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnToolsSearchIndex, event);
+    if (m_pCanvas)
+        m_pCanvas->OnToolsSearchIndex(event);
 }
 
 void CMainFrame::OnToolsThemeManager(wxCommandEvent& event)
@@ -143,7 +146,8 @@ void CMainFrame::OnPageGoogleAnalystics(wxCommandEvent& event)
 
 void CMainFrame::OnToolsGlobalReplace(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnToolsGlobalReplace, event);
+    if (m_pCanvas)
+        m_pCanvas->OnToolsGlobalReplace(event);
 }
 
 void CMainFrame::OnViewZoom(wxCommandEvent& event)

@@ -6,6 +6,7 @@
 #include "canvas/BriselCanvas.h"
 #include "canvas/GuideSettingsDlg.h"
 #include "core/ModalDialog.h"
+#include "dialogs/AssetManagerDlg.h"
 #include "frame/AutoBackup.h"
 #include "frame/Commands.h"
 #include "frame/HelpCommands.h"
@@ -63,10 +64,23 @@ void CMainFrame::OnToolsOptions(wxCommandEvent& /*event*/)
         RepaintView();
 }
 
-// The extension and asset managers come with their own subsystems; until
-// they register, the items are disabled and the commands do nothing.
+// The extension manager comes with its own subsystem; until it registers,
+// the item is disabled and the command does nothing.
 void CMainFrame::OnExtensionManager(wxCommandEvent& /*event*/) {}
-void CMainFrame::OnAssetManager(wxCommandEvent& /*event*/) {}
+
+void CMainFrame::OnAssetManager(wxCommandEvent& /*event*/)
+{
+    // Only with a project shown in the canvas.
+    CBriselDoc* doc = GetView() ? GetDocument() : nullptr;
+    if (!doc)
+        return;
+    if (m_pCanvas)
+        m_pCanvas->KillEditFocus();
+    CAssetManagerDlg dialog(this, wxID_ANY, _("Asset Manager"));
+    dialog.m_pDoc = doc;
+    dialog.ShowAssets();
+    ShowModalDialog(dialog);
+}
 
 void CMainFrame::OnAlignGuideSettings(wxCommandEvent& /*event*/)
 {

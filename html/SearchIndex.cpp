@@ -253,7 +253,8 @@ void CBriselDoc::AddSearchIndexEntry(wxString& text, CBriselPageItem* item, unsi
     if (!item)
         return;
     CBriselPage& page = item->m_Page;
-    if (!item->IsFolder() && !page.m_bNotInSearchIndex)
+    // As in the site map, a page that is not published is not offered.
+    if (!item->IsFolder() && !page.m_bNotInSearchIndex && !page.m_bDoNotPublish)
     {
         const wxString address =
             (m_bUseAbsoluteLinks ? EncodeURL(m_strBaseURL) : wxString()) + GetSitePath(*this, item, true);

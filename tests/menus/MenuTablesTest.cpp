@@ -693,13 +693,15 @@ TEST(MenuTables, EveryRowWithinRoutedRangesNamesItsUpdateRule)
 TEST(MenuTables, CommandsWithoutTheirDialogAreUnavailable)
 {
     for (int id : std::vector<int>{ID_FILE_NEW_FROM_TEMPLATE, ID_PAGE_FROM_TEMPLATE, ID_IMPORT_HTML, ID_IMPORT_PAGE,
-                   ID_EXTENSION_MANAGER, ID_ASSET_MANAGER})
+                   ID_EXTENSION_MANAGER})
         EXPECT_FALSE(CCommandAvailability::IsAvailable(id)) << id;
     EXPECT_TRUE(CCommandAvailability::IsAvailable(ID_PAGE_ADD));
-    CCommandAvailability::SetAvailable(ID_ASSET_MANAGER, true);
+    // The asset manager has its dialog.
     EXPECT_TRUE(CCommandAvailability::IsAvailable(ID_ASSET_MANAGER));
-    CCommandAvailability::SetAvailable(ID_ASSET_MANAGER, false);
-    EXPECT_FALSE(CCommandAvailability::IsAvailable(ID_ASSET_MANAGER));
+    CCommandAvailability::SetAvailable(ID_EXTENSION_MANAGER, true);
+    EXPECT_TRUE(CCommandAvailability::IsAvailable(ID_EXTENSION_MANAGER));
+    CCommandAvailability::SetAvailable(ID_EXTENSION_MANAGER, false);
+    EXPECT_FALSE(CCommandAvailability::IsAvailable(ID_EXTENSION_MANAGER));
 }
 
 TEST(MenuTables, AvailabilityRuleCoversTheUnavailableCommands)
@@ -707,7 +709,7 @@ TEST(MenuTables, AvailabilityRuleCoversTheUnavailableCommands)
     const std::vector<int> ids = CommandsWithEnabler("OnUpdateAvailable");
     EXPECT_EQ(ids.size(), 6u);
     for (int id : ids)
-        EXPECT_FALSE(CCommandAvailability::IsAvailable(id)) << id;
+        EXPECT_EQ(CCommandAvailability::IsAvailable(id), id == ID_ASSET_MANAGER) << id;
     // The Lorem Ipsum rule names all seventeen placeholder commands once each.
     EXPECT_EQ(CommandsWithEnabler("OnUpdateInsertSymbol").size(), 17u + 8u);
 }

@@ -1,0 +1,3 @@
+#include "SiteToolsKinds.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CToolsTestObject, CBriselObject);
