@@ -12,6 +12,9 @@
 #include <wx/image.h>
 #include <wx/rawbmp.h>
 
+#include <algorithm>
+#include <iterator>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CWebShape, CBriselObject);
 
 namespace
@@ -256,10 +259,19 @@ void CWebShape::IncludeFonts(wxArrayString& fonts)
 
 void CWebShape::ReplaceColor(wxColour oldColour, wxColour newColour, int kind)
 {
+    // The published picture is made again only when a colour changed: a
+    // replace that matched nothing leaves the shape as it was.
+    const wxColour before[] = {m_colText,   m_colFill,        m_colFill2,        m_colBorder,
+                               m_colShadow, m_colImageShadow, m_colShapeBorder};
     CBriselObject::ReplaceColor(oldColour, newColour, kind);
-    m_bAssetsModified = true;
-    m_bRenderDirty = true;
     ReplaceColorHelper(m_colShapeBorder, oldColour, newColour, kind, 2);
+    const wxColour after[] = {m_colText,   m_colFill,        m_colFill2,       m_colBorder,
+                              m_colShadow, m_colImageShadow, m_colShapeBorder};
+    if (!std::equal(std::begin(before), std::end(before), std::begin(after)))
+    {
+        m_bAssetsModified = true;
+        m_bRenderDirty = true;
+    }
 }
 
 void CWebShape::ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord)

@@ -236,6 +236,13 @@ TEST(ShapeModel, AssetsLinksAndReplace)
     EXPECT_EQ(shape.m_colFill, wxColour(1, 1, 1));
     shape.ReplaceColor(wxColour(1, 1, 1), wxColour(9, 9, 9), 0);
     EXPECT_EQ(shape.m_colFill, wxColour(9, 9, 9));
+    EXPECT_TRUE(shape.m_bAssetsModified);
+
+    // A replace that matches no colour leaves the shape, its published
+    // picture included, as it was.
+    shape.m_bAssetsModified = false;
+    shape.ReplaceColor(wxColour(2, 2, 2), wxColour(7, 7, 7), 0);
+    EXPECT_FALSE(shape.m_bAssetsModified);
 }
 
 TEST(ShapeNames, NamesAndLookUp)
