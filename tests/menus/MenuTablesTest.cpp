@@ -692,9 +692,11 @@ TEST(MenuTables, EveryRowWithinRoutedRangesNamesItsUpdateRule)
 
 TEST(MenuTables, CommandsWithoutTheirDialogAreUnavailable)
 {
-    for (int id : std::vector<int>{ID_FILE_NEW_FROM_TEMPLATE, ID_PAGE_FROM_TEMPLATE, ID_IMPORT_HTML, ID_IMPORT_PAGE,
-                   ID_EXTENSION_MANAGER, ID_ASSET_MANAGER})
+    for (int id : std::vector<int>{ID_EXTENSION_MANAGER, ID_ASSET_MANAGER})
         EXPECT_FALSE(CCommandAvailability::IsAvailable(id)) << id;
+    // The template and import commands have their dialogs.
+    for (int id : std::vector<int>{ID_FILE_NEW_FROM_TEMPLATE, ID_PAGE_FROM_TEMPLATE, ID_IMPORT_HTML, ID_IMPORT_PAGE})
+        EXPECT_TRUE(CCommandAvailability::IsAvailable(id)) << id;
     EXPECT_TRUE(CCommandAvailability::IsAvailable(ID_PAGE_ADD));
     CCommandAvailability::SetAvailable(ID_ASSET_MANAGER, true);
     EXPECT_TRUE(CCommandAvailability::IsAvailable(ID_ASSET_MANAGER));
@@ -706,8 +708,10 @@ TEST(MenuTables, AvailabilityRuleCoversTheUnavailableCommands)
 {
     const std::vector<int> ids = CommandsWithEnabler("OnUpdateAvailable");
     EXPECT_EQ(ids.size(), 6u);
+    int unavailable = 0;
     for (int id : ids)
-        EXPECT_FALSE(CCommandAvailability::IsAvailable(id)) << id;
+        unavailable += CCommandAvailability::IsAvailable(id) ? 0 : 1;
+    EXPECT_EQ(unavailable, 2);
     // The Lorem Ipsum rule names all seventeen placeholder commands once each.
     EXPECT_EQ(CommandsWithEnabler("OnUpdateInsertSymbol").size(), 17u + 8u);
 }
