@@ -196,7 +196,7 @@ int CHtmlImportCollector::LeadingInteger(const wxString& value)
     return static_cast<int>(negative ? -number : number);
 }
 
-Element* CHtmlImportCollector::FindTag(Element* element, const wxString& name)
+Element* CHtmlImportCollector::FindTag(Element* element, const wxString& name, bool skipPositioned)
 {
     if (!element)
         return nullptr;
@@ -217,6 +217,8 @@ Element* CHtmlImportCollector::FindTag(Element* element, const wxString& name)
         if (!node || node->GetType() != CHtmlParser::NodeElement)
             continue;
         auto* child = static_cast<Element*>(node);
+        if (skipPositioned && child->GetAttribute("STYLE").find("position:absolute") != wxString::npos)
+            continue;
         if (child->GetElementName().Upper() == name)
             return child;
         stack.emplace_back(child, 0);
@@ -340,16 +342,24 @@ int CHtmlImportCollector::AddPositioned(Element* element, int form, const wxPoin
                       LeadingInteger(css.GetValue("div", "top")) + offset.y,
                       LeadingInteger(css.GetValue("div", "width")), LeadingInteger(css.GetValue("div", "height")));
     static const char* const kinds[] = {"IMG", "IFRAME", "FORM", "INPUT", "TEXTAREA", "SELECT", "BUTTON"};
+    // The element's own content decides first, so that a form whose
+    // fields, pictures and frames are placed inside it stays a form; only
+    // then what the positioned elements inside it hold.
     Element* found = nullptr;
     wxString kind;
-    for (const char* name : kinds)
+    for (bool skipPositioned : {true, false})
     {
-        found = FindTag(element, name);
-        if (found)
+        for (const char* name : kinds)
         {
-            kind = name;
-            break;
+            found = FindTag(element, name, skipPositioned);
+            if (found)
+            {
+                kind = name;
+                break;
+            }
         }
+        if (found)
+            break;
     }
     SImportedObject object;
     object.m_rect = rect;

@@ -22,7 +22,10 @@ public:
 
     // The element itself or the first element below it (depth first) whose
     // upper-cased name is name; null when there is none.
-    static CHtmlParser::CHtmlElement* FindTag(CHtmlParser::CHtmlElement* element, const wxString& name);
+    // With skipPositioned, elements below element whose own style places
+    // them are not looked into: they are objects of their own.
+    static CHtmlParser::CHtmlElement* FindTag(CHtmlParser::CHtmlElement* element, const wxString& name,
+                                              bool skipPositioned = false);
     // The text a reader sees in an element: its text nodes in order, a
     // blank between blocks and cells, a line break for BR, white space run
     // together into one blank, trimmed, character entities decoded.

@@ -211,7 +211,9 @@ CHtmlImporter::EResult CImportHtmlThread::Import(const wxString& source, bool lo
             done += static_cast<size_t>(got);
         }
         bytes.resize(done);
-        m_strSource = wxFileName(source).GetFullPath();
+        wxFileName absolute(source);
+        absolute.MakeAbsolute();
+        m_strSource = absolute.GetFullPath();
     }
     else
     {
