@@ -164,7 +164,7 @@ bool IsLinkEntry(const wxZipEntry& entry)
 {
     if (entry.GetSystemMadeBy() != wxZIP_SYSTEM_UNIX)
         return false;
-    return (entry.GetMode() & S_IFMT) == S_IFLNK || ((entry.GetExternalAttributes() >> 16) & S_IFMT) == S_IFLNK;
+    return ((entry.GetExternalAttributes() >> 16) & S_IFMT) == S_IFLNK;
 }
 } // namespace
 
@@ -287,8 +287,15 @@ CTemplateLibrary::EInstall CTemplateLibrary::Install(const wxString& source, con
     }
     else
     {
+        // A pipe or a device named like an archive is never read.
+        struct stat info;
+        if (::stat(source.fn_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        {
+            error = wxString::Format(_("The archive \"%s\" cannot be read."), source);
+            return Failed;
+        }
         wxFileInputStream file(source);
-        if (!file.IsOk() || KindAt(source) == EKind::Other)
+        if (!file.IsOk())
         {
             error = wxString::Format(_("The archive \"%s\" cannot be read."), source);
             return Failed;

@@ -77,7 +77,7 @@ wxString MakeZip(const wxString& path, const std::vector<SEntry>& entries)
         if (e.link)
         {
             entry->SetSystemMadeBy(wxZIP_SYSTEM_UNIX);
-            entry->SetMode(S_IFLNK | 0777);
+            entry->SetExternalAttributes(static_cast<wxUint32>(S_IFLNK | 0777) << 16);
         }
         zip.PutNextEntry(entry);
         zip.Write(e.data.data(), e.data.size());

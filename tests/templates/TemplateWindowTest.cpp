@@ -212,8 +212,9 @@ TEST_F(TemplateWindow, PageFromTemplateAndSaveAsTemplateOverAnExistingOne)
         {
             EXPECT_EQ(pages->GetTemplateList()->GetCount(), 1u);
             EXPECT_EQ(pages->GetGrid()->GetCount(), 2);
-            ClickThumbnail(pages->GetGrid(), 1);
+            EXPECT_TRUE(pages->GetOkButton()->IsEnabled()) << "the first page is chosen at first";
             Shoot(*pages, "page-from-template");
+            ClickThumbnail(pages->GetGrid(), 1);
             pages->Hide();
             return wxID_OK;
         }
@@ -229,7 +230,7 @@ TEST_F(TemplateWindow, PageFromTemplateAndSaveAsTemplateOverAnExistingOne)
     // dialog open, Yes replaces the template and its stale picture.
     const wxString picture = CTemplateLibrary::GetPicturePath(m_template);
     testutil::WriteFileBytes(picture, {1, 2, 3});
-    const size_t before = testutil::FileBytes(m_template).size();
+    doc->m_arrPageItems[0]->m_Page.m_strTitle = "Saved from the window";
     std::vector<wxString> questions;
     m_answer = [&](wxDialog& dialog) -> int {
         if (auto* save = dynamic_cast<CSaveAsTemplateDlg*>(&dialog))
@@ -261,7 +262,16 @@ TEST_F(TemplateWindow, PageFromTemplateAndSaveAsTemplateOverAnExistingOne)
     ASSERT_EQ(questions.size(), 3u);
     EXPECT_EQ(questions[0],
               "A template with the name 'Harbour' already exists.\nAre you sure you want to overwrite this template?");
-    EXPECT_NE(testutil::FileBytes(m_template).size(), before) << "the project with its new page was written";
+    {
+        CBriselUi* ui = CBriselUi::Get();
+        CBriselUi::Install(nullptr);
+        CBriselDoc saved;
+        CBriselUi::Install(ui);
+        saved.m_bOffScreen = true;
+        saved.SetTitle("probe.brst");
+        ASSERT_TRUE(saved.LoadFromTemplate(m_template));
+        EXPECT_EQ(saved.m_arrPageItems[0]->m_Page.m_strTitle, "Saved from the window");
+    }
     EXPECT_FALSE(wxFileName::FileExists(picture));
     EXPECT_FALSE(wxFileName::Exists(m_home.File("user/escape.brst")));
 }
