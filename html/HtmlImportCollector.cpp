@@ -128,8 +128,45 @@ wxString CHtmlImportCollector::DecodeEntities(const wxString& text)
 {
     if (text.find('&') == wxString::npos)
         return text;
+    // A numeric reference to no character (beyond Unicode, a surrogate,
+    // NUL) stands for the replacement character.
+    wxString safe;
+    safe.reserve(text.length());
+    for (size_t i = 0; i < text.length(); ++i)
+    {
+        if (text[i] == '&' && i + 2 < text.length() && text[i + 1] == '#')
+        {
+            size_t j = i + 2;
+            const bool hex = j < text.length() && (text[j] == 'x' || text[j] == 'X');
+            if (hex)
+                ++j;
+            unsigned long long value = 0;
+            size_t digits = 0;
+            for (; j < text.length() && digits < 12; ++j, ++digits)
+            {
+                const wxUniChar c = text[j];
+                int digit = -1;
+                if (c >= '0' && c <= '9')
+                    digit = int(c.GetValue() - '0');
+                else if (hex && c >= 'a' && c <= 'f')
+                    digit = int(c.GetValue() - 'a' + 10);
+                else if (hex && c >= 'A' && c <= 'F')
+                    digit = int(c.GetValue() - 'A' + 10);
+                if (digit < 0)
+                    break;
+                value = value * (hex ? 16 : 10) + static_cast<unsigned long long>(digit);
+            }
+            if (digits > 0 && (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)))
+            {
+                safe += wxUniChar(0xFFFD);
+                i = (j < text.length() && text[j] == ';') ? j : j - 1;
+                continue;
+            }
+        }
+        safe += text[i];
+    }
     wxHtmlEntitiesParser entities;
-    return entities.Parse(text);
+    return entities.Parse(safe);
 }
 
 wxString CHtmlImportCollector::CollapseWhiteSpace(const wxString& text)
@@ -226,6 +263,34 @@ Element* CHtmlImportCollector::FindTag(Element* element, const wxString& name, b
     return nullptr;
 }
 
+namespace
+{
+// The nodes an element holds: its children, or, for an element that was
+// never closed and so holds nothing, the nodes after it beside it.
+CHtmlParser::CHtmlNodeCollection* ContentOf(Element* element, CHtmlParser::CHtmlNodeCollection* top, size_t& start)
+{
+    start = 0;
+    if (element->HasChildren())
+        return element->GetChildren();
+    CHtmlParser::CHtmlNodeCollection* siblings = element->GetParent() ? element->GetParent()->GetChildren() : top;
+    for (size_t i = 0; i < siblings->GetCount(); ++i)
+    {
+        if (siblings->Item(i) == element)
+            start = i + 1;
+    }
+    return siblings;
+}
+
+Element* FindAnywhere(Element* root, CHtmlParser::CHtmlNodeCollection* top, const char* name)
+{
+    if (Element* found = ChildElement(root, name))
+        return found;
+    if (Element* found = CHtmlImportCollector::FindTag(root, name))
+        return found;
+    return top->FindElement(name);
+}
+} // namespace
+
 void CHtmlImportCollector::ImportHtml(const wxString& html, SImportedPage& page)
 {
     m_pPage = &page;
@@ -233,35 +298,44 @@ void CHtmlImportCollector::ImportHtml(const wxString& html, SImportedPage& page)
     m_bPendingSpace = false;
     CHtmlParser parser;
     std::unique_ptr<CHtmlParser::CHtmlDocument> document = parser.Parse(html);
-    Element* root = document->m_Nodes.FindElement("HTML");
+    CHtmlParser::CHtmlNodeCollection* top = &document->m_Nodes;
+    Element* root = top->FindElement("HTML");
     if (!root)
         return;
     page.m_bHasHtml = true;
-    if (Element* head = ChildElement(root, "HEAD"))
-        ImportHead(head);
+    // Broken markup may leave the head and the body anywhere below the
+    // document, or unclosed beside the elements they should hold.
+    size_t start = 0;
+    if (Element* head = FindAnywhere(root, top, "HEAD"))
+    {
+        CHtmlParser::CHtmlNodeCollection* nodes = ContentOf(head, top, start);
+        ImportHead(nodes, start);
+    }
     page.m_bPositioned = html.find("position:absolute") != wxString::npos;
-    Element* body = ChildElement(root, "BODY");
+    Element* body = FindAnywhere(root, top, "BODY");
     if (!body)
         return;
+    CHtmlParser::CHtmlNodeCollection* nodes = ContentOf(body, top, start);
     if (page.m_bPositioned)
-        ImportHtmlFindObjects(body);
+        ImportHtmlFindObjects(nodes, start);
     else
     {
-        ImportHtmlFindObjectsFluid(body);
+        ImportHtmlFindObjectsFluid(nodes, start);
         ImportHtmlAddText();
     }
 }
 
-void CHtmlImportCollector::ImportHead(Element* head)
+void CHtmlImportCollector::ImportHead(CHtmlParser::CHtmlNodeCollection* children, size_t start)
 {
-    CHtmlParser::CHtmlNodeCollection* children = head->GetChildren();
-    for (size_t i = 0; children && i < children->GetCount(); ++i)
+    for (size_t i = start; children && i < children->GetCount(); ++i)
     {
         CHtmlParser::CHtmlNode* node = children->Item(i);
         if (!node || node->GetType() != CHtmlParser::NodeElement)
             continue;
         auto* element = static_cast<Element*>(node);
         const wxString name = element->GetElementName().Upper();
+        if (name == "BODY")
+            break;
         if (name == "TITLE")
         {
             m_pPage->m_bHasTitle = true;
@@ -456,20 +530,20 @@ int CHtmlImportCollector::AddPositioned(Element* element, int form, const wxPoin
     return -1;
 }
 
-void CHtmlImportCollector::ImportHtmlFindObjects(Element* body)
+void CHtmlImportCollector::ImportHtmlFindObjects(CHtmlParser::CHtmlNodeCollection* nodes, size_t start)
 {
     struct SFrame
     {
-        Element* element;
+        CHtmlParser::CHtmlNodeCollection* nodes;
         size_t next;
         int form;
         wxPoint offset;
     };
-    std::vector<SFrame> stack{{body, 0, -1, wxPoint(0, 0)}};
+    std::vector<SFrame> stack{{nodes, start, -1, wxPoint(0, 0)}};
     while (!stack.empty())
     {
         SFrame& frame = stack.back();
-        CHtmlParser::CHtmlNodeCollection* children = frame.element->GetChildren();
+        CHtmlParser::CHtmlNodeCollection* children = frame.nodes;
         if (!children || frame.next >= children->GetCount())
         {
             stack.pop_back();
@@ -483,7 +557,7 @@ void CHtmlImportCollector::ImportHtmlFindObjects(Element* body)
         const wxPoint offset = frame.offset;
         if (element->GetAttribute("STYLE").find("position:absolute") == wxString::npos)
         {
-            stack.push_back({element, 0, form, offset});
+            stack.push_back({element->GetChildren(), 0, form, offset});
             continue;
         }
         Element* formElement = nullptr;
@@ -491,7 +565,7 @@ void CHtmlImportCollector::ImportHtmlFindObjects(Element* body)
         if (newForm >= 0 && formElement)
         {
             const wxRect& rect = m_pPage->m_arrObjects[static_cast<size_t>(newForm)].m_rect;
-            stack.push_back({formElement, 0, newForm, rect.GetTopLeft()});
+            stack.push_back({formElement->GetChildren(), 0, newForm, rect.GetTopLeft()});
         }
     }
 }
@@ -544,13 +618,13 @@ void CHtmlImportCollector::ImportHtmlAddText()
     m_bPendingSpace = false;
 }
 
-void CHtmlImportCollector::ImportHtmlFindObjectsFluid(Element* body)
+void CHtmlImportCollector::ImportHtmlFindObjectsFluid(CHtmlParser::CHtmlNodeCollection* nodes, size_t start)
 {
-    std::vector<std::pair<Element*, size_t>> stack{{body, 0}};
+    std::vector<std::pair<CHtmlParser::CHtmlNodeCollection*, size_t>> stack{{nodes, start}};
     while (!stack.empty())
     {
         auto& frame = stack.back();
-        CHtmlParser::CHtmlNodeCollection* children = frame.first->GetChildren();
+        CHtmlParser::CHtmlNodeCollection* children = frame.first;
         if (!children || frame.second >= children->GetCount())
         {
             stack.pop_back();
@@ -571,14 +645,14 @@ void CHtmlImportCollector::ImportHtmlFindObjectsFluid(Element* body)
         if (IsOneOf(name, kBlocks))
         {
             ImportHtmlAddText();
-            stack.emplace_back(element, 0);
+            stack.emplace_back(element->GetChildren(), 0);
         }
         else if (name == "IMG")
             AddImage(element, wxRect(0, 0, 100, 100), -1);
         else if (IsOneOf(name, kSkipped))
             continue;
         else if (IsOneOf(name, kWalked))
-            stack.emplace_back(element, 0);
+            stack.emplace_back(element->GetChildren(), 0);
         else if (name == "BR")
             AppendPiece(wxString(kLineBreak));
         else

@@ -39,9 +39,10 @@ public:
     static int LeadingInteger(const wxString& value);
 
 private:
-    void ImportHead(CHtmlParser::CHtmlElement* head);
-    void ImportHtmlFindObjects(CHtmlParser::CHtmlElement* body);
-    void ImportHtmlFindObjectsFluid(CHtmlParser::CHtmlElement* body);
+    // Each walks the nodes from the one at start on.
+    void ImportHead(CHtmlParser::CHtmlNodeCollection* nodes, size_t start);
+    void ImportHtmlFindObjects(CHtmlParser::CHtmlNodeCollection* nodes, size_t start);
+    void ImportHtmlFindObjectsFluid(CHtmlParser::CHtmlNodeCollection* nodes, size_t start);
     // Turns the pending text into one text object.
     void ImportHtmlAddText();
     void AppendPiece(const wxString& raw);

@@ -92,7 +92,8 @@ TEST(ImportAddress, FailuresAreReportedAndRedirectsGiveTheBase)
     ASSERT_EQ(site.Import(server.Url("/old.html"), false), CHtmlImporter::Ok);
     EXPECT_EQ(site.m_importer.GetSource(), server.Url("/new/page.html"));
     ASSERT_EQ(site.Objects().size(), 2u);
-    auto* image = dynamic_cast<CWebImage*>(site.Objects()[1]);
+    // The picture comes before the text still pending when it was met.
+    auto* image = dynamic_cast<CWebImage*>(site.Objects()[0]);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->m_strFileName, wxFileName(CImportHtmlThread::GetImportFolder(), "p.png").GetFullPath())
         << "the picture came from beside the final address";

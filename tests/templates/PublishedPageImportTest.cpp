@@ -58,7 +58,10 @@ TEST(PublishedPageImport, ObjectsComeBackAtTheirBoxes)
     for (size_t i = 0; i < objects.size(); ++i)
     {
         EXPECT_EQ(objects[i]->GetClassInfo()->GetClassName(), originals[i]->GetClassInfo()->GetClassName()) << i;
-        EXPECT_EQ(objects[i]->m_rect, originals[i]->m_rect) << i;
+        EXPECT_EQ(objects[i]->m_rect.GetTopLeft(), originals[i]->m_rect.GetTopLeft()) << i;
+        // A field's style gives its size inside its border.
+        EXPECT_NEAR(objects[i]->m_rect.width, originals[i]->m_rect.width, 4) << i;
+        EXPECT_NEAR(objects[i]->m_rect.height, originals[i]->m_rect.height, 4) << i;
     }
     auto* importedForm = dynamic_cast<CWebForm*>(objects[2]);
     ASSERT_NE(importedForm, nullptr);

@@ -11,6 +11,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/wfstream.h>
+#include <wx/utils.h>
 #include <wx/zipstrm.h>
 
 #include <sys/stat.h>
@@ -32,7 +33,7 @@ struct CLibrary
     ~CLibrary() { CBriselApp::SetUserDataFolder(m_previous); }
     wxString Top(const wxString& name = wxString()) const
     {
-        return name.empty() ? CTemplateLibrary::GetFolder() : wxFileName(CTemplateLibrary::GetFolder(), name).GetFullPath();
+        return name.empty() ? CTemplateLibrary::GetFolder() : CTemplateLibrary::GetFolder() + "/" + name;
     }
     static void Write(const wxString& path, const std::string& bytes)
     {
@@ -217,7 +218,8 @@ TEST(TemplateLibrary, InstallsOnlyTemplatesAndPicturesOfSoundArchives)
          false,
          CTemplateLibrary::Installed,
          {"templates/Shop/evil.brst", "templates/Shop/root.brst", "templates/Shop/win.brst"}},
-        {"links are not followed", {{"a.brst", "/etc/passwd", true}}, false, CTemplateLibrary::Failed, {}},
+        {"a link entry becomes a plain file", {{"a.brst", "/etc/passwd", true}}, false, CTemplateLibrary::Installed,
+         {"templates/Shop/a.brst"}},
         {"an entry over the size limit", {{"a.brst", "A"}, {"big.brst", big}}, false, CTemplateLibrary::Failed, {}},
         {"all entries over the total limit",
          {{"a.brst", std::string(900, 'a')}, {"b.brst", std::string(900, 'b')}, {"c.brst", std::string(900, 'c')}},
@@ -231,7 +233,17 @@ TEST(TemplateLibrary, InstallsOnlyTemplatesAndPicturesOfSoundArchives)
     for (const auto& c : cases)
     {
         CLibrary lib;
-        const wxString zip = MakeZip(lib.m_dir.File("t.zip"), c.entries);
+        wxString zip = MakeZip(lib.m_dir.File("t.zip"), c.entries);
+        if (!c.entries.empty() && c.entries[0].link)
+        {
+            // A link stored as a link, as the zip tool stores one.
+            zip = lib.m_dir.File("links.zip");
+            const wxString folder = lib.m_dir.File("linked");
+            wxFileName::Mkdir(folder, 0777);
+            ASSERT_EQ(::symlink(c.entries[0].data.c_str(), (folder + "/a.brst").fn_str()), 0);
+            wxString command = "cd '" + folder + "' && zip -q --symlinks '" + zip + "' a.brst";
+            ASSERT_EQ(wxExecute(wxString("/bin/sh -c \"") + command + "\"", wxEXEC_SYNC), 0);
+        }
         if (c.truncate)
         {
             const std::string bytes = CLibrary::Read(zip);
@@ -250,7 +262,26 @@ TEST(TemplateLibrary, InstallsOnlyTemplatesAndPicturesOfSoundArchives)
         EXPECT_EQ(c.result == CTemplateLibrary::Failed, !error.empty()) << c.what << ": " << error;
         EXPECT_EQ(lib.AllFiles(), c.files) << c.what;
         EXPECT_FALSE(wxFileName::Exists(lib.m_dir.File("evil.brst"))) << c.what;
+        struct stat info;
+        for (const std::string& file : c.files)
+        {
+            ASSERT_EQ(::lstat((lib.m_dir.File("user") + "/" + file).fn_str(), &info), 0);
+            EXPECT_TRUE(S_ISREG(info.st_mode)) << c.what << ": " << file;
+        }
     }
+
+    // A link standing under a template's name is not written through.
+    CLibrary lib;
+    const wxString victim = lib.m_dir.File("victim.txt");
+    CLibrary::Write(victim, "keep");
+    ASSERT_EQ(::symlink(victim.fn_str(), lib.Top("a.brst").fn_str()), 0);
+    wxArrayString installed;
+    wxString error;
+    EXPECT_EQ(CTemplateLibrary::Install(MakeZip(lib.m_dir.File("t.zip"), {{"a.brst", "new"}}), lib.Top(), Always,
+                                        installed, error),
+              CTemplateLibrary::Failed);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(CLibrary::Read(victim), "keep");
 }
 
 TEST(TemplateLibrary, RenameKeepsOtherTemplatesAndDeleteTakesThePicture)
