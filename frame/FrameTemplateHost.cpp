@@ -98,8 +98,13 @@ CBriselDoc* CFrameTemplateHost::CreateNewDocument(const wxString& path)
     if (!manager || !manager->CloseDocuments(false))
         return nullptr;
     auto* doc = dynamic_cast<CBriselDoc*>(manager->CreateDocument(wxEmptyString, wxDOC_NEW));
-    if (doc)
-        doc->SetFilename(path, true);
+    if (!doc)
+        return nullptr;
+    doc->SetFilename(path, true);
+    // The template replaces the new project's pages: the view lets go of
+    // the page it shows first, so that it shows the template's first page
+    // and never one that is gone.
+    m_frame.OpenPage(nullptr);
     return doc;
 }
 

@@ -78,6 +78,19 @@ void ClickThumbnail(wxThumbnailCtrl* grid, int index)
     }
 }
 
+// Answers a native file dialog: the toolkit's chooser takes the path in
+// once it has read the folder.
+void AnswerFileDialog(wxFileDialog* file, const wxString& path)
+{
+    file->SetPath(path);
+    for (int i = 0; i < 200 && file->GetPath() != path; ++i)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+
 wxArrayString PageNames(CMainFrame* frame)
 {
     std::vector<CBriselPageItem*> pages;
@@ -173,7 +186,7 @@ TEST_F(TemplateWindow, NewSiteFromTheChooserAfterInstallingAZip)
         }
         if (auto* file = dynamic_cast<wxFileDialog*>(&dialog))
         {
-            file->SetPath(project);
+            AnswerFileDialog(file, project);
             return wxID_OK;
         }
         return wxID_CANCEL;
@@ -289,7 +302,7 @@ TEST_F(TemplateWindow, ImportsALocalFileAndAnAddress)
     m_answer = [&](wxDialog& dialog) -> int {
         if (auto* file = dynamic_cast<wxFileDialog*>(&dialog))
         {
-            file->SetPath(importtest::Fixture("positioned.html"));
+            AnswerFileDialog(file, importtest::Fixture("positioned.html"));
             return wxID_OK;
         }
         if (auto* prompt = dynamic_cast<wxTextEntryDialog*>(&dialog))
