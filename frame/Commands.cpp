@@ -432,8 +432,7 @@ wxString PlainMenuLabel(const wxString& name)
 std::set<int>& UnavailableCommands()
 {
     // Commands whose dialogs come with later parts of the program.
-    static std::set<int> ids = {ID_FILE_NEW_FROM_TEMPLATE, ID_PAGE_FROM_TEMPLATE, ID_IMPORT_HTML,
-                                ID_IMPORT_PAGE, ID_EXTENSION_MANAGER};
+    static std::set<int> ids = {ID_EXTENSION_MANAGER};
     return ids;
 }
 } // namespace

@@ -1,11 +1,17 @@
 #include "frame/FrameTemplateHost.h"
 
 #include "core/ModalDialog.h"
+#include "dialogs/SaveAsTemplateDlg.h"
+#include "dialogs/SelectTemplateDlg.h"
+#include "dialogs/SelectTemplateForPageDlg.h"
+#include "html/ImportHtmlThread.h"
 #include "frame/MainFrame.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselTreeItemData.h"
 
+#include <wx/busyinfo.h>
+#include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -19,12 +25,53 @@ CBriselDoc* CFrameTemplateHost::GetDocument()
 
 wxString CFrameTemplateHost::ChooseSiteTemplate()
 {
-    return m_chooseSiteTemplate ? m_chooseSiteTemplate() : wxString();
+    if (m_chooseSiteTemplate)
+        return m_chooseSiteTemplate();
+    CSelectTemplateDlg chooser(&m_frame, wxID_ANY, _("Template Chooser"));
+    return ShowModalDialog(chooser) == wxID_OK ? chooser.GetTemplatePath() : wxString();
 }
 
 wxString CFrameTemplateHost::ChoosePageTemplate(int& pageId)
 {
-    return m_choosePageTemplate ? m_choosePageTemplate(pageId) : wxString();
+    if (m_choosePageTemplate)
+        return m_choosePageTemplate(pageId);
+    CSelectTemplateForPageDlg chooser(&m_frame, wxID_ANY, _("New Page from Template"));
+    if (ShowModalDialog(chooser) != wxID_OK || chooser.GetPageID() < 0)
+        return wxString();
+    pageId = chooser.GetPageID();
+    return chooser.GetTemplatePath();
+}
+
+bool CFrameTemplateHost::ChooseTemplateName(wxString& category, wxString& name)
+{
+    CSaveAsTemplateDlg dialog(&m_frame, wxID_ANY, _("Save as Template"));
+    if (ShowModalDialog(dialog) != wxID_OK)
+        return false;
+    category = dialog.GetCategoryName();
+    name = dialog.GetTemplateName();
+    return true;
+}
+
+CHtmlImporter* CFrameTemplateHost::GetImporter()
+{
+    if (m_pImporter)
+        return m_pImporter;
+    if (!m_pOwnImporter)
+        m_pOwnImporter = std::make_unique<CImportHtmlThread>();
+    return m_pOwnImporter.get();
+}
+
+void CFrameTemplateHost::WaitWhile(const std::function<bool()>& running)
+{
+    // The window keeps painting while the page is read, and takes no input.
+    wxWindowDisabler disabler;
+    wxBusyInfo info(_("Importing HTML page... please wait, this may take a while..."), &m_frame);
+    while (running())
+    {
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+            loop->YieldFor(wxEVT_CATEGORY_UI);
+        wxMilliSleep(10);
+    }
 }
 
 wxString CFrameTemplateHost::ChooseProjectFile(const wxString& proposed, bool& confirmed)
@@ -51,8 +98,13 @@ CBriselDoc* CFrameTemplateHost::CreateNewDocument(const wxString& path)
     if (!manager || !manager->CloseDocuments(false))
         return nullptr;
     auto* doc = dynamic_cast<CBriselDoc*>(manager->CreateDocument(wxEmptyString, wxDOC_NEW));
-    if (doc)
-        doc->SetFilename(path, true);
+    if (!doc)
+        return nullptr;
+    doc->SetFilename(path, true);
+    // The template replaces the new project's pages: the view lets go of
+    // the page it shows first, so that it shows the template's first page
+    // and never one that is gone.
+    m_frame.OpenPage(nullptr);
     return doc;
 }
 

@@ -1,12 +1,13 @@
-// What the template and import commands ask of the main window. The
-// template gallery and the HTML importer belong to subsystems that register
-// themselves here when they exist; until then the choosers answer "" (the
-// command does nothing) and the commands' items stay disabled.
+// What the template and import commands ask of the main window: the
+// template chooser, the page-from-template dialog, the save-as-template
+// dialog and the HTML importer. Tests may put their own chooser or importer
+// in place of the real ones.
 #pragma once
 
 #include "frame/TemplateCommands.h"
 
 #include <functional>
+#include <memory>
 
 class CMainFrame;
 
@@ -17,7 +18,7 @@ public:
 
     std::function<wxString()> m_chooseSiteTemplate;
     std::function<wxString(int& pageId)> m_choosePageTemplate;
-    CHtmlImporter* m_pImporter = nullptr; // not owned
+    CHtmlImporter* m_pImporter = nullptr; // not owned; the real importer when null
 
     CBriselDoc* GetDocument() override;
     wxString ChooseSiteTemplate() override;
@@ -29,8 +30,13 @@ public:
     void ShowError(const wxString& message) override;
     wxString ChooseImportFile() override;
     wxString AskImportAddress(const wxString& proposed) override;
-    CHtmlImporter* GetImporter() override { return m_pImporter; }
+    CHtmlImporter* GetImporter() override;
+    void WaitWhile(const std::function<bool()>& running) override;
+    // The "Save as Template" dialog: the category ("" for the top folder)
+    // and the name; false when cancelled.
+    bool ChooseTemplateName(wxString& category, wxString& name);
 
 private:
     CMainFrame& m_frame;
+    std::unique_ptr<CHtmlImporter> m_pOwnImporter;
 };

@@ -205,6 +205,8 @@ public:
     void KillEditFocus() override;
     CTextEditorHost* GetTextEditorHost(CBriselView* view) override;
     bool IsColorPanelVisible() override;
+    // The "Save as Template" dialog (MainFramePages.cpp).
+    bool ChooseTemplateName(wxString& category, wxString& name) override;
 
 private:
     void CreateMenuBar();

@@ -71,7 +71,11 @@ void CMainFrame::OnFilePublish(wxCommandEvent& /*event*/)
 
 void CMainFrame::OnFileSaveAsTemplate(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFileSaveAsTemplate, event);
+    // The document asks for the place in the template library and writes
+    // the template.
+    (void)event;
+    if (CBriselDoc* doc = GetDocument())
+        doc->OnFileSaveAsTemplate();
 }
 
 void CMainFrame::OnCut(wxCommandEvent& event)

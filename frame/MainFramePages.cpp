@@ -4,6 +4,7 @@
 
 #include "canvas/BriselView.h"
 #include "frame/CommandIds.h"
+#include "frame/FrameTemplateHost.h"
 #include "frame/Commands.h"
 #include "frame/PageCommands.h"
 #include "frame/PropertyInspector.h"
@@ -113,8 +114,13 @@ void CMainFrame::OnFileAdd(wxCommandEvent& /*event*/)
 void CMainFrame::OnPageProperties(wxCommandEvent& /*event*/) {}
 void CMainFrame::OnSiteProperties(wxCommandEvent& /*event*/) {}
 
-// Templates and import: the gallery and the importer register with the
-// template host; until then the items are disabled.
+// Templates and import: the dialogs and the importer come through the
+// template host.
+bool CMainFrame::ChooseTemplateName(wxString& category, wxString& name)
+{
+    return m_pTemplateHost->ChooseTemplateName(category, name);
+}
+
 void CMainFrame::OnFileNewFromTemplate(wxCommandEvent& /*event*/)
 {
     if (CCommandAvailability::IsAvailable(ID_FILE_NEW_FROM_TEMPLATE))

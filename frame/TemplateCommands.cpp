@@ -11,9 +11,17 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 const char* const CTemplateCommands::ImportAddress = "https://www.brisel.org/";
+
+void CTemplateCommandHost::WaitWhile(const std::function<bool()>& running)
+{
+    while (running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
 
 void CTemplateCommands::OnFileNewFromTemplate()
 {
@@ -123,15 +131,20 @@ bool CTemplateCommands::ImportHtml(const wxString& source, bool local)
     if (!item)
         return false;
 
-    // The worker builds plain objects; the document is not touched until it
+    // The worker reads plain data; the document is not touched until it
     // has ended.
-    std::vector<std::unique_ptr<CBriselObject>> objects;
     CHtmlImporter::EResult result = CHtmlImporter::Ok;
-    std::thread worker([&] { result = importer->Import(source, local, objects); });
+    std::atomic<bool> running{true};
+    std::thread worker([&] {
+        result = importer->Import(source, local);
+        running = false;
+    });
+    m_host.WaitWhile([&] { return running.load(); });
     worker.join();
-
-    for (std::unique_ptr<CBriselObject>& object : objects)
-        doc->Add(item, object.release());
+    if (result == CHtmlImporter::Ok)
+        importer->Build(doc, item);
+    // The new page stays whatever the result, and is the project's news.
+    doc->SetModified(item);
 
     wxString message;
     if (result == CHtmlImporter::WrongFormat)

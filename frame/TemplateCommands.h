@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,9 +15,11 @@ class CBriselDoc;
 class CBriselObject;
 class CBriselPageItem;
 
-// Reads a page for the import. Runs on a worker thread: it builds the
-// objects as plain data and touches neither the document nor any window;
-// the main thread adds them to the page after the worker has ended.
+// Reads a page for the import in two steps. Import runs on a worker
+// thread: it reads the page into plain data and touches neither the
+// document nor any window. Build runs on the main thread after the worker
+// has ended: it fills the new page and makes, adds and measures its
+// objects.
 class CHtmlImporter
 {
 public:
@@ -27,7 +30,8 @@ public:
         WrongFormat = 2
     };
     virtual ~CHtmlImporter() = default;
-    virtual EResult Import(const wxString& source, bool local, std::vector<std::unique_ptr<CBriselObject>>& objects) = 0;
+    virtual EResult Import(const wxString& source, bool local) = 0;
+    virtual void Build(CBriselDoc* doc, CBriselPageItem* item) = 0;
 };
 
 class CTemplateCommandHost
@@ -56,6 +60,8 @@ public:
     virtual wxString ChooseImportFile() = 0;
     virtual wxString AskImportAddress(const wxString& proposed) = 0;
     virtual CHtmlImporter* GetImporter() = 0;
+    // Waits while running() holds, the window painting but taking no input.
+    virtual void WaitWhile(const std::function<bool()>& running);
 };
 
 class CTemplateCommands

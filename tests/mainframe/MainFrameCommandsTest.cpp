@@ -265,7 +265,7 @@ TEST_F(FrameCommands, AutoBackupCopyAppearsAfterThePeriod)
 TEST_F(FrameCommands, ItemsOfMissingDialogsAreDisabledUntilAvailable)
 {
     OpenProject();
-    for (int id : {12192, 12128, 12191, 12125, 12279})
+    for (int id : {12279})
     {
         EXPECT_FALSE(UpdateUi(id).GetEnabled()) << id;
         Command(id);

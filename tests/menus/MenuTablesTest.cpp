@@ -692,9 +692,11 @@ TEST(MenuTables, EveryRowWithinRoutedRangesNamesItsUpdateRule)
 
 TEST(MenuTables, CommandsWithoutTheirDialogAreUnavailable)
 {
-    for (int id : std::vector<int>{ID_FILE_NEW_FROM_TEMPLATE, ID_PAGE_FROM_TEMPLATE, ID_IMPORT_HTML, ID_IMPORT_PAGE,
-                   ID_EXTENSION_MANAGER})
+    for (int id : std::vector<int>{ID_EXTENSION_MANAGER})
         EXPECT_FALSE(CCommandAvailability::IsAvailable(id)) << id;
+    // The template and import commands have their dialogs.
+    for (int id : std::vector<int>{ID_FILE_NEW_FROM_TEMPLATE, ID_PAGE_FROM_TEMPLATE, ID_IMPORT_HTML, ID_IMPORT_PAGE})
+        EXPECT_TRUE(CCommandAvailability::IsAvailable(id)) << id;
     EXPECT_TRUE(CCommandAvailability::IsAvailable(ID_PAGE_ADD));
     // The asset manager has its dialog.
     EXPECT_TRUE(CCommandAvailability::IsAvailable(ID_ASSET_MANAGER));
@@ -708,8 +710,11 @@ TEST(MenuTables, AvailabilityRuleCoversTheUnavailableCommands)
 {
     const std::vector<int> ids = CommandsWithEnabler("OnUpdateAvailable");
     EXPECT_EQ(ids.size(), 6u);
+    int unavailable = 0;
     for (int id : ids)
-        EXPECT_EQ(CCommandAvailability::IsAvailable(id), id == ID_ASSET_MANAGER) << id;
+        unavailable += CCommandAvailability::IsAvailable(id) ? 0 : 1;
+    // Only the extension manager waits for its dialog.
+    EXPECT_EQ(unavailable, 1);
     // The Lorem Ipsum rule names all seventeen placeholder commands once each.
     EXPECT_EQ(CommandsWithEnabler("OnUpdateInsertSymbol").size(), 17u + 8u);
 }

@@ -27,17 +27,22 @@ public:
 class CStubImporter : public CHtmlImporter
 {
 public:
-    EResult Import(const wxString& source, bool local, std::vector<std::unique_ptr<CBriselObject>>& objects) override
+    EResult Import(const wxString& source, bool local) override
     {
         m_thread = std::this_thread::get_id();
         m_sources.push_back((local ? "file " : "web ") + source);
-        for (int i = 0; i < m_objects; ++i)
-            objects.emplace_back(new CStubObject);
         return m_result;
+    }
+    void Build(CBriselDoc* doc, CBriselPageItem* item) override
+    {
+        m_buildThread = std::this_thread::get_id();
+        for (int i = 0; i < m_objects; ++i)
+            doc->Add(item, new CStubObject);
     }
     EResult m_result = Ok;
     int m_objects = 0;
     std::thread::id m_thread;
+    std::thread::id m_buildThread;
     std::vector<wxString> m_sources;
 };
 
@@ -271,6 +276,8 @@ TEST(TemplateCommands, ImportRunsTheWorkerAndAlwaysLeavesTheNewPage)
             EXPECT_TRUE(f.m_host.m_errors.empty());
         }
         EXPECT_NE(f.m_host.m_importer.m_thread, std::this_thread::get_id());
+        if (c.objects > 0)
+            EXPECT_EQ(f.m_host.m_importer.m_buildThread, std::this_thread::get_id()) << "objects made on the main thread";
     }
 
     // The commands around it: Shift cancels, an empty answer ends, an

@@ -3,6 +3,7 @@
 // with border, rotation, drop shadow, reflection and the placeholders of
 // missing pictures; the rectangles the decorations cover; pictures named by
 // web addresses, fetched from a server on 127.0.0.1 without blocking a paint.
+#include "common/LoopbackHttpServer.h"
 #include "common/TestHelpers.h"
 #include "imaging/ImageFetcher.h"
 #include "objects/image/WebImage.h"
@@ -702,62 +703,18 @@ TEST(WebImageRender, TurnedShadowNeverReachesPastThePagesLeftEdge)
 
 namespace
 {
-// A tiny HTTP/1.0 server on 127.0.0.1 that answers every request with one body.
-class CPictureServer
+// The loopback server answering every request with one picture.
+class CPictureServer : public testutil::CLoopbackHttpServer
 {
 public:
-    explicit CPictureServer(std::string body) : m_strBody(std::move(body))
+    explicit CPictureServer(std::string body)
     {
-        m_Socket = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(m_Socket, 8);
-        socklen_t length = sizeof address;
-        getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &length);
-        m_nPort = ntohs(address.sin_port);
-        m_Thread = std::thread([this] { Serve(); });
+        SRoute route;
+        route.contentType = "image/png";
+        route.body = std::move(body);
+        SetDefault(route);
     }
-    ~CPictureServer()
-    {
-        shutdown(m_Socket, SHUT_RDWR);
-        close(m_Socket);
-        m_Thread.join();
-    }
-    wxString Url(const char* path) const { return wxString::Format("http://127.0.0.1:%d%s", m_nPort, path); }
-    int Hits() const { return m_nHits; }
-
-private:
-    void Serve()
-    {
-        for (;;)
-        {
-            const int client = accept(m_Socket, nullptr, nullptr);
-            if (client < 0)
-                return;
-            std::string request;
-            char buffer[1024];
-            while (request.find("\r\n\r\n") == std::string::npos)
-            {
-                const ssize_t n = recv(client, buffer, sizeof buffer, 0);
-                if (n <= 0)
-                    break;
-                request.append(buffer, static_cast<size_t>(n));
-            }
-            ++m_nHits;
-            const std::string reply = "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(m_strBody.size()) +
-                                      "\r\nConnection: close\r\n\r\n" + m_strBody;
-            send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-            close(client);
-        }
-    }
-
-    std::string m_strBody;
-    int m_Socket = -1;
-    int m_nPort = 0;
-    std::atomic<int> m_nHits{0};
-    std::thread m_Thread;
+    wxString Url(const char* path) const { return CLoopbackHttpServer::Url(path); }
 };
 
 std::string PngBytes(const wxImage& image)

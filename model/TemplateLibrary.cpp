@@ -1,0 +1,418 @@
+#include "model/TemplateLibrary.h"
+
+#include "app/BriselApp.h"
+#include "core/FileHelpers.h"
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace
+{
+enum class EKind
+{
+    Missing,
+    File,
+    Folder,
+    Other
+};
+
+// What stands at path, links seen as links.
+EKind KindAt(const wxString& path)
+{
+    struct stat info;
+    if (::lstat(path.fn_str(), &info) != 0)
+        return EKind::Missing;
+    if (S_ISREG(info.st_mode))
+        return EKind::File;
+    if (S_ISDIR(info.st_mode))
+        return EKind::Folder;
+    return EKind::Other;
+}
+
+bool LessIgnoringCase(const wxString& a, const wxString& b)
+{
+    const int order = a.CmpNoCase(b);
+    return order != 0 ? order < 0 : a < b;
+}
+
+// The names of the entries of folder, hidden ones left out.
+wxArrayString EntryNames(const wxString& folder)
+{
+    wxArrayString names;
+    if (KindAt(folder) != EKind::Folder)
+        return names;
+    wxLogNull quiet;
+    wxDir dir(folder);
+    if (!dir.IsOpened())
+        return names;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS); more; more = dir.GetNext(&name))
+        names.Add(name);
+    return names;
+}
+
+// A private folder inside folder for files on their way in, so that a
+// rename puts each one in place at once.
+wxString MakeStagingFolder(const wxString& folder)
+{
+    wxCharBuffer pattern = (wxFileName(folder, ".install-XXXXXX").GetFullPath()).fn_str();
+    char* made = ::mkdtemp(pattern.data());
+    return made ? wxString(made, *wxConvFileName) : wxString();
+}
+
+bool MoveOver(const wxString& from, const wxString& to)
+{
+    // A link or folder under the target's name is not ours to replace.
+    const EKind target = KindAt(to);
+    if (target != EKind::Missing && target != EKind::File)
+        return false;
+    return ::rename(from.fn_str(), to.fn_str()) == 0;
+}
+
+void RemoveFileQuietly(const wxString& path)
+{
+    if (KindAt(path) == EKind::File)
+        ::unlink(path.fn_str());
+}
+
+// The last component of an entry name as the archive spells it, whichever
+// separator it used.
+wxString LastComponent(const wxString& entryName)
+{
+    const size_t slash = entryName.find_last_of("/\\");
+    return slash == wxString::npos ? entryName : entryName.Mid(slash + 1);
+}
+
+class CStaging
+{
+public:
+    explicit CStaging(const wxString& folder) : m_strPath(MakeStagingFolder(folder)) {}
+    ~CStaging()
+    {
+        if (m_strPath.empty())
+            return;
+        wxLogNull quiet;
+        for (const wxString& name : EntryNames(m_strPath))
+            RemoveFileQuietly(wxFileName(m_strPath, name).GetFullPath());
+        ::rmdir(m_strPath.fn_str());
+    }
+    bool IsOk() const { return !m_strPath.empty(); }
+    wxString File(const wxString& name) const { return wxFileName(m_strPath, name).GetFullPath(); }
+
+private:
+    wxString m_strPath;
+};
+
+enum class EEntry
+{
+    Written,
+    Damaged,
+    TooLarge,
+    WriteFailed
+};
+
+// Copies the current entry of zip into path, counting against the limits.
+EEntry CopyEntry(wxZipInputStream& zip, const wxString& path, const CTemplateLibrary::SZipLimits& limits,
+                 std::uint64_t& total)
+{
+    wxFileOutputStream out(path);
+    if (!out.IsOk())
+        return EEntry::WriteFailed;
+    std::vector<char> block(64 * 1024);
+    std::uint64_t entryBytes = 0;
+    for (;;)
+    {
+        zip.Read(block.data(), block.size());
+        const size_t got = zip.LastRead();
+        if (got > 0)
+        {
+            entryBytes += got;
+            total += got;
+            if (entryBytes > limits.maxEntryBytes || total > limits.maxTotalBytes)
+                return EEntry::TooLarge;
+            out.Write(block.data(), got);
+            if (out.LastWrite() != got)
+                return EEntry::WriteFailed;
+        }
+        if (zip.Eof())
+            break;
+        if (got == 0 || !zip.IsOk())
+            break;
+    }
+    // The end of an entry is reached only after its checksum matched.
+    if (zip.GetLastError() != wxSTREAM_EOF)
+        return EEntry::Damaged;
+    if (!out.Close())
+        return EEntry::WriteFailed;
+    return EEntry::Written;
+}
+
+bool IsLinkEntry(const wxZipEntry& entry)
+{
+    if (entry.GetSystemMadeBy() != wxZIP_SYSTEM_UNIX)
+        return false;
+    return ((entry.GetExternalAttributes() >> 16) & S_IFMT) == S_IFLNK;
+}
+} // namespace
+
+wxString CTemplateLibrary::GetFolder()
+{
+    wxFileName folder = wxFileName::DirName(CBriselApp::GetUserDataFolder());
+    folder.AppendDir("templates");
+    return folder.GetPath();
+}
+
+wxArrayString CTemplateLibrary::ListCategories()
+{
+    const wxString top = GetFolder();
+    wxArrayString categories;
+    for (const wxString& name : EntryNames(top))
+    {
+        if (IsValidName(name) && KindAt(wxFileName(top, name).GetFullPath()) == EKind::Folder)
+            categories.Add(name);
+    }
+    std::sort(categories.begin(), categories.end(), LessIgnoringCase);
+    return categories;
+}
+
+wxString CTemplateLibrary::GetCategoryFolder(int index, const wxString& name)
+{
+    if (index <= 0 || !IsValidName(name))
+        return GetFolder();
+    return wxFileName(GetFolder(), name).GetFullPath();
+}
+
+wxArrayString CTemplateLibrary::ListTemplates(const wxString& folder)
+{
+    wxArrayString templates;
+    for (const wxString& name : EntryNames(folder))
+    {
+        if (!name.EndsWith(".brst") || name.length() <= 5)
+            continue;
+        const wxString path = wxFileName(folder, name).GetFullPath();
+        if (KindAt(path) == EKind::File)
+            templates.Add(path);
+    }
+    std::sort(templates.begin(), templates.end(),
+              [](const wxString& a, const wxString& b) { return LessIgnoringCase(StripFileName(a), StripFileName(b)); });
+    return templates;
+}
+
+wxString CTemplateLibrary::GetTemplateName(const wxString& path)
+{
+    const wxString file = StripFileName(path);
+    const int dot = file.Find('.', true);
+    return dot == wxNOT_FOUND ? file : file.Left(static_cast<size_t>(dot));
+}
+
+wxString CTemplateLibrary::GetPicturePath(const wxString& path)
+{
+    return ChangeFileExtension(path, "jpg");
+}
+
+bool CTemplateLibrary::IsValidName(const wxString& name)
+{
+    return IsPlainFileName(name) && !name.StartsWith(".");
+}
+
+bool CTemplateLibrary::AddCategory(const wxString& name, wxString& error)
+{
+    if (!IsValidName(name))
+    {
+        error = wxString::Format(_("\"%s\" cannot be used as the name of a category."), name);
+        return false;
+    }
+    const wxString folder = wxFileName(GetFolder(), name).GetFullPath();
+    const EKind kind = KindAt(folder);
+    if (kind == EKind::Folder)
+        return true;
+    wxLogNull quiet;
+    if (kind != EKind::Missing || !MakeSureDirectoryPathExists(folder) || KindAt(folder) != EKind::Folder)
+    {
+        error = wxString::Format(_("The folder \"%s\" cannot be created."), folder);
+        return false;
+    }
+    return true;
+}
+
+CTemplateLibrary::EInstall CTemplateLibrary::Install(const wxString& source, const wxString& folder,
+                                                     const std::function<bool(const wxString&)>& confirmReplace,
+                                                     wxArrayString& installed, wxString& error,
+                                                     const SZipLimits& limits)
+{
+    wxLogNull quiet;
+    installed.clear();
+    const wxString extension = wxFileName(source).GetExt().Lower();
+    if (extension != "brst" && extension != "zip")
+        return UnknownType;
+    if (KindAt(folder) != EKind::Folder && !MakeSureDirectoryPathExists(folder))
+    {
+        error = wxString::Format(_("The folder \"%s\" cannot be created."), folder);
+        return Failed;
+    }
+    CStaging staging(folder);
+    if (!staging.IsOk())
+    {
+        error = wxString::Format(_("The folder \"%s\" cannot be written."), folder);
+        return Failed;
+    }
+
+    // Names of the templates and pictures ready in the staging folder.
+    std::vector<wxString> templates;
+    std::vector<wxString> pictures;
+    if (extension == "brst")
+    {
+        const wxString name = GetTemplateName(source);
+        if (!IsValidName(name))
+        {
+            error = wxString::Format(_("\"%s\" cannot be used as the name of a template."), name);
+            return Failed;
+        }
+        if (!CopyRegularFile(source, staging.File(name + ".brst"), &error))
+            return Failed;
+        templates.push_back(name);
+    }
+    else
+    {
+        // A pipe or a device named like an archive is never read.
+        struct stat info;
+        if (::stat(source.fn_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        {
+            error = wxString::Format(_("The archive \"%s\" cannot be read."), source);
+            return Failed;
+        }
+        wxFileInputStream file(source);
+        if (!file.IsOk())
+        {
+            error = wxString::Format(_("The archive \"%s\" cannot be read."), source);
+            return Failed;
+        }
+        wxZipInputStream zip(file, wxConvLocal);
+        std::uint64_t total = 0;
+        for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
+        {
+            if (entry->IsDir() || IsLinkEntry(*entry))
+                continue;
+            const wxString plain = LastComponent(entry->GetInternalName());
+            const wxString ext = wxFileName(plain).GetExt();
+            const wxString name = GetTemplateName(plain);
+            if ((ext.Lower() != "brst" && ext.Lower() != "jpg") || !IsValidName(name) || !IsPlainFileName(plain))
+                continue;
+            const bool isTemplate = ext.Lower() == "brst";
+            const wxString staged = staging.File(name + (isTemplate ? ".brst" : ".jpg"));
+            switch (CopyEntry(zip, staged, limits, total))
+            {
+            case EEntry::Written:
+                break;
+            case EEntry::TooLarge:
+                error = wxString::Format(_("The archive \"%s\" unpacks to more than the library accepts."), source);
+                return Failed;
+            case EEntry::Damaged:
+                error = wxString::Format(_("The archive \"%s\" is damaged or incomplete."), source);
+                return Failed;
+            case EEntry::WriteFailed:
+                error = wxString::Format(_("The folder \"%s\" cannot be written."), folder);
+                return Failed;
+            }
+            std::vector<wxString>& list = isTemplate ? templates : pictures;
+            if (std::find(list.begin(), list.end(), name) == list.end())
+                list.push_back(name);
+        }
+        if (zip.GetLastError() == wxSTREAM_READ_ERROR)
+        {
+            error = wxString::Format(_("The archive \"%s\" is damaged or incomplete."), source);
+            return Failed;
+        }
+        if (templates.empty())
+        {
+            error = wxString::Format(_("The archive \"%s\" holds no template."), source);
+            return Failed;
+        }
+    }
+
+    bool declined = false;
+    for (const wxString& name : templates)
+    {
+        const wxString target = wxFileName(folder, name + ".brst").GetFullPath();
+        const EKind there = KindAt(target);
+        if (there == EKind::Other || there == EKind::Folder)
+        {
+            error = wxString::Format(_("\"%s\" is in the way of the template."), target);
+            continue;
+        }
+        if (there == EKind::File && !(confirmReplace && confirmReplace(name)))
+        {
+            declined = true;
+            continue;
+        }
+        if (!MoveOver(staging.File(name + ".brst"), target))
+        {
+            error = wxString::Format(_("The folder \"%s\" cannot be written."), folder);
+            continue;
+        }
+        const wxString picture = GetPicturePath(target);
+        if (std::find(pictures.begin(), pictures.end(), name) != pictures.end())
+            MoveOver(staging.File(name + ".jpg"), picture);
+        else
+            RemoveFileQuietly(picture); // drawn again from the new template
+        installed.Add(target);
+    }
+    if (!installed.empty())
+        return Installed;
+    if (declined && error.empty())
+        return NothingTaken;
+    if (error.empty())
+        error = wxString::Format(_("The folder \"%s\" cannot be written."), folder);
+    return Failed;
+}
+
+bool CTemplateLibrary::Rename(const wxString& path, const wxString& newName, wxString& newPath, wxString& error)
+{
+    if (!IsValidName(newName))
+    {
+        error = wxString::Format(_("\"%s\" cannot be used as the name of a template."), newName);
+        return false;
+    }
+    const wxFileName old(path);
+    newPath = wxFileName(old.GetPath(), newName + ".brst").GetFullPath();
+    if (newPath == path)
+        return true;
+    // Another template of that name stays: nothing is replaced by a rename.
+    if (KindAt(newPath) != EKind::Missing)
+    {
+        error = wxString::Format(_("A template with the name '%s' already exists."), newName);
+        return false;
+    }
+    if (KindAt(path) != EKind::File || ::rename(path.fn_str(), newPath.fn_str()) != 0)
+    {
+        error = wxString::Format(_("The template \"%s\" cannot be renamed."), path);
+        return false;
+    }
+    const wxString picture = GetPicturePath(path);
+    const wxString newPicture = GetPicturePath(newPath);
+    // A picture left under the new name belonged to no template.
+    if (KindAt(picture) == EKind::File && !MoveOver(picture, newPicture))
+        ::unlink(picture.fn_str());
+    return true;
+}
+
+bool CTemplateLibrary::Delete(const wxString& path)
+{
+    if (KindAt(path) != EKind::File || ::unlink(path.fn_str()) != 0)
+        return false;
+    RemoveFileQuietly(GetPicturePath(path));
+    return true;
+}

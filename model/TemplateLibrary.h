@@ -1,0 +1,78 @@
+// CTemplateLibrary: the user's store of templates on disk, the folder
+// "templates" of the user data folder. The folder itself is the category
+// "Default"; each direct sub-folder is one more category; a template is
+// <name>.brst with an optional picture <name>.jpg beside it.
+//
+// Everything in the library may have come from someone else (a zip from the
+// web, a folder copied over): names are used only as plain names inside
+// their folder, links are never followed, and an archive is checked entry
+// by entry before anything of it is kept. Nothing here shows a message; the
+// dialogs do.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <cstdint>
+#include <functional>
+
+// Limits of a zip archive being installed.
+struct STemplateZipLimits
+{
+    std::uint64_t maxEntryBytes = 256ULL * 1024 * 1024;
+    std::uint64_t maxTotalBytes = 1024ULL * 1024 * 1024;
+};
+
+class CTemplateLibrary
+{
+public:
+    using SZipLimits = STemplateZipLimits;
+
+    enum EInstall
+    {
+        Installed,   // at least one template is in the library
+        Failed,      // nothing installed; error says why
+        UnknownType, // neither ".brst" nor ".zip"
+        NothingTaken // every template was declined
+    };
+
+    // <user data folder>/templates
+    static wxString GetFolder();
+    // The categories after "Default": the names of the top folder's direct
+    // sub-folders, sorted by name ignoring case; hidden folders, links and
+    // names that are no plain file names are left out.
+    static wxArrayString ListCategories();
+    // The folder of the category entry at index (0 is "Default", the top
+    // folder; a later entry is the sub-folder of that name); the top folder
+    // for a name that cannot be a folder name.
+    static wxString GetCategoryFolder(int index, const wxString& name);
+    // The templates of a folder: full paths of the regular files named
+    // "*.brst" (extension in lower case), sorted by name ignoring case.
+    static wxArrayString ListTemplates(const wxString& folder);
+    // The template's name: the file name without folder and last extension.
+    static wxString GetTemplateName(const wxString& path);
+    // The picture beside a template.
+    static wxString GetPicturePath(const wxString& path);
+    // Whether a typed category or template name can be used: a plain file
+    // name that does not start with "." (hidden, and never listed).
+    static bool IsValidName(const wxString& name);
+
+    // Creates the folder of a new category; false with error set when the
+    // name is unusable or the folder cannot be made.
+    static bool AddCategory(const wxString& name, wxString& error);
+
+    // Installs a ".brst" file or the ".brst" and ".jpg" entries of a ".zip"
+    // archive into folder. confirmReplace(name) is asked before a template
+    // of that name is replaced; declining keeps the old one. A replaced
+    // template's old picture goes unless the archive brings a new one.
+    // installed receives the paths of the templates written.
+    static EInstall Install(const wxString& source, const wxString& folder,
+                            const std::function<bool(const wxString& name)>& confirmReplace,
+                            wxArrayString& installed, wxString& error, const SZipLimits& limits = SZipLimits());
+
+    // Renames a template and its picture inside its folder; refused when
+    // the name is unusable or another template has it.
+    static bool Rename(const wxString& path, const wxString& newName, wxString& newPath, wxString& error);
+    // Removes a template and its picture; false when the template stays.
+    static bool Delete(const wxString& path);
+};
