@@ -9,6 +9,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/fontenum.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/propgrid/advprops.h>
@@ -362,7 +363,7 @@ bool CAddStyleDlg::ApplyRow(wxPGProperty* row)
         return false;
     CStyle& s = m_Style;
     const wxString valueText = value.IsNull() ? wxString() : row->GetValueAsString();
-    const int number = value.IsNull() ? 0 : static_cast<int>(value.GetLong());
+    const int number = value.GetType() == "long" ? static_cast<int>(value.GetLong()) : 0;
     // A text chosen from a list is stored as the list holds it, untranslated.
     auto chosenText = [&]() {
         const auto found = TextChoices().find(name);
@@ -443,6 +444,21 @@ bool CAddStyleDlg::PasteText(wxPGProperty* row, const wxString& text)
         return false;
     wxVariant value = row->GetValue();
     const wxString trimmed = wxString(text).Trim(true).Trim(false);
+    if (dynamic_cast<wxColourPropertyEx*>(row))
+    {
+        // A colour row takes a colour's text ("#RRGGBB", a name, "rgb(...)").
+        wxColour colour;
+        {
+            wxLogNull quiet;
+            colour.Set(trimmed);
+        }
+        if (!colour.IsOk())
+            return false;
+        if (!m_pGrid->ChangePropertyValue(row, WXVARIANT(colour)))
+            return false;
+        ApplyRow(row);
+        return true;
+    }
     if (!row->StringToValue(value, trimmed, wxPG_FULL_VALUE | wxPG_EDITABLE_VALUE))
     {
         // StringToValue reports "unchanged" as false too: the same text again

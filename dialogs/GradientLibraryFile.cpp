@@ -6,6 +6,9 @@
 
 #include <wx/filename.h>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace gradientlibrary
 {
 namespace
@@ -16,6 +19,17 @@ wxString ColourText(const wxColour& colour)
     if (!colour.IsOk())
         return "#000000";
     return wxString::Format("#%02X%02X%02X", colour.Red(), colour.Green(), colour.Blue());
+}
+
+// "%.2f" with a point whatever the process's numeric conventions.
+wxString PositionText(double position)
+{
+    if (!std::isfinite(position))
+        position = 0;
+    const long long hundredths = std::llround(position * 100.0);
+    const long long whole = std::llabs(hundredths) / 100;
+    const long long fraction = std::llabs(hundredths) % 100;
+    return wxString::Format("%s%lld.%02lld", hundredths < 0 ? "-" : "", whole, fraction);
 }
 } // namespace
 
@@ -34,7 +48,7 @@ void Build(const CArrayGradientColor& gradients, CXmlDocument& xml)
         {
             CXmlElement* color = xml.AddElement(element, "color");
             color->SetAttribute("value", ColourText(gradient.GetColor(stop)));
-            color->SetAttribute("position", wxString::FromCDouble(gradient.GetPosition(stop), 2));
+            color->SetAttribute("position", PositionText(gradient.GetPosition(stop)));
             color->RenderAttributes();
         }
     }
