@@ -108,13 +108,12 @@ void CMainFrame::OnFormatStyles(wxCommandEvent& /*event*/)
 {
     // The style manager: styles and link styles of the open project, the
     // application's gradients.
-    if (CBriselDoc* doc = GetDocument())
-    {
-        KillEditFocus();
-        stylemanager::Run(this, doc, gradientlibrary::UserPath());
-        if (m_pCanvas)
-            m_pCanvas->Refresh();
-    }
+    CBriselDoc* doc = GetDocument();
+    if (!m_pCanvas || !doc)
+        return;
+    KillEditFocus();
+    stylemanager::Run(this, doc, gradientlibrary::UserPath());
+    m_pCanvas->Refresh();
 }
 
 void CMainFrame::OnFormatBold(wxCommandEvent& event)

@@ -416,9 +416,10 @@ void CSiteManagerDlg::RenameItem(const wxTreeItemId& node)
     const wxString typed = prompt.GetValue();
     if (typed.empty())
         return;
+    const wxString trimmed = wxString(typed).Strip(wxString::both);
     // The name becomes a published file or folder name: it is cleaned
     // before it is compared with the names beside it.
-    const wxString name = CleanName(typed);
+    const wxString name = trimmed.empty() ? wxString() : CleanName(trimmed);
     if (name.empty())
     {
         wxMessageDialog box(this, wxString::Format(_("\"%s\" cannot be used as a name."), typed), caption,
@@ -427,7 +428,12 @@ void CSiteManagerDlg::RenameItem(const wxTreeItemId& node)
         return;
     }
     if (FindName(node, name, wxTreeItemId()))
+    {
+        wxMessageDialog box(this, wxString::Format(_("The name '%s' is already in use."), name), caption,
+                            wxOK | wxICON_EXCLAMATION);
+        ShowModalDialog(box);
         return;
+    }
     const wxString oldName = item->m_strName;
     item->m_strName = name;
     if (item->m_Page.m_strName == oldName)

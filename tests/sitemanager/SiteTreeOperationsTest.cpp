@@ -108,8 +108,9 @@ TEST_F(SiteTree, RenameCleansTheNameAndRefusesClashes)
         {"alpha", "my page?", "index,my_page_,beta(gamma)", false},
         {"alpha", "a/b:c", "index,a_b_c,beta(gamma)", false},
         {"alpha", "..", "index,alpha,beta(gamma)", true},
-        {"alpha", "BETA", "index,alpha,beta(gamma)", false},
-        {"alpha", "Beta ", "index,alpha,beta(gamma)", false}, // "Beta_" is free
+        {"alpha", "BETA", "index,alpha,beta(gamma)", true},
+        {"alpha", " Beta ", "index,alpha,beta(gamma)", true},
+        {"alpha", "   ", "index,alpha,beta(gamma)", true},
         {"index", "Index", "Index,alpha,beta(gamma)", false},
         {"gamma", "index", "index,alpha,beta(index)", false},
     };
@@ -145,11 +146,7 @@ TEST_F(SiteTree, RenameCleansTheNameAndRefusesClashes)
         m_panel->RenameItem(Node(c.node));
         EXPECT_TRUE(asked);
         EXPECT_EQ(told, c.message);
-        const wxString site = Site();
-        if (wxString(c.typed) == "Beta ")
-            EXPECT_EQ(site, "index,Beta_,beta(gamma)");
-        else
-            EXPECT_EQ(site, c.site);
+        EXPECT_EQ(Site(), c.site);
         // The page's stored name follows its item's name.
         for (CBriselPageItem* item : m_project->m_arrPageItems)
             EXPECT_EQ(item->m_Page.m_strName, item->m_strName);

@@ -55,6 +55,21 @@ void Click(wxWindow* window)
     wxYield();
 }
 
+// Clicks window until condition holds (a page just brought to the front
+// may not take the first click); false when it never does.
+template <class Condition>
+bool ClickUntil(wxWindow* window, Condition condition)
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        WaitFor([window] { return window && window->IsShownOnScreen(); }, 1000);
+        Click(window);
+        if (WaitFor(condition, 2000))
+            return true;
+    }
+    return false;
+}
+
 wxString FileText(const wxString& path)
 {
     const auto bytes = testutil::FileBytes(path);
@@ -153,20 +168,20 @@ public:
         const int styleRows = general->GetRowCount();
         const int linkRows = links->GetRowCount();
 
-        Click(general->FindWindow(CStyleListPanel::ID_ADD));
-        EXPECT_TRUE(WaitFor([&] { return general->GetRowCount() == styleRows + 1; }));
+        EXPECT_TRUE(ClickUntil(general->FindWindow(CStyleListPanel::ID_ADD),
+                               [&] { return general->GetRowCount() == styleRows + 1; }));
         testutil::SaveScreenshot(&sheet, "site-manager", "style-manager-general");
 
         book->SetSelection(1);
         FlushIdle();
-        Click(links->FindWindow(CStyleListPanel::ID_ADD));
-        EXPECT_TRUE(WaitFor([&] { return links->GetRowCount() == linkRows + 1; }));
+        EXPECT_TRUE(ClickUntil(links->FindWindow(CStyleListPanel::ID_ADD),
+                               [&] { return links->GetRowCount() == linkRows + 1; }));
         testutil::SaveScreenshot(&sheet, "site-manager", "style-manager-links");
 
         book->SetSelection(2);
         FlushIdle();
-        Click(gradients->FindWindow(CStyleListPanel::ID_ADD));
-        EXPECT_TRUE(WaitFor([&] { return gradients->GetRowCount() == gradientRows + 1; }));
+        EXPECT_TRUE(ClickUntil(gradients->FindWindow(CStyleListPanel::ID_ADD),
+                               [&] { return gradients->GetRowCount() == gradientRows + 1; }));
         testutil::SaveScreenshot(&sheet, "site-manager", "style-manager-gradients");
         sheet.Hide();
         return finish;
