@@ -109,7 +109,8 @@ void CMainFrame::OnFormatStyles(wxCommandEvent& /*event*/)
     // The style manager: styles and link styles of the open project, the
     // application's gradients.
     CBriselDoc* doc = GetDocument();
-    if (!m_pCanvas || !doc)
+    // As every canvas command: only while a project is shown in the canvas.
+    if (!m_pCanvas || !GetView() || !doc)
         return;
     KillEditFocus();
     stylemanager::Run(this, doc, gradientlibrary::UserPath());
