@@ -11,9 +11,9 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location('make_icons', os.path.join(HERE, 'make-icons.py'))
-icons = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(icons)
+found = importlib.util.spec_from_file_location('make_icons', os.path.join(HERE, 'make-icons.py'))
+icons = importlib.util.module_from_spec(found)
+found.loader.exec_module(icons)
 
 SITE_ICONS = [
     ('website_png', 'symbol', 'W'),

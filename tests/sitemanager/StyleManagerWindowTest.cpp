@@ -123,10 +123,9 @@ public:
                 link->Show();
                 link->TransferDataToWindow();
                 FlushIdle();
-                Click(link->m_pPreview[1]); // the "Visited Link" sample
-                EXPECT_TRUE(WaitFor([link] { return link->m_pState->GetSelection() == 1; }));
-                Click(link->m_pBold);
-                WaitFor([link] { return link->m_Style.m_bBold[1]; });
+                // The "Visited Link" sample, then Bold.
+                EXPECT_TRUE(ClickUntil(link->m_pPreview[1], [link] { return link->m_pState->GetSelection() == 1; }));
+                EXPECT_TRUE(ClickUntil(link->m_pBold, [link] { return link->m_Style.m_bBold[1]; }));
                 link->m_pColor->SetCurColor(wxColour(0, 128, 0));
                 testutil::SaveScreenshot(link, "site-manager", "link-style-editor");
                 link->TransferDataFromWindow();
