@@ -82,6 +82,10 @@ void CBriselApp::LoadGradients()
                     wxLogNull quiet; // an unknown colour name stays an invalid colour
                     colour.Set(stop->GetAttribute("value"));
                 }
+                // A stop whose colour cannot be read is left out rather
+                // than painted in a colour nobody chose.
+                if (!colour.IsOk())
+                    continue;
                 gradient.AddColor(colour, ParsePosition(stop->GetAttribute("position")));
             }
             library.Add(gradient);

@@ -3,6 +3,7 @@
 #include "core/FileHelpers.h"
 #include "core/ModalDialog.h"
 #include "frame/MainFrame.h"
+#include "frame/SiteManagerDlg.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 
@@ -46,40 +47,15 @@ void CFramePageHost::RefreshObjectManager()
 bool CFramePageHost::SiteManagerHasFocus()
 {
     wxWindow* focus = wxWindow::FindFocus();
-    return focus && focus == m_frame.GetSiteTree();
+    return focus && (focus == m_frame.GetSiteTree() || focus == CSiteManagerDlg::Of(&m_frame));
 }
 
 void CFramePageHost::RenameItem(const wxTreeItemId& id)
 {
-    wxTreeCtrl* tree = m_frame.GetSiteTree();
-    CBriselDoc* doc = m_frame.GetDocument();
-    CBriselPageItem* item = id.IsOk() ? m_frame.GetPageItem(id) : nullptr;
-    if (!tree || !doc || !item || item->IsExternalFile())
-        return;
-    wxTextEntryDialog prompt(&m_frame, _("New name:"), _("Rename"), item->m_strName);
-    if (ShowModalDialog(prompt) != wxID_OK)
-        return;
-    const wxString typed = prompt.GetValue().Strip(wxString::both);
-    if (typed == item->m_strName)
-        return;
-    // The name is the published file's name: it is made a plain file name.
-    wxString name = ToPlainFileName(typed);
-    wxString probe = name;
-    if (name.empty())
-    {
-        ShowError(_("Please enter a valid name."));
-        return;
-    }
-    if (CBriselPageItem* other = doc->FindPageName(probe); other && other != item)
-    {
-        ShowError(wxString::Format(_("The name '%s' is already in use."), name));
-        return;
-    }
-    item->m_strName = name;
-    if (item->IsPage())
-        item->m_Page.m_strName = name;
-    tree->SetItemText(id, item->GetDisplayName());
-    doc->Modify(true);
+    // The site manager asks for the name and keeps the tree and the
+    // document in step.
+    if (CSiteManagerDlg* panel = CSiteManagerDlg::Of(&m_frame))
+        panel->RenameItem(id);
 }
 
 void CFramePageHost::EditPageHtml(CBriselPageItem* item)

@@ -25,6 +25,7 @@
 #include "frame/ObjectsImageList.h"
 #include "frame/PageCommands.h"
 #include "frame/PropertyInspector.h"
+#include "frame/SiteManagerDlg.h"
 #include "frame/TemplateCommands.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -414,9 +415,9 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     CreateMainToolBar();
     CreateToolBox();
 
-    // The site manager: the tree the document fills.
-    m_pSiteTree = new wxTreeCtrl(this, ID_TREE, wxDefaultPosition, wxDefaultSize,
-                                 wxTR_HAS_BUTTONS | wxTR_FULL_ROW_HIGHLIGHT | wxBORDER_SIMPLE);
+    // The site manager: its toolbar and the tree the document fills.
+    auto* siteManager = new CSiteManagerDlg(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    m_pSiteTree = siteManager->m_SiteTree;
     m_pObjectManager = new CObjectManagerDlg(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                              wxTAB_TRAVERSAL | wxRESIZE_BORDER);
 
@@ -433,7 +434,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     auto panelPane = [](const char* name, const wxString& caption) {
         return wxAuiPaneInfo().Name(name).Caption(caption).Floatable(false).CloseButton(false);
     };
-    m_mgr.AddPane(m_pSiteTree, panelPane("SiteManager", _("Site Manager")).Right().Layer(1).Position(0));
+    m_mgr.AddPane(siteManager, panelPane("SiteManager", _("Site Manager")).Right().Layer(1).Position(0));
     m_mgr.AddPane(m_pToolBox, panelPane("ToolBox", _("Toolbox")).Left().Layer(1).Position(0));
     m_mgr.AddPane(m_pPropertyGrid, panelPane("Properties", _("Property Inspector")).Right().Layer(1).Position(1));
     m_mgr.AddPane(m_pObjectManager, panelPane("ObjectManager", _("Object Manager")).Left().Layer(1).Position(1));
@@ -874,6 +875,8 @@ void CMainFrame::ClearObjectManager()
 void CMainFrame::SetSiteManagerDocument(CBriselDoc* doc)
 {
     m_pDoc = doc;
+    if (CSiteManagerDlg* siteManager = CSiteManagerDlg::Of(this))
+        siteManager->m_Doc = doc;
 }
 
 CBriselPageItem* CMainFrame::GetPageItem(const wxTreeItemId& node)

@@ -103,7 +103,8 @@ void CMainFrame::OnImageTools(wxCommandEvent& event)
 
 void CMainFrame::OnSiteMap(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnSiteMap, event);
+    if (m_pCanvas)
+        m_pCanvas->OnSiteMap(event);
 }
 
 void CMainFrame::OnPageWeight(wxCommandEvent& event)

@@ -7,6 +7,8 @@
 #include "controls/AuiBriselToolBar.h"
 #include "frame/CommandIds.h"
 #include "frame/TextCommands.h"
+#include "dialogs/GradientLibraryFile.h"
+#include "dialogs/StyleManagerSheet.h"
 #include "objects/text/HtmlRichTextCtrl.h"
 
 #include <wx/choice.h>
@@ -102,9 +104,17 @@ void CMainFrame::OnFormatFonts(wxCommandEvent& event)
         m_pCanvas->OnFormatFonts(event);
 }
 
-void CMainFrame::OnFormatStyles(wxCommandEvent& event)
+void CMainFrame::OnFormatStyles(wxCommandEvent& /*event*/)
 {
-    FORWARD_TO_CANVAS(OnFormatStyles, event);
+    // The style manager: styles and link styles of the open project, the
+    // application's gradients.
+    CBriselDoc* doc = GetDocument();
+    // As every canvas command: only while a project is shown in the canvas.
+    if (!m_pCanvas || !GetView() || !doc)
+        return;
+    KillEditFocus();
+    stylemanager::Run(this, doc, gradientlibrary::UserPath());
+    m_pCanvas->Refresh();
 }
 
 void CMainFrame::OnFormatBold(wxCommandEvent& event)

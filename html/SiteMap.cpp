@@ -4,6 +4,7 @@
 
 #include "core/XmlDocument.h"
 #include "html/SiteAddresses.h"
+#include "html/SiteMapWords.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 
@@ -12,10 +13,8 @@
 
 namespace
 {
-const char* const kChangeFrequencies[] = {"always", "hourly", "daily", "weekly", "monthly", "yearly", "never"};
-const int kChangeFrequencyCount = 7;
-const char* const kPriorities[] = {"1.0", "0.9", "0.8", "0.7", "0.6", "0.5", "0.4", "0.3", "0.2", "0.1", "0"};
-const int kPriorityCount = 11;
+const int kChangeFrequencyCount = sitemap::kFrequencyCount;
+const int kPriorityCount = sitemap::kPriorityCount;
 
 // A page's change frequency and priority come from fixed lists; a value
 // outside them is put right on the page itself.
@@ -36,8 +35,23 @@ void AddUrl(CXmlDocument& xml, CXmlElement* root, const wxString& address, const
     // A page without a valid date has none to tell.
     if (changed.IsValid())
         xml.AddElement(url, "lastmod", changed.Format("%Y-%m-%d"));
-    xml.AddElement(url, "changefreq", kChangeFrequencies[page.m_nSiteMapFrequency]);
-    xml.AddElement(url, "priority", kPriorities[page.m_nSiteMapPriority]);
+    xml.AddElement(url, "changefreq", sitemap::FrequencyWord(page.m_nSiteMapFrequency));
+    xml.AddElement(url, "priority", sitemap::PriorityText(page.m_nSiteMapPriority));
+}
+
+bool IsUnpublished(CBriselDoc& doc, CBriselPageItem* item)
+{
+    // The item or any folder or page above it marked not to be published.
+    for (CBriselPageItem* node = item; node;)
+    {
+        if (node->m_Page.m_bDoNotPublish)
+            return true;
+        CBriselPageItem* parent = doc.GetParentItem(node);
+        if (!parent || parent == node)
+            break;
+        node = parent;
+    }
+    return false;
 }
 } // namespace
 
@@ -68,9 +82,11 @@ void CBriselDoc::AddSiteMapEntry(CXmlDocument& xml, CXmlElement* root, CBriselPa
 
     if (!item)
     {
-        // The site's own address stands for its home page.
+        // The site's own address stands for its home page, unless that
+        // page is left out of the site map or not published at all.
         wxString home = "index";
-        if (CBriselPageItem* index = FindPageName(home))
+        CBriselPageItem* index = FindPageName(home);
+        if (index && index->IsPage() && !index->m_Page.m_bNotInSiteMap && !IsUnpublished(*this, index))
             AddUrl(xml, root, base, wxDateTime::Today(), index->m_Page);
         return;
     }
@@ -85,6 +101,10 @@ void CBriselDoc::AddSiteMapEntry(CXmlDocument& xml, CXmlElement* root, CBriselPa
         if (!node)
             continue;
         CBriselPage& page = node->m_Page;
+        // A page or folder that is not published takes its whole branch
+        // with it: the site map never names a file the site does not have.
+        if (page.m_bDoNotPublish)
+            continue;
         if (!node->IsFolder() && !page.m_bNotInSiteMap)
             AddUrl(xml, root, base + GetSitePath(*this, node, true), page.m_dtLastChange, page);
         stack.insert(stack.end(), node->m_arrChildren.rbegin(), node->m_arrChildren.rend());

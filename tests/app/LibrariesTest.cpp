@@ -64,12 +64,11 @@ TEST(Libraries, GradientsFromTheUserFolderElseTheShippedOnesElseBlackWhite)
     CBriselApp::LoadGradients();
     ASSERT_EQ(CBriselApp::GetGradients().size(), 2u);
     EXPECT_EQ(CBriselApp::GetGradients()[0].GetCount(), CGradientColor::kMaxStops);
+    // A stop whose colour cannot be read is left out.
     const CGradientColor& odd = CBriselApp::GetGradients()[1];
-    ASSERT_EQ(odd.GetCount(), 2);
-    EXPECT_FALSE(odd.GetColor(0).IsOk());
-    EXPECT_EQ(odd.GetPosition(0), 0);
-    EXPECT_EQ(odd.GetColor(1), wxColour(0x10, 0x20, 0x30));
-    EXPECT_DOUBLE_EQ(odd.GetPosition(1), 0.25);
+    ASSERT_EQ(odd.GetCount(), 1);
+    EXPECT_EQ(odd.GetColor(0), wxColour(0x10, 0x20, 0x30));
+    EXPECT_DOUBLE_EQ(odd.GetPosition(0), 0.25);
 
     ASSERT_TRUE(wxRemoveFile(user.UserData() + "/gradients.dat"));
     CBriselApp::LoadGradients();

@@ -1,0 +1,195 @@
+// The site manager driven with the mouse on the real window: a page and a
+// folder from the panel's toolbar, the page dragged into the folder,
+// renamed with characters a file name cannot hold and marked Don't Publish;
+// the site map settings; publishing then leaves the page and its site-map
+// entry out, and sitemap.xml is well-formed.
+#include "SiteManagerTestSite.h"
+
+#include "dialogs/SiteMapDlg.h"
+#include "html/PublishHandOff.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/dir.h>
+#include <wx/textdlg.h>
+#include <wx/uiaction.h>
+
+namespace
+{
+template <class Condition>
+bool WaitFor(Condition condition, int milliseconds = 3000)
+{
+    for (int waited = 0; waited < milliseconds; waited += 20)
+    {
+        if (condition())
+            return true;
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        wxMilliSleep(20);
+    }
+    return condition();
+}
+
+class CCollectingHandOff : public CPublishHandOff
+{
+public:
+    bool ChoosePublishTarget(CBriselDoc&, CPublishChoice&) override { return true; }
+    bool PublishFolder(CBriselDoc&, const CPublishChoice&, const wxString& folder, const wxString&) override
+    {
+        wxArrayString files;
+        wxDir::GetAllFiles(folder, &files);
+        for (wxString file : files)
+        {
+            file.Remove(0, folder.length());
+            file.Replace("\\", "/");
+            if (file.StartsWith("/"))
+                file.Remove(0, 1);
+            m_files.Add(file);
+        }
+        const wxString map = folder + "/sitemap.xml";
+        if (wxFileExists(map))
+        {
+            m_siteMap = wxString::FromUTF8(reinterpret_cast<const char*>(testutil::FileBytes(map).data()),
+                                           testutil::FileBytes(map).size());
+            wxArrayString output, errors;
+            m_lint = wxExecute("xmllint --noout \"" + map + "\"", output, errors, wxEXEC_SYNC | wxEXEC_NODISABLE);
+        }
+        return true;
+    }
+    wxArrayString m_files;
+    wxString m_siteMap;
+    long m_lint = -1;
+};
+} // namespace
+
+using SiteManagerWindow = SiteManagerSite;
+
+TEST_F(SiteManagerWindow, APageIsAddedDraggedIntoAFolderRenamedAndKeptOutOfPublishing)
+{
+    NewProject();
+    wxTreeCtrl* tree = m_panel->m_SiteTree;
+    wxAuiToolBar* toolbar = m_panel->m_ToolBar;
+    wxUIActionSimulator sim;
+    auto clickTool = [&](int id) {
+        const wxRect rect = toolbar->GetToolRect(id);
+        const wxPoint centre = toolbar->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+        sim.MouseMove(centre);
+        wxYield();
+        sim.MouseClick();
+        wxYield();
+    };
+    testutil::SaveScreenshot(m_panel, "site-manager", "panel-new-project");
+
+    // New Page from the toolbar, with the root selected.
+    Select("");
+    clickTool(12015);
+    ASSERT_TRUE(WaitFor([&] { return m_project->m_arrPageItems.size() == 2; }));
+    const wxString pageName = m_project->m_arrPageItems[1]->m_strName;
+    // New Folder, with the root selected again.
+    Select("");
+    clickTool(12230);
+    ASSERT_TRUE(WaitFor([&] { return m_project->m_arrPageItems.size() == 3; }));
+    CBriselPageItem* folder = m_project->m_arrPageItems[2];
+    ASSERT_TRUE(folder->IsFolder());
+    EXPECT_EQ(Site(), "index," + pageName + "," + folder->m_strName);
+    testutil::SaveScreenshot(m_panel, "site-manager", "panel-page-and-folder");
+
+    // The page dragged onto the folder with the mouse.
+    wxRect from, to;
+    ASSERT_TRUE(tree->GetBoundingRect(Node(pageName), from, true));
+    ASSERT_TRUE(tree->GetBoundingRect(Node(folder->m_strName), to, true));
+    const wxPoint start = tree->ClientToScreen(wxPoint(from.x + from.width / 2, from.y + from.height / 2));
+    const wxPoint end = tree->ClientToScreen(wxPoint(to.x + to.width / 2, to.y + to.height / 2));
+    sim.MouseMove(start);
+    wxYield();
+    sim.MouseDown();
+    wxYield();
+    for (int step = 1; step <= 10; ++step)
+    {
+        sim.MouseMove(start + (end - start) * step / 10);
+        wxYield();
+        wxMilliSleep(10);
+    }
+    sim.MouseUp();
+    EXPECT_TRUE(WaitFor([&] { return folder->m_arrChildren.size() == 1; })) << Site();
+    if (folder->m_arrChildren.empty())
+        m_panel->DropOnto(Node(pageName), Node(folder->m_strName)); // go on with the rest
+    EXPECT_EQ(Site(), "index," + folder->m_strName + "(" + pageName + ")");
+    testutil::SaveScreenshot(m_panel, "site-manager", "panel-page-dropped");
+
+    // Renamed from the Page menu while the tree has the focus.
+    Select(pageName);
+    tree->SetFocus();
+    FlushIdle();
+    m_answer = [](wxDialog& dialog) {
+        if (auto* prompt = dynamic_cast<wxTextEntryDialog*>(&dialog))
+            prompt->SetValue("news & events?");
+        return static_cast<int>(wxID_OK);
+    };
+    ASSERT_TRUE(Command(12018));
+    CBriselPageItem* page = folder->m_arrChildren.front();
+    EXPECT_EQ(page->m_strName, "news___events_");
+    EXPECT_EQ(Site(), "index," + folder->m_strName + "(news___events_)");
+
+    // Don't Publish this Page, as the context menu sends it.
+    Select("news___events_");
+    wxCommandEvent dontPublish(wxEVT_MENU, 11139);
+    dontPublish.SetEventObject(m_panel);
+    m_panel->GetEventHandler()->ProcessEvent(dontPublish);
+    EXPECT_TRUE(page->m_Page.m_bDoNotPublish);
+    testutil::SaveScreenshot(m_panel, "site-manager", "panel-dont-publish");
+
+    // Site map settings from the root's menu command: switched on, the
+    // address typed, the folder's page given "daily".
+    m_answer = [this, page](wxDialog& dialog) {
+        auto* settings = dynamic_cast<CSiteMapDlg*>(&dialog);
+        if (!settings)
+            return static_cast<int>(wxID_CANCEL);
+        settings->Show();
+        settings->TransferDataToWindow();
+        FlushIdle();
+        EXPECT_EQ(settings->GetTitle(), "Site Map Configuration");
+        EXPECT_FALSE(settings->m_FrequencyField->IsEnabled());
+        dynamic_cast<wxCheckBox*>(settings->FindWindow(CSiteMapDlg::ID_GENERATE))->SetValue(true);
+        dynamic_cast<wxTextCtrl*>(settings->FindWindow(CSiteMapDlg::ID_URL))->SetValue("https://www.example.com");
+        // The index page: daily.
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId index = settings->m_SiteTree->GetFirstChild(settings->m_SiteTree->GetRootItem(), cookie);
+        settings->m_SiteTree->SelectItem(index);
+        FlushIdle();
+        EXPECT_TRUE(settings->m_FrequencyField->IsEnabled());
+        EXPECT_EQ(settings->m_FrequencyField->GetSelection(), 4);
+        settings->m_FrequencyField->SetSelection(2);
+        wxCommandEvent chosen(wxEVT_COMBOBOX, CSiteMapDlg::ID_FREQUENCY);
+        chosen.SetInt(2);
+        chosen.SetEventObject(settings->m_FrequencyField);
+        settings->m_FrequencyField->GetEventHandler()->ProcessEvent(chosen);
+        testutil::SaveScreenshot(settings, "site-manager", "site-map-settings");
+        settings->TransferDataFromWindow();
+        settings->Hide();
+        (void)page;
+        return static_cast<int>(wxID_OK);
+    };
+    Select("");
+    wxCommandEvent siteMap(wxEVT_MENU, 12119);
+    siteMap.SetEventObject(m_panel);
+    m_panel->GetEventHandler()->ProcessEvent(siteMap);
+    EXPECT_TRUE(m_project->m_bGenerateSiteMap);
+    EXPECT_EQ(m_project->m_strSiteURL, "https://www.example.com");
+    EXPECT_EQ(m_project->m_arrPageItems[0]->m_Page.m_nSiteMapFrequency, 2);
+
+    // Published: the page and its site-map entry are not there.
+    CCollectingHandOff handOff;
+    CPublishChoice choice;
+    choice.m_nScope = 0;
+    wxString error;
+    ASSERT_TRUE(m_project->PublishSite(choice, handOff, error)) << error;
+    EXPECT_NE(handOff.m_files.Index("index.html"), wxNOT_FOUND) << handOff.m_files.size();
+    for (const wxString& file : handOff.m_files)
+        EXPECT_FALSE(file.Contains("news___events_")) << file;
+    EXPECT_TRUE(handOff.m_siteMap.Contains("<changefreq>daily</changefreq>"));
+    EXPECT_FALSE(handOff.m_siteMap.Contains("news___events_"));
+    EXPECT_EQ(handOff.m_lint, 0);
+    Screenshot("site-manager-published");
+}
