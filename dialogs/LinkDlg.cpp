@@ -159,8 +159,8 @@ void CLinkDlg::CreateControls()
     {
         wxStaticBoxSizer* group = new wxStaticBoxSizer(wxHORIZONTAL, this, _("URL Parameters for Internal Links"));
         top->Add(group, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
-        m_pParametersBox = group->GetStaticBox();
-        box = m_pParametersBox;
+        m_pParametersGroup = group;
+        box = group->GetStaticBox();
         group->Add(new wxStaticText(box, wxID_STATIC, _("Parameters:"), wxDefaultPosition,
                                     wxSize(Dlu(this, 50), -1)),
                    0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -320,11 +320,8 @@ void CLinkDlg::ShowType(bool opening)
     m_pSelect->Show((page || file) && !m_bOther);
     m_pSelect->SetLabel(file ? _("Browse...") : _("&Select..."));
     m_pAnchor->Enable(page);
-    if (m_pParameters)
-    {
-        m_pParametersBox->GetContainingSizer()->Show(page);
-        m_pParametersBox->GetContainingSizer()->Layout();
-    }
+    if (m_pParametersGroup)
+        GetSizer()->Show(m_pParametersGroup, page, true);
     m_pTargetType->Enable(!IsSchemeType(type));
     EnableTargetControls();
     Layout();

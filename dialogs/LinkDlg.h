@@ -16,6 +16,7 @@
 #include <wx/dialog.h>
 
 class wxButton;
+class wxSizer;
 class wxChoice;
 class wxComboBox;
 class wxStaticBox;
@@ -115,5 +116,5 @@ private:
     CLinkForm m_Incoming;
     bool m_bOther = false;
     wxStaticBox* m_pTargetBox = nullptr;
-    wxWindow* m_pParametersBox = nullptr;
+    wxSizer* m_pParametersGroup = nullptr;
 };

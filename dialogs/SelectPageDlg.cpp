@@ -26,7 +26,7 @@ CSelectPageDlg::CSelectPageDlg(wxWindow* parent, wxWindowID id, const wxString& 
                              wxTR_DEFAULT_STYLE | wxTR_SINGLE | wxBORDER_SIMPLE);
     // The site, a page, a folder, an external file.
     wxImageList* images = new wxImageList(16, 16, true);
-    for (const char* name : {"website_png", "item_png", "folder_png", "nopublish_png"})
+    for (const char* name : {"toolbar_sitemanager_png", "item_png", "folder_png", "nopublish_png"})
     {
         wxImage image = GetEmbeddedImage(name);
         if (!image.IsOk())

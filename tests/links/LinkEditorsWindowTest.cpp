@@ -70,10 +70,22 @@ void Click(wxWindow* window)
 // Real keys typed into window; true once its text ends with text.
 bool Type(wxWindow* window, const wxString& text, const std::function<wxString()>& value)
 {
+    // Without a window manager the keys go to the window under the pointer.
+    Click(window);
     window->SetFocus();
     WaitFor([&] { return window->HasFocus(); }, 1000);
     wxUIActionSimulator().Text(text.utf8_str());
     return WaitFor([&] { return value().EndsWith(text); });
+}
+
+// A button that opens a dialog, pressed as the button reports it: the
+// dialog's answer then runs outside the toolkit's event dispatch, where it
+// may wait for windows to paint.
+void Press(wxWindow* button)
+{
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
 }
 
 // An entry chosen in a list as the list reports it.
@@ -217,13 +229,13 @@ TEST_F(LinkEditors, AnImageLinkToAPageAnchorInAPopupThenInALightbox)
         EXPECT_FALSE(link->m_pUrl->IsEnabled());
         EXPECT_EQ(link->m_pUrl->GetValue(), _("Click 'Select' to choose a page"));
         Shoot(link, "link-new");
-        Click(link->m_pSelect);
+        Press(link->m_pSelect);
         EXPECT_TRUE(WaitFor([&] { return link->m_pUrl->GetValue().Contains("contact"); })) << link->m_pUrl->GetValue();
         Choose(link->m_pAnchor, link->m_pAnchor->FindString("top"));
         EXPECT_TRUE(Type(link->m_pParameters, "a=1", [&] { return link->m_pParameters->GetValue(); }));
         Choose(link->m_pTargetType, CLinkForm::TargetPopup);
         EXPECT_TRUE(link->m_pSettings->IsEnabled());
-        Click(link->m_pSettings);
+        Press(link->m_pSettings);
         Shoot(link, "link-page-popup");
         link->Hide();
         return wxID_OK;
@@ -286,7 +298,7 @@ TEST_F(LinkEditors, AnImageLinkToAPageAnchorInAPopupThenInALightbox)
             return wxID_CANCEL;
         link->Show();
         Choose(link->m_pTargetType, CLinkForm::TargetLightbox);
-        Click(link->m_pSettings);
+        Press(link->m_pSettings);
         EXPECT_EQ(entries, 2);
         Shoot(link, "link-lightbox");
         link->Hide();
