@@ -142,8 +142,12 @@ protected:
         m_image->m_strFileName = picture;
         m_frame->OpenPage(m_index);
         m_frame->SelectObject(m_image);
+        // Pages written as HTML5.
+        m_index->m_Page.m_nDocType = 3;
+        m_contact->m_Page.m_nDocType = 3;
         m_index->m_Page.ClearUndo();
         m_index->m_Page.EnsureUndoBaseline();
+        m_project->Modify(false);
         FlushIdle();
         m_frame->Raise();
     }
