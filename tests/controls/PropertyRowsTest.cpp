@@ -25,6 +25,7 @@
 #include "objects/form/ValidateFileUploadDlg.h"
 #include "objects/form/ValidatedField.h"
 
+#include <wx/choice.h>
 #include <wx/filename.h>
 
 namespace

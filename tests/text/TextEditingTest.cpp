@@ -10,6 +10,7 @@
 #include "objects/text/RichTextLink.h"
 #include "objects/text/WebMarquee.h"
 
+#include <wx/choice.h>
 #include <wx/colordlg.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
