@@ -23,6 +23,7 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dir.h>
+#include <wx/file.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/stc/stc.h>
@@ -402,6 +403,18 @@ TEST_F(LinkEditors, ObjectAndPageHtmlTypedWithLivePreviewsThenPublished)
         "javascript:popupwnd('smartlink://page%05d#top','no','yes','no','yes','no','no','-1','-1','400','300')",
         m_contact->m_nPageID);
     m_image->m_strLinkTarget = "_self";
+    // A second picture in a lightbox, a third linking the page's anchor.
+    CWebImage* boxed = new CWebImage(wxRect(200, 40, 60, 40));
+    m_project->Add(m_index, boxed);
+    boxed->m_strID = "Image2";
+    boxed->m_strFileName = m_image->m_strFileName;
+    boxed->m_strLinkURL = wxString::Format("javascript:displaylightbox('smartlink://page%05d',{width:250,height:200})",
+                                           m_contact->m_nPageID);
+    CWebImage* plain = new CWebImage(wxRect(300, 40, 60, 40));
+    m_project->Add(m_index, plain);
+    plain->m_strID = "Image3";
+    plain->m_strFileName = m_image->m_strFileName;
+    plain->m_strLinkURL = wxString::Format("smartlink://page%05d?a=1#top", m_contact->m_nPageID);
     testutil::CTempDir out;
     siteops::CFakeHandOff handOff;
     handOff.m_onFolder = [&](const wxString& folder) { wxCopyDir(folder, out.Path()); };
@@ -417,7 +430,15 @@ TEST_F(LinkEditors, ObjectAndPageHtmlTypedWithLivePreviewsThenPublished)
 
     wxArrayString lines;
     ASSERT_TRUE(sitecheck::RunTool("click-script-links.js", {out.Path(), "index.html"}, lines, error)) << error;
-    ASSERT_EQ(lines.GetCount(), 1u) << wxJoin(lines, '\n');
+    ASSERT_EQ(lines.GetCount(), 2u) << wxJoin(lines, '\n');
+    const wxArrayString boxFields = wxSplit(lines[1], '\t', '\0');
+    ASSERT_EQ(boxFields.GetCount(), 3u) << lines[1];
+    EXPECT_EQ(boxFields[0], "LIGHTBOX");
+    EXPECT_TRUE(boxFields[2].Contains("\"width\":250,\"height\":200")) << boxFields[2];
+    EXPECT_TRUE(boxFields[2].Contains("contact.html\"")) << boxFields[2];
+    wxString published;
+    ASSERT_TRUE(wxFile(out.File("index.html")).ReadAll(&published));
+    EXPECT_TRUE(published.Contains("contact.html?a=1#top\"")) << published;
     const wxArrayString fields = wxSplit(lines[0], '\t', '\0');
     ASSERT_EQ(fields.GetCount(), 4u) << lines[0];
     EXPECT_EQ(fields[0], "OPEN");
