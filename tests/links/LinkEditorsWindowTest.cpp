@@ -214,10 +214,15 @@ TEST_F(LinkEditors, AnImageLinkToAPageAnchorInAPopupThenInALightbox)
             field(CPopupWindowDlg::ID_TOP)->ChangeValue("-1");
             field(CPopupWindowDlg::ID_WIDTH)->ChangeValue("wide");
             field(CPopupWindowDlg::ID_HEIGHT)->ChangeValue("300");
-            Click(popup->FindWindow(CPopupWindowDlg::ID_MENUBAR));
-            EXPECT_TRUE(WaitFor([&] {
-                return wxDynamicCast(popup->FindWindow(CPopupWindowDlg::ID_MENUBAR), wxCheckBox)->GetValue();
-            }));
+            // Clicked once the window stands where it is drawn; a click the
+            // busy display dropped is repeated, as a user would.
+            wxCheckBox* menuBar = wxDynamicCast(popup->FindWindow(CPopupWindowDlg::ID_MENUBAR), wxCheckBox);
+            WaitFor([&] { return popup->IsShownOnScreen(); }, 1000);
+            Pump();
+            Click(menuBar);
+            if (!WaitFor([&] { return menuBar->GetValue(); }, 1500))
+                Click(menuBar);
+            EXPECT_TRUE(WaitFor([&] { return menuBar->GetValue(); }));
             Shoot(popup, "popup-settings");
             EXPECT_FALSE(popup->TransferDataFromWindow());
             field(CPopupWindowDlg::ID_WIDTH)->ChangeValue("400");
