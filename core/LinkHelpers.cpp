@@ -192,8 +192,13 @@ wxString SafePopupLink(const wxString& arguments)
         value.Trim(true).Trim(false);
         if (i < 6)
             value = value == "yes" ? "yes" : "no";
-        else if (value.find_first_not_of("0123456789") != wxString::npos)
-            value.clear();
+        else
+        {
+            // A whole number; -1 centres the window on the screen.
+            const wxString digits = value.StartsWith("-") ? value.Mid(1) : value;
+            if (digits.empty() || digits.find_first_not_of("0123456789") != wxString::npos)
+                value.clear();
+        }
         result += ",'" + value + "'";
     }
     return result + ")";

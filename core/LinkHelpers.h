@@ -24,7 +24,7 @@ void UpdateLinkedFile(wxString& link, const wxString& path);
 
 // A link ready to be escaped for an HTML attribute: the address inside a
 // popup-window or lightbox call is rewritten as an escaped JavaScript string,
-// the window switches become "yes" or "no", the sizes keep only digits and the
+// the window switches become "yes" or "no", the sizes keep only whole numbers and the
 // lightbox settings only their name:value pairs of letters, digits and
 // . _ - # %. A call whose arguments cannot be told apart becomes "#". Any
 // other link comes back unchanged.

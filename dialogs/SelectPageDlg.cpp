@@ -1,24 +1,46 @@
 #include "dialogs/SelectPageDlg.h"
 
+#include "controls/EmbeddedImages.h"
 #include "core/DialogHelpers.h"
+#include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselTreeItemData.h"
 
+#include <wx/imaglist.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
 CSelectPageDlg::CSelectPageDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style)
 {
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, title, pos, size, style);
+    SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Smaller());
+    wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-    m_pTree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(300, 300),
-                             wxTR_HAS_BUTTONS | wxTR_SINGLE | wxTR_LINES_AT_ROOT);
+    top->Add(sizer, 1, wxEXPAND | wxALL, 5);
+    m_pTree = new wxTreeCtrl(this, ID_TREE, wxDefaultPosition, wxSize(300, 300),
+                             wxTR_DEFAULT_STYLE | wxTR_SINGLE | wxBORDER_SIMPLE);
+    // The site, a page, a folder, an external file.
+    wxImageList* images = new wxImageList(16, 16, true);
+    for (const char* name : {"toolbar_sitemanager_png", "item_png", "folder_png", "nopublish_png"})
+    {
+        wxImage image = GetEmbeddedImage(name);
+        if (!image.IsOk())
+            image = wxImage(16, 16);
+        else if (image.GetWidth() != 16 || image.GetHeight() != 16)
+            image.Rescale(16, 16, wxIMAGE_QUALITY_HIGH);
+        images->Add(wxBitmap(image));
+    }
+    m_pTree->AssignImageList(images);
     sizer->Add(m_pTree, 1, wxEXPAND | wxALL, 5);
     AddStandardButtons(this, sizer);
-    SetSizerAndFit(sizer);
+    SetSizer(top);
+    top->SetSizeHints(this);
+    Centre(wxBOTH);
     Bind(wxEVT_BUTTON, &CSelectPageDlg::OnOK, this, wxID_OK);
 }
 
@@ -27,13 +49,45 @@ CSelectPageDlg::~CSelectPageDlg() = default;
 void CSelectPageDlg::OnInitDialog()
 {
     m_pTree->DeleteAllItems();
-    const wxTreeItemId root = m_pTree->AddRoot(_("Web Site"));
+    const wxTreeItemId root = m_pTree->AddRoot("Web Site", 0, 0);
     if (!m_pDoc)
         return;
     AddChildren(root, nullptr);
     m_pTree->Expand(root);
-    if (!SelectItem(m_pSelectedItem))
-        m_pTree->SelectItem(root);
+    if (SelectItem(m_pSelectedItem))
+        return;
+    if (m_strSelectedName.empty() || m_strSelectedName == _("Select a page"))
+        return;
+    const wxTreeItemId named = FindItem(m_strSelectedName);
+    if (named.IsOk())
+    {
+        m_pTree->SelectItem(named);
+        m_pTree->EnsureVisible(named);
+    }
+}
+
+wxTreeItemId CSelectPageDlg::FindItem(const wxString& name)
+{
+    if (name.empty() || m_pTree->IsEmpty())
+        return wxTreeItemId();
+    wxTreeItemId node = m_pTree->GetRootItem();
+    while (node.IsOk())
+    {
+        if (m_pTree->GetItemText(node).CmpNoCase(name) == 0)
+            return node;
+        wxTreeItemIdValue cookie;
+        wxTreeItemId next = m_pTree->GetFirstChild(node, cookie);
+        // Without children: the next sibling of the node or of its nearest
+        // ancestor that has one.
+        while (!next.IsOk() && node.IsOk())
+        {
+            next = m_pTree->GetNextSibling(node);
+            if (!next.IsOk())
+                node = m_pTree->GetItemParent(node);
+        }
+        node = next;
+    }
+    return wxTreeItemId();
 }
 
 void CSelectPageDlg::AddChildren(const wxTreeItemId& node, CBriselPageItem* parent)
@@ -42,8 +96,9 @@ void CSelectPageDlg::AddChildren(const wxTreeItemId& node, CBriselPageItem* pare
     {
         if (!item || (item->IsExternalFile() && !m_bShowExternalFiles))
             continue;
+        const int image = item->IsExternalFile() ? 3 : item->IsFolder() ? 2 : 1;
         const wxTreeItemId child =
-            m_pTree->AppendItem(node, item->GetDisplayName(), -1, -1, new CBriselTreeItemData(item));
+            m_pTree->AppendItem(node, item->GetDisplayName(), image, image, new CBriselTreeItemData(item));
         AddChildren(child, item);
     }
 }
@@ -103,5 +158,8 @@ void CSelectPageDlg::OnOK(wxCommandEvent& /*event*/)
     if (AcceptSelection(message))
         EndModal(wxID_OK);
     else if (!message.empty())
-        wxMessageBox(message, GetTitle(), wxOK | wxICON_WARNING, this);
+    {
+        wxMessageDialog box(this, message, _("Message"), wxOK | wxCENTRE);
+        ShowModalDialog(box);
+    }
 }

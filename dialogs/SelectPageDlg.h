@@ -2,9 +2,9 @@
 // under the site. The caller sets the document, the page shown selected
 // first, the one page that may not be chosen and whether folders may be
 // chosen and external files listed, then calls OnInitDialog. After OK the
-// chosen page item is m_pSelectedItem.
-//
-// This is the dialog's first, reduced form: the tree and OK/Cancel.
+// chosen page item is m_pSelectedItem. The preset page is m_pSelectedItem
+// when the caller has the item, else the first node named m_strSelectedName
+// (compared ignoring case, depth first in site order).
 #pragma once
 
 #include <wx/dialog.h>
@@ -31,6 +31,14 @@ public:
     bool AcceptSelection(wxString& message);
     // Selects the node of item in the tree; false when it is not listed.
     bool SelectItem(CBriselPageItem* item);
+    // The first node, depth first from the site's node, whose text equals
+    // name ignoring case; invalid for an empty name or none.
+    wxTreeItemId FindItem(const wxString& name);
+
+    enum
+    {
+        ID_TREE = 11178
+    };
 
     CBriselDoc* m_pDoc = nullptr;
     CBriselPageItem* m_pSelectedItem = nullptr; // preset, and the result after OK

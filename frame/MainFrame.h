@@ -198,6 +198,11 @@ public:
     CBriselPageItem* GetActivePageItem() override { return GetPageItem(); }
     wxControlWithItems* GetStyleChoice() override;
     wxMenu* GetStyleMenu() override { return m_pStyleMenu; }
+    // The "Object HTML" and "Page HTML" editors (MainFrameHtml.cpp).
+    bool EditObjectHtml(const wxString& html, wxString& beforeTag, wxString& insideTag, wxString& afterTag,
+                        wxString& customStyle, bool restricted) override;
+    bool EditObjectHtml(CHtmlPreview::SObjectHtml& html) override;
+    bool EditPageHtml(const wxString& generated, wxArrayString& texts, int initialInsertionPoint) override;
     // Image tools (MainFrameImage.cpp).
     bool IsSelectToolMoving() override;
     wxPoint ClientToDoc(CBriselView* view, const wxPoint& point) override;

@@ -7,6 +7,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "model/PageChange.h"
 #include "objects/BriselObject.h"
 #include "objects/addon/WebAddon.h"
 #include "objects/master/WebEmbeddedPage.h"
@@ -164,9 +165,11 @@ void CBriselPage::OnPageHTML()
     GetCustomHtml(texts);
     if (!ui->EditPageHtml(generated, texts, m_nInitialInsertionPoint))
         return;
+    // One undo step when a text changed; the page is generated again even
+    // when nothing was edited.
+    CPageChange change(m_pDoc, m_pPageItem);
     SetCustomHtml(texts);
-    // The page is generated again even when nothing was edited; the texts
-    // are not part of the page's undo.
+    change.Commit(0);
     if (m_pDoc)
         m_pDoc->SetModified(m_pPageItem);
 }

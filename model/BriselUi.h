@@ -7,6 +7,8 @@
 // needs a window, and nothing below the canvas opens a message box.
 #pragma once
 
+#include "model/HtmlPreview.h"
+
 #include <wx/arrstr.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -84,6 +86,15 @@ public:
                                 wxString& /*afterTag*/, wxString& /*customStyle*/, bool /*restricted*/)
     {
         return false;
+    }
+    // The same dialog in any mode (plain, table cell, anchor) with the fifth
+    // text and the second-tag flag: html holds the object's markup and its
+    // texts, and the edited texts after OK. Without an override it is the
+    // four-text form above in plain mode.
+    virtual bool EditObjectHtml(CHtmlPreview::SObjectHtml& html)
+    {
+        return EditObjectHtml(html.m_strObjectHtml, html.m_strBeforeTag, html.m_strInsideTag, html.m_strAfterTag,
+                              html.m_strCustomStyle, html.m_bBeforeAfterOnly);
     }
 
     // The modal "Page HTML" dialog, parented to the main window: shows the

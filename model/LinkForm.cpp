@@ -1,5 +1,10 @@
 #include "model/LinkForm.h"
 
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/BriselObject.h"
+#include "objects/script/WebBookmark.h"
+
 #include <wx/arrstr.h>
 
 namespace
@@ -111,9 +116,7 @@ wxString CLinkForm::GetSmartLinkAction(int index)
 int CLinkForm::GetLinkType(const wxString& link)
 {
     const int colon = link.Find(':');
-    if (colon == wxNOT_FOUND)
-        return TypeWebSite;
-    const wxString scheme = link.Left(static_cast<size_t>(colon)).Lower();
+    const wxString scheme = colon == wxNOT_FOUND ? link : link.Left(static_cast<size_t>(colon)).Lower();
     if (scheme == "mailto")
         return TypeEmail;
     if (scheme == "file")
@@ -171,7 +174,8 @@ void CLinkForm::Parse(const wxString& link, const wxString& target)
             m_strLightbox = WithoutBlanks(fields[1].Mid(1, fields[1].length() - 2));
     }
 
-    m_nType = GetLinkType(text);
+    // A bare word has no scheme: only "word:" names one.
+    m_nType = text.Contains(":") ? GetLinkType(text) : int(TypeWebSite);
     if (m_nType == TypeSmartLink)
     {
         for (int i = 0; i < SmartLinkCount; ++i)
@@ -232,7 +236,10 @@ wxString CLinkForm::ComposeLink() const
     switch (m_nType)
     {
     case TypePage:
-        if (m_nPageID >= 0)
+        // A relative path naming a page keeps its path.
+        if (!m_strAddress.empty() && !m_strAddress.StartsWith(kPage))
+            link = m_strAddress;
+        else if (m_nPageID >= 0)
             link = kPage + wxString::Format("%05d", m_nPageID);
         if (!m_strParameters.empty())
         {
@@ -268,4 +275,139 @@ wxString CLinkForm::ComposeTarget() const
     case TargetLightbox: return wxString();
     default: return m_strTarget;
     }
+}
+
+namespace
+{
+bool HasBookmark(CBriselPageItem* item, const wxString& name)
+{
+    if (!item)
+        return false;
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+    {
+        if (CWebBookmark* bookmark = wxDynamicCast(object, CWebBookmark))
+        {
+            if (bookmark->m_strName == name)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The link inside a popup or lightbox call as composed, parameters and anchor
+// included.
+wxString InnerLink(const CLinkForm& form)
+{
+    CLinkForm inner = form;
+    inner.m_nTargetKind = CLinkForm::TargetSame;
+    return inner.ComposeLink();
+}
+} // namespace
+
+void CLinkForm::Parse(const wxString& link, const wxString& target, CBriselDoc* doc, CBriselPageItem* current)
+{
+    Parse(link, target);
+    if (!doc)
+        return;
+    auto keepAsWritten = [this]() {
+        const wxString inner = InnerLink(*this);
+        m_nType = TypeWebSite;
+        m_nPageID = -1;
+        m_strParameters.clear();
+        m_strAnchor.clear();
+        m_strAddress = inner;
+    };
+    if (m_nType == TypePage)
+    {
+        CBriselPageItem* page = m_nPageID >= 0 ? doc->FindPageID(m_nPageID) : current;
+        if (m_nPageID >= 0 && !page)
+            keepAsWritten();
+        else if (!m_strAnchor.empty() && !HasBookmark(page, m_strAnchor))
+            keepAsWritten();
+        return;
+    }
+    // A relative path whose file name is a page's name links that page.
+    if (m_nType == TypeWebSite && !m_strAddress.Contains(":") && m_strAddress.Contains("./") &&
+        !m_strAddress.Contains("#") && !m_strAddress.Contains("?"))
+    {
+        wxString name = m_strAddress.AfterLast('/');
+        if (name.Contains("."))
+            name = name.BeforeLast('.');
+        if (name.empty())
+            return;
+        if (CBriselPageItem* page = doc->FindPageName(name))
+        {
+            if (page->IsFolder() || page->IsExternalFile())
+                return;
+            m_nType = TypePage;
+            m_nPageID = page->m_nPageID;
+        }
+    }
+}
+
+bool CLinkForm::IsPopupNumber(const wxString& text)
+{
+    if (text.empty())
+        return true;
+    size_t start = text[0] == '-' ? 1 : 0;
+    if (start == text.length() || text.length() > 7)
+        return false;
+    for (size_t i = start; i < text.length(); ++i)
+    {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    }
+    return true;
+}
+
+namespace
+{
+bool IsSettingWord(const wxString& text, bool name)
+{
+    if (text.empty())
+        return false;
+    for (wxUniChar c : text)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        const bool letter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == '_';
+        const bool digit = code >= '0' && code <= '9';
+        const bool sign = code == '.' || code == '-' || code == '#' || code == '%';
+        if (!(letter || digit || (!name && sign)))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool CLinkForm::CleanLightboxSettings(const wxString& text, wxString& cleaned)
+{
+    cleaned = WithoutBlanks(text);
+    if (cleaned.empty())
+        return true;
+    wxString rest = cleaned;
+    // A trailing comma, as the editing layout leaves, is no pair.
+    while (rest.EndsWith(","))
+        rest.RemoveLast();
+    cleaned = rest;
+    for (const wxString& pair : wxSplit(rest, ',', '\0'))
+    {
+        if (!pair.Contains(":") || !IsSettingWord(pair.BeforeFirst(':'), true) ||
+            !IsSettingWord(pair.AfterFirst(':'), false))
+            return false;
+    }
+    return true;
+}
+
+wxString CLinkForm::LightboxSettingsForEditing(const wxString& settings)
+{
+    wxString text;
+    for (wxString piece : wxSplit(settings, ',', '\0'))
+    {
+        piece.Trim(true).Trim(false);
+        piece.Replace("'", "");
+        text += piece + ",\r\n";
+    }
+    while (!text.empty() && (text.Last() == '\r' || text.Last() == '\n' || text.Last() == ','))
+        text.RemoveLast();
+    return text;
 }

@@ -21,6 +21,9 @@
 
 #include <wx/string.h>
 
+class CBriselDoc;
+class CBriselPageItem;
+
 class CLinkForm
 {
 public:
@@ -48,12 +51,32 @@ public:
 
     // The action word of a smart link ("parent" ...), "" outside 0 to 7.
     static wxString GetSmartLinkAction(int index);
-    // The link type of a text's scheme (the text before its first colon,
-    // lower-cased); 0 for none or any other scheme.
+    // The link type of a scheme word: "mailto" 2, "file" 3, "smartlink" 4,
+    // "facetime" 5, "tel" 6, "sms" 7, "skype" 8, compared exactly; 0 for
+    // any other word. A text holding a colon is a whole link: its word is
+    // the text before the first colon, lower-cased ("MAILTO:x" gives 2).
     static int GetLinkType(const wxString& link);
 
     // Takes a link text and its target apart.
     void Parse(const wxString& link, const wxString& target);
+    // The same, checked against the project: a page link naming no page
+    // and an anchor that its page (for "#name" the page being edited) does
+    // not have are kept as written, as web-site addresses; a relative path
+    // ("./folder/contact.html") that names a page is a page link that keeps
+    // its path. doc may be null: then nothing is looked up.
+    void Parse(const wxString& link, const wxString& target, CBriselDoc* doc, CBriselPageItem* current);
+
+    // Whether text may stand as a popup window's left, top, width or
+    // height: empty, or a whole number (-1 centres the window).
+    static bool IsPopupNumber(const wxString& text);
+    // The lightbox settings as they are stored (blanks, tabs and line
+    // breaks removed), or false when they are not a list of name:value
+    // pairs with names of letters, digits and "_" and values of those and
+    // ". - # %".
+    static bool CleanLightboxSettings(const wxString& text, wxString& cleaned);
+    // The lightbox settings laid out one name:value pair a line, as the
+    // link editor shows them for editing.
+    static wxString LightboxSettingsForEditing(const wxString& settings);
     // The link text of the form.
     wxString ComposeLink() const;
     // The target of the form: "_self" for a popup, empty for a lightbox.
@@ -61,8 +84,8 @@ public:
 
     int m_nType = TypeWebSite;
     // The link itself without popup or lightbox wrapping, parameters or
-    // anchor: the address, the scheme link, "smartlink://page00012", or ""
-    // for an anchor on the same page.
+    // anchor: the address, the scheme link, "smartlink://page00012", a
+    // relative path naming a page, or "" for an anchor on the same page.
     wxString m_strAddress;
     int m_nPageID = -1;      // internal links
     wxString m_strParameters; // internal links: after "?", without it

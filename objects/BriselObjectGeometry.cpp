@@ -12,6 +12,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "model/PageChange.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"
 
@@ -577,6 +578,8 @@ void CBriselObject::OnEditHTML()
     wxString customStyle = m_strCustomStyle;
     if (!ui->EditObjectHtml(html, beforeTag, insideTag, afterTag, customStyle, m_bRestrictedHTML))
         return;
+    // One undo step when a text changed.
+    CPageChange change(m_pDoc, m_pPageItem);
     m_strAfterTag = afterTag;
     m_strBeforeTag = beforeTag;
     if (!m_bRestrictedHTML)
@@ -585,6 +588,7 @@ void CBriselObject::OnEditHTML()
         m_strInsideTag = insideTag;
         m_strCustomStyle = customStyle;
     }
+    change.Commit(CPageChange::Refresh);
     if (m_pDoc)
         m_pDoc->SetModified(m_pPageItem);
 }

@@ -265,18 +265,24 @@ void CWebImage::OnEditHTML()
     CBriselUi* ui = CBriselUi::Get();
     if (!ui)
         return;
-    const wxString html = GetHTMLCode(true);
-    wxString before = m_strBeforeTag;
-    wxString inside = m_strInsideTag;
-    wxString after = m_strAfterTag;
-    wxString style = m_strCustomStyle;
-    if (!ui->EditObjectHtml(html, before, inside, after, style, m_bRestrictedHTML))
+    // The markup may begin with the image's link: the texts go into the
+    // image's own tag. An image keeps no text for inside its link.
+    CHtmlPreview::SObjectHtml html;
+    html.m_nMode = CHtmlPreview::ModeAnchor;
+    html.m_strObjectHtml = GetHTMLCode(true);
+    html.m_strBeforeTag = m_strBeforeTag;
+    html.m_strInsideTag = m_strInsideTag;
+    html.m_strAfterTag = m_strAfterTag;
+    html.m_strCustomStyle = m_strCustomStyle;
+    html.m_bBeforeAfterOnly = m_bRestrictedHTML;
+    html.m_bHasInsideAnchor = false;
+    if (!ui->EditObjectHtml(html))
         return;
     // One undo step, so that Undo and Redo bring the edit back and forth.
     CPageChange change(m_pDoc, m_pPageItem);
-    m_strAfterTag = after;
-    m_strInsideTag = inside;
-    m_strBeforeTag = before;
-    m_strCustomStyle = style;
+    m_strAfterTag = html.m_strAfterTag;
+    m_strInsideTag = html.m_strInsideTag;
+    m_strBeforeTag = html.m_strBeforeTag;
+    m_strCustomStyle = html.m_strCustomStyle;
     change.Commit(CPageChange::Refresh);
 }

@@ -25,6 +25,7 @@
 #include "objects/form/ValidateFileUploadDlg.h"
 #include "objects/form/ValidatedField.h"
 
+#include <wx/choice.h>
 #include <wx/filename.h>
 
 namespace
@@ -493,7 +494,7 @@ TEST_F(InspectorTest, TheLinkDialogGivesItsLinkToTheRowOnOk)
         EXPECT_FALSE(link.m_bAppearance);
         EXPECT_FALSE(link.m_bReduced);
         EXPECT_EQ(link.m_strLink, "http://old.example.com/");
-        link.m_pLinkText->ChangeValue("changed");
+        link.m_pUrl->ChangeValue("changed");
         return static_cast<int>(wxID_CANCEL);
     };
     ClickButton(row);
@@ -507,7 +508,9 @@ TEST_F(InspectorTest, TheLinkDialogGivesItsLinkToTheRowOnOk)
         EXPECT_TRUE(link.m_bReduced);
         EXPECT_EQ(link.m_pDoc, &m_doc);
         EXPECT_EQ(link.m_pPageItem, &m_item);
-        link.m_pLinkText->ChangeValue("smartlink://page00001");
+        // The reduced form shows the web address in its URL field.
+        EXPECT_EQ(link.m_pLinkType->GetCount(), 2u);
+        link.m_pUrl->ChangeValue("smartlink://page00001");
         return static_cast<int>(wxID_OK);
     };
     ClickButton(row);

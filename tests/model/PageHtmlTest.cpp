@@ -157,7 +157,11 @@ TEST(PageHtml, DialogShowsTheGeneratedPageAndStoresTheAcceptedTexts)
     EXPECT_EQ(page.m_strEndOfPageHtml, "p2");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(page.IsHtmlModified());
-    EXPECT_TRUE(page.m_arrUndo.empty()); // no undo step
+    // The accepted texts are one undo step.
+    ASSERT_FALSE(page.m_arrUndo.empty());
+    const size_t steps = page.m_arrUndo.size();
+    page.OnPageHTML();
+    EXPECT_EQ(page.m_arrUndo.size(), steps); // accepted unchanged: no step
 }
 
 TEST(PageHtml, AcceptingUnchangedStillMarksThePageAndCancellingChangesNothing)

@@ -10,6 +10,7 @@
 #include "objects/text/RichTextLink.h"
 #include "objects/text/WebMarquee.h"
 
+#include <wx/choice.h>
 #include <wx/colordlg.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -77,8 +78,14 @@ TEST_F(TextEditorFixture, ANewUserEditsATextAndOneUndoBringsTheTextBack)
         auto* link = dynamic_cast<CLinkDlg*>(&dialog);
         if (!link)
             return static_cast<int>(wxID_CANCEL);
-        link->m_pLinkText->ChangeValue("https://example.com/Page?Q=1");
-        link->m_strTarget = "_blank";
+        // A web address opening in a new window, as a user picks them.
+        link->m_pLinkType->SetSelection(CLinkForm::TypeWebSite);
+        link->OnSelchangeType();
+        link->m_pUrl->ChangeValue("https://example.com/Page?Q=1");
+        link->m_pTargetType->SetSelection(CLinkForm::TargetNew);
+        wxCommandEvent choice(wxEVT_CHOICE, CLinkDlg::ID_TARGET_TYPE);
+        choice.SetInt(CLinkForm::TargetNew);
+        link->GetEventHandler()->ProcessEvent(choice);
         link->m_strLinkStyle = "external";
         return static_cast<int>(wxID_OK);
     };
@@ -423,7 +430,7 @@ TEST_F(TextEditorFixture, LinksAreSuggestedWidenedAndRemoved)
     // Changing the address keeps title and HTML.
     m_answer = [](wxDialog& dialog) {
         auto& d = static_cast<CLinkDlg&>(dialog);
-        d.m_pLinkText->ChangeValue("http://b.example/");
+        d.m_pUrl->ChangeValue("http://b.example/");
         return static_cast<int>(wxID_OK);
     };
     MenuCommand(ID_INSERT_LINK);
