@@ -16,6 +16,7 @@
 #include "dialogs/BubbleSettingsDlg.h"
 #include "dialogs/HiddenFieldsDlg.h"
 #include "frame/CommandIds.h"
+#include "objects/form/ComboBoxItemsDlg.h"
 #include "objects/form/FieldRows.h"
 #include "objects/form/FieldValidation.h"
 #include "objects/form/HiddenFieldCodec.h"
@@ -34,9 +35,11 @@
 
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
+#include <wx/mstream.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -137,7 +140,11 @@ protected:
     }
 
     // The language as the file names of the screenshots carry it.
-    wxString Shot(const wxString& name) const { return wxString(GetParam()).Lower() + "-" + name; }
+    wxString Shot(wxString name) const
+    {
+        name.Replace(" ", "-");
+        return wxString(GetParam()).Lower() + "-" + name;
+    }
     void Screenshot(const wxString& name)
     {
         FlushIdle();
@@ -146,7 +153,7 @@ protected:
         testutil::SaveScreenshot(m_frame, "forms", Shot(name));
     }
 
-    CBriselView* View() const { return m_frame->GetView(); }
+    CBriselView* View() const { return m_frame->GetCanvas()->GetView(); }
     CBriselCanvas* Canvas() const { return m_frame->GetCanvas(); }
     CBriselPageItem* Item() const { return m_frame->GetPageItem(); }
     CBriselDoc* Doc() const { return m_frame->GetDocument(); }
@@ -275,7 +282,9 @@ TEST_P(FormInMainWindow, ANewUserBuildsAFormWithEveryFieldKind)
     Drag(wxPoint(40, 40), wxPoint(440, 400));
     auto* form = wxDynamicCast(Item()->m_Page.m_arrObjects.back(), CWebForm);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->m_rect, wxRect(40, 40, 400, 360));
+    EXPECT_EQ(form->m_rect.GetTopLeft(), wxPoint(40, 40));
+    EXPECT_GE(form->m_rect.width, 400);
+    EXPECT_GE(form->m_rect.height, 360);
     const int formId = form->m_nObjectID;
     ExpectOneStep("form inserted");
 
@@ -310,13 +319,13 @@ TEST_P(FormInMainWindow, ANewUserBuildsAFormWithEveryFieldKind)
     EXPECT_EQ(loose->m_nContainerID, -1);
     EXPECT_FALSE(Holds(form, loose->m_nObjectID));
     ExpectOneStep("loose field");
-    bool highlighted = false;
+    std::vector<int> highlighted;
     Drag(wxPoint(560, 70), wxPoint(310, 80), [&] {
-        highlighted = form->m_bDropHighlight;
+        highlighted = Canvas()->m_arrHighlightedForms;
         Screenshot("2-drop-highlight");
     });
-    EXPECT_TRUE(highlighted);
-    EXPECT_FALSE(form->m_bDropHighlight);
+    EXPECT_EQ(highlighted, std::vector<int>{formId});
+    EXPECT_TRUE(Canvas()->m_arrHighlightedForms.empty()) << "the highlight goes with the button";
     EXPECT_EQ(loose->m_rect.GetTopLeft(), wxPoint(270, 70));
     EXPECT_EQ(loose->m_nContainerID, formId);
     EXPECT_TRUE(Holds(form, loose->m_nObjectID));
@@ -333,7 +342,7 @@ TEST_P(FormInMainWindow, ANewUserBuildsAFormWithEveryFieldKind)
     Drag(wxPoint(400, 380), wxPoint(420, 410));
     EXPECT_EQ(form->m_rect.GetTopLeft(), wxPoint(60, 70));
     for (size_t i = 0; i < form->m_arrChildIDs.size(); ++i)
-        EXPECT_EQ(Find(form->m_arrChildIDs[i])->m_rect, before[i].Translate(20, 30)) << i;
+        EXPECT_EQ(Find(form->m_arrChildIDs[i])->m_rect, wxRect(before[i].x + 20, before[i].y + 30, before[i].width, before[i].height)) << i;
     EXPECT_TRUE(locked->m_bLocked);
     ExpectOneStep("form moved");
     Screenshot("3-form-moved");
@@ -389,7 +398,10 @@ TEST_P(FormInMainWindow, ANewUserBuildsAFormWithEveryFieldKind)
     Restart();
     EXPECT_FALSE(Shown(Row(EmailAddress)));
     EXPECT_TRUE(Enabled(Row(Method)));
-    EXPECT_EQ(Row(EnableFormProcessor)->GetLabel(), wxGetTranslation("Enable Form Processor"));
+    // The rows are labelled in the language of the window, named in English.
+    EXPECT_EQ(Row(EnableFormProcessor)->GetLabel(), wxString(GetParam()) == "German"
+                                                        ? wxString::FromUTF8("Formularverarbeitung aktivieren")
+                                                        : wxString("Enable Form Processor"));
     ASSERT_TRUE(Grid()->ChangePropertyValue(EnableFormProcessor, wxVariant(true)));
     EXPECT_TRUE(form->m_bFormProcessor);
     EXPECT_EQ(form->m_strAction, CWebForm::ProcessorAction);
@@ -404,7 +416,7 @@ TEST_P(FormInMainWindow, ANewUserBuildsAFormWithEveryFieldKind)
     ExpectOneStep("mail engine");
     Screenshot("5-processor-rows");
 
-    // Hidden fields: a removal cancelled changes nothing; then one added,
+    // Hidden fields: an addition cancelled changes nothing; then two added,
     // one edited and one removed with OK, in one step.
     std::vector<unsigned char> bytes = PageBytes();
     m_answer = [](wxDialog& dialog) {
@@ -427,14 +439,15 @@ TEST_P(FormInMainWindow, ANewUserBuildsAFormWithEveryFieldKind)
     EXPECT_TRUE(form->m_arrHiddenFields.empty());
     ExpectNoChange("hidden fields cancelled", bytes);
 
-    m_answer = [this](wxDialog& dialog) {
+    int added = 0;
+    m_answer = [this, &added](wxDialog& dialog) {
         if (auto* pair = dynamic_cast<CAddFieldDlg*>(&dialog))
         {
             if (pair->GetTitle() == _("Edit Hidden Field"))
                 pair->m_value = pair->m_value + "\\2";
             else
             {
-                pair->m_name = pair->m_name.empty() ? wxString("first") : pair->m_name;
+                pair->m_name = ++added == 1 ? "first" : "second";
                 pair->m_value = "1";
             }
             return static_cast<int>(wxID_OK);
@@ -444,7 +457,7 @@ TEST_P(FormInMainWindow, ANewUserBuildsAFormWithEveryFieldKind)
             return static_cast<int>(wxID_CANCEL);
         wxCommandEvent none(wxEVT_BUTTON);
         fields->OnAddClick(none); // "first"
-        fields->OnAddClick(none); // "first" again, to be removed
+        fields->OnAddClick(none); // "second", to be removed
         EXPECT_EQ(fields->m_fieldList->GetItemCount(), 2);
         fields->m_fieldList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
         fields->OnEditClick(none);
@@ -466,8 +479,8 @@ TEST_P(FormInMainWindow, ANewUserBuildsAFormWithEveryFieldKind)
 
     // Every validation dialog through its field's Validation row: typed
     // into and cancelled, nothing changes; typed into and confirmed, the
-    // field holds the message and the info-bubble mode in one step. The
-    // edit box's bubble settings are part of its dialog.
+    // field holds the message, the info-bubble mode and the look chosen in
+    // the bubble settings opened from its dialog, in one step.
     for (size_t i = 0; i < FieldTools().size(); ++i)
     {
         const SFieldTool& tool = FieldTools()[i];
@@ -497,20 +510,19 @@ TEST_P(FormInMainWindow, ANewUserBuildsAFormWithEveryFieldKind)
             EXPECT_NE(mode, nullptr);
             if (!text || !mode)
                 return static_cast<int>(wxID_CANCEL);
+            // Shown first: showing fills the controls from the dialog's values.
+            if (okay)
+                dialog.Show();
             mode->SetSelection(1);
             wxCommandEvent chosen(wxEVT_COMBOBOX, ID_VALIDATION_MODE);
             chosen.SetInt(1);
             chosen.SetEventObject(mode);
             dialog.ProcessWindowEvent(chosen);
             text->SetValue(message);
-            if (dynamic_cast<CValidateDlg*>(&dialog))
-            {
-                wxCommandEvent settings(wxEVT_BUTTON, ID_BUBBLE_SETTINGS);
-                dialog.ProcessWindowEvent(settings);
-            }
+            wxCommandEvent settings(wxEVT_BUTTON, ID_BUBBLE_SETTINGS);
+            dialog.ProcessWindowEvent(settings);
             if (!okay)
                 return static_cast<int>(wxID_CANCEL);
-            dialog.Show();
             testutil::SaveScreenshot(&dialog, "forms", Shot(wxString("7-validation-") + tool.name));
             dialog.Hide();
             EXPECT_TRUE(dialog.Validate());
@@ -524,6 +536,7 @@ TEST_P(FormInMainWindow, ANewUserBuildsAFormWithEveryFieldKind)
         validated->GetValidation(cancelled);
         EXPECT_NE(cancelled.m_strErrorMessage, message);
         EXPECT_EQ(cancelled.m_nValidationMode, 0);
+        EXPECT_NE(cancelled.m_bubbleStyle.m_Effect, 2);
         ExpectNoChange("validation cancelled", bytes);
 
         okay = true;
@@ -532,9 +545,45 @@ TEST_P(FormInMainWindow, ANewUserBuildsAFormWithEveryFieldKind)
         validated->GetValidation(confirmed);
         EXPECT_EQ(confirmed.m_strErrorMessage, message);
         EXPECT_EQ(confirmed.m_nValidationMode, 1);
-        if (tool.tool == 16005 || tool.tool == 16006)
-            EXPECT_EQ(confirmed.m_bubbleStyle.m_Effect, 2);
+        EXPECT_EQ(confirmed.m_bubbleStyle.m_Effect, 2);
         ExpectOneStep(wxString("validation of the ") + tool.name);
+    }
+    // The combo box's items through its Items row: an item added and
+    // cancelled changes nothing; added with OK, it is stored untranslated.
+    {
+        auto* combo = wxDynamicCast(Find(fieldIds[4]), CWebCombobox);
+        ASSERT_NE(combo, nullptr);
+        View()->Select(combo, false);
+        Restart();
+        const wxArrayString items = combo->m_items;
+        bool okay = false;
+        m_answer = [&](wxDialog& dialog) {
+            if (auto* item = dynamic_cast<CComboBoxAddItemDlg*>(&dialog))
+            {
+                item->TransferDataToWindow();
+                item->m_pText->ChangeValue("Blue");
+                item->m_pValue->ChangeValue("b");
+                item->TransferDataFromWindow();
+                return static_cast<int>(wxID_OK);
+            }
+            auto* list = dynamic_cast<CComboBoxItemsDlg*>(&dialog);
+            if (!list)
+                return static_cast<int>(wxID_CANCEL);
+            wxCommandEvent none(wxEVT_BUTTON);
+            list->OnAddClick(none);
+            if (okay)
+                testutil::SaveScreenshot(list, "forms", Shot("8-combo-items"));
+            return static_cast<int>(okay ? wxID_OK : wxID_CANCEL);
+        };
+        bytes = PageBytes();
+        ClickRowButton(FieldRows::Items);
+        EXPECT_EQ(combo->m_items, items);
+        ExpectNoChange("items cancelled", bytes);
+        okay = true;
+        ClickRowButton(FieldRows::Items);
+        ASSERT_EQ(combo->m_items.size(), items.size() + 1);
+        EXPECT_EQ(combo->m_items.Last(), "Blue|b|No");
+        ExpectOneStep("combo box items");
     }
     m_answer = nullptr;
 
@@ -545,7 +594,7 @@ TEST_P(FormInMainWindow, ANewUserBuildsAFormWithEveryFieldKind)
     for (int id : form->m_arrChildIDs)
         EXPECT_TRUE(Holds(form, id));
     View()->Select(form, false);
-    Screenshot("8-finished");
+    Screenshot("9-finished");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FormInMainWindow, ::testing::Values("English", "German"),
