@@ -112,25 +112,44 @@ wxString Bubble(const wxString& id)
 
 class ValidationScriptTest : public ::testing::TestWithParam<const char*>
 {
+protected:
+    // The site's folder: the library files the page loads (the test's jQuery
+    // first) and the page itself.
+    ::testing::AssertionResult WriteSite(const std::vector<wxString>& libraries, const wxString& page)
+    {
+        std::vector<wxString> files{GetParam()};
+        files.insert(files.end(), libraries.begin(), libraries.end());
+        for (const wxString& file : files)
+            if (!wxCopyFile(Library(file), m_site.File(file)))
+                return ::testing::AssertionFailure() << "no " << file;
+        const wxScopedCharBuffer text = page.utf8_str();
+        if (!testutil::WriteFileBytes(m_site.File("index.html"),
+                                      std::vector<unsigned char>(text.data(), text.data() + text.length())))
+            return ::testing::AssertionFailure() << "page not written";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Where the screenshots go, named after the jQuery version.
+    static wxString Artifacts()
+    {
+        const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/forms";
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        return folder;
+    }
+    static wxString Version() { return wxString(GetParam()).BeforeLast('.').BeforeLast('.'); }
+
+    testutil::CTempDir m_site;
 };
 
 TEST_P(ValidationScriptTest, BubblesBlockInvalidInputAndLetValidInputThrough)
 {
-    const wxString jquery = GetParam();
-    testutil::CTempDir site;
-    for (const wxString& file : {jquery, wxString("jquery.ui.effect.min.js"), wxString("jquery.ui.effect-slide.min.js"),
-                                 wxString("bz.validation.min.js"), wxString("bz.validation.css")})
-        ASSERT_TRUE(wxCopyFile(Library(file), site.File(file))) << file;
-    const wxString page = Page(jquery);
-    ASSERT_TRUE(testutil::WriteFileBytes(
-        site.File("index.html"),
-        std::vector<unsigned char>(page.utf8_str().data(), page.utf8_str().data() + page.utf8_str().length())));
+    ASSERT_TRUE(WriteSite({"jquery.ui.effect.min.js", "jquery.ui.effect-slide.min.js", "bz.validation.min.js",
+                           "bz.validation.css"},
+                          Page(GetParam())));
+    const wxString artifacts = Artifacts();
+    const wxString version = Version();
 
-    const wxString artifacts = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/forms";
-    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    const wxString version = jquery.BeforeLast('.').BeforeLast('.');
-
-    std::vector<wxString> args{site.Path(), "index.html",
+    std::vector<wxString> args{m_site.Path(), "index.html",
                                // The hint while the field has the focus.
                                "focus:#Name", "wait:100", Bubble("Name"),
                                // An empty form is not sent; every invalid field shows its error.
@@ -196,10 +215,6 @@ TEST_P(ValidationScriptTest, BubblesBlockInvalidInputAndLetValidInputThrough)
 TEST_P(ValidationScriptTest, RadioGroupsMatchesLengthsAndHintlessFields)
 {
     const wxString jquery = GetParam();
-    testutil::CTempDir site;
-    for (const wxString& file : {jquery, wxString("jquery.ui.effect.min.js"), wxString("bz.validation.min.js"),
-                                 wxString("bz.validation.css")})
-        ASSERT_TRUE(wxCopyFile(Library(file), site.File(file))) << file;
     CBubbleStyle plain;
     CBubbleStyle quiet;
     quiet.m_NoHint = true;
@@ -229,14 +244,11 @@ TEST_P(ValidationScriptTest, RadioGroupsMatchesLengthsAndHintlessFields)
         input("password", "Pass", 160, "name=\"pass\" ") + input("password", "Confirm", 220, "name=\"confirm\" ") +
         input("text", "Nick", 280, "name=\"nick\" ") + input("text", "Quiet", 340, "name=\"quiet\" ") +
         input("text", "Code", 400, "name=\"code\" ") + input("submit", "Send", 460) + "</form>\r\n</body>\r\n</html>\r\n";
-    ASSERT_TRUE(testutil::WriteFileBytes(
-        site.File("index.html"),
-        std::vector<unsigned char>(page.utf8_str().data(), page.utf8_str().data() + page.utf8_str().length())));
-    const wxString artifacts = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/forms";
-    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    const wxString version = jquery.BeforeLast('.').BeforeLast('.');
+    ASSERT_TRUE(WriteSite({"jquery.ui.effect.min.js", "bz.validation.min.js", "bz.validation.css"}, page));
+    const wxString artifacts = Artifacts();
+    const wxString version = Version();
 
-    std::vector<wxString> args{site.Path(), "index.html",
+    std::vector<wxString> args{m_site.Path(), "index.html",
                                // No hint on the hintless field.
                                "focus:#Quiet", "wait:100", Bubble("Quiet"),
                                // The empty form: the radio group, the required fields.
