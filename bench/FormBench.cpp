@@ -2,10 +2,13 @@
 // the same N x 50 objects lying free on the page, generated in the same run,
 // the two taking turns. The counter "ratio" is the forms page's time over the
 // free page's (aim: at most 2), "ratio_min" and "ratio_max" its range over
-// the rounds; the time per child should stay the same as N grows.
+// the rounds; the time per child should stay the same as N grows. Run with
+// plain positioned children and with required edit boxes, whose checks the
+// forms gather into their validation functions.
 #include "core/FileHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/form/WebEditbox.h"
 #include "objects/form/WebForm.h"
 
 #include <benchmark/benchmark.h>
@@ -44,7 +47,24 @@ CBriselPageItem* AddPage(CBriselDoc& doc, const wxString& name, int id)
     return item;
 }
 
-void FillForms(CBriselDoc& doc, CBriselPageItem* item, int forms)
+using MakeChild = CBriselObject* (*)(const wxRect&);
+
+CBriselObject* MakeBox(const wxRect& rect)
+{
+    return new CBenchBox(rect);
+}
+
+// A required edit box: the form writes its check into its validation
+// function, a free one writes its element only.
+CBriselObject* MakeEditbox(const wxRect& rect)
+{
+    CWebEditbox* box = new CWebEditbox(rect);
+    box->m_required = true;
+    box->m_errorMessage = "Please fill in";
+    return box;
+}
+
+void FillForms(CBriselDoc& doc, CBriselPageItem* item, int forms, MakeChild make)
 {
     for (int f = 0; f < forms; ++f)
     {
@@ -53,8 +73,8 @@ void FillForms(CBriselDoc& doc, CBriselPageItem* item, int forms)
         form->m_arrHiddenFields.Add("source|bench");
         for (int c = 0; c < kChildren; ++c)
         {
-            CBenchBox* box = new CBenchBox(wxRect(form->m_rect.x + 10 + (c % 5) * 75, form->m_rect.y + 10 + (c / 5) * 45,
-                                                  70, 40));
+            CBriselObject* box = make(wxRect(form->m_rect.x + 10 + (c % 5) * 75, form->m_rect.y + 10 + (c / 5) * 45,
+                                             70, 40));
             doc.Add(item, box);
             box->m_nContainerID = form->m_nObjectID;
             form->AddObject(box->m_nObjectID);
@@ -62,13 +82,13 @@ void FillForms(CBriselDoc& doc, CBriselPageItem* item, int forms)
     }
 }
 
-void FillFree(CBriselDoc& doc, CBriselPageItem* item, int count)
+void FillFree(CBriselDoc& doc, CBriselPageItem* item, int count, MakeChild make)
 {
     for (int i = 0; i < count; ++i)
-        doc.Add(item, new CBenchBox(wxRect(10 + (i % 50) * 75, 10 + (i / 50) * 45, 70, 40)));
+        doc.Add(item, make(wxRect(10 + (i % 50) * 75, 10 + (i / 50) * 45, 70, 40)));
 }
 
-void BM_FormsAgainstFreeObjects(benchmark::State& state)
+void FormsAgainstFree(benchmark::State& state, MakeChild make)
 {
     const int forms = static_cast<int>(state.range(0));
     wxString error;
@@ -81,8 +101,8 @@ void BM_FormsAgainstFreeObjects(benchmark::State& state)
     CBriselDoc doc;
     CBriselPageItem* formsPage = AddPage(doc, "forms", 1);
     CBriselPageItem* freePage = AddPage(doc, "free", 2);
-    FillForms(doc, formsPage, forms);
-    FillFree(doc, freePage, forms * kChildren);
+    FillForms(doc, formsPage, forms, make);
+    FillFree(doc, freePage, forms * kChildren, make);
 
     using Clock = std::chrono::steady_clock;
     double formsTotal = 0, freeTotal = 0, low = 1e9, high = 0;
@@ -110,9 +130,21 @@ void BM_FormsAgainstFreeObjects(benchmark::State& state)
     state.counters["us_per_child"] = formsTotal * 1e6 / std::max<double>(1, state.iterations()) / (forms * kChildren);
     wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
 }
+
+void BM_FormsAgainstFreeObjects(benchmark::State& state)
+{
+    FormsAgainstFree(state, MakeBox);
+}
+
+// The same with real fields that the forms validate.
+void BM_FieldFormsAgainstFreeFields(benchmark::State& state)
+{
+    FormsAgainstFree(state, MakeEditbox);
+}
 } // namespace
 
 BENCHMARK(BM_FormsAgainstFreeObjects)->Arg(25)->Arg(50)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldFormsAgainstFreeFields)->Arg(25)->Arg(50)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

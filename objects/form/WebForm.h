@@ -116,6 +116,17 @@ public:
     // The children's validation pieces, in child order.
     wxString GetChildrenValidation();
 
+    // A file field inside the form (at any depth) with the extensions it
+    // accepts, as the page checks them: trimmed, without leading dots, in
+    // lower case, each once; an empty list accepts any file. The form's
+    // processor checks uploads against the same lists on the server.
+    struct SUploadField
+    {
+        wxString name; // the field's name attribute, as the upload arrives
+        wxArrayString extensions;
+    };
+    std::vector<SUploadField> GetUploadFields();
+
     // ---- Inspector -----------------------------------------------------------
     // Shows, hides and greys the rows the current settings govern.
     void PropertyGridCleanup(wxPropertyGrid* grid);

@@ -5,6 +5,7 @@
 #include "core/GeometryHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/form/WebFileUpload.h"
 
 #include <algorithm>
 #include <climits>
@@ -34,6 +35,34 @@ int Clamp(long long value)
 bool CWebForm::IsFormObject(int id) const
 {
     return std::find(m_arrChildIDs.begin(), m_arrChildIDs.end(), id) != m_arrChildIDs.end();
+}
+
+std::vector<CWebForm::SUploadField> CWebForm::GetUploadFields()
+{
+    std::vector<SUploadField> fields;
+    // Containers are walked once each, so containers of a damaged file that
+    // hold each other end the walk too.
+    std::vector<CWebForm*> pending{this};
+    std::vector<CWebForm*> seen{this};
+    while (!pending.empty())
+    {
+        CWebForm* form = pending.back();
+        pending.pop_back();
+        for (int id : form->m_arrChildIDs)
+        {
+            CBriselObject* child = form->GetObjectFromID(id);
+            if (CWebFileUpload* upload = wxDynamicCast(child, CWebFileUpload))
+                fields.push_back({upload->m_fieldName.empty() ? upload->m_strID : upload->m_fieldName,
+                                  upload->GetNormalizedExtensions()});
+            else if (CWebForm* inner = wxDynamicCast(child, CWebForm))
+                if (std::find(seen.begin(), seen.end(), inner) == seen.end())
+                {
+                    seen.push_back(inner);
+                    pending.push_back(inner);
+                }
+        }
+    }
+    return fields;
 }
 
 bool CWebForm::AddObject(int id)

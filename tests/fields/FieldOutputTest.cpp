@@ -270,6 +270,34 @@ TEST(FieldOutput, FileUploadElementAndChecks)
     EXPECT_TRUE(upload->GetDocumentReadyScript().Contains("      param: /.+/,\r\n")) << "any file will do";
 }
 
+// The extension lists reach the form's processor by field name, as the page
+// checks them: fields of inner containers too, fields of other forms not.
+TEST(FieldOutput, UploadExtensionsReachTheFormByFieldName)
+{
+    CFieldPage page;
+    CWebForm* form = page.Add(new CWebForm(wxRect(0, 0, 400, 400)), 1, "Form1");
+    CWebForm* inner = page.Add(new CWebForm(wxRect(10, 10, 200, 200)), 2, "Inner", 1);
+    CWebFileUpload* photo = page.Add(new CWebFileUpload(wxRect(20, 20, 250, 25)), 3, "FileUpload1", 1);
+    photo->m_fieldName = "photo";
+    for (const char* typed : {" .JPG ", "png", "jpg", "", ".."})
+        photo->m_extensions.Add(typed);
+    page.Add(new CWebFileUpload(wxRect(20, 60, 250, 25)), 4, "FileUpload2", 2); // unnamed, any file
+    page.Add(new CWebEditbox(wxRect(20, 100, 100, 24)), 5, "Editbox1", 1);
+    CWebForm* other = page.Add(new CWebForm(wxRect(500, 0, 300, 300)), 6, "Form2");
+    page.Add(new CWebFileUpload(wxRect(510, 20, 250, 25)), 7, "Elsewhere", 6);
+    // A damaged file's containers that hold each other end the walk.
+    inner->m_arrChildIDs.push_back(1);
+
+    const std::vector<CWebForm::SUploadField> fields = form->GetUploadFields();
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].name, "photo");
+    EXPECT_EQ(wxJoin(fields[0].extensions, ','), "jpg,png");
+    EXPECT_EQ(fields[1].name, "FileUpload2");
+    EXPECT_TRUE(fields[1].extensions.empty()) << "an empty list accepts any file";
+    ASSERT_EQ(other->GetUploadFields().size(), 1u);
+    EXPECT_EQ(other->GetUploadFields()[0].name, "Elsewhere");
+}
+
 // Hostile names and messages in every kind and mode: the form's function
 // and the page's ready script still parse.
 TEST(FieldOutput, ScriptsParseWithHostileTexts)

@@ -6,10 +6,13 @@
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "objects/form/HiddenFieldCodec.h"
+#include "objects/form/WebEditbox.h"
 #include "tests/form/FormTestKinds.h"
 #include "tests/html/GeneratorTestHelpers.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace formtest;
 
@@ -134,18 +137,30 @@ TEST(FormPageInBrowser, WebStorageRestoresValuesButNeverPasswords)
         SFormSite site;
         site.form->m_bWebStorage = true;
         site.form->m_nWebStorageType = type;
+        // Real edit boxes beside the stand-ins: a text and a password.
+        for (const auto& [name, inputType, top] : {std::make_tuple("City", 0, 50), std::make_tuple("Pin", 1, 90)})
+        {
+            CWebEditbox* box = site.Add(new CWebEditbox(wxRect(260, top, 140, 24)), name);
+            box->m_inputType = static_cast<unsigned char>(inputType);
+            box->m_nContainerID = site.form->m_nObjectID;
+            site.form->AddObject(box->m_nObjectID);
+        }
         site.Generate();
         const wxString storage = type == 0 ? "localStorage" : "sessionStorage";
         const wxArrayString lines = site.Drive(
-            {"check:#Remember", "fill:#Secret=hunter2", "fill:#Name=Ann", "submit:#Send", "reload",
-             "eval:document.getElementById('Remember').checked",
+            {"check:#Remember", "fill:#Secret=hunter2", "fill:#Name=Ann", "fill:#City=Bonn", "fill:#Pin=4711",
+             "submit:#Send", "reload", "eval:document.getElementById('Remember').checked",
              "eval:JSON.stringify(Object.keys(" + storage + ").sort())",
-             "eval:Object.values(" + storage + ").indexOf('hunter2')"});
+             "eval:Object.values(" + storage + ").indexOf('hunter2')", "eval:document.getElementById('City').value",
+             "eval:document.getElementById('Pin').value"});
         EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
         const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 3u) << Joined(lines);
+        ASSERT_EQ(evals.size(), 5u) << Joined(lines);
         EXPECT_EQ(evals[0], "true") << "the check box came back after the reload";
-        EXPECT_EQ(evals[1], "\"[\\\"Name\\\",\\\"Remember\\\",\\\"Send\\\"]\"") << "no key for the password";
+        EXPECT_EQ(evals[1], "\"[\\\"City\\\",\\\"Name\\\",\\\"Remember\\\",\\\"Send\\\"]\"")
+            << "no key for the passwords";
         EXPECT_EQ(evals[2], "-1");
+        EXPECT_EQ(evals[3], "\"Bonn\"") << "the text came back after the reload";
+        EXPECT_EQ(evals[4], "\"\"") << "the password did not";
     }
 }

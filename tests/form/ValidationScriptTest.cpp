@@ -112,25 +112,44 @@ wxString Bubble(const wxString& id)
 
 class ValidationScriptTest : public ::testing::TestWithParam<const char*>
 {
+protected:
+    // The site's folder: the library files the page loads (the test's jQuery
+    // first) and the page itself.
+    ::testing::AssertionResult WriteSite(const std::vector<wxString>& libraries, const wxString& page)
+    {
+        std::vector<wxString> files{GetParam()};
+        files.insert(files.end(), libraries.begin(), libraries.end());
+        for (const wxString& file : files)
+            if (!wxCopyFile(Library(file), m_site.File(file)))
+                return ::testing::AssertionFailure() << "no " << file;
+        const wxScopedCharBuffer text = page.utf8_str();
+        if (!testutil::WriteFileBytes(m_site.File("index.html"),
+                                      std::vector<unsigned char>(text.data(), text.data() + text.length())))
+            return ::testing::AssertionFailure() << "page not written";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Where the screenshots go, named after the jQuery version.
+    static wxString Artifacts()
+    {
+        const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/forms";
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        return folder;
+    }
+    static wxString Version() { return wxString(GetParam()).BeforeLast('.').BeforeLast('.'); }
+
+    testutil::CTempDir m_site;
 };
 
 TEST_P(ValidationScriptTest, BubblesBlockInvalidInputAndLetValidInputThrough)
 {
-    const wxString jquery = GetParam();
-    testutil::CTempDir site;
-    for (const wxString& file : {jquery, wxString("jquery.ui.effect.min.js"), wxString("jquery.ui.effect-slide.min.js"),
-                                 wxString("bz.validation.min.js"), wxString("bz.validation.css")})
-        ASSERT_TRUE(wxCopyFile(Library(file), site.File(file))) << file;
-    const wxString page = Page(jquery);
-    ASSERT_TRUE(testutil::WriteFileBytes(
-        site.File("index.html"),
-        std::vector<unsigned char>(page.utf8_str().data(), page.utf8_str().data() + page.utf8_str().length())));
+    ASSERT_TRUE(WriteSite({"jquery.ui.effect.min.js", "jquery.ui.effect-slide.min.js", "bz.validation.min.js",
+                           "bz.validation.css"},
+                          Page(GetParam())));
+    const wxString artifacts = Artifacts();
+    const wxString version = Version();
 
-    const wxString artifacts = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/forms";
-    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    const wxString version = jquery.BeforeLast('.').BeforeLast('.');
-
-    std::vector<wxString> args{site.Path(), "index.html",
+    std::vector<wxString> args{m_site.Path(), "index.html",
                                // The hint while the field has the focus.
                                "focus:#Name", "wait:100", Bubble("Name"),
                                // An empty form is not sent; every invalid field shows its error.
@@ -187,6 +206,83 @@ TEST_P(ValidationScriptTest, BubblesBlockInvalidInputAndLetValidInputThrough)
     const std::vector<wxString> sent = Lines(lines, "SUBMITTED");
     ASSERT_EQ(sent.size(), 1u) << "only the valid form reaches the server\n" << Joined(lines);
     EXPECT_TRUE(sent[0].Contains("Name=Ann")) << sent[0];
+}
+
+// The options the first page leaves out: a radio group, a field that must
+// match another, a longest length, a field without hint and a fading bubble,
+// and an AJAX check still running when the form is submitted (the form goes
+// once the answer accepts the value).
+TEST_P(ValidationScriptTest, RadioGroupsMatchesLengthsAndHintlessFields)
+{
+    const wxString jquery = GetParam();
+    CBubbleStyle plain;
+    CBubbleStyle quiet;
+    quiet.m_NoHint = true;
+    quiet.m_Effect = 1;
+    wxString ready;
+    ready += Call("Size1", "      required: true,\r\n      type: 'radio',\r\n", plain, "Pick a size");
+    ready += Call("Confirm",
+                  "      required: true,\r\n      type: 'text',\r\n      match_id: 'Pass',\r\n"
+                  "      match_text: 'Passwords <i>differ</i>',\r\n",
+                  plain, "");
+    ready += Call("Nick", "      required: false,\r\n      type: 'text',\r\n      length_max: '5',\r\n", plain, "");
+    ready += Call("Quiet", "      required: true,\r\n      type: 'text',\r\n", quiet, "Say something");
+    ready += Call("Code", "      required: true,\r\n      type: 'ajax',\r\n      param: '/check',\r\n", plain, "");
+    ready += "   $(\"#Form1\").submit(function(event)\r\n   {\r\n      var isValid = $.validate.form(this);\r\n"
+             "      return isValid;\r\n   });\r\n";
+    auto input = [](const wxString& type, const wxString& id, int top, const wxString& extra = wxString()) {
+        return "<input type=\"" + type + "\" id=\"" + id + "\" " + extra + "style=\"position:absolute;left:300px;top:" +
+               wxString::Format("%d", top) + "px;width:200px\">\r\n";
+    };
+    const wxString page =
+        "<!doctype html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>Validation</title>\r\n"
+        "<link href=\"bz.validation.css\" rel=\"stylesheet\">\r\n<script src=\"" + jquery + "\"></script>\r\n"
+        "<script src=\"jquery.ui.effect.min.js\"></script>\r\n<script src=\"bz.validation.min.js\"></script>\r\n"
+        "<script>\r\n$(document).ready(function()\r\n{\r\n" + ready + "});\r\n</script>\r\n</head>\r\n<body>\r\n"
+        "<form id=\"Form1\" name=\"Form1\" method=\"post\" action=\"received.html\">\r\n" +
+        input("radio", "Size1", 80, "name=\"size\" value=\"S\" ") + input("radio", "Size2", 110, "name=\"size\" value=\"M\" ") +
+        input("password", "Pass", 160, "name=\"pass\" ") + input("password", "Confirm", 220, "name=\"confirm\" ") +
+        input("text", "Nick", 280, "name=\"nick\" ") + input("text", "Quiet", 340, "name=\"quiet\" ") +
+        input("text", "Code", 400, "name=\"code\" ") + input("submit", "Send", 460) + "</form>\r\n</body>\r\n</html>\r\n";
+    ASSERT_TRUE(WriteSite({"jquery.ui.effect.min.js", "bz.validation.min.js", "bz.validation.css"}, page));
+    const wxString artifacts = Artifacts();
+    const wxString version = Version();
+
+    std::vector<wxString> args{m_site.Path(), "index.html",
+                               // No hint on the hintless field.
+                               "focus:#Quiet", "wait:100", Bubble("Quiet"),
+                               // The empty form: the radio group, the required fields.
+                               "submit:#Send", "wait:500", Bubble("Size1"), Bubble("Quiet"),
+                               "shot:page=" + artifacts + "/validation-radio-fade-" + version + ".png",
+                               // Too long, and not the same as the other field.
+                               "fill:#Nick=abcdefg", "blur:#Nick", Bubble("Nick"), "fill:#Pass=secret",
+                               "fill:#Confirm=secreT", "blur:#Confirm", Bubble("Confirm"),
+                               // Everything put right; the code is still being checked at the submit.
+                               "check:#Size2", "fill:#Nick=abc", "fill:#Confirm=secret", "fill:#Quiet=hi",
+                               "fill:#Code=ok", "submit:#Send", "wait:800"};
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+    const std::vector<wxString> evals = Lines(lines, "EVAL");
+    ASSERT_EQ(evals.size(), 5u) << Joined(lines);
+    auto has = [&](size_t index, const wxString& part) {
+        return evals[index].Contains(part) ? ::testing::AssertionSuccess()
+                                           : ::testing::AssertionFailure() << evals[index] << " lacks " << part;
+    };
+    EXPECT_TRUE(has(0, "\\\"shown\\\":false"));
+    EXPECT_TRUE(has(1, "Pick a size"));
+    EXPECT_TRUE(has(1, "\\\"shown\\\":true"));
+    EXPECT_TRUE(has(2, "Say something"));
+    EXPECT_TRUE(has(2, "\\\"shown\\\":true"));
+    EXPECT_TRUE(has(3, "Please enter at most 5 characters."));
+    EXPECT_TRUE(has(4, "Passwords <i>differ</i>"));
+    EXPECT_TRUE(has(4, "\\\"elements\\\":0"));
+    const std::vector<wxString> sent = Lines(lines, "SUBMITTED");
+    ASSERT_EQ(sent.size(), 1u) << "the form goes once, after the server accepted the code\n" << Joined(lines);
+    EXPECT_TRUE(sent[0].Contains("size=M")) << sent[0];
+    EXPECT_TRUE(sent[0].Contains("code=ok")) << sent[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(JQueryVersions, ValidationScriptTest,
