@@ -12,7 +12,7 @@
 // file and keeps web addresses as they are.
 #pragma once
 
-#include "frame/TemplateCommands.h"
+#include "html/HtmlImporter.h"
 #include "html/ImportedPage.h"
 
 #include <string>

@@ -26,7 +26,7 @@ const char* const kKinds[] = {
     // image
     "CWebImage", "CWebImageMap",
     // form
-    "CWebForm", "CWebButton", "CWebEditbox", "CWebTextArea", "CWebCombobox", "CWebFileUpload",
+    "CWebForm", "CWebButton", "CWebEditbox", "CWebTextArea", "CWebCombobox", "CWebFileUpload", "CWebRecaptcha",
     // layer
     "CWebLayer", "CWebPageHeader", "CWebPageFooter", "CWebFloatingText",
     // drawing
