@@ -9,6 +9,7 @@
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
 
+#include <wx/app.h>
 #include <wx/dc.h>
 #include <wx/font.h>
 #include <wx/frame.h>
@@ -128,6 +129,10 @@ wxColour SystemColour(wxSystemColour index)
     // Off the main thread the toolkit is not asked; the next main-thread
     // call reads the real colour.
     if (!wxThread::IsMain())
+        return Fallback(index);
+    // Without the toolkit's display side (a command-line reader of project
+    // files) there is no system colour to ask for.
+    if (!wxTheApp || !wxTheApp->IsGUI())
         return Fallback(index);
     wxColour colour = wxSystemSettings::GetColour(index);
     if (!colour.IsOk())
