@@ -180,7 +180,7 @@ const wchar_t* const kAttributeEvents[] = {
     L"onprogress",     L"onratechange",     L"onreadystatechange", L"onseeked",       L"onseeking",
     L"onstalled",      L"onsuspend",        L"ontimeupdate",     L"onvolumechange",   L"onwaiting",
     L"oncontextmenu",  L"onformchange",     L"onforminput",      L"oninput",          L"oninvalid",
-    L"onafterprint",   L"onbeforeprint",    L"onbeforeonload",   L"onhaschange",      L"onmessage",
+    L"onafterprint",   L"onbeforeprint",    L"onbeforeunload",   L"onhaschange",      L"onmessage",
     L"onoffline",      L"ononline",         L"onpagehide",       L"onpageshow",       L"onpopstate",
     L"onredo",         L"onresize",         L"onstorage",        L"onundo",           L"ondrag",
     L"ondragend",      L"ondragenter",      L"ondragleave",      L"ondragover",       L"ondragstart",

@@ -319,7 +319,7 @@ TEST_F(EventPage, EventsWhoseDefaultActionIsNeededAreNotCancelled)
         source->m_arrEvents.Add(MakeEvent(name, CEventEx::ActionShow));
         EXPECT_EQ(source->GetEventsHTML(), wxString(name) + "=\"ShowObject('Missing1', 1);\"") << name;
     }
-    const char* const cancelled[] = {"onclick", "onkeyup", "oncontextmenu", "ondrop"};
+    const char* const cancelled[] = {"onclick", "onkeyup", "oncontextmenu", "ondrop", "onbeforeunload"};
     for (const char* name : cancelled)
     {
         source->m_arrEvents.DoEmpty();
