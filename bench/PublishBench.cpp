@@ -4,6 +4,7 @@
 // sends the same files over one reused connection driven the same way (the
 // multi interface with a short poll). The counter ratio_to_plain is the
 // job's time over the loop's.
+#include "TestPaths.h"
 #include "publish/PublishFiles.h"
 #include "publish/PublishThread.h"
 

@@ -1,5 +1,6 @@
 // The program started as `make run` starts it, under the test's virtual
 // display, with an empty home folder.
+#include "TestPaths.h"
 #include "AppTestHelpers.h"
 
 #include <gtest/gtest.h>

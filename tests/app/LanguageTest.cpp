@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "AppTestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "common/SiteCheck.h"
 
 #include <wx/filename.h>

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "TestHelpers.h"
 
 #include <wx/app.h>

@@ -2,6 +2,7 @@
 // at its edges and placed at any depth, hidden children, tab-order badges,
 // the border and the drop highlight. The pictures are left in
 // build/artifacts/forms/ for a reviewer.
+#include "TestPaths.h"
 #include "app/AppSettings.h"
 #include "common/TestHelpers.h"
 #include "tests/form/FormTestKinds.h"

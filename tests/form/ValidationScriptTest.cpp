@@ -4,6 +4,7 @@
 // submit hook asks $.validate.form. Invalid input shows the bubble (text,
 // colour, place) and keeps the form from being sent; valid input is sent;
 // texts are shown as text; the AJAX check asks the server.
+#include "TestPaths.h"
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "core/Resources.h"

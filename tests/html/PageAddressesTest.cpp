@@ -4,6 +4,7 @@
 // pages written in many scripts. Each is judged by its consumer: the Nu
 // Html Checker, headless Chromium following the links from a local server,
 // and node running the search as the site search box does.
+#include "TestPaths.h"
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "core/FileHelpers.h"

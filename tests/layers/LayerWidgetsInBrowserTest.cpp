@@ -2,6 +2,7 @@
 // dialog the user wrote as page HTML), and an auto-hiding page header on a
 // touch screen, in headless Chromium on each jQuery version sites can
 // choose, and in the Nu Html Checker.
+#include "TestPaths.h"
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "core/Resources.h"

@@ -1,6 +1,7 @@
 // The wrapping text: its words cut into pieces, flowed around its children
 // with a fixed measurer (10 pixels a character, 12 high), aligned, stored,
 // copied, replaced and published.
+#include "TestPaths.h"
 #include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
 #include "objects/layer/WebFloatingText.h"

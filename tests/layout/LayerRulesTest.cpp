@@ -3,6 +3,7 @@
 // The test reads the #include lines of every source and header of the
 // library's folders, so an include that reaches a layer above fails here
 // rather than in a build without windows.
+#include "TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <wx/dir.h>

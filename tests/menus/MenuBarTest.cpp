@@ -2,6 +2,7 @@
 // equals the tables, a rebuild leaves one bar with the file history intact,
 // the configured browsers replace the placeholders, and the keypad keys of
 // the stacking commands reach the frame.
+#include "TestPaths.h"
 #include <gtest/gtest.h>
 
 #include "common/TestHelpers.h"

@@ -9,6 +9,7 @@
 // the publish fuzz target, which replays them under the sanitizers. After a
 // deliberate change of the file format, write them again:
 //     BRISEL_WRITE_FIXTURES=1 build/tests/test_objects --gtest_filter='DamagedNumbers.*'
+#include "TestPaths.h"
 #include "common/TestHelpers.h"
 #include "core/FileHelpers.h"
 #include "core/StoredGeometry.h"

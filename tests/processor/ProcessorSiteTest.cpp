@@ -5,6 +5,7 @@
 // hostile ones (header injection, arrays for strings, script and traversal
 // uploads, oversize files). The driving is done by tests/tools/processor_site.py;
 // every PHP notice counts as a failure.
+#include "TestPaths.h"
 #include "tests/processor/ProcessorTestSite.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 // id) when the object goes.
 #pragma once
 
+#include "TestPaths.h"
 #include "common/TestHelpers.h"
 
 #include <wx/ffile.h>

@@ -1,6 +1,7 @@
 // The shape painter's pixels: fills, border, opacity, gradients, hatches and
 // the shadow cache, drawn on a device context at two zoom levels; and the
 // contact sheet of all 160 types for a reviewer's eye.
+#include "TestPaths.h"
 #include "app/BriselApp.h"
 #include "common/TestHelpers.h"
 #include "model/GradientColor.h"

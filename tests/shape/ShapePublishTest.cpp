@@ -3,6 +3,7 @@
 // Chromium, each canvas drawing with the silhouette of the picture, CSS3
 // boxes at their objects' places, the markup checker content; and the exact
 // texts of the element, style rules and drawing script.
+#include "TestPaths.h"
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "core/Resources.h"

@@ -2,6 +2,7 @@
 // under the English texts and under the German catalogue alike; Copy and
 // Paste move a row's value between styles; text that a row cannot take is
 // refused and changes nothing.
+#include "TestPaths.h"
 #include "common/TestHelpers.h"
 #include "dialogs/AddStyleDlg.h"
 

@@ -1,6 +1,7 @@
 // Local pages imported: the head and background, a flowing article compared
 // with what Chromium shows of it, a positioned order form, broken markup,
 // encodings and pages that are no pages.
+#include "TestPaths.h"
 #include <gtest/gtest.h>
 
 #include "ImportTestHelpers.h"
