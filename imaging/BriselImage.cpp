@@ -5,6 +5,7 @@
 #include "imaging/ImageFetcher.h"
 
 #include <wx/brush.h>
+#include <wx/filename.h>
 #include <wx/palette.h>
 #include <wx/pen.h>
 #include <wx/quantize.h>

@@ -6,6 +6,7 @@
 // flag, when set, ends a running transfer at its next chunk.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/datetime.h>
 #include <wx/string.h>
 

@@ -2,6 +2,7 @@
 #include "publish/FtpListing.h"
 
 #include <wx/arrstr.h>
+#include <wx/crt.h>
 #include <wx/tokenzr.h>
 
 namespace

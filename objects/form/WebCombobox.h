@@ -13,6 +13,7 @@
 #include "objects/form/ValidatedField.h"
 
 #include <wx/arrstr.h>
+#include <wx/window.h>
 #include <wx/image.h>
 
 class wxPropertyGrid;

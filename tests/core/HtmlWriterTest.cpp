@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/arrstr.h>
+
 #include <algorithm>
 #include <string>
 

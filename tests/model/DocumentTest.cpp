@@ -10,6 +10,7 @@
 
 #include <wx/colourdata.h>
 #include <wx/docview.h>
+#include <wx/filename.h>
 
 #include <memory>
 
