@@ -141,6 +141,9 @@ public:
     void SetFillColor(wxColour& colour) override;
     bool IncludeEventAction(int action) override;
     uint64_t GetEventActions() override;
+    // Whether the published text may call a script: a quick look through the
+    // runs and the user's own HTML, true when in doubt.
+    bool MayHoldScriptCall();
     void LoadBreakpointData(int maxWidth, int orientation) override;
     bool IsResponsive() override;
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;

@@ -213,16 +213,57 @@ const wchar_t* ActionCall(int action)
         return nullptr;
     }
 }
+
+// Every script call an event action puts in a text ends with this; the
+// published text can hold a call only where some part it is written from
+// holds this.
+const wchar_t kCallOpening[] = L"('";
+
+bool AttributesMayHoldCall(const wxRichTextAttr& attr)
+{
+    return (attr.HasURL() && attr.GetURL().Contains(kCallOpening)) ||
+           attr.GetFontFaceName().Contains(kCallOpening) || attr.GetCharacterStyleName().Contains(kCallOpening) ||
+           attr.GetParagraphStyleName().Contains(kCallOpening) || attr.GetListStyleName().Contains(kCallOpening);
+}
+
+bool MayHoldCall(wxRichTextObject* object)
+{
+    if (AttributesMayHoldCall(object->GetAttributes()))
+        return true;
+    if (wxRichTextPlainText* text = wxDynamicCast(object, wxRichTextPlainText))
+        return text->GetText().Contains(kCallOpening);
+    wxRichTextCompositeObject* composite = wxDynamicCast(object, wxRichTextCompositeObject);
+    if (!composite)
+        return false;
+    for (wxRichTextObjectList::compatibility_iterator node = composite->GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        if (MayHoldCall(node->GetData()))
+            return true;
+    }
+    return false;
+}
 } // namespace
+
+bool CWebText::MayHoldScriptCall()
+{
+    // Looking through the runs costs far less than writing the text, which
+    // only texts that may hold a call go on to do.
+    return m_strBeforeTag.Contains(kCallOpening) || m_strAfterTag.Contains(kCallOpening) ||
+           m_strInsideTag.Contains(kCallOpening) || m_strCustomStyle.Contains(kCallOpening) ||
+           MayHoldCall(&GetBuffer());
+}
 
 bool CWebText::IncludeEventAction(int action)
 {
     const wchar_t* call = ActionCall(action);
-    return call && GetHTMLCode(false).Contains(call);
+    return call && MayHoldScriptCall() && GetHTMLCode(false).Contains(call);
 }
 
 uint64_t CWebText::GetEventActions()
 {
+    if (!MayHoldScriptCall())
+        return 0;
     // The text is written once for every action asked about.
     const wxString html = GetHTMLCode(false);
     uint64_t actions = 0;

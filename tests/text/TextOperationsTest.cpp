@@ -2,6 +2,7 @@
 // scripts its links call, the fonts it uses, the named styles given again,
 // and the site-wide replace of colours, fonts, sizes and words.
 #include "common/TestHelpers.h"
+#include "model/EventEx.h"
 #include "model/Style.h"
 #include "objects/text/RichTextXmlHandler.h"
 #include "objects/text/WebText.h"
@@ -9,6 +10,8 @@
 #include "tests/objects/RichTextTestBuffers.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <wx/richtext/richtextstyles.h>
 
@@ -83,6 +86,73 @@ TEST(TextOperations, EventActionsAreFoundInTheTextsLinks)
     EXPECT_EQ(actions, (uint64_t(1) << 0) | (uint64_t(1) << 1) | (uint64_t(1) << CEventEx::ActionMove) |
                            (uint64_t(1) << CEventEx::ActionMediaPlay) | (uint64_t(1) << CEventEx::ActionToggle) |
                            (uint64_t(1) << CEventEx::ActionAnimate));
+}
+
+// A text is only written out to look for script calls when some part of it
+// could hold one; the answer must be the one writing it would give, wherever
+// the call stands.
+TEST(TextOperations, EventActionsOfTextsWithoutCallsAreFoundWithoutWritingThem)
+{
+    objecttest::CTestPage page;
+    const uint64_t show = (uint64_t(1) << 0) | (uint64_t(1) << 1);
+    const uint64_t stop = uint64_t(1) << CEventEx::ActionMediaStop;
+    const struct
+    {
+        const char* name;
+        std::function<void(CWebText&)> fill;
+        bool mayHold;
+        uint64_t actions;
+    } cases[] = {
+        {"plain words", [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Paragraph({{"words", Font()}}); }, false, 0},
+        {"web link",
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer())
+                 .Paragraph({{"go", Font() + Link(CRichTextLink("http://a.example/?q=(1)", "_blank", "t", "c"))}});
+         },
+         false, 0},
+        {"call in the user's HTML before the text",
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"words", Font()}});
+             t.m_strBeforeTag = "<a href=\"javascript:ShowObject('Box', 1)\">";
+             t.m_strAfterTag = "</a>";
+         },
+         true, show},
+        {"call in the user's HTML after the text",
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"words", Font()}});
+             t.m_strAfterTag = "<a href=\"javascript:StopAudio('Sound1')\">stop</a>";
+         },
+         true, stop},
+        {"call typed as words",
+         [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Paragraph({{"StopAudio('Sound1')", Font()}}); }, true,
+         stop},
+        {"call in a link of the second paragraph",
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer())
+                 .Paragraph({{"one", Font()}})
+                 .Paragraph({{"two", Font() + Link(CRichTextLink("javascript:ShowObject('Box', 0)"))}});
+         },
+         true, show},
+        {"published as a picture",
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"words", Font()}});
+             t.m_bPublishAsImage = true;
+             t.m_strInsideTag = "onclick=\"StopAudio('Sound1')\"";
+         },
+         true, stop},
+    };
+    int id = 1;
+    for (const auto& c : cases)
+    {
+        CWebText* text = page.Add(new CWebText(wxRect(0, 0, 300, 100)), id++);
+        c.fill(*text);
+        EXPECT_EQ(text->MayHoldScriptCall(), c.mayHold) << c.name;
+        EXPECT_EQ(text->GetEventActions(), c.actions) << c.name;
+        // The answer writing the text gives.
+        const wxString html = text->GetHTMLCode(false);
+        EXPECT_EQ((c.actions & show) != 0, html.Contains("ShowObject('")) << c.name;
+        EXPECT_EQ((c.actions & stop) != 0, html.Contains("StopAudio('")) << c.name;
+    }
 }
 
 TEST(TextOperations, GivingTheNamedStylesAgainKeepsLinksBlueAndUnderlined)
