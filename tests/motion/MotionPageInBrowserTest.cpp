@@ -7,6 +7,7 @@
 #include "model/AnimationKeyFrames.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/BreakPoint.h"
 #include "model/EventEx.h"
 #include "model/Style.h"
 #include "model/Transition.h"
@@ -256,6 +257,18 @@ TEST(MotionPage, HandlersAnimationsAndTransitionsRunInTheBrowser)
     onHover.m_nEasing = 2;
     targeted->m_arrTransitions.Add(onHover);
 
+    // Two breakpoints move the transition box in narrow windows.
+    CBriselPage& page = site.item->m_Page;
+    page.m_bBreakpointsEnabled = true;
+    for (const int width : {800, 480})
+    {
+        CBreakPoint breakpoint;
+        breakpoint.m_nMaxWidth = width;
+        breakpoint.m_nPageWidth = width;
+        breakpoint.AddObject(targeted->m_nObjectID, true, wxRect(width / 4, 500, 80, 60));
+        page.m_arrBreakPoints.Add(breakpoint);
+    }
+
     CStyle highlight;
     highlight.m_strName = "Highlight";
     site.doc.m_arrStyles.Add(highlight);
@@ -389,5 +402,132 @@ TEST(MotionPage, HandlersAnimationsAndTransitionsRunInTheBrowser)
         wxString expected = cases[i].expected;
         expected.Replace("\"", "\\\"");
         EXPECT_EQ(values[3 + i], "\"" + expected + "\"") << cases[i].trigger;
+    }
+
+    // The breakpoints' layouts hold in windows of their widths.
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(
+        out.Path(), {{"index.html", {"Targeted1"}, 1280}, {"index.html", {"Targeted1"}, 700},
+                     {"index.html", {"Targeted1"}, 400}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError.utf8_string();
+    const std::pair<int, int> expectedLeft[] = {{1280, 400}, {700, 200}, {400, 120}};
+    for (const auto& [window, left] : expectedLeft)
+    {
+        SCOPED_TRACE(window);
+        const sitecheck::CPageReport* report = check.Find("index.html", window);
+        ASSERT_NE(report, nullptr);
+        EXPECT_TRUE(sitecheck::PageIsClean(*report));
+        EXPECT_TRUE(sitecheck::ElementIsAt(*report, "Targeted1", left, window == 1280 ? 200 : 500, 80, 60));
+    }
+}
+
+// Every easing and every effect the event editor offers, published in
+// handlers and run on each jQuery version a site can choose: each name is one
+// the page's jQuery and jQuery UI know (an unknown easing throws while the
+// effect runs, an unknown effect is silently a plain hide), and each handler
+// ends where it says.
+TEST(MotionPage, EveryEasingAndEffectRunsOnEveryJQuery)
+{
+    for (int version : {0, 1, 2})
+    {
+        SCOPED_TRACE(version);
+        CMotionSite site;
+        site.item->m_Page.m_nJQueryVersion = version;
+        // Each box hides itself with an effect and an easing when clicked,
+        // or toggles a style on itself with an easing.
+        std::vector<wxString> hiding, styled;
+        int slot = 0;
+        auto place = [&slot]() {
+            const wxRect rect(10 + (slot % 12) * 80, 10 + (slot / 12) * 50, 70, 40);
+            ++slot;
+            return rect;
+        };
+        for (int easing = 0; easing < CEventEx::EasingCount; ++easing)
+        {
+            const wxString id = wxString::Format("Eased%d", easing);
+            CEventEx handler = Handler(CEventEx::ActionHideWithEffect, id);
+            handler.m_nEffect = easing % CEventEx::EffectCount;
+            handler.m_nEasing = easing;
+            handler.m_nEffectDuration = 150;
+            site.Box(id, place())->m_arrEvents.Add(handler);
+            hiding.push_back(id);
+        }
+        for (int effect = 0; effect < CEventEx::EffectCount; ++effect)
+        {
+            const wxString id = wxString::Format("Toggled%d", effect);
+            CEventEx handler = Handler(CEventEx::ActionToggle, id);
+            handler.m_nEffect = effect;
+            handler.m_nEasing = (effect * 5 + 2) % CEventEx::EasingCount;
+            handler.m_nEffectDuration = 150;
+            site.Box(id, place())->m_arrEvents.Add(handler);
+            hiding.push_back(id);
+        }
+        CStyle marked;
+        marked.m_strName = "Marked";
+        site.doc.m_arrStyles.Add(marked);
+        for (int easing = 0; easing < CEventEx::EasingCount; ++easing)
+        {
+            const wxString id = wxString::Format("Classed%d", easing);
+            CEventEx handler = Handler(CEventEx::ActionToggleStyle, id);
+            handler.m_strValue = "Marked";
+            handler.m_nEasing = easing;
+            handler.m_nEffectDuration = 150;
+            site.Box(id, place())->m_arrEvents.Add(handler);
+            styled.push_back(id);
+        }
+
+        testutil::CTempDir out;
+        site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
+        ASSERT_TRUE(wxFileExists(out.File("index.html")));
+        const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {"index.html"});
+        ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+        EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+
+        // The names as the handlers publish them, as script arrays.
+        wxString easings, effects, hidden, classed;
+        for (int i = 0; i < CEventEx::EasingCount; ++i)
+        {
+            CEventEx e;
+            e.m_nEasing = i;
+            easings += (i ? "," : "") + wxString("'") + e.GetEasing() + "'";
+        }
+        for (int i = 0; i < CEventEx::EffectCount; ++i)
+        {
+            CEventEx e;
+            e.m_nEffect = i;
+            effects += (i ? "," : "") + wxString("'") + e.GetEffectName() + "'";
+        }
+        for (const wxString& id : hiding)
+            hidden += (hidden.empty() ? "'" : ",'") + id + "'";
+        for (const wxString& id : styled)
+            classed += (classed.empty() ? "'" : ",'") + id + "'";
+
+        std::vector<wxString> steps{out.Path(), "index.html"};
+        // Names the page's libraries lack (an effect without its direction).
+        steps.push_back("eval:JSON.stringify([" + easings +
+                        "].filter(n => typeof jQuery.easing[n] != 'function'))");
+        steps.push_back("eval:JSON.stringify([" + effects +
+                        "].map(n => n.replace(/(horizontal|vertical|left|right|up|down)$/, ''))"
+                        ".filter(n => !(jQuery.effects && jQuery.effects.effect && jQuery.effects.effect[n])))");
+        steps.push_back("eval:[" + hidden + "," + classed + "].forEach(id => document.getElementById(id).click());1");
+        steps.push_back("wait:1200");
+        steps.push_back("eval:JSON.stringify([" + hidden +
+                        "].filter(id => getComputedStyle(document.getElementById(id)).display != 'none'))");
+        steps.push_back("eval:JSON.stringify([" + classed +
+                        "].filter(id => !document.getElementById(id).classList.contains('Marked')))");
+        wxArrayString lines;
+        wxString error;
+        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", steps, lines, error)) << error.utf8_string() << Joined(lines);
+        EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+        EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+        EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
+        std::vector<wxString> values;
+        for (const wxString& value : Lines(lines, "EVAL"))
+            if (value != "1")
+                values.push_back(value);
+        ASSERT_EQ(values.size(), 4u) << Joined(lines);
+        EXPECT_EQ(values[0], "\"[]\"") << "easings the page lacks";
+        EXPECT_EQ(values[1], "\"[]\"") << "effects the page lacks";
+        EXPECT_EQ(values[2], "\"[]\"") << "boxes still shown";
+        EXPECT_EQ(values[3], "\"[]\"") << "boxes without the style";
     }
 }
