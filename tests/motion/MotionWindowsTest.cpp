@@ -23,8 +23,13 @@
 #include "model/AnimationKeyFrames.h"
 #include "model/AnimationLibraryFile.h"
 #include "model/Style.h"
+#include "frame/ObjectsImageList.h"
+#include "objects/image/WebImage.h"
+#include "objects/layer/WebLayer.h"
 
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/spinctrl.h>
@@ -537,4 +542,65 @@ TEST_F(MotionFixture, LeavingAnEditorWithoutAChangeLeavesThePageAlone)
             EXPECT_EQ(PageBytes(), bytes);
         }
     }
+}
+
+// Each object's name on the timeline comes with the icon of its kind, once
+// per run of rows of the same object.
+TEST_F(MotionFixture, TimelineRowsShowTheIconOfTheirObjectsKind)
+{
+    CWebLayer* layer = new CWebLayer(wxRect(400, 300, 60, 40));
+    doc->Add(item, layer);
+    layer->m_strID = "Layer1";
+    CWebImage* picture = new CWebImage(wxRect(500, 300, 60, 40));
+    doc->Add(item, picture);
+    picture->m_strID = "Image1";
+    CAnimation animation;
+    animation.m_strName = "spin";
+    layer->m_arrAnimations.Add(animation);
+    layer->m_arrAnimations.Add(animation);
+    picture->m_arrAnimations.Add(animation);
+
+    std::unique_ptr<wxImageList> icons(CreateObjectsImageList());
+    CMotionUser user;
+    user.Then([&](wxDialog& d) {
+        auto& timeline = dynamic_cast<CAnimationTimeLineDlg&>(d);
+        CTimeLineCtrl* control = timeline.m_TimeLine;
+        EXPECT_EQ(control->GetRowCount(), 3);
+        const wxSize size = control->GetClientSize();
+        wxBitmap drawn(size);
+        {
+            wxMemoryDC dc(drawn);
+            control->OnDraw(dc);
+        }
+        const wxImage image = drawn.ConvertToImage();
+        const CTimeLineModel& model = control->GetModel();
+        // The 16 x 16 block where a row's icon stands, and the icon of kind
+        // drawn the same way on the label column's own background.
+        auto block = [&](const wxImage& from, int x, int y) { return from.GetSubImage(wxRect(x, y, 16, 16)); };
+        auto iconTop = [&](int row) { return model.GetRowTop(row) + (model.GetRowHeight() - 16) / 2; };
+        auto expected = [&](int kind, int row) {
+            wxBitmap reference(16, 16);
+            {
+                wxMemoryDC dc(reference);
+                dc.SetBackground(wxBrush(wxColour(image.GetRed(2, iconTop(row)), image.GetGreen(2, iconTop(row)),
+                                                  image.GetBlue(2, iconTop(row)))));
+                dc.Clear();
+                icons->Draw(kind, dc, 0, 0, wxIMAGELIST_DRAW_TRANSPARENT);
+            }
+            return reference.ConvertToImage();
+        };
+        auto same = [](const wxImage& one, const wxImage& two) {
+            return one.GetSize() == two.GetSize() &&
+                   std::equal(one.GetData(), one.GetData() + one.GetWidth() * one.GetHeight() * 3, two.GetData());
+        };
+        // Rows in page order: the layer's two, then the picture's.
+        EXPECT_TRUE(same(block(image, 5, iconTop(0)), expected(layer->GetImageIndex(), 0)));
+        EXPECT_FALSE(same(block(image, 5, iconTop(1)), expected(layer->GetImageIndex(), 1)))
+            << "the second row of the same object has no icon";
+        EXPECT_TRUE(same(block(image, 5, iconTop(2)), expected(picture->GetImageIndex(), 2)));
+        EXPECT_FALSE(same(expected(layer->GetImageIndex(), 0), expected(picture->GetImageIndex(), 0)));
+        testutil::SaveScreenshot(&d, "animations", "timeline-icons");
+        return static_cast<int>(wxID_OK);
+    });
+    Command(ID_TOOLS_ANIMATION_TIME_LINE);
 }
