@@ -128,7 +128,7 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
                 stack.pop_back();
                 published.push_back(next);
                 if (scope == 2)
-                    stack.insert(stack.end(), next->m_arrChildren.begin(), next->m_arrChildren.end());
+                    stack.insert(stack.end(), next->m_arrChildren.rbegin(), next->m_arrChildren.rend());
             }
         }
         const wxString missing = CAnimationLibraryCheck::Describe(

@@ -9,6 +9,7 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -73,8 +74,12 @@ wxString CAnimationLibraryCheck::Describe(const std::vector<CMissing>& missing)
         return wxString();
     wxString text = _("These animations are not in the animation library, so the published pages do not run them. "
                       "Add them in the Animation Manager or choose other animations:");
-    for (const CMissing& entry : missing)
+    // A message box of a few lines: a damaged or borrowed project can name
+    // hundreds.
+    const size_t shown = std::min(missing.size(), MaxListed);
+    for (size_t i = 0; i < shown; ++i)
     {
+        const CMissing& entry = missing[i];
         text += "\n";
         if (entry.m_strPage.empty())
             text += wxString::Format(_("\"%s\" of the style \"%s\""), entry.m_strName, entry.m_strUser);
@@ -82,5 +87,7 @@ wxString CAnimationLibraryCheck::Describe(const std::vector<CMissing>& missing)
             text += wxString::Format(_("\"%s\" of \"%s\" on the page \"%s\""), entry.m_strName, entry.m_strUser,
                                      entry.m_strPage);
     }
+    if (missing.size() > shown)
+        text += "\n" + wxString::Format(_("and %d more"), static_cast<int>(missing.size() - shown));
     return text;
 }

@@ -34,6 +34,9 @@ public:
     static std::vector<CMissing> FindMissing(CBriselDoc& doc, const std::vector<CBriselPageItem*>& pages,
                                              const CArrayAnimationKeyFrames& library);
 
+    // The most uses the message lists; it counts the rest.
+    static constexpr size_t MaxListed = 20;
+
     // The message that lists missing (empty when nothing is missing).
     static wxString Describe(const std::vector<CMissing>& missing);
 };

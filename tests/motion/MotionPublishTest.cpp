@@ -208,6 +208,16 @@ TEST(MotionPublish, MissingAnimationsAreFoundWhereThePagesUseThem)
     const auto none = CAnimationLibraryCheck::FindMissing(site.doc, {site.master, site.index, site.about}, full);
     EXPECT_TRUE(none.empty()) << Listed(none);
     EXPECT_EQ(CAnimationLibraryCheck::Describe(none), "");
+
+    // A long list names the first uses and counts the rest.
+    std::vector<CAnimationLibraryCheck::CMissing> many;
+    for (size_t i = 0; i < CAnimationLibraryCheck::MaxListed + 5; ++i)
+        many.push_back({wxString::Format("gone%zu", i), "index", wxString::Format("Box%zu", i)});
+    const wxString told = CAnimationLibraryCheck::Describe(many);
+    wxArrayString lines = wxSplit(told, '\n');
+    ASSERT_EQ(lines.size(), CAnimationLibraryCheck::MaxListed + 2) << told;
+    EXPECT_EQ(lines[1], "\"gone0\" of \"Box0\" on the page \"index\"");
+    EXPECT_EQ(lines.Last(), "and 5 more");
 }
 
 TEST(MotionPublish, PublishingTellsWhichAnimationsTheLibraryLacks)
