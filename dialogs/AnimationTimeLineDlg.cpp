@@ -3,6 +3,7 @@
 #include "controls/TimeLineCtrl.h"
 #include "core/ModalDialog.h"
 #include "dialogs/AddAnimationDlg.h"
+#include "frame/ObjectsImageList.h"
 #include "model/Animation.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
@@ -65,6 +66,9 @@ void CAnimationTimeLineDlg::CreateControls()
     column->Add(timeRow, 1, wxEXPAND | wxALL, 5);
     m_TimeLine = new CTimeLineCtrl(this, ID_TIMELINE, wxDefaultPosition, ConvertDialogToPixels(wxSize(250, 200)),
                                    wxVSCROLL | wxHSCROLL | wxBORDER_SIMPLE, "panel");
+    // Each object's name is shown with the icon of its kind, as in the object
+    // manager.
+    m_TimeLine->SetImageList(CreateObjectsImageList());
     timeRow->Add(m_TimeLine, 1, wxEXPAND | wxALL, 5);
 
     wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);

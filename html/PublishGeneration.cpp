@@ -4,10 +4,12 @@
 // publishing ran to its end.
 #include "model/BriselDoc.h"
 
+#include "app/BriselApp.h"
 #include "app/ConfigStore.h"
 #include "core/FileHelpers.h"
 #include "html/PublishHandOff.h"
 #include "html/SiteAddresses.h"
+#include "model/AnimationLibraryCheck.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
@@ -110,6 +112,30 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     }
     else
         GeneratePage(nullptr, page, scope == 2, generation, folder, false);
+
+    // Animations the library lacks are left out of the pages' CSS: the user
+    // learns which ones, and publishing goes on.
+    {
+        std::vector<CBriselPageItem*> published;
+        if (scope == 0)
+            GetAllPages(published);
+        else
+        {
+            std::vector<CBriselPageItem*> stack{page};
+            while (!stack.empty())
+            {
+                CBriselPageItem* next = stack.back();
+                stack.pop_back();
+                published.push_back(next);
+                if (scope == 2)
+                    stack.insert(stack.end(), next->m_arrChildren.rbegin(), next->m_arrChildren.rend());
+            }
+        }
+        const wxString missing = CAnimationLibraryCheck::Describe(
+            CAnimationLibraryCheck::FindMissing(*this, published, CBriselApp::GetAnimations()));
+        if (!missing.empty())
+            wxLogWarning("%s", missing);
+    }
 
     wxString siteFolder = folder;
     GenerateSiteMap(siteFolder);

@@ -311,6 +311,12 @@ function ShowObjectMobile(id, show, parent)
 
 if (window.jQuery)
 {
+   // Handlers may name "jswing", the jQuery Easing plug-in's name of jQuery's
+   // own default easing; the plug-in is not published, so the name is given
+   // here.
+   if (jQuery.easing && jQuery.easing.swing && !jQuery.easing.jswing)
+      jQuery.easing.jswing = jQuery.easing.swing;
+
    jQuery.fn.inViewPort = function(partly)
    {
       var el = this.get(0);

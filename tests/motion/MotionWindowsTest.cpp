@@ -23,8 +23,14 @@
 #include "model/AnimationKeyFrames.h"
 #include "model/AnimationLibraryFile.h"
 #include "model/Style.h"
+#include "core/wxSerialize.h"
+#include "frame/ObjectsImageList.h"
+#include "objects/image/WebImage.h"
+#include "objects/layer/WebLayer.h"
 
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/spinctrl.h>
@@ -535,6 +541,301 @@ TEST_F(MotionFixture, LeavingAnEditorWithoutAChangeLeavesThePageAlone)
             EXPECT_FALSE(page().CanUndo());
             EXPECT_FALSE(doc->IsModified());
             EXPECT_EQ(PageBytes(), bytes);
+        }
+    }
+}
+
+// Each object's name on the timeline comes with the icon of its kind, once
+// per run of rows of the same object.
+TEST_F(MotionFixture, TimelineRowsShowTheIconOfTheirObjectsKind)
+{
+    CWebLayer* layer = new CWebLayer(wxRect(400, 300, 60, 40));
+    doc->Add(item, layer);
+    layer->m_strID = "Layer1";
+    CWebImage* picture = new CWebImage(wxRect(500, 300, 60, 40));
+    doc->Add(item, picture);
+    picture->m_strID = "Image1";
+    CAnimation animation;
+    animation.m_strName = "spin";
+    layer->m_arrAnimations.Add(animation);
+    layer->m_arrAnimations.Add(animation);
+    picture->m_arrAnimations.Add(animation);
+
+    std::unique_ptr<wxImageList> icons(CreateObjectsImageList());
+    CMotionUser user;
+    user.Then([&](wxDialog& d) {
+        auto& timeline = dynamic_cast<CAnimationTimeLineDlg&>(d);
+        CTimeLineCtrl* control = timeline.m_TimeLine;
+        EXPECT_EQ(control->GetRowCount(), 3);
+        const wxSize size = control->GetClientSize();
+        wxBitmap drawn(size);
+        {
+            wxMemoryDC dc(drawn);
+            control->OnDraw(dc);
+        }
+        const wxImage image = drawn.ConvertToImage();
+        const CTimeLineModel& model = control->GetModel();
+        // The 16 x 16 block where a row's icon stands, and the icon of kind
+        // drawn the same way on the label column's own background.
+        auto block = [&](const wxImage& from, int x, int y) { return from.GetSubImage(wxRect(x, y, 16, 16)); };
+        auto iconTop = [&](int row) { return model.GetRowTop(row) + (model.GetRowHeight() - 16) / 2; };
+        auto expected = [&](int kind, int row) {
+            wxBitmap reference(16, 16);
+            {
+                wxMemoryDC dc(reference);
+                dc.SetBackground(wxBrush(wxColour(image.GetRed(2, iconTop(row)), image.GetGreen(2, iconTop(row)),
+                                                  image.GetBlue(2, iconTop(row)))));
+                dc.Clear();
+                icons->Draw(kind, dc, 0, 0, wxIMAGELIST_DRAW_TRANSPARENT);
+            }
+            return reference.ConvertToImage();
+        };
+        auto same = [](const wxImage& one, const wxImage& two) {
+            return one.GetSize() == two.GetSize() &&
+                   std::equal(one.GetData(), one.GetData() + one.GetWidth() * one.GetHeight() * 3, two.GetData());
+        };
+        // Rows in page order: the layer's two, then the picture's.
+        EXPECT_TRUE(same(block(image, 5, iconTop(0)), expected(layer->GetImageIndex(), 0)));
+        EXPECT_FALSE(same(block(image, 5, iconTop(1)), expected(layer->GetImageIndex(), 1)))
+            << "the second row of the same object has no icon";
+        EXPECT_TRUE(same(block(image, 5, iconTop(2)), expected(picture->GetImageIndex(), 2)));
+        EXPECT_FALSE(same(expected(layer->GetImageIndex(), 0), expected(picture->GetImageIndex(), 0)));
+        testutil::SaveScreenshot(&d, "animations", "timeline-icons");
+        return static_cast<int>(wxID_OK);
+    });
+    Command(ID_TOOLS_ANIMATION_TIME_LINE);
+}
+
+// The editors opened from a list, left by each of their ways out without a
+// change, and the list then confirmed: the records the nested editor showed
+// come back as they were, so the page keeps its bytes and takes no step.
+TEST_F(MotionFixture, LeavingANestedEditorWithoutAChangeLeavesThePageAlone)
+{
+    CEventEx handler;
+    handler.m_strEvent = "onclick";
+    handler.m_nAction = CEventEx::ActionMove;
+    handler.m_strTarget = "Box2";
+    handler.m_x = 30;
+    a->m_arrEvents.Add(handler);
+    CAnimation animation;
+    animation.m_strName = "spin";
+    animation.m_nDelay = 250;
+    a->m_arrAnimations.Add(animation);
+    CTransition transition;
+    transition.m_nTrigger = 6;
+    transition.m_strProperty = "transform";
+    transition.m_strValue = "45,1.5,1.5,0,0,10px,0";
+    a->m_arrTransitions.Add(transition);
+    page().StoreDefaultBreakpoint();
+    CBreakPoint breakpoint = page().m_DefaultLayout;
+    breakpoint.m_nMaxWidth = 640;
+    breakpoint.m_nPageWidth = 640;
+    page().m_arrBreakPoints.Add(breakpoint);
+    CAnimationKeyFrames spin;
+    spin.m_strName = "spin";
+    CAnimationKeyFrame frame;
+    frame.m_nPosition = 50;
+    frame.m_strProperty = "transform";
+    frame.m_strValue = "90,1.0,1.0,0,0,0px,0";
+    spin.m_arrKeyFrames.Add(frame);
+    CBriselApp::GetAnimations().Add(spin);
+
+    enum Way
+    {
+        OK,
+        Cancel,
+        Escape,
+        CloseBox
+    };
+    const char* wayNames[] = {"OK", "Cancel", "Escape", "close box"};
+    // The list the command opens, the list and Edit button (by their order
+    // in the dialog) that open the nested editor, and for the key frame
+    // editor a second level.
+    struct Nested
+    {
+        const char* name;
+        int command;
+        int list;
+        int edit;
+        bool deeper;
+    } nested[] = {{"animation editor", ID_ANIMATIONS, 0, 0, false},
+                  {"transition editor", ID_ANIMATIONS, 1, 1, false},
+                  {"breakpoint editor", ID_PAGE_MANAGE_BREAK_POINTS, 0, 0, false},
+                  {"key-frame animation editor", ID_TOOLS_ANIMATION_MANAGER, 0, 0, false},
+                  {"key frame editor", ID_TOOLS_ANIMATION_MANAGER, 0, 0, true}};
+    auto leave = [](wxDialog& d, Way way) {
+        if (way == OK || way == Cancel)
+        {
+            wxWindow* button = d.FindWindow(way == OK ? wxID_OK : wxID_CANCEL);
+            ASSERT_NE(button, nullptr);
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->GetEventHandler()->ProcessEvent(click);
+        }
+        else if (way == Escape)
+        {
+            wxKeyEvent key(wxEVT_CHAR_HOOK);
+            key.m_keyCode = WXK_ESCAPE;
+            key.SetEventObject(&d);
+            d.GetEventHandler()->ProcessEvent(key);
+        }
+        else
+            d.Close();
+    };
+    auto editRow = [](wxDialog& d, int list, int edit) {
+        std::vector<wxListCtrl*> lists = Children<wxListCtrl>(&d);
+        ASSERT_GT(lists.size(), size_t(list));
+        ASSERT_GT(lists[size_t(list)]->GetItemCount(), 0);
+        SelectRow(lists[size_t(list)], 0);
+        Click(&d, _("&Edit..."), edit);
+    };
+    for (const Nested& editor : nested)
+    {
+        for (Way way : {OK, Cancel, Escape, CloseBox})
+        {
+            SCOPED_TRACE(wxString::Format("%s, %s", editor.name, wayNames[way]));
+            Command(ID_PAGE_BREAK_POINT_DEFAULT);
+            SelectOnly(a);
+            page().ClearUndo();
+            doc->Modify(false);
+            const auto bytes = PageBytes();
+            std::vector<int> results;
+            int depth = 0;
+            SetModalDialogRunner([&](wxDialog& d) {
+                const int level = depth++;
+                d.CallAfter([&, level, way] {
+                    const int innermost = editor.deeper ? 2 : 1;
+                    if (level == innermost)
+                        leave(d, way);
+                    else
+                    {
+                        editRow(d, level == 0 ? editor.list : 0, level == 0 ? editor.edit : 0);
+                        leave(d, OK);
+                    }
+                });
+                const int result = d.ShowModal();
+                results.push_back(result);
+                return result;
+            });
+            Command(editor.command);
+            SetModalDialogRunner(nullptr);
+            // The innermost editor closes first, the list last.
+            ASSERT_EQ(results.size(), editor.deeper ? 3u : 2u);
+            EXPECT_EQ(results.front(), way == OK ? wxID_OK : wxID_CANCEL);
+            EXPECT_EQ(results.back(), wxID_OK);
+            EXPECT_FALSE(page().CanUndo());
+            EXPECT_FALSE(doc->IsModified());
+            EXPECT_EQ(PageBytes(), bytes);
+        }
+    }
+    // The library came back as it was, too.
+    ASSERT_EQ(CBriselApp::GetAnimations().GetCount(), 1u);
+    ASSERT_EQ(CBriselApp::GetAnimations()[0].m_arrKeyFrames.GetCount(), 1u);
+    EXPECT_EQ(CBriselApp::GetAnimations()[0].m_arrKeyFrames[0].m_strValue, "90,1.0,1.0,0,0,0px,0");
+}
+
+// The event list and the event editor it opens, reached from the Events row
+// and left by each of their ways out without a change: the object keeps its
+// handlers byte for byte.
+TEST_F(MotionFixture, LeavingTheEventEditorsWithoutAChangeLeavesTheObjectAlone)
+{
+    CEventEx handler;
+    handler.m_strEvent = "onclick";
+    handler.m_nAction = CEventEx::ActionAnimate;
+    handler.m_strTarget = "Box2";
+    handler.m_strAnimateLeft = "10";
+    handler.m_nAnimateDuration = 700;
+    handler.m_nEasing = 7;
+    handler.m_strAngle = "45";
+    a->m_arrEvents.Add(handler);
+    handler.m_strEvent = "onmouseover";
+    handler.m_nAction = CEventEx::ActionToggleStyle;
+    handler.m_strValue = "Red";
+    a->m_arrEvents.Add(handler);
+    CStyle style;
+    style.m_strName = "Red";
+    doc->m_arrStyles.Add(style);
+
+    wxPropertyGrid* grid = new wxPropertyGrid(frame, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
+    auto* row = new wxEventsProperty("Events", wxPG_LABEL);
+    row->m_nObjectKind = 16005;
+    row->m_pObject = a;
+    row->m_pDoc = doc;
+    row->m_pPageItem = item;
+    grid->Append(row);
+    auto clickRow = [&] {
+        grid->SelectProperty(row, true);
+        wxWindow* button = grid->GetEditorControlSecondary();
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    };
+    auto leave = [](wxDialog& d, int way) {
+        if (way == 0 || way == 1)
+        {
+            wxWindow* button = d.FindWindow(way == 0 ? wxID_OK : wxID_CANCEL);
+            ASSERT_NE(button, nullptr);
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->GetEventHandler()->ProcessEvent(click);
+        }
+        else if (way == 2)
+        {
+            wxKeyEvent key(wxEVT_CHAR_HOOK);
+            key.m_keyCode = WXK_ESCAPE;
+            key.SetEventObject(&d);
+            d.GetEventHandler()->ProcessEvent(key);
+        }
+        else
+            d.Close();
+    };
+    auto handlers = [&] {
+        wxMemoryOutputStream stream;
+        wxSerialize archive(stream);
+        for (size_t i = 0; i < a->m_arrEvents.GetCount(); ++i)
+            a->m_arrEvents[i].Serialize(archive);
+        return testutil::StreamBytes(stream);
+    };
+    const auto before = handlers();
+    const char* wayNames[] = {"OK", "Cancel", "Escape", "close box"};
+    for (bool nestedEditor : {false, true})
+    {
+        for (int way = 0; way < 4; ++way)
+        {
+            for (int rowIndex : {0, 1})
+            {
+                if (!nestedEditor && rowIndex == 1)
+                    continue;
+                SCOPED_TRACE(wxString::Format("%s %s, row %d", nestedEditor ? "event editor" : "event list",
+                                              wayNames[way], rowIndex));
+                std::vector<int> results;
+                int depth = 0;
+                SetModalDialogRunner([&](wxDialog& d) {
+                    const int level = depth++;
+                    d.CallAfter([&, level, way, rowIndex] {
+                        if (!nestedEditor || level == 1)
+                            leave(d, way);
+                        else
+                        {
+                            std::vector<wxListCtrl*> lists = Children<wxListCtrl>(&d);
+                            ASSERT_FALSE(lists.empty());
+                            SelectRow(lists[0], rowIndex);
+                            Click(&d, _("&Edit..."));
+                            leave(d, 0);
+                        }
+                    });
+                    const int result = d.ShowModal();
+                    results.push_back(result);
+                    return result;
+                });
+                clickRow();
+                SetModalDialogRunner(nullptr);
+                ASSERT_EQ(results.size(), nestedEditor ? 2u : 1u);
+                EXPECT_EQ(results.front(), way == 0 ? wxID_OK : wxID_CANCEL);
+                EXPECT_EQ(results.back(), nestedEditor || way == 0 ? wxID_OK : wxID_CANCEL);
+                EXPECT_EQ(handlers(), before);
+            }
         }
     }
 }
