@@ -13,6 +13,7 @@
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
+#include <wx/mstream.h>
 #include <wx/txtstrm.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextHTMLExHandler, wxRichTextFileHandler);
@@ -218,13 +219,59 @@ bool wxRichTextHTMLExHandler::DeleteTemporaryImages()
     return true;
 }
 
+CHtmlOutput& CHtmlOutput::operator<<(const wxString& piece)
+{
+    if (m_pText)
+        *m_pText += piece;
+    else
+        *m_pStream << piece;
+    return *this;
+}
+
+CHtmlOutput& CHtmlOutput::operator<<(const wchar_t* piece)
+{
+    if (m_pText)
+        *m_pText += piece;
+    else
+        *m_pStream << piece;
+    return *this;
+}
+
 bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream& stream)
 {
     if (!buffer)
         return true;
+    wxTextOutputStream text(stream, wxEOL_NATIVE, wxConvUTF8);
+    CHtmlOutput str(text);
+    Write(buffer, str);
+    text.Flush();
+    return true;
+}
+
+wxString wxRichTextHTMLExHandler::SaveToString(wxRichTextBuffer* buffer)
+{
+    wxString html;
+    if (!buffer)
+        return html;
+    CHtmlOutput str(html);
+    Write(buffer, str);
+    // The stream drops a piece it cannot write as UTF-8 (a lone surrogate
+    // read from a damaged project); such a text goes the stream's way, so
+    // that both ways give the same text.
+    if (wxConvUTF8.FromWChar(nullptr, 0, html.wc_str(), html.length()) == wxCONV_FAILED)
+    {
+        wxMemoryOutputStream out;
+        DoSaveFile(buffer, out);
+        const wxStreamBuffer* bytes = out.GetOutputStreamBuffer();
+        html = wxString::FromUTF8(static_cast<const char*>(bytes->GetBufferStart()), bytes->GetIntPosition());
+    }
+    return html;
+}
+
+void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
+{
     m_pBuffer = buffer;
     m_arrTemporaryImageLocations.clear();
-    wxTextOutputStream str(stream, wxEOL_NATIVE, wxConvUTF8);
 
     wxRichTextAttr outerStyle = buffer->GetBasicStyle();
     if (m_bDefragment)
@@ -350,9 +397,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
     CloseLists(-1, str);
     if (outerBlock)
         str << wxS("</div>\n");
-    str.Flush();
     m_pBuffer = nullptr;
-    return true;
 }
 
 void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, wxRichTextParagraph* paragraph,
@@ -372,7 +417,7 @@ void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, wxRichTex
 }
 
 void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, const wxRichTextAttr& currentStyle,
-                                            wxTextOutputStream& str)
+                                            CHtmlOutput& str)
 {
     size_t from = 0;
     while (from < parts.size())
@@ -398,7 +443,7 @@ void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, 
 
 void wxRichTextHTMLExHandler::WriteLinkGroups(const std::vector<SRunPart>& parts, size_t from, size_t to,
                                               const wxRichTextAttr& currentStyle, bool inNamedGroup,
-                                              wxTextOutputStream& str)
+                                              CHtmlOutput& str)
 {
     while (from < to)
     {
@@ -423,7 +468,7 @@ void wxRichTextHTMLExHandler::WriteLinkGroups(const std::vector<SRunPart>& parts
 }
 
 void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const wxRichTextAttr& currentStyle, bool inNamedGroup,
-                                           bool inLinkGroup, wxTextOutputStream& str)
+                                           bool inLinkGroup, CHtmlOutput& str)
 {
     str << OpeningTags(part.m_pLine, currentStyle, part.m_Style, inNamedGroup, inLinkGroup);
     wxString shown = part.m_strText;
@@ -458,7 +503,7 @@ int wxRichTextHTMLExHandler::SumOfListTops() const
 }
 
 void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, const wxRichTextAttr& style,
-                                            wxTextOutputStream& str)
+                                            CHtmlOutput& str)
 {
     const int indent = LeftIndent(style);
     const bool rtl = IsRightToLeft(paragraph, m_bRightToLeft);
@@ -506,7 +551,7 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
 }
 
 void wxRichTextHTMLExHandler::BeginIndentTable(wxRichTextParagraph* paragraph, const wxRichTextLine* line,
-                                               const wxRichTextAttr& style, wxTextOutputStream& str)
+                                               const wxRichTextAttr& style, CHtmlOutput& str)
 {
     const int width = TenthsMMToPixels(paragraph, LeftIndent(style) + style.GetLeftSubIndent());
     if (m_bHTML5)
@@ -521,7 +566,7 @@ void wxRichTextHTMLExHandler::BeginIndentTable(wxRichTextParagraph* paragraph, c
 }
 
 void wxRichTextHTMLExHandler::BeginParagraphFormatting(wxRichTextParagraph* paragraph, const wxRichTextAttr& style,
-                                                       wxTextOutputStream& str)
+                                                       CHtmlOutput& str)
 {
     const int indent = LeftIndent(style);
     if (indent != 0 && HasBullet(style))
@@ -546,7 +591,7 @@ void wxRichTextHTMLExHandler::BeginParagraphFormatting(wxRichTextParagraph* para
 }
 
 void wxRichTextHTMLExHandler::BeginLineFormatting(wxRichTextParagraph* paragraph, const wxRichTextLine* line,
-                                                  const wxRichTextAttr& style, wxTextOutputStream& str)
+                                                  const wxRichTextAttr& style, CHtmlOutput& str)
 {
     const int indent = LeftIndent(style);
     if (indent != 0 && HasBullet(style))
@@ -574,7 +619,7 @@ void wxRichTextHTMLExHandler::BeginLineFormatting(wxRichTextParagraph* paragraph
         BeginIndentTable(paragraph, line, style, str);
 }
 
-void wxRichTextHTMLExHandler::EndBlock(const wxRichTextAttr& style, wxTextOutputStream& str)
+void wxRichTextHTMLExHandler::EndBlock(const wxRichTextAttr& style, CHtmlOutput& str)
 {
     if (m_bIndentTable)
     {
@@ -595,19 +640,19 @@ void wxRichTextHTMLExHandler::EndBlock(const wxRichTextAttr& style, wxTextOutput
     }
 }
 
-void wxRichTextHTMLExHandler::EndParagraphFormatting(const wxRichTextAttr& style, wxTextOutputStream& str)
+void wxRichTextHTMLExHandler::EndParagraphFormatting(const wxRichTextAttr& style, CHtmlOutput& str)
 {
     EndBlock(style, str);
 }
 
-void wxRichTextHTMLExHandler::EndLineFormatting(const wxRichTextAttr& style, wxTextOutputStream& str)
+void wxRichTextHTMLExHandler::EndLineFormatting(const wxRichTextAttr& style, CHtmlOutput& str)
 {
     EndBlock(style, str);
 }
 
 // ---- Lists ----------------------------------------------------------------------
 
-void wxRichTextHTMLExHandler::CloseLists(int indent, wxTextOutputStream& str)
+void wxRichTextHTMLExHandler::CloseLists(int indent, CHtmlOutput& str)
 {
     while (!m_arrListIndents.empty() && m_arrListIndents.back() > indent)
     {
@@ -688,7 +733,7 @@ wxString wxRichTextHTMLExHandler::SymbolicIndent(int tenthsMM)
 // ---- Fonts and runs ----------------------------------------------------------------
 
 void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const wxRichTextAttr& style,
-                                         wxTextOutputStream& str)
+                                         CHtmlOutput& str)
 {
     if (!style.HasFont())
         return;
@@ -711,7 +756,7 @@ void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* lin
                                                        const wxRichTextAttr& currentStyle,
                                                        const wxRichTextAttr& runStyle,
                                                        const wxRichTextAttr& /*paragraphStyle*/,
-                                                       wxTextOutputStream& str)
+                                                       CHtmlOutput& str)
 {
     str << OpeningTags(line, currentStyle, runStyle, false, false);
 }
@@ -719,7 +764,7 @@ void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* lin
 void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& currentStyle,
                                                      const wxRichTextAttr& runStyle,
                                                      const wxRichTextAttr& /*paragraphStyle*/,
-                                                     wxTextOutputStream& str)
+                                                     CHtmlOutput& str)
 {
     str << ClosingTags(currentStyle, runStyle, false, false);
 }

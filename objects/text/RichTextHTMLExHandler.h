@@ -38,6 +38,22 @@
 
 class wxTextOutputStream;
 class CBriselDoc;
+
+// Where a save writes: straight into a string, or into the toolkit's text
+// stream, which turns each piece into UTF-8 as it comes.
+class CHtmlOutput
+{
+public:
+    explicit CHtmlOutput(wxString& text) : m_pText(&text) {}
+    explicit CHtmlOutput(wxTextOutputStream& stream) : m_pStream(&stream) {}
+
+    CHtmlOutput& operator<<(const wxString& piece);
+    CHtmlOutput& operator<<(const wchar_t* piece);
+
+private:
+    wxString* m_pText = nullptr;
+    wxTextOutputStream* m_pStream = nullptr;
+};
 class CStyle;
 
 class wxRichTextHTMLExHandler : public wxRichTextFileHandler
@@ -54,6 +70,10 @@ public:
 
     // Writes the whole buffer as HTML; always true.
     bool DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream& stream) override;
+    // The same HTML as a string, without the round trip through UTF-8 bytes.
+    wxString SaveToString(wxRichTextBuffer* buffer);
+    // The body of both.
+    void Write(wxRichTextBuffer* buffer, CHtmlOutput& str);
     // The writer reads no HTML: false.
     bool DoLoadFile(wxRichTextBuffer* buffer, wxInputStream& stream) override;
 
@@ -63,21 +83,21 @@ public:
     // ---- Steps of a save ----------------------------------------------------
 
     // The opening of a font block, or nothing when style has no font attributes.
-    void OutputFont(const wxRichTextLine* line, const wxRichTextAttr& style, wxTextOutputStream& str);
+    void OutputFont(const wxRichTextLine* line, const wxRichTextAttr& style, CHtmlOutput& str);
     void BeginParagraphFormatting(wxRichTextParagraph* paragraph, const wxRichTextAttr& style,
-                                  wxTextOutputStream& str);
-    void EndParagraphFormatting(const wxRichTextAttr& style, wxTextOutputStream& str);
+                                  CHtmlOutput& str);
+    void EndParagraphFormatting(const wxRichTextAttr& style, CHtmlOutput& str);
     void BeginLineFormatting(wxRichTextParagraph* paragraph, const wxRichTextLine* line, const wxRichTextAttr& style,
-                             wxTextOutputStream& str);
-    void EndLineFormatting(const wxRichTextAttr& style, wxTextOutputStream& str);
+                             CHtmlOutput& str);
+    void EndLineFormatting(const wxRichTextAttr& style, CHtmlOutput& str);
     // The opening and closing tags of one run (paragraph is not used).
     void BeginCharacterFormatting(const wxRichTextLine* line, const wxRichTextAttr& currentStyle,
                                   const wxRichTextAttr& runStyle, const wxRichTextAttr& paragraphStyle,
-                                  wxTextOutputStream& str);
+                                  CHtmlOutput& str);
     void EndCharacterFormatting(const wxRichTextAttr& currentStyle, const wxRichTextAttr& runStyle,
-                                const wxRichTextAttr& paragraphStyle, wxTextOutputStream& str);
+                                const wxRichTextAttr& paragraphStyle, CHtmlOutput& str);
     // Closes the open lists whose indent is greater than indent (-1: all).
-    void CloseLists(int indent, wxTextOutputStream& str);
+    void CloseLists(int indent, CHtmlOutput& str);
     // The start tag of the list a paragraph opens; 1 unordered, 0 ordered.
     int TypeOfList(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, wxString& tag);
     // "left", "center", "right" or "justify".
@@ -113,11 +133,11 @@ private:
                     const wxString& text, const wxRichTextLine* line);
     // The parts of one paragraph or line, grouped by named style, then link.
     void WriteRunParts(const std::vector<SRunPart>& parts, const wxRichTextAttr& currentStyle,
-                       wxTextOutputStream& str);
+                       CHtmlOutput& str);
     void WriteLinkGroups(const std::vector<SRunPart>& parts, size_t from, size_t to, const wxRichTextAttr& currentStyle,
-                         bool inNamedGroup, wxTextOutputStream& str);
+                         bool inNamedGroup, CHtmlOutput& str);
     void WriteRunPart(const SRunPart& part, const wxRichTextAttr& currentStyle, bool inNamedGroup, bool inLinkGroup,
-                      wxTextOutputStream& str);
+                      CHtmlOutput& str);
     // The tags around one run; the named style's element and the link are
     // left out when a group around several runs writes them.
     wxString OpeningTags(const wxRichTextLine* line, const wxRichTextAttr& currentStyle,
@@ -125,10 +145,10 @@ private:
     wxString ClosingTags(const wxRichTextAttr& currentStyle, const wxRichTextAttr& runStyle, bool inNamedGroup,
                          bool inLinkGroup);
     // Steps shared by paragraphs and lines.
-    void BeginListItem(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, wxTextOutputStream& str);
+    void BeginListItem(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, CHtmlOutput& str);
     void BeginIndentTable(wxRichTextParagraph* paragraph, const wxRichTextLine* line, const wxRichTextAttr& style,
-                          wxTextOutputStream& str);
-    void EndBlock(const wxRichTextAttr& style, wxTextOutputStream& str);
+                          CHtmlOutput& str);
+    void EndBlock(const wxRichTextAttr& style, CHtmlOutput& str);
     int SumOfListTops() const;
     int TenthsMMToPixels(wxRichTextParagraph* paragraph, int tenthsMM);
 

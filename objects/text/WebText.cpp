@@ -846,13 +846,9 @@ wxString CWebText::WriteHtml(int mode)
     writer.m_nDefaultAlignment = m_nHorizontalAlign;
     writer.m_bHTML5 = UseHTML5();
     writer.m_bRightToLeft = m_pPageItem && m_pPageItem->m_Page.m_nTextDirection == 1;
-    // The writer's stream turns its text into UTF-8; the bytes are turned
-    // back once, at the end.
-    wxMemoryOutputStream out;
-    writer.SaveFile(&GetBuffer(), out);
+    const wxString html = writer.SaveToString(&GetBuffer());
     writer.DeleteTemporaryImages();
-    const wxStreamBuffer* bytes = out.GetOutputStreamBuffer();
-    return wxString::FromUTF8(static_cast<const char*>(bytes->GetBufferStart()), bytes->GetIntPosition());
+    return html;
 }
 
 int CWebText::GetBoxBorderWidth()

@@ -49,6 +49,8 @@ wxString Write(wxRichTextBuffer& buffer, const CWriterSettings& settings = CWrit
         wxStringOutputStream out(&html, wxConvUTF8);
         EXPECT_TRUE(writer.SaveFile(&buffer, out));
     }
+    // The text object asks for a string; it must be what the stream gets.
+    EXPECT_EQ(writer.SaveToString(&buffer), html);
     EXPECT_TRUE(writer.DeleteTemporaryImages());
     return html;
 }
