@@ -137,6 +137,13 @@ void CSelectTool::OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wx
                 selected->OnLButtonDown(view, event, point);
                 if (polygon->GetPointCount() != before)
                     g_nDragHandle = 0;
+                else if (h > polygon->GetHandleCount() && !polygon->m_bLocked)
+                {
+                    // A press on a side puts a new point there at once, so
+                    // that however far the first move jumps, it drags that point.
+                    polygon->MoveHandleTo(h, p, view);
+                    g_nDragHandle = polygon->TakeInsertedHandle();
+                }
             }
         }
     }

@@ -292,6 +292,9 @@ void CDrawPolygon::MoveHandleTo(int handle, wxPoint point, CBriselView* view)
     // The side handle: the new point lies on the outline; the rest of the
     // drag moves it as the handle the tool is told to drag now.
     m_nInsertedHandle = InsertPointOnSide(point);
+    // Recorded at once: a click on a side that never moves still leaves the point.
+    if (m_nInsertedHandle != 0)
+        MarkModified(true);
 }
 
 bool CDrawPolygon::DeletePoint(int n)
