@@ -5,6 +5,7 @@
 #include "canvas/BriselDropTarget.h"
 #include "canvas/BriselView.h"
 #include "canvas/CanvasHost.h"
+#include "canvas/PolyTool.h"
 #include "canvas/RulerInfo.h"
 #include "canvas/RulerWindow.h"
 #include "frame/CommandIds.h"
@@ -139,6 +140,9 @@ wxBEGIN_EVENT_TABLE(CBriselCanvas, wxScrolledWindow)
     EVT_UPDATE_UI(ID_ANIMATIONS, CBriselCanvas::OnUpdateAnimations)
     EVT_MENU(ID_EVENTS, CBriselCanvas::OnEvents)
     EVT_UPDATE_UI(ID_EVENTS, CBriselCanvas::OnUpdateEvents)
+    // Point editing of drawn polygons (CanvasPoints.cpp).
+    EVT_MENU(ID_ARRANGE_EDIT_POINTS, CBriselCanvas::OnArrangeEditPoints)
+    EVT_UPDATE_UI(ID_ARRANGE_EDIT_POINTS, CBriselCanvas::OnUpdateArrangeEditPoints)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -336,12 +340,21 @@ void CBriselCanvas::CancelEditPointsMode()
     if (!m_bEditPointsMode)
         return;
     m_bEditPointsMode = false;
+    if (m_pView && m_pView->GetCurrentPageItem())
+        for (CBriselObject* object : m_pView->GetCurrentPageItem()->m_Page.m_arrObjects)
+            if (CDrawPolygon* polygon = wxDynamicCast(object, CDrawPolygon); polygon && polygon->m_bEditing)
+            {
+                polygon->m_bEditing = false;
+                break;
+            }
     if (m_pView)
         m_pView->OnUpdate(nullptr);
 }
 
 void CBriselCanvas::CancelTools()
 {
+    // A polygon being drawn is kept with the points it has so far.
+    CPolyTool::EndDrawing(m_pView);
     for (CBaseTool* tool : CBaseTool::g_tools)
         tool->OnCancel();
     if (HasCapture())

@@ -326,6 +326,12 @@ public:
     void OnEvents(wxCommandEvent& event);
     void OnUpdateEvents(wxUpdateUIEvent& event);
 
+    // ---- Point editing of drawn polygons (CanvasPoints.cpp) ------------------------------
+    // Switches the points of the one selected drawn polygon on or off.
+    void OnArrangeEditPoints(wxCommandEvent& event);
+    void OnUpdateArrangeEditPoints(wxUpdateUIEvent& event);
+    bool IsEditPointsMode() const { return m_bEditPointsMode; }
+
     // ---- Align, space, same size, centre (CanvasAlign.cpp) ------------------------------
 
     void OnAlign(unsigned int id);

@@ -130,8 +130,21 @@ void CSelectTool::OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wx
         {
             // A press on a handle drags the handle, also over a guide.
             m_nGuideIndex = -1;
-            if (wxDynamicCast(selected, CDrawPolygon))
+            if (CDrawPolygon* polygon = wxDynamicCast(selected, CDrawPolygon))
+            {
+                // Ctrl+click deletes a point: the press then drags nothing.
+                const int before = polygon->GetPointCount();
                 selected->OnLButtonDown(view, event, point);
+                if (polygon->GetPointCount() != before)
+                    g_nDragHandle = 0;
+                else if (h > polygon->GetHandleCount() && !polygon->m_bLocked)
+                {
+                    // A press on a side puts a new point there at once, so
+                    // that however far the first move jumps, it drags that point.
+                    polygon->MoveHandleTo(h, p, view);
+                    g_nDragHandle = polygon->TakeInsertedHandle();
+                }
+            }
         }
     }
     if (objectTest)
@@ -425,8 +438,9 @@ void CSelectTool::DragObjects(CBriselView* view, wxMouseEvent& event, const wxPo
                 }
                 CWebImage* image = wxDynamicCast(object, CWebImage);
                 const bool cropping = image && image->m_bCropMode;
+                CDrawPolygon* points = wxDynamicCast(object, CDrawPolygon);
                 if (event.ShiftDown() && !wxDynamicCast(object, CWebText) && !wxDynamicCast(object, CDrawLine) &&
-                    !cropping)
+                    !cropping && !(points && points->IsEditingPoints()))
                 {
                     const wxRect& R = object->m_rect;
                     const int right = R.x + R.width - 1;
@@ -457,6 +471,11 @@ void CSelectTool::DragObjects(CBriselView* view, wxMouseEvent& event, const wxPo
                 SnapPoint(view, &t);
                 if (!object->m_bLocked)
                     object->MoveHandleTo(h, t, view);
+                // A drag on a polygon's side inserted a point: the rest of
+                // the drag moves that point.
+                if (CDrawPolygon* polygon = wxDynamicCast(object, CDrawPolygon))
+                    if (const int inserted = polygon->TakeInsertedHandle())
+                        g_nDragHandle = inserted;
                 SetDragObject(wxDynamicCast(object, CDrawLine) ? nullptr : object);
                 object->SetResizing(true);
                 m_rectDrag = object->m_rect;

@@ -4,6 +4,7 @@
 // insertion, rotate and drawing tools join here with their own files.
 #include "canvas/BaseTool.h"
 #include "canvas/ObjectTool.h"
+#include "canvas/PolyTool.h"
 #include "canvas/RotateTool.h"
 #include "canvas/SelectTool.h"
 
@@ -20,6 +21,10 @@ wxPoint CBaseTool::g_lastPoint;
 
 CSelectTool selectTool(CBaseTool::SelectToolId);
 CRotateTool rotationTool(CBaseTool::RotateToolId);
+CPolyTool polyTool(16046);
+CPolyTool scribbleTool(16047);
+CPolyTool curveTool(16048);
+CPolyTool closedCurveTool(16049);
 
 namespace
 {

@@ -1,18 +1,136 @@
-// CDrawPolygon: A polygon drawn by the user; it supplies its own handles.
+// CDrawPolygon: a shape the user draws point by point on the canvas: a
+// closed polygon, an open scribble, an open smooth curve or a closed smooth
+// curve. The points are page coordinates (never relative to the rectangle);
+// the rectangle is their box grown by the border width. Outside point
+// editing the object has the eight resize handles of every object (a resize
+// scales the points, a rotation turns them); while its points are edited
+// every point is a handle, a drag on a side inserts a point and Ctrl+click
+// deletes one.
+//
 // Registered under its class name, which the project file stores.
+//   DrawPolygon.cpp         model, geometry, point editing, record, copying
+//   DrawPolygonPaint.cpp    drawing on the canvas and into the published image
+//   DrawPolygonPublish.cpp  element HTML, style rules and published files
 #pragma once
 
 #include "objects/BriselObject.h"
 
 #include <vector>
 
+class wxGraphicsContext;
+class wxGraphicsPath;
+
 class CDrawPolygon : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CDrawPolygon);
 
 public:
-    CDrawPolygon() = default;
+    // What the points draw; the drawing tool's id minus 16046.
+    enum Kind
+    {
+        KindPolygon = 0,
+        KindScribble = 1,
+        KindCurve = 2,
+        KindClosedCurve = 3
+    };
 
-    std::vector<wxPoint> m_arrPoints; // outline in page coordinates, moved with the object
-    wxString m_strUniqueName;
+    CDrawPolygon();
+    explicit CDrawPolygon(const wxRect& rect);
+    ~CDrawPolygon() override;
+
+    void CommonConstruct();
+
+    // ---- Identity ------------------------------------------------------------
+    wxString GetName() override;
+    int GetImageIndex() override;
+    bool UseDIV() override { return true; }
+    bool HasEvents() override { return true; }
+    void OnEditProperties() override {}
+    bool IsEditingPoints() const { return m_bEditing; }
+    // Polygons and closed curves are filled; scribbles and curves are open lines.
+    bool IsClosed() const { return m_nPolygonKind == KindPolygon || m_nPolygonKind == KindClosedCurve; }
+
+    // ---- Points and geometry -------------------------------------------------
+    // Appends a point in page coordinates unless it repeats the last one.
+    void AddPoint(const wxPoint& point, CBriselView* view, wxMouseEvent& event);
+    void AddPoint(const wxPoint& point, CBriselView* view);
+    // The rectangle becomes the points' box grown by the border width;
+    // false (and nothing changes) without points.
+    virtual bool RecalcBounds(CBriselView* view);
+    // Removes the last point (the one that followed the pointer while drawing).
+    void RemoveLastPoint();
+    int GetPointCount() const { return static_cast<int>(m_arrPoints.size()); }
+    void SetAngle(int angle) override;
+    int GetHandleCount() override;
+    wxPoint GetHandle(int handle) override;
+    wxCursor GetHandleCursor(int handle) override;
+    void MoveTo(const wxRect& rect, CBriselView* view) override;
+    int HitTest(const wxPoint& point, CBriselView* view, bool handles) override;
+    bool Intersects(const wxRect& rect) override;
+    void MoveHandleTo(int handle, wxPoint point, CBriselView* view) override;
+    // Ctrl+click on a point's handle deletes it while points are edited.
+    void OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wxPoint& point) override;
+    // The handle a side hit inserts or appends; 0 when position is on no side.
+    int InsertPointOnSide(const wxPoint& position);
+    // The handle a side drag inserted during the last MoveHandleTo, which
+    // the dragging tool takes over; 0 when none was inserted.
+    int TakeInsertedHandle()
+    {
+        const int handle = m_nInsertedHandle;
+        m_nInsertedHandle = 0;
+        return handle;
+    }
+    // Removes point n (from 1); false when it names no point or fewer than
+    // four points are left.
+    bool DeletePoint(int n);
+
+    // ---- Drawing (DrawPolygonPaint.cpp) -----------------------------------------
+    void Draw(wxDC* dc) override;
+    // Paints the points moved by -offset; rect places gradients and the picture fill.
+    void Draw(wxGraphicsContext* gc, const wxRect& rect, const wxPoint& offset);
+    // The object's picture at its size with a transparent background.
+    wxImage Render();
+    bool Save(const wxString& path);
+
+    // ---- Copying, record and files ---------------------------------------------------
+    CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
+    bool Serialize(wxSerialize& ar) override;
+    void ResetUniqueName() override { m_strUniqueName.clear(); }
+    void FreeMemory() override;
+    int GetAssetCount() override;
+    wxString GetAssetFileName(int index) override;
+    void SetAssetFileName(int index, wxString& file) override;
+    int GetURLCount() override { return 1; }
+    wxString GetURL(int index) override;
+    void SetURL(int index, wxString& url) override;
+
+    // ---- Publishing (DrawPolygonPublish.cpp) ---------------------------------------
+    wxString GetHTMLCode(bool bare) override;
+    wxString GetCSS() override;
+    bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
+    wxString GetPublishError() const override { return m_strPublishError; }
+
+    // ---- Members ----------------------------------------------------------------------
+    wxString m_strUniqueName;           // published picture's file name, chosen at the first generation
+    wxString m_strLink;
+    wxString m_strLinkTarget;
+    int m_nOutputFormat = 0;            // 0 picture, 1 canvas, 2 inline SVG
+    std::vector<wxPoint> m_arrPoints;   // page coordinates, moved with the object
+    int m_nPointCapacity = 0;           // stored with the points; grows by 10
+    int m_nPolygonKind = KindPolygon;
+    int m_nBackgroundMode = 0;          // 0 solid, 1 gradient, 2 picture, 3 pattern, 4 named gradient, 5 none
+    int m_nStrokeDashStyle = 0;
+    int m_nPolygonReserved = 0;         // stored and copied; nothing reads it
+    bool m_bSavePng = true;
+    wxString m_strAlternateText;
+    bool m_bPolygonReservedFlag = false; // stored and copied; nothing reads it
+    wxString m_strLinkTitle;
+    wxString m_strAnchorHTML;           // written inside the link's opening tag
+
+private:
+    void GrowPoints();
+    void MarkModified(bool geometry);
+    wxBitmap* m_pFillBitmap = nullptr;  // the picture fill, loaded at the first paint
+    wxString m_strPublishError;
+    int m_nInsertedHandle = 0;
 };

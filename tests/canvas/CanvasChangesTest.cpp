@@ -310,7 +310,7 @@ TEST_F(CanvasFixture, TheEventTableHasEachRowOnceAndListsThePendingOnes)
         }
     // Built and pending rows together are the whole table, none twice.
     const auto& pending = CBriselCanvas::GetPendingRows();
-    EXPECT_EQ(rows.size() + pending.size(), 92u);
+    EXPECT_EQ(rows.size() + pending.size(), 94u);
     std::set<std::string> pendingKeys;
     for (const CBriselCanvas::SPendingRow& p : pending)
     {
