@@ -1,6 +1,5 @@
 #include "dialogs/FormWizard.h"
 
-#include "canvas/BriselView.h"
 #include "core/ModalDialog.h"
 #include "core/Resources.h"
 #include "dialogs/FormWizardFinish.h"
