@@ -14,6 +14,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(CFormWizardPage2, wxWizardPageSimple);
 
 wxBEGIN_EVENT_TABLE(CFormWizardPage2, wxWizardPageSimple)
     EVT_LISTBOX(ID_TEMPLATES, CFormWizardPage2::OnFormTemplatesSelected)
+    EVT_WIZARD_PAGE_CHANGED(wxID_ANY, CFormWizardPage2::OnPageChanged)
+    EVT_WIZARD_PAGE_SHOWN(wxID_ANY, CFormWizardPage2::OnPageShown)
 wxEND_EVENT_TABLE()
 
 CFormWizardPage2::CFormWizardPage2(wxWizard* parent)
@@ -93,9 +95,35 @@ wxImage CFormWizardPage2::MakePreview(const std::vector<unsigned char>& bytes, c
     return image.Scale(std::max(1, w), std::max(1, h), wxIMAGE_QUALITY_BILINEAR);
 }
 
+void CFormWizardPage2::OnPageChanged(wxWizardEvent& event)
+{
+    event.Skip();
+    if (event.GetPage() != this)
+        return;
+    m_bArriving = true;
+    m_selectionBefore = m_templateList->GetSelection();
+}
+
+void CFormWizardPage2::OnPageShown(wxWizardEvent& event)
+{
+    event.Skip();
+    if (event.GetPage() != this)
+        return;
+    m_bArriving = false;
+    if (m_templateList->GetSelection() != m_selectionBefore)
+    {
+        if (m_selectionBefore == wxNOT_FOUND)
+            m_templateList->DeselectAll();
+        else
+            m_templateList->SetSelection(m_selectionBefore);
+    }
+}
+
 void CFormWizardPage2::OnFormTemplatesSelected(wxCommandEvent& event)
 {
     event.Skip();
+    if (m_bArriving)
+        return;
     const int selection = m_templateList->GetSelection();
     if (selection == wxNOT_FOUND)
         return;

@@ -30,6 +30,8 @@ public:
     void CreateControls();
 
     void OnFormTemplatesSelected(wxCommandEvent& event);
+    void OnPageChanged(wxWizardEvent& event);
+    void OnPageShown(wxWizardEvent& event);
 
     // The preview picture of a template's image bytes scaled to fit a box
     // of that size (one pixel of frame on each side); invalid when the
@@ -41,4 +43,10 @@ public:
     wxStaticText* m_message = nullptr;
     wxString m_templateTitle; // the last selected title; the control page clears it
     CFormTemplateLibrary m_formsData;
+
+private:
+    // While the page is being shown the toolkit focuses the list, which
+    // selects its first entry by itself; that is no choice of the user's.
+    bool m_bArriving = false;
+    int m_selectionBefore = -1;
 };
