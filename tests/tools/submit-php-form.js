@@ -4,8 +4,8 @@
 // visitor would and submits it.
 //   node submit-php-form.js FOLDER PAGE OUTDIR STEP...
 // Steps run in order in one tab:
-//   fill:<css selector>=<text>   types the text into the field
-//   select:<css selector>=<value> chooses the option with that value
+//   fill:<css selector>-><text>   types the text into the field
+//   select:<css selector>-><value> chooses the option with that value
 //   check:<css selector>         ticks a check box or radio button
 //   submit:<css selector>        clicks the element and waits for the answer
 // The HTML the server first sent is saved as OUTDIR/served-<PAGE>.html.
@@ -13,6 +13,7 @@
 //   ANSWER <address of the page after the submission> <its text, one line>
 //   MAIL <the recorded mail as JSON text>
 //   PHPERROR <a line of PHP's error log>
+//   HTTPERROR <status> <address>  (a request the server refused)
 //   CONSOLE / PAGEERROR / STEPERROR <text>
 // The exit code is 0 when the page was loaded and every step ran, else 1.
 'use strict';
@@ -89,7 +90,17 @@ async function main()
       try
       {
          const tab = await browser.newPage();
-         tab.on('console', (message) => { if (message.type() === 'error') lines.push('CONSOLE\t' + clean(message.text())); });
+         tab.on('console', (message) =>
+         {
+            // A refused request is reported with its address below.
+            if (message.type() === 'error' && !message.text().startsWith('Failed to load resource'))
+               lines.push('CONSOLE\t' + clean(message.text()));
+         });
+         tab.on('response', (answer) =>
+         {
+            if (answer.status() >= 400 && !answer.url().endsWith('/favicon.ico'))
+               lines.push('HTTPERROR\t' + answer.status() + '\t' + answer.url());
+         });
          tab.on('pageerror', (error) => lines.push('PAGEERROR\t' + clean(error.message)));
          const response = await tab.goto('http://127.0.0.1:' + port + '/' + page, { waitUntil: 'load' });
          fs.writeFileSync(path.join(outDir, 'served-' + page + '.html'), await response.text());
@@ -98,9 +109,9 @@ async function main()
             const colon = step.indexOf(':');
             const kind = step.substring(0, colon);
             const rest = step.substring(colon + 1);
-            const equals = rest.indexOf('=');
-            const selector = equals >= 0 ? rest.substring(0, equals) : rest;
-            const value = equals >= 0 ? rest.substring(equals + 1) : '';
+            const arrow = rest.indexOf('->');
+            const selector = arrow >= 0 ? rest.substring(0, arrow) : rest;
+            const value = arrow >= 0 ? rest.substring(arrow + 2) : '';
             try
             {
                if (kind === 'fill')
