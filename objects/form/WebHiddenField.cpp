@@ -1,6 +1,6 @@
 #include "objects/form/WebHiddenField.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(CWebHiddenField, CBriselObject);
+wxIMPLEMENT_CLASS(CWebHiddenField, CBriselObject);
 
 wxString CWebHiddenField::GetName()
 {

@@ -2,13 +2,15 @@
 // a hidden field of the form (a name and its value). It lives only in the
 // wizard: finishing turns it into an entry of the form's hidden fields, and
 // it never reaches a page or a project file.
+// Not creatable by its class name, so that no project file can put one on a
+// page.
 #pragma once
 
 #include "objects/BriselObject.h"
 
 class CWebHiddenField : public CBriselObject
 {
-    wxDECLARE_DYNAMIC_CLASS(CWebHiddenField);
+    wxDECLARE_CLASS(CWebHiddenField);
 
 public:
     CWebHiddenField() = default;

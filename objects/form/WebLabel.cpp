@@ -1,6 +1,6 @@
 #include "objects/form/WebLabel.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(CWebLabel, CBriselObject);
+wxIMPLEMENT_CLASS(CWebLabel, CBriselObject);
 
 wxString CWebLabel::GetName()
 {
