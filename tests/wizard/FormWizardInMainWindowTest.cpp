@@ -374,6 +374,7 @@ TEST_F(FormWizardInMainWindow, ContactFormFromATemplateIsOneStep)
     EXPECT_EQ(Steps(), m_steps + 1) << "the whole form is one change";
     EXPECT_TRUE(Doc()->IsModified());
     m_wizard = nullptr;
+    Canvas()->Scroll(0, 0);
     Shot("6-finished-form");
 
     // One undo takes all of it away.
@@ -510,6 +511,7 @@ TEST_F(FormWizardInMainWindow, FromScratchWithEveryKindAndEachAction)
     // is a text only); the hidden field is no object.
     EXPECT_EQ(form->m_arrChildIDs.size(), 9u + 8u);
     EXPECT_EQ(Steps(), m_steps + 1);
+    Canvas()->Scroll(0, 0);
     Shot("8-scratch-form");
 }
 
