@@ -2,6 +2,7 @@
 
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
+#include "canvas/CanvasDialogs.h"
 #include "canvas/CanvasHost.h"
 #include "canvas/SelectTool.h"
 #include "core/ModalDialog.h"
@@ -390,6 +391,28 @@ void CObjectTool::Finish(CBriselView* view, CBriselObject* object, wxMouseEvent&
         }
         if (CWebImage* image = wxDynamicCast(object, CWebImage))
             image->Initialize(path);
+        return;
+    }
+    if (m_toolType == FormWizardToolId)
+    {
+        releaseFirst();
+        switch (CCanvasDialogs::Get().FormWizard(canvas, object))
+        {
+        case CCanvasDialogs::EFormWizard::Cancelled:
+            RemoveCreated(view);
+            // Nothing was inserted: the page is as before the press.
+            if (CBriselDoc* doc = view->GetBriselDoc())
+                doc->m_bGeometryChanged = false;
+            break;
+        case CCanvasDialogs::EFormWizard::Finished:
+            // The form, its fields and the processing code are one change.
+            if (CBriselDoc* doc = view->GetBriselDoc())
+                doc->m_bGeometryChanged = true;
+            view->OnUpdate(nullptr);
+            break;
+        default:
+            break;
+        }
         return;
     }
     selectTool.OnLButtonUp(view, event, point);

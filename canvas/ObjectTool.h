@@ -22,6 +22,9 @@ class CObjectTool : public CBaseTool
 public:
     explicit CObjectTool(ToolType id);
 
+    // The form wizard's tool: a form filled by the wizard as it is drawn.
+    static constexpr int FormWizardToolId = 16059;
+
     // One row of the kind table.
     struct SKind
     {

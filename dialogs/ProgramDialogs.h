@@ -3,7 +3,8 @@
 // it lives. Each family of dialogs defines its overrides in a source of its
 // own: ProgramDialogsMotion.cpp (breakpoints, animations, the library and
 // the timeline), ProgramDialogsSite.cpp (site map), ProgramDialogsTools.cpp
-// (replace, search index, error report, page weight, the page walk).
+// (replace, search index, error report, page weight, the page walk),
+// ProgramDialogsWizard.cpp (form wizard).
 #pragma once
 
 #include "canvas/CanvasDialogs.h"
@@ -28,4 +29,7 @@ public:
     bool SearchIndex(wxWindow* parent, SSearchIndex& settings) override;
     bool GlobalReplace(wxWindow* parent, CBriselDoc* doc, CBriselPageItem* item, SReplace& replace) override;
     void GetAllPages(CBriselDoc* doc, std::vector<CBriselPageItem*>& pages) override;
+
+    // The form wizard (ProgramDialogsWizard.cpp).
+    EFormWizard FormWizard(wxWindow* parent, CBriselObject* form) override;
 };

@@ -1,4 +1,7 @@
-// CWebHtml: The HTML snippet object.
+// CWebHtml: The HTML snippet object: a block of code the user types, written
+// where the object stands or at one of the page's fixed places (the start of
+// the page file, the head, the body tag, ...). The page collects the code of
+// the fixed places; at its own place such a snippet writes nothing.
 // Registered under its class name, which the project file stores.
 #pragma once
 
@@ -9,7 +12,8 @@ class CWebHtml : public CBriselObject
     wxDECLARE_DYNAMIC_CLASS(CWebHtml);
 
 public:
-    CWebHtml() = default;
+    CWebHtml();
+    explicit CWebHtml(const wxRect& rect);
 
     enum Type
     {
@@ -23,6 +27,15 @@ public:
         TypeEndOfPage = 7
     };
 
-    int m_nType = TypeNoDiv;
+    wxString GetName() override;
+    int GetImageIndex() override;
+    bool UseDIV() override;
+    bool Serialize(wxSerialize& ar) override;
+    wxString GetHTMLCode(bool publish) override;
+
+    // ---- Fields, in record order --------------------------------------------
     wxString m_strHtml;
+    wxString m_strDescription; // shown at design time, written as a comment
+    int m_nOverflow = 0;       // 0 default, 1 hidden, 2 scroll, 3 auto
+    int m_nType = TypeDiv;
 };

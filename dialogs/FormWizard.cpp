@@ -1,0 +1,108 @@
+#include "dialogs/FormWizard.h"
+
+#include "core/ModalDialog.h"
+#include "core/Resources.h"
+#include "dialogs/FormWizardFinish.h"
+#include "dialogs/FormWizardPage1.h"
+#include "dialogs/FormWizardPage2.h"
+#include "dialogs/FormWizardPage3.h"
+#include "dialogs/FormWizardPage4.h"
+#include "model/BriselPageItem.h"
+#include "objects/form/FormWizardLayout.h"
+#include "objects/form/WebForm.h"
+
+#include <wx/filename.h>
+#include <wx/sizer.h>
+
+namespace
+{
+wxString& FormsDataOverride()
+{
+    static wxString path;
+    return path;
+}
+} // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(CFormWizard, wxWizard);
+
+wxBEGIN_EVENT_TABLE(CFormWizard, wxWizard)
+    EVT_WIZARD_FINISHED(wxID_ANY, CFormWizard::OnEnded)
+    EVT_WIZARD_CANCEL(wxID_ANY, CFormWizard::OnEnded)
+wxEND_EVENT_TABLE()
+
+CFormWizard::CFormWizard(wxWindow* parent, wxWindowID id, const wxPoint& pos)
+{
+    Create(parent, id, pos);
+}
+
+CFormWizard::~CFormWizard() = default;
+
+bool CFormWizard::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos)
+{
+    SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
+    SetFont(*wxSMALL_FONT);
+    if (!wxWizard::Create(parent, id, _("Form Wizard"), wxNullBitmap, pos,
+                          wxDEFAULT_DIALOG_STYLE | wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER))
+        return false;
+    CreateControls();
+    return true;
+}
+
+void CFormWizard::CreateControls()
+{
+    m_page1 = new CFormWizardPage1(this);
+    m_page2 = new CFormWizardPage2(this);
+    m_page3 = new CFormWizardPage3(this);
+    m_page4 = new CFormWizardPage4(this);
+    m_finish = new CFormWizardFinish(this);
+    for (wxWizardPage* page : std::initializer_list<wxWizardPage*>{m_page1, m_page2, m_page3, m_page4, m_finish})
+        GetPageAreaSizer()->Add(page);
+    wxWizardPageSimple::Chain(m_page1, m_page2);
+    wxWizardPageSimple::Chain(m_page2, m_page3);
+    wxWizardPageSimple::Chain(m_page3, m_page4);
+    wxWizardPageSimple::Chain(m_page4, m_finish);
+    m_page1->m_controlsPage = m_page3;
+    m_page1->m_finishPage = m_finish;
+}
+
+void CFormWizard::OnEnded(wxWizardEvent& /*event*/)
+{
+    // Not skipped: the toolkit's own handling would destroy the window.
+}
+
+bool CFormWizard::Run()
+{
+    if (!m_page1)
+        return false;
+    ShowPage(m_page1, true);
+    return ShowModalDialog(*this) == wxID_OK;
+}
+
+void CFormWizard::OnWizardFinish()
+{
+    if (!m_form || !m_page3)
+        return;
+    std::vector<CFormWizardLayout::SRow> rows = m_page3->TakeRows();
+    wxString face = wxS("Arial");
+    int size = 10;
+    if (CBriselPageItem* item = m_form->m_pPageItem)
+    {
+        face = item->m_Page.m_strFontFamily;
+        size = item->m_Page.m_nFontSize;
+    }
+    CFormWizardLayout::Build(m_form, rows, m_page3->m_processingCode, CFormWizardLayout::PageFontMeasure(face, size),
+                             m_form->m_pView);
+}
+
+wxString CFormWizard::GetFormsDataPath()
+{
+    if (!FormsDataOverride().empty())
+        return FormsDataOverride();
+    wxFileName path(GetResourcesFolder(), wxS("forms.dat"));
+    return path.GetFullPath();
+}
+
+void CFormWizard::SetFormsDataPath(const wxString& path)
+{
+    FormsDataOverride() = path;
+}
