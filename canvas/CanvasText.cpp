@@ -8,6 +8,7 @@
 #include "core/HtmlTextHelpers.h"
 #include "core/ModalDialog.h"
 #include "core/NameHelpers.h"
+#include "dialogs/BulletsDlg.h"
 #include "dialogs/LinkDlg.h"
 #include "frame/CommandIds.h"
 #include "model/BriselDoc.h"
@@ -30,6 +31,7 @@
 #include <wx/utils.h>
 
 #include <cmath>
+#include <memory>
 #include <cstdlib>
 
 namespace
@@ -499,6 +501,90 @@ void CBriselCanvas::OnFormatUnorderedList(wxCommandEvent& /*event*/)
 void CBriselCanvas::OnFormatOrderedList(wxCommandEvent& /*event*/)
 {
     ApplyList(this, GetShownTextEditor(), "Numbered List", true);
+}
+
+namespace
+{
+// The paragraphs a list command acts on: those of the selection, else the
+// one at the caret (at the end of the text, the last one).
+wxRichTextParagraph* ParagraphAtCaret(wxRichTextCtrl* editor)
+{
+    wxRichTextParagraphLayoutBox* box = editor->GetFocusObject();
+    if (!box)
+        return nullptr;
+    const long caret = editor->GetInsertionPoint();
+    wxRichTextParagraph* paragraph = box->GetParagraphAtPosition(caret);
+    if (!paragraph && caret > 0)
+        paragraph = box->GetParagraphAtPosition(caret - 1);
+    return paragraph;
+}
+} // namespace
+
+void CBriselCanvas::OnFormatBulletsAndNumbering(wxCommandEvent& /*event*/)
+{
+    CHtmlRichTextCtrl* editor = GetShownTextEditor();
+    if (!editor)
+        return;
+    wxRichTextParagraph* first = nullptr;
+    wxRichTextRange range;
+    if (editor->HasSelection())
+    {
+        range = editor->GetSelectionRange();
+        first = editor->GetFocusObject()->GetParagraphAtPosition(range.GetStart());
+    }
+    else
+    {
+        first = ParagraphAtCaret(editor);
+        if (!first)
+            return;
+        range = first->GetRange();
+    }
+    wxRichTextAttr current;
+    if (first)
+        current = first->GetAttributes();
+    CBulletsDlg dialog(this, CBulletsDlg::KindOfParagraph(current), CBulletsDlg::LevelOfParagraph(current));
+    if (ShowModalDialog(dialog) != wxID_OK || GetShownTextEditor() != editor)
+        return;
+    const int kind = dialog.GetListKind();
+    const int level = dialog.GetLevel() - 1;
+    std::unique_ptr<wxRichTextListStyleDefinition> own(CBulletsDlg::CreateListDefinition(kind));
+    wxRichTextListStyleDefinition* list = own.get();
+    // Bullets are the project's own bullet list, as the Bullet List command gives.
+    if (wxRichTextStyleSheet* sheet = editor->GetStyleSheet(); sheet && kind == CBulletsDlg::ListBullets)
+        if (wxRichTextListStyleDefinition* bullets = sheet->FindListStyle("Bullet List"))
+            list = bullets;
+    const wxRichTextAttr* levelStyle = list ? list->GetLevelAttributes(level) : nullptr;
+
+    // Each paragraph gets the level's indent and bullet, numbered from 1;
+    // all of it is one step of the editor's undo.
+    editor->BeginBatchUndo(_("Bullets and Numbering"));
+    int number = 1;
+    for (wxRichTextObjectList::compatibility_iterator node = editor->GetFocusObject()->GetChildren().GetFirst();
+         node; node = node->GetNext())
+    {
+        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph || paragraph->GetRange().IsOutside(range))
+            continue;
+        wxRichTextAttr attr;
+        if (levelStyle)
+        {
+            attr = *levelStyle;
+            attr.SetListStyleName(list->GetName());
+            if (kind != CBulletsDlg::ListBullets)
+                attr.SetBulletNumber(number++);
+        }
+        else
+        {
+            attr.SetBulletStyle(wxTEXT_ATTR_BULLET_STYLE_NONE);
+            attr.SetLeftIndent(0, 0);
+            attr.SetListStyleName(wxEmptyString);
+        }
+        editor->SetStyleEx(paragraph->GetRange(), attr,
+                           wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);
+    }
+    editor->EndBatchUndo();
+    editor->SetFocus();
+    TextObjectLayoutUpdate();
 }
 
 void CBriselCanvas::OnFormatIncreaseIndent(wxCommandEvent& /*event*/)

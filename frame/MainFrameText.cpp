@@ -221,7 +221,8 @@ void CMainFrame::OnFormatOrderedList(wxCommandEvent& event)
 
 void CMainFrame::OnFormatBulletsAndNumbering(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatBulletsAndNumbering, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatBulletsAndNumbering(event);
 }
 
 void CMainFrame::OnFormatIncreaseIndent(wxCommandEvent& event)
