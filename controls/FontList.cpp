@@ -12,6 +12,13 @@ wxString CFontList::MoreFontsEntry()
     return _("< Display more, non web-safe fonts >");
 }
 
+bool CFontList::IsMoreFontsSelected(const wxChoice* choice, bool webSafeList)
+{
+    if (!choice || !webSafeList || choice->GetCount() == 0)
+        return false;
+    return choice->GetSelection() == static_cast<int>(choice->GetCount()) - 1;
+}
+
 void CFontList::FillWithAllFaces(wxChoice* choice, wxArrayString faces)
 {
     if (!choice)

@@ -16,6 +16,11 @@ public:
     // The last entry of the web-safe list, translated.
     static wxString MoreFontsEntry();
 
+    // Whether the choice's selected entry is the one above: the last entry
+    // while the web-safe list is shown (its text is that of the language the
+    // toolbar was built in).
+    static bool IsMoreFontsSelected(const wxChoice* choice, bool webSafeList);
+
     // Fills the choice with every face, sorted case-sensitively, without the
     // entry above, and selects Arial (in any case) when it is listed, else
     // the first face.

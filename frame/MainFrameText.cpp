@@ -79,7 +79,7 @@ void CMainFrame::OnFormatFontSelected(wxCommandEvent& /*event*/)
     const wxString face = m_pFontChoice ? m_pFontChoice->GetStringSelection() : wxString();
     if (face.empty() || !ShownTextEditor(m_pCanvas))
         return;
-    if (face == CFontList::MoreFontsEntry())
+    if (CFontList::IsMoreFontsSelected(m_pFontChoice, GetAppSettings().m_bWebSafeFonts))
     {
         // Every installed face from now on, also in later runs.
         CFontList::SwitchToAllFonts(this, m_pFontChoice, wxFontEnumerator::GetFacenames(), [] {

@@ -135,5 +135,21 @@ TEST(FontList, EveryFaceIsListedInOrderWithArialChosen)
         EXPECT_EQ(Entries(choice), listed);
         EXPECT_EQ(choice->GetStringSelection(), c.selected);
     }
+    // The entry is known by its place, whatever language it was written in.
+    choice->Clear();
+    for (const char* entry : {"Arial", "Verdana", "< Weitere, nicht websichere Schriftarten anzeigen >"})
+        choice->Append(entry);
+    const struct
+    {
+        int selection;
+        bool webSafeList;
+        bool more;
+    } places[] = {{2, true, true}, {1, true, false}, {2, false, false}, {wxNOT_FOUND, true, false}};
+    for (const auto& place : places)
+    {
+        choice->SetSelection(place.selection);
+        EXPECT_EQ(CFontList::IsMoreFontsSelected(choice, place.webSafeList), place.more) << place.selection;
+    }
+    EXPECT_FALSE(CFontList::IsMoreFontsSelected(nullptr, true));
     frame->Destroy();
 }
