@@ -16,6 +16,7 @@
 #include "model/Style.h"
 #include "model/PageChange.h"
 #include "objects/image/WebImage.h"
+#include "objects/master/WebMergedObject.h"
 #include "objects/shape/WebShape.h"
 #include "objects/table/WebTable.h"
 #include "objects/text/HtmlRichTextCtrl.h"
@@ -778,9 +779,12 @@ bool EditsItsOwnLinks(CBriselObject* object)
 }
 
 // The link fields of an object whose link the link dialog edits; false for
-// other kinds (an image map edits its links per hot spot).
-bool ObjectLinkFields(CBriselObject* object, wxString*& url, wxString*& target)
+// other kinds (an image map edits its links per hot spot). removable tells
+// whether Remove Link is offered for the kind (a merged object keeps the
+// link it was given until the link dialog changes it).
+bool ObjectLinkFields(CBriselObject* object, wxString*& url, wxString*& target, bool& removable)
 {
+    removable = true;
     if (IsKind(object, "CWebImageMap"))
         return false;
     if (CWebImage* image = wxDynamicCast(object, CWebImage))
@@ -795,7 +799,26 @@ bool ObjectLinkFields(CBriselObject* object, wxString*& url, wxString*& target)
         target = &shape->m_strLinkTarget;
         return true;
     }
+    if (CWebMergedObject* merged = wxDynamicCast(object, CWebMergedObject))
+    {
+        url = &merged->m_strLink;
+        target = &merged->m_strTarget;
+        removable = false;
+        return true;
+    }
     return false;
+}
+
+bool ObjectLinkFields(CBriselObject* object, wxString*& url, wxString*& target)
+{
+    bool removable = true;
+    return ObjectLinkFields(object, url, target, removable);
+}
+
+bool RemovableObjectLink(CBriselObject* object, wxString*& url, wxString*& target)
+{
+    bool removable = true;
+    return ObjectLinkFields(object, url, target, removable) && removable;
 }
 
 CBriselObject* SingleSelected(CBriselView* view)
@@ -865,7 +888,7 @@ void CBriselCanvas::OnFormatRemoveLink(wxCommandEvent& /*event*/)
         wxString* url = nullptr;
         wxString* target = nullptr;
         CBriselObject* object = SingleSelected(m_pView);
-        if (!object || !ObjectLinkFields(object, url, target))
+        if (!object || !RemovableObjectLink(object, url, target))
             return;
         CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
         url->clear();
@@ -944,5 +967,5 @@ void CBriselCanvas::OnUpdateFormatRemoveLink(wxUpdateUIEvent& event)
     }
     wxString* url = nullptr;
     wxString* target = nullptr;
-    event.Enable(ObjectLinkFields(SingleSelected(m_pView), url, target));
+    event.Enable(RemovableObjectLink(SingleSelected(m_pView), url, target));
 }
