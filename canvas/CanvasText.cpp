@@ -181,6 +181,15 @@ void CBriselCanvas::TextObjectLayoutUpdate()
     object->MoveTo(grown, m_pView);
     wxRect r = grown;
     m_pView->DocToClient(r);
+    // A cell lower than its row stands where its vertical alignment puts it.
+    const int cellHeight = static_cast<int>(object->GetTableCellHeight());
+    if (cellHeight > r.height)
+    {
+        if (object->m_nVerticalAlign == 2)
+            r.y += cellHeight - 2 - r.height;
+        else if (object->m_nVerticalAlign == 1)
+            r.y += static_cast<int>((cellHeight - r.height) * 0.5) - 1;
+    }
     const int left = r.x + border + object->m_nPaddingLeft;
     const int top = r.y + border + object->m_nPaddingTop;
     const int right = r.x + r.width - 2 - border - object->m_nPaddingRight;
