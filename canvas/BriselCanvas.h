@@ -235,6 +235,7 @@ public:
     void OnFormatClearListFormatting(wxCommandEvent& event);
     void OnFormatUnorderedList(wxCommandEvent& event);
     void OnFormatOrderedList(wxCommandEvent& event);
+    void OnFormatBulletsAndNumbering(wxCommandEvent& event);
     void OnFormatIncreaseIndent(wxCommandEvent& event);
     void OnFormatDecreaseIndent(wxCommandEvent& event);
     void OnFormatLineSpacing(wxCommandEvent& event);

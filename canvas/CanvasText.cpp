@@ -8,6 +8,7 @@
 #include "core/HtmlTextHelpers.h"
 #include "core/ModalDialog.h"
 #include "core/NameHelpers.h"
+#include "dialogs/BulletsDlg.h"
 #include "dialogs/LinkDlg.h"
 #include "frame/CommandIds.h"
 #include "model/BriselDoc.h"
@@ -15,6 +16,7 @@
 #include "model/Style.h"
 #include "model/PageChange.h"
 #include "objects/image/WebImage.h"
+#include "objects/master/WebMergedObject.h"
 #include "objects/shape/WebShape.h"
 #include "objects/table/WebTable.h"
 #include "objects/text/HtmlRichTextCtrl.h"
@@ -30,6 +32,7 @@
 #include <wx/utils.h>
 
 #include <cmath>
+#include <memory>
 #include <cstdlib>
 
 namespace
@@ -178,6 +181,15 @@ void CBriselCanvas::TextObjectLayoutUpdate()
     object->MoveTo(grown, m_pView);
     wxRect r = grown;
     m_pView->DocToClient(r);
+    // A cell lower than its row stands where its vertical alignment puts it.
+    const int cellHeight = static_cast<int>(object->GetTableCellHeight());
+    if (cellHeight > r.height)
+    {
+        if (object->m_nVerticalAlign == 2)
+            r.y += cellHeight - 2 - r.height;
+        else if (object->m_nVerticalAlign == 1)
+            r.y += static_cast<int>((cellHeight - r.height) * 0.5) - 1;
+    }
     const int left = r.x + border + object->m_nPaddingLeft;
     const int top = r.y + border + object->m_nPaddingTop;
     const int right = r.x + r.width - 2 - border - object->m_nPaddingRight;
@@ -501,6 +513,90 @@ void CBriselCanvas::OnFormatOrderedList(wxCommandEvent& /*event*/)
     ApplyList(this, GetShownTextEditor(), "Numbered List", true);
 }
 
+namespace
+{
+// The paragraphs a list command acts on: those of the selection, else the
+// one at the caret (at the end of the text, the last one).
+wxRichTextParagraph* ParagraphAtCaret(wxRichTextCtrl* editor)
+{
+    wxRichTextParagraphLayoutBox* box = editor->GetFocusObject();
+    if (!box)
+        return nullptr;
+    const long caret = editor->GetInsertionPoint();
+    wxRichTextParagraph* paragraph = box->GetParagraphAtPosition(caret);
+    if (!paragraph && caret > 0)
+        paragraph = box->GetParagraphAtPosition(caret - 1);
+    return paragraph;
+}
+} // namespace
+
+void CBriselCanvas::OnFormatBulletsAndNumbering(wxCommandEvent& /*event*/)
+{
+    CHtmlRichTextCtrl* editor = GetShownTextEditor();
+    if (!editor)
+        return;
+    wxRichTextParagraph* first = nullptr;
+    wxRichTextRange range;
+    if (editor->HasSelection())
+    {
+        range = editor->GetSelectionRange();
+        first = editor->GetFocusObject()->GetParagraphAtPosition(range.GetStart());
+    }
+    else
+    {
+        first = ParagraphAtCaret(editor);
+        if (!first)
+            return;
+        range = first->GetRange();
+    }
+    wxRichTextAttr current;
+    if (first)
+        current = first->GetAttributes();
+    CBulletsDlg dialog(this, CBulletsDlg::KindOfParagraph(current), CBulletsDlg::LevelOfParagraph(current));
+    if (ShowModalDialog(dialog) != wxID_OK || GetShownTextEditor() != editor)
+        return;
+    const int kind = dialog.GetListKind();
+    const int level = dialog.GetLevel() - 1;
+    std::unique_ptr<wxRichTextListStyleDefinition> own(CBulletsDlg::CreateListDefinition(kind));
+    wxRichTextListStyleDefinition* list = own.get();
+    // Bullets are the project's own bullet list, as the Bullet List command gives.
+    if (wxRichTextStyleSheet* sheet = editor->GetStyleSheet(); sheet && kind == CBulletsDlg::ListBullets)
+        if (wxRichTextListStyleDefinition* bullets = sheet->FindListStyle("Bullet List"))
+            list = bullets;
+    const wxRichTextAttr* levelStyle = list ? list->GetLevelAttributes(level) : nullptr;
+
+    // Each paragraph gets the level's indent and bullet, numbered from 1;
+    // all of it is one step of the editor's undo.
+    editor->BeginBatchUndo(_("Bullets and Numbering"));
+    int number = 1;
+    for (wxRichTextObjectList::compatibility_iterator node = editor->GetFocusObject()->GetChildren().GetFirst();
+         node; node = node->GetNext())
+    {
+        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph || paragraph->GetRange().IsOutside(range))
+            continue;
+        wxRichTextAttr attr;
+        if (levelStyle)
+        {
+            attr = *levelStyle;
+            attr.SetListStyleName(list->GetName());
+            if (kind != CBulletsDlg::ListBullets)
+                attr.SetBulletNumber(number++);
+        }
+        else
+        {
+            attr.SetBulletStyle(wxTEXT_ATTR_BULLET_STYLE_NONE);
+            attr.SetLeftIndent(0, 0);
+            attr.SetListStyleName(wxEmptyString);
+        }
+        editor->SetStyleEx(paragraph->GetRange(), attr,
+                           wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);
+    }
+    editor->EndBatchUndo();
+    editor->SetFocus();
+    TextObjectLayoutUpdate();
+}
+
 void CBriselCanvas::OnFormatIncreaseIndent(wxCommandEvent& /*event*/)
 {
     CHtmlRichTextCtrl* editor = GetShownTextEditor();
@@ -692,9 +788,12 @@ bool EditsItsOwnLinks(CBriselObject* object)
 }
 
 // The link fields of an object whose link the link dialog edits; false for
-// other kinds (an image map edits its links per hot spot).
-bool ObjectLinkFields(CBriselObject* object, wxString*& url, wxString*& target)
+// other kinds (an image map edits its links per hot spot). removable tells
+// whether Remove Link is offered for the kind (a merged object keeps the
+// link it was given until the link dialog changes it).
+bool ObjectLinkFields(CBriselObject* object, wxString*& url, wxString*& target, bool& removable)
 {
+    removable = true;
     if (IsKind(object, "CWebImageMap"))
         return false;
     if (CWebImage* image = wxDynamicCast(object, CWebImage))
@@ -709,7 +808,26 @@ bool ObjectLinkFields(CBriselObject* object, wxString*& url, wxString*& target)
         target = &shape->m_strLinkTarget;
         return true;
     }
+    if (CWebMergedObject* merged = wxDynamicCast(object, CWebMergedObject))
+    {
+        url = &merged->m_strLink;
+        target = &merged->m_strTarget;
+        removable = false;
+        return true;
+    }
     return false;
+}
+
+bool ObjectLinkFields(CBriselObject* object, wxString*& url, wxString*& target)
+{
+    bool removable = true;
+    return ObjectLinkFields(object, url, target, removable);
+}
+
+bool RemovableObjectLink(CBriselObject* object, wxString*& url, wxString*& target)
+{
+    bool removable = true;
+    return ObjectLinkFields(object, url, target, removable) && removable;
 }
 
 CBriselObject* SingleSelected(CBriselView* view)
@@ -779,7 +897,7 @@ void CBriselCanvas::OnFormatRemoveLink(wxCommandEvent& /*event*/)
         wxString* url = nullptr;
         wxString* target = nullptr;
         CBriselObject* object = SingleSelected(m_pView);
-        if (!object || !ObjectLinkFields(object, url, target))
+        if (!object || !RemovableObjectLink(object, url, target))
             return;
         CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
         url->clear();
@@ -858,5 +976,5 @@ void CBriselCanvas::OnUpdateFormatRemoveLink(wxUpdateUIEvent& event)
     }
     wxString* url = nullptr;
     wxString* target = nullptr;
-    event.Enable(ObjectLinkFields(SingleSelected(m_pView), url, target));
+    event.Enable(RemovableObjectLink(SingleSelected(m_pView), url, target));
 }

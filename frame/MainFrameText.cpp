@@ -4,7 +4,10 @@
 #include "frame/MainFrameForward.h"
 
 #include "canvas/BriselCanvas.h"
+#include "app/AppSettings.h"
+#include "app/BriselApp.h"
 #include "controls/AuiBriselToolBar.h"
+#include "controls/FontList.h"
 #include "frame/CommandIds.h"
 #include "frame/TextCommands.h"
 #include "dialogs/GradientLibraryFile.h"
@@ -12,6 +15,7 @@
 #include "objects/text/HtmlRichTextCtrl.h"
 
 #include <wx/choice.h>
+#include <wx/fontenum.h>
 
 namespace
 {
@@ -72,10 +76,20 @@ void CMainFrame::OnFormatStylesSelected(wxCommandEvent& event)
 
 void CMainFrame::OnFormatFontSelected(wxCommandEvent& /*event*/)
 {
-    // The entry that lists every installed face is the preferences' business.
     const wxString face = m_pFontChoice ? m_pFontChoice->GetStringSelection() : wxString();
-    if (face.empty() || face == _("< Display more, non web-safe fonts >"))
+    if (face.empty() || !ShownTextEditor(m_pCanvas))
         return;
+    if (CFontList::IsMoreFontsSelected(m_pFontChoice, GetAppSettings().m_bWebSafeFonts))
+    {
+        // Every installed face from now on, also in later runs.
+        CFontList::SwitchToAllFonts(this, m_pFontChoice, wxFontEnumerator::GetFacenames(), [] {
+            GetAppSettings().m_bWebSafeFonts = false;
+            wxArrayString key;
+            key.Add("WebSafeFonts");
+            CBriselApp::StoreSettings(key);
+        });
+        return;
+    }
     wxRichTextAttr attr;
     // The face stays a name: a face this machine lacks is kept all the same.
     attr.SetFontFaceName(face);
@@ -221,7 +235,8 @@ void CMainFrame::OnFormatOrderedList(wxCommandEvent& event)
 
 void CMainFrame::OnFormatBulletsAndNumbering(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnFormatBulletsAndNumbering, event);
+    if (m_pCanvas)
+        m_pCanvas->OnFormatBulletsAndNumbering(event);
 }
 
 void CMainFrame::OnFormatIncreaseIndent(wxCommandEvent& event)

@@ -73,6 +73,10 @@ public:
     virtual void OnEditClose(wxRichTextBuffer& buffer);
     // The minimum size at a text width; also measures m_nContentHeight.
     virtual wxSize CalculateMinSize(wxDC* dc, int width);
+    // For a text that is a cell of a table: the height its row gives it, in
+    // pixels, by which the editor is placed with the cell's vertical
+    // alignment while the text grows. 0 for a text of its own.
+    virtual double GetTableCellHeight() const { return 0; }
     // Whether any paragraph has a line spacing other than single.
     bool HasLineSpacing();
     // Gives the rendered image a fresh name when it has none or the extension

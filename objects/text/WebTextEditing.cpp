@@ -52,6 +52,7 @@ enum
     kSymbolYen = 12271,
     kFormatBulletList = 12273,
     kFormatNumberList = 12274,
+    kFormatBulletsAndNumbering = 12275,
     kFormatIncreaseIndent = 12276,
     kFormatDecreaseIndent = 12277,
     kFormatRemoveListStyle = 12278,
@@ -101,6 +102,8 @@ wxMenu* BuildContextMenu(CBriselDoc* doc)
     menu->AppendSeparator();
     AppendBitmapMenu(menu, kFormatBulletList, _("Bullet List"), wxString(), nullptr);
     AppendBitmapMenu(menu, kFormatNumberList, _("Number List"), wxString(), nullptr);
+    // The kind and level of a list: the only place the command is offered.
+    AppendItem(menu, kFormatBulletsAndNumbering, _("Bullets and &Numbering..."));
     AppendBitmapMenu(menu, kFormatDecreaseIndent, _("Decrease Indent"), wxString(), nullptr);
     AppendBitmapMenu(menu, kFormatIncreaseIndent, _("Increase Indent"), wxString(), nullptr);
     menu->AppendSeparator();

@@ -517,7 +517,7 @@ TEST_F(TextEditorFixture, TheContextMenuOffersTheEditingCommands)
     }
     const std::vector<int> expected = {wxID_UNDO, wxID_REDO, wxID_CUT, wxID_COPY, wxID_PASTE, wxID_CLEAR,
                                        wxID_SELECTALL, 12167, 12168, 12169, 12210, 12212, 12211, 12171, 12172,
-                                       12173, 12213, 12273, 12274, 12277, 12276, 12170, 12194, 18100, 12229,
+                                       12173, 12213, 12273, 12274, 12275, 12277, 12276, 12170, 12194, 18100, 12229,
                                        12278, 12204};
     EXPECT_EQ(ids, expected);
     EXPECT_EQ(submenus, (std::vector<wxString>{"Line Spacing", "Sy&mbol", "Lorem Ipsum", "Style"}));

@@ -51,7 +51,7 @@ public:
                        ID_FORMAT_JUSTIFY, ID_FORMAT_REMOVE_FORMATTING, ID_FORMAT_CLEAR_LIST_FORMATTING,
                        ID_FORMAT_UNORDERED_LIST, ID_FORMAT_ORDERED_LIST, ID_FORMAT_INCREASE_INDENT,
                        ID_FORMAT_DECREASE_INDENT, ID_INSERT_LINK, ID_FORMAT_REMOVE_LINK, ID_FORMAT_TEXT_COLOR,
-                       ID_FORMAT_BACKGROUND_COLOR, ID_FORMAT_FONTS})
+                       ID_FORMAT_BACKGROUND_COLOR, ID_FORMAT_FONTS, ID_FORMAT_BULLETS_AND_NUMBERING})
             frame->Bind(wxEVT_MENU, &TextEditorFixture::Forward, this, id);
         frame->Bind(wxEVT_MENU, &TextEditorFixture::Forward, this, ID_FORMAT_LINE_SPACING_FIRST,
                     ID_FORMAT_LINE_SPACING_LAST);
@@ -102,6 +102,7 @@ public:
         case ID_FORMAT_TEXT_COLOR: c->OnFormatTextColor(event); break;
         case ID_FORMAT_BACKGROUND_COLOR: c->OnFormatBackgroundColor(event); break;
         case ID_FORMAT_FONTS: c->OnFormatFonts(event); break;
+        case ID_FORMAT_BULLETS_AND_NUMBERING: c->OnFormatBulletsAndNumbering(event); break;
         default:
             if (id >= ID_FORMAT_LINE_SPACING_FIRST && id <= ID_FORMAT_LINE_SPACING_LAST)
                 c->OnFormatLineSpacing(event);
