@@ -286,8 +286,10 @@ TEST_F(SiteToolsWindow, ModifiedOnlyPublishAfterASiteWideReplaceSendsTheChangedP
         item->m_Page.SetHtmlModified(true);
     ASSERT_TRUE(publish("Sent", 2));
     ASSERT_TRUE(publishtest::TreeOf(sent).count("contact.html"));
+    // Files a later run writes get a new time.
+    const wxDateTime old(1, wxDateTime::Jan, 2001);
     for (const auto& [path, bytes] : publishtest::TreeOf(sent))
-        ASSERT_TRUE(wxRemoveFile(sent + "/" + path)) << path;
+        ASSERT_TRUE(wxFileName(sent + "/" + path).SetTimes(&old, &old, nullptr)) << path;
     ASSERT_TRUE(publish("Before", 0));
 
     m_answer = [this](wxDialog& shown) {
@@ -315,15 +317,19 @@ TEST_F(SiteToolsWindow, ModifiedOnlyPublishAfterASiteWideReplaceSendsTheChangedP
         if (found == before.end() || found->second != bytes)
             differing.push_back(path);
     }
-    EXPECT_NE(std::find(differing.begin(), differing.end(), "index.html"), differing.end());
-    EXPECT_NE(std::find(differing.begin(), differing.end(), "about.html"), differing.end());
-    EXPECT_EQ(std::find(differing.begin(), differing.end(), "contact.html"), differing.end());
+    // The pages' pictures changed colour; the pages' HTML stays the same.
+    EXPECT_EQ(differing, (std::vector<wxString>{"images/img0001.png", "images/img0002.png"}));
     std::vector<wxString> arrived;
     for (const auto& [path, bytes] : publishtest::TreeOf(sent))
     {
-        arrived.push_back(path);
         EXPECT_EQ(bytes, after.at(path)) << path;
+        wxDateTime modified;
+        ASSERT_TRUE(wxFileName(sent + "/" + path).GetTimes(nullptr, &modified, nullptr));
+        if (modified.IsLaterThan(old))
+            arrived.push_back(path);
     }
+    // Exactly the changed files arrive; nothing of the page without a
+    // match does.
     EXPECT_EQ(arrived, differing);
     for (CBriselPageItem* item : m_pDoc->m_arrPageItems)
         EXPECT_FALSE(item->m_Page.IsHtmlModified()) << item->m_strName;

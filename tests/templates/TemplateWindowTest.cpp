@@ -17,6 +17,7 @@
 #include "html/BrowserLauncher.h"
 #include "model/TemplateLibrary.h"
 
+#include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
