@@ -8,6 +8,7 @@
 #include "model/BreakPoint.h"
 #include "objects/BriselObject.h"
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <vector>
@@ -80,6 +81,9 @@ public:
     {
         return false;
     }
+    // The new IDs a "(ID)" replace did not give, because they were empty or
+    // already used on their page: told once the replace is done.
+    virtual void ReplaceRefusedIDs(wxWindow* /*parent*/, const wxArrayString& /*ids*/) {}
     // Every page of the site, depth first in tree order.
     virtual void GetAllPages(CBriselDoc* /*doc*/, std::vector<CBriselPageItem*>& /*pages*/) {}
 

@@ -142,6 +142,7 @@ void CBriselCanvas::OnToolsGlobalReplace(wxCommandEvent& /*event*/)
         CCanvasDialogs::Get().GetAllPages(doc, pages);
     else
         pages.push_back(m_pView->GetCurrentPageItem());
+    wxArrayString refused;
     for (CBriselPageItem* item : pages)
     {
         CBriselPage& page = item->m_Page;
@@ -173,7 +174,7 @@ void CBriselCanvas::OnToolsGlobalReplace(wxCommandEvent& /*event*/)
             page.ReplaceURL(r.oldValue, r.newValue, r.filter);
             break;
         case 6:
-            page.ReplaceObjectID(r.oldValue, r.newValue, r.filter, r.matchCase, r.wholeWord);
+            page.ReplaceObjectID(r.oldValue, r.newValue, r.filter, r.matchCase, r.wholeWord, &refused);
             break;
         default:
             break;
@@ -183,4 +184,6 @@ void CBriselCanvas::OnToolsGlobalReplace(wxCommandEvent& /*event*/)
     m_pView->OnUpdate(nullptr);
     if (m_pHost)
         m_pHost->PropertyGridUpdateSelection();
+    if (!refused.empty())
+        CCanvasDialogs::Get().ReplaceRefusedIDs(this, refused);
 }

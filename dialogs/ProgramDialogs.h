@@ -29,6 +29,7 @@ public:
     bool SearchIndex(wxWindow* parent, SSearchIndex& settings) override;
     bool GlobalReplace(wxWindow* parent, CBriselDoc* doc, CBriselPageItem* item, SReplace& replace) override;
     void GetAllPages(CBriselDoc* doc, std::vector<CBriselPageItem*>& pages) override;
+    void ReplaceRefusedIDs(wxWindow* parent, const wxArrayString& ids) override;
 
     // The form wizard (ProgramDialogsWizard.cpp).
     EFormWizard FormWizard(wxWindow* parent, CBriselObject* form) override;

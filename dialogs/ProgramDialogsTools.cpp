@@ -16,50 +16,6 @@
 
 #include <vector>
 
-namespace
-{
-// The new IDs an "(ID)" replace would refuse on the pages, worked out the
-// way the pages rename: in object order, each new ID cleaned and checked
-// against the IDs its page holds at that moment.
-wxArrayString RefusedIDs(std::vector<CBriselPageItem*>& pages, const CCanvasDialogs::SReplace& r)
-{
-    wxArrayString refused;
-    for (CBriselPageItem* item : pages)
-    {
-        CBriselPage& page = item->m_Page;
-        std::vector<wxString> ids;
-        for (CBriselObject* object : page.m_arrObjects)
-            ids.push_back(object ? object->m_strID : wxString());
-        wxString filter = r.filter;
-        for (size_t i = 0; i < page.m_arrObjects.size(); ++i)
-        {
-            CBriselObject* object = page.m_arrObjects[i];
-            if (!object || !page.IsObjectInFilter(object, filter))
-                continue;
-            wxString newID;
-            if (r.oldValue == "*")
-                newID = r.newValue + ids[i];
-            else
-            {
-                newID = ids[i];
-                if (ReplaceWithOptions(newID, r.oldValue, r.newValue, r.wholeWord, r.matchCase) == 0)
-                    continue;
-            }
-            newID.Trim(true).Trim(false);
-            FixID(newID);
-            bool taken = newID.empty();
-            for (size_t j = 0; j < ids.size() && !taken; ++j)
-                taken = j != i && ids[j] == newID;
-            if (taken)
-                refused.Add(newID.empty() ? wxString::Format(_("(empty, was %s)"), ids[i]) : newID);
-            else
-                ids[i] = newID;
-        }
-    }
-    return refused;
-}
-} // namespace
-
 void CProgramDialogs::PageWeight(wxWindow* parent, CBriselPageItem* item, const wxString& folder)
 {
     if (!item)
@@ -129,26 +85,6 @@ bool CProgramDialogs::GlobalReplace(wxWindow* parent, CBriselDoc* doc, CBriselPa
         replace.oldValue = dialog.m_strOldValue;
         replace.newValue = dialog.m_strNewValue;
     }
-    if (replace.property == 6 && doc)
-    {
-        // IDs name elements and their style rules: a new ID that is empty
-        // or taken on its page is not given, and the user hears which.
-        std::vector<CBriselPageItem*> pages;
-        if (replace.entireSite)
-            GetAllPages(doc, pages);
-        else if (item)
-            pages.push_back(item);
-        const wxArrayString refused = RefusedIDs(pages, replace);
-        if (!refused.empty())
-        {
-            wxMessageDialog box(parent,
-                                _("These IDs are empty or already used on their page; the objects keep their "
-                                  "IDs:") +
-                                    "\n" + wxJoin(refused, '\n', 0),
-                                _("Find and Replace"), wxOK | wxICON_INFORMATION);
-            ShowModalDialog(box);
-        }
-    }
     return true;
 }
 
@@ -156,4 +92,14 @@ void CProgramDialogs::GetAllPages(CBriselDoc* doc, std::vector<CBriselPageItem*>
 {
     if (doc)
         doc->GetAllPages(pages);
+}
+
+void CProgramDialogs::ReplaceRefusedIDs(wxWindow* parent, const wxArrayString& ids)
+{
+    // IDs name elements and their style rules: the objects keep theirs.
+    wxMessageDialog box(parent,
+                        _("These IDs are empty or already used on their page; the objects keep their IDs:") + "\n" +
+                            wxJoin(ids, '\n', 0),
+                        _("Find and Replace"), wxOK | wxICON_INFORMATION);
+    ShowModalDialog(box);
 }

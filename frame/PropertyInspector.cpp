@@ -47,6 +47,13 @@ CPropertyInspector::CPropertyInspector(wxWindow* parent, wxWindowID id, const wx
     // grid's own message box would bypass.
     GetGrid()->SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_MARK_CELL | wxPG_VFB_SHOW_MESSAGE);
     m_pPropertiesPage = AddPage(_("Properties"));
+    // The grid manager makes its description box on its first size event and
+    // sizes it from the width it keeps for "never laid out" (-12345): GTK then
+    // gets a width request of -12351 and reports a critical error. Making the
+    // box now, from the size the inspector was created with, spares that
+    // first pass; later size events only move the box.
+    GetClientSize(&m_width, &m_height);
+    RecreateControls();
     Bind(wxEVT_PG_CHANGING, &CPropertyInspector::OnPropertyGridChanging, this);
     Bind(wxEVT_PG_CHANGED, &CPropertyInspector::OnPropertyGridChange, this);
 }
@@ -56,6 +63,23 @@ CPropertyInspector::~CPropertyInspector() = default;
 wxPropertyGrid* CPropertyInspector::CreatePropertyGrid() const
 {
     return new CInspectorGrid;
+}
+
+int CPropertyInspector::MinimumWidth()
+{
+    // The grid manager places its description box 3 pixels inside each side
+    // and asks the toolkit for a width of its own width minus 6; GTK refuses a
+    // requested width below -1 with a critical warning.
+    return 6;
+}
+
+void CPropertyInspector::DoSetSize(int x, int y, int width, int height, int sizeFlags)
+{
+    // A pane squeezed to nothing must still leave the description box a width
+    // of at least 0.
+    if (width >= 0 && width < MinimumWidth())
+        width = MinimumWidth();
+    wxPropertyGridManager::DoSetSize(x, y, width, height, sizeFlags);
 }
 
 void CPropertyInspector::ShowPropertyError(wxPGProperty* /*property*/, const wxString& message)

@@ -22,6 +22,9 @@ public:
                        const wxSize& size = wxDefaultSize);
     ~CPropertyInspector() override;
 
+    // The narrowest width the inspector takes.
+    static int MinimumWidth();
+
     // Shows the rows for the selection on item's page: with no selected
     // object the page's own rows, filled anew; otherwise the rows of the
     // selected object, unless they are the ones shown. The editor's pending
@@ -40,6 +43,8 @@ public:
 
 protected:
     wxPropertyGrid* CreatePropertyGrid() const override;
+    // Keeps the inspector wide enough for its description box (see the source).
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
 
 private:
     void OnPropertyGridChanging(wxPropertyGridEvent& event);

@@ -30,6 +30,7 @@
 
 #include <chrono>
 #include <map>
+#include <vector>
 
 namespace
 {
@@ -418,8 +419,10 @@ void CImportHtmlThread::Build(CBriselDoc* doc, CBriselPageItem* item)
         page.m_nBackgroundVerticalAlign = m_page.m_nBackgroundVerticalAlign;
     }
 
-    // Ids given to the forms, by their index in the list.
+    // The forms, by their index in the list.
     std::map<int, CWebForm*> forms;
+    // The object made of each entry (null for none), added all at once.
+    std::vector<CBriselObject*> made(m_page.m_arrObjects.size(), nullptr);
     for (size_t i = 0; i < m_page.m_arrObjects.size(); ++i)
     {
         const SImportedObject& data = m_page.m_arrObjects[i];
@@ -448,6 +451,9 @@ void CImportHtmlThread::Build(CBriselDoc* doc, CBriselPageItem* item)
             auto* frame = new CWebInlineFrame();
             frame->m_rect = data.m_rect;
             frame->m_strFrameName = data.m_strName;
+            // The address as the page wrote it: the frame shows it, the
+            // import fetches nothing of it.
+            frame->m_strURL = data.m_strSource;
             object = frame;
             break;
         }
@@ -507,11 +513,15 @@ void CImportHtmlThread::Build(CBriselDoc* doc, CBriselPageItem* item)
             break;
         }
         }
-        if (!object)
-            continue;
-        const int id = doc->Add(item, object);
-        auto form = forms.find(data.m_nForm);
-        if (data.m_nForm >= 0 && form != forms.end() && id >= 0 && form->second->AddObject(id))
+        made[i] = object;
+    }
+    doc->AddObjects(item, made);
+    for (size_t i = 0; i < made.size(); ++i)
+    {
+        CBriselObject* object = made[i];
+        const int owner = m_page.m_arrObjects[i].m_nForm;
+        auto form = forms.find(owner);
+        if (object && owner >= 0 && form != forms.end() && form->second->AddObject(object->m_nObjectID))
             object->m_nContainerID = form->second->m_nObjectID;
     }
     if (!m_page.m_bPositioned)

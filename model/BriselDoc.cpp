@@ -1178,3 +1178,56 @@ int ReplaceWithOptions(wxString& text, const wxString& find, const wxString& rep
     }
     return count;
 }
+
+void CBriselDoc::AddObjects(CBriselPageItem* item, const std::vector<CBriselObject*>& objects)
+{
+    if (!item || objects.empty())
+        return;
+    CBriselPage& page = item->m_Page;
+    std::unordered_set<int> ids;
+    std::set<wxString> names;
+    for (CBriselObject* object : page.m_arrObjects)
+    {
+        if (object)
+        {
+            ids.insert(object->m_nObjectID);
+            names.insert(object->m_strID);
+        }
+    }
+    const wxString prefix =
+        m_bIncludePageNameInID ? (m_pMasterPageItem ? m_pMasterPageItem->m_strName : item->m_strName) : wxString();
+    // Nothing is taken off the page meanwhile, so the lowest free id and
+    // the lowest free number of each kind's name only ever grow.
+    int nextId = 0;
+    std::map<wxString, int> nextNumber;
+    wxColour background = page.GetBackgroundColor();
+    for (CBriselObject* object : objects)
+    {
+        if (!object)
+            continue;
+        page.m_arrObjects.push_back(object);
+        object->m_pDoc = this;
+        object->m_pPageItem = item;
+        if (object->m_nFillType == FillTransparent)
+            object->SetFillColor(background);
+        // As in Add: the id and name the object carried count as taken.
+        ids.insert(object->m_nObjectID);
+        names.insert(object->m_strID);
+        while (ids.count(nextId))
+            ++nextId;
+        object->m_nObjectID = nextId;
+        ids.insert(nextId);
+        const wxString base = prefix + object->GetName();
+        int& number = nextNumber.emplace(base, 1).first->second;
+        wxString name = wxString::Format("%s%d", base, number);
+        while (names.count(name))
+            name = wxString::Format("%s%d", base, ++number);
+        object->m_strID = name;
+        names.insert(name);
+        object->ResetUniqueName();
+        object->m_bIncludeVisibility = m_bIncludeVisibility;
+    }
+    SetModified(item);
+    if (CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get())
+        ui->RefreshObjectManager(true);
+}

@@ -121,6 +121,10 @@ public:
 
     // Puts object on item's page with a new object id and ID; returns the id.
     int Add(CBriselPageItem* item, CBriselObject* object);
+    // Puts many new objects on item's page, in order, each as Add would (the
+    // same ids and IDs), but with one look at the page for them all: a page
+    // imported whole would otherwise read its growing list once per object.
+    void AddObjects(CBriselPageItem* item, const std::vector<CBriselObject*>& objects);
     // Takes object off item's page; the caller owns it afterwards.
     void Remove(CBriselPageItem* item, CBriselObject* object);
     // Marks the document modified and item's page (and the pages embedding it).

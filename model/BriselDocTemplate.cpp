@@ -186,10 +186,11 @@ wxString CBriselDoc::GetTemplatePath(const wxString& category, const wxString& n
     }
     wxFileName path(CBriselApp::GetUserDataFolder(), name + ".brst");
     path.AppendDir("templates");
-    // Templates of the default category lie directly in "templates".
-    const bool defaultCategory =
-        category.empty() || category.IsSameAs(_("Default"), false) || category.IsSameAs("Default", false);
-    if (!defaultCategory)
+    // Templates of the default category ("", the first entry of the
+    // category lists) lie directly in "templates". A category the user
+    // named "Default" is a folder like any other, so that its templates
+    // are neither saved beside the default ones nor replace them.
+    if (!category.empty())
     {
         if (!IsPlainFileName(category))
         {

@@ -154,7 +154,7 @@ void CBriselPage::ReplaceObjectID(wxString& find, wxString& replace, wxString& f
         if (!valid)
         {
             if (refused)
-                refused->Add(newID);
+                refused->Add(newID.empty() ? wxString::Format(_("(empty, was %s)"), oldID) : newID);
             continue;
         }
         if (newID == oldID)

@@ -4,6 +4,7 @@
 #include "core/FileHelpers.h"
 
 #include <wx/dir.h>
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -160,11 +161,87 @@ EEntry CopyEntry(wxZipInputStream& zip, const wxString& path, const CTemplateLib
     return EEntry::Written;
 }
 
-bool IsLinkEntry(const wxZipEntry& entry)
+std::uint64_t Little(const unsigned char* bytes, int count)
 {
-    if (entry.GetSystemMadeBy() != wxZIP_SYSTEM_UNIX)
+    std::uint64_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | bytes[i];
+    return value;
+}
+
+bool ReadAt(wxFile& file, wxFileOffset at, size_t count, std::vector<unsigned char>& bytes)
+{
+    bytes.assign(count, 0);
+    return at >= 0 && file.Seek(at) == at && (count == 0 || file.Read(bytes.data(), count) == ssize_t(count));
+}
+
+// Which entries of a zip archive, in the order of its central directory
+// (the order the toolkit's reader hands them out), are symbolic links. The
+// toolkit reports every entry that is not a folder as a plain file, so the
+// link bit is read here from the directory itself. False when the
+// directory cannot be found or read whole.
+bool ReadLinkEntries(const wxString& path, std::vector<bool>& links)
+{
+    links.clear();
+    wxFile file;
+    if (!file.Open(path, wxFile::read))
         return false;
-    return ((entry.GetExternalAttributes() >> 16) & S_IFMT) == S_IFLNK;
+    const wxFileOffset size = file.Length();
+    const wxFileOffset tail = std::min<wxFileOffset>(size, 65535 + 22);
+    std::vector<unsigned char> bytes;
+    if (size < 22 || !ReadAt(file, size - tail, static_cast<size_t>(tail), bytes))
+        return false;
+    // The end record, searched from the back (a comment may follow it).
+    wxFileOffset end = -1;
+    for (size_t i = bytes.size() - 22 + 1; i-- > 0;)
+    {
+        if (Little(&bytes[i], 4) == 0x06054b50)
+        {
+            end = size - tail + static_cast<wxFileOffset>(i);
+            break;
+        }
+    }
+    if (end < 0)
+        return false;
+    const unsigned char* record = &bytes[static_cast<size_t>(end - (size - tail))];
+    std::uint64_t count = Little(record + 10, 2);
+    std::uint64_t directorySize = Little(record + 12, 4);
+    std::uint64_t directoryAt = Little(record + 16, 4);
+    wxFileOffset directoryEnd = end;
+    if (count == 0xFFFF || directorySize == 0xFFFFFFFF || directoryAt == 0xFFFFFFFF)
+    {
+        // A large archive keeps its figures in a second end record.
+        std::vector<unsigned char> locator, large;
+        if (end < 20 || !ReadAt(file, end - 20, 20, locator) || Little(locator.data(), 4) != 0x07064b50)
+            return false;
+        const wxFileOffset largeAt = static_cast<wxFileOffset>(Little(&locator[8], 8));
+        if (largeAt < 0 || largeAt > end - 20 || !ReadAt(file, largeAt, 56, large) ||
+            Little(large.data(), 4) != 0x06064b50)
+            return false;
+        count = Little(&large[32], 8);
+        directorySize = Little(&large[40], 8);
+        directoryAt = Little(&large[48], 8);
+        directoryEnd = largeAt;
+    }
+    // Bytes put before the archive (a self-extracting stub) move it all.
+    if (directorySize > static_cast<std::uint64_t>(directoryEnd) ||
+        directoryAt > static_cast<std::uint64_t>(directoryEnd) - directorySize ||
+        directorySize > 256ULL * 1024 * 1024)
+        return false;
+    const wxFileOffset start = directoryEnd - static_cast<wxFileOffset>(directorySize);
+    std::vector<unsigned char> directory;
+    if (!ReadAt(file, start, static_cast<size_t>(directorySize), directory))
+        return false;
+    size_t at = 0;
+    while (at + 46 <= directory.size() && Little(&directory[at], 4) == 0x02014b50)
+    {
+        const unsigned char* header = &directory[at];
+        const int system = header[5];
+        const std::uint64_t attributes = Little(header + 38, 4);
+        links.push_back(system == wxZIP_SYSTEM_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK);
+        at += 46 + Little(header + 28, 2) + Little(header + 30, 2) + Little(header + 32, 2);
+    }
+    return links.size() == count;
 }
 } // namespace
 
@@ -300,11 +377,24 @@ CTemplateLibrary::EInstall CTemplateLibrary::Install(const wxString& source, con
             error = wxString::Format(_("The archive \"%s\" cannot be read."), source);
             return Failed;
         }
+        // Links are left out: what they point at is never the library's.
+        std::vector<bool> links;
+        if (!ReadLinkEntries(source, links))
+        {
+            error = wxString::Format(_("The archive \"%s\" is damaged or incomplete."), source);
+            return Failed;
+        }
         wxZipInputStream zip(file, wxConvLocal);
         std::uint64_t total = 0;
-        for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
+        size_t index = 0;
+        for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()), ++index)
         {
-            if (entry->IsDir() || IsLinkEntry(*entry))
+            if (index >= links.size())
+            {
+                error = wxString::Format(_("The archive \"%s\" is damaged or incomplete."), source);
+                return Failed;
+            }
+            if (entry->IsDir() || links[index])
                 continue;
             const wxString plain = LastComponent(entry->GetInternalName());
             const wxString ext = wxFileName(plain).GetExt();

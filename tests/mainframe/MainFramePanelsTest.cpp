@@ -384,3 +384,24 @@ TEST(ObjectKindIcons, EightyTwoIconsInTheirOrder)
     EXPECT_EQ(text.GetImageIndex(), 1);
     EXPECT_EQ(image.GetImageIndex(), 3);
 }
+
+// The inspector in a frame of its own, squeezed and stretched: every size
+// asks the toolkit for a valid one (the run stops at a critical warning),
+// and the description box is there from the start.
+TEST(InspectorSizes, EveryWidthKeepsTheDescriptionBoxValid)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Inspector", wxDefaultPosition, wxSize(400, 400));
+    CPropertyInspector* inspector = new CPropertyInspector(frame, wxID_ANY, wxDefaultPosition, wxSize(300, 150));
+    frame->Show();
+    wxYield();
+    EXPECT_GT(inspector->GetDescBoxHeight(), 0);
+    for (int width : {0, 1, 5, 6, 7, 40, 300})
+    {
+        inspector->SetSize(0, 0, width, 200);
+        wxYield();
+        EXPECT_GE(inspector->GetSize().x, CPropertyInspector::MinimumWidth()) << width;
+        EXPECT_GT(inspector->GetDescBoxHeight(), 0) << width;
+    }
+    frame->Destroy();
+    wxYield();
+}

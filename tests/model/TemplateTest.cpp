@@ -345,10 +345,11 @@ TEST(Templates, TheDefaultCategoryLiesDirectlyInTheTemplatesFolder)
         const char* name;
         wxString expected;
     } cases[] = {
-        {"Default", "Shop", templates + "/Shop.brst"},
-        {"DEFAULT", "Shop", templates + "/Shop.brst"},
-        {"default", "my.shop", templates + "/my.shop.brst"},
         {"", "Shop", templates + "/Shop.brst"},
+        {"", "my.shop", templates + "/my.shop.brst"},
+        // A category the user named so is a folder of its own.
+        {"Default", "Shop", templates + "/Default/Shop.brst"},
+        {"DEFAULT", "Shop", templates + "/DEFAULT/Shop.brst"},
         {"Business", "Shop", templates + "/Business/Shop.brst"},
         {"Business", "../Shop", ""},
         {"Business", "", ""},
@@ -445,7 +446,7 @@ TEST(Templates, SavingReplacesTheThumbnailAndAFailedSaveKeepsTheOldTemplate)
     CBriselDoc doc;
     AddItem(doc, nullptr, "index", 0);
     wxString error;
-    const wxString path = CBriselDoc::GetTemplatePath("Default", "Plain", error);
+    const wxString path = CBriselDoc::GetTemplatePath("", "Plain", error);
     const wxString thumbnail = data.File("userdata/templates/Plain.jpg");
     WriteFile(path, Bytes("old template"));
     WriteFile(thumbnail, Bytes("old thumbnail"));

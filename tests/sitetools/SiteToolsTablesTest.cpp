@@ -380,7 +380,7 @@ TEST(FindAndReplaceDialog, ColoursAndKindsComeBackAsTheOpenerReadsThem)
     EXPECT_FALSE(dialogs.GlobalReplace(nullptr, &doc, index, r));
 }
 
-TEST(FindAndReplaceDialog, IDsThatWouldClashOrVanishAreListedBeforeTheReplace)
+TEST(FindAndReplaceDialog, IDsTheReplaceRefusedAreListedAfterIt)
 {
     CBriselDoc doc;
     CBriselPageItem* index = AddNode(doc, nullptr, "index", 1);
@@ -401,6 +401,9 @@ TEST(FindAndReplaceDialog, IDsThatWouldClashOrVanishAreListedBeforeTheReplace)
     CProgramDialogs dialogs;
     CCanvasDialogs::SReplace r;
     ASSERT_TRUE(dialogs.GlobalReplace(nullptr, &doc, index, r));
+    ASSERT_EQ(answers.m_shown.size(), 1u) << "nothing is told before the replace";
+    // The canvas hands over what the pages refused once they are done.
+    dialogs.ReplaceRefusedIDs(nullptr, wxArrayString(1, std::vector<wxString>{"Logo"}.data()));
     ASSERT_EQ(answers.m_shown.size(), 2u);
     EXPECT_TRUE(answers.m_shown[1].Contains("already used")) << answers.m_shown[1];
     EXPECT_TRUE(answers.m_shown[1].EndsWith("\nLogo")) << answers.m_shown[1];

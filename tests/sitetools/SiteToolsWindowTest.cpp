@@ -16,6 +16,12 @@
 #include "dialogs/SearchIndexDlg.h"
 #include "frame/CommandIds.h"
 #include "objects/shape/WebShape.h"
+#include "publish/PublishDialogsHandOff.h"
+#include "publish/PublishDlg.h"
+#include "publish/PublishLocation.h"
+#include "publish/PublishWebsiteDlg.h"
+
+#include "../publish/PublishTestHelpers.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -227,17 +233,124 @@ TEST_F(SiteToolsWindow, AColourReplacedSiteWideIsOneUndoStepPerChangedPage)
     EXPECT_EQ(wxDynamicCast(m_index->m_Page.m_arrObjects.at(0), CWebShape)->m_colFill, kNew);
 }
 
+// "Modified only" after a site-wide colour replace sends the files of the
+// pages the replace changed and nothing else: the files that arrive are
+// exactly those whose bytes differ between full generations before and
+// after the replace.
+TEST_F(SiteToolsWindow, ModifiedOnlyPublishAfterASiteWideReplaceSendsTheChangedPages)
+{
+    publishtest::CPublishEnvironment environment;
+    testutil::CTempDir folders;
+    {
+        CArrayPublishLocation locations;
+        for (const char* name : {"Before", "Sent", "After"})
+        {
+            CPublishLocation local;
+            local.m_Name = name;
+            local.m_Folder = folders.Path() + "/" + name;
+            locations.Add(local);
+        }
+        ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), environment.Store()));
+    }
+    OpenSite();
+    CPublishDialogsHandOff handOff;
+    auto publish = [&](const wxString& location, int files) {
+        m_answer = [](wxDialog& dialog) -> int {
+            if (auto* chooser = dynamic_cast<CPublishDlg*>(&dialog))
+            {
+                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                ok.SetEventObject(chooser);
+                chooser->GetEventHandler()->ProcessEvent(ok);
+                return chooser->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+            }
+            if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
+            {
+                run->OnPublish();
+                publishtest::PumpUntil([&] { return run->IsDone(); });
+                return CPublishWebsiteDlg::ID_CLOSED;
+            }
+            return wxID_CANCEL;
+        };
+        CPublishChoice choice;
+        choice.m_strLocationName = location;
+        choice.m_nFilesToPublish = files;
+        wxString error;
+        const bool ok = handOff.ChoosePublishTarget(*m_pDoc, choice) && m_pDoc->PublishSite(choice, handOff, error);
+        EXPECT_TRUE(ok) << location << ": " << error;
+        return ok;
+    };
+    // Everything once, so that the location knows what it holds; then the
+    // folder is emptied and only what a later run sends arrives in it.
+    const wxString sent = folders.Path() + "/Sent";
+    for (CBriselPageItem* item : m_pDoc->m_arrPageItems)
+        item->m_Page.SetHtmlModified(true);
+    ASSERT_TRUE(publish("Sent", 2));
+    ASSERT_TRUE(publishtest::TreeOf(sent).count("contact.html"));
+    // Files a later run writes get a new time.
+    const wxDateTime old(1, wxDateTime::Jan, 2001);
+    for (const auto& [path, bytes] : publishtest::TreeOf(sent))
+        ASSERT_TRUE(wxFileName(sent + "/" + path).SetTimes(&old, &old, nullptr)) << path;
+    ASSERT_TRUE(publish("Before", 0));
+
+    m_answer = [this](wxDialog& shown) {
+        auto* dialog = dynamic_cast<CGlobalReplaceDlg*>(&shown);
+        if (!dialog)
+            return static_cast<int>(wxID_CANCEL);
+        return RunModal(*dialog, [dialog] {
+            dialog->m_pOldColor->SetCurColor(kBrand);
+            dialog->m_pNewColor->SetCurColor(kNew);
+            ClickButton(*dialog, wxID_OK);
+        });
+    };
+    ASSERT_TRUE(Command(ID_TOOLS_GLOBAL_REPLACE));
+    FlushIdle();
+    ASSERT_EQ(m_logo->m_colFill, kNew);
+
+    ASSERT_TRUE(publish("Sent", 2));
+    ASSERT_TRUE(publish("After", 0));
+    const auto before = publishtest::TreeOf(folders.Path() + "/Before");
+    const auto after = publishtest::TreeOf(folders.Path() + "/After");
+    std::vector<wxString> differing;
+    for (const auto& [path, bytes] : after)
+    {
+        const auto found = before.find(path);
+        if (found == before.end() || found->second != bytes)
+            differing.push_back(path);
+    }
+    // The pages' pictures changed colour; the pages' HTML stays the same.
+    EXPECT_EQ(differing, (std::vector<wxString>{"images/img0001.png", "images/img0002.png"}));
+    std::vector<wxString> arrived;
+    for (const auto& [path, bytes] : publishtest::TreeOf(sent))
+    {
+        EXPECT_EQ(bytes, after.at(path)) << path;
+        wxDateTime modified;
+        ASSERT_TRUE(wxFileName(sent + "/" + path).GetTimes(nullptr, &modified, nullptr));
+        if (modified.IsLaterThan(old))
+            arrived.push_back(path);
+    }
+    // Exactly the changed files arrive; nothing of the page without a
+    // match does.
+    EXPECT_EQ(arrived, differing);
+    for (CBriselPageItem* item : m_pDoc->m_arrPageItems)
+        EXPECT_FALSE(item->m_Page.IsHtmlModified()) << item->m_strName;
+}
+
 TEST_F(SiteToolsWindow, AnIDReplacedIntoAClashIsRefusedAndListed)
 {
     OpenSite();
     Shape(m_index, "Footer", kBrand);
+    Shape(m_index, "Fogo", kBrand);
     m_index->m_Page.ClearUndo();
     m_index->m_Page.EnsureUndoBaseline();
     std::vector<wxString> messages;
+    // The IDs on the page while the list is shown.
+    std::vector<wxString> idsWhenTold;
     m_answer = [&](wxDialog& shown) {
         if (auto* box = dynamic_cast<wxMessageDialog*>(&shown))
         {
             messages.push_back(box->GetMessage());
+            for (CBriselObject* object : m_index->m_Page.m_arrObjects)
+                idsWhenTold.push_back(object->m_strID);
             return static_cast<int>(wxID_OK);
         }
         auto* dialog = dynamic_cast<CGlobalReplaceDlg*>(&shown);
@@ -246,8 +359,10 @@ TEST_F(SiteToolsWindow, AnIDReplacedIntoAClashIsRefusedAndListed)
         return RunModal(*dialog, [dialog] {
             Choose(dialog, CGlobalReplaceDlg::ID_PROPERTY, 6);
             Choose(dialog, CGlobalReplaceDlg::ID_FIND_IN, 0);
-            dialog->m_pOldValue->SetValue("Footer");
-            dialog->m_pNewValue->SetValue("Logo");
+            // "Footer" becomes "Looter"; "Fogo" would become "Logo", which
+            // the page has.
+            dialog->m_pOldValue->SetValue("F");
+            dialog->m_pNewValue->SetValue("L");
             testutil::SaveScreenshot(dialog, "site-tools", "find-and-replace-id");
             ClickButton(*dialog, wxID_OK);
         });
@@ -255,10 +370,12 @@ TEST_F(SiteToolsWindow, AnIDReplacedIntoAClashIsRefusedAndListed)
     ASSERT_TRUE(Command(ID_TOOLS_GLOBAL_REPLACE));
     FlushIdle();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].EndsWith("\nLogo")) << messages[0];
+    EXPECT_TRUE(messages[0].EndsWith(":\nLogo")) << messages[0];
+    EXPECT_EQ(idsWhenTold, (std::vector<wxString>{"Logo", "Looter", "Fogo"})) << "told after the replace";
     EXPECT_EQ(m_index->m_Page.m_arrObjects[0]->m_strID, "Logo");
-    EXPECT_EQ(m_index->m_Page.m_arrObjects[1]->m_strID, "Footer");
-    EXPECT_EQ(Checkpoints(m_index), 0u);
+    EXPECT_EQ(m_index->m_Page.m_arrObjects[1]->m_strID, "Looter");
+    EXPECT_EQ(m_index->m_Page.m_arrObjects[2]->m_strID, "Fogo");
+    EXPECT_EQ(Checkpoints(m_index), 1u);
 }
 
 TEST_F(SiteToolsWindow, ErrorReportOfAPageWithFaults)

@@ -4,6 +4,8 @@
 #include "TestPaths.h"
 #include <gtest/gtest.h>
 
+#include <wx/mstream.h>
+
 #include "ImportTestHelpers.h"
 
 #include "html/HtmlImportCollector.h"
@@ -190,6 +192,27 @@ TEST(HtmlImport, PositionedFormGivesEachFieldAtItsBoxInsideTheForm)
     auto* frame = dynamic_cast<CWebInlineFrame*>(objects[13]);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->m_strFrameName, "map");
+    EXPECT_EQ(frame->m_strURL, "map.html") << "the address as the page wrote it";
+
+    // The frame's name and address stay when the project is saved and
+    // opened again.
+    wxMemoryOutputStream saved;
+    ASSERT_TRUE(site.m_doc->WriteProject(saved));
+    CBriselUi* ui = CBriselUi::Get();
+    CBriselUi::Install(nullptr);
+    CBriselDoc reopened;
+    CBriselUi::Install(ui);
+    reopened.m_bOffScreen = true;
+    wxMemoryInputStream in(saved);
+    ASSERT_TRUE(reopened.ReadProject(in));
+    ASSERT_EQ(reopened.m_arrPageItems.size(), site.m_doc->m_arrPageItems.size());
+    CBriselPageItem* item = reopened.FindPageID(site.m_item->m_nPageID);
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->m_Page.m_arrObjects.size(), objects.size());
+    auto* back = dynamic_cast<CWebInlineFrame*>(item->m_Page.m_arrObjects[13]);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->m_strFrameName, "map");
+    EXPECT_EQ(back->m_strURL, "map.html");
 }
 
 TEST(HtmlImport, ModesAndEdgesOfSmallPages)

@@ -218,8 +218,12 @@ TEST(TemplateLibrary, InstallsOnlyTemplatesAndPicturesOfSoundArchives)
          false,
          CTemplateLibrary::Installed,
          {"templates/Shop/evil.brst", "templates/Shop/root.brst", "templates/Shop/win.brst"}},
-        {"a link entry becomes a plain file", {{"a.brst", "/etc/passwd", true}}, false, CTemplateLibrary::Installed,
-         {"templates/Shop/a.brst"}},
+        {"link entries are left out",
+         {{"a.brst", "/etc/passwd", true}, {"b.brst", "B"}, {"b.jpg", "../../user/templates/b.brst", true}},
+         false,
+         CTemplateLibrary::Installed,
+         {"templates/Shop/b.brst"}},
+        {"an archive of links only", {{"a.brst", "/etc/passwd", true}}, false, CTemplateLibrary::Failed, {}},
         {"an entry over the size limit", {{"a.brst", "A"}, {"big.brst", big}}, false, CTemplateLibrary::Failed, {}},
         {"all entries over the total limit",
          {{"a.brst", std::string(900, 'a')}, {"b.brst", std::string(900, 'b')}, {"c.brst", std::string(900, 'c')}},
@@ -236,12 +240,22 @@ TEST(TemplateLibrary, InstallsOnlyTemplatesAndPicturesOfSoundArchives)
         wxString zip = MakeZip(lib.m_dir.File("t.zip"), c.entries);
         if (!c.entries.empty() && c.entries[0].link)
         {
-            // A link stored as a link, as the zip tool stores one.
+            // Links stored as links, as the zip tool stores them, beside
+            // plain files.
             zip = lib.m_dir.File("links.zip");
             const wxString folder = lib.m_dir.File("linked");
             wxFileName::Mkdir(folder, 0777);
-            ASSERT_EQ(::symlink(c.entries[0].data.c_str(), (folder + "/a.brst").fn_str()), 0);
-            wxString command = "cd '" + folder + "' && zip -q --symlinks '" + zip + "' a.brst";
+            wxString names;
+            for (const SEntry& e : c.entries)
+            {
+                const wxString file = folder + "/" + e.name;
+                if (e.link)
+                    ASSERT_EQ(::symlink(e.data.c_str(), file.fn_str()), 0);
+                else
+                    CLibrary::Write(file, e.data);
+                names += " '" + wxString(e.name) + "'";
+            }
+            wxString command = "cd '" + folder + "' && zip -q --symlinks '" + zip + "'" + names;
             ASSERT_EQ(wxExecute(wxString("/bin/sh -c \"") + command + "\"", wxEXEC_SYNC), 0);
         }
         if (c.truncate)

@@ -17,6 +17,7 @@
 #include "html/BrowserLauncher.h"
 #include "model/TemplateLibrary.h"
 
+#include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
@@ -287,6 +288,50 @@ TEST_F(TemplateWindow, PageFromTemplateAndSaveAsTemplateOverAnExistingOne)
     }
     EXPECT_FALSE(wxFileName::FileExists(picture));
     EXPECT_FALSE(wxFileName::Exists(m_home.File("user/escape.brst")));
+
+    // A category the user named "Default" is a folder of its own: saving
+    // "Harbour" there asks nothing and leaves the default category's
+    // "Harbour" as it was.
+    wxString error;
+    ASSERT_TRUE(CTemplateLibrary::AddCategory("Default", error)) << error;
+    const std::vector<unsigned char> before = testutil::FileBytes(m_template);
+    questions.clear();
+    doc->m_arrPageItems[0]->m_Page.m_strTitle = "Saved into the folder Default";
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* save = dynamic_cast<CSaveAsTemplateDlg*>(&dialog))
+        {
+            auto* categories = save->GetCategoryList();
+            EXPECT_EQ(categories->GetCount(), 2u);
+            EXPECT_EQ(categories->GetString(1), "Default");
+            categories->SetSelection(1);
+            wxCommandEvent pick(wxEVT_COMBOBOX, CSaveAsTemplateDlg::ID_CATEGORY);
+            pick.SetInt(1);
+            save->ProcessWindowEvent(pick);
+            EXPECT_EQ(save->GetTemplateList()->GetCount(), 0u) << "the folder's own templates are listed";
+            save->GetNameField()->SetValue("Harbour");
+            const bool accepted = save->Accept();
+            save->Hide();
+            return accepted ? wxID_OK : wxID_CANCEL;
+        }
+        if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+            questions.push_back(box->GetMessage());
+        return wxID_CANCEL;
+    };
+    ASSERT_TRUE(Command(ID_FILE_SAVE_AS_TEMPLATE));
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(testutil::FileBytes(m_template), before);
+    const wxString inFolder = wxFileName(CTemplateLibrary::GetFolder() + "/Default", "Harbour.brst").GetFullPath();
+    ASSERT_TRUE(wxFileName::FileExists(inFolder));
+    {
+        CBriselUi* ui = CBriselUi::Get();
+        CBriselUi::Install(nullptr);
+        CBriselDoc saved;
+        CBriselUi::Install(ui);
+        saved.m_bOffScreen = true;
+        saved.SetTitle("probe.brst");
+        ASSERT_TRUE(saved.LoadFromTemplate(inFolder));
+        EXPECT_EQ(saved.m_arrPageItems[0]->m_Page.m_strTitle, "Saved into the folder Default");
+    }
 }
 
 TEST_F(TemplateWindow, ImportsALocalFileAndAnAddress)
