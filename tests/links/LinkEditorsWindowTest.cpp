@@ -471,7 +471,9 @@ TEST_F(LinkEditors, ATextLinkTakesALinkStyleMadeThroughItsStylesButton)
     m_index->m_Page.CheckPointIfChanged();
     m_project->Modify(false);
     m_frame->SelectObject(text);
-    ASSERT_TRUE(Command(ID_EDIT_TEXT));
+    // Opened for editing as a double click does.
+    text->OnOpen(view);
+    FlushIdle();
     CHtmlRichTextCtrl* editor = m_frame->GetCanvas()->GetShownTextEditor();
     ASSERT_NE(editor, nullptr);
     editor->SetSelection(0, 5);
