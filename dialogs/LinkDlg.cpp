@@ -2,11 +2,12 @@
 
 #include "core/DialogHelpers.h"
 #include "core/ModalDialog.h"
+#include "core/wxSerialize.h"
+#include "dialogs/HyperLinkStyleSheetDlg.h"
 #include "dialogs/PopupWindowDlg.h"
 #include "dialogs/SelectPageDlg.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
-#include "model/BriselUi.h"
 #include "model/HyperLinkStyle.h"
 #include "model/PageHelpers.h"
 
@@ -14,13 +15,18 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
+#include <wx/bookctrl.h>
 #include <wx/msgdlg.h>
+#include <wx/mstream.h>
+#include <wx/propdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
+
+#include <vector>
 
 namespace
 {
@@ -514,18 +520,53 @@ void CLinkDlg::OnStyleSelected(wxCommandEvent& event)
     event.Skip();
 }
 
+namespace
+{
+// The link styles as the project file stores them, to tell whether OK changed any.
+std::vector<char> StoredLinkStyles(CBriselDoc& doc)
+{
+    wxMemoryOutputStream stream;
+    {
+        wxSerialize archive(stream);
+        doc.m_arrHyperLinkStyles.SerializeRecords(archive, 1);
+    }
+    std::vector<char> bytes(stream.GetLength());
+    if (!bytes.empty())
+        stream.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+} // namespace
+
 void CLinkDlg::OnModifyStyleClick(wxCommandEvent& event)
 {
     event.Skip();
-    // The main window's style manager edits the project's link styles; the
-    // style box then shows them as they are after it closed.
-    CBriselUi* ui = CBriselUi::Get();
-    wxWindow* main = ui ? ui->GetMainWindow() : nullptr;
-    if (!main)
+    if (!m_pDoc)
         return;
-    wxCommandEvent command(wxEVT_MENU, ID_STYLE_MANAGER);
-    command.SetEventObject(this);
-    main->GetEventHandler()->ProcessEvent(command);
+    // The style manager's "Link Styles" page alone, on the project's link
+    // styles; the style box then shows them as they are after it closed.
+    wxPropertySheetDialog sheet;
+    sheet.SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
+    sheet.Create(this, wxID_ANY, "Style Manager", wxDefaultPosition, wxDefaultSize,
+                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+    sheet.CreateButtons(wxOK | wxCANCEL);
+    wxBookCtrlBase* book = sheet.GetBookCtrl();
+    book->SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
+    auto* page = new CHyperLinkStyleSheetDlg(book);
+    book->AddPage(page, "Link Styles");
+    page->m_pDoc = m_pDoc;
+    page->OnInitDialog();
+    sheet.LayoutDialog();
+    sheet.Centre(wxBOTH);
+    if (ShowModalDialog(sheet) != wxID_OK)
+        return;
+    const std::vector<char> before = StoredLinkStyles(*m_pDoc);
+    page->OnOK();
+    if (StoredLinkStyles(*m_pDoc) != before)
+    {
+        // The pages' style sheets name the link styles.
+        m_pDoc->Modify(true);
+        m_pDoc->UpdateAllViews();
+    }
     FillStyles();
 }
 

@@ -46,9 +46,7 @@ public:
         ID_STYLES = 11171,
         // Its own id: the parameters field must never be mistaken for the
         // URL field.
-        ID_PARAMETERS = 11013,
-        // The style manager command of the main window.
-        ID_STYLE_MANAGER = 12208
+        ID_PARAMETERS = 11013
     };
 
     CLinkDlg(wxWindow* parent, bool appearance, bool reduced, wxWindowID id, const wxString& title,

@@ -162,6 +162,13 @@ public:
     virtual void OnOpen(CBriselView* view); // a double click on the object
     virtual void OnEditProperties();
     virtual void OnEditHTML();              // the "Object HTML" dialog
+    // Where the "Object HTML" dialog puts this kind's texts (a
+    // CHtmlPreview::ObjectMode: plain, table cell, or a tag that may sit in a
+    // link), and the kind's own fifth text: the attributes of its link
+    // ("Inside Anchor") or the start of its cell ("Inside Cell"); null for
+    // kinds without one.
+    virtual int GetObjectHtmlMode() { return 0; }
+    virtual wxString* GetInsideAnchorOrCell() { return nullptr; }
     // A copy added to the item's page through the document when doc is given.
     virtual CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item);
     // Leaves the container's child list, then deletes this object.

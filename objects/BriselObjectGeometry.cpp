@@ -12,6 +12,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "model/HtmlPreview.h"
 #include "model/PageChange.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"
@@ -571,23 +572,33 @@ void CBriselObject::OnEditHTML()
     CBriselUi* ui = CBriselUi::Get();
     if (!ui)
         return;
-    const wxString html = GetHTMLCode(true);
-    wxString beforeTag = m_strBeforeTag;
-    wxString insideTag = m_strInsideTag;
-    wxString afterTag = m_strAfterTag;
-    wxString customStyle = m_strCustomStyle;
-    if (!ui->EditObjectHtml(html, beforeTag, insideTag, afterTag, customStyle, m_bRestrictedHTML))
+    CHtmlPreview::SObjectHtml html;
+    html.m_nMode = GetObjectHtmlMode();
+    html.m_strObjectHtml = GetHTMLCode(true);
+    html.m_strBeforeTag = m_strBeforeTag;
+    html.m_strInsideTag = m_strInsideTag;
+    html.m_strAfterTag = m_strAfterTag;
+    html.m_strCustomStyle = m_strCustomStyle;
+    wxString* fifth = GetInsideAnchorOrCell();
+    html.m_bHasInsideAnchor = fifth != nullptr;
+    if (fifth)
+        html.m_strInsideAnchorOrCell = *fifth;
+    const bool plain = html.m_nMode == CHtmlPreview::ModePlain;
+    html.m_bBeforeAfterOnly = plain && m_bRestrictedHTML;
+    if (!ui->EditObjectHtml(html))
         return;
     // One undo step when a text changed.
     CPageChange change(m_pDoc, m_pPageItem);
-    m_strAfterTag = afterTag;
-    m_strBeforeTag = beforeTag;
-    if (!m_bRestrictedHTML)
-    {
-        // The restricted dialog does not show these two: they stay as they are.
-        m_strInsideTag = insideTag;
-        m_strCustomStyle = customStyle;
-    }
+    m_strAfterTag = html.m_strAfterTag;
+    m_strBeforeTag = html.m_strBeforeTag;
+    // The restricted dialog does not show these two: they stay as they are.
+    if (!html.m_bBeforeAfterOnly)
+        m_strInsideTag = html.m_strInsideTag;
+    // A cell's dialog has no custom style.
+    if (!html.m_bBeforeAfterOnly && html.m_nMode != CHtmlPreview::ModeCell)
+        m_strCustomStyle = html.m_strCustomStyle;
+    if (fifth)
+        *fifth = html.m_strInsideAnchorOrCell;
     change.Commit(CPageChange::Refresh);
     if (m_pDoc)
         m_pDoc->SetModified(m_pPageItem);

@@ -265,6 +265,23 @@ void CHotSpotAddRectangleDlg::OnInitDialog()
             AppendPoint(m_arrPoints[i]);
     }
     m_Link.Parse(m_strURL, m_strTarget);
+    if (m_Link.m_nType == CLinkForm::TypeWebSite && m_Link.m_strAddress.Contains("./"))
+    {
+        // A relative path whose file name is a page of the site ("./about.html")
+        // is a link to that page; the path itself is kept.
+        CLinkForm resolved;
+        resolved.Parse(m_strURL, m_strTarget, m_pDoc, m_pPageItem);
+        if (resolved.m_nType == CLinkForm::TypePage)
+            m_Link = resolved;
+    }
+    else if (m_strURL.empty())
+    {
+        // A new hot spot's link starts as a page of the project, waiting
+        // for "Select..."; confirmed as it is, the link stays empty.
+        m_Link.m_nType = CLinkForm::TypePage;
+        m_Link.m_nPageID = -1;
+        m_Link.m_strAddress.clear();
+    }
     FillBookmarks(m_Link.m_nType == CLinkForm::TypePage && m_pDoc && m_Link.m_nPageID >= 0
                       ? m_pDoc->FindPageID(m_Link.m_nPageID)
                       : m_pPageItem);
@@ -320,7 +337,9 @@ void CHotSpotAddRectangleDlg::ShowLink()
     {
         // The page as it will be named on the site, or that it is gone.
         CBriselPageItem* page = m_pDoc && m_Link.m_nPageID >= 0 ? m_pDoc->FindPageID(m_Link.m_nPageID) : nullptr;
-        if (page)
+        if (page && !m_Link.m_strAddress.empty() && !m_Link.m_strAddress.StartsWith("smartlink://"))
+            shown = page->m_strName; // a relative path naming the page
+        else if (page)
         {
             wxString address = m_Link.m_strAddress;
             shown = GetPageName(address, m_pDoc, m_pPageItem);
@@ -454,19 +473,28 @@ void CHotSpotAddRectangleDlg::OnPopupPropertiesClick(wxCommandEvent& /*event*/)
     ReadLink();
     if (m_Link.m_nTargetKind == CLinkForm::TargetLightbox)
     {
-        wxString shown = m_Link.m_strLightbox;
-        shown.Replace(",", ",\r\n");
-        wxTextEntryDialog dialog(this, "Example:  width:250,height:250", "Lightbox Settings", shown,
-                                 wxOK | wxCANCEL | wxCENTRE | wxTE_MULTILINE);
-        if (ShowModalDialog(dialog) != wxID_OK)
-            return;
-        wxString settings;
-        for (wxUniChar c : dialog.GetValue())
+        // Only name:value pairs are taken: the settings become part of a
+        // script call on the published page.
+        wxString text = CLinkForm::LightboxSettingsForEditing(m_Link.m_strLightbox);
+        while (true)
         {
-            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-                settings += c;
+            wxTextEntryDialog dialog(this, "Example:  width:250,height:250", "Lightbox Settings", text,
+                                     wxOK | wxCANCEL | wxCENTRE | wxTE_MULTILINE);
+            if (ShowModalDialog(dialog) != wxID_OK)
+                return;
+            text = dialog.GetValue();
+            wxString cleaned;
+            if (CLinkForm::CleanLightboxSettings(text, cleaned))
+            {
+                m_Link.m_strLightbox = cleaned;
+                break;
+            }
+            wxMessageDialog message(this,
+                                    _("Please enter the settings as name:value pairs separated by commas, "
+                                      "using only letters, digits and . _ - # %."),
+                                    "Lightbox Settings", wxOK | wxICON_WARNING);
+            ShowModalDialog(message);
         }
-        m_Link.m_strLightbox = settings;
     }
     else if (m_Link.m_nTargetKind == CLinkForm::TargetPopup)
     {

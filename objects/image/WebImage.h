@@ -175,8 +175,10 @@ public:
     bool ApplyValue(wxPGProperty* property) override;
     // Another picture file for the object.
     void OnEditProperties() override;
-    // The "Object HTML" dialog on the custom HTML texts; OK is one undo step.
-    void OnEditHTML() override;
+    // The "Object HTML" dialog edits the custom HTML texts with the
+    // attributes of the image's link ("Inside Anchor").
+    int GetObjectHtmlMode() override;
+    wxString* GetInsideAnchorOrCell() override { return &m_strLinkTagHTML; }
     // Loads another picture file in place of the current one and prepares it
     // like any picture: effects, stencil, transparent colour, watermark. The
     // angle is reset and the object takes the picture's size.

@@ -351,7 +351,11 @@ wxString CWebImage::GetImageTemplate(bool dialog)
     }
     else if (!events.empty())
     {
-        html += "<a" + Attribute("href", "#") + " " + events + ">";
+        // The attributes typed for the link go into this anchor as well.
+        html += "<a" + Attribute("href", "#") + " " + events;
+        if (!m_strLinkTagHTML.empty() && !dialog)
+            html += " " + m_strLinkTagHTML;
+        html += ">";
         anchor = true;
     }
 

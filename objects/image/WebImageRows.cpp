@@ -9,6 +9,7 @@
 #include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
 #include "model/BriselUi.h"
+#include "model/HtmlPreview.h"
 #include "model/PageChange.h"
 
 #include <wx/filedlg.h>
@@ -260,29 +261,8 @@ void CWebImage::OnEditProperties()
         ui->RefreshPropertyGrid(m_pView);
 }
 
-void CWebImage::OnEditHTML()
+int CWebImage::GetObjectHtmlMode()
 {
-    CBriselUi* ui = CBriselUi::Get();
-    if (!ui)
-        return;
-    // The markup may begin with the image's link: the texts go into the
-    // image's own tag. An image keeps no text for inside its link.
-    CHtmlPreview::SObjectHtml html;
-    html.m_nMode = CHtmlPreview::ModeAnchor;
-    html.m_strObjectHtml = GetHTMLCode(true);
-    html.m_strBeforeTag = m_strBeforeTag;
-    html.m_strInsideTag = m_strInsideTag;
-    html.m_strAfterTag = m_strAfterTag;
-    html.m_strCustomStyle = m_strCustomStyle;
-    html.m_bBeforeAfterOnly = m_bRestrictedHTML;
-    html.m_bHasInsideAnchor = false;
-    if (!ui->EditObjectHtml(html))
-        return;
-    // One undo step, so that Undo and Redo bring the edit back and forth.
-    CPageChange change(m_pDoc, m_pPageItem);
-    m_strAfterTag = html.m_strAfterTag;
-    m_strInsideTag = html.m_strInsideTag;
-    m_strBeforeTag = html.m_strBeforeTag;
-    m_strCustomStyle = html.m_strCustomStyle;
-    change.Commit(CPageChange::Refresh);
+    // The markup may begin with the image's link around its own tag.
+    return CHtmlPreview::ModeAnchor;
 }

@@ -124,7 +124,10 @@ public:
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
     bool Save(const wxString& path);
     wxImage ConvertToImage();
-    void OnEditHTML() override;
+    // The "Object HTML" dialog edits the custom HTML texts with the
+    // attributes of the shape's link ("Inside Anchor").
+    int GetObjectHtmlMode() override;
+    wxString* GetInsideAnchorOrCell() override { return &m_strAnchorHTML; }
 
     // ---- Inspector (WebShapeRows.cpp) -----------------------------------------
 

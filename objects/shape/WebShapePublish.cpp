@@ -13,6 +13,7 @@
 #include "core/StringHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/GradientColor.h"
+#include "model/HtmlPreview.h"
 #include "objects/FillPainter.h"
 
 #include <wx/graphics.h>
@@ -173,7 +174,13 @@ wxString CWebShape::GetHTMLCode(bool bare)
     if (!bare && !m_strBeforeTag.empty())
         html += m_strBeforeTag;
     if (m_strLink.empty() && !events.empty())
-        html += "<a href=\"#\" " + events + ">";
+    {
+        // The attributes typed for the link go into this anchor as well.
+        html += "<a href=\"#\" " + events;
+        if (!bare && !m_strAnchorHTML.empty())
+            html += " " + m_strAnchorHTML;
+        html += ">";
+    }
     if (!m_strLink.empty())
     {
         html += "<a href=\"" + ToSafeAttribute(EncodeURL(GetPublishedLink())) + "\"";
@@ -214,10 +221,10 @@ wxString CWebShape::GetHTMLCode(bool bare)
     return html;
 }
 
-void CWebShape::OnEditHTML()
+int CWebShape::GetObjectHtmlMode()
 {
-    // The object HTML editor belongs to the page tools; until it is there
-    // the shape's custom HTML is edited through the inspector's HTML rows.
+    // The markup may begin with the shape's link around its own tag.
+    return CHtmlPreview::ModeAnchor;
 }
 
 // ---- CSS -----------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
@@ -287,6 +288,14 @@ TEST_F(ImageCanvas, HotSpotsAreAddedPickedDraggedEditedAndDeleted)
             EXPECT_EQ(editor.m_nTop, 25);
             EXPECT_EQ(editor.m_nWidth, 100);
             EXPECT_EQ(editor.m_nHeight, 50);
+            // A new hot spot waits for a page: a web address is chosen first.
+            wxChoice* type = wxDynamicCast(d.FindWindow(CHotSpotAddRectangleDlg::LinkTypeId), wxChoice);
+            EXPECT_EQ(type->GetSelection(), CLinkForm::TypePage);
+            type->SetSelection(CLinkForm::TypeWebSite);
+            wxCommandEvent chosen(wxEVT_CHOICE, CHotSpotAddRectangleDlg::LinkTypeId);
+            chosen.SetInt(CLinkForm::TypeWebSite);
+            chosen.SetEventObject(type);
+            type->GetEventHandler()->ProcessEvent(chosen);
             wxDynamicCast(d.FindWindow(CHotSpotAddRectangleDlg::UrlId), wxTextCtrl)->SetValue("page2.html");
             wxDynamicCast(d.FindWindow(CHotSpotAddRectangleDlg::TitleId), wxTextCtrl)->SetValue("Box");
         }, "hotspot-editor");

@@ -8,6 +8,10 @@
 #include "canvas/BriselView.h"
 #include "common/SiteCheck.h"
 #include "core/FileHelpers.h"
+#include "canvas/BriselCanvas.h"
+#include "objects/text/HtmlRichTextCtrl.h"
+#include "dialogs/AddHyperLinkStyleDlg.h"
+#include "dialogs/HyperLinkStyleSheetDlg.h"
 #include "dialogs/LinkDlg.h"
 #include "dialogs/ObjectHtmlDlg.h"
 #include "dialogs/PageHtmlDlg.h"
@@ -16,6 +20,7 @@
 #include "frame/CommandIds.h"
 #include "objects/image/WebImage.h"
 #include "objects/script/WebBookmark.h"
+#include "objects/text/WebText.h"
 #include "tests/html/SiteOperationsHelpers.h"
 
 #include <wx/button.h>
@@ -26,6 +31,7 @@
 #include <wx/file.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
+#include <wx/propdlg.h>
 #include <wx/stc/stc.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
@@ -451,4 +457,112 @@ TEST_F(LinkEditors, ObjectAndPageHtmlTypedWithLivePreviewsThenPublished)
     EXPECT_TRUE(fields[3].Contains("menubar=yes,location=no,resizable=yes")) << fields[3];
     EXPECT_TRUE(fields[3].Contains(",width=400,height=300")) << fields[3];
     EXPECT_FALSE(fields[3].Contains("left=-1")) << fields[3]; // centred on the screen
+}
+
+TEST_F(LinkEditors, ATextLinkTakesALinkStyleMadeThroughItsStylesButton)
+{
+    CWebText* text = new CWebText(wxRect(40, 220, 300, 60));
+    m_project->Add(m_index, text);
+    text->m_strID = "Text1";
+    CBriselView* view = dynamic_cast<CBriselView*>(m_project->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    text->m_pView = view;
+    text->Initialize("Write to us", view);
+    m_index->m_Page.CheckPointIfChanged();
+    m_project->Modify(false);
+    m_frame->SelectObject(text);
+    // Opened for editing as a double click does.
+    text->OnOpen(view);
+    FlushIdle();
+    CHtmlRichTextCtrl* editor = m_frame->GetCanvas()->GetShownTextEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetSelection(0, 5);
+
+    // "Styles..." shows the link styles alone; a new style is added there
+    // and then chosen for the link.
+    int sheets = 0;
+    Answer([&](wxDialog& dialog) -> int {
+        if (auto* sheet = dynamic_cast<wxPropertySheetDialog*>(&dialog))
+        {
+            ++sheets;
+            sheet->Show();
+            Pump();
+            wxBookCtrlBase* book = sheet->GetBookCtrl();
+            EXPECT_EQ(sheet->GetTitle(), "Style Manager");
+            EXPECT_EQ(book->GetPageCount(), 1u);
+            EXPECT_EQ(book->GetPageText(0), "Link Styles");
+            auto* page = dynamic_cast<CHyperLinkStyleSheetDlg*>(book->GetPage(0));
+            EXPECT_NE(page, nullptr);
+            if (!page)
+                return wxID_CANCEL;
+            const int rows = page->GetRowCount();
+            Press(page->FindWindow(CStyleListPanel::ID_ADD));
+            EXPECT_EQ(page->GetRowCount(), rows + 1);
+            Shoot(sheet, "link-styles");
+            sheet->Hide();
+            return wxID_OK;
+        }
+        if (auto* style = dynamic_cast<CAddHyperLinkStyleDlg*>(&dialog))
+        {
+            style->Show();
+            style->TransferDataToWindow();
+            wxDynamicCast(style->FindWindow(CAddHyperLinkStyleDlg::ID_NAME), wxTextCtrl)->ChangeValue("Accent");
+            style->TransferDataFromWindow();
+            style->m_Style.m_clrText[CHyperLinkStyle::StateLink] = wxColour(0xCC, 0x33, 0x00);
+            style->m_Style.m_bUnderline[CHyperLinkStyle::StateLink] = false;
+            style->Hide();
+            return wxID_OK;
+        }
+        auto* link = dynamic_cast<CLinkDlg*>(&dialog);
+        if (!link)
+            return wxID_CANCEL;
+        link->Show();
+        Pump();
+        Choose(link->m_pLinkType, CLinkForm::TypeWebSite);
+        link->m_pUrl->ChangeValue("https://example.com/contact");
+        wxWindow* styles = link->FindWindow(CLinkDlg::ID_STYLES);
+        EXPECT_NE(styles, nullptr);
+        if (!styles)
+            return wxID_CANCEL;
+        Press(styles);
+        const int accent = link->m_pStyle->FindString("Accent", true);
+        EXPECT_NE(accent, wxNOT_FOUND);
+        link->m_pStyle->SetSelection(accent);
+        wxCommandEvent chosen(wxEVT_COMBOBOX, CLinkDlg::ID_STYLE);
+        chosen.SetInt(accent);
+        chosen.SetEventObject(link->m_pStyle);
+        link->m_pStyle->GetEventHandler()->ProcessEvent(chosen);
+        Shoot(link, "link-text-style");
+        link->Hide();
+        return wxID_OK;
+    });
+    ASSERT_TRUE(Command(ID_INSERT_LINK));
+    EXPECT_EQ(sheets, 1);
+    ASSERT_EQ(m_project->m_arrHyperLinkStyles.GetCount(), 1u);
+    EXPECT_EQ(m_project->m_arrHyperLinkStyles[0].m_strName, "Accent");
+    EXPECT_TRUE(m_project->IsModified());
+    m_frame->GetCanvas()->KillEditFocus();
+    EXPECT_EQ(m_frame->GetCanvas()->GetShownTextEditor(), nullptr);
+
+    // Published: the link carries the style's class, the page's style
+    // sheet the style's rules, and the page passes the checker and loads
+    // cleanly.
+    testutil::CTempDir out;
+    siteops::CFakeHandOff handOff;
+    handOff.m_onFolder = [&](const wxString& folder) { wxCopyDir(folder, out.Path()); };
+    CPublishChoice choice;
+    choice.m_nScope = 0;
+    wxString error;
+    ASSERT_TRUE(m_project->PublishSite(choice, handOff, error)) << error;
+    wxString published;
+    ASSERT_TRUE(wxFile(out.File("index.html")).ReadAll(&published));
+    EXPECT_TRUE(published.Contains("href=\"https://example.com/contact\"")) << published;
+    EXPECT_TRUE(published.Contains("class=\"Accent\"")) << published;
+    EXPECT_TRUE(published.Contains("a.Accent:link")) << published;
+    EXPECT_TRUE(published.Upper().Contains("#CC3300")) << published;
+    EXPECT_TRUE(sitecheck::HtmlIsValid(sitecheck::ValidateHtml(out.Path(), {"index.html"})));
+    const sitecheck::CBrowserCheck browser = sitecheck::CheckInBrowser(out.Path(), {{"index.html", {"Text1"}}});
+    ASSERT_TRUE(browser.m_bRan) << browser.m_strError;
+    ASSERT_NE(browser.Find("index.html"), nullptr);
+    EXPECT_TRUE(sitecheck::PageIsClean(*browser.Find("index.html")));
 }
