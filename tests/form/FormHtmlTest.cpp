@@ -278,6 +278,7 @@ TEST(FormHtml, AProcessorNeedsAPhpPageAndThePublishSaysSo)
         CWebForm* form = page.Add(new CWebForm(wxRect(0, 0, 200, 100)), 1, "Contact");
         form->m_bFormProcessor = c.processor;
         form->m_nMailEngine = 4;
+        form->m_bSMTPAuthentication = true;
         form->m_strSMTPPassword = "smtp-secret";
         if (c.processor)
             form->m_strAction = CWebForm::ProcessorAction;
