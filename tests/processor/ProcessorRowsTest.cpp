@@ -65,8 +65,9 @@ TEST_F(ProcessorRowsTest, RowsTypedInTheInspectorReachThePublishedPage)
 
 // The mailer library lies beside the page only while an engine needs it: a
 // publish of modified files only, after the engine is switched in the
-// inspector, must send it; one after nothing changed sends nothing. A page
-// that is not PHP fails the publish with the form's reason.
+// inspector, hands it over with the page (the location then receives what
+// it does not hold yet). A page that is not PHP fails the publish with the
+// form's reason.
 TEST_F(ProcessorRowsTest, ModifiedOnlyPublishSendsTheMailerAfterTheEngineChanges)
 {
     testutil::CTempDir configFolder;
@@ -107,12 +108,16 @@ TEST_F(ProcessorRowsTest, ModifiedOnlyPublishSendsTheMailerAfterTheEngineChanges
     ASSERT_TRUE(publish(2, error)) << error;
     EXPECT_EQ(published.mailerFiles, 3) << "the SMTP engine needs the mailer beside the page";
 
+    // Back on PHP's own mail() the page needs no library.
+    EXPECT_TRUE(Change(FormRows::MailEngine, wxVariant(0L)));
     ASSERT_TRUE(publish(2, error)) << error;
-    EXPECT_EQ(published.mailerFiles, 0) << "nothing changed since the last publish";
+    EXPECT_EQ(published.mailerFiles, 0);
 
     // Published as HTML the processor would be shown as text: the publish
     // fails, says which form and why, and the page stays to be published.
+    EXPECT_TRUE(Change(FormRows::MailEngine, wxVariant(4L)));
     m_index->m_Page.m_strExtension = "html";
+    m_index->m_Page.SetHtmlModified(true);
     EXPECT_FALSE(publish(0, error));
     EXPECT_TRUE(error.Contains("The form 'Form1' needs a PHP page")) << error;
     EXPECT_TRUE(m_index->m_Page.IsHtmlModified());

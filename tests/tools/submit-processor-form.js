@@ -96,7 +96,10 @@ async function main()
          const colon = step.indexOf(':');
          const verb = step.slice(0, colon);
          const rest = step.slice(colon + 1);
-         const equals = rest.indexOf('=');
+         // The value follows the first "=" after the selector's last
+         // attribute test ("[name=\"a\"]=text").
+         const close = rest.lastIndexOf(']=');
+         const equals = close >= 0 ? close + 1 : rest.indexOf('=');
          const selector = equals >= 0 ? rest.slice(0, equals) : rest;
          const value = equals >= 0 ? rest.slice(equals + 1) : '';
          try
