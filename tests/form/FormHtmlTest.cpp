@@ -288,7 +288,9 @@ TEST(FormHtml, AProcessorNeedsAPhpPageAndThePublishSaysSo)
         const wxString error = form->GetPublishError();
         EXPECT_EQ(error.empty(), c.php) << error;
         if (!c.php)
+        {
             EXPECT_NE(error.find("'Contact'"), wxString::npos) << error;
+        }
         const wxString code = form->GetStartofPageHTML();
         const wxString tag = FormTag(form->GetHTMLCode(false));
         if (!c.processor)
@@ -297,6 +299,8 @@ TEST(FormHtml, AProcessorNeedsAPhpPageAndThePublishSaysSo)
         EXPECT_EQ(tag.find("<?php") != wxString::npos, c.php) << tag;
         EXPECT_EQ(tag.find(" action=") != wxString::npos, c.php) << tag;
         if (!c.php)
+        {
             EXPECT_FALSE(wxFileExists(dir.File("PHPMailer.php")));
+        }
     }
 }
