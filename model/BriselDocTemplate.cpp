@@ -15,6 +15,7 @@
 #include "app/BriselApp.h"
 #include "core/AtomicFileWriter.h"
 #include "core/FileHelpers.h"
+#include "core/TemplateArchive.h"
 #include "core/wxSerialize.h"
 #include "html/HtmlGenerator.h"
 #include "model/BriselPage.h"
@@ -210,6 +211,7 @@ bool CBriselDoc::SaveAsTemplate(const wxString& path, wxString& error)
     {
         wxSerialize ar(memory, 1, wxEmptyString);
         ar.SetUserData(this);
+        const CTemplateArchive sharedTemplate(ar); // leaves the owner's secrets out
         written = Serialize(ar);
         SerializeFileContents(ar, nullptr);
         written = written && ar.Flush();

@@ -666,7 +666,7 @@ wxString CWebForm::GetStartofPageHTML()
         return CBriselObject::GetStartofPageHTML();
     // A page that is not run as PHP would show the block, passwords and
     // all, to every visitor.
-    if (m_pPageItem && GetWrittenExtension(m_pPageItem->m_Page).Lower() != wxS("php"))
+    if (!IsOnPhpPage())
         return wxString();
     return CFormProcessor(*this).GetScript();
 }

@@ -3,6 +3,7 @@
 #include "objects/form/WebForm.h"
 
 #include "core/StringHelpers.h"
+#include "core/TemplateArchive.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 
@@ -231,7 +232,11 @@ bool CWebForm::SerializeContainerRecord(wxSerialize& ar)
         SerializeColor(ar, m_colBorder);
         ar << m_bUploadToFolder << m_bCSV << m_strCSVFileName << m_strUploadFolder << m_nOverflow;
         ar << m_strProcessorCode << m_nImageRepeat << m_nImageHorizontalPos << m_nImageVerticalPos;
-        ar << m_strDatabaseName << m_strDatabasePassword << m_strDatabaseServer << m_strDatabaseTable
+        // A template is shared: its forms keep the servers and user names but
+        // not the passwords.
+        const wxString databasePassword = CTemplateArchive::IsTemplate(ar) ? wxString() : m_strDatabasePassword;
+        const wxString smtpPassword = CTemplateArchive::IsTemplate(ar) ? wxString() : m_strSMTPPassword;
+        ar << m_strDatabaseName << databasePassword << m_strDatabaseServer << m_strDatabaseTable
            << m_strDatabaseUserName;
         ar << m_bMySQL << m_strAcceptCharset << m_strCC << m_strBCC;
         // Version 120
@@ -241,7 +246,7 @@ bool CWebForm::SerializeContainerRecord(wxSerialize& ar)
         // Version 191
         ar << m_bIncludeIPAddress;
         // Version 290
-        ar << m_nMailEngine << m_bSMTPAuthentication << m_strSMTPHost << m_strSMTPPassword << m_strSMTPPort;
+        ar << m_nMailEngine << m_bSMTPAuthentication << m_strSMTPHost << smtpPassword << m_strSMTPPort;
         ar << m_nSMTPSecure << m_strSMTPUserName << m_bSuccessPageVariables << m_nHTMLAutoResponderMessage;
         ar << m_bAutoResponderListFields << m_nHTMLMessage;
         return ar.IsOk();

@@ -67,6 +67,11 @@ public:
     wxString GetBkColor() override;
     wxString GetBkImage() override;
     bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
+    // Why the form's publish step failed: a form processor on a page that is
+    // not published as PHP.
+    wxString GetPublishError() const override;
+    // Whether the page the form lies on is published as PHP (true off a page).
+    bool IsOnPhpPage() const;
     wxString GetHTMLCode(bool bare) override;
     wxString GetHeaderHTML() override;
     wxString GetCSS() override;

@@ -11,6 +11,7 @@
 #include "core/Resources.h"
 #include "core/StringHelpers.h"
 #include "html/HtmlGenerator.h"
+#include "html/SiteAddresses.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -131,7 +132,10 @@ wxString CWebForm::GetHTMLCode(bool bare)
     // The processor's own action is PHP that must reach the server as written.
     const wxString action = m_strAction == ProcessorAction ? m_strAction : ToSafeAttribute(m_strAction);
     const wxString nameText = wxString::Format(wxS("name=\"%s\""), ToSafeAttribute(m_strFormName));
-    const wxString actionText = wxString::Format(wxS(" action=\"%s\""), action);
+    // Off a PHP page the processor is left out, and its action would reach
+    // the browser as PHP source: the form posts to its own page instead.
+    const bool lostProcessor = m_strAction == ProcessorAction && !IsOnPhpPage();
+    const wxString actionText = lostProcessor ? wxString() : wxString::Format(wxS(" action=\"%s\""), action);
     const wxString methodText = wxString::Format(wxS(" method=\"%s\""), m_nMethod == 0 ? wxS("post") : wxS("get"));
     const wxString enctypeText =
         m_strEncodingType.empty() ? wxString()
@@ -309,17 +313,36 @@ wxString CWebForm::GetDocumentReadyScript()
     return script;
 }
 
+bool CWebForm::IsOnPhpPage() const
+{
+    // Web servers hand only ".php" to PHP: a page written as ".PHP" is
+    // served as text.
+    return !m_pPageItem || GetWrittenExtension(m_pPageItem->m_Page) == wxS("php");
+}
+
+wxString CWebForm::GetPublishError() const
+{
+    if (!IsPlainForm() || !m_bFormProcessor || IsOnPhpPage())
+        return CBriselObject::GetPublishError();
+    return wxString::Format(_("The form '%s' needs a PHP page for its form processor: set the page's extension to php "
+                              "and publish again. Until then the form is published without it."),
+                            m_strID);
+}
+
 bool CWebForm::CopyObjectSpecificFiles(wxString& folder, bool force)
 {
     if (!IsPlainForm())
         return CBriselObject::CopyObjectSpecificFiles(folder, force);
+    // Said at every publish of the page, changed or not: the page on the
+    // server has no processor until its extension changes.
+    const bool phpMissing = m_bFormProcessor && !IsOnPhpPage();
     if (force && !m_bAssetsModified)
-        return true;
+        return !phpMissing;
     CopyObjectSpecificEventFiles(folder);
     GenerateBackgroundImage(folder);
     if (m_nFillType == FillImage && !m_strBackgroundImage.empty())
         PublishFile(folder, m_strBackgroundImage);
-    if (m_bFormProcessor && m_nMailEngine != 0)
+    if (m_bFormProcessor && m_nMailEngine != 0 && !phpMissing)
     {
         // The mailer library the processor loads, as the build copied it
         // from its package.
@@ -334,5 +357,5 @@ bool CWebForm::CopyObjectSpecificFiles(wxString& folder, bool force)
                 wxCopyFile(from, wxFileName(folder, file).GetFullPath(), true);
         }
     }
-    return true;
+    return !phpMissing;
 }

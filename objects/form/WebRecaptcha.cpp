@@ -2,6 +2,7 @@
 #include "objects/form/WebRecaptcha.h"
 
 #include "core/HtmlTextHelpers.h"
+#include "core/TemplateArchive.h"
 #include "core/wxSerialize.h"
 #include "html/SiteAddresses.h"
 #include "model/BriselDoc.h"
@@ -144,7 +145,15 @@ bool CWebRecaptcha::Serialize(wxSerialize& ar)
 {
     if (!CBriselObject::Serialize(ar))
         return false;
-    Item(ar, m_privateKey);
+    // The private key is the site owner's secret: a template, which is
+    // handed on, keeps only the public one.
+    if (CTemplateArchive::IsTemplate(ar))
+    {
+        wxString none;
+        Item(ar, none);
+    }
+    else
+        Item(ar, m_privateKey);
     Item(ar, m_publicKey);
     Item(ar, m_theme);
     Item(ar, m_errorPage);
@@ -153,7 +162,8 @@ bool CWebRecaptcha::Serialize(wxSerialize& ar)
 
 bool CWebRecaptcha::IsOnPhpPage() const
 {
-    return !m_pPageItem || GetWrittenExtension(m_pPageItem->m_Page).Lower() == wxS("php");
+    // As for the form's processor: only ".php" is run as PHP.
+    return !m_pPageItem || GetWrittenExtension(m_pPageItem->m_Page) == wxS("php");
 }
 
 bool CWebRecaptcha::CopyObjectSpecificFiles(wxString& /*folder*/, bool /*onlyModified*/)

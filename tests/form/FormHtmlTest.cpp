@@ -72,6 +72,7 @@ TEST(FormHtml, BorderNarrowsTheWrapperAndBareLeavesCustomPiecesOut)
 TEST(FormHtml, ProcessorPostsToThePageWithTheFormId)
 {
     CFormPage page;
+    page.item.m_Page.m_strExtension = "php";
     CWebForm* form = page.Add(new CWebForm(wxRect(0, 0, 200, 100)), 1, "Contact-Form");
     form->m_bFormProcessor = true;
     form->m_strUploadMaxSize = "100000";
@@ -238,6 +239,7 @@ TEST(FormHtml, MailerFilesArePublishedOnlyForTheMailerEngines)
         SCOPED_TRACE(testing::Message() << c.processor << " " << c.engine << " " << c.modifiedOnly);
         testutil::CTempDir dir;
         CFormPage page;
+        page.item.m_Page.m_strExtension = "php";
         CWebForm* form = page.Add(new CWebForm(wxRect(0, 0, 200, 100)), 1, "Form1");
         form->m_bFormProcessor = c.processor;
         form->m_nMailEngine = c.engine;
@@ -246,5 +248,59 @@ TEST(FormHtml, MailerFilesArePublishedOnlyForTheMailerEngines)
         EXPECT_TRUE(form->CopyObjectSpecificFiles(folder, c.modifiedOnly));
         for (const char* file : {"PHPMailer.php", "SMTP.php", "Exception.php"})
             EXPECT_EQ(wxFileExists(dir.File(file)), c.written) << file;
+    }
+}
+
+// The processor is PHP: on a page published under another extension the
+// server would hand its code, passwords and all, to every visitor. The form
+// goes out without it (posting to its own page) and the publish says why,
+// every time, also when only changed objects are published.
+TEST(FormHtml, AProcessorNeedsAPhpPageAndThePublishSaysSo)
+{
+    struct SCase
+    {
+        const char* extension;
+        bool processor;
+        bool modifiedOnly;
+        bool php; // the processor is published
+    };
+    const SCase cases[] = {
+        {"php", true, false, true},  {".php", true, false, true}, {"PHP", true, false, false},
+        {"html", true, false, false}, {"", true, false, false},    {"htm", true, true, false},
+        {"html", false, false, true},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << '"' << c.extension << "\" " << c.processor << " " << c.modifiedOnly);
+        testutil::CTempDir dir;
+        CFormPage page;
+        page.item.m_Page.m_strExtension = c.extension;
+        CWebForm* form = page.Add(new CWebForm(wxRect(0, 0, 200, 100)), 1, "Contact");
+        form->m_bFormProcessor = c.processor;
+        form->m_nMailEngine = 4;
+        form->m_bSMTPAuthentication = true;
+        form->m_strSMTPPassword = "smtp-secret";
+        if (c.processor)
+            form->m_strAction = CWebForm::ProcessorAction;
+        form->m_bAssetsModified = false;
+        wxString folder = dir.Path();
+        EXPECT_EQ(form->CopyObjectSpecificFiles(folder, c.modifiedOnly), c.php);
+        const wxString error = form->GetPublishError();
+        EXPECT_EQ(error.empty(), c.php) << error;
+        if (!c.php)
+        {
+            EXPECT_NE(error.find("'Contact'"), wxString::npos) << error;
+        }
+        const wxString code = form->GetStartofPageHTML();
+        const wxString tag = FormTag(form->GetHTMLCode(false));
+        if (!c.processor)
+            continue;
+        EXPECT_EQ(code.find("smtp-secret") != wxString::npos, c.php);
+        EXPECT_EQ(tag.find("<?php") != wxString::npos, c.php) << tag;
+        EXPECT_EQ(tag.find(" action=") != wxString::npos, c.php) << tag;
+        if (!c.php)
+        {
+            EXPECT_FALSE(wxFileExists(dir.File("PHPMailer.php")));
+        }
     }
 }

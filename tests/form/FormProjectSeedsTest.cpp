@@ -4,12 +4,16 @@
 // to the very bytes it was read from. Written again with
 // BRISEL_WRITE_FIXTURES=1.
 #include "common/TestHelpers.h"
+#include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
+#include "model/GuideLine.h"
 #include "model/BriselPageItem.h"
 #include "objects/form/HiddenFieldCodec.h"
 #include "tests/fields/FieldKinds.h"
+#include "tests/layers/ObjectBaseRecord.h"
 
 #include <wx/ffile.h>
+#include <wx/mstream.h>
 
 #include <gtest/gtest.h>
 
@@ -156,5 +160,211 @@ TEST(FormProjectSeeds, ProjectsWithFormsOpenAndSaveTheSameBytes)
         }
         ASSERT_TRUE(doc.SaveProject(dir.File("again.brs"), error)) << error;
         EXPECT_TRUE(FileBytes(dir.File("again.brs")) == FileBytes(path));
+    }
+}
+
+namespace
+{
+// A form's record as the program of an older file version wrote it: the
+// items each version added are left out.
+void WriteFormAsVersion(wxSerialize& ar, CWebForm& f, int version)
+{
+    archivetest::WriteBaseAsVersion(ar, f, version);
+    ar << static_cast<int>(f.m_arrChildIDs.size());
+    for (int id : f.m_arrChildIDs)
+        ar << id;
+    ar << static_cast<int>(f.m_arrHiddenFields.size());
+    for (const wxString& field : f.m_arrHiddenFields)
+        ar << field;
+    ar << f.m_strFormName << f.m_strEncodingType << f.m_strAction << f.m_nMethod;
+    wxString background;
+    CBriselDoc::SerializeProjectFileName(ar, background);
+    ar << f.m_bFormProcessor << f.m_strMailTo << f.m_strMessage << f.m_strSubject << f.m_strSuccessPage
+       << f.m_strErrorPage;
+    ar << f.m_nBorderWidth;
+    SerializeColor(ar, f.m_colBorder);
+    ar << f.m_bUploadToFolder << f.m_bCSV << f.m_strCSVFileName << f.m_strUploadFolder << f.m_nOverflow;
+    ar << f.m_strProcessorCode << f.m_nImageRepeat << f.m_nImageHorizontalPos << f.m_nImageVerticalPos;
+    ar << f.m_strDatabaseName << f.m_strDatabasePassword << f.m_strDatabaseServer << f.m_strDatabaseTable
+       << f.m_strDatabaseUserName;
+    ar << f.m_bMySQL << f.m_strAcceptCharset << f.m_strCC << f.m_strBCC;
+    if (version >= 120)
+    {
+        ar << f.m_nCSVSeparator << f.m_bAutoResponder << f.m_strAutoResponderFrom << f.m_strAutoResponderMessage
+           << f.m_strAutoResponderSubject;
+        ar << f.m_nWebStorageType << f.m_bWebStorage << f.m_strTarget << f.m_strUploadMaxSize << f.m_bKeepUploadNames;
+    }
+    if (version >= 191)
+        ar << f.m_bIncludeIPAddress;
+    if (version >= 290)
+    {
+        ar << f.m_nMailEngine << f.m_bSMTPAuthentication << f.m_strSMTPHost << f.m_strSMTPPassword
+           << f.m_strSMTPPort;
+        ar << f.m_nSMTPSecure << f.m_strSMTPUserName << f.m_bSuccessPageVariables << f.m_nHTMLAutoResponderMessage;
+        ar << f.m_bAutoResponderListFields << f.m_nHTMLMessage;
+    }
+}
+
+// One page "index" of forms inside forms with plain objects as their
+// children, in a project file of the given version: the document and page
+// records hold the items that version had.
+std::vector<unsigned char> WriteOldFormProject(CBriselDoc& doc, int version,
+                                               const std::vector<CBriselObject*>& objects)
+{
+    wxMemoryOutputStream out;
+    {
+        wxSerialize ar(out, 1, wxEmptyString);
+        ar.SetUserData(&doc);
+        ar << version << wxString() << 1;
+        ar << wxString("index") << 0 << false << false << wxString() << 0;
+        // The page record.
+        ar << version << wxString("Forms of old");
+        for (int i = 0; i < 6; ++i)
+        {
+            wxColour colour(static_cast<unsigned char>(i), 2, 3);
+            SerializeColor(ar, colour);
+        }
+        ar << 2 << wxString() << wxSize(800, 600) << wxString("Verdana") << 12;
+        ar << wxString() << wxString() << wxString() << wxString() << wxString() << wxString() << wxString();
+        ar << static_cast<int>(objects.size());
+        for (CBriselObject* object : objects)
+        {
+            if (CWebForm* form = wxDynamicCast(object, CWebForm))
+            {
+                ar << wxString("CWebForm");
+                WriteFormAsVersion(ar, *form, version);
+            }
+            else
+            {
+                ar << wxString("CBriselObject");
+                archivetest::WriteBaseAsVersion(ar, *object, version);
+            }
+        }
+        ar << wxString() << wxString() << wxString() << wxString("php") << wxString() << 3 << true
+           << wxString("UTF-8") << 1 << wxString() << false << false << wxString("index") << false << 1 << 2 << 1
+           << 1 << 0 << true;
+        ar << 0; // guides
+        ar << false << false << false << false << wxString() << 0;
+        ar << wxString("en") << 3 << 2 << wxDateTime(17, wxDateTime::Mar, 2015, 10, 30, 0) << false << true << false
+           << wxString() << 0;
+        wxColour gradient(9, 9, 9);
+        SerializeColor(ar, gradient);
+        ar << 1 << 3 << wxString() << false << false << 1 << 2 << wxString() << wxString() << false << false << 1 << 2
+           << 0;
+        if (version >= 188)
+            ar << wxString("smoothness") << 1 << 2 << false;
+        if (version >= 290)
+            ar << 0 << true << 320 << 1 << 1 << false << wxString("contain");
+        if (version >= 300)
+            ar << wxString("1.5");
+        // The rest of the document record.
+        ar << 0;
+        ar << 1 << wxString() << wxString() << wxString() << wxString() << false << false
+           << wxString("http://old.example.com/") << 5 << 4;
+        ar << 0 << wxString();
+        ar << false << wxString("searchindex.js") << 1 << false;
+        if (version >= 103)
+        {
+            for (int i = 0; i < 16; ++i)
+            {
+                wxColour colour(static_cast<unsigned char>(16 * i), 1, 2);
+                SerializeColor(ar, colour);
+            }
+        }
+        if (version >= 188)
+        {
+            wxArrayString fonts;
+            ar << false << wxString("http://old.example.com/");
+            SerializeStringArray(ar, fonts);
+            ar << false << false << false << false << false << false << false << 0 << false;
+        }
+        if (version >= 290)
+            ar << false << true;
+    }
+    std::vector<unsigned char> bytes(static_cast<size_t>(out.GetLength()));
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+} // namespace
+
+// Seeds at the versions around the form's gates: the outer form holds an
+// inner form and a plain object, the inner form two objects; every field of
+// the forms is set so that a reader that takes an item from the wrong version
+// shows.
+TEST(FormProjectSeeds, FormsOfOlderFileVersionsOpenWithTheirChildren)
+{
+    const int versions[] = {119, 120, 190, 191, 289, 290};
+    for (int version : versions)
+    {
+        SCOPED_TRACE(version);
+        const wxString path = testutil::FixturePath(wxString::Format("fuzz/project/forms-version-%d.brs", version));
+        if (std::getenv("BRISEL_WRITE_FIXTURES"))
+        {
+            CBriselDoc doc;
+            CWebForm outer(wxRect(10, 10, 400, 300));
+            outer.m_nObjectID = 1;
+            outer.m_strID = "Outer";
+            outer.m_strFormName = "outer_form";
+            outer.m_arrChildIDs = {2, 3};
+            outer.m_arrHiddenFields.Add(CHiddenFieldCodec::Join("source", "a|b"));
+            outer.m_bFormProcessor = true;
+            outer.m_strAction = CWebForm::ProcessorAction;
+            outer.m_strMailTo = "owner@example.org";
+            outer.m_strCC = "cc@example.org";
+            outer.m_strBCC = "bcc@example.org";
+            outer.m_nCSVSeparator = 1;
+            outer.m_strUploadMaxSize = "5000";
+            outer.m_bIncludeIPAddress = false;
+            outer.m_nMailEngine = 4;
+            outer.m_strSMTPHost = "smtp.example.org";
+            CWebForm inner(wxRect(20, 20, 200, 100));
+            inner.m_nObjectID = 2;
+            inner.m_nContainerID = 1;
+            inner.m_strID = "Inner";
+            inner.m_strFormName = "inner";
+            inner.m_arrChildIDs = {4, 5};
+            CBriselObject plain(wxRect(30, 200, 50, 20));
+            plain.m_nObjectID = 3;
+            plain.m_nContainerID = 1;
+            plain.m_strID = "Plain";
+            CBriselObject first(wxRect(25, 25, 40, 20)), second(wxRect(25, 50, 40, 20));
+            first.m_nObjectID = 4;
+            first.m_nContainerID = 2;
+            second.m_nObjectID = 5;
+            second.m_nContainerID = 2;
+            second.m_bLocked = true;
+            for (CWebForm* form : {&outer, &inner})
+                form->m_strBackgroundImage.clear();
+            ASSERT_TRUE(testutil::WriteFileBytes(
+                path, WriteOldFormProject(doc, version, {&outer, &inner, &plain, &first, &second})));
+        }
+        CBriselDoc doc;
+        wxString error;
+        ASSERT_TRUE(doc.OpenProject(path, error)) << error;
+        ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+        CBriselPageItem* item = doc.m_arrPageItems[0];
+        ASSERT_EQ(item->m_Page.m_arrObjects.size(), 5u);
+        CWebForm* outer = wxDynamicCast(item->m_Page.m_arrObjects[0], CWebForm);
+        CWebForm* inner = wxDynamicCast(item->m_Page.m_arrObjects[1], CWebForm);
+        ASSERT_TRUE(outer && inner);
+        EXPECT_EQ(outer->m_arrChildIDs, (std::vector<int>{2, 3}));
+        EXPECT_EQ(inner->m_arrChildIDs, (std::vector<int>{4, 5}));
+        EXPECT_EQ(outer->m_strFormName, "outer_form");
+        EXPECT_EQ(outer->m_strBCC, "bcc@example.org");
+        EXPECT_EQ(outer->m_nCSVSeparator, version >= 120 ? 1 : CWebForm().m_nCSVSeparator);
+        EXPECT_EQ(outer->m_strUploadMaxSize, version >= 120 ? "5000" : CWebForm().m_strUploadMaxSize);
+        EXPECT_EQ(outer->m_bIncludeIPAddress, version >= 191 ? false : CWebForm().m_bIncludeIPAddress);
+        EXPECT_EQ(outer->m_nMailEngine, version >= 290 ? 4 : 0);
+        EXPECT_EQ(outer->m_strSMTPHost, version >= 290 ? "smtp.example.org" : "");
+        for (int id = 2; id <= 5; ++id)
+            EXPECT_NE(doc.GetObjectFromID(item, id), nullptr) << id;
+        EXPECT_TRUE(doc.GetObjectFromID(item, 5)->m_bLocked);
+        // Saved again it is a project of today's version that repeats itself.
+        testutil::CTempDir dir;
+        ASSERT_TRUE(doc.SaveProject(dir.File("now.brs"), error)) << error;
+        CBriselDoc again;
+        ASSERT_TRUE(again.OpenProject(dir.File("now.brs"), error)) << error;
+        ASSERT_TRUE(again.SaveProject(dir.File("again.brs"), error)) << error;
+        EXPECT_TRUE(FileBytes(dir.File("again.brs")) == FileBytes(dir.File("now.brs")));
     }
 }

@@ -5,6 +5,7 @@
 #include "objects/form/WebFormRows.h"
 #include "objects/form/WebRecaptcha.h"
 #include "tests/frame/InspectorTestSite.h"
+#include "tests/html/SiteOperationsHelpers.h"
 #include "tests/processor/ProcessorTestSite.h"
 
 #include <gtest/gtest.h>
@@ -60,4 +61,65 @@ TEST_F(ProcessorRowsTest, RowsTypedInTheInspectorReachThePublishedPage)
     EXPECT_TRUE(text.Contains("$mail->SMTPAutoTLS = false;"));
     EXPECT_TRUE(text.Contains("data-sitekey=\"pub-key\" data-theme=\"dark\""));
     EXPECT_LT(text.Find("'g-recaptcha-response'"), text.Find("$mailto ="));
+}
+
+// The mailer library lies beside the page only while an engine needs it: a
+// publish of modified files only, after the engine is switched in the
+// inspector, hands it over with the page (the location then receives what
+// it does not hold yet). A page that is not PHP fails the publish with the
+// form's reason.
+TEST_F(ProcessorRowsTest, ModifiedOnlyPublishSendsTheMailerAfterTheEngineChanges)
+{
+    testutil::CTempDir configFolder;
+    siteops::CConfigGuard config(configFolder.Path());
+    m_index->m_Page.m_strExtension = "php";
+    CWebForm* form = AddObject(m_index, new CWebForm, "Form1", wxRect(20, 20, 400, 300));
+    Show(form);
+    EXPECT_TRUE(Change(FormRows::EnableFormProcessor, wxVariant(true)));
+    ASSERT_EQ(form->m_nMailEngine, 0);
+
+    const char* const mailer[] = {"PHPMailer.php", "SMTP.php", "Exception.php"};
+    struct SPublished
+    {
+        bool page = false;
+        int mailerFiles = 0;
+    } published;
+    siteops::CFakeHandOff handOff;
+    handOff.m_onFolder = [&](const wxString& folder) {
+        published = SPublished();
+        published.page = wxFileExists(folder + "/index.php");
+        for (const char* file : mailer)
+            published.mailerFiles += wxFileExists(folder + "/" + file) ? 1 : 0;
+    };
+    auto publish = [&](int files, wxString& error) {
+        CPublishChoice choice;
+        choice.m_nScope = 0;
+        choice.m_nFilesToPublish = files;
+        handOff.m_answer = choice;
+        return m_doc.PublishSite(choice, handOff, error);
+    };
+
+    wxString error;
+    ASSERT_TRUE(publish(0, error)) << error;
+    EXPECT_TRUE(published.page);
+    EXPECT_EQ(published.mailerFiles, 0) << "the default engine uses PHP's mail()";
+
+    EXPECT_TRUE(Change(FormRows::MailEngine, wxVariant(4L)));
+    ASSERT_TRUE(publish(2, error)) << error;
+    EXPECT_EQ(published.mailerFiles, 3) << "the SMTP engine needs the mailer beside the page";
+
+    // Back on PHP's own mail() the page needs no library.
+    EXPECT_TRUE(Change(FormRows::MailEngine, wxVariant(0L)));
+    ASSERT_TRUE(publish(2, error)) << error;
+    EXPECT_EQ(published.mailerFiles, 0);
+
+    // Published as HTML the processor would be shown as text: the publish
+    // fails, says which form and why, and the page stays to be published.
+    EXPECT_TRUE(Change(FormRows::MailEngine, wxVariant(4L)));
+    m_index->m_Page.m_strExtension = "html";
+    m_index->m_Page.SetHtmlModified(true);
+    EXPECT_FALSE(publish(0, error));
+    EXPECT_TRUE(error.Contains("The form 'Form1' needs a PHP page")) << error;
+    EXPECT_TRUE(m_index->m_Page.IsHtmlModified());
+    EXPECT_EQ(published.mailerFiles, 0);
 }

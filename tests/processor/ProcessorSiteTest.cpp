@@ -142,8 +142,13 @@ TEST(ProcessorSite, EveryEngineHandlesVisitorsAndRefusesAttacks)
     ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
     wxString config;
     PublishSite(site, FreePort(), FreePort(), config);
-    config.Replace("%VERIFY%", wxString::Format("%d", FreePort()));
+    // A visitor in Chromium sends the SMTP page's form and answers the
+    // captcha widget; the screenshots go with the other artifacts.
+    config.Replace("%VERIFY%", wxString::Format("%d, \"browser\": true", FreePort()));
     WriteText(dir.File("config.json"), config);
+    const wxString shots = wxString(BRISEL_ARTIFACTS_DIR) + "/processor";
+    wxFileName::Mkdir(shots, 0755, wxPATH_MKDIR_FULL);
+    wxSetEnv("PROCESSOR_SHOTS", shots);
     for (int engine = 0; engine <= 4; ++engine)
         ASSERT_TRUE(wxFileExists(site + wxString::Format("/engine%d.php", engine)));
 

@@ -423,17 +423,90 @@ class Run:
         self.check('captcha asks the verifier with the private key', any(a.get('secret') == ['the-private-key']
                                                                           for a in self.verifier_asked), '')
 
+    def browse(self, steps):
+        """Runs the Chromium visitor of submit-processor-form.js; its lines."""
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'submit-processor-form.js')
+        result = subprocess.run(['node', script, 'http://127.0.0.1:%d/' % self.port + steps[0]] + steps[1:],
+                                capture_output=True, text=True, timeout=120)
+        lines = result.stdout.splitlines()
+        faults = [line for line in lines if line.split('\t', 1)[0] in ('CONSOLE', 'PAGEERROR', 'BLOCKED', 'STEPERROR')]
+        pages = [line.split('\t', 2) for line in lines if line.startswith('PAGE\t')]
+        evals = [json.loads(line.split('\t', 1)[1]) for line in lines if line.startswith('EVAL\t')]
+        return result.returncode, faults, pages, evals, result.stdout + result.stderr
+
+    def browser(self, page, captcha_page):
+        """A visitor in Chromium fills in the form, picks a file and sends it;
+        another answers the captcha widget (its script a loopback stand-in)."""
+        file = page['file']
+        tag = 'chromium on engine%d' % page['engine']
+        self.clear_mails()
+        upload = os.path.join(self.work, 'browser report.pdf')
+        with open(upload, 'wb') as f:
+            f.write(b'%PDF-1.4 sent from chromium')
+        shots = os.environ.get('PROCESSOR_SHOTS', self.work)
+        status, faults, pages, evals, output = self.browse([
+            file, 'fill:[name="name"]=Chromium Visitor', 'fill:[name="email"]=visitor@example.com',
+            'fill:[name="message"]=Sent <b>from</b> a "browser"', 'check:#colour_blue',
+            'file:[name="attachment"]=' + upload, 'shot:' + os.path.join(shots, 'processor-form.png'),
+            'submit:#submit', 'shot:' + os.path.join(shots, 'processor-reply.png')])
+        self.check(tag + ' loads the form and sends it without a script error', status == 0 and not faults
+                   and len(pages) == 2 and '<?php' not in pages[0][2], output[-2000:])
+        if len(pages) == 2:
+            self.check(tag + ' ends on the success page', pages[1][1].endswith('/success.html')
+                       and 'SUCCESS' in pages[1][2], repr(pages[1]))
+        notification = [m for m in self.mails() if 'Name : Chromium Visitor' in m['data']]
+        self.check(tag + ' mails the visitor\'s fields', len(notification) == 1
+                   and 'visitor@example.com' in notification[0]['data'] and 'blue' in notification[0]['data'],
+                   json.dumps(self.mails())[:1500])
+        rows = sql(self.socket, "SELECT NAME, EMAIL, MESSAGE, COLOUR, ATTACHMENT FROM formsdb.%s WHERE NAME = "
+                   "'Chromium Visitor'" % page['table'])
+        self.check(tag + ' stores the row', rows is not None and len(rows) == 1
+                   and rows[0][2] == 'Sent <b>from</b> a "browser"' and rows[0][3] == 'blue'
+                   and 'browser_report.pdf' in rows[0][4], repr(rows))
+        folder = os.path.join(self.site, 'files', 'uploads')
+        stored = [n for n in os.listdir(folder) if n.endswith('browser_report.pdf')] if os.path.isdir(folder) else []
+        content = open(os.path.join(folder, stored[0]), 'rb').read() if len(stored) == 1 else b''
+        self.check(tag + ' stores the chosen file', content == b'%PDF-1.4 sent from chromium', repr(stored))
+        lines = self.csv_lines(page['csv'])
+        self.check(tag + ' appends the CSV line', any(',Chromium Visitor,visitor@example.com,' in l for l in lines),
+                   repr(lines[-2:]))
+
+        # The captcha: the widget's box and script, a post without the
+        # answer stopped, one with it let through.
+        cfile = captcha_page['file']
+        self.clear_mails()
+        status, faults, pages, evals, output = self.browse([
+            cfile, 'eval:[document.querySelector(".g-recaptcha").getAttribute("data-stub-key"), '
+            '!!document.querySelector("textarea[name=g-recaptcha-response]"), '
+            '!!document.querySelector("script[src=\'https://www.google.com/recaptcha/api.js\']")]',
+            'fill:[name="name"]=Carl', 'fill:[name="email"]=carl@example.com', 'submit:#submit'])
+        self.check('chromium captcha widget comes from the service\'s script with the public key',
+                   not faults and evals == [['the-public-key', True, True]], output[-2000:])
+        self.check('chromium captcha without the answer is stopped', len(pages) == 2
+                   and "wasn't entered correctly" in pages[1][2] and not self.mails(), output[-2000:])
+        status, faults, pages, evals, output = self.browse([
+            cfile, 'fill:[name="name"]=Carl', 'fill:[name="email"]=carl@example.com', 'click:.stub-captcha',
+            'shot:' + os.path.join(shots, 'processor-captcha.png'), 'submit:#submit'])
+        self.check('chromium captcha answered goes through to the success page', status == 0 and not faults
+                   and len(pages) == 2 and pages[1][1].endswith('/success.html')
+                   and any('Name : Carl' in m['data'] for m in self.mails()), output[-2000:])
+
     def scanners(self, page):
         """sqlmap and wapiti against the form's fields, each bounded in time."""
         url = 'http://127.0.0.1:%d/%s' % (self.port, page)
         if shutil.which('sqlmap'):
             try:
+                # Every technique, time-based included, on the fields the
+                # table stores; PROCESSOR_SQLMAP_SECONDS bounds a slow machine.
                 result = subprocess.run(['sqlmap', '-u', url, '--data',
                                          'formid=form1&name=Ann&email=ann%40example.com&message=hi',
-                                         '-p', 'name', '--level=3', '--batch', '--flush-session', '--threads=4',
-                                         '--technique=BEU', '--output-dir=' + os.path.join(self.work, 'sqlmap'),
-                                         '--disable-coloring'],
-                                        capture_output=True, text=True, timeout=240)
+                                         '-p', 'name,email,message', '--level=3', '--batch', '--flush-session',
+                                         '--threads=4', '--technique=BEUST', '--time-sec=2',
+                                         '--output-dir=' + os.path.join(self.work, 'sqlmap'), '--disable-coloring'],
+                                        capture_output=True, text=True,
+                                        timeout=int(os.environ.get('PROCESSOR_SQLMAP_SECONDS', '240')))
+                with open(os.path.join(os.environ.get('PROCESSOR_SHOTS', self.work), 'sqlmap.log'), 'w') as log:
+                    log.write(result.stdout + result.stderr)
                 output = result.stdout + result.stderr
                 self.check('sqlmap finds no injection', 'identified the following injection point' not in output
                            and 'appears to be injectable' not in output, output[-1500:])
@@ -475,6 +548,13 @@ class Run:
                     self.main_path(page)
                     self.errors(page)
                     self.attacks(page)
+            if config.get('browser') and not config.get('scanners'):
+                visitor = [p for p in config['pages'] if p.get('engine') == 4 and p.get('folder_uploads')]
+                captcha = [p for p in config['pages'] if p.get('captcha')]
+                if visitor and captcha:
+                    self.browser(visitor[0], captcha[0])
+                else:
+                    report(False, 'browser', 'the site needs an SMTP page with folder uploads and a captcha page')
             if config.get('scanners'):
                 self.scanners(config['pages'][0]['file'])
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
