@@ -1,6 +1,15 @@
 // Edit, object and file commands, and the choice of the current tool: each
 // handed to the canvas operation of the same name.
 #include "frame/MainFrameForward.h"
+#include "app/AppSettings.h"
+#include "app/ConfigStore.h"
+#include "app/EditBrowserListDlg.h"
+#include "core/ModalDialog.h"
+#include "frame/Commands.h"
+
+#include <wx/msgdlg.h>
+
+#include <memory>
 
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
@@ -48,17 +57,40 @@ void CMainFrame::UpdateToolboxSelection()
 
 void CMainFrame::OnPreviewInBrowser(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnPreviewInBrowser, event);
+    // The page shown is previewed, its row in the site manager selected
+    // first; the command's id names the browser.
+    CBriselDoc* doc = GetDocument();
+    if (!doc || !GetPageItem())
+        return;
+    SelectActivePageInSiteManager();
+    doc->OnFilePreviewInBrowser(event.GetId());
 }
 
-void CMainFrame::OnPreviewEditBrowsers(wxCommandEvent& event)
+void CMainFrame::OnPreviewEditBrowsers(wxCommandEvent& /*event*/)
 {
-    FORWARD_TO_CANVAS(OnPreviewEditBrowsers, event);
+    wxWindow* parent = m_pCanvas ? static_cast<wxWindow*>(m_pCanvas) : this;
+    CEditBrowserListDlg dialog(parent, 10031, _("Edit Browser List"));
+    dialog.OnInitDialog();
+    if (ShowModalDialog(dialog) != wxID_OK)
+        return;
+    if (!dialog.OnOK())
+    {
+        wxMessageDialog box(this, _("The browser list could not be saved."), _("Edit Browser List"),
+                            wxOK | wxICON_ERROR);
+        ShowModalDialog(box);
+        return;
+    }
+    if (m_pBrowserMenu)
+        RefreshBrowserMenu(m_pBrowserMenu);
 }
 
-void CMainFrame::OnPreviewEntireWebsite(wxCommandEvent& event)
+void CMainFrame::OnPreviewEntireWebsite(wxCommandEvent& /*event*/)
 {
-    FORWARD_TO_CANVAS(OnPreviewEntireWebsite, event);
+    // The switch is written at once, as the view toggles are.
+    CAppSettings& settings = GetAppSettings();
+    settings.m_nPreviewScope = settings.m_nPreviewScope != 0 ? 0 : 1;
+    std::unique_ptr<CConfigStore> config = OpenConfig();
+    config->WriteInt("/PreviewScope", settings.m_nPreviewScope);
 }
 
 void CMainFrame::OnFilePublish(wxCommandEvent& /*event*/)
@@ -199,7 +231,8 @@ void CMainFrame::OnUpdateToolboxSelect(wxUpdateUIEvent& event)
 
 void CMainFrame::OnUpdatePreviewEntireWebsite(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdatePreviewEntireWebsite, event);
+    event.Enable(true);
+    event.Check(GetAppSettings().m_nPreviewScope != 0);
 }
 
 void CMainFrame::OnUpdateUndo(wxUpdateUIEvent& event)

@@ -45,6 +45,8 @@ const std::set<int> s_viewToggles = {12221, 12174, 12321, 12220, 12217, 12112, 1
 // asset items follow the availability of their dialogs.
 const std::set<int> s_ownCommands = {wxID_ABOUT, wxID_HELP, 12196, 12154, 12129, wxID_PREFERENCES, 12165,
                                      12015, 12020, 12017, 12018, 12175,
+                                     // the preview browsers' list and the whole-site preview switch
+                                     12021, 12110,
                                      // the template and import dialogs and save as template
                                      12192, 12128, 12191, 12125, 12193};
 const std::set<int> s_availabilityRule = {12192, 12128, 12191, 12125, 12279, 12231};
