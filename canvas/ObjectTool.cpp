@@ -236,6 +236,7 @@ void CObjectTool::OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wx
     CBriselPage& page = item->m_Page;
     wxString family = page.m_strFontFamily;
     object->SetDefaultFont(family, page.m_nFontSize, page.m_colText);
+    m_bWasModified = doc && doc->IsModified();
     if (doc)
         doc->Add(item, object);
     else
@@ -280,12 +281,16 @@ void CObjectTool::RemoveCreated(CBriselView* view)
     if (!object)
         return;
     view->Remove(object);
-    if (CBriselDoc* doc = view->GetBriselDoc())
+    CBriselDoc* doc = view->GetBriselDoc();
+    if (doc)
         doc->Remove(item, object);
     else
         item->m_Page.m_arrObjects.erase(
             std::find(item->m_Page.m_arrObjects.begin(), item->m_Page.m_arrObjects.end(), object));
     object->Remove(item);
+    // Nothing was inserted: the project is as changed as it was before the press.
+    if (doc)
+        doc->Modify(m_bWasModified);
     view->OnUpdate(nullptr);
 }
 

@@ -66,5 +66,6 @@ private:
     void Finish(CBriselView* view, CBriselObject* object, wxMouseEvent& event, const wxPoint& point);
 
     int m_nCreatedID = -1;     // the object made by the press, -1 for none
+    bool m_bWasModified = false; // the project's modified flag before the press
     bool m_bAsSelect = false;  // the press found no kind: the select tool acts
 };

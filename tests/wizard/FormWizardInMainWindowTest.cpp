@@ -405,6 +405,7 @@ TEST_F(FormWizardInMainWindow, CancelOnAnyPageLeavesThePageAsItWas)
         EXPECT_TRUE(Forms().empty());
         EXPECT_EQ(Steps(), m_steps);
         EXPECT_TRUE(PageBytes() == before);
+        EXPECT_FALSE(Doc()->IsModified());
     }
 }
 
