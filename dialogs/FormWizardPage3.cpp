@@ -83,8 +83,9 @@ void CFormWizardPage3::CreateControls()
     row->Add(m_controlList, 1, wxEXPAND | wxALL, 5);
     m_controlList->AppendColumn(_("Control"));
     m_controlList->AppendColumn(_("Label"));
-    m_controlList->SetColumnWidth(0, wxLIST_AUTOSIZE_USEHEADER);
-    m_controlList->SetColumnWidth(1, wxLIST_AUTOSIZE_USEHEADER);
+    // The list starts empty: widths from the headers would cut kinds and labels.
+    m_controlList->SetColumnWidth(0, FromDIP(130));
+    m_controlList->SetColumnWidth(1, FromDIP(270));
 
     wxBoxSizer* buttons = new wxBoxSizer(wxVERTICAL);
     row->Add(buttons, 0, wxALL, 5);
