@@ -319,6 +319,21 @@ wxSerialize::wxSerialize(wxInputStream& stream, unsigned long version, const wxS
     m_errorCode = 0;
     m_opened = true;
     m_readAhead = stream.IsSeekable() && stream.TellI() != wxInvalidOffset;
+    // A stream already in memory is read where it lies instead of being
+    // copied chunk by chunk into the read-ahead buffer.
+    if (auto* memory = dynamic_cast<wxMemoryInputStream*>(&stream))
+    {
+        const wxStreamBuffer* buffer = memory->GetInputStreamBuffer();
+        const wxFileOffset pos = memory->TellI();
+        const wxFileOffset length = memory->GetLength();
+        if (buffer && buffer->GetBufferStart() && pos != wxInvalidOffset && length != wxInvalidOffset && pos <= length)
+        {
+            m_pIn = static_cast<const unsigned char*>(buffer->GetBufferStart()) + pos;
+            m_inLength = static_cast<size_t>(length - pos);
+            m_inPos = 0;
+            m_bDirect = true;
+        }
+    }
 
     unsigned char count[4];
     wxString read;
@@ -389,6 +404,8 @@ wxSerialize::~wxSerialize()
 {
     if (m_writeMode)
         Flush();
+    else if (m_bDirect && m_idstr)
+        m_idstr->SeekI(static_cast<wxFileOffset>(m_inPos), wxFromCurrent); // what was read is consumed
     else if (m_readAhead && m_idstr && Buffered() > 0)
         m_idstr->SeekI(-static_cast<wxFileOffset>(Buffered()), wxFromCurrent);
 }
@@ -516,7 +533,7 @@ bool wxSerialize::CanLoad()
     }
     if (!m_opened)
         return false;
-    if (Buffered() == 0 && m_idstr->Eof())
+    if (Buffered() == 0 && (m_bDirect || m_idstr->Eof()))
     {
         LogError(-1, ErrEndOfStream);
         return false;
@@ -528,6 +545,8 @@ long long wxSerialize::RemainingBytes() const
 {
     if (!m_idstr)
         return 0;
+    if (m_bDirect)
+        return static_cast<long long>(Buffered());
     wxFileOffset length = m_idstr->GetLength();
     wxFileOffset pos = m_idstr->TellI();
     if (length == wxInvalidOffset || pos == wxInvalidOffset || pos > length)
@@ -572,7 +591,7 @@ int wxSerialize::PeekItemType()
         return -1;
     if (!FillInput(1) || Buffered() == 0)
         return -1;
-    return m_in[m_inPos];
+    return m_pIn[m_inPos];
 }
 
 void wxSerialize::ReportRecordTooLarge()
@@ -606,13 +625,15 @@ bool wxSerialize::FillInput(size_t length)
 {
     if (Buffered() >= length)
         return true;
+    if (m_bDirect)
+        return false; // the whole stream is there already
     // Keep the unread tail, then read what is missing (more when the stream
     // can be put back afterwards). The buffer keeps its size between reads,
     // so that refilling it neither frees nor clears memory.
     const size_t have = Buffered();
     if (m_inPos > 0)
     {
-        memmove(m_in.data(), m_in.data() + m_inPos, have);
+        memmove(m_in.data(), m_pIn + m_inPos, have);
         m_inPos = 0;
         m_inLength = have;
     }
@@ -621,6 +642,7 @@ bool wxSerialize::FillInput(size_t length)
         want = std::max(want, kChunkBytes);
     if (m_in.size() < have + want)
         m_in.resize(have + want);
+    m_pIn = m_in.data();
     size_t got = 0;
     while (got < want)
     {
@@ -637,7 +659,7 @@ bool wxSerialize::GetBytes(void* data, size_t length)
 {
     if (Buffered() >= length)
     {
-        memcpy(data, m_in.data() + m_inPos, length);
+        memcpy(data, m_pIn + m_inPos, length);
         m_inPos += length;
         return true;
     }
@@ -648,7 +670,7 @@ bool wxSerialize::GetBytes(void* data, size_t length)
         LogError(-1, ErrEndOfStream);
         return false;
     }
-    memcpy(data, m_in.data() + m_inPos, length);
+    memcpy(data, m_pIn + m_inPos, length);
     m_inPos += length;
     return true;
 }
@@ -753,7 +775,7 @@ bool wxSerialize::LoadText()
             text.clear();
             return false;
         }
-        AppendDecoded(text, m_in.data() + m_inPos, units, pending);
+        AppendDecoded(text, m_pIn + m_inPos, units, pending);
         m_inPos += units * 2;
         left -= units;
     }
@@ -1219,10 +1241,10 @@ bool wxSerialize::ReadString(wxString& value)
     // A whole item waiting in the read-ahead buffer is decoded straight from it.
     if (FastItem(TypeString, 5))
     {
-        const wxUint32 count = GetBE32(m_in.data() + m_inPos + 1);
+        const wxUint32 count = GetBE32(m_pIn + m_inPos + 1);
         if (Buffered() - 5 >= 2 * static_cast<size_t>(count))
         {
-            const unsigned char* units = m_in.data() + m_inPos + 5;
+            const unsigned char* units = m_pIn + m_inPos + 5;
             m_inPos += 5 + 2 * static_cast<size_t>(count);
 #ifdef BRISEL_DECODE_IN_PLACE
             if (DecodeBmpInto(value, units, count))
@@ -1278,10 +1300,10 @@ void wxSerialize::ReadColorItems(wxColour& colour)
     bool valid = false;
     wxUint8 red = 0, green = 0, blue = 0;
     // The four items of a healthy archive are taken from the buffer at once.
-    if (FastItem(TypeBool, 8) && m_in[m_inPos + 2] == TypeUint8 && m_in[m_inPos + 4] == TypeUint8 &&
-        m_in[m_inPos + 6] == TypeUint8)
+    if (FastItem(TypeBool, 8) && m_pIn[m_inPos + 2] == TypeUint8 && m_pIn[m_inPos + 4] == TypeUint8 &&
+        m_pIn[m_inPos + 6] == TypeUint8)
     {
-        const unsigned char* b = m_in.data() + m_inPos;
+        const unsigned char* b = m_pIn + m_inPos;
         valid = b[1] != 0;
         red = b[3];
         green = b[5];

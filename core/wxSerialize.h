@@ -352,7 +352,7 @@ public:
     {
         if (!FastItem(TypeBool, 2))
             return ReadBoolSlow(value);
-        value = m_in[m_inPos + 1] != 0;
+        value = m_pIn[m_inPos + 1] != 0;
         m_inPos += 2;
         return true;
     }
@@ -360,7 +360,7 @@ public:
     {
         if (!FastItem(TypeUint8, 2))
             return ReadUint8Slow(value);
-        value = m_in[m_inPos + 1];
+        value = m_pIn[m_inPos + 1];
         m_inPos += 2;
         return true;
     }
@@ -369,9 +369,9 @@ public:
     bool ReadUint64(wxUint64& value);
     bool ReadInt(int& value)
     {
-        if (!FastItem(TypeInt, 6) || m_in[m_inPos + 1] != 4)
+        if (!FastItem(TypeInt, 6) || m_pIn[m_inPos + 1] != 4)
             return ReadIntSlow(value);
-        value = static_cast<int>(GetBE32(m_in.data() + m_inPos + 2));
+        value = static_cast<int>(GetBE32(m_pIn + m_inPos + 2));
         m_inPos += 6;
         return true;
     }
@@ -487,7 +487,7 @@ private:
     // read-ahead buffer of a healthy archive, so it can be taken directly.
     bool FastItem(unsigned char type, size_t length) const
     {
-        return m_errorCode == 0 && !m_writeMode && Buffered() >= length && m_in[m_inPos] == type;
+        return m_errorCode == 0 && !m_writeMode && Buffered() >= length && m_pIn[m_inPos] == type;
     }
     // Makes at least length bytes available in the read-ahead buffer.
     bool FillInput(size_t length);
@@ -558,6 +558,9 @@ private:
 
     std::wstring m_text;             // decoding room reused by every string
     std::vector<unsigned char> m_in; // bytes read ahead from the stream
+    // The bytes being read: m_in's, or those of a memory stream read in place.
+    const unsigned char* m_pIn = nullptr;
+    bool m_bDirect = false; // reading a memory stream's own bytes without copying them
     size_t m_inLength = 0;           // how many of m_in were read
     size_t m_inPos = 0;
     bool m_readAhead = false; // the input stream can be put back afterwards

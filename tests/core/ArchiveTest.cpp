@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <memory>
 
 using testutil::FromHex;
 using testutil::Hex;
@@ -550,6 +551,64 @@ TEST(Archive, FileStreamEndingAtTheLastItemLoadsCleanly)
     EXPECT_TRUE(ar.IsOk()) << ar.GetErrorMessage();
     EXPECT_EQ(value, 42);
     EXPECT_EQ(text, "last");
+}
+
+// Archives read one after another from one stream, in memory and on disk:
+// each leaves the stream just after its last item, so the next archive and
+// the bytes behind it are read from the right place.
+TEST(Archive, ArchivesReadInTurnLeaveTheStreamAfterTheirItems)
+{
+    wxMemoryOutputStream out;
+    {
+        wxSerialize first(out);
+        first << 7 << wxString("one");
+    }
+    {
+        wxSerialize second(out);
+        second << wxString("two") << 8;
+    }
+    out.Write("tail", 4);
+    const std::vector<unsigned char> bytes = StreamBytes(out);
+    // A memory stream one byte into a larger buffer, and a file.
+    std::vector<unsigned char> offset = {0xFF};
+    offset.insert(offset.end(), bytes.begin(), bytes.end());
+    testutil::CTempDir dir;
+    const wxString path = dir.File("two.bin");
+    {
+        wxFileOutputStream file(path);
+        file.Write(bytes.data(), bytes.size());
+    }
+    for (int kind = 0; kind < 2; ++kind)
+    {
+        std::unique_ptr<wxInputStream> in;
+        if (kind == 0)
+        {
+            in = std::make_unique<wxMemoryInputStream>(offset.data(), offset.size());
+            ASSERT_EQ(in->GetC(), 0xFF);
+        }
+        else
+            in = std::make_unique<wxFileInputStream>(path);
+        int a = 0, b = 0;
+        wxString one, two;
+        {
+            wxSerialize ar(*in);
+            ar >> a >> one;
+            EXPECT_TRUE(ar.IsOk()) << kind;
+        }
+        {
+            wxSerialize ar(*in);
+            ar >> two >> b;
+            EXPECT_TRUE(ar.IsOk()) << kind;
+        }
+        EXPECT_EQ(a, 7);
+        EXPECT_EQ(one, "one");
+        EXPECT_EQ(two, "two");
+        EXPECT_EQ(b, 8);
+        char tail[5] = {};
+        in->Read(tail, 4);
+        EXPECT_EQ(in->LastRead(), 4u) << kind;
+        EXPECT_STREQ(tail, "tail") << kind;
+    }
 }
 
 TEST(Archive, UserPointerIsCarried)
