@@ -3,11 +3,12 @@
 #include "app/BriselApp.h"
 #include "app/ConfigStore.h"
 
-#include <wx/filename.h>
 #include <wx/sysopt.h>
 
 #include <algorithm>
 #include <climits>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -106,19 +107,59 @@ bool CBriselApp::IsSafePublishFolder(const wxString& folder)
     return true;
 }
 
+namespace
+{
+// The extension of file as wxFileName gives it, lower case: the part after the
+// last dot of the last path segment, none for a name that starts with its
+// only dot.
+wxString LowerExtension(const wxString& file)
+{
+    const size_t slash = file.find_last_of(wxS('/'));
+    const size_t start = slash == wxString::npos ? 0 : slash + 1;
+    const size_t dot = file.find_last_of(wxS('.'));
+    if (dot == wxString::npos || dot <= start)
+        return wxString();
+    return file.substr(dot + 1).Lower();
+}
+
+// The file type rules split once: every published picture and file asks for
+// its folder, and the rules change only in the preferences.
+struct SParsedFileTypes
+{
+    wxArrayString m_arrRules;
+    std::vector<std::pair<wxString, wxString>> m_arrFolders;
+};
+
+const std::vector<std::pair<wxString, wxString>>& ParsedFileTypes(const wxArrayString& rules)
+{
+    thread_local SParsedFileTypes parsed;
+    if (parsed.m_arrRules != rules)
+    {
+        parsed.m_arrRules = rules;
+        parsed.m_arrFolders.clear();
+        for (const wxString& rule : rules)
+        {
+            const wxArrayString fields = SplitRule(rule.Lower());
+            // The folder is returned as the rule holds it: the dialog that
+            // edits rules refuses folders outside the site, and publishing
+            // refuses to write through one that a hand-edited file holds.
+            if (fields.size() == 2)
+                parsed.m_arrFolders.emplace_back(fields[0], fields[1]);
+        }
+    }
+    return parsed.m_arrFolders;
+}
+} // namespace
+
 wxString CBriselApp::GetPublishSubFolder(const wxString& file)
 {
-    const wxString extension = wxFileName(file).GetExt().Lower();
+    const wxString extension = LowerExtension(file);
     if (extension.empty())
         return wxString();
-    for (const wxString& rule : GetAppSettings().m_arrFileTypes)
+    for (const auto& [type, folder] : ParsedFileTypes(GetAppSettings().m_arrFileTypes))
     {
-        const wxArrayString fields = SplitRule(rule.Lower());
-        // The folder is returned as the rule holds it: the dialog that edits
-        // rules refuses folders outside the site, and publishing refuses to
-        // write through one that a hand-edited file holds.
-        if (fields.size() == 2 && fields[0] == extension)
-            return fields[1];
+        if (type == extension)
+            return folder;
     }
     return wxString();
 }

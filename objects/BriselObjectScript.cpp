@@ -24,6 +24,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace
@@ -456,31 +459,55 @@ wxString CBriselObject::GetEndofPageHTML()
 
 // ---- Event attributes -----------------------------------------------------------
 
+namespace
+{
+// Position of each attribute event in the order the attributes are written.
+const std::unordered_map<std::wstring, size_t>& AttributeEventPositions()
+{
+    static const std::unordered_map<std::wstring, size_t> positions = [] {
+        std::unordered_map<std::wstring, size_t> map;
+        for (size_t i = 0; i < sizeof(kAttributeEvents) / sizeof(kAttributeEvents[0]); ++i)
+            map.emplace(kAttributeEvents[i], i);
+        return map;
+    }();
+    return positions;
+}
+} // namespace
+
 wxString CBriselObject::GetEventsHTML()
 {
     wxString result;
     if (m_arrEvents.IsEmpty())
         return result;
     // Event names are matched without regard to case; the attribute names
-    // are lower case.
-    std::vector<wxString> lowered;
-    lowered.reserve(m_arrEvents.GetCount());
+    // are lower case and written in their fixed order, the events of one
+    // attribute in the order they were added.
+    const auto& positions = AttributeEventPositions();
+    std::vector<std::pair<size_t, size_t>> order;
+    order.reserve(m_arrEvents.GetCount());
     for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
-        lowered.push_back(m_arrEvents[i].m_strEvent.Lower());
-    for (const wchar_t* name : kAttributeEvents)
     {
+        const auto found = positions.find(m_arrEvents[i].m_strEvent.Lower().ToStdWstring());
+        if (found != positions.end())
+            order.emplace_back(found->second, i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t first = 0; first < order.size();)
+    {
+        const size_t position = order[first].first;
         wxString script;
-        for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
+        size_t next = first;
+        for (; next < order.size() && order[next].first == position; ++next)
         {
-            if (lowered[i] != name)
-                continue;
-            script += GetEventValue(m_arrEvents[i]);
+            script += GetEventValue(m_arrEvents[order[next].second]);
             if (!script.EndsWith(wxS(";")))
                 script += wxS(";");
         }
+        first = next;
         if (script.empty())
             continue;
-        const wxString attribute = name;
+        const wxString attribute = kAttributeEvents[position];
         if (!KeepsDefaultAction(attribute))
             script += wxS("return false;");
         if (!result.empty())

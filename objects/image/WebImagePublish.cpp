@@ -296,15 +296,15 @@ wxString CWebImage::GetCSS()
     else
     {
         const wxColour colour = m_colBorder.IsOk() ? m_colBorder : *wxBLACK;
-        css += wxString::Format(wxS("   border: %dpx #%02X%02X%02X %s;"), std::max(0, m_nBorderWidth), colour.Red(),
-                                colour.Green(), colour.Blue(),
-                                CBorder::GetStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle)) +
-               kLineEnd;
+        // Built without the formatting machinery: a page writes one per picture.
+        css += wxS("   border: ") + ToString(std::max(0, m_nBorderWidth)) + wxS("px ") + RGB2String(colour) + wxS(" ") +
+               CBorder::GetStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle) + wxS(";") + kLineEnd;
         if (m_nBorderRadius != 0)
         {
-            css += wxString::Format(wxS("   -moz-border-radius: %dpx;"), m_nBorderRadius) + kLineEnd;
-            css += wxString::Format(wxS("   -webkit-border-radius: %dpx;"), m_nBorderRadius) + kLineEnd;
-            css += wxString::Format(wxS("   border-radius: %dpx;"), m_nBorderRadius) + kLineEnd;
+            const wxString radius = ToString(m_nBorderRadius) + wxS("px;") + kLineEnd;
+            css += wxS("   -moz-border-radius: ") + radius;
+            css += wxS("   -webkit-border-radius: ") + radius;
+            css += wxS("   border-radius: ") + radius;
         }
         // The CSS shadow colour is always opaque.
         if (m_bShadow && m_bCSS3Shadow)

@@ -16,6 +16,8 @@
 #include <wx/mstream.h>
 #include <wx/txtstrm.h>
 
+#include <utility>
+
 wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextHTMLExHandler, wxRichTextFileHandler);
 
 namespace
@@ -334,6 +336,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             BeginParagraphFormatting(paragraph, paragraphStyle, str);
             bool content = false;
             std::vector<SRunPart> parts;
+            parts.reserve(paragraph->GetChildCount());
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
@@ -403,17 +406,16 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
 void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, wxRichTextParagraph* paragraph,
                                          wxRichTextPlainText* run, const wxString& text, const wxRichTextLine* line)
 {
-    const wxRichTextAttr style = paragraph->GetCombinedAttributes(run->GetAttributes());
+    wxRichTextAttr style = paragraph->GetCombinedAttributes(run->GetAttributes());
     if (!parts.empty() && parts.back().m_Style == style)
     {
         parts.back().m_strText += text;
         return;
     }
-    SRunPart part;
+    SRunPart& part = parts.emplace_back();
     part.m_strText = text;
     part.m_pLine = line;
-    part.m_Style = style;
-    parts.push_back(part);
+    part.m_Style = std::move(style);
 }
 
 void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, const wxRichTextAttr& currentStyle,
@@ -475,8 +477,10 @@ void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const wxRichTex
     if (TextEffects(part.m_Style) & wxTEXT_ATTR_EFFECT_CAPITALS)
         shown.MakeUpper();
     wxString html = EscapeText(shown);
-    html.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
-    html.Replace(wxS("&apos;"), wxS("'"));
+    if (html.find(wxRichTextLineBreakChar) != wxString::npos)
+        html.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
+    if (html.find(wxS("&apos;")) != wxString::npos)
+        html.Replace(wxS("&apos;"), wxS("'"));
     str << html;
     str << ClosingTags(currentStyle, part.m_Style, inNamedGroup, inLinkGroup);
 }

@@ -39,10 +39,12 @@ CRichTextLink CRichTextLink::Unpack(const wxString& stored)
         // Anything after a fifth separator belongs to the last field.
         if (end == wxString::npos || field == 4)
         {
-            *fields[field] = WithoutSeparator(stored.Mid(start));
+            fields[field]->assign(stored, start, wxString::npos);
+            if (end != wxString::npos)
+                *fields[field] = WithoutSeparator(*fields[field]);
             break;
         }
-        *fields[field++] = stored.Mid(start, end - start);
+        fields[field++]->assign(stored, start, end - start);
         start = end + 1;
     }
     return link;
@@ -80,7 +82,11 @@ void CRichTextLink::ApplyTo(wxTextAttr& attr) const
 
 bool CRichTextLink::HasLink(const wxTextAttr& attr)
 {
-    return attr.HasURL() && !FromAttributes(attr).m_strURL.empty();
+    // The address is the stored text up to the first separator.
+    if (!attr.HasURL())
+        return false;
+    const wxString& stored = attr.GetURL();
+    return !stored.empty() && stored[0] != Separator;
 }
 
 bool CRichTextLink::operator==(const CRichTextLink& other) const

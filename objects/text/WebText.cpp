@@ -584,6 +584,17 @@ wxString CWebText::GetURL(int index)
     return url;
 }
 
+// One walk over the link runs instead of one per link.
+bool CWebText::IncludePopupScript(const wxString& text)
+{
+    bool found = false;
+    ForEachLinkRun(GetBuffer(), [&](wxRichTextPlainText* run) {
+        found = CRichTextLink::FromAttributes(run->GetAttributes()).m_strURL.Contains(text);
+        return !found;
+    });
+    return found;
+}
+
 void CWebText::SetURL(int index, wxString& url)
 {
     int i = 0;

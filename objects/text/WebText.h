@@ -105,6 +105,7 @@ public:
     // Link runs, each counted on its own (a link half bold counts twice).
     int GetURLCount() override;
     wxString GetURL(int index) override;
+    bool IncludePopupScript(const wxString& text) override;
     // Sets the address of one link run; target, title, class and HTML stay.
     void SetURL(int index, wxString& url) override;
     // The named character styles of the text's runs, each once, so that the

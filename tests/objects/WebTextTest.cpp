@@ -464,6 +464,34 @@ TEST(WebTextLinks, PackedLinkKeepsItsFieldsAndPlainLinksStayBare)
     EXPECT_FALSE(attr.HasURL());
 }
 
+TEST(WebTextLinks, StoredLinkTextsAreReadFieldByField)
+{
+    const wxString sep(CRichTextLink::Separator);
+    struct Case
+    {
+        wxString stored;
+        CRichTextLink link;
+    } cases[] = {
+        {"", CRichTextLink()},
+        {"a.html", CRichTextLink("a.html")},
+        {sep + "_blank", CRichTextLink("", "_blank")},
+        {"a.html" + sep + "_top" + sep + sep + "c", CRichTextLink("a.html", "_top", "", "c")},
+        // A sixth field and the separators in it belong to the fifth.
+        {"u" + sep + "t" + sep + "i" + sep + "c" + sep + "h" + sep + "x" + sep + "y",
+         CRichTextLink("u", "t", "i", "c", "hxy")},
+        {"u" + sep + "t" + sep + "i" + sep + "c" + sep, CRichTextLink("u", "t", "i", "c", "")},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_TRUE(CRichTextLink::Unpack(c.stored) == c.link) << c.stored;
+        wxRichTextAttr attr;
+        attr.SetURL(c.stored);
+        EXPECT_EQ(CRichTextLink::HasLink(attr), !c.link.m_strURL.empty()) << c.stored;
+        EXPECT_TRUE(CRichTextLink::FromAttributes(attr) == c.link) << c.stored;
+    }
+    EXPECT_FALSE(CRichTextLink::HasLink(wxRichTextAttr()));
+}
+
 TEST(WebTextLinks, LinkRunsAreCountedAndChangedOneByOne)
 {
     CWebText text;
@@ -485,6 +513,34 @@ TEST(WebTextLinks, LinkRunsAreCountedAndChangedOneByOne)
     wxString ignored = "x";
     text.SetURL(7, ignored);
     EXPECT_EQ(text.GetURLCount(), 3);
+}
+
+TEST(WebTextLinks, PopupScriptIsNeededOnlyWhenSomeLinkRunCallsIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<const char*> urls;
+        bool popup;
+        bool lightbox;
+    } cases[] = {
+        {"no links", {}, false, false},
+        {"plain links", {"http://a/", "page.html"}, false, false},
+        {"popup in the last run", {"http://a/", "page.html", "javascript:popupwnd('./a.html','no')"}, true, false},
+        {"lightbox in the first run", {"javascript:displaylightbox('./p.jpg',{})", "http://a/"}, false, true},
+        {"upper case is not a call", {"JAVASCRIPT:POPUPWND('./a.html')"}, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        CWebText text;
+        CBufferBuilder builder(text.GetBuffer());
+        std::vector<std::pair<wxString, wxRichTextAttr>> runs{{"plain ", Font()}};
+        for (const char* url : c.urls)
+            runs.push_back({"link ", Font() + Link(CRichTextLink(url, "_blank"))});
+        builder.Paragraph(runs);
+        EXPECT_EQ(text.IncludePopupScript("javascript:popupwnd("), c.popup) << c.name;
+        EXPECT_EQ(text.IncludePopupScript("javascript:displaylightbox("), c.lightbox) << c.name;
+    }
 }
 
 TEST(WebText, NamedStylesOfTheRunsAreReportedOnceEach)
