@@ -117,6 +117,10 @@ public:
     wxString GetCSS() override;
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
     wxString GetPublishError() const override { return m_strPublishError; }
+    // The Object HTML editor: the markup may start with the polygon's link,
+    // whose opening tag takes the "Inside Anchor" text.
+    int GetObjectHtmlMode() override;
+    wxString* GetInsideAnchorOrCell() override { return &m_strAnchorHTML; }
     // The canvas output's drawing script and the files it needs.
     void IncludeResource(wxArrayString& files) override;
     wxString GetDocumentReadyScript() override;

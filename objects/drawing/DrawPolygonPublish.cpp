@@ -13,7 +13,9 @@
 #include "core/StringHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/GradientColor.h"
+#include "model/HtmlPreview.h"
 #include "objects/FillPainter.h"
+#include "objects/drawing/DrawnAnchor.h"
 
 #include <wx/filefn.h>
 #include <wx/image.h>
@@ -38,43 +40,8 @@ wxString CDrawPolygon::GetHTMLCode(bool bare)
     if (!bare && !m_strBeforeTag.empty())
         html += m_strBeforeTag;
     VerifyImageName(false);
-    const wxString events = GetEventsHTML();
-    const bool anchor = !m_strLink.empty() || !events.empty();
-    if (!m_strLink.empty())
-    {
-        wxString link = m_strLink;
-        const int scheme = link.Find("file://");
-        if (scheme == wxNOT_FOUND)
-        {
-            link = GetURLFromSmartLink(link);
-        }
-        else
-        {
-            const size_t start = static_cast<size_t>(scheme);
-            const size_t separator = link.rfind('/');
-            if (separator != wxString::npos && separator >= start)
-            {
-                wxString none;
-                const wxString subFolder = PrepareImagesFolder(none, ExtractURL(link));
-                link.Replace(link.Mid(start, separator - start + 1),
-                             "./" + (subFolder.empty() ? wxString() : subFolder + "/"), true);
-            }
-        }
-        html += "<a href=\"" + ToSafeAttribute(link) + "\"";
-        if (!m_strLinkTarget.empty())
-            html += " target=\"" + ToSafeAttribute(m_strLinkTarget) + "\"";
-        if (!m_strLinkTitle.empty())
-            html += " title=\"" + ToSafeAttribute(m_strLinkTitle) + "\"";
-        if (!events.empty())
-            html += " " + events;
-        if (!bare && !m_strAnchorHTML.empty())
-            html += " " + m_strAnchorHTML;
-        html += ">";
-    }
-    else if (!events.empty())
-    {
-        html += "<a href=\"#\" " + events + ">";
-    }
+    const wxString anchor = OpenDrawnAnchor(*this, m_strLink, m_strLinkTarget, m_strLinkTitle, m_strAnchorHTML, bare);
+    html += anchor;
     wxRect r = m_rect;
     NormalizeRect(r);
     const wxString insideTag = !bare && !m_strInsideTag.empty() ? " " + m_strInsideTag : wxString();
@@ -107,11 +74,16 @@ wxString CDrawPolygon::GetHTMLCode(bool bare)
         break;
     }
     }
-    if (anchor)
+    if (!anchor.empty())
         html += "</a>";
     if (!bare && !m_strAfterTag.empty())
         html += m_strAfterTag;
     return html;
+}
+
+int CDrawPolygon::GetObjectHtmlMode()
+{
+    return CHtmlPreview::ModeAnchor;
 }
 
 wxString CDrawPolygon::GetCSS()
