@@ -207,7 +207,8 @@ bool CDrawPolygon::ApplyValue(wxPGProperty* property)
     }
     else if (key == "BackgroundImage")
     {
-        m_strBackgroundImage = shown;
+        // The row's value is the whole path; its text may show the name only.
+        m_strBackgroundImage = value.GetType() == "string" ? value.GetString() : shown;
         delete m_pFillBitmap;
         m_pFillBitmap = nullptr;
     }
