@@ -12,7 +12,7 @@
 
 namespace drawingtest
 {
-void WritePage(CSite& site, const wxString& folder, const wxString& file)
+void WritePage(CBriselPageItem& item, const wxString& folder, const wxString& file)
 {
     CHtmlGenerator generator;
     generator.m_bCenterInBrowser = false;
@@ -20,10 +20,10 @@ void WritePage(CSite& site, const wxString& folder, const wxString& file)
     generator.m_bUseContainer = false;
     CHtmlGenerator::ResetZIndex();
     CPageTexts texts;
-    CHtmlGeneratorSections::ObjectPass(generator, site.item.m_Page.m_arrObjects, folder, texts);
+    CHtmlGeneratorSections::ObjectPass(generator, item.m_Page.m_arrObjects, folder, texts);
     wxArrayString resources;
     wxString ready;
-    for (CBriselObject* object : site.item.m_Page.m_arrObjects)
+    for (CBriselObject* object : item.m_Page.m_arrObjects)
     {
         wxString target = folder;
         object->CopyObjectSpecificFiles(target, false);

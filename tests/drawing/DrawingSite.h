@@ -23,7 +23,11 @@ struct CSite
 };
 
 // Writes folder/file; every object's files go to folder.
-void WritePage(CSite& site, const wxString& folder, const wxString& file);
+void WritePage(CBriselPageItem& item, const wxString& folder, const wxString& file);
+inline void WritePage(CSite& site, const wxString& folder, const wxString& file)
+{
+    WritePage(site.item, folder, file);
+}
 
 // Adds "Traffic" to the gradient library once: red at 0, green at 0.25,
 // blue at 1.
