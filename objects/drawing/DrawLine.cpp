@@ -187,6 +187,10 @@ void CDrawLine::MoveHandleTo(int handle, wxPoint point, CBriselView* view)
 {
     if (handle == 2)
         handle = 5;
+    // A line just placed by the drawing tool has a box without size and no
+    // ends yet: both start at the box's corner.
+    if (m_rect.width <= 0 && m_rect.height <= 0)
+        m_ptStart = m_ptEnd = m_rect.GetTopLeft();
     if (handle == 1)
         m_ptStart = point;
     else if (handle == 5)

@@ -7,7 +7,8 @@
 //
 // Registered under its class name, which the project file stores.
 //   DrawLine.cpp         model, record, geometry and drawing
-//   DrawLinePublish.cpp  element HTML, picture, inspector rows
+//   DrawLinePublish.cpp  element HTML, picture, links and assets
+//   DrawLineRows.cpp     inspector rows
 #pragma once
 
 #include "objects/BriselObject.h"

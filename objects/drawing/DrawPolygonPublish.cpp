@@ -124,9 +124,11 @@ bool CDrawPolygon::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)
     case 1:
     case 2:
         // The browser draws the outline; it needs the fill's picture only.
-        if (m_nBackgroundMode == 2 && !m_strBackgroundImage.empty() && !IsURL(m_strBackgroundImage))
+        // A picture that is not there is left out, as the designer leaves
+        // it out; one that is there and cannot be copied is reported.
+        if (m_nBackgroundMode == 2 && !m_strBackgroundImage.empty())
         {
-            if (!wxFileExists(m_strBackgroundImage) || !PublishFile(folder, m_strBackgroundImage))
+            if (!PublishFile(folder, m_strBackgroundImage))
             {
                 m_strPublishError =
                     wxString::Format(_("Unable to copy the background picture of %s: %s"), m_strID, m_strBackgroundImage);

@@ -4,6 +4,7 @@
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "html/HtmlGenerator.h"
+#include "model/HtmlPreview.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"
 #include "objects/master/WebMergedObject.h"
@@ -44,6 +45,16 @@ TEST(DrawnLinks, PolygonLineAndMergedObjectLinksLeadToTheirPages)
     merged->m_strLink = "merged.html";
     merged->m_strTarget = "_self";
     merged->m_strAlt = "Merged";
+
+    // The Object HTML editor's fifth text goes inside the link's opening tag.
+    for (CBriselObject* object : {static_cast<CBriselObject*>(polygon), static_cast<CBriselObject*>(line)})
+    {
+        EXPECT_EQ(object->GetObjectHtmlMode(), CHtmlPreview::ModeAnchor);
+        ASSERT_NE(object->GetInsideAnchorOrCell(), nullptr);
+        *object->GetInsideAnchorOrCell() = "class=\"go\"";
+        EXPECT_TRUE(object->GetHTMLCode(false).Contains("\" class=\"go\"><")) << object->GetHTMLCode(false);
+        EXPECT_FALSE(object->GetHTMLCode(true).Contains("class=\"go\""));
+    }
 
     drawingtest::WritePage(site, folder.Path(), "index.html");
     for (const char* page : {"polygon.html", "line.html", "merged.html"})
