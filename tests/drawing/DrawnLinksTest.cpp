@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/filefn.h>
 #include <wx/image.h>
 
 TEST(DrawnLinks, PolygonLineAndMergedObjectLinksLeadToTheirPages)
@@ -95,4 +96,50 @@ TEST(DrawnLinks, PolygonLineAndMergedObjectLinksLeadToTheirPages)
         if (row.StartsWith("LINK\t"))
             reached += row.AfterFirst('\t') + "\n";
     EXPECT_EQ(reached, "polygon.html\t200\t/polygon.html\nline.html\t200\t/line.html\nmerged.html\t200\t/merged.html\n");
+}
+
+TEST(DrawnLinks, MergedPictureNamesFollowTheFormatAndNeverNameAFolder)
+{
+    testutil::CTempDir folder;
+    drawingtest::CSite site;
+    CWebMergedObject* merged = new CWebMergedObject;
+    merged->m_rect = wxRect(10, 10, 40, 30);
+    site.doc.Add(&site.item, merged);
+    struct SCase
+    {
+        const char* stored;
+        int format;
+        const char* extension; // of the name written
+        bool kept;
+    };
+    const SCase cases[] = {
+        {"", 0, ".png", false},
+        {"img0042.png", 0, ".png", true},
+        {"img0042.gif", 0, ".png", false},
+        {"img0042.png", 1, ".jpg", false},
+        {"img0043.jpg", 1, ".jpg", true},
+        {"../../escape.png", 0, ".png", false},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.stored << " " << c.format);
+        merged->m_strImageName = c.stored;
+        merged->m_nImageFormat = c.format;
+        const wxString html = merged->GetHTMLCode(true);
+        EXPECT_TRUE(merged->m_strImageName.EndsWith(c.extension)) << merged->m_strImageName;
+        EXPECT_EQ(merged->m_strImageName == c.stored, c.kept);
+        EXPECT_FALSE(merged->m_strImageName.Contains("/"));
+        wxString target = folder.Path();
+        ASSERT_TRUE(merged->CopyObjectSpecificFiles(target, false));
+        const int src = html.Find("src=\"") + 5;
+        EXPECT_TRUE(wxFileExists(folder.Path() + "/" + html.Mid(src, html.find('"', src) - src)));
+    }
+    // Publishing only modified objects leaves an unchanged picture alone; a
+    // folder that cannot be written is reported.
+    merged->m_bAssetsModified = false;
+    wxString blocked = folder.Path() + "/site";
+    ASSERT_TRUE(testutil::WriteFileBytes(blocked, {1, 2, 3}));
+    EXPECT_TRUE(merged->CopyObjectSpecificFiles(blocked, true));
+    EXPECT_FALSE(merged->CopyObjectSpecificFiles(blocked, false));
+    EXPECT_FALSE(merged->GetPublishError().empty());
 }
