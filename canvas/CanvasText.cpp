@@ -15,6 +15,8 @@
 #include "model/BriselPageItem.h"
 #include "model/Style.h"
 #include "model/PageChange.h"
+#include "objects/drawing/DrawLine.h"
+#include "objects/drawing/DrawPolygon.h"
 #include "objects/image/WebImage.h"
 #include "objects/master/WebMergedObject.h"
 #include "objects/shape/WebShape.h"
@@ -806,6 +808,19 @@ bool ObjectLinkFields(CBriselObject* object, wxString*& url, wxString*& target, 
     {
         url = &shape->m_strLink;
         target = &shape->m_strLinkTarget;
+        return true;
+    }
+    // Drawn polygons and lines.
+    if (CDrawPolygon* polygon = wxDynamicCast(object, CDrawPolygon))
+    {
+        url = &polygon->m_strLink;
+        target = &polygon->m_strLinkTarget;
+        return true;
+    }
+    if (CDrawLine* line = wxDynamicCast(object, CDrawLine))
+    {
+        url = &line->m_strLink;
+        target = &line->m_strLinkTarget;
         return true;
     }
     if (CWebMergedObject* merged = wxDynamicCast(object, CWebMergedObject))

@@ -1,10 +1,12 @@
 #include "objects/FillPainter.h"
 
+#include "app/BriselApp.h"
 #include "core/AtomicFileWriter.h"
 #include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
 #include "core/StringHelpers.h"
 #include "imaging/ImageFetcher.h"
+#include "model/GradientColor.h"
 #include "objects/shape/WebShape.h"
 
 #include <wx/dc.h>
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cmath>
 #include <cwchar>
 #include <climits>
 #include <memory>
@@ -329,4 +332,140 @@ std::vector<wxRect> GetBackgroundTiles(const wxRect& rect, int tileWidth, int ti
                                tileHeight);
     }
     return tiles;
+}
+
+// ---- Gradients of drawn outlines ---------------------------------------------
+
+void SetGradientStops(wxGraphicsGradientStops& stops, const CGradientColor* gradient, bool reverse)
+{
+    if (!gradient)
+        return;
+    const int n = gradient->GetCount();
+    if (n <= 0)
+        return;
+    auto add = [&stops](const wxColour& colour, double position) {
+        const float at = static_cast<float>(position);
+        // The toolkit refuses stops outside the gradient.
+        if (at >= 0.0f && at <= 1.0f && colour.IsOk())
+            stops.Add(colour, at);
+    };
+    auto colourAt = [gradient](int index) {
+        const wxColour colour = gradient->GetColor(index);
+        return colour.IsOk() ? colour : *wxBLACK;
+    };
+    if (!reverse)
+    {
+        stops.SetStartColour(colourAt(0));
+        stops.SetEndColour(colourAt(n - 1));
+        for (int i = 1; i <= n - 2; ++i)
+            add(colourAt(i), gradient->GetPosition(i));
+    }
+    else
+    {
+        stops.SetStartColour(colourAt(n - 1));
+        stops.SetEndColour(colourAt(0));
+        for (int i = 1; i <= n - 2; ++i)
+            add(colourAt(n - 1 - i), 1.0 - gradient->GetPosition(n - 1 - i));
+    }
+}
+
+void DrawPathGradient(wxGraphicsContext* gc, const wxGraphicsPath& path, const wxRect& rect, int mode,
+                      const wxColour& first, const wxColour& second, int style, const wxString& gradientName)
+{
+    if (!gc)
+        return;
+    const bool named = mode == 4;
+    const CGradientColor* gradient = named ? CBriselApp::GetGradientColor(gradientName) : nullptr;
+    wxColour a = first.IsOk() ? first : *wxWHITE;
+    wxColour b = second.IsOk() ? second : *wxBLACK;
+    if (!named && (style == 9 || style == 11 || style == 13))
+        std::swap(a, b);
+    const double x = rect.x, y = rect.y, w = rect.width, h = rect.height;
+
+    // A linear brush from its start colour to its end colour, or through
+    // the named gradient, reversed or not.
+    auto linear = [&](double x1, double y1, double x2, double y2, const wxColour& start, const wxColour& end,
+                      bool reverse) {
+        if (named)
+        {
+            wxGraphicsGradientStops stops(wxTransparentColour, wxTransparentColour);
+            SetGradientStops(stops, gradient, reverse);
+            return gc->CreateLinearGradientBrush(x1, y1, x2, y2, stops);
+        }
+        return gc->CreateLinearGradientBrush(x1, y1, x2, y2, start, end);
+    };
+    auto draw = [&](const wxGraphicsBrush& brush) {
+        gc->SetBrush(brush);
+        gc->DrawPath(path, wxODDEVEN_RULE);
+    };
+    // One half of a two-half gradient, its fill and outline kept to clip.
+    auto half = [&](const wxGraphicsBrush& brush, double cx, double cy, double cw, double ch) {
+        gc->PushState();
+        gc->Clip(cx, cy, cw, ch);
+        draw(brush);
+        gc->PopState();
+    };
+
+    switch (style)
+    {
+    case 1: draw(linear(x, y, x + w - 1, y + h, a, b, false)); break;
+    case 2: draw(linear(x, y, x + w, y, b, a, true)); break;
+    case 3: draw(linear(x, y + h, x + w, y, b, a, true)); break;
+    case 4: draw(linear(x, y, x, y + h, a, b, false)); break;
+    case 5: draw(linear(x, y, x + w - 1, y + h, b, a, true)); break;
+    case 6: draw(linear(x, y, x + w, y, a, b, false)); break;
+    case 7: draw(linear(x, y + h, x + w, y, a, b, false)); break;
+    case 8:
+    case 9:
+    {
+        const int h2 = rect.height / 2;
+        half(linear(x, y, x, y + h - h2 + 1, b, a, style == 8), x, y, w + 2, h2);
+        half(linear(x, y + h2 - 1, x, y + h, a, b, style == 9), x, y + h2, w, h2 + 1);
+        break;
+    }
+    case 10:
+    case 11:
+    {
+        const int w2 = rect.width / 2;
+        half(linear(x, y, x + w - w2 + 1, y, b, a, style == 10), x, y, w2 + 2, h);
+        half(linear(x + w2 - 1, y, x + w, y, a, b, style == 11), x + w2, y, w2 + 2, h);
+        break;
+    }
+    case 12:
+    case 13:
+    {
+        const float hw = static_cast<float>(w * 0.5), hh = static_cast<float>(h * 0.5);
+        const int r = static_cast<int>(std::sqrt(static_cast<double>(hw) * hw + static_cast<double>(hh) * hh));
+        const int left = static_cast<int>(static_cast<float>(x) + hw - r);
+        const int top = static_cast<int>(static_cast<float>(y) + hh - r);
+        const double cx = left + r, cy = top + r;
+        if (named)
+        {
+            wxGraphicsGradientStops stops(wxTransparentColour, wxTransparentColour);
+            SetGradientStops(stops, gradient, style == 13);
+            draw(gc->CreateRadialGradientBrush(cx, cy, cx, cy, r, stops));
+        }
+        else
+        {
+            draw(gc->CreateRadialGradientBrush(cx, cy, cx, cy, r, a, b));
+        }
+        break;
+    }
+    default: // 0 and unknown styles
+        draw(linear(x, y, x, y + h, b, a, true));
+        break;
+    }
+}
+
+wxBitmap PatternTile(int index, const wxColour& fillColour, const wxColour& patternColour)
+{
+    if (index < 0 || index >= CWebShape::PatternCount)
+        return wxBitmap();
+    // The shape painter holds the tiles and their colouring.
+    CWebShape painter;
+    painter.m_colFill = fillColour;
+    painter.m_colFill2 = patternColour;
+    wxBitmap tile;
+    painter.LoadPattern(tile, index);
+    return tile;
 }

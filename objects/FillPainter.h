@@ -3,6 +3,7 @@
 // CSS does (size, repeat, position).
 #pragma once
 
+#include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -10,7 +11,11 @@
 #include <vector>
 
 class wxDC;
+class wxGraphicsContext;
+class wxGraphicsGradientStops;
+class wxGraphicsPath;
 class CBriselDoc;
+class CGradientColor;
 
 // Paints the fill into rect, optionally with a border and rounded corners; doc may be null.
 // What the fill leaves unpainted (a transparent fill, the corners outside
@@ -52,3 +57,25 @@ bool GetBackgroundGrid(const wxRect& rect, int tileWidth, int tileHeight, int re
 // The same tiles one by one, top row first, each row left to right.
 std::vector<wxRect> GetBackgroundTiles(const wxRect& rect, int tileWidth, int tileHeight, int repeat,
                                        int horizontalPosition, int verticalPosition);
+
+// ---- Gradients of drawn outlines ---------------------------------------------
+
+// Fills stops from a named gradient: its first colour at the start and its
+// last at the end, the colours between at their positions; reversed, the
+// gradient runs the other way. Positions outside 0 to 1 are left out, and
+// a gradient without stops leaves stops as they are.
+void SetGradientStops(wxGraphicsGradientStops& stops, const CGradientColor* gradient, bool reverse);
+
+// Draws path (filled by the even-odd rule, then stroked with the pen set on
+// gc) with a gradient laid over rect: mode 1 runs between first and second
+// colour, mode 4 through the named gradient (the library's first when the
+// name is unknown). Styles 0 to 7 are one linear gradient, 8 to 11 two
+// mirrored halves (each half of the outline stroked with its half of the
+// fill), 12 and 13 a radial gradient from the centre; other styles draw
+// styles 0's gradient.
+void DrawPathGradient(wxGraphicsContext* gc, const wxGraphicsPath& path, const wxRect& rect, int mode,
+                      const wxColour& first, const wxColour& second, int style, const wxString& gradientName);
+
+// The 8 x 8 tile of hatch pattern index (0 to 47): its set pixels in
+// patternColour, the others in fillColour. An invalid bitmap for another index.
+wxBitmap PatternTile(int index, const wxColour& fillColour, const wxColour& patternColour);

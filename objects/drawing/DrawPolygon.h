@@ -10,11 +10,13 @@
 // Registered under its class name, which the project file stores.
 //   DrawPolygon.cpp         model, geometry, point editing, record, copying
 //   DrawPolygonPaint.cpp    drawing on the canvas and into the published image
-//   DrawPolygonPublish.cpp  element HTML, style rules and published files
+//   DrawPolygonPublish.cpp  element HTML, SVG, drawing script, style rules and files
+//   DrawPolygonRows.cpp     inspector rows
 #pragma once
 
 #include "objects/BriselObject.h"
 
+#include <utility>
 #include <vector>
 
 class wxGraphicsContext;
@@ -92,6 +94,12 @@ public:
     wxImage Render();
     bool Save(const wxString& path);
 
+    // ---- Inspector rows (DrawPolygonRows.cpp) ---------------------------------------
+    void PopulatePropertyGrid(wxPropertyGridPage* page) override;
+    // Shows the background rows the fill mode uses and hides the others.
+    void PropertyGridCleanup(wxPropertyGridPage* page);
+    bool ApplyValue(wxPGProperty* property) override;
+
     // ---- Copying, record and files ---------------------------------------------------
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
@@ -109,6 +117,19 @@ public:
     wxString GetCSS() override;
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
     wxString GetPublishError() const override { return m_strPublishError; }
+    // The Object HTML editor: the markup may start with the polygon's link,
+    // whose opening tag takes the "Inside Anchor" text.
+    int GetObjectHtmlMode() override;
+    wxString* GetInsideAnchorOrCell() override { return &m_strAnchorHTML; }
+    // The canvas output's drawing script and the files it needs.
+    void IncludeResource(wxArrayString& files) override;
+    wxString GetDocumentReadyScript() override;
+    // The inline SVG output of a width x height element.
+    wxString GetSVGCode(int width, int height, const wxString& insideTag);
+    // The outline as SVG path data, relative to the rectangle's corner.
+    wxString GetSVGPathData();
+    // The gradient's stops as the browser outputs lay them (position, colour).
+    std::vector<std::pair<float, wxColour>> GetPublishedStops(bool svg);
 
     // ---- Members ----------------------------------------------------------------------
     wxString m_strUniqueName;           // published picture's file name, chosen at the first generation
@@ -128,9 +149,19 @@ public:
     wxString m_strAnchorHTML;           // written inside the link's opening tag
 
 private:
+    // The picture fill: the background picture tiled inside the outline.
+    void DrawPictureFill(wxGraphicsContext* gc, const wxGraphicsPath& path);
+    // Gives the picture or pattern tile a file name of its own when it has
+    // none (or one that names a folder); pngOnly also replaces a GIF name.
+    void VerifyImageName(bool pngOnly);
+    // The address of the fill's picture: the background picture, or the
+    // pattern tile, as the canvas and SVG outputs name them.
+    wxString GetFillPictureURL();
+    bool SavePatternTile(const wxString& path);
     void GrowPoints();
     void MarkModified(bool geometry);
     wxBitmap* m_pFillBitmap = nullptr;  // the picture fill, loaded at the first paint
     wxString m_strPublishError;
     int m_nInsertedHandle = 0;
+    int m_nAngleShown = 0; // what the Angle row shows: the turn since the rows were built
 };

@@ -4,13 +4,16 @@
 #include "objects/drawing/DrawPolygon.h"
 
 #include "model/BriselDoc.h"
+#include "objects/FillPainter.h"
 
 #include <wx/dc.h>
+#include <wx/filefn.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace
@@ -113,32 +116,60 @@ void CDrawPolygon::Draw(wxGraphicsContext* gc, const wxRect& rect, const wxPoint
         break;
     case 1:
     case 4:
+        DrawPathGradient(gc, path, rect, m_nBackgroundMode, first, second, m_nGradientStyle, m_strGradientName);
+        return;
+    case 3:
     {
-        // Two colours along the gradient's direction; the directions are
-        // those of the linear styles, the rest run from top to bottom.
-        const double x = rect.x, y = rect.y, w = rect.width, h = rect.height;
-        wxPoint2DDouble start(x, y), end(x, y + h);
-        wxColour a = first, b = second;
-        switch (m_nGradientStyle)
-        {
-        case 0: std::swap(a, b); break;
-        case 1: end = wxPoint2DDouble(x + w - 1, y + h); break;
-        case 2: end = wxPoint2DDouble(x + w, y); std::swap(a, b); break;
-        case 3: start = wxPoint2DDouble(x, y + h); end = wxPoint2DDouble(x + w, y); std::swap(a, b); break;
-        case 5: end = wxPoint2DDouble(x + w - 1, y + h); std::swap(a, b); break;
-        case 6: end = wxPoint2DDouble(x + w, y); break;
-        case 7: start = wxPoint2DDouble(x, y + h); end = wxPoint2DDouble(x + w, y); break;
-        default: break;
-        }
-        gc->SetBrush(gc->CreateLinearGradientBrush(start.m_x, start.m_y, end.m_x, end.m_y, a, b));
+        const wxBitmap tile = PatternTile(m_nPatternStyle, first, second);
+        gc->SetBrush(tile.IsOk() ? gc->CreateBrush(wxBrush(tile)) : gc->CreateBrush(wxBrush(first)));
         break;
     }
+    case 2:
+        DrawPictureFill(gc, path);
+        gc->SetBrush(*wxTRANSPARENT_BRUSH);
+        break;
     default:
-        // Solid, and for now the picture and pattern fills in their first colour.
         gc->SetBrush(wxBrush(first));
         break;
     }
     gc->DrawPath(path, wxODDEVEN_RULE);
+}
+
+void CDrawPolygon::DrawPictureFill(wxGraphicsContext* gc, const wxGraphicsPath& path)
+{
+    if (!m_pFillBitmap && !m_strBackgroundImage.empty() && wxFileExists(m_strBackgroundImage))
+    {
+        wxLogNull quiet; // an unreadable picture leaves the outline alone
+        wxImage picture;
+        if (picture.LoadFile(m_strBackgroundImage) && picture.IsOk())
+            m_pFillBitmap = new wxBitmap(picture);
+    }
+    if (!m_pFillBitmap || !m_pFillBitmap->IsOk())
+        return;
+    // The picture is tiled from the outline's top-left corner, in a
+    // transparent picture of the outline's box that only the outline fills.
+    double bx = 0, by = 0, bw = 0, bh = 0;
+    path.GetBox(&bx, &by, &bw, &bh);
+    const int width = static_cast<int>(bw), height = static_cast<int>(bh);
+    if (width < 1 || height < 1 || static_cast<long long>(width) * height > 64LL * 1024 * 1024)
+        return;
+    wxImage work(width, height, true);
+    work.InitAlpha();
+    std::fill(work.GetAlpha(), work.GetAlpha() + static_cast<size_t>(width) * height, 0);
+    {
+        std::unique_ptr<wxGraphicsContext> painter(wxGraphicsContext::Create(work));
+        if (!painter)
+            return;
+        wxGraphicsPath moved = painter->CreatePath();
+        moved.AddPath(path);
+        wxGraphicsMatrix shift = painter->CreateMatrix();
+        shift.Translate(-bx, -by);
+        moved.Transform(shift);
+        painter->SetPen(*wxTRANSPARENT_PEN);
+        painter->SetBrush(painter->CreateBrush(wxBrush(*m_pFillBitmap)));
+        painter->FillPath(moved, wxODDEVEN_RULE);
+    }
+    gc->DrawBitmap(gc->CreateBitmapFromImage(work), std::floor(bx), std::floor(by), width, height);
 }
 
 wxImage CDrawPolygon::Render()

@@ -1,9 +1,15 @@
 #include "objects/master/WebMergedObject.h"
 
+#include "core/HtmlTextHelpers.h"
 #include "core/wxSerialize.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
 #include "objects/table/WebTable.h"
 
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/intl.h>
+#include <wx/log.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebMergedObject, CBriselObject);
 
@@ -123,4 +129,137 @@ bool CWebMergedObject::Serialize(wxSerialize& ar)
     Item(ar, m_strTarget);
     Item(ar, m_strLinkTitle);
     return ar.IsOk();
+}
+
+// ---- Publishing ----------------------------------------------------------------------
+
+wxString CWebMergedObject::GetURL(int /*index*/)
+{
+    return m_strLink;
+}
+
+void CWebMergedObject::SetURL(int /*index*/, wxString& url)
+{
+    m_strLink = url;
+}
+
+void CWebMergedObject::VerifyImageName()
+{
+    const bool jpeg = m_nImageFormat == 1;
+    // A name from a damaged or foreign project never names a folder.
+    const bool unsafe = m_strImageName.Contains("/") || m_strImageName.Contains("\\") ||
+                        m_strImageName.Contains("..");
+    const bool wrongType = m_strImageName.Contains(".gif") ||
+                           (jpeg ? m_strImageName.Contains(".png") : m_strImageName.Contains(".jpg"));
+    if (m_strImageName.empty() || unsafe || wrongType)
+    {
+        const wxString extension = jpeg ? L"jpg" : L"png";
+        m_strImageName = m_pDoc ? m_pDoc->GetImageName(m_pPageItem, extension) : m_strID + "." + extension;
+    }
+    // The document looks here for the names in use.
+    m_strUniqueName = m_strImageName;
+}
+
+wxString CWebMergedObject::GetHTMLCode(bool bare)
+{
+    wxString html;
+    if (!bare && !m_strBeforeTag.empty())
+        html += m_strBeforeTag;
+    VerifyImageName();
+    if (!m_strLink.empty())
+    {
+        wxString link = m_strLink;
+        html += "<a href=\"" + ToSafeAttribute(GetRealURL(link)) + "\"";
+        if (!m_strTarget.empty())
+            html += " target=\"" + ToSafeAttribute(m_strTarget) + "\"";
+        if (!m_strLinkTitle.empty())
+            html += " title=\"" + ToSafeAttribute(m_strLinkTitle) + "\"";
+        html += ">";
+    }
+    wxString none;
+    const wxString subFolder = PrepareImagesFolder(none, m_strImageName);
+    const wxString file = m_pDoc ? m_pDoc->GetPreferredImageName(m_pPageItem, this, m_strImageName) : m_strImageName;
+    html += "<img src=\"" + (subFolder.empty() ? wxString() : subFolder + "/") + EncodeURLPath(file) + "\" id=\"" +
+            ToSafeAttribute(m_strID) + "\" alt=\"" + ToSafeAttribute(m_strAlt) + "\" title=\"" +
+            ToSafeAttribute(m_strTitle) + "\"";
+    if (!bare)
+    {
+        html += " style=\"position:absolute;left:$LEFT$px;top:$TOP$px;width:$WIDTH$px;height:$HEIGHT$px;"
+                "border-width:0;";
+        if (!m_bVisible)
+            html += "visibility:hidden;";
+        html += "z-index:$Z_INDEX$\"";
+        if (!m_strInsideTag.empty())
+            html += " " + m_strInsideTag;
+    }
+    html += ">";
+    if (!m_strLink.empty())
+        html += "</a>";
+    if (!bare && !m_strAfterTag.empty())
+        html += m_strAfterTag;
+    return html;
+}
+
+wxImage CWebMergedObject::RenderImage()
+{
+    const int width = m_rect.width, height = m_rect.height;
+    if (width <= 0 || height <= 0 || width > 32767 || height > 32767 ||
+        static_cast<long long>(width) * height > 64LL * 1024 * 1024)
+        return wxImage();
+    wxColour background = *wxWHITE;
+    if (m_nFillType == 1 && m_colFill.IsOk())
+        background = m_colFill;
+    else if (m_pPageItem && m_pPageItem->m_Page.GetBackgroundColor().IsOk())
+        background = m_pPageItem->m_Page.GetBackgroundColor();
+    wxBitmap bitmap(width, height, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(background));
+        dc.Clear();
+        // Each object draws itself at its page place, shifted into the
+        // picture (drawn polygons and lines draw from their own points).
+        dc.SetDeviceOrigin(-m_rect.x, -m_rect.y);
+        for (CBriselObject* object : m_lstObjects)
+        {
+            if (!object->m_pPageItem)
+                object->m_pPageItem = m_pPageItem;
+            if (!object->m_pView)
+                object->m_pView = m_pView;
+            if (!object->IsVisible())
+                continue;
+            object->Draw(&dc);
+        }
+        dc.SelectObject(wxNullBitmap);
+    }
+    return bitmap.ConvertToImage();
+}
+
+bool CWebMergedObject::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)
+{
+    m_strPublishError.clear();
+    if (modifiedOnly && !m_bAssetsModified)
+        return true;
+    VerifyImageName();
+    const wxString subFolder = PrepareImagesFolder(folder, m_strImageName);
+    const wxString file = m_pDoc ? m_pDoc->GetPreferredImageName(m_pPageItem, this, m_strImageName) : m_strImageName;
+    wxString path = folder;
+    if (!path.EndsWith("/"))
+        path += "/";
+    if (!subFolder.empty())
+        path += subFolder + "/";
+    path += file;
+    const wxImage image = RenderImage();
+    bool saved = false;
+    if (image.IsOk())
+    {
+        wxLogNull quiet; // the result tells the caller
+        saved = image.SaveFile(path, m_nImageFormat == 1 ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_PNG);
+    }
+    if (!saved)
+    {
+        // The page would show a broken picture: the publisher says so.
+        m_strPublishError = wxString::Format(_("Unable to write the picture of %s: %s"), m_strID, path);
+        return false;
+    }
+    return true;
 }

@@ -7,6 +7,8 @@
 
 #include "objects/BriselObject.h"
 
+#include <wx/image.h>
+
 #include <vector>
 
 class CWebMergedObject : public CBriselObject
@@ -27,6 +29,24 @@ public:
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     bool Serialize(wxSerialize& ar) override;
 
+    // ---- Publishing: one picture of the merged objects, inside its link ----
+    // The generator writes no wrapper: the picture carries its own place.
+    bool UseDIV() override { return false; }
+    wxString GetHTMLCode(bool bare) override;
+    bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
+    wxString GetPublishError() const override { return m_strPublishError; }
+    void ResetUniqueName() override
+    {
+        m_strImageName.clear();
+        m_strUniqueName.clear();
+    }
+    int GetURLCount() override { return 1; }
+    wxString GetURL(int index) override;
+    void SetURL(int index, wxString& url) override;
+    // The picture of the merged objects at the object's size, the page's
+    // background behind them (or the object's own colour when it is solid).
+    wxImage RenderImage();
+
     // The most objects one merged object reads from a file.
     static constexpr int MaxObjects = 10000;
 
@@ -39,4 +59,9 @@ public:
     wxString m_strLink;
     wxString m_strTarget;
     wxString m_strLinkTitle;
+
+private:
+    // Gives the picture a file name of its own, of the chosen format.
+    void VerifyImageName();
+    wxString m_strPublishError;
 };

@@ -1,8 +1,12 @@
 /*!
  * bz.canvas: paints the shapes of a page into their canvas elements.
- * $(canvas).DrawRectangle(options), DrawEllipse(options), DrawPolygon(options)
+ * $(canvas).DrawRectangle(options), DrawEllipse(options), DrawPolygon(options),
+ * DrawCurve(options)
  * options: width, height, radius (rectangles and ellipses, from the canvas's
- * top-left corner); points (x, y pairs, -1, -1 closes a figure); shadowColor,
+ * top-left corner); points (x, y pairs; in DrawPolygon -1, -1 closes a
+ * figure, and points without such a pair form one figure that is closed
+ * unless closePath is false); DrawCurve draws a smooth curve through the
+ * midpoints of its points, closed unless closePath is false; shadowColor,
  * shadowOffsetX, shadowOffsetY, shadowBlur; strokeStyle, lineWidth;
  * fillStyle: a colour, 'transparent', 'pattern' (with image) or 'gradient'
  * (with gradientType 'radial' or linear gradientMode 0 to 7 and
@@ -12,9 +16,9 @@
 {
    'use strict';
 
-   function tracePolygon(context, points)
+   function tracePolygon(context, points, closePath)
    {
-      var start = true;
+      var start = true, marked = false;
       for (var i = 0; i + 1 < points.length; i += 2)
       {
          var x = points[i], y = points[i + 1];
@@ -22,6 +26,7 @@
          {
             context.closePath();
             start = true;
+            marked = true;
          }
          else if (start)
          {
@@ -33,6 +38,30 @@
             context.lineTo(x, y);
          }
       }
+      if (!marked && !start && closePath !== false)
+         context.closePath();
+   }
+
+   // A line to the middle of the first two points, a quadratic curve
+   // through each further point's middle with the point before as its
+   // control point, and a line to the last point.
+   function traceCurve(context, points, closePath)
+   {
+      var n = Math.floor(points.length / 2);
+      if (n < 1)
+         return;
+      var x = function (i) { return points[2 * i]; };
+      var y = function (i) { return points[2 * i + 1]; };
+      context.moveTo(x(0), y(0));
+      if (n > 1)
+      {
+         context.lineTo((x(0) + x(1)) / 2, (y(0) + y(1)) / 2);
+         for (var i = 2; i < n; i++)
+            context.quadraticCurveTo(x(i - 1), y(i - 1), (x(i - 1) + x(i)) / 2, (y(i - 1) + y(i)) / 2);
+         context.lineTo(x(n - 1), y(n - 1));
+      }
+      if (closePath !== false)
+         context.closePath();
    }
 
    function traceRectangle(context, x, y, width, height, radius)
@@ -173,7 +202,18 @@
       {
          paint(this, options, function (context)
          {
-            tracePolygon(context, options.points || []);
+            tracePolygon(context, options.points || [], options.closePath);
+         });
+      });
+   };
+
+   $.fn.DrawCurve = function (options)
+   {
+      return this.each(function ()
+      {
+         paint(this, options, function (context)
+         {
+            traceCurve(context, options.points || [], options.closePath);
          });
       });
    };

@@ -502,7 +502,9 @@ TEST(PageBackground, PictureReachesFromThePageOriginPastTheObject)
     line.m_rect = wxRect(100, 50, 20, 10);
     line.m_nArrowStartSize = 4;
     line.m_nArrowEndSize = 6;
-    EXPECT_EQ(GetPageBackgroundSize(&line), wxSize(121 + 24, 61 + 24));
+    // The line's picture starts the heads' margin (12) left of and above
+    // its rectangle and is 24 pixels wider and higher.
+    EXPECT_EQ(GetPageBackgroundSize(&line), wxSize(121 - 12 + 24, 61 - 12 + 24));
     // A damaged file's sizes do not wrap round into a small picture.
     line.m_rect = wxRect(INT_MAX - 10, 0, INT_MAX, 10);
     line.m_nArrowEndSize = INT_MAX / 2;

@@ -58,7 +58,7 @@ std::string Pixel(const wxImage& image, int x, int y)
 std::vector<std::string> HandleMiddles(const wxImage& image, CBriselObject& object)
 {
     std::vector<std::string> colours;
-    for (int handle = 1; handle <= 8; ++handle)
+    for (int handle = 1; handle <= object.GetHandleCount(); ++handle)
     {
         const wxRect r = object.GetHandleRect(handle, nullptr);
         colours.push_back(Pixel(image, r.x + 3, r.y + 3));
@@ -81,7 +81,7 @@ TEST(SelectionTracker, HandlesDrawnForEachObjectShapeAndMode)
         bool rotateTool;
         bool rotatable;
         TrackerState state;
-        std::vector<std::string> handles; // 1 to 8
+        std::vector<std::string> handles; // 1 to the object's handle count
     };
     const Case cases[] = {
         {"selected", wxCLASSINFO(CBriselObject), {20, 20, 100, 50}, 0, false, false, TrackerSelected,
@@ -98,8 +98,8 @@ TEST(SelectionTracker, HandlesDrawnForEachObjectShapeAndMode)
          {W, o, W, o, W, o, W, o}},
         {"19 pixels", wxCLASSINFO(CBriselObject), {20, 20, 19, 19}, 0, false, false, TrackerSelected,
          {W, W, W, W, W, W, W, W}},
-        {"small line", wxCLASSINFO(CDrawLine), {20, 20, 15, 15}, 0, false, false, TrackerSelected,
-         {W, W, W, W, W, W, W, W}},
+        // A line's two handles sit on its ends.
+        {"small line", wxCLASSINFO(CDrawLine), {20, 20, 15, 15}, 0, false, false, TrackerSelected, {W, W}},
         {"small polygon", wxCLASSINFO(CDrawPolygon), {20, 20, 15, 15}, 0, false, false, TrackerSelected,
          {W, W, W, W, W, W, W, W}},
         {"rotate mode", wxCLASSINFO(CBriselObject), {20, 20, 100, 50}, 0, true, true, TrackerSelected,
@@ -118,11 +118,17 @@ TEST(SelectionTracker, HandlesDrawnForEachObjectShapeAndMode)
         ui.m_bRotateTool = c.rotateTool;
         std::unique_ptr<CBriselObject> object(static_cast<CBriselObject*>(c.kind->CreateObject()));
         object->m_rect = c.rect;
+        if (CDrawLine* line = wxDynamicCast(object.get(), CDrawLine))
+        {
+            line->m_ptStart = c.rect.GetTopLeft();
+            line->m_ptEnd = c.rect.GetBottomRight();
+        }
         object->m_nAngle = c.angle;
         object->m_bRotatable = c.rotatable;
 
         const wxImage image = Render([&](wxDC& dc) { object->DrawTracker(&dc, c.state); });
         const std::vector<std::string> drawn = HandleMiddles(image, *object);
+        ASSERT_EQ(drawn.size(), c.handles.size());
         for (size_t i = 0; i < drawn.size(); ++i)
             EXPECT_EQ(drawn[i], c.handles[i]) << "handle " << i + 1;
         if (c.state == TrackerSelected && !c.rotateTool)
