@@ -133,7 +133,8 @@ void CMainFrame::OnToolsThemeManager(wxCommandEvent& event)
 
 void CMainFrame::OnToolsAnimationManager(wxCommandEvent& event)
 {
-    if (m_pCanvas)
+    // Like every canvas command, only while a project is shown.
+    if (m_pCanvas && GetView())
         m_pCanvas->OnToolsAnimationManager(event);
 }
 

@@ -3,10 +3,12 @@
 // nothing to the project while its item is disabled.
 #include "MainFrameTestSite.h"
 
+#include "canvas/BaseTool.h"
 #include "canvas/BriselView.h"
 #include "canvas/CanvasDialogs.h"
 #include "frame/CommandIds.h"
 #include "frame/Commands.h"
+#include "controls/ToolBox.h"
 #include "objects/drawing/DrawPolygon.h"
 #include "objects/image/WebImage.h"
 #include "objects/text/WebText.h"
@@ -309,6 +311,8 @@ TEST_F(RoutingTable, MenuBarCommandsReachTheCanvasOnce)
     EXPECT_EQ(dialogs.calls["ThemeManager"], 1);
     EXPECT_EQ(dialogs.calls["AnimationManager"], 1);
     EXPECT_EQ(dialogs.calls["AnimationTimeLine"], 1);
+    // The style manager is offered while a project is shown.
+    EXPECT_TRUE(UpdateUi(12208).GetEnabled());
     // Google Analytics opens the page's HTML with the placeholder comment.
     page.m_strHeadHtml.clear();
     m_dialogsShown = 0;
@@ -316,6 +320,20 @@ TEST_F(RoutingTable, MenuBarCommandsReachTheCanvasOnce)
     EXPECT_EQ(m_dialogsShown, 1);
     EXPECT_TRUE(page.m_strHeadHtml.Contains("Google")) << page.m_strHeadHtml;
     Screenshot("menu-bar-commands");
+
+    // Tool selection: the Insert menu's kind becomes the current tool, its
+    // items carry the check mark and the toolbox follows; the select tool
+    // clears the toolbox's selection.
+    Command(ID_TOOL_TEXT);
+    EXPECT_EQ(CBaseTool::g_toolType, ID_TOOL_TEXT);
+    EXPECT_EQ(m_frame->GetToolBox()->GetSelectedTool(), ID_TOOL_TEXT);
+    EXPECT_TRUE(UpdateUi(ID_TOOL_TEXT).GetChecked());
+    EXPECT_FALSE(UpdateUi(ID_TOOL_SELECT).GetChecked());
+    Command(ID_TOOL_SELECT);
+    EXPECT_EQ(CBaseTool::g_toolType, ID_TOOL_SELECT);
+    EXPECT_EQ(m_frame->GetToolBox()->GetSelectedTool(), -1);
+    EXPECT_TRUE(UpdateUi(ID_TOOL_SELECT).GetChecked());
+    EXPECT_FALSE(UpdateUi(ID_TOOL_TEXT).GetChecked());
 
     // Events from the menu bar: the selected picture's events dialog, once.
     CBriselObject* picture = add(new CWebImage, wxRect(400, 200, 64, 64));
