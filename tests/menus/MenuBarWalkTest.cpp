@@ -10,11 +10,14 @@
 #include "canvas/BriselView.h"
 #include "dialogs/BulletsDlg.h"
 #include "frame/CommandIds.h"
+#include "frame/SiteManagerDlg.h"
 #include "html/BrowserLauncher.h"
 #include "objects/text/HtmlRichTextCtrl.h"
 #include "objects/text/WebText.h"
 
+#include <wx/aui/auibar.h>
 #include <wx/choice.h>
+#include <wx/filedlg.h>
 #include <wx/spinctrl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -164,16 +167,24 @@ protected:
         return doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
     }
 
+    // The pointer inside the window: a display without a window manager
+    // gives the keyboard to the window under the pointer. It rests on the
+    // status bar, away from where the menus drop, so that it highlights no
+    // menu item of its own.
+    void PointerOverWindow()
+    {
+        const wxRect frame = m_frame->GetScreenRect();
+        wxUIActionSimulator sim;
+        sim.MouseMove(frame.GetRight() - 40, frame.GetBottom() - 10);
+        FlushIdle();
+    }
+
     // Opens the menu of mnemonic letter title with Alt, then types keys in
     // it; an item chosen closes the menu.
     void ThroughMenu(char title, const std::vector<int>& keys)
     {
+        PointerOverWindow();
         wxUIActionSimulator sim;
-        // The pointer away from where the menu drops, so that it highlights
-        // no item of its own.
-        const wxSize screen = wxGetDisplaySize();
-        sim.MouseMove(screen.x - 2, screen.y - 2);
-        FlushIdle();
         sim.Char(title, wxMOD_ALT);
         FlushIdle();
         wxMilliSleep(100);
@@ -272,6 +283,7 @@ TEST_F(MenuBarWalk, PagesAreAddedClonedRenamedAndRemovedFromThePageMenu)
     m_frame->GetCanvas()->SetFocus();
     FlushIdle();
     wxUIActionSimulator sim;
+    PointerOverWindow();
     sim.Char(WXK_F2);
     FlushIdle();
     m_answer = nullptr;
@@ -318,6 +330,7 @@ TEST_F(MenuBarWalk, CopyAndPasteByShortcutAndPreviewInTheConfiguredBrowser)
     m_frame->GetCanvas()->SetFocus();
     FlushIdle();
     wxUIActionSimulator sim;
+    PointerOverWindow();
     sim.Char('C', wxMOD_CONTROL);
     FlushIdle();
     sim.Char('V', wxMOD_CONTROL);
@@ -387,6 +400,7 @@ TEST_F(MenuBarWalk, BulletsAndNumberingFromTheFormatMenu)
     EXPECT_FALSE(bar->IsEnabled(ID_FORMAT_BULLETS_AND_NUMBERING));
     EXPECT_EQ(m_frame->GetMenuBar()->IsEnabled(ID_FORMAT_ORDERED_LIST),
               bar->IsEnabled(ID_FORMAT_BULLETS_AND_NUMBERING));
+    PointerOverWindow();
     wxUIActionSimulator sim;
     sim.Char(WXK_ESCAPE);
     FlushIdle();
@@ -441,7 +455,8 @@ TEST_F(MenuBarWalk, BulletsAndNumberingFromTheFormatMenu)
     EXPECT_EQ(paragraphs, 3);
     Screenshot("walk-3-bullets");
 
-    // Ending the edit writes the list into the text: one page step.
+    // Ending the edit writes the list into the text.
+    PointerOverWindow();
     sim.Char(WXK_ESCAPE);
     ASSERT_TRUE(WaitFor([&] { return m_frame->GetCanvas()->GetShownTextEditor() == nullptr; }));
     EXPECT_EQ(text->GetText(), "Apples\nPears\nPlums");
@@ -507,6 +522,7 @@ TEST_F(MenuBarWalk, AfterALanguageSwitchARecentProjectOpensFromTheNewFileMenu)
     wxUIActionSimulator sim;
     m_frame->SetFocus();
     FlushIdle();
+    PointerOverWindow();
     sim.Char(',', wxMOD_CONTROL);
     ASSERT_TRUE(WaitFor([&] { return m_frame->GetMenuBar()->GetMenuLabel(0) == "&Datei"; }))
         << m_dialogsShown << " " << m_frame->GetMenuBar()->GetMenuLabel(0);
@@ -529,4 +545,106 @@ TEST_F(MenuBarWalk, AfterALanguageSwitchARecentProjectOpensFromTheNewFileMenu)
     EXPECT_EQ(opened->m_arrPageItems.size(), 2u);
     ASSERT_NE(m_frame->GetPageItem(), nullptr);
     Screenshot("walk-4-recent-project-in-german");
+}
+
+TEST_F(MenuBarWalk, FoldersExternalFilesAndACloneAtABreakpoint)
+{
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    const wxString project = m_home.File("site.brs");
+    doc->SetFilename(project, true);
+    ASSERT_TRUE(doc->OnSaveDocument(project));
+    CBriselPageItem* index = m_frame->GetPageItem();
+    CSiteManagerDlg* siteManager = CSiteManagerDlg::Of(m_frame);
+    ASSERT_NE(siteManager, nullptr);
+
+    // A click on the site manager's "New Folder" tool, with the site's
+    // root selected: the folder goes to the end of the top level.
+    m_frame->GetSiteTree()->SelectItem(m_frame->GetSiteTree()->GetRootItem());
+    FlushIdle();
+    auto clickTool = [&](int id) {
+        wxAuiToolBar* toolbar = siteManager->m_ToolBar;
+        const wxRect rect = toolbar->GetToolRect(id);
+        ASSERT_FALSE(rect.IsEmpty()) << id;
+        const wxPoint centre = toolbar->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2));
+        wxUIActionSimulator sim;
+        sim.MouseMove(centre);
+        FlushIdle();
+        sim.MouseClick();
+        FlushIdle();
+        wxMilliSleep(50);
+        FlushIdle();
+    };
+    clickTool(ID_FOLDER_ADD);
+    ASSERT_EQ(doc->m_arrPageItems.size(), 2u);
+    CBriselPageItem* folder = doc->m_arrPageItems[1];
+    EXPECT_TRUE(folder->IsFolder());
+    EXPECT_EQ(m_frame->GetPageItem(), index) << "a folder is never shown on the canvas";
+
+    // With the folder selected, Page > New Page files the page inside it.
+    m_frame->GetSiteTree()->SelectItem(NodeOf(m_frame, folder));
+    FlushIdle();
+    m_frame->GetCanvas()->SetFocus();
+    FlushIdle();
+    ThroughMenu('P', {WXK_RETURN});
+    ASSERT_EQ(folder->m_arrChildren.size(), 1u);
+    CBriselPageItem* inFolder = folder->m_arrChildren[0];
+    EXPECT_TRUE(inFolder->IsPage());
+    EXPECT_EQ(m_frame->GetPageItem(), inFolder);
+
+    // "Insert External File" with the root selected: a file whose name is
+    // taken in the project's asset folder by a different file is copied
+    // under a name of its own; the file already there stays as it was.
+    const wxString assets = m_home.File("site");
+    ASSERT_TRUE(wxFileName::Mkdir(assets, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(testutil::WriteFileBytes(assets + "/price-list.pdf", {'o', 'l', 'd'}));
+    ASSERT_TRUE(wxFileName::Mkdir(m_home.File("downloads"), wxS_DIR_DEFAULT, 0));
+    const wxString chosen = m_home.File("downloads/price-list.pdf");
+    ASSERT_TRUE(testutil::WriteFileBytes(chosen, {'n', 'e', 'w'}));
+    m_frame->GetSiteTree()->SelectItem(m_frame->GetSiteTree()->GetRootItem());
+    FlushIdle();
+    m_answer = [&](wxDialog& dialog) {
+        auto* chooser = dynamic_cast<wxFileDialog*>(&dialog);
+        if (!chooser)
+            return static_cast<int>(wxID_CANCEL);
+        chooser->SetPath(chosen);
+        WaitFor(
+            [&] {
+                wxArrayString paths;
+                chooser->GetPaths(paths);
+                return paths.size() == 1 && paths[0] == chosen;
+            },
+            2000);
+        return static_cast<int>(wxID_OK);
+    };
+    clickTool(ID_FILE_ADD);
+    m_answer = nullptr;
+    ASSERT_EQ(doc->m_arrPageItems.size(), 3u) << m_dialogsShown << " " << m_lastDialogTitle;
+    CBriselPageItem* file = doc->m_arrPageItems[2];
+    EXPECT_TRUE(file->IsExternalFile());
+    EXPECT_NE(file->m_strPath, assets + "/price-list.pdf");
+    EXPECT_EQ(wxFileName(file->m_strPath).GetPath(), assets);
+    EXPECT_EQ(testutil::FileBytes(file->m_strPath), std::vector<unsigned char>({'n', 'e', 'w'}));
+    EXPECT_EQ(testutil::FileBytes(assets + "/price-list.pdf"), std::vector<unsigned char>({'o', 'l', 'd'}));
+    Screenshot("walk-5-folder-and-file");
+
+    // Page > Clone Page while the home page is shown at a breakpoint: the
+    // copy starts from the default layout, the home page stays at its
+    // breakpoint.
+    AddBreakpoint(index, 480, 0);
+    m_frame->OpenPage(index);
+    FlushIdle();
+    ASSERT_TRUE(Command(ID_PAGE_BREAK_POINT_FIRST));
+    ASSERT_EQ(index->m_Page.m_nCurrentBreakpoint, 0);
+    m_frame->GetSiteTree()->SelectItem(NodeOf(m_frame, index));
+    FlushIdle();
+    m_frame->GetCanvas()->SetFocus();
+    FlushIdle();
+    ThroughMenu('P', {'C'});
+    CBriselPageItem* clone = m_frame->GetPageItem();
+    ASSERT_NE(clone, index);
+    EXPECT_EQ(ParentOf(m_frame, clone), nullptr);
+    EXPECT_EQ(clone->m_Page.m_nCurrentBreakpoint, -1);
+    EXPECT_EQ(clone->m_Page.m_arrBreakPoints.GetCount(), 1u);
+    EXPECT_EQ(index->m_Page.m_nCurrentBreakpoint, 0);
 }
