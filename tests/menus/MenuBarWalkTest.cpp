@@ -509,6 +509,9 @@ TEST_F(MenuBarWalk, AfterALanguageSwitchARecentProjectOpensFromTheNewFileMenu)
     ASSERT_TRUE(m_manager->CloseDocuments(false));
     FlushIdle();
     ASSERT_EQ(m_manager->GetCurrentDocument(), nullptr);
+    // Without a project the asset manager does not open.
+    ASSERT_TRUE(Command(ID_ASSET_MANAGER));
+    EXPECT_EQ(m_dialogsShown, 0) << m_lastDialogTitle;
 
     // Ctrl+, opens the preferences; German is chosen there.
     const wxMenuBar* englishBar = m_frame->GetMenuBar();
