@@ -161,6 +161,12 @@ protected:
         MainFrameSite::TearDown();
     }
 
+    void Shot(const wxString& name)
+    {
+        FlushIdle();
+        testutil::SaveScreenshot(m_frame, "menus", name);
+    }
+
     CBriselView* View() const
     {
         CBriselDoc* doc = m_frame->GetDocument();
@@ -269,7 +275,7 @@ TEST_F(MenuBarWalk, PagesAreAddedClonedRenamedAndRemovedFromThePageMenu)
     CBriselPageItem* added = m_frame->GetPageItem();
     ASSERT_NE(added, top);
     EXPECT_EQ(ParentOf(m_frame, added), index);
-    Screenshot("walk-1-new-pages");
+    Shot("walk-1-new-pages");
 
     // F2 renames the page shown; the name is cleaned as a file name.
     m_answer = [](wxDialog& dialog) {
@@ -313,7 +319,7 @@ TEST_F(MenuBarWalk, PagesAreAddedClonedRenamedAndRemovedFromThePageMenu)
     for (CBriselPageItem* item : AllPages(doc))
         EXPECT_NE(item, copy);
     ASSERT_NE(m_frame->GetPageItem(), nullptr);
-    Screenshot("walk-2-pages");
+    Shot("walk-2-pages");
 }
 
 TEST_F(MenuBarWalk, CopyAndPasteByShortcutAndPreviewInTheConfiguredBrowser)
@@ -453,7 +459,7 @@ TEST_F(MenuBarWalk, BulletsAndNumberingFromTheFormatMenu)
         EXPECT_EQ(CBulletsDlg::LevelOfParagraph(paragraph->GetAttributes()), 2);
     }
     EXPECT_EQ(paragraphs, 3);
-    Screenshot("walk-3-bullets");
+    Shot("walk-3-bullets");
 
     // Ending the edit writes the list into the text.
     PointerOverWindow();
@@ -547,7 +553,7 @@ TEST_F(MenuBarWalk, AfterALanguageSwitchARecentProjectOpensFromTheNewFileMenu)
     EXPECT_EQ(opened->GetFilename(), path);
     EXPECT_EQ(opened->m_arrPageItems.size(), 2u);
     ASSERT_NE(m_frame->GetPageItem(), nullptr);
-    Screenshot("walk-4-recent-project-in-german");
+    Shot("walk-4-recent-project-in-german");
 }
 
 TEST_F(MenuBarWalk, FoldersExternalFilesAndACloneAtABreakpoint)
@@ -629,7 +635,7 @@ TEST_F(MenuBarWalk, FoldersExternalFilesAndACloneAtABreakpoint)
     EXPECT_EQ(wxFileName(file->m_strPath).GetPath(), assets);
     EXPECT_EQ(testutil::FileBytes(file->m_strPath), std::vector<unsigned char>({'n', 'e', 'w'}));
     EXPECT_EQ(testutil::FileBytes(assets + "/price-list.pdf"), std::vector<unsigned char>({'o', 'l', 'd'}));
-    Screenshot("walk-5-folder-and-file");
+    Shot("walk-5-folder-and-file");
 
     // Page > Clone Page while the home page is shown at a breakpoint: the
     // copy starts from the default layout, the home page stays at its
