@@ -590,6 +590,30 @@ TEST_F(MenuBarWalk, FoldersExternalFilesAndACloneAtABreakpoint)
     EXPECT_TRUE(folder->IsFolder());
     EXPECT_EQ(m_frame->GetPageItem(), index) << "a folder is never shown on the canvas";
 
+    // F2 while the site tree has the keyboard renames the item selected
+    // there, here the folder; the name is cleaned as a folder name.
+    m_frame->GetSiteTree()->SelectItem(NodeOf(m_frame, folder));
+    m_frame->GetSiteTree()->SetFocus();
+    FlushIdle();
+    m_answer = [](wxDialog& dialog) {
+        auto* prompt = dynamic_cast<wxTextEntryDialog*>(&dialog);
+        if (!prompt)
+            return static_cast<int>(wxID_CANCEL);
+        prompt->SetValue("docs/2024");
+        return static_cast<int>(wxID_OK);
+    };
+    PointerOverWindow();
+    {
+        wxUIActionSimulator sim;
+        sim.Char(WXK_F2);
+    }
+    FlushIdle();
+    m_answer = nullptr;
+    EXPECT_EQ(m_lastDialogTitle, "Rename folder");
+    EXPECT_EQ(folder->m_strName, "docs_2024");
+    EXPECT_EQ(index->m_strName, "index");
+    EXPECT_EQ(m_frame->GetSiteTree()->GetItemText(NodeOf(m_frame, folder)), "docs_2024");
+
     // With the folder selected, Page > New Page files the page inside it.
     m_frame->GetSiteTree()->SelectItem(NodeOf(m_frame, folder));
     FlushIdle();
