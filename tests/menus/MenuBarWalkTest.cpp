@@ -202,6 +202,9 @@ protected:
             wxMilliSleep(50);
             FlushIdle();
         }
+        // The chosen command runs once the menu has closed; a busy machine
+        // may take a moment to deliver it.
+        WaitFor([] { return false; }, 300);
     }
 
     void Mouse(wxEventType type, wxPoint page)
