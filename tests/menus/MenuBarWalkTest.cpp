@@ -557,6 +557,17 @@ TEST_F(MenuBarWalk, AfterALanguageSwitchARecentProjectOpensFromTheNewFileMenu)
     EXPECT_EQ(opened->m_arrPageItems.size(), 2u);
     ASSERT_NE(m_frame->GetPageItem(), nullptr);
     Shot("walk-4-recent-project-in-german");
+
+    // A text inserted under the German interface starts with the English
+    // placeholder all the same.
+    CBriselPageItem* page = m_frame->GetPageItem();
+    ASSERT_TRUE(Command(ID_TOOL_TEXT));
+    Drag(wxPoint(40, 40), wxPoint(300, 100));
+    ASSERT_FALSE(page->m_Page.m_arrObjects.empty());
+    auto* text = wxDynamicCast(page->m_Page.m_arrObjects.back(), CWebText);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), "Double click to edit");
+    opened->Modify(false);
 }
 
 TEST_F(MenuBarWalk, FoldersExternalFilesAndACloneAtABreakpoint)
