@@ -20,6 +20,7 @@
 #include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/richtext/richtexthtml.h>
 #include <wx/richtext/richtextxml.h>
@@ -140,6 +141,13 @@ void WriteStartupReport(const wxString& path, wxDocManager* manager)
                 text.Replace("\n", " ");
                 report << "notice\t" << text << "\n";
             }
+        }
+        // The recent projects as the File menu lists them.
+        if (auto* frame = wxDynamicCast(top, wxFrame); frame && frame->GetMenuBar())
+        {
+            for (int id = wxID_FILE1; id <= wxID_FILE9; ++id)
+                if (wxMenuItem* item = frame->GetMenuBar()->FindItem(id))
+                    report << "recent\t" << item->GetItemLabelText() << "\n";
         }
         const wxRect rect = top->GetScreenRect();
         report << "frame\t" << rect.x << "\t" << rect.y << "\t" << rect.width << "\t" << rect.height << "\n";

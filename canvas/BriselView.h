@@ -139,6 +139,10 @@ public:
     bool m_bMouseDown = false;   // left button held on the canvas
     int m_nMargin = 0;           // painted beyond the scrollable area
 
+    // The size of one picture in the cached background tile (the picture
+    // scaled for the visible area); wxDefaultSize while no tile is cached.
+    wxSize GetBackgroundTileCell() const { return m_pBackgroundTile ? m_sizeBackgroundCell : wxDefaultSize; }
+
 private:
     void ClearBackgroundCache();
     void SelectionChanged();
@@ -149,6 +153,7 @@ private:
     int m_nZoom = 100;
     wxImage* m_pBackgroundImage = nullptr; // owned
     wxBitmap* m_pBackgroundTile = nullptr; // owned
+    wxSize m_sizeBackgroundCell;           // the size of one picture within m_pBackgroundTile
     wxString m_strBackgroundLoaded;        // the file m_pBackgroundImage came from
     bool m_bBackgroundFailed = false;      // that file could not be read: not tried on every paint
 };

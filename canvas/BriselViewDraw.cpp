@@ -356,8 +356,13 @@ void CBriselView::DrawBackground(wxDC* dc)
         bool tiled = false;
         if (repeat == 0 && (tw < 250 || th < 250))
         {
+            // "cover", "contain" and sizes in percent follow the visible
+            // area: a resize or a zoom gives the picture another size.
+            if (m_pBackgroundTile && m_sizeBackgroundCell != wxSize(tw, th))
+                ClearBackgroundCache();
             if (!m_pBackgroundTile)
             {
+                m_sizeBackgroundCell = wxSize(tw, th);
                 const int nx = static_cast<int>(250.0f / tw) + 1;
                 const int ny = static_cast<int>(250.0f / th) + 1;
                 wxBitmap tile(nx * tw, ny * th);

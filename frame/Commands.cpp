@@ -673,6 +673,8 @@ const CMenuRow Format[] = {
     Sep(),
     Item(ID_FORMAT_UNORDERED_LIST, wxTRANSLATE("Bullet List"), "", IMG, FONTS),
     Item(ID_FORMAT_ORDERED_LIST, wxTRANSLATE("Number List"), "", IMG, FONTS),
+    // The kind and level of a list, as the text editor's own menu offers them.
+    Item(ID_FORMAT_BULLETS_AND_NUMBERING, wxTRANSLATE("Bullets and &Numbering..."), "", 0, FONTS),
     Item(ID_FORMAT_DECREASE_INDENT, wxTRANSLATE("Decrease Indent"), "", IMG, FONTS),
     Item(ID_FORMAT_INCREASE_INDENT, wxTRANSLATE("Increase Indent"), "", IMG, FONTS),
     Sep(),

@@ -1,5 +1,6 @@
 #include "frame/FormatChoices.h"
 
+#include "controls/FontList.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/NameHelpers.h"
 
@@ -47,9 +48,26 @@ void CFormatChoices::UpdateFont(wxRichTextCtrl& editor, wxChoice& font)
         range = wxRichTextRange(caret, caret + 1);
     }
     wxRichTextAttr attr;
-    if (!editor.GetStyleForRange(range, attr) || !attr.HasFontFaceName())
+    if (!editor.GetStyleForRange(range, attr))
         return;
-    Select(font, font.FindString(attr.GetFontFaceName(), false));
+    wxString face = attr.HasFontFaceName() ? attr.GetFontFaceName() : wxString();
+    if (face.empty() && editor.GetBasicStyle().HasFontFaceName())
+        face = editor.GetBasicStyle().GetFontFaceName();
+    if (face.empty())
+        face = editor.GetFont().GetFaceName();
+    int entry = face.empty() ? wxNOT_FOUND : font.FindString(face, false);
+    if (entry != wxNOT_FOUND && font.GetString(entry) == CFontList::MoreFontsEntry())
+        entry = wxNOT_FOUND;
+    // A face the list lacks shows as no entry: keeping the previous text's
+    // face, or the command entry, would tell the user something untrue.
+    if (entry != font.GetSelection())
+        font.SetSelection(entry);
+}
+
+void CFormatChoices::ClearFontCommandEntry(wxChoice& font, bool webSafeList)
+{
+    if (CFontList::IsMoreFontsSelected(&font, webSafeList))
+        font.SetSelection(wxNOT_FOUND);
 }
 
 void CFormatChoices::UpdateSize(wxRichTextCtrl& editor, wxChoice& size)

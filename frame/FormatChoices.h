@@ -17,7 +17,15 @@ public:
 
     static void Update(wxRichTextCtrl& editor, wxChoice* style, wxChoice* font, wxChoice* size);
 
+    // Shows the face of the text at the caret (or of the selection), or of
+    // the text as a whole where the caret's carries none; no entry when the
+    // list does not hold that face. The entry that leaves the web-safe list
+    // is a command, never shown as a face.
     static void UpdateFont(wxRichTextCtrl& editor, wxChoice& font);
+    // The choice's state while no text is edited: no entry rather than the
+    // entry that leaves the web-safe list, which is all a machine without
+    // any web-safe face has to offer.
+    static void ClearFontCommandEntry(wxChoice& font, bool webSafeList);
     static void UpdateSize(wxRichTextCtrl& editor, wxChoice& size);
     static void UpdateStyle(wxRichTextCtrl& editor, wxChoice& style);
 };

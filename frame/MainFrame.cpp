@@ -601,6 +601,8 @@ void CMainFrame::CreateMainToolBar()
     m_pFormatToolBar->SetColourTarget(m_pColourTarget.get());
     m_pStyleChoice = format.style;
     m_pFontChoice = format.font;
+    if (m_pFontChoice)
+        CFormatChoices::ClearFontCommandEntry(*m_pFontChoice, GetAppSettings().m_bWebSafeFonts);
     m_pSizeChoice = format.size;
     m_pImageToolBar = ::CreateImageToolBar(this);
     AddToolBarPanes(m_mgr, m_pMainToolBar, m_pFormatToolBar, m_pImageToolBar);

@@ -90,7 +90,8 @@ void CMainFrame::OnObjectArrangeObjects(wxCommandEvent& event)
 
 void CMainFrame::OnArrangeEditPoints(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnArrangeEditPoints, event);
+    if (m_pCanvas)
+        m_pCanvas->OnArrangeEditPoints(event);
 }
 
 void CMainFrame::OnAddHorizontalRulerGuide(wxCommandEvent& event)
@@ -200,7 +201,8 @@ void CMainFrame::OnUpdateObjectArrangeObjects(wxUpdateUIEvent& event)
 
 void CMainFrame::OnUpdateArrangeEditPoints(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateArrangeEditPoints, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateArrangeEditPoints(event);
 }
 
 void CMainFrame::OnUpdateTableInsertRowsOrColumns(wxUpdateUIEvent& event)

@@ -227,6 +227,8 @@ void CMainFrame::OnRestoreOriginalSize(wxCommandEvent& event)
 void CMainFrame::OnUpdateToolboxSelect(wxUpdateUIEvent& event)
 {
     event.Enable(ToolOffered(*this, event.GetId()));
+    // The Insert menu shows the current tool as the toolbox does.
+    event.Check(event.GetId() == CBaseTool::g_toolType);
 }
 
 void CMainFrame::OnUpdatePreviewEntireWebsite(wxUpdateUIEvent& event)

@@ -127,22 +127,27 @@ void CMainFrame::OnToolsSearchIndex(wxCommandEvent& event)
 
 void CMainFrame::OnToolsThemeManager(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnToolsThemeManager, event);
+    if (m_pCanvas)
+        m_pCanvas->OnToolsThemeManager(event);
 }
 
 void CMainFrame::OnToolsAnimationManager(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnToolsAnimationManager, event);
+    // Like every canvas command, only while a project is shown.
+    if (m_pCanvas && GetView())
+        m_pCanvas->OnToolsAnimationManager(event);
 }
 
 void CMainFrame::OnToolsAnimationTimeLine(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnToolsAnimationTimeLine, event);
+    if (m_pCanvas)
+        m_pCanvas->OnToolsAnimationTimeLine(event);
 }
 
 void CMainFrame::OnPageGoogleAnalystics(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnPageGoogleAnalystics, event);
+    if (m_pCanvas)
+        m_pCanvas->OnPageGoogleAnalystics(event);
 }
 
 void CMainFrame::OnToolsGlobalReplace(wxCommandEvent& event)
@@ -159,32 +164,38 @@ void CMainFrame::OnViewZoom(wxCommandEvent& event)
 
 void CMainFrame::OnPageAddBreakpoint(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnPageAddBreakpoint, event);
+    if (m_pCanvas)
+        m_pCanvas->OnPageAddBreakpoint(event);
 }
 
 void CMainFrame::OnPageManageBreakPoints(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnPageManageBreakPoints, event);
+    if (m_pCanvas)
+        m_pCanvas->OnPageManageBreakPoints(event);
 }
 
 void CMainFrame::OnPageBreakPoint(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnPageBreakPoint, event);
+    if (m_pCanvas)
+        m_pCanvas->OnPageBreakPoint(event);
 }
 
 void CMainFrame::OnCloneAndHide(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnCloneAndHide, event);
+    if (m_pCanvas)
+        m_pCanvas->OnCloneAndHide(event);
 }
 
 void CMainFrame::OnIncludeVisibility(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnIncludeVisibility, event);
+    if (m_pCanvas)
+        m_pCanvas->OnIncludeVisibility(event);
 }
 
 void CMainFrame::OnEditHide(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnEditHide, event);
+    if (m_pCanvas)
+        m_pCanvas->OnEditHide(event);
 }
 
 void CMainFrame::OnUpdateImageTools(wxUpdateUIEvent& event)
@@ -207,10 +218,12 @@ void CMainFrame::OnUpdateViewZoom(wxUpdateUIEvent& event)
 
 void CMainFrame::OnUpdatePageBreakPoint(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdatePageBreakPoint, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdatePageBreakPoint(event);
 }
 
 void CMainFrame::OnUpdateIncludeVisibility(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateIncludeVisibility, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateIncludeVisibility(event);
 }

@@ -5,6 +5,7 @@
 #include "frame/MainFrame.h"
 
 #include "canvas/BriselCanvas.h"
+#include "controls/EventsProperty.h"
 #include "frame/ObjectManagerDlg.h"
 #include "frame/PropertyInspector.h"
 #include "model/BriselPageItem.h"
@@ -17,6 +18,7 @@
 #include <wx/dataobj.h>
 #include <wx/menu.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/propgrid/propgridpagestate.h>
 
 namespace
 {
@@ -135,7 +137,14 @@ void CMainFrame::PropertyGridEvents()
     wxPropertyGridPage* page = m_pPropertyGrid ? m_pPropertyGrid->GetPropertiesPage() : nullptr;
     if (!page)
         return;
-    wxPGProperty* row = page->GetPropertyByName(PageRows::Events);
+    // Each kind names its events row its own way ("Events", "image.Events",
+    // "shape.Events"): the row is the one that edits events.
+    wxPGProperty* row = nullptr;
+    for (wxPropertyGridIterator it = page->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd() && !row; ++it)
+    {
+        if (wxDynamicCast(*it, wxEventsProperty))
+            row = *it;
+    }
     if (!row)
         return;
     wxPropertyGrid* grid = m_pPropertyGrid->GetGrid();
@@ -143,11 +152,14 @@ void CMainFrame::PropertyGridEvents()
     wxWindow* button = grid->GetEditorControlSecondary();
     if (!button)
         return;
+    // Pressed as a click presses it: through the grid's handling of its
+    // editor controls, which takes the edited value from the row and reports
+    // the change, the one way an edit becomes an undo step.
     const wxWindowList& children = button->GetChildren();
-    const int id = children.empty() ? button->GetId() : children.front()->GetId();
-    wxCommandEvent pressed(wxEVT_BUTTON, id);
-    pressed.SetEventObject(button);
-    row->OnEvent(grid, this, pressed);
+    wxWindow* pressedWindow = children.empty() ? button : children.front();
+    wxCommandEvent pressed(wxEVT_BUTTON, pressedWindow->GetId());
+    pressed.SetEventObject(pressedWindow);
+    pressedWindow->GetEventHandler()->ProcessEvent(pressed);
 }
 
 void CMainFrame::PropertySynchronizePageSize(CBriselPageItem* item)

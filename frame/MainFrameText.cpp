@@ -332,7 +332,10 @@ void CMainFrame::OnUpdateFormatFonts(wxUpdateUIEvent& event)
 
 void CMainFrame::OnUpdateFormatStyles(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateFormatStyles, event);
+    // The style manager edits the project, not the edited text: offered
+    // whenever a project is shown.
+    if (EnableWithView(event))
+        event.Enable(true);
 }
 
 void CMainFrame::OnUpdateFormatBold(wxUpdateUIEvent& event)

@@ -5,6 +5,9 @@
 #include "core/LinkHelpers.h"
 #include "core/NameHelpers.h"
 #include "core/wxSerialize.h"
+#include "model/BreakPoint.h"
+#include "model/BreakPointState.h"
+#include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselTreeItemData.h"
 #include "model/BriselUi.h"
@@ -639,6 +642,28 @@ wxString GetPageName(wxString& link, CBriselDoc* doc, CBriselPageItem* from)
 
 // ---- Objects on pages -----------------------------------------------------------
 
+namespace
+{
+// Ids are handed out again once their object is gone. The layouts of the
+// page's breakpoints may still hold a state under such an id (an object
+// deleted while its container's children were not all looked at, or a
+// project saved that way): the new object starts without one, so that it
+// does not take a dead object's place or visibility on a breakpoint.
+void ForgetLayoutStates(CBriselPage& page, int id)
+{
+    auto forget = [id](CBreakPoint& layout) {
+        for (size_t i = layout.m_arrStates.GetCount(); i-- > 0;)
+        {
+            if (layout.m_arrStates[i].m_nID == id)
+                layout.m_arrStates.RemoveAt(i);
+        }
+    };
+    forget(page.m_DefaultLayout);
+    for (size_t i = 0; i < page.m_arrBreakPoints.GetCount(); ++i)
+        forget(page.m_arrBreakPoints[i]);
+}
+} // namespace
+
 int CBriselDoc::Add(CBriselPageItem* item, CBriselObject* object)
 {
     if (!item || !object)
@@ -656,6 +681,7 @@ int CBriselDoc::Add(CBriselPageItem* item, CBriselObject* object)
     // The object is in the list already, so the id and name it carried
     // (pasted or cloned) count as taken.
     object->m_nObjectID = GetUniqueID(item);
+    ForgetLayoutStates(page, object->m_nObjectID);
     object->m_strID = GetUniqueID(item, object->GetName());
     object->ResetUniqueName();
     object->m_bIncludeVisibility = m_bIncludeVisibility;
@@ -1217,6 +1243,7 @@ void CBriselDoc::AddObjects(CBriselPageItem* item, const std::vector<CBriselObje
             ++nextId;
         object->m_nObjectID = nextId;
         ids.insert(nextId);
+        ForgetLayoutStates(page, nextId);
         const wxString base = prefix + object->GetName();
         int& number = nextNumber.emplace(base, 1).first->second;
         wxString name = wxString::Format("%s%d", base, number);

@@ -194,7 +194,6 @@ CBriselPage& CBriselPage::operator=(const CBriselPage& other)
     m_sizePage = other.m_sizePage;
     m_arrGuides = other.m_arrGuides;
     m_arrEvents = other.m_arrEvents;
-    m_arrBreakPoints = other.m_arrBreakPoints;
 
     for (CBriselObject* object : other.m_arrObjects)
     {
@@ -208,6 +207,10 @@ CBriselPage& CBriselPage::operator=(const CBriselPage& other)
             m_arrObjects.push_back(clone);
         }
     }
+    // After the copies: the document drops the breakpoint states of every id
+    // it hands out, and a copy is given a passing id before it takes back
+    // the id of its original.
+    m_arrBreakPoints = other.m_arrBreakPoints;
     source.SelectBreakpoint(shown);
 
     m_bHtmlModified = true;

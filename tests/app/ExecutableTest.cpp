@@ -150,14 +150,21 @@ TEST(Executable, StartsWithOneWindowAndAnIndexPageAndEndsOnSigterm)
     EXPECT_TRUE(wxDirExists(home.Path() + "/data/Brisel/templates"));
     EXPECT_TRUE(wxDirExists(home.Path() + "/data/Brisel/extensions"));
 
-    // A second start reads the changed configuration.
-    ASSERT_TRUE(WriteText(home.Path() + "/config/Brisel/Brisel.conf", "Language=German\n"));
+    // A second start reads the changed configuration: the language and a
+    // project used last time, which the File menu lists.
+    const std::string project = home.Path().utf8_string() + "/sites/club.brs";
+    ASSERT_TRUE(WriteText(home.Path() + "/config/Brisel/Brisel.conf", "Language=German\nfile1=" + project + "\n"));
     CRun second = Start(home.Path());
     ASSERT_TRUE(wxFileExists(second.report));
     EXPECT_EQ(Lines(second.report, "label")[0][1], wxString::FromUTF8("Öffnen"));
+    const auto recent = Lines(second.report, "recent");
+    ASSERT_EQ(recent.size(), 1u) << ReadText(second.report);
+    EXPECT_TRUE(recent[0][1].EndsWith("club.brs")) << recent[0][1];
     EXPECT_EQ(Stop(second), 0);
     // The recent projects are written at exit; the user's setting stays.
-    EXPECT_EQ(ReadText(home.Path() + "/config/Brisel/Brisel.conf").rfind("Language=German\n", 0), 0u);
+    const std::string config = ReadText(home.Path() + "/config/Brisel/Brisel.conf");
+    EXPECT_EQ(config.rfind("Language=German\n", 0), 0u) << config;
+    EXPECT_NE(config.find("file1=" + project + "\n"), std::string::npos) << config;
 }
 
 TEST(Executable, WithoutAnArialFaceTheInfoBarSaysSoAndNoDialogOpens)

@@ -4,6 +4,7 @@
 // object kind icons.
 #include "MainFrameTestSite.h"
 
+#include "dialogs/EventsDlg.h"
 #include "frame/BriselObjectItemData.h"
 #include "frame/ObjectsImageList.h"
 #include "objects/form/WebForm.h"
@@ -14,6 +15,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/imaglist.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/treectrl.h>
@@ -279,6 +281,55 @@ TEST_F(InspectorHosting, EventsButtonOpensThePageEvents)
     // Cancelled: nothing changed.
     EXPECT_EQ(Checkpoints(m_index), 0u);
     EXPECT_FALSE(m_doc.IsModified());
+}
+
+// The canvas's Events command presses the button of the selected object's
+// events row, whatever the kind names it: the object's events dialog opens,
+// and its OK is one change of the page; Cancel is none.
+TEST_F(InspectorHosting, EventsButtonEditsTheSelectedObjectsEvents)
+{
+    for (const char* name : {"onclick", "onmouseover"})
+    {
+        CEventEx handler;
+        handler.m_strEvent = name;
+        m_image->m_arrEvents.Add(handler);
+    }
+    m_frame->SelectObject(m_image);
+    ResetCounts();
+    size_t listed = 0;
+    m_answer = [&](wxDialog& dialog) {
+        auto* events = dynamic_cast<CEventsDlg*>(&dialog);
+        if (!events)
+            return static_cast<int>(wxID_CANCEL);
+        listed = static_cast<size_t>(events->m_ListCtrl->GetItemCount());
+        events->m_ListCtrl->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        wxCommandEvent remove(wxEVT_BUTTON);
+        events->OnRemoveClick(remove);
+        return static_cast<int>(wxID_OK);
+    };
+    m_frame->PropertyGridEvents();
+    EXPECT_EQ(m_dialogsShown, 1);
+    EXPECT_EQ(listed, 2u);
+    ASSERT_EQ(m_image->m_arrEvents.GetCount(), 1u);
+    EXPECT_EQ(m_image->m_arrEvents[0].m_strEvent, "onmouseover");
+    EXPECT_EQ(m_second->m_arrEvents.GetCount(), 0u);
+    EXPECT_EQ(Checkpoints(m_index), 1u);
+    EXPECT_TRUE(m_doc.IsModified());
+    Screenshot("inspector-events-edited");
+
+    // Cancelled: the list, the steps and the flag stay.
+    m_doc.Modify(false);
+    m_answer = nullptr;
+    m_frame->PropertyGridEvents();
+    EXPECT_EQ(m_dialogsShown, 2);
+    EXPECT_EQ(m_image->m_arrEvents.GetCount(), 1u);
+    EXPECT_EQ(Checkpoints(m_index), 1u);
+    EXPECT_FALSE(m_doc.IsModified());
+
+    // Without an "Events" row (nothing shown in the inspector) nothing opens.
+    m_frame->GetPropertyInspector()->GetPropertiesPage()->Clear();
+    m_frame->PropertyGridEvents();
+    EXPECT_EQ(m_dialogsShown, 2);
 }
 
 TEST_F(InspectorHosting, RowsFollowADragOfTheFirstSelectedObject)

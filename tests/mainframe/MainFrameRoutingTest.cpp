@@ -3,11 +3,19 @@
 // nothing to the project while its item is disabled.
 #include "MainFrameTestSite.h"
 
+#include "canvas/BaseTool.h"
+#include "canvas/BriselView.h"
+#include "canvas/CanvasDialogs.h"
+#include "frame/CommandIds.h"
 #include "frame/Commands.h"
+#include "controls/ToolBox.h"
+#include "objects/drawing/DrawPolygon.h"
+#include "objects/image/WebImage.h"
 #include "objects/text/WebText.h"
 
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace
@@ -178,4 +186,166 @@ TEST_F(RoutingTable, WithoutCanvasForwardersAreInertAndDisabled)
         }
     }
     EXPECT_EQ(m_frame->GetSelection().size(), 1u);
+}
+
+namespace
+{
+// The canvas's dialogs, counted: each call is the command reaching the
+// canvas operation behind it. The breakpoint dialogs accept.
+class CCountingDialogs : public CCanvasDialogs
+{
+public:
+    bool AddBreakpoint(wxWindow*, wxString& maxWidth, int&) override
+    {
+        ++calls["AddBreakpoint"];
+        maxWidth = "600";
+        return true;
+    }
+    bool ManageBreakpoints(wxWindow*, bool&, CArrayBreakPoint&) override
+    {
+        ++calls["ManageBreakpoints"];
+        return false;
+    }
+    void ThemeManager(wxWindow*, CBriselDoc*) override { ++calls["ThemeManager"]; }
+    bool AnimationManager(wxWindow*) override
+    {
+        ++calls["AnimationManager"];
+        return false;
+    }
+    bool AnimationTimeLine(wxWindow*, CBriselDoc*, CBriselPageItem*) override
+    {
+        ++calls["AnimationTimeLine"];
+        return false;
+    }
+    std::map<std::string, int> calls;
+};
+} // namespace
+
+// The menu bar's commands of point editing, breakpoints, the theme and
+// animation tools and the visibility commands reach the canvas's handler
+// once each, and their items follow the canvas's rules.
+TEST_F(RoutingTable, MenuBarCommandsReachTheCanvasOnce)
+{
+    new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                      wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+    OpenFrame();
+    auto* doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
+    ASSERT_NE(doc, nullptr);
+    FlushIdle();
+    auto* view = wxDynamicCast(doc->GetFirstView(), CBriselView);
+    ASSERT_NE(view, nullptr);
+    CBriselPageItem* item = view->GetCurrentPageItem();
+    ASSERT_NE(item, nullptr);
+    CBriselPage& page = item->m_Page;
+    auto add = [&](CBriselObject* object, const wxRect& rect) {
+        object->m_rect = rect;
+        doc->Add(item, object);
+        object->m_pView = view;
+        return object;
+    };
+    CBriselObject* text = add(new CWebText, wxRect(20, 20, 120, 40));
+    auto* polygon = static_cast<CDrawPolygon*>(add(new CDrawPolygon, wxRect(200, 20, 100, 80)));
+    polygon->m_arrPoints = {wxPoint(200, 20), wxPoint(300, 20), wxPoint(250, 100)};
+    page.ClearUndo();
+    page.EnsureUndoBaseline();
+    doc->Modify(false);
+    CCountingDialogs dialogs;
+    CCanvasDialogs* previous = CCanvasDialogs::Set(&dialogs);
+    auto steps = [&] { return Checkpoints(item); };
+
+    // Edit Points: on, then off, and the item's check mark follows.
+    view->Select(polygon, false);
+    EXPECT_TRUE(UpdateUi(ID_ARRANGE_EDIT_POINTS).GetEnabled());
+    Command(ID_ARRANGE_EDIT_POINTS);
+    EXPECT_TRUE(polygon->m_bEditing);
+    EXPECT_TRUE(UpdateUi(ID_ARRANGE_EDIT_POINTS).GetChecked());
+    Command(ID_ARRANGE_EDIT_POINTS);
+    EXPECT_FALSE(polygon->m_bEditing);
+    view->Select(text, false);
+    EXPECT_FALSE(UpdateUi(ID_ARRANGE_EDIT_POINTS).GetEnabled());
+
+    // Include visibility toggles once: one step, its check mark follows.
+    const bool included = text->m_bIncludeVisibility;
+    Command(ID_INCLUDE_VISIBILITY);
+    EXPECT_NE(text->m_bIncludeVisibility, included);
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(UpdateUi(ID_INCLUDE_VISIBILITY).GetChecked(), text->m_bIncludeVisibility);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Clone and hide: one copy, the original hidden, the copy selected.
+    const size_t count = page.m_arrObjects.size();
+    Command(ID_CLONE_AND_HIDE);
+    ASSERT_EQ(page.m_arrObjects.size(), count + 1);
+    EXPECT_FALSE(text->m_bVisible);
+    CBriselObject* copy = page.m_arrObjects.back();
+    EXPECT_EQ(view->GetFirstSelected(), copy);
+    EXPECT_EQ(steps(), 2u);
+
+    // Hide: the selected copy, one step.
+    Command(ID_EDIT_HIDE);
+    EXPECT_FALSE(copy->m_bVisible);
+    EXPECT_EQ(steps(), 3u);
+
+    // Breakpoints: one added (the dialog once), the bar and the menu list
+    // it, and the entries switch the page.
+    Command(ID_PAGE_ADD_BREAKPOINT);
+    EXPECT_EQ(dialogs.calls["AddBreakpoint"], 1);
+    ASSERT_EQ(page.m_arrBreakPoints.GetCount(), 1u);
+    EXPECT_EQ(page.m_arrBreakPoints[0].m_nMaxWidth, 600);
+    EXPECT_EQ(page.m_nCurrentBreakpoint, 0);
+    EXPECT_NE(m_frame->GetBreakpointMenu()->FindItem(ID_PAGE_BREAK_POINT_FIRST), nullptr);
+    EXPECT_TRUE(UpdateUi(ID_PAGE_BREAK_POINT_FIRST).GetChecked());
+    Command(ID_PAGE_BREAK_POINT_DEFAULT);
+    EXPECT_EQ(page.m_nCurrentBreakpoint, -1);
+    EXPECT_TRUE(UpdateUi(ID_PAGE_BREAK_POINT_DEFAULT).GetChecked());
+    EXPECT_FALSE(UpdateUi(ID_PAGE_BREAK_POINT_FIRST).GetChecked());
+    Command(ID_PAGE_BREAK_POINT_FIRST);
+    EXPECT_EQ(page.m_nCurrentBreakpoint, 0);
+    Command(ID_PAGE_MANAGE_BREAK_POINTS);
+    EXPECT_EQ(dialogs.calls["ManageBreakpoints"], 1);
+
+    // The tool dialogs, once each.
+    Command(ID_TOOLS_THEME_MANAGER);
+    Command(ID_TOOLS_ANIMATION_MANAGER);
+    Command(ID_TOOLS_ANIMATION_TIME_LINE);
+    EXPECT_EQ(dialogs.calls["ThemeManager"], 1);
+    EXPECT_EQ(dialogs.calls["AnimationManager"], 1);
+    EXPECT_EQ(dialogs.calls["AnimationTimeLine"], 1);
+    // The style manager is offered while a project is shown.
+    EXPECT_TRUE(UpdateUi(12208).GetEnabled());
+    // Google Analytics opens the page's HTML with the placeholder comment.
+    page.m_strHeadHtml.clear();
+    m_dialogsShown = 0;
+    Command(ID_PAGE_GOOGLE_ANALYSTICS);
+    EXPECT_EQ(m_dialogsShown, 1);
+    EXPECT_TRUE(page.m_strHeadHtml.Contains("Google")) << page.m_strHeadHtml;
+    Screenshot("menu-bar-commands");
+
+    // Tool selection: the Insert menu's kind becomes the current tool, its
+    // items carry the check mark and the toolbox follows; the select tool
+    // clears the toolbox's selection.
+    Command(ID_TOOL_TEXT);
+    EXPECT_EQ(CBaseTool::g_toolType, ID_TOOL_TEXT);
+    EXPECT_EQ(m_frame->GetToolBox()->GetSelectedTool(), ID_TOOL_TEXT);
+    EXPECT_TRUE(UpdateUi(ID_TOOL_TEXT).GetChecked());
+    EXPECT_FALSE(UpdateUi(ID_TOOL_SELECT).GetChecked());
+    Command(ID_TOOL_SELECT);
+    EXPECT_EQ(CBaseTool::g_toolType, ID_TOOL_SELECT);
+    EXPECT_EQ(m_frame->GetToolBox()->GetSelectedTool(), -1);
+    EXPECT_TRUE(UpdateUi(ID_TOOL_SELECT).GetChecked());
+    EXPECT_FALSE(UpdateUi(ID_TOOL_TEXT).GetChecked());
+
+    // Events from the menu bar: the selected picture's events dialog, once.
+    CBriselObject* picture = add(new CWebImage, wxRect(400, 200, 64, 64));
+    view->Select(picture, false);
+    m_dialogsShown = 0;
+    m_lastDialogTitle.clear();
+    Command(ID_EVENTS);
+    EXPECT_EQ(m_dialogsShown, 1);
+    EXPECT_EQ(m_lastDialogTitle, _("Events"));
+
+    CCanvasDialogs::Set(previous);
+    doc->Modify(false);
+    m_manager->CloseDocuments(true);
+    FlushIdle();
 }

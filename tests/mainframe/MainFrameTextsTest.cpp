@@ -13,7 +13,9 @@
 #include "controls/ToolBoxItem.h"
 #include "canvas/BriselCanvas.h"
 #include "core/HtmlTextHelpers.h"
+#include "controls/FontList.h"
 #include "frame/CanvasColourTarget.h"
+#include "frame/FormatChoices.h"
 #include "frame/Commands.h"
 
 #include <wx/aui/auibar.h>
@@ -258,6 +260,75 @@ TEST_F(WindowTexts, FormatChoicesFollowTheCaret)
     EXPECT_EQ(font->GetSelection(), 0);
     EXPECT_EQ(m_frame->GetInPlaceEditor(), nullptr);
     canvas->m_pRichTextCtrl = nullptr;
+}
+
+// The web-safe list with its last entry, the command that leaves it: that
+// entry is never shown as the face of a text, and a machine without any
+// web-safe face starts with no entry rather than with the command.
+TEST_F(WindowTexts, FontChoiceNeverShowsItsCommandEntryAsAFace)
+{
+    GetAppSettings().m_bWebSafeFonts = true;
+    OpenFrame();
+    wxChoice* font = m_frame->GetFontChoice();
+    ASSERT_GE(font->GetCount(), 1u);
+    EXPECT_FALSE(CFontList::IsMoreFontsSelected(font, true)) << font->GetStringSelection();
+    if (font->GetCount() == 1)
+    {
+        EXPECT_EQ(font->GetSelection(), wxNOT_FOUND);
+    }
+    Screenshot("font-choice-first-state");
+
+    // The same list as such a machine has, and one with a web-safe face.
+    CBriselCanvas* canvas = m_frame->GetCanvas();
+    auto* editor = new wxRichTextCtrl(canvas, CBriselCanvas::EditorWindowId, wxEmptyString, wxPoint(10, 10),
+                                      wxSize(300, 120));
+    canvas->m_pRichTextCtrl = editor;
+    wxRichTextAttr basic;
+    basic.SetFontFaceName("Liberation Serif");
+    editor->SetBasicStyle(basic);
+    for (const char* face : {"Arial", "Liberation Sans"})
+    {
+        wxRichTextAttr faced;
+        faced.SetFontFaceName(face);
+        editor->BeginStyle(faced);
+        editor->WriteText(wxString(face) + " ");
+        editor->EndStyle();
+    }
+    editor->WriteText("plain");
+    const long liberation = 7, plain = 25;
+
+    struct
+    {
+        std::vector<wxString> entries;
+        long caret;
+        wxString shown; // "" for no entry
+    } cases[] = {
+        {{CFontList::MoreFontsEntry()}, 2, ""},
+        {{CFontList::MoreFontsEntry()}, liberation, ""},
+        {{"Arial", CFontList::MoreFontsEntry()}, 2, "Arial"},
+        // A face the list lacks: no entry, not the previous text's face.
+        {{"Arial", CFontList::MoreFontsEntry()}, liberation, ""},
+        // Text without a face of its own shows the text's basic face.
+        {{"Arial", "Liberation Serif", CFontList::MoreFontsEntry()}, plain, "Liberation Serif"},
+    };
+    for (const auto& c : cases)
+    {
+        font->Clear();
+        for (const wxString& entry : c.entries)
+            font->Append(entry);
+        // As after "No" to the question: the command entry is selected.
+        font->SetSelection(static_cast<int>(font->GetCount()) - 1);
+        editor->SetCaretPosition(c.caret);
+        editor->SetInsertionPoint(c.caret + 1);
+        CFormatChoices::UpdateFont(*editor, *font);
+        EXPECT_EQ(font->GetStringSelection(), c.shown) << c.caret << " of " << c.entries.size();
+        if (c.shown.empty())
+        {
+            EXPECT_EQ(font->GetSelection(), wxNOT_FOUND);
+        }
+    }
+    canvas->m_pRichTextCtrl = nullptr;
+    editor->Destroy();
 }
 
 TEST_F(WindowTexts, ColourToolsColourTheEditedText)

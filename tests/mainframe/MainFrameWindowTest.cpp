@@ -2,12 +2,15 @@
 // kept between runs, the View menu's toggles and the status bar.
 #include "MainFrameTestSite.h"
 
+#include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
 #include "frame/LockKeyState.h"
 #include "objects/text/WebText.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
 #include <map>
 
 using MainWindow = MainFrameSite;
@@ -250,4 +253,61 @@ TEST_F(MainWindow, StatusFieldsFollowPageAndSelection)
     m_frame->ClearObjectManager();
     EXPECT_EQ(fields(), (Texts{" ", " ", " ", "x:0 , y:0", "", "CAP"}));
     SetLockKeyReader(previous);
+}
+
+// A background picture sized to the visible area ("contain") and repeated
+// is drawn from a cached tile; a smaller window gives the picture another
+// size, and the tile follows it.
+TEST_F(MainWindow, BackgroundTileFollowsTheWindowSize)
+{
+    new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                      wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+    OpenFrame();
+    auto* doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
+    ASSERT_NE(doc, nullptr);
+    FlushIdle();
+    wxImage picture(10, 40);
+    picture.SetRGB(wxRect(0, 0, 10, 40), 20, 160, 60);
+    const wxString path = m_home.File("tall.png");
+    ASSERT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG));
+    CBriselPage& page = m_frame->GetPageItem()->m_Page;
+    page.m_nBackgroundMode = 1;
+    page.m_strBackgroundImage = path;
+    page.m_strBackgroundSize = "contain";
+    page.m_nBackgroundRepeat = 0;
+    auto* view = wxDynamicCast(doc->GetFirstView(), CBriselView);
+    ASSERT_NE(view, nullptr);
+    view->SetZoomLevel(100);
+
+    // "contain" scales the picture to the visible height: a quarter as wide.
+    auto expectedCell = [&] {
+        const int height = std::max(1, m_frame->GetCanvas()->GetClientSize().y);
+        return wxSize(height / 4, height);
+    };
+    auto paint = [&] {
+        m_frame->GetCanvas()->Refresh();
+        m_frame->GetCanvas()->Update();
+        FlushIdle();
+    };
+    paint();
+    const wxSize first = view->GetBackgroundTileCell();
+    EXPECT_NEAR(first.x, expectedCell().x, 1);
+    EXPECT_NEAR(first.y, expectedCell().y, 1);
+
+    // Lower, but with room left for the canvas's scroll bars: GTK reports a
+    // squeezed scroll bar as a critical error.
+    m_frame->SetSize(1200, 640);
+    FlushIdle();
+    const wxSize canvasSize = m_frame->GetCanvas()->GetClientSize();
+    ASSERT_GE(canvasSize.y, 120) << "the canvas keeps a usable height";
+    ASSERT_LT(canvasSize.y, first.y);
+    paint();
+    const wxSize second = view->GetBackgroundTileCell();
+    EXPECT_LT(second.y, first.y) << "the window is lower";
+    EXPECT_NEAR(second.x, expectedCell().x, 1);
+    EXPECT_NEAR(second.y, expectedCell().y, 1);
+
+    doc->Modify(false);
+    m_manager->CloseDocuments(true);
+    FlushIdle();
 }

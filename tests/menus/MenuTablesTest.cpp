@@ -297,6 +297,7 @@ check 12213 "&Justify" ""
 ---
 item 12273 "Bullet List" "Bullet List"
 item 12274 "Number List" "Number List"
+item 12275 "Bullets and &Numbering..." ""
 item 12277 "Decrease Indent" "Decrease Indent"
 item 12276 "Increase Indent" "Increase Indent"
 ---

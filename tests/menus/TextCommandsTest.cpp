@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "common/TestHelpers.h"
+#include "core/ModalDialog.h"
 #include "frame/CommandIds.h"
 #include "frame/TextCommands.h"
 
 #include <wx/frame.h>
 #include <wx/richtext/richtextctrl.h>
+#include <wx/richtext/richtextsymboldlg.h>
 #include <wx/tokenzr.h>
 
 namespace
@@ -143,4 +145,62 @@ TEST(TextCommands, SymbolsAndPlaceholderGoToTheCaret)
     editor->SetValue("kept");
     CTextCommands::InsertLorem(editor, ID_LOREM_IPSUM_FIRST);
     EXPECT_EQ(editor->GetValue(), "kept");
+}
+
+// "More Symbols...": the picker's symbol goes to the caret; with "(Normal
+// text)" it takes the caret's own face, with a named font that one
+// character alone gets the font's face.
+TEST(TextCommands, MoreSymbolsWritesThePickedSymbolInItsFace)
+{
+    struct SCase
+    {
+        const char* name;
+        const char* pickedFont; // "" stands for "(Normal text)"
+        const char* expectedFace;
+    };
+    const SCase cases[] = {
+        {"normal text", "", "Liberation Serif"},
+        {"named font", "DejaVu Sans Mono", "DejaVu Sans Mono"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CEditorFrame window;
+        wxRichTextCtrl* editor = window.m_editor;
+        wxRichTextAttr serif;
+        serif.SetFontFaceName("Liberation Serif");
+        editor->SetStyle(0, editor->GetLastPosition(), serif);
+        editor->SetInsertionPoint(3); // after "one"
+        wxString offeredNormalFont;
+        const ModalDialogRunner previous = SetModalDialogRunner([&](wxDialog& dialog) {
+            auto* picker = dynamic_cast<wxSymbolPickerDialog*>(&dialog);
+            if (!picker)
+                return static_cast<int>(wxID_CANCEL);
+            offeredNormalFont = picker->GetNormalTextFontName();
+            picker->SetFontName(c.pickedFont);
+            picker->SetSymbol(wxString(wchar_t(0x03A9)));
+            return static_cast<int>(wxID_OK);
+        });
+        CTextCommands::InsertSymbolFromPicker(editor, window.m_frame);
+        SetModalDialogRunner(previous);
+        EXPECT_EQ(offeredNormalFont, "Liberation Serif");
+        EXPECT_EQ(editor->GetValue(), wxString("one") + wxString(wchar_t(0x03A9)) + " two");
+        wxRichTextAttr symbol;
+        ASSERT_TRUE(editor->GetStyle(3, symbol));
+        EXPECT_EQ(symbol.GetFontFaceName(), c.expectedFace);
+        for (long neighbour : {2L, 4L})
+        {
+            wxRichTextAttr attr;
+            ASSERT_TRUE(editor->GetStyle(neighbour, attr));
+            EXPECT_EQ(attr.GetFontFaceName(), "Liberation Serif") << neighbour;
+        }
+    }
+
+    // Cancel writes nothing.
+    CEditorFrame window;
+    const ModalDialogRunner previous =
+        SetModalDialogRunner([](wxDialog&) { return static_cast<int>(wxID_CANCEL); });
+    CTextCommands::InsertSymbolFromPicker(window.m_editor, window.m_frame);
+    SetModalDialogRunner(previous);
+    EXPECT_EQ(window.m_editor->GetValue(), "one two");
 }
