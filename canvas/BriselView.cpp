@@ -239,6 +239,24 @@ void CBriselView::SelectionChanged()
     }
 }
 
+void CBriselView::SelectExactly(CBriselObject* object)
+{
+    if (m_bPasting || !object)
+        return;
+    if (m_pCanvas)
+    {
+        m_pCanvas->KillEditFocus();
+        m_pCanvas->CancelCropMode(false);
+        m_pCanvas->CancelTabOrderMode();
+        m_pCanvas->CancelEditPointsMode();
+        if (CCanvasHost* host = m_pCanvas->GetHost())
+            host->PropertyCancelEdit();
+    }
+    m_arrSelection.assign(1, object);
+    SelectionChanged();
+    OnUpdate(nullptr);
+}
+
 void CBriselView::Select(CBriselObject* object, bool add)
 {
     if (m_bPasting)

@@ -86,6 +86,10 @@ public:
     // Selects object, adding it to the selection or replacing it; null with
     // add false empties the selection. Groups and containers follow their rules.
     void Select(CBriselObject* object, bool add);
+    // Makes object the one selected object as it is: its group stays
+    // unselected, and a hidden object is taken too. For the commands of
+    // the object manager, which act on the one object of a row.
+    void SelectExactly(CBriselObject* object);
     // Removes object from the selection and repaints.
     void Deselect(CBriselObject* object);
     // Removes object from the selection without repainting (the document

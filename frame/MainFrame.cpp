@@ -811,20 +811,55 @@ void CMainFrame::RemoveFromSelection(CBriselDoc* /*doc*/, CBriselObject* object)
         ForgetInspectorObject();
 }
 
+namespace
+{
+bool IsOnPage(CBriselPageItem* item, CBriselObject* object)
+{
+    if (!item)
+        return false;
+    const std::vector<CBriselObject*>& objects = item->m_Page.m_arrObjects;
+    return std::find(objects.begin(), objects.end(), object) != objects.end();
+}
+} // namespace
+
 void CMainFrame::DeleteThroughCanvas(CBriselObject* object)
 {
-    if (!m_pCanvas || !object)
+    CBriselView* view = GetView();
+    if (!m_pCanvas || !view || !object || !IsOnPage(view->GetCurrentPageItem(), object))
         return;
-    // The inspector lets go of the object before it is deleted.
+    // The inspector lets go of the object before it is deleted; the canvas
+    // then deletes it as its own Delete does: with the objects it holds,
+    // their breakpoint states, and one undo step.
     ForgetInspectorObject();
-    SelectObject(object);
+    view->SelectExactly(object);
+    wxCommandEvent remove(wxEVT_MENU, wxID_DELETE);
+    m_pCanvas->OnDelete(remove);
 }
 
-void CMainFrame::RestackThroughCanvas(CBriselObject* object, wxCommandEvent& /*event*/)
+void CMainFrame::RestackThroughCanvas(CBriselObject* object, wxCommandEvent& event)
 {
-    if (!m_pCanvas || !object)
+    CBriselView* view = GetView();
+    if (!m_pCanvas || !view || !object || !IsOnPage(view->GetCurrentPageItem(), object))
         return;
-    SelectObject(object);
+    // The canvas moves its first selected object: this one, not its group.
+    view->SelectExactly(object);
+    switch (event.GetId())
+    {
+    case ID_ALIGN_MOVE_TO_FRONT:
+        m_pCanvas->OnAlignMoveToFront(event);
+        break;
+    case ID_ALIGN_MOVE_TO_BACK:
+        m_pCanvas->OnAlignMoveToBack(event);
+        break;
+    case ID_ALIGN_MOVE_FORWARD:
+        m_pCanvas->OnAlignMoveForward(event);
+        break;
+    case ID_ALIGN_MOVE_BACK:
+        m_pCanvas->OnAlignMoveBack(event);
+        break;
+    default:
+        break;
+    }
 }
 
 CRulerWindow* CMainFrame::GetHorizontalRuler()

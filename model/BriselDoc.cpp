@@ -210,11 +210,11 @@ bool CBriselDoc::OnCloseDocument()
         if (wxTreeCtrl* tree = ui->GetSiteManagerTree())
             tree->DeleteAllItems();
     }
-    if (!wxDocument::OnCloseDocument())
-        return false;
+    // The windows let go of the pages while they still exist: the canvas
+    // ends its gestures on the page shown, which the close then deletes.
     if (ui)
         ui->ClearObjectManager();
-    return true;
+    return wxDocument::OnCloseDocument();
 }
 
 bool CBriselDoc::DeleteContents()

@@ -326,6 +326,8 @@ TEST_F(CanvasFixture, TheEventTableHasEachRowOnceAndListsThePendingOnes)
 
 TEST_F(CanvasFixture, EachCommandReachesOneHandlerFromTheCanvasOrTheHost)
 {
+    // Undo below recreates the objects: they are found again by id.
+    const int bId = b->m_nObjectID;
     // The host forwards the canvas-table ids too, as the main window does.
     frame->Bind(wxEVT_MENU, [this](wxCommandEvent& e) { canvas()->OnAddHorizontalRulerGuide(e); },
                 ID_ADD_HORIZONTAL_RULER_GUIDE);
@@ -371,7 +373,7 @@ TEST_F(CanvasFixture, EachCommandReachesOneHandlerFromTheCanvasOrTheHost)
     // Delete and Insert on the keyboard send their commands once, to the
     // canvas's own handlers: Delete removes the selection in one step.
     frame->m_passedOn.clear();
-    view->Select(Find(b->m_nObjectID), false);
+    view->Select(Find(bId), false);
     const size_t before = page().m_arrObjects.size();
     const size_t undoSteps = page().m_arrUndo.size();
     Key(WXK_DELETE);

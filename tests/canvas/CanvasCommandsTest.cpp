@@ -127,20 +127,36 @@ TEST_F(CanvasFixture, EachKindIsInsertedByDraggingItsTool)
     EXPECT_GE(inserted, 15);
 }
 
-// Escape while a page header or footer is being dragged out leaves it at
-// its page edge, no longer marked as being placed.
-TEST_F(CanvasFixture, EscapeWhileDraggingOutAHeaderOrFooterPinsItToItsEdge)
+// A page header or footer being dragged out: Escape abandons it and leaves
+// the page as it was; broken off another way (as a page switch does), it
+// goes to its page edge, no longer marked as being placed.
+TEST_F(CanvasFixture, AHeaderOrFooterBeingDraggedOutIsAbandonedByEscapeAndPinnedWhenBrokenOff)
 {
     for (int tool : {16104, 16105})
     {
         SCOPED_TRACE(tool);
+        const size_t count = page().m_arrObjects.size();
         CBaseTool::g_toolType = tool;
         Press(wxPoint(300, 300));
         MoveTo(wxPoint(420, 360));
         auto* made = wxDynamicCast(page().m_arrObjects.back(), CWebPageHeader);
         ASSERT_TRUE(made);
         EXPECT_TRUE(made->m_bBeingPlaced);
+        const int madeId = made->m_nObjectID;
         Key(WXK_ESCAPE);
+        // The page is given back from its snapshot: the objects are new and
+        // the header is not among them.
+        EXPECT_EQ(Find(madeId), nullptr);
+        EXPECT_EQ(page().m_arrObjects.size(), count);
+        Release(wxPoint(420, 360));
+        EXPECT_EQ(page().m_arrObjects.size(), count);
+
+        CBaseTool::g_toolType = tool;
+        Press(wxPoint(300, 300));
+        MoveTo(wxPoint(420, 360));
+        made = wxDynamicCast(page().m_arrObjects.back(), CWebPageHeader);
+        ASSERT_TRUE(made);
+        canvas()->CancelTools();
         EXPECT_FALSE(made->m_bBeingPlaced);
         EXPECT_EQ(made->m_rect.x, 0);
         if (tool == 16104)
@@ -149,6 +165,7 @@ TEST_F(CanvasFixture, EscapeWhileDraggingOutAHeaderOrFooterPinsItToItsEdge)
             EXPECT_EQ(made->m_rect.GetBottom(), page().m_sizePage.y - 1);
         Release(wxPoint(420, 360));
         EXPECT_FALSE(made->m_bBeingPlaced);
+        Command(ID_UNDO);
     }
 }
 

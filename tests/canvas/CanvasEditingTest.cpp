@@ -602,15 +602,16 @@ TEST_F(CanvasFixture, InterruptedGesturesLeaveNothingDangling)
              f.canvas()->ProcessWindowEvent(e);
          }},
     };
+    // Undo and redo recreate the objects: they are found by id.
+    const int id = a->m_nObjectID;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         view->AttachCanvas(canvas());
         view->SetCurrentPageItem(item);
         // A move, a handle drag and a band, each interrupted half-way.
-        view->Select(Find(a->m_nObjectID), false);
+        view->Select(Find(id), false);
         Drag(wxPoint(110, 110), wxPoint(130, 110));
-        const int id = a->m_nObjectID;
         CBriselObject* box = Find(id);
         ASSERT_TRUE(box);
         view->Select(box, false);

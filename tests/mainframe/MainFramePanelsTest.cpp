@@ -4,7 +4,9 @@
 // object kind icons.
 #include "MainFrameTestSite.h"
 
+#include "canvas/BriselView.h"
 #include "dialogs/EventsDlg.h"
+#include "frame/CommandIds.h"
 #include "frame/BriselObjectItemData.h"
 #include "frame/ObjectsImageList.h"
 #include "objects/form/WebForm.h"
@@ -455,4 +457,98 @@ TEST(InspectorSizes, EveryWidthKeepsTheDescriptionBoxValid)
     }
     frame->Destroy();
     wxYield();
+}
+
+using ObjectManagerOnCanvas = MainFrameSite;
+
+// With a project on the canvas, the panel's Delete and stacking commands act
+// on the one object of the selected row through the canvas: its group stays,
+// a container takes its objects along, a hidden object can be deleted, and
+// each command is one undo step.
+TEST_F(ObjectManagerOnCanvas, DeleteAndRestackActOnTheRowsObject)
+{
+    new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                      wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+    OpenFrame();
+    auto* doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
+    ASSERT_NE(doc, nullptr);
+    FlushIdle();
+    auto* view = wxDynamicCast(doc->GetFirstView(), CBriselView);
+    ASSERT_NE(view, nullptr);
+    CBriselPageItem* item = view->GetCurrentPageItem();
+    CBriselPage& page = item->m_Page;
+    auto add = [&](CBriselObject* object, const wxRect& rect) {
+        object->m_rect = rect;
+        doc->Add(item, object);
+        object->m_pView = view;
+        return object;
+    };
+    CBriselObject* one = add(new CWebText, wxRect(10, 10, 100, 30));
+    CBriselObject* two = add(new CWebText, wxRect(10, 60, 100, 30));
+    one->m_nGroupID = two->m_nGroupID = 7;
+    auto* form = static_cast<CWebForm*>(add(new CWebForm, wxRect(200, 10, 300, 200)));
+    CBriselObject* field = add(new CWebText, wxRect(220, 30, 80, 30));
+    field->m_nContainerID = form->m_nObjectID;
+    form->m_arrChildIDs.push_back(field->m_nObjectID);
+    CBriselObject* hidden = add(new CWebText, wxRect(10, 300, 100, 30));
+    hidden->m_bVisible = false;
+    const int oneId = one->m_nObjectID, twoId = two->m_nObjectID, formId = form->m_nObjectID,
+              fieldId = field->m_nObjectID, hiddenId = hidden->m_nObjectID;
+    ASSERT_TRUE(Command(12112)); // show the object manager
+    page.ClearUndo();
+    page.EnsureUndoBaseline();
+    doc->Modify(false);
+    CObjectManagerDlg* panel = m_frame->GetObjectManager();
+    wxTreeCtrl* tree = panel->GetTree();
+    auto ids = [&] {
+        std::vector<int> list;
+        for (CBriselObject* o : page.m_arrObjects)
+            list.push_back(o->m_nObjectID);
+        return list;
+    };
+    auto selectRow = [&](int id) {
+        m_frame->RefreshObjectManager(true);
+        CBriselObject* object = doc->GetObjectFromID(item, id);
+        ASSERT_NE(object, nullptr) << id;
+        wxTreeItemId row = panel->FindItem(tree->GetRootItem(), object);
+        ASSERT_TRUE(row.IsOk()) << id;
+        tree->SelectItem(row);
+        FlushIdle();
+    };
+    auto command = [](int id) { return wxCommandEvent(wxEVT_MENU, id); };
+
+    // To the front: the row's object alone moves to the end of the list.
+    selectRow(oneId);
+    wxCommandEvent front = command(12198);
+    panel->OnMoveToFront(front);
+    EXPECT_EQ(ids(), (std::vector<int>{twoId, formId, fieldId, hiddenId, oneId}));
+    EXPECT_EQ(Checkpoints(item), 1u);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Delete the form: its field goes with it; the inspector lets go.
+    selectRow(formId);
+    wxCommandEvent remove = command(wxID_DELETE);
+    panel->OnDelete(remove);
+    EXPECT_EQ(ids(), (std::vector<int>{twoId, hiddenId, oneId}));
+    EXPECT_EQ(Checkpoints(item), 2u);
+    EXPECT_EQ(m_frame->GetInspectorObject(), nullptr);
+
+    // Delete one object of a group: the other stays.
+    selectRow(twoId);
+    panel->OnDelete(remove);
+    EXPECT_EQ(ids(), (std::vector<int>{hiddenId, oneId}));
+    EXPECT_EQ(Checkpoints(item), 3u);
+
+    // A hidden object is deleted too; undo brings it back.
+    selectRow(hiddenId);
+    panel->OnDelete(remove);
+    EXPECT_EQ(ids(), (std::vector<int>{oneId}));
+    EXPECT_EQ(Checkpoints(item), 4u);
+    ASSERT_TRUE(Command(ID_UNDO));
+    EXPECT_EQ(ids(), (std::vector<int>{hiddenId, oneId}));
+    Screenshot("object-manager-after-deletes");
+
+    doc->Modify(false);
+    m_manager->CloseDocuments(true);
+    FlushIdle();
 }

@@ -16,6 +16,7 @@
 #include "controls/FontList.h"
 #include "frame/CanvasColourTarget.h"
 #include "frame/FormatChoices.h"
+#include "objects/text/HtmlRichTextCtrl.h"
 #include "frame/Commands.h"
 
 #include <wx/aui/auibar.h>
@@ -184,8 +185,9 @@ TEST_F(WindowTexts, FormatChoicesFollowTheCaret)
     GetAppSettings().m_bWebSafeFonts = false;
     OpenFrame();
     CBriselCanvas* canvas = m_frame->GetCanvas();
-    auto* editor = new wxRichTextCtrl(canvas, CBriselCanvas::EditorWindowId, wxEmptyString, wxPoint(10, 10),
-                                      wxSize(300, 120));
+    // The canvas's own kind of editor: the canvas reads its text events.
+    auto* editor = new CHtmlRichTextCtrl(canvas, CBriselCanvas::EditorWindowId, wxEmptyString, wxPoint(10, 10),
+                                         wxSize(300, 120));
     canvas->m_pRichTextCtrl = editor;
     wxChoice* font = m_frame->GetFontChoice();
     wxChoice* size = m_frame->GetSizeChoice();
@@ -280,8 +282,9 @@ TEST_F(WindowTexts, FontChoiceNeverShowsItsCommandEntryAsAFace)
 
     // The same list as such a machine has, and one with a web-safe face.
     CBriselCanvas* canvas = m_frame->GetCanvas();
-    auto* editor = new wxRichTextCtrl(canvas, CBriselCanvas::EditorWindowId, wxEmptyString, wxPoint(10, 10),
-                                      wxSize(300, 120));
+    // The canvas's own kind of editor: the canvas reads its text events.
+    auto* editor = new CHtmlRichTextCtrl(canvas, CBriselCanvas::EditorWindowId, wxEmptyString, wxPoint(10, 10),
+                                         wxSize(300, 120));
     canvas->m_pRichTextCtrl = editor;
     wxRichTextAttr basic;
     basic.SetFontFaceName("Liberation Serif");
@@ -337,8 +340,9 @@ TEST_F(WindowTexts, ColourToolsColourTheEditedText)
     OpenFrame();
     m_frame->InitialUpdate(&m_doc);
     CBriselCanvas* canvas = m_frame->GetCanvas();
-    auto* editor = new wxRichTextCtrl(canvas, CBriselCanvas::EditorWindowId, wxEmptyString, wxPoint(10, 10),
-                                      wxSize(300, 120));
+    // The canvas's own kind of editor: the canvas reads its text events.
+    auto* editor = new CHtmlRichTextCtrl(canvas, CBriselCanvas::EditorWindowId, wxEmptyString, wxPoint(10, 10),
+                                         wxSize(300, 120));
     canvas->m_pRichTextCtrl = editor;
     editor->WriteText("some coloured text");
     editor->SetSelection(5, 13);
