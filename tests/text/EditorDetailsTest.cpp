@@ -4,10 +4,12 @@
 // damaged or huge input.
 #include "TextEditorFixture.h"
 
+#include "frame/TextCommands.h"
 #include "objects/text/RichTextLink.h"
 #include "common/ArchiveTestHelpers.h"
 
 #include <wx/richtext/richtextbuffer.h>
+#include <wx/richtext/richtextsymboldlg.h>
 #include <wx/uiaction.h>
 
 // The content height (which the canvas's vertical alignment uses) is taken
@@ -207,4 +209,51 @@ TEST_F(TextEditorFixture, TheSelectionIsNeverDraggedAndThePointerOutsideChangesN
     EXPECT_EQ(editor->GetSelectionRange(), extended);
     mouse(wxEVT_LEFT_UP, at(11), false);
     EXPECT_EQ(editor->GetValue(), "Hello world again");
+}
+
+// "More Symbols...": the picker starts at "*" in the face at the caret; the
+// chosen symbol goes to the caret, in the face the picker names, kept as a
+// name even when the face is not installed; Cancel writes nothing.
+TEST_F(TextEditorFixture, MoreSymbolsWritesThePickedSymbolInItsFace)
+{
+    CWebText* text = AddText(wxRect(60, 60, 300, 80), "ab");
+    ASSERT_TRUE(Open(text));
+    CHtmlRichTextCtrl* editor = Editor();
+    editor->SetInsertionPoint(1);
+    const struct
+    {
+        int answer;
+        const char* symbol;
+        const char* face;
+        const char* value;
+    } cases[] = {{wxID_CANCEL, "\xE2\x98\x85", "", "ab"},
+                 {wxID_OK, "\xE2\x98\x85", "", "a\xE2\x98\x85" "b"},
+                 {wxID_OK, "\xE2\x99\xA5", "No Such Face Anywhere", "a\xE2\x98\x85\xE2\x99\xA5" "b"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        wxString initial;
+        m_answer = [&](wxDialog& dialog) {
+            auto* picker = dynamic_cast<wxSymbolPickerDialog*>(&dialog);
+            if (!picker)
+                return static_cast<int>(wxID_CANCEL);
+            initial = picker->GetSymbol();
+            picker->SetFontName(c.face);
+            picker->SetSymbol(wxString::FromUTF8(c.symbol));
+            return c.answer;
+        };
+        const long caret = editor->GetInsertionPoint();
+        CTextCommands::InsertSymbolFromPicker(editor, frame);
+        m_answer = nullptr;
+        EXPECT_EQ(initial, "*");
+        EXPECT_EQ(editor->GetValue(), wxString::FromUTF8(c.value));
+        if (c.answer != wxID_OK || !*c.face)
+            continue;
+        wxRichTextAttr attr;
+        ASSERT_TRUE(editor->GetStyle(caret, attr));
+        EXPECT_EQ(attr.GetFontFaceName(), c.face);
+        wxRichTextAttr next;
+        ASSERT_TRUE(editor->GetStyle(caret + 1, next));
+        EXPECT_NE(next.GetFontFaceName(), c.face) << "only the symbol takes the face";
+    }
 }
