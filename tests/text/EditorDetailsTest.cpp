@@ -257,3 +257,50 @@ TEST_F(TextEditorFixture, MoreSymbolsWritesThePickedSymbolInItsFace)
         EXPECT_NE(next.GetFontFaceName(), c.face) << "only the symbol takes the face";
     }
 }
+
+// Where the editor lies and what is behind it: padding comes off only when
+// the object holds it in both directions, the border only when the object
+// is at least twice as wide and high, and the editor is one pixel smaller
+// still; a transparent text shows the page's colour, any other fill its
+// own fill colour (a gradient's first colour too).
+TEST_F(TextEditorFixture, TheEditorCoversTheTextAreaOverTheObjectsColour)
+{
+    page().m_colBackground = wxColour(250, 240, 200);
+    const struct
+    {
+        const char* name;
+        wxSize size;
+        int padding[4]; // left, top, right, bottom
+        int border;
+        int fill;
+        wxPoint at;     // from the object's corner
+        wxSize editor;
+        wxColour behind;
+    } cases[] = {
+        {"padding and border", {200, 80}, {4, 6, 4, 4}, 2, FillTransparent, {6, 8}, {187, 65}, {250, 240, 200}},
+        {"too narrow for its padding", {6, 80}, {4, 6, 4, 4}, 2, FillSolid, {2, 2}, {1, 75}, {10, 20, 30}},
+        {"too low for its border", {100, 3}, {0, 0, 0, 0}, 2, FillGradient, {0, 0}, {99, 2}, {10, 20, 30}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CWebText* text = AddText(wxRect(wxPoint(300, 300), c.size), "x");
+        text->m_nPaddingLeft = c.padding[0];
+        text->m_nPaddingTop = c.padding[1];
+        text->m_nPaddingRight = c.padding[2];
+        text->m_nPaddingBottom = c.padding[3];
+        text->m_nBorderWidth = c.border;
+        text->m_nFillType = c.fill;
+        text->m_colFill = wxColour(10, 20, 30);
+        text->m_bPendingSize = false;
+        view->Select(text, false);
+        Command(ID_EDIT_TEXT);
+        ASSERT_NE(Editor(), nullptr);
+        EXPECT_EQ(Editor()->GetPosition(), Win(wxPoint(300, 300) + c.at));
+        EXPECT_EQ(Editor()->GetSize(), c.editor);
+        EXPECT_EQ(Editor()->wxWindow::GetBackgroundColour(), c.behind);
+        canvas()->KillEditFocus();
+        view->Deselect(text);
+        doc->Remove(item, text);
+    }
+}
