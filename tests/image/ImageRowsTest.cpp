@@ -433,3 +433,58 @@ TEST_F(ImageRows, TheShadowChoiceShowsBothFlagsAsOne)
         m_pPage->Clear();
     }
 }
+
+// The hot spots dialog's link column: smart links by their names, a page
+// that was deleted as "#", other addresses as they are; a hot spot of an
+// unknown shape from a damaged file is listed without breaking the dialog.
+TEST_F(ImageRows, TheHotSpotsListShowsEachLinkAsTheUserKnowsIt)
+{
+    objecttest::CTestPage page;
+    CHotSpotsDlg dialog(m_pFrame, 11191, "Hot spots");
+    dialog.m_pDoc = &page.doc;
+    dialog.m_pPageItem = &page.item;
+    const struct
+    {
+        const char* url;
+        const char* shown;
+    } cases[] = {{"smartlink://parent", "Parent Page"},
+                 {"smartlink://page00099", "#"},
+                 {"http://example.com/a?b=1", "http://example.com/a?b=1"},
+                 {"", ""}};
+    for (const auto& c : cases)
+        dialog.m_arrHotSpots.Add(Rectangle(1, 1, 5, 5, "r", c.url));
+    CHotSpot odd = Rectangle(1, 1, 5, 5, "odd", "x.html");
+    odd.m_nShape = 7;
+    dialog.m_arrHotSpots.Add(odd);
+    dialog.OnInitDialog();
+    ASSERT_GE(dialog.m_pList->GetItemCount(), 4);
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i)
+        EXPECT_EQ(dialog.m_pList->GetItemText(long(i), 2), cases[i].shown) << cases[i].url;
+    // Editing the odd row does nothing; OK hands back what it listed.
+    dialog.m_pList->SetItemState(dialog.m_pList->GetItemCount() - 1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    SetModalDialogRunner([](wxDialog&) { return int(wxID_OK); });
+    wxCommandEvent click;
+    dialog.OnEditClick(click);
+    SetModalDialogRunner({});
+    dialog.OnOK();
+    EXPECT_GE(dialog.m_arrHotSpots.GetCount(), 4u);
+    EXPECT_EQ(dialog.m_arrHotSpots[1].m_strURL, "smartlink://page00099");
+}
+
+// File names are compared exactly: the same name written with other
+// capitals is another file here, loaded anew.
+TEST_F(ImageRows, AFileNameInOtherCapitalsIsAnotherFile)
+{
+    ASSERT_TRUE(Ramp(30, 20).SaveFile(m_dir.File("A.png"), wxBITMAP_TYPE_PNG));
+    objecttest::CRecordingUi ui;
+    objecttest::CTestPage page;
+    CWebImage* image = page.Add(new CWebImage(wxRect(10, 20, 100, 80)), 1);
+    image->m_pView = objecttest::FakeView();
+    image->m_strFileName = m_dir.File("a.png");
+    image->PopulatePropertyGrid(m_pPage);
+    image->m_nAngle = 45;
+    Edit(*image, "image.Filename", wxVariant(m_dir.File("A.png")));
+    EXPECT_EQ(image->m_strFileName, m_dir.File("A.png"));
+    EXPECT_EQ(image->m_nAngle, 0);
+    EXPECT_EQ(image->m_rect.GetSize(), wxSize(30, 20));
+}
