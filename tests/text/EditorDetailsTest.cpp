@@ -10,6 +10,7 @@
 
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/richtext/richtextsymboldlg.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 // The content height (which the canvas's vertical alignment uses) is taken
@@ -118,6 +119,14 @@ TEST_F(TextEditorFixture, WithoutASelectionTheEditorChangesAndReportsNothing)
     EXPECT_FALSE(editor->IsSelectedAll());
     EXPECT_TRUE(editor->ApplyTextColourToSelection(red));
     EXPECT_EQ(editor->GetTextColour(), red);
+
+    // The focus going elsewhere (a toolbar's choice, say) does not end the edit.
+    wxTextCtrl* elsewhere = new wxTextCtrl(frame, wxID_ANY, "font", wxPoint(0, 0), wxSize(80, 24));
+    elsewhere->SetFocus();
+    Settle();
+    EXPECT_EQ(Editor(), editor);
+    EXPECT_TRUE(text->m_bEditing);
+    elsewhere->Destroy();
 }
 
 // A long text in thousands of paragraphs, and a text read from a record
