@@ -221,7 +221,7 @@ void CWebText::OnOpen(CBriselView* view)
     m_pEditorHost = host;
     CHtmlRichTextCtrl* editor =
         new CHtmlRichTextCtrl(host->GetEditorParent(), CHtmlRichTextCtrl::EditorId, wxEmptyString, area.GetPosition(),
-                              wxSize(std::max(1, area.width), std::max(1, area.height)),
+                              wxSize(std::max(1, area.width), std::clamp(area.height, 1, +CHtmlRichTextCtrl::MaxWindowHeight)),
                               wxBORDER_NONE | wxWANTS_CHARS, wxDefaultValidator, "text");
     host->SetTextEditor(editor);
     editor->m_pOwner = this;
@@ -256,6 +256,8 @@ void CWebText::OnOpen(CBriselView* view)
     if (editor->GetCommandProcessor())
         editor->GetCommandProcessor()->ClearCommands();
     editor->SetInsertionPointEnd();
+    // A text taller than a window can be gets a cut editor that scrolls.
+    editor->PlaceOver(area);
     editor->Refresh();
 
     editor->SetContextMenu(BuildContextMenu(m_pDoc));

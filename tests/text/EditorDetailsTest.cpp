@@ -313,3 +313,73 @@ TEST_F(TextEditorFixture, TheEditorCoversTheTextAreaOverTheObjectsColour)
         doc->Remove(item, text);
     }
 }
+
+// A text taller than X11 can draw a window: the editor is cut to the
+// canvas's visible height with a scroll bar, the caret's line stays in view
+// while typing at either end, the object still grows to its text, and
+// ending the edit gives the whole text back. Neither the toolkit nor pixman
+// complains about a rectangle on the way.
+TEST_F(TextEditorFixture, ALongTextsEditorIsCutAndScrollsToTheCaret)
+{
+    wxString huge;
+    for (int line = 0; huge.length() < 160 * 1024; ++line)
+        huge << "Line " << line << " of a long text with words to wrap across the box\n";
+    huge.RemoveLast();
+    CWebText* text = AddText(wxRect(60, 60, 400, 200), "x");
+    text->SetInitialText(huge, doc, item);
+    text->m_bPendingSize = false;
+    canvas()->Refresh();
+    Settle();
+
+    wxUIActionSimulator sim;
+    auto caretShown = [&] {
+        CHtmlRichTextCtrl* editor = Editor();
+        return editor && editor->IsPositionVisible(std::max(0L, editor->GetInsertionPoint() - 1));
+    };
+    auto withinCap = [&](const char* when) {
+        CHtmlRichTextCtrl* editor = Editor();
+        ASSERT_NE(editor, nullptr) << when;
+        const wxRect shown(canvas()->GetClientSize());
+        EXPECT_TRUE(editor->IsHeightCut()) << when;
+        EXPECT_LE(editor->GetSize().y, CHtmlRichTextCtrl::MaxWindowHeight) << when;
+        EXPECT_LE(editor->GetSize().y, shown.height) << when;
+        EXPECT_TRUE(shown.Contains(editor->GetRect())) << when << ": " << editor->GetRect().y << "+"
+                                                        << editor->GetRect().height;
+        EXPECT_EQ(editor->GetSize().x, 399) << when;
+        EXPECT_TRUE(editor->HasScrollbar(wxVERTICAL)) << when;
+        EXPECT_TRUE(caretShown()) << when << ": caret at " << editor->GetInsertionPoint() << " first visible "
+                                  << editor->GetFirstVisiblePosition() << " scroll " << editor->GetScrollPos(wxVERTICAL)
+                                  << " range " << editor->GetScrollRange(wxVERTICAL) << " last " << editor->GetLastPosition();
+    };
+
+    testing::internal::CaptureStderr();
+    // Typing at the end grows the object far past a window's limit.
+    ASSERT_TRUE(Open(text));
+    Editor()->SetFocus();
+    sim.Text("X");
+    ASSERT_TRUE(WaitFor([&] { return text->m_rect.height > 32767; })) << text->m_rect.height;
+    Settle();
+    withinCap("typing at the end");
+    canvas()->KillEditFocus();
+    EXPECT_EQ(text->GetText(), huge + "X");
+    const int grown = text->m_rect.height;
+
+    // Opened again, already taller than the limit: cut from the start, the
+    // caret at the end in view; at the text's start typing still works.
+    ASSERT_TRUE(Open(text));
+    withinCap("opened");
+    Editor()->SetFocus();
+    sim.Char(WXK_HOME, wxMOD_CONTROL);
+    Settle();
+    sim.Text("Top ");
+    ASSERT_TRUE(WaitFor([&] { return Editor() && Editor()->GetValue().StartsWith("Top "); }));
+    Settle();
+    withinCap("typing at the start");
+    EXPECT_EQ(Editor()->GetScrollPos(wxVERTICAL), 0);
+    canvas()->KillEditFocus();
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(complaints.find("Invalid rectangle"), std::string::npos) << complaints;
+    EXPECT_EQ(text->GetText(), "Top " + huge + "X");
+    EXPECT_GE(text->m_rect.height, grown) << "the object keeps its height";
+    testutil::SaveScreenshot(frame, "text", "long-text-editor");
+}
