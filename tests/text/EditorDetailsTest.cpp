@@ -376,10 +376,10 @@ TEST_F(TextEditorFixture, ALongTextsEditorIsCutAndScrollsToTheCaret)
     Settle();
     withinCap("typing at the start");
     EXPECT_EQ(Editor()->GetScrollPos(wxVERTICAL), 0);
+    testutil::SaveScreenshot(frame, "text", "long-text-editor");
     canvas()->KillEditFocus();
     const std::string complaints = testing::internal::GetCapturedStderr();
     EXPECT_EQ(complaints.find("Invalid rectangle"), std::string::npos) << complaints;
     EXPECT_EQ(text->GetText(), "Top " + huge + "X");
     EXPECT_GE(text->m_rect.height, grown) << "the object keeps its height";
-    testutil::SaveScreenshot(frame, "text", "long-text-editor");
 }
