@@ -219,10 +219,10 @@ void CWebText::OnOpen(CBriselView* view)
 
     m_pView = view;
     m_pEditorHost = host;
+    const wxSize size(std::max(1, area.width), std::clamp(area.height, 1, +CHtmlRichTextCtrl::MaxWindowHeight));
     CHtmlRichTextCtrl* editor =
         new CHtmlRichTextCtrl(host->GetEditorParent(), CHtmlRichTextCtrl::EditorId, wxEmptyString, area.GetPosition(),
-                              wxSize(std::max(1, area.width), std::clamp(area.height, 1, +CHtmlRichTextCtrl::MaxWindowHeight)),
-                              wxBORDER_NONE | wxWANTS_CHARS, wxDefaultValidator, "text");
+                              size, wxBORDER_NONE | wxWANTS_CHARS, wxDefaultValidator, "text");
     host->SetTextEditor(editor);
     editor->m_pOwner = this;
     editor->m_bScrollMode = m_bEditorScrollbar;

@@ -347,9 +347,9 @@ TEST_F(TextEditorFixture, ALongTextsEditorIsCutAndScrollsToTheCaret)
                                                         << editor->GetRect().height;
         EXPECT_EQ(editor->GetSize().x, 399) << when;
         EXPECT_TRUE(editor->HasScrollbar(wxVERTICAL)) << when;
-        EXPECT_TRUE(caretShown()) << when << ": caret at " << editor->GetInsertionPoint() << " first visible "
-                                  << editor->GetFirstVisiblePosition() << " scroll " << editor->GetScrollPos(wxVERTICAL)
-                                  << " range " << editor->GetScrollRange(wxVERTICAL) << " last " << editor->GetLastPosition();
+        EXPECT_TRUE(caretShown()) << when << ": caret at " << editor->GetInsertionPoint() << ", first shown "
+                                  << editor->GetFirstVisiblePosition() << ", scrolled to "
+                                  << editor->GetScrollPos(wxVERTICAL) << " of " << editor->GetScrollRange(wxVERTICAL);
     };
 
     testing::internal::CaptureStderr();
