@@ -1,14 +1,16 @@
 // One preview of the image-effect dialog for every effect type with
-// settings, on a 4000 x 3000 picture: copy the picture, run the effect at its
-// start values, fit the result into the preview box. Each is reported as a
-// ratio to the fitting alone (copy and bilinear scaling into the box),
-// measured in the same run.
+// settings and for the stencil mask, on a 4000 x 3000 picture: copy the
+// picture, run the effect at its start values (colours included), fit the
+// result into the preview box. Each is reported as a ratio to the fitting
+// alone (copy and bilinear scaling into the box), measured in the same run.
 #include "dialogs/FilterDlg.h"
 
 #include <benchmark/benchmark.h>
 
-#include <wx/image.h>
 #include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/init.h>
 
 #include <chrono>
@@ -34,6 +36,29 @@ const CImageEx& Picture()
         return image;
     }();
     return picture;
+}
+
+// A stencils folder of its own with one mask: an opaque ellipse on a
+// transparent square, as the shipped stencils are drawn.
+const wxString& StencilFolder()
+{
+    static const wxString folder = [] {
+        wxString path = wxFileName::CreateTempFileName("stencils");
+        wxRemoveFile(path);
+        wxFileName::Mkdir(path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        const int side = 512;
+        wxImage mask(side, side);
+        mask.InitAlpha();
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+            {
+                const double dx = (x - side / 2.0) / (side / 2.0), dy = (y - side / 2.0) / (side / 2.0);
+                mask.SetAlpha(x, y, dx * dx + dy * dy <= 1.0 ? 255 : 0);
+            }
+        mask.SaveFile(wxFileName(path, "ellipse.png").GetFullPath(), wxBITMAP_TYPE_PNG);
+        return path;
+    }();
+    return folder;
 }
 
 double Fit(const CImageEx& picture)
@@ -63,6 +88,16 @@ void BM_EffectPreview(benchmark::State& state)
             dialog.m_Value3 = row.start;
         else if (row.field == CFilterDlg::FieldValue4)
             dialog.m_Value4 = row.start;
+        else if (row.field == CFilterDlg::FieldColor || row.field == CFilterDlg::FieldNewColor)
+        {
+            const wxColour colour((row.colour >> 16) & 0xFF, (row.colour >> 8) & 0xFF, row.colour & 0xFF);
+            (row.field == CFilterDlg::FieldColor ? dialog.m_Color : dialog.m_NewColor) = colour;
+        }
+    }
+    if (dialog.m_Type == 26)
+    {
+        dialog.m_strStencilFolder = StencilFolder();
+        dialog.m_Text = "ellipse";
     }
     double previewTotal = 0, fitTotal = 0;
     for (auto _ : state)
@@ -84,6 +119,7 @@ void BM_EffectPreview(benchmark::State& state)
 
 void EffectTypes(benchmark::internal::Benchmark* bench)
 {
+    bench->Arg(26); // the stencil mask
     for (int type = 0; type < 80; ++type)
     {
         if (CFilterDlg::HasSettings(type))

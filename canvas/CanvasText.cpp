@@ -177,11 +177,15 @@ void CBriselCanvas::TextObjectLayoutUpdate()
         editor->LayoutContent();
     const int border = object->m_nBorderWidth;
     const int needed = editor->GetBuffer().GetCachedSize().y + object->m_nPaddingTop + object->m_nPaddingBottom + border;
-    if (object->m_rect.height > needed)
+    // A cut editor is placed again as the text grows within the object, so
+    // that it stays where the canvas shows it.
+    const bool grow = object->m_rect.height <= needed;
+    if (!grow && !editor->IsHeightCut())
         return;
     const wxRect grown(object->m_rect.x, object->m_rect.y, object->m_rect.width, needed + 2);
-    object->MoveTo(grown, m_pView);
-    wxRect r = grown;
+    if (grow)
+        object->MoveTo(grown, m_pView);
+    wxRect r = grow ? grown : object->m_rect;
     m_pView->DocToClient(r);
     // A cell lower than its row stands where its vertical alignment puts it.
     const int cellHeight = static_cast<int>(object->GetTableCellHeight());
@@ -196,7 +200,7 @@ void CBriselCanvas::TextObjectLayoutUpdate()
     const int top = r.y + border + object->m_nPaddingTop;
     const int right = r.x + r.width - 2 - border - object->m_nPaddingRight;
     const int bottom = r.y + r.height - 2 - border - object->m_nPaddingBottom;
-    editor->SetSize(left, top, std::max(1, right - left + 1), std::max(1, bottom - top + 1));
+    editor->PlaceOver(wxRect(left, top, right - left + 1, bottom - top + 1));
     Refresh(false);
 }
 

@@ -130,15 +130,13 @@ void CTextCommands::InsertSymbolFromPicker(wxRichTextCtrl* editor, wxWindow* par
 {
     if (!editor || !editor->IsShown())
         return;
+    // Face names are kept as names: a face that is not installed here keeps
+    // its name (the site's visitors may have it), which a font object drops.
     wxRichTextAttr attr;
-    attr.SetFlags(wxTEXT_ATTR_FONT | wxTEXT_ATTR_FONT_ENCODING | wxTEXT_ATTR_FONT_FAMILY);
+    attr.SetFlags(wxTEXT_ATTR_FONT_FACE);
     wxString normalFont;
-    if (editor->GetStyle(editor->GetInsertionPoint(), attr) && attr.HasFont())
-    {
-        const wxFont font = attr.GetFont();
-        if (font.IsOk())
-            normalFont = font.GetFaceName();
-    }
+    if (editor->GetStyle(editor->GetInsertionPoint(), attr) && attr.HasFontFaceName())
+        normalFont = attr.GetFontFaceName();
     wxSymbolPickerDialog dialog("*", wxEmptyString, normalFont, parent, wxID_ANY, _("Symbols"), wxDefaultPosition,
                                 wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxCLOSE_BOX);
     if (ShowModalDialog(dialog) != wxID_OK || dialog.GetSymbol().empty())
@@ -147,11 +145,9 @@ void CTextCommands::InsertSymbolFromPicker(wxRichTextCtrl* editor, wxWindow* par
     editor->WriteText(dialog.GetSymbol());
     if (!dialog.GetFontName().empty())
     {
-        wxFont font = attr.GetFont().IsOk() ? attr.GetFont() : editor->GetFont();
-        font.SetFaceName(dialog.GetFontName());
         wxRichTextAttr symbolAttr;
-        symbolAttr.SetFont(font);
-        symbolAttr.SetFlags(symbolAttr.GetFlags() & ~wxTEXT_ATTR_FONT_PIXEL_SIZE);
-        editor->SetStyle(position, position + 1, symbolAttr);
+        symbolAttr.SetFontFaceName(dialog.GetFontName());
+        editor->SetStyleEx(wxRichTextRange(position, position + static_cast<long>(dialog.GetSymbol().length())),
+                           symbolAttr, wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
     }
 }

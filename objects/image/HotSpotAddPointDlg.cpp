@@ -32,22 +32,25 @@ void CHotSpotAddPointDlg::CreateControls()
 {
     SetFont(*wxSMALL_FONT);
     wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
+    wxBoxSizer* inner = new wxBoxSizer(wxVERTICAL);
+    top->Add(inner, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     wxFlexGridSizer* grid = new wxFlexGridSizer(2, 2, 0, 0);
     struct SRow
     {
         const wxString label;
         int id;
         int* value;
-    } rows[] = {{_("X:"), 11101, &m_nX}, {_("Y:"), 11166, &m_nY}};
+    } rows[] = {{_("X coordinate:"), XId, &m_nX}, {_("Y coordinate:"), YId, &m_nY}};
     for (const SRow& row : rows)
     {
         grid->Add(new wxStaticText(this, wxID_STATIC, row.label), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        wxSpinCtrl* spin = new wxSpinCtrl(this, row.id, "0", wxDefaultPosition, wxDefaultSize,
-                                          wxSP_ARROW_KEYS, 0, 9999, 0);
+        // GTK's spin button takes its own size: narrower, its buttons overflow.
+        wxSpinCtrl* spin = new wxSpinCtrl(this, row.id, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0,
+                                          9999, 0, "wxSpinCtrl");
         spin->SetValidator(wxGenericValidator(row.value));
         grid->Add(spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     }
-    top->Add(grid, 0, wxALL, 5);
-    AddStandardButtons(this, top, wxALL);
+    inner->Add(grid, 0, wxEXPAND | wxALL, 5);
+    AddStandardButtons(this, inner, 0);
     SetSizer(top);
 }

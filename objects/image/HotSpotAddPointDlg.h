@@ -18,6 +18,9 @@ public:
                 long style);
     void CreateControls();
 
+    static constexpr int XId = 11101;
+    static constexpr int YId = 11166;
+
     int m_nX = 0;
     int m_nY = 0;
 };

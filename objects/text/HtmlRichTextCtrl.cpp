@@ -5,6 +5,8 @@
 #include "objects/text/RichTextLink.h"
 #include "objects/text/WebText.h"
 
+#include <algorithm>
+
 namespace
 {
 const int kSetStyleFlags = wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_OPTIMIZE |
@@ -40,6 +42,51 @@ void CHtmlRichTextCtrl::DropEdit()
     m_pOwner->m_pEditorHost = nullptr;
     m_pOwner->m_editOpenedText = wxMemoryBuffer();
     m_pOwner = nullptr;
+}
+
+void CHtmlRichTextCtrl::PlaceOver(const wxRect& area)
+{
+    wxRect r(area.x, area.y, std::max(1, area.width), std::max(1, area.height));
+    const bool cut = r.height > MaxWindowHeight;
+    if (cut)
+    {
+        const int shown = GetParent() ? GetParent()->GetClientSize().y : 0;
+        const int height = shown > 0 ? std::min(shown, static_cast<int>(MaxWindowHeight)) : MaxWindowHeight;
+        // From the parent's top edge when the area begins above it, but
+        // never beyond the area's ends.
+        r.y = std::min(std::max(0, r.y), r.y + r.height - height);
+        // Down to the parent's bottom edge, unless too little of it is left.
+        r.height = std::max(height - std::max(0, r.y), height / 3);
+    }
+    const bool cutNow = cut && !m_bHeightCut;
+    if (cut != m_bHeightCut && !m_bScrollMode)
+        ShowScrollbars(wxSHOW_SB_NEVER, cut ? wxSHOW_SB_ALWAYS : wxSHOW_SB_NEVER);
+    m_bHeightCut = cut;
+    SetSize(r);
+    // The caret's line in view: the toolkit redraws a change from its line
+    // to the window's bottom, a rectangle upside down when the line lies
+    // below the window.
+    ShowCaretLine();
+    // The scroll bar takes its width once the toolkit has placed it, and
+    // the text wraps again to the narrower window.
+    if (cutNow)
+        CallAfter([this] {
+            GetBuffer().Invalidate(wxRICHTEXT_ALL);
+            LayoutContent();
+            SetFullLayoutRequired(false);
+            ShowCaretLine();
+            Refresh();
+        });
+}
+
+void CHtmlRichTextCtrl::ShowCaretLine()
+{
+    SetupScrollbars();
+    ScrollIntoView(GetCaretPosition(), WXK_DOWN);
+    // A long text laid out again later (after a resize) returns to this
+    // place, not to the top the window showed before.
+    if (GetFullLayoutRequired())
+        SetFullLayoutSavedPosition(GetCaretPosition() + 1);
 }
 
 void CHtmlRichTextCtrl::SaveAndDestroy()

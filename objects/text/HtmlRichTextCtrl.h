@@ -57,6 +57,18 @@ public:
     // Whether the selection runs from the first to one past the last position.
     bool IsSelectedAll();
 
+    // X11 draws no window of 32768 pixels or more: an editor taller than
+    // this is cut and scrolls its text instead.
+    static constexpr int MaxWindowHeight = 16384;
+    // Places the window over the text's area (in its parent's client
+    // coordinates). An area taller than MaxWindowHeight gets a window as
+    // tall as the parent shows (at most MaxWindowHeight), lying inside the
+    // area where the parent shows it, with a vertical scroll bar and the
+    // caret scrolled into view.
+    void PlaceOver(const wxRect& area);
+    // Whether the last placing cut the window.
+    bool IsHeightCut() const { return m_bHeightCut; }
+
     // The text object edited; not owned.
     CWebText* m_pOwner = nullptr;
     // The editor scrolls instead of the object growing (a marquee).
@@ -69,6 +81,11 @@ public:
 private:
     // The combined character style of the selection; false without one.
     bool GetSelectionStyle(wxRichTextAttr& attr);
+
+    // Scrolls the caret's line into view.
+    void ShowCaretLine();
+
+    bool m_bHeightCut = false;
 
     wxDECLARE_EVENT_TABLE();
 };

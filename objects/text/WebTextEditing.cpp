@@ -219,10 +219,10 @@ void CWebText::OnOpen(CBriselView* view)
 
     m_pView = view;
     m_pEditorHost = host;
+    const wxSize size(std::max(1, area.width), std::clamp(area.height, 1, +CHtmlRichTextCtrl::MaxWindowHeight));
     CHtmlRichTextCtrl* editor =
         new CHtmlRichTextCtrl(host->GetEditorParent(), CHtmlRichTextCtrl::EditorId, wxEmptyString, area.GetPosition(),
-                              wxSize(std::max(1, area.width), std::max(1, area.height)),
-                              wxBORDER_NONE | wxWANTS_CHARS, wxDefaultValidator, "text");
+                              size, wxBORDER_NONE | wxWANTS_CHARS, wxDefaultValidator, "text");
     host->SetTextEditor(editor);
     editor->m_pOwner = this;
     editor->m_bScrollMode = m_bEditorScrollbar;
@@ -256,6 +256,8 @@ void CWebText::OnOpen(CBriselView* view)
     if (editor->GetCommandProcessor())
         editor->GetCommandProcessor()->ClearCommands();
     editor->SetInsertionPointEnd();
+    // A text taller than a window can be gets a cut editor that scrolls.
+    editor->PlaceOver(area);
     editor->Refresh();
 
     editor->SetContextMenu(BuildContextMenu(m_pDoc));

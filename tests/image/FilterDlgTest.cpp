@@ -192,7 +192,7 @@ TEST(FilterDlg, ChangesTakeTheirFieldAndBurstsMakeOnePreview)
     // closed dialog.
     dialog.CallAfter([&dialog] {
         dialog.TakeValue("filter.Size", wxVariant(6L));
-        testutil::SaveScreenshot(&dialog, "image-editing", "effect-dialog");
+        testutil::SaveScreenshot(&dialog, "images", "effect-dialog");
         dialog.EndModal(wxID_CANCEL);
     });
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);

@@ -3,21 +3,28 @@
 // Return, the watermark dialog, and an image map's hot spots added through
 // the hot-spot editor, picked and dragged with the mouse, edited and deleted.
 // The document is checked after each step; screenshots of the windows go to
-// build/artifacts/image-editing.
+// build/artifacts/images.
 #include "ImageTestSite.h"
 
 #include "canvas/BaseTool.h"
+#include "common/SiteCheck.h"
+#include "controls/ToolBars.h"
+#include "core/FileHelpers.h"
+#include "html/PublishHandOff.h"
 #include "core/ModalDialog.h"
 #include "dialogs/FilterDlg.h"
 #include "model/BriselUi.h"
 #include "objects/image/HotSpotAddRectangleDlg.h"
 #include "objects/image/WaterMarkDlg.h"
 #include "tests/canvas/CanvasFixture.h"
+#include "tests/html/SiteOperationsHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/propgrid/propgrid.h>
@@ -64,7 +71,7 @@ public:
             if (act)
                 act(dialog);
             if (!screenshot.empty())
-                testutil::SaveScreenshot(&dialog, "image-editing", screenshot);
+                testutil::SaveScreenshot(&dialog, "images", screenshot);
             int result = answer;
             if (answer == wxID_OK && !(dialog.Validate() && dialog.TransferDataFromWindow()))
                 result = wxID_CANCEL;
@@ -208,7 +215,7 @@ TEST_F(ImageCanvas, CropModeDragsItsHandleAndReturnAppliesTheCrop)
     EXPECT_EQ(Image(id)->m_rect, wxRect(400, 200, 200, 100));
     canvas()->Refresh();
     Settle();
-    testutil::SaveScreenshot(frame, "image-editing", "crop-mode");
+    testutil::SaveScreenshot(frame, "images", "crop-mode");
 
     Key(WXK_RETURN);
     EXPECT_FALSE(canvas()->m_bCropMode);
@@ -331,7 +338,7 @@ TEST_F(ImageCanvas, HotSpotsAreAddedPickedDraggedEditedAndDeleted)
     EXPECT_EQ(Map()->GetHandleCount(), 16);
     canvas()->Refresh();
     Settle();
-    testutil::SaveScreenshot(frame, "image-editing", "selected-hotspot");
+    testutil::SaveScreenshot(frame, "images", "selected-hotspot");
     const size_t beforeDrag = UndoSteps();
     Drag(Map()->GetHandle(9), wxPoint(400 + 40, 200 + 20));
     EXPECT_EQ(Map()->m_arrHotSpots[0].m_nLeft, 40);
@@ -389,4 +396,286 @@ TEST_F(ImageCanvas, HotSpotsAreAddedPickedDraggedEditedAndDeleted)
         EXPECT_TRUE(refused);
     }
     EXPECT_EQ(Map()->m_arrHotSpots[2].m_arrPoints.GetCount(), 4u);
+}
+
+namespace
+{
+// Answers the native file chooser with a path: the toolkit's chooser takes
+// it in once it has read the folder.
+int AnswerFile(wxDialog& dialog, const wxString& path)
+{
+    auto* file = dynamic_cast<wxFileDialog*>(&dialog);
+    if (!file || path.empty())
+        return wxID_CANCEL;
+    file->SetPath(path);
+    for (int i = 0; i < 200 && file->GetPath() != path; ++i)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        wxMilliSleep(10);
+    }
+    return wxID_OK;
+}
+
+// The window layer's Object HTML dialog, answered as a user types into it.
+class CHtmlAnsweringUi : public CCanvasUi
+{
+public:
+    bool EditObjectHtml(CHtmlPreview::SObjectHtml& html) override
+    {
+        ++m_nShown;
+        m_strShownHtml = html.m_strObjectHtml;
+        if (!m_bPressOK)
+            return false;
+        html.m_strBeforeTag = m_strTypedBefore;
+        return true;
+    }
+    int m_nShown = 0;
+    bool m_bPressOK = true;
+    wxString m_strTypedBefore;
+    wxString m_strShownHtml;
+};
+
+class ImageWalk : public ImageCanvas
+{
+public:
+    // Draws an object out with the picture tool of that id; the file
+    // chooser answers with the picture.
+    CWebImage* InsertPicture(int tool, const wxString& path, wxPoint from, wxPoint to)
+    {
+        SetModalDialogRunner([path](wxDialog& d) { return AnswerFile(d, path); });
+        CBaseTool::g_toolType = tool;
+        Drag(from, to);
+        SetModalDialogRunner({});
+        Settle();
+        return wxDynamicCast(page().m_arrObjects.back(), CWebImage);
+    }
+};
+} // namespace
+
+// A new user's walk through picture editing on the real canvas: a picture
+// inserted with its tool, an effect from the image toolbar's drop-down menu,
+// the proportional handle, another file through Edit Properties, the Object
+// HTML and its undo; then an image map with a hot spot of each shape made
+// through the dialogs, each picked, moved and reshaped with the mouse, and
+// the map published and found by the browser at those coordinates.
+TEST_F(ImageWalk, ANewUserEditsAPictureAndMapsItsHotSpots)
+{
+    ASSERT_TRUE(Ramp(80, 60).SaveFile(dir.File("other.png"), wxBITMAP_TYPE_PNG));
+    CBriselUi::Install(nullptr);
+    CHtmlAnsweringUi htmlUi;
+
+    // The picture tool asks for the file and gives the object its size.
+    CWebImage* inserted = InsertPicture(16003, dir.File("photo.png"), wxPoint(420, 120), wxPoint(520, 180));
+    ASSERT_NE(inserted, nullptr);
+    const int id = inserted->m_nObjectID;
+    EXPECT_EQ(inserted->m_strFileName, dir.File("photo.png"));
+    EXPECT_EQ(Image(id)->m_rect, wxRect(420, 120, 200, 100));
+    EXPECT_EQ(SelectedIds(), std::vector<int>{id});
+    size_t steps = UndoSteps();
+
+    // An effect from the drop-down menu of the image toolbar's Effects button.
+    std::unique_ptr<wxMenu> effects(CreateImageEffectsMenu());
+    const int neonGlow = effects->FindItem("Neon Glow...");
+    ASSERT_NE(neonGlow, wxNOT_FOUND);
+    {
+        CDialogAnswer ok(wxID_OK, [](wxDialog& d) {
+            CFilterDlg& filter = dynamic_cast<CFilterDlg&>(d);
+            EXPECT_EQ(filter.GetTitle(), "Neon Glow");
+            EXPECT_EQ(filter.m_Value2, 140) << "the radius keeps its start value";
+        });
+        ImageCommand(neonGlow);
+        EXPECT_EQ(ok.m_nShown, 1);
+    }
+    ASSERT_EQ(Image(id)->m_arrEffects.GetCount(), 1u);
+    EXPECT_EQ(Image(id)->m_arrEffects[0].m_nType, 61);
+    EXPECT_EQ(UndoSteps(), ++steps);
+
+    // The bottom-right handle keeps the picture's proportions (2:1).
+    Drag(Image(id)->GetHandle(5), wxPoint(720, 300));
+    const wxRect resized = Image(id)->m_rect;
+    EXPECT_EQ(resized.GetTopLeft(), wxPoint(420, 120));
+    EXPECT_GT(resized.width, 200);
+    EXPECT_NEAR(resized.width, 2 * resized.height, 1) << resized.width << "x" << resized.height;
+    EXPECT_EQ(UndoSteps(), ++steps);
+
+    // Edit Properties on a turned picture: another file resets the turn and
+    // takes the new picture's size; the effect stays. Cancel changes nothing.
+    Image(id)->m_nAngle = 90;
+    SetModalDialogRunner([](wxDialog&) { return int(wxID_CANCEL); });
+    Command(ID_PROPERTIES);
+    SetModalDialogRunner({});
+    EXPECT_EQ(Image(id)->m_strFileName, dir.File("photo.png"));
+    EXPECT_EQ(UndoSteps(), steps);
+    const wxString other = dir.File("other.png");
+    SetModalDialogRunner([other](wxDialog& d) { return AnswerFile(d, other); });
+    Command(ID_PROPERTIES);
+    SetModalDialogRunner({});
+    EXPECT_EQ(Image(id)->m_strFileName, other);
+    EXPECT_EQ(Image(id)->m_nAngle, 0);
+    EXPECT_EQ(Image(id)->m_rect.GetSize(), wxSize(80, 60));
+    EXPECT_EQ(Image(id)->m_arrEffects.GetCount(), 1u);
+    EXPECT_EQ(UndoSteps(), ++steps);
+
+    // Object HTML: OK is one step, and Undo takes the edit back.
+    htmlUi.m_strTypedBefore = "<!--walk-->";
+    Command(ID_OBJECT_HTML);
+    EXPECT_EQ(htmlUi.m_nShown, 1);
+    EXPECT_TRUE(htmlUi.m_strShownHtml.Contains("<img")) << htmlUi.m_strShownHtml;
+    EXPECT_EQ(Image(id)->m_strBeforeTag, "<!--walk-->");
+    EXPECT_EQ(UndoSteps(), ++steps);
+    Command(ID_UNDO);
+    ASSERT_NE(Image(id), nullptr);
+    EXPECT_EQ(Image(id)->m_strBeforeTag, "");
+    EXPECT_EQ(Image(id)->m_strFileName, other);
+
+    // An image map drawn out with its tool.
+    CWebImage* drawnMap = InsertPicture(16041, dir.File("photo.png"), wxPoint(100, 420), wxPoint(200, 470));
+    ASSERT_NE(wxDynamicCast(drawnMap, CWebImageMap), nullptr);
+    const int mapId = drawnMap->m_nObjectID;
+    auto Map = [&] { return wxDynamicCast(Find(mapId), CWebImageMap); };
+    ASSERT_EQ(Map()->m_rect, wxRect(100, 420, 200, 100));
+    const wxPoint area(100, 420);
+    auto At = [&](int x, int y) { return wxPoint(area.x + x, area.y + y); };
+
+    // A rectangle from its dialog, picked and dragged aside by its body.
+    {
+        CDialogAnswer ok(wxID_OK);
+        Command(ID_ADD_RECTANGLE);
+    }
+    ASSERT_EQ(Map()->m_arrHotSpots.GetCount(), 1u);
+    Drag(At(100, 50), At(60, 30));
+    EXPECT_EQ(Map()->m_rect, wxRect(100, 420, 200, 100)) << "the hot spot moves, not the map";
+    EXPECT_EQ(Map()->m_arrHotSpots[0].m_nLeft, 10);
+    EXPECT_EQ(Map()->m_arrHotSpots[0].m_nTop, 5);
+    // Its bottom-right handle makes it smaller; the other corner stays.
+    ASSERT_EQ(Map()->GetHandleCount(), 16);
+    Drag(Map()->GetHandle(13), At(40, 30));
+    EXPECT_EQ(Map()->m_arrHotSpots[0].m_nLeft, 10);
+    EXPECT_EQ(Map()->m_arrHotSpots[0].m_nTop, 5);
+    EXPECT_EQ(Map()->m_arrHotSpots[0].m_nWidth, 30);
+    EXPECT_EQ(Map()->m_arrHotSpots[0].m_nHeight, 25);
+
+    // A circle, dragged aside, then made smaller by its bottom-right handle:
+    // the top-left corner of its square stays.
+    {
+        CDialogAnswer ok(wxID_OK);
+        Command(ID_ADD_CIRCLE);
+    }
+    ASSERT_EQ(Map()->m_arrHotSpots.GetCount(), 2u);
+    Drag(At(115, 65), At(175, 85));
+    ASSERT_EQ(Map()->m_nSelectedHotSpot, 1);
+    EXPECT_EQ(Map()->m_arrHotSpots[1].m_nLeft, 160);
+    EXPECT_EQ(Map()->m_arrHotSpots[1].m_nTop, 70);
+    EXPECT_EQ(Map()->GetHandleCount(), 12);
+    Drag(Map()->GetHandle(10), At(170, 80));
+    const CHotSpot& circle = Map()->m_arrHotSpots[1];
+    EXPECT_LT(circle.m_nRadius, 25);
+    EXPECT_GT(circle.m_nRadius, 0);
+    EXPECT_EQ(circle.m_nLeft - circle.m_nRadius, 135);
+    EXPECT_EQ(circle.m_nTop - circle.m_nRadius, 45);
+
+    // A polygon, picked where no earlier hot spot lies, one corner dragged.
+    {
+        CDialogAnswer ok(wxID_OK);
+        Command(ID_ADD_POLYGON);
+    }
+    ASSERT_EQ(Map()->m_arrHotSpots.GetCount(), 3u);
+    Press(At(120, 40));
+    Release(At(120, 40));
+    ASSERT_EQ(Map()->m_nSelectedHotSpot, 2);
+    EXPECT_EQ(Map()->GetHandleCount(), 12);
+    Drag(Map()->GetHandle(11), At(170, 90));
+    EXPECT_EQ(Map()->m_arrHotSpots[2].m_arrPoints[2], wxPoint(170, 90));
+    canvas()->Refresh();
+    Settle();
+    testutil::SaveScreenshot(frame, "images", "walk-hotspots");
+
+    // The map as drawn, published: the checker passes and the browser finds
+    // every area at the coordinates given on the canvas.
+    testutil::CTempDir configFolder;
+    siteops::CConfigGuard config(configFolder.Path());
+    testutil::CTempDir project;
+    CBriselDoc site;
+    site.m_strProjectPath = project.File("site.brs");
+    CBriselPageItem* home = AddPage(site, "index", 0);
+    CWebImageMap* published = wxDynamicCast(Map()->Clone(&site, home), CWebImageMap);
+    ASSERT_NE(published, nullptr);
+    published->m_strID = "ImageMap1";
+    for (size_t i = 0; i < published->m_arrHotSpots.GetCount(); ++i)
+    {
+        published->m_arrHotSpots[i].m_strURL = wxString::Format("page%d.html", int(i));
+        published->m_arrHotSpots[i].m_strTitle = wxString::Format("Spot%d", int(i));
+    }
+    testutil::CTempDir output;
+    siteops::CFakeHandOff handOff;
+    handOff.m_onFolder = [&](const wxString& folder) { wxCopyDir(folder, output.Path()); };
+    CPublishChoice choice;
+    wxString error;
+    ASSERT_TRUE(site.PublishSite(choice, handOff, error)) << error;
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(output.Path(), {"index.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+    wxArrayString lines;
+    ASSERT_TRUE(sitecheck::RunTool("list-areas.js", {output.Path() + "/index.html"}, lines, error)) << error;
+    ASSERT_EQ(lines.GetCount(), 3u) << wxJoin(lines, '\n');
+    const CHotSpot& r = Map()->m_arrHotSpots[0];
+    const CHotSpot& c = Map()->m_arrHotSpots[1];
+    const CArrayPoint& p = Map()->m_arrHotSpots[2].m_arrPoints;
+    const wxString expected[] = {
+        wxString::Format("rect|%d,%d,%d,%d", r.m_nLeft, r.m_nTop, r.m_nLeft + r.m_nWidth, r.m_nTop + r.m_nHeight),
+        wxString::Format("circle|%d,%d,%d", c.m_nLeft, c.m_nTop, c.m_nRadius),
+        wxString::Format("poly|%d,%d,%d,%d,%d,%d,%d,%d", p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x,
+                         p[3].y),
+    };
+    for (size_t i = 0; i < lines.GetCount(); ++i)
+    {
+        const wxArrayString fields = wxSplit(lines[i], '\t', '\0');
+        ASSERT_GE(fields.GetCount(), 7u) << lines[i];
+        EXPECT_EQ(fields[2] + "|" + fields[3], expected[i]);
+        // The browser finds the area itself at its middle.
+        EXPECT_EQ(fields[6], wxString::Format("Spot%d", int(i))) << lines[i];
+    }
+}
+
+// Each style of the watermark dialog sets bold and italic as its name says
+// and leaves underline alone; the command opens nothing unless exactly one
+// picture is selected.
+TEST_F(ImageCanvas, TheWatermarkStyleSetsBoldAndItalicOnly)
+{
+    CWebImage* image = AddPicture(new CWebImage(wxRect(400, 200, 200, 100)));
+    const int id = image->m_nObjectID;
+    const struct
+    {
+        const char* style;
+        bool bold, italic;
+    } cases[] = {{"Bold Italic", true, true}, {"Regular", false, false}, {"Bold", true, false}, {"Italic", false, true}};
+    for (bool underline : {true, false})
+    {
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.style) + (underline ? " underlined" : ""));
+            Image(id)->m_bWaterMarkUnderline = underline;
+            view->Select(Image(id), false);
+            CDialogAnswer ok(wxID_OK, [&c](wxDialog& d) {
+                wxComboBox* style = wxDynamicCast(d.FindWindow(CWaterMarkDlg::StyleId), wxComboBox);
+                ASSERT_NE(style, nullptr);
+                style->SetStringSelection(c.style);
+            });
+            ImageCommand(ID_IMAGE_WATER_MARK);
+            EXPECT_EQ(ok.m_nShown, 1);
+            EXPECT_EQ(Image(id)->m_bWaterMarkBold, c.bold);
+            EXPECT_EQ(Image(id)->m_bWaterMarkItalic, c.italic);
+            EXPECT_EQ(Image(id)->m_bWaterMarkUnderline, underline);
+        }
+    }
+
+    // Two objects selected, or one that is no picture: no dialog.
+    CDialogAnswer never(wxID_OK);
+    view->Select(Image(id), false);
+    view->Select(a, true);
+    ImageCommand(ID_IMAGE_WATER_MARK);
+    view->Select(a, false);
+    ImageCommand(ID_IMAGE_WATER_MARK);
+    EXPECT_EQ(never.m_nShown, 0);
 }

@@ -5,12 +5,14 @@
 
 #include "common/ArchiveTestHelpers.h"
 #include "model/BriselUi.h"
+#include "objects/image/HotSpotAddRectangleDlg.h"
 #include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/event.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/log.h>
 
 #include <memory>
@@ -335,4 +337,72 @@ TEST(ImageMap, PublishedMarkupIsTheImageWithItsMapAndEscapedAreas)
     const wxString dialog = map.GetHTMLCode(true);
     EXPECT_FALSE(dialog.Contains("before")) << dialog;
     EXPECT_FALSE(dialog.Contains("style=")) << dialog;
+}
+
+// Thousands of hot spots, hot spots outside the picture, polygons without
+// points and coordinates beyond what the editor offers: the map stays whole,
+// saves and reads back, publishes what a browser can use, and the editor
+// holds coordinates to its range.
+TEST(ImageMap, BadHotSpotsAreKeptClampedOrLeftOutButNeverBreakTheMap)
+{
+    CMoveUi ui;
+    CMapPage site;
+    CWebImageMap& map = *site.map;
+    const int count = 5000;
+    for (int i = 0; i < count; ++i)
+        map.m_arrHotSpots.Add(Rectangle(i % 190, (i / 190) % 90, 10, 10, wxString::Format("S%d", i),
+                                        wxString::Format("p%d.html", i)));
+    map.m_arrHotSpots.Add(Rectangle(500, 500, 40, 40, "Outside", "far.html"));
+    map.m_arrHotSpots.Add(Polygon({}, "NoPoints"));
+    map.m_arrHotSpots.Add(Circle(-20, 30000, 5, "Beyond", "b.html"));
+
+    CWebImageMap read;
+    ASSERT_TRUE(testutil::LoadRecord(testutil::StoreRecord(map), read));
+    ASSERT_EQ(read.m_arrHotSpots.GetCount(), map.m_arrHotSpots.GetCount());
+    EXPECT_EQ(read.m_arrHotSpots[count - 1].m_strTitle, wxString::Format("S%d", count - 1));
+    EXPECT_EQ(read.m_arrHotSpots[count].m_nLeft, 500);
+    EXPECT_EQ(read.m_arrHotSpots[count + 2].m_nTop, 30000);
+
+    // Every area a browser can use is published, those outside the picture
+    // too; the polygon without points is not.
+    const wxString html = map.GetHTMLCode(false);
+    size_t areas = 0;
+    for (size_t at = html.find("<area "); at != wxString::npos; at = html.find("<area ", at + 1))
+        ++areas;
+    EXPECT_EQ(areas, size_t(count + 2));
+    EXPECT_TRUE(html.Contains("title=\"Outside\"")) << "outside the picture, still published";
+    EXPECT_FALSE(html.Contains("NoPoints"));
+
+    // A press finds the first hot spot under it; the far one and the empty
+    // polygon are never hit and have no handles.
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    map.OnLButtonDown(objecttest::FakeView(), press, wxPoint(100 + 5, 50 + 5));
+    EXPECT_EQ(map.m_nSelectedHotSpot, 0);
+    map.m_nSelectedHotSpot = count;
+    EXPECT_EQ(map.GetHandleCount(), 16);
+    EXPECT_EQ(map.GetHandle(9), wxPoint(0, 0)) << "a rectangle outside the picture has no handles of its own";
+    map.m_nSelectedHotSpot = count + 1;
+    EXPECT_EQ(map.GetHandleCount(), 8);
+    map.m_nSelectedHotSpot = count + 7; // an index a shorter list left behind
+    EXPECT_EQ(map.GetHandleCount(), 8);
+    map.DeleteSelectedHotSpot();
+    EXPECT_EQ(map.m_arrHotSpots.GetCount(), size_t(count + 3));
+
+    // The editor holds coordinates from a damaged file to its 0 to 9999.
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Editor");
+    {
+        CHotSpotAddRectangleDlg editor(frame, CHotSpotAddRectangleDlg::KindCircle, 10014, "Edit HotSpot");
+        editor.SetFrom(map.m_arrHotSpots[count + 2]);
+        editor.OnInitDialog();
+        ASSERT_TRUE(editor.TransferDataToWindow());
+        ASSERT_TRUE(editor.Validate() && editor.TransferDataFromWindow());
+        editor.OnOK();
+        CHotSpot spot = map.m_arrHotSpots[count + 2];
+        editor.CopyTo(spot);
+        EXPECT_EQ(spot.m_nLeft, 0);
+        EXPECT_EQ(spot.m_nTop, 9999);
+        EXPECT_EQ(spot.m_nRadius, 5);
+        EXPECT_EQ(spot.m_strURL, "b.html");
+    }
+    frame->Destroy();
 }

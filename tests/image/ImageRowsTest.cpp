@@ -5,6 +5,7 @@
 #include "ImageTestSite.h"
 
 #include "core/ModalDialog.h"
+#include "objects/image/HotSpotAddPointDlg.h"
 #include "objects/image/HotSpotAddRectangleDlg.h"
 #include "objects/image/HotSpotsDlg.h"
 #include "objects/image/HotSpotsProperty.h"
@@ -15,6 +16,7 @@
 #include <wx/frame.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/props.h>
@@ -70,7 +72,7 @@ TEST_F(ImageRows, ImageRowsShowTheFieldsAndEditsHaveTheirSideEffects)
     image->m_bCSS3Shadow = true;
     image->PopulatePropertyGrid(m_pPage);
     m_pFrame->Show();
-    testutil::SaveScreenshot(m_pFrame, "image-editing", "image-inspector");
+    testutil::SaveScreenshot(m_pFrame, "images", "image-inspector");
 
     EXPECT_EQ(Row("image.EnableShadow")->GetValueAsString(), "CSS3 box-shadow");
     EXPECT_EQ(Row("image.Angle")->GetAttributeAsLong(wxPG_ATTR_MAX, 0), 359);
@@ -121,7 +123,7 @@ TEST_F(ImageRows, MapRowsAreItsOwnAndTheHotSpotsRowEditsTheCurrentList)
     map->m_arrHotSpots.Add(Rectangle(1, 2, 3, 4, "first"));
     map->PopulatePropertyGrid(m_pPage);
     m_pFrame->Show();
-    testutil::SaveScreenshot(m_pFrame, "image-editing", "imagemap-inspector");
+    testutil::SaveScreenshot(m_pFrame, "images", "imagemap-inspector");
     for (const char* absent : {"image.Angle", "image.EnableShadow", "image.Reflection", "image.Events"})
         EXPECT_EQ(Row(absent), nullptr) << absent;
     wxPGProperty* spots = Row("imagemap.HotSpots");
@@ -209,7 +211,7 @@ TEST_F(ImageRows, TheHotSpotsDialogListsAddsEditsMovesAndRemoves)
     dialog.OnEditClick(click);
     EXPECT_EQ(list.GetItemText(0, 1), "Radius: 12, x:50, y:40");
     dialog.Show();
-    testutil::SaveScreenshot(&dialog, "image-editing", "hotspots-dialog");
+    testutil::SaveScreenshot(&dialog, "images", "hotspots-dialog");
     dialog.OnOK();
     ASSERT_EQ(dialog.m_arrHotSpots.GetCount(), 3u);
     EXPECT_EQ(dialog.m_arrHotSpots[0].m_nRadius, 12);
@@ -316,8 +318,173 @@ TEST_F(ImageRows, TheHotSpotEditorKeepsAnUntouchedLinkAndComposesAnEditedOne)
     wxCommandEvent chosen(wxEVT_CHOICE, CHotSpotAddRectangleDlg::TargetKindId);
     popup.OnTargetTypeSelected(chosen);
     popup.Show();
-    testutil::SaveScreenshot(&popup, "image-editing", "hotspot-editor-link");
+    testutil::SaveScreenshot(&popup, "images", "hotspot-editor-link");
     popup.OnOK();
     EXPECT_EQ(popup.m_strURL, "javascript:popupwnd('page.html','no','no','no','no','no','no','','','','')");
     EXPECT_EQ(popup.m_strTarget, "_self");
+}
+
+// The point dialog of a polygon hot spot, opened from the editor's point
+// list: "Add Point" at 0, 0; "Edit Point" preset from the selected row and
+// written back on OK only; its spin controls hold 0 to 9999.
+TEST_F(ImageRows, ThePointDialogAddsAndEditsPointsWithinItsRange)
+{
+    CHotSpotAddRectangleDlg editor(m_pFrame, CHotSpotAddRectangleDlg::KindPolygon, 10014, "Edit HotSpot");
+    editor.SetFrom(Polygon({{120, 45}, {5, 6}}));
+    editor.OnInitDialog();
+    wxListCtrl& points = *editor.m_pPointList;
+
+    struct SAnswer
+    {
+        int result;
+        int x, y; // typed into the spin controls; -1 leaves them alone
+    };
+    SAnswer answer{wxID_OK, -1, -1};
+    wxString title;
+    int shownX = -1, shownY = -1, minimum = -1, maximum = -1;
+    SetModalDialogRunner([&](wxDialog& d) {
+        CHotSpotAddPointDlg& dialog = dynamic_cast<CHotSpotAddPointDlg&>(d);
+        dialog.TransferDataToWindow();
+        title = dialog.GetTitle();
+        wxSpinCtrl* x = wxDynamicCast(dialog.FindWindow(CHotSpotAddPointDlg::XId), wxSpinCtrl);
+        wxSpinCtrl* y = wxDynamicCast(dialog.FindWindow(CHotSpotAddPointDlg::YId), wxSpinCtrl);
+        EXPECT_TRUE(x && y);
+        if (!x || !y)
+            return int(wxID_CANCEL);
+        shownX = x->GetValue();
+        shownY = y->GetValue();
+        minimum = x->GetMin();
+        maximum = y->GetMax();
+        dialog.Show(); // showing transfers the values again
+        if (answer.x >= 0)
+            x->SetValue(answer.x);
+        if (answer.y >= 0)
+            y->SetValue(answer.y);
+        testutil::SaveScreenshot(&dialog, "images", "hotspot-point-dialog");
+        dialog.Hide();
+        if (answer.result == wxID_OK && !(dialog.Validate() && dialog.TransferDataFromWindow()))
+            return int(wxID_CANCEL);
+        return answer.result;
+    });
+
+    wxCommandEvent click;
+    // Adding: the title and 0, 0; OK appends the row.
+    editor.OnAddClick(click);
+    EXPECT_EQ(title, "Add Point");
+    EXPECT_EQ(shownX, 0);
+    EXPECT_EQ(shownY, 0);
+    EXPECT_EQ(minimum, 0);
+    EXPECT_EQ(maximum, 9999);
+    ASSERT_EQ(points.GetItemCount(), 3);
+    EXPECT_EQ(points.GetItemText(2, 0), "0");
+    EXPECT_EQ(points.GetItemText(2, 1), "0");
+
+    // Editing with two rows selected acts on the upper one; values beyond the
+    // range are held at its end.
+    points.SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    points.SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    answer = {wxID_OK, 20000, 7};
+    editor.OnEditClick(click);
+    EXPECT_EQ(title, "Edit Point");
+    EXPECT_EQ(shownX, 120);
+    EXPECT_EQ(shownY, 45);
+    EXPECT_EQ(points.GetItemText(0, 0), "9999");
+    EXPECT_EQ(points.GetItemText(0, 1), "7");
+    EXPECT_EQ(points.GetItemText(1, 0), "5");
+
+    // Cancel leaves the row as it was.
+    answer = {wxID_CANCEL, 1, 1};
+    editor.OnEditClick(click);
+    EXPECT_EQ(points.GetItemText(0, 0), "9999");
+    EXPECT_EQ(points.GetItemText(0, 1), "7");
+
+    // A double click without a selected row opens nothing.
+    for (long i = 0; i < points.GetItemCount(); ++i)
+        points.SetItemState(i, 0, wxLIST_STATE_SELECTED);
+    title.clear();
+    wxMouseEvent dclick(wxEVT_LEFT_DCLICK);
+    editor.OnLeftDoubleClick(dclick);
+    EXPECT_TRUE(title.empty());
+    SetModalDialogRunner({});
+}
+
+// "Enable Shadow" shows the two stored flags as one choice, a disabled
+// shadow as "None" whatever its mode; the events row reads "(Collection)".
+TEST_F(ImageRows, TheShadowChoiceShowsBothFlagsAsOne)
+{
+    const struct
+    {
+        bool enabled, css3;
+        const char* shown;
+    } cases[] = {{false, false, "None"}, {false, true, "None"}, {true, false, "Gaussian Blur"},
+                 {true, true, "CSS3 box-shadow"}};
+    for (const auto& c : cases)
+    {
+        objecttest::CTestPage page;
+        CWebImage* image = page.Add(new CWebImage(wxRect(10, 20, 100, 80)), 1);
+        image->m_bShadow = c.enabled;
+        image->m_bCSS3Shadow = c.css3;
+        m_pPage->Clear();
+        image->PopulatePropertyGrid(m_pPage);
+        EXPECT_EQ(Row("image.EnableShadow")->GetValueAsString(), c.shown) << c.enabled << c.css3;
+        wxPGProperty* events = Row("image.Events");
+        ASSERT_NE(events, nullptr);
+        EXPECT_EQ(events->GetValueAsString(), "(Collection)");
+        m_pPage->Clear();
+    }
+}
+
+// The hot spots dialog's link column: smart links by their names, a page
+// that was deleted as "#", other addresses as they are; a hot spot of an
+// unknown shape from a damaged file is listed without breaking the dialog.
+TEST_F(ImageRows, TheHotSpotsListShowsEachLinkAsTheUserKnowsIt)
+{
+    objecttest::CTestPage page;
+    CHotSpotsDlg dialog(m_pFrame, 11191, "Hot spots");
+    dialog.m_pDoc = &page.doc;
+    dialog.m_pPageItem = &page.item;
+    const struct
+    {
+        const char* url;
+        const char* shown;
+    } cases[] = {{"smartlink://parent", "Parent Page"},
+                 {"smartlink://page00099", "#"},
+                 {"http://example.com/a?b=1", "http://example.com/a?b=1"},
+                 {"", ""}};
+    for (const auto& c : cases)
+        dialog.m_arrHotSpots.Add(Rectangle(1, 1, 5, 5, "r", c.url));
+    CHotSpot odd = Rectangle(1, 1, 5, 5, "odd", "x.html");
+    odd.m_nShape = 7;
+    dialog.m_arrHotSpots.Add(odd);
+    dialog.OnInitDialog();
+    ASSERT_GE(dialog.m_pList->GetItemCount(), 4);
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i)
+        EXPECT_EQ(dialog.m_pList->GetItemText(long(i), 2), cases[i].shown) << cases[i].url;
+    // Editing the odd row does nothing; OK hands back what it listed.
+    dialog.m_pList->SetItemState(dialog.m_pList->GetItemCount() - 1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    SetModalDialogRunner([](wxDialog&) { return int(wxID_OK); });
+    wxCommandEvent click;
+    dialog.OnEditClick(click);
+    SetModalDialogRunner({});
+    dialog.OnOK();
+    EXPECT_GE(dialog.m_arrHotSpots.GetCount(), 4u);
+    EXPECT_EQ(dialog.m_arrHotSpots[1].m_strURL, "smartlink://page00099");
+}
+
+// File names are compared exactly: the same name written with other
+// capitals is another file here, loaded anew.
+TEST_F(ImageRows, AFileNameInOtherCapitalsIsAnotherFile)
+{
+    ASSERT_TRUE(Ramp(30, 20).SaveFile(m_dir.File("A.png"), wxBITMAP_TYPE_PNG));
+    objecttest::CRecordingUi ui;
+    objecttest::CTestPage page;
+    CWebImage* image = page.Add(new CWebImage(wxRect(10, 20, 100, 80)), 1);
+    image->m_pView = objecttest::FakeView();
+    image->m_strFileName = m_dir.File("a.png");
+    image->PopulatePropertyGrid(m_pPage);
+    image->m_nAngle = 45;
+    Edit(*image, "image.Filename", wxVariant(m_dir.File("A.png")));
+    EXPECT_EQ(image->m_strFileName, m_dir.File("A.png"));
+    EXPECT_EQ(image->m_nAngle, 0);
+    EXPECT_EQ(image->m_rect.GetSize(), wxSize(30, 20));
 }

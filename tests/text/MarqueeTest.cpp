@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dcmemory.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/richtext/richtextbuffer.h>
 
 #include <memory>
 
@@ -236,4 +238,38 @@ TEST(Marquee, APageWithFormattedTextsAndAMarqueePassesTheCheckerAndLoadsInChromi
     EXPECT_TRUE(PageIsClean(*report));
     EXPECT_TRUE(ElementIsAt(*report, "News", 20, 200, 400, 40));
     EXPECT_TRUE(ElementIsAt(*report, "bz_Formatted", 20, 20, 300, 100));
+}
+
+// A marquee lays its text out again after every move, a plain move too; a
+// text only after its size changed.
+TEST(Marquee, EveryMoveLaysTheTextOutAgainButATextOnlyOnAResize)
+{
+    objecttest::CRecordingUi ui;
+    objecttest::CTestPage page;
+    CWebText* text = page.Add(new CWebText(wxRect(10, 10, 200, 50)), 1);
+    CWebMarquee* marquee = page.Add(new CWebMarquee(wxRect(10, 100, 200, 50)), 2);
+    for (CWebText* object : {text, static_cast<CWebText*>(marquee)})
+    {
+        const bool isMarquee = object == marquee;
+        SCOPED_TRACE(isMarquee ? "marquee" : "text");
+        object->m_pView = objecttest::FakeView();
+        object->Initialize("Scrolling words", nullptr);
+        wxRichTextBuffer& buffer = object->GetBuffer();
+        auto layOut = [&] {
+            wxBitmap bitmap(10, 10);
+            wxMemoryDC dc(bitmap);
+            wxRichTextDrawingContext context(&buffer);
+            const wxRect area(0, 0, object->m_rect.width, object->m_rect.height);
+            buffer.Layout(dc, context, area, area, wxRICHTEXT_FIXED_WIDTH | wxRICHTEXT_VARIABLE_HEIGHT);
+        };
+        layOut();
+        ASSERT_EQ(buffer.GetInvalidRange(), wxRICHTEXT_NONE);
+        object->MoveTo(wxRect(object->m_rect.GetPosition() + wxPoint(30, 5), object->m_rect.GetSize()),
+                       objecttest::FakeView());
+        EXPECT_EQ(buffer.GetInvalidRange() == wxRICHTEXT_ALL, isMarquee);
+        layOut();
+        object->MoveTo(wxRect(object->m_rect.GetPosition(), wxSize(150, 60)), objecttest::FakeView());
+        EXPECT_EQ(buffer.GetInvalidRange(), wxRICHTEXT_ALL);
+        EXPECT_EQ(object->m_rect.GetSize(), wxSize(150, 60));
+    }
 }

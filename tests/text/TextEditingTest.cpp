@@ -47,7 +47,7 @@ TEST_F(TextEditorFixture, ANewUserEditsATextAndOneUndoBringsTheTextBack)
     // A transparent text shows the page behind it.
     EXPECT_EQ(editor->wxWindow::GetBackgroundColour(), wxColour(250, 240, 200));
     EXPECT_TRUE(text->m_bEditing);
-    testutil::SaveScreenshot(frame, "text-editing", "editor-open");
+    testutil::SaveScreenshot(frame, "text", "editor-open");
 
     // Typing, with accents and a character outside the basic plane.
     editor->SetFocus();
@@ -100,7 +100,7 @@ TEST_F(TextEditorFixture, ANewUserEditsATextAndOneUndoBringsTheTextBack)
     editor->SetInsertionPointEnd();
     CTextCommands::InsertLorem(editor, ID_LOREM_IPSUM_WORDS_FIRST);
     EXPECT_GT(editor->GetValue().length(), wxString("Hello world").length() + 20);
-    testutil::SaveScreenshot(frame, "text-editing", "editor-formatted");
+    testutil::SaveScreenshot(frame, "text", "editor-formatted");
 
     // Escape ends the edit; the text holds what was typed.
     EXPECT_EQ(UndoSteps(), stepsBefore) << "typing takes no page step";
@@ -113,7 +113,7 @@ TEST_F(TextEditorFixture, ANewUserEditsATextAndOneUndoBringsTheTextBack)
     EXPECT_EQ(UndoSteps(), stepsBefore + 1);
     EXPECT_TRUE(doc->IsModified());
     Settle();
-    testutil::SaveScreenshot(frame, "text-editing", "text-after-edit");
+    testutil::SaveScreenshot(frame, "text", "text-after-edit");
 
     // One undo gives the page exactly as it was before the edit.
     Command(ID_UNDO);
@@ -483,7 +483,7 @@ TEST_F(TextEditorFixture, ATextGrowsWithItsTextAndAMarqueeScrolls)
     EXPECT_TRUE(Editor()->m_bScrollMode);
     typeLines(6);
     EXPECT_EQ(marquee->m_rect.height, 30);
-    testutil::SaveScreenshot(frame, "text-editing", "marquee-editor");
+    testutil::SaveScreenshot(frame, "text", "marquee-editor");
     canvas()->KillEditFocus();
     EXPECT_TRUE(marquee->GetText().EndsWith("more")) << marquee->GetText();
 }

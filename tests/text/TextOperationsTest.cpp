@@ -1,6 +1,7 @@
 // What the rest of the program asks a text about its text: its links, the
 // scripts its links call, the fonts it uses, the named styles given again,
 // and the site-wide replace of colours, fonts, sizes and words.
+#include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
 #include "model/EventEx.h"
 #include "model/Style.h"
@@ -341,4 +342,30 @@ TEST(TextOperations, BadInputNeitherHangsNorLosesText)
     // Damaged XML leaves an empty text, not a crash.
     const char damaged[] = "<?xml version=\"1.0\"?><richtext><paragraphlayout><paragraph><text>";
     EXPECT_FALSE(CRichTextXmlHandler::LoadBuffer(text->GetBuffer(), damaged, sizeof(damaged) - 1));
+}
+
+// A text of a megabyte in thousands of paragraphs goes through the project
+// record and the page writer whole: nothing cut, nothing lost.
+TEST(TextOperations, AMegabyteTextIsStoredReadAndWrittenWhole)
+{
+    objecttest::CTestPage page;
+    const wxString words = wxString::FromUTF8(" with caf\xC3\xA9 & <words> to write\n");
+    wxString huge;
+    int lines = 0;
+    for (; huge.length() < 1024 * 1024; ++lines)
+        huge << "Line " << lines << words;
+    huge.RemoveLast();
+    CWebText* text = page.Add(new CWebText(wxRect(0, 0, 600, 400)), 1);
+    text->SetInitialText(huge, &page.doc, &page.item);
+    EXPECT_EQ(text->GetBuffer().GetChildCount(), size_t(lines));
+
+    CWebText read;
+    ASSERT_TRUE(testutil::LoadRecord(testutil::StoreRecord(*text), read));
+    EXPECT_EQ(read.GetText(), huge);
+
+    const wxString html = text->GetHTMLCode(false);
+    EXPECT_TRUE(html.Contains(wxString::Format("Line %d", lines - 1) +
+                              " with caf&eacute; &amp; &lt;words&gt; to write</div>"))
+        << html.Right(300);
+    EXPECT_FALSE(html.Contains("<words>")) << html.Right(400);
 }

@@ -1,6 +1,8 @@
 // The inspector rows of texts and marquees: which rows show for each fill
 // type and for "Publish as Image", how border and padding resize the box,
 // and what each row's change does and answers.
+#include "app/BriselApp.h"
+#include "model/GradientColor.h"
 #include "common/TestHelpers.h"
 #include "objects/text/WebMarquee.h"
 #include "objects/text/WebText.h"
@@ -71,7 +73,7 @@ TEST_F(TextRows, ANewTextShowsItsDefaultsAndTheRowsOfItsFill)
     CWebText* text = page.Add(new CWebText(wxRect(10, 10, 200, 100)), 1);
     text->PopulatePropertyGrid(m_pPage);
     m_pFrame->Show();
-    testutil::SaveScreenshot(m_pFrame, "text-editing", "text-inspector");
+    testutil::SaveScreenshot(m_pFrame, "text", "text-inspector");
     EXPECT_EQ(Row("text.BackgroundMode")->GetValueAsString(), "Transparent");
     EXPECT_EQ(Row("text.BorderStyle")->GetValueAsString(), "Solid");
     EXPECT_EQ(Row("text.BorderWidth")->GetValue().GetLong(), 0);
@@ -173,7 +175,7 @@ TEST_F(TextRows, ChangesAnswerAndMarkTheFilesAsTheKindSays)
     CWebMarquee* marquee = page.Add(new CWebMarquee(wxRect(10, 10, 200, 100)), 2);
     marquee->PopulatePropertyGrid(m_pPage);
     m_pFrame->Show();
-    testutil::SaveScreenshot(m_pFrame, "text-editing", "marquee-inspector");
+    testutil::SaveScreenshot(m_pFrame, "text", "marquee-inspector");
     EXPECT_EQ(Row("marquee.Behaviour")->GetValueAsString(), "Scroll");
     EXPECT_EQ(Row("marquee.Direction")->GetValueAsString(), "Left");
     EXPECT_EQ(Row("marquee.ScrollAmount")->GetValue().GetLong(), 6);
@@ -197,4 +199,50 @@ TEST_F(TextRows, ChangesAnswerAndMarkTheFilesAsTheKindSays)
         for (int i = 0; i < 9; ++i)
             EXPECT_EQ(Shown(wxString("marquee.") + kBackgroundRows[i]), f.shown[i]) << f.fill << kBackgroundRows[i];
     }
+}
+
+// The gradient list is matched without regard to case and the last match
+// is chosen; a chosen gradient and a typed background size are stored as
+// given; a row the text does not know answers false yet marks its files,
+// and a new radius drops the cached shadow.
+TEST_F(TextRows, GradientNamesSizesAndUnknownRowsKeepWhatTheUserGave)
+{
+    CArrayGradientColor saved = CBriselApp::GetGradients();
+    CArrayGradientColor& gradients = CBriselApp::GetGradients();
+    gradients.Empty();
+    for (const char* name : {"Aqua", "AQUA", "Sunset"})
+    {
+        CGradientColor gradient;
+        gradient.SetName(name);
+        gradients.Add(gradient);
+    }
+    objecttest::CTestPage page;
+    CWebText* text = page.Add(new CWebText(wxRect(10, 10, 200, 100)), 1);
+    text->m_nFillType = 4;
+    text->m_strGradientName = "aqua";
+    text->PopulatePropertyGrid(m_pPage);
+    EXPECT_EQ(Row("text.GradientName")->GetValueAsString(), "AQUA");
+    EXPECT_EQ(text->m_strGradientName, "aqua") << "unchanged until a gradient is chosen";
+    EXPECT_TRUE(Edit(*text, "text.GradientName", wxVariant(0L)));
+    EXPECT_EQ(text->m_strGradientName, "Aqua");
+
+    Edit(*text, "text.BackgroundMode", wxVariant(1L));
+    wxPGProperty* size = Row("text.BackgroundSize");
+    ASSERT_NE(size, nullptr);
+    size->SetValueFromString("12px 30%");
+    EXPECT_TRUE(text->ApplyValue(size));
+    EXPECT_EQ(text->m_strBackgroundSize, "12px 30%");
+    size->SetValueFromString("");
+    EXPECT_TRUE(text->ApplyValue(size));
+    EXPECT_EQ(text->m_strBackgroundSize, "");
+
+    wxPGProperty* stranger = m_pPage->Append(new wxStringProperty("Stranger", "text.Stranger", "x"));
+    text->m_bAssetsModified = false;
+    EXPECT_FALSE(text->ApplyValue(stranger));
+    EXPECT_TRUE(text->m_bAssetsModified);
+
+    text->m_pBoxShadowBitmap = new wxBitmap(4, 4);
+    EXPECT_TRUE(Edit(*text, "text.BorderRadius", wxVariant(8L)));
+    EXPECT_EQ(text->m_pBoxShadowBitmap, nullptr);
+    gradients = saved;
 }
