@@ -247,11 +247,6 @@ bool CWebTable::UseDIV()
     return false;
 }
 
-bool CWebTable::IsResponsive()
-{
-    return false;
-}
-
 wxString CWebTable::GetBkImage()
 {
     return m_strStyle.empty() ? m_strBackgroundImage : wxString();

@@ -212,7 +212,6 @@ public:
     wxString GetHeaderHTML() override;
     wxString GetCSS() override;
     void FreeMemory() override;
-    bool IsResponsive() override;
 
     // Gives every cell's text the project's named styles as the sheet defines them.
     void UpdateStyleSheet(wxRichTextStyleSheet* sheet);
