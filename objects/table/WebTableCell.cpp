@@ -325,7 +325,8 @@ wxString CWebTableCell::GetHTMLCode(bool forObjectHtmlDialog)
     // The text alone: the cell's custom HTML around it stands around its
     // td element, where the table writes it.
     wxString text = CWebText::GetHTMLCode(true);
-    if (text.empty() || text == wxS(" "))
+    // An empty text (the writer ends it with a line break) is a blank cell.
+    if (text.empty() || text == wxS(" ") || text.find_first_not_of(wxS(" \r\n")) == wxString::npos)
         text = wxS("&nbsp;");
     text = KeepSpaceRuns(text);
     ReplaceFileLinks(text, false);
