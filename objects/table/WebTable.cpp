@@ -274,6 +274,9 @@ bool CWebTable::Serialize(wxSerialize& ar)
     CBriselObject::Serialize(ar);
     if (ar.IsStoring())
     {
+        // The cells' rectangles follow the layout, not the last paint, so
+        // that a record depends only on what the user set.
+        PlaceCells();
         ar << m_nBorderWidth << m_nCellPadding << m_nCellSpacing;
         CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
         SerializeColor(ar, m_colBorder);

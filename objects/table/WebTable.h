@@ -119,6 +119,10 @@ public:
     // Applies a new cell padding and re-lays the table out.
     void AdjustCellPadding(CBriselView* view, int padding);
     void DrawBorder(wxDC* dc, const wxRect& rect);
+    // Gives every visible cell the rectangle of its slot (page coordinates,
+    // inside the cell border); slots, when given, receives each entry's slot
+    // (empty for covered entries), indexed column * rows + row.
+    void PlaceCells(std::vector<wxRect>* slots = nullptr);
 
     // Whether Cmd (the control key) is held; tests answer in place of the keyboard.
     static std::function<bool()> s_isCmdDown;

@@ -338,6 +338,59 @@ void CWebTable::DrawBorder(wxDC* dc, const wxRect& rect)
     border.Draw(dc, rect);
 }
 
+void CWebTable::PlaceCells(std::vector<wxRect>* slots)
+{
+    MarkVisible();
+    const wxRect outer = NormalizedRect(m_rect);
+    const int b = GetBorderWidth();
+    const int s = m_nCellSpacing;
+    const int e = GetCellBorderAllowance();
+    wxRect inner = outer;
+    inner.Deflate(b);
+    if (slots)
+        slots->assign(static_cast<size_t>(m_nColumns) * static_cast<size_t>(m_nRows), wxRect());
+    double x = inner.x + s;
+    for (int i = 0; i < m_nColumns; ++i)
+    {
+        double y = inner.y + s;
+        for (int j = 0; j < m_nRows; ++j)
+        {
+            CTableCellEntry& entry = m_pCells[i][j];
+            CWebTableCell* cell = entry.pCell;
+            int slotWidth = static_cast<int>(cell->m_dWidth) + e;
+            int slotHeight = static_cast<int>(cell->m_dHeight) + e;
+            if (cell->m_nColSpan >= 2)
+            {
+                // A span past the last column is shortened for good.
+                while (cell->m_nColSpan > 1 && i + cell->m_nColSpan > m_nColumns)
+                    --cell->m_nColSpan;
+                for (int k = i + 1; k < i + cell->m_nColSpan; ++k)
+                    slotWidth += e + static_cast<int>(GetColumnWidth(k)) + s;
+            }
+            if (cell->m_nRowSpan >= 2)
+            {
+                const int last = std::min(j + cell->m_nRowSpan, m_nRows);
+                for (int k = j + 1; k < last; ++k)
+                    slotHeight += e + static_cast<int>(GetRowHeight(k));
+            }
+            if (entry.bVisible)
+            {
+                if (i + std::max(1, cell->m_nColSpan) >= m_nColumns)
+                    slotWidth = inner.x + inner.width - static_cast<int>(x) - s;
+                if (j + std::max(1, cell->m_nRowSpan) >= m_nRows)
+                    slotHeight = inner.y + inner.height - static_cast<int>(y) - s;
+                const wxRect slot(static_cast<int>(x), static_cast<int>(y), slotWidth, slotHeight);
+                if (slots)
+                    (*slots)[static_cast<size_t>(i) * static_cast<size_t>(m_nRows) + static_cast<size_t>(j)] = slot;
+                const int inset = b > 0 ? 1 : 0;
+                cell->m_rect = wxRect(slot.x + inset, slot.y + inset, slot.width - e, slot.height - e);
+            }
+            y += cell->m_dHeight + s + e;
+        }
+        x += GetColumnWidth(i) + s + e;
+    }
+}
+
 void CWebTable::Draw(wxDC* dc)
 {
     if (!dc)
@@ -364,10 +417,6 @@ void CWebTable::Draw(wxDC* dc)
     DrawBorder(dc, outer);
 
     const int b = GetBorderWidth();
-    const int s = m_nCellSpacing;
-    const int e = GetCellBorderAllowance();
-    wxRect inner = outer;
-    inner.Deflate(b);
     const bool selected = m_pView && m_pView->IsSelected(this);
     if (!selected)
     {
@@ -379,41 +428,17 @@ void CWebTable::Draw(wxDC* dc)
     if (m_nContainerID != -1 && m_pDoc)
         container = m_pDoc->GetObjectFromID(m_pPageItem, m_nContainerID);
     const bool outlines = GetAppSettings().m_bShowTableCellOutlines;
-
-    double x = inner.x + s;
+    std::vector<wxRect> slots;
+    PlaceCells(&slots);
     for (int i = 0; i < m_nColumns; ++i)
     {
-        double y = inner.y + s;
         for (int j = 0; j < m_nRows; ++j)
         {
             CTableCellEntry& entry = m_pCells[i][j];
             CWebTableCell* cell = entry.pCell;
-            int slotWidth = static_cast<int>(cell->m_dWidth) + e;
-            int slotHeight = static_cast<int>(cell->m_dHeight) + e;
-            if (cell->m_nColSpan >= 2)
-            {
-                // A span past the last column is shortened for good.
-                while (cell->m_nColSpan > 1 && i + cell->m_nColSpan > m_nColumns)
-                    --cell->m_nColSpan;
-                for (int k = i + 1; k < i + cell->m_nColSpan; ++k)
-                    slotWidth += e + static_cast<int>(GetColumnWidth(k)) + s;
-            }
-            if (cell->m_nRowSpan >= 2)
-            {
-                const int last = std::min(j + cell->m_nRowSpan, m_nRows);
-                for (int k = j + 1; k < last; ++k)
-                    slotHeight += e + static_cast<int>(GetRowHeight(k));
-            }
             if (!entry.bVisible)
-            {
-                y += cell->m_dHeight + s + e;
                 continue;
-            }
-            if (i + std::max(1, cell->m_nColSpan) >= m_nColumns)
-                slotWidth = inner.x + inner.width - static_cast<int>(x) - s;
-            if (j + std::max(1, cell->m_nRowSpan) >= m_nRows)
-                slotHeight = inner.y + inner.height - static_cast<int>(y) - s;
-            const wxRect slot(static_cast<int>(x), static_cast<int>(y), slotWidth, slotHeight);
+            const wxRect slot = slots[static_cast<size_t>(i) * static_cast<size_t>(m_nRows) + static_cast<size_t>(j)];
             if (b > 0)
             {
                 CBorder frame;
@@ -428,8 +453,6 @@ void CWebTable::Draw(wxDC* dc)
                 dc->SetPen(wxPen(wxColour(188, 188, 188), 1, wxPENSTYLE_DOT));
                 dc->DrawRectangle(slot);
             }
-            const int inset = b > 0 ? 1 : 0;
-            cell->m_rect = wxRect(slot.x + inset, slot.y + inset, slot.width - e, slot.height - e);
             cell->m_pView = m_pView;
             const int fillType = cell->m_nFillType;
             if (entry.bSelected && !cell->m_bEditing && cell->m_rect.width > 0 && cell->m_rect.height > 0)
@@ -449,8 +472,6 @@ void CWebTable::Draw(wxDC* dc)
             cell->m_nFillType = fillType;
             if (container)
                 cell->m_rect.Offset(container->m_rect.x, container->m_rect.y);
-            y += cell->m_dHeight + s + e;
         }
-        x += GetColumnWidth(i) + s + e;
     }
 }

@@ -8,6 +8,7 @@
 #include "objects/table/WebTableCell.h"
 
 #include <wx/gdicmn.h>
+#include <wx/mstream.h>
 
 #include <functional>
 #include <string>
@@ -93,6 +94,17 @@ inline std::string Shape(CWebTable& table)
         shape += '/';
     }
     return shape;
+}
+
+// The page's record as its undo snapshots and the project file hold it.
+inline std::vector<unsigned char> PageBytes(CBriselPageItem* item)
+{
+    wxMemoryOutputStream stream;
+    item->m_Page.Store(&stream);
+    std::vector<unsigned char> bytes(static_cast<size_t>(stream.GetSize()));
+    if (!bytes.empty())
+        stream.CopyTo(bytes.data(), bytes.size());
+    return bytes;
 }
 
 // Selects the cells given as (column, row), the last one current.
