@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "canvas/BriselView.h"
 
 std::function<bool()> CWebTable::s_isCmdDown = [] { return wxGetKeyState(WXK_CONTROL); };
 std::function<wxPoint()> CWebTable::s_mousePosition = [] { return wxGetMousePosition(); };
@@ -417,7 +416,8 @@ void CWebTable::Draw(wxDC* dc)
     DrawBorder(dc, outer);
 
     const int b = GetBorderWidth();
-    const bool selected = m_pView && m_pView->IsSelected(this);
+    CBriselUi* ui = CBriselUi::Get();
+    const bool selected = m_pView && ui && ui->IsObjectSelected(m_pView, this);
     if (!selected)
     {
         m_nCurColumn = -1;
