@@ -36,6 +36,7 @@ class CBreakPoint;
 class CHotSpot;
 class CWebImage;
 class CWebImageMap;
+class CWebTable;
 class CBriselObject;
 class CBriselView;
 class CCanvasHost;
@@ -365,6 +366,35 @@ public:
     void OnToolsAnimationTimeLine(wxCommandEvent& event);
     void OnPageGoogleAnalystics(wxCommandEvent& event);
     void OnToolsGlobalReplace(wxCommandEvent& event);
+
+    // ---- Table commands (CanvasTable.cpp) ------------------------------------------------
+    // The one selected object when it is a table, else null.
+    CWebTable* GetSelectedTable() const;
+    // Runs edit on the selected table as one change of the page: editing
+    // ends first, and a true answer keeps one undo step and the modified flag.
+    bool ChangeSelectedTable(const std::function<bool(CWebTable&)>& edit);
+    // Tab and Shift+Tab on a selected table: the next or previous cell, with
+    // the editor moved along when a cell was edited; false without a table.
+    bool TableSelectNextCell(bool backward);
+    void OnTableInsertRowsOrColumns(wxCommandEvent& event);
+    void OnTableMergeCells(wxCommandEvent& event);
+    void OnTableSplitCells(wxCommandEvent& event);
+    void OnTableDeleteColumn(wxCommandEvent& event);
+    void OnTableDeleteRow(wxCommandEvent& event);
+    void OnTableColumnWidth(wxCommandEvent& event);
+    void OnTableRowHeight(wxCommandEvent& event);
+    void OnTableHTML(wxCommandEvent& event);
+    void OnTableCellHTML(wxCommandEvent& event);
+    void OnUpdateTableCommand(wxUpdateUIEvent& event);
+    void OnUpdateTableInsertRowsOrColumns(wxUpdateUIEvent& event);
+    void OnUpdateTableMergeCells(wxUpdateUIEvent& event);
+    void OnUpdateTableSplitCells(wxUpdateUIEvent& event);
+    void OnUpdateTableDeleteColumn(wxUpdateUIEvent& event);
+    void OnUpdateTableDeleteRow(wxUpdateUIEvent& event);
+    void OnUpdateTableColumnWidth(wxUpdateUIEvent& event);
+    void OnUpdateTableRowHeight(wxUpdateUIEvent& event);
+    void OnUpdateTableHTML(wxUpdateUIEvent& event);
+    void OnUpdateTableCellHTML(wxUpdateUIEvent& event);
 
     // ---- Context menus (CanvasContextMenu.cpp) ------------------------------------------
 

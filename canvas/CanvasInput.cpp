@@ -206,7 +206,10 @@ void CBriselCanvas::OnKeyDown(wxKeyEvent& event)
         return;
     }
     case WXK_TAB:
-        SelectNextObject(!event.ShiftDown());
+        // A selected table walks its cells; without a current cell Tab
+        // goes on to the next object.
+        if (!TableSelectNextCell(event.ShiftDown()))
+            SelectNextObject(!event.ShiftDown());
         return;
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:

@@ -15,6 +15,7 @@
 #include "objects/layer/WebPageHeader.h"
 #include "objects/script/WebBookmark.h"
 #include "objects/shape/WebLine.h"
+#include "objects/table/WebTable.h"
 #include "objects/text/WebText.h"
 
 #include <wx/cursor.h>
@@ -374,6 +375,14 @@ void CObjectTool::Finish(CBriselView* view, CBriselObject* object, wxMouseEvent&
         if (canvas && canvas->HasCapture())
             canvas->ReleaseMouse();
     };
+    if (CWebTable* table = wxDynamicCast(object, CWebTable))
+    {
+        // The drawn rectangle becomes a 2 x 2 grid.
+        table->m_pView = view;
+        table->Initialize();
+        selectTool.OnLButtonUp(view, event, point);
+        return;
+    }
     if (CWebText* text = wxDynamicCast(object, CWebText))
     {
         text->Initialize(DefaultText, view);

@@ -1079,3 +1079,10 @@ void CMainFrame::UpdateStatusFields()
     set(5, IsLockKeyOn(WXK_NUMLOCK) ? "NUM" : "");
     set(6, IsLockKeyOn(WXK_CAPITAL) ? "CAP" : "");
 }
+
+// ---- Tables ------------------------------------------------------------------------------
+
+bool CMainFrame::IsObjectSelected(CBriselView* view, CBriselObject* object)
+{
+    return view && object && view->IsSelected(object);
+}

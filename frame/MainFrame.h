@@ -205,6 +205,7 @@ public:
     bool EditPageHtml(const wxString& generated, wxArrayString& texts, int initialInsertionPoint) override;
     // Image tools (MainFrameImage.cpp).
     bool IsSelectToolMoving() override;
+    bool IsObjectSelected(CBriselView* view, CBriselObject* object) override;
     wxPoint ClientToDoc(CBriselView* view, const wxPoint& point) override;
     // In-place text editing (MainFrameText.cpp).
     void KillEditFocus() override;

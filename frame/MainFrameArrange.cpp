@@ -120,47 +120,56 @@ void CMainFrame::OnFormatRulerGuides(wxCommandEvent& event)
 
 void CMainFrame::OnTableInsertRowsOrColumns(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnTableInsertRowsOrColumns, event);
+    if (m_pCanvas)
+        m_pCanvas->OnTableInsertRowsOrColumns(event);
 }
 
 void CMainFrame::OnTableMergeCells(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnTableMergeCells, event);
+    if (m_pCanvas)
+        m_pCanvas->OnTableMergeCells(event);
 }
 
 void CMainFrame::OnTableSplitCells(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnTableSplitCells, event);
+    if (m_pCanvas)
+        m_pCanvas->OnTableSplitCells(event);
 }
 
 void CMainFrame::OnTableDeleteColumn(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnTableDeleteColumn, event);
+    if (m_pCanvas)
+        m_pCanvas->OnTableDeleteColumn(event);
 }
 
 void CMainFrame::OnTableDeleteRow(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnTableDeleteRow, event);
+    if (m_pCanvas)
+        m_pCanvas->OnTableDeleteRow(event);
 }
 
 void CMainFrame::OnTableColumnWidth(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnTableColumnWidth, event);
+    if (m_pCanvas)
+        m_pCanvas->OnTableColumnWidth(event);
 }
 
 void CMainFrame::OnTableRowHeight(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnTableRowHeight, event);
+    if (m_pCanvas)
+        m_pCanvas->OnTableRowHeight(event);
 }
 
 void CMainFrame::OnTableHTML(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnTableHTML, event);
+    if (m_pCanvas)
+        m_pCanvas->OnTableHTML(event);
 }
 
 void CMainFrame::OnTableCellHTML(wxCommandEvent& event)
 {
-    FORWARD_TO_CANVAS(OnTableCellHTML, event);
+    if (m_pCanvas)
+        m_pCanvas->OnTableCellHTML(event);
 }
 
 void CMainFrame::OnUpdateAlign(wxUpdateUIEvent& event)
@@ -207,45 +216,54 @@ void CMainFrame::OnUpdateArrangeEditPoints(wxUpdateUIEvent& event)
 
 void CMainFrame::OnUpdateTableInsertRowsOrColumns(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableInsertRowsOrColumns, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateTableInsertRowsOrColumns(event);
 }
 
 void CMainFrame::OnUpdateTableMergeCells(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableMergeCells, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateTableMergeCells(event);
 }
 
 void CMainFrame::OnUpdateTableSplitCells(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableSplitCells, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateTableSplitCells(event);
 }
 
 void CMainFrame::OnUpdateTableDeleteColumn(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableDeleteColumn, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateTableDeleteColumn(event);
 }
 
 void CMainFrame::OnUpdateTableDeleteRow(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableDeleteRow, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateTableDeleteRow(event);
 }
 
 void CMainFrame::OnUpdateTableColumnWidth(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableColumnWidth, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateTableColumnWidth(event);
 }
 
 void CMainFrame::OnUpdateTableRowHeight(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableRowHeight, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateTableRowHeight(event);
 }
 
 void CMainFrame::OnUpdateTableHTML(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableHTML, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateTableHTML(event);
 }
 
 void CMainFrame::OnUpdateTableCellHTML(wxUpdateUIEvent& event)
 {
-    FORWARD_UPDATE_TO_CANVAS(OnUpdateTableCellHTML, event);
+    if (EnableWithView(event))
+        m_pCanvas->OnUpdateTableCellHTML(event);
 }

@@ -57,6 +57,9 @@ public:
     // Image tools (crop mode, hot spots): whether the select tool is moving
     // objects, so that a move reaches a crop rectangle or a hot spot.
     virtual bool IsSelectToolMoving() { return false; }
+    // Whether the object is selected in the view (a table shows its cell
+    // selection only then); nothing is selected without a window.
+    virtual bool IsObjectSelected(CBriselView* /*view*/, CBriselObject* /*object*/) { return false; }
     // A point of the view's window in page coordinates (scroll and zoom).
     virtual wxPoint ClientToDoc(CBriselView* /*view*/, const wxPoint& point) { return point; }
     // Ends in-place text editing on the canvas, keeping the text.

@@ -35,8 +35,8 @@ const char* const kKinds[] = {
     "CWebShape", "CWebLine",
     // menu
     "CWebTextMenu", "CWebPanelMenu",
-    // table
-    "CWebTable",
+    // table (a cell is registered for reading; tables store their cells)
+    "CWebTable", "CWebTableCell",
     // master pages and embedding
     "CWebContentPlaceHolder", "CWebEmbeddedPage", "CWebMergedObject", "CWebInlineFrame",
     // carousel
@@ -53,7 +53,7 @@ const char* const kKinds[] = {
 // from its record: a new text's rich-text XML lacks the paragraph attributes
 // (text colour, font size) that reading it adds; a marquee is a text. Read
 // once, they are stable.
-const std::set<std::string> kNewObjectWrittenOtherwise = {"CWebText", "CWebMarquee"};
+const std::set<std::string> kNewObjectWrittenOtherwise = {"CWebText", "CWebMarquee", "CWebTableCell"};
 
 // The page's record as its undo snapshots and the project file hold it.
 std::vector<unsigned char> PageRecord(CBriselPage& page)

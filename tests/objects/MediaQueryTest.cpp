@@ -347,7 +347,13 @@ TEST_F(MediaQuery, DeclaredSizeIsTheContentBox)
          "width: 188px;", "height: 86px;"},
         {"button keeps its border", [this] { return std::unique_ptr<CBriselObject>(Loose<CWebButton>("Box1")); },
          "width: 192px;", "height: 90px;"},
-        {"table keeps its border", [this] { return std::unique_ptr<CBriselObject>(Loose<CWebTable>("Box1")); },
+        {"table keeps its border",
+         [this] {
+             // A table is not responsive unless made so.
+             auto table = std::unique_ptr<CBriselObject>(Loose<CWebTable>("Box1"));
+             table->m_bResponsive = true;
+             return table;
+         },
          "width: 192px;", "height: 90px;"},
     };
     for (const auto& c : cases)
