@@ -126,7 +126,7 @@ public:
     // fromCanvas: the selection came from the canvas, which then gets the
     // keyboard focus back.
     void PropertyGridUpdateSelection(bool fromCanvas);
-    void PropertyGridEvents();
+    void PropertyGridEvents() override;
 
     // --- CCanvasHost -------------------------------------------------------
     CRulerWindow* GetHorizontalRuler() override;
