@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -214,4 +215,55 @@ void CPageBuffer::ToCrLf()
 bool operator==(const CPageBuffer& buffer, const wxString& text)
 {
     return buffer.Bytes() == CPageBuffer(text).Bytes();
+}
+
+wxString CPageBuffer::ToString() const
+{
+    // The page is ASCII but for its texts: well-formed sequences are decoded
+    // here at once, anything else (a surrogate half the toolkit wrote, a
+    // damaged sequence) as the toolkit decodes it.
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(m_Bytes.data());
+    const size_t length = m_Bytes.size();
+    std::wstring text;
+    text.resize(length);
+    size_t out = 0;
+    for (size_t i = 0; i < length;)
+    {
+        const unsigned char c = bytes[i];
+        if (c < 0x80)
+        {
+            text[out++] = static_cast<wchar_t>(c);
+            ++i;
+            continue;
+        }
+        auto continuation = [&](size_t at) { return at < length && (bytes[at] & 0xC0) == 0x80; };
+        char32_t code = 0;
+        size_t size = 0;
+        if (c >= 0xC2 && c <= 0xDF && continuation(i + 1))
+        {
+            code = (char32_t(c & 0x1F) << 6) | (bytes[i + 1] & 0x3F);
+            size = 2;
+        }
+        else if ((c & 0xF0) == 0xE0 && continuation(i + 1) && continuation(i + 2))
+        {
+            code = (char32_t(c & 0x0F) << 12) | (char32_t(bytes[i + 1] & 0x3F) << 6) | (bytes[i + 2] & 0x3F);
+            size = 3;
+            if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))
+                size = 0;
+        }
+        else if (c >= 0xF0 && c <= 0xF4 && continuation(i + 1) && continuation(i + 2) && continuation(i + 3))
+        {
+            code = (char32_t(c & 0x07) << 18) | (char32_t(bytes[i + 1] & 0x3F) << 12) |
+                   (char32_t(bytes[i + 2] & 0x3F) << 6) | (bytes[i + 3] & 0x3F);
+            size = 4;
+            if (code < 0x10000 || code > 0x10FFFF)
+                size = 0;
+        }
+        if (size == 0 || sizeof(wchar_t) < 4)
+            return wxString::FromUTF8(m_Bytes.data(), m_Bytes.size());
+        text[out++] = static_cast<wchar_t>(code);
+        i += size;
+    }
+    text.resize(out);
+    return wxString(text);
 }

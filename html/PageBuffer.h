@@ -60,7 +60,7 @@ public:
     void swap(CPageBuffer& other) { m_Bytes.swap(other.m_Bytes); }
 
     // The text as characters.
-    wxString ToString() const { return wxString::FromUTF8(m_Bytes.data(), m_Bytes.size()); }
+    wxString ToString() const;
 
     // Replaces every occurrence of find from byte from on, left to right and
     // without overlaps, as wxString::Replace does; in place when the text

@@ -53,6 +53,21 @@ TEST(PageBuffer, BytesAreTheUtf8OfTheCharacters)
     }
 }
 
+TEST(PageBuffer, BytesAreReadBackAsTheToolkitReadsThem)
+{
+    // Well-formed, overlong, cut, stray and out-of-range sequences.
+    const std::vector<std::string> samples = {
+        "plain", "caf\xC3\xA9", "\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC0\xAF", "\xE0\x80\xAF", "cut \xC3",
+        "\xE2\x82", "stray \x80 byte", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xED\xA0\x80 half", "\xFF",
+    };
+    for (const std::string& bytes : samples)
+    {
+        CPageBuffer buffer;
+        buffer.Append(std::string_view(bytes));
+        EXPECT_EQ(buffer.ToString(), wxString::FromUTF8(bytes.data(), bytes.size())) << bytes;
+    }
+}
+
 TEST(PageBuffer, ReplaceAndLineEndsMatchTheCharacterEdits)
 {
     struct SCase
