@@ -11,6 +11,7 @@
 #include "model/EventEx.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
+#include "model/PageObjectIndex.h"
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
 #include "objects/form/WebForm.h"
@@ -239,6 +240,8 @@ void WritePage(CBriselDoc& doc, CBriselPageItem* item, const wxString& pageExten
                                       frame));
     }
 
+    // Forms find their children on the page through one index per page.
+    CPageObjectIndex objectIndex;
     CHtmlGenerator generator;
     generator.m_pErrors = &doc.m_arrGenerationErrors;
     // Every value is read from the default layout, whichever breakpoint the

@@ -523,6 +523,78 @@ void ResolveLayoutMarkers(std::string& out, size_t from, const std::string& zInd
 }
 } // namespace
 
+namespace
+{
+// The placeholders an object's text may hold, filled in this order from the
+// numbers FillPlaceholders is given.
+constexpr std::string_view kPlaceholders[] = {"$Z_INDEX$", "$LEFT$", "$TOP$", "$WIDTH$", "$HEIGHT$"};
+
+// Fills the first count placeholders in the text from byte from on with
+// values. The result is that of replacing every placeholder in turn, each
+// over the whole text; where two placeholders share a "$" the order decides,
+// and the text is replaced in turn.
+void FillPlaceholders(std::string& out, size_t from, const long long* values, size_t count)
+{
+    struct SHit
+    {
+        size_t at;
+        size_t which;
+    };
+    std::vector<SHit> hits;
+    bool overlap = false;
+    size_t lastEnd = 0;
+    const char* data = out.data();
+    const size_t size = out.size();
+    for (const char* dollar = static_cast<const char*>(std::memchr(data + from, '$', size - from)); dollar;
+         dollar = static_cast<const char*>(std::memchr(dollar + 1, '$', size - (dollar + 1 - data))))
+    {
+        const size_t at = static_cast<size_t>(dollar - data);
+        for (size_t k = 0; k < count; ++k)
+        {
+            const std::string_view placeholder = kPlaceholders[k];
+            if (size - at >= placeholder.size() && std::memcmp(dollar, placeholder.data(), placeholder.size()) == 0)
+            {
+                if (!hits.empty() && at < lastEnd)
+                    overlap = true;
+                hits.push_back({at, k});
+                lastEnd = at + placeholder.size();
+                break;
+            }
+        }
+    }
+    if (hits.empty())
+        return;
+
+    std::string numbers[5];
+    for (size_t k = 0; k < count; ++k)
+    {
+        CPageBuffer number;
+        number.AppendNumber(values[k]);
+        numbers[k] = number.Bytes();
+    }
+    CPageBuffer piece;
+    piece.Append(std::string_view(out).substr(from));
+    out.resize(from);
+    if (overlap)
+    {
+        for (size_t k = 0; k < count; ++k)
+            piece.Replace(kPlaceholders[k], numbers[k]);
+        out += piece.Bytes();
+        return;
+    }
+    const std::string& text = piece.Bytes();
+    size_t copied = 0;
+    for (const SHit& hit : hits)
+    {
+        const size_t at = hit.at - from;
+        out.append(text, copied, at - copied);
+        out += numbers[hit.which];
+        copied = at + kPlaceholders[hit.which].size();
+    }
+    out.append(text, copied, std::string::npos);
+}
+} // namespace
+
 void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers* markers)
 {
     std::string& bytes = out.Bytes();
@@ -556,7 +628,6 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
     m_strFixedLayout.clear();
     resolve(from);
 
-    CPageBuffer filled;
     for (CHtmlObject* object : m_HtmlObjects)
     {
         const wxRect& rect = object->m_Rect;
@@ -565,32 +636,13 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
         // The object's text with its own placeholders filled in: the markers
         // of the page first, then the numbers of this object.
         auto writeBody = [&](bool positions) {
+            const size_t start = bytes.size();
+            out += object->m_strHTML;
+            resolve(start);
             if (object->m_strHTML.find('$') == wxString::npos)
-            {
-                const size_t start = bytes.size();
-                out += object->m_strHTML;
-                resolve(start);
                 return;
-            }
-            filled.clear();
-            filled += object->m_strHTML;
-            if (markers)
-                ResolveLayoutMarkers(filled.Bytes(), 0, markers->m_ZIndex, markers->m_bStyleSpacing);
-            CPageBuffer number;
-            number.AppendNumber(s_ZIndex);
-            filled.Replace(std::string_view("$Z_INDEX$"), std::string_view(number.Bytes()));
-            if (positions)
-            {
-                const std::pair<const char*, int> places[] = {
-                    {"$LEFT$", rect.x}, {"$TOP$", rect.y}, {"$WIDTH$", rect.width}, {"$HEIGHT$", rect.height}};
-                for (const auto& [placeholder, value] : places)
-                {
-                    number.clear();
-                    number.AppendNumber(value);
-                    filled.Replace(std::string_view(placeholder), std::string_view(number.Bytes()));
-                }
-            }
-            out += filled;
+            const long long values[] = {s_ZIndex, rect.x, rect.y, rect.width, rect.height};
+            FillPlaceholders(bytes, start, values, positions ? 5 : 1);
         };
 
         if (object->m_bUseDIV)

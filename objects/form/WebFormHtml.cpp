@@ -15,6 +15,7 @@
 #include "model/Border.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/PageObjectIndex.h"
 #include "objects/form/HiddenFieldCodec.h"
 #include "objects/form/WebButton.h"
 
@@ -22,7 +23,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
-#include <unordered_map>
+#include <optional>
 
 namespace
 {
@@ -61,7 +62,8 @@ wxString CWebForm::GetFormName()
 // The children of form in child order, for output: each id looked up on
 // the page, else every match among the objects being generated (master
 // copies carry the id plus 25000), else on the master page being merged.
-// The page is walked once, so a page of many forms stays quick.
+// While a page is generated its objects are found through the page's index,
+// so a page of many forms stays quick.
 static std::vector<CBriselObject*> GetChildObjects(CWebForm& form)
 {
     const std::vector<int>& ids = form.m_arrChildIDs;
@@ -69,21 +71,14 @@ static std::vector<CBriselObject*> GetChildObjects(CWebForm& form)
     std::vector<CBriselObject*> children;
     if (ids.empty())
         return children;
-    std::unordered_map<int, CBriselObject*> onPage;
-    for (int id : ids)
-        onPage.emplace(id, nullptr);
-    if (form.m_pPageItem)
-        for (CBriselObject* object : form.m_pPageItem->m_Page.m_arrObjects)
-        {
-            if (!object)
-                continue;
-            auto found = onPage.find(object->m_nObjectID);
-            if (found != onPage.end() && !found->second)
-                found->second = object;
-        }
+    children.reserve(ids.size());
+    // Outside a generation the page is indexed for this question only.
+    std::optional<CPageObjectIndex> index;
+    if (!CPageObjectIndex::IsActive())
+        index.emplace();
     for (int id : ids)
     {
-        CBriselObject* child = onPage[id];
+        CBriselObject* child = form.m_pPageItem ? CPageObjectIndex::FindOnPage(form.m_pPageItem->m_Page, id) : nullptr;
         if (child)
         {
             if (child != self)

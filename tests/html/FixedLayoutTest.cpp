@@ -241,6 +241,55 @@ TEST(FixedLayout, ObjectsWithoutWrapperFillTheirPlaceholders)
     EXPECT_EQ(s_ZIndex, 1);
 }
 
+// Placeholders are filled as if each were replaced over the whole text in
+// turn ($Z_INDEX$, $LEFT$, $TOP$, $WIDTH$, $HEIGHT$), also where two share a
+// "$", next to other text and characters beyond ASCII; an object in a wrapper
+// has only its z-index filled.
+TEST(FixedLayout, PlaceholdersAreFilledAsEachInTurn)
+{
+    const char* const texts[] = {
+        "plain $ text $$ without one",
+        "$LEFT$$TOP$$WIDTH$$HEIGHT$$Z_INDEX$",
+        "$LEFT$TOP$",
+        "$LEFT$LEFT$",
+        "$TOP$Z_INDEX$ and $HEIGHT$WIDTH$",
+        "$Z_INDEX$LEFT$ then $LEFT$",
+        "\xC3\xA9t\xC3\xA9 $LEFT$ \xE2\x82\xAC$TOP$\xF0\x9F\x98\x80 $WIDTH",
+        "$LEFT",
+        "$",
+        "left:$LEFT$px;z-index:$Z_INDEX$",
+    };
+    const wxRect rect(-7, 2147483647, 0, 12345);
+    for (const char* raw : texts)
+    {
+        const wxString text = wxString::FromUTF8(raw);
+        for (bool useDiv : {false, true})
+        {
+            SLayoutObject object;
+            object.m_bUseDiv = useDiv;
+            object.m_strHtml = text;
+            object.m_rect = rect;
+            CHtmlGenerator generator;
+            object.AddTo(generator);
+            s_ZIndex = 42;
+            const wxString layout = generator.RenderFixedPageLayout();
+
+            wxString expected = text;
+            expected.Replace("$Z_INDEX$", "42");
+            if (!useDiv)
+            {
+                expected.Replace("$LEFT$", "-7");
+                expected.Replace("$TOP$", "2147483647");
+                expected.Replace("$WIDTH$", "0");
+                expected.Replace("$HEIGHT$", "12345");
+                EXPECT_EQ(layout, expected + "\r\n") << raw;
+            }
+            else
+                EXPECT_TRUE(layout.EndsWith(">\r\n" + expected + "</div>\r\n")) << raw << " " << layout;
+        }
+    }
+}
+
 TEST(FixedLayout, EmptyListAndRepeatedRendering)
 {
     CHtmlGenerator generator;
