@@ -11,6 +11,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -207,6 +208,19 @@ const SHtmlEntity* GetHtmlEntityTable(size_t& count)
 
 wxString ToSafeAttribute(const wxString& text)
 {
+    // Most values (ids, names, file names) need nothing: they are returned
+    // as they are.
+    const std::wstring& in = text.ToStdWstring();
+    bool plain = true;
+    for (const wchar_t c : in)
+        if (c == '"' || c == '&' || c == '<' || c == '>' || static_cast<std::uint32_t>(c) > 127)
+        {
+            plain = false;
+            break;
+        }
+    if (plain)
+        return text;
+
     wxString out;
     out.reserve(text.length());
     for (wxUniChar c : text)

@@ -175,7 +175,16 @@ void CHtmlGenerator::WritePage(CBriselPageItem* item, std::vector<CBriselObject*
     ObjectPass(item, objects, folder, texts);
     AddMediaQueries(objects, texts);
 
+    // The page is written once into one buffer: room for about all of it is
+    // made first, so that a large page is not moved as it grows.
     document.clear();
+    const size_t pieces = texts.m_strHeaderHtml.length() + texts.m_strStartOfPageCode.length() +
+                          texts.m_strEndOfPageScript.length() + texts.m_strBeforeStylesHtml.length() +
+                          texts.m_strDocumentReadyScript.length() + texts.m_strMediaQueryCss.length() +
+                          m_strOutsideHTML.length() + m_strOutsideHTML2.length() + m_strHeadHTML.length() +
+                          m_strAfterBodyHTML.length() + m_strBeforeBodyEndHTML.length() + m_strEndOfPageHTML.length();
+    const size_t expected = texts.m_strObjectCss.size() + EstimateFixedLayoutBytes() + pieces + 16384;
+    document.reserve(expected + expected / 8);
     WriteServerSidePrologue(document, texts);
     WriteDocumentHead(document, folder);
     WriteBaseStyle(document, folder);

@@ -68,7 +68,7 @@ struct CPageTexts
     wxString m_strEndOfPageScript;     // objects' end-of-page script
     wxString m_strBeforeStylesHtml;    // objects' HTML ahead of the style links
     wxString m_strDocumentReadyScript; // objects' statements for the document-ready handler
-    wxString m_strObjectCss;           // objects' CSS rules (then the extracted inline styles)
+    CPageBuffer m_strObjectCss;        // objects' CSS rules (then the extracted inline styles)
     wxString m_strMediaQueryCss;       // one "@media only screen" block per breakpoint
     wxString m_strHyperlinkCss;        // the page's style block of site and link styles
     CPageBuffer m_strFixedLayoutHtml;  // the positioned objects inside the page container
@@ -97,7 +97,8 @@ public:
     wxString GetHTML(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder);
     // The positioned HTML of a container's children: origin is added to every
     // object's position; with allObjects false only objects that belong to no
-    // container are written.
+    // container are written. The layout collected so far is handed over and
+    // the generator's is left empty.
     wxString GetHTML(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxPoint& origin,
                      bool allObjects);
 
@@ -134,7 +135,7 @@ public:
     wxString GetHyperLinkStyleSheet();
 
     // Records one positioned object for RenderFixedPageLayout.
-    void AddHTMLObject(const wxString& html, const wxRect& rect, const wxString& bkColor, const wxString& bkImage,
+    void AddHTMLObject(wxString html, const wxRect& rect, const wxString& bkColor, const wxString& bkImage,
                        int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar, const wxString& name,
                        int opacity, bool visible, const wxString& customStyle, const wxString& insideTag);
     // Appends the recorded objects to m_strFixedLayout and returns it.
@@ -321,6 +322,8 @@ private:
     // z-index taken from s_ZIndex, which advances by one per object; with
     // markers, their markers resolved. m_strFixedLayout is left empty.
     void WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers* markers);
+    // About the bytes WriteFixedPageLayout writes (most text is ASCII).
+    size_t EstimateFixedLayoutBytes() const;
     // The position placeholders of objects written outside the page
     // container, from the object's own rectangle: a slide show in full-screen
     // mode 1 to 4, a positioned layer.

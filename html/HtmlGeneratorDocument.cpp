@@ -825,7 +825,11 @@ void CHtmlGenerator::WriteStyleLinks(CPageBuffer& document, const wxString& fold
     }
     texts.m_strObjectCss += texts.m_strMediaQueryCss;
     if (!texts.m_strObjectCss.empty())
-        document += wxS("<style type=\"text/css\">\r\n") + texts.m_strObjectCss + wxS("</style>\r\n");
+    {
+        document += "<style type=\"text/css\">\r\n";
+        document += texts.m_strObjectCss;
+        document += "</style>\r\n";
+    }
 }
 
 // ---- Script includes and document-ready block --------------------------------

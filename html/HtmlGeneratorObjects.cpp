@@ -21,10 +21,12 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <numeric>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace
 {
@@ -120,7 +122,19 @@ bool IsCaptchaCheck(const wxString& code)
 // (also as part of a longer piece) is left out.
 void AppendOnce(wxString& collected, const wxString& piece)
 {
-    if (!piece.empty() && collected.find(piece) == wxString::npos)
+    if (piece.empty())
+        return;
+    // A page of many forms collects long validation scripts: a long piece is
+    // looked for with skips instead of at every character.
+    const std::wstring& text = collected.ToStdWstring();
+    const std::wstring& wanted = piece.ToStdWstring();
+    bool found;
+    if (wanted.size() < 16 || text.size() < wanted.size())
+        found = text.find(wanted) != std::wstring::npos;
+    else
+        found = std::search(text.begin(), text.end(),
+                            std::boyer_moore_horspool_searcher(wanted.begin(), wanted.end())) != text.end();
+    if (!found)
         collected += piece;
 }
 
@@ -375,7 +389,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
                 const int horizontalAlign = object->GetHorizontalAlign();
                 const int verticalAlign = object->GetVerticalAlign();
                 const int opacity = object->GetOpacity();
-                AddHTMLObject(html, content, colour, image, horizontalAlign, verticalAlign, useDiv,
+                AddHTMLObject(std::move(html), content, colour, image, horizontalAlign, verticalAlign, useDiv,
                               isKindOf(object, menuBarClass), object->m_strID, opacity, visible, customStyle,
                               insideTag);
             }
@@ -456,13 +470,13 @@ void CHtmlGenerator::AddMediaQueries(std::vector<CBriselObject*>& objects, CPage
 
 // ---- Fixed page layout ------------------------------------------------------
 
-void CHtmlGenerator::AddHTMLObject(const wxString& html, const wxRect& rect, const wxString& bkColor,
+void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxString& bkColor,
                                    const wxString& bkImage, int horizontalAlign, int verticalAlign, bool useDiv,
                                    bool isMenuBar, const wxString& name, int opacity, bool visible,
                                    const wxString& customStyle, const wxString& insideTag)
 {
     CHtmlObject* object = new CHtmlObject;
-    object->m_strHTML = html;
+    object->m_strHTML = std::move(html);
     object->m_Rect = rect;
     object->m_strBkColor = bkColor;
     object->m_strBkImage = bkImage;
@@ -491,7 +505,10 @@ void CHtmlGenerator::AppendFixedPageLayout()
     layout.swap(m_strFixedLayout);
     CPageBuffer objects;
     WriteFixedPageLayout(objects, nullptr);
-    layout += objects.ToString();
+    if (layout.empty())
+        layout = objects.ToString();
+    else
+        layout += objects.ToString();
     m_strFixedLayout.swap(layout);
 }
 
@@ -595,6 +612,16 @@ void FillPlaceholders(std::string& out, size_t from, const long long* values, si
 }
 } // namespace
 
+size_t CHtmlGenerator::EstimateFixedLayoutBytes() const
+{
+    size_t expected = m_strFixedLayout.length();
+    for (const CHtmlObject* object : m_HtmlObjects)
+        expected += object->m_strHTML.length() + object->m_strName.length() + object->m_strCustomStyle.length() +
+                    object->m_strInsideTag.length() + object->m_strBkColor.length() +
+                    object->m_strBkImage.length() * 3 + 192;
+    return expected;
+}
+
 void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers* markers)
 {
     std::string& bytes = out.Bytes();
@@ -616,11 +643,7 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
                 styleSheetToPage += wxS("../");
     }
 
-    size_t expected = bytes.size() + m_strFixedLayout.length();
-    for (const CHtmlObject* object : m_HtmlObjects)
-        expected += object->m_strHTML.length() + object->m_strName.length() + object->m_strCustomStyle.length() +
-                    object->m_strInsideTag.length() + object->m_strBkColor.length() +
-                    object->m_strBkImage.length() * 3 + 192;
+    const size_t expected = bytes.size() + EstimateFixedLayoutBytes();
     bytes.reserve(expected + expected / 8);
 
     size_t from = bytes.size();
@@ -745,7 +768,7 @@ wxString CHtmlGenerator::GetHTML(CBriselPageItem* /*item*/, std::vector<CBriselO
         wxString html;
         {
             CAskForHtml ask(object, objects);
-            html = ask.m_strHtml;
+            html.swap(ask.m_strHtml);
         }
         const wxString colour = object->GetBkColor();
         const wxString image = object->GetBkImage();
@@ -759,11 +782,16 @@ wxString CHtmlGenerator::GetHTML(CBriselPageItem* /*item*/, std::vector<CBriselO
             const int horizontalAlign = object->GetHorizontalAlign();
             const int verticalAlign = object->GetVerticalAlign();
             const int opacity = object->GetOpacity();
-            AddHTMLObject(html, rect, colour, image, horizontalAlign, verticalAlign, useDiv, isMenuBar,
+            AddHTMLObject(std::move(html), rect, colour, image, horizontalAlign, verticalAlign, useDiv, isMenuBar,
                           object->m_strID, opacity, object->m_bVisible, customStyle, insideTag);
         }
     }
-    return RenderFixedPageLayout();
+    // The container's generator is used for its children only: the layout is
+    // handed over, not copied.
+    AppendFixedPageLayout();
+    wxString layout;
+    layout.swap(m_strFixedLayout);
+    return layout;
 }
 
 // ---- Inline styles ------------------------------------------------------------

@@ -174,16 +174,20 @@ private:
 // below the publish folder.
 bool IsSubFolderBelow(const wxString& folder)
 {
-    if (folder.StartsWith("/") || folder.StartsWith("\\") || (folder.length() > 1 && folder[1] == ':'))
+    if (folder.empty())
+        return true;
+    if (folder[0] == '/' || folder[0] == '\\' || (folder.length() > 1 && folder[1] == ':'))
         return false;
-    wxString rest = folder;
-    rest.Replace("\\", "/");
-    while (!rest.empty())
+    // No component, between "/" or "\\", may be "..".
+    const std::wstring& text = folder.ToStdWstring();
+    for (size_t start = 0; start < text.size();)
     {
-        const wxString component = rest.BeforeFirst('/');
-        if (component == "..")
+        size_t end = text.find_first_of(L"/\\", start);
+        if (end == std::wstring::npos)
+            end = text.size();
+        if (end - start == 2 && text[start] == '.' && text[start + 1] == '.')
             return false;
-        rest = rest.AfterFirst('/');
+        start = end + 1;
     }
     return true;
 }

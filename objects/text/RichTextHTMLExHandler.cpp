@@ -16,6 +16,8 @@
 #include <wx/mstream.h>
 #include <wx/txtstrm.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextHTMLExHandler, wxRichTextFileHandler);
@@ -260,7 +262,12 @@ wxString wxRichTextHTMLExHandler::SaveToString(wxRichTextBuffer* buffer)
     // The stream drops a piece it cannot write as UTF-8 (a lone surrogate
     // read from a damaged project); such a text goes the stream's way, so
     // that both ways give the same text.
-    if (wxConvUTF8.FromWChar(nullptr, 0, html.wc_str(), html.length()) == wxCONV_FAILED)
+    // Characters below the surrogates always convert: the converter is
+    // asked only when a text holds one at or above them.
+    const std::wstring& text = html.ToStdWstring();
+    const bool plain = std::all_of(text.begin(), text.end(),
+                                   [](wchar_t c) { return static_cast<std::uint32_t>(c) < 0xD800; });
+    if (!plain && wxConvUTF8.FromWChar(nullptr, 0, html.wc_str(), html.length()) == wxCONV_FAILED)
     {
         wxMemoryOutputStream out;
         DoSaveFile(buffer, out);

@@ -306,7 +306,7 @@ TEST(DrawPolygon, PublishedPictureSitsOnThePageAndPassesTheChecker)
     }
     const wxString html = "<!doctype html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
                           "<title>Polygons</title>\r\n<style>\r\nbody{margin:0;background:#FFFFFF;}\r\n" +
-                          texts.m_strObjectCss + "</style>\r\n</head>\r\n<body>\r\n" +
+                          texts.m_strObjectCss.ToString() + "</style>\r\n</head>\r\n<body>\r\n" +
                           generator.RenderFixedPageLayout() + "</body>\r\n</html>\r\n";
     CHtmlGenerator::SaveFile(folder.Path() + "/index.html", html, false);
 

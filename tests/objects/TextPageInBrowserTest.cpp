@@ -70,7 +70,7 @@ TEST(TextPageInBrowser, FormattedTextsAndTextPicturesAreValidAndInPlace)
 
     const wxString page = "<!doctype html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
                           "<title>Texts</title>\r\n<style>\r\nbody{margin:0;}\r\n" +
-                          texts.m_strObjectCss + "</style>\r\n</head>\r\n<body>\r\n" +
+                          texts.m_strObjectCss.ToString() + "</style>\r\n</head>\r\n<body>\r\n" +
                           generator.RenderFixedPageLayout() + "</body>\r\n</html>\r\n";
     ASSERT_TRUE(CHtmlGenerator::SaveFile(site.File("index.html"), page, false));
 

@@ -88,7 +88,7 @@ wxString WritePage(CSite& site, const wxString& folder, const wxString& file, co
         scripts += "<script>\r\n$(document).ready(function()\r\n{\r\n" + ready + "});\r\n</script>\r\n";
     const wxString page = "<!doctype html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
                           "<title>Shapes</title>\r\n<style>\r\nbody{margin:0;background:#FFFFFF;}\r\n" +
-                          texts.m_strObjectCss + "</style>\r\n" + scripts + "</head>\r\n<body>\r\n" +
+                          texts.m_strObjectCss.ToString() + "</style>\r\n" + scripts + "</head>\r\n<body>\r\n" +
                           generator.RenderFixedPageLayout() + "</body>\r\n</html>\r\n";
     CHtmlGenerator::SaveFile(folder + "/" + file, page, false);
     return page;
