@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -229,11 +230,14 @@ bool NamesStyle(const char* bytes, size_t length)
     static const char kEnd[] = "style=\"";
     static const char* const kNames[] = {" par", " list", " box", " character"};
     const size_t endLength = sizeof(kEnd) - 1;
+    // Opening a project asks this of every text: the search skips ahead by
+    // up to the length of the attribute end instead of trying every byte.
+    static const std::boyer_moore_horspool_searcher<const char*> kSearch(kEnd, kEnd + endLength);
     const char* end = bytes ? bytes + length : nullptr;
     for (const char* at = bytes; at && at < end;)
     {
-        const char* found = static_cast<const char*>(::memmem(at, static_cast<size_t>(end - at), kEnd, endLength));
-        if (!found)
+        const char* found = std::search(at, end, kSearch);
+        if (found == end)
             return false;
         for (const char* name : kNames)
         {
