@@ -287,7 +287,14 @@ void CWebText::ReadStoredText()
     const wxMemoryBuffer stored = m_storedText; // shares the bytes
     m_storedText = wxMemoryBuffer();
     wxRichTextBuffer& buffer = Buffer();
-    buffer.SetBasicStyle(m_storedBasicStyle);
+    if (m_bStoredFontKept)
+    {
+        m_bStoredFontKept = false;
+        buffer.SetBasicStyle(DefaultTextStyle(m_storedFontFace, m_nStoredFontSize, WindowTextColour()));
+        m_storedFontFace.clear();
+    }
+    else
+        buffer.SetBasicStyle(m_storedBasicStyle);
     buffer.SetStyleSheet(nullptr);
     if (stored.GetDataLen() > 0)
         CRichTextXmlHandler::LoadBuffer(buffer, stored.GetData(), stored.GetDataLen());
@@ -308,18 +315,30 @@ wxRichTextStyleSheet* CWebText::GetStyleSheet()
     return m_pDoc ? m_pDoc->m_pStyleSheet : nullptr;
 }
 
+void CWebText::KeepPageFontOf(const CWebText& text)
+{
+    m_bStoredFontKept = true;
+    m_storedFontFace.clear();
+    m_nStoredFontSize = 0;
+    if (text.m_pPageItem)
+    {
+        m_storedFontFace = text.m_pPageItem->m_Page.m_strFontFamily;
+        m_nStoredFontSize = text.m_pPageItem->m_Page.m_nFontSize;
+    }
+}
+
 wxRichTextAttr CWebText::GetDefaultTextStyle(const wxColour& colour)
 {
-    wxString face;
-    int size = 0;
-    if (m_pPageItem)
-    {
-        const CBriselPage& page = m_pPageItem->m_Page;
-        face = page.m_strFontFamily;
-        // A size from a damaged project must not reach the font.
-        if (page.m_nFontSize > 0 && page.m_nFontSize <= 1000)
-            size = page.m_nFontSize;
-    }
+    if (!m_pPageItem)
+        return DefaultTextStyle(wxString(), 0, colour);
+    const CBriselPage& page = m_pPageItem->m_Page;
+    return DefaultTextStyle(page.m_strFontFamily, page.m_nFontSize, colour);
+}
+
+wxRichTextAttr CWebText::DefaultTextStyle(const wxString& face, int pageFontSize, const wxColour& colour)
+{
+    // A size from a damaged project must not reach the font.
+    const int size = pageFontSize > 0 && pageFontSize <= 1000 ? pageFontSize : 0;
     wxRichTextAttr attr;
     if (IsGuiRunning())
     {
@@ -749,7 +768,7 @@ CBriselObject* CWebText::Clone(CBriselDoc* doc, CBriselPageItem* item)
     clone->m_nPaddingBottom = m_nPaddingBottom;
 
     // The copy keeps the text in its stored form, read when first needed.
-    clone->m_storedBasicStyle = GetDefaultTextStyle(WindowTextColour());
+    clone->KeepPageFontOf(*this);
     if (m_bTextStored)
         clone->m_storedText = m_storedText;
     else
@@ -801,7 +820,7 @@ bool CWebText::Serialize(wxSerialize& ar)
     }
 
     const int version = CBriselDoc::GetFileVersion(ar);
-    m_storedBasicStyle = GetDefaultTextStyle(WindowTextColour());
+    KeepPageFontOf(*this);
     m_storedText = wxMemoryBuffer();
     ar.Read(m_storedText);
     m_bTextStored = true;

@@ -214,6 +214,15 @@ private:
     wxMemoryBuffer m_storedText;
     wxRichTextAttr m_storedBasicStyle;
     bool m_bTextStored = false;
+    // Instead of the basic style, the page font it is made from when the
+    // text is first needed: making the style costs more than keeping these,
+    // and most texts of an opened project are never drawn.
+    void KeepPageFontOf(const CWebText& text);
+    // GetDefaultTextStyle for a page font given by its face and size.
+    static wxRichTextAttr DefaultTextStyle(const wxString& face, int pageFontSize, const wxColour& colour);
+    wxString m_storedFontFace;
+    int m_nStoredFontSize = 0;
+    bool m_bStoredFontKept = false;
 
     // The writer with the object's settings; mode as given.
     wxString WriteHtml(int mode);
