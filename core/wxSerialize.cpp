@@ -905,7 +905,11 @@ void wxSerialize::Load(wxMemoryBuffer& buffer)
         return;
     if (RemainingBytes() >= 0)
     {
-        void* data = buffer.GetWriteBuf(length);
+        // A buffer of its own made for the length: growing the caller's
+        // would add the toolkit's spare kilobyte to every record a project
+        // holds, and would change the bytes of any buffer sharing them.
+        wxMemoryBuffer read(length);
+        void* data = read.GetWriteBuf(length);
         if (!data)
         {
             LogError(-2, ErrAllocation, wxString::Format("%u", length));
@@ -913,10 +917,11 @@ void wxSerialize::Load(wxMemoryBuffer& buffer)
         }
         if (!GetBytes(data, length))
         {
-            buffer.UngetWriteBuf(0);
+            buffer.SetDataLen(0);
             return;
         }
-        buffer.UngetWriteBuf(length);
+        read.UngetWriteBuf(length);
+        buffer = read;
         return;
     }
     // Unknown stream length: grow only as bytes really arrive.

@@ -285,7 +285,7 @@ void CWebText::ReadStoredText()
 {
     m_bTextStored = false;
     const wxMemoryBuffer stored = m_storedText; // shares the bytes
-    m_storedText = wxMemoryBuffer();
+    m_storedText = wxMemoryBuffer(0);
     wxRichTextBuffer& buffer = Buffer();
     if (m_bStoredFontKept)
     {
@@ -821,7 +821,7 @@ bool CWebText::Serialize(wxSerialize& ar)
 
     const int version = CBriselDoc::GetFileVersion(ar);
     KeepPageFontOf(*this);
-    m_storedText = wxMemoryBuffer();
+    m_storedText = wxMemoryBuffer(0);
     ar.Read(m_storedText);
     m_bTextStored = true;
 

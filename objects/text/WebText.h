@@ -188,7 +188,9 @@ public:
     // While the text is edited in place: the window it is edited in, and
     // the editor's text as it was opened (an unchanged edit is no change).
     CTextEditorHost* m_pEditorHost = nullptr;
-    wxMemoryBuffer m_editOpenedText;
+    // (Empty buffers without room: the toolkit's default room of 1 KiB for
+    // each of the texts of a project is never used.)
+    wxMemoryBuffer m_editOpenedText{0};
 
     // The text. A text read from a project keeps its stored form until it
     // is first needed (drawn, edited, published, searched): opening a
@@ -211,7 +213,7 @@ private:
     std::unique_ptr<wxRichTextBuffer> m_pBuffer;
     // The stored form of a text not read yet, and the basic style it is read
     // with (that of the page it was read on).
-    wxMemoryBuffer m_storedText;
+    wxMemoryBuffer m_storedText{0};
     wxRichTextAttr m_storedBasicStyle;
     bool m_bTextStored = false;
     // Instead of the basic style, the page font it is made from when the

@@ -518,6 +518,40 @@ TEST(Archive, EmptyRecordLeavesTheBufferAlone)
     EXPECT_EQ(buffer.GetDataLen(), 2u);
 }
 
+// A data record is read into room of exactly its length (a project holds
+// one per text), and never into bytes that another buffer shares.
+TEST(Archive, RecordsAreReadIntoRoomOfTheirOwn)
+{
+    for (size_t length : {size_t(1), size_t(1000), size_t(1025), size_t(70000)})
+    {
+        SCOPED_TRACE(length);
+        std::vector<unsigned char> record(length);
+        for (size_t i = 0; i < length; ++i)
+            record[i] = static_cast<unsigned char>(i * 7 + 1);
+        wxMemoryOutputStream out;
+        {
+            wxSerialize ar(out);
+            wxMemoryBuffer stored;
+            stored.AppendData(record.data(), record.size());
+            ar.Write(stored);
+        }
+        const std::vector<unsigned char> bytes = StreamBytes(out);
+
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        wxMemoryBuffer buffer;
+        buffer.AppendData("before", 6);
+        const wxMemoryBuffer sharer = buffer; // shares the bytes
+        EXPECT_TRUE(ar.Read(buffer));
+        EXPECT_TRUE(ar.IsOk());
+        ASSERT_EQ(buffer.GetDataLen(), length);
+        EXPECT_EQ(buffer.GetBufSize(), length);
+        EXPECT_EQ(memcmp(buffer.GetData(), record.data(), length), 0);
+        ASSERT_EQ(sharer.GetDataLen(), 6u);
+        EXPECT_EQ(memcmp(sharer.GetData(), "before", 6), 0);
+    }
+}
+
 // Texts of every length up to a few dozen characters, with characters whose
 // both bytes matter and with a surrogate pair, a lone high or a lone low
 // half at every place, read back as they were written: from a memory stream
