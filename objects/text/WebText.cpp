@@ -251,14 +251,27 @@ bool NamesStyle(const char* bytes, size_t length)
 }
 } // namespace
 
+namespace
+{
+// Whether a sheet can give a text anything: it holds a style, or goes on to
+// another sheet that may.
+bool SheetHasStyles(const wxRichTextStyleSheet* sheet)
+{
+    return sheet && (sheet->GetCharacterStyleCount() > 0 || sheet->GetParagraphStyleCount() > 0 ||
+                     sheet->GetListStyleCount() > 0 || sheet->GetBoxStyleCount() > 0 || sheet->GetNextSheet());
+}
+} // namespace
+
 void CWebText::ApplyStyleSheet(wxRichTextStyleSheet* sheet)
 {
     m_bRenderDirty = true;
     if (m_bTextStored)
     {
         // Only paragraphs, lists, boxes and runs that name a style take
-        // anything from the sheet.
-        if (!NamesStyle(static_cast<const char*>(m_storedText.GetData()), m_storedText.GetDataLen()))
+        // anything from the sheet, and only from a sheet that has styles (a
+        // project without named styles has none to give).
+        if (!SheetHasStyles(sheet) ||
+            !NamesStyle(static_cast<const char*>(m_storedText.GetData()), m_storedText.GetDataLen()))
             return;
     }
     // The toolkit gives paragraphs and lists their named styles again and

@@ -677,6 +677,34 @@ TEST(WebText, NamedStylesReachTextsReadAfterOpening)
     }
 }
 
+// A project without named styles has an empty sheet: a text naming styles
+// of another project keeps them as it was read and is written back unchanged.
+TEST(WebText, EmptySheetLeavesTextsThatNameStylesAsRead)
+{
+    wxRichTextAttr marked = Font();
+    marked.SetCharacterStyleName("Marked");
+    marked.SetTextColour(wxColour(1, 2, 3));
+    wxRichTextAttr centred = Aligned(wxTEXT_ALIGNMENT_RIGHT);
+    centred.SetParagraphStyleName("Centred");
+    CWebText written;
+    CBufferBuilder(written.GetBuffer()).Paragraph({{"styled", marked}}, centred);
+    const std::vector<unsigned char> record = testutil::StoreRecord(written);
+
+    wxRichTextStyleSheet empty;
+    CWebText opened;
+    ASSERT_TRUE(testutil::LoadRecord(record, opened));
+    opened.ApplyStyleSheet(&empty);
+    EXPECT_EQ(testutil::StoreRecord(opened), record);
+    wxRichTextParagraph* first =
+        wxDynamicCast(opened.GetBuffer().GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetAttributes().GetAlignment(), wxTEXT_ALIGNMENT_RIGHT);
+    EXPECT_EQ(first->GetAttributes().GetParagraphStyleName(), "Centred");
+    const wxRichTextAttr& run = first->GetChildren().GetFirst()->GetData()->GetAttributes();
+    EXPECT_EQ(run.GetCharacterStyleName(), "Marked");
+    EXPECT_EQ(run.GetTextColour(), wxColour(1, 2, 3));
+}
+
 // A text read from a project, or copied, is read into its rich text only
 // when first needed; it still starts from the font of the page it was read
 // or copied on as the page stood then, whatever the page has since.
