@@ -1,6 +1,7 @@
 // Storing and loading one million mixed items (ints, strings of 10 to 40
 // characters, colours) through a memory stream, against memcpy of the same
-// number of bytes measured in the same run, iteration by iteration.
+// number of bytes measured in the same run, iteration by iteration; loading
+// also against making the same fresh values without an archive.
 #include "core/wxSerialize.h"
 
 #include <benchmark/benchmark.h>
@@ -111,6 +112,46 @@ void BM_ArchiveStore(benchmark::State& state)
     state.counters["ratio_to_memcpy"] = storeTotal / memcpyTotal;
 }
 
+// The least that loading into fresh values must do without any archive:
+// the same strings made from characters already in memory and the same
+// colours set, kept as the load keeps them. Reported beside the load, it
+// tells the archive's own work from the heap's.
+double AllocateSeconds(const Items& items, std::vector<int>& ints, std::vector<wxString>& strings,
+                       std::vector<wxColour>& colours)
+{
+    ints.reserve(items.ints.size());
+    strings.reserve(items.strings.size());
+    colours.reserve(items.colours.size());
+    auto start = std::chrono::steady_clock::now();
+    size_t i = 0, s = 0, c = 0;
+    for (int kind : items.kinds)
+    {
+        if (kind == 0)
+            ints.push_back(items.ints[i++]);
+        else if (kind == 1)
+        {
+            const wxString& from = items.strings[s++];
+            strings.emplace_back();
+            strings.back().assign(from.wx_str(), from.length());
+        }
+        else
+        {
+            const wxColour& from = items.colours[c++];
+            colours.emplace_back();
+            colours.back().Set(from.Red(), from.Green(), from.Blue());
+        }
+    }
+    benchmark::DoNotOptimize(ints.data());
+    benchmark::DoNotOptimize(strings.data());
+    benchmark::DoNotOptimize(colours.data());
+    benchmark::ClobberMemory();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ints.clear();
+    strings.clear();
+    colours.clear();
+    return seconds;
+}
+
 // Loading as opening a project does: every string item into a fresh string
 // (the member of a new record), every value kept until the load is over.
 void BM_ArchiveLoad(benchmark::State& state)
@@ -121,9 +162,10 @@ void BM_ArchiveLoad(benchmark::State& state)
     std::vector<int> ints;
     std::vector<wxString> strings;
     std::vector<wxColour> colours;
-    double loadTotal = 0, memcpyTotal = 0;
+    double loadTotal = 0, memcpyTotal = 0, allocateTotal = 0;
     for (auto _ : state)
     {
+        allocateTotal += AllocateSeconds(items, ints, strings, colours);
         // Room for the values is made before the clock runs, and they are
         // freed after it stops: only the archive's work is timed.
         ints.reserve(items.ints.size());
@@ -170,6 +212,7 @@ void BM_ArchiveLoad(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
     state.counters["ratio_to_memcpy"] = loadTotal / memcpyTotal;
+    state.counters["ratio_to_allocation"] = loadTotal / allocateTotal;
 }
 } // namespace
 

@@ -3,6 +3,8 @@
 #include <wx/filefn.h>
 #include <wx/hashmap.h>
 
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 
 namespace
@@ -10,9 +12,27 @@ namespace
 thread_local CFileExistsMemo* currentMemo = nullptr;
 }
 
+namespace
+{
+// The standard library's hash of the characters as they lie: the toolkit's
+// string hash takes a character at a time, and every picture of a project
+// is asked for by its full path.
+struct SPathHash
+{
+    size_t operator()(const wxString& path) const
+    {
+#if wxUSE_UNICODE_WCHAR
+        return std::hash<std::wstring_view>()(std::wstring_view(path.wc_str(), path.length()));
+#else
+        return wxStringHash()(path);
+#endif
+    }
+};
+} // namespace
+
 struct CFileExistsMemo::SAnswers
 {
-    std::unordered_map<wxString, bool, wxStringHash, wxStringEqual> known;
+    std::unordered_map<wxString, bool, SPathHash, wxStringEqual> known;
 };
 
 CFileExistsMemo::CFileExistsMemo() : m_pAnswers(std::make_unique<SAnswers>()), m_pOuter(currentMemo)

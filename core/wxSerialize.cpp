@@ -204,21 +204,47 @@ void AppendDecoded(std::wstring& out, const unsigned char* bytes, size_t units, 
     }
 }
 
+// Writes count big-endian UTF-16 units to out as one character each; false
+// when one of them was a surrogate half, which the caller then decodes with
+// care. Only the count units are read, so that a text at the very end of the
+// bytes is read without going past them.
+bool DecodeBmpUnits(wchar_t* out, const unsigned char* bytes, size_t count)
+{
+    size_t i = 0;
+    unsigned surrogates = 0;
+#if defined(__SSE2__) && WCHAR_MAX > 0xFFFF
+    // Eight units at a time: swapped to the machine's order, checked for
+    // surrogates and widened to four bytes each.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i mask = _mm_set1_epi16(static_cast<short>(0xF800));
+    const __m128i halves = _mm_set1_epi16(static_cast<short>(0xD800));
+    __m128i found = zero;
+    for (; i + 8 <= count; i += 8)
+    {
+        __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * i));
+        units = _mm_or_si128(_mm_slli_epi16(units, 8), _mm_srli_epi16(units, 8));
+        found = _mm_or_si128(found, _mm_cmpeq_epi16(_mm_and_si128(units, mask), halves));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi16(units, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi16(units, zero));
+    }
+    surrogates = _mm_movemask_epi8(found) != 0;
+#endif
+    for (; i < count; ++i)
+    {
+        const wxUint16 unit = GetBE16(bytes + 2 * i);
+        surrogates |= (unit & 0xF800) == 0xD800;
+        out[i] = static_cast<wchar_t>(unit);
+    }
+    return !surrogates;
+}
+
 // Decodes count big-endian UTF-16 units into text (replacing it), as
 // AppendDecoded does.
 void DecodeUtf16(std::wstring& text, const unsigned char* bytes, size_t count)
 {
     // Texts without surrogates, nearly all, take one plain pass.
     text.resize(count);
-    wchar_t* out = &text[0];
-    unsigned surrogates = 0;
-    for (size_t i = 0; i < count; ++i)
-    {
-        const wxUint16 unit = GetBE16(bytes + 2 * i);
-        surrogates |= (unit & 0xF800) == 0xD800;
-        out[i] = static_cast<wchar_t>(unit);
-    }
-    if (!surrogates)
+    if (count == 0 || DecodeBmpUnits(&text[0], bytes, count))
         return;
     text.clear();
     wxUint16 pending = 0;
@@ -240,15 +266,7 @@ bool DecodeBmpInto(wxString& value, const unsigned char* bytes, size_t count)
     value.resize(count);
     if (count == 0)
         return true;
-    wchar_t* out = const_cast<wchar_t*>(value.wx_str());
-    unsigned surrogates = 0;
-    for (size_t i = 0; i < count; ++i)
-    {
-        const wxUint16 unit = GetBE16(bytes + 2 * i);
-        surrogates |= (unit & 0xF800) == 0xD800;
-        out[i] = static_cast<wchar_t>(unit);
-    }
-    return !surrogates;
+    return DecodeBmpUnits(const_cast<wchar_t*>(value.wx_str()), bytes, count);
 }
 #endif
 
@@ -887,7 +905,11 @@ void wxSerialize::Load(wxMemoryBuffer& buffer)
         return;
     if (RemainingBytes() >= 0)
     {
-        void* data = buffer.GetWriteBuf(length);
+        // A buffer of its own made for the length: growing the caller's
+        // would add the toolkit's spare kilobyte to every record a project
+        // holds, and would change the bytes of any buffer sharing them.
+        wxMemoryBuffer read(length);
+        void* data = read.GetWriteBuf(length);
         if (!data)
         {
             LogError(-2, ErrAllocation, wxString::Format("%u", length));
@@ -895,10 +917,11 @@ void wxSerialize::Load(wxMemoryBuffer& buffer)
         }
         if (!GetBytes(data, length))
         {
-            buffer.UngetWriteBuf(0);
+            buffer.SetDataLen(0);
             return;
         }
-        buffer.UngetWriteBuf(length);
+        read.UngetWriteBuf(length);
+        buffer = read;
         return;
     }
     // Unknown stream length: grow only as bytes really arrive.

@@ -1076,14 +1076,13 @@ wxString CBriselDoc::GetProjectFolder() const
 
 namespace
 {
-// Whether every "/"-separated part of the path is a real name: none empty,
-// "." or "..", and the path does not end in "/".
-bool IsPlainRelativePath(const wxString& path)
+// Whether every "/"-separated part of the path from start on is a real
+// name: none empty, "." or "..", and the path does not end in "/".
+bool IsPlainRelativePath(const wxString& path, size_t start = 0)
 {
-    if (path.empty())
-        return false;
-    size_t start = 0;
     const size_t length = path.length();
+    if (start >= length)
+        return false;
     while (start <= length)
     {
         size_t end = path.find('/', start);
@@ -1130,8 +1129,14 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
     // they are, they are what normalising would give.
     if (stored[0] != L'/' && stored[0] != L'~' && IsPlainRelativePath(stored))
     {
-        const wxString folder = GetProjectFolder();
-        if (folder.length() > 1 && folder[0] == L'/' && IsPlainRelativePath(folder.Mid(1)))
+        // The folder of the project being read is taken as worked out
+        // before, without a copy per name.
+        wxString computed;
+        const bool known = !m_strProjectPath.empty() && m_strProjectPath == m_strFolderOfFile;
+        if (!known)
+            computed = GetProjectFolder();
+        const wxString& folder = known ? m_strFolderOfFileResult : computed;
+        if (folder.length() > 1 && folder[0] == L'/' && IsPlainRelativePath(folder, 1))
         {
             path.clear();
             path.reserve(folder.length() + 1 + stored.length());

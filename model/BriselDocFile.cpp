@@ -33,6 +33,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace
@@ -221,10 +223,19 @@ bool IsSameFile(const wxString& a, const wxString& b)
     return nameA.GetFullPath() == nameB.GetFullPath();
 }
 
-// Reads the whole file in one go.
-bool ReadWholeFile(const wxString& path, std::vector<unsigned char>& bytes, wxString& error)
+// The bytes of a file read whole. The room is not cleared first: every byte
+// of it is read from the file before it is used.
+struct SFileBytes
 {
-    bytes.clear();
+    std::unique_ptr<unsigned char[]> data;
+    size_t size = 0;
+};
+
+// Reads the whole file in one go.
+bool ReadWholeFile(const wxString& path, SFileBytes& bytes, wxString& error)
+{
+    bytes.data.reset();
+    bytes.size = 0;
     if (!wxFileName::FileExists(path))
     {
         error = wxFileName::DirExists(path) ? _("it is a folder, not a project file.") : _("the file does not exist.");
@@ -248,16 +259,23 @@ bool ReadWholeFile(const wxString& path, std::vector<unsigned char>& bytes, wxSt
         error = _("the file is far larger than any project and is not a project file.");
         return false;
     }
-    bytes.resize(static_cast<size_t>(length));
-    size_t done = 0;
-    while (done < bytes.size())
+    bytes.size = static_cast<size_t>(length);
+    bytes.data.reset(new (std::nothrow) unsigned char[bytes.size ? bytes.size : 1]);
+    if (!bytes.data)
     {
-        const ssize_t got = file.Read(bytes.data() + done, bytes.size() - done);
+        bytes.size = 0;
+        error = _("there is not enough memory to read the file.");
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size)
+    {
+        const ssize_t got = file.Read(bytes.data.get() + done, bytes.size - done);
         if (got <= 0)
             break;
         done += static_cast<size_t>(got);
     }
-    if (done != bytes.size())
+    if (done != bytes.size)
     {
         error = _("the file could not be read completely.");
         return false;
@@ -498,10 +516,10 @@ bool CBriselDoc::ReadProject(wxInputStream& stream)
 
 bool CBriselDoc::OpenProject(const wxString& path, wxString& error)
 {
-    std::vector<unsigned char> bytes;
+    SFileBytes bytes;
     wxString reason;
     bool ok = ReadWholeFile(path, bytes, reason);
-    if (ok && bytes.empty())
+    if (ok && bytes.size == 0)
     {
         reason = _("the file is empty.");
         ok = false;
@@ -513,7 +531,7 @@ bool CBriselDoc::OpenProject(const wxString& path, wxString& error)
         const wxString oldProjectPath = m_strProjectPath;
         SetFilename(path, false);
         m_strProjectPath = path;
-        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxMemoryInputStream in(bytes.data.get(), bytes.size);
         ok = ReadProject(in);
         if (!ok)
         {

@@ -76,8 +76,11 @@ void CEventEx::Serialize(wxSerialize& ar)
     }
     ar >> m_strEvent >> m_nAction >> m_x >> m_y >> m_strTarget >> m_strValue >> m_strScript;
     // Older projects carry a misspelt page event that no browser fires.
-    if (m_strEvent.IsSameAs("onbeforeonload", false))
-        m_strEvent = "onbeforeunload";
+    // (The length is compared first: most events have another, and the
+    // comparison itself would make a string of the name for every event.)
+    static const wchar_t kMisspelt[] = L"onbeforeonload";
+    if (m_strEvent.length() == WXSIZEOF(kMisspelt) - 1 && m_strEvent.IsSameAs(kMisspelt, false))
+        m_strEvent = wxS("onbeforeunload");
     ar >> m_strAnimateLeft >> m_strAnimateTop >> m_strAnimateWidth >> m_strAnimateHeight >> m_strAnimateOpacity;
     ar >> m_nAnimateDuration >> m_nReserved >> m_nEffect >> m_nEffectDuration;
     const int version = CBriselDoc::GetFileVersion(ar);

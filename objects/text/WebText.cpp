@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -229,11 +230,14 @@ bool NamesStyle(const char* bytes, size_t length)
     static const char kEnd[] = "style=\"";
     static const char* const kNames[] = {" par", " list", " box", " character"};
     const size_t endLength = sizeof(kEnd) - 1;
+    // Opening a project asks this of every text: the search skips ahead by
+    // up to the length of the attribute end instead of trying every byte.
+    static const std::boyer_moore_horspool_searcher<const char*> kSearch(kEnd, kEnd + endLength);
     const char* end = bytes ? bytes + length : nullptr;
     for (const char* at = bytes; at && at < end;)
     {
-        const char* found = static_cast<const char*>(::memmem(at, static_cast<size_t>(end - at), kEnd, endLength));
-        if (!found)
+        const char* found = std::search(at, end, kSearch);
+        if (found == end)
             return false;
         for (const char* name : kNames)
         {
@@ -247,14 +251,27 @@ bool NamesStyle(const char* bytes, size_t length)
 }
 } // namespace
 
+namespace
+{
+// Whether a sheet can give a text anything: it holds a style, or goes on to
+// another sheet that may.
+bool SheetHasStyles(const wxRichTextStyleSheet* sheet)
+{
+    return sheet && (sheet->GetCharacterStyleCount() > 0 || sheet->GetParagraphStyleCount() > 0 ||
+                     sheet->GetListStyleCount() > 0 || sheet->GetBoxStyleCount() > 0 || sheet->GetNextSheet());
+}
+} // namespace
+
 void CWebText::ApplyStyleSheet(wxRichTextStyleSheet* sheet)
 {
     m_bRenderDirty = true;
     if (m_bTextStored)
     {
         // Only paragraphs, lists, boxes and runs that name a style take
-        // anything from the sheet.
-        if (!NamesStyle(static_cast<const char*>(m_storedText.GetData()), m_storedText.GetDataLen()))
+        // anything from the sheet, and only from a sheet that has styles (a
+        // project without named styles has none to give).
+        if (!SheetHasStyles(sheet) ||
+            !NamesStyle(static_cast<const char*>(m_storedText.GetData()), m_storedText.GetDataLen()))
             return;
     }
     // The toolkit gives paragraphs and lists their named styles again and
@@ -281,9 +298,16 @@ void CWebText::ReadStoredText()
 {
     m_bTextStored = false;
     const wxMemoryBuffer stored = m_storedText; // shares the bytes
-    m_storedText = wxMemoryBuffer();
+    m_storedText = wxMemoryBuffer(0);
     wxRichTextBuffer& buffer = Buffer();
-    buffer.SetBasicStyle(m_storedBasicStyle);
+    if (m_bStoredFontKept)
+    {
+        m_bStoredFontKept = false;
+        buffer.SetBasicStyle(DefaultTextStyle(m_storedFontFace, m_nStoredFontSize, WindowTextColour()));
+        m_storedFontFace.clear();
+    }
+    else
+        buffer.SetBasicStyle(m_storedBasicStyle);
     buffer.SetStyleSheet(nullptr);
     if (stored.GetDataLen() > 0)
         CRichTextXmlHandler::LoadBuffer(buffer, stored.GetData(), stored.GetDataLen());
@@ -304,18 +328,30 @@ wxRichTextStyleSheet* CWebText::GetStyleSheet()
     return m_pDoc ? m_pDoc->m_pStyleSheet : nullptr;
 }
 
+void CWebText::KeepPageFontOf(const CWebText& text)
+{
+    m_bStoredFontKept = true;
+    m_storedFontFace.clear();
+    m_nStoredFontSize = 0;
+    if (text.m_pPageItem)
+    {
+        m_storedFontFace = text.m_pPageItem->m_Page.m_strFontFamily;
+        m_nStoredFontSize = text.m_pPageItem->m_Page.m_nFontSize;
+    }
+}
+
 wxRichTextAttr CWebText::GetDefaultTextStyle(const wxColour& colour)
 {
-    wxString face;
-    int size = 0;
-    if (m_pPageItem)
-    {
-        const CBriselPage& page = m_pPageItem->m_Page;
-        face = page.m_strFontFamily;
-        // A size from a damaged project must not reach the font.
-        if (page.m_nFontSize > 0 && page.m_nFontSize <= 1000)
-            size = page.m_nFontSize;
-    }
+    if (!m_pPageItem)
+        return DefaultTextStyle(wxString(), 0, colour);
+    const CBriselPage& page = m_pPageItem->m_Page;
+    return DefaultTextStyle(page.m_strFontFamily, page.m_nFontSize, colour);
+}
+
+wxRichTextAttr CWebText::DefaultTextStyle(const wxString& face, int pageFontSize, const wxColour& colour)
+{
+    // A size from a damaged project must not reach the font.
+    const int size = pageFontSize > 0 && pageFontSize <= 1000 ? pageFontSize : 0;
     wxRichTextAttr attr;
     if (IsGuiRunning())
     {
@@ -745,7 +781,7 @@ CBriselObject* CWebText::Clone(CBriselDoc* doc, CBriselPageItem* item)
     clone->m_nPaddingBottom = m_nPaddingBottom;
 
     // The copy keeps the text in its stored form, read when first needed.
-    clone->m_storedBasicStyle = GetDefaultTextStyle(WindowTextColour());
+    clone->KeepPageFontOf(*this);
     if (m_bTextStored)
         clone->m_storedText = m_storedText;
     else
@@ -797,8 +833,8 @@ bool CWebText::Serialize(wxSerialize& ar)
     }
 
     const int version = CBriselDoc::GetFileVersion(ar);
-    m_storedBasicStyle = GetDefaultTextStyle(WindowTextColour());
-    m_storedText = wxMemoryBuffer();
+    KeepPageFontOf(*this);
+    m_storedText = wxMemoryBuffer(0);
     ar.Read(m_storedText);
     m_bTextStored = true;
 

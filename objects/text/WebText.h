@@ -188,7 +188,9 @@ public:
     // While the text is edited in place: the window it is edited in, and
     // the editor's text as it was opened (an unchanged edit is no change).
     CTextEditorHost* m_pEditorHost = nullptr;
-    wxMemoryBuffer m_editOpenedText;
+    // (Empty buffers without room: the toolkit's default room of 1 KiB for
+    // each of the texts of a project is never used.)
+    wxMemoryBuffer m_editOpenedText{0};
 
     // The text. A text read from a project keeps its stored form until it
     // is first needed (drawn, edited, published, searched): opening a
@@ -211,9 +213,18 @@ private:
     std::unique_ptr<wxRichTextBuffer> m_pBuffer;
     // The stored form of a text not read yet, and the basic style it is read
     // with (that of the page it was read on).
-    wxMemoryBuffer m_storedText;
+    wxMemoryBuffer m_storedText{0};
     wxRichTextAttr m_storedBasicStyle;
     bool m_bTextStored = false;
+    // Instead of the basic style, the page font it is made from when the
+    // text is first needed: making the style costs more than keeping these,
+    // and most texts of an opened project are never drawn.
+    void KeepPageFontOf(const CWebText& text);
+    // GetDefaultTextStyle for a page font given by its face and size.
+    static wxRichTextAttr DefaultTextStyle(const wxString& face, int pageFontSize, const wxColour& colour);
+    wxString m_storedFontFace;
+    int m_nStoredFontSize = 0;
+    bool m_bStoredFontKept = false;
 
     // The writer with the object's settings; mode as given.
     wxString WriteHtml(int mode);

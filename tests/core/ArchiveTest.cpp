@@ -518,6 +518,116 @@ TEST(Archive, EmptyRecordLeavesTheBufferAlone)
     EXPECT_EQ(buffer.GetDataLen(), 2u);
 }
 
+// A data record is read into room of exactly its length (a project holds
+// one per text), and never into bytes that another buffer shares.
+TEST(Archive, RecordsAreReadIntoRoomOfTheirOwn)
+{
+    for (size_t length : {size_t(1), size_t(1000), size_t(1025), size_t(70000)})
+    {
+        SCOPED_TRACE(length);
+        std::vector<unsigned char> record(length);
+        for (size_t i = 0; i < length; ++i)
+            record[i] = static_cast<unsigned char>(i * 7 + 1);
+        wxMemoryOutputStream out;
+        {
+            wxSerialize ar(out);
+            wxMemoryBuffer stored;
+            stored.AppendData(record.data(), record.size());
+            ar.Write(stored);
+        }
+        const std::vector<unsigned char> bytes = StreamBytes(out);
+
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        wxMemoryBuffer buffer;
+        buffer.AppendData("before", 6);
+        const wxMemoryBuffer sharer = buffer; // shares the bytes
+        EXPECT_TRUE(ar.Read(buffer));
+        EXPECT_TRUE(ar.IsOk());
+        ASSERT_EQ(buffer.GetDataLen(), length);
+        EXPECT_EQ(buffer.GetBufSize(), length);
+        EXPECT_EQ(memcmp(buffer.GetData(), record.data(), length), 0);
+        ASSERT_EQ(sharer.GetDataLen(), 6u);
+        EXPECT_EQ(memcmp(sharer.GetData(), "before", 6), 0);
+    }
+}
+
+// Texts of every length up to a few dozen characters, with characters whose
+// both bytes matter and with a surrogate pair, a lone high or a lone low
+// half at every place, read back as they were written: from a memory stream
+// whose bytes end right after the text, and from a stream that can neither
+// tell its length nor give more than a few bytes at a time.
+TEST(Archive, TextsOfEveryLengthReadBackFromEveryStream)
+{
+    class CTrickleStream : public wxInputStream
+    {
+    public:
+        explicit CTrickleStream(const std::vector<unsigned char>& bytes) : m_bytes(bytes) {}
+        wxFileOffset GetLength() const override { return wxInvalidOffset; }
+        bool IsSeekable() const override { return false; }
+
+    protected:
+        size_t OnSysRead(void* buffer, size_t size) override
+        {
+            const size_t n = std::min({size, m_bytes.size() - m_pos, size_t(3)});
+            memcpy(buffer, m_bytes.data() + m_pos, n);
+            m_pos += n;
+            if (n == 0)
+                m_lasterror = wxSTREAM_EOF;
+            return n;
+        }
+        wxFileOffset OnSysTell() const override { return wxInvalidOffset; }
+
+    private:
+        const std::vector<unsigned char>& m_bytes;
+        size_t m_pos = 0;
+    };
+
+    const wchar_t pattern[] = {L'a', 0x00E9, 0x0100, 0x7FFF, 0x8000, 0xD7FF, 0xE000, 0xFFFF, 0x4E2D, 0x00FF};
+    const size_t patternLength = sizeof(pattern) / sizeof(pattern[0]);
+    const wchar_t specials[] = {static_cast<wchar_t>(0x1F600), 0xD83D, 0xDE00};
+    for (size_t length = 0; length <= 40; ++length)
+    {
+        for (int specialAt = -1; specialAt < static_cast<int>(length); ++specialAt)
+        {
+            for (wchar_t special : specials)
+            {
+                std::wstring chars;
+                for (size_t i = 0; i < length; ++i)
+                    chars.push_back(static_cast<int>(i) == specialAt ? special
+                                                                     : pattern[(i * 3 + length) % patternLength]);
+                const wxString text(chars.data(), chars.size());
+                wxMemoryOutputStream out;
+                {
+                    wxSerialize ar(out);
+                    ar << text;
+                }
+                const std::vector<unsigned char> bytes = StreamBytes(out);
+                const std::string where = std::to_string(length) + " characters, " + std::to_string(specialAt);
+
+                // A heap block of exactly the archive's bytes, so that a read
+                // past the text is caught by the sanitizer build.
+                std::unique_ptr<unsigned char[]> exact(new unsigned char[bytes.size()]);
+                std::copy(bytes.begin(), bytes.end(), exact.get());
+                wxMemoryInputStream memory(exact.get(), bytes.size());
+                CTrickleStream trickle(bytes);
+                wxInputStream* streams[] = {&memory, &trickle};
+                for (wxInputStream* stream : streams)
+                {
+                    wxSerialize ar(*stream);
+                    wxString read = "previous";
+                    ar >> read;
+                    EXPECT_TRUE(ar.IsOk()) << where;
+                    EXPECT_EQ(read.length(), text.length()) << where;
+                    EXPECT_TRUE(read == text) << where;
+                }
+                if (specialAt == -1)
+                    break; // the same text for every special
+            }
+        }
+    }
+}
+
 TEST(Archive, LoneSurrogatesSurviveARoundTrip)
 {
     // Old files may hold a high surrogate on its own; it is kept as stored.

@@ -677,6 +677,83 @@ TEST(WebText, NamedStylesReachTextsReadAfterOpening)
     }
 }
 
+// A project without named styles has an empty sheet: a text naming styles
+// of another project keeps them as it was read and is written back unchanged.
+TEST(WebText, EmptySheetLeavesTextsThatNameStylesAsRead)
+{
+    wxRichTextAttr marked = Font();
+    marked.SetCharacterStyleName("Marked");
+    marked.SetTextColour(wxColour(1, 2, 3));
+    wxRichTextAttr centred = Aligned(wxTEXT_ALIGNMENT_RIGHT);
+    centred.SetParagraphStyleName("Centred");
+    CWebText written;
+    CBufferBuilder(written.GetBuffer()).Paragraph({{"styled", marked}}, centred);
+    const std::vector<unsigned char> record = testutil::StoreRecord(written);
+
+    wxRichTextStyleSheet empty;
+    CWebText opened;
+    ASSERT_TRUE(testutil::LoadRecord(record, opened));
+    opened.ApplyStyleSheet(&empty);
+    EXPECT_EQ(testutil::StoreRecord(opened), record);
+    wxRichTextParagraph* first =
+        wxDynamicCast(opened.GetBuffer().GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetAttributes().GetAlignment(), wxTEXT_ALIGNMENT_RIGHT);
+    EXPECT_EQ(first->GetAttributes().GetParagraphStyleName(), "Centred");
+    const wxRichTextAttr& run = first->GetChildren().GetFirst()->GetData()->GetAttributes();
+    EXPECT_EQ(run.GetCharacterStyleName(), "Marked");
+    EXPECT_EQ(run.GetTextColour(), wxColour(1, 2, 3));
+}
+
+// A text read from a project, or copied, is read into its rich text only
+// when first needed; it still starts from the font of the page it was read
+// or copied on as the page stood then, whatever the page has since.
+TEST(WebText, StoredTextsStartFromThePageFontTheyWereReadWith)
+{
+    CTextPage source;
+    CWebText* written = source.Add();
+    // A text that names no font of its own, as other writers store one.
+    CBufferBuilder(written->GetBuffer(), wxRichTextAttr()).Paragraph({{"plain", wxRichTextAttr()}});
+    const std::vector<unsigned char> record = testutil::StoreRecord(*written);
+
+    const struct
+    {
+        const char* what;
+        int pageFontSize;
+        bool sizeTaken;
+    } cases[] = {
+        {"a page font size", 14, true},
+        {"no page font size", 0, false},
+        {"a damaged page font size", 5000, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CTextPage page;
+        page.item.m_Page.m_strFontFamily = "Georgia";
+        page.item.m_Page.m_nFontSize = c.pageFontSize;
+        CWebText* opened = page.Add();
+        ASSERT_TRUE(testutil::LoadRecord(record, *opened));
+        std::unique_ptr<CWebText> owned(dynamic_cast<CWebText*>(opened->Clone(nullptr, nullptr)));
+        CWebText* copy = owned.get();
+        ASSERT_NE(copy, nullptr);
+        page.item.m_Page.m_strFontFamily = "Courier";
+        page.item.m_Page.m_nFontSize = 8;
+        for (CWebText* text : {opened, copy})
+        {
+            SCOPED_TRACE(text == opened ? "opened" : "copied");
+            const wxRichTextAttr& basic = text->GetBuffer().GetBasicStyle();
+            EXPECT_EQ(basic.GetFontFaceName(), "Georgia");
+            if (c.sizeTaken)
+                EXPECT_EQ(basic.GetFontSize(), c.pageFontSize);
+            else
+                EXPECT_TRUE(basic.GetFontSize() > 0 && basic.GetFontSize() < 100) << basic.GetFontSize();
+            EXPECT_EQ(basic.GetAlignment(), wxTEXT_ALIGNMENT_LEFT);
+            EXPECT_EQ(text->GetBuffer().GetText(), "plain");
+        }
+    }
+}
+
 // ---- The record ----------------------------------------------------------------------
 
 TEST(WebTextArchive, WritesEveryItemWhateverTheVersionItWasReadFrom)
