@@ -119,8 +119,9 @@ wxString GetOpacityCSS(int opacity, bool compact)
 
 wxString GetFontWeightCSS(bool bold, bool compact)
 {
-    const wxString css = wxString("   font-weight: ") + (bold ? "bold" : "normal") + ";" + kLineEnd;
-    return compact ? RemoveBlanksAndLineBreaks(css) : css;
+    if (compact)
+        return bold ? wxS("font-weight:bold;") : wxS("font-weight:normal;");
+    return bold ? wxS("   font-weight: bold;\r\n") : wxS("   font-weight: normal;\r\n");
 }
 
 wxString AddColorStop(float position, const wxString& colour)

@@ -230,12 +230,20 @@ wxString Hex(const wxColour& colour)
 {
     if (!colour.IsOk())
         return wxS("#000000");
-    return wxString::Format(wxS("#%02X%02X%02X"), colour.Red(), colour.Green(), colour.Blue());
+    static const wchar_t kDigits[] = L"0123456789ABCDEF";
+    const unsigned char parts[] = {colour.Red(), colour.Green(), colour.Blue()};
+    wchar_t text[7] = {L'#'};
+    for (int i = 0; i < 3; ++i)
+    {
+        text[1 + 2 * i] = kDigits[parts[i] >> 4];
+        text[2 + 2 * i] = kDigits[parts[i] & 15];
+    }
+    return wxString(text, 7);
 }
 
 wxString BorderCss(int width, const wxColour& colour, int style)
 {
-    return wxString::Format(wxS("   border: %dpx "), width) + Hex(colour) + wxS(" ") + CBorder::GetStyleName(style) +
+    return wxS("   border: ") + ToString(width) + wxS("px ") + Hex(colour) + wxS(" ") + CBorder::GetStyleName(style) +
            wxS(";\r\n");
 }
 
@@ -243,17 +251,18 @@ wxString RadiusCss(int radius)
 {
     if (radius == 0)
         return wxString();
-    return wxString::Format(wxS("   -moz-border-radius: %dpx;\r\n   -webkit-border-radius: %dpx;\r\n   border-radius: "
-                                "%dpx;\r\n"),
-                            radius, radius, radius);
+    const wxString pixels = ToString(radius) + wxS("px;\r\n");
+    return wxS("   -moz-border-radius: ") + pixels + wxS("   -webkit-border-radius: ") + pixels +
+           wxS("   border-radius: ") + pixels;
 }
 
 wxString PaddingCss(CBriselObject& object)
 {
     if (!object.m_nPaddingTop && !object.m_nPaddingRight && !object.m_nPaddingBottom && !object.m_nPaddingLeft)
         return wxString();
-    return wxString::Format(wxS("   padding: %dpx %dpx %dpx %dpx;\r\n"), object.m_nPaddingTop, object.m_nPaddingRight,
-                            object.m_nPaddingBottom, object.m_nPaddingLeft);
+    return wxS("   padding: ") + ToString(object.m_nPaddingTop) + wxS("px ") + ToString(object.m_nPaddingRight) +
+           wxS("px ") + ToString(object.m_nPaddingBottom) + wxS("px ") + ToString(object.m_nPaddingLeft) +
+           wxS("px;\r\n");
 }
 
 bool CopyBackgroundFiles(CBriselObject& object, wxString& folder, bool onlyModified)

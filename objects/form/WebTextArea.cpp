@@ -5,6 +5,7 @@
 #include "core/ColorHelpers.h"
 #include "core/GeometryHelpers.h"
 #include "core/HtmlTextHelpers.h"
+#include "core/StringHelpers.h"
 #include "core/NameHelpers.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
@@ -376,8 +377,8 @@ wxString CWebTextArea::GetCSS()
             css << wxS("   text-decoration: underline;") << kEnd;
         // Written also when all are 0: the browser's own padding would
         // make the field larger than its box.
-        css << wxString::Format(wxS("   padding: %dpx %dpx %dpx %dpx;\r\n"), m_nPaddingTop, m_nPaddingRight,
-                                m_nPaddingBottom, m_nPaddingLeft);
+        css << wxS("   padding: ") << ToString(m_nPaddingTop) << wxS("px ") << ToString(m_nPaddingRight) << wxS("px ")
+            << ToString(m_nPaddingBottom) << wxS("px ") << ToString(m_nPaddingLeft) << wxS("px;\r\n");
         css << GetMarginCSS();
         css << wxS("   text-align: ")
             << (m_nHorizontalAlign == 1 ? wxS("center") : m_nHorizontalAlign == 2 ? wxS("right") : wxS("left"))

@@ -5,6 +5,9 @@
 #include "tests/fields/FieldKinds.h"
 #include "tests/html/SiteOperationsHelpers.h"
 
+#include "core/ColorHelpers.h"
+#include "objects/form/FieldSupport.h"
+
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
@@ -40,6 +43,32 @@ TEST(FieldOutput, NewEditboxElementAndRule)
     EXPECT_TRUE(html.Contains("type=\"text\"")) << html;
     EXPECT_TRUE(html.Contains(" readonly disabled")) << html;
     EXPECT_TRUE(html.Contains("visibility:hidden;z-index:$Z_INDEX$;")) << html;
+}
+
+// The pieces every field's rule is built from, at the edges of their values.
+TEST(FieldOutput, RulePiecesAtTheirEdges)
+{
+    using namespace FieldSupport;
+    EXPECT_EQ(Hex(wxColour(0x0A, 0xB0, 0xFF)), "#0AB0FF");
+    EXPECT_EQ(Hex(wxColour(0, 0, 0)), "#000000");
+    EXPECT_EQ(Hex(wxColour()), "#000000");
+    EXPECT_TRUE(BorderCss(-3, wxColour(255, 255, 255), 0).StartsWith("   border: -3px #FFFFFF "));
+    EXPECT_TRUE(BorderCss(2147483647, *wxRED, 0).StartsWith("   border: 2147483647px #FF0000 "));
+    EXPECT_TRUE(BorderCss(1, *wxRED, 0).EndsWith(";\r\n"));
+    EXPECT_EQ(RadiusCss(0), "");
+    EXPECT_EQ(RadiusCss(-5), "   -moz-border-radius: -5px;\r\n   -webkit-border-radius: -5px;\r\n"
+                             "   border-radius: -5px;\r\n");
+    CWebEditbox box(wxRect(0, 0, 10, 10));
+    box.m_nPaddingTop = box.m_nPaddingRight = box.m_nPaddingBottom = box.m_nPaddingLeft = 0;
+    EXPECT_EQ(PaddingCss(box), "");
+    box.m_nPaddingTop = -1;
+    box.m_nPaddingRight = 2;
+    box.m_nPaddingLeft = -2147483647 - 1;
+    EXPECT_EQ(PaddingCss(box), "   padding: -1px 2px 0px -2147483648px;\r\n");
+    EXPECT_EQ(GetFontWeightCSS(true, false), "   font-weight: bold;\r\n");
+    EXPECT_EQ(GetFontWeightCSS(false, false), "   font-weight: normal;\r\n");
+    EXPECT_EQ(GetFontWeightCSS(true, true), "font-weight:bold;");
+    EXPECT_EQ(GetFontWeightCSS(false, true), "font-weight:normal;");
 }
 
 TEST(FieldOutput, EditboxClassicChecks)
