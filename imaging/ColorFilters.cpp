@@ -1,5 +1,6 @@
 #include "imaging/ColorFilters.h"
 
+#include "imaging/HslPass.h"
 #include "imaging/ImageMath.h"
 
 #include <algorithm>
@@ -24,142 +25,6 @@ void ColourBytes(const wxColour& colour, unsigned char* out)
     out[1] = c.Green();
     out[2] = c.Blue();
 }
-
-// The integer RGB to HSL and the HSL to RGB conversions of ImageMath with
-// every division that depends only on a few bytes taken from tables built
-// once: the same numbers, bit for bit, at a fraction of the cost per pixel.
-class CHslTables
-{
-public:
-    static const CHslTables& Get()
-    {
-        static const CHslTables tables;
-        return tables;
-    }
-
-    void ToHsl(int r, int g, int b, int& h, int& s, int& l) const
-    {
-        const int mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
-        const int mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
-        const int sum = mx + mn;
-        l = (sum + 1) / 2;
-        if (mx == mn)
-        {
-            h = 170;
-            s = 0;
-            return;
-        }
-        const int d = mx - mn;
-        s = m_Saturation[d][l < 128 ? sum : 510 - sum];
-        // The cases of ImageMath's hue as selections rather than branches,
-        // which a picture's pixels would mispredict half the time.
-        const unsigned char* steps = m_HueSteps[d];
-        const bool redMax = r == mx, greenMax = !redMax && g == mx;
-        const int plus = redMax ? mx - b : (greenMax ? mx - r : mx - g);
-        const int minus = redMax ? mx - g : (greenMax ? mx - b : mx - r);
-        const int base = redMax ? 0 : (greenMax ? 85 : 170);
-        h = (base + steps[plus] - steps[minus]) & 0xFF;
-    }
-
-    // h, s and l from 0 to 255.
-    void ToRgb(int h, int s, int l, unsigned char* out) const
-    {
-        if (s == 0)
-        {
-            out[0] = out[1] = out[2] = m_Grey[l];
-            return;
-        }
-        const SLevels& levels = m_Levels[s][l];
-        const SHue& hue = m_Hues[h];
-        // Each channel is the lower or the upper level or lies on a slope
-        // between them, the last computed as HueToRgb does.
-        unsigned char values[4];
-        values[Low] = levels.low;
-        values[High] = levels.high;
-        values[Slope] = ClampByteD((levels.m1 + levels.range * hue.slope[0] / 60) * 255);
-        if (hue.slopes > 1)
-            values[Slope2] = ClampByteD((levels.m1 + levels.range * hue.slope[1] / 60) * 255);
-        out[0] = values[hue.kind[0]];
-        out[1] = values[hue.kind[1]];
-        out[2] = values[hue.kind[2]];
-    }
-
-private:
-    enum : unsigned char
-    {
-        Low,   // the lower level m1
-        High,  // the upper level m2
-        Slope, // between them, by the hue term
-        Slope2 // a second channel on a slope
-    };
-    // The two levels of one saturation and lightness.
-    struct SLevels
-    {
-        double m1;
-        double range; // m2 - m1
-        unsigned char low;
-        unsigned char high;
-    };
-    // How each channel of one hue is made.
-    struct SHue
-    {
-        double slope[2];      // the hue terms of the channels on a slope
-        unsigned char kind[3];
-        unsigned char slopes; // how many channels lie on a slope
-    };
-
-    CHslTables()
-    {
-        for (int d = 1; d < 256; ++d)
-        {
-            for (int sum = 1; sum < 511; ++sum)
-                m_Saturation[d][sum] = static_cast<unsigned char>(std::min(255, (d * 255 + sum / 2) / sum));
-            for (int k = 0; k <= d; ++k)
-                m_HueSteps[d][k] = static_cast<unsigned char>((k * 42 + d / 2) / d);
-        }
-        for (int l = 0; l < 256; ++l)
-            m_Grey[l] = ClampByteD(l / 255.0 * 255);
-        for (int s = 1; s < 256; ++s)
-            for (int l = 0; l < 256; ++l)
-            {
-                const double sf = s / 255.0;
-                const double lf = l / 255.0;
-                const double m2 = lf <= 0.5 ? (1 + sf) * lf : sf + lf - sf * lf;
-                const double m1 = 2 * lf - m2;
-                m_Levels[s][l] = {m1, m2 - m1, ClampByteD(m1 * 255), ClampByteD(m2 * 255)};
-            }
-        for (int h = 0; h < 256; ++h)
-        {
-            const double hf = h * 360.0 / 255.0;
-            const double channels[3] = {hf + 120, hf, hf - 120};
-            for (int c = 0; c < 3; ++c)
-            {
-                double hue = channels[c];
-                if (hue > 360)
-                    hue -= 360;
-                else if (hue < 0)
-                    hue += 360;
-                SHue& entry = m_Hues[h];
-                if (c == 0)
-                    entry = SHue{{0, 0}, {Low, Low, Low}, 0};
-                if (hue < 60 || (hue >= 180 && hue < 240))
-                {
-                    // At most two of the three channels: they lie 120 degrees apart.
-                    entry.kind[c] = entry.slopes == 0 ? Slope : Slope2;
-                    entry.slope[entry.slopes++] = hue < 60 ? hue : 240 - hue;
-                }
-                else
-                    entry.kind[c] = hue < 180 ? High : Low;
-            }
-        }
-    }
-
-    unsigned char m_Saturation[256][511] = {};
-    unsigned char m_HueSteps[256][256] = {};
-    unsigned char m_Grey[256];
-    SLevels m_Levels[256][256] = {};
-    SHue m_Hues[256];
-};
 
 // The shared random generator of the C library, drawn from without a call
 // per number. glibc's rand() is an additive feedback generator over 31 words
@@ -273,40 +138,31 @@ CImageEx::CImageHueSaturation::CImageHueSaturation(int hue, int saturation)
 {
     hue = ClampInt(hue, 0, 200);
     saturation = ClampInt(saturation, 0, 200);
-    const int shift = ((hue * 180 - 18000) / 100 * 255) / 360;
-    const int factor = (saturation * 255 - 25500) / 100 + 255;
+    // From -127 to 127 and from 0 to 510.
+    m_HueShift = ((hue * 180 - 18000) / 100 * 255) / 360;
+    m_SaturationFactor = (saturation * 255 - 25500) / 100 + 255;
+    const CHslPass pass = CHslPass::HueSaturation(m_HueShift, m_SaturationFactor);
     for (int i = 0; i < 256; ++i)
     {
-        int h = i + shift;
-        if (h < 0)
-            h += 255;
-        else if (h >= 256)
-            h -= 255;
-        m_HueTable[i] = h;
-        m_SaturationTable[i] = std::min(255, i * factor / 255);
+        m_HueTable[i] = pass.NewHue(i);
+        m_SaturationTable[i] = pass.NewSaturation(i);
     }
 }
 wxImage CImageEx::CImageHueSaturation::Process(wxImage& image, bool copySource)
 {
-    bool inRange = true;
+    // The pass computes the change from the shift and the factor; tables
+    // changed since the constructor made them go through the pixel step.
+    const CHslPass pass = CHslPass::HueSaturation(m_HueShift, m_SaturationFactor);
+    bool tablesAsMade = true;
     for (int i = 0; i < 256; ++i)
-        inRange = inRange && m_HueTable[i] >= 0 && m_HueTable[i] < 256 && m_SaturationTable[i] >= 0 &&
-                  m_SaturationTable[i] < 256;
-    if (copySource || !inRange)
+        tablesAsMade = tablesAsMade && m_HueTable[i] == pass.NewHue(i) && m_SaturationTable[i] == pass.NewSaturation(i);
+    if (copySource || !tablesAsMade)
         return RunInline(*this, image, copySource);
     wxImage unused;
     BeginPass(image, false, unused);
     if (!image.IsOk())
         return image;
-    const CHslTables& tables = CHslTables::Get();
-    unsigned char* p = image.GetData();
-    const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
-    for (size_t i = 0; i < count; ++i, p += 3)
-    {
-        int h, s, l;
-        tables.ToHsl(p[0], p[1], p[2], h, s, l);
-        tables.ToRgb(m_HueTable[h], m_SaturationTable[s], l, p);
-    }
+    pass.Run(image.GetData(), static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height));
     return EndPass(image, false, unused);
 }
 void CImageEx::CImageHueSaturation::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
@@ -381,15 +237,7 @@ wxImage CImageEx::CImageInvertLuminance::Process(wxImage& image, bool copySource
     BeginPass(image, false, unused);
     if (!image.IsOk())
         return image;
-    const CHslTables& tables = CHslTables::Get();
-    unsigned char* p = image.GetData();
-    const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
-    for (size_t i = 0; i < count; ++i, p += 3)
-    {
-        int h, s, l;
-        tables.ToHsl(p[0], p[1], p[2], h, s, l);
-        tables.ToRgb(h, s, 255 - l, p);
-    }
+    CHslPass::InvertLightness().Run(image.GetData(), static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height));
     return EndPass(image, false, unused);
 }
 void CImageEx::CImageInvertLuminance::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
