@@ -350,11 +350,6 @@ __attribute__((target("avx2"))) void ConvertVector(unsigned char* rgb, size_t co
     done = 8 * groups;
 }
 
-bool DetectVector()
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
 #endif
 } // namespace
 
@@ -398,8 +393,7 @@ int CHslPass::NewLightness(int lightness) const
 bool CHslPass::HasVectorPath()
 {
 #if BRISEL_HSL_VECTOR
-    static const bool vector = DetectVector();
-    return vector;
+    return UseAvx2();
 #else
     return false;
 #endif
