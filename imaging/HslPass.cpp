@@ -153,14 +153,14 @@ private:
             // floating point, with the same angle kept in 17ths of a degree.
             const double hf = h * 360.0 / 255.0;
             const double angles[3] = {hf + 120, hf, hf - 120};
-            const int sevenths[3] = {24 * h + 17 * 120, 24 * h, 24 * h - 17 * 120};
+            const int seventeenths[3] = {24 * h + 17 * 120, 24 * h, 24 * h - 17 * 120};
             int kinds[3] = {Low, Low, Low};
             int distance = 0;
             m_HueSlope[h] = 0;
             for (int c = 0; c < 3; ++c)
             {
                 double hue = angles[c];
-                int exact = sevenths[c];
+                int exact = seventeenths[c];
                 if (hue > 360)
                 {
                     hue -= 360;
@@ -171,13 +171,16 @@ private:
                     hue += 360;
                     exact += 17 * 360;
                 }
-                if (hue < 60 || (hue >= 180 && hue < 240))
+                const double slope = hue < 60 ? hue : 240 - hue;
+                if ((hue < 60 || (hue >= 180 && hue < 240)) && slope != 0)
                 {
                     // One channel at most: the other two lie 120 degrees away.
                     kinds[c] = Slope;
                     distance = hue < 60 ? exact : 17 * 240 - exact;
-                    m_HueSlope[h] = hue < 60 ? hue : 240 - hue;
+                    m_HueSlope[h] = slope;
                 }
+                else if (hue < 60 || (hue >= 180 && hue < 240))
+                    kinds[c] = Low; // at the foot of the slope: (m1 + 0) * 255 is the lower level
                 else
                     kinds[c] = hue < 180 ? High : Low;
             }
@@ -192,8 +195,9 @@ private:
 // correctly and lies further from the next whole number than its rounding
 // error unless it is one, so it truncates to the integer quotient.
 template <bool Invert>
-__attribute__((target("avx2"))) void ConvertVector(unsigned char* rgb, size_t count, int hueShift, int factor,
-                                                     const CTables& tables, size_t& done)
+__attribute__((target("avx2"))) void ConvertVector(unsigned char* rgb, size_t count, const int* hueTable,
+                                                     const int* newHues, int factor, const CTables& tables,
+                                                     size_t& done)
 {
     const __m256i spreadRed = _mm256_setr_epi8(0, -1, -1, -1, 3, -1, -1, -1, 6, -1, -1, -1, 9, -1, -1, -1, 0, -1,
                                                -1, -1, 3, -1, -1, -1, 6, -1, -1, -1, 9, -1, -1, -1);
@@ -215,18 +219,15 @@ __attribute__((target("avx2"))) void ConvertVector(unsigned char* rgb, size_t co
     const __m256i c85 = _mm256_set1_epi32(85);
     const __m256i c170 = _mm256_set1_epi32(170);
     const __m256i c255 = _mm256_set1_epi32(255);
-    const __m256i c256 = _mm256_set1_epi32(256);
     const __m256i c510 = _mm256_set1_epi32(510);
     __m256i c260100 = _mm256_set1_epi32(260100);
     const __m256 f65025 = _mm256_set1_ps(65025.0f);
-    const __m256i shift = _mm256_set1_epi32(hueShift);
     __m256i saturationFactor = _mm256_set1_epi32(factor);
     const __m256i c65025 = _mm256_set1_epi32(65025);
     __m256i c32897 = _mm256_set1_epi32(32897);
     // One multiplication each rather than the compiler's shifts and adds.
     __asm__("" : "+x"(c42), "+x"(c260100), "+x"(saturationFactor), "+x"(c32897));
     const int* levelTable = tables.m_Levels;
-    const int* hueTable = tables.m_HueInfo;
 
     // Groups of eight pixels; each reads 28 bytes (two 16-byte loads 12 bytes
     // apart) and writes 24. A block of groups is converted to HSL first and
@@ -283,9 +284,6 @@ __attribute__((target("avx2"))) void ConvertVector(unsigned char* rgb, size_t co
                 l2 = _mm256_sub_epi32(c255, l);
             else
             {
-                h = _mm256_add_epi32(h, shift);
-                h = _mm256_add_epi32(h, _mm256_and_si256(_mm256_cmpgt_epi32(zero, h), c255));
-                h = _mm256_sub_epi32(h, _mm256_andnot_si256(_mm256_cmpgt_epi32(c256, h), c255));
                 // s * factor / 255 limited to 255: x / 255 is (x * 32897) >> 23
                 // up to x = 65025, which gives 255.
                 s = _mm256_srli_epi32(
@@ -338,8 +336,8 @@ __attribute__((target("avx2"))) void ConvertVector(unsigned char* rgb, size_t co
                 {
                     const int j = __builtin_ctz(static_cast<unsigned>(mask));
                     mask &= mask - 1;
-                    const int kinds = tables.m_HueInfo[hue[j]];
-                    const unsigned char value = tables.SlopeValue(hue[j], saturation[j], lightness[j]);
+                    const int kinds = hueTable[hue[j]];
+                    const unsigned char value = tables.SlopeValue(newHues[hue[j]], saturation[j], lightness[j]);
                     for (int c = 0; c < 3; ++c)
                         if (Kind(kinds, c) == Slope)
                             p[3 * j + c] = value;
@@ -390,6 +388,16 @@ int CHslPass::NewLightness(int lightness) const
     return m_Invert ? 255 - lightness : lightness;
 }
 
+void CHslPass::ToHsl(int r, int g, int b, int& h, int& s, int& l)
+{
+    CTables::Get().ToHsl(ClampInt(r, 0, 255), ClampInt(g, 0, 255), ClampInt(b, 0, 255), h, s, l);
+}
+
+void CHslPass::ToRgb(int h, int s, int l, unsigned char* out)
+{
+    CTables::Get().ToRgb(ClampInt(h, 0, 255), ClampInt(s, 0, 255), ClampInt(l, 0, 255), out);
+}
+
 bool CHslPass::HasVectorPath()
 {
 #if BRISEL_HSL_VECTOR
@@ -411,10 +419,18 @@ void CHslPass::RunVector(unsigned char* rgb, size_t count) const
 {
     size_t done = 0;
 #if BRISEL_HSL_VECTOR
+    // The hue's change is made by the table: entry h describes the new hue.
+    const CTables& tables = CTables::Get();
+    int newHues[256], hueTable[256];
+    for (int h = 0; h < 256; ++h)
+    {
+        newHues[h] = NewHue(h);
+        hueTable[h] = tables.m_HueInfo[newHues[h]];
+    }
     if (m_Invert)
-        ConvertVector<true>(rgb, count, 0, 255, CTables::Get(), done);
+        ConvertVector<true>(rgb, count, hueTable, newHues, 255, tables, done);
     else
-        ConvertVector<false>(rgb, count, m_HueShift, m_SaturationFactor, CTables::Get(), done);
+        ConvertVector<false>(rgb, count, hueTable, newHues, m_SaturationFactor, tables, done);
 #endif
     RunPortable(rgb + 3 * done, count - done);
 }

@@ -3,7 +3,8 @@
 // integer RGB to HSL conversion of ImageMath, a change of the three values,
 // and ImageMath's HSL to RGB conversion, giving exactly the same bytes, over a
 // whole buffer of RGB pixels at a time. Processors with AVX2 convert eight
-// pixels at once; the rest use the same integer arithmetic one pixel at a time.
+// pixels at once; the rest use the same integer arithmetic one pixel at a time
+// (also when imagemath::VectorPathsAllowed() is turned off).
 #pragma once
 
 #include <cstddef>
@@ -25,6 +26,11 @@ public:
 
     // Whether Run uses the vector unit on this processor.
     static bool HasVectorPath();
+
+    // ImageMath's RgbToHsl and HslToRgb as the portable pass computes them
+    // (bytes in, bytes out).
+    static void ToHsl(int r, int g, int b, int& h, int& s, int& l);
+    static void ToRgb(int h, int s, int l, unsigned char* out);
 
     // The changed values of one pixel, as the filters' pixel steps make them.
     int NewHue(int hue) const;
