@@ -123,34 +123,57 @@ private:
     int m_Front = 0;
     int m_Rear = 0;
 };
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define BRISEL_NOISE_VECTOR 1
-// Adds noise to bytes from the generator's words (oldest first, see
-// CSharedRandom::GetWords), sixteen bytes at a time; returns how many bytes
-// it did (a multiple of 16) and leaves words as they stand after as many draws.
-//
-// Eight sums at a time: sum n is word n - 31 plus sum n - 3, so with B the
-// eight words 31 places back, sums j = 0...7 of a group are
-//     B[j] + B[j - 3] + B[j - 6] + (sum j mod 3 of the three before the group),
-// the terms with a negative index left out. The last four groups stay in
-// registers, which hold the 31 words.
-//
-// The pixel step's arithmetic is amount * (u - 0.5) with u the number in
-// single precision times 2^-31: u - 0.5 is exactly (F - 2^30) * 2^-31 with F
-// the number rounded to single precision, so the product is the same double
-// as (amount * 2^-31) * (F - 2^30).
-__attribute__((target("avx2"))) size_t AddNoiseVector(unsigned char* bytes, size_t count, double amount,
-                                                        uint32_t* words)
+#define BRISEL_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+
+// The next eight sums of the generator. Sum n is word n - 31 plus sum n - 3,
+// so with b the eight words 31 places back, sums j = 0...7 of a group are
+//     b[j] + b[j - 3] + b[j - 6] + (sum j mod 3 of the three before the group),
+// the terms with a negative index left out. The four groups before are kept:
+// they hold the 31 words.
+BRISEL_AVX2_INLINE __m256i NextSums(__m256i& back4, __m256i& back3, __m256i& back2, __m256i& back1)
 {
     const __m256i upByThree = _mm256_setr_epi32(0, 0, 0, 0, 1, 2, 3, 4);
     const __m256i upBySix = _mm256_setr_epi32(0, 0, 0, 0, 0, 0, 0, 1);
     const __m256i keepThree = _mm256_setr_epi32(0, 0, 0, -1, -1, -1, -1, -1);
     const __m256i keepSix = _mm256_setr_epi32(0, 0, 0, 0, 0, 0, -1, -1);
     const __m256i lastThree = _mm256_setr_epi32(5, 6, 7, 5, 6, 7, 5, 6);
-    const __m256i halfRange = _mm256_set1_epi32(1 << 30);
-    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-    const __m256d scaled = _mm256_set1_pd(amount * 4.656612873077393e-10); // amount * 2^-31, exact
+    const __m256i b = _mm256_alignr_epi8(_mm256_permute2x128_si256(back4, back3, 0x21), back4, 4);
+    __m256i sums = _mm256_add_epi32(b, _mm256_and_si256(_mm256_permutevar8x32_epi32(b, upByThree), keepThree));
+    sums = _mm256_add_epi32(sums, _mm256_and_si256(_mm256_permutevar8x32_epi32(b, upBySix), keepSix));
+    sums = _mm256_add_epi32(sums, _mm256_permutevar8x32_epi32(back1, lastThree));
+    back4 = back3;
+    back3 = back2;
+    back2 = back1;
+    back1 = sums;
+    return sums;
+}
 
+// The pixel step's offsets of eight sums. Its arithmetic is amount * (u - 0.5)
+// with u the number in single precision times 2^-31: u - 0.5 is exactly
+// (F - 2^30) * 2^-31 with F the number rounded to single precision, so the
+// product is the same double as scaled * (F - 2^30), scaled = amount * 2^-31.
+BRISEL_AVX2_INLINE __m256i NoiseOffsets(__m256i sums, __m256d scaled)
+{
+    // F - 2^30 in 32 bits: a number rounded up to 2^31 converts to -2^31,
+    // which wraps to the right difference.
+    const __m256i f = _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_cvtepi32_ps(_mm256_srli_epi32(sums, 1))),
+                                       _mm256_set1_epi32(1 << 30));
+    const __m128i low = _mm256_cvttpd_epi32(_mm256_mul_pd(scaled, _mm256_cvtepi32_pd(_mm256_castsi256_si128(f))));
+    const __m128i high = _mm256_cvttpd_epi32(_mm256_mul_pd(scaled, _mm256_cvtepi32_pd(_mm256_extracti128_si256(f, 1))));
+    return _mm256_set_m128i(high, low);
+}
+
+// Adds noise to bytes from the generator's words (oldest first, see
+// CSharedRandom::GetWords), sixteen bytes at a time; returns how many bytes
+// it did (a multiple of 16) and leaves words as they stand after as many draws.
+__attribute__((target("avx2"))) size_t AddNoiseVector(unsigned char* bytes, size_t count, double amount,
+                                                        uint32_t* words)
+{
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const __m256d scaled = _mm256_set1_pd(std::ldexp(amount, -31));
     // Groups four to one back: the words 32...25, 24...17, 16...9 and 8...1
     // places back (the oldest lane of the first is not a word and not used).
     alignas(32) uint32_t ring[32];
@@ -160,32 +183,11 @@ __attribute__((target("avx2"))) size_t AddNoiseVector(unsigned char* bytes, size
     __m256i back3 = _mm256_load_si256(reinterpret_cast<const __m256i*>(ring + 8));
     __m256i back2 = _mm256_load_si256(reinterpret_cast<const __m256i*>(ring + 16));
     __m256i back1 = _mm256_load_si256(reinterpret_cast<const __m256i*>(ring + 24));
-    const auto nextSums = [&]() __attribute__((target("avx2"))) {
-        const __m256i b = _mm256_alignr_epi8(_mm256_permute2x128_si256(back4, back3, 0x21), back4, 4);
-        __m256i sums = _mm256_add_epi32(b, _mm256_and_si256(_mm256_permutevar8x32_epi32(b, upByThree), keepThree));
-        sums = _mm256_add_epi32(sums, _mm256_and_si256(_mm256_permutevar8x32_epi32(b, upBySix), keepSix));
-        sums = _mm256_add_epi32(sums, _mm256_permutevar8x32_epi32(back1, lastThree));
-        back4 = back3;
-        back3 = back2;
-        back2 = back1;
-        back1 = sums;
-        return sums;
-    };
-    const auto offsets = [&](__m256i sums) __attribute__((target("avx2"))) {
-        // F - 2^30 in 32 bits: a number rounded up to 2^31 converts to -2^31,
-        // which wraps to the right difference.
-        const __m256i f = _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_cvtepi32_ps(_mm256_srli_epi32(sums, 1))),
-                                           halfRange);
-        const __m128i low = _mm256_cvttpd_epi32(_mm256_mul_pd(scaled, _mm256_cvtepi32_pd(_mm256_castsi256_si128(f))));
-        const __m128i high =
-            _mm256_cvttpd_epi32(_mm256_mul_pd(scaled, _mm256_cvtepi32_pd(_mm256_extracti128_si256(f, 1))));
-        return _mm256_set_m128i(high, low);
-    };
     size_t done = 0;
     for (; done + 16 <= count; done += 16)
     {
-        const __m256i first = offsets(nextSums());
-        const __m256i second = offsets(nextSums());
+        const __m256i first = NoiseOffsets(NextSums(back4, back3, back2, back1), scaled);
+        const __m256i second = NoiseOffsets(NextSums(back4, back3, back2, back1), scaled);
         unsigned char* p = bytes + done;
         const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m256i a = _mm256_add_epi32(_mm256_cvtepu8_epi32(old), first);
