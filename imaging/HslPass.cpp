@@ -221,7 +221,7 @@ __attribute__((target("avx2"))) void ConvertVector(unsigned char* rgb, size_t co
     const __m256i c255 = _mm256_set1_epi32(255);
     const __m256i c510 = _mm256_set1_epi32(510);
     __m256i c260100 = _mm256_set1_epi32(260100);
-    const __m256 f65025 = _mm256_set1_ps(65025.0f);
+    const __m256i magic = _mm256_set1_epi32(static_cast<int>(((uint64_t{1} << 47) + 260099) / 260100));
     __m256i saturationFactor = _mm256_set1_epi32(factor);
     const __m256i c65025 = _mm256_set1_epi32(65025);
     __m256i c32897 = _mm256_set1_epi32(32897);
@@ -305,10 +305,12 @@ __attribute__((target("avx2"))) void ConvertVector(unsigned char* rgb, size_t co
             const __m256i m1 = _mm256_sub_epi32(_mm256_mullo_epi32(l, c255), sw);
             const __m256i n = _mm256_add_epi32(_mm256_slli_epi32(_mm256_mullo_epi32(m1, c255), 2),
                                                _mm256_mullo_epi32(_mm256_add_epi32(sw, sw), _mm256_srli_epi32(info, 20)));
-            // n / 260100 as (n / 4) / 65025: n is below 255 * 260100 < 2^26,
-            // so n / 4 is exact in single precision.
-            const __m256i q =
-                _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(n, 2)), f65025));
+            // n / 260100 as (n * magic) >> 47, exact for n below 2^29 (n is
+            // at most 255 * 260100): a division's time would depend on its
+            // operands on some processors.
+            const __m256i evenQuotients = _mm256_srli_epi64(_mm256_mul_epu32(n, magic), 47);
+            const __m256i oddQuotients = _mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(n, 32), magic), 15);
+            const __m256i q = _mm256_blend_epi32(evenQuotients, oddQuotients, 0xAA);
             // Lane bytes: the lower level, the upper level, the slope value;
             // each output byte picks one of its pixel's three by the hue's kinds.
             const __m256i values = _mm256_or_si256(levels, _mm256_slli_epi32(q, 16));
