@@ -1,5 +1,6 @@
 #include "imaging/ColorFilters.h"
 
+#include "imaging/HslPass.h"
 #include "imaging/ImageMath.h"
 
 #include <algorithm>
@@ -7,6 +8,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 using namespace imagemath;
 
@@ -24,142 +29,6 @@ void ColourBytes(const wxColour& colour, unsigned char* out)
     out[1] = c.Green();
     out[2] = c.Blue();
 }
-
-// The integer RGB to HSL and the HSL to RGB conversions of ImageMath with
-// every division that depends only on a few bytes taken from tables built
-// once: the same numbers, bit for bit, at a fraction of the cost per pixel.
-class CHslTables
-{
-public:
-    static const CHslTables& Get()
-    {
-        static const CHslTables tables;
-        return tables;
-    }
-
-    void ToHsl(int r, int g, int b, int& h, int& s, int& l) const
-    {
-        const int mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
-        const int mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
-        const int sum = mx + mn;
-        l = (sum + 1) / 2;
-        if (mx == mn)
-        {
-            h = 170;
-            s = 0;
-            return;
-        }
-        const int d = mx - mn;
-        s = m_Saturation[d][l < 128 ? sum : 510 - sum];
-        // The cases of ImageMath's hue as selections rather than branches,
-        // which a picture's pixels would mispredict half the time.
-        const unsigned char* steps = m_HueSteps[d];
-        const bool redMax = r == mx, greenMax = !redMax && g == mx;
-        const int plus = redMax ? mx - b : (greenMax ? mx - r : mx - g);
-        const int minus = redMax ? mx - g : (greenMax ? mx - b : mx - r);
-        const int base = redMax ? 0 : (greenMax ? 85 : 170);
-        h = (base + steps[plus] - steps[minus]) & 0xFF;
-    }
-
-    // h, s and l from 0 to 255.
-    void ToRgb(int h, int s, int l, unsigned char* out) const
-    {
-        if (s == 0)
-        {
-            out[0] = out[1] = out[2] = m_Grey[l];
-            return;
-        }
-        const SLevels& levels = m_Levels[s][l];
-        const SHue& hue = m_Hues[h];
-        // Each channel is the lower or the upper level or lies on a slope
-        // between them, the last computed as HueToRgb does.
-        unsigned char values[4];
-        values[Low] = levels.low;
-        values[High] = levels.high;
-        values[Slope] = ClampByteD((levels.m1 + levels.range * hue.slope[0] / 60) * 255);
-        if (hue.slopes > 1)
-            values[Slope2] = ClampByteD((levels.m1 + levels.range * hue.slope[1] / 60) * 255);
-        out[0] = values[hue.kind[0]];
-        out[1] = values[hue.kind[1]];
-        out[2] = values[hue.kind[2]];
-    }
-
-private:
-    enum : unsigned char
-    {
-        Low,   // the lower level m1
-        High,  // the upper level m2
-        Slope, // between them, by the hue term
-        Slope2 // a second channel on a slope
-    };
-    // The two levels of one saturation and lightness.
-    struct SLevels
-    {
-        double m1;
-        double range; // m2 - m1
-        unsigned char low;
-        unsigned char high;
-    };
-    // How each channel of one hue is made.
-    struct SHue
-    {
-        double slope[2];      // the hue terms of the channels on a slope
-        unsigned char kind[3];
-        unsigned char slopes; // how many channels lie on a slope
-    };
-
-    CHslTables()
-    {
-        for (int d = 1; d < 256; ++d)
-        {
-            for (int sum = 1; sum < 511; ++sum)
-                m_Saturation[d][sum] = static_cast<unsigned char>(std::min(255, (d * 255 + sum / 2) / sum));
-            for (int k = 0; k <= d; ++k)
-                m_HueSteps[d][k] = static_cast<unsigned char>((k * 42 + d / 2) / d);
-        }
-        for (int l = 0; l < 256; ++l)
-            m_Grey[l] = ClampByteD(l / 255.0 * 255);
-        for (int s = 1; s < 256; ++s)
-            for (int l = 0; l < 256; ++l)
-            {
-                const double sf = s / 255.0;
-                const double lf = l / 255.0;
-                const double m2 = lf <= 0.5 ? (1 + sf) * lf : sf + lf - sf * lf;
-                const double m1 = 2 * lf - m2;
-                m_Levels[s][l] = {m1, m2 - m1, ClampByteD(m1 * 255), ClampByteD(m2 * 255)};
-            }
-        for (int h = 0; h < 256; ++h)
-        {
-            const double hf = h * 360.0 / 255.0;
-            const double channels[3] = {hf + 120, hf, hf - 120};
-            for (int c = 0; c < 3; ++c)
-            {
-                double hue = channels[c];
-                if (hue > 360)
-                    hue -= 360;
-                else if (hue < 0)
-                    hue += 360;
-                SHue& entry = m_Hues[h];
-                if (c == 0)
-                    entry = SHue{{0, 0}, {Low, Low, Low}, 0};
-                if (hue < 60 || (hue >= 180 && hue < 240))
-                {
-                    // At most two of the three channels: they lie 120 degrees apart.
-                    entry.kind[c] = entry.slopes == 0 ? Slope : Slope2;
-                    entry.slope[entry.slopes++] = hue < 60 ? hue : 240 - hue;
-                }
-                else
-                    entry.kind[c] = hue < 180 ? High : Low;
-            }
-        }
-    }
-
-    unsigned char m_Saturation[256][511] = {};
-    unsigned char m_HueSteps[256][256] = {};
-    unsigned char m_Grey[256];
-    SLevels m_Levels[256][256] = {};
-    SHue m_Hues[256];
-};
 
 // The shared random generator of the C library, drawn from without a call
 // per number. glibc's rand() is an additive feedback generator over 31 words
@@ -205,6 +74,28 @@ public:
     CSharedRandom(const CSharedRandom&) = delete;
     CSharedRandom& operator=(const CSharedRandom&) = delete;
 
+    // Whether the numbers come from glibc's state words (see GetWords).
+    bool HasWords() const
+    {
+        return m_Words != nullptr;
+    }
+    // The 31 words, oldest first: the next sum is words[0] + words[28], the
+    // words move on by one with the sum as the newest, and the number drawn is
+    // the sum shifted right by one.
+    void GetWords(uint32_t* words) const
+    {
+        for (int j = 0; j < kDegree; ++j)
+            words[j] = static_cast<uint32_t>(m_Words[1 + (m_Front + j) % kDegree]);
+    }
+    // Takes the words back, oldest first, after count more numbers were drawn.
+    void SetWords(const uint32_t* words, size_t count)
+    {
+        m_Front = static_cast<int>((static_cast<size_t>(m_Front) + count) % kDegree);
+        m_Rear = (m_Front + kDegree - kSeparation) % kDegree;
+        for (int j = 0; j < kDegree; ++j)
+            m_Words[1 + (m_Front + j) % kDegree] = static_cast<int32_t>(words[j]);
+    }
+
     int Next()
     {
         if (!m_Words)
@@ -232,6 +123,89 @@ private:
     int m_Front = 0;
     int m_Rear = 0;
 };
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define BRISEL_NOISE_VECTOR 1
+#define BRISEL_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+
+// The next eight sums of the generator. Sum n is word n - 31 plus sum n - 3,
+// so with b the eight words 31 places back, sums j = 0...7 of a group are
+//     b[j] + b[j - 3] + b[j - 6] + (sum j mod 3 of the three before the group),
+// the terms with a negative index left out. The four groups before are kept:
+// they hold the 31 words.
+BRISEL_AVX2_INLINE __m256i NextSums(__m256i& back4, __m256i& back3, __m256i& back2, __m256i& back1)
+{
+    const __m256i upByThree = _mm256_setr_epi32(0, 0, 0, 0, 1, 2, 3, 4);
+    const __m256i upBySix = _mm256_setr_epi32(0, 0, 0, 0, 0, 0, 0, 1);
+    const __m256i keepThree = _mm256_setr_epi32(0, 0, 0, -1, -1, -1, -1, -1);
+    const __m256i keepSix = _mm256_setr_epi32(0, 0, 0, 0, 0, 0, -1, -1);
+    const __m256i lastThree = _mm256_setr_epi32(5, 6, 7, 5, 6, 7, 5, 6);
+    const __m256i b = _mm256_alignr_epi8(_mm256_permute2x128_si256(back4, back3, 0x21), back4, 4);
+    __m256i sums = _mm256_add_epi32(b, _mm256_and_si256(_mm256_permutevar8x32_epi32(b, upByThree), keepThree));
+    sums = _mm256_add_epi32(sums, _mm256_and_si256(_mm256_permutevar8x32_epi32(b, upBySix), keepSix));
+    sums = _mm256_add_epi32(sums, _mm256_permutevar8x32_epi32(back1, lastThree));
+    back4 = back3;
+    back3 = back2;
+    back2 = back1;
+    back1 = sums;
+    return sums;
+}
+
+// The pixel step's offsets of eight sums. Its arithmetic is amount * (u - 0.5)
+// with u the number in single precision times 2^-31: u - 0.5 is exactly
+// (F - 2^30) * 2^-31 with F the number rounded to single precision, so the
+// product is the same double as scaled * (F - 2^30), scaled = amount * 2^-31.
+BRISEL_AVX2_INLINE __m256i NoiseOffsets(__m256i sums, __m256d scaled)
+{
+    // F - 2^30 in 32 bits: a number rounded up to 2^31 converts to -2^31,
+    // which wraps to the right difference.
+    const __m256i f = _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_cvtepi32_ps(_mm256_srli_epi32(sums, 1))),
+                                       _mm256_set1_epi32(1 << 30));
+    const __m128i low = _mm256_cvttpd_epi32(_mm256_mul_pd(scaled, _mm256_cvtepi32_pd(_mm256_castsi256_si128(f))));
+    const __m128i high = _mm256_cvttpd_epi32(_mm256_mul_pd(scaled, _mm256_cvtepi32_pd(_mm256_extracti128_si256(f, 1))));
+    return _mm256_set_m128i(high, low);
+}
+
+// Adds noise to bytes from the generator's words (oldest first, see
+// CSharedRandom::GetWords), sixteen bytes at a time; returns how many bytes
+// it did (a multiple of 16) and leaves words as they stand after as many draws.
+__attribute__((target("avx2"))) size_t AddNoiseVector(unsigned char* bytes, size_t count, double amount,
+                                                        uint32_t* words)
+{
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const __m256d scaled = _mm256_set1_pd(std::ldexp(amount, -31));
+    // Groups four to one back: the words 32...25, 24...17, 16...9 and 8...1
+    // places back (the oldest lane of the first is not a word and not used).
+    alignas(32) uint32_t ring[32];
+    ring[0] = 0;
+    std::memcpy(ring + 1, words, 31 * sizeof(uint32_t));
+    __m256i back4 = _mm256_load_si256(reinterpret_cast<const __m256i*>(ring));
+    __m256i back3 = _mm256_load_si256(reinterpret_cast<const __m256i*>(ring + 8));
+    __m256i back2 = _mm256_load_si256(reinterpret_cast<const __m256i*>(ring + 16));
+    __m256i back1 = _mm256_load_si256(reinterpret_cast<const __m256i*>(ring + 24));
+    size_t done = 0;
+    for (; done + 16 <= count; done += 16)
+    {
+        const __m256i first = NoiseOffsets(NextSums(back4, back3, back2, back1), scaled);
+        const __m256i second = NoiseOffsets(NextSums(back4, back3, back2, back1), scaled);
+        unsigned char* p = bytes + done;
+        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m256i a = _mm256_add_epi32(_mm256_cvtepu8_epi32(old), first);
+        const __m256i b = _mm256_add_epi32(_mm256_cvtepu8_epi32(_mm_srli_si128(old, 8)), second);
+        // Saturating packs clamp to 0...255 (the offsets stay within the int
+        // range); they work per 128-bit half, so the quarters are put back in order.
+        const __m256i words16 = _mm256_packs_epi32(a, b);
+        const __m256i bytes8 = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(words16, words16), order);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(bytes8));
+    }
+    _mm256_store_si256(reinterpret_cast<__m256i*>(ring), back4);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(ring + 8), back3);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(ring + 16), back2);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(ring + 24), back1);
+    std::memcpy(words, ring + 1, 31 * sizeof(uint32_t));
+    return done;
+}
+#endif
 } // namespace
 
 #define BRISEL_FAST_PROCESS(Class)                                                                 \
@@ -273,40 +247,31 @@ CImageEx::CImageHueSaturation::CImageHueSaturation(int hue, int saturation)
 {
     hue = ClampInt(hue, 0, 200);
     saturation = ClampInt(saturation, 0, 200);
-    const int shift = ((hue * 180 - 18000) / 100 * 255) / 360;
-    const int factor = (saturation * 255 - 25500) / 100 + 255;
+    // From -127 to 127 and from 0 to 510.
+    m_HueShift = ((hue * 180 - 18000) / 100 * 255) / 360;
+    m_SaturationFactor = (saturation * 255 - 25500) / 100 + 255;
+    const CHslPass pass = CHslPass::HueSaturation(m_HueShift, m_SaturationFactor);
     for (int i = 0; i < 256; ++i)
     {
-        int h = i + shift;
-        if (h < 0)
-            h += 255;
-        else if (h >= 256)
-            h -= 255;
-        m_HueTable[i] = h;
-        m_SaturationTable[i] = std::min(255, i * factor / 255);
+        m_HueTable[i] = pass.NewHue(i);
+        m_SaturationTable[i] = pass.NewSaturation(i);
     }
 }
 wxImage CImageEx::CImageHueSaturation::Process(wxImage& image, bool copySource)
 {
-    bool inRange = true;
+    // The pass computes the change from the shift and the factor; tables
+    // changed since the constructor made them go through the pixel step.
+    const CHslPass pass = CHslPass::HueSaturation(m_HueShift, m_SaturationFactor);
+    bool tablesAsMade = true;
     for (int i = 0; i < 256; ++i)
-        inRange = inRange && m_HueTable[i] >= 0 && m_HueTable[i] < 256 && m_SaturationTable[i] >= 0 &&
-                  m_SaturationTable[i] < 256;
-    if (copySource || !inRange)
+        tablesAsMade = tablesAsMade && m_HueTable[i] == pass.NewHue(i) && m_SaturationTable[i] == pass.NewSaturation(i);
+    if (copySource || !tablesAsMade)
         return RunInline(*this, image, copySource);
     wxImage unused;
     BeginPass(image, false, unused);
     if (!image.IsOk())
         return image;
-    const CHslTables& tables = CHslTables::Get();
-    unsigned char* p = image.GetData();
-    const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
-    for (size_t i = 0; i < count; ++i, p += 3)
-    {
-        int h, s, l;
-        tables.ToHsl(p[0], p[1], p[2], h, s, l);
-        tables.ToRgb(m_HueTable[h], m_SaturationTable[s], l, p);
-    }
+    pass.Run(image.GetData(), static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height));
     return EndPass(image, false, unused);
 }
 void CImageEx::CImageHueSaturation::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
@@ -381,15 +346,7 @@ wxImage CImageEx::CImageInvertLuminance::Process(wxImage& image, bool copySource
     BeginPass(image, false, unused);
     if (!image.IsOk())
         return image;
-    const CHslTables& tables = CHslTables::Get();
-    unsigned char* p = image.GetData();
-    const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
-    for (size_t i = 0; i < count; ++i, p += 3)
-    {
-        int h, s, l;
-        tables.ToHsl(p[0], p[1], p[2], h, s, l);
-        tables.ToRgb(h, s, 255 - l, p);
-    }
+    CHslPass::InvertLightness().Run(image.GetData(), static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height));
     return EndPass(image, false, unused);
 }
 void CImageEx::CImageInvertLuminance::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
@@ -873,11 +830,22 @@ wxImage CImageEx::CImageNoise::Process(wxImage& image, bool copySource)
     unsigned char* p = image.GetData();
     const size_t count = 3 * static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
     const double amount = m_Amount;
-    // The numbers are drawn a block at a time, so that the arithmetic of the
-    // pixel step runs over a block in a loop the compiler can vectorise.
+    size_t start = 0;
+#if BRISEL_NOISE_VECTOR
+    if (random.HasWords() && UseAvx2())
+    {
+        uint32_t words[31];
+        random.GetWords(words);
+        start = AddNoiseVector(p, count, amount, words);
+        random.SetWords(words, start);
+    }
+#endif
+    // The rest: the numbers are drawn a block at a time, so that the
+    // arithmetic of the pixel step runs over a block in a loop the compiler
+    // can vectorise.
     constexpr size_t kBlock = 3 * 1024;
     int numbers[kBlock];
-    for (size_t start = 0; start < count; start += kBlock)
+    for (; start < count; start += kBlock)
     {
         const size_t n = std::min(kBlock, count - start);
         for (size_t i = 0; i < n; ++i)

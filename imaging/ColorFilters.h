@@ -25,6 +25,8 @@ class CImageEx::CImageHueSaturation final : public CImageEx::CImageFilter
 public:
     CImageHueSaturation(int hue, int saturation);
     BRISEL_PIXEL_FILTER_METHODS;
+    int m_HueShift;         // added to the hue, wrapped into 0...255
+    int m_SaturationFactor; // the saturation is multiplied by it / 255
     // Every hue range uses the same pair of tables, so one pair is kept.
     int m_HueTable[256];
     int m_SaturationTable[256];

@@ -129,4 +129,26 @@ inline const unsigned char* PixelAt(const unsigned char* data, int width, int x,
 
 // The single-precision value of pi that several effects use for their angles.
 constexpr double kPiSingle = 3.1415927410125732;
+
+// Whether the filters may use their vector paths at all; the tests turn them
+// off to check the portable paths on the same processor.
+inline bool& VectorPathsAllowed()
+{
+    static bool allowed = true;
+    return allowed;
+}
+
+// Whether the filters' AVX2 paths run: allowed, and the processor has AVX2.
+inline bool UseAvx2()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool present = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return present && VectorPathsAllowed();
+#else
+    return false;
+#endif
+}
 } // namespace imagemath

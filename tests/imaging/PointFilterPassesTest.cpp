@@ -1,7 +1,10 @@
 // The flat passes of the colour filters give exactly the pixels of their
 // per-pixel steps: every colour of the RGB cube, or a random picture where
-// the result depends on less than all three channels together.
+// the result depends on less than all three channels together. Filters with
+// a vector path are checked with it and with their portable path.
 #include "imaging/ColorFilters.h"
+#include "imaging/HslPass.h"
+#include "imaging/ImageMath.h"
 
 #include "ImageTestHelpers.h"
 
@@ -69,6 +72,33 @@ size_t Differences(const wxImage& a, const wxImage& b)
     for (size_t i = 0; i < count; ++i)
         differences += a.GetData()[i] != b.GetData()[i];
     return differences + (AlphaBytes(a) != AlphaBytes(b) ? 1 : 0);
+}
+
+// Turns the filters' vector paths off while it lives, so that the portable
+// paths are checked on a processor that has the vector unit.
+class PortablePaths
+{
+public:
+    explicit PortablePaths(bool portable) : m_Allowed(imagemath::VectorPathsAllowed())
+    {
+        imagemath::VectorPathsAllowed() = m_Allowed && !portable;
+    }
+    ~PortablePaths()
+    {
+        imagemath::VectorPathsAllowed() = m_Allowed;
+    }
+    PortablePaths(const PortablePaths&) = delete;
+    PortablePaths& operator=(const PortablePaths&) = delete;
+
+private:
+    bool m_Allowed;
+};
+
+const bool kPortable[] = {false, true};
+
+const char* PathName(bool portable)
+{
+    return portable ? "portable path" : "vector path where the processor has one";
 }
 
 struct ThresholdCase
@@ -153,19 +183,55 @@ wxImage RandomPictureWithAlpha()
 }
 } // namespace
 
+// The integer conversions give ImageMath's bytes for every colour and for
+// every hue, saturation and lightness.
+TEST(PointFilterPasses, HslConversionsMatchImageMathEverywhere)
+{
+    size_t toHsl = 0, toRgb = 0;
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b)
+            for (int c = 0; c < 256; ++c)
+            {
+                int h, s, l, eh, es, el;
+                CHslPass::ToHsl(a, b, c, h, s, l);
+                imagemath::RgbToHsl(a, b, c, eh, es, el);
+                toHsl += h != eh || s != es || l != el;
+                unsigned char rgb[3], expected[3];
+                CHslPass::ToRgb(a, b, c, rgb);
+                imagemath::HslToRgb(a, b, c, expected);
+                toRgb += rgb[0] != expected[0] || rgb[1] != expected[1] || rgb[2] != expected[2];
+            }
+    EXPECT_EQ(0u, toHsl);
+    EXPECT_EQ(0u, toRgb);
+}
+
 TEST(PointFilterPasses, LightnessFiltersMatchPixelStepOnEveryColour)
 {
-    CImageEx::CImageInvertLuminance invertReference, invert;
-    EXPECT_EQ(0u, Differences(Reference(invertReference, EveryColour(), false), Fast(invert, EveryColour(), false)));
+    CImageEx::CImageInvertLuminance invertReference;
+    const wxImage invertExpected = Reference(invertReference, EveryColour(), false);
+    for (bool portable : kPortable)
+    {
+        SCOPED_TRACE(PathName(portable));
+        PortablePaths paths(portable);
+        CImageEx::CImageInvertLuminance invert;
+        EXPECT_EQ(0u, Differences(invertExpected, Fast(invert, EveryColour(), false)));
+    }
+    // The middle, skewed values and the four corners of the parameters.
     struct Case
     {
         int hue, saturation;
-    } const wholeCube[] = {{100, 100}, {37, 163}};
+    } const wholeCube[] = {{100, 100}, {37, 163}, {120, 150}, {0, 0}, {200, 200}, {0, 200}, {200, 0}};
     for (const Case& c : wholeCube)
     {
-        SCOPED_TRACE(std::to_string(c.hue) + " " + std::to_string(c.saturation));
-        CImageEx::CImageHueSaturation reference(c.hue, c.saturation), fast(c.hue, c.saturation);
-        EXPECT_EQ(0u, Differences(Reference(reference, EveryColour(), false), Fast(fast, EveryColour(), false)));
+        CImageEx::CImageHueSaturation reference(c.hue, c.saturation);
+        const wxImage expected = Reference(reference, EveryColour(), false);
+        for (bool portable : kPortable)
+        {
+            SCOPED_TRACE(std::to_string(c.hue) + " " + std::to_string(c.saturation) + ", " + PathName(portable));
+            PortablePaths paths(portable);
+            CImageEx::CImageHueSaturation fast(c.hue, c.saturation);
+            EXPECT_EQ(0u, Differences(expected, Fast(fast, EveryColour(), false)));
+        }
     }
     CImageEx::CImageColorize colorizeReference(20, 200, 0.5f), colorize(20, 200, 0.5f);
     EXPECT_EQ(0u, Differences(Reference(colorizeReference, EveryColour(), false), Fast(colorize, EveryColour(), false)));
@@ -174,13 +240,17 @@ TEST(PointFilterPasses, LightnessFiltersMatchPixelStepOnEveryColour)
 TEST(PointFilterPasses, LightnessFiltersMatchPixelStepForEveryParameter)
 {
     const wxImage picture = RandomPictureWithAlpha();
-    for (int hue = -5; hue <= 205; hue += 7)
-        for (int saturation = -5; saturation <= 205; saturation += 11)
-        {
-            SCOPED_TRACE(std::to_string(hue) + " " + std::to_string(saturation));
-            CImageEx::CImageHueSaturation reference(hue, saturation), fast(hue, saturation);
-            ASSERT_EQ(0u, Differences(Reference(reference, picture, false), Fast(fast, picture, false)));
-        }
+    for (bool portable : kPortable)
+    {
+        PortablePaths paths(portable);
+        for (int hue = -5; hue <= 205; hue += 7)
+            for (int saturation = -5; saturation <= 205; saturation += 11)
+            {
+                SCOPED_TRACE(std::to_string(hue) + " " + std::to_string(saturation) + ", " + PathName(portable));
+                CImageEx::CImageHueSaturation reference(hue, saturation), fast(hue, saturation);
+                ASSERT_EQ(0u, Differences(Reference(reference, picture, false), Fast(fast, picture, false)));
+            }
+    }
     const float factors[] = {0.0f, 0.25f, 0.5f, 0.999f, 1.0f, 2.0f, -1.0f, std::nanf("")};
     for (int hue = 0; hue < 256; hue += 15)
         for (int saturation = 0; saturation < 256; saturation += 51)
@@ -197,6 +267,50 @@ TEST(PointFilterPasses, LightnessFiltersMatchPixelStepForEveryParameter)
     EXPECT_EQ(0u, Differences(Reference(reference, picture, false), Fast(fast, picture, false)));
 }
 
+// The hue and saturation tables are public: changed after construction, they
+// are what the filter applies, through its pixel step.
+TEST(PointFilterPasses, HueSaturationFollowsTablesChangedAfterConstruction)
+{
+    const wxImage picture = RandomPictureWithAlpha();
+    CImageEx::CImageHueSaturation reference(120, 150), fast(120, 150);
+    for (CImageEx::CImageHueSaturation* filter : {&reference, &fast})
+    {
+        filter->m_HueTable[10] = 200;
+        filter->m_SaturationTable[77] = 3;
+    }
+    const wxImage expected = Reference(reference, picture, false);
+    EXPECT_EQ(0u, Differences(expected, Fast(fast, picture, false)));
+    CImageEx::CImageHueSaturation unchanged(120, 150);
+    EXPECT_NE(0u, Differences(expected, Fast(unchanged, picture, false)));
+}
+
+// Pictures narrower than a group of pixels, and sizes around the groups and
+// blocks of the vector paths, end with the portable step.
+TEST(PointFilterPasses, LightnessAndNoiseMatchPixelStepOnSmallPictures)
+{
+    std::mt19937 random(99);
+    for (const wxSize size : {wxSize(1, 1), wxSize(3, 3), wxSize(9, 1), wxSize(10, 1), wxSize(16, 1), wxSize(17, 1),
+                              wxSize(5, 103), wxSize(512, 1), wxSize(515, 2)})
+    {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        wxImage picture(size, false);
+        for (int i = 0; i < 3 * size.x * size.y; ++i)
+            picture.GetData()[i] = static_cast<unsigned char>(random() & 0xFF);
+        picture.InitAlpha();
+        CImageEx::CImageInvertLuminance invertReference, invert;
+        EXPECT_EQ(0u, Differences(Reference(invertReference, picture, false), Fast(invert, picture, false)));
+        CImageEx::CImageHueSaturation hueReference(140, 180), hue(140, 180);
+        EXPECT_EQ(0u, Differences(Reference(hueReference, picture, false), Fast(hue, picture, false)));
+        CImageEx::CImageNoise noiseReference(90), noise(90);
+        std::srand(3);
+        const wxImage expected = Reference(noiseReference, picture, false);
+        const int expectedNext = std::rand();
+        std::srand(3);
+        EXPECT_EQ(0u, Differences(expected, Fast(noise, picture, false)));
+        EXPECT_EQ(expectedNext, std::rand());
+    }
+}
+
 // Noise draws three numbers of the C library's shared generator per pixel:
 // the same pixels as drawing them one by one, and the generator is left
 // where the pixel step leaves it, also with a generator of another type.
@@ -209,21 +323,23 @@ TEST(PointFilterPasses, NoiseMatchesPixelStepAndLeavesTheGeneratorInStep)
     {
         if (otherType)
             defaultState = initstate(1, smallState, sizeof smallState); // the simplest generator type
-        for (int amount : {0, 1, 50, -300, 255, 10000000})
-        {
-            SCOPED_TRACE(std::to_string(amount) + (otherType ? " other generator" : ""));
-            for (unsigned seed : {1u, 20261217u})
+        for (int amount : {0, 1, 50, -300, 255, 10000000, -10000000})
+            for (bool portable : kPortable)
             {
-                CImageEx::CImageNoise reference(amount), fast(amount);
-                std::srand(seed);
-                const wxImage expected = Reference(reference, picture, false);
-                const int expectedNext = std::rand();
-                std::srand(seed);
-                const wxImage actual = Fast(fast, picture, false);
-                EXPECT_EQ(std::rand(), expectedNext);
-                ASSERT_EQ(0u, Differences(expected, actual));
+                SCOPED_TRACE(std::to_string(amount) + (otherType ? " other generator, " : ", ") + PathName(portable));
+                PortablePaths paths(portable);
+                for (unsigned seed : {1u, 20261217u})
+                {
+                    CImageEx::CImageNoise reference(amount), fast(amount);
+                    std::srand(seed);
+                    const wxImage expected = Reference(reference, picture, false);
+                    const int expectedNext = std::rand();
+                    std::srand(seed);
+                    const wxImage actual = Fast(fast, picture, false);
+                    EXPECT_EQ(std::rand(), expectedNext);
+                    ASSERT_EQ(0u, Differences(expected, actual));
+                }
             }
-        }
     }
     setstate(defaultState);
     // Drawing goes on from wherever the stream stands, not from a seed.
