@@ -26,6 +26,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace
@@ -51,6 +52,10 @@ const wxString kLightBoxPrefix = wxS("javascript:displaylightbox(");
 // on the user-interface thread, one page at a time.
 std::vector<CBriselObject*> s_objectsBeingWritten;
 
+// The objects asked for their HTML while the objects of one page are
+// collected, their containers' children included; null outside.
+std::unordered_set<const CBriselObject*>* s_pObjectsAsked = nullptr;
+
 // Asks an object for its page HTML. A container sees the list being written
 // through its generation-list pointer for the duration of the call only.
 class CAskForHtml
@@ -60,6 +65,8 @@ public:
         : m_pForm(wxDynamicCast(object, CWebForm))
     {
         s_objectsBeingWritten.push_back(object);
+        if (s_pObjectsAsked)
+            s_pObjectsAsked->insert(object);
         if (m_pForm)
             m_pForm->m_pGenerationList = &objects;
         m_strHtml = object->GetHTMLCode(false);
@@ -304,6 +311,22 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         return info && object->IsKindOf(info);
     };
 
+    // A container writes its children itself: when a child's turn comes
+    // after its container's, it has been asked for its HTML already, and
+    // the page does not ask again (it places only objects outside any
+    // container). A container inside a container is asked again: its
+    // children's layout takes z-index numbers, which the page keeps as they
+    // are.
+    std::unordered_set<const CBriselObject*> asked;
+    std::unordered_set<const CBriselObject*>* const outerAsked = s_pObjectsAsked;
+    if (!outerAsked)
+        s_pObjectsAsked = &asked;
+    struct SRestore
+    {
+        std::unordered_set<const CBriselObject*>* m_pOuter;
+        ~SRestore() { s_pObjectsAsked = m_pOuter; }
+    } restore{outerAsked};
+
     for (CBriselObject* object : objects)
     {
         if (!object)
@@ -312,6 +335,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         const wxRect content = GetContentRect(object);
 
         wxString html;
+        if (object->m_nContainerID == -1 || !s_pObjectsAsked->count(object) || wxDynamicCast(object, CWebForm))
         {
             CAskForHtml ask(object, objects);
             html.swap(ask.m_strHtml);

@@ -200,6 +200,30 @@ TEST_F(ContainerChildren, ChildrenAreWrittenOnceInsideTheirContainer)
                             Wrapper("Text3", 500, 10, 40, 40, 3, BoxHtml("Text3")));
 }
 
+// A child the page reaches after its container has been written by it is not
+// asked again; one the page reaches first is asked by both, as a nested
+// container is (its layout takes z-index numbers). The layout is the same.
+TEST_F(ContainerChildren, ChildrenWrittenByTheirContainerAreNotAskedAgain)
+{
+    CCountingBox* before = page.Box("Before", 2, wxRect(120, 130, 50, 40), 1);
+    page.Container("Form1", 1, wxRect(100, 100, 300, 200), {2, 3});
+    CCountingBox* after = page.Box("After", 3, wxRect(200, 150, 60, 30), 1);
+    CCountingBox* free = page.Box("Free", 4, wxRect(500, 10, 40, 40));
+    EXPECT_EQ(page.Layout(), FormWrapper("Form1", 100, 100, 300, 200, 2,
+                                         ContainerHtml("Form1", Wrapper("Before", 20, 30, 50, 40, 0, BoxHtml("Before")) +
+                                                                    Wrapper("After", 100, 50, 60, 30, 1,
+                                                                            BoxHtml("After")))) +
+                                 Wrapper("Free", 500, 10, 40, 40, 3, BoxHtml("Free")));
+    EXPECT_EQ(before->m_nAsked, 2);
+    EXPECT_EQ(after->m_nAsked, 1);
+    EXPECT_EQ(free->m_nAsked, 1);
+
+    // Each page starts afresh: a second pass asks the child again.
+    CPageTexts texts;
+    CHtmlGeneratorSections::ObjectPass(page.generator, page.objects, wxString(), texts);
+    EXPECT_EQ(after->m_nAsked, 2);
+}
+
 TEST_F(ContainerChildren, ZIndexRunsOnThroughNestedContainers)
 {
     page.Container("Outer", 1, wxRect(0, 0, 400, 400), {2});
