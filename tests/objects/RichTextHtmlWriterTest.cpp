@@ -165,6 +165,21 @@ TEST(RichTextHtmlWriter, TextIsEscapedWithApostrophesKept)
     }
 }
 
+// Texts with characters at and above the surrogates: the string the text
+// object asks for is what the stream receives (Write checks it), also for a
+// lone surrogate half read from a damaged project.
+TEST(RichTextHtmlWriter, CharactersBeyondTheBasicPlaneGiveTheStreamsText)
+{
+    const wchar_t* const texts[] = {L"a\U0001F600b", L"\xFFFF\xE000", L"x\xD800y", L"\xDC00", L"\xD7FF"};
+    for (const wchar_t* text : texts)
+    {
+        wxRichTextBuffer buffer;
+        CBufferBuilder(buffer).Text(wxString(text));
+        const wxString html = Write(buffer);
+        EXPECT_FALSE(html.empty());
+    }
+}
+
 TEST(RichTextHtmlWriter, CapitalsEffectWritesUpperCase)
 {
     wxRichTextBuffer buffer;
