@@ -562,10 +562,7 @@ void ResolveLayoutMarkers(std::string& out, size_t from, const std::string& zInd
         piece.Replace(kStyleSpacing, std::string_view("style="));
     out += piece.Bytes();
 }
-} // namespace
 
-namespace
-{
 // The placeholders an object's text may hold, filled in this order from the
 // numbers FillPlaceholders is given.
 constexpr std::string_view kPlaceholders[] = {"$Z_INDEX$", "$LEFT$", "$TOP$", "$WIDTH$", "$HEIGHT$"};

@@ -256,9 +256,10 @@ wxString RadiusCss(int radius)
            wxS("   border-radius: ") + pixels;
 }
 
-wxString PaddingCss(CBriselObject& object)
+wxString PaddingCss(CBriselObject& object, bool evenWhenZero)
 {
-    if (!object.m_nPaddingTop && !object.m_nPaddingRight && !object.m_nPaddingBottom && !object.m_nPaddingLeft)
+    if (!evenWhenZero && !object.m_nPaddingTop && !object.m_nPaddingRight && !object.m_nPaddingBottom &&
+        !object.m_nPaddingLeft)
         return wxString();
     return wxS("   padding: ") + ToString(object.m_nPaddingTop) + wxS("px ") + ToString(object.m_nPaddingRight) +
            wxS("px ") + ToString(object.m_nPaddingBottom) + wxS("px ") + ToString(object.m_nPaddingLeft) +

@@ -66,8 +66,9 @@ wxRect Clamped(const wxRect& rect);
 wxString BorderCss(int width, const wxColour& colour, int style);
 // The three border-radius lines, empty for radius 0.
 wxString RadiusCss(int radius);
-// "   padding: Tpx Rpx Bpx Lpx;\r\n" when any is not 0.
-wxString PaddingCss(CBriselObject& object);
+// "   padding: Tpx Rpx Bpx Lpx;\r\n" when any is not 0, or always (a field
+// undoes the browser's own padding, which would make it larger than its box).
+wxString PaddingCss(CBriselObject& object, bool evenWhenZero = false);
 // "#RRGGBB" of a colour; black for an invalid one.
 wxString Hex(const wxColour& colour);
 

@@ -7,7 +7,6 @@
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/NameHelpers.h"
-#include "core/StringHelpers.h"
 #include "model/BriselDoc.h"
 #include "objects/form/FieldScript.h"
 #include "objects/form/FieldSupport.h"
@@ -227,8 +226,7 @@ wxString CWebEditbox::GetCSS()
         css << wxS("   font-size: ") << PointToPixel(m_nFontSize) << wxS("px;") << kEnd;
         // Written also when all are 0: the browser's own padding would
         // make the field larger than its box.
-        css << wxS("   padding: ") << ToString(m_nPaddingTop) << wxS("px ") << ToString(m_nPaddingRight) << wxS("px ")
-            << ToString(m_nPaddingBottom) << wxS("px ") << ToString(m_nPaddingLeft) << wxS("px;\r\n");
+        css << FieldSupport::PaddingCss(*this, true);
         if (m_underline)
             css << wxS("   text-decoration: underline;") << kEnd;
         css << GetMarginCSS();

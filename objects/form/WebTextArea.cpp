@@ -5,7 +5,6 @@
 #include "core/ColorHelpers.h"
 #include "core/GeometryHelpers.h"
 #include "core/HtmlTextHelpers.h"
-#include "core/StringHelpers.h"
 #include "core/NameHelpers.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
@@ -377,8 +376,7 @@ wxString CWebTextArea::GetCSS()
             css << wxS("   text-decoration: underline;") << kEnd;
         // Written also when all are 0: the browser's own padding would
         // make the field larger than its box.
-        css << wxS("   padding: ") << ToString(m_nPaddingTop) << wxS("px ") << ToString(m_nPaddingRight) << wxS("px ")
-            << ToString(m_nPaddingBottom) << wxS("px ") << ToString(m_nPaddingLeft) << wxS("px;\r\n");
+        css << FieldSupport::PaddingCss(*this, true);
         css << GetMarginCSS();
         css << wxS("   text-align: ")
             << (m_nHorizontalAlign == 1 ? wxS("center") : m_nHorizontalAlign == 2 ? wxS("right") : wxS("left"))
