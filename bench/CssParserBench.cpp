@@ -12,7 +12,7 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 
-#include <malloc.h>
+#include <mimalloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -133,13 +133,13 @@ void BM_CssLoadMemory(benchmark::State& state)
         if (child == 0)
         {
             close(channel[0]);
-            malloc_trim(0);
+            mi_collect(true);
             const long before = ResidentKilobytes();
             long result[2] = {0, 0};
             {
                 CCssParser parser;
                 parser.Load(path);
-                malloc_trim(0);
+                mi_collect(true);
                 result[1] = ResidentKilobytes() - before;
                 rusage usage{};
                 getrusage(RUSAGE_SELF, &usage);

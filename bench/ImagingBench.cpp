@@ -10,8 +10,6 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -181,15 +179,6 @@ EFFECT(Geometry, Split, i.Split(3, 3, 5));
 
 int main(int argc, char** argv)
 {
-    // Keep freed picture buffers in the heap instead of returning them to the
-    // system, as the program does: otherwise every effect that makes a new
-    // picture pays for faulting in fresh pages. BRISEL_BENCH_SYSTEM_MALLOC=1
-    // measures with the C library's defaults.
-    if (!std::getenv("BRISEL_BENCH_SYSTEM_MALLOC"))
-    {
-        mallopt(M_MMAP_THRESHOLD, 512 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
-    }
     // The watermark needs fonts and a display (run under xvfb-run).
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))

@@ -34,38 +34,173 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <malloc.h>
+#include <mimalloc.h>
+#include <new>
 #include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
-// Every heap block the process asks for is counted on its way to the C
-// library's allocator.
+// Every heap block the process asks for, and the bytes it holds, are counted
+// on their way to the program's allocator (mimalloc): the C functions and
+// C++'s operators alike, as both take blocks from it.
 static std::atomic<long long> g_allocations{0};
+// Bytes are counted only while the memory benchmark runs: asking the
+// allocator for each block's size costs time the other benchmarks measure.
+static std::atomic<bool> g_countBytes{false};
+static std::atomic<long long> g_liveBytes{0};
+
+namespace
+{
+void* Counted(void* block)
+{
+    if (block)
+    {
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
+        if (g_countBytes.load(std::memory_order_relaxed))
+            g_liveBytes.fetch_add(static_cast<long long>(mi_usable_size(block)), std::memory_order_relaxed);
+    }
+    return block;
+}
+
+void Release(void* block)
+{
+    if (block && g_countBytes.load(std::memory_order_relaxed))
+        g_liveBytes.fetch_sub(static_cast<long long>(mi_usable_size(block)), std::memory_order_relaxed);
+    mi_free(block);
+}
+
+void* CountedNew(size_t size)
+{
+    if (void* block = Counted(mi_malloc(size)))
+        return block;
+    throw std::bad_alloc();
+}
+
+void* CountedNew(size_t size, std::align_val_t alignment)
+{
+    if (void* block = Counted(mi_malloc_aligned(size, static_cast<size_t>(alignment))))
+        return block;
+    throw std::bad_alloc();
+}
+} // namespace
 
 extern "C" {
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t count, size_t size);
-void* __libc_realloc(void* block, size_t size);
-
 void* malloc(size_t size) noexcept
 {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
+    return Counted(mi_malloc(size));
 }
 
 void* calloc(size_t count, size_t size) noexcept
 {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
+    return Counted(mi_calloc(count, size));
 }
 
 void* realloc(void* block, size_t size) noexcept
 {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(block, size);
+    const long long before =
+        block && g_countBytes.load(std::memory_order_relaxed) ? static_cast<long long>(mi_usable_size(block)) : 0;
+    void* moved = mi_realloc(block, size);
+    if (moved || size == 0)
+        g_liveBytes.fetch_sub(before, std::memory_order_relaxed);
+    return moved ? Counted(moved) : nullptr;
 }
+
+void free(void* block) noexcept
+{
+    Release(block);
+}
+
+int posix_memalign(void** result, size_t alignment, size_t size) noexcept
+{
+    const int error = mi_posix_memalign(result, alignment, size);
+    if (error == 0)
+        Counted(*result);
+    return error;
+}
+
+void* aligned_alloc(size_t alignment, size_t size) noexcept
+{
+    return Counted(mi_aligned_alloc(alignment, size));
+}
+
+void* memalign(size_t alignment, size_t size) noexcept
+{
+    return Counted(mi_memalign(alignment, size));
+}
+}
+
+void* operator new(size_t size)
+{
+    return CountedNew(size);
+}
+void* operator new[](size_t size)
+{
+    return CountedNew(size);
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    return Counted(mi_malloc(size));
+}
+void* operator new[](size_t size, const std::nothrow_t&) noexcept
+{
+    return Counted(mi_malloc(size));
+}
+void* operator new(size_t size, std::align_val_t alignment)
+{
+    return CountedNew(size, alignment);
+}
+void* operator new[](size_t size, std::align_val_t alignment)
+{
+    return CountedNew(size, alignment);
+}
+void* operator new(size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
+{
+    return Counted(mi_malloc_aligned(size, static_cast<size_t>(alignment)));
+}
+void* operator new[](size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
+{
+    return Counted(mi_malloc_aligned(size, static_cast<size_t>(alignment)));
+}
+void operator delete(void* block) noexcept
+{
+    Release(block);
+}
+void operator delete[](void* block) noexcept
+{
+    Release(block);
+}
+void operator delete(void* block, size_t) noexcept
+{
+    Release(block);
+}
+void operator delete[](void* block, size_t) noexcept
+{
+    Release(block);
+}
+void operator delete(void* block, std::align_val_t) noexcept
+{
+    Release(block);
+}
+void operator delete[](void* block, std::align_val_t) noexcept
+{
+    Release(block);
+}
+void operator delete(void* block, size_t, std::align_val_t) noexcept
+{
+    Release(block);
+}
+void operator delete[](void* block, size_t, std::align_val_t) noexcept
+{
+    Release(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept
+{
+    Release(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept
+{
+    Release(block);
 }
 
 namespace
@@ -318,7 +453,7 @@ double WriteAndFlushSeconds(const wxString& path, const std::vector<char>& bytes
     return Since(start);
 }
 
-// The seconds opening the project takes; the opened project is handed back.
+// The heap blocks the process has asked for so far.
 long long Allocations()
 {
     return g_allocations.load(std::memory_order_relaxed);
@@ -546,8 +681,8 @@ void BM_OpenMemory(benchmark::State& state)
     const double objects = 10000.0;
     for (auto _ : state)
     {
-        malloc_trim(0);
-        const size_t heapBefore = mallinfo2().uordblks;
+        g_countBytes.store(true);
+        const long long heapBefore = g_liveBytes.load(std::memory_order_relaxed);
         ResetPeak();
         const long long residentBefore = StatusBytes("VmRSS");
         {
@@ -556,12 +691,13 @@ void BM_OpenMemory(benchmark::State& state)
             if (!doc.OpenProject(file.path, error))
                 state.SkipWithError("open failed");
             state.counters["held_bytes_per_object"] =
-                static_cast<double>(mallinfo2().uordblks - heapBefore) / objects;
+                static_cast<double>(g_liveBytes.load(std::memory_order_relaxed) - heapBefore) / objects;
             const long long peak = StatusBytes("VmHWM");
             if (peak >= 0 && residentBefore >= 0)
                 state.counters["peak_bytes_per_object"] = static_cast<double>(peak - residentBefore) / objects;
         }
     }
+    g_countBytes.store(false);
     state.counters["file_bytes_per_object"] =
         static_cast<double>(wxFileName::GetSize(file.path).GetValue()) / objects;
 }

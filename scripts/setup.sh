@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  libwxgtk3.2-dev libcurl4-openssl-dev
+  libwxgtk3.2-dev libcurl4-openssl-dev libmimalloc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev lld
   xvfb xauth fonts-liberation locales

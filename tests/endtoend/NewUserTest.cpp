@@ -262,7 +262,8 @@ TEST_F(NewUser, BuildsSavesReopensPreviewsAndPublishesASite)
     ASSERT_EQ(item->m_Page.m_arrObjects.size(), 2u) << m_dialogsShown << " " << m_lastDialogTitle;
     auto* image = wxDynamicCast(item->m_Page.m_arrObjects.back(), CWebImage);
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(wxFileName(image->m_strFileName).GetFullName(), "sky.png");
+    const wxString pictureName = wxFileName(image->m_strFileName).GetFullName();
+    EXPECT_EQ(pictureName, "sky.png");
     Screenshot("e2e-3-inserted");
 
     // Words typed into the text in place, with the keyboard.
@@ -331,7 +332,7 @@ TEST_F(NewUser, BuildsSavesReopensPreviewsAndPublishesASite)
     const wxFileName previewed = wxFileName::URLToFileName(browser.m_arrAddresses.front());
     ASSERT_TRUE(previewed.FileExists()) << previewed.GetFullPath();
     EXPECT_EQ(previewed.GetName(), "contact");
-    EXPECT_TRUE(wxFileName::FileExists(previewed.GetPath() + "/" + wxFileName(image->m_strFileName).GetFullName()) ||
+    EXPECT_TRUE(wxFileName::FileExists(previewed.GetPath() + "/" + pictureName) ||
                 wxDirExists(previewed.GetPath() + "/images"))
         << "the picture is written beside the page";
     const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(previewed.GetPath(), {{previewed.GetFullName(), {}}});
@@ -394,7 +395,7 @@ TEST_F(NewUser, BuildsSavesReopensPreviewsAndPublishesASite)
         FlushIdle();
     }
     m_answer = nullptr;
-    for (const wxString& page : {"index.html", "contact.html"})
+    for (const char* page : {"index.html", "contact.html"})
     {
         EXPECT_TRUE(wxFileName::FileExists(folder + "/" + page)) << page << "\n" << log;
         EXPECT_TRUE(wxFileName::FileExists(server.Root() + "/" + page)) << page << "\n" << log;
