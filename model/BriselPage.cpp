@@ -22,6 +22,8 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include <ctime>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CBriselPage, wxObject);
 
 namespace
@@ -50,6 +52,8 @@ int CEmbeddingDepth::s_depth = 0;
 } // namespace
 
 CBriselPage::CBriselPage()
+    // Wide literals: opening a project makes a page for each stored one, and
+    // narrow ones are converted through the C library's locale.
     : m_colBackground(255, 255, 255),
       m_colText(0, 0, 0),
       m_colLink(0, 0, 255),
@@ -58,11 +62,11 @@ CBriselPage::CBriselPage()
       m_colHoverLink(0, 0, 255),
       m_colGradient(255, 255, 255),
       m_strTitle(_("Untitled Page")),
-      m_strFontFamily("Arial"),
-      m_strLineHeight("1.1875"),
-      m_strExtension("html"),
-      m_strCharset("ISO-8859-1"),
-      m_strTheme("cupertino"),
+      m_strFontFamily(wxS("Arial")),
+      m_strLineHeight(wxS("1.1875")),
+      m_strExtension(wxS("html")),
+      m_strCharset(wxS("ISO-8859-1")),
+      m_strTheme(wxS("cupertino")),
       m_sizePage(994, 768),
       m_nFontSize(10),
       m_nUnderlineMode(1),
@@ -104,9 +108,11 @@ CBriselPage::CBriselPage()
       m_bAssetsModified1(false),
       m_bAssetsModified2(false),
       m_bAssetsModified3(false),
-      m_dtLastChange(wxDateTime::Now())
+      // The present second, as wxDateTime::Now() gives it, without its two
+      // conversions through local time: opening makes a page per stored one.
+      m_dtLastChange(wxDateTime(std::time(nullptr)))
 {
-    m_strGenerator = wxString::Format("%s - %s", kProductName, kProductAddress);
+    m_strGenerator = wxString::FromAscii(kProductName) + wxS(" - ") + wxString::FromAscii(kProductAddress);
 }
 
 CBriselPage& CBriselPage::operator=(const CBriselPage& other)

@@ -34,7 +34,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -230,22 +229,26 @@ bool NamesStyle(const char* bytes, size_t length)
     static const char kEnd[] = "style=\"";
     static const char* const kNames[] = {" par", " list", " box", " character"};
     const size_t endLength = sizeof(kEnd) - 1;
-    // Opening a project asks this of every text: the search skips ahead by
-    // up to the length of the attribute end instead of trying every byte.
-    static const std::boyer_moore_horspool_searcher<const char*> kSearch(kEnd, kEnd + endLength);
-    const char* end = bytes ? bytes + length : nullptr;
-    for (const char* at = bytes; at && at < end;)
+    if (!bytes || length < endLength)
+        return false;
+    // Opening a project asks this of every text. A "y" is rare in the
+    // markup (names and numbers): each one is found with memchr, and only
+    // there is the attribute end looked for around it.
+    const char* const end = bytes + length;
+    for (const char* at = bytes + 2; at < end; ++at)
     {
-        const char* found = std::search(at, end, kSearch);
-        if (found == end)
+        at = static_cast<const char*>(std::memchr(at, 'y', static_cast<size_t>(end - at)));
+        if (!at)
             return false;
+        const char* found = at - 2;
+        if (static_cast<size_t>(end - found) < endLength || std::memcmp(found, kEnd, endLength) != 0)
+            continue;
         for (const char* name : kNames)
         {
             const size_t nameLength = std::strlen(name);
             if (static_cast<size_t>(found - bytes) >= nameLength && std::memcmp(found - nameLength, name, nameLength) == 0)
                 return true;
         }
-        at = found + endLength;
     }
     return false;
 }
