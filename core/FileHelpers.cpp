@@ -293,7 +293,10 @@ const SContentType kContentTypes[] = {
 
 wxString StripFileName(const wxString& path)
 {
-    return wxFileName(path).GetFullName();
+    // What wxFileName(path).GetFullName() gives here, where "/" is the only
+    // separator: the name and extension together are the text after the
+    // last one. Generation asks this for every picture.
+    return path.AfterLast('/');
 }
 
 bool IsPlainFileName(const wxString& name)

@@ -500,7 +500,10 @@ void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxSt
                                    const wxString& customStyle, const wxString& insideTag)
 {
     CHtmlObject* object = new CHtmlObject;
-    object->m_strHTML = std::move(html);
+    CPageBuffer bytes;
+    bytes.reserve(html.length() + html.length() / 8);
+    bytes += html;
+    object->m_strHTML = std::move(bytes.Bytes());
     object->m_Rect = rect;
     object->m_strBkColor = bkColor;
     object->m_strBkImage = bkImage;
@@ -681,9 +684,9 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
         // of the page first, then the numbers of this object.
         auto writeBody = [&](bool positions) {
             const size_t start = bytes.size();
-            out += object->m_strHTML;
+            out.Append(std::string_view(object->m_strHTML));
             resolve(start);
-            if (object->m_strHTML.find('$') == wxString::npos)
+            if (object->m_strHTML.find('$') == std::string::npos)
                 return;
             const long long values[] = {s_ZIndex, rect.x, rect.y, rect.width, rect.height};
             FillPlaceholders(bytes, start, values, positions ? 5 : 1);

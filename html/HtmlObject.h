@@ -9,6 +9,8 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+#include <string>
+
 class CHtmlObject : public wxObject
 {
     wxDECLARE_DYNAMIC_CLASS(CHtmlObject);
@@ -16,9 +18,11 @@ class CHtmlObject : public wxObject
 public:
     CHtmlObject() = default;
 
-    // The object's HTML; may hold "$Z_INDEX$", "$LEFT$", "$TOP$", "$WIDTH$"
-    // and "$HEIGHT$".
-    wxString m_strHTML;
+    // The object's HTML as the UTF-8 bytes the page is written in (a page
+    // holds every object's text until its layout is written: a quarter of
+    // the memory of the wide string); may hold "$Z_INDEX$", "$LEFT$",
+    // "$TOP$", "$WIDTH$" and "$HEIGHT$".
+    std::string m_strHTML;
     // Position and size in pixels, relative to the page or to the container's
     // inner box.
     wxRect m_Rect = wxRect(0, 0, 0, 0);
