@@ -1,5 +1,6 @@
 // Program entry point: the application object with the main window.
 #include "app/BriselApplication.h"
+#include "core/AllocatorSettings.h"
 #include "frame/MainFrame.h"
 
 #include <wx/gdicmn.h>
@@ -11,6 +12,7 @@ wxIMPLEMENT_APP_NO_MAIN(CBriselApplication);
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     // The canvas draws through X11; under Wayland the program runs through
     // XWayland unless the user chose a backend.
     setenv("GDK_BACKEND", "x11", 0);

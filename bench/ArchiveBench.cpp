@@ -2,6 +2,7 @@
 // characters, colours) through a memory stream, against memcpy of the same
 // number of bytes measured in the same run, iteration by iteration; loading
 // also against making the same fresh values without an archive.
+#include "core/AllocatorSettings.h"
 #include "core/wxSerialize.h"
 
 #include <benchmark/benchmark.h>
@@ -221,6 +222,7 @@ BENCHMARK(BM_ArchiveLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTi
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     wxInitializer init;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

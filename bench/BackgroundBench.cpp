@@ -3,6 +3,7 @@
 // device context measured in the same run. A one-pixel picture repeated both
 // ways is the worst case: drawn tile by tile it would take one draw call per
 // pixel of the box.
+#include "core/AllocatorSettings.h"
 #include "objects/BriselObject.h"
 
 #include <benchmark/benchmark.h>
@@ -62,6 +63,7 @@ BENCHMARK(BM_RepeatedBackground)->Arg(1)->Arg(8)->Arg(64)->UseManualTime()->Unit
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
         return 2;

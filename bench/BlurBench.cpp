@@ -2,6 +2,7 @@
 // against copying the same buffer eight times (one copy per filter pass)
 // measured in the same run. The running box filters cost the same per value
 // whatever the blur size, so the ratio stays flat as the size grows.
+#include "core/AllocatorSettings.h"
 #include "core/DrawingHelpers.h"
 
 #include <benchmark/benchmark.h>
@@ -65,6 +66,7 @@ BENCHMARK(BM_BlurAlpha)->Arg(3)->Arg(15)->Arg(63)->UseManualTime()->Unit(benchma
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     wxInitializer init;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

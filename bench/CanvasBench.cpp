@@ -9,6 +9,7 @@
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
+#include "core/AllocatorSettings.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
@@ -269,6 +270,7 @@ BENCHMARK(BM_Hover)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicr
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
         return 2;

@@ -3,6 +3,7 @@
 // flat as the sheet grows (one pass over the text). Memory: peak and kept
 // resident bytes per byte of the sheet file, for loading a large sheet in a
 // child process of its own.
+#include "core/AllocatorSettings.h"
 #include "core/CssParser.h"
 
 #include <benchmark/benchmark.h>
@@ -173,6 +174,7 @@ BENCHMARK(BM_CssLoadMemory)->Arg(8 << 20)->Arg(50 << 20)->Iterations(1)->Unit(be
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     wxInitializer initializer;
     if (!initializer.IsOk())
         return 2;

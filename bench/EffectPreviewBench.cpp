@@ -3,6 +3,7 @@
 // picture, run the effect at its start values (colours included), fit the
 // result into the preview box. Each is reported as a ratio to the fitting
 // alone (copy and bilinear scaling into the box), measured in the same run.
+#include "core/AllocatorSettings.h"
 #include "dialogs/FilterDlg.h"
 
 #include <benchmark/benchmark.h>
@@ -132,6 +133,7 @@ BENCHMARK(BM_EffectPreview)->Apply(EffectTypes)->UseManualTime()->Iterations(1)-
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     // The dialog's values live in a dialog object: the toolkit's windowing
     // is started (under a virtual display, as make bench runs it).
     wxApp::SetInstance(new wxApp);

@@ -4,6 +4,7 @@
 // iteration by iteration.
 #include "controls/ExtensionPackage.h"
 #include "controls/ToolBoxExtensions.h"
+#include "core/AllocatorSettings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -117,6 +118,7 @@ BENCHMARK(BM_ExtensionScan)->UseManualTime()->Unit(benchmark::kMillisecond)->Min
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     wxInitializer init;
     wxInitAllImageHandlers();
     benchmark::Initialize(&argc, argv);

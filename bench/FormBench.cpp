@@ -5,6 +5,7 @@
 // the rounds; the time per child should stay the same as N grows. Run with
 // plain positioned children and with required edit boxes, whose checks the
 // forms gather into their validation functions.
+#include "core/AllocatorSettings.h"
 #include "core/FileHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -148,6 +149,7 @@ BENCHMARK(BM_FieldFormsAgainstFreeFields)->Arg(25)->Arg(50)->Arg(100)->UseManual
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
         return 2;

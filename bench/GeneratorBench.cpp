@@ -6,6 +6,7 @@
 // ratio to plain writing is measured on the same machine at the same time,
 // measurement and baseline taking turns. The time per object should stay the
 // same as the page grows.
+#include "core/AllocatorSettings.h"
 #include "core/FileHelpers.h"
 #include "html/HtmlGenerator.h"
 #include "model/BriselDoc.h"
@@ -275,6 +276,7 @@ BENCHMARK(BM_GenerateSite)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     // Colours and fonts of the objects need the toolkit's display side.
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))

@@ -2,6 +2,7 @@
 // ratio against copying the same text into a wide string, measured in the
 // same iterations ("vs_copy"), since absolute times on shared machines are
 // noisy.
+#include "core/AllocatorSettings.h"
 #include "core/HtmlParser.h"
 
 #include <benchmark/benchmark.h>
@@ -105,4 +106,11 @@ BENCHMARK(BM_BeautifyPage)->Arg(100)->Arg(1000);
 // vs_copy stays flat as the count grows when closing tags cost no rescans.
 BENCHMARK(BM_UnmatchedClosingTags)->Arg(1000)->Arg(10000)->Arg(100000);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    ApplyAllocatorSettings();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,6 +2,7 @@
 // megapixels per second and "xCopy": the time of one effect divided by the
 // time of a plain copy of the same pixel buffer, the copy timed in every
 // iteration just before the effect.
+#include "core/AllocatorSettings.h"
 #include "imaging/ImageEx.h"
 
 #include <benchmark/benchmark.h>
@@ -179,6 +180,7 @@ EFFECT(Geometry, Split, i.Split(3, 3, 5));
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     // The watermark needs fonts and a display (run under xvfb-run).
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))

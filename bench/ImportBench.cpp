@@ -3,6 +3,7 @@
 // same iteration ("vs_parse"): reading the page into its description
 // ("collect") and the whole import with the objects made, added and
 // stacked ("import").
+#include "core/AllocatorSettings.h"
 #include "html/HtmlImportCollector.h"
 #include "html/ImportHtmlThread.h"
 #include "model/BriselDoc.h"
@@ -127,6 +128,7 @@ BENCHMARK(BM_ImportPositioned2000)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
         return 2;

@@ -5,6 +5,7 @@
 // plain tree control with as many items.
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
+#include "core/AllocatorSettings.h"
 #include "frame/MainFrame.h"
 #include "frame/ObjectManagerDlg.h"
 #include "model/BriselDoc.h"
@@ -183,6 +184,7 @@ BENCHMARK(BM_ObjectManagerRebuild)->Arg(2000)->Iterations(10)->UseManualTime()->
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     // The window keeps its layout in a configuration of its own.
     const wxString home = wxFileName::CreateTempFileName("brisel-bench");
     wxRemoveFile(home);

@@ -2,6 +2,7 @@
 // spliced into the generated page, the text set into the syntax-coloured
 // preview) for a page of 2,000 objects, against setting the same finished
 // text into a plain styled text control, measured in the same run.
+#include "core/AllocatorSettings.h"
 #include "dialogs/PageHtmlDlg.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -88,6 +89,7 @@ BENCHMARK(BM_PageHtmlPreviewRebuild)->Arg(2000)->Iterations(20)->UseManualTime()
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
         return 2;

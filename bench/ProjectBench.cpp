@@ -13,6 +13,7 @@
 // reported per object, and so are the heap blocks that opening and closing
 // ask for (every malloc of the process is counted: these figures do not
 // depend on the load of the machine).
+#include "core/AllocatorSettings.h"
 #include "core/FileHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -725,6 +726,7 @@ BENCHMARK(BM_OpenMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     // Fonts and colours of the texts need the toolkit's display side.
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))

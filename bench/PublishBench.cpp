@@ -5,6 +5,7 @@
 // multi interface with a short poll). The counter ratio_to_plain is the
 // job's time over the loop's.
 #include "TestPaths.h"
+#include "core/AllocatorSettings.h"
 #include "publish/PublishFiles.h"
 #include "publish/PublishThread.h"
 
@@ -267,6 +268,7 @@ BENCHMARK(BM_PublishSmallFiles)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
         return 2;

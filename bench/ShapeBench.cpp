@@ -1,6 +1,7 @@
 // Repainting 1,000 shapes of one fill kind (solid, gradient, hatch, blurred
 // shadow) on a canvas-sized device context, against filling 1,000 plain
 // rectangles of the same size on the same context in the same run.
+#include "core/AllocatorSettings.h"
 #include "objects/shape/WebShape.h"
 
 #include <benchmark/benchmark.h>
@@ -61,6 +62,7 @@ BENCHMARK(BM_ShapeRepaint)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Uni
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
         return 2;

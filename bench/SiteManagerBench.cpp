@@ -2,6 +2,7 @@
 // from the document, and one Move Down with the document taking the new
 // order over, each as a ratio to filling a plain tree control with as many
 // items in the same run.
+#include "core/AllocatorSettings.h"
 #include "frame/MainFrame.h"
 #include "frame/SiteManagerDlg.h"
 #include "model/BriselDoc.h"
@@ -154,6 +155,7 @@ BENCHMARK(BM_MoveDownWithRebuild)->Arg(5000)->Iterations(20)->UseManualTime()->U
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     // The window keeps its layout in a configuration of its own.
     const wxString home = wxFileName::CreateTempFileName("brisel-bench");
     wxRemoveFile(home);

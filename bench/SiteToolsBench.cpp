@@ -3,6 +3,7 @@
 // checkpoint of every page measured in the same run: the replace's own work
 // (finding the colours, comparing each page with its last snapshot) should
 // cost a small multiple of the snapshots it has to take anyway.
+#include "core/AllocatorSettings.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/GlobalReplace.h"
@@ -99,6 +100,7 @@ BENCHMARK(BM_SiteWideColourReplace)->UseManualTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
         return 2;

@@ -5,6 +5,7 @@
 // lays it out, closing copies it back.
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
+#include "core/AllocatorSettings.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
@@ -109,6 +110,7 @@ BENCHMARK(BM_OpenAndCloseEditor)->Arg(10000)->Iterations(5)->UseManualTime()->Un
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
         return 2;

@@ -1,6 +1,7 @@
 // Escaping element content against copying the same text into a new string
 // in one go: the escaper should stay within a small factor of a plain copy,
 // also for long runs of blanks.
+#include "core/AllocatorSettings.h"
 #include "core/HtmlTextHelpers.h"
 
 #include <benchmark/benchmark.h>
@@ -53,4 +54,11 @@ void EscapeAgainstCopy(benchmark::State& state, bool blanks)
 
 BENCHMARK_CAPTURE(EscapeAgainstCopy, mixed_text, false);
 BENCHMARK_CAPTURE(EscapeAgainstCopy, blank_runs, true);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    ApplyAllocatorSettings();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,6 +4,7 @@
 // counter "ratio" is the layout's time over the measuring's, "ratio_min"
 // and "ratio_max" its range over the rounds; "us_per_word" should stay the
 // same as N grows (the layout is linear in the words).
+#include "core/AllocatorSettings.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/layer/WebFloatingText.h"
@@ -102,6 +103,7 @@ BENCHMARK(BM_WrappingLayoutAgainstMeasuring)
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
         return 2;

@@ -1,5 +1,7 @@
 // Test entry point: a wx application object so that images, fonts and device
 // contexts work under Xvfb, with every toolkit assertion turned into a failure.
+#include "core/AllocatorSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -31,6 +33,7 @@ wxIMPLEMENT_APP_NO_MAIN(CTestApp);
 
 int main(int argc, char** argv)
 {
+    ApplyAllocatorSettings();
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
