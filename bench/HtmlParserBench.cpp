@@ -106,11 +106,7 @@ BENCHMARK(BM_BeautifyPage)->Arg(100)->Arg(1000);
 // vs_copy stays flat as the count grows when closing tags cost no rescans.
 BENCHMARK(BM_UnmatchedClosingTags)->Arg(1000)->Arg(10000)->Arg(100000);
 
-int main(int argc, char** argv)
-{
-    ApplyAllocatorSettings();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The program's allocator settings, applied before the benchmarks run.
+static const bool g_allocatorSet = (ApplyAllocatorSettings(), true);
+
+BENCHMARK_MAIN();

@@ -54,11 +54,7 @@ void EscapeAgainstCopy(benchmark::State& state, bool blanks)
 
 BENCHMARK_CAPTURE(EscapeAgainstCopy, mixed_text, false);
 BENCHMARK_CAPTURE(EscapeAgainstCopy, blank_runs, true);
-int main(int argc, char** argv)
-{
-    ApplyAllocatorSettings();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The program's allocator settings, applied before the benchmarks run.
+static const bool g_allocatorSet = (ApplyAllocatorSettings(), true);
+
+BENCHMARK_MAIN();
