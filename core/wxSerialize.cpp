@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <cwchar>
 #include <limits>
 #include <vector>
@@ -269,6 +270,75 @@ bool DecodeBmpInto(wxString& value, const unsigned char* bytes, size_t count)
     return DecodeBmpUnits(const_cast<wchar_t*>(value.wx_str()), bytes, count);
 }
 #endif
+
+// Days from 1 January 1970 to the given day of the proleptic Gregorian
+// calendar (month 1 to 12).
+long long DaysFromEpoch(long long year, int month, int day)
+{
+    year -= month <= 2;
+    const long long era = (year >= 0 ? year : year - 399) / 400;
+    const long long yearOfEra = year - era * 400;
+    const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+// The offset of local time from UTC at moment, in seconds, with the local
+// fields there; localtime_r, unlike mktime, does not read the time zone
+// file's status again on every call.
+bool LocalTimeAt(time_t moment, struct tm& local)
+{
+    return localtime_r(&moment, &local) != nullptr;
+}
+
+bool SameFields(const struct tm& a, const struct tm& b)
+{
+    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour &&
+           a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
+}
+
+// The local date and time of the given fields (month 0 to 11), as
+// wxDateTime's constructor from them gives it. That constructor asks mktime,
+// which reads the status of the time zone file each time, and a project
+// stores a date with every page. A moment found with the offset of the
+// previous date is taken when it has these local fields and the offset is
+// the same a day before and after (no change of offset near, so no other
+// moment has them); any other date goes the toolkit's way.
+wxDateTime LocalDateTime(int day, int month, int year, int hour, int minute, int second, int millisecond)
+{
+    static thread_local long s_lastOffset = 0;
+    static thread_local bool s_haveOffset = false;
+    const bool inRange = year > 1970 && year < 2037;
+    if (s_haveOffset && inRange)
+    {
+        struct tm want = {};
+        want.tm_year = year - 1900;
+        want.tm_mon = month;
+        want.tm_mday = day;
+        want.tm_hour = hour;
+        want.tm_min = minute;
+        want.tm_sec = second;
+        const long long asUtc =
+            DaysFromEpoch(year, month + 1, day) * 86400LL + hour * 3600LL + minute * 60LL + second;
+        const time_t moment = static_cast<time_t>(asUtc - s_lastOffset);
+        struct tm at, before, after;
+        if (LocalTimeAt(moment, at) && SameFields(at, want) && at.tm_gmtoff == s_lastOffset &&
+            LocalTimeAt(moment - 86400, before) && before.tm_gmtoff == s_lastOffset &&
+            LocalTimeAt(moment + 86400, after) && after.tm_gmtoff == s_lastOffset)
+            return wxDateTime(wxLongLong(static_cast<wxLongLong_t>(moment) * 1000 + millisecond));
+    }
+    const wxDateTime result(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month), year,
+                            static_cast<wxDateTime::wxDateTime_t>(hour), static_cast<wxDateTime::wxDateTime_t>(minute),
+                            static_cast<wxDateTime::wxDateTime_t>(second),
+                            static_cast<wxDateTime::wxDateTime_t>(millisecond));
+    struct tm local;
+    if (inRange && result.IsValid() && LocalTimeAt(static_cast<time_t>(result.GetValue().GetValue() / 1000), local))
+    {
+        s_lastOffset = local.tm_gmtoff;
+        s_haveOffset = true;
+    }
+    return result;
+}
 
 wxString ToWxString(const std::wstring& text)
 {
@@ -890,10 +960,7 @@ wxDateTime wxSerialize::LoadDateTime()
         LogError(-2, ErrBadDateTime);
         return wxDateTime();
     }
-    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month), year,
-                      static_cast<wxDateTime::wxDateTime_t>(hour), static_cast<wxDateTime::wxDateTime_t>(minute),
-                      static_cast<wxDateTime::wxDateTime_t>(second),
-                      static_cast<wxDateTime::wxDateTime_t>(millisecond));
+    return LocalDateTime(day, month, year, hour, minute, second, millisecond);
 }
 
 void wxSerialize::Load(wxMemoryBuffer& buffer)

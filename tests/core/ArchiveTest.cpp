@@ -8,9 +8,14 @@
 #include <wx/wfstream.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <limits>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 using testutil::FromHex;
 using testutil::Hex;
@@ -949,4 +954,66 @@ TEST(Archive, StreamWritesAfterAFlushKeepTheirPlace)
         out.GetOutputStreamBuffer()->Truncate();
         EXPECT_EQ(Hex(StreamBytes(out)), "00 00 00 00 00 00 00 01 69 04 00 00 00 01 AA BB 69 04 00 00 00 02") << room;
     }
+}
+
+// A stored date is its local fields; reading it gives the moment the toolkit
+// gives those fields, in every time zone: across changes to and from summer
+// time (a missing hour and a repeated one), half-hour offsets and changes of
+// half an hour, one date after another as a project reads them.
+TEST(Archive, DatesReadAsTheToolkitTakesTheirLocalFields)
+{
+    struct SDate
+    {
+        int day, month, year, hour, minute, second, millisecond;
+    };
+    const SDate dates[] = {
+        {15, 0, 2024, 8, 0, 0, 0},      {31, 2, 2024, 1, 59, 59, 999}, {31, 2, 2024, 2, 30, 0, 0},
+        {31, 2, 2024, 3, 0, 0, 1},      {1, 6, 2024, 12, 0, 0, 500},   {26, 9, 2024, 2, 30, 0, 0},
+        {27, 9, 2024, 2, 0, 0, 0},      {27, 9, 2024, 2, 30, 0, 0},    {27, 9, 2024, 3, 0, 0, 0},
+        {10, 2, 2024, 2, 30, 0, 0},     {3, 10, 2024, 1, 30, 0, 0},    {7, 3, 2024, 1, 45, 0, 0},
+        {6, 9, 2024, 2, 15, 0, 0},      {29, 1, 2024, 23, 59, 58, 999}, {1, 0, 1971, 0, 0, 0, 0},
+        {31, 11, 2036, 23, 59, 59, 0}, {1, 0, 2037, 0, 0, 0, 0},      {15, 5, 1969, 6, 0, 0, 0},
+    };
+    const char* const zones[] = {"UTC", "Europe/Berlin", "America/St_Johns", "Australia/Lord_Howe"};
+    const char* previous = std::getenv("TZ");
+    const std::string restore = previous ? previous : "";
+    for (const char* zone : zones)
+    {
+        setenv("TZ", zone, 1);
+        tzset();
+        // Forward and back, so that each date follows others of both offsets.
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            for (size_t k = 0; k < std::size(dates); ++k)
+            {
+                const SDate& d = pass == 0 ? dates[k] : dates[std::size(dates) - 1 - k];
+                // The header block (no header text, version 1), then the date.
+                const std::vector<unsigned char> bytes = {
+                    0, 0, 0, 0, 0, 0, 0, 1, 0x74, static_cast<unsigned char>(d.day), static_cast<unsigned char>(d.month),
+                    static_cast<unsigned char>(d.year >> 8), static_cast<unsigned char>(d.year & 0xFF),
+                    static_cast<unsigned char>(d.hour), static_cast<unsigned char>(d.minute),
+                    static_cast<unsigned char>(d.second), static_cast<unsigned char>(d.millisecond >> 8),
+                    static_cast<unsigned char>(d.millisecond & 0xFF)};
+                wxMemoryInputStream in(bytes.data(), bytes.size());
+                wxSerialize ar(in, 0, wxEmptyString, false);
+                wxDateTime read;
+                ar >> read;
+                ASSERT_TRUE(ar.IsOk()) << zone;
+                const wxDateTime expected(static_cast<wxDateTime::wxDateTime_t>(d.day),
+                                          static_cast<wxDateTime::Month>(d.month), d.year,
+                                          static_cast<wxDateTime::wxDateTime_t>(d.hour),
+                                          static_cast<wxDateTime::wxDateTime_t>(d.minute),
+                                          static_cast<wxDateTime::wxDateTime_t>(d.second),
+                                          static_cast<wxDateTime::wxDateTime_t>(d.millisecond));
+                EXPECT_EQ(read.GetValue(), expected.GetValue())
+                    << zone << " " << d.year << "-" << d.month + 1 << "-" << d.day << " " << d.hour << ":"
+                    << d.minute << ":" << d.second;
+            }
+        }
+    }
+    if (previous)
+        setenv("TZ", restore.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
