@@ -11,7 +11,7 @@
 // the time); the growth benchmark opens both projects in turn and reports
 // how much more an object costs in the large one. The heap that an opened project holds is
 // reported per object, and so are the heap blocks that opening and closing
-// ask for (every malloc of the process is counted: these figures do not
+// ask for (every malloc of the opening thread is counted: these figures do not
 // depend on the load of the machine).
 #include "core/AllocatorSettings.h"
 #include "core/FileHelpers.h"
@@ -42,10 +42,12 @@
 #include <unistd.h>
 #include <vector>
 
-// Every heap block the process asks for, and the bytes it holds, are counted
-// on their way to the program's allocator (mimalloc): the C functions and
-// C++'s operators alike, as both take blocks from it.
-static std::atomic<long long> g_allocations{0};
+// Every heap block a thread asks for, and the bytes the process holds, are
+// counted on their way to the program's allocator (mimalloc): the C
+// functions and C++'s operators alike, as both take blocks from it. Blocks
+// are counted per thread, without a locked instruction in every allocation
+// that opening makes: the benchmarks open projects on their own thread.
+static thread_local long long t_allocations = 0;
 // Bytes are counted only while the memory benchmark runs: asking the
 // allocator for each block's size costs time the other benchmarks measure.
 static std::atomic<bool> g_countBytes{false};
@@ -57,7 +59,7 @@ void* Counted(void* block)
 {
     if (block)
     {
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
+        ++t_allocations;
         if (g_countBytes.load(std::memory_order_relaxed))
             g_liveBytes.fetch_add(static_cast<long long>(mi_usable_size(block)), std::memory_order_relaxed);
     }
@@ -454,10 +456,10 @@ double WriteAndFlushSeconds(const wxString& path, const std::vector<char>& bytes
     return Since(start);
 }
 
-// The heap blocks the process has asked for so far.
+// The heap blocks the calling thread has asked for so far.
 long long Allocations()
 {
-    return g_allocations.load(std::memory_order_relaxed);
+    return t_allocations;
 }
 
 // The seconds opening the project takes; the opened project is handed back,
