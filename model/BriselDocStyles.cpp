@@ -133,7 +133,9 @@ void HandOutStyleSheet(std::vector<CBriselPageItem*>& items, wxRichTextStyleShee
             continue;
         for (CBriselObject* object : item->m_Page.m_arrObjects)
         {
-            if (auto* text = dynamic_cast<CWebText*>(object))
+            // The toolkit's class check: a few pointer comparisons, where
+            // the language's cast walks the whole hierarchy of every object.
+            if (auto* text = wxDynamicCast(object, CWebText))
             {
                 // Paragraph and list styles; giving the runs that name a
                 // character style that style's attributes again is the text
