@@ -492,14 +492,25 @@ wxSize CWebText::CalculateMinSize(wxDC* dc, int width)
 
 bool CWebText::HasLineSpacing()
 {
-    for (wxRichTextObjectList::compatibility_iterator node = GetBuffer().GetChildren().GetFirst(); node;
+    // A paragraph's combined line spacing is its own when it has one, else
+    // the basic style's (the paragraph's combined attributes apply its own
+    // over the basic style): read without combining all the attributes.
+    wxRichTextBuffer& buffer = GetBuffer();
+    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
          node = node->GetNext())
     {
         wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
         if (!paragraph)
             continue;
-        const wxRichTextAttr attr = paragraph->GetCombinedAttributes();
-        if (attr.HasLineSpacing() && attr.GetLineSpacing() != 0 && attr.GetLineSpacing() != wxTEXT_ATTR_LINE_SPACING_NORMAL)
+        const wxRichTextAttr* attr = &paragraph->GetAttributes();
+        if (!attr->HasLineSpacing())
+        {
+            wxRichTextParagraphLayoutBox* box = wxDynamicCast(paragraph->GetParent(), wxRichTextParagraphLayoutBox);
+            if (!box)
+                continue;
+            attr = &box->GetBasicStyle();
+        }
+        if (attr->HasLineSpacing() && attr->GetLineSpacing() != 0 && attr->GetLineSpacing() != wxTEXT_ATTR_LINE_SPACING_NORMAL)
             return true;
     }
     return false;
@@ -623,9 +634,14 @@ wxString CWebText::GetURL(int index)
 // One walk over the link runs instead of one per link.
 bool CWebText::IncludePopupScript(const wxString& text)
 {
+    // The address is the stored link up to its first separator: searched
+    // there without taking the link apart.
     bool found = false;
     ForEachLinkRun(GetBuffer(), [&](wxRichTextPlainText* run) {
-        found = CRichTextLink::FromAttributes(run->GetAttributes()).m_strURL.Contains(text);
+        const wxString& stored = run->GetAttributes().GetURL();
+        const size_t end = stored.find(CRichTextLink::Separator);
+        const size_t at = stored.find(text);
+        found = at != wxString::npos && (end == wxString::npos || at + text.length() <= end);
         return !found;
     });
     return found;
@@ -907,11 +923,12 @@ wxString CWebText::GetCSS()
 {
     const wxString selector = wxS("#") + EscapeCSSIdentifier(wxS("bz_") + m_strID);
     wxString css;
+    css.reserve(512);
     if (m_strStyle.empty() && !m_bPublishAsImage)
     {
         css << selector << wxS("\r\n{\r\n");
         css << GetBackgroundHTML();
-        css << "   border: " << ToString(m_nBorderWidth) << "px " << RGB2String(m_colBorder) << " "
+        css << wxS("   border: ") << ToString(m_nBorderWidth) << wxS("px ") << RGB2String(m_colBorder) << wxS(" ")
             << CBorder::GetStyleName(m_nBorderStyle) << wxS(";\r\n");
         if (m_nBorderRadius != 0)
         {
