@@ -439,6 +439,17 @@ wxString CBriselObject::GetEndofPageHTML()
 {
     if (m_arrEvents.GetCount() == 0)
         return wxString();
+    // Most events are written as attributes: an object without a listener
+    // event writes nothing here (asked once per object of a page).
+    const auto isListenerEvent = [](const wxString& event, const wchar_t* name) {
+        return event.length() == std::wcslen(name) && event.CmpNoCase(name) == 0;
+    };
+    bool any = false;
+    for (size_t i = 0; i < m_arrEvents.GetCount() && !any; ++i)
+        for (const wchar_t* name : kListenerEvents)
+            any = any || isListenerEvent(m_arrEvents[i].m_strEvent, name);
+    if (!any)
+        return wxString();
 
     const wxString suffix = ListenerSuffix(m_strID);
     wxString functions;
