@@ -83,11 +83,14 @@ bool IsHeading(const wxString& name)
     return name.length() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
 }
 
-// A font family for a style attribute: quoted in CSS when it has a blank,
-// and unable to end the attribute.
-wxString FontFamilyCSS(const wxString& face)
+// A font family for a style attribute, appended to css: quoted in CSS when
+// it has a blank, and unable to end the attribute.
+void AppendFontFamilyCSS(wxString& css, const wxString& face)
 {
-    return ToSafeAttribute(GetQuotedFontName(face, true));
+    if (face.find(L' ') == wxString::npos)
+        AppendSafeAttribute(css, face);
+    else
+        AppendSafeAttribute(css, GetQuotedFontName(face, true));
 }
 
 wxColour TextColour(const wxRichTextAttr& style)
@@ -182,16 +185,16 @@ bool IsRightToLeft(wxRichTextParagraph* paragraph, bool pageRightToLeft)
 void AppendLinkStartTag(wxString& tag, const CRichTextLink& link)
 {
     tag += wxS("<a href=\"");
-    tag += ToSafeAttribute(EncodeURL(link.m_strURL));
+    AppendSafeAttribute(tag, EncodeURL(link.m_strURL));
     if (!link.m_strTarget.empty())
     {
         tag += wxS("\" target=\"");
-        tag += ToSafeAttribute(link.m_strTarget);
+        AppendSafeAttribute(tag, link.m_strTarget);
     }
     if (!link.m_strClass.empty())
     {
         tag += wxS("\" class=\"");
-        tag += ToSafeAttribute(link.m_strClass);
+        AppendSafeAttribute(tag, link.m_strClass);
     }
     tag += wxS("\">");
 }
@@ -276,6 +279,7 @@ wxString wxRichTextHTMLExHandler::SaveToString(wxRichTextBuffer* buffer)
     wxString html;
     if (!buffer)
         return html;
+    html.reserve(1024);
     CHtmlOutput str(html);
     Write(buffer, str);
     // The stream drops a piece it cannot write as UTF-8 (a lone surrogate
@@ -300,6 +304,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
 {
     m_pBuffer = buffer;
     m_arrTemporaryImageLocations.clear();
+    m_strRun.reserve(256);
+    m_strScratch.reserve(128);
 
     wxRichTextAttr outerStyle = buffer->GetBasicStyle();
     if (m_bDefragment)
@@ -353,6 +359,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
         if (m_nMode != 1)
         {
             wxRichTextAttr paragraphStyle = paragraph->GetCombinedAttributes();
+            const wxRichTextAttr runBase = RunBase(paragraph, paragraphStyle);
             if (m_bDefragment)
             {
                 // A font block the paragraph opens uses its first run's font.
@@ -361,7 +368,6 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             }
             BeginParagraphFormatting(paragraph, paragraphStyle, str);
             bool content = false;
-            const wxRichTextAttr runBase = RunBase(paragraph);
             std::vector<SRunPart>& parts = m_arrParts;
             parts.clear();
             parts.reserve(paragraph->GetChildCount());
@@ -389,7 +395,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
         }
 
         const wxRichTextAttr paragraphStyle = paragraph->GetCombinedAttributes();
-        const wxRichTextAttr runBase = RunBase(paragraph);
+        const wxRichTextAttr runBase = RunBase(paragraph, paragraphStyle);
         for (const wxRichTextLine* line : paragraph->GetLines())
         {
             const wxRichTextRange lineRange = line->GetAbsoluteRange();
@@ -397,6 +403,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             bool content = false;
             std::vector<SRunPart>& parts = m_arrParts;
             parts.clear();
+            parts.reserve(paragraph->GetChildCount());
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
@@ -437,32 +444,30 @@ void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, const wxR
                                          wxRichTextPlainText* run, const wxString& text, const wxRichTextLine* line)
 {
     // The paragraph's combined attributes with the run's applied over them,
-    // as the paragraph itself would combine them.
-    wxRichTextAttr style = paragraphBase;
-    wxRichTextApplyStyle(style, run->GetAttributes());
-    if (!parts.empty() && parts.back().m_Style == style)
+    // as the paragraph itself would combine them; worked out in place in a
+    // new part, which goes again when it is formatted as the part before.
+    SRunPart& part = parts.emplace_back(paragraphBase);
+    wxRichTextApplyStyle(part.m_Style, run->GetAttributes());
+    if (parts.size() > 1 && parts[parts.size() - 2].m_Style == part.m_Style)
     {
+        parts.pop_back();
         parts.back().m_strText += text;
         return;
     }
-    SRunPart& part = parts.emplace_back();
     part.m_strText = text;
     part.m_pLine = line;
-    part.m_Style = std::move(style);
 }
 
-wxRichTextAttr wxRichTextHTMLExHandler::RunBase(wxRichTextParagraph* paragraph)
+wxRichTextAttr wxRichTextHTMLExHandler::RunBase(wxRichTextParagraph* paragraph, const wxRichTextAttr& combined)
 {
     // What wxRichTextParagraph::GetCombinedAttributes(runStyle) starts from
     // before it applies the run: the basic style without box attributes and
-    // background colour, then the paragraph's own attributes.
-    wxRichTextParagraphLayoutBox* box = wxDynamicCast(paragraph->GetParent(), wxRichTextParagraphLayoutBox);
-    if (!box)
-        return paragraph->GetAttributes();
-    wxRichTextAttr base = box->GetBasicStyle();
-    base.GetTextBoxAttr().Reset();
-    base.SetFlags(base.GetFlags() & ~wxTEXT_ATTR_BACKGROUND_COLOUR);
-    wxRichTextApplyStyle(base, paragraph->GetAttributes());
+    // without its background colour, then the paragraph's own attributes.
+    // That is the paragraph's combined attributes (combined) less the basic
+    // style's background, which only the paragraph can bring back.
+    wxRichTextAttr base = combined;
+    if (!paragraph->GetAttributes().HasBackgroundColour())
+        base.SetFlags(base.GetFlags() & ~wxTEXT_ATTR_BACKGROUND_COLOUR);
     return base;
 }
 
@@ -803,7 +808,7 @@ void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const wxRic
     wxString& tag = m_strScratch;
     tag.clear();
     tag += wxS("<div style=\"font-family:");
-    tag += FontFamilyCSS(font.Face());
+    AppendFontFamilyCSS(tag, font.Face());
     tag += wxS(";font-size:");
     tag += PointToPixel(font.m_nPointSize);
     tag += wxS("px;");
@@ -872,7 +877,7 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
             else
             {
                 tags += wxS("<span class=\"");
-                tags += ToSafeAttribute(named);
+                AppendSafeAttribute(tags, named);
                 tags += wxS("\">");
             }
             m_bStyleSpan = true;
@@ -902,7 +907,7 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
         if (font.Face() != current.Face())
         {
             tags += wxS("font-family:");
-            tags += FontFamilyCSS(font.Face());
+            AppendFontFamilyCSS(tags, font.Face());
             tags += wxS(";");
         }
         if (font.m_nPointSize != current.m_nPointSize)

@@ -125,14 +125,17 @@ private:
     // formatted alike are joined into one part.
     struct SRunPart
     {
+        explicit SRunPart(const wxRichTextAttr& style) : m_Style(style) {}
+
         wxString m_strText;
         const wxRichTextLine* m_pLine = nullptr;
         wxRichTextAttr m_Style; // the paragraph's attributes combined with the run's
     };
     void AddRunPart(std::vector<SRunPart>& parts, const wxRichTextAttr& paragraphBase, wxRichTextPlainText* run,
                     const wxString& text, const wxRichTextLine* line);
-    // The attributes a run of the paragraph is combined with.
-    static wxRichTextAttr RunBase(wxRichTextParagraph* paragraph);
+    // The attributes a run of the paragraph is combined with, from the
+    // paragraph's combined attributes.
+    static wxRichTextAttr RunBase(wxRichTextParagraph* paragraph, const wxRichTextAttr& combined);
     // The parts of one paragraph or line, grouped by named style, then link.
     void WriteRunParts(const std::vector<SRunPart>& parts, const wxRichTextAttr& currentStyle,
                        CHtmlOutput& str);
