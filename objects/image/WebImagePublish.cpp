@@ -52,6 +52,15 @@ wxString& AppendAttribute(wxString& html, const wchar_t* name, const wxString& v
     return html;
 }
 
+// The same with the value made safe for the attribute on the way.
+wxString& AppendSafeAttributeNamed(wxString& html, const wchar_t* name, const wxString& value)
+{
+    html << L' ' << name << wxS("=\"");
+    AppendSafeAttribute(html, value);
+    html << L'"';
+    return html;
+}
+
 // A blank, the name, "=" and the value in double quotes.
 wxString Attribute(const wxString& name, const wxString& value)
 {
@@ -359,6 +368,11 @@ int CWebImage::GetBoxBorderWidth()
 
 wxString CWebImage::GetImageTemplate(bool dialog)
 {
+    return GetImageElement(dialog, kImagePlaceholder, kIdPlaceholder);
+}
+
+wxString CWebImage::GetImageElement(bool dialog, const wxString& source, const wxString& id)
+{
     // Built in one string: a page writes one per picture.
     wxString html;
     html.reserve(256);
@@ -366,11 +380,11 @@ wxString CWebImage::GetImageTemplate(bool dialog)
     bool anchor = false;
     if (!m_strLinkURL.empty())
     {
-        AppendAttribute(html << wxS("<a"), wxS("href"), ToSafeAttribute(EncodeURL(GetPublishedLink())));
+        AppendSafeAttributeNamed(html << wxS("<a"), wxS("href"), EncodeURL(GetPublishedLink()));
         if (!m_strLinkTarget.empty())
-            AppendAttribute(html, wxS("target"), ToSafeAttribute(m_strLinkTarget));
+            AppendSafeAttributeNamed(html, wxS("target"), m_strLinkTarget);
         if (!m_strLinkTitle.empty())
-            AppendAttribute(html, wxS("title"), ToSafeAttribute(m_strLinkTitle));
+            AppendSafeAttributeNamed(html, wxS("title"), m_strLinkTitle);
         if (!events.empty())
             html << wxS(" ") << events;
         if (!m_strLinkTagHTML.empty() && !dialog)
@@ -390,18 +404,18 @@ wxString CWebImage::GetImageTemplate(bool dialog)
     }
 
     html << wxS("<img");
-    AppendAttribute(html, wxS("src"), kImagePlaceholder);
-    AppendAttribute(html, wxS("id"), kIdPlaceholder);
-    AppendAttribute(html, wxS("alt"), ToSafeAttribute(m_strAlternateText));
+    AppendAttribute(html, wxS("src"), source);
+    AppendAttribute(html, wxS("id"), id);
+    AppendSafeAttributeNamed(html, wxS("alt"), m_strAlternateText);
     if (!m_strTitle.empty() && m_strLinkTitle.empty())
-        AppendAttribute(html, wxS("title"), ToSafeAttribute(m_strTitle));
+        AppendSafeAttributeNamed(html, wxS("title"), m_strTitle);
     if (GetSliceEffect())
         AppendAttribute(html, wxS("style"),
                         wxS("width:") + kWidthPlaceholder + wxS("px;height:") + kHeightPlaceholder + wxS("px;"));
     if (!dialog)
     {
         if (!m_strCustomStyle.empty())
-            AppendAttribute(html, wxS("style"), ToSafeAttribute(m_strCustomStyle));
+            AppendSafeAttributeNamed(html, wxS("style"), m_strCustomStyle);
         if (!m_strInsideTag.empty())
             html << wxS(" ") << m_strInsideTag;
     }
@@ -465,21 +479,28 @@ wxString CWebImage::GetHTMLCode(bool dialog)
     wxString html;
     if (!dialog && !m_strBeforeTag.empty())
         html += m_strBeforeTag;
-    const wxString element = GetImageTemplate(dialog);
     const wxString source = GetSourceReference();
     if (GetSliceEffect())
-        html += GetSliceTable(element, source);
-    else if (html.empty())
-    {
-        html = element;
-        html.Replace(kImagePlaceholder, ToSafeAttribute(source));
-        html.Replace(kIdPlaceholder, ToSafeAttribute(m_strID));
-    }
+        html += GetSliceTable(GetImageTemplate(dialog), source);
     else
     {
-        wxString single = element;
-        single.Replace(kImagePlaceholder, ToSafeAttribute(source));
-        single.Replace(kIdPlaceholder, ToSafeAttribute(m_strID));
+        // The element is the template with its placeholders replaced, each
+        // wherever it stands. Written straight away with source and id in
+        // place when nothing else in it can hold a placeholder (no "$"
+        // besides theirs) and the source cannot hold the id's.
+        const wxString safeSource = ToSafeAttribute(source);
+        const wxString safeID = ToSafeAttribute(m_strID);
+        wxString single = GetImageElement(dialog, safeSource, safeID);
+        const auto dollars = [](const wxString& text) {
+            const std::wstring& characters = text.ToStdWstring();
+            return std::count(characters.begin(), characters.end(), L'$');
+        };
+        if (dollars(single) != dollars(safeSource) + dollars(safeID) || safeSource.find(kIdPlaceholder) != wxString::npos)
+        {
+            single = GetImageTemplate(dialog);
+            single.Replace(kImagePlaceholder, safeSource);
+            single.Replace(kIdPlaceholder, safeID);
+        }
         html += single;
     }
     if (!dialog && !m_strAfterTag.empty())
