@@ -344,14 +344,21 @@ wxString CBriselObject::GetEventValue(CEventEx& event)
     const wxString wrapper = UseDivPrefix(target) ? wxS("bz_") + target : target;
     wxString quotedTarget;
     wxString quotedWrapper;
+    // Swapped in: a string assigned from a returned one is copied.
     const auto T = [&]() -> const wxString& {
         if (quotedTarget.empty())
-            quotedTarget = Quoted(target);
+        {
+            wxString quoted = Quoted(target);
+            quotedTarget.swap(quoted);
+        }
         return quotedTarget;
     };
     const auto W = [&]() -> const wxString& {
         if (quotedWrapper.empty())
-            quotedWrapper = Quoted(wrapper);
+        {
+            wxString quoted = Quoted(wrapper);
+            quotedWrapper.swap(quoted);
+        }
         return quotedWrapper;
     };
     // The easing is passed only when it is not the default "linear".
@@ -528,10 +535,12 @@ wxString CBriselObject::GetEventsHTML()
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    result.reserve(64 * order.size());
     for (size_t first = 0; first < order.size();)
     {
         const size_t position = order[first].first;
         wxString script;
+        script.reserve(64);
         size_t next = first;
         for (; next < order.size() && order[next].first == position; ++next)
         {
