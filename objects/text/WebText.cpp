@@ -909,7 +909,7 @@ wxString CWebText::WriteHtml(int mode)
     writer.m_nDefaultAlignment = m_nHorizontalAlign;
     writer.m_bHTML5 = UseHTML5();
     writer.m_bRightToLeft = m_pPageItem && m_pPageItem->m_Page.m_nTextDirection == 1;
-    const wxString html = writer.SaveToString(&GetBuffer());
+    wxString html = writer.SaveToString(&GetBuffer());
     writer.DeleteTemporaryImages();
     return html;
 }
@@ -998,7 +998,9 @@ wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
     wxString html;
     if (!m_bPublishAsImage)
     {
-        html = WriteHtml(HasLineSpacing() ? 1 : m_nCompatibility);
+        // Swapped in: a string assigned from a returned one is copied.
+        wxString written = WriteHtml(HasLineSpacing() ? 1 : m_nCompatibility);
+        html.swap(written);
         ReplaceFileLinks(html, false);
         ReplaceFileLinks(html, true);
     }
@@ -1053,10 +1055,25 @@ wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
 
 namespace
 {
+// Whether a stored link has a class (its fourth field), read without taking
+// the link apart.
+bool StoredLinkHasClass(const wxString& stored)
+{
+    size_t start = 0;
+    for (int field = 0; field < 3; ++field)
+    {
+        const size_t separator = stored.find(CRichTextLink::Separator, start);
+        if (separator == wxString::npos)
+            return false;
+        start = separator + 1;
+    }
+    return start < stored.length() && stored[start] != CRichTextLink::Separator;
+}
+
 // Whether some part of a rich text carries a link with a class.
 bool HasLinkClass(wxRichTextObject* object)
 {
-    if (object->GetAttributes().HasURL() && !CRichTextLink::FromAttributes(object->GetAttributes()).m_strClass.empty())
+    if (object->GetAttributes().HasURL() && StoredLinkHasClass(object->GetAttributes().GetURL()))
         return true;
     wxRichTextCompositeObject* composite = wxDynamicCast(object, wxRichTextCompositeObject);
     if (!composite)
