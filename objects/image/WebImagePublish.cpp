@@ -276,13 +276,10 @@ wxString CWebImage::GetRenderedFileName()
 
 wxString CWebImage::GetSourceReference()
 {
-    wxString name;
-    if (IsRendered())
-        name = GetRenderedFileName();
-    else if (IsURL(m_strFileName))
+    const bool rendered = IsRendered();
+    if (!rendered && IsURL(m_strFileName))
         return EncodeURL(m_strFileName);
-    else
-        name = FileNameOf(m_strFileName);
+    const wxString name = rendered ? GetRenderedFileName() : FileNameOf(m_strFileName);
     // The written file's own type chooses its folder, so that the page and
     // the file step agree whatever the user's file-type list says.
     wxString reference = PublishSubFolder(*this, name);
@@ -497,11 +494,15 @@ wxString CWebImage::GetHTMLCode(bool dialog)
         };
         if (dollars(single) != dollars(safeSource) + dollars(safeID) || safeSource.find(kIdPlaceholder) != wxString::npos)
         {
-            single = GetImageTemplate(dialog);
-            single.Replace(kImagePlaceholder, safeSource);
-            single.Replace(kIdPlaceholder, safeID);
+            wxString element = GetImageTemplate(dialog);
+            element.Replace(kImagePlaceholder, safeSource);
+            element.Replace(kIdPlaceholder, safeID);
+            single.swap(element);
         }
-        html += single;
+        if (html.empty())
+            html.swap(single);
+        else
+            html += single;
     }
     if (!dialog && !m_strAfterTag.empty())
         html += m_strAfterTag;
