@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextHTMLExHandler, wxRichTextFileHandler);
@@ -322,7 +323,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             }
         }
     }
-    const wxRichTextAttr currentStyle = outerStyle;
+    const wxRichTextAttr& currentStyle = outerStyle; // not changed below
 
     // The outer line height is that of a laid-out line: the first line of the
     // last paragraph that has lines.
@@ -359,7 +360,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
         if (m_nMode != 1)
         {
             wxRichTextAttr paragraphStyle = paragraph->GetCombinedAttributes();
-            const wxRichTextAttr runBase = RunBase(paragraph, paragraphStyle);
+            std::optional<wxRichTextAttr> ownBase;
+            const wxRichTextAttr& runBase = RunBase(paragraph, paragraphStyle, m_bDefragment, ownBase);
             if (m_bDefragment)
             {
                 // A font block the paragraph opens uses its first run's font.
@@ -395,7 +397,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
         }
 
         const wxRichTextAttr paragraphStyle = paragraph->GetCombinedAttributes();
-        const wxRichTextAttr runBase = RunBase(paragraph, paragraphStyle);
+        std::optional<wxRichTextAttr> ownBase;
+        const wxRichTextAttr& runBase = RunBase(paragraph, paragraphStyle, false, ownBase);
         for (const wxRichTextLine* line : paragraph->GetLines())
         {
             const wxRichTextRange lineRange = line->GetAbsoluteRange();
@@ -458,17 +461,23 @@ void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, const wxR
     part.m_pLine = line;
 }
 
-wxRichTextAttr wxRichTextHTMLExHandler::RunBase(wxRichTextParagraph* paragraph, const wxRichTextAttr& combined)
+const wxRichTextAttr& wxRichTextHTMLExHandler::RunBase(wxRichTextParagraph* paragraph, const wxRichTextAttr& combined,
+                                                      bool keepApart, std::optional<wxRichTextAttr>& own)
 {
     // What wxRichTextParagraph::GetCombinedAttributes(runStyle) starts from
     // before it applies the run: the basic style without box attributes and
     // without its background colour, then the paragraph's own attributes.
     // That is the paragraph's combined attributes (combined) less the basic
-    // style's background, which only the paragraph can bring back.
-    wxRichTextAttr base = combined;
-    if (!paragraph->GetAttributes().HasBackgroundColour())
-        base.SetFlags(base.GetFlags() & ~wxTEXT_ATTR_BACKGROUND_COLOUR);
-    return base;
+    // style's background, which only the paragraph can bring back; mostly
+    // combined itself.
+    const bool dropBackground =
+        combined.HasBackgroundColour() && !paragraph->GetAttributes().HasBackgroundColour();
+    if (!dropBackground && !keepApart)
+        return combined;
+    own.emplace(combined);
+    if (dropBackground)
+        own->SetFlags(own->GetFlags() & ~wxTEXT_ATTR_BACKGROUND_COLOUR);
+    return *own;
 }
 
 void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, const wxRichTextAttr& currentStyle,
@@ -533,11 +542,9 @@ void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const wxRichTex
     wxString& html = m_strRun;
     html.clear();
     AppendOpeningTags(html, part.m_pLine, currentStyle, part.m_Style, inNamedGroup, inLinkGroup);
-    wxString text;
-    if (TextEffects(part.m_Style) & wxTEXT_ATTR_EFFECT_CAPITALS)
-        text = EscapeText(part.m_strText.Upper());
-    else
-        text = EscapeText(part.m_strText);
+    // Initialised, not assigned: a string assigned from a returned one is copied.
+    wxString text = (TextEffects(part.m_Style) & wxTEXT_ATTR_EFFECT_CAPITALS) ? EscapeText(part.m_strText.Upper())
+                                                                             : EscapeText(part.m_strText);
     if (text.find(wxRichTextLineBreakChar) != wxString::npos)
         text.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
     if (text.find(wxS("&apos;")) != wxString::npos)

@@ -34,6 +34,7 @@
 #include <wx/arrstr.h>
 #include <wx/richtext/richtextbuffer.h>
 
+#include <optional>
 #include <vector>
 
 class wxTextOutputStream;
@@ -134,8 +135,10 @@ private:
     void AddRunPart(std::vector<SRunPart>& parts, const wxRichTextAttr& paragraphBase, wxRichTextPlainText* run,
                     const wxString& text, const wxRichTextLine* line);
     // The attributes a run of the paragraph is combined with, from the
-    // paragraph's combined attributes.
-    static wxRichTextAttr RunBase(wxRichTextParagraph* paragraph, const wxRichTextAttr& combined);
+    // paragraph's combined attributes: combined itself where they are the
+    // same and keepApart is not set, else own, filled in.
+    static const wxRichTextAttr& RunBase(wxRichTextParagraph* paragraph, const wxRichTextAttr& combined,
+                                         bool keepApart, std::optional<wxRichTextAttr>& own);
     // The parts of one paragraph or line, grouped by named style, then link.
     void WriteRunParts(const std::vector<SRunPart>& parts, const wxRichTextAttr& currentStyle,
                        CHtmlOutput& str);
