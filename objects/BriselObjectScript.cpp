@@ -338,7 +338,8 @@ wxString GetDisplayURL(const wxString& link, CBriselDoc* doc, CBriselPageItem* i
 
 wxString CBriselObject::GetEventValue(CEventEx& event)
 {
-    wxString target = event.m_strTarget;
+    // The questions below take the ID by reference and leave it as it is.
+    wxString& target = event.m_strTarget;
     // T: the element itself; W: its wrapper when it is published inside one.
     // Each is worked out only for the actions that write it.
     const wxString wrapper = UseDivPrefix(target) ? wxS("bz_") + target : target;
@@ -559,7 +560,7 @@ wxString CBriselObject::GetEventsHTML()
         // The browser decodes the attribute before it runs the script.
         result += attribute;
         result += wxS("=\"");
-        result += ToSafeAttribute(script);
+        AppendSafeAttribute(result, script);
         result += wxS("\"");
     }
     return result;
