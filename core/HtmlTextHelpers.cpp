@@ -206,19 +206,32 @@ const SHtmlEntity* GetHtmlEntityTable(size_t& count)
     return kEntities;
 }
 
+namespace
+{
+// Whether ToSafeAttribute leaves text as it is.
+bool IsSafeAttribute(const wxString& text)
+{
+    const std::wstring& in = text.ToStdWstring();
+    for (const wchar_t c : in)
+        if (c == '"' || c == '&' || c == '<' || c == '>' || static_cast<std::uint32_t>(c) > 127)
+            return false;
+    return true;
+}
+} // namespace
+
+void AppendSafeAttribute(wxString& out, const wxString& text)
+{
+    if (IsSafeAttribute(text))
+        out += text;
+    else
+        out += ToSafeAttribute(text);
+}
+
 wxString ToSafeAttribute(const wxString& text)
 {
     // Most values (ids, names, file names) need nothing: they are returned
     // as they are.
-    const std::wstring& in = text.ToStdWstring();
-    bool plain = true;
-    for (const wchar_t c : in)
-        if (c == '"' || c == '&' || c == '<' || c == '>' || static_cast<std::uint32_t>(c) > 127)
-        {
-            plain = false;
-            break;
-        }
-    if (plain)
+    if (IsSafeAttribute(text))
         return text;
 
     wxString out;

@@ -23,6 +23,9 @@ const SHtmlEntity* GetHtmlEntityTable(size_t& count);
 // Text for a double-quoted attribute value: " & < > become entities, every
 // code above 127 a decimal reference; everything else is copied.
 wxString ToSafeAttribute(const wxString& text);
+// Appends ToSafeAttribute(text) to out; most values need no change and are
+// appended without a copy of their own.
+void AppendSafeAttribute(wxString& out, const wxString& text);
 
 // The inside of a single- or double-quoted JavaScript string literal: \ ' "
 // and control characters become escapes, "</" becomes "<\/" and "<!--"

@@ -23,6 +23,7 @@
 #include "objects/jqueryui/WebjQueryTabs.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -95,7 +96,11 @@ CBriselPageItem* GetSibling(CBriselDoc* doc, CBriselPageItem* item, int step)
 // JavaScript string literal in single quotes.
 wxString Quoted(const wxString& text)
 {
-    return wxS("'") + EscapeJSString(text) + wxS("'");
+    const wxString escaped = EscapeJSString(text);
+    wxString quoted;
+    quoted.reserve(escaped.length() + 2);
+    quoted << wxS("'") << escaped << wxS("'");
+    return quoted;
 }
 
 // The angle of a Rotate statement stands outside quotes: only a plain
@@ -196,13 +201,13 @@ static_assert(sizeof(kAttributeEvents) / sizeof(kAttributeEvents[0]) == 72, "72 
 // from typing, a press from focusing or selecting, the wheel from
 // scrolling and a drag from starting. Their attributes do not end in
 // "return false;".
-bool KeepsDefaultAction(const wxString& event)
+bool KeepsDefaultAction(const wchar_t* event)
 {
     static const wchar_t* const events[] = {L"onsubmit",    L"onreset", L"onkeydown",  L"onkeypress",
                                             L"onmousedown", L"onwheel", L"ondragstart"};
     for (const wchar_t* name : events)
     {
-        if (event == name)
+        if (std::wcscmp(event, name) == 0)
             return true;
     }
     return false;
@@ -333,13 +338,32 @@ wxString GetDisplayURL(const wxString& link, CBriselDoc* doc, CBriselPageItem* i
 
 wxString CBriselObject::GetEventValue(CEventEx& event)
 {
-    wxString target = event.m_strTarget;
+    // The questions below take the ID by reference and leave it as it is.
+    wxString& target = event.m_strTarget;
     // T: the element itself; W: its wrapper when it is published inside one.
+    // Each is worked out only for the actions that write it.
     const wxString wrapper = UseDivPrefix(target) ? wxS("bz_") + target : target;
-    const wxString t = Quoted(target);
-    const wxString w = Quoted(wrapper);
+    wxString quotedTarget;
+    wxString quotedWrapper;
+    // Swapped in: a string assigned from a returned one is copied.
+    const auto T = [&]() -> const wxString& {
+        if (quotedTarget.empty())
+        {
+            wxString quoted = Quoted(target);
+            quotedTarget.swap(quoted);
+        }
+        return quotedTarget;
+    };
+    const auto W = [&]() -> const wxString& {
+        if (quotedWrapper.empty())
+        {
+            wxString quoted = Quoted(wrapper);
+            quotedWrapper.swap(quoted);
+        }
+        return quotedWrapper;
+    };
     // The easing is passed only when it is not the default "linear".
-    const wxString easing = event.m_nEasing != 0 ? wxS(", ") + Quoted(event.GetEasing()) : wxString();
+    const auto Easing = [&]() { return event.m_nEasing != 0 ? wxS(", ") + Quoted(event.GetEasing()) : wxString(); };
 
     switch (event.m_nAction)
     {
@@ -350,11 +374,14 @@ wxString CBriselObject::GetEventValue(CEventEx& event)
         if (IsKindOfEx(target, CLASSINFO(CWebjQueryDialog)) || IsDialog(target, 6))
             return wxS("$('#") + EscapeJSString(wrapper) + (show ? wxS("').dialog('open')") : wxS("').dialog('close')"));
         if (IsKindOfEx(target, CLASSINFO(CWebPanelMenu)) || IsDialog(target, 7))
-            return (show ? wxS("ShowPanel(") : wxS("HidePanel(")) + t + wxS(", event)");
-        return wxS("ShowObject(") + w + (show ? wxS(", 1)") : wxS(", 0)"));
+            return (show ? wxS("ShowPanel(") : wxS("HidePanel(")) + T() + wxS(", event)");
+        wxString statement;
+        statement.reserve(wrapper.length() + 20);
+        statement << wxS("ShowObject(") << W() << (show ? wxS(", 1)") : wxS(", 0)"));
+        return statement;
     }
     case CEventEx::ActionMove:
-        return wxS("MoveObject(") + w + wxS(",") + ToString(event.m_x) + wxS(",") + ToString(event.m_y) + wxS(")");
+        return wxS("MoveObject(") + W() + wxS(",") + ToString(event.m_x) + wxS(",") + ToString(event.m_y) + wxS(")");
     case CEventEx::ActionSetImage:
     {
         wxString source = event.m_strValue;
@@ -363,16 +390,16 @@ wxString CBriselObject::GetEventValue(CEventEx& event)
             const wxString folder = CBriselApp::GetPublishSubFolder(source);
             source = (folder.empty() ? wxString() : folder + wxS("/")) + StripFileName(event.m_strValue);
         }
-        return wxS("SetImage(") + t + wxS(",") + Quoted(source) + wxS(")");
+        return wxS("SetImage(") + T() + wxS(",") + Quoted(source) + wxS(")");
     }
     case CEventEx::ActionJavascript:
         return event.m_strScript;
     case CEventEx::ActionMediaPlay:
-        return wxS("PlayAudio(") + t + wxS(")");
+        return wxS("PlayAudio(") + T() + wxS(")");
     case CEventEx::ActionMediaPause:
-        return wxS("PauseAudio(") + t + wxS(")");
+        return wxS("PauseAudio(") + T() + wxS(")");
     case CEventEx::ActionMediaStop:
-        return wxS("StopAudio(") + t + wxS(")");
+        return wxS("StopAudio(") + T() + wxS(")");
     case CEventEx::ActionSlideShowNext:
     case CEventEx::ActionSlideShowPrevious:
     {
@@ -383,33 +410,33 @@ wxString CBriselObject::GetEventValue(CEventEx& event)
         return element + (next ? wxS(".slideshow('nextimage')") : wxS(".slideshow('previmage')"));
     }
     case CEventEx::ActionSetStyle:
-        return wxS("SetStyle(") + w + wxS(", ") + Quoted(event.m_strValue) + wxS(")");
+        return wxS("SetStyle(") + W() + wxS(", ") + Quoted(event.m_strValue) + wxS(")");
     case CEventEx::ActionShowWithEffect:
     case CEventEx::ActionHideWithEffect:
-        return wxS("ShowObjectWithEffect(") + w +
+        return wxS("ShowObjectWithEffect(") + W() +
                (event.m_nAction == CEventEx::ActionShowWithEffect ? wxS(", 1, ") : wxS(", 0, ")) +
-               Quoted(event.GetEffectName()) + wxS(", ") + ToString(event.m_nEffectDuration) + easing + wxS(")");
+               Quoted(event.GetEffectName()) + wxS(", ") + ToString(event.m_nEffectDuration) + Easing() + wxS(")");
     case CEventEx::ActionAnimate:
-        return wxS("Animate(") + w + wxS(", ") + Quoted(event.m_strAnimateLeft) + wxS(", ") +
+        return wxS("Animate(") + W() + wxS(", ") + Quoted(event.m_strAnimateLeft) + wxS(", ") +
                Quoted(event.m_strAnimateTop) + wxS(", ") + Quoted(event.m_strAnimateWidth) + wxS(", ") +
                Quoted(event.m_strAnimateHeight) + wxS(", ") + Quoted(event.m_strAnimateOpacity) + wxS(", ") +
                ToString(event.m_nAnimateDuration) + wxS(", ") + Quoted(event.m_strAngle) + wxS(")");
     case CEventEx::ActionRotate:
-        return wxS("Rotate(") + w + wxS(", ") + RotateAngleArgument(event.m_strAngle) + wxS(")");
+        return wxS("Rotate(") + W() + wxS(", ") + RotateAngleArgument(event.m_strAngle) + wxS(")");
     case CEventEx::ActionTimerStart:
         return wxS("TimerStart") + MakeVariableName(target) + wxS("()");
     case CEventEx::ActionTimerStop:
         return wxS("TimerStop") + MakeVariableName(target) + wxS("()");
     case CEventEx::ActionToggle:
-        return wxS("Toggle(") + w + wxS(", ") + Quoted(event.GetEffectName()) + wxS(", ") +
-               ToString(event.m_nEffectDuration) + easing + wxS(")");
+        return wxS("Toggle(") + W() + wxS(", ") + Quoted(event.GetEffectName()) + wxS(", ") +
+               ToString(event.m_nEffectDuration) + Easing() + wxS(")");
     case CEventEx::ActionToggleStyle:
-        return wxS("ToggleStyle(") + w + wxS(", ") + Quoted(event.m_strValue) + wxS(", ") +
+        return wxS("ToggleStyle(") + W() + wxS(", ") + Quoted(event.m_strValue) + wxS(", ") +
                ToString(event.m_nEffectDuration) + wxS(", ") + Quoted(event.GetEasing()) + wxS(")");
     case CEventEx::ActionAnimationPause:
-        return wxS("AnimationPause(") + t + wxS(")");
+        return wxS("AnimationPause(") + T() + wxS(")");
     case CEventEx::ActionAnimationResume:
-        return wxS("AnimationResume(") + t + wxS(")");
+        return wxS("AnimationResume(") + T() + wxS(")");
     default:
         // Set Property and unknown actions have no statement of their own.
         return wxString();
@@ -419,6 +446,17 @@ wxString CBriselObject::GetEventValue(CEventEx& event)
 wxString CBriselObject::GetEndofPageHTML()
 {
     if (m_arrEvents.GetCount() == 0)
+        return wxString();
+    // Most events are written as attributes: an object without a listener
+    // event writes nothing here (asked once per object of a page).
+    const auto isListenerEvent = [](const wxString& event, const wchar_t* name) {
+        return event.length() == std::wcslen(name) && event.CmpNoCase(name) == 0;
+    };
+    bool any = false;
+    for (size_t i = 0; i < m_arrEvents.GetCount() && !any; ++i)
+        for (const wchar_t* name : kListenerEvents)
+            any = any || isListenerEvent(m_arrEvents[i].m_strEvent, name);
+    if (!any)
         return wxString();
 
     const wxString suffix = ListenerSuffix(m_strID);
@@ -485,18 +523,25 @@ wxString CBriselObject::GetEventsHTML()
     const auto& positions = AttributeEventPositions();
     std::vector<std::pair<size_t, size_t>> order;
     order.reserve(m_arrEvents.GetCount());
+    std::wstring name;
     for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
     {
-        const auto found = positions.find(m_arrEvents[i].m_strEvent.Lower().ToStdWstring());
+        // Lowered as wxString::Lower does, into one reused buffer.
+        name.clear();
+        for (const wxUniChar c : m_arrEvents[i].m_strEvent)
+            name += static_cast<wchar_t>(wxTolower(c));
+        const auto found = positions.find(name);
         if (found != positions.end())
             order.emplace_back(found->second, i);
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    result.reserve(64 * order.size());
     for (size_t first = 0; first < order.size();)
     {
         const size_t position = order[first].first;
         wxString script;
+        script.reserve(64);
         size_t next = first;
         for (; next < order.size() && order[next].first == position; ++next)
         {
@@ -507,13 +552,16 @@ wxString CBriselObject::GetEventsHTML()
         first = next;
         if (script.empty())
             continue;
-        const wxString attribute = kAttributeEvents[position];
+        const wchar_t* const attribute = kAttributeEvents[position];
         if (!KeepsDefaultAction(attribute))
             script += wxS("return false;");
         if (!result.empty())
             result += wxS(" ");
         // The browser decodes the attribute before it runs the script.
-        result += attribute + wxS("=\"") + ToSafeAttribute(script) + wxS("\"");
+        result += attribute;
+        result += wxS("=\"");
+        AppendSafeAttribute(result, script);
+        result += wxS("\"");
     }
     return result;
 }

@@ -308,6 +308,18 @@ std::vector<const std::vector<CBriselObject*>*> LookupLists(const CBriselObject&
     return lists;
 }
 
+// The index of the lists LookupLists gives, while one is open; null else.
+const CObjectNameIndex* OpenIndexOf(const CBriselObject& object)
+{
+    const CObjectNameIndex::ObjectList* page =
+        object.m_pPageItem ? &object.m_pPageItem->m_Page.m_arrObjects : nullptr;
+    const CObjectNameIndex::ObjectList* master =
+        object.m_pDoc && object.m_pDoc->m_pMasterPageItem && object.m_pDoc->m_pMasterPageItem != object.m_pPageItem
+            ? &object.m_pDoc->m_pMasterPageItem->m_Page.m_arrObjects
+            : nullptr;
+    return CObjectNameIndex::Find(page, master);
+}
+
 // The box shadow's values: the named style's when one applies.
 struct SShadow
 {
@@ -1028,9 +1040,9 @@ bool CBriselObject::GetBoundingRect(wxRect& rect)
 
 bool CBriselObject::UseDivPrefix(wxString& id)
 {
-    const auto lists = LookupLists(*this);
-    if (const CObjectNameIndex* index = CObjectNameIndex::Find(lists))
+    if (const CObjectNameIndex* index = OpenIndexOf(*this))
         return index->UseDivPrefix(id);
+    const auto lists = LookupLists(*this);
     for (const std::vector<CBriselObject*>* objects : lists)
     {
         for (CBriselObject* object : *objects)
@@ -1056,9 +1068,9 @@ bool CBriselObject::IsKindOfEx(wxString& id, const wxClassInfo* classInfo)
 {
     if (!classInfo)
         return false;
-    const auto lists = LookupLists(*this);
-    if (const CObjectNameIndex* index = CObjectNameIndex::Find(lists))
+    if (const CObjectNameIndex* index = OpenIndexOf(*this))
         return index->IsKindOfEx(id, classInfo);
+    const auto lists = LookupLists(*this);
     for (const std::vector<CBriselObject*>* objects : lists)
     {
         for (CBriselObject* object : *objects)
@@ -1077,9 +1089,9 @@ bool CBriselObject::IsKindOfEx(wxString& id, const wxClassInfo* classInfo)
 
 bool CBriselObject::IsDialog(wxString& id, int mode)
 {
-    const auto lists = LookupLists(*this);
-    if (const CObjectNameIndex* index = CObjectNameIndex::Find(lists))
+    if (const CObjectNameIndex* index = OpenIndexOf(*this))
         return index->IsDialog(id, mode);
+    const auto lists = LookupLists(*this);
     for (const std::vector<CBriselObject*>* objects : lists)
     {
         for (CBriselObject* object : *objects)

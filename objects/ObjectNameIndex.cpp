@@ -29,6 +29,10 @@ CObjectNameIndex::CScope::~CScope()
 
 CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
 {
+    size_t count = 0;
+    for (const ObjectList* objects : lists)
+        count += objects->size();
+    m_mapByID.reserve(count);
     size_t position = 0;
     for (const ObjectList* objects : lists)
     {
@@ -54,10 +58,35 @@ const CObjectNameIndex* CObjectNameIndex::Find(const ListSet& lists)
     return index.get();
 }
 
+const CObjectNameIndex* CObjectNameIndex::Find(const ObjectList* page, const ObjectList* master)
+{
+    CScope* scope = g_pOpenScope;
+    if (!scope)
+        return nullptr;
+    if (scope->m_pLastIndex && scope->m_pLastPage == page && scope->m_pLastMaster == master)
+        return scope->m_pLastIndex;
+    ListSet lists;
+    if (page)
+        lists.push_back(page);
+    if (master)
+        lists.push_back(master);
+    const CObjectNameIndex* index = Find(lists);
+    scope->m_pLastPage = page;
+    scope->m_pLastMaster = master;
+    scope->m_pLastIndex = index;
+    return index;
+}
+
 const CObjectNameIndex::Entries* CObjectNameIndex::EntriesOf(const wxString& id) const
 {
+    // The statements of one event ask several questions about one target.
+    if (m_bLastValid && id == m_strLastID)
+        return m_pLastEntries;
     const auto found = m_mapByID.find(id);
-    return found == m_mapByID.end() ? nullptr : &found->second;
+    m_strLastID = id;
+    m_pLastEntries = found == m_mapByID.end() ? nullptr : &found->second;
+    m_bLastValid = true;
+    return m_pLastEntries;
 }
 
 template <class Ask>

@@ -42,6 +42,10 @@ public:
         friend class CObjectNameIndex;
         bool m_bOwner = false;
         std::map<ListSet, std::unique_ptr<CObjectNameIndex>> m_mapIndexes;
+        // The lists last asked about by page and master list, and their index.
+        const ObjectList* m_pLastPage = nullptr;
+        const ObjectList* m_pLastMaster = nullptr;
+        const CObjectNameIndex* m_pLastIndex = nullptr;
     };
 
     explicit CObjectNameIndex(const ListSet& lists);
@@ -49,6 +53,10 @@ public:
     // The index of lists in the open scope, built on first use; null when no
     // scope is open.
     static const CObjectNameIndex* Find(const ListSet& lists);
+    // The same for the lists {page, master}, either of them left out when
+    // null. The objects of a page ask about the same lists one after the
+    // other: the last answer is kept, so that asking again builds no list.
+    static const CObjectNameIndex* Find(const ObjectList* page, const ObjectList* master);
 
     bool UseDivPrefix(wxString& id) const;
     bool IsKindOfEx(wxString& id, const wxClassInfo* classInfo) const;
@@ -69,4 +77,9 @@ private:
 
     std::unordered_map<wxString, Entries, wxStringHash, wxStringEqual> m_mapByID;
     Entries m_arrEmbedded; // embedded pages, in walk order
+    // The last ID looked up and its entries (the map does not change after
+    // it is built, so the pointer stays valid).
+    mutable bool m_bLastValid = false;
+    mutable wxString m_strLastID;
+    mutable const Entries* m_pLastEntries = nullptr;
 };

@@ -293,6 +293,9 @@ private:
     // The published form of the link.
     wxString GetPublishedLink();
     wxString GetImageTemplate(bool dialog);
+    // The element with source and id (already safe for their attributes)
+    // in place of the template's placeholders.
+    wxString GetImageElement(bool dialog, const wxString& source, const wxString& id);
     wxString GetSliceTable(const wxString& element, const wxString& source);
     // The picture composed with its shadow and reflection, or r alone.
     CImageEx RenderPicture(bool& composed);

@@ -45,6 +45,22 @@ const wxString kIdPlaceholder = wxS("$ID$");
 const wxString kWidthPlaceholder = wxS("$IMAGE_WIDTH$");
 const wxString kHeightPlaceholder = wxS("$IMAGE_HEIGHT$");
 
+// Appends a blank, the name, "=" and the value in double quotes.
+wxString& AppendAttribute(wxString& html, const wchar_t* name, const wxString& value)
+{
+    html << L' ' << name << wxS("=\"") << value << L'"';
+    return html;
+}
+
+// The same with the value made safe for the attribute on the way.
+wxString& AppendSafeAttributeNamed(wxString& html, const wchar_t* name, const wxString& value)
+{
+    html << L' ' << name << wxS("=\"");
+    AppendSafeAttribute(html, value);
+    html << L'"';
+    return html;
+}
+
 // A blank, the name, "=" and the value in double quotes.
 wxString Attribute(const wxString& name, const wxString& value)
 {
@@ -52,6 +68,19 @@ wxString Attribute(const wxString& name, const wxString& value)
     attribute.reserve(name.length() + value.length() + 4);
     attribute << L' ' << name << wxS("=\"") << value << L'"';
     return attribute;
+}
+
+// The name part of a path as StripFileName gives it, without building a
+// wxFileName (a page asks once per picture): with this system's paths that
+// is everything after the last separator, dots and all.
+wxString FileNameOf(const wxString& path)
+{
+#ifdef __UNIX__
+    const size_t slash = path.rfind(L'/');
+    return slash == wxString::npos ? path : path.substr(slash + 1);
+#else
+    return StripFileName(path);
+#endif
 }
 
 wxString JoinPath(const wxString& folder, const wxString& subFolder, const wxString& name)
@@ -247,17 +276,17 @@ wxString CWebImage::GetRenderedFileName()
 
 wxString CWebImage::GetSourceReference()
 {
-    wxString name;
-    if (IsRendered())
-        name = GetRenderedFileName();
-    else if (IsURL(m_strFileName))
+    const bool rendered = IsRendered();
+    if (!rendered && IsURL(m_strFileName))
         return EncodeURL(m_strFileName);
-    else
-        name = StripFileName(m_strFileName);
+    const wxString name = rendered ? GetRenderedFileName() : FileNameOf(m_strFileName);
     // The written file's own type chooses its folder, so that the page and
     // the file step agree whatever the user's file-type list says.
-    const wxString subFolder = PublishSubFolder(*this, name);
-    return (subFolder.empty() ? wxString() : subFolder + wxS("/")) + URLEncode(name);
+    wxString reference = PublishSubFolder(*this, name);
+    if (!reference.empty())
+        reference << wxS("/");
+    reference << URLEncode(name);
+    return reference;
 }
 
 wxString CWebImage::GetPublishedLink()
@@ -290,35 +319,39 @@ wxString CWebImage::GetPublishedLinkOf(const wxString& url)
 
 wxString CWebImage::GetCSS()
 {
-    wxString css = wxS("#") + EscapeCSSIdentifier(m_strID) + kLineEnd + wxS("{") + kLineEnd;
+    // Built in one string without the formatting machinery: a page writes
+    // one per picture.
+    wxString css;
+    css.reserve(256);
+    css << wxS("#") << EscapeCSSIdentifier(m_strID) << kLineEnd << wxS("{") << kLineEnd;
     if (IsCSSBorderless())
-        css += wxS("   border-width: 0;") + kLineEnd;
+        css << wxS("   border-width: 0;") << kLineEnd;
     else
     {
         const wxColour colour = m_colBorder.IsOk() ? m_colBorder : *wxBLACK;
-        // Built without the formatting machinery: a page writes one per picture.
-        css += wxS("   border: ") + ToString(std::max(0, m_nBorderWidth)) + wxS("px ") + RGB2String(colour) + wxS(" ") +
-               CBorder::GetStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle) + wxS(";") + kLineEnd;
+        css << wxS("   border: ") << ToString(std::max(0, m_nBorderWidth)) << wxS("px ") << RGB2String(colour)
+            << wxS(" ") << CBorder::GetStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle)
+            << wxS(";") << kLineEnd;
         if (m_nBorderRadius != 0)
         {
             const wxString radius = ToString(m_nBorderRadius) + wxS("px;") + kLineEnd;
-            css += wxS("   -moz-border-radius: ") + radius;
-            css += wxS("   -webkit-border-radius: ") + radius;
-            css += wxS("   border-radius: ") + radius;
+            css << wxS("   -moz-border-radius: ") << radius;
+            css << wxS("   -webkit-border-radius: ") << radius;
+            css << wxS("   border-radius: ") << radius;
         }
         // The CSS shadow colour is always opaque.
         if (m_bShadow && m_bCSS3Shadow)
-            css += GetBoxShadowCSS(m_nImageShadowOffsetX, m_nImageShadowOffsetY, m_nImageShadowBlur, m_colImageShadow,
+            css << GetBoxShadowCSS(m_nImageShadowOffsetX, m_nImageShadowOffsetY, m_nImageShadowBlur, m_colImageShadow,
                                    255);
     }
-    css += GetAnimationCSS();
-    css += wxS("   left: 0;") + kLineEnd;
-    css += wxS("   top: 0;") + kLineEnd;
-    css += wxS("   width: 100%;") + kLineEnd;
-    css += wxS("   height: 100%;") + kLineEnd;
-    css += GetMarginCSS();
-    css += wxS("}") + kLineEnd;
-    css += GetTransitionCSS(false);
+    css << GetAnimationCSS();
+    css << wxS("   left: 0;") << kLineEnd;
+    css << wxS("   top: 0;") << kLineEnd;
+    css << wxS("   width: 100%;") << kLineEnd;
+    css << wxS("   height: 100%;") << kLineEnd;
+    css << GetMarginCSS();
+    css << wxS("}") << kLineEnd;
+    css << GetTransitionCSS(false);
     return css;
 }
 
@@ -332,49 +365,60 @@ int CWebImage::GetBoxBorderWidth()
 
 wxString CWebImage::GetImageTemplate(bool dialog)
 {
+    return GetImageElement(dialog, kImagePlaceholder, kIdPlaceholder);
+}
+
+wxString CWebImage::GetImageElement(bool dialog, const wxString& source, const wxString& id)
+{
+    // Built in one string: a page writes one per picture.
     wxString html;
+    html.reserve(256);
     const wxString events = GetEventsHTML();
     bool anchor = false;
     if (!m_strLinkURL.empty())
     {
-        html += wxS("<a") + Attribute(wxS("href"), ToSafeAttribute(EncodeURL(GetPublishedLink())));
+        AppendSafeAttributeNamed(html << wxS("<a"), wxS("href"), EncodeURL(GetPublishedLink()));
         if (!m_strLinkTarget.empty())
-            html += Attribute(wxS("target"), ToSafeAttribute(m_strLinkTarget));
+            AppendSafeAttributeNamed(html, wxS("target"), m_strLinkTarget);
         if (!m_strLinkTitle.empty())
-            html += Attribute(wxS("title"), ToSafeAttribute(m_strLinkTitle));
+            AppendSafeAttributeNamed(html, wxS("title"), m_strLinkTitle);
         if (!events.empty())
-            html += " " + events;
+            html << wxS(" ") << events;
         if (!m_strLinkTagHTML.empty() && !dialog)
-            html += " " + m_strLinkTagHTML;
-        html += wxS(">");
+            html << wxS(" ") << m_strLinkTagHTML;
+        html << wxS(">");
         anchor = true;
     }
     else if (!events.empty())
     {
         // The attributes typed for the link go into this anchor as well.
-        html += "<a" + Attribute("href", "#") + " " + events;
+        AppendAttribute(html << wxS("<a"), wxS("href"), wxS("#"));
+        html << wxS(" ") << events;
         if (!m_strLinkTagHTML.empty() && !dialog)
-            html += " " + m_strLinkTagHTML;
-        html += ">";
+            html << wxS(" ") << m_strLinkTagHTML;
+        html << wxS(">");
         anchor = true;
     }
 
-    html += wxS("<img") + Attribute(wxS("src"), kImagePlaceholder) + Attribute(wxS("id"), kIdPlaceholder) +
-            Attribute(wxS("alt"), ToSafeAttribute(m_strAlternateText));
+    html << wxS("<img");
+    AppendAttribute(html, wxS("src"), source);
+    AppendAttribute(html, wxS("id"), id);
+    AppendSafeAttributeNamed(html, wxS("alt"), m_strAlternateText);
     if (!m_strTitle.empty() && m_strLinkTitle.empty())
-        html += Attribute(wxS("title"), ToSafeAttribute(m_strTitle));
+        AppendSafeAttributeNamed(html, wxS("title"), m_strTitle);
     if (GetSliceEffect())
-        html += Attribute(wxS("style"), wxS("width:") + kWidthPlaceholder + wxS("px;height:") + kHeightPlaceholder + wxS("px;"));
+        AppendAttribute(html, wxS("style"),
+                        wxS("width:") + kWidthPlaceholder + wxS("px;height:") + kHeightPlaceholder + wxS("px;"));
     if (!dialog)
     {
         if (!m_strCustomStyle.empty())
-            html += Attribute(wxS("style"), ToSafeAttribute(m_strCustomStyle));
+            AppendSafeAttributeNamed(html, wxS("style"), m_strCustomStyle);
         if (!m_strInsideTag.empty())
-            html += " " + m_strInsideTag;
+            html << wxS(" ") << m_strInsideTag;
     }
-    html += wxS(">");
+    html << wxS(">");
     if (anchor)
-        html += wxS("</a>");
+        html << wxS("</a>");
     return html;
 }
 
@@ -432,16 +476,33 @@ wxString CWebImage::GetHTMLCode(bool dialog)
     wxString html;
     if (!dialog && !m_strBeforeTag.empty())
         html += m_strBeforeTag;
-    const wxString element = GetImageTemplate(dialog);
     const wxString source = GetSourceReference();
     if (GetSliceEffect())
-        html += GetSliceTable(element, source);
+        html += GetSliceTable(GetImageTemplate(dialog), source);
     else
     {
-        wxString single = element;
-        single.Replace(kImagePlaceholder, ToSafeAttribute(source));
-        single.Replace(kIdPlaceholder, ToSafeAttribute(m_strID));
-        html += single;
+        // The element is the template with its placeholders replaced, each
+        // wherever it stands. Written straight away with source and id in
+        // place when nothing else in it can hold a placeholder (no "$"
+        // besides theirs) and the source cannot hold the id's.
+        const wxString safeSource = ToSafeAttribute(source);
+        const wxString safeID = ToSafeAttribute(m_strID);
+        wxString single = GetImageElement(dialog, safeSource, safeID);
+        const auto dollars = [](const wxString& text) {
+            const std::wstring& characters = text.ToStdWstring();
+            return std::count(characters.begin(), characters.end(), L'$');
+        };
+        if (dollars(single) != dollars(safeSource) + dollars(safeID) || safeSource.find(kIdPlaceholder) != wxString::npos)
+        {
+            wxString element = GetImageTemplate(dialog);
+            element.Replace(kImagePlaceholder, safeSource);
+            element.Replace(kIdPlaceholder, safeID);
+            single.swap(element);
+        }
+        if (html.empty())
+            html.swap(single);
+        else
+            html += single;
     }
     if (!dialog && !m_strAfterTag.empty())
         html += m_strAfterTag;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextHTMLExHandler, wxRichTextFileHandler);
@@ -26,29 +27,31 @@ namespace
 {
 // The font of a style as the writer compares and writes it. Read from the
 // attributes themselves: a font object would lose a face name that this
-// machine does not have installed.
+// machine does not have installed. The face is the attributes' own text
+// where they have one (no copy per run).
 struct SFontInfo
 {
-    wxString m_strFace;
+    const wxString& Face() const { return m_pFace ? *m_pFace : m_strDefaultFace; }
+
+    const wxString* m_pFace = nullptr;
+    wxString m_strDefaultFace;
     int m_nPointSize = 10;
     bool m_bBold = false;
     bool m_bItalic = false;
     bool m_bUnderlined = false;
 };
 
-SFontInfo GetFontInfo(const wxRichTextAttr& style)
+void GetFontInfo(const wxRichTextAttr& style, SFontInfo& font)
 {
-    SFontInfo font;
     if (style.HasFontFaceName())
-        font.m_strFace = style.GetFontFaceName();
+        font.m_pFace = &style.GetFontFaceName();
     else if (wxNORMAL_FONT && wxNORMAL_FONT->IsOk())
-        font.m_strFace = wxNORMAL_FONT->GetFaceName();
+        font.m_strDefaultFace = wxNORMAL_FONT->GetFaceName();
     if (style.HasFontPointSize())
         font.m_nPointSize = style.GetFontSize();
     font.m_bBold = style.HasFontWeight() && style.GetFontWeight() == wxFONTWEIGHT_BOLD;
     font.m_bItalic = style.HasFontItalic() && style.GetFontStyle() == wxFONTSTYLE_ITALIC;
     font.m_bUnderlined = style.HasFontUnderlined() && style.GetFontUnderlined();
-    return font;
 }
 
 bool HasBullet(const wxRichTextAttr& style)
@@ -68,12 +71,12 @@ int TextEffects(const wxRichTextAttr& style)
 
 // The run's named style when it is written through it: set, and not the
 // reference formatting's own.
-wxString NamedStyle(const wxRichTextAttr& currentStyle, const wxRichTextAttr& runStyle)
+const wxString& NamedStyle(const wxRichTextAttr& currentStyle, const wxRichTextAttr& runStyle)
 {
-    const wxString name = runStyle.HasCharacterStyleName() ? runStyle.GetCharacterStyleName() : wxString();
-    const wxString current =
-        currentStyle.HasCharacterStyleName() ? currentStyle.GetCharacterStyleName() : wxString();
-    return name != current ? name : wxString();
+    static const wxString none;
+    const wxString& name = runStyle.HasCharacterStyleName() ? runStyle.GetCharacterStyleName() : none;
+    const wxString& current = currentStyle.HasCharacterStyleName() ? currentStyle.GetCharacterStyleName() : none;
+    return name != current ? name : none;
 }
 
 bool IsHeading(const wxString& name)
@@ -81,11 +84,14 @@ bool IsHeading(const wxString& name)
     return name.length() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
 }
 
-// A font family for a style attribute: quoted in CSS when it has a blank,
-// and unable to end the attribute.
-wxString FontFamilyCSS(const wxString& face)
+// A font family for a style attribute, appended to css: quoted in CSS when
+// it has a blank, and unable to end the attribute.
+void AppendFontFamilyCSS(wxString& css, const wxString& face)
 {
-    return ToSafeAttribute(GetQuotedFontName(face, true));
+    if (face.find(L' ') == wxString::npos)
+        AppendSafeAttribute(css, face);
+    else
+        AppendSafeAttribute(css, GetQuotedFontName(face, true));
 }
 
 wxColour TextColour(const wxRichTextAttr& style)
@@ -174,16 +180,33 @@ bool IsRightToLeft(wxRichTextParagraph* paragraph, bool pageRightToLeft)
     return pageRightToLeft;
 }
 
-// The start tag of a link. Link values come from projects, templates and
-// imported pages: they are escaped so that none can leave its attribute.
-wxString LinkStartTag(const CRichTextLink& link)
+// The start tag of a link, appended to tag. Link values come from projects,
+// templates and imported pages: they are escaped so that none can leave its
+// attribute.
+void AppendLinkStartTag(wxString& tag, const CRichTextLink& link)
 {
-    wxString tag = wxS("<a href=\"") + ToSafeAttribute(EncodeURL(link.m_strURL));
+    tag += wxS("<a href=\"");
+    AppendSafeAttribute(tag, EncodeURL(link.m_strURL));
     if (!link.m_strTarget.empty())
-        tag += wxS("\" target=\"") + ToSafeAttribute(link.m_strTarget);
+    {
+        tag += wxS("\" target=\"");
+        AppendSafeAttribute(tag, link.m_strTarget);
+    }
     if (!link.m_strClass.empty())
-        tag += wxS("\" class=\"") + ToSafeAttribute(link.m_strClass);
-    return tag + wxS("\">");
+    {
+        tag += wxS("\" class=\"");
+        AppendSafeAttribute(tag, link.m_strClass);
+    }
+    tag += wxS("\">");
+}
+
+// The link of a part, read once: parts of one link usually share the
+// stored text, which then need not be taken apart again.
+bool SameLink(const wxRichTextAttr& a, const wxRichTextAttr& b, const CRichTextLink& linkOfA)
+{
+    if (a.HasURL() && b.HasURL() && a.GetURL() == b.GetURL())
+        return true;
+    return CRichTextLink::FromAttributes(b) == linkOfA;
 }
 
 // An image child counts as content of its paragraph, though it is not written.
@@ -257,6 +280,7 @@ wxString wxRichTextHTMLExHandler::SaveToString(wxRichTextBuffer* buffer)
     wxString html;
     if (!buffer)
         return html;
+    html.reserve(1024);
     CHtmlOutput str(html);
     Write(buffer, str);
     // The stream drops a piece it cannot write as UTF-8 (a lone surrogate
@@ -281,6 +305,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
 {
     m_pBuffer = buffer;
     m_arrTemporaryImageLocations.clear();
+    m_strRun.reserve(256);
+    m_strScratch.reserve(128);
 
     wxRichTextAttr outerStyle = buffer->GetBasicStyle();
     if (m_bDefragment)
@@ -297,7 +323,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             }
         }
     }
-    const wxRichTextAttr currentStyle = outerStyle;
+    const wxRichTextAttr& currentStyle = outerStyle; // not changed below
 
     // The outer line height is that of a laid-out line: the first line of the
     // last paragraph that has lines.
@@ -334,6 +360,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
         if (m_nMode != 1)
         {
             wxRichTextAttr paragraphStyle = paragraph->GetCombinedAttributes();
+            std::optional<wxRichTextAttr> ownBase;
+            const wxRichTextAttr& runBase = RunBase(paragraph, paragraphStyle, m_bDefragment, ownBase);
             if (m_bDefragment)
             {
                 // A font block the paragraph opens uses its first run's font.
@@ -342,7 +370,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             }
             BeginParagraphFormatting(paragraph, paragraphStyle, str);
             bool content = false;
-            std::vector<SRunPart> parts;
+            std::vector<SRunPart>& parts = m_arrParts;
+            parts.clear();
             parts.reserve(paragraph->GetChildCount());
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
@@ -352,7 +381,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
                 {
                     const wxRichTextLine* line =
                         m_nMode == 2 ? FirstLineOverlapping(paragraph, run->GetRange()) : nullptr;
-                    AddRunPart(parts, paragraph, run, run->GetText(), line);
+                    AddRunPart(parts, runBase, run, run->GetText(), line);
                     content = true;
                 }
                 else if (IsImageContent(child->GetData()))
@@ -367,13 +396,17 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             continue;
         }
 
+        const wxRichTextAttr paragraphStyle = paragraph->GetCombinedAttributes();
+        std::optional<wxRichTextAttr> ownBase;
+        const wxRichTextAttr& runBase = RunBase(paragraph, paragraphStyle, false, ownBase);
         for (const wxRichTextLine* line : paragraph->GetLines())
         {
             const wxRichTextRange lineRange = line->GetAbsoluteRange();
-            const wxRichTextAttr paragraphStyle = paragraph->GetCombinedAttributes();
             BeginLineFormatting(paragraph, line, paragraphStyle, str);
             bool content = false;
-            std::vector<SRunPart> parts;
+            std::vector<SRunPart>& parts = m_arrParts;
+            parts.clear();
+            parts.reserve(paragraph->GetChildCount());
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
@@ -389,7 +422,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
                 {
                     const wxString part = run->GetText().Mid(static_cast<size_t>(start - range.GetStart()),
                                                              static_cast<size_t>(end - start + 1));
-                    AddRunPart(parts, paragraph, run, part, line);
+                    AddRunPart(parts, runBase, run, part, line);
                     content = true;
                 }
                 else if (IsImageContent(object))
@@ -410,19 +443,41 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     m_pBuffer = nullptr;
 }
 
-void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, wxRichTextParagraph* paragraph,
+void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, const wxRichTextAttr& paragraphBase,
                                          wxRichTextPlainText* run, const wxString& text, const wxRichTextLine* line)
 {
-    wxRichTextAttr style = paragraph->GetCombinedAttributes(run->GetAttributes());
-    if (!parts.empty() && parts.back().m_Style == style)
+    // The paragraph's combined attributes with the run's applied over them,
+    // as the paragraph itself would combine them; worked out in place in a
+    // new part, which goes again when it is formatted as the part before.
+    SRunPart& part = parts.emplace_back(paragraphBase);
+    wxRichTextApplyStyle(part.m_Style, run->GetAttributes());
+    if (parts.size() > 1 && parts[parts.size() - 2].m_Style == part.m_Style)
     {
+        parts.pop_back();
         parts.back().m_strText += text;
         return;
     }
-    SRunPart& part = parts.emplace_back();
     part.m_strText = text;
     part.m_pLine = line;
-    part.m_Style = std::move(style);
+}
+
+const wxRichTextAttr& wxRichTextHTMLExHandler::RunBase(wxRichTextParagraph* paragraph, const wxRichTextAttr& combined,
+                                                      bool keepApart, std::optional<wxRichTextAttr>& own)
+{
+    // What wxRichTextParagraph::GetCombinedAttributes(runStyle) starts from
+    // before it applies the run: the basic style without box attributes and
+    // without its background colour, then the paragraph's own attributes.
+    // That is the paragraph's combined attributes (combined) less the basic
+    // style's background, which only the paragraph can bring back; mostly
+    // combined itself.
+    const bool dropBackground =
+        combined.HasBackgroundColour() && !paragraph->GetAttributes().HasBackgroundColour();
+    if (!dropBackground && !keepApart)
+        return combined;
+    own.emplace(combined);
+    if (dropBackground)
+        own->SetFlags(own->GetFlags() & ~wxTEXT_ATTR_BACKGROUND_COLOUR);
+    return *own;
 }
 
 void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, const wxRichTextAttr& currentStyle,
@@ -431,7 +486,7 @@ void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, 
     size_t from = 0;
     while (from < parts.size())
     {
-        const wxString named = NamedStyle(currentStyle, parts[from].m_Style);
+        const wxString& named = NamedStyle(currentStyle, parts[from].m_Style);
         size_t to = from + 1;
         while (to < parts.size() && NamedStyle(currentStyle, parts[to].m_Style) == named)
             ++to;
@@ -456,22 +511,27 @@ void wxRichTextHTMLExHandler::WriteLinkGroups(const std::vector<SRunPart>& parts
 {
     while (from < to)
     {
-        const CRichTextLink link = CRichTextLink::FromAttributes(parts[from].m_Style);
         size_t end = from + 1;
-        while (!link.IsEmpty() && end < to && CRichTextLink::FromAttributes(parts[end].m_Style) == link)
-            ++end;
-        if (end - from == 1)
+        if (CRichTextLink::HasLink(parts[from].m_Style) && end < to &&
+            CRichTextLink::HasLink(parts[end].m_Style))
         {
-            WriteRunPart(parts[from], currentStyle, inNamedGroup, false, str);
+            const CRichTextLink link = CRichTextLink::FromAttributes(parts[from].m_Style);
+            while (end < to && SameLink(parts[from].m_Style, parts[end].m_Style, link))
+                ++end;
+            if (end - from > 1)
+            {
+                // One link element around all the runs of the link.
+                wxString tag;
+                AppendLinkStartTag(tag, link);
+                str << tag;
+                for (size_t i = from; i < end; ++i)
+                    WriteRunPart(parts[i], currentStyle, inNamedGroup, true, str);
+                str << wxS("</a>");
+                from = end;
+                continue;
+            }
         }
-        else
-        {
-            // One link element around all the runs of the link.
-            str << LinkStartTag(link);
-            for (size_t i = from; i < end; ++i)
-                WriteRunPart(parts[i], currentStyle, inNamedGroup, true, str);
-            str << wxS("</a>");
-        }
+        WriteRunPart(parts[from], currentStyle, inNamedGroup, false, str);
         from = end;
     }
 }
@@ -479,17 +539,19 @@ void wxRichTextHTMLExHandler::WriteLinkGroups(const std::vector<SRunPart>& parts
 void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const wxRichTextAttr& currentStyle, bool inNamedGroup,
                                            bool inLinkGroup, CHtmlOutput& str)
 {
-    str << OpeningTags(part.m_pLine, currentStyle, part.m_Style, inNamedGroup, inLinkGroup);
-    wxString shown = part.m_strText;
-    if (TextEffects(part.m_Style) & wxTEXT_ATTR_EFFECT_CAPITALS)
-        shown.MakeUpper();
-    wxString html = EscapeText(shown);
-    if (html.find(wxRichTextLineBreakChar) != wxString::npos)
-        html.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
-    if (html.find(wxS("&apos;")) != wxString::npos)
-        html.Replace(wxS("&apos;"), wxS("'"));
+    wxString& html = m_strRun;
+    html.clear();
+    AppendOpeningTags(html, part.m_pLine, currentStyle, part.m_Style, inNamedGroup, inLinkGroup);
+    // Initialised, not assigned: a string assigned from a returned one is copied.
+    wxString text = (TextEffects(part.m_Style) & wxTEXT_ATTR_EFFECT_CAPITALS) ? EscapeText(part.m_strText.Upper())
+                                                                             : EscapeText(part.m_strText);
+    if (text.find(wxRichTextLineBreakChar) != wxString::npos)
+        text.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
+    if (text.find(wxS("&apos;")) != wxString::npos)
+        text.Replace(wxS("&apos;"), wxS("'"));
+    html += text;
+    AppendClosingTags(html, currentStyle, part.m_Style, inNamedGroup, inLinkGroup);
     str << html;
-    str << ClosingTags(currentStyle, part.m_Style, inNamedGroup, inLinkGroup);
 }
 
 // ---- Paragraphs and lines ------------------------------------------------------
@@ -748,17 +810,33 @@ void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const wxRic
 {
     if (!style.HasFont())
         return;
-    const SFontInfo font = GetFontInfo(style);
-    wxString tag = wxS("<div style=\"font-family:") + FontFamilyCSS(font.m_strFace) +
-                   wxS(";font-size:") + PointToPixel(font.m_nPointSize) + wxS("px;");
+    SFontInfo font;
+    GetFontInfo(style, font);
+    wxString& tag = m_strScratch;
+    tag.clear();
+    tag += wxS("<div style=\"font-family:");
+    AppendFontFamilyCSS(tag, font.Face());
+    tag += wxS(";font-size:");
+    tag += PointToPixel(font.m_nPointSize);
+    tag += wxS("px;");
     if (m_nMode == 2 && line && line->GetSize().y != 0)
-        tag += wxS("line-height:") + ToString(line->GetSize().y) + wxS("px;");
-    const wxColour text = TextColour(style);
-    if (text.IsOk())
-        tag += wxS("color:") + RGB2String(text) + wxS(";");
-    const wxColour background = BackgroundColour(style);
-    if (background.IsOk())
-        tag += wxS("background-color:") + RGB2String(background) + wxS(";");
+    {
+        tag += wxS("line-height:");
+        tag += ToString(line->GetSize().y);
+        tag += wxS("px;");
+    }
+    if (style.HasTextColour() && style.GetTextColour().IsOk())
+    {
+        tag += wxS("color:");
+        tag += RGB2String(style.GetTextColour());
+        tag += wxS(";");
+    }
+    if (style.HasBackgroundColour() && style.GetBackgroundColour().IsOk())
+    {
+        tag += wxS("background-color:");
+        tag += RGB2String(style.GetBackgroundColour());
+        tag += wxS(";");
+    }
     tag += wxS("\">");
     str << tag;
 }
@@ -769,7 +847,9 @@ void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* lin
                                                        const wxRichTextAttr& /*paragraphStyle*/,
                                                        CHtmlOutput& str)
 {
-    str << OpeningTags(line, currentStyle, runStyle, false, false);
+    wxString tags;
+    AppendOpeningTags(tags, line, currentStyle, runStyle, false, false);
+    str << tags;
 }
 
 void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& currentStyle,
@@ -777,25 +857,36 @@ void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& curre
                                                      const wxRichTextAttr& /*paragraphStyle*/,
                                                      CHtmlOutput& str)
 {
-    str << ClosingTags(currentStyle, runStyle, false, false);
+    wxString tags;
+    AppendClosingTags(tags, currentStyle, runStyle, false, false);
+    str << tags;
 }
 
-wxString wxRichTextHTMLExHandler::OpeningTags(const wxRichTextLine* line, const wxRichTextAttr& currentStyle,
-                                              const wxRichTextAttr& runStyle, bool inNamedGroup, bool inLinkGroup)
+void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichTextLine* line,
+                                                const wxRichTextAttr& currentStyle, const wxRichTextAttr& runStyle,
+                                                bool inNamedGroup, bool inLinkGroup)
 {
-    const SFontInfo font = GetFontInfo(runStyle);
+    SFontInfo font;
+    GetFontInfo(runStyle, font);
     const int effects = TextEffects(runStyle);
-    const CRichTextLink link = CRichTextLink::FromAttributes(runStyle);
-    const wxString named = NamedStyle(currentStyle, runStyle);
-    wxString tags;
+    const bool hasLink = CRichTextLink::HasLink(runStyle);
+    const wxString& named = NamedStyle(currentStyle, runStyle);
     if (!named.empty())
     {
         if (!inNamedGroup)
         {
             if (IsHeading(named))
-                tags += wxS("<") + named + wxS(">");
+            {
+                tags += wxS("<");
+                tags += named;
+                tags += wxS(">");
+            }
             else
-                tags += wxS("<span class=\"") + ToSafeAttribute(named) + wxS("\">");
+            {
+                tags += wxS("<span class=\"");
+                AppendSafeAttribute(tags, named);
+                tags += wxS("\">");
+            }
             m_bStyleSpan = true;
         }
         // Emphasis the named style gives already is not repeated.
@@ -813,33 +904,60 @@ wxString wxRichTextHTMLExHandler::OpeningTags(const wxRichTextLine* line, const 
     }
     else
     {
-        const SFontInfo current = GetFontInfo(currentStyle);
-        wxString css;
-        if (font.m_strFace != current.m_strFace)
-            css += wxS("font-family:") + FontFamilyCSS(font.m_strFace) + wxS(";");
+        SFontInfo current;
+        GetFontInfo(currentStyle, current);
+        // The style span is written into tags straight away and taken out
+        // again when it stays empty.
+        const size_t spanStart = tags.length();
+        tags += wxS("<span style=\"");
+        const size_t cssStart = tags.length();
+        if (font.Face() != current.Face())
+        {
+            tags += wxS("font-family:");
+            AppendFontFamilyCSS(tags, font.Face());
+            tags += wxS(";");
+        }
         if (font.m_nPointSize != current.m_nPointSize)
         {
-            css += wxS("font-size:") + PointToPixel(font.m_nPointSize) + wxS("px;");
+            tags += wxS("font-size:");
+            tags += PointToPixel(font.m_nPointSize);
+            tags += wxS("px;");
             if (m_nMode == 2 && line && line->GetSize().y != 0)
-                css += wxS("line-height:") + ToString(line->GetSize().y) + wxS("px;");
+            {
+                tags += wxS("line-height:");
+                tags += ToString(line->GetSize().y);
+                tags += wxS("px;");
+            }
         }
         const wxColour text = TextColour(runStyle);
         if (!SameColour(text, TextColour(currentStyle)) && text.IsOk())
-            css += wxS("color:") + RGB2String(text) + wxS(";");
+        {
+            tags += wxS("color:");
+            tags += RGB2String(text);
+            tags += wxS(";");
+        }
         const wxColour background = BackgroundColour(runStyle);
         if (!SameColour(background, BackgroundColour(currentStyle)) && background.IsOk())
-            css += wxS("background-color:") + RGB2String(background) + wxS(";");
-        if (!css.empty())
         {
-            tags += wxS("<span style=\"") + css + wxS("\">");
+            tags += wxS("background-color:");
+            tags += RGB2String(background);
+            tags += wxS(";");
+        }
+        if (tags.length() != cssStart)
+        {
+            tags += wxS("\">");
             m_bStyleSpan = true;
+        }
+        else
+        {
+            tags.erase(spanStart);
         }
         if (font.m_bBold)
             tags += wxS("<strong>");
         if (font.m_bItalic)
             tags += wxS("<em>");
         // A link shows its own underline.
-        if (font.m_bUnderlined && link.IsEmpty())
+        if (font.m_bUnderlined && !hasLink)
             tags += wxS("<u>");
         if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH)
             tags += wxS("<s>");
@@ -848,19 +966,18 @@ wxString wxRichTextHTMLExHandler::OpeningTags(const wxRichTextLine* line, const 
         tags += wxS("<sup>");
     else if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
         tags += wxS("<sub>");
-    if (!link.IsEmpty() && !inLinkGroup)
-        tags += LinkStartTag(link);
-    return tags;
+    if (hasLink && !inLinkGroup)
+        AppendLinkStartTag(tags, CRichTextLink::FromAttributes(runStyle));
 }
 
-wxString wxRichTextHTMLExHandler::ClosingTags(const wxRichTextAttr& currentStyle, const wxRichTextAttr& runStyle,
-                                              bool inNamedGroup, bool inLinkGroup)
+void wxRichTextHTMLExHandler::AppendClosingTags(wxString& tags, const wxRichTextAttr& currentStyle,
+                                                const wxRichTextAttr& runStyle, bool inNamedGroup, bool inLinkGroup)
 {
-    const SFontInfo font = GetFontInfo(runStyle);
+    SFontInfo font;
+    GetFontInfo(runStyle, font);
     const int effects = TextEffects(runStyle);
     const bool hasLink = CRichTextLink::HasLink(runStyle);
-    const wxString named = NamedStyle(currentStyle, runStyle);
-    wxString tags;
+    const wxString& named = NamedStyle(currentStyle, runStyle);
     if (hasLink && !inLinkGroup)
         tags += wxS("</a>");
     if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
@@ -896,9 +1013,17 @@ wxString wxRichTextHTMLExHandler::ClosingTags(const wxRichTextAttr& currentStyle
     if (m_bStyleSpan && !(inNamedGroup && !named.empty()))
     {
         m_bStyleSpan = false;
-        tags += !named.empty() && IsHeading(named) ? wxS("</") + named + wxS(">") : wxString(wxS("</span>"));
+        if (!named.empty() && IsHeading(named))
+        {
+            tags += wxS("</");
+            tags += named;
+            tags += wxS(">");
+        }
+        else
+        {
+            tags += wxS("</span>");
+        }
     }
-    return tags;
 }
 
 CStyle* wxRichTextHTMLExHandler::FindStyle(const wxString& name)

@@ -34,6 +34,7 @@
 #include <wx/arrstr.h>
 #include <wx/richtext/richtextbuffer.h>
 
+#include <optional>
 #include <vector>
 
 class wxTextOutputStream;
@@ -125,12 +126,19 @@ private:
     // formatted alike are joined into one part.
     struct SRunPart
     {
+        explicit SRunPart(const wxRichTextAttr& style) : m_Style(style) {}
+
         wxString m_strText;
         const wxRichTextLine* m_pLine = nullptr;
         wxRichTextAttr m_Style; // the paragraph's attributes combined with the run's
     };
-    void AddRunPart(std::vector<SRunPart>& parts, wxRichTextParagraph* paragraph, wxRichTextPlainText* run,
+    void AddRunPart(std::vector<SRunPart>& parts, const wxRichTextAttr& paragraphBase, wxRichTextPlainText* run,
                     const wxString& text, const wxRichTextLine* line);
+    // The attributes a run of the paragraph is combined with, from the
+    // paragraph's combined attributes: combined itself where they are the
+    // same and keepApart is not set, else own, filled in.
+    static const wxRichTextAttr& RunBase(wxRichTextParagraph* paragraph, const wxRichTextAttr& combined,
+                                         bool keepApart, std::optional<wxRichTextAttr>& own);
     // The parts of one paragraph or line, grouped by named style, then link.
     void WriteRunParts(const std::vector<SRunPart>& parts, const wxRichTextAttr& currentStyle,
                        CHtmlOutput& str);
@@ -138,12 +146,12 @@ private:
                          bool inNamedGroup, CHtmlOutput& str);
     void WriteRunPart(const SRunPart& part, const wxRichTextAttr& currentStyle, bool inNamedGroup, bool inLinkGroup,
                       CHtmlOutput& str);
-    // The tags around one run; the named style's element and the link are
-    // left out when a group around several runs writes them.
-    wxString OpeningTags(const wxRichTextLine* line, const wxRichTextAttr& currentStyle,
-                         const wxRichTextAttr& runStyle, bool inNamedGroup, bool inLinkGroup);
-    wxString ClosingTags(const wxRichTextAttr& currentStyle, const wxRichTextAttr& runStyle, bool inNamedGroup,
-                         bool inLinkGroup);
+    // Appends the tags around one run to tags; the named style's element and
+    // the link are left out when a group around several runs writes them.
+    void AppendOpeningTags(wxString& tags, const wxRichTextLine* line, const wxRichTextAttr& currentStyle,
+                           const wxRichTextAttr& runStyle, bool inNamedGroup, bool inLinkGroup);
+    void AppendClosingTags(wxString& tags, const wxRichTextAttr& currentStyle, const wxRichTextAttr& runStyle,
+                           bool inNamedGroup, bool inLinkGroup);
     // Steps shared by paragraphs and lines.
     void BeginListItem(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, CHtmlOutput& str);
     void BeginIndentTable(wxRichTextParagraph* paragraph, const wxRichTextLine* line, const wxRichTextAttr& style,
@@ -163,4 +171,8 @@ private:
     bool m_bIndentTable = false;
     bool m_bListItem = false;          // the current paragraph or line is a list item
     wxArrayString m_arrTemporaryImageLocations;
+    // Reused between paragraphs and runs, so that each grows once per save.
+    std::vector<SRunPart> m_arrParts;
+    wxString m_strScratch;
+    wxString m_strRun;
 };

@@ -495,14 +495,25 @@ wxSize CWebText::CalculateMinSize(wxDC* dc, int width)
 
 bool CWebText::HasLineSpacing()
 {
-    for (wxRichTextObjectList::compatibility_iterator node = GetBuffer().GetChildren().GetFirst(); node;
+    // A paragraph's combined line spacing is its own when it has one, else
+    // the basic style's (the paragraph's combined attributes apply its own
+    // over the basic style): read without combining all the attributes.
+    wxRichTextBuffer& buffer = GetBuffer();
+    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
          node = node->GetNext())
     {
         wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
         if (!paragraph)
             continue;
-        const wxRichTextAttr attr = paragraph->GetCombinedAttributes();
-        if (attr.HasLineSpacing() && attr.GetLineSpacing() != 0 && attr.GetLineSpacing() != wxTEXT_ATTR_LINE_SPACING_NORMAL)
+        const wxRichTextAttr* attr = &paragraph->GetAttributes();
+        if (!attr->HasLineSpacing())
+        {
+            wxRichTextParagraphLayoutBox* box = wxDynamicCast(paragraph->GetParent(), wxRichTextParagraphLayoutBox);
+            if (!box)
+                continue;
+            attr = &box->GetBasicStyle();
+        }
+        if (attr->HasLineSpacing() && attr->GetLineSpacing() != 0 && attr->GetLineSpacing() != wxTEXT_ATTR_LINE_SPACING_NORMAL)
             return true;
     }
     return false;
@@ -626,9 +637,14 @@ wxString CWebText::GetURL(int index)
 // One walk over the link runs instead of one per link.
 bool CWebText::IncludePopupScript(const wxString& text)
 {
+    // The address is the stored link up to its first separator: searched
+    // there without taking the link apart.
     bool found = false;
     ForEachLinkRun(GetBuffer(), [&](wxRichTextPlainText* run) {
-        found = CRichTextLink::FromAttributes(run->GetAttributes()).m_strURL.Contains(text);
+        const wxString& stored = run->GetAttributes().GetURL();
+        const size_t end = stored.find(CRichTextLink::Separator);
+        const size_t at = stored.find(text);
+        found = at != wxString::npos && (end == wxString::npos || at + text.length() <= end);
         return !found;
     });
     return found;
@@ -896,7 +912,7 @@ wxString CWebText::WriteHtml(int mode)
     writer.m_nDefaultAlignment = m_nHorizontalAlign;
     writer.m_bHTML5 = UseHTML5();
     writer.m_bRightToLeft = m_pPageItem && m_pPageItem->m_Page.m_nTextDirection == 1;
-    const wxString html = writer.SaveToString(&GetBuffer());
+    wxString html = writer.SaveToString(&GetBuffer());
     writer.DeleteTemporaryImages();
     return html;
 }
@@ -910,11 +926,12 @@ wxString CWebText::GetCSS()
 {
     const wxString selector = wxS("#") + EscapeCSSIdentifier(wxS("bz_") + m_strID);
     wxString css;
+    css.reserve(512);
     if (m_strStyle.empty() && !m_bPublishAsImage)
     {
         css << selector << wxS("\r\n{\r\n");
         css << GetBackgroundHTML();
-        css << "   border: " << ToString(m_nBorderWidth) << "px " << RGB2String(m_colBorder) << " "
+        css << wxS("   border: ") << ToString(m_nBorderWidth) << wxS("px ") << RGB2String(m_colBorder) << wxS(" ")
             << CBorder::GetStyleName(m_nBorderStyle) << wxS(";\r\n");
         if (m_nBorderRadius != 0)
         {
@@ -984,7 +1001,9 @@ wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
     wxString html;
     if (!m_bPublishAsImage)
     {
-        html = WriteHtml(HasLineSpacing() ? 1 : m_nCompatibility);
+        // Swapped in: a string assigned from a returned one is copied.
+        wxString written = WriteHtml(HasLineSpacing() ? 1 : m_nCompatibility);
+        html.swap(written);
         ReplaceFileLinks(html, false);
         ReplaceFileLinks(html, true);
     }
@@ -1039,10 +1058,25 @@ wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
 
 namespace
 {
+// Whether a stored link has a class (its fourth field), read without taking
+// the link apart.
+bool StoredLinkHasClass(const wxString& stored)
+{
+    size_t start = 0;
+    for (int field = 0; field < 3; ++field)
+    {
+        const size_t separator = stored.find(CRichTextLink::Separator, start);
+        if (separator == wxString::npos)
+            return false;
+        start = separator + 1;
+    }
+    return start < stored.length() && stored[start] != CRichTextLink::Separator;
+}
+
 // Whether some part of a rich text carries a link with a class.
 bool HasLinkClass(wxRichTextObject* object)
 {
-    if (object->GetAttributes().HasURL() && !CRichTextLink::FromAttributes(object->GetAttributes()).m_strClass.empty())
+    if (object->GetAttributes().HasURL() && StoredLinkHasClass(object->GetAttributes().GetURL()))
         return true;
     wxRichTextCompositeObject* composite = wxDynamicCast(object, wxRichTextCompositeObject);
     if (!composite)

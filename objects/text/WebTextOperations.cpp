@@ -219,11 +219,18 @@ const wchar_t* ActionCall(int action)
 // holds this.
 const wchar_t kCallOpening[] = L"('";
 
+// text.Contains(kCallOpening), without making a string of kCallOpening for
+// every attribute of every run.
+bool HoldsCallOpening(const wxString& text)
+{
+    return text.length() >= 2 && text.ToStdWstring().find(kCallOpening, 0, 2) != std::wstring::npos;
+}
+
 bool AttributesMayHoldCall(const wxRichTextAttr& attr)
 {
-    return (attr.HasURL() && attr.GetURL().Contains(kCallOpening)) ||
-           attr.GetFontFaceName().Contains(kCallOpening) || attr.GetCharacterStyleName().Contains(kCallOpening) ||
-           attr.GetParagraphStyleName().Contains(kCallOpening) || attr.GetListStyleName().Contains(kCallOpening);
+    return (attr.HasURL() && HoldsCallOpening(attr.GetURL())) || HoldsCallOpening(attr.GetFontFaceName()) ||
+           HoldsCallOpening(attr.GetCharacterStyleName()) || HoldsCallOpening(attr.GetParagraphStyleName()) ||
+           HoldsCallOpening(attr.GetListStyleName());
 }
 
 bool MayHoldCall(wxRichTextObject* object)
@@ -231,7 +238,7 @@ bool MayHoldCall(wxRichTextObject* object)
     if (AttributesMayHoldCall(object->GetAttributes()))
         return true;
     if (wxRichTextPlainText* text = wxDynamicCast(object, wxRichTextPlainText))
-        return text->GetText().Contains(kCallOpening);
+        return HoldsCallOpening(text->GetText());
     wxRichTextCompositeObject* composite = wxDynamicCast(object, wxRichTextCompositeObject);
     if (!composite)
         return false;
@@ -249,9 +256,8 @@ bool CWebText::MayHoldScriptCall()
 {
     // Looking through the runs costs far less than writing the text, which
     // only texts that may hold a call go on to do.
-    return m_strBeforeTag.Contains(kCallOpening) || m_strAfterTag.Contains(kCallOpening) ||
-           m_strInsideTag.Contains(kCallOpening) || m_strCustomStyle.Contains(kCallOpening) ||
-           MayHoldCall(&GetBuffer());
+    return HoldsCallOpening(m_strBeforeTag) || HoldsCallOpening(m_strAfterTag) || HoldsCallOpening(m_strInsideTag) ||
+           HoldsCallOpening(m_strCustomStyle) || MayHoldCall(&GetBuffer());
 }
 
 bool CWebText::IncludeEventAction(int action)

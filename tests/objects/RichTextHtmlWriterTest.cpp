@@ -461,6 +461,55 @@ TEST(RichTextHtmlWriter, RunsDifferingFromTheReferenceGetStyleSpansAndEmphasis)
     }
 }
 
+TEST(RichTextHtmlWriter, RunBackgroundsComeFromTheRunOrParagraphNeverTheBasicStyle)
+{
+    // The basic style's background belongs to the outer block; a run shows
+    // a background of its own or of its paragraph, in every layout mode.
+    const auto background = [](const wxColour& colour) {
+        wxRichTextAttr a;
+        a.SetBackgroundColour(colour);
+        return a;
+    };
+    const wxColour basicColour(1, 2, 3);
+    const wxColour paragraphColour(4, 5, 6);
+    const wxColour runColour(7, 8, 9);
+    struct SCase
+    {
+        const char* what;
+        bool basic;
+        bool paragraph;
+        bool run;
+        const char* html; // the run as written
+    } cases[] = {
+        {"basic only", true, false, false, "x"},
+        {"paragraph only", false, true, false, "<span style=\"background-color:#040506;\">x</span>"},
+        {"basic and paragraph", true, true, false, "<span style=\"background-color:#040506;\">x</span>"},
+        {"basic and run", true, false, true, "<span style=\"background-color:#070809;\">x</span>"},
+        {"all three", true, true, true, "<span style=\"background-color:#070809;\">x</span>"},
+    };
+    for (const SCase& c : cases)
+    {
+        wxRichTextBuffer buffer;
+        const wxRichTextAttr basic = c.basic ? Font() + background(basicColour) : Font();
+        const wxRichTextAttr paragraph = c.paragraph ? Aligned(wxTEXT_ALIGNMENT_LEFT) + background(paragraphColour)
+                                                     : Aligned(wxTEXT_ALIGNMENT_LEFT);
+        CBufferBuilder(buffer, basic)
+            .Paragraph({{"x", c.run ? Font() + background(runColour) : Font()}, {"y", Bold()}}, paragraph);
+        const wxString outer = c.basic ? "<div style=\"font-family:Arial;font-size:13px;color:#000000;"
+                                         "background-color:#010203;\">\n"
+                                       : kOuter;
+        const wxString run = c.html;
+        // "y" is bold and has the paragraph's background only.
+        const wxString bold = c.paragraph ? "<span style=\"background-color:#040506;\"><strong>y</strong></span>"
+                                          : "<strong>y</strong>";
+        EXPECT_EQ(Write(buffer), outer + "<div>" + run + bold + "</div>\n" + kEnd) << c.what;
+        LayOut(buffer, 300);
+        CWriterSettings lines;
+        lines.mode = 1;
+        EXPECT_NE(Write(buffer, lines).Find(run + bold), wxNOT_FOUND) << c.what;
+    }
+}
+
 TEST(RichTextHtmlWriter, LinkValuesCannotLeaveTheirAttributes)
 {
     wxRichTextBuffer buffer;

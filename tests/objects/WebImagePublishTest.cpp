@@ -228,6 +228,33 @@ TEST(WebImagePublish, DialogFormLeavesOutTheCustomPiecesButFillsThePlaceholders)
               "<a href=\"http://example.com/\"><img src=\"images/photo.jpg\" id=\"Image1\" alt=\"\"></a>");
 }
 
+TEST(WebImagePublish, PlaceholdersAreReplacedWhereverTheyStand)
+{
+    // The element is a template whose placeholders are replaced wherever
+    // they stand, also inside the values written into it.
+    struct Case
+    {
+        const char* name;
+        const char* file;
+        const char* alt;
+        const char* html;
+    } cases[] = {
+        {"no placeholders", "https://example.com/a$b.png", "A $ sign",
+         "<img src=\"https://example.com/a$b.png\" id=\"Image1\" alt=\"A $ sign\">"},
+        {"id placeholder in the address", "https://example.com/$ID$.png", "",
+         "<img src=\"https://example.com/Image1.png\" id=\"Image1\" alt=\"\">"},
+        {"placeholders in the text", "https://example.com/a.png", "$ID$ at $IMAGE$",
+         "<img src=\"https://example.com/a.png\" id=\"Image1\" alt=\"Image1 at https://example.com/a.png\">"},
+    };
+    for (const Case& c : cases)
+    {
+        CSite site;
+        site.image->m_strFileName = c.file;
+        site.image->m_strAlternateText = c.alt;
+        EXPECT_EQ(site.image->GetHTMLCode(false), c.html) << c.name;
+    }
+}
+
 TEST(WebImagePublish, TenByTenSlicesAreNumberedWithThreeDigits)
 {
     CSite site;

@@ -543,6 +543,28 @@ TEST(WebTextLinks, PopupScriptIsNeededOnlyWhenSomeLinkRunCallsIt)
     }
 }
 
+TEST(WebTextLinks, PopupScriptIsLookedForInTheAddressOnly)
+{
+    // The other fields of a link travel in its stored text as well.
+    struct Case
+    {
+        const char* name;
+        CRichTextLink link;
+        bool popup;
+    } cases[] = {
+        {"call in the address", CRichTextLink("javascript:popupwnd('./a.html')", "_blank", "Title"), true},
+        {"call in the title only", CRichTextLink("http://a/", "_blank", "javascript:popupwnd("), false},
+        {"call in the class only", CRichTextLink("http://a/", "", "", "javascript:popupwnd("), false},
+        {"bare address", CRichTextLink("javascript:popupwnd("), true},
+    };
+    for (const Case& c : cases)
+    {
+        CWebText text;
+        CBufferBuilder(text.GetBuffer()).Paragraph({{"link", Font() + Link(c.link)}});
+        EXPECT_EQ(text.IncludePopupScript("javascript:popupwnd("), c.popup) << c.name;
+    }
+}
+
 TEST(WebText, NamedStylesOfTheRunsAreReportedOnceEach)
 {
     CWebText text;
@@ -601,6 +623,9 @@ TEST(WebTextLinks, LinkClassesAreThoseOfThePublishedHtml)
     } cases[] = {
         {"plain text", {}, false, "", "", {}},
         {"link without class", {bare}, false, "", "", {}},
+        {"link with target, title and HTML but no class",
+         {CRichTextLink("d.html", "_blank", "Title", "", "<b>")}, false, "", "", {}},
+        {"link with class and HTML", {CRichTextLink("e.html", "", "", "last", "<i>")}, false, "", "", {"last"}},
         {"links with classes", {classed, bare, otherClass, classed}, false, "", "", {"nav", "footer"}},
         {"link around the text", {bare}, false, "<a href=\"x.html\" class=\"wrap\">", "", {"wrap"}},
         {"picture of a linked text", {classed}, true, "", "", {}},
@@ -1169,6 +1194,41 @@ TEST(WebTextOutput, LineBoxRuleComesWithOptimizedLinesOrLineSpacing)
 }
 
 // ---- HTML --------------------------------------------------------------------------------
+
+TEST(WebTextOutput, LineSpacingIsTheParagraphsOwnElseTheBasicStyles)
+{
+    // spacing 0: not set at all.
+    struct Case
+    {
+        int basic;
+        int paragraph;
+        bool lineBoxes;
+    } cases[] = {
+        {0, 0, false}, {15, 0, true}, {15, 10, false}, {10, 20, true}, {20, 20, true}, {10, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        CWebText text;
+        wxRichTextAttr basic = Font();
+        if (c.basic != 0)
+            basic.SetLineSpacing(c.basic);
+        wxRichTextAttr own = Aligned(wxTEXT_ALIGNMENT_LEFT);
+        if (c.paragraph != 0)
+            own.SetLineSpacing(c.paragraph);
+        CBufferBuilder(text.GetBuffer(), basic).Text("a", own).Text("b", own);
+        // As the paragraphs' combined attributes say.
+        bool combined = false;
+        for (wxRichTextObjectList::compatibility_iterator node = text.GetBuffer().GetChildren().GetFirst(); node;
+             node = node->GetNext())
+        {
+            const wxRichTextAttr attr = static_cast<wxRichTextParagraph*>(node->GetData())->GetCombinedAttributes();
+            combined = combined || (attr.HasLineSpacing() && attr.GetLineSpacing() != 0 &&
+                                    attr.GetLineSpacing() != wxTEXT_ATTR_LINE_SPACING_NORMAL);
+        }
+        EXPECT_EQ(text.HasLineSpacing(), c.lineBoxes) << c.basic << " " << c.paragraph;
+        EXPECT_EQ(combined, c.lineBoxes) << c.basic << " " << c.paragraph;
+    }
+}
 
 TEST(WebTextOutput, TextFormIsTheWritersHtmlWithTheCustomHtmlAround)
 {
