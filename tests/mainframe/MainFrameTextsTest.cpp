@@ -160,8 +160,10 @@ TEST_F(WindowTexts, LanguageSwitchReachesEveryText)
         // shown as written in every language.
         const bool untranslatedByDesign = before[i] == "Style" || before[i] == "Line Spacing";
         if (!untranslatedByDesign)
+        {
             EXPECT_FALSE(german[i] == before[i] && wxGetTranslation(before[i]) != before[i])
                 << "still English: " << german[i] << " at " << i << " after " << (i ? german[i - 1] : wxString());
+        }
         changed += german[i] != before[i];
     }
     EXPECT_GT(changed, german.size() / 3);
