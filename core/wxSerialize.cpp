@@ -300,16 +300,17 @@ bool SameFields(const struct tm& a, const struct tm& b)
 // The local date and time of the given fields (month 0 to 11), as
 // wxDateTime's constructor from them gives it. That constructor asks mktime,
 // which reads the status of the time zone file each time, and a project
-// stores a date with every page. A moment found with the offset of the
-// previous date is taken when it has these local fields and the offset is
-// the same a day before and after (no change of offset near, so no other
-// moment has them); any other date goes the toolkit's way.
-wxDateTime LocalDateTime(int day, int month, int year, int hour, int minute, int second, int millisecond)
+// stores a date with every page. A moment found with lastOffset, the offset
+// of the previous date, is taken when it has these local fields and the
+// offset is the same a day before and after (no change of offset near, so
+// no other moment has them); any other date goes the toolkit's way. So does
+// the first date of each archive (haveOffset false): mktime also takes in a
+// change of the system's time zone, which localtime_r alone would not.
+wxDateTime LocalDateTime(int day, int month, int year, int hour, int minute, int second, int millisecond,
+                         long& lastOffset, bool& haveOffset)
 {
-    static thread_local long s_lastOffset = 0;
-    static thread_local bool s_haveOffset = false;
     const bool inRange = year > 1970 && year < 2037;
-    if (s_haveOffset && inRange)
+    if (haveOffset && inRange)
     {
         struct tm want = {};
         want.tm_year = year - 1900;
@@ -320,11 +321,11 @@ wxDateTime LocalDateTime(int day, int month, int year, int hour, int minute, int
         want.tm_sec = second;
         const long long asUtc =
             DaysFromEpoch(year, month + 1, day) * 86400LL + hour * 3600LL + minute * 60LL + second;
-        const time_t moment = static_cast<time_t>(asUtc - s_lastOffset);
+        const time_t moment = static_cast<time_t>(asUtc - lastOffset);
         struct tm at, before, after;
-        if (LocalTimeAt(moment, at) && SameFields(at, want) && at.tm_gmtoff == s_lastOffset &&
-            LocalTimeAt(moment - 86400, before) && before.tm_gmtoff == s_lastOffset &&
-            LocalTimeAt(moment + 86400, after) && after.tm_gmtoff == s_lastOffset)
+        if (LocalTimeAt(moment, at) && SameFields(at, want) && at.tm_gmtoff == lastOffset &&
+            LocalTimeAt(moment - 86400, before) && before.tm_gmtoff == lastOffset &&
+            LocalTimeAt(moment + 86400, after) && after.tm_gmtoff == lastOffset)
             return wxDateTime(wxLongLong(static_cast<wxLongLong_t>(moment) * 1000 + millisecond));
     }
     const wxDateTime result(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month), year,
@@ -334,8 +335,8 @@ wxDateTime LocalDateTime(int day, int month, int year, int hour, int minute, int
     struct tm local;
     if (inRange && result.IsValid() && LocalTimeAt(static_cast<time_t>(result.GetValue().GetValue() / 1000), local))
     {
-        s_lastOffset = local.tm_gmtoff;
-        s_haveOffset = true;
+        lastOffset = local.tm_gmtoff;
+        haveOffset = true;
     }
     return result;
 }
@@ -960,7 +961,7 @@ wxDateTime wxSerialize::LoadDateTime()
         LogError(-2, ErrBadDateTime);
         return wxDateTime();
     }
-    return LocalDateTime(day, month, year, hour, minute, second, millisecond);
+    return LocalDateTime(day, month, year, hour, minute, second, millisecond, m_lastDateOffset, m_haveDateOffset);
 }
 
 void wxSerialize::Load(wxMemoryBuffer& buffer)

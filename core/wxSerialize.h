@@ -556,6 +556,11 @@ private:
     wxUint32 m_recentColourKeys[RecentColourCount] = {};
     size_t m_nextRecentColour = 0;
 
+    // The offset from UTC of the last date read, seconds, for placing the
+    // next date without asking mktime (the first date of an archive asks it).
+    long m_lastDateOffset = 0;
+    bool m_haveDateOffset = false;
+
     std::wstring m_text;             // decoding room reused by every string
     std::vector<unsigned char> m_in; // bytes read ahead from the stream
     // The bytes being read: m_in's, or those of a memory stream read in place.

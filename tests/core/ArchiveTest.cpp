@@ -981,21 +981,27 @@ TEST(Archive, DatesReadAsTheToolkitTakesTheirLocalFields)
     {
         setenv("TZ", zone, 1);
         tzset();
-        // Forward and back, so that each date follows others of both offsets.
+        // Forward and back, so that each date follows others of both
+        // offsets; the dates of a pass are read from one archive, as a
+        // project's are.
         for (int pass = 0; pass < 2; ++pass)
         {
-            for (size_t k = 0; k < std::size(dates); ++k)
+            std::vector<SDate> order(std::begin(dates), std::end(dates));
+            if (pass == 1)
+                std::reverse(order.begin(), order.end());
+            // The header block (no header text, version 1), then the dates.
+            std::vector<unsigned char> bytes = {0, 0, 0, 0, 0, 0, 0, 1};
+            for (const SDate& d : order)
+                bytes.insert(bytes.end(),
+                             {0x74, static_cast<unsigned char>(d.day), static_cast<unsigned char>(d.month),
+                              static_cast<unsigned char>(d.year >> 8), static_cast<unsigned char>(d.year & 0xFF),
+                              static_cast<unsigned char>(d.hour), static_cast<unsigned char>(d.minute),
+                              static_cast<unsigned char>(d.second), static_cast<unsigned char>(d.millisecond >> 8),
+                              static_cast<unsigned char>(d.millisecond & 0xFF)});
+            wxMemoryInputStream in(bytes.data(), bytes.size());
+            wxSerialize ar(in, 0, wxEmptyString, false);
+            for (const SDate& d : order)
             {
-                const SDate& d = pass == 0 ? dates[k] : dates[std::size(dates) - 1 - k];
-                // The header block (no header text, version 1), then the date.
-                const std::vector<unsigned char> bytes = {
-                    0, 0, 0, 0, 0, 0, 0, 1, 0x74, static_cast<unsigned char>(d.day), static_cast<unsigned char>(d.month),
-                    static_cast<unsigned char>(d.year >> 8), static_cast<unsigned char>(d.year & 0xFF),
-                    static_cast<unsigned char>(d.hour), static_cast<unsigned char>(d.minute),
-                    static_cast<unsigned char>(d.second), static_cast<unsigned char>(d.millisecond >> 8),
-                    static_cast<unsigned char>(d.millisecond & 0xFF)};
-                wxMemoryInputStream in(bytes.data(), bytes.size());
-                wxSerialize ar(in, 0, wxEmptyString, false);
                 wxDateTime read;
                 ar >> read;
                 ASSERT_TRUE(ar.IsOk()) << zone;
