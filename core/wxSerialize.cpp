@@ -291,6 +291,8 @@ bool LocalTimeAt(time_t moment, struct tm& local)
     return localtime_r(&moment, &local) != nullptr;
 }
 
+// The offset alone settles the fields except in zones that count leap
+// seconds ("right/..."), where local time is not UTC plus the offset.
 bool SameFields(const struct tm& a, const struct tm& b)
 {
     return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour &&

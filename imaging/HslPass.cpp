@@ -62,16 +62,10 @@ public:
     // ImageMath's RgbToHsl with its divisions taken from tables.
     void ToHsl(int r, int g, int b, int& h, int& s, int& l) const
     {
-        const int mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
-        const int mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
-        const int sum = mx + mn;
-        l = (sum + 1) / 2;
-        if (mx == mn)
-        {
-            h = 170;
-            s = 0;
+        int mx = 0, mn = 0;
+        if (HslLightness(r, g, b, mx, mn, h, s, l))
             return;
-        }
+        const int sum = mx + mn;
         const int d = mx - mn;
         s = m_Saturation[d][l < 128 ? sum : 510 - sum];
         const unsigned char* steps = m_HueSteps[d];

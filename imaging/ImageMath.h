@@ -51,19 +51,28 @@ inline unsigned char ClampByteD(double v)
     return static_cast<unsigned char>(v);
 }
 
+// The start of RGB to HSL, shared by every form of it: the lightness, and
+// for a grey (true) its hue 170 and saturation 0; otherwise the largest and
+// smallest channel for the rest.
+inline bool HslLightness(int r, int g, int b, int& mx, int& mn, int& h, int& s, int& l)
+{
+    mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
+    mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
+    l = (mx + mn + 1) / 2;
+    if (mx != mn)
+        return false;
+    h = 170;
+    s = 0;
+    return true;
+}
+
 // RGB to HSL on the 0...255 scale in integers (grey gives hue 170, saturation 0).
 inline void RgbToHsl(int r, int g, int b, int& h, int& s, int& l)
 {
-    const int mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
-    const int mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
-    const int sum = mx + mn;
-    l = (sum + 1) / 2;
-    if (mx == mn)
-    {
-        h = 170;
-        s = 0;
+    int mx = 0, mn = 0;
+    if (HslLightness(r, g, b, mx, mn, h, s, l))
         return;
-    }
+    const int sum = mx + mn;
     const int d = mx - mn;
     if (l < 128)
         s = (d * 255 + sum / 2) / sum;
