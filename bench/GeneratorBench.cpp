@@ -26,6 +26,8 @@
 #include <wx/image.h>
 #include <wx/richtext/richtextbuffer.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <memory>
 #include <utility>
@@ -195,6 +197,15 @@ double WriteSameBytes(const wxString& folder, const wxString& copies)
 
 // Generates pages with generate() and writes the same bytes after each run;
 // the reported time is the generation's.
+// Minor page faults of the process so far: fresh memory the kernel hands
+// over, which costs about as much as the work done in it on a large page.
+long PageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 template <class Generate>
 void MeasureAgainstWriting(benchmark::State& state, const wxString& root, int objects, Generate generate)
 {
@@ -202,11 +213,14 @@ void MeasureAgainstWriting(benchmark::State& state, const wxString& root, int ob
     const wxString copies = wxFileName(root, "copies").GetFullPath();
     double generateTotal = 0, writeTotal = 0;
     size_t bytes = 0;
+    long faults = 0;
     for (auto _ : state)
     {
+        const long faultsBefore = PageFaults();
         const auto start = std::chrono::steady_clock::now();
         generate(site);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        faults += PageFaults() - faultsBefore;
         state.SetIterationTime(seconds);
         generateTotal += seconds;
         writeTotal += WriteSameBytes(site, copies);
@@ -217,6 +231,7 @@ void MeasureAgainstWriting(benchmark::State& state, const wxString& root, int ob
     state.counters["us_per_object"] = generateTotal / iterations / objects * 1e6;
     state.counters["ratio_to_write"] = writeTotal > 0 ? generateTotal / writeTotal : 0;
     state.counters["page_bytes"] = static_cast<double>(bytes);
+    state.counters["faults_per_object"] = static_cast<double>(faults) / iterations / objects;
 }
 
 void BM_GeneratePage(benchmark::State& state)

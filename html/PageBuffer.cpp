@@ -155,61 +155,45 @@ size_t CPageBuffer::Replace(const wxString& find, const wxString& replacement, s
 
 void CPageBuffer::ToCrLf()
 {
-    std::string& in = m_Bytes;
-    const size_t length = in.size();
-    const char* data = in.data();
+    std::string& text = m_Bytes;
+    const size_t length = text.size();
+    const char* data = text.data();
     const char* end = data + length;
-    // Generated text mostly has CR LF already: then it is kept as it is.
-    size_t first = length;
+    // Generated text mostly has CR LF already; the few lone line ends are
+    // found first, each of which grows by one byte.
+    std::vector<size_t> lone;
     for (const char* lf = static_cast<const char*>(std::memchr(data, '\n', length)); lf;
          lf = static_cast<const char*>(std::memchr(lf + 1, '\n', static_cast<size_t>(end - lf - 1))))
     {
         if (lf == data || lf[-1] != '\r')
-        {
-            first = static_cast<size_t>(lf - data);
-            break;
-        }
+            lone.push_back(static_cast<size_t>(lf - data));
     }
-    const char* checked = data + first;
-    for (const char* cr = static_cast<const char*>(std::memchr(data, '\r', first)); cr;
-         cr = static_cast<const char*>(std::memchr(cr + 1, '\r', static_cast<size_t>(checked - cr - 1))))
+    const size_t lonelf = lone.size();
+    for (const char* cr = static_cast<const char*>(std::memchr(data, '\r', length)); cr;
+         cr = static_cast<const char*>(std::memchr(cr + 1, '\r', static_cast<size_t>(end - cr - 1))))
     {
         if (cr + 1 == end || cr[1] != '\n')
-        {
-            first = static_cast<size_t>(cr - data);
-            break;
-        }
+            lone.push_back(static_cast<size_t>(cr - data));
     }
-    if (first == length)
+    if (lone.empty())
         return;
-    std::string out;
-    out.reserve(length + length / 32 + 2);
-    out.append(in, 0, first);
-    // The text between line ends is copied a piece at a time; the next CR
-    // and LF are looked for with the library's fast character search.
-    auto next = [data, end](const char* from, char c) {
-        const void* hit = std::memchr(from, c, static_cast<size_t>(end - from));
-        return hit ? static_cast<const char*>(hit) : end;
-    };
-    const char* at = data + first;
-    const char* nextCr = next(at, '\r');
-    const char* nextLf = next(at, '\n');
-    while (at < end)
+    if (lonelf != 0 && lonelf != lone.size())
+        std::inplace_merge(lone.begin(), lone.begin() + static_cast<std::ptrdiff_t>(lonelf), lone.end());
+
+    // The text grows in place (a page keeps room for it): from the end, each
+    // piece after a lone line end moves right by the number of line ends up
+    // to it, and the line end becomes CR LF.
+    text.resize(length + lone.size());
+    char* bytes = &text[0];
+    size_t pieceEnd = length;
+    for (size_t k = lone.size(); k-- > 0;)
     {
-        if (nextCr < at)
-            nextCr = next(at, '\r');
-        if (nextLf < at)
-            nextLf = next(at, '\n');
-        const char* lineEnd = std::min(nextCr, nextLf);
-        out.append(at, static_cast<size_t>(lineEnd - at));
-        if (lineEnd == end)
-            break;
-        out += "\r\n";
-        at = lineEnd + 1;
-        if (*lineEnd == '\r' && at < end && *at == '\n')
-            ++at;
+        const size_t at = lone[k];
+        std::memmove(bytes + at + 1 + (k + 1), bytes + at + 1, pieceEnd - at - 1);
+        bytes[at + k] = '\r';
+        bytes[at + k + 1] = '\n';
+        pieceEnd = at;
     }
-    in.swap(out);
 }
 
 bool operator==(const CPageBuffer& buffer, const wxString& text)

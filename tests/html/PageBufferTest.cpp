@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -104,5 +105,41 @@ TEST(PageBuffer, ReplaceAndLineEndsMatchTheCharacterEdits)
         buffer += text;
         buffer.ToCrLf();
         EXPECT_EQ(buffer.Bytes(), expected) << text;
+    }
+}
+
+// Line ends of random texts made of CR, LF and letters, against a plain
+// copy that turns each line end into CR LF character by character.
+TEST(PageBuffer, LineEndsOfRandomTextsMatchACharacterCopy)
+{
+    auto reference = [](const std::string& text) {
+        std::string out;
+        for (size_t i = 0; i < text.size(); ++i)
+        {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            {
+                out += "\r\n";
+                ++i;
+            }
+            else if (text[i] == '\r' || text[i] == '\n')
+                out += "\r\n";
+            else
+                out += text[i];
+        }
+        return out;
+    };
+    std::mt19937 random(20261218);
+    const char pieces[] = {'\r', '\n', 'a', 'b', 'c', 'd'};
+    for (int round = 0; round < 20000; ++round)
+    {
+        std::string text(random() % 40, ' ');
+        for (char& c : text)
+            c = pieces[random() % sizeof(pieces)];
+        CPageBuffer buffer;
+        buffer.Append(std::string_view(text));
+        if (round % 2)
+            buffer.Bytes().shrink_to_fit(); // no spare room: the text must grow its storage
+        buffer.ToCrLf();
+        ASSERT_EQ(buffer.Bytes(), reference(text)) << round;
     }
 }
