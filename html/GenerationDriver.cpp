@@ -21,6 +21,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <array>
 #include <memory>
 
 namespace
@@ -133,12 +134,18 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     generator.m_bSwfObject = page.IncludeSwfObject();
     generator.m_strFavIcon = page.m_strFavIcon;
     generator.m_bByteOrderMark = page.m_bByteOrderMark;
-    generator.m_strAfterBodyHTML = page.m_strAfterBodyHtml + page.GetPageHtml(HtmlAfterBody);
-    generator.m_strHeadHTML = page.m_strHeadHtml + page.GetPageHtml(HtmlHead);
-    generator.m_strBodyTagHTML = page.m_strBodyTagHtml + page.GetPageHtml(HtmlBodyTag);
-    generator.m_strBeforeBodyEndHTML = page.m_strBeforeBodyEndHtml + page.GetPageHtml(HtmlBeforeBodyEnd);
-    generator.m_strStartOfPageHTML = page.m_strStartOfPageHtml + page.GetPageHtml(HtmlStartOfPage);
-    generator.m_strEndOfPageHTML = page.m_strEndOfPageHtml + page.GetPageHtml(HtmlEndOfPage);
+    // The objects' snippets of the six places, in one walk of the objects.
+    std::array<wxString, 6> snippets;
+    page.CollectPageHtml(snippets);
+    auto snippet = [&snippets](int place) -> const wxString& {
+        return snippets[static_cast<size_t>(place - HtmlStartOfPage)];
+    };
+    generator.m_strAfterBodyHTML = page.m_strAfterBodyHtml + snippet(HtmlAfterBody);
+    generator.m_strHeadHTML = page.m_strHeadHtml + snippet(HtmlHead);
+    generator.m_strBodyTagHTML = page.m_strBodyTagHtml + snippet(HtmlBodyTag);
+    generator.m_strBeforeBodyEndHTML = page.m_strBeforeBodyEndHtml + snippet(HtmlBeforeBodyEnd);
+    generator.m_strStartOfPageHTML = page.m_strStartOfPageHtml + snippet(HtmlStartOfPage);
+    generator.m_strEndOfPageHTML = page.m_strEndOfPageHtml + snippet(HtmlEndOfPage);
     generator.m_strAuthor = page.m_strAuthor;
     generator.m_strDescription = page.m_strDescription;
     generator.m_strKeywords = page.m_strKeywords;

@@ -160,6 +160,7 @@ public:
     // Members marked "set up" have no default: every set-up routine sets them.
 
     std::vector<CHtmlObject*> m_HtmlObjects; // owned, in the order added
+    std::vector<CPageBuffer> m_HtmlObjectTexts; // the UTF-8 texts of m_HtmlObjects, in blocks
     wxString m_strFixedLayout;  // handed over to the page document by GetHTML
     wxString m_strOutsideHTML;  // top-level objects written after the page container
     wxString m_strOutsideHTML2; // top-level objects written before the page container

@@ -317,6 +317,10 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
     // container). A container inside a container is asked again: its
     // children's layout takes z-index numbers, which the page keeps as they
     // are.
+    // Room for the objects' rules, so that a large page's style text is not
+    // moved as it grows.
+    texts.m_strObjectCss.reserve(texts.m_strObjectCss.size() + objects.size() * 256);
+
     std::unordered_set<const CBriselObject*> asked;
     std::unordered_set<const CBriselObject*>* const outerAsked = s_pObjectsAsked;
     if (!outerAsked)
@@ -500,10 +504,22 @@ void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxSt
                                    const wxString& customStyle, const wxString& insideTag)
 {
     CHtmlObject* object = new CHtmlObject;
-    CPageBuffer bytes;
-    bytes.reserve(html.length() + html.length() / 8);
-    bytes += html;
-    object->m_strHTML = std::move(bytes.Bytes());
+    // The text goes into the generator's current block when it surely fits
+    // (no character takes more than four bytes), so that no block moves
+    // once an object's bytes stand in it; else into a new, larger block.
+    const size_t room = html.length() * 4;
+    if (m_HtmlObjectTexts.empty() ||
+        m_HtmlObjectTexts.back().Bytes().capacity() - m_HtmlObjectTexts.back().size() < room)
+    {
+        const size_t previous = m_HtmlObjectTexts.empty() ? 0 : m_HtmlObjectTexts.back().Bytes().capacity();
+        const size_t block = std::min<size_t>(std::max<size_t>(previous * 2, 64 * 1024), 4 * 1024 * 1024);
+        m_HtmlObjectTexts.emplace_back();
+        m_HtmlObjectTexts.back().reserve(std::max(block, room));
+    }
+    CPageBuffer& texts = m_HtmlObjectTexts.back();
+    const size_t start = texts.size();
+    texts += html;
+    object->m_strHTML = std::string_view(texts.Bytes().data() + start, texts.size() - start);
     object->m_Rect = rect;
     object->m_strBkColor = bkColor;
     object->m_strBkImage = bkImage;
@@ -686,7 +702,7 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
             const size_t start = bytes.size();
             out.Append(std::string_view(object->m_strHTML));
             resolve(start);
-            if (object->m_strHTML.find('$') == std::string::npos)
+            if (object->m_strHTML.find('$') == std::string_view::npos)
                 return;
             const long long values[] = {s_ZIndex, rect.x, rect.y, rect.width, rect.height};
             FillPlaceholders(bytes, start, values, positions ? 5 : 1);

@@ -9,7 +9,7 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
-#include <string>
+#include <string_view>
 
 class CHtmlObject : public wxObject
 {
@@ -21,8 +21,10 @@ public:
     // The object's HTML as the UTF-8 bytes the page is written in (a page
     // holds every object's text until its layout is written: a quarter of
     // the memory of the wide string); may hold "$Z_INDEX$", "$LEFT$",
-    // "$TOP$", "$WIDTH$" and "$HEIGHT$".
-    std::string m_strHTML;
+    // "$TOP$", "$WIDTH$" and "$HEIGHT$". The bytes belong to the generator
+    // that recorded the object, which keeps the texts of all its objects
+    // one after another in a few large blocks.
+    std::string_view m_strHTML;
     // Position and size in pixels, relative to the page or to the container's
     // inner box.
     wxRect m_Rect = wxRect(0, 0, 0, 0);

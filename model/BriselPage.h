@@ -23,6 +23,7 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+#include <array>
 #include <vector>
 
 class wxArrayString;
@@ -132,6 +133,9 @@ public:
     bool ApplyValue(wxPGProperty* property);
     // The snippets the page's objects contribute at custom HTML position 2 to 7.
     wxString GetPageHtml(int position);
+    // The snippets of all six positions in one walk of the objects:
+    // texts[i] holds those of position 2 + i.
+    void CollectPageHtml(std::array<wxString, 6>& texts);
     // The stored size, or with automatic page size the size the objects need.
     wxSize CalculatePageSize();
     // The Page HTML dialog; accepting it stores the six custom HTML texts and

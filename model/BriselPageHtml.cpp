@@ -16,6 +16,7 @@
 #include <wx/arrstr.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace
@@ -37,34 +38,44 @@ const int kDocTypeXHTML = 2;
 
 wxString CBriselPage::GetPageHtml(int position)
 {
-    wxString html;
     // Types 0 and 1 place a snippet among the objects, not at a fixed place.
     if (position < PlaceStartOfPage || position > PlaceEndOfPage)
-        return html;
+        return wxString();
+    std::array<wxString, kCustomHtmlCount> texts;
+    CollectPageHtml(texts);
+    return texts[static_cast<size_t>(position - PlaceStartOfPage)];
+}
+
+void CBriselPage::CollectPageHtml(std::array<wxString, 6>& texts)
+{
+    static_assert(PlaceEndOfPage - PlaceStartOfPage + 1 == kCustomHtmlCount, "six places");
+    for (wxString& text : texts)
+        text.clear();
+    auto at = [&texts](int position) -> wxString& {
+        return texts[static_cast<size_t>(position - PlaceStartOfPage)];
+    };
     for (CBriselObject* object : m_arrObjects)
     {
         if (!object)
             continue;
         if (CWebHtml* snippet = wxDynamicCast(object, CWebHtml))
         {
-            if (snippet->m_nType == position)
-                html += snippet->m_strHtml;
+            if (snippet->m_nType >= PlaceStartOfPage && snippet->m_nType <= PlaceEndOfPage)
+                at(snippet->m_nType) += snippet->m_strHtml;
         }
         else if (CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage))
         {
             // The page shown contributes its own objects' snippets only, so
             // pages that show each other cannot make this run forever.
-            html += embedded->GetPageHtml(position);
+            for (int position = PlaceStartOfPage; position <= PlaceEndOfPage; ++position)
+                at(position) += embedded->GetPageHtml(position);
         }
         else if (CWebAddon* addon = wxDynamicCast(object, CWebAddon))
         {
-            if (position == PlaceAfterBody)
-                html += addon->GetBeginOfBodyHTML();
-            else if (position == PlaceBeforeBodyEnd)
-                html += addon->GetEndOfBodyHTML();
+            at(PlaceAfterBody) += addon->GetBeginOfBodyHTML();
+            at(PlaceBeforeBodyEnd) += addon->GetEndOfBodyHTML();
         }
     }
-    return html;
 }
 
 wxSize CBriselPage::CalculatePageSize()
@@ -125,12 +136,14 @@ wxString CBriselPage::GetPageHtmlPreview()
 
     // The dialog shows the page's own custom texts at their places itself;
     // the generated page holds only what the objects put there.
-    generator.m_strStartOfPageHTML = GetPageHtml(PlaceStartOfPage);
-    generator.m_strHeadHTML = GetPageHtml(PlaceHead);
-    generator.m_strBodyTagHTML = GetPageHtml(PlaceBodyTag);
-    generator.m_strAfterBodyHTML = GetPageHtml(PlaceAfterBody);
-    generator.m_strBeforeBodyEndHTML = GetPageHtml(PlaceBeforeBodyEnd);
-    generator.m_strEndOfPageHTML = GetPageHtml(PlaceEndOfPage);
+    std::array<wxString, kCustomHtmlCount> snippets;
+    CollectPageHtml(snippets);
+    generator.m_strStartOfPageHTML = snippets[PlaceStartOfPage - PlaceStartOfPage];
+    generator.m_strHeadHTML = snippets[PlaceHead - PlaceStartOfPage];
+    generator.m_strBodyTagHTML = snippets[PlaceBodyTag - PlaceStartOfPage];
+    generator.m_strAfterBodyHTML = snippets[PlaceAfterBody - PlaceStartOfPage];
+    generator.m_strBeforeBodyEndHTML = snippets[PlaceBeforeBodyEnd - PlaceStartOfPage];
+    generator.m_strEndOfPageHTML = snippets[PlaceEndOfPage - PlaceStartOfPage];
 
     // What only publishing needs: the responsive layouts, the jQuery version
     // of the page, web fonts, key-frame animations, form storage, the

@@ -249,7 +249,7 @@ TEST_F(ObjectPass, PlacedObjectsGoToTheFixedLayoutWithTheirSettings)
     Run();
     ASSERT_EQ(generator.m_HtmlObjects.size(), 1u);
     const CHtmlObject& laid = *generator.m_HtmlObjects[0];
-    EXPECT_EQ(wxString::FromUTF8(laid.m_strHTML), box->GetHTMLCode(false));
+    EXPECT_EQ(wxString::FromUTF8(laid.m_strHTML.data(), laid.m_strHTML.size()), box->GetHTMLCode(false));
     EXPECT_EQ(laid.m_Rect, wxRect(10, 20, 98, 48));
     EXPECT_EQ(laid.m_nOpacity, 60);
     EXPECT_EQ(laid.m_nHorizontalAlign, 2);
@@ -356,7 +356,7 @@ TEST_F(ObjectPass, ChildrenContributeTheirPiecesButAreWrittenByTheirContainerOnl
     EXPECT_EQ(generator.m_strOutsideHTML, "");
     EXPECT_EQ(generator.m_strOutsideHTML2, "");
     ASSERT_EQ(LaidOut(), (std::vector<wxString>{"Form1"}));
-    const wxString form = wxString::FromUTF8(generator.m_HtmlObjects[0]->m_strHTML);
+    const wxString form = wxString::FromUTF8(generator.m_HtmlObjects[0]->m_strHTML.data(), generator.m_HtmlObjects[0]->m_strHTML.size());
     // Layers (the carousel is one) carry their own position: no wrapper.
     for (const char* id : {"bz_Text1", "Carousel1", "Layer1"})
         EXPECT_EQ(Occurrences(form, wxString("id=\"") + id + "\""), 1u) << id;
