@@ -10,7 +10,12 @@
 #include <wx/html/htmlpars.h>
 #include <wx/log.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -208,58 +213,115 @@ const SHtmlEntity* GetHtmlEntityTable(size_t& count)
 
 namespace
 {
-// Whether ToSafeAttribute leaves text as it is.
-bool IsSafeAttribute(const wxString& text)
+// Bit c set for each character c below 64 that the set holds.
+constexpr std::uint64_t LowBits(const char* characters)
 {
-    const std::wstring& in = text.ToStdWstring();
-    for (const wchar_t c : in)
-        if (c == '"' || c == '&' || c == '<' || c == '>' || static_cast<std::uint32_t>(c) > 127)
-            return false;
-    return true;
+    std::uint64_t bits = 0;
+    for (; *characters; ++characters)
+        bits |= std::uint64_t(1) << static_cast<unsigned>(*characters);
+    return bits;
+}
+
+bool IsAttributeSpecial(wchar_t c)
+{
+    constexpr std::uint64_t special = LowBits("\"&<>");
+    const auto code = static_cast<std::uint32_t>(c);
+    return code < 64 ? ((special >> code) & 1) != 0 : code > 127;
+}
+
+// The first character ToSafeAttribute changes, or the length.
+size_t FirstAttributeSpecial(const std::wstring& in)
+{
+    const size_t length = in.size();
+    const wchar_t* const data = in.data();
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Four characters at a time: attribute values are looked at by the
+    // thousand on every page.
+    static_assert(sizeof(wchar_t) == 4, "four characters in 16 bytes");
+    const __m128i quote = _mm_set1_epi32('"');
+    const __m128i ampersand = _mm_set1_epi32('&');
+    const __m128i less = _mm_set1_epi32('<');
+    const __m128i greater = _mm_set1_epi32('>');
+    const __m128i beyondAscii = _mm_set1_epi32(~0x7F);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= length; i += 4)
+    {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i marked = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi32(four, quote), _mm_cmpeq_epi32(four, ampersand)),
+            _mm_or_si128(_mm_cmpeq_epi32(four, less), _mm_cmpeq_epi32(four, greater)));
+        const __m128i ascii = _mm_cmpeq_epi32(_mm_and_si128(four, beyondAscii), zero);
+        // Any lane marked or not ASCII: the scalar loop finds which.
+        if (_mm_movemask_epi8(_mm_andnot_si128(marked, ascii)) != 0xFFFF)
+            break;
+    }
+#endif
+    for (; i < length; ++i)
+        if (IsAttributeSpecial(data[i]))
+            return i;
+    return length;
+}
+
+// Appends text made safe, its unchanged runs in one piece each; the
+// characters before first need no change.
+void AppendEscapedAttribute(wxString& out, const std::wstring& in, size_t first)
+{
+    const size_t length = in.size();
+    const wchar_t* const data = in.data();
+    size_t start = 0;
+    for (size_t i = first; i < length; ++i)
+    {
+        const wchar_t c = data[i];
+        if (!IsAttributeSpecial(c))
+            continue;
+        if (i > start)
+            out.append(data + start, i - start);
+        start = i + 1;
+        switch (c)
+        {
+        case '"':
+            out.append(L"&quot;", 6);
+            break;
+        case '&':
+            out.append(L"&amp;", 5);
+            break;
+        case '<':
+            out.append(L"&lt;", 4);
+            break;
+        case '>':
+            out.append(L"&gt;", 4);
+            break;
+        default:
+            AppendNumericReference(out, static_cast<wxUniChar::value_type>(c));
+        }
+    }
+    if (length > start)
+        out.append(data + start, length - start);
 }
 } // namespace
 
 void AppendSafeAttribute(wxString& out, const wxString& text)
 {
-    if (IsSafeAttribute(text))
+    const std::wstring& in = text.ToStdWstring();
+    const size_t first = FirstAttributeSpecial(in);
+    if (first == in.size())
         out += text;
     else
-        out += ToSafeAttribute(text);
+        AppendEscapedAttribute(out, in, first);
 }
 
 wxString ToSafeAttribute(const wxString& text)
 {
     // Most values (ids, names, file names) need nothing: they are returned
     // as they are.
-    if (IsSafeAttribute(text))
+    const std::wstring& in = text.ToStdWstring();
+    const size_t first = FirstAttributeSpecial(in);
+    if (first == in.size())
         return text;
-
     wxString out;
-    out.reserve(text.length());
-    for (wxUniChar c : text)
-    {
-        const wxUniChar::value_type code = c.GetValue();
-        switch (code)
-        {
-        case '"':
-            out += wxS("&quot;");
-            break;
-        case '&':
-            out += wxS("&amp;");
-            break;
-        case '<':
-            out += wxS("&lt;");
-            break;
-        case '>':
-            out += wxS("&gt;");
-            break;
-        default:
-            if (code > 127)
-                AppendNumericReference(out, code);
-            else
-                out += c;
-        }
-    }
+    out.reserve(in.size() + 16);
+    AppendEscapedAttribute(out, in, first);
     return out;
 }
 
@@ -276,6 +338,21 @@ void AppendHexEscape(wxString& out, const char* prefix, unsigned long value, int
 
 wxString EscapeJSString(const wxString& text)
 {
+    // Most texts (IDs, names, effect names) hold nothing to escape.
+    const std::wstring& in = text.ToStdWstring();
+    bool plain = true;
+    for (const wchar_t c : in)
+    {
+        const std::uint32_t code = static_cast<std::uint32_t>(c);
+        if (code < 0x20 || code >= 0x7F || c == '\\' || c == '\'' || c == '"' || c == '<')
+        {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
+        return text;
+
     wxString out;
     out.reserve(text.length());
     const size_t length = text.length();
@@ -344,8 +421,22 @@ wxString FromSafeAttribute(const wxString& text)
     return plain;
 }
 
+namespace
+{
+bool IsKeptInURL(wxUniChar::value_type code)
+{
+    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || (code >= '0' && code <= '9') ||
+           code == '!' || code == '\'' || code == '*' || code == '-' || code == '.' || code == '_' || code == '~';
+}
+} // namespace
+
 wxString URLEncode(const wxString& text)
 {
+    // Most file names are kept as they are.
+    const std::wstring& in = text.ToStdWstring();
+    if (std::all_of(in.begin(), in.end(),
+                    [](wchar_t c) { return IsKeptInURL(static_cast<wxUniChar::value_type>(c)); }))
+        return text;
     wxString out;
     out.reserve(text.length());
     for (wxUniChar c : text)
@@ -406,13 +497,66 @@ size_t AuthorityEnd(const wxString& address, size_t begin, size_t end)
     }
     return i;
 }
+
+// Whether the address starts with "javascript:" in any case, compared
+// character by character as the case-blind string comparison does.
+bool IsScriptAddress(const wxString& address)
+{
+    static const wchar_t kScheme[] = L"javascript:";
+    const size_t length = sizeof(kScheme) / sizeof(kScheme[0]) - 1;
+    const std::wstring& text = address.ToStdWstring();
+    if (text.size() < length)
+        return false;
+    for (size_t i = 0; i < length; ++i)
+    {
+        if (static_cast<wchar_t>(wxTolower(text[i])) != kScheme[i])
+            return false;
+    }
+    return true;
+}
+
+// Whether EncodeURL leaves the address as it is: nothing to trim at either
+// end, nothing dropped or encoded, one "#" at most, every "%" starting an
+// escape. Brackets depend on where the host ends and take the long way.
+bool IsEncodedAddress(const std::wstring& text)
+{
+    // The ASCII characters that need a closer look: blanks and control
+    // characters, DEL, and those EncodeURL may change.
+    static constexpr auto kLook = [] {
+        std::array<bool, 128> look{};
+        for (unsigned c = 0; c <= 0x20; ++c)
+            look[c] = true;
+        look[0x7F] = true;
+        for (const char* c = "\"#%<>[\\]^`{|}"; *c; ++c)
+            look[static_cast<unsigned char>(*c)] = true;
+        return look;
+    }();
+    const size_t length = text.size();
+    const wchar_t* const data = text.data();
+    bool fragment = false;
+    for (size_t i = 0; i < length; ++i)
+    {
+        const auto code = static_cast<std::uint32_t>(data[i]);
+        if (code < 128 && !kLook[code])
+            continue;
+        if (code == '#' && !fragment)
+            fragment = true;
+        else if (code != '%' || !(i + 2 < length && IsHexDigit(static_cast<wxUniChar::value_type>(data[i + 1])) &&
+                                  IsHexDigit(static_cast<wxUniChar::value_type>(data[i + 2]))))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 wxString EncodeURL(const wxString& address)
 {
     // A script address is code: the browser decodes it before it runs it,
     // and any character may stand in it.
-    if (address.Left(11).IsSameAs(wxS("javascript:"), false))
+    if (IsScriptAddress(address))
+        return address;
+    // Most addresses are already fit: they come back as they are.
+    if (IsEncodedAddress(address.ToStdWstring()))
         return address;
     size_t begin = 0;
     size_t end = address.length();

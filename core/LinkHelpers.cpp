@@ -36,6 +36,13 @@ bool IsURL(const wxString& text)
 {
     // Compared in place, ASCII letters in either case: a project asks this
     // of every file name it opens or saves.
+    // Each prefix starts with "h", "f" or "/" in either case: any other
+    // first character answers at once.
+    if (text.empty())
+        return false;
+    const wxUint32 first = static_cast<wxUint32>(text.ToStdWstring()[0]) | 0x20;
+    if (first != 'h' && first != 'f' && first != '/')
+        return false;
     static const char* const prefixes[] = {"http://", "https://", "ftp://", "//"};
     for (const char* prefix : prefixes)
     {

@@ -14,6 +14,10 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
 int CBriselObject::GetAssetCount()
 {
     return 0;
@@ -337,10 +341,43 @@ void CBriselObject::CopyLinkedFiles(wxString& html, wxString& folder)
     }
 }
 
+namespace
+{
+// Whether text holds the scheme ("name://"), found at its colons: the
+// library's search for a character is much faster than a search for a
+// word over a written text, which holds colons only here and there.
+bool ContainsScheme(const wxString& text, const wxString& scheme)
+{
+    const std::wstring& characters = text.ToStdWstring();
+    const std::wstring& wanted = scheme.ToStdWstring();
+    const size_t colon = wanted.find(L':');
+    if (colon == std::wstring::npos)
+        return characters.find(wanted) != std::wstring::npos;
+    const wchar_t* const begin = characters.data();
+    const wchar_t* const end = begin + characters.size();
+    for (const wchar_t* at = begin + std::min(colon, characters.size());
+         (at = std::wmemchr(at, L':', static_cast<size_t>(end - at))); ++at)
+    {
+        // The whole scheme is compared only where the colon has the
+        // scheme's next characters ("//") behind it.
+        const size_t after = wanted.size() - colon - 1;
+        if (static_cast<size_t>(end - at) <= after)
+            break;
+        bool follows = true;
+        for (size_t k = 1; k <= after && k <= 2 && follows; ++k)
+            follows = at[k] == wanted[colon + k];
+        const size_t position = static_cast<size_t>(at - begin) - colon;
+        if (follows && characters.compare(position, wanted.size(), wanted) == 0)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 void CBriselObject::ReplaceFileLinks(wxString& html, bool smartLinks)
 {
     const wxString& marker = smartLinks ? kSmartLinkScheme : kFileScheme;
-    if (!html.Contains(marker))
+    if (!ContainsScheme(html, marker))
         return;
     wxString result;
     size_t position = 0;

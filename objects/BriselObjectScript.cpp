@@ -7,6 +7,7 @@
 // JavaScript string and each attribute value as an attribute, so that no
 // name or text can end a string, an attribute or a script element early.
 #include "objects/BriselObject.h"
+#include "objects/ObjectNameIndex.h"
 
 #include "app/BriselApp.h"
 #include "core/FileHelpers.h"
@@ -23,6 +24,7 @@
 #include "objects/jqueryui/WebjQueryTabs.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwchar>
 #include <set>
 #include <string>
@@ -512,6 +514,73 @@ const std::unordered_map<std::wstring, size_t>& AttributeEventPositions()
 }
 } // namespace
 
+namespace
+{
+// Whether each attribute of kAttributeEvents ends without "return false;".
+const std::vector<bool>& AttributeKeepsDefault()
+{
+    static const std::vector<bool> keeps = [] {
+        std::vector<bool> flags;
+        for (const wchar_t* attribute : kAttributeEvents)
+            flags.push_back(KeepsDefaultAction(attribute));
+        return flags;
+    }();
+    return keeps;
+}
+
+// Appends the text as EscapeJSString gives it; most names hold nothing to
+// escape and are appended as they are.
+void AppendJSString(wxString& out, const wxString& text)
+{
+    for (const wchar_t c : text.ToStdWstring())
+    {
+        const auto code = static_cast<std::uint32_t>(c);
+        if (code < 0x20 || code >= 0x7F || c == '\\' || c == '\'' || c == '"' || c == '<')
+        {
+            out += EscapeJSString(text);
+            return;
+        }
+    }
+    out += text;
+}
+
+// Appends the statement GetEventValue gives for the event. The statements
+// of showing and hiding an ordinary object are written in place; every
+// other one is asked for.
+void AppendEventValue(CBriselObject& object, CEventEx& event, wxString& out)
+{
+    if (event.m_nAction == CEventEx::ActionShow || event.m_nAction == CEventEx::ActionHide)
+    {
+        wxString& target = event.m_strTarget;
+        // The questions go to the page's name index at once when one is
+        // open, as the object's own questions would.
+        const CObjectNameIndex* index = CObjectNameIndex::Of(object);
+        const auto isKind = [&](const wxClassInfo* kind) {
+            return index ? index->IsKindOfEx(target, kind) : object.IsKindOfEx(target, kind);
+        };
+        const auto isDialog = [&](int mode) {
+            return index ? index->IsDialog(target, mode) : object.IsDialog(target, mode);
+        };
+        const bool wrapped = index ? index->UseDivPrefix(target) : object.UseDivPrefix(target);
+        if (!isKind(CLASSINFO(CWebjQueryDialog)) && !isDialog(6) && !isKind(CLASSINFO(CWebPanelMenu)) && !isDialog(7))
+        {
+            // The wrapper's prefix needs no escaping and changes none of
+            // the target's escapes.
+            out.append(L"ShowObject('", 12);
+            if (wrapped)
+                out.append(L"bz_", 3);
+            AppendJSString(out, target);
+            if (event.m_nAction == CEventEx::ActionShow)
+                out.append(L"', 1)", 5);
+            else
+                out.append(L"', 0)", 5);
+            return;
+        }
+    }
+    out += object.GetEventValue(event);
+}
+} // namespace
+
 wxString CBriselObject::GetEventsHTML()
 {
     wxString result;
@@ -521,47 +590,52 @@ wxString CBriselObject::GetEventsHTML()
     // are lower case and written in their fixed order, the events of one
     // attribute in the order they were added.
     const auto& positions = AttributeEventPositions();
+    const std::vector<bool>& keepsDefault = AttributeKeepsDefault();
     std::vector<std::pair<size_t, size_t>> order;
     order.reserve(m_arrEvents.GetCount());
     std::wstring name;
+    name.reserve(24);
     for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
     {
-        // Lowered as wxString::Lower does, into one reused buffer.
+        // Lowered as wxString::Lower does, into one reused buffer (a small
+        // letter stays as it is in every language).
         name.clear();
-        for (const wxUniChar c : m_arrEvents[i].m_strEvent)
-            name += static_cast<wchar_t>(wxTolower(c));
+        for (const wchar_t c : m_arrEvents[i].m_strEvent.ToStdWstring())
+            name += c >= L'a' && c <= L'z' ? c : static_cast<wchar_t>(wxTolower(c));
         const auto found = positions.find(name);
         if (found != positions.end())
             order.emplace_back(found->second, i);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Most objects give each event its own attribute, already in order.
+    if (!std::is_sorted(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; }))
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
     result.reserve(64 * order.size());
+    wxString script;
+    script.reserve(64);
     for (size_t first = 0; first < order.size();)
     {
         const size_t position = order[first].first;
-        wxString script;
-        script.reserve(64);
+        script.clear();
         size_t next = first;
         for (; next < order.size() && order[next].first == position; ++next)
         {
-            script += GetEventValue(m_arrEvents[order[next].second]);
-            if (!script.EndsWith(wxS(";")))
-                script += wxS(";");
+            AppendEventValue(*this, m_arrEvents[order[next].second], script);
+            if (script.empty() || script.ToStdWstring().back() != L';')
+                script += L';';
         }
         first = next;
         if (script.empty())
             continue;
-        const wchar_t* const attribute = kAttributeEvents[position];
-        if (!KeepsDefaultAction(attribute))
-            script += wxS("return false;");
+        if (!keepsDefault[position])
+            script.append(L"return false;", 13);
         if (!result.empty())
-            result += wxS(" ");
+            result += L' ';
         // The browser decodes the attribute before it runs the script.
-        result += attribute;
-        result += wxS("=\"");
+        result += kAttributeEvents[position];
+        result.append(L"=\"", 2);
         AppendSafeAttribute(result, script);
-        result += wxS("\"");
+        result += L'"';
     }
     return result;
 }
@@ -578,10 +652,14 @@ bool CBriselObject::IncludeEventAction(int action)
 
 uint64_t CBriselObject::GetEventActions()
 {
+    // The bit of each known action one of the events performs (asked for
+    // every object of a page, most of which have no events).
+    static_assert(CEventEx::ActionCount <= 64, "one bit per action");
     uint64_t actions = 0;
-    for (int action = 0; action < CEventEx::ActionCount; ++action)
+    for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
     {
-        if (IncludeEventAction(action))
+        const int action = m_arrEvents[i].m_nAction;
+        if (action >= 0 && action < CEventEx::ActionCount)
             actions |= uint64_t(1) << action;
     }
     return actions;

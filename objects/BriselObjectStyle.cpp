@@ -311,13 +311,7 @@ std::vector<const std::vector<CBriselObject*>*> LookupLists(const CBriselObject&
 // The index of the lists LookupLists gives, while one is open; null else.
 const CObjectNameIndex* OpenIndexOf(const CBriselObject& object)
 {
-    const CObjectNameIndex::ObjectList* page =
-        object.m_pPageItem ? &object.m_pPageItem->m_Page.m_arrObjects : nullptr;
-    const CObjectNameIndex::ObjectList* master =
-        object.m_pDoc && object.m_pDoc->m_pMasterPageItem && object.m_pDoc->m_pMasterPageItem != object.m_pPageItem
-            ? &object.m_pDoc->m_pMasterPageItem->m_Page.m_arrObjects
-            : nullptr;
-    return CObjectNameIndex::Find(page, master);
+    return CObjectNameIndex::Of(object);
 }
 
 // The box shadow's values: the named style's when one applies.
@@ -1126,8 +1120,11 @@ wxString CBriselObject::GetMarginCSS()
 wxString CBriselObject::GetTransitionCSS(bool wrapper)
 {
     wxString css;
-    std::vector<int> written;
     const size_t count = m_arrTransitions.GetCount();
+    // Most objects have none (asked once or twice per object of a page).
+    if (count == 0)
+        return css;
+    std::vector<int> written;
     for (size_t first = 0; first < count; ++first)
     {
         const int trigger = m_arrTransitions[first].m_nTrigger;

@@ -1,5 +1,7 @@
 #include "objects/ObjectNameIndex.h"
 
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
 #include "objects/form/WebForm.h"
 #include "objects/layer/WebLayer.h"
@@ -41,7 +43,11 @@ CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
             const size_t here = position++;
             if (!object)
                 continue;
-            m_mapByID[object->m_strID].push_back({here, object});
+            const auto [found, added] = m_mapByID.try_emplace(object->m_strID);
+            if (added)
+                found->second.m_first = {here, object};
+            else
+                found->second.m_arrMore.push_back({here, object});
             if (object->IsKindOf(wxCLASSINFO(CWebEmbeddedPage)))
                 m_arrEmbedded.push_back({here, object});
         }
@@ -77,10 +83,27 @@ const CObjectNameIndex* CObjectNameIndex::Find(const ObjectList* page, const Obj
     return index;
 }
 
-const CObjectNameIndex::Entries* CObjectNameIndex::EntriesOf(const wxString& id) const
+const CObjectNameIndex* CObjectNameIndex::Of(const CBriselObject& object)
+{
+    if (!g_pOpenScope)
+        return nullptr;
+    const ObjectList* page = object.m_pPageItem ? &object.m_pPageItem->m_Page.m_arrObjects : nullptr;
+    const ObjectList* master =
+        object.m_pDoc && object.m_pDoc->m_pMasterPageItem && object.m_pDoc->m_pMasterPageItem != object.m_pPageItem
+            ? &object.m_pDoc->m_pMasterPageItem->m_Page.m_arrObjects
+            : nullptr;
+    return Find(page, master);
+}
+
+std::vector<std::pair<wxString, wxString>>* CObjectNameIndex::SubFolders()
+{
+    return g_pOpenScope ? &g_pOpenScope->m_arrSubFolders : nullptr;
+}
+
+const CObjectNameIndex::SObjectsOfID* CObjectNameIndex::EntriesOf(const wxString& id) const
 {
     // The statements of one event ask several questions about one target.
-    if (m_bLastValid && id == m_strLastID)
+    if (m_bLastValid && id.ToStdWstring() == m_strLastID.ToStdWstring())
         return m_pLastEntries;
     const auto found = m_mapByID.find(id);
     m_strLastID = id;
@@ -104,13 +127,13 @@ bool CObjectNameIndex::AskEmbeddedBefore(size_t limit, Ask ask) const
 
 bool CObjectNameIndex::UseDivPrefix(wxString& id) const
 {
-    const Entries* entries = EntriesOf(id);
-    const size_t first = entries ? entries->front().m_nPosition : std::numeric_limits<size_t>::max();
+    const SObjectsOfID* entries = EntriesOf(id);
+    const size_t first = entries ? entries->m_first.m_nPosition : std::numeric_limits<size_t>::max();
     if (AskEmbeddedBefore(first, [&](CWebEmbeddedPage* page) { return page->UseDivPrefix(id); }))
         return true;
     if (!entries)
         return false;
-    CBriselObject* object = entries->front().m_pObject;
+    CBriselObject* object = entries->m_first.m_pObject;
     // Forms are always wrapped; layers and every other kind say so themselves.
     if (object->IsKindOf(wxCLASSINFO(CWebForm)) && !object->IsKindOf(wxCLASSINFO(CWebLayer)))
         return true;
@@ -121,22 +144,27 @@ bool CObjectNameIndex::IsKindOfEx(wxString& id, const wxClassInfo* classInfo) co
 {
     if (!classInfo)
         return false;
-    const Entries* entries = EntriesOf(id);
-    const size_t first = entries ? entries->front().m_nPosition : std::numeric_limits<size_t>::max();
+    const SObjectsOfID* entries = EntriesOf(id);
+    const size_t first = entries ? entries->m_first.m_nPosition : std::numeric_limits<size_t>::max();
     if (AskEmbeddedBefore(first, [&](CWebEmbeddedPage* page) { return page->IsKindOfEx(id, classInfo); }))
         return true;
-    return entries && entries->front().m_pObject->IsKindOf(classInfo);
+    return entries && entries->m_first.m_pObject->IsKindOf(classInfo);
 }
 
 bool CObjectNameIndex::IsDialog(wxString& id, int mode) const
 {
     // Every layer with the ID counts, and every embedded page is asked.
-    if (const Entries* entries = EntriesOf(id))
+    if (const SObjectsOfID* entries = EntriesOf(id))
     {
-        for (const SEntry& entry : *entries)
+        const auto isDialog = [mode](const SEntry& entry) {
+            return entry.m_pObject->IsKindOf(wxCLASSINFO(CWebLayer)) &&
+                   static_cast<CWebLayer*>(entry.m_pObject)->m_nMode == mode;
+        };
+        if (isDialog(entries->m_first))
+            return true;
+        for (const SEntry& entry : entries->m_arrMore)
         {
-            if (entry.m_pObject->IsKindOf(wxCLASSINFO(CWebLayer)) &&
-                static_cast<CWebLayer*>(entry.m_pObject)->m_nMode == mode)
+            if (isDialog(entry))
                 return true;
         }
     }

@@ -15,8 +15,11 @@
 #include <wx/string.h>
 
 #include <map>
+#include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CBriselObject;
@@ -46,6 +49,8 @@ public:
         const ObjectList* m_pLastPage = nullptr;
         const ObjectList* m_pLastMaster = nullptr;
         const CObjectNameIndex* m_pLastIndex = nullptr;
+        // Publish sub-folders by file extension as written (see SubFolders).
+        std::vector<std::pair<wxString, wxString>> m_arrSubFolders;
     };
 
     explicit CObjectNameIndex(const ListSet& lists);
@@ -57,6 +62,15 @@ public:
     // null. The objects of a page ask about the same lists one after the
     // other: the last answer is kept, so that asking again builds no list.
     static const CObjectNameIndex* Find(const ObjectList* page, const ObjectList* master);
+    // The same for the lists an object's questions go to: its page's objects
+    // and those of the master page merged into it.
+    static const CObjectNameIndex* Of(const CBriselObject& object);
+
+    // The publish sub-folders found for file extensions while the open
+    // scope's page is written, to be kept by their askers (the file-type
+    // settings that choose them do not change meanwhile); null when no scope
+    // is open.
+    static std::vector<std::pair<wxString, wxString>>* SubFolders();
 
     bool UseDivPrefix(wxString& id) const;
     bool IsKindOfEx(wxString& id, const wxClassInfo* classInfo) const;
@@ -69,17 +83,29 @@ private:
         CBriselObject* m_pObject;
     };
     using Entries = std::vector<SEntry>;
+    // The objects with one ID in walk order: the first, which decides, and
+    // the others (rarely any; no list is made for the first alone).
+    struct SObjectsOfID
+    {
+        SEntry m_first;
+        Entries m_arrMore;
+    };
+    // Hashes the characters at once (IDs are short).
+    struct SHash
+    {
+        size_t operator()(const wxString& id) const { return std::hash<std::wstring>()(id.ToStdWstring()); }
+    };
 
-    const Entries* EntriesOf(const wxString& id) const;
+    const SObjectsOfID* EntriesOf(const wxString& id) const;
     // Whether ask(page) holds for an embedded page placed before limit.
     template <class Ask>
     bool AskEmbeddedBefore(size_t limit, Ask ask) const;
 
-    std::unordered_map<wxString, Entries, wxStringHash, wxStringEqual> m_mapByID;
+    std::unordered_map<wxString, SObjectsOfID, SHash> m_mapByID;
     Entries m_arrEmbedded; // embedded pages, in walk order
     // The last ID looked up and its entries (the map does not change after
     // it is built, so the pointer stays valid).
     mutable bool m_bLastValid = false;
     mutable wxString m_strLastID;
-    mutable const Entries* m_pLastEntries = nullptr;
+    mutable const SObjectsOfID* m_pLastEntries = nullptr;
 };

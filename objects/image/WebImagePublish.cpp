@@ -22,6 +22,7 @@
 #include "model/Border.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/ObjectNameIndex.h"
 
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -33,8 +34,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <cwchar>
+#include <string>
 #include <vector>
 
 namespace
@@ -55,9 +59,11 @@ wxString& AppendAttribute(wxString& html, const wchar_t* name, const wxString& v
 // The same with the value made safe for the attribute on the way.
 wxString& AppendSafeAttributeNamed(wxString& html, const wchar_t* name, const wxString& value)
 {
-    html << L' ' << name << wxS("=\"");
+    html += L' ';
+    html.append(name);
+    html.append(L"=\"", 2);
     AppendSafeAttribute(html, value);
-    html << L'"';
+    html += L'"';
     return html;
 }
 
@@ -100,10 +106,101 @@ wxString JoinPath(const wxString& folder, const wxString& subFolder, const wxStr
 // The publish sub-folder of a file's type, as the page refers to it.
 wxString PublishSubFolder(CBriselObject& object, const wxString& file)
 {
+    // The folder depends only on the file's extension (the part after the
+    // last dot of the last path segment, compared in lower case) and the
+    // file-type settings: while a page is written it is looked up once per
+    // extension as written.
+    std::vector<std::pair<wxString, wxString>>* known = CObjectNameIndex::SubFolders();
+    const std::wstring& path = file.ToStdWstring();
+    const size_t slash = path.rfind(L'/');
+    const size_t start = slash == std::wstring::npos ? 0 : slash + 1;
+    const size_t dot = path.rfind(L'.');
+    const bool memo = known && dot != std::wstring::npos && dot > start;
+    if (memo)
+    {
+        const size_t length = path.size() - dot - 1;
+        for (const auto& [extension, folder] : *known)
+        {
+            const std::wstring& written = extension.ToStdWstring();
+            if (written.size() == length && path.compare(dot + 1, length, written) == 0)
+                return folder;
+        }
+    }
     // Without a destination nothing is created; the folder is checked to stay
     // below the publish folder.
     wxString none;
-    return object.PrepareImagesFolder(none, file);
+    wxString folder = object.PrepareImagesFolder(none, file);
+    if (memo)
+        known->emplace_back(wxString(path.substr(dot + 1)), folder);
+    return folder;
+}
+
+// Whether "file://", "smartlink://" or "javascript:" stands anywhere in
+// text, found at its colons.
+bool HasLocalOrScriptScheme(const wxString& text)
+{
+    const std::wstring& characters = text.ToStdWstring();
+    const auto endsAt = [&](size_t colon, const wchar_t* name, size_t length) {
+        return colon >= length && characters.compare(colon - length, length, name, length) == 0;
+    };
+    for (size_t colon = characters.find(L':'); colon != std::wstring::npos; colon = characters.find(L':', colon + 1))
+    {
+        if (endsAt(colon, L"javascript", 10))
+            return true;
+        if (characters.compare(colon + 1, 2, L"//", 2) == 0 &&
+            (endsAt(colon, L"file", 4) || endsAt(colon, L"smartlink", 9)))
+            return true;
+    }
+    return false;
+}
+
+// Appends a literal of known length.
+template <size_t N>
+void AppendLiteral(wxString& out, const wchar_t (&text)[N])
+{
+    out.append(text, N - 1);
+}
+
+// Appends the number as ToString writes it.
+void AppendNumber(wxString& out, int value)
+{
+    char digits[16];
+    const std::to_chars_result result = std::to_chars(digits, digits + sizeof(digits), value);
+    for (const char* c = digits; c != result.ptr; ++c)
+        out += static_cast<wchar_t>(*c);
+}
+
+// Appends the colour as RGB2String writes it: "#" and six upper-case hex digits.
+void AppendColour(wxString& out, const wxColour& colour)
+{
+    static const wchar_t hex[] = L"0123456789ABCDEF";
+    const unsigned channels[] = {colour.IsOk() ? colour.Red() : 0u, colour.IsOk() ? colour.Green() : 0u,
+                                 colour.IsOk() ? colour.Blue() : 0u};
+    wchar_t text[7] = {L'#'};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        text[1 + 2 * i] = hex[(channels[i] >> 4) & 15];
+        text[2 + 2 * i] = hex[channels[i] & 15];
+    }
+    out.append(text, 7);
+}
+
+// Appends the ID as a CSS selector's name. IDs of ASCII letters, "_" and
+// digits after the first character are written as they are (as
+// EscapeCSSIdentifier leaves them); any other is escaped.
+void AppendCSSIdentifier(wxString& out, const wxString& id)
+{
+    const std::wstring& characters = id.ToStdWstring();
+    bool plain = true;
+    for (size_t i = 0; i < characters.size() && plain; ++i)
+    {
+        const wchar_t c = characters[i];
+        plain = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || (i > 0 && c >= L'0' && c <= L'9');
+    }
+    if (plain)
+        out += id;
+    else
+        out += EscapeCSSIdentifier(id);
 }
 
 wxString SliceFileName(const wxString& name, int number, int count)
@@ -282,10 +379,14 @@ wxString CWebImage::GetSourceReference()
     const wxString name = rendered ? GetRenderedFileName() : FileNameOf(m_strFileName);
     // The written file's own type chooses its folder, so that the page and
     // the file step agree whatever the user's file-type list says.
-    wxString reference = PublishSubFolder(*this, name);
-    if (!reference.empty())
-        reference << wxS("/");
-    reference << URLEncode(name);
+    const wxString folder = PublishSubFolder(*this, name);
+    const wxString encoded = URLEncode(name);
+    wxString reference;
+    reference.reserve(folder.length() + 1 + encoded.length());
+    reference += folder;
+    if (!folder.empty())
+        reference += L'/';
+    reference += encoded;
     return reference;
 }
 
@@ -296,6 +397,10 @@ wxString CWebImage::GetPublishedLink()
 
 wxString CWebImage::GetPublishedLinkOf(const wxString& url)
 {
+    // An address with no local file, internal link or script call in it is
+    // published as it is.
+    if (!HasLocalOrScriptScheme(url))
+        return url;
     wxString link = url;
     const int scheme = link.Find(wxS("file://"));
     if (scheme != wxNOT_FOUND)
@@ -323,15 +428,21 @@ wxString CWebImage::GetCSS()
     // one per picture.
     wxString css;
     css.reserve(256);
-    css << wxS("#") << EscapeCSSIdentifier(m_strID) << kLineEnd << wxS("{") << kLineEnd;
+    css += L'#';
+    AppendCSSIdentifier(css, m_strID);
+    AppendLiteral(css, L"\r\n{\r\n");
     if (IsCSSBorderless())
-        css << wxS("   border-width: 0;") << kLineEnd;
+        AppendLiteral(css, L"   border-width: 0;\r\n");
     else
     {
         const wxColour colour = m_colBorder.IsOk() ? m_colBorder : *wxBLACK;
-        css << wxS("   border: ") << ToString(std::max(0, m_nBorderWidth)) << wxS("px ") << RGB2String(colour)
-            << wxS(" ") << CBorder::GetStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle)
-            << wxS(";") << kLineEnd;
+        AppendLiteral(css, L"   border: ");
+        AppendNumber(css, std::max(0, m_nBorderWidth));
+        AppendLiteral(css, L"px ");
+        AppendColour(css, colour);
+        css += L' ';
+        css += CBorder::GetStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle);
+        AppendLiteral(css, L";\r\n");
         if (m_nBorderRadius != 0)
         {
             const wxString radius = ToString(m_nBorderRadius) + wxS("px;") + kLineEnd;
@@ -344,14 +455,13 @@ wxString CWebImage::GetCSS()
             css << GetBoxShadowCSS(m_nImageShadowOffsetX, m_nImageShadowOffsetY, m_nImageShadowBlur, m_colImageShadow,
                                    255);
     }
-    css << GetAnimationCSS();
-    css << wxS("   left: 0;") << kLineEnd;
-    css << wxS("   top: 0;") << kLineEnd;
-    css << wxS("   width: 100%;") << kLineEnd;
-    css << wxS("   height: 100%;") << kLineEnd;
-    css << GetMarginCSS();
-    css << wxS("}") << kLineEnd;
-    css << GetTransitionCSS(false);
+    if (!m_arrAnimations.IsEmpty())
+        css += GetAnimationCSS();
+    AppendLiteral(css, L"   left: 0;\r\n   top: 0;\r\n   width: 100%;\r\n   height: 100%;\r\n");
+    css += GetMarginCSS();
+    AppendLiteral(css, L"}\r\n");
+    if (!m_arrTransitions.IsEmpty())
+        css += GetTransitionCSS(false);
     return css;
 }
 
@@ -377,33 +487,47 @@ wxString CWebImage::GetImageElement(bool dialog, const wxString& source, const w
     bool anchor = false;
     if (!m_strLinkURL.empty())
     {
-        AppendSafeAttributeNamed(html << wxS("<a"), wxS("href"), EncodeURL(GetPublishedLink()));
+        AppendLiteral(html, L"<a href=\"");
+        AppendSafeAttribute(html, EncodeURL(GetPublishedLink()));
+        html += L'"';
         if (!m_strLinkTarget.empty())
             AppendSafeAttributeNamed(html, wxS("target"), m_strLinkTarget);
         if (!m_strLinkTitle.empty())
             AppendSafeAttributeNamed(html, wxS("title"), m_strLinkTitle);
         if (!events.empty())
-            html << wxS(" ") << events;
+        {
+            html += L' ';
+            html += events;
+        }
         if (!m_strLinkTagHTML.empty() && !dialog)
-            html << wxS(" ") << m_strLinkTagHTML;
-        html << wxS(">");
+        {
+            html += L' ';
+            html += m_strLinkTagHTML;
+        }
+        html += L'>';
         anchor = true;
     }
     else if (!events.empty())
     {
         // The attributes typed for the link go into this anchor as well.
-        AppendAttribute(html << wxS("<a"), wxS("href"), wxS("#"));
-        html << wxS(" ") << events;
+        AppendLiteral(html, L"<a href=\"#\" ");
+        html += events;
         if (!m_strLinkTagHTML.empty() && !dialog)
-            html << wxS(" ") << m_strLinkTagHTML;
-        html << wxS(">");
+        {
+            html += L' ';
+            html += m_strLinkTagHTML;
+        }
+        html += L'>';
         anchor = true;
     }
 
-    html << wxS("<img");
-    AppendAttribute(html, wxS("src"), source);
-    AppendAttribute(html, wxS("id"), id);
-    AppendSafeAttributeNamed(html, wxS("alt"), m_strAlternateText);
+    AppendLiteral(html, L"<img src=\"");
+    html += source;
+    AppendLiteral(html, L"\" id=\"");
+    html += id;
+    AppendLiteral(html, L"\" alt=\"");
+    AppendSafeAttribute(html, m_strAlternateText);
+    html += L'"';
     if (!m_strTitle.empty() && m_strLinkTitle.empty())
         AppendSafeAttributeNamed(html, wxS("title"), m_strTitle);
     if (GetSliceEffect())
@@ -416,9 +540,9 @@ wxString CWebImage::GetImageElement(bool dialog, const wxString& source, const w
         if (!m_strInsideTag.empty())
             html << wxS(" ") << m_strInsideTag;
     }
-    html << wxS(">");
+    html += L'>';
     if (anchor)
-        html << wxS("</a>");
+        AppendLiteral(html, L"</a>");
     return html;
 }
 
@@ -489,8 +613,14 @@ wxString CWebImage::GetHTMLCode(bool dialog)
         const wxString safeID = ToSafeAttribute(m_strID);
         wxString single = GetImageElement(dialog, safeSource, safeID);
         const auto dollars = [](const wxString& text) {
+            // Found with the library's search: most elements have none.
             const std::wstring& characters = text.ToStdWstring();
-            return std::count(characters.begin(), characters.end(), L'$');
+            size_t count = 0;
+            const wchar_t* const end = characters.data() + characters.size();
+            for (const wchar_t* at = characters.data(); (at = std::wmemchr(at, L'$', static_cast<size_t>(end - at)));
+                 ++at)
+                ++count;
+            return count;
         };
         if (dollars(single) != dollars(safeSource) + dollars(safeID) || safeSource.find(kIdPlaceholder) != wxString::npos)
         {

@@ -1,0 +1,86 @@
+// While a page is written, a picture's published folder is looked up once
+// per file extension as written. The answers must stay those of the
+// settings: every spelling of an extension on its own, and a change of the
+// file-type list seen by the next page.
+#include "app/AppSettings.h"
+#include "objects/ObjectNameIndex.h"
+#include "objects/image/WebImage.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace
+{
+// The settings' file-type list for one test, restored afterwards.
+class CFileTypes
+{
+public:
+    explicit CFileTypes(std::initializer_list<const char*> types) : m_saved(GetAppSettings().m_arrFileTypes)
+    {
+        Set(types);
+    }
+    ~CFileTypes() { GetAppSettings().m_arrFileTypes = m_saved; }
+    static void Set(std::initializer_list<const char*> types)
+    {
+        GetAppSettings().m_arrFileTypes.clear();
+        for (const char* type : types)
+            GetAppSettings().m_arrFileTypes.Add(type);
+    }
+
+private:
+    wxArrayString m_saved;
+};
+
+// The src attribute of the picture's element.
+wxString SourceOf(const wxString& file)
+{
+    CWebImage image(wxRect(0, 0, 20, 20));
+    image.m_strFileName = file;
+    const wxString html = image.GetHTMLCode(false);
+    const size_t start = html.find("src=\"");
+    if (start == wxString::npos)
+        return "(no source in " + html + ")";
+    const size_t end = html.find('"', start + 5);
+    return html.Mid(start + 5, end - start - 5);
+}
+} // namespace
+
+TEST(PictureSourceFolder, EachExtensionAsTheSettingsSayWhileAPageIsWritten)
+{
+    CFileTypes types({"png|pictures", "jpg|photos", "gif|../outside"});
+    const struct
+    {
+        const char* file;
+        const char* source;
+    } cases[] = {
+        {"/home/me/site/a.png", "pictures/a.png"},
+        {"/home/me/site/b.PNG", "pictures/b.PNG"},
+        {"/home/me/site/c.png", "pictures/c.png"},
+        {"/home/me/site/d.jpg", "photos/d.jpg"},
+        {"/home/me/site/e.Jpg", "photos/e.Jpg"},
+        {"/home/me/site/f.gif", "f.gif"},
+        {"/home/me/site/g.bmp", "g.bmp"},
+        {"/home/me/site/.png", ".png"},
+        {"/home/me/site/h", "h"},
+        {"/home/me/site/i.tar.png", "pictures/i.tar.png"},
+        {"/home/me/site/j.png.gif", "j.png.gif"},
+    };
+    // Without a page being written, and twice while one is (the second
+    // time from what the first one kept).
+    for (const auto& c : cases)
+        EXPECT_EQ(SourceOf(c.file), c.source) << c.file;
+    {
+        CObjectNameIndex::CScope page;
+        for (int round = 0; round < 2; ++round)
+            for (const auto& c : cases)
+                EXPECT_EQ(SourceOf(c.file), c.source) << c.file << " round " << round;
+    }
+
+    // The next page sees the settings as they are then.
+    CFileTypes::Set({"png|img", "PNG|other"});
+    CObjectNameIndex::CScope next;
+    EXPECT_EQ(SourceOf("/home/me/site/a.png"), "img/a.png");
+    EXPECT_EQ(SourceOf("/home/me/site/b.PNG"), "img/b.PNG");
+    EXPECT_EQ(SourceOf("/home/me/site/d.jpg"), "d.jpg");
+}
