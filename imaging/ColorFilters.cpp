@@ -125,7 +125,7 @@ private:
 };
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#define BRISEL_NOISE_VECTOR 1
+#define BRISEL_COLOR_VECTOR 1
 #define BRISEL_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
 
 // The next eight sums of the generator. Sum n is word n - 31 plus sum n - 3,
@@ -204,6 +204,54 @@ __attribute__((target("avx2"))) size_t AddNoiseVector(unsigned char* bytes, size
     _mm256_store_si256(reinterpret_cast<__m256i*>(ring + 24), back1);
     std::memcpy(words, ring + 1, 31 * sizeof(uint32_t));
     return done;
+}
+
+// Colourise, eight pixels at a time: the tint of each pixel's lightness
+// (tints[l] holds its three bytes) blended with the pixel in 16-bit lanes,
+// (tint * weight + byte * inverse) >> 8, which stays below 2^16 as weight +
+// inverse is 256. Each group reads 28 bytes and writes 24; returns how many
+// pixels it did.
+__attribute__((target("avx2"))) size_t ColorizeVector(unsigned char* rgb, size_t count, const int* tints,
+                                                        unsigned weight, unsigned inverse)
+{
+    const __m256i spreadRed = _mm256_setr_epi8(0, -1, -1, -1, 3, -1, -1, -1, 6, -1, -1, -1, 9, -1, -1, -1, 0, -1,
+                                               -1, -1, 3, -1, -1, -1, 6, -1, -1, -1, 9, -1, -1, -1);
+    const __m256i spreadGreen = _mm256_setr_epi8(1, -1, -1, -1, 4, -1, -1, -1, 7, -1, -1, -1, 10, -1, -1, -1, 1,
+                                                 -1, -1, -1, 4, -1, -1, -1, 7, -1, -1, -1, 10, -1, -1, -1);
+    const __m256i spreadBlue = _mm256_setr_epi8(2, -1, -1, -1, 5, -1, -1, -1, 8, -1, -1, -1, 11, -1, -1, -1, 2,
+                                                -1, -1, -1, 5, -1, -1, -1, 8, -1, -1, -1, 11, -1, -1, -1);
+    // Lanes of (red, green, blue, 0) to the pixels' twelve bytes per half.
+    const __m256i packPixels = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4,
+                                                5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i weights = _mm256_set1_epi16(static_cast<short>(weight));
+    const __m256i inverses = _mm256_set1_epi16(static_cast<short>(inverse));
+    const __m256i zero = _mm256_setzero_si256();
+    const size_t groups = count >= 10 ? (count - 2) / 8 : 0;
+    for (size_t k = 0; k < groups; ++k)
+    {
+        unsigned char* p = rgb + 24 * k;
+        const __m256i bytes =
+            _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(p + 12), reinterpret_cast<const __m128i*>(p));
+        const __m256i r = _mm256_shuffle_epi8(bytes, spreadRed);
+        const __m256i g = _mm256_shuffle_epi8(bytes, spreadGreen);
+        const __m256i b = _mm256_shuffle_epi8(bytes, spreadBlue);
+        const __m256i mx = _mm256_max_epi32(r, _mm256_max_epi32(g, b));
+        const __m256i mn = _mm256_min_epi32(r, _mm256_min_epi32(g, b));
+        const __m256i l = _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(mx, mn), one), 1);
+        const __m256i tint = _mm256_shuffle_epi8(_mm256_i32gather_epi32(tints, l, 4), packPixels);
+        const __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(tint, zero), weights),
+                                             _mm256_mullo_epi16(_mm256_unpacklo_epi8(bytes, zero), inverses));
+        const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(tint, zero), weights),
+                                              _mm256_mullo_epi16(_mm256_unpackhi_epi8(bytes, zero), inverses));
+        const __m256i out = _mm256_packus_epi16(_mm256_srli_epi16(low, 8), _mm256_srli_epi16(high, 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(out));
+        const __m128i upper = _mm256_extracti128_si256(out, 1);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 12), upper);
+        const int last = _mm_cvtsi128_si32(_mm_srli_si128(upper, 8));
+        std::memcpy(p + 20, &last, 4);
+    }
+    return 8 * groups;
 }
 #endif
 } // namespace
@@ -655,11 +703,13 @@ wxImage CImageEx::CImageColorize::Process(wxImage& image, bool copySource)
         return image;
     // The tint depends on the lightness alone, and each term of the blend on
     // one byte: both come from tables. A full tint is the blend with weight
-    // 256, which gives the tint itself.
+    // 256, which gives the tint itself. With AVX2 eight pixels at a time
+    // take their tints by one gather and blend in 16-bit lanes.
     const unsigned weight = m_Full ? 256u : static_cast<unsigned>(m_Weight);
     const unsigned inverse = m_Full ? 0u : static_cast<unsigned>(m_InverseWeight);
     unsigned tints[256][3];
     unsigned shades[256];
+    int packedTints[256];
     for (int l = 0; l < 256; ++l)
     {
         unsigned char tint[3];
@@ -667,10 +717,20 @@ wxImage CImageEx::CImageColorize::Process(wxImage& image, bool copySource)
         for (int c = 0; c < 3; ++c)
             tints[l][c] = tint[c] * weight;
         shades[l] = static_cast<unsigned>(l) * inverse;
+        packedTints[l] = tint[0] | (tint[1] << 8) | (tint[2] << 16);
     }
     unsigned char* p = image.GetData();
     const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
-    for (size_t i = 0; i < count; ++i, p += 3)
+    size_t i = 0;
+#if BRISEL_COLOR_VECTOR
+    if (UseAvx2())
+    {
+        i = ColorizeVector(p, count, packedTints, weight, inverse);
+        p += 3 * i;
+    }
+#endif
+    (void)packedTints;
+    for (; i < count; ++i, p += 3)
     {
         const int r = p[0], g = p[1], b = p[2];
         const int mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
@@ -831,7 +891,7 @@ wxImage CImageEx::CImageNoise::Process(wxImage& image, bool copySource)
     const size_t count = 3 * static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
     const double amount = m_Amount;
     size_t start = 0;
-#if BRISEL_NOISE_VECTOR
+#if BRISEL_COLOR_VECTOR
     if (random.HasWords() && UseAvx2())
     {
         uint32_t words[31];

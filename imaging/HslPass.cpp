@@ -117,6 +117,7 @@ public:
     int m_HueInfo[256];        // see Kind and SlopeDistance
     double m_HueSlope[256];    // the slope channel's distance in degrees, as HslToRgb has it
     double m_Fraction[256];    // b / 255.0
+    unsigned char m_SlopeChannel[256]; // per hue: the channel on the slope (3 for none)
 
 private:
     CTables()
@@ -179,6 +180,10 @@ private:
                     kinds[c] = hue < 180 ? High : Low;
             }
             m_HueInfo[h] = kinds[0] | (kinds[1] << 8) | (kinds[2] << 16) | (distance << 20);
+            m_SlopeChannel[h] = 3;
+            for (int c = 0; c < 3; ++c)
+                if (kinds[c] == Slope)
+                    m_SlopeChannel[h] = static_cast<unsigned char>(c);
         }
     }
 };
@@ -297,8 +302,9 @@ __attribute__((target("avx2"))) void ConvertVector(unsigned char* rgb, size_t co
             const __m256i info = _mm256_i32gather_epi32(hueTable, h, 4);
             const __m256i sw = _mm256_mullo_epi32(s, _mm256_min_epi32(l, _mm256_sub_epi32(c255, l)));
             const __m256i m1 = _mm256_sub_epi32(_mm256_mullo_epi32(l, c255), sw);
+            const __m256i distance = _mm256_srli_epi32(info, 20);
             const __m256i n = _mm256_add_epi32(_mm256_slli_epi32(_mm256_mullo_epi32(m1, c255), 2),
-                                               _mm256_mullo_epi32(_mm256_add_epi32(sw, sw), _mm256_srli_epi32(info, 20)));
+                                               _mm256_mullo_epi32(_mm256_add_epi32(sw, sw), distance));
             // n / 260100 as (n * magic) >> 47, exact for n below 2^29 (n is
             // at most 255 * 260100): a division's time would depend on its
             // operands on some processors.
@@ -311,9 +317,11 @@ __attribute__((target("avx2"))) void ConvertVector(unsigned char* rgb, size_t co
             const __m256i picks =
                 _mm256_add_epi8(_mm256_and_si256(_mm256_shuffle_epi8(info, gatherKinds), kindMask), kindBase);
             const __m256i out = _mm256_shuffle_epi8(values, picks);
-            // Exact quotients of coloured pixels are redone below.
-            const __m256i redo = _mm256_andnot_si256(_mm256_cmpeq_epi32(s, zero),
-                                                     _mm256_cmpeq_epi32(_mm256_mullo_epi32(q, c260100), n));
+            // Exact quotients of coloured pixels with a channel on the slope
+            // (a distance above 0) are redone below.
+            const __m256i redo = _mm256_andnot_si256(
+                _mm256_or_si256(_mm256_cmpeq_epi32(s, zero), _mm256_cmpeq_epi32(distance, zero)),
+                _mm256_cmpeq_epi32(_mm256_mullo_epi32(q, c260100), n));
             int mask = _mm256_movemask_ps(_mm256_castsi256_ps(redo));
 
             _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(out));
@@ -332,11 +340,9 @@ __attribute__((target("avx2"))) void ConvertVector(unsigned char* rgb, size_t co
                 {
                     const int j = __builtin_ctz(static_cast<unsigned>(mask));
                     mask &= mask - 1;
-                    const int kinds = hueTable[hue[j]];
-                    const unsigned char value = tables.SlopeValue(newHues[hue[j]], saturation[j], lightness[j]);
-                    for (int c = 0; c < 3; ++c)
-                        if (Kind(kinds, c) == Slope)
-                            p[3 * j + c] = value;
+                    // The hue has a channel on the slope (its distance is above 0).
+                    const int newHue = newHues[hue[j]];
+                    p[3 * j + tables.m_SlopeChannel[newHue]] = tables.SlopeValue(newHue, saturation[j], lightness[j]);
                 }
             }
         }

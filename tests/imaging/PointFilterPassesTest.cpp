@@ -233,8 +233,15 @@ TEST(PointFilterPasses, LightnessFiltersMatchPixelStepOnEveryColour)
             EXPECT_EQ(0u, Differences(expected, Fast(fast, EveryColour(), false)));
         }
     }
-    CImageEx::CImageColorize colorizeReference(20, 200, 0.5f), colorize(20, 200, 0.5f);
-    EXPECT_EQ(0u, Differences(Reference(colorizeReference, EveryColour(), false), Fast(colorize, EveryColour(), false)));
+    CImageEx::CImageColorize colorizeReference(20, 200, 0.5f);
+    const wxImage colorizeExpected = Reference(colorizeReference, EveryColour(), false);
+    for (bool portable : kPortable)
+    {
+        SCOPED_TRACE(PathName(portable));
+        PortablePaths paths(portable);
+        CImageEx::CImageColorize colorize(20, 200, 0.5f);
+        EXPECT_EQ(0u, Differences(colorizeExpected, Fast(colorize, EveryColour(), false)));
+    }
 }
 
 TEST(PointFilterPasses, LightnessFiltersMatchPixelStepForEveryParameter)
@@ -252,17 +259,22 @@ TEST(PointFilterPasses, LightnessFiltersMatchPixelStepForEveryParameter)
             }
     }
     const float factors[] = {0.0f, 0.25f, 0.5f, 0.999f, 1.0f, 2.0f, -1.0f, std::nanf("")};
-    for (int hue = 0; hue < 256; hue += 15)
-        for (int saturation = 0; saturation < 256; saturation += 51)
-            for (float factor : factors)
-            {
-                SCOPED_TRACE(std::to_string(hue) + " " + std::to_string(saturation) + " " + std::to_string(factor));
-                CImageEx::CImageColorize reference(static_cast<unsigned char>(hue),
-                                                   static_cast<unsigned char>(saturation), factor);
-                CImageEx::CImageColorize fast(static_cast<unsigned char>(hue), static_cast<unsigned char>(saturation),
-                                              factor);
-                ASSERT_EQ(0u, Differences(Reference(reference, picture, false), Fast(fast, picture, false)));
-            }
+    for (bool portable : kPortable)
+    {
+        PortablePaths paths(portable);
+        for (int hue = 0; hue < 256; hue += 15)
+            for (int saturation = 0; saturation < 256; saturation += 51)
+                for (float factor : factors)
+                {
+                    SCOPED_TRACE(std::to_string(hue) + " " + std::to_string(saturation) + " " +
+                                 std::to_string(factor) + ", " + PathName(portable));
+                    CImageEx::CImageColorize reference(static_cast<unsigned char>(hue),
+                                                       static_cast<unsigned char>(saturation), factor);
+                    CImageEx::CImageColorize fast(static_cast<unsigned char>(hue),
+                                                  static_cast<unsigned char>(saturation), factor);
+                    ASSERT_EQ(0u, Differences(Reference(reference, picture, false), Fast(fast, picture, false)));
+                }
+    }
     CImageEx::CImageInvertLuminance reference, fast;
     EXPECT_EQ(0u, Differences(Reference(reference, picture, false), Fast(fast, picture, false)));
 }
@@ -301,6 +313,8 @@ TEST(PointFilterPasses, LightnessAndNoiseMatchPixelStepOnSmallPictures)
         EXPECT_EQ(0u, Differences(Reference(invertReference, picture, false), Fast(invert, picture, false)));
         CImageEx::CImageHueSaturation hueReference(140, 180), hue(140, 180);
         EXPECT_EQ(0u, Differences(Reference(hueReference, picture, false), Fast(hue, picture, false)));
+        CImageEx::CImageColorize colorizeReference(200, 90, 0.75f), colorize(200, 90, 0.75f);
+        EXPECT_EQ(0u, Differences(Reference(colorizeReference, picture, false), Fast(colorize, picture, false)));
         CImageEx::CImageNoise noiseReference(90), noise(90);
         std::srand(3);
         const wxImage expected = Reference(noiseReference, picture, false);
