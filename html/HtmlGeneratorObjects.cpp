@@ -566,7 +566,7 @@ void ResolveLayoutMarkers(std::string& out, size_t from, const std::string& zInd
     static const std::string_view kStyleSpacing = "style =";
     auto holds = [&out, from](std::string_view marker) {
         return out.size() - from >= marker.size() &&
-               ::memmem(out.data() + from, out.size() - from, marker.data(), marker.size()) != nullptr;
+               FindBytes(out.data() + from, out.size() - from, marker) != nullptr;
     };
     const bool zIndexMarkers = holds(kZIndexMarker);
     const bool spacing = styleSpacing && holds(kStyleSpacing);

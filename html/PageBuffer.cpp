@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace
 {
 // The bytes of the UTF-8 sequence of one character, 0 for a value beyond
@@ -90,6 +94,47 @@ void CPageBuffer::AppendNumber(long long value)
     char digits[24];
     const std::to_chars_result result = std::to_chars(digits, digits + sizeof(digits), value);
     m_Bytes.append(digits, static_cast<size_t>(result.ptr - digits));
+}
+
+const char* FindBytes(const char* data, size_t size, std::string_view needle)
+{
+    const size_t length = needle.size();
+    if (length == 0)
+        return data;
+    if (size < length)
+        return nullptr;
+    if (length == 1)
+        return static_cast<const char*>(std::memchr(data, needle[0], size));
+    const char first = needle.front();
+    const char last = needle.back();
+    // Positions 0 to candidates - 1 can start the needle.
+    const size_t candidates = size - length + 1;
+    size_t at = 0;
+#if defined(__SSE2__)
+    const __m128i firsts = _mm_set1_epi8(first);
+    const __m128i lasts = _mm_set1_epi8(last);
+    for (; at + 16 <= candidates; at += 16)
+    {
+        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + length - 1));
+        unsigned mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(starts, firsts), _mm_cmpeq_epi8(ends, lasts))));
+        while (mask != 0)
+        {
+            const size_t hit = at + static_cast<size_t>(__builtin_ctz(mask));
+            if (std::memcmp(data + hit + 1, needle.data() + 1, length - 2) == 0)
+                return data + hit;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; at < candidates; ++at)
+    {
+        if (data[at] == first && data[at + length - 1] == last &&
+            std::memcmp(data + at + 1, needle.data() + 1, length - 2) == 0)
+            return data + at;
+    }
+    return nullptr;
 }
 
 size_t CPageBuffer::Replace(std::string_view find, std::string_view replacement, size_t from)

@@ -74,6 +74,13 @@ private:
     std::string m_Bytes;
 };
 
+// The first occurrence of needle in the size bytes at data, or nullptr (data
+// itself for an empty needle). For the markers generation looks for in each
+// object's text: candidates are found sixteen bytes at a time by the
+// needle's first and last byte, without the set-up of a general search,
+// which costs more than the search itself on a text of a few hundred bytes.
+const char* FindBytes(const char* data, size_t size, std::string_view needle);
+
 bool operator==(const CPageBuffer& buffer, const wxString& text);
 inline bool operator!=(const CPageBuffer& buffer, const wxString& text)
 {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -141,5 +142,35 @@ TEST(PageBuffer, LineEndsOfRandomTextsMatchACharacterCopy)
             buffer.Bytes().shrink_to_fit(); // no spare room: the text must grow its storage
         buffer.ToCrLf();
         ASSERT_EQ(buffer.Bytes(), reference(text)) << round;
+    }
+}
+
+// The byte search answers as the library's search for needles of every
+// length, at every position, in texts of a small alphabet where candidates
+// that share the first and last byte are common.
+TEST(PageBuffer, ByteSearchFindsWhatTheLibrarySearchFinds)
+{
+    std::mt19937 random(1812);
+    const char letters[] = {'a', 'b', '<', '/', '\r', '\n'};
+    for (int round = 0; round < 30000; ++round)
+    {
+        std::string text(random() % 70, ' ');
+        for (char& c : text)
+            c = letters[random() % sizeof(letters)];
+        std::string needle(random() % 6, ' ');
+        for (char& c : needle)
+            c = letters[random() % sizeof(letters)];
+        if (round % 3 == 0 && text.size() > 4)
+        {
+            // A needle taken from the text itself, so that most rounds find one.
+            const size_t at = random() % (text.size() - 2);
+            needle = text.substr(at, 1 + random() % std::min<size_t>(20, text.size() - at));
+        }
+        const auto expected = std::search(text.begin(), text.end(), needle.begin(), needle.end());
+        const char* found = FindBytes(text.data(), text.size(), needle);
+        const size_t want = expected == text.end() && !needle.empty() ? std::string::npos
+                                                                       : static_cast<size_t>(expected - text.begin());
+        const size_t got = found ? static_cast<size_t>(found - text.data()) : std::string::npos;
+        ASSERT_EQ(got, want) << round << " " << text << " / " << needle;
     }
 }
