@@ -699,6 +699,17 @@ wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::CombinedFormat(cons
     return format;
 }
 
+bool wxRichTextHTMLExHandler::SSpanTags::SameAs(const SSpanKey& key, const wxString& face) const
+{
+    const SSpanKey& own = m_Key;
+    return own.m_bFace == key.m_bFace && own.m_bSize == key.m_bSize && own.m_nPointSize == key.m_nPointSize &&
+           own.m_nLineHeight == key.m_nLineHeight && own.m_bBold == key.m_bBold && own.m_bItalic == key.m_bItalic &&
+           own.m_bUnderlined == key.m_bUnderlined && own.m_bStruck == key.m_bStruck &&
+           m_bText == (key.m_pText != nullptr) && m_bBackground == (key.m_pBackground != nullptr) &&
+           (!key.m_pText || m_colText == *key.m_pText) && (!key.m_pBackground || m_colBackground == *key.m_pBackground) &&
+           (!key.m_bFace || m_strFace == face);
+}
+
 const wxString& wxRichTextHTMLExHandler::Face(const SRunFormat& format)
 {
     if (format.m_pFace)
@@ -1228,61 +1239,105 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
     }
     else
     {
-        const SRunFormat& current = currentStyle;
-        // The style span is written into tags straight away and taken out
-        // again when it stays empty.
-        const size_t spanStart = tags.length();
-        AppendLiteral(tags, wxS("<span style=\""));
-        const size_t cssStart = tags.length();
-        if (!SameText(font.m_pFace, current.m_pFace) && Face(font) != Face(current))
+        // What the tags say: each part of the style span where the run
+        // differs from the reference formatting, then the emphasis.
+        SSpanKey key;
+        key.m_bFace = !SameText(font.m_pFace, currentStyle.m_pFace) && Face(font) != Face(currentStyle);
+        key.m_bSize = font.m_nPointSize != currentStyle.m_nPointSize;
+        key.m_nPointSize = key.m_bSize ? font.m_nPointSize : 0;
+        key.m_nLineHeight = key.m_bSize && m_nMode == 2 && line ? line->GetSize().y : 0;
+        key.m_pText = runStyle.m_pText && !SameColourOf(runStyle.m_pText, currentStyle.m_pText) ? runStyle.m_pText
+                                                                                               : nullptr;
+        key.m_pBackground =
+            runStyle.m_pBackground && !SameColourOf(runStyle.m_pBackground, currentStyle.m_pBackground)
+                ? runStyle.m_pBackground
+                : nullptr;
+        key.m_bBold = font.m_bBold;
+        key.m_bItalic = font.m_bItalic;
+        // A link shows its own underline.
+        key.m_bUnderlined = font.m_bUnderlined && !hasLink;
+        key.m_bStruck = effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH;
+        const wxString& face = Face(font);
+        const SSpanTags* known = nullptr;
+        for (const SSpanTags& entry : m_arrSpanTags)
         {
-            AppendLiteral(tags, wxS("font-family:"));
-            AppendFontFamilyCSS(tags, Face(font));
-            AppendLiteral(tags, wxS(";"));
-        }
-        if (font.m_nPointSize != current.m_nPointSize)
-        {
-            AppendLiteral(tags, wxS("font-size:"));
-            tags += PointToPixel(font.m_nPointSize);
-            AppendLiteral(tags, wxS("px;"));
-            if (m_nMode == 2 && line && line->GetSize().y != 0)
+            if (entry.SameAs(key, face))
             {
-                AppendLiteral(tags, wxS("line-height:"));
-                tags += ToString(line->GetSize().y);
-                AppendLiteral(tags, wxS("px;"));
+                known = &entry;
+                break;
             }
         }
-        // A colour that is set is valid; one that is not counts as invalid.
-        if (runStyle.m_pText && !SameColourOf(runStyle.m_pText, currentStyle.m_pText))
+        if (!known)
         {
-            AppendLiteral(tags, wxS("color:"));
-            tags += RGB2String(*runStyle.m_pText);
-            AppendLiteral(tags, wxS(";"));
+            // Worked out once per kind of run; the entry keeps its own
+            // copies of the face and colours.
+            SSpanTags entry;
+            entry.m_Key = key;
+            if (key.m_bFace)
+                entry.m_strFace = face;
+            entry.m_Key.m_pText = nullptr;
+            entry.m_Key.m_pBackground = nullptr;
+            entry.m_bText = key.m_pText != nullptr;
+            if (entry.m_bText)
+                entry.m_colText = *key.m_pText;
+            entry.m_bBackground = key.m_pBackground != nullptr;
+            if (entry.m_bBackground)
+                entry.m_colBackground = *key.m_pBackground;
+            wxString& html = entry.m_strTags;
+            AppendLiteral(html, wxS("<span style=\""));
+            if (key.m_bFace)
+            {
+                AppendLiteral(html, wxS("font-family:"));
+                AppendFontFamilyCSS(html, face);
+                AppendLiteral(html, wxS(";"));
+            }
+            if (key.m_bSize)
+            {
+                AppendLiteral(html, wxS("font-size:"));
+                html += PointToPixel(font.m_nPointSize);
+                AppendLiteral(html, wxS("px;"));
+                if (key.m_nLineHeight != 0)
+                {
+                    AppendLiteral(html, wxS("line-height:"));
+                    html += ToString(key.m_nLineHeight);
+                    AppendLiteral(html, wxS("px;"));
+                }
+            }
+            if (key.m_pText)
+            {
+                AppendLiteral(html, wxS("color:"));
+                html += RGB2String(*key.m_pText);
+                AppendLiteral(html, wxS(";"));
+            }
+            if (key.m_pBackground)
+            {
+                AppendLiteral(html, wxS("background-color:"));
+                html += RGB2String(*key.m_pBackground);
+                AppendLiteral(html, wxS(";"));
+            }
+            entry.m_bSpan = html.length() != 13; // more than the span's start
+            if (entry.m_bSpan)
+                AppendLiteral(html, wxS("\">"));
+            else
+                html.clear();
+            if (key.m_bBold)
+                AppendLiteral(html, wxS("<strong>"));
+            if (key.m_bItalic)
+                AppendLiteral(html, wxS("<em>"));
+            if (key.m_bUnderlined)
+                AppendLiteral(html, wxS("<u>"));
+            if (key.m_bStruck)
+                AppendLiteral(html, wxS("<s>"));
+            // A few kinds of run make up most texts: the oldest entry goes
+            // when the list is full.
+            if (m_arrSpanTags.size() >= 16)
+                m_arrSpanTags.erase(m_arrSpanTags.begin());
+            m_arrSpanTags.push_back(std::move(entry));
+            known = &m_arrSpanTags.back();
         }
-        if (runStyle.m_pBackground && !SameColourOf(runStyle.m_pBackground, currentStyle.m_pBackground))
-        {
-            AppendLiteral(tags, wxS("background-color:"));
-            tags += RGB2String(*runStyle.m_pBackground);
-            AppendLiteral(tags, wxS(";"));
-        }
-        if (tags.length() != cssStart)
-        {
-            AppendLiteral(tags, wxS("\">"));
+        tags += known->m_strTags;
+        if (known->m_bSpan)
             m_bStyleSpan = true;
-        }
-        else
-        {
-            tags.erase(spanStart);
-        }
-        if (font.m_bBold)
-            AppendLiteral(tags, wxS("<strong>"));
-        if (font.m_bItalic)
-            AppendLiteral(tags, wxS("<em>"));
-        // A link shows its own underline.
-        if (font.m_bUnderlined && !hasLink)
-            AppendLiteral(tags, wxS("<u>"));
-        if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH)
-            AppendLiteral(tags, wxS("<s>"));
     }
     if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
         AppendLiteral(tags, wxS("<sup>"));

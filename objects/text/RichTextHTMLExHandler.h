@@ -188,6 +188,36 @@ private:
                            const SRunFormat& runStyle, bool inNamedGroup, bool inLinkGroup);
     void AppendClosingTags(wxString& tags, const SRunFormat& currentStyle, const SRunFormat& runStyle,
                            bool inNamedGroup, bool inLinkGroup);
+    // The style span and emphasis tags of a run written without a named
+    // style, by what they depend on: kept from save to save, as the same few
+    // kinds of run make up most texts.
+    struct SSpanKey
+    {
+        bool m_bFace = false;      // the face differs from the reference's
+        bool m_bSize = false;      // the size does
+        int m_nPointSize = 0;      // the size, when it differs
+        int m_nLineHeight = 0;     // the line height written with it, or 0
+        const wxColour* m_pText = nullptr;       // the colour, when written
+        const wxColour* m_pBackground = nullptr; // likewise
+        bool m_bBold = false;
+        bool m_bItalic = false;
+        bool m_bUnderlined = false; // underlined and not a link
+        bool m_bStruck = false;
+    };
+    struct SSpanTags
+    {
+        SSpanKey m_Key;            // without its colours, which are kept below
+        wxString m_strFace;
+        bool m_bText = false;
+        wxColour m_colText;
+        bool m_bBackground = false;
+        wxColour m_colBackground;
+        wxString m_strTags;
+        bool m_bSpan = false;      // the tags open a style span
+
+        // Whether the entry holds the tags of key (whose face is face).
+        bool SameAs(const SSpanKey& key, const wxString& face) const;
+    };
     // The font face of a format: its own, else the normal font's.
     const wxString& Face(const SRunFormat& format);
     // Steps shared by paragraphs and lines.
@@ -215,6 +245,7 @@ private:
     std::optional<wxRichTextAttr> m_RunBase;     // its CurrentRunBase, once worked out
     wxString m_strDefaultFace;
     bool m_bDefaultFaceKnown = false;
+    std::vector<SSpanTags> m_arrSpanTags;
     wxString m_strScratch;
     wxString m_strRun;
 };

@@ -14,6 +14,7 @@
 #include <wx/ffile.h>
 #include <wx/sstream.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -729,6 +730,55 @@ TEST(RichTextHtmlWriter, RunsAreJoinedByTheirCombinedAttributes)
         wxRichTextBuffer buffer;
         CBufferBuilder(buffer).Paragraph(c.runs);
         EXPECT_EQ(Write(buffer), InOuter(c.html)) << c.what;
+    }
+}
+
+// A writer kept from text to text (as the text object keeps one) writes
+// each text as a new writer does, whatever it wrote before: the tags it
+// keeps for kinds of run depend on the text's reference formatting too.
+TEST(RichTextHtmlWriter, KeptWriterWritesEachTextAsANewOne)
+{
+    const auto background = [](const wxColour& colour) {
+        wxRichTextAttr a;
+        a.SetBackgroundColour(colour);
+        return a;
+    };
+    std::vector<std::unique_ptr<wxRichTextBuffer>> buffers;
+    const auto add = [&buffers](const wxRichTextAttr& basic,
+                                const std::vector<std::pair<wxString, wxRichTextAttr>>& runs) {
+        buffers.push_back(std::make_unique<wxRichTextBuffer>());
+        CBufferBuilder(*buffers.back(), basic).Paragraph(runs);
+        LayOut(*buffers.back(), 200);
+    };
+    add(Font(), {{"a", Font("Arial", 12) + Bold()}, {"b", Font("Verdana", 10, *wxRED)}});
+    add(Font("Arial", 12), {{"a", Font("Arial", 12) + Bold()}, {"b", Font("Verdana", 10, *wxRED)}});
+    add(Font("Verdana", 10, *wxRED), {{"a", Font("Arial", 12) + Bold()}, {"b", Font("Verdana", 10, *wxRED)}});
+    add(Font(), {{"a", Font() + background(*wxBLUE)}, {"b", Font("Arial", 10, *wxBLUE) + Italic()}});
+    add(Font() + background(*wxBLUE), {{"a", Font() + background(*wxBLUE)}, {"b", Font() + background(*wxGREEN)}});
+    add(Font(), {{"a", Underlined()}, {"b", Underlined() + Link(CRichTextLink("a.html"))},
+                 {"c", Effects(wxTEXT_ATTR_EFFECT_STRIKETHROUGH)}});
+    add(Font("Times New Roman", 10, *wxBLACK), {{"a", Font("Arial", 12)}, {"b", Font("Times New Roman", 14)}});
+    for (int mode : {0, 2})
+    {
+        std::vector<wxString> alone;
+        for (const auto& buffer : buffers)
+        {
+            CWriterSettings settings;
+            settings.mode = mode;
+            alone.push_back(Write(*buffer, settings));
+        }
+        wxRichTextHTMLExHandler kept;
+        kept.SetFlags(wxRICHTEXT_HANDLER_NO_HEADER_FOOTER);
+        kept.m_nMode = mode;
+        for (int round = 0; round < 2; ++round)
+        {
+            for (size_t i = 0; i < buffers.size(); ++i)
+            {
+                // Forwards, then backwards.
+                const size_t at = round == 0 ? i : buffers.size() - 1 - i;
+                EXPECT_EQ(kept.SaveToString(buffers[at].get()), alone[at]) << "mode " << mode << ", text " << at;
+            }
+        }
     }
 }
 
