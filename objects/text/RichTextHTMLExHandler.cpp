@@ -515,7 +515,9 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             // its own applied over them: an unindented paragraph needs only
             // its alignment and the format of its runs' base, read in place.
             const wxRichTextAttr& own = paragraph->GetAttributes();
-            const bool inBox = wxDynamicCast(paragraph->GetParent(), wxRichTextParagraphLayoutBox) != nullptr;
+            // (Combined with the basic style of the box it stands in: the
+            // buffer's, for the paragraphs of a text.)
+            const bool inBox = paragraph->GetParent() == buffer;
             const int indent = own.HasLeftIndent() ? own.GetLeftIndent() : LeftIndent(basic);
             std::optional<wxRichTextAttr> paragraphStyle;
             if (!inBox || indent != 0 || m_bDefragment)
