@@ -449,7 +449,6 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     m_pBuffer = buffer;
     m_arrTemporaryImageLocations.clear();
     m_strRun.reserve(256);
-    m_strScratch.reserve(128);
     m_bDefaultFaceKnown = false;
 
     // The basic style, read in place, unless the first run's formatting is
@@ -1150,33 +1149,55 @@ void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const wxRic
     if (!style.HasFont())
         return;
     const SRunFormat font = FormatOf(style);
-    wxString& tag = m_strScratch;
-    tag.clear();
-    AppendLiteral(tag, wxS("<div style=\"font-family:"));
-    AppendFontFamilyCSS(tag, Face(font));
-    AppendLiteral(tag, wxS(";font-size:"));
-    tag += PointToPixel(font.m_nPointSize);
-    AppendLiteral(tag, wxS("px;"));
-    if (m_nMode == 2 && line && line->GetSize().y != 0)
+    const wxString& face = Face(font);
+    const int lineHeight = m_nMode == 2 && line ? line->GetSize().y : 0;
+    SFontTag& known = m_FontTag;
+    // The tag of the last font is kept: most texts start with the same one.
+    const bool same = known.m_bKnown && known.m_nPointSize == font.m_nPointSize &&
+                      known.m_nLineHeight == lineHeight && known.m_bText == (font.m_pText != nullptr) &&
+                      (!font.m_pText || known.m_colText == *font.m_pText) &&
+                      known.m_bBackground == (font.m_pBackground != nullptr) &&
+                      (!font.m_pBackground || known.m_colBackground == *font.m_pBackground) &&
+                      known.m_strFace == face;
+    if (!same)
     {
-        AppendLiteral(tag, wxS("line-height:"));
-        tag += ToString(line->GetSize().y);
+        known.m_bKnown = true;
+        known.m_strFace = face;
+        known.m_nPointSize = font.m_nPointSize;
+        known.m_nLineHeight = lineHeight;
+        known.m_bText = font.m_pText != nullptr;
+        known.m_colText = font.m_pText ? *font.m_pText : wxColour();
+        known.m_bBackground = font.m_pBackground != nullptr;
+        known.m_colBackground = font.m_pBackground ? *font.m_pBackground : wxColour();
+        wxString& tag = known.m_strTag;
+        tag.clear();
+        AppendLiteral(tag, wxS("<div style=\"font-family:"));
+        AppendFontFamilyCSS(tag, face);
+        AppendLiteral(tag, wxS(";font-size:"));
+        tag += PointToPixel(font.m_nPointSize);
         AppendLiteral(tag, wxS("px;"));
+        if (lineHeight != 0)
+        {
+            AppendLiteral(tag, wxS("line-height:"));
+            tag += ToString(lineHeight);
+            AppendLiteral(tag, wxS("px;"));
+        }
+        // A colour that is set is valid.
+        if (font.m_pText)
+        {
+            AppendLiteral(tag, wxS("color:"));
+            tag += RGB2String(*font.m_pText);
+            AppendLiteral(tag, wxS(";"));
+        }
+        if (font.m_pBackground)
+        {
+            AppendLiteral(tag, wxS("background-color:"));
+            tag += RGB2String(*font.m_pBackground);
+            AppendLiteral(tag, wxS(";"));
+        }
+        AppendLiteral(tag, wxS("\">"));
     }
-    if (style.HasTextColour() && style.GetTextColour().IsOk())
-    {
-        AppendLiteral(tag, wxS("color:"));
-        tag += RGB2String(style.GetTextColour());
-        AppendLiteral(tag, wxS(";"));
-    }
-    if (style.HasBackgroundColour() && style.GetBackgroundColour().IsOk())
-    {
-        AppendLiteral(tag, wxS("background-color:"));
-        tag += RGB2String(style.GetBackgroundColour());
-        AppendLiteral(tag, wxS(";"));
-    }
-    AppendLiteral(tag, wxS("\">"));
-    str << tag;
+    str << known.m_strTag;
 }
 
 void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* line,

@@ -246,6 +246,19 @@ private:
     wxString m_strDefaultFace;
     bool m_bDefaultFaceKnown = false;
     std::vector<SSpanTags> m_arrSpanTags;
-    wxString m_strScratch;
+    // The last font block's tag, by what it depends on.
+    struct SFontTag
+    {
+        bool m_bKnown = false;
+        wxString m_strFace;
+        int m_nPointSize = 0;
+        int m_nLineHeight = 0;
+        bool m_bText = false;
+        wxColour m_colText;
+        bool m_bBackground = false;
+        wxColour m_colBackground;
+        wxString m_strTag;
+    };
+    SFontTag m_FontTag;
     wxString m_strRun;
 };
