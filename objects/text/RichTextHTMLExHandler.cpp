@@ -25,33 +25,26 @@ wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextHTMLExHandler, wxRichTextFileHandler);
 
 namespace
 {
-// The font of a style as the writer compares and writes it. Read from the
-// attributes themselves: a font object would lose a face name that this
-// machine does not have installed. The face is the attributes' own text
-// where they have one (no copy per run).
-struct SFontInfo
+// Appends a literal without measuring it.
+template <size_t N>
+void AppendLiteral(wxString& text, const wchar_t (&literal)[N])
 {
-    const wxString& Face() const { return m_pFace ? *m_pFace : m_strDefaultFace; }
+    text.append(literal, N - 1);
+}
 
-    const wxString* m_pFace = nullptr;
-    wxString m_strDefaultFace;
-    int m_nPointSize = 10;
-    bool m_bBold = false;
-    bool m_bItalic = false;
-    bool m_bUnderlined = false;
-};
-
-void GetFontInfo(const wxRichTextAttr& style, SFontInfo& font)
+const wchar_t* AlignmentName(wxTextAttrAlignment alignment)
 {
-    if (style.HasFontFaceName())
-        font.m_pFace = &style.GetFontFaceName();
-    else if (wxNORMAL_FONT && wxNORMAL_FONT->IsOk())
-        font.m_strDefaultFace = wxNORMAL_FONT->GetFaceName();
-    if (style.HasFontPointSize())
-        font.m_nPointSize = style.GetFontSize();
-    font.m_bBold = style.HasFontWeight() && style.GetFontWeight() == wxFONTWEIGHT_BOLD;
-    font.m_bItalic = style.HasFontItalic() && style.GetFontStyle() == wxFONTSTYLE_ITALIC;
-    font.m_bUnderlined = style.HasFontUnderlined() && style.GetFontUnderlined();
+    switch (alignment)
+    {
+    case wxTEXT_ALIGNMENT_CENTRE:
+        return wxS("center");
+    case wxTEXT_ALIGNMENT_RIGHT:
+        return wxS("right");
+    case wxTEXT_ALIGNMENT_JUSTIFIED:
+        return wxS("justify");
+    default:
+        return wxS("left");
+    }
 }
 
 bool HasBullet(const wxRichTextAttr& style)
@@ -71,12 +64,61 @@ int TextEffects(const wxRichTextAttr& style)
 
 // The run's named style when it is written through it: set, and not the
 // reference formatting's own.
-const wxString& NamedStyle(const wxRichTextAttr& currentStyle, const wxRichTextAttr& runStyle)
+const wxString& NamedStyle(const wxRichTextHTMLExHandler::SRunFormat& currentStyle,
+                           const wxRichTextHTMLExHandler::SRunFormat& runStyle)
 {
     static const wxString none;
-    const wxString& name = runStyle.HasCharacterStyleName() ? runStyle.GetCharacterStyleName() : none;
-    const wxString& current = currentStyle.HasCharacterStyleName() ? currentStyle.GetCharacterStyleName() : none;
+    // Without a name of its own a run is written through none.
+    if (!runStyle.m_pStyleName || runStyle.m_pStyleName->empty())
+        return none;
+    const wxString& name = *runStyle.m_pStyleName;
+    const wxString& current = currentStyle.m_pStyleName ? *currentStyle.m_pStyleName : none;
     return name != current ? name : none;
+}
+
+// Whether a format carries a link (an address that is not empty).
+bool HasLink(const wxRichTextHTMLExHandler::SRunFormat& format)
+{
+    const wxString* stored = format.m_pURL;
+    return stored && !stored->empty() && (*stored)[0] != CRichTextLink::Separator;
+}
+
+CRichTextLink LinkOf(const wxRichTextHTMLExHandler::SRunFormat& format)
+{
+    return format.m_pURL ? CRichTextLink::Unpack(*format.m_pURL) : CRichTextLink();
+}
+
+bool SameText(const wxString* a, const wxString* b)
+{
+    return a == b || (a && b && *a == *b);
+}
+
+bool SameColourOf(const wxColour* a, const wxColour* b)
+{
+    return a == b || (a && b && *a == *b);
+}
+
+// Whether two formats are the same. Formats of equal attributes are always
+// the same; formats that differ come from attributes that differ.
+bool SameFormat(const wxRichTextHTMLExHandler::SRunFormat& a, const wxRichTextHTMLExHandler::SRunFormat& b)
+{
+    return a.m_nPointSize == b.m_nPointSize && a.m_nEffects == b.m_nEffects && a.m_bBold == b.m_bBold &&
+           a.m_bItalic == b.m_bItalic && a.m_bUnderlined == b.m_bUnderlined && SameText(a.m_pFace, b.m_pFace) &&
+           SameText(a.m_pURL, b.m_pURL) && SameText(a.m_pStyleName, b.m_pStyleName) &&
+           SameColourOf(a.m_pText, b.m_pText) && SameColourOf(a.m_pBackground, b.m_pBackground);
+}
+
+// Whether the base combined with a run is the same as with b: certainly
+// when the runs' attributes are equal, else worked out in full.
+bool SameCombined(const wxRichTextAttr& base, const wxRichTextAttr& a, const wxRichTextAttr& b)
+{
+    if (&a == &b || a == b)
+        return true;
+    wxRichTextAttr combinedA(base);
+    wxRichTextApplyStyle(combinedA, a);
+    wxRichTextAttr combinedB(base);
+    wxRichTextApplyStyle(combinedB, b);
+    return combinedA == combinedB;
 }
 
 bool IsHeading(const wxString& name)
@@ -92,23 +134,6 @@ void AppendFontFamilyCSS(wxString& css, const wxString& face)
         AppendSafeAttribute(css, face);
     else
         AppendSafeAttribute(css, GetQuotedFontName(face, true));
-}
-
-wxColour TextColour(const wxRichTextAttr& style)
-{
-    return style.HasTextColour() ? style.GetTextColour() : wxNullColour;
-}
-
-wxColour BackgroundColour(const wxRichTextAttr& style)
-{
-    return style.HasBackgroundColour() ? style.GetBackgroundColour() : wxNullColour;
-}
-
-bool SameColour(const wxColour& a, const wxColour& b)
-{
-    if (!a.IsOk() || !b.IsOk())
-        return a.IsOk() == b.IsOk();
-    return a == b;
 }
 
 // The first plain-text run of the paragraph that holds text, or null.
@@ -180,33 +205,147 @@ bool IsRightToLeft(wxRichTextParagraph* paragraph, bool pageRightToLeft)
     return pageRightToLeft;
 }
 
+// Whether EncodeURL leaves the characters [from, to) of text as they are:
+// printable ASCII only, none that an address may not hold, no escape, at
+// most one "#".
+bool IsPlainAddress(const wchar_t* text, size_t from, size_t to)
+{
+    bool fragment = false;
+    for (size_t i = from; i < to; ++i)
+    {
+        const wchar_t c = text[i];
+        if (c <= 0x20 || c >= 0x7F)
+            return false;
+        switch (c)
+        {
+        case '#':
+            if (fragment)
+                return false;
+            fragment = true;
+            break;
+        case '"':
+        case '<':
+        case '>':
+        case '\\':
+        case '^':
+        case '`':
+        case '{':
+        case '|':
+        case '}':
+        case '[':
+        case ']':
+        case '%':
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+// Appends the address [from, to) of stored to tag as EncodeURL and
+// AppendSafeAttribute write it; a plain address is copied, its "&" as
+// "&amp;".
+void AppendLinkAddress(wxString& tag, const wxString& stored, size_t from, size_t to)
+{
+    const wchar_t* text = stored.wx_str();
+    if (!IsPlainAddress(text, from, to))
+    {
+        AppendSafeAttribute(tag, EncodeURL(stored.substr(from, to - from)));
+        return;
+    }
+    size_t start = from;
+    for (size_t i = from; i < to; ++i)
+    {
+        if (text[i] != '&')
+            continue;
+        tag.append(stored, start, i - start);
+        AppendLiteral(tag, wxS("&amp;"));
+        start = i + 1;
+    }
+    tag.append(stored, start, to - start);
+}
+
+// Appends the field [from, to) of stored to tag as AppendSafeAttribute
+// writes it.
+void AppendSafeField(wxString& tag, const wxString& stored, size_t from, size_t to)
+{
+    const wchar_t* text = stored.wx_str();
+    for (size_t i = from; i < to; ++i)
+    {
+        const wchar_t c = text[i];
+        if (c == '"' || c == '&' || c == '<' || c == '>' || static_cast<std::uint32_t>(c) > 127)
+        {
+            AppendSafeAttribute(tag, stored.substr(from, to - from));
+            return;
+        }
+    }
+    tag.append(stored, from, to - from);
+}
+
 // The start tag of a link, appended to tag. Link values come from projects,
 // templates and imported pages: they are escaped so that none can leave its
 // attribute.
 void AppendLinkStartTag(wxString& tag, const CRichTextLink& link)
 {
-    tag += wxS("<a href=\"");
+    AppendLiteral(tag, wxS("<a href=\""));
     AppendSafeAttribute(tag, EncodeURL(link.m_strURL));
     if (!link.m_strTarget.empty())
     {
-        tag += wxS("\" target=\"");
+        AppendLiteral(tag, wxS("\" target=\""));
         AppendSafeAttribute(tag, link.m_strTarget);
     }
     if (!link.m_strClass.empty())
     {
-        tag += wxS("\" class=\"");
+        AppendLiteral(tag, wxS("\" class=\""));
         AppendSafeAttribute(tag, link.m_strClass);
     }
-    tag += wxS("\">");
+    AppendLiteral(tag, wxS("\">"));
+}
+
+// The same from the stored link (as CRichTextLink keeps it on a run),
+// read in place: the address is the first field, the target the second,
+// the class the fourth.
+void AppendLinkStartTag(wxString& tag, const wxString& stored)
+{
+    size_t starts[5] = {0, 0, 0, 0, 0};
+    size_t ends[5] = {0, 0, 0, 0, 0};
+    size_t fields = 0;
+    size_t start = 0;
+    const size_t length = stored.length();
+    while (fields < 4)
+    {
+        const size_t end = stored.find(CRichTextLink::Separator, start);
+        starts[fields] = start;
+        ends[fields] = end == wxString::npos ? length : end;
+        ++fields;
+        if (end == wxString::npos)
+            break;
+        start = end + 1;
+    }
+    AppendLiteral(tag, wxS("<a href=\""));
+    AppendLinkAddress(tag, stored, starts[0], ends[0]);
+    if (fields > 1 && ends[1] > starts[1])
+    {
+        AppendLiteral(tag, wxS("\" target=\""));
+        AppendSafeField(tag, stored, starts[1], ends[1]);
+    }
+    if (fields > 3 && ends[3] > starts[3])
+    {
+        AppendLiteral(tag, wxS("\" class=\""));
+        AppendSafeField(tag, stored, starts[3], ends[3]);
+    }
+    AppendLiteral(tag, wxS("\">"));
 }
 
 // The link of a part, read once: parts of one link usually share the
 // stored text, which then need not be taken apart again.
-bool SameLink(const wxRichTextAttr& a, const wxRichTextAttr& b, const CRichTextLink& linkOfA)
+bool SameLink(const wxRichTextHTMLExHandler::SRunFormat& a, const wxRichTextHTMLExHandler::SRunFormat& b,
+              const CRichTextLink& linkOfA)
 {
-    if (a.HasURL() && b.HasURL() && a.GetURL() == b.GetURL())
+    if (a.m_pURL && b.m_pURL && *a.m_pURL == *b.m_pURL)
         return true;
-    return CRichTextLink::FromAttributes(b) == linkOfA;
+    return LinkOf(b) == linkOfA;
 }
 
 // An image child counts as content of its paragraph, though it is not written.
@@ -288,9 +427,13 @@ wxString wxRichTextHTMLExHandler::SaveToString(wxRichTextBuffer* buffer)
     // that both ways give the same text.
     // Characters below the surrogates always convert: the converter is
     // asked only when a text holds one at or above them.
+    // Looked at whole, without stopping early, so that the compiler checks
+    // several characters at a time.
     const std::wstring& text = html.ToStdWstring();
-    const bool plain = std::all_of(text.begin(), text.end(),
-                                   [](wchar_t c) { return static_cast<std::uint32_t>(c) < 0xD800; });
+    std::uint32_t high = 0;
+    for (const wchar_t c : text)
+        high |= static_cast<std::uint32_t>(static_cast<std::uint32_t>(c) >= 0xD800);
+    const bool plain = high == 0;
     if (!plain && wxConvUTF8.FromWChar(nullptr, 0, html.wc_str(), html.length()) == wxCONV_FAILED)
     {
         wxMemoryOutputStream out;
@@ -306,9 +449,11 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     m_pBuffer = buffer;
     m_arrTemporaryImageLocations.clear();
     m_strRun.reserve(256);
-    m_strScratch.reserve(128);
+    m_bDefaultFaceKnown = false;
 
-    wxRichTextAttr outerStyle = buffer->GetBasicStyle();
+    // The basic style, read in place, unless the first run's formatting is
+    // the reference.
+    std::optional<wxRichTextAttr> firstRunStyle;
     if (m_bDefragment)
     {
         for (wxRichTextObjectList::compatibility_iterator node = buffer->GetChildren().GetFirst(); node;
@@ -318,12 +463,16 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             wxRichTextPlainText* run = paragraph ? FirstTextRun(paragraph) : nullptr;
             if (run)
             {
-                outerStyle = paragraph->GetCombinedAttributes(run->GetAttributes());
+                firstRunStyle.emplace(paragraph->GetCombinedAttributes(run->GetAttributes()));
                 break;
             }
         }
     }
-    const wxRichTextAttr& currentStyle = outerStyle; // not changed below
+    const wxRichTextAttr& outerStyle = firstRunStyle ? *firstRunStyle : buffer->GetBasicStyle();
+    const SRunFormat currentStyle = FormatOf(outerStyle); // outerStyle is not changed below
+    const wxRichTextAttr& basic = buffer->GetBasicStyle();
+    SRunFormat basicFormat = FormatOf(basic);
+    basicFormat.m_pBackground = nullptr;
 
     // The outer line height is that of a laid-out line: the first line of the
     // last paragraph that has lines.
@@ -359,16 +508,37 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             continue;
         if (m_nMode != 1)
         {
-            wxRichTextAttr paragraphStyle = paragraph->GetCombinedAttributes();
-            std::optional<wxRichTextAttr> ownBase;
-            const wxRichTextAttr& runBase = RunBase(paragraph, paragraphStyle, m_bDefragment, ownBase);
-            if (m_bDefragment)
+            m_pParagraph = paragraph;
+            m_RunBase.reset();
+            // The paragraph's combined attributes are the basic style's with
+            // its own applied over them: an unindented paragraph needs only
+            // its alignment and the format of its runs' base, read in place.
+            const wxRichTextAttr& own = paragraph->GetAttributes();
+            // (Combined with the basic style of the box it stands in: the
+            // buffer's, for the paragraphs of a text.)
+            const bool inBox = paragraph->GetParent() == buffer;
+            const int indent = own.HasLeftIndent() ? own.GetLeftIndent() : LeftIndent(basic);
+            std::optional<wxRichTextAttr> paragraphStyle;
+            if (!inBox || indent != 0 || m_bDefragment)
             {
-                // A font block the paragraph opens uses its first run's font.
-                if (wxRichTextPlainText* run = FirstTextRun(paragraph))
-                    paragraphStyle = paragraph->GetCombinedAttributes(run->GetAttributes());
+                paragraphStyle.emplace(paragraph->GetCombinedAttributes());
+                if (m_bDefragment)
+                {
+                    // A font block the paragraph opens uses its first run's font.
+                    if (wxRichTextPlainText* run = FirstTextRun(paragraph))
+                        paragraphStyle = paragraph->GetCombinedAttributes(run->GetAttributes());
+                }
+                BeginParagraphFormatting(paragraph, *paragraphStyle, str);
             }
-            BeginParagraphFormatting(paragraph, paragraphStyle, str);
+            else
+            {
+                CloseLists(-1, str);
+                BeginParagraphBlock(own.HasAlignment() ? own.GetAlignment() : basic.GetAlignment(), str);
+            }
+            // The runs' base is the basic style without its background, then
+            // the paragraph's own attributes.
+            const SRunFormat baseFormat =
+                inBox ? CombinedFormat(basicFormat, own) : FormatOf(CurrentRunBase());
             bool content = false;
             std::vector<SRunPart>& parts = m_arrParts;
             parts.clear();
@@ -381,7 +551,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
                 {
                     const wxRichTextLine* line =
                         m_nMode == 2 ? FirstLineOverlapping(paragraph, run->GetRange()) : nullptr;
-                    AddRunPart(parts, runBase, run, run->GetText(), line);
+                    AddRunPart(parts, baseFormat, nullptr, run, run->GetText(), true, line);
                     content = true;
                 }
                 else if (IsImageContent(child->GetData()))
@@ -392,13 +562,15 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             WriteRunParts(parts, currentStyle, str);
             if (!content)
                 str << wxS("<br>");
-            EndParagraphFormatting(paragraphStyle, str);
+            // Without indent the block's end does not depend on the style.
+            EndParagraphFormatting(paragraphStyle ? *paragraphStyle : own, str);
             continue;
         }
 
         const wxRichTextAttr paragraphStyle = paragraph->GetCombinedAttributes();
         std::optional<wxRichTextAttr> ownBase;
         const wxRichTextAttr& runBase = RunBase(paragraph, paragraphStyle, false, ownBase);
+        const SRunFormat baseFormat = FormatOf(runBase);
         for (const wxRichTextLine* line : paragraph->GetLines())
         {
             const wxRichTextRange lineRange = line->GetAbsoluteRange();
@@ -420,9 +592,16 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
                 wxRichTextPlainText* run = wxDynamicCast(object, wxRichTextPlainText);
                 if (run && !run->GetText().empty())
                 {
-                    const wxString part = run->GetText().Mid(static_cast<size_t>(start - range.GetStart()),
-                                                             static_cast<size_t>(end - start + 1));
-                    AddRunPart(parts, runBase, run, part, line);
+                    if (start == range.GetStart() && end == range.GetEnd())
+                    {
+                        AddRunPart(parts, baseFormat, &runBase, run, run->GetText(), true, line);
+                    }
+                    else
+                    {
+                        const wxString part = run->GetText().Mid(static_cast<size_t>(start - range.GetStart()),
+                                                                 static_cast<size_t>(end - start + 1));
+                        AddRunPart(parts, baseFormat, &runBase, run, part, false, line);
+                    }
                     content = true;
                 }
                 else if (IsImageContent(object))
@@ -441,23 +620,145 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     if (outerBlock)
         str << wxS("</div>\n");
     m_pBuffer = nullptr;
+    m_pParagraph = nullptr;
+    m_RunBase.reset();
+    m_arrParts.clear();
 }
 
-void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, const wxRichTextAttr& paragraphBase,
-                                         wxRichTextPlainText* run, const wxString& text, const wxRichTextLine* line)
+wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::FormatOf(const wxRichTextAttr& style)
+{
+    SRunFormat format;
+    if (style.HasFontFaceName())
+        format.m_pFace = &style.GetFontFaceName();
+    if (style.HasURL())
+        format.m_pURL = &style.GetURL();
+    if (style.HasCharacterStyleName())
+        format.m_pStyleName = &style.GetCharacterStyleName();
+    if (style.HasTextColour())
+        format.m_pText = &style.GetTextColour();
+    if (style.HasBackgroundColour())
+        format.m_pBackground = &style.GetBackgroundColour();
+    if (style.HasFontPointSize())
+        format.m_nPointSize = style.GetFontSize();
+    format.m_nEffects = TextEffects(style);
+    format.m_nEffectBits = style.GetTextEffects();
+    format.m_nEffectFlags = style.GetTextEffectFlags();
+    format.m_bBold = style.HasFontWeight() && style.GetFontWeight() == wxFONTWEIGHT_BOLD;
+    format.m_bItalic = style.HasFontItalic() && style.GetFontStyle() == wxFONTSTYLE_ITALIC;
+    format.m_bUnderlined = style.HasFontUnderlined() && style.GetFontUnderlined();
+    return format;
+}
+
+wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::CombinedFormat(const SRunFormat& baseFormat,
+                                                                            const wxRichTextAttr& run)
+{
+    // Field by field as wxTextAttr::Apply sets them: what the run has
+    // replaces the base's, a pixel size takes the place of a point size,
+    // colours only when valid, effects merged bit by bit.
+    SRunFormat format = baseFormat;
+    if (run.HasFontWeight())
+        format.m_bBold = run.GetFontWeight() == wxFONTWEIGHT_BOLD;
+    if (run.HasFontPointSize())
+        format.m_nPointSize = run.GetFontSize();
+    else if (run.HasFontPixelSize())
+        format.m_nPointSize = 10;
+    if (run.HasFontItalic())
+        format.m_bItalic = run.GetFontStyle() == wxFONTSTYLE_ITALIC;
+    if (run.HasFontUnderlined())
+        format.m_bUnderlined = run.GetFontUnderlined();
+    if (run.HasFontFaceName())
+        format.m_pFace = &run.GetFontFaceName();
+    if (run.HasTextColour())
+        format.m_pText = &run.GetTextColour();
+    if (run.HasBackgroundColour())
+        format.m_pBackground = &run.GetBackgroundColour();
+    if (run.HasCharacterStyleName())
+        format.m_pStyleName = &run.GetCharacterStyleName();
+    if (run.HasURL())
+        format.m_pURL = &run.GetURL();
+    if (run.HasTextEffects())
+    {
+        int bits = baseFormat.m_nEffectBits;
+        int flags = baseFormat.m_nEffectFlags;
+        const int runBits = run.GetTextEffects();
+        const int runFlags = run.GetTextEffectFlags();
+        // Effects that exclude each other: the run's one replaces the base's.
+        for (const int mask : {wxTEXT_ATTR_EFFECT_SUPERSCRIPT | wxTEXT_ATTR_EFFECT_SUBSCRIPT,
+                               wxTEXT_ATTR_EFFECT_CAPITALS | wxTEXT_ATTR_EFFECT_SMALL_CAPITALS,
+                               wxTEXT_ATTR_EFFECT_STRIKETHROUGH | wxTEXT_ATTR_EFFECT_DOUBLE_STRIKETHROUGH})
+        {
+            if ((runFlags & mask) && (flags & mask))
+            {
+                bits &= ~mask;
+                flags &= ~mask;
+            }
+        }
+        format.m_nEffects = (runBits & runFlags) | (~(~runBits & runFlags) & bits);
+        format.m_nEffectBits = format.m_nEffects;
+        format.m_nEffectFlags = flags | runFlags;
+    }
+    return format;
+}
+
+bool wxRichTextHTMLExHandler::SSpanTags::SameAs(const SSpanKey& key, const wxString& face) const
+{
+    const SSpanKey& own = m_Key;
+    return own.m_bFace == key.m_bFace && own.m_bSize == key.m_bSize && own.m_nPointSize == key.m_nPointSize &&
+           own.m_nLineHeight == key.m_nLineHeight && own.m_bBold == key.m_bBold && own.m_bItalic == key.m_bItalic &&
+           own.m_bUnderlined == key.m_bUnderlined && own.m_bStruck == key.m_bStruck &&
+           m_bText == (key.m_pText != nullptr) && m_bBackground == (key.m_pBackground != nullptr) &&
+           (!key.m_pText || m_colText == *key.m_pText) && (!key.m_pBackground || m_colBackground == *key.m_pBackground) &&
+           (!key.m_bFace || m_strFace == face);
+}
+
+const wxString& wxRichTextHTMLExHandler::Face(const SRunFormat& format)
+{
+    if (format.m_pFace)
+        return *format.m_pFace;
+    // Read from the attributes themselves: a font object would lose a face
+    // name that this machine does not have installed. Without one, the
+    // normal font's, asked once per save.
+    if (!m_bDefaultFaceKnown)
+    {
+        m_strDefaultFace.clear();
+        if (wxNORMAL_FONT && wxNORMAL_FONT->IsOk())
+            m_strDefaultFace = wxNORMAL_FONT->GetFaceName();
+        m_bDefaultFaceKnown = true;
+    }
+    return m_strDefaultFace;
+}
+
+void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, const SRunFormat& baseFormat,
+                                         const wxRichTextAttr* paragraphBase, wxRichTextPlainText* run,
+                                         const wxString& text, bool wholeRun, const wxRichTextLine* line)
 {
     // The paragraph's combined attributes with the run's applied over them,
-    // as the paragraph itself would combine them; worked out in place in a
-    // new part, which goes again when it is formatted as the part before.
-    SRunPart& part = parts.emplace_back(paragraphBase);
-    wxRichTextApplyStyle(part.m_Style, run->GetAttributes());
-    if (parts.size() > 1 && parts[parts.size() - 2].m_Style == part.m_Style)
+    // as the paragraph itself would combine them; a run formatted as the
+    // part before joins it.
+    const wxRichTextAttr& runStyle = run->GetAttributes();
+    const SRunFormat format = CombinedFormat(baseFormat, runStyle);
+    if (!parts.empty())
     {
-        parts.pop_back();
-        parts.back().m_strText += text;
-        return;
+        SRunPart& last = parts.back();
+        if (SameFormat(last.m_Format, format) &&
+            SameCombined(paragraphBase ? *paragraphBase : CurrentRunBase(), *last.m_pRunStyle, runStyle))
+        {
+            if (last.m_pText)
+            {
+                last.m_strText = *last.m_pText;
+                last.m_pText = nullptr;
+            }
+            last.m_strText += text;
+            return;
+        }
     }
-    part.m_strText = text;
+    SRunPart& part = parts.emplace_back();
+    part.m_Format = format;
+    part.m_pRunStyle = &runStyle;
+    if (wholeRun)
+        part.m_pText = &text;
+    else
+        part.m_strText = text;
     part.m_pLine = line;
 }
 
@@ -480,15 +781,26 @@ const wxRichTextAttr& wxRichTextHTMLExHandler::RunBase(wxRichTextParagraph* para
     return *own;
 }
 
-void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, const wxRichTextAttr& currentStyle,
+const wxRichTextAttr& wxRichTextHTMLExHandler::CurrentRunBase()
+{
+    if (!m_RunBase)
+    {
+        std::optional<wxRichTextAttr> own;
+        RunBase(m_pParagraph, m_pParagraph->GetCombinedAttributes(), true, own);
+        m_RunBase = std::move(own);
+    }
+    return *m_RunBase;
+}
+
+void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, const SRunFormat& currentStyle,
                                             CHtmlOutput& str)
 {
     size_t from = 0;
     while (from < parts.size())
     {
-        const wxString& named = NamedStyle(currentStyle, parts[from].m_Style);
+        const wxString& named = NamedStyle(currentStyle, parts[from].m_Format);
         size_t to = from + 1;
-        while (to < parts.size() && NamedStyle(currentStyle, parts[to].m_Style) == named)
+        while (to < parts.size() && NamedStyle(currentStyle, parts[to].m_Format) == named)
             ++to;
         if (named.empty() || to - from == 1)
         {
@@ -506,17 +818,15 @@ void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, 
 }
 
 void wxRichTextHTMLExHandler::WriteLinkGroups(const std::vector<SRunPart>& parts, size_t from, size_t to,
-                                              const wxRichTextAttr& currentStyle, bool inNamedGroup,
-                                              CHtmlOutput& str)
+                                              const SRunFormat& currentStyle, bool inNamedGroup, CHtmlOutput& str)
 {
     while (from < to)
     {
         size_t end = from + 1;
-        if (CRichTextLink::HasLink(parts[from].m_Style) && end < to &&
-            CRichTextLink::HasLink(parts[end].m_Style))
+        if (HasLink(parts[from].m_Format) && end < to && HasLink(parts[end].m_Format))
         {
-            const CRichTextLink link = CRichTextLink::FromAttributes(parts[from].m_Style);
-            while (end < to && SameLink(parts[from].m_Style, parts[end].m_Style, link))
+            const CRichTextLink link = LinkOf(parts[from].m_Format);
+            while (end < to && SameLink(parts[from].m_Format, parts[end].m_Format, link))
                 ++end;
             if (end - from > 1)
             {
@@ -536,21 +846,50 @@ void wxRichTextHTMLExHandler::WriteLinkGroups(const std::vector<SRunPart>& parts
     }
 }
 
-void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const wxRichTextAttr& currentStyle, bool inNamedGroup,
+namespace
+{
+// Whether EscapeText, with the writer's own changes after it, gives text
+// back as it is: printable ASCII with single blanks, nothing to escape but
+// apostrophes, which the writer turns back.
+bool IsPlainRunText(const wxString& text)
+{
+    const wchar_t* chars = text.wx_str();
+    const size_t length = text.length();
+    for (size_t i = 0; i < length; ++i)
+    {
+        const wchar_t c = chars[i];
+        if (c < 0x20 || c >= 0x7F || c == '"' || c == '&' || c == '<' || c == '>')
+            return false;
+        if (c == ' ' && i + 1 < length && chars[i + 1] == ' ')
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const SRunFormat& currentStyle, bool inNamedGroup,
                                            bool inLinkGroup, CHtmlOutput& str)
 {
     wxString& html = m_strRun;
     html.clear();
-    AppendOpeningTags(html, part.m_pLine, currentStyle, part.m_Style, inNamedGroup, inLinkGroup);
-    // Initialised, not assigned: a string assigned from a returned one is copied.
-    wxString text = (TextEffects(part.m_Style) & wxTEXT_ATTR_EFFECT_CAPITALS) ? EscapeText(part.m_strText.Upper())
-                                                                             : EscapeText(part.m_strText);
-    if (text.find(wxRichTextLineBreakChar) != wxString::npos)
-        text.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
-    if (text.find(wxS("&apos;")) != wxString::npos)
-        text.Replace(wxS("&apos;"), wxS("'"));
-    html += text;
-    AppendClosingTags(html, currentStyle, part.m_Style, inNamedGroup, inLinkGroup);
+    AppendOpeningTags(html, part.m_pLine, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
+    const wxString& plain = part.Text();
+    if (!(part.m_Format.m_nEffects & wxTEXT_ATTR_EFFECT_CAPITALS) && IsPlainRunText(plain))
+    {
+        html += plain;
+    }
+    else
+    {
+        // Initialised, not assigned: a string assigned from a returned one is copied.
+        wxString text = (part.m_Format.m_nEffects & wxTEXT_ATTR_EFFECT_CAPITALS) ? EscapeText(plain.Upper())
+                                                                                : EscapeText(plain);
+        if (text.find(wxRichTextLineBreakChar) != wxString::npos)
+            text.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
+        if (text.find(wxS("&apos;")) != wxString::npos)
+            text.Replace(wxS("&apos;"), wxS("'"));
+        html += text;
+    }
+    AppendClosingTags(html, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
     str << html;
 }
 
@@ -638,6 +977,25 @@ void wxRichTextHTMLExHandler::BeginIndentTable(wxRichTextParagraph* paragraph, c
     m_bIndentTable = true;
 }
 
+void wxRichTextHTMLExHandler::BeginParagraphBlock(wxTextAttrAlignment alignment, CHtmlOutput& str)
+{
+    if (alignment == wxTEXT_ALIGNMENT_JUSTIFIED)
+    {
+        if (m_nDefaultAlignment == 4)
+            str << wxS("<div>");
+        else
+            str << (m_bHTML5 ? wxS("<div style=\"text-align:justify\">") : wxS("<div align=\"justify\">"));
+    }
+    else if (static_cast<int>(alignment) != m_nDefaultAlignment)
+    {
+        str << wxS("<div style=\"text-align:") << AlignmentName(alignment) << wxS("\">");
+    }
+    else
+    {
+        str << wxS("<div>");
+    }
+}
+
 void wxRichTextHTMLExHandler::BeginParagraphFormatting(wxRichTextParagraph* paragraph, const wxRichTextAttr& style,
                                                        CHtmlOutput& str)
 {
@@ -648,17 +1006,7 @@ void wxRichTextHTMLExHandler::BeginParagraphFormatting(wxRichTextParagraph* para
         return;
     }
     CloseLists(-1, str);
-    wxString align;
-    if (style.GetAlignment() == wxTEXT_ALIGNMENT_JUSTIFIED)
-    {
-        if (m_nDefaultAlignment != 4)
-            align = m_bHTML5 ? wxS(" style=\"text-align:justify\"") : wxS(" align=\"justify\"");
-    }
-    else if (static_cast<int>(style.GetAlignment()) != m_nDefaultAlignment)
-    {
-        align = wxString::Format(wxS(" style=\"text-align:%s\""), GetAlignment(style));
-    }
-    str << wxS("<div") << align << wxS(">");
+    BeginParagraphBlock(style.GetAlignment(), str);
     if (indent != 0)
         BeginIndentTable(paragraph, FirstLine(paragraph), style, str);
 }
@@ -782,24 +1130,14 @@ int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wx
 
 wxString wxRichTextHTMLExHandler::GetAlignment(const wxRichTextAttr& style)
 {
-    switch (style.GetAlignment())
-    {
-    case wxTEXT_ALIGNMENT_CENTRE:
-        return wxS("center");
-    case wxTEXT_ALIGNMENT_RIGHT:
-        return wxS("right");
-    case wxTEXT_ALIGNMENT_JUSTIFIED:
-        return wxS("justify");
-    default:
-        return wxS("left");
-    }
+    return AlignmentName(style.GetAlignment());
 }
 
 wxString wxRichTextHTMLExHandler::SymbolicIndent(int tenthsMM)
 {
     wxString spaces;
     for (int i = 0; i < tenthsMM; i += 20)
-        spaces += wxS("&nbsp;");
+        AppendLiteral(spaces, wxS("&nbsp;"));
     return spaces;
 }
 
@@ -810,35 +1148,56 @@ void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const wxRic
 {
     if (!style.HasFont())
         return;
-    SFontInfo font;
-    GetFontInfo(style, font);
-    wxString& tag = m_strScratch;
-    tag.clear();
-    tag += wxS("<div style=\"font-family:");
-    AppendFontFamilyCSS(tag, font.Face());
-    tag += wxS(";font-size:");
-    tag += PointToPixel(font.m_nPointSize);
-    tag += wxS("px;");
-    if (m_nMode == 2 && line && line->GetSize().y != 0)
+    const SRunFormat font = FormatOf(style);
+    const wxString& face = Face(font);
+    const int lineHeight = m_nMode == 2 && line ? line->GetSize().y : 0;
+    SFontTag& known = m_FontTag;
+    // The tag of the last font is kept: most texts start with the same one.
+    const bool same = known.m_bKnown && known.m_nPointSize == font.m_nPointSize &&
+                      known.m_nLineHeight == lineHeight && known.m_bText == (font.m_pText != nullptr) &&
+                      (!font.m_pText || known.m_colText == *font.m_pText) &&
+                      known.m_bBackground == (font.m_pBackground != nullptr) &&
+                      (!font.m_pBackground || known.m_colBackground == *font.m_pBackground) &&
+                      known.m_strFace == face;
+    if (!same)
     {
-        tag += wxS("line-height:");
-        tag += ToString(line->GetSize().y);
-        tag += wxS("px;");
+        known.m_bKnown = true;
+        known.m_strFace = face;
+        known.m_nPointSize = font.m_nPointSize;
+        known.m_nLineHeight = lineHeight;
+        known.m_bText = font.m_pText != nullptr;
+        known.m_colText = font.m_pText ? *font.m_pText : wxColour();
+        known.m_bBackground = font.m_pBackground != nullptr;
+        known.m_colBackground = font.m_pBackground ? *font.m_pBackground : wxColour();
+        wxString& tag = known.m_strTag;
+        tag.clear();
+        AppendLiteral(tag, wxS("<div style=\"font-family:"));
+        AppendFontFamilyCSS(tag, face);
+        AppendLiteral(tag, wxS(";font-size:"));
+        tag += PointToPixel(font.m_nPointSize);
+        AppendLiteral(tag, wxS("px;"));
+        if (lineHeight != 0)
+        {
+            AppendLiteral(tag, wxS("line-height:"));
+            tag += ToString(lineHeight);
+            AppendLiteral(tag, wxS("px;"));
+        }
+        // A colour that is set is valid.
+        if (font.m_pText)
+        {
+            AppendLiteral(tag, wxS("color:"));
+            tag += RGB2String(*font.m_pText);
+            AppendLiteral(tag, wxS(";"));
+        }
+        if (font.m_pBackground)
+        {
+            AppendLiteral(tag, wxS("background-color:"));
+            tag += RGB2String(*font.m_pBackground);
+            AppendLiteral(tag, wxS(";"));
+        }
+        AppendLiteral(tag, wxS("\">"));
     }
-    if (style.HasTextColour() && style.GetTextColour().IsOk())
-    {
-        tag += wxS("color:");
-        tag += RGB2String(style.GetTextColour());
-        tag += wxS(";");
-    }
-    if (style.HasBackgroundColour() && style.GetBackgroundColour().IsOk())
-    {
-        tag += wxS("background-color:");
-        tag += RGB2String(style.GetBackgroundColour());
-        tag += wxS(";");
-    }
-    tag += wxS("\">");
-    str << tag;
+    str << known.m_strTag;
 }
 
 void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* line,
@@ -848,7 +1207,7 @@ void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* lin
                                                        CHtmlOutput& str)
 {
     wxString tags;
-    AppendOpeningTags(tags, line, currentStyle, runStyle, false, false);
+    AppendOpeningTags(tags, line, FormatOf(currentStyle), FormatOf(runStyle), false, false);
     str << tags;
 }
 
@@ -858,18 +1217,17 @@ void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& curre
                                                      CHtmlOutput& str)
 {
     wxString tags;
-    AppendClosingTags(tags, currentStyle, runStyle, false, false);
+    AppendClosingTags(tags, FormatOf(currentStyle), FormatOf(runStyle), false, false);
     str << tags;
 }
 
 void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichTextLine* line,
-                                                const wxRichTextAttr& currentStyle, const wxRichTextAttr& runStyle,
+                                                const SRunFormat& currentStyle, const SRunFormat& runStyle,
                                                 bool inNamedGroup, bool inLinkGroup)
 {
-    SFontInfo font;
-    GetFontInfo(runStyle, font);
-    const int effects = TextEffects(runStyle);
-    const bool hasLink = CRichTextLink::HasLink(runStyle);
+    const SRunFormat& font = runStyle;
+    const int effects = runStyle.m_nEffects;
+    const bool hasLink = HasLink(runStyle);
     const wxString& named = NamedStyle(currentStyle, runStyle);
     if (!named.empty())
     {
@@ -877,15 +1235,15 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
         {
             if (IsHeading(named))
             {
-                tags += wxS("<");
+                AppendLiteral(tags, wxS("<"));
                 tags += named;
-                tags += wxS(">");
+                AppendLiteral(tags, wxS(">"));
             }
             else
             {
-                tags += wxS("<span class=\"");
+                AppendLiteral(tags, wxS("<span class=\""));
                 AppendSafeAttribute(tags, named);
-                tags += wxS("\">");
+                AppendLiteral(tags, wxS("\">"));
             }
             m_bStyleSpan = true;
         }
@@ -893,121 +1251,162 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
         if (CStyle* style = FindStyle(named))
         {
             if (font.m_bBold && !style->IsBold())
-                tags += wxS("<strong>");
+                AppendLiteral(tags, wxS("<strong>"));
             if (font.m_bItalic && !style->IsItalic())
-                tags += wxS("<em>");
+                AppendLiteral(tags, wxS("<em>"));
             if (font.m_bUnderlined && !style->IsUnderline())
-                tags += wxS("<u>");
+                AppendLiteral(tags, wxS("<u>"));
             if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
-                tags += wxS("<s>");
+                AppendLiteral(tags, wxS("<s>"));
         }
     }
     else
     {
-        SFontInfo current;
-        GetFontInfo(currentStyle, current);
-        // The style span is written into tags straight away and taken out
-        // again when it stays empty.
-        const size_t spanStart = tags.length();
-        tags += wxS("<span style=\"");
-        const size_t cssStart = tags.length();
-        if (font.Face() != current.Face())
+        // What the tags say: each part of the style span where the run
+        // differs from the reference formatting, then the emphasis.
+        SSpanKey key;
+        key.m_bFace = !SameText(font.m_pFace, currentStyle.m_pFace) && Face(font) != Face(currentStyle);
+        key.m_bSize = font.m_nPointSize != currentStyle.m_nPointSize;
+        key.m_nPointSize = key.m_bSize ? font.m_nPointSize : 0;
+        key.m_nLineHeight = key.m_bSize && m_nMode == 2 && line ? line->GetSize().y : 0;
+        key.m_pText = runStyle.m_pText && !SameColourOf(runStyle.m_pText, currentStyle.m_pText) ? runStyle.m_pText
+                                                                                               : nullptr;
+        key.m_pBackground =
+            runStyle.m_pBackground && !SameColourOf(runStyle.m_pBackground, currentStyle.m_pBackground)
+                ? runStyle.m_pBackground
+                : nullptr;
+        key.m_bBold = font.m_bBold;
+        key.m_bItalic = font.m_bItalic;
+        // A link shows its own underline.
+        key.m_bUnderlined = font.m_bUnderlined && !hasLink;
+        key.m_bStruck = effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH;
+        const wxString& face = Face(font);
+        const SSpanTags* known = nullptr;
+        for (const SSpanTags& entry : m_arrSpanTags)
         {
-            tags += wxS("font-family:");
-            AppendFontFamilyCSS(tags, font.Face());
-            tags += wxS(";");
-        }
-        if (font.m_nPointSize != current.m_nPointSize)
-        {
-            tags += wxS("font-size:");
-            tags += PointToPixel(font.m_nPointSize);
-            tags += wxS("px;");
-            if (m_nMode == 2 && line && line->GetSize().y != 0)
+            if (entry.SameAs(key, face))
             {
-                tags += wxS("line-height:");
-                tags += ToString(line->GetSize().y);
-                tags += wxS("px;");
+                known = &entry;
+                break;
             }
         }
-        const wxColour text = TextColour(runStyle);
-        if (!SameColour(text, TextColour(currentStyle)) && text.IsOk())
+        if (!known)
         {
-            tags += wxS("color:");
-            tags += RGB2String(text);
-            tags += wxS(";");
+            // Worked out once per kind of run; the entry keeps its own
+            // copies of the face and colours.
+            SSpanTags entry;
+            entry.m_Key = key;
+            if (key.m_bFace)
+                entry.m_strFace = face;
+            entry.m_Key.m_pText = nullptr;
+            entry.m_Key.m_pBackground = nullptr;
+            entry.m_bText = key.m_pText != nullptr;
+            if (entry.m_bText)
+                entry.m_colText = *key.m_pText;
+            entry.m_bBackground = key.m_pBackground != nullptr;
+            if (entry.m_bBackground)
+                entry.m_colBackground = *key.m_pBackground;
+            wxString& html = entry.m_strTags;
+            AppendLiteral(html, wxS("<span style=\""));
+            if (key.m_bFace)
+            {
+                AppendLiteral(html, wxS("font-family:"));
+                AppendFontFamilyCSS(html, face);
+                AppendLiteral(html, wxS(";"));
+            }
+            if (key.m_bSize)
+            {
+                AppendLiteral(html, wxS("font-size:"));
+                html += PointToPixel(font.m_nPointSize);
+                AppendLiteral(html, wxS("px;"));
+                if (key.m_nLineHeight != 0)
+                {
+                    AppendLiteral(html, wxS("line-height:"));
+                    html += ToString(key.m_nLineHeight);
+                    AppendLiteral(html, wxS("px;"));
+                }
+            }
+            if (key.m_pText)
+            {
+                AppendLiteral(html, wxS("color:"));
+                html += RGB2String(*key.m_pText);
+                AppendLiteral(html, wxS(";"));
+            }
+            if (key.m_pBackground)
+            {
+                AppendLiteral(html, wxS("background-color:"));
+                html += RGB2String(*key.m_pBackground);
+                AppendLiteral(html, wxS(";"));
+            }
+            entry.m_bSpan = html.length() != 13; // more than the span's start
+            if (entry.m_bSpan)
+                AppendLiteral(html, wxS("\">"));
+            else
+                html.clear();
+            if (key.m_bBold)
+                AppendLiteral(html, wxS("<strong>"));
+            if (key.m_bItalic)
+                AppendLiteral(html, wxS("<em>"));
+            if (key.m_bUnderlined)
+                AppendLiteral(html, wxS("<u>"));
+            if (key.m_bStruck)
+                AppendLiteral(html, wxS("<s>"));
+            // A few kinds of run make up most texts: the oldest entry goes
+            // when the list is full.
+            if (m_arrSpanTags.size() >= 16)
+                m_arrSpanTags.erase(m_arrSpanTags.begin());
+            m_arrSpanTags.push_back(std::move(entry));
+            known = &m_arrSpanTags.back();
         }
-        const wxColour background = BackgroundColour(runStyle);
-        if (!SameColour(background, BackgroundColour(currentStyle)) && background.IsOk())
-        {
-            tags += wxS("background-color:");
-            tags += RGB2String(background);
-            tags += wxS(";");
-        }
-        if (tags.length() != cssStart)
-        {
-            tags += wxS("\">");
+        tags += known->m_strTags;
+        if (known->m_bSpan)
             m_bStyleSpan = true;
-        }
-        else
-        {
-            tags.erase(spanStart);
-        }
-        if (font.m_bBold)
-            tags += wxS("<strong>");
-        if (font.m_bItalic)
-            tags += wxS("<em>");
-        // A link shows its own underline.
-        if (font.m_bUnderlined && !hasLink)
-            tags += wxS("<u>");
-        if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH)
-            tags += wxS("<s>");
     }
     if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
-        tags += wxS("<sup>");
+        AppendLiteral(tags, wxS("<sup>"));
     else if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
-        tags += wxS("<sub>");
+        AppendLiteral(tags, wxS("<sub>"));
     if (hasLink && !inLinkGroup)
-        AppendLinkStartTag(tags, CRichTextLink::FromAttributes(runStyle));
+        AppendLinkStartTag(tags, *runStyle.m_pURL);
 }
 
-void wxRichTextHTMLExHandler::AppendClosingTags(wxString& tags, const wxRichTextAttr& currentStyle,
-                                                const wxRichTextAttr& runStyle, bool inNamedGroup, bool inLinkGroup)
+void wxRichTextHTMLExHandler::AppendClosingTags(wxString& tags, const SRunFormat& currentStyle,
+                                                const SRunFormat& runStyle, bool inNamedGroup, bool inLinkGroup)
 {
-    SFontInfo font;
-    GetFontInfo(runStyle, font);
-    const int effects = TextEffects(runStyle);
-    const bool hasLink = CRichTextLink::HasLink(runStyle);
+    const SRunFormat& font = runStyle;
+    const int effects = runStyle.m_nEffects;
+    const bool hasLink = HasLink(runStyle);
     const wxString& named = NamedStyle(currentStyle, runStyle);
     if (hasLink && !inLinkGroup)
-        tags += wxS("</a>");
+        AppendLiteral(tags, wxS("</a>"));
     if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
-        tags += wxS("</sub>");
+        AppendLiteral(tags, wxS("</sub>"));
     else if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
-        tags += wxS("</sup>");
+        AppendLiteral(tags, wxS("</sup>"));
     if (!named.empty())
     {
         if (CStyle* style = FindStyle(named))
         {
             if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
-                tags += wxS("</s>");
+                AppendLiteral(tags, wxS("</s>"));
             if (font.m_bUnderlined && !style->IsUnderline())
-                tags += wxS("</u>");
+                AppendLiteral(tags, wxS("</u>"));
             if (font.m_bItalic && !style->IsItalic())
-                tags += wxS("</em>");
+                AppendLiteral(tags, wxS("</em>"));
             if (font.m_bBold && !style->IsBold())
-                tags += wxS("</strong>");
+                AppendLiteral(tags, wxS("</strong>"));
         }
     }
     else
     {
         if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH)
-            tags += wxS("</s>");
+            AppendLiteral(tags, wxS("</s>"));
         if (font.m_bUnderlined && !hasLink)
-            tags += wxS("</u>");
+            AppendLiteral(tags, wxS("</u>"));
         if (font.m_bItalic)
-            tags += wxS("</em>");
+            AppendLiteral(tags, wxS("</em>"));
         if (font.m_bBold)
-            tags += wxS("</strong>");
+            AppendLiteral(tags, wxS("</strong>"));
     }
     // The element of the named style is the group's to close.
     if (m_bStyleSpan && !(inNamedGroup && !named.empty()))
@@ -1015,13 +1414,13 @@ void wxRichTextHTMLExHandler::AppendClosingTags(wxString& tags, const wxRichText
         m_bStyleSpan = false;
         if (!named.empty() && IsHeading(named))
         {
-            tags += wxS("</");
+            AppendLiteral(tags, wxS("</"));
             tags += named;
-            tags += wxS(">");
+            AppendLiteral(tags, wxS(">"));
         }
         else
         {
-            tags += wxS("</span>");
+            AppendLiteral(tags, wxS("</span>"));
         }
     }
 }

@@ -1,8 +1,8 @@
 // wxRichTextHTMLExHandler: writes the rich-text buffer of a text object as
 // the HTML that the published page shows inside the object's wrapper. It can
 // save and cannot load, and it is not put in the toolkit's list of handlers:
-// the text object makes one for each production of its HTML, sets it up,
-// saves its buffer through it into a string and destroys it.
+// the text object keeps one per thread, sets it up before each production
+// of its HTML and saves its buffer through it into a string.
 //
 // Layout modes:
 //   0  one block per paragraph; the browser lays the text out
@@ -121,37 +121,105 @@ public:
     bool m_bHTML5 = false;        // the page is HTML5: no presentational attributes or tables
     bool m_bRightToLeft = false;  // the page's own direction is right to left
 
+public:
+    // What the writer reads of a run's formatting (the paragraph's
+    // attributes combined with the run's): worked out field by field from
+    // the attributes themselves, without a combined copy of them. Texts and
+    // colours point into the attributes they come from.
+    struct SRunFormat
+    {
+        const wxString* m_pFace = nullptr;      // the font face, when set
+        const wxString* m_pURL = nullptr;       // the stored link, when set
+        const wxString* m_pStyleName = nullptr; // the character style name, when set
+        const wxColour* m_pText = nullptr;      // the text colour, when set and valid
+        const wxColour* m_pBackground = nullptr;
+        int m_nPointSize = 10;
+        int m_nEffects = 0;     // the text effects when set, else 0
+        int m_nEffectBits = 0;  // the stored effect bits and flags, set or not
+        int m_nEffectFlags = 0;
+        bool m_bBold = false;
+        bool m_bItalic = false;
+        bool m_bUnderlined = false;
+    };
+    // The format of style itself.
+    static SRunFormat FormatOf(const wxRichTextAttr& style);
+    // The format of base combined with run, as wxRichTextApplyStyle combines
+    // them; baseFormat is FormatOf(base).
+    static SRunFormat CombinedFormat(const SRunFormat& baseFormat, const wxRichTextAttr& run);
+
 private:
     // A text run, or the part of it on one line, with its formatting; runs
     // formatted alike are joined into one part.
     struct SRunPart
     {
-        explicit SRunPart(const wxRichTextAttr& style) : m_Style(style) {}
-
-        wxString m_strText;
+        SRunFormat m_Format;
+        const wxRichTextAttr* m_pRunStyle = nullptr; // the own attributes of the part's first run
+        const wxString* m_pText = nullptr;           // the text, when it is one whole run's
+        wxString m_strText;                          // else the text
         const wxRichTextLine* m_pLine = nullptr;
-        wxRichTextAttr m_Style; // the paragraph's attributes combined with the run's
+
+        const wxString& Text() const { return m_pText ? *m_pText : m_strText; }
     };
-    void AddRunPart(std::vector<SRunPart>& parts, const wxRichTextAttr& paragraphBase, wxRichTextPlainText* run,
-                    const wxString& text, const wxRichTextLine* line);
+    // Adds a run's text to the parts; wholeRun: text is the run's own text,
+    // which outlives the parts. paragraphBase: the attributes the run is
+    // combined with, or null for those of the current paragraph, worked out
+    // only when needed.
+    void AddRunPart(std::vector<SRunPart>& parts, const SRunFormat& baseFormat, const wxRichTextAttr* paragraphBase,
+                    wxRichTextPlainText* run, const wxString& text, bool wholeRun, const wxRichTextLine* line);
+    // The attributes the runs of m_pParagraph are combined with.
+    const wxRichTextAttr& CurrentRunBase();
+    // The block of a paragraph without indent: a div, aligned when the
+    // paragraph's alignment is not the object's.
+    void BeginParagraphBlock(wxTextAttrAlignment alignment, CHtmlOutput& str);
     // The attributes a run of the paragraph is combined with, from the
     // paragraph's combined attributes: combined itself where they are the
     // same and keepApart is not set, else own, filled in.
     static const wxRichTextAttr& RunBase(wxRichTextParagraph* paragraph, const wxRichTextAttr& combined,
                                          bool keepApart, std::optional<wxRichTextAttr>& own);
     // The parts of one paragraph or line, grouped by named style, then link.
-    void WriteRunParts(const std::vector<SRunPart>& parts, const wxRichTextAttr& currentStyle,
-                       CHtmlOutput& str);
-    void WriteLinkGroups(const std::vector<SRunPart>& parts, size_t from, size_t to, const wxRichTextAttr& currentStyle,
+    void WriteRunParts(const std::vector<SRunPart>& parts, const SRunFormat& currentStyle, CHtmlOutput& str);
+    void WriteLinkGroups(const std::vector<SRunPart>& parts, size_t from, size_t to, const SRunFormat& currentStyle,
                          bool inNamedGroup, CHtmlOutput& str);
-    void WriteRunPart(const SRunPart& part, const wxRichTextAttr& currentStyle, bool inNamedGroup, bool inLinkGroup,
+    void WriteRunPart(const SRunPart& part, const SRunFormat& currentStyle, bool inNamedGroup, bool inLinkGroup,
                       CHtmlOutput& str);
     // Appends the tags around one run to tags; the named style's element and
     // the link are left out when a group around several runs writes them.
-    void AppendOpeningTags(wxString& tags, const wxRichTextLine* line, const wxRichTextAttr& currentStyle,
-                           const wxRichTextAttr& runStyle, bool inNamedGroup, bool inLinkGroup);
-    void AppendClosingTags(wxString& tags, const wxRichTextAttr& currentStyle, const wxRichTextAttr& runStyle,
+    void AppendOpeningTags(wxString& tags, const wxRichTextLine* line, const SRunFormat& currentStyle,
+                           const SRunFormat& runStyle, bool inNamedGroup, bool inLinkGroup);
+    void AppendClosingTags(wxString& tags, const SRunFormat& currentStyle, const SRunFormat& runStyle,
                            bool inNamedGroup, bool inLinkGroup);
+    // The style span and emphasis tags of a run written without a named
+    // style, by what they depend on: kept from save to save, as the same few
+    // kinds of run make up most texts.
+    struct SSpanKey
+    {
+        bool m_bFace = false;      // the face differs from the reference's
+        bool m_bSize = false;      // the size does
+        int m_nPointSize = 0;      // the size, when it differs
+        int m_nLineHeight = 0;     // the line height written with it, or 0
+        const wxColour* m_pText = nullptr;       // the colour, when written
+        const wxColour* m_pBackground = nullptr; // likewise
+        bool m_bBold = false;
+        bool m_bItalic = false;
+        bool m_bUnderlined = false; // underlined and not a link
+        bool m_bStruck = false;
+    };
+    struct SSpanTags
+    {
+        SSpanKey m_Key;            // without its colours, which are kept below
+        wxString m_strFace;
+        bool m_bText = false;
+        wxColour m_colText;
+        bool m_bBackground = false;
+        wxColour m_colBackground;
+        wxString m_strTags;
+        bool m_bSpan = false;      // the tags open a style span
+
+        // Whether the entry holds the tags of key (whose face is face).
+        bool SameAs(const SSpanKey& key, const wxString& face) const;
+    };
+    // The font face of a format: its own, else the normal font's.
+    const wxString& Face(const SRunFormat& format);
     // Steps shared by paragraphs and lines.
     void BeginListItem(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, CHtmlOutput& str);
     void BeginIndentTable(wxRichTextParagraph* paragraph, const wxRichTextLine* line, const wxRichTextAttr& style,
@@ -173,6 +241,24 @@ private:
     wxArrayString m_arrTemporaryImageLocations;
     // Reused between paragraphs and runs, so that each grows once per save.
     std::vector<SRunPart> m_arrParts;
-    wxString m_strScratch;
+    wxRichTextParagraph* m_pParagraph = nullptr; // the paragraph being written
+    std::optional<wxRichTextAttr> m_RunBase;     // its CurrentRunBase, once worked out
+    wxString m_strDefaultFace;
+    bool m_bDefaultFaceKnown = false;
+    std::vector<SSpanTags> m_arrSpanTags;
+    // The last font block's tag, by what it depends on.
+    struct SFontTag
+    {
+        bool m_bKnown = false;
+        wxString m_strFace;
+        int m_nPointSize = 0;
+        int m_nLineHeight = 0;
+        bool m_bText = false;
+        wxColour m_colText;
+        bool m_bBackground = false;
+        wxColour m_colBackground;
+        wxString m_strTag;
+    };
+    SFontTag m_FontTag;
     wxString m_strRun;
 };

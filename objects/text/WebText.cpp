@@ -895,12 +895,54 @@ void CWebText::SerializeFileContents(wxSerialize& ar)
 
 // ---- Output ------------------------------------------------------------------------
 
+namespace
+{
+// Appends a literal without measuring it.
+template <size_t N>
+void AppendLiteral(wxString& text, const wchar_t (&literal)[N])
+{
+    text.append(literal, N - 1);
+}
+
+// Whether name, after a leading letter, stays as EscapeCSSIdentifier
+// writes it: letters, digits, "_" and "-" only.
+bool IsPlainIdentifierTail(const wxString& name)
+{
+    for (const wchar_t c : name.ToStdWstring())
+    {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+            return false;
+    }
+    return true;
+}
+
+// Whether html holds "file://" or "smartlink://", the links that
+// ReplaceFileLinks resolves: one search for the "://" they share instead of
+// one per scheme, as most texts hold neither.
+bool HoldsFileLinkScheme(const wxString& html)
+{
+    static const wxString separator = wxS("://");
+    static const wxString file = wxS("file");
+    static const wxString smartLink = wxS("smartlink");
+    for (size_t at = html.find(separator); at != wxString::npos; at = html.find(separator, at + 1))
+    {
+        if ((at >= file.length() && html.compare(at - file.length(), file.length(), file) == 0) ||
+            (at >= smartLink.length() && html.compare(at - smartLink.length(), smartLink.length(), smartLink) == 0))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 wxString CWebText::WriteHtml(int mode)
 {
     // Line positions and line heights come from the layout.
     if (mode != 0)
         EnsureLayout();
-    wxRichTextHTMLExHandler writer(wxS("HTML"), wxS("html"), wxRICHTEXT_TYPE_HTML);
+    // One writer per thread, kept from text to text so that its working
+    // strings and lists keep the room they grew to; every setting is set
+    // below and a save starts its own state afresh.
+    thread_local wxRichTextHTMLExHandler writer(wxS("HTML"), wxS("html"), wxRICHTEXT_TYPE_HTML);
     writer.SetFlags(wxRICHTEXT_HANDLER_NO_HEADER_FOOTER);
     writer.m_pDoc = m_pDoc;
     writer.m_nMode = mode;
@@ -924,74 +966,112 @@ int CWebText::GetBoxBorderWidth()
 
 wxString CWebText::GetCSS()
 {
-    const wxString selector = wxS("#") + EscapeCSSIdentifier(wxS("bz_") + m_strID);
+    // The wrapper's id escaped for CSS: "bz_" and a plain id need nothing.
+    wxString selector;
+    if (IsPlainIdentifierTail(m_strID))
+    {
+        selector.reserve(4 + m_strID.length());
+        AppendLiteral(selector, wxS("#bz_"));
+        selector += m_strID;
+    }
+    else
+    {
+        selector = wxS("#") + EscapeCSSIdentifier(wxS("bz_") + m_strID);
+    }
     wxString css;
     css.reserve(512);
     if (m_strStyle.empty() && !m_bPublishAsImage)
     {
-        css << selector << wxS("\r\n{\r\n");
-        css << GetBackgroundHTML();
-        css << wxS("   border: ") << ToString(m_nBorderWidth) << wxS("px ") << RGB2String(m_colBorder) << wxS(" ")
-            << CBorder::GetStyleName(m_nBorderStyle) << wxS(";\r\n");
+        css += selector;
+        AppendLiteral(css, wxS("\r\n{\r\n"));
+        css += GetBackgroundHTML();
+        AppendLiteral(css, wxS("   border: "));
+        css += ToString(m_nBorderWidth);
+        AppendLiteral(css, wxS("px "));
+        css += RGB2String(m_colBorder);
+        AppendLiteral(css, wxS(" "));
+        css += CBorder::GetStyleName(m_nBorderStyle);
+        AppendLiteral(css, wxS(";\r\n"));
         if (m_nBorderRadius != 0)
         {
             const wxString radius = ToString(m_nBorderRadius);
-            css << wxS("   -moz-border-radius: ") << radius << wxS("px;\r\n");
-            css << wxS("   -webkit-border-radius: ") << radius << wxS("px;\r\n");
-            css << wxS("   border-radius: ") << radius << wxS("px;\r\n");
+            AppendLiteral(css, wxS("   -moz-border-radius: "));
+            css += radius;
+            AppendLiteral(css, wxS("px;\r\n"));
+            AppendLiteral(css, wxS("   -webkit-border-radius: "));
+            css += radius;
+            AppendLiteral(css, wxS("px;\r\n"));
+            AppendLiteral(css, wxS("   border-radius: "));
+            css += radius;
+            AppendLiteral(css, wxS("px;\r\n"));
         }
         switch (m_nOverflow)
         {
         case 3:
-            css << wxS("   overflow-y: auto;\r\n");
+            AppendLiteral(css, wxS("   overflow-y: auto;\r\n"));
             break;
         case 2:
-            css << wxS("   overflow-y: scroll;\r\n");
+            AppendLiteral(css, wxS("   overflow-y: scroll;\r\n"));
             break;
         case 1:
-            css << wxS("   overflow-y: hidden;\r\n");
+            AppendLiteral(css, wxS("   overflow-y: hidden;\r\n"));
             break;
         default:
             break;
         }
         if (m_nPaddingLeft != 0 || m_nPaddingTop != 0 || m_nPaddingRight != 0 || m_nPaddingBottom != 0)
-            css << wxS("   padding: ") << ToString(m_nPaddingTop) << wxS("px ") << ToString(m_nPaddingRight) << wxS("px ")
-                << ToString(m_nPaddingBottom) << wxS("px ") << ToString(m_nPaddingLeft) << wxS("px;\r\n");
+        {
+            AppendLiteral(css, wxS("   padding: "));
+            css += ToString(m_nPaddingTop);
+            AppendLiteral(css, wxS("px "));
+            css += ToString(m_nPaddingRight);
+            AppendLiteral(css, wxS("px "));
+            css += ToString(m_nPaddingBottom);
+            AppendLiteral(css, wxS("px "));
+            css += ToString(m_nPaddingLeft);
+            AppendLiteral(css, wxS("px;\r\n"));
+        }
         else
-            css << wxS("   padding: 0;\r\n");
-        css << wxS("   text-align: ");
+        {
+            AppendLiteral(css, wxS("   padding: 0;\r\n"));
+        }
+        AppendLiteral(css, wxS("   text-align: "));
         switch (m_nHorizontalAlign)
         {
         case 2:
-            css << wxS("center");
+            AppendLiteral(css, wxS("center"));
             break;
         case 4:
-            css << wxS("justify");
+            AppendLiteral(css, wxS("justify"));
             break;
         case 3:
-            css << wxS("right");
+            AppendLiteral(css, wxS("right"));
             break;
         default:
-            css << wxS("left");
+            AppendLiteral(css, wxS("left"));
             break;
         }
-        css << wxS(";\r\n");
+        AppendLiteral(css, wxS(";\r\n"));
         if (m_nOpacity != 100)
-            css << GetOpacityCSS(m_nOpacity, false);
-        css << GetBoxShadowCSS(m_nShadowOffsetX, m_nShadowOffsetY, m_nShadowBlur, m_colShadow, 255);
-        css << GetAnimationCSS();
-        css << wxS("}\r\n");
+            css += GetOpacityCSS(m_nOpacity, false);
+        css += GetBoxShadowCSS(m_nShadowOffsetX, m_nShadowOffsetY, m_nShadowBlur, m_colShadow, 255);
+        css += GetAnimationCSS();
+        AppendLiteral(css, wxS("}\r\n"));
     }
     if ((m_nCompatibility == 1 || HasLineSpacing()) && !m_bPublishAsImage)
     {
-        css << selector << wxS(" .optimize\r\n{\r\n");
-        css << wxS("   position: absolute;\r\n");
-        css << wxS("   left: ") << ToString(m_nPaddingLeft) << wxS("px;\r\n");
-        css << wxS("   width: ")
-            << ToString(m_rect.width - 2 * m_nBorderWidth - m_nPaddingLeft - m_nPaddingRight) << wxS("px;\r\n");
-        css << wxS("}\r\n");
+        css += selector;
+        AppendLiteral(css, wxS(" .optimize\r\n{\r\n"));
+        AppendLiteral(css, wxS("   position: absolute;\r\n"));
+        AppendLiteral(css, wxS("   left: "));
+        css += ToString(m_nPaddingLeft);
+        AppendLiteral(css, wxS("px;\r\n"));
+        AppendLiteral(css, wxS("   width: "));
+        css += ToString(m_rect.width - 2 * m_nBorderWidth - m_nPaddingLeft - m_nPaddingRight);
+        AppendLiteral(css, wxS("px;\r\n"));
+        AppendLiteral(css, wxS("}\r\n"));
     }
-    css << GetTransitionCSS(true);
+    css += GetTransitionCSS(true);
     return css;
 }
 
@@ -1004,8 +1084,11 @@ wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
         // Swapped in: a string assigned from a returned one is copied.
         wxString written = WriteHtml(HasLineSpacing() ? 1 : m_nCompatibility);
         html.swap(written);
-        ReplaceFileLinks(html, false);
-        ReplaceFileLinks(html, true);
+        if (HoldsFileLinkScheme(html))
+        {
+            ReplaceFileLinks(html, false);
+            ReplaceFileLinks(html, true);
+        }
     }
     else
     {

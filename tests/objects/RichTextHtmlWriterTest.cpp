@@ -2,6 +2,7 @@
 // and lines, alignment, indents and lists, the tags of character formatting,
 // named styles and links, and the escaping of what comes from the project.
 #include "common/TestHelpers.h"
+#include "core/HtmlTextHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/Style.h"
 #include "objects/text/RichTextHTMLExHandler.h"
@@ -13,6 +14,8 @@
 #include <wx/ffile.h>
 #include <wx/sstream.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 using namespace richtexttest;
@@ -86,6 +89,24 @@ int CountOf(const wxString& text, const wxString& part)
     for (size_t at = text.find(part); at != wxString::npos; at = text.find(part, at + part.length()))
         ++count;
     return count;
+}
+
+// Checks a run format field by field against the expected one.
+void ExpectSameFormat(const wxRichTextHTMLExHandler::SRunFormat& format,
+                      const wxRichTextHTMLExHandler::SRunFormat& expected, const std::string& where)
+{
+    const auto text = [](const wxString* s) { return s ? "[" + *s + "]" : wxString("none"); };
+    const auto colour = [](const wxColour* c) { return c ? c->GetAsString(wxC2S_HTML_SYNTAX) : wxString("none"); };
+    EXPECT_EQ(text(format.m_pFace), text(expected.m_pFace)) << where;
+    EXPECT_EQ(text(format.m_pURL), text(expected.m_pURL)) << where;
+    EXPECT_EQ(text(format.m_pStyleName), text(expected.m_pStyleName)) << where;
+    EXPECT_EQ(colour(format.m_pText), colour(expected.m_pText)) << where;
+    EXPECT_EQ(colour(format.m_pBackground), colour(expected.m_pBackground)) << where;
+    EXPECT_EQ(format.m_nPointSize, expected.m_nPointSize) << where;
+    EXPECT_EQ(format.m_nEffects, expected.m_nEffects) << where;
+    EXPECT_EQ(format.m_bBold, expected.m_bBold) << where;
+    EXPECT_EQ(format.m_bItalic, expected.m_bItalic) << where;
+    EXPECT_EQ(format.m_bUnderlined, expected.m_bUnderlined) << where;
 }
 } // namespace
 
@@ -519,6 +540,246 @@ TEST(RichTextHtmlWriter, LinkValuesCannotLeaveTheirAttributes)
     EXPECT_EQ(Write(buffer),
               InOuter("<a href=\"http://a/?q=%22%3E%3Cscript%3Ealert(1)%3C/script%3E&amp;x=1\" "
                       "target=\"_blank&quot; onclick=&quot;evil()\" class=\"c&quot;&gt;&lt;i\">x</a>"));
+}
+
+// The link tag is written from the stored link in place: each field as
+// the address encoder and the attribute escaping make it on its own.
+TEST(RichTextHtmlWriter, LinkTagsAreTheirFieldsEncodedAndEscaped)
+{
+    const wxString e = wxString::FromUTF8("\xC3\xA9");
+    const CRichTextLink links[] = {
+        CRichTextLink("https://example.com/item1?a=1&b=2", "_blank", "More"),
+        CRichTextLink("page.html"),
+        CRichTextLink("page.html#top"),
+        CRichTextLink("page.html#top#more"),
+        CRichTextLink("a b.html", "", "", "nav"),
+        CRichTextLink("  spaced.html\t"),
+        CRichTextLink("100%.html?x=%41"),
+        CRichTextLink("http://[::1]:8080/[x]"),
+        CRichTextLink("caf" + e + ".html", "fr" + e + "me", "title", "cl" + e + "ss", "<b>html</b>"),
+        CRichTextLink("javascript:alert(\"<x>\")", "_self"),
+        CRichTextLink("q.php?a=<b>&c={d}|e^f`g\\h", "t\"x", "", "c&d<e>"),
+        CRichTextLink("x.html", "", "only title"),
+        CRichTextLink("x.html", "", "", "", "html only"),
+        CRichTextLink("x.html", "target", "", "class"),
+    };
+    for (const CRichTextLink& link : links)
+    {
+        wxString expected = "<a href=\"" + ToSafeAttribute(EncodeURL(link.m_strURL));
+        if (!link.m_strTarget.empty())
+            expected += "\" target=\"" + ToSafeAttribute(link.m_strTarget);
+        if (!link.m_strClass.empty())
+            expected += "\" class=\"" + ToSafeAttribute(link.m_strClass);
+        expected += "\">x</a>";
+        wxRichTextBuffer buffer;
+        CBufferBuilder(buffer).Paragraph({{"x", Link(link)}});
+        EXPECT_EQ(Write(buffer), InOuter(expected)) << link.m_strURL;
+    }
+}
+
+// What the writer reads of a run's formatting is worked out from the
+// paragraph's and the run's attributes without combining them: it must be
+// what the combined attributes hold.
+TEST(RichTextHtmlWriter, RunFormatIsThatOfTheCombinedAttributes)
+{
+    const auto pixels = [](int size) {
+        wxRichTextAttr a;
+        a.SetFontPixelSize(size);
+        return a;
+    };
+    const auto background = [](const wxColour& colour) {
+        wxRichTextAttr a;
+        a.SetBackgroundColour(colour);
+        return a;
+    };
+    const auto invalidColour = [] {
+        wxRichTextAttr a;
+        a.SetFlags(wxTEXT_ATTR_TEXT_COLOUR | wxTEXT_ATTR_BACKGROUND_COLOUR);
+        return a;
+    };
+    const auto effects = [](int bits, int flags) {
+        wxRichTextAttr a;
+        a.SetTextEffects(bits);
+        a.SetTextEffectFlags(flags);
+        return a;
+    };
+    const auto notUnderlined = [] {
+        wxRichTextAttr a;
+        a.SetFontUnderlined(false);
+        return a;
+    };
+    const auto normalWeight = [] {
+        wxRichTextAttr a;
+        a.SetFontWeight(wxFONTWEIGHT_NORMAL);
+        return a;
+    };
+    const std::vector<wxRichTextAttr> bases = {
+        wxRichTextAttr(),
+        Font(),
+        Font("Times New Roman", 12, *wxRED) + Bold() + Italic() + Underlined() + background(*wxBLUE),
+        Font() + Effects(wxTEXT_ATTR_EFFECT_SUPERSCRIPT | wxTEXT_ATTR_EFFECT_STRIKETHROUGH) + Named("Note") +
+            Link(CRichTextLink("base.html")),
+        pixels(15) + effects(wxTEXT_ATTR_EFFECT_CAPITALS, wxTEXT_ATTR_EFFECT_CAPITALS | wxTEXT_ATTR_EFFECT_SUBSCRIPT),
+        invalidColour(),
+    };
+    const std::vector<wxRichTextAttr> runs = {
+        wxRichTextAttr(),
+        Font(),
+        Font("Verdana", 8, *wxGREEN),
+        Bold() + Italic() + Underlined(),
+        normalWeight() + notUnderlined(),
+        pixels(20),
+        background(wxColour(1, 2, 3)),
+        invalidColour(),
+        Effects(wxTEXT_ATTR_EFFECT_SUBSCRIPT),
+        Effects(wxTEXT_ATTR_EFFECT_DOUBLE_STRIKETHROUGH),
+        effects(0, wxTEXT_ATTR_EFFECT_SUPERSCRIPT | wxTEXT_ATTR_EFFECT_CAPITALS),
+        effects(wxTEXT_ATTR_EFFECT_SMALL_CAPITALS, wxTEXT_ATTR_EFFECT_SMALL_CAPITALS),
+        Named("h1"),
+        Link(CRichTextLink("run.html", "_blank")),
+    };
+    for (size_t b = 0; b < bases.size(); ++b)
+    {
+        const wxRichTextHTMLExHandler::SRunFormat baseFormat = wxRichTextHTMLExHandler::FormatOf(bases[b]);
+        for (size_t r = 0; r < runs.size(); ++r)
+        {
+            const wxRichTextAttr combined = bases[b] + runs[r];
+            const wxRichTextHTMLExHandler::SRunFormat expected = wxRichTextHTMLExHandler::FormatOf(combined);
+            const wxRichTextHTMLExHandler::SRunFormat format =
+                wxRichTextHTMLExHandler::CombinedFormat(baseFormat, runs[r]);
+            const std::string where = "base " + std::to_string(b) + ", run " + std::to_string(r);
+            ExpectSameFormat(format, expected, where);
+        }
+    }
+}
+
+// A run's format worked out from the basic style without its background,
+// the paragraph's attributes and the run's is that of the attributes the
+// paragraph gives the run.
+TEST(RichTextHtmlWriter, RunFormatIsThatOfTheParagraphsCombinedAttributes)
+{
+    const auto background = [](const wxColour& colour) {
+        wxRichTextAttr a;
+        a.SetBackgroundColour(colour);
+        return a;
+    };
+    const std::vector<wxRichTextAttr> basics = {
+        Font(),
+        Font("Verdana", 9, *wxBLUE) + background(*wxGREEN) + Bold(),
+        Font() + Effects(wxTEXT_ATTR_EFFECT_STRIKETHROUGH) + Link(CRichTextLink("basic.html")),
+    };
+    const std::vector<wxRichTextAttr> paragraphs = {
+        Aligned(wxTEXT_ALIGNMENT_LEFT),
+        Aligned(wxTEXT_ALIGNMENT_RIGHT) + background(*wxRED) + Italic(),
+        Aligned(wxTEXT_ALIGNMENT_CENTRE) + Font("Georgia", 14, *wxWHITE) + Effects(wxTEXT_ATTR_EFFECT_SUPERSCRIPT),
+    };
+    const std::vector<wxRichTextAttr> runs = {
+        wxRichTextAttr(),
+        Font("Arial", 12) + Underlined(),
+        background(wxColour(9, 9, 9)) + Effects(wxTEXT_ATTR_EFFECT_DOUBLE_STRIKETHROUGH),
+        Named("Note") + Link(CRichTextLink("run.html")),
+    };
+    for (size_t b = 0; b < basics.size(); ++b)
+    {
+        for (size_t p = 0; p < paragraphs.size(); ++p)
+        {
+            wxRichTextBuffer buffer;
+            CBufferBuilder(buffer, basics[b]).Paragraph({{"x", wxRichTextAttr()}}, paragraphs[p]);
+            wxRichTextParagraph* paragraph = buffer.GetParagraphAtLine(0);
+            ASSERT_NE(paragraph, nullptr);
+            wxRichTextHTMLExHandler::SRunFormat base = wxRichTextHTMLExHandler::FormatOf(buffer.GetBasicStyle());
+            base.m_pBackground = nullptr;
+            base = wxRichTextHTMLExHandler::CombinedFormat(base, paragraph->GetAttributes());
+            for (size_t r = 0; r < runs.size(); ++r)
+            {
+                const wxRichTextAttr combined = paragraph->GetCombinedAttributes(runs[r]);
+                const wxRichTextHTMLExHandler::SRunFormat expected = wxRichTextHTMLExHandler::FormatOf(combined);
+                const wxRichTextHTMLExHandler::SRunFormat format =
+                    wxRichTextHTMLExHandler::CombinedFormat(base, runs[r]);
+                const std::string where =
+                    "basic " + std::to_string(b) + ", paragraph " + std::to_string(p) + ", run " + std::to_string(r);
+                ExpectSameFormat(format, expected, where);
+            }
+        }
+    }
+}
+
+// Runs are joined when their paragraph's attributes combined with theirs
+// are equal, even where the runs' own attributes differ.
+TEST(RichTextHtmlWriter, RunsAreJoinedByTheirCombinedAttributes)
+{
+    wxRichTextAttr spacing;
+    spacing.SetParagraphSpacingAfter(20);
+    struct SCase
+    {
+        const char* what;
+        std::vector<std::pair<wxString, wxRichTextAttr>> runs;
+        wxString html;
+    };
+    const SCase cases[] = {
+        {"own attributes that the reference has already", {{"a", wxRichTextAttr()}, {"b", Font()}, {"c", Font("Arial")}},
+         "abc"},
+        {"bold said twice", {{"a", Bold()}, {"b", Bold() + Font()}}, "<strong>ab</strong>"},
+        {"a difference the writer does not show", {{"a", Bold()}, {"b", Bold() + spacing}},
+         "<strong>a</strong><strong>b</strong>"},
+        {"the same link", {{"a", Link(CRichTextLink("a.html"))}, {"b", Font() + Link(CRichTextLink("a.html"))}},
+         "<a href=\"a.html\">ab</a>"},
+    };
+    for (const SCase& c : cases)
+    {
+        wxRichTextBuffer buffer;
+        CBufferBuilder(buffer).Paragraph(c.runs);
+        EXPECT_EQ(Write(buffer), InOuter(c.html)) << c.what;
+    }
+}
+
+// A writer kept from text to text (as the text object keeps one) writes
+// each text as a new writer does, whatever it wrote before: the tags it
+// keeps for kinds of run depend on the text's reference formatting too.
+TEST(RichTextHtmlWriter, KeptWriterWritesEachTextAsANewOne)
+{
+    const auto background = [](const wxColour& colour) {
+        wxRichTextAttr a;
+        a.SetBackgroundColour(colour);
+        return a;
+    };
+    std::vector<std::unique_ptr<wxRichTextBuffer>> buffers;
+    const auto add = [&buffers](const wxRichTextAttr& basic,
+                                const std::vector<std::pair<wxString, wxRichTextAttr>>& runs) {
+        buffers.push_back(std::make_unique<wxRichTextBuffer>());
+        CBufferBuilder(*buffers.back(), basic).Paragraph(runs);
+        LayOut(*buffers.back(), 200);
+    };
+    add(Font(), {{"a", Font("Arial", 12) + Bold()}, {"b", Font("Verdana", 10, *wxRED)}});
+    add(Font("Arial", 12), {{"a", Font("Arial", 12) + Bold()}, {"b", Font("Verdana", 10, *wxRED)}});
+    add(Font("Verdana", 10, *wxRED), {{"a", Font("Arial", 12) + Bold()}, {"b", Font("Verdana", 10, *wxRED)}});
+    add(Font(), {{"a", Font() + background(*wxBLUE)}, {"b", Font("Arial", 10, *wxBLUE) + Italic()}});
+    add(Font() + background(*wxBLUE), {{"a", Font() + background(*wxBLUE)}, {"b", Font() + background(*wxGREEN)}});
+    add(Font(), {{"a", Underlined()}, {"b", Underlined() + Link(CRichTextLink("a.html"))},
+                 {"c", Effects(wxTEXT_ATTR_EFFECT_STRIKETHROUGH)}});
+    add(Font("Times New Roman", 10, *wxBLACK), {{"a", Font("Arial", 12)}, {"b", Font("Times New Roman", 14)}});
+    for (int mode : {0, 2})
+    {
+        std::vector<wxString> alone;
+        for (const auto& buffer : buffers)
+        {
+            CWriterSettings settings;
+            settings.mode = mode;
+            alone.push_back(Write(*buffer, settings));
+        }
+        wxRichTextHTMLExHandler kept;
+        kept.SetFlags(wxRICHTEXT_HANDLER_NO_HEADER_FOOTER);
+        kept.m_nMode = mode;
+        for (int round = 0; round < 2; ++round)
+        {
+            for (size_t i = 0; i < buffers.size(); ++i)
+            {
+                // Forwards, then backwards.
+                const size_t at = round == 0 ? i : buffers.size() - 1 - i;
+                EXPECT_EQ(kept.SaveToString(buffers[at].get()), alone[at]) << "mode " << mode << ", text " << at;
+            }
+        }
+    }
 }
 
 // Runs of one heading or class style share one element of it, and runs of
