@@ -89,7 +89,7 @@ CWebText* MakeText(int i, const wxRect& rect)
                           {"and plain.", RunStyle("Arial", 10, *wxBLACK, false, false)}});
     AddParagraph(buffer, {{"Read ", RunStyle("Arial", 10, *wxBLACK, false, false)},
                           {"more about it", link},
-                          {" \u00e9t\u00e9.", RunStyle("Arial", 10, wxColour(0xCC, 0, 0), false, false)}});
+                          {wxString(L" \u00e9t\u00e9."), RunStyle("Arial", 10, wxColour(0xCC, 0, 0), false, false)}});
     return text;
 }
 
