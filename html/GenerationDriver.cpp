@@ -15,6 +15,7 @@
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
 #include "objects/form/WebForm.h"
+#include "objects/text/WebText.h"
 
 #include <wx/busyinfo.h>
 #include <wx/filefn.h>
@@ -276,10 +277,15 @@ void WritePage(CBriselDoc& doc, CBriselPageItem* item, const wxString& pageExten
         page.m_bAssetsModified3 = false;
     }
 
-    LoadGenerator(doc, page, generator);
+    {
+        // The page's texts are asked about their runs many times while it
+        // is written, and nothing edits them meanwhile.
+        CWebText::CRunSummaryScope runs;
+        LoadGenerator(doc, page, generator);
 
-    if (!MergeMasterPage(doc, item, generator, path, mode))
-        generator.SaveHTML(item, page.m_arrObjects, path, mode);
+        if (!MergeMasterPage(doc, item, generator, path, mode))
+            generator.SaveHTML(item, page.m_arrObjects, path, mode);
+    }
 
     page.SelectBreakpoint(shownBreakpoint);
 }

@@ -603,12 +603,8 @@ void CWebText::SetAssetFileName(int index, wxString& file)
 
 void CWebText::GetStyles(wxArrayString& styles)
 {
-    ForEachTextRun(GetBuffer(), [&styles](wxRichTextPlainText* run) {
-        const wxString& name = run->GetAttributes().GetCharacterStyleName();
-        if (!name.empty())
-            AddIfUnique(styles, name);
-        return true;
-    });
+    for (const wxString* name : RunSummary().m_Styles)
+        AddIfUnique(styles, *name);
 }
 
 int CWebText::GetURLCount()
@@ -639,15 +635,14 @@ bool CWebText::IncludePopupScript(const wxString& text)
 {
     // The address is the stored link up to its first separator: searched
     // there without taking the link apart.
-    bool found = false;
-    ForEachLinkRun(GetBuffer(), [&](wxRichTextPlainText* run) {
-        const wxString& stored = run->GetAttributes().GetURL();
-        const size_t end = stored.find(CRichTextLink::Separator);
-        const size_t at = stored.find(text);
-        found = at != wxString::npos && (end == wxString::npos || at + text.length() <= end);
-        return !found;
-    });
-    return found;
+    for (const wxString* stored : RunSummary().m_Links)
+    {
+        const size_t end = stored->find(CRichTextLink::Separator);
+        const size_t at = stored->find(text);
+        if (at != wxString::npos && (end == wxString::npos || at + text.length() <= end))
+            return true;
+    }
+    return false;
 }
 
 void CWebText::SetURL(int index, wxString& url)
@@ -1139,41 +1134,6 @@ wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
     return html;
 }
 
-namespace
-{
-// Whether a stored link has a class (its fourth field), read without taking
-// the link apart.
-bool StoredLinkHasClass(const wxString& stored)
-{
-    size_t start = 0;
-    for (int field = 0; field < 3; ++field)
-    {
-        const size_t separator = stored.find(CRichTextLink::Separator, start);
-        if (separator == wxString::npos)
-            return false;
-        start = separator + 1;
-    }
-    return start < stored.length() && stored[start] != CRichTextLink::Separator;
-}
-
-// Whether some part of a rich text carries a link with a class.
-bool HasLinkClass(wxRichTextObject* object)
-{
-    if (object->GetAttributes().HasURL() && StoredLinkHasClass(object->GetAttributes().GetURL()))
-        return true;
-    wxRichTextCompositeObject* composite = wxDynamicCast(object, wxRichTextCompositeObject);
-    if (!composite)
-        return false;
-    for (wxRichTextObjectList::compatibility_iterator node = composite->GetChildren().GetFirst(); node;
-         node = node->GetNext())
-    {
-        if (HasLinkClass(node->GetData()))
-            return true;
-    }
-    return false;
-}
-} // namespace
-
 void CWebText::GetLinkClasses(wxArrayString& classes)
 {
     // A class reaches a link of the published text only from a link of the
@@ -1182,7 +1142,7 @@ void CWebText::GetLinkClasses(wxArrayString& classes)
     static const wxString anchor = wxS("<a href=");
     const bool userLinks = m_strBeforeTag.Contains(anchor) || m_strAfterTag.Contains(anchor) ||
                            m_strInsideTag.Contains(anchor) || m_strCustomStyle.Contains(anchor);
-    if (userLinks || (!m_bPublishAsImage && HasLinkClass(&GetBuffer())))
+    if (userLinks || (!m_bPublishAsImage && RunSummary().m_bLinkClass))
         GetStylesFromHTML(GetHTMLCode(false), classes);
 }
 

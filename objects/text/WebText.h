@@ -33,6 +33,7 @@
 #include <wx/richtext/richtextbuffer.h>
 
 #include <memory>
+#include <vector>
 
 class wxPropertyGrid;
 class wxRichTextStyleSheet;
@@ -149,6 +150,23 @@ public:
     // Whether the published text may call a script: a quick look through the
     // runs and the user's own HTML, true when in doubt.
     bool MayHoldScriptCall();
+
+    // While one lives, the texts keep what one walk through their runs
+    // found (links, named styles, link classes, possible script calls)
+    // instead of walking them again for each question: generating a page
+    // asks each text several of these, and a text does not change while its
+    // page is generated. Scopes nest; the outermost one counts.
+    class CRunSummaryScope
+    {
+    public:
+        CRunSummaryScope();
+        ~CRunSummaryScope();
+        CRunSummaryScope(const CRunSummaryScope&) = delete;
+        CRunSummaryScope& operator=(const CRunSummaryScope&) = delete;
+
+    private:
+        bool m_bOuter;
+    };
     void LoadBreakpointData(int maxWidth, int orientation) override;
     bool IsResponsive() override;
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
@@ -225,6 +243,20 @@ private:
     wxString m_storedFontFace;
     int m_nStoredFontSize = 0;
     bool m_bStoredFontKept = false;
+
+    // What one walk through the runs finds.
+    struct SRunSummary
+    {
+        std::vector<const wxString*> m_Links;  // stored link of each link run of the paragraphs
+        std::vector<const wxString*> m_Styles; // character style name of each run of the paragraphs
+        bool m_bLinkClass = false;             // some part carries a link with a class
+        bool m_bMayHoldCall = false;           // some part may hold a script call
+    };
+    // The summary of the runs as they are now; kept while a CRunSummaryScope
+    // lives and no breakpoint has been loaded since.
+    const SRunSummary& RunSummary();
+    std::unique_ptr<SRunSummary> m_pRunSummary;
+    unsigned m_nRunSummaryPass = 0;
 
     // The writer with the object's settings; mode as given.
     wxString WriteHtml(int mode);

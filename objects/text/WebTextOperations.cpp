@@ -13,6 +13,8 @@
 #include <wx/textbuf.h>
 #include <wx/thread.h>
 
+#include <atomic>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -233,31 +235,112 @@ bool AttributesMayHoldCall(const wxRichTextAttr& attr)
            HoldsCallOpening(attr.GetListStyleName());
 }
 
-bool MayHoldCall(wxRichTextObject* object)
+// Whether a stored link has a class (its fourth field), read without taking
+// the link apart.
+bool StoredLinkHasClass(const wxString& stored)
 {
-    if (AttributesMayHoldCall(object->GetAttributes()))
-        return true;
-    if (wxRichTextPlainText* text = wxDynamicCast(object, wxRichTextPlainText))
-        return HoldsCallOpening(text->GetText());
-    wxRichTextCompositeObject* composite = wxDynamicCast(object, wxRichTextCompositeObject);
-    if (!composite)
-        return false;
-    for (wxRichTextObjectList::compatibility_iterator node = composite->GetChildren().GetFirst(); node;
-         node = node->GetNext())
+    size_t start = 0;
+    for (int field = 0; field < 3; ++field)
     {
-        if (MayHoldCall(node->GetData()))
-            return true;
+        const size_t separator = stored.find(CRichTextLink::Separator, start);
+        if (separator == wxString::npos)
+            return false;
+        start = separator + 1;
     }
-    return false;
+    return start < stored.length() && stored[start] != CRichTextLink::Separator;
 }
+
+// The pass of the outermost CRunSummaryScope alive on this thread, 0 when
+// none; each scope takes a number no other scope of the program has taken.
+thread_local unsigned t_nRunSummaryPass = 0;
+std::atomic<unsigned> g_nRunSummaryPasses{0};
 } // namespace
+
+CWebText::CRunSummaryScope::CRunSummaryScope() : m_bOuter(t_nRunSummaryPass == 0)
+{
+    if (!m_bOuter)
+        return;
+    unsigned pass = ++g_nRunSummaryPasses;
+    if (pass == 0)
+        pass = ++g_nRunSummaryPasses;
+    t_nRunSummaryPass = pass;
+}
+
+CWebText::CRunSummaryScope::~CRunSummaryScope()
+{
+    if (m_bOuter)
+        t_nRunSummaryPass = 0;
+}
+
+const CWebText::SRunSummary& CWebText::RunSummary()
+{
+    const unsigned pass = t_nRunSummaryPass;
+    if (m_pRunSummary && pass != 0 && m_nRunSummaryPass == pass)
+        return *m_pRunSummary;
+    if (!m_pRunSummary)
+        m_pRunSummary = std::make_unique<SRunSummary>();
+    SRunSummary& summary = *m_pRunSummary;
+    summary = SRunSummary();
+
+    // Every part of the text counts for the link classes and the calls; the
+    // links and named styles are those of the text runs of the paragraphs
+    // directly in the buffer, in order.
+    enum class ERole
+    {
+        Other,
+        Buffer,
+        Paragraph // a paragraph directly in the buffer
+    };
+    struct SWalk
+    {
+        SRunSummary& m_Summary;
+        void Visit(wxRichTextObject* object, ERole role, bool runOfParagraph)
+        {
+            const wxRichTextAttr& attributes = object->GetAttributes();
+            if (!m_Summary.m_bLinkClass && attributes.HasURL() && StoredLinkHasClass(attributes.GetURL()))
+                m_Summary.m_bLinkClass = true;
+            if (!m_Summary.m_bMayHoldCall && AttributesMayHoldCall(attributes))
+                m_Summary.m_bMayHoldCall = true;
+            if (wxRichTextPlainText* run = wxDynamicCast(object, wxRichTextPlainText))
+            {
+                const wxString& text = run->GetText();
+                if (!m_Summary.m_bMayHoldCall && HoldsCallOpening(text))
+                    m_Summary.m_bMayHoldCall = true;
+                if (runOfParagraph && !text.empty())
+                {
+                    if (CRichTextLink::HasLink(attributes))
+                        m_Summary.m_Links.push_back(&attributes.GetURL());
+                    const wxString& style = attributes.GetCharacterStyleName();
+                    if (!style.empty())
+                        m_Summary.m_Styles.push_back(&style);
+                }
+                return;
+            }
+            wxRichTextCompositeObject* composite = wxDynamicCast(object, wxRichTextCompositeObject);
+            if (!composite)
+                return;
+            for (wxRichTextObjectList::compatibility_iterator node = composite->GetChildren().GetFirst(); node;
+                 node = node->GetNext())
+            {
+                wxRichTextObject* child = node->GetData();
+                const ERole childRole = role == ERole::Buffer && wxDynamicCast(child, wxRichTextParagraph)
+                                            ? ERole::Paragraph
+                                            : ERole::Other;
+                Visit(child, childRole, role == ERole::Paragraph);
+            }
+        }
+    } walk{summary};
+    walk.Visit(&GetBuffer(), ERole::Buffer, false);
+    m_nRunSummaryPass = pass;
+    return summary;
+}
 
 bool CWebText::MayHoldScriptCall()
 {
     // Looking through the runs costs far less than writing the text, which
     // only texts that may hold a call go on to do.
     return HoldsCallOpening(m_strBeforeTag) || HoldsCallOpening(m_strAfterTag) || HoldsCallOpening(m_strInsideTag) ||
-           HoldsCallOpening(m_strCustomStyle) || MayHoldCall(&GetBuffer());
+           HoldsCallOpening(m_strCustomStyle) || RunSummary().m_bMayHoldCall;
 }
 
 bool CWebText::IncludeEventAction(int action)
@@ -284,6 +367,8 @@ uint64_t CWebText::GetEventActions()
 
 void CWebText::LoadBreakpointData(int /*maxWidth*/, int /*orientation*/)
 {
+    // Whatever a breakpoint changes, the runs are looked through again.
+    m_nRunSummaryPass = 0;
     GetBuffer().Invalidate(wxRICHTEXT_ALL);
 }
 

@@ -565,6 +565,45 @@ TEST(WebTextLinks, PopupScriptIsLookedForInTheAddressOnly)
     }
 }
 
+// While a page is generated the texts keep what one look through their runs
+// found; outside a generation, and after a breakpoint is loaded, every
+// question looks at the runs as they are.
+TEST(WebTextLinks, RunsAreLookedAtAgainOutsideAGenerationAndAfterABreakpoint)
+{
+    CWebText text;
+    CBufferBuilder(text.GetBuffer())
+        .Paragraph({{"plain ", Font() + Named("Note")}, {"link", Font() + Link(CRichTextLink("http://a/"))}});
+    auto makePopup = [&text] {
+        wxRichTextParagraph* paragraph = wxDynamicCast(text.GetBuffer().GetChildren().GetFirst()->GetData(),
+                                                       wxRichTextParagraph);
+        wxRichTextObject* run = paragraph->GetChildren().GetLast()->GetData();
+        CRichTextLink("javascript:popupwnd('./a.html')", "", "", "Fancy").ApplyTo(run->GetAttributes());
+    };
+    EXPECT_FALSE(text.IncludePopupScript("javascript:popupwnd("));
+    {
+        CWebText::CRunSummaryScope generation;
+        wxArrayString styles;
+        text.GetStyles(styles);
+        ASSERT_EQ(styles.GetCount(), 1u);
+        EXPECT_EQ(styles[0], "Note");
+        EXPECT_FALSE(text.IncludePopupScript("javascript:popupwnd("));
+        // A breakpoint may bring other runs: they are looked at again.
+        makePopup();
+        text.LoadBreakpointData(480, 0);
+        EXPECT_TRUE(text.IncludePopupScript("javascript:popupwnd("));
+        wxArrayString classes;
+        text.GetLinkClasses(classes);
+        ASSERT_EQ(classes.GetCount(), 1u);
+        EXPECT_EQ(classes[0], "Fancy");
+    }
+    // A later edit is seen at once outside a generation.
+    CBufferBuilder(text.GetBuffer()).Paragraph({{"plain", Font()}});
+    EXPECT_FALSE(text.IncludePopupScript("javascript:popupwnd("));
+    wxArrayString none;
+    text.GetStyles(none);
+    EXPECT_TRUE(none.IsEmpty());
+}
+
 TEST(WebText, NamedStylesOfTheRunsAreReportedOnceEach)
 {
     CWebText text;

@@ -160,7 +160,9 @@ TEST_F(StyleManagerFromEditor, TheEditEndsFirstAndTheNewStyleReachesTheEditor)
     ASSERT_LT(index, 17);
     EXPECT_EQ(menu->FindItemByPosition(index)->GetItemLabelText(), name);
     if (auto* choice = dynamic_cast<wxItemContainer*>(m_frame->GetStyleChoice()))
+    {
         EXPECT_NE(choice->FindString(name), wxNOT_FOUND);
+    }
 
     // Edited again, the menu's new item gives the selected words the style.
     text->OnOpen(view);
