@@ -1455,7 +1455,8 @@ void wxSerialize::ReadColorItems(wxColour& colour)
     }
     if (!valid)
     {
-        colour = wxNullColour;
+        if (colour.GetRefData() != wxNullColour.GetRefData())
+            colour = wxNullColour;
         return;
     }
     // Opening a project sets a colour on every object several times, mostly
@@ -1475,8 +1476,14 @@ void wxSerialize::ReadColorItems(wxColour& colour)
     }
     // A value not met lately: a colour that has it already keeps it, and is
     // what the next colours of this value share.
-    if (!colour.IsOk() || colour.Red() != red || colour.Green() != green || colour.Blue() != blue ||
-        colour.Alpha() != wxALPHA_OPAQUE)
+    // White and black are the toolkit's own colours, which the objects take
+    // as their defaults: later colours of these values then share them.
+    if (key == 0x01FFFFFFu)
+        colour = *wxWHITE;
+    else if (key == 0x01000000u)
+        colour = *wxBLACK;
+    else if (!colour.IsOk() || colour.Red() != red || colour.Green() != green || colour.Blue() != blue ||
+             colour.Alpha() != wxALPHA_OPAQUE)
         colour.Set(red, green, blue, wxALPHA_OPAQUE);
     m_recentColours[m_nextRecentColour] = colour;
     m_recentColourKeys[m_nextRecentColour] = key;
