@@ -314,7 +314,7 @@ void CWebText::ReadStoredText()
         m_storedFontFace.clear();
     }
     else
-        buffer.SetBasicStyle(m_storedBasicStyle);
+        buffer.SetBasicStyle(wxRichTextAttr());
     buffer.SetStyleSheet(nullptr);
     if (stored.GetDataLen() > 0)
         CRichTextXmlHandler::LoadBuffer(buffer, stored.GetData(), stored.GetDataLen());
@@ -327,7 +327,6 @@ void CWebText::ReadStoredText()
     if (!basic.HasAlignment() || basic.GetAlignment() == wxTEXT_ALIGNMENT_DEFAULT)
         basic.SetAlignment(wxTEXT_ALIGNMENT_LEFT);
     buffer.Invalidate(wxRICHTEXT_ALL);
-    m_storedBasicStyle = wxRichTextAttr();
 }
 
 wxRichTextStyleSheet* CWebText::GetStyleSheet()
