@@ -9,6 +9,7 @@
 #include <ctime>
 #include <cwchar>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -220,13 +221,34 @@ bool DecodeBmpUnits(wchar_t* out, const unsigned char* bytes, size_t count)
     const __m128i mask = _mm_set1_epi16(static_cast<short>(0xF800));
     const __m128i halves = _mm_set1_epi16(static_cast<short>(0xD800));
     __m128i found = zero;
-    for (; i + 8 <= count; i += 8)
-    {
-        __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * i));
+    const auto decode8 = [&](size_t at) {
+        __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * at));
         units = _mm_or_si128(_mm_slli_epi16(units, 8), _mm_srli_epi16(units, 8));
         found = _mm_or_si128(found, _mm_cmpeq_epi16(_mm_and_si128(units, mask), halves));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi16(units, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi16(units, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi16(units, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 4), _mm_unpackhi_epi16(units, zero));
+    };
+    const auto decode4 = [&](size_t at) {
+        __m128i units = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + 2 * at));
+        units = _mm_or_si128(_mm_slli_epi16(units, 8), _mm_srli_epi16(units, 8));
+        // Only the low four lanes hold units: the high ones are zero, no surrogate.
+        found = _mm_or_si128(found, _mm_cmpeq_epi16(_mm_and_si128(units, mask), halves));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi16(units, zero));
+    };
+    for (; i + 8 <= count; i += 8)
+        decode8(i);
+    // The last block of eight or four overlaps the one before it rather
+    // than leaving a tail of single units (most texts are short).
+    if (i < count && count >= 4)
+    {
+        if (count >= 8)
+            decode8(count - 8);
+        else
+        {
+            decode4(0);
+            decode4(count - 4);
+        }
+        i = count;
     }
     surrogates = _mm_movemask_epi8(found) != 0;
 #endif
@@ -261,13 +283,24 @@ void DecodeUtf16(std::wstring& text, const unsigned char* bytes, size_t count)
 // string this way, without a copy in between. False when a surrogate was
 // met; value is then to be replaced by the careful decoding of DecodeUtf16.
 // (The string's storage is a std::wstring without shared buffers here, so
-// after resize its characters may be written in place.)
+// its characters may be written in place, and a std::wstring may be moved
+// into it.)
 bool DecodeBmpInto(wxString& value, const unsigned char* bytes, size_t count)
 {
-    value.resize(count);
-    if (count == 0)
-        return true;
-    return DecodeBmpUnits(const_cast<wchar_t*>(value.wx_str()), bytes, count);
+    std::wstring& impl = const_cast<std::wstring&>(value.ToStdWstring());
+    if (count <= impl.capacity())
+    {
+        // The string's own room is enough (a record read over again).
+        impl.resize(count);
+        return count == 0 || DecodeBmpUnits(&impl[0], bytes, count);
+    }
+    // A fresh string (most of them when a project opens): a block of the
+    // right size made at once and handed over, which the generic growth
+    // of resize would do in several more steps.
+    std::wstring fresh(count, L'\0');
+    const bool plain = DecodeBmpUnits(&fresh[0], bytes, count);
+    impl = std::move(fresh);
+    return plain;
 }
 #endif
 
@@ -1335,6 +1368,13 @@ bool wxSerialize::ReadString(wxString& value)
     if (FastItem(TypeString, 5))
     {
         const wxUint32 count = GetBE32(m_pIn + m_inPos + 1);
+        // Many texts of a record are empty.
+        if (count == 0)
+        {
+            value.clear();
+            m_inPos += 5;
+            return true;
+        }
         if (Buffered() - 5 >= 2 * static_cast<size_t>(count))
         {
             const unsigned char* units = m_pIn + m_inPos + 5;
@@ -1415,25 +1455,36 @@ void wxSerialize::ReadColorItems(wxColour& colour)
     }
     if (!valid)
     {
-        colour = wxNullColour;
+        if (colour.GetRefData() != wxNullColour.GetRefData())
+            colour = wxNullColour;
         return;
     }
     // Opening a project sets a colour on every object several times, mostly
     // to its default or to one of the page's few colours: neither needs a
-    // colour of its own.
-    if (colour.IsOk() && colour.Red() == red && colour.Green() == green && colour.Blue() == blue &&
-        colour.Alpha() == wxALPHA_OPAQUE)
-        return;
+    // colour of its own. A value read lately is shared; when the colour
+    // shares it already (an object's default, read again and again) there
+    // is nothing to do at all.
     const wxUint32 key = 0x01000000u | (static_cast<wxUint32>(red) << 16) | (static_cast<wxUint32>(green) << 8) | blue;
     for (size_t i = 0; i < RecentColourCount; ++i)
     {
         if (m_recentColourKeys[i] == key)
         {
-            colour = m_recentColours[i];
+            if (colour.GetRefData() != m_recentColours[i].GetRefData())
+                colour = m_recentColours[i];
             return;
         }
     }
-    colour.Set(red, green, blue, wxALPHA_OPAQUE);
+    // A value not met lately: a colour that has it already keeps it, and is
+    // what the next colours of this value share.
+    // White and black are the toolkit's own colours, which the objects take
+    // as their defaults: later colours of these values then share them.
+    if (key == 0x01FFFFFFu)
+        colour = *wxWHITE;
+    else if (key == 0x01000000u)
+        colour = *wxBLACK;
+    else if (!colour.IsOk() || colour.Red() != red || colour.Green() != green || colour.Blue() != blue ||
+             colour.Alpha() != wxALPHA_OPAQUE)
+        colour.Set(red, green, blue, wxALPHA_OPAQUE);
     m_recentColours[m_nextRecentColour] = colour;
     m_recentColourKeys[m_nextRecentColour] = key;
     m_nextRecentColour = (m_nextRecentColour + 1) % RecentColourCount;

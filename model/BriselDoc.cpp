@@ -1116,7 +1116,10 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
         return;
     }
 
-    wxString stored;
+    // Read into room kept for it on this thread: most names are joined to
+    // the folder below, and the name read is not kept.
+    static thread_local wxString readName;
+    wxString& stored = readName;
     if (!ar.ReadString(stored))
         return;
     if (stored.empty() || IsURL(stored))
@@ -1124,7 +1127,8 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
         path = stored;
         return;
     }
-    stored.Replace(wxS("\\"), wxS("/"));
+    if (stored.find(L'\\') != wxString::npos)
+        stored.Replace(wxS("\\"), wxS("/"));
     // Most names are plain relative paths below a plain folder: joined as
     // they are, they are what normalising would give.
     if (stored[0] != L'/' && stored[0] != L'~' && IsPlainRelativePath(stored))

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cwchar>
 #include <vector>
 
 namespace
@@ -90,12 +91,41 @@ void SetReadError(wxSerialize& ar, const wxString& reason)
     ar.ReportRecordTooLarge();
 }
 
+// The classes the records of a page name, each looked up once: a page names
+// the same few classes thousands of times.
+class CClassNames
+{
+public:
+    const wxClassInfo* Find(const wxString& name)
+    {
+        const size_t length = name.length();
+        for (const Entry& entry : m_entries)
+        {
+            if (entry.name.length() == length && std::wmemcmp(entry.name.wx_str(), name.wx_str(), length) == 0)
+                return entry.info;
+        }
+        const wxClassInfo* info = name.empty() ? nullptr : wxClassInfo::FindClass(name);
+        if (m_entries.size() < kMaxEntries)
+            m_entries.push_back({name, info});
+        return info;
+    }
+
+private:
+    static const size_t kMaxEntries = 16;
+    struct Entry
+    {
+        wxString name;
+        const wxClassInfo* info;
+    };
+    std::vector<Entry> m_entries;
+};
+
 // A new object of the class the record names. Only page objects are made:
 // a damaged or foreign file must not get another class created and used as
 // one.
-CBriselObject* CreatePageObject(wxSerialize& ar, const wxString& className)
+CBriselObject* CreatePageObject(wxSerialize& ar, const wxString& className, CClassNames& classes)
 {
-    const wxClassInfo* info = className.empty() ? nullptr : wxClassInfo::FindClass(className);
+    const wxClassInfo* info = classes.Find(className);
     if (!info)
     {
         SetReadError(ar, wxString::Format(_("it holds an object of an unknown kind (\"%s\")."), className));
@@ -153,12 +183,13 @@ void SerializeObjects(CBriselPage& page, wxSerialize& ar)
     // One string for every class name: a page names the same few classes
     // thousands of times.
     wxString className;
+    CClassNames classes;
     for (int i = 0; i < count && ar.IsOk(); ++i)
     {
         ar >> className;
         if (!ar.IsOk())
             break;
-        CBriselObject* object = CreatePageObject(ar, className);
+        CBriselObject* object = CreatePageObject(ar, className, classes);
         if (!object)
             break;
         object->m_pDoc = page.m_pDoc;

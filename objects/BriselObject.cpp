@@ -50,7 +50,11 @@ void CBriselObject::CommonConstruct()
     m_nImageVerticalPos = 0;
     m_strBackgroundSize.clear();
     m_bColorBehindImage = false;
-    m_strGradientName = wxS("Aqua"); // a wide literal: objects are made by the thousand when a project opens
+    // Copied from one string: objects are made by the thousand when a
+    // project opens, and a copy needs neither a length count nor a
+    // conversion.
+    static const wxString defaultGradientName(wxS("Aqua"));
+    m_strGradientName = defaultGradientName;
     m_nGradientStyle = 0;
     m_nGradientOption = 0;
     m_nPatternStyle = 0;

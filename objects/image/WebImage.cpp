@@ -40,8 +40,7 @@ CWebImage::~CWebImage() = default;
 
 void CWebImage::CommonConstruct()
 {
-    CBriselObject::CommonConstruct();
-
+    // The base's own fields were given their defaults by its constructor.
     m_nHorizontalAlign = 0;
     m_nVerticalAlign = 0;
     m_bRotatable = true;

@@ -192,7 +192,11 @@ void CWebText::CommonConstruct()
     m_nFillType = FillTransparent;
     m_nBorderStyle = CBorder::StyleSolid;
     m_nBorderWidth = 0;
-    m_colBorder = wxColour(192, 192, 192);
+    // Shared with every text made on this thread (a colour is copied by
+    // reference): opening a project makes thousands of texts, and most keep
+    // this border colour.
+    static thread_local const wxColour defaultBorder(192, 192, 192);
+    m_colBorder = defaultBorder;
     m_bEditing = false;
     m_pView = nullptr;
 
@@ -310,7 +314,7 @@ void CWebText::ReadStoredText()
         m_storedFontFace.clear();
     }
     else
-        buffer.SetBasicStyle(m_storedBasicStyle);
+        buffer.SetBasicStyle(wxRichTextAttr());
     buffer.SetStyleSheet(nullptr);
     if (stored.GetDataLen() > 0)
         CRichTextXmlHandler::LoadBuffer(buffer, stored.GetData(), stored.GetDataLen());
@@ -323,7 +327,6 @@ void CWebText::ReadStoredText()
     if (!basic.HasAlignment() || basic.GetAlignment() == wxTEXT_ALIGNMENT_DEFAULT)
         basic.SetAlignment(wxTEXT_ALIGNMENT_LEFT);
     buffer.Invalidate(wxRICHTEXT_ALL);
-    m_storedBasicStyle = wxRichTextAttr();
 }
 
 wxRichTextStyleSheet* CWebText::GetStyleSheet()
@@ -848,7 +851,10 @@ bool CWebText::Serialize(wxSerialize& ar)
 
     const int version = CBriselDoc::GetFileVersion(ar);
     KeepPageFontOf(*this);
-    m_storedText = wxMemoryBuffer(0);
+    // Empty and without room before the record is read (an empty record
+    // leaves it so); a new text is so already and keeps what it has.
+    if (m_storedText.GetDataLen() != 0 || m_storedText.GetBufSize() != 0)
+        m_storedText = wxMemoryBuffer(0);
     ar.Read(m_storedText);
     m_bTextStored = true;
 

@@ -229,10 +229,9 @@ private:
     // history), and most texts of an opened project are never drawn.
     wxRichTextBuffer& Buffer();
     std::unique_ptr<wxRichTextBuffer> m_pBuffer;
-    // The stored form of a text not read yet, and the basic style it is read
-    // with (that of the page it was read on).
+    // The stored form of a text not read yet; it is read with the basic
+    // style made from the page font kept below.
     wxMemoryBuffer m_storedText{0};
-    wxRichTextAttr m_storedBasicStyle;
     bool m_bTextStored = false;
     // Instead of the basic style, the page font it is made from when the
     // text is first needed: making the style costs more than keeping these,

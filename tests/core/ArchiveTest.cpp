@@ -826,7 +826,7 @@ TEST(Archive, ColoursOfTheSameValueNeverChangeTogether)
     // Colours read with the same value may share their data; changing one of
     // them afterwards must leave the others as they were read.
     const wxColour stored[] = {wxColour(200, 0, 0), wxColour(0, 0, 200), wxColour(200, 0, 0), wxNullColour,
-                               wxColour(200, 0, 0), *wxWHITE};
+                               wxColour(200, 0, 0), *wxWHITE, wxColour(9, 9, 9), wxColour(9, 9, 9)};
     wxMemoryOutputStream out;
     {
         wxSerialize ar(out);
@@ -836,7 +836,10 @@ TEST(Archive, ColoursOfTheSameValueNeverChangeTogether)
     const std::vector<unsigned char> bytes = StreamBytes(out);
     wxMemoryInputStream in(bytes.data(), bytes.size());
     wxSerialize ar(in);
-    wxColour loaded[] = {*wxWHITE, *wxBLACK, wxNullColour, *wxWHITE, wxColour(200, 0, 0), *wxWHITE};
+    // The last two: a colour that has the value read already, then a fresh
+    // one that may share it.
+    wxColour loaded[] = {*wxWHITE, *wxBLACK, wxNullColour, *wxWHITE, wxColour(200, 0, 0), *wxWHITE,
+                         wxColour(9, 9, 9), wxNullColour};
     for (wxColour& colour : loaded)
         SerializeColor(ar, colour);
     ASSERT_TRUE(ar.IsOk());
@@ -850,8 +853,10 @@ TEST(Archive, ColoursOfTheSameValueNeverChangeTogether)
     }
     loaded[0].Set(1, 2, 3);
     loaded[4] = *wxBLACK;
+    loaded[6].Set(4, 5, 6);
     EXPECT_EQ(loaded[2], wxColour(200, 0, 0));
     EXPECT_EQ(loaded[0], wxColour(1, 2, 3));
+    EXPECT_EQ(loaded[7], wxColour(9, 9, 9));
     EXPECT_EQ(*wxWHITE, wxColour(255, 255, 255));
 }
 
