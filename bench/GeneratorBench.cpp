@@ -206,6 +206,23 @@ long PageFaults()
     return usage.ru_minflt;
 }
 
+// With BRISEL_BENCH_OUTPUT set, the generated files are kept there (named
+// after the case) so that two builds' pages can be compared byte for byte.
+void KeepOutput(const wxString& root, const wxString& name)
+{
+    wxString target;
+    if (!wxGetEnv("BRISEL_BENCH_OUTPUT", &target) || target.empty())
+        return;
+    MakeSureDirectoryPathExists(target);
+    const wxString site = wxFileName(root, "site").GetFullPath();
+    for (const wxString& file : FilesOf(site))
+    {
+        wxString relative = file.Mid(site.length() + 1);
+        relative.Replace("/", "_");
+        CopyRegularFile(file, wxFileName(target, name + "-" + relative).GetFullPath());
+    }
+}
+
 template <class Generate>
 void MeasureAgainstWriting(benchmark::State& state, const wxString& root, int objects, Generate generate)
 {
@@ -254,6 +271,7 @@ void BM_GeneratePage(benchmark::State& state)
     // picture copies' cost, measured by the imaging benchmarks.
     MeasureAgainstWriting(state, root, objects,
                           [&](const wxString& site) { doc.GeneratePage(nullptr, item, false, 1, site, false); });
+    KeepOutput(root, wxString::Format("page%d", objects));
     RecursiveEmptyDirectory(root);
 }
 
@@ -281,6 +299,7 @@ void BM_GenerateSite(benchmark::State& state)
         for (CBriselPageItem* item : doc.m_arrPageItems)
             doc.GeneratePage(nullptr, item, true, 1, site, false);
     });
+    KeepOutput(root, "site");
     RecursiveEmptyDirectory(root);
 }
 } // namespace
