@@ -33,6 +33,7 @@
 
 #include <cstdint>
 
+class CPageBuffer;
 class wxArrayString;
 class wxBitmap;
 class wxClassInfo;
@@ -225,6 +226,10 @@ public:
     // words; empty when the kind has nothing to add to its name.
     virtual wxString GetPublishError() const { return wxString(); }
     virtual wxString GetHTMLCode(bool publish);
+    // Appends the HTML that GetHTMLCode(false) answers to out, as the page's
+    // UTF-8 bytes; a kind that can write its HTML straight as bytes
+    // overrides it, and answers the same text.
+    virtual void AppendHTMLCode(CPageBuffer& out);
     virtual wxString GetBeforeStylesHTML();
     virtual wxString GetHeaderHTML();
     virtual wxString GetValidateHTML();

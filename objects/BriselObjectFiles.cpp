@@ -6,6 +6,7 @@
 #include "app/BriselApp.h"
 #include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
+#include "html/PageBuffer.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 
@@ -101,6 +102,11 @@ bool CBriselObject::CopyObjectSpecificFiles(wxString& /*folder*/, bool /*force*/
 wxString CBriselObject::GetHTMLCode(bool /*publish*/)
 {
     return wxString();
+}
+
+void CBriselObject::AppendHTMLCode(CPageBuffer& out)
+{
+    out += GetHTMLCode(false);
 }
 
 wxString CBriselObject::GetBeforeStylesHTML()
