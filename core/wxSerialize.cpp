@@ -458,6 +458,7 @@ wxSerialize::wxSerialize(wxInputStream& stream, unsigned long version, const wxS
             m_bDirect = true;
         }
     }
+    SyncFastEnd();
 
     unsigned char count[4];
     wxString read;
@@ -776,6 +777,7 @@ bool wxSerialize::FillInput(size_t length)
         got += n;
     }
     m_inLength = have + got;
+    SyncFastEnd();
     return m_inLength >= length;
 }
 
@@ -1098,8 +1100,9 @@ int wxSerialize::LogError(int code, int message, const wxString& a, const wxStri
         return m_errorCode;
     m_opened = false;
     m_errorCode = code;
-    // No item is stored after the first error.
+    // No item is stored or taken from the buffer after the first error.
     m_outEnd = m_outPos;
+    m_fastEnd = 0;
     wxString text;
     switch (message)
     {
@@ -1362,7 +1365,7 @@ bool wxSerialize::ReadDouble(double& value)
     return true;
 }
 
-bool wxSerialize::ReadString(wxString& value)
+bool wxSerialize::ReadText(wxString& value)
 {
     // A whole item waiting in the read-ahead buffer is decoded straight from it.
     if (FastItem(TypeString, 5))
@@ -1428,7 +1431,7 @@ bool wxSerialize::Read(wxMemoryBuffer& buffer)
 
 // ---------------------------------------------------------------------------
 
-void wxSerialize::ReadColorItems(wxColour& colour)
+void wxSerialize::ReadColorItemsSlow(wxColour& colour)
 {
     bool valid = false;
     wxUint8 red = 0, green = 0, blue = 0;
@@ -1464,7 +1467,7 @@ void wxSerialize::ReadColorItems(wxColour& colour)
     // colour of its own. A value read lately is shared; when the colour
     // shares it already (an object's default, read again and again) there
     // is nothing to do at all.
-    const wxUint32 key = 0x01000000u | (static_cast<wxUint32>(red) << 16) | (static_cast<wxUint32>(green) << 8) | blue;
+    const wxUint32 key = ColourKey(red, green, blue);
     for (size_t i = 0; i < RecentColourCount; ++i)
     {
         if (m_recentColourKeys[i] == key)
@@ -1488,17 +1491,6 @@ void wxSerialize::ReadColorItems(wxColour& colour)
     m_recentColours[m_nextRecentColour] = colour;
     m_recentColourKeys[m_nextRecentColour] = key;
     m_nextRecentColour = (m_nextRecentColour + 1) % RecentColourCount;
-}
-
-void SerializeColor(wxSerialize& ar, wxColour& colour)
-{
-    if (ar.IsStoring())
-    {
-        bool valid = colour.IsOk();
-        ar.WriteColorItems(valid, valid ? colour.Red() : 0, valid ? colour.Green() : 0, valid ? colour.Blue() : 0);
-        return;
-    }
-    ar.ReadColorItems(colour);
 }
 
 void SerializeStringArray(wxSerialize& ar, wxArrayString& list)

@@ -22,6 +22,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -369,7 +370,8 @@ public:
     bool ReadUint64(wxUint64& value);
     bool ReadInt(int& value)
     {
-        if (!FastItem(TypeInt, 6) || m_pIn[m_inPos + 1] != 4)
+        // The type byte and the size byte of the 4-byte form are checked together.
+        if (!FastItem2(TypeInt, 4, 6))
             return ReadIntSlow(value);
         value = static_cast<int>(GetBE32(m_pIn + m_inPos + 2));
         m_inPos += 6;
@@ -377,7 +379,17 @@ public:
     }
     bool ReadIntInt(int& value1, int& value2);
     bool ReadDouble(double& value);
-    bool ReadString(wxString& value);
+    bool ReadString(wxString& value)
+    {
+        // Many texts of a record are empty: their item is taken here.
+        if (FastItem(TypeString, 5) && RawWord(m_pIn + m_inPos + 1) == 0)
+        {
+            value.clear();
+            m_inPos += 5;
+            return true;
+        }
+        return ReadText(value);
+    }
     bool ReadArrayString(wxArrayString& value);
     bool ReadDateTime(wxDateTime& value);
     bool Read(wxMemoryBuffer& buffer);
@@ -402,7 +414,30 @@ public:
     // Loading: the colour items of SerializeColor in one go. The colour
     // changes only when all four were read; a value read shortly before is
     // shared with the colour that has it instead of being allocated again.
-    void ReadColorItems(wxColour& colour);
+    void ReadColorItems(wxColour& colour)
+    {
+        // A valid colour of a value read lately, the most common case, is
+        // shared here; every other goes the whole way.
+        if (m_inPos + 8 <= m_fastEnd)
+        {
+            const unsigned char* b = m_pIn + m_inPos;
+            if (b[0] == TypeBool && b[1] != 0 && b[2] == TypeUint8 && b[4] == TypeUint8 && b[6] == TypeUint8)
+            {
+                const wxUint32 key = ColourKey(b[3], b[5], b[7]);
+                for (size_t i = 0; i < RecentColourCount; ++i)
+                {
+                    if (m_recentColourKeys[i] == key)
+                    {
+                        m_inPos += 8;
+                        if (colour.GetRefData() != m_recentColours[i].GetRefData())
+                            colour = m_recentColours[i];
+                        return;
+                    }
+                }
+            }
+        }
+        ReadColorItemsSlow(colour);
+    }
 
     // The name of a type byte in error messages.
     static wxString GetHeaderName(int type);
@@ -485,14 +520,38 @@ private:
     bool GetBytes(void* data, size_t length);
     // Whether a whole item of this type and length is waiting in the
     // read-ahead buffer of a healthy archive, so it can be taken directly.
+    // m_fastEnd stands for the whole state: it is 0 unless the archive is
+    // loading and healthy, and then the end of the bytes read ahead.
     bool FastItem(unsigned char type, size_t length) const
     {
-        return m_errorCode == 0 && !m_writeMode && Buffered() >= length && m_pIn[m_inPos] == type;
+        return m_inPos + length <= m_fastEnd && m_pIn[m_inPos] == type;
+    }
+    // The same for an item whose second byte is known as well.
+    bool FastItem2(unsigned char type, unsigned char second, size_t length) const
+    {
+        return m_inPos + length <= m_fastEnd &&
+               (m_pIn[m_inPos] | (m_pIn[m_inPos + 1] << 8)) == (type | (second << 8));
+    }
+    // Keeps m_fastEnd in step after the state or the bytes read ahead changed.
+    void SyncFastEnd() { m_fastEnd = m_errorCode == 0 && m_opened && !m_writeMode ? m_inLength : 0; }
+    // Four bytes as they lie, for comparing them with zero.
+    static wxUint32 RawWord(const unsigned char* p)
+    {
+        wxUint32 word;
+        std::memcpy(&word, p, sizeof word);
+        return word;
+    }
+    static wxUint32 ColourKey(wxUint8 red, wxUint8 green, wxUint8 blue)
+    {
+        return 0x01000000u | (static_cast<wxUint32>(red) << 16) | (static_cast<wxUint32>(green) << 8) | blue;
     }
     // Makes at least length bytes available in the read-ahead buffer.
     bool FillInput(size_t length);
     size_t Buffered() const { return m_inLength - m_inPos; }
 
+    // A string item that is not one of an empty text waiting in the buffer.
+    bool ReadText(wxString& value);
+    void ReadColorItemsSlow(wxColour& colour);
     bool ReadBoolSlow(bool& value);
     bool ReadUint8Slow(wxUint8& value);
     bool ReadIntSlow(int& value);
@@ -568,10 +627,20 @@ private:
     bool m_bDirect = false; // reading a memory stream's own bytes without copying them
     size_t m_inLength = 0;           // how many of m_in were read
     size_t m_inPos = 0;
+    size_t m_fastEnd = 0; // m_inLength while loading without error, else 0 (see FastItem)
     bool m_readAhead = false; // the input stream can be put back afterwards
 };
 
 // A colour as a validity flag and three 8-bit channels.
-void SerializeColor(wxSerialize& ar, wxColour& colour);
+inline void SerializeColor(wxSerialize& ar, wxColour& colour)
+{
+    if (!ar.IsStoring())
+    {
+        ar.ReadColorItems(colour);
+        return;
+    }
+    const bool valid = colour.IsOk();
+    ar.WriteColorItems(valid, valid ? colour.Red() : 0, valid ? colour.Green() : 0, valid ? colour.Blue() : 0);
+}
 // A string list as an int count and one string item per entry.
 void SerializeStringArray(wxSerialize& ar, wxArrayString& list);

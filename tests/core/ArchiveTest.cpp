@@ -323,6 +323,67 @@ TEST(Archive, FirstErrorWinsAndStopsEverything)
     }
 }
 
+TEST(Archive, ItemsWaitingAfterAnErrorAreNeverTaken)
+{
+    // Each kind read straight from the buffer, after an error met at an item
+    // before it: the whole item lies there, and must still not be read. The
+    // colour's value was read just before, so it would be shared at once.
+    struct Case
+    {
+        const char* name;
+        const char* items;
+        std::function<bool(wxSerialize&)> readKeeps;
+    } cases[] = {
+        {"int", "69 04 00 00 00 05",
+         [](wxSerialize& ar) {
+             int value = 88;
+             return !ar.ReadInt(value) && value == 88;
+         }},
+        {"empty text", "73 00 00 00 00",
+         [](wxSerialize& ar) {
+             wxString text = "keep";
+             return !ar.ReadString(text) && text == "keep";
+         }},
+        {"text", "73 00 00 00 02 00 61 00 62",
+         [](wxSerialize& ar) {
+             wxString text = "keep";
+             return !ar.ReadString(text) && text == "keep";
+         }},
+        {"bool", "62 01",
+         [](wxSerialize& ar) {
+             bool value = false;
+             return !ar.ReadBool(value) && !value;
+         }},
+        {"8-bit number", "63 07",
+         [](wxSerialize& ar) {
+             wxUint8 value = 3;
+             return !ar.ReadUint8(value) && value == 3;
+         }},
+        {"colour", "62 01 63 10 63 20 63 30",
+         [](wxSerialize& ar) {
+             wxColour colour(1, 2, 3);
+             SerializeColor(ar, colour);
+             return colour == wxColour(1, 2, 3);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        testutil::CLogCapture log;
+        // A colour of the value that follows, then a type byte no item has
+        // where an int stands: the error is met with the next item whole.
+        std::vector<unsigned char> bytes = WithHeader(std::string("62 01 63 10 63 20 63 30 01 ") + c.items);
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        wxColour first;
+        SerializeColor(ar, first);
+        ASSERT_EQ(first, wxColour(0x10, 0x20, 0x30)) << c.name;
+        int value = 0;
+        EXPECT_FALSE(ar.ReadInt(value)) << c.name;
+        EXPECT_TRUE(c.readKeeps(ar)) << c.name;
+        EXPECT_EQ(ar.GetErrorMessage(), "Expected chunk item of type 'i' but got type '0x01'") << c.name;
+    }
+}
+
 TEST(Archive, WrongModeIsAnError)
 {
     wxMemoryOutputStream out;
