@@ -3,6 +3,7 @@
 #include <wx/filefn.h>
 #include <wx/hashmap.h>
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -16,13 +17,17 @@ namespace
 {
 // The standard library's hash of the characters as they lie: the toolkit's
 // string hash takes a character at a time, and every picture of a project
-// is asked for by its full path.
+// is asked for by its full path. The paths of a project share their long
+// folder and differ near the end: the last characters and the length tell
+// them apart, and the few that share both are told apart by comparing them.
 struct SPathHash
 {
     size_t operator()(const wxString& path) const
     {
 #if wxUSE_UNICODE_WCHAR
-        return std::hash<std::wstring_view>()(std::wstring_view(path.wc_str(), path.length()));
+        const size_t length = path.length();
+        const size_t tail = std::min<size_t>(length, 24);
+        return std::hash<std::wstring_view>()(std::wstring_view(path.wc_str() + (length - tail), tail)) ^ length;
 #else
         return wxStringHash()(path);
 #endif

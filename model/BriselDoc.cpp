@@ -1140,8 +1140,15 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
         if (!known)
             computed = GetProjectFolder();
         const wxString& folder = known ? m_strFolderOfFileResult : computed;
-        if (folder.length() > 1 && folder[0] == L'/' && IsPlainRelativePath(folder, 1))
+        // The folder is the same for every name of a project: the last one
+        // found plain is kept on this thread, and a folder equal to it is
+        // plain without walking its parts again.
+        static thread_local wxString plainFolder;
+        const bool kept = folder.length() > 1 && folder == plainFolder;
+        if (kept || (folder.length() > 1 && folder[0] == L'/' && IsPlainRelativePath(folder, 1)))
         {
+            if (!kept)
+                plainFolder = folder;
             path.clear();
             path.reserve(folder.length() + 1 + stored.length());
             path << folder << L'/' << stored;

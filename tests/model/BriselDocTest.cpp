@@ -81,6 +81,9 @@ TEST(BriselDoc, StoredFileNamesAreMadeAbsoluteAgain)
         {"/home/u/site/site.brs", "images/./a.png", "/home/u/site/images/a.png"},
         {"/home/u/site/site.brs", "images/../a.png", "/home/u/site/a.png"},
         {"/home/u/a/../site/site.brs", "images/a.png", "/home/u/site/images/a.png"},
+        // Another folder after those: names are joined to it, not to the last.
+        {"/home/u/other/site.brs", "images/a.png", "/home/u/other/images/a.png"},
+        {"/home/u/site/site.brs", "images/b.png", "/home/u/site/images/b.png"},
         {"/home/u/site/site.brs", ".hidden/a.png", "/home/u/site/.hidden/a.png"},
         {"", "images\\a.png", "images/a.png"},
     };
