@@ -63,7 +63,9 @@ TEST(FileExistsMemo, PathsDifferingOnlyFarFromTheEndKeepTheirOwnAnswers)
         const wxString folder = dir.Path() + "/" + c.folder + "/pictures/of/the/gallery";
         ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
         if (c.exists)
+        {
             ASSERT_TRUE(WriteFileBytes(folder + "/photo.png", {1}));
+        }
     }
     CFileExistsMemo memo;
     for (int round = 0; round < 2; ++round)
