@@ -123,9 +123,9 @@ void FillStyleMenu(wxMenu* menu, const CArrayStyle& styles)
         menu->Append(kFirstStyleCommand + static_cast<int>(i), StyleLabel(styles[i]), wxString(), wxITEM_NORMAL);
 }
 
-// Hands the sheet to the text objects below items, at every depth, so that
-// they show the named styles as they now are.
-void HandOutStyleSheet(std::vector<CBriselPageItem*>& items, wxRichTextStyleSheet* sheet)
+// Calls f for the text objects below items, at every depth.
+template <class F>
+void ForEachText(std::vector<CBriselPageItem*>& items, F f)
 {
     for (CBriselPageItem* item : items)
     {
@@ -136,15 +136,20 @@ void HandOutStyleSheet(std::vector<CBriselPageItem*>& items, wxRichTextStyleShee
             // The toolkit's class check: a few pointer comparisons, where
             // the language's cast walks the whole hierarchy of every object.
             if (auto* text = wxDynamicCast(object, CWebText))
-            {
-                // Paragraph and list styles; giving the runs that name a
-                // character style that style's attributes again is the text
-                // object's own update, still to come with its kind.
-                text->ApplyStyleSheet(sheet);
-            }
+                f(text);
         }
-        HandOutStyleSheet(item->m_arrChildren, sheet);
+        ForEachText(item->m_arrChildren, f);
     }
+}
+
+// Hands the sheet to the text objects below items, at every depth, so that
+// they show the named styles as they now are.
+void HandOutStyleSheet(std::vector<CBriselPageItem*>& items, wxRichTextStyleSheet* sheet)
+{
+    // Paragraph and list styles; giving the runs that name a character
+    // style that style's attributes again is the text object's own update,
+    // still to come with its kind.
+    ForEachText(items, [sheet](CWebText* text) { text->ApplyStyleSheet(sheet); });
 }
 } // namespace
 
@@ -154,6 +159,9 @@ void CBriselDoc::CreateRichTextStyleSheet()
     // window; only the choice and the menu need one.
     if (!m_pStyleSheet)
         m_pStyleSheet = new wxRichTextStyleSheet;
+    // Texts not read yet take the styles as they were when the sheet was
+    // handed to them, before they change.
+    ForEachText(m_arrPageItems, [](CWebText* text) { text->ApplyPendingStyleSheet(); });
     // Styles are replaced in place: the text objects keep their pointer.
     m_pStyleSheet->DeleteStyles();
 

@@ -208,6 +208,7 @@ void CWebText::CommonConstruct()
 
 wxRichTextBuffer& CWebText::GetBuffer()
 {
+    ApplyPendingStyleSheet();
     if (m_bTextStored)
         ReadStoredText();
     return Buffer();
@@ -274,13 +275,29 @@ void CWebText::ApplyStyleSheet(wxRichTextStyleSheet* sheet)
     m_bRenderDirty = true;
     if (m_bTextStored)
     {
-        // Only paragraphs, lists, boxes and runs that name a style take
-        // anything from the sheet, and only from a sheet that has styles (a
-        // project without named styles has none to give).
-        if (!SheetHasStyles(sheet) ||
-            !NamesStyle(static_cast<const char*>(m_storedText.GetData()), m_storedText.GetDataLen()))
-            return;
+        // Only a sheet that has styles can give a text anything (a project
+        // without named styles has none to give); whether the stored text
+        // names one waits until the text is needed.
+        m_pPendingSheet = SheetHasStyles(sheet) ? sheet : nullptr;
+        return;
     }
+    m_pPendingSheet = nullptr;
+    ApplySheetToBuffer(sheet);
+}
+
+void CWebText::ApplySheetNow()
+{
+    wxRichTextStyleSheet* sheet = m_pPendingSheet;
+    m_pPendingSheet = nullptr;
+    // Only paragraphs, lists, boxes and runs that name a style take
+    // anything from the sheet.
+    if (m_bTextStored && sheet &&
+        NamesStyle(static_cast<const char*>(m_storedText.GetData()), m_storedText.GetDataLen()))
+        ApplySheetToBuffer(sheet);
+}
+
+void CWebText::ApplySheetToBuffer(wxRichTextStyleSheet* sheet)
+{
     // The toolkit gives paragraphs and lists their named styles again and
     // leaves the runs as stored, so that a text opened and saved keeps its
     // bytes; a link in a named run is put back should the toolkit drop it.
@@ -401,6 +418,7 @@ void CWebText::Initialize(const wxString& text, CBriselView* view)
 {
     // The new text replaces a stored one unread.
     m_bTextStored = false;
+    m_pPendingSheet = nullptr;
     m_storedText = wxMemoryBuffer();
     m_bEditing = false;
     m_bPendingSize = true;
@@ -797,7 +815,9 @@ CBriselObject* CWebText::Clone(CBriselDoc* doc, CBriselPageItem* item)
     clone->m_nPaddingRight = m_nPaddingRight;
     clone->m_nPaddingBottom = m_nPaddingBottom;
 
-    // The copy keeps the text in its stored form, read when first needed.
+    // The copy keeps the text in its stored form, read when first needed,
+    // as this one is after the sheet handed to it.
+    ApplyPendingStyleSheet();
     clone->KeepPageFontOf(*this);
     if (m_bTextStored)
         clone->m_storedText = m_storedText;
@@ -829,6 +849,8 @@ bool CWebText::Serialize(wxSerialize& ar)
     CBriselObject::Serialize(ar);
     if (ar.IsStoring())
     {
+        // A text that names a style is written as the sheet shows it.
+        ApplyPendingStyleSheet();
         if (m_bTextStored)
         {
             ar.Write(m_storedText);
@@ -857,6 +879,7 @@ bool CWebText::Serialize(wxSerialize& ar)
         m_storedText = wxMemoryBuffer(0);
     ar.Read(m_storedText);
     m_bTextStored = true;
+    m_pPendingSheet = nullptr;
 
     CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
     ar >> m_bPublishAsImage >> m_strUniqueName;

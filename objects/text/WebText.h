@@ -217,12 +217,28 @@ public:
     wxRichTextBuffer& GetBuffer();
     // Shows the project's named styles as the sheet now defines them. A
     // text not read yet that names no style is left as stored: the sheet
-    // would change nothing in it.
+    // would change nothing in it. Whether a text not read yet names one is
+    // looked at when it is first needed, or by ApplyPendingStyleSheet
+    // before the sheet changes: opening a project hands the sheet to every
+    // text, and most are never read.
     void ApplyStyleSheet(wxRichTextStyleSheet* sheet);
+    // Gives a text not read yet the sheet handed to it last, as
+    // ApplyStyleSheet would have done at once.
+    void ApplyPendingStyleSheet()
+    {
+        if (m_pPendingSheet)
+            ApplySheetNow();
+    }
 
 private:
     // Reads the stored form into the buffer, once.
     void ReadStoredText();
+    // ApplyStyleSheet of the pending sheet, which it forgets.
+    void ApplySheetNow();
+    // The buffer's part of ApplyStyleSheet.
+    void ApplySheetToBuffer(wxRichTextStyleSheet* sheet);
+    // The sheet handed to the text while it was stored, not applied yet.
+    wxRichTextStyleSheet* m_pPendingSheet = nullptr;
 
     // The toolkit's buffer, made when the text is first needed: making one
     // costs more than reading a stored text (it sets up its own undo

@@ -1674,3 +1674,83 @@ TEST(WebTextArchive, TextsGoThroughTheProjectFileUnchanged)
     ASSERT_TRUE(doc.SaveProject(again, error)) << error;
     EXPECT_EQ(testutil::Hex(testutil::FileBytes(seed)), testutil::Hex(testutil::FileBytes(again)));
 }
+
+// Opening a project hands its sheet to every text; a text not read yet looks
+// at whether it names a style only when it is first needed, or before the
+// sheet changes. A project opened so is saved, read and changed as one whose
+// texts took the sheet at once, as opening did before.
+TEST(WebText, TextsTakeTheSheetHandedToThemAsIfAtOnce)
+{
+    testutil::CTempDir dir;
+    const wxString path = dir.File("site.brs");
+    {
+        CBriselDoc doc;
+        auto* item = new CBriselPageItem;
+        item->m_strName = "index";
+        item->m_Page.m_pDoc = &doc;
+        item->m_Page.m_pPageItem = item;
+        doc.m_arrPageItems.push_back(item);
+        wxRichTextAttr listed = Aligned(wxTEXT_ALIGNMENT_LEFT);
+        listed.SetListStyleName("Bullet List");
+        wxRichTextAttr missing = Aligned(wxTEXT_ALIGNMENT_RIGHT);
+        missing.SetParagraphStyleName("Missing");
+        wxRichTextAttr note = Font();
+        note.SetCharacterStyleName(doc.m_arrStyles[0].m_strName);
+        const struct
+        {
+            wxRichTextAttr run;
+            wxRichTextAttr paragraph;
+        } texts[] = {
+            {Font(), listed},
+            {note, Aligned(wxTEXT_ALIGNMENT_LEFT)},
+            {Font() + Bold(), Aligned(wxTEXT_ALIGNMENT_CENTRE)},
+            {note, missing},
+        };
+        for (const auto& t : texts)
+        {
+            CWebText* text = new CWebText(wxRect(10, 10, 200, 80));
+            doc.Add(item, text);
+            CBufferBuilder(text->GetBuffer()).Paragraph({{"styled", t.run}}, t.paragraph);
+        }
+        wxString error;
+        ASSERT_TRUE(doc.SaveProject(path, error)) << error;
+    }
+
+    // Each step on a project opened as now and on one whose texts were given
+    // their sheet right after opening.
+    const std::vector<std::pair<const char*, std::function<void(CBriselDoc&)>>> steps = {
+        {"opened", [](CBriselDoc&) {}},
+        {"second text read",
+         [](CBriselDoc& doc) { static_cast<CWebText*>(doc.m_arrPageItems[0]->m_Page.m_arrObjects[1])->GetBuffer(); }},
+        {"styles changed",
+         [](CBriselDoc& doc) {
+             doc.m_arrStyles.RemoveAt(0);
+             doc.CreateRichTextStyleSheet();
+         }},
+        {"copied",
+         [](CBriselDoc& doc) {
+             CBriselPageItem* item = doc.m_arrPageItems[0];
+             item->m_Page.m_arrObjects[0]->Clone(&doc, item);
+         }},
+    };
+    // Saving reads the texts that name a style: each sequence of steps
+    // starts from a project freshly opened.
+    for (size_t last = 0; last < steps.size(); ++last)
+    {
+        CBriselDoc now, atOnce;
+        wxString error;
+        ASSERT_TRUE(now.OpenProject(path, error)) << error;
+        ASSERT_TRUE(atOnce.OpenProject(path, error)) << error;
+        for (CBriselObject* object : atOnce.m_arrPageItems[0]->m_Page.m_arrObjects)
+            static_cast<CWebText*>(object)->ApplyPendingStyleSheet();
+        for (size_t i = 0; i <= last; ++i)
+        {
+            steps[i].second(now);
+            steps[i].second(atOnce);
+        }
+        ASSERT_TRUE(now.SaveProject(dir.File("now.brs"), error)) << error;
+        ASSERT_TRUE(atOnce.SaveProject(dir.File("at-once.brs"), error)) << error;
+        EXPECT_EQ(testutil::FileBytes(dir.File("now.brs")), testutil::FileBytes(dir.File("at-once.brs")))
+            << steps[last].first;
+    }
+}
