@@ -27,6 +27,24 @@ CBriselObject::~CBriselObject()
     FreeMemory();
 }
 
+namespace
+{
+// The toolkit's white and black, shared as copies (a colour is copied by
+// reference) without asking the toolkit's stock for them each time: every
+// object starts with several of them, and a project opens thousands.
+const wxColour& StockWhite()
+{
+    static thread_local const wxColour white(*wxWHITE);
+    return white;
+}
+
+const wxColour& StockBlack()
+{
+    static thread_local const wxColour black(*wxBLACK);
+    return black;
+}
+} // namespace
+
 void CBriselObject::CommonConstruct()
 {
     m_nObjectID = -1;
@@ -40,8 +58,8 @@ void CBriselObject::CommonConstruct()
     m_bLocked = false;
     m_bVisible = true;
 
-    m_colFill = *wxWHITE;
-    m_colFill2 = *wxWHITE;
+    m_colFill = StockWhite();
+    m_colFill2 = StockWhite();
     m_bTransparent = true;
     m_nFillType = FillSolid;
     m_strBackgroundImage.clear();
@@ -67,9 +85,9 @@ void CBriselObject::CommonConstruct()
     m_nShadowBlur = 0;
     m_nShadowOffsetX = 0;
     m_nShadowOffsetY = 0;
-    m_colShadow = *wxBLACK;
+    m_colShadow = StockBlack();
     m_nShadowOpacity = 50;
-    m_colImageShadow = *wxBLACK;
+    m_colImageShadow = StockBlack();
     m_nImageShadowOffsetX = 0;
     m_nImageShadowOffsetY = 0;
     m_nPaddingLeft = m_nPaddingTop = m_nPaddingRight = m_nPaddingBottom = 0;

@@ -49,7 +49,9 @@ void CWebImage::CommonConstruct()
     m_nImageShadowOffsetX = 0;
     m_nImageShadowOffsetY = 0;
     m_nShadowOpacity = 100;
-    m_colBorder = *wxBLACK;
+    // The toolkit's black, shared by every picture made on this thread.
+    static thread_local const wxColour black(*wxBLACK);
+    m_colBorder = black;
     m_nBorderWidth = 0;
 
     m_bReflectionDirty = true;
@@ -85,9 +87,10 @@ void CWebImage::CommonConstruct()
     static const wxString defaultWaterMarkText(kDefaultWaterMarkText);
     m_strWaterMarkText = defaultWaterMarkText;
     m_nWaterMarkOpacity = 255;
-    m_colWaterMark = *wxBLACK;
+    m_colWaterMark = black;
     m_nWaterMarkFontSize = 20;
-    m_strWaterMarkFontName = wxS("Arial");
+    static const wxString defaultWaterMarkFont(wxS("Arial"));
+    m_strWaterMarkFontName = defaultWaterMarkFont;
     m_bWaterMarkBold = true;
     m_bWaterMarkUnderline = false;
     m_bWaterMarkItalic = false;

@@ -177,7 +177,8 @@ void CWebText::CommonConstruct()
     m_bIncludeTextInAlt = false;
     m_nImageType = ImagePNG;
     m_strUniqueName.clear();
-    m_colReserved = *wxWHITE;
+    static thread_local const wxColour white(*wxWHITE);
+    m_colReserved = white;
     m_bReserved = false;
     m_bEditorScrollbar = false;
     m_bMinSizeDone = false;
