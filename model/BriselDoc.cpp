@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -1096,6 +1097,13 @@ bool IsPlainRelativePath(const wxString& path, size_t start = 0)
     }
     return true;
 }
+
+// Whether two texts hold the same characters, compared in place.
+bool SameChars(const wxString& a, const wxString& b)
+{
+    const size_t length = a.length();
+    return length == b.length() && std::wmemcmp(a.wx_str(), b.wx_str(), length) == 0;
+}
 } // namespace
 
 void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
@@ -1136,7 +1144,7 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
         // The folder of the project being read is taken as worked out
         // before, without a copy per name.
         wxString computed;
-        const bool known = !m_strProjectPath.empty() && m_strProjectPath == m_strFolderOfFile;
+        const bool known = !m_strProjectPath.empty() && SameChars(m_strProjectPath, m_strFolderOfFile);
         if (!known)
             computed = GetProjectFolder();
         const wxString& folder = known ? m_strFolderOfFileResult : computed;
@@ -1144,7 +1152,7 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
         // found plain is kept on this thread, and a folder equal to it is
         // plain without walking its parts again.
         static thread_local wxString plainFolder;
-        const bool kept = folder.length() > 1 && folder == plainFolder;
+        const bool kept = folder.length() > 1 && SameChars(folder, plainFolder);
         if (kept || (folder.length() > 1 && folder[0] == L'/' && IsPlainRelativePath(folder, 1)))
         {
             if (!kept)
