@@ -15,6 +15,19 @@ CBriselImage::CBriselImage() = default;
 
 CBriselImage::~CBriselImage() = default;
 
+CBriselImage::SNames& CBriselImage::Names()
+{
+    if (!m_pNames)
+        m_pNames = std::make_unique<SNames>();
+    return *m_pNames;
+}
+
+const wxString& CBriselImage::NoName()
+{
+    static const wxString none;
+    return none;
+}
+
 void CBriselImage::ResetCache()
 {
     m_CacheBitmap.reset();
@@ -24,26 +37,30 @@ void CBriselImage::UnloadImage()
 {
     m_CacheBitmap.reset();
     m_Image.Destroy();
-    m_FailedPath.clear();
-    m_PendingURL.clear();
-    m_Error.clear();
+    if (m_pNames)
+    {
+        m_pNames->m_FailedPath.clear();
+        m_pNames->m_PendingURL.clear();
+        m_pNames->m_Error.clear();
+    }
 }
 
 bool CBriselImage::LoadLocal(const wxString& path, const wxString& askedFor)
 {
     if (m_Image.Load(path, wxBITMAP_TYPE_ANY))
         return true;
-    m_FailedPath = askedFor;
-    m_Error = wxString::Format(_("The picture \"%s\" cannot be loaded."), askedFor);
+    Names().m_FailedPath = askedFor;
+    Names().m_Error = wxString::Format(_("The picture \"%s\" cannot be loaded."), askedFor);
     return false;
 }
 
 bool CBriselImage::LoadImage(const wxString& path)
 {
-    if (path.empty() || path == m_FailedPath)
+    if (path.empty() || (m_pNames && path == m_pNames->m_FailedPath))
         return false;
     UnloadImage();
-    m_FileName = StripFileName(path);
+    SNames& names = Names();
+    names.m_FileName = StripFileName(path);
     if (CImageFetcher::IsWebAddress(path))
     {
         wxString local, error;
@@ -53,19 +70,19 @@ bool CBriselImage::LoadImage(const wxString& path)
             return LoadLocal(local, path);
         case CImageFetcher::STATE_PENDING:
             // Asked again at the next repaint; the fetcher's handler triggers one.
-            m_PendingURL = path;
+            names.m_PendingURL = path;
             return false;
         case CImageFetcher::STATE_FAILED:
-            m_FailedPath = path;
-            m_Error = error;
+            names.m_FailedPath = path;
+            names.m_Error = error;
             return false;
         }
         return false;
     }
     if (IsURL(path))
     {
-        m_FailedPath = path;
-        m_Error = wxString::Format(_("The picture \"%s\" is not at an http or https address."), path);
+        names.m_FailedPath = path;
+        names.m_Error = wxString::Format(_("The picture \"%s\" is not at an http or https address."), path);
         return false;
     }
     return LoadLocal(path, path);

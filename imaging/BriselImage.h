@@ -34,11 +34,11 @@ public:
     void ResetCache();
     void UnloadImage();
 
-    bool IsPending() const { return !m_PendingURL.empty(); }
-    bool HasFailed() const { return !m_FailedPath.empty(); }
+    bool IsPending() const { return m_pNames && !m_pNames->m_PendingURL.empty(); }
+    bool HasFailed() const { return m_pNames && !m_pNames->m_FailedPath.empty(); }
     // Why the last load failed, for the user; empty when it did not.
-    const wxString& GetError() const { return m_Error; }
-    const wxString& GetFileName() const { return m_FileName; }
+    const wxString& GetError() const { return m_pNames ? m_pNames->m_Error : NoName(); }
+    const wxString& GetFileName() const { return m_pNames ? m_pNames->m_FileName : NoName(); }
 
     CImageEx m_Image;
 
@@ -46,10 +46,19 @@ private:
     bool LoadLocal(const wxString& path, const wxString& askedFor);
     static void DrawPlaceholder(wxDC* dc, const wxRect& target);
 
-    wxString m_FileName;
-    wxString m_FailedPath;
+    // The names of the picture asked for, made with the first request: a
+    // page object holds several pictures for its renderings, and most of
+    // them are never asked for a file.
+    struct SNames
+    {
+        wxString m_FileName;
+        wxString m_FailedPath;
+        wxString m_PendingURL;
+        wxString m_Error;
+    };
+    SNames& Names();
+    static const wxString& NoName();
+    std::unique_ptr<SNames> m_pNames;
     wxRect m_CacheRect;
     std::unique_ptr<wxBitmap> m_CacheBitmap;
-    wxString m_PendingURL;
-    wxString m_Error;
 };
