@@ -36,6 +36,24 @@ const char* const kDefaultTheme = "cupertino";
 // ever: questions that follow embedded pages stop this deep.
 const int kMaxEmbeddingDepth = 32;
 
+// The default colours of a page, made once per thread and shared by the
+// pages made there (a colour is copied by reference): opening a project
+// makes a page for each stored one.
+struct SPageColours
+{
+    wxColour white{255, 255, 255};
+    wxColour black{0, 0, 0};
+    wxColour blue{0, 0, 255};
+    wxColour purple{128, 0, 128};
+    wxColour red{255, 0, 0};
+};
+
+const SPageColours& PageColours()
+{
+    static thread_local const SPageColours colours;
+    return colours;
+}
+
 class CEmbeddingDepth
 {
 public:
@@ -54,13 +72,13 @@ int CEmbeddingDepth::s_depth = 0;
 CBriselPage::CBriselPage()
     // Wide literals: opening a project makes a page for each stored one, and
     // narrow ones are converted through the C library's locale.
-    : m_colBackground(255, 255, 255),
-      m_colText(0, 0, 0),
-      m_colLink(0, 0, 255),
-      m_colVisitedLink(128, 0, 128),
-      m_colActiveLink(255, 0, 0),
-      m_colHoverLink(0, 0, 255),
-      m_colGradient(255, 255, 255),
+    : m_colBackground(PageColours().white),
+      m_colText(PageColours().black),
+      m_colLink(PageColours().blue),
+      m_colVisitedLink(PageColours().purple),
+      m_colActiveLink(PageColours().red),
+      m_colHoverLink(PageColours().blue),
+      m_colGradient(PageColours().white),
       m_strTitle(_("Untitled Page")),
       m_strFontFamily(wxS("Arial")),
       m_strLineHeight(wxS("1.1875")),
@@ -112,7 +130,9 @@ CBriselPage::CBriselPage()
       // conversions through local time: opening makes a page per stored one.
       m_dtLastChange(wxDateTime(std::time(nullptr)))
 {
-    m_strGenerator = wxString::FromAscii(kProductName) + wxS(" - ") + wxString::FromAscii(kProductAddress);
+    static const wxString generator =
+        wxString::FromAscii(kProductName) + wxS(" - ") + wxString::FromAscii(kProductAddress);
+    m_strGenerator = generator;
 }
 
 CBriselPage& CBriselPage::operator=(const CBriselPage& other)
