@@ -74,7 +74,9 @@ TEST_F(FieldRowsTest, EachKindShowsItsRows)
             EXPECT_EQ(Grid()->GetPropertyByName(name), nullptr) << name;
         // The category and the row of the same label are two rows.
         if (Grid()->GetPropertyByName(Style))
+        {
             EXPECT_NE(Grid()->GetPropertyByName(StyleCategory), Grid()->GetPropertyByName(Style));
+        }
         testutil::SaveScreenshot(m_frame, "form-fields", wxString("inspector.") + kind.name);
     }
 }

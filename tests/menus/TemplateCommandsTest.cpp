@@ -277,7 +277,9 @@ TEST(TemplateCommands, ImportRunsTheWorkerAndAlwaysLeavesTheNewPage)
         }
         EXPECT_NE(f.m_host.m_importer.m_thread, std::this_thread::get_id());
         if (c.objects > 0)
+        {
             EXPECT_EQ(f.m_host.m_importer.m_buildThread, std::this_thread::get_id()) << "objects made on the main thread";
+        }
     }
 
     // The commands around it: Shift cancels, an empty answer ends, an

@@ -222,7 +222,9 @@ TEST_F(StyleManagerWindow, StylesLinkStylesAndAGradientAreMadeAndKept)
 
     // The format toolbar offers the new style to the texts.
     if (auto* choice = dynamic_cast<wxItemContainer*>(m_frame->GetStyleChoice()))
+    {
         EXPECT_NE(choice->FindString("style1"), wxNOT_FOUND);
+    }
     Screenshot("style-manager-applied");
 
     // Saved and opened again: equal.
