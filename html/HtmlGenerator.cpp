@@ -190,8 +190,11 @@ void CHtmlGenerator::WritePage(CBriselPageItem* item, std::vector<CBriselObject*
     WriteBaseStyle(document, folder);
     WriteStyleLinks(document, folder, texts);
     WriteScripts(document, folder, texts);
+    // The fixed layout goes into the document with the final conversions.
+    texts.m_bJoinLayoutLast = true;
     WriteBody(document, item, folder, texts);
     FinalConversions(document, texts);
+    m_bPageOnlyCrLf = texts.m_bOnlyCrLf;
 }
 
 // ---- Saving a page and its files -------------------------------------------------
@@ -252,9 +255,12 @@ void CHtmlGenerator::SaveHTML(CBriselPageItem* item, std::vector<CBriselObject*>
             SavePageFile(stylePath, styleSheet, false);
         }
         document = text;
+        m_bPageOnlyCrLf = false;
     }
 
-    document.ToCrLf();
+    // The final conversions found out whether any line end needs mending.
+    if (!m_bPageOnlyCrLf)
+        document.ToCrLf();
     SavePageFile(path, document, m_bByteOrderMark);
 }
 

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <numeric>
@@ -58,18 +59,25 @@ std::unordered_set<const CBriselObject*>* s_pObjectsAsked = nullptr;
 
 // Asks an object for its page HTML. A container sees the list being written
 // through its generation-list pointer for the duration of the call only.
+// With out, the HTML is appended to it as the page's bytes (AppendHTMLCode)
+// instead of being answered as characters.
 class CAskForHtml
 {
 public:
-    CAskForHtml(CBriselObject* object, std::vector<CBriselObject*>& objects)
+    CAskForHtml(CBriselObject* object, std::vector<CBriselObject*>& objects, CPageBuffer* out = nullptr)
         : m_pForm(wxDynamicCast(object, CWebForm))
     {
         s_objectsBeingWritten.push_back(object);
-        if (s_pObjectsAsked)
+        // Only objects inside a container are looked up in the asked set:
+        // one outside any container is always asked.
+        if (s_pObjectsAsked && object->m_nContainerID != -1)
             s_pObjectsAsked->insert(object);
         if (m_pForm)
             m_pForm->m_pGenerationList = &objects;
-        m_strHtml = object->GetHTMLCode(false);
+        if (out)
+            object->AppendHTMLCode(*out);
+        else
+            m_strHtml = object->GetHTMLCode(false);
     }
     ~CAskForHtml()
     {
@@ -338,15 +346,34 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
 
         const wxRect content = GetContentRect(object);
 
+        // An object outside any container that is of none of the kinds
+        // placed apart is placed by the layout: its HTML goes straight into
+        // the layout's texts as bytes.
+        const bool ordinary = object->m_nContainerID == -1 && object->m_nReserved == -1 &&
+                              !isKindOf(object, javaScriptClass) && !isKindOf(object, slideShowClass) &&
+                              !wxDynamicCast(object, CWebCarousel) && !wxDynamicCast(object, CWebLayer);
         wxString html;
-        if (object->m_nContainerID == -1 || !s_pObjectsAsked->count(object) || wxDynamicCast(object, CWebForm))
+        std::string_view bytes;
+        if (ordinary)
+        {
+            CPageBuffer& block = ObjectTextBlock();
+            const size_t start = block.size();
+            {
+                CAskForHtml ask(object, objects, &block);
+            }
+            bytes = std::string_view(block.Bytes().data() + start, block.size() - start);
+        }
+        else if (object->m_nContainerID == -1 || !s_pObjectsAsked->count(object) || wxDynamicCast(object, CWebForm))
         {
             CAskForHtml ask(object, objects);
             html.swap(ask.m_strHtml);
         }
 
         AppendOnce(texts.m_strHeaderHtml, object->GetHeaderHTML());
-        if (object->IncludePopupScript(kLightBoxPrefix))
+        const bool lightBox = m_pLightBoxObjectsOf == &objects
+                                  ? std::binary_search(m_LightBoxObjects.begin(), m_LightBoxObjects.end(), object)
+                                  : object->IncludePopupScript(kLightBoxPrefix);
+        if (lightBox)
             AppendOnce(texts.m_strHeaderHtml, GetLightBoxHeaderHTML(wxS("fancybox")));
 
         const wxString startOfPage = object->GetStartofPageHTML();
@@ -367,7 +394,21 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         // only; of the checks for objects outside the page container the first
         // that matches places the object, once.
         bool placed = false;
-        if (object->m_nContainerID == -1)
+        if (ordinary)
+        {
+            const bool useDiv = object->UseDIV();
+            const wxString customStyle = object->GetCustomStyle();
+            const bool visible = object->IsVisible();
+            const wxString insideTag = object->GetInsideTag();
+            const int horizontalAlign = object->GetHorizontalAlign();
+            const int verticalAlign = object->GetVerticalAlign();
+            const int opacity = object->GetOpacity();
+            CHtmlObject* laid = RecordHTMLObject(content, colour, image, horizontalAlign, verticalAlign, useDiv,
+                                                 isKindOf(object, menuBarClass), object->m_strID, opacity, visible,
+                                                 customStyle, insideTag);
+            laid->m_strHTML = bytes;
+        }
+        else if (object->m_nContainerID == -1)
         {
             CWebCarousel* carousel = wxDynamicCast(object, CWebCarousel);
             CWebLayer* layer = wxDynamicCast(object, CWebLayer);
@@ -498,16 +539,11 @@ void CHtmlGenerator::AddMediaQueries(std::vector<CBriselObject*>& objects, CPage
 
 // ---- Fixed page layout ------------------------------------------------------
 
-void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxString& bkColor,
-                                   const wxString& bkImage, int horizontalAlign, int verticalAlign, bool useDiv,
-                                   bool isMenuBar, const wxString& name, int opacity, bool visible,
-                                   const wxString& customStyle, const wxString& insideTag)
+CPageBuffer& CHtmlGenerator::ObjectTextBlock(size_t room)
 {
-    CHtmlObject* object = new CHtmlObject;
-    // The text goes into the generator's current block when it surely fits
-    // (no character takes more than four bytes), so that no block moves
-    // once an object's bytes stand in it; else into a new, larger block.
-    const size_t room = html.length() * 4;
+    // The text goes into the generator's current block when it fits, so
+    // that no block moves once an object's bytes stand in it; else into a
+    // new, larger block.
     if (m_HtmlObjectTexts.empty() ||
         m_HtmlObjectTexts.back().Bytes().capacity() - m_HtmlObjectTexts.back().size() < room)
     {
@@ -515,11 +551,50 @@ void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxSt
         const size_t block = std::min<size_t>(std::max<size_t>(previous * 2, 64 * 1024), 4 * 1024 * 1024);
         m_HtmlObjectTexts.emplace_back();
         m_HtmlObjectTexts.back().reserve(std::max(block, room));
+        m_nFirstObjectOfBlock = m_HtmlObjects.size();
     }
-    CPageBuffer& texts = m_HtmlObjectTexts.back();
+    return m_HtmlObjectTexts.back();
+}
+
+void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxString& bkColor,
+                                   const wxString& bkImage, int horizontalAlign, int verticalAlign, bool useDiv,
+                                   bool isMenuBar, const wxString& name, int opacity, bool visible,
+                                   const wxString& customStyle, const wxString& insideTag)
+{
+    // No character takes more than four bytes.
+    CPageBuffer& texts = ObjectTextBlock(html.length() * 4);
     const size_t start = texts.size();
     texts += html;
-    object->m_strHTML = std::string_view(texts.Bytes().data() + start, texts.size() - start);
+    const std::string_view bytes(texts.Bytes().data() + start, texts.size() - start);
+    RecordHTMLObject(rect, bkColor, bkImage, horizontalAlign, verticalAlign, useDiv, isMenuBar, name, opacity,
+                     visible, customStyle, insideTag)
+        ->m_strHTML = bytes;
+}
+
+CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, const wxString& bkColor, const wxString& bkImage,
+                                              int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
+                                              const wxString& name, int opacity, bool visible,
+                                              const wxString& customStyle, const wxString& insideTag)
+{
+    // An object that wrote more than its block had room for moved the
+    // block: the texts of the objects before it in the block move along.
+    if (!m_HtmlObjectTexts.empty())
+    {
+        const std::string& block = m_HtmlObjectTexts.back().Bytes();
+        const std::uintptr_t now = reinterpret_cast<std::uintptr_t>(block.data());
+        if (m_nBlockAddress != 0 && m_nBlockAddress != now && m_nBlockAddressFor == m_HtmlObjectTexts.size())
+        {
+            for (size_t i = m_nFirstObjectOfBlock; i < m_HtmlObjects.size(); ++i)
+            {
+                std::string_view& text = m_HtmlObjects[i]->m_strHTML;
+                const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(text.data()) - m_nBlockAddress;
+                text = std::string_view(block.data() + offset, text.size());
+            }
+        }
+        m_nBlockAddress = now;
+        m_nBlockAddressFor = m_HtmlObjectTexts.size();
+    }
+    CHtmlObject* object = new CHtmlObject;
     object->m_Rect = rect;
     object->m_strBkColor = bkColor;
     object->m_strBkImage = bkImage;
@@ -533,6 +608,7 @@ void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxSt
     object->m_strCustomStyle = customStyle;
     object->m_strInsideTag = insideTag;
     m_HtmlObjects.push_back(object);
+    return object;
 }
 
 wxString CHtmlGenerator::RenderFixedPageLayout()

@@ -241,6 +241,197 @@ void CPageBuffer::ToCrLf()
     }
 }
 
+namespace
+{
+// Whether the bytes of data from from to to hold a line end other than CR
+// LF (the byte ahead of from is looked at for an LF there); a CR as the last
+// byte counts only when last is set, else the byte after it decides.
+bool HoldsLoneLineEnd(const char* data, size_t from, size_t to, bool last)
+{
+    const char* end = data + to;
+    for (const char* lf = static_cast<const char*>(std::memchr(data + from, '\n', to - from)); lf;
+         lf = static_cast<const char*>(std::memchr(lf + 1, '\n', static_cast<size_t>(end - lf - 1))))
+    {
+        if (lf == data || lf[-1] != '\r')
+            return true;
+    }
+    for (const char* cr = static_cast<const char*>(std::memchr(data + from, '\r', to - from)); cr;
+         cr = static_cast<const char*>(std::memchr(cr + 1, '\r', static_cast<size_t>(end - cr - 1))))
+    {
+        if (cr + 1 == end ? last : cr[1] != '\n')
+            return true;
+    }
+    return false;
+}
+
+// The removals of RemoveInTurn over a text that arrives a piece at a time.
+// Removal k reads the bytes from m_Read[k] up to what removal k - 1 has
+// written (the text itself for the first) and writes what it keeps from
+// m_Write[k] on, never beyond where it reads: all of them work in the one
+// buffer, each a little behind the one before it.
+class CRemovalSweep
+{
+public:
+    static constexpr size_t kMaxFinds = 8;
+    // The bytes that arrive between two steps: the removals of a piece of
+    // this size work in the processor's cache.
+    static constexpr size_t kPiece = 32 * 1024;
+
+    explicit CRemovalSweep(std::initializer_list<std::string_view> finds)
+    {
+        for (std::string_view find : finds)
+        {
+            // An empty text is never found (as Replace finds none).
+            if (find.empty())
+                continue;
+            if (m_nCount == kMaxFinds)
+            {
+                m_bTooMany = true;
+                break;
+            }
+            m_Finds[m_nCount++] = find;
+        }
+    }
+    bool TooMany() const { return m_bTooMany; }
+    void CheckLineEnds() { m_bCheckLineEnds = true; }
+    bool HoldsLoneLineEnd() const { return m_bLoneLineEnd; }
+    size_t Removed() const { return m_nRemoved; }
+    // Where the result ends once all available bytes are through.
+    size_t End(size_t available) const { return m_nCount == 0 ? available : m_Write[m_nCount - 1]; }
+
+    // The bytes of data up to available have arrived; complete: no more come.
+    // data may move between steps (only the offsets are kept).
+    void Step(char* data, size_t available, bool complete)
+    {
+        size_t limit = available;
+        for (size_t k = 0; k < m_nCount; ++k)
+        {
+            Run(data, k, limit, complete);
+            limit = m_Write[k];
+        }
+        if (m_bCheckLineEnds && !m_bLoneLineEnd && limit > m_nChecked)
+        {
+            m_bLoneLineEnd = ::HoldsLoneLineEnd(data, m_nChecked, limit, complete);
+            // A CR at the end is looked at again with the byte after it.
+            m_nChecked = !complete && data[limit - 1] == '\r' ? limit - 1 : limit;
+        }
+    }
+
+private:
+    // Keeps the bytes of removal k from its reading place up to to.
+    void Keep(char* data, size_t k, size_t to)
+    {
+        const size_t length = to - m_Read[k];
+        if (length != 0 && m_Write[k] != m_Read[k])
+            std::memmove(data + m_Write[k], data + m_Read[k], length);
+        m_Write[k] += length;
+        m_Read[k] = to;
+    }
+
+    void Run(char* data, size_t k, size_t limit, bool complete)
+    {
+        const std::string_view find = m_Finds[k];
+        for (;;)
+        {
+            const size_t read = m_Read[k];
+            const size_t available = limit - read;
+            const void* hit =
+                available >= find.size() ? ::memmem(data + read, available, find.data(), find.size()) : nullptr;
+            if (hit)
+            {
+                const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - data);
+                Keep(data, k, at);
+                m_Read[k] = at + find.size();
+                ++m_nRemoved;
+                continue;
+            }
+            // While more bytes come, an occurrence can still start in the
+            // last find.size() - 1 bytes.
+            size_t safe = limit;
+            if (!complete)
+                safe = available >= find.size() ? limit - (find.size() - 1) : read;
+            Keep(data, k, safe);
+            return;
+        }
+    }
+
+    std::string_view m_Finds[kMaxFinds];
+    size_t m_Read[kMaxFinds] = {};
+    size_t m_Write[kMaxFinds] = {};
+    size_t m_nCount = 0;
+    size_t m_nRemoved = 0;
+    size_t m_nChecked = 0;
+    bool m_bTooMany = false;
+    bool m_bCheckLineEnds = false;
+    bool m_bLoneLineEnd = false;
+};
+} // namespace
+
+bool CPageBuffer::HasOnlyCrLf() const
+{
+    return !HoldsLoneLineEnd(m_Bytes.data(), 0, m_Bytes.size(), true);
+}
+
+size_t CPageBuffer::RemoveInTurn(std::initializer_list<std::string_view> finds)
+{
+    return AppendRemovingInTurn({}, finds);
+}
+
+size_t CPageBuffer::AppendRemovingInTurn(std::initializer_list<std::string_view> pieces,
+                                         std::initializer_list<std::string_view> finds, bool* onlyCrLf)
+{
+    CRemovalSweep sweep(finds);
+    if (sweep.TooMany())
+    {
+        for (std::string_view piece : pieces)
+            Append(piece);
+        size_t count = 0;
+        for (std::string_view find : finds)
+            count += Replace(find, std::string_view());
+        if (onlyCrLf)
+            *onlyCrLf = HasOnlyCrLf();
+        return count;
+    }
+    if (onlyCrLf)
+        sweep.CheckLineEnds();
+
+    std::string& s = m_Bytes;
+    size_t total = s.size();
+    for (std::string_view piece : pieces)
+        total += piece.size();
+    // No piece may be moved once the sweep runs over the buffer: room for
+    // all of it is made first.
+    if (s.capacity() < total)
+        s.reserve(total);
+
+    // The text already there goes first, then the pieces, each a part at a
+    // time; the bytes the removals have passed make room as they go.
+    size_t fed = 0;
+    auto feed = [&](size_t upTo) {
+        while (fed < upTo)
+        {
+            fed = std::min(upTo, fed + CRemovalSweep::kPiece);
+            sweep.Step(&s[0], fed, false);
+        }
+    };
+    feed(s.size());
+    for (std::string_view piece : pieces)
+    {
+        for (size_t at = 0; at < piece.size();)
+        {
+            const size_t length = std::min(piece.size() - at, CRemovalSweep::kPiece);
+            s.append(piece.data() + at, length);
+            at += length;
+            feed(s.size());
+        }
+    }
+    sweep.Step(s.empty() ? nullptr : &s[0], s.size(), true);
+    s.resize(sweep.End(s.size()));
+    if (onlyCrLf)
+        *onlyCrLf = !sweep.HoldsLoneLineEnd();
+    return sweep.Removed();
+}
+
 bool operator==(const CPageBuffer& buffer, const wxString& text)
 {
     return buffer.Bytes() == CPageBuffer(text).Bytes();

@@ -367,6 +367,23 @@ bool CBriselPage::IncludePopupScript(const wxString& kind)
     return false;
 }
 
+void CBriselPage::FindPopupScripts(bool& popupWindow, std::vector<const CBriselObject*>& lightBox)
+{
+    static const wxString kPopupWindow = wxS("javascript:popupwnd(");
+    static const wxString kLightBox = wxS("javascript:displaylightbox(");
+    popupWindow = false;
+    lightBox.clear();
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (!object)
+            continue;
+        if (!popupWindow && object->IncludePopupScript(kPopupWindow))
+            popupWindow = true;
+        if (object->IncludePopupScript(kLightBox))
+            lightBox.push_back(object);
+    }
+}
+
 bool CBriselPage::IncludeSwfObject()
 {
     for (CBriselObject* object : m_arrObjects)
