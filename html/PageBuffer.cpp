@@ -248,17 +248,39 @@ namespace
 // byte counts only when last is set, else the byte after it decides.
 bool HoldsLoneLineEnd(const char* data, size_t from, size_t to, bool last)
 {
-    const char* end = data + to;
-    for (const char* lf = static_cast<const char*>(std::memchr(data + from, '\n', to - from)); lf;
-         lf = static_cast<const char*>(std::memchr(lf + 1, '\n', static_cast<size_t>(end - lf - 1))))
+    auto lone = [data, to, last](size_t at) {
+        if (data[at] == '\n')
+            return at == 0 || data[at - 1] != '\r';
+        if (data[at] == '\r')
+            return at + 1 == to ? last : data[at + 1] != '\n';
+        return false;
+    };
+    size_t at = from;
+    if (at == 0 && at < to)
     {
-        if (lf == data || lf[-1] != '\r')
+        if (lone(at))
+            return true;
+        ++at;
+    }
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, each against the bytes before and after it:
+    // a page has a line end every few dozen bytes.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; at + 17 <= to; at += 16)
+    {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at - 1));
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 1));
+        const __m128i loneLf = _mm_andnot_si128(_mm_cmpeq_epi8(before, cr), _mm_cmpeq_epi8(here, lf));
+        const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi8(after, lf), _mm_cmpeq_epi8(here, cr));
+        if (_mm_movemask_epi8(_mm_or_si128(loneLf, loneCr)) != 0)
             return true;
     }
-    for (const char* cr = static_cast<const char*>(std::memchr(data + from, '\r', to - from)); cr;
-         cr = static_cast<const char*>(std::memchr(cr + 1, '\r', static_cast<size_t>(end - cr - 1))))
+#endif
+    for (; at < to; ++at)
     {
-        if (cr + 1 == end ? last : cr[1] != '\n')
+        if (lone(at))
             return true;
     }
     return false;

@@ -278,9 +278,23 @@ TEST(PageBuffer, OnlyCrLfAnswersWhetherLineEndsNeedMending)
     const char letters[] = {'\r', '\n', 'a'};
     for (int round = 0; round < 5000; ++round)
     {
-        std::string text(random() % 12, ' ');
-        for (char& c : text)
-            c = letters[random() % sizeof(letters)];
+        // Short texts of any mix; longer ones of CR LF pairs and letters
+        // with now and then a lone CR or LF, at any place of a block.
+        std::string text;
+        if (round % 2 == 0)
+        {
+            text.resize(random() % 12);
+            for (char& c : text)
+                c = letters[random() % sizeof(letters)];
+        }
+        else
+        {
+            for (size_t pieces = random() % 40; pieces > 0; --pieces)
+            {
+                const unsigned pick = random() % 64;
+                text += pick == 0 ? "\r" : pick == 1 ? "\n" : pick < 30 ? "\r\n" : "a";
+            }
+        }
         CPageBuffer buffer;
         buffer.Append(std::string_view(text));
         CPageBuffer mended = buffer;
