@@ -636,26 +636,37 @@ namespace
 // Resolves the page markers in the text written to out from byte from on.
 // The markers are ASCII and rare: the text is searched first and only
 // rewritten where one stands.
-void ResolveLayoutMarkers(std::string& out, size_t from, const std::string& zIndex, bool styleSpacing)
+constexpr std::string_view kZIndexMarker = "z-index:7777";
+constexpr std::string_view kStyleSpacing = "style =";
+
+// Whether the bytes of out from from to to may hold a page marker; also
+// true for one that stands across two of the pieces an object is written in,
+// which the pieces' own resolution then leaves.
+bool HoldsLayoutMarker(const std::string& out, size_t from, size_t to, bool styleSpacing)
 {
-    static const std::string_view kZIndexMarker = "z-index:7777";
-    static const std::string_view kStyleSpacing = "style =";
-    auto holds = [&out, from](std::string_view marker) {
-        return out.size() - from >= marker.size() &&
-               FindBytes(out.data() + from, out.size() - from, marker) != nullptr;
+    return FindBytes(out.data() + from, to - from, kZIndexMarker) != nullptr ||
+           (styleSpacing && FindBytes(out.data() + from, to - from, kStyleSpacing) != nullptr);
+}
+
+// Resolves the page markers in the bytes of out from from to to; the bytes
+// after them move along. Answers the number of bytes the piece now has.
+size_t ResolveLayoutMarkers(std::string& out, size_t from, size_t to, const std::string& zIndex, bool styleSpacing)
+{
+    auto holds = [&out, from, to](std::string_view marker) {
+        return to - from >= marker.size() && FindBytes(out.data() + from, to - from, marker) != nullptr;
     };
     const bool zIndexMarkers = holds(kZIndexMarker);
     const bool spacing = styleSpacing && holds(kStyleSpacing);
     if (!zIndexMarkers && !spacing)
-        return;
+        return to - from;
     CPageBuffer piece;
-    piece.Append(std::string_view(out).substr(from));
-    out.resize(from);
+    piece.Append(std::string_view(out).substr(from, to - from));
     if (zIndexMarkers)
         piece.Replace(kZIndexMarker, zIndex);
     if (spacing)
         piece.Replace(kStyleSpacing, std::string_view("style="));
-    out += piece.Bytes();
+    out.replace(from, to - from, piece.Bytes());
+    return piece.size();
 }
 
 // The placeholders an object's text may hold, filled in this order from the
@@ -740,13 +751,8 @@ size_t CHtmlGenerator::EstimateFixedLayoutBytes() const
 
 void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers* markers)
 {
+    using namespace std::string_view_literals;
     std::string& bytes = out.Bytes();
-    // The markers are what the objects wrote; the numbers and positions
-    // written here are never taken for one.
-    auto resolve = [&bytes, markers](size_t from) {
-        if (markers)
-            ResolveLayoutMarkers(bytes, from, markers->m_ZIndex, markers->m_bStyleSpacing);
-    };
 
     const bool stylesExtracted = (m_BreakPoints.GetCount() > 0 && !m_bKeepInlineStyles) || m_bOptimizeInlineStyles;
     wxString styleSheetToPage;
@@ -762,51 +768,44 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
     const size_t expected = bytes.size() + EstimateFixedLayoutBytes();
     bytes.reserve(expected + expected / 8);
 
-    size_t from = bytes.size();
+    const size_t layoutStart = bytes.size();
     out += m_strFixedLayout;
     m_strFixedLayout.clear();
-    resolve(from);
+    if (markers)
+        ResolveLayoutMarkers(bytes, layoutStart, bytes.size(), markers->m_ZIndex, markers->m_bStyleSpacing);
 
     for (CHtmlObject* object : m_HtmlObjects)
     {
         const wxRect& rect = object->m_Rect;
-        from = bytes.size();
-
-        // The object's text with its own placeholders filled in: the markers
-        // of the page first, then the numbers of this object.
-        auto writeBody = [&](bool positions) {
-            const size_t start = bytes.size();
-            out.Append(std::string_view(object->m_strHTML));
-            resolve(start);
-            if (object->m_strHTML.find('$') == std::string_view::npos)
-                return;
-            const long long values[] = {s_ZIndex, rect.x, rect.y, rect.width, rect.height};
-            FillPlaceholders(bytes, start, values, positions ? 5 : 1);
-        };
-
+        // An object is written in up to three pieces, each of which has its
+        // markers resolved on its own: the wrapper up to its z-index, the
+        // rest of the wrapper and the object's text. The numbers written
+        // here are never taken for a marker.
+        const size_t start = bytes.size();
+        size_t prefixEnd = start;
+        size_t restStart = start;
         if (object->m_bUseDIV)
         {
-            out += "<div id=\"";
-            out += kWrapperPrefix;
+            out.Append("<div id=\"bz_"sv);
             out += ToSafeAttribute(object->m_strName);
-            out += "\" style=\"position:absolute;left:";
+            out.Append("\" style=\"position:absolute;left:"sv);
             out.AppendNumber(rect.x);
-            out += "px;top:";
+            out.Append("px;top:"sv);
             out.AppendNumber(rect.y);
-            out += "px;width:";
+            out.Append("px;width:"sv);
             out.AppendNumber(rect.width);
-            out += "px;height:";
+            out.Append("px;height:"sv);
             out.AppendNumber(rect.height);
-            out += "px;";
+            out.Append("px;"sv);
             if (!object->m_strBkColor.empty())
             {
-                out += "background-color:";
+                out.Append("background-color:"sv);
                 out += object->m_strBkColor;
-                out += ";";
+                out.Append(";"sv);
             }
             if (!object->m_strBkImage.empty())
             {
-                out += "background-image:url(";
+                out.Append("background-image:url("sv);
                 if (IsAddress(object->m_strBkImage))
                     out += CssUrlSafe(object->m_strBkImage);
                 else
@@ -816,40 +815,62 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
                     if (!subFolder.empty())
                     {
                         out += subFolder;
-                        out += "/";
+                        out.Append("/"sv);
                     }
                     out += URLEncode(StripFileName(object->m_strBkImage));
                 }
-                out += ");";
+                out.Append(");"sv);
             }
             if (object->m_nOpacity != 100)
                 out += OpacityPiece(object->m_nOpacity);
             if (!object->m_bVisible)
-                out += "visibility:hidden;";
+                out.Append("visibility:hidden;"sv);
             out += AlignmentPiece(object->m_nHorizontalAlign);
-            out += "z-index:";
-            resolve(from);
+            out.Append("z-index:"sv);
+            prefixEnd = bytes.size();
             const long long zIndex = object->m_bIsMenuBar ? s_ZIndex + 1000LL : s_ZIndex;
             out.AppendNumber(ClampToInt(zIndex));
-            from = bytes.size();
-            out += ";";
+            restStart = bytes.size();
+            out.Append(";"sv);
             out += QuoteSafe(object->m_strCustomStyle);
-            out += "\"";
+            out.Append("\""sv);
             if (!object->m_strInsideTag.empty())
             {
-                out += " ";
+                out.Append(" "sv);
                 out += object->m_strInsideTag;
             }
-            out += ">\r\n";
-            resolve(from);
-            writeBody(false);
-            out += m_bFormatHTML ? "\r\n</div>\r\n" : "</div>\r\n";
+            out.Append(">\r\n"sv);
         }
-        else
+        size_t bodyStart = bytes.size();
+        out.Append(object->m_strHTML);
+
+        // The markers of the page first, then the numbers of this object.
+        // Most objects hold no marker at all: one look through all of the
+        // object's bytes tells.
+        if (markers && HoldsLayoutMarker(bytes, start, bytes.size(), markers->m_bStyleSpacing))
         {
-            writeBody(true);
-            out += "\r\n";
+            // From the last piece to the first, so that the earlier ones
+            // stay where they are.
+            ResolveLayoutMarkers(bytes, bodyStart, bytes.size(), markers->m_ZIndex, markers->m_bStyleSpacing);
+            if (object->m_bUseDIV)
+            {
+                const size_t rest =
+                    ResolveLayoutMarkers(bytes, restStart, bodyStart, markers->m_ZIndex, markers->m_bStyleSpacing);
+                const size_t prefix =
+                    ResolveLayoutMarkers(bytes, start, prefixEnd, markers->m_ZIndex, markers->m_bStyleSpacing);
+                bodyStart = start + prefix + (restStart - prefixEnd) + rest;
+            }
         }
+        if (object->m_strHTML.find('$') != std::string_view::npos)
+        {
+            const long long values[] = {s_ZIndex, rect.x, rect.y, rect.width, rect.height};
+            FillPlaceholders(bytes, bodyStart, values, object->m_bUseDIV ? 1 : 5);
+        }
+
+        if (object->m_bUseDIV)
+            out.Append(m_bFormatHTML ? "\r\n</div>\r\n"sv : "</div>\r\n"sv);
+        else
+            out.Append("\r\n"sv);
         ++s_ZIndex;
     }
 }

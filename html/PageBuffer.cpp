@@ -44,6 +44,62 @@ char* Encode(std::uint32_t code, char* out)
     }
     return out;
 }
+
+// Calls found with the place of every line end other than CR LF in the
+// bytes of data from from to to, left to right, until it answers false (the
+// byte ahead of from is looked at for an LF there); a CR as the last byte
+// counts only when last is set, else the byte after it decides. Answers
+// false when found stopped.
+template <class Found>
+bool ForEachLoneLineEnd(const char* data, size_t from, size_t to, bool last, Found found)
+{
+    auto lone = [data, to, last](size_t at) {
+        if (data[at] == '\n')
+            return at == 0 || data[at - 1] != '\r';
+        if (data[at] == '\r')
+            return at + 1 == to ? last : data[at + 1] != '\n';
+        return false;
+    };
+    size_t at = from;
+    if (at == 0 && at < to)
+    {
+        if (lone(at) && !found(at))
+            return false;
+        ++at;
+    }
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, each against the bytes before and after it:
+    // a page has a line end every few dozen bytes.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; at + 17 <= to; at += 16)
+    {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at - 1));
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 1));
+        const __m128i loneLf = _mm_andnot_si128(_mm_cmpeq_epi8(before, cr), _mm_cmpeq_epi8(here, lf));
+        const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi8(after, lf), _mm_cmpeq_epi8(here, cr));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(loneLf, loneCr)));
+        while (mask != 0)
+        {
+            if (!found(at + static_cast<size_t>(__builtin_ctz(mask))))
+                return false;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; at < to; ++at)
+    {
+        if (lone(at) && !found(at))
+            return false;
+    }
+    return true;
+}
+
+bool HoldsLoneLineEnd(const char* data, size_t from, size_t to, bool last)
+{
+    return !ForEachLoneLineEnd(data, from, to, last, [](size_t) { return false; });
+}
 } // namespace
 
 void CPageBuffer::Append(const wxString& text)
@@ -203,27 +259,15 @@ void CPageBuffer::ToCrLf()
     std::string& text = m_Bytes;
     const size_t length = text.size();
     const char* data = text.data();
-    const char* end = data + length;
     // Generated text mostly has CR LF already; the few lone line ends are
     // found first, each of which grows by one byte.
     std::vector<size_t> lone;
-    for (const char* lf = static_cast<const char*>(std::memchr(data, '\n', length)); lf;
-         lf = static_cast<const char*>(std::memchr(lf + 1, '\n', static_cast<size_t>(end - lf - 1))))
-    {
-        if (lf == data || lf[-1] != '\r')
-            lone.push_back(static_cast<size_t>(lf - data));
-    }
-    const size_t lonelf = lone.size();
-    for (const char* cr = static_cast<const char*>(std::memchr(data, '\r', length)); cr;
-         cr = static_cast<const char*>(std::memchr(cr + 1, '\r', static_cast<size_t>(end - cr - 1))))
-    {
-        if (cr + 1 == end || cr[1] != '\n')
-            lone.push_back(static_cast<size_t>(cr - data));
-    }
+    ForEachLoneLineEnd(data, 0, length, true, [&lone](size_t at) {
+        lone.push_back(at);
+        return true;
+    });
     if (lone.empty())
         return;
-    if (lonelf != 0 && lonelf != lone.size())
-        std::inplace_merge(lone.begin(), lone.begin() + static_cast<std::ptrdiff_t>(lonelf), lone.end());
 
     // The text grows in place (a page keeps room for it): from the end, each
     // piece after a lone line end moves right by the number of line ends up
@@ -243,49 +287,6 @@ void CPageBuffer::ToCrLf()
 
 namespace
 {
-// Whether the bytes of data from from to to hold a line end other than CR
-// LF (the byte ahead of from is looked at for an LF there); a CR as the last
-// byte counts only when last is set, else the byte after it decides.
-bool HoldsLoneLineEnd(const char* data, size_t from, size_t to, bool last)
-{
-    auto lone = [data, to, last](size_t at) {
-        if (data[at] == '\n')
-            return at == 0 || data[at - 1] != '\r';
-        if (data[at] == '\r')
-            return at + 1 == to ? last : data[at + 1] != '\n';
-        return false;
-    };
-    size_t at = from;
-    if (at == 0 && at < to)
-    {
-        if (lone(at))
-            return true;
-        ++at;
-    }
-#if defined(__SSE2__)
-    // Sixteen bytes at a time, each against the bytes before and after it:
-    // a page has a line end every few dozen bytes.
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; at + 17 <= to; at += 16)
-    {
-        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at - 1));
-        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 1));
-        const __m128i loneLf = _mm_andnot_si128(_mm_cmpeq_epi8(before, cr), _mm_cmpeq_epi8(here, lf));
-        const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi8(after, lf), _mm_cmpeq_epi8(here, cr));
-        if (_mm_movemask_epi8(_mm_or_si128(loneLf, loneCr)) != 0)
-            return true;
-    }
-#endif
-    for (; at < to; ++at)
-    {
-        if (lone(at))
-            return true;
-    }
-    return false;
-}
-
 // The removals of RemoveInTurn over a text that arrives a piece at a time.
 // Removal k reads the bytes from m_Read[k] up to what removal k - 1 has
 // written (the text itself for the first) and writes what it keeps from
