@@ -359,7 +359,7 @@ private:
             const size_t read = m_Read[k];
             const size_t available = limit - read;
             const void* hit =
-                available >= find.size() ? ::memmem(data + read, available, find.data(), find.size()) : nullptr;
+                available >= find.size() ? FindBytes(data + read, available, find) : nullptr;
             if (hit)
             {
                 const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - data);
