@@ -171,6 +171,9 @@ void CHtmlGenerator::WritePage(CBriselPageItem* item, std::vector<CBriselObject*
     texts.m_strCssSubFolder = CBriselApp::GetPublishSubFolder("x.css");
     texts.m_strJsSubFolder = CBriselApp::GetPublishSubFolder("x.js");
 
+    // The fixed layout goes into the document with the final conversions.
+    texts.m_bJoinLayoutLast = true;
+
     // The objects first: their pieces feed every later section.
     ObjectPass(item, objects, folder, texts);
     AddMediaQueries(objects, texts);
@@ -190,8 +193,6 @@ void CHtmlGenerator::WritePage(CBriselPageItem* item, std::vector<CBriselObject*
     WriteBaseStyle(document, folder);
     WriteStyleLinks(document, folder, texts);
     WriteScripts(document, folder, texts);
-    // The fixed layout goes into the document with the final conversions.
-    texts.m_bJoinLayoutLast = true;
     WriteBody(document, item, folder, texts);
     FinalConversions(document, texts);
     m_bPageOnlyCrLf = texts.m_bOnlyCrLf;

@@ -78,6 +78,18 @@ struct CPageTexts
     // converts, so that the bulk of a large page is copied once.
     bool m_bJoinLayoutLast = false;
     CPageBuffer m_strAfterLayoutHtml;
+    // When m_bJoinLayoutLast is set and no inline styles are taken out, the
+    // fixed layout is these pieces in order: the bytes of
+    // m_strFixedLayoutHtml from m_nAt on (m_pText null), or an object's own
+    // bytes as the generator keeps them, which are not copied once more.
+    struct SLayoutPiece
+    {
+        const char* m_pText;
+        size_t m_nAt;
+        size_t m_nSize;
+    };
+    bool m_bLayoutInPieces = false;
+    std::vector<SLayoutPiece> m_LayoutPieces;
     // Set by FinalConversions: every line end of the document is CR LF.
     bool m_bOnlyCrLf = false;
     wxArrayString m_arrWebFontRecords; // "used name|family|weight" of fonts with a weight word
@@ -351,7 +363,10 @@ private:
     // Writes m_strFixedLayout and the recorded objects to out, each object's
     // z-index taken from s_ZIndex, which advances by one per object; with
     // markers, their markers resolved. m_strFixedLayout is left empty.
-    void WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers* markers);
+    // With pieces, an object's own bytes that need no change are not copied
+    // into out: pieces lists the layout as the bytes of out and those.
+    void WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers* markers,
+                              std::vector<CPageTexts::SLayoutPiece>* pieces = nullptr);
     // About the bytes WriteFixedPageLayout writes (most text is ASCII).
     size_t EstimateFixedLayoutBytes() const;
     // The position placeholders of objects written outside the page

@@ -803,7 +803,10 @@ void CHtmlGenerator::WriteStyleLinks(CPageBuffer& document, const wxString& fold
     // its markers resolved as it is written.
     CPageBuffer& fixedLayout = texts.m_strFixedLayoutHtml;
     fixedLayout.clear();
-    WriteFixedPageLayout(fixedLayout, &markers);
+    // When the final conversions join the layout in, the objects' own bytes
+    // go from where the object pass put them straight into the document.
+    texts.m_bLayoutInPieces = texts.m_bJoinLayoutLast && !extractStyles;
+    WriteFixedPageLayout(fixedLayout, &markers, texts.m_bLayoutInPieces ? &texts.m_LayoutPieces : nullptr);
     NumberZIndexPlaceholders(m_strOutsideHTML);
     ++s_ZIndex;
 
@@ -955,18 +958,25 @@ void CHtmlGenerator::FinalConversions(CPageBuffer& document, CPageTexts& texts)
 {
     // The layout and what follows it, when WriteBody left them beside the
     // document.
-    std::string_view layout;
-    std::string_view afterLayout;
+    std::vector<std::string_view> pieces;
     if (texts.m_bJoinLayoutLast)
     {
-        layout = texts.m_strFixedLayoutHtml.Bytes();
-        afterLayout = texts.m_strAfterLayoutHtml.Bytes();
+        const std::string& layout = texts.m_strFixedLayoutHtml.Bytes();
+        if (texts.m_bLayoutInPieces)
+        {
+            pieces.reserve(texts.m_LayoutPieces.size() + 1);
+            for (const CPageTexts::SLayoutPiece& piece : texts.m_LayoutPieces)
+                pieces.emplace_back(piece.m_pText ? piece.m_pText : layout.data() + piece.m_nAt, piece.m_nSize);
+        }
+        else
+            pieces.emplace_back(layout);
+        pieces.emplace_back(texts.m_strAfterLayoutHtml.Bytes());
     }
-    if (m_bFormatHTML && texts.m_bJoinLayoutLast)
+    if (m_bFormatHTML)
     {
-        document.Append(layout);
-        document.Append(afterLayout);
-        layout = afterLayout = std::string_view();
+        for (std::string_view piece : pieces)
+            document.Append(piece);
+        pieces.clear();
     }
 
     if (m_bFormatHTML)
@@ -997,18 +1007,20 @@ void CHtmlGenerator::FinalConversions(CPageBuffer& document, CPageTexts& texts)
     // the layout in and looks at the line ends.
     bool onlyCrLf = false;
     if (m_nDocType == 3)
-        document.AppendRemovingInTurn({layout, afterLayout},
+        document.AppendRemovingInTurn(pieces.data(), pieces.size(),
                                       {std::string_view(" type=\"text/css\""),
                                        std::string_view(" type=\"text/javascript\""),
                                        std::string_view("</style>\r\n<style>\r\n")},
                                       &onlyCrLf);
     else
-        document.AppendRemovingInTurn({layout, afterLayout},
+        document.AppendRemovingInTurn(pieces.data(), pieces.size(),
                                       {std::string_view("</style>\r\n<style type=\"text/css\">\r\n")}, &onlyCrLf);
     if (texts.m_bJoinLayoutLast)
     {
         texts.m_strFixedLayoutHtml.clear();
         texts.m_strAfterLayoutHtml.clear();
+        texts.m_LayoutPieces.clear();
+        texts.m_bLayoutInPieces = false;
         texts.m_bJoinLayoutLast = false;
     }
 

@@ -639,13 +639,13 @@ namespace
 constexpr std::string_view kZIndexMarker = "z-index:7777";
 constexpr std::string_view kStyleSpacing = "style =";
 
-// Whether the bytes of out from from to to may hold a page marker; also
+// Whether the size bytes at text may hold a page marker; also
 // true for one that stands across two of the pieces an object is written in,
 // which the pieces' own resolution then leaves.
-bool HoldsLayoutMarker(const std::string& out, size_t from, size_t to, bool styleSpacing)
+bool HoldsLayoutMarker(const char* text, size_t size, bool styleSpacing)
 {
-    return FindBytes(out.data() + from, to - from, kZIndexMarker) != nullptr ||
-           (styleSpacing && FindBytes(out.data() + from, to - from, kStyleSpacing) != nullptr);
+    return FindBytes(text, size, kZIndexMarker) != nullptr ||
+           (styleSpacing && FindBytes(text, size, kStyleSpacing) != nullptr);
 }
 
 // Resolves the page markers in the bytes of out from from to to; the bytes
@@ -749,7 +749,8 @@ size_t CHtmlGenerator::EstimateFixedLayoutBytes() const
     return expected;
 }
 
-void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers* markers)
+void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers* markers,
+                                          std::vector<CPageTexts::SLayoutPiece>* pieces)
 {
     using namespace std::string_view_literals;
     std::string& bytes = out.Bytes();
@@ -768,6 +769,10 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
     const size_t expected = bytes.size() + EstimateFixedLayoutBytes();
     bytes.reserve(expected + expected / 8);
 
+    if (pieces)
+        pieces->clear();
+    // The bytes of out from here on that the pieces do not list yet.
+    size_t unlisted = bytes.size();
     const size_t layoutStart = bytes.size();
     out += m_strFixedLayout;
     m_strFixedLayout.clear();
@@ -841,13 +846,39 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
             }
             out.Append(">\r\n"sv);
         }
+        const std::string_view text = object->m_strHTML;
+        const bool plainText = text.find('$') == std::string_view::npos &&
+                               !(markers && HoldsLayoutMarker(text.data(), text.size(), markers->m_bStyleSpacing));
+        if (pieces && plainText)
+        {
+            // The object's text stays where it is; only its wrapper may
+            // hold markers.
+            if (object->m_bUseDIV && markers &&
+                HoldsLayoutMarker(bytes.data() + start, bytes.size() - start, markers->m_bStyleSpacing))
+            {
+                const size_t restEnd = bytes.size();
+                ResolveLayoutMarkers(bytes, restStart, restEnd, markers->m_ZIndex, markers->m_bStyleSpacing);
+                ResolveLayoutMarkers(bytes, start, prefixEnd, markers->m_ZIndex, markers->m_bStyleSpacing);
+            }
+            if (bytes.size() > unlisted)
+                pieces->push_back({nullptr, unlisted, bytes.size() - unlisted});
+            pieces->push_back({text.data(), 0, text.size()});
+            unlisted = bytes.size();
+            if (object->m_bUseDIV)
+                out.Append(m_bFormatHTML ? "\r\n</div>\r\n"sv : "</div>\r\n"sv);
+            else
+                out.Append("\r\n"sv);
+            ++s_ZIndex;
+            continue;
+        }
+
         size_t bodyStart = bytes.size();
-        out.Append(object->m_strHTML);
+        out.Append(text);
 
         // The markers of the page first, then the numbers of this object.
         // Most objects hold no marker at all: one look through all of the
         // object's bytes tells.
-        if (markers && HoldsLayoutMarker(bytes, start, bytes.size(), markers->m_bStyleSpacing))
+        if (markers && HoldsLayoutMarker(bytes.data() + start, bytes.size() - start, markers->m_bStyleSpacing))
         {
             // From the last piece to the first, so that the earlier ones
             // stay where they are.
@@ -873,6 +904,8 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
             out.Append("\r\n"sv);
         ++s_ZIndex;
     }
+    if (pieces && bytes.size() > unlisted)
+        pieces->push_back({nullptr, unlisted, bytes.size() - unlisted});
 }
 
 // ---- Child objects of containers ------------------------------------------

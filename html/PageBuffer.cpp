@@ -397,55 +397,57 @@ bool CPageBuffer::HasOnlyCrLf() const
 
 size_t CPageBuffer::RemoveInTurn(std::initializer_list<std::string_view> finds)
 {
-    return AppendRemovingInTurn({}, finds);
+    return AppendRemovingInTurn(nullptr, 0, finds);
 }
 
-size_t CPageBuffer::AppendRemovingInTurn(std::initializer_list<std::string_view> pieces,
+size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t count,
                                          std::initializer_list<std::string_view> finds, bool* onlyCrLf)
 {
     CRemovalSweep sweep(finds);
     if (sweep.TooMany())
     {
-        for (std::string_view piece : pieces)
-            Append(piece);
-        size_t count = 0;
+        for (size_t i = 0; i < count; ++i)
+            Append(pieces[i]);
+        size_t removed = 0;
         for (std::string_view find : finds)
-            count += Replace(find, std::string_view());
+            removed += Replace(find, std::string_view());
         if (onlyCrLf)
             *onlyCrLf = HasOnlyCrLf();
-        return count;
+        return removed;
     }
     if (onlyCrLf)
         sweep.CheckLineEnds();
 
     std::string& s = m_Bytes;
     size_t total = s.size();
-    for (std::string_view piece : pieces)
-        total += piece.size();
+    for (size_t i = 0; i < count; ++i)
+        total += pieces[i].size();
     // No piece may be moved once the sweep runs over the buffer: room for
     // all of it is made first.
     if (s.capacity() < total)
         s.reserve(total);
 
-    // The text already there goes first, then the pieces, each a part at a
-    // time; the bytes the removals have passed make room as they go.
+    // The text already there goes first, then the pieces; the removals take
+    // a step whenever a part's worth of bytes has arrived, and the bytes
+    // they have passed make room as they go.
     size_t fed = 0;
-    auto feed = [&](size_t upTo) {
-        while (fed < upTo)
+    auto step = [&](bool always) {
+        while (s.size() - fed >= CRemovalSweep::kPiece || (always && fed < s.size()))
         {
-            fed = std::min(upTo, fed + CRemovalSweep::kPiece);
+            fed = std::min(s.size(), fed + CRemovalSweep::kPiece);
             sweep.Step(&s[0], fed, false);
         }
     };
-    feed(s.size());
-    for (std::string_view piece : pieces)
+    step(true);
+    for (size_t i = 0; i < count; ++i)
     {
+        const std::string_view piece = pieces[i];
         for (size_t at = 0; at < piece.size();)
         {
             const size_t length = std::min(piece.size() - at, CRemovalSweep::kPiece);
             s.append(piece.data() + at, length);
             at += length;
-            feed(s.size());
+            step(false);
         }
     }
     sweep.Step(s.empty() ? nullptr : &s[0], s.size(), true);

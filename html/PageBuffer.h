@@ -88,6 +88,11 @@ public:
     // onlyCrLf, whether every line end of the result is CR LF (as
     // HasOnlyCrLf answers) is found in the same sweep.
     size_t AppendRemovingInTurn(std::initializer_list<std::string_view> pieces,
+                                std::initializer_list<std::string_view> finds, bool* onlyCrLf = nullptr)
+    {
+        return AppendRemovingInTurn(pieces.begin(), pieces.size(), finds, onlyCrLf);
+    }
+    size_t AppendRemovingInTurn(const std::string_view* pieces, size_t count,
                                 std::initializer_list<std::string_view> finds, bool* onlyCrLf = nullptr);
 
 private:
