@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace
@@ -188,7 +189,8 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     // The object pass takes the lightbox answers of the page's objects from
     // here instead of asking each object again.
     page.FindPopupScripts(generator.m_bPopupWindow, generator.m_LightBoxObjects);
-    std::sort(generator.m_LightBoxObjects.begin(), generator.m_LightBoxObjects.end());
+    std::sort(generator.m_LightBoxObjects.begin(), generator.m_LightBoxObjects.end(),
+              std::less<const CBriselObject*>());
     generator.m_bLightBox = !generator.m_LightBoxObjects.empty();
     generator.m_pLightBoxObjectsOf = &page.m_arrObjects;
 

@@ -371,7 +371,8 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
 
         AppendOnce(texts.m_strHeaderHtml, object->GetHeaderHTML());
         const bool lightBox = m_pLightBoxObjectsOf == &objects
-                                  ? std::binary_search(m_LightBoxObjects.begin(), m_LightBoxObjects.end(), object)
+                                  ? std::binary_search(m_LightBoxObjects.begin(), m_LightBoxObjects.end(), object,
+                                                       std::less<const CBriselObject*>())
                                   : object->IncludePopupScript(kLightBoxPrefix);
         if (lightBox)
             AppendOnce(texts.m_strHeaderHtml, GetLightBoxHeaderHTML(wxS("fancybox")));
