@@ -340,6 +340,31 @@ public:
         }
     }
 
+    // Once all bytes up to available have arrived and a step has been
+    // taken, the bytes each removal has still to read (the last few, where an
+    // occurrence may yet start) move down, one after another, to just after
+    // the result so far: the bytes that arrive next then stand where each
+    // removal keeps them, and none of them moves until a removal finds
+    // something. Answers where the arrived bytes now end.
+    size_t Compact(char* data, size_t available)
+    {
+        if (m_nCount == 0)
+            return available;
+        size_t at = m_Write[m_nCount - 1];
+        for (size_t k = m_nCount; k-- > 0;)
+        {
+            const size_t limit = k == 0 ? available : m_Write[k - 1];
+            const size_t rest = limit - m_Read[k];
+            if (at != m_Read[k] && rest != 0)
+                std::memmove(data + at, data + m_Read[k], rest);
+            m_Read[k] = at;
+            if (k + 1 < m_nCount)
+                m_Write[k] = at;
+            at += rest;
+        }
+        return at;
+    }
+
 private:
     // Keeps the bytes of removal k from its reading place up to to.
     void Keep(char* data, size_t k, size_t to)
@@ -427,27 +452,35 @@ size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t 
     if (s.capacity() < total)
         s.reserve(total);
 
-    // The text already there goes first, then the pieces; the removals take
-    // a step whenever a part's worth of bytes has arrived, and the bytes
-    // they have passed make room as they go.
+    // The text already there goes first, a part at a time; the bytes the
+    // removals have passed make room as they go.
     size_t fed = 0;
-    auto step = [&](bool always) {
-        while (s.size() - fed >= CRemovalSweep::kPiece || (always && fed < s.size()))
-        {
-            fed = std::min(s.size(), fed + CRemovalSweep::kPiece);
-            sweep.Step(&s[0], fed, false);
-        }
-    };
-    step(true);
+    while (fed < s.size())
+    {
+        fed = std::min(s.size(), fed + CRemovalSweep::kPiece);
+        sweep.Step(&s[0], fed, false);
+    }
+    // Then the pieces: they arrive just after the bytes the removals have
+    // still to read (Compact), and the removals take a step whenever a
+    // part's worth of bytes has arrived.
     for (size_t i = 0; i < count; ++i)
     {
         const std::string_view piece = pieces[i];
         for (size_t at = 0; at < piece.size();)
         {
+            if (fed == s.size() && !s.empty())
+            {
+                s.resize(sweep.Compact(&s[0], s.size()));
+                fed = s.size();
+            }
             const size_t length = std::min(piece.size() - at, CRemovalSweep::kPiece);
             s.append(piece.data() + at, length);
             at += length;
-            step(false);
+            if (s.size() - fed >= CRemovalSweep::kPiece)
+            {
+                fed = s.size();
+                sweep.Step(&s[0], fed, false);
+            }
         }
     }
     sweep.Step(s.empty() ? nullptr : &s[0], s.size(), true);
