@@ -19,6 +19,7 @@
 #include "objects/layer/WebLayer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -794,15 +795,27 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
         {
             out.Append("<div id=\"bz_"sv);
             out += ToSafeAttribute(object->m_strName);
-            out.Append("\" style=\"position:absolute;left:"sv);
-            out.AppendNumber(rect.x);
-            out.Append("px;top:"sv);
-            out.AppendNumber(rect.y);
-            out.Append("px;width:"sv);
-            out.AppendNumber(rect.width);
-            out.Append("px;height:"sv);
-            out.AppendNumber(rect.height);
-            out.Append("px;"sv);
+            {
+                // The position is put together on the stack and written at
+                // once: it is the same text for every wrapper but the numbers.
+                char position[128];
+                char* end = position;
+                auto put = [&end](std::string_view text) {
+                    std::memcpy(end, text.data(), text.size());
+                    end += text.size();
+                };
+                auto number = [&end](int value) { end = std::to_chars(end, end + 12, value).ptr; };
+                put("\" style=\"position:absolute;left:"sv);
+                number(rect.x);
+                put("px;top:"sv);
+                number(rect.y);
+                put("px;width:"sv);
+                number(rect.width);
+                put("px;height:"sv);
+                number(rect.height);
+                put("px;"sv);
+                out.Append(std::string_view(position, static_cast<size_t>(end - position)));
+            }
             if (!object->m_strBkColor.empty())
             {
                 out.Append("background-color:"sv);
