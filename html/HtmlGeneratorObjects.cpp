@@ -389,7 +389,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         texts.m_strDocumentReadyScript += object->GetDocumentReadyScript();
         texts.m_strObjectCss += object->GetCSS();
 
-        const wxString colour = object->GetBkColor();
+        wxString colour = object->GetBkColor();
         const wxString image = object->GetBkImage();
 
         // Placement. An object inside a container is written by its container
@@ -399,15 +399,15 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         if (ordinary)
         {
             const bool useDiv = object->UseDIV();
-            const wxString customStyle = object->GetCustomStyle();
+            wxString customStyle = object->GetCustomStyle();
             const bool visible = object->IsVisible();
-            const wxString insideTag = object->GetInsideTag();
+            wxString insideTag = object->GetInsideTag();
             const int horizontalAlign = object->GetHorizontalAlign();
             const int verticalAlign = object->GetVerticalAlign();
             const int opacity = object->GetOpacity();
-            CHtmlObject* laid = RecordHTMLObject(content, colour, image, horizontalAlign, verticalAlign, useDiv,
-                                                 isKindOf(object, menuBarClass), object->m_strID, opacity, visible,
-                                                 customStyle, insideTag);
+            CHtmlObject* laid = RecordHTMLObject(content, std::move(colour), image, horizontalAlign, verticalAlign,
+                                                 useDiv, isKindOf(object, menuBarClass), object->m_strID, opacity,
+                                                 visible, std::move(customStyle), std::move(insideTag));
             laid->m_strHTML = bytes;
         }
         else if (object->m_nContainerID == -1)
@@ -573,10 +573,10 @@ void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxSt
         ->m_strHTML = bytes;
 }
 
-CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, const wxString& bkColor, const wxString& bkImage,
+CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString bkColor, const wxString& bkImage,
                                               int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
-                                              const wxString& name, int opacity, bool visible,
-                                              const wxString& customStyle, const wxString& insideTag)
+                                              const wxString& name, int opacity, bool visible, wxString customStyle,
+                                              wxString insideTag)
 {
     // An object that wrote more than its block had room for moved the
     // block: the texts of the objects before it in the block move along.
@@ -598,7 +598,7 @@ CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, const wxString
     }
     CHtmlObject* object = new CHtmlObject;
     object->m_Rect = rect;
-    object->m_strBkColor = bkColor;
+    object->m_strBkColor.swap(bkColor);
     object->m_strBkImage = bkImage;
     object->m_nHorizontalAlign = horizontalAlign;
     object->m_nVerticalAlign = verticalAlign;
@@ -607,8 +607,8 @@ CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, const wxString
     object->m_strName = name;
     object->m_nOpacity = opacity;
     object->m_bVisible = visible;
-    object->m_strCustomStyle = customStyle;
-    object->m_strInsideTag = insideTag;
+    object->m_strCustomStyle.swap(customStyle);
+    object->m_strInsideTag.swap(insideTag);
     m_HtmlObjects.push_back(object);
     return object;
 }
@@ -954,7 +954,7 @@ wxString CHtmlGenerator::GetHTML(CBriselPageItem* /*item*/, std::vector<CBriselO
             CAskForHtml ask(object, objects);
             html.swap(ask.m_strHtml);
         }
-        const wxString colour = object->GetBkColor();
+        wxString colour = object->GetBkColor();
         const wxString image = object->GetBkImage();
         const bool isMenuBar = IsKindOfClass(object, wxS("CWebMenuBar"));
 

@@ -455,10 +455,11 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
 
         if (!tooDeep)
         {
-            if (!facts.m_bMenuBar)
+            // A kind the program does not know is on no page.
+            if (!facts.m_bMenuBar && facts.m_pMenuBarClass)
                 facts.m_bMenuBar = object->IsKindOf(facts.m_pMenuBarClass) ||
                                    (embedded && hasObject(embedded, facts.m_pMenuBarClass));
-            if (!facts.m_bGoMenu)
+            if (!facts.m_bGoMenu && facts.m_pGoMenuClass)
                 facts.m_bGoMenu = object->IsKindOf(facts.m_pGoMenuClass) ||
                                   (embedded && hasObject(embedded, facts.m_pGoMenuClass));
         }
