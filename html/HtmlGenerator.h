@@ -338,12 +338,13 @@ private:
     // grows, and RecordHTMLObject follows it).
     CPageBuffer& ObjectTextBlock(size_t room = 16 * 1024);
     // Records one positioned object whose bytes stand in the last block
-    // (the caller sets m_strHTML). The texts taken by value are moved into
-    // the record: the object pass hands over its own copies.
-    CHtmlObject* RecordHTMLObject(const wxRect& rect, wxString bkColor, const wxString& bkImage,
+    // (the caller sets m_strHTML). The colour, style and attributes are
+    // taken into the record and left empty: the object pass hands over its
+    // own copies instead of having them copied once more.
+    CHtmlObject* RecordHTMLObject(const wxRect& rect, wxString& bkColor, const wxString& bkImage,
                                   int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
-                                  const wxString& name, int opacity, bool visible, wxString customStyle,
-                                  wxString insideTag);
+                                  const wxString& name, int opacity, bool visible, wxString& customStyle,
+                                  wxString& insideTag);
     size_t m_nFirstObjectOfBlock = 0;    // the first of m_HtmlObjects whose bytes are in the last block
     std::uintptr_t m_nBlockAddress = 0;  // where the last block's bytes stood at the last record
     size_t m_nBlockAddressFor = 0;       // the number of blocks then

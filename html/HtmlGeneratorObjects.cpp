@@ -46,6 +46,21 @@ bool IsLayerPlacedApart(CWebLayer& layer)
 }
 
 const wxString kWrapperPrefix = wxS("bz_");
+
+// Appends ToSafeAttribute(name): a name of plain characters (as nearly all
+// are) goes in as it is, without a copy of its own.
+void AppendSafeName(CPageBuffer& out, const wxString& name)
+{
+    for (const wchar_t c : name.ToStdWstring())
+    {
+        if (static_cast<std::uint32_t>(c) >= 0x80 || c == '"' || c == '&' || c == '<' || c == '>')
+        {
+            out += ToSafeAttribute(name);
+            return;
+        }
+    }
+    out += name;
+}
 const wxString kLightBoxPrefix = wxS("javascript:displaylightbox(");
 
 // The objects whose GetHTMLCode is running, innermost last. A container asks
@@ -405,9 +420,9 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
             const int horizontalAlign = object->GetHorizontalAlign();
             const int verticalAlign = object->GetVerticalAlign();
             const int opacity = object->GetOpacity();
-            CHtmlObject* laid = RecordHTMLObject(content, std::move(colour), image, horizontalAlign, verticalAlign,
-                                                 useDiv, isKindOf(object, menuBarClass), object->m_strID, opacity,
-                                                 visible, std::move(customStyle), std::move(insideTag));
+            CHtmlObject* laid = RecordHTMLObject(content, colour, image, horizontalAlign, verticalAlign, useDiv,
+                                                 isKindOf(object, menuBarClass), object->m_strID, opacity, visible,
+                                                 customStyle, insideTag);
             laid->m_strHTML = bytes;
         }
         else if (object->m_nContainerID == -1)
@@ -568,15 +583,18 @@ void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxSt
     const size_t start = texts.size();
     texts += html;
     const std::string_view bytes(texts.Bytes().data() + start, texts.size() - start);
-    RecordHTMLObject(rect, bkColor, bkImage, horizontalAlign, verticalAlign, useDiv, isMenuBar, name, opacity,
-                     visible, customStyle, insideTag)
+    wxString colour = bkColor;
+    wxString style = customStyle;
+    wxString attributes = insideTag;
+    RecordHTMLObject(rect, colour, bkImage, horizontalAlign, verticalAlign, useDiv, isMenuBar, name, opacity,
+                     visible, style, attributes)
         ->m_strHTML = bytes;
 }
 
-CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString bkColor, const wxString& bkImage,
+CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkColor, const wxString& bkImage,
                                               int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
-                                              const wxString& name, int opacity, bool visible, wxString customStyle,
-                                              wxString insideTag)
+                                              const wxString& name, int opacity, bool visible, wxString& customStyle,
+                                              wxString& insideTag)
 {
     // An object that wrote more than its block had room for moved the
     // block: the texts of the objects before it in the block move along.
@@ -794,7 +812,7 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
         if (object->m_bUseDIV)
         {
             out.Append("<div id=\"bz_"sv);
-            out += ToSafeAttribute(object->m_strName);
+            AppendSafeName(out, object->m_strName);
             {
                 // The position is put together on the stack and written at
                 // once: it is the same text for every wrapper but the numbers.
