@@ -5,6 +5,7 @@
 #include "common/TestHelpers.h"
 
 #include "app/AppSettings.h"
+#include "core/HtmlTextHelpers.h"
 #include "html/HtmlGenerator.h"
 #include "model/BreakPoint.h"
 
@@ -426,5 +427,33 @@ TEST(ExtractInlineStyles, AnyTextComesOutWithoutStylesToMove)
         EXPECT_EQ(ExtractInlineStyles(once, again, second), once) << html;
         EXPECT_TRUE(again.empty()) << html;
         EXPECT_LE(static_cast<size_t>(counter), styles.size()) << html;
+    }
+}
+
+// The wrapper's id is "bz_" and the object's name made safe for an attribute,
+// as ToSafeAttribute writes it, whether the name needs anything made safe or not.
+TEST(FixedLayout, WrapperIdIsTheSafeName)
+{
+    const wxString names[] = {
+        "Text1",
+        "a",
+        "Image_with_a_rather_long_name_0123456789",
+        "quote\"d",
+        "R&D",
+        "<b>",
+        "x>y",
+        wxString::FromUTF8("caf\xc3\xa9"),
+        wxString::FromUTF8("\xe6\x97\xa5\xe6\x9c\xac"),
+        wxString::FromUTF8("emoji\xf0\x9f\x98\x80"),
+        "tab\tand space",
+        "",
+    };
+    for (const wxString& name : names)
+    {
+        SLayoutObject object;
+        object.m_strName = name;
+        const wxString html = Render(object);
+        const wxString expected = wxS("<div id=\"bz_") + ToSafeAttribute(name) + wxS("\" style=\"");
+        EXPECT_TRUE(html.StartsWith(expected)) << html << " for " << name;
     }
 }
