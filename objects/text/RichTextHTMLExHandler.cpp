@@ -4,6 +4,7 @@
 #include "core/HtmlTextHelpers.h"
 #include "core/NameHelpers.h"
 #include "core/StringHelpers.h"
+#include "html/PageBuffer.h"
 #include "model/BriselDoc.h"
 #include "model/Style.h"
 #include "objects/text/RichTextLink.h"
@@ -19,7 +20,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextHTMLExHandler, wxRichTextFileHandler);
 
@@ -403,6 +411,54 @@ CHtmlOutput& CHtmlOutput::operator<<(const wchar_t* piece)
     return *this;
 }
 
+namespace
+{
+// Appends the UTF-8 of text to out. The writer's text is ASCII: it is
+// narrowed sixteen characters at a time, in one pass that also makes sure
+// it is ASCII; any other text is the page buffer's to encode.
+void AppendAsBytes(CPageBuffer& out, const wxString& text)
+{
+    const std::wstring& in = text.ToStdWstring();
+    const size_t length = in.size();
+    const wchar_t* const data = in.data();
+    std::string& bytes = out.Bytes();
+    const size_t start = bytes.size();
+    bytes.resize(start + length);
+    char* const target = &bytes[start];
+    size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4, "four bytes a character");
+    const __m128i high = _mm_set1_epi32(~0x7F);
+    for (; i + 16 <= length; i += 16)
+    {
+        const __m128i* source = reinterpret_cast<const __m128i*>(data + i);
+        const __m128i a = _mm_loadu_si128(source);
+        const __m128i b = _mm_loadu_si128(source + 1);
+        const __m128i c = _mm_loadu_si128(source + 2);
+        const __m128i d = _mm_loadu_si128(source + 3);
+        const __m128i any = _mm_and_si128(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)), high);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF)
+            break;
+        // Values below 0x80 pack without saturating.
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), packed);
+    }
+#endif
+    for (; i < length; ++i)
+    {
+        const auto c = static_cast<std::uint32_t>(data[i]);
+        if (c >= 0x80)
+        {
+            // Not ASCII after all: the rest as the page buffer writes it.
+            bytes.resize(start + i);
+            out.Append(text.substr(i));
+            return;
+        }
+        target[i] = static_cast<char>(c);
+    }
+}
+} // namespace
+
 bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream& stream)
 {
     if (!buffer)
@@ -421,27 +477,28 @@ wxString wxRichTextHTMLExHandler::SaveToString(wxRichTextBuffer* buffer)
         return html;
     html.reserve(1024);
     CHtmlOutput str(html);
+    // Every piece the writer writes is ASCII: the texts and values of the
+    // project are escaped for the place they land in, with references for
+    // the characters beyond ASCII (also for a lone surrogate half read from
+    // a damaged project). So the stream, which would drop a piece it cannot
+    // turn into UTF-8, always writes the bytes of this string.
     Write(buffer, str);
-    // The stream drops a piece it cannot write as UTF-8 (a lone surrogate
-    // read from a damaged project); such a text goes the stream's way, so
-    // that both ways give the same text.
-    // Characters below the surrogates always convert: the converter is
-    // asked only when a text holds one at or above them.
-    // Looked at whole, without stopping early, so that the compiler checks
-    // several characters at a time.
-    const std::wstring& text = html.ToStdWstring();
-    std::uint32_t high = 0;
-    for (const wchar_t c : text)
-        high |= static_cast<std::uint32_t>(static_cast<std::uint32_t>(c) >= 0xD800);
-    const bool plain = high == 0;
-    if (!plain && wxConvUTF8.FromWChar(nullptr, 0, html.wc_str(), html.length()) == wxCONV_FAILED)
-    {
-        wxMemoryOutputStream out;
-        DoSaveFile(buffer, out);
-        const wxStreamBuffer* bytes = out.GetOutputStreamBuffer();
-        html = wxString::FromUTF8(static_cast<const char*>(bytes->GetBufferStart()), bytes->GetIntPosition());
-    }
     return html;
+}
+
+void wxRichTextHTMLExHandler::SaveToBuffer(wxRichTextBuffer* buffer, CPageBuffer& out)
+{
+    if (!buffer)
+        return;
+    // Written into the kept string and turned into bytes in one pass: the
+    // many small pieces of a save cost less appended as characters.
+    m_strBytesText.clear();
+    CHtmlOutput str(m_strBytesText);
+    Write(buffer, str);
+    AppendAsBytes(out, m_strBytesText);
+    // A very long text does not keep its room in the writer.
+    if (m_strBytesText.capacity() > 65536)
+        wxString().swap(m_strBytesText);
 }
 
 void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
@@ -846,51 +903,108 @@ void wxRichTextHTMLExHandler::WriteLinkGroups(const std::vector<SRunPart>& parts
     }
 }
 
+
 namespace
 {
-// Whether EscapeText, with the writer's own changes after it, gives text
-// back as it is: printable ASCII with single blanks, nothing to escape but
-// apostrophes, which the writer turns back.
-bool IsPlainRunText(const wxString& text)
+// What EscapeText, with the writer's own changes after it, makes of the
+// one character c on its own.
+wxString EscapedCharacter(wchar_t c)
 {
-    const wchar_t* chars = text.wx_str();
-    const size_t length = text.length();
-    for (size_t i = 0; i < length; ++i)
+    wxString text = EscapeText(wxString(c));
+    if (text.find(wxRichTextLineBreakChar) != wxString::npos)
+        text.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
+    if (text.find(wxS("&apos;")) != wxString::npos)
+        text.Replace(wxS("&apos;"), wxS("'"));
+    return text;
+}
+
+// The same, kept: the same few characters beyond ASCII (accented letters,
+// the euro sign, quotes) recur in most texts, and the characters a text is
+// written with are few.
+const wxString& KnownEscapedCharacter(wchar_t c)
+{
+    const auto code = static_cast<std::uint32_t>(c);
+    constexpr std::uint32_t kFirstKept = 0x80;
+    constexpr std::uint32_t kKept = 0x400; // up to the end of Cyrillic
+    if (code >= kFirstKept && code < kFirstKept + kKept)
     {
-        const wchar_t c = chars[i];
-        if (c < 0x20 || c >= 0x7F || c == '"' || c == '&' || c == '<' || c == '>')
-            return false;
-        if (c == ' ' && i + 1 < length && chars[i + 1] == ' ')
-            return false;
+        thread_local std::vector<std::optional<wxString>> kept(kKept);
+        std::optional<wxString>& entry = kept[code - kFirstKept];
+        if (!entry)
+            entry = EscapedCharacter(c);
+        return *entry;
     }
-    return true;
+    thread_local std::unordered_map<std::uint32_t, wxString> others;
+    auto found = others.find(code);
+    if (found == others.end())
+        found = others.emplace(code, EscapedCharacter(c)).first;
+    return found->second;
 }
 } // namespace
+
+void wxRichTextHTMLExHandler::AppendRunText(wxString& html, const wxString& text)
+{
+    // EscapeText changes the characters one by one, except blanks that
+    // follow each other, which it writes by their run: a text without such
+    // blanks is the characters' own escapes one after the other.
+    const wchar_t* const chars = text.wx_str();
+    const size_t length = text.length();
+    const size_t start = html.length();
+    size_t plainFrom = 0;
+    // Printable ASCII but for the characters EscapeText changes.
+    static constexpr std::uint64_t kPlainLow = ~((1ull << ' ') - 1) & ~(1ull << ' ') & ~(1ull << '"') &
+                                               ~(1ull << '&') & ~(1ull << '<') & ~(1ull << '>');
+    static constexpr std::uint64_t kPlainHigh = ~(1ull << (0x7F - 64));
+    for (size_t i = 0; i < length; ++i)
+    {
+        const auto c = static_cast<std::uint32_t>(chars[i]);
+        if (c < 128 && (((c < 64 ? kPlainLow : kPlainHigh) >> (c & 63)) & 1))
+            continue;
+        if (c == ' ')
+        {
+            if (i + 1 < length && chars[i + 1] == ' ')
+            {
+                // A run of blanks: the whole text the old way.
+                html.erase(start);
+                wxString escaped = EscapeText(text);
+                if (escaped.find(wxRichTextLineBreakChar) != wxString::npos)
+                    escaped.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
+                if (escaped.find(wxS("&apos;")) != wxString::npos)
+                    escaped.Replace(wxS("&apos;"), wxS("'"));
+                html += escaped;
+                return;
+            }
+            continue;
+        }
+        if (i > plainFrom)
+            html.append(chars + plainFrom, i - plainFrom);
+        html += KnownEscapedCharacter(chars[i]);
+        plainFrom = i + 1;
+    }
+    if (plainFrom == 0)
+        html += text;
+    else if (length > plainFrom)
+        html.append(chars + plainFrom, length - plainFrom);
+}
 
 void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const SRunFormat& currentStyle, bool inNamedGroup,
                                            bool inLinkGroup, CHtmlOutput& str)
 {
-    wxString& html = m_strRun;
-    html.clear();
+    // Into the text being written when there is one, else a piece for the
+    // stream.
+    wxString* const target = str.Text();
+    wxString& html = target ? *target : m_strRun;
+    if (!target)
+        html.clear();
     AppendOpeningTags(html, part.m_pLine, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
     const wxString& plain = part.Text();
-    if (!(part.m_Format.m_nEffects & wxTEXT_ATTR_EFFECT_CAPITALS) && IsPlainRunText(plain))
-    {
-        html += plain;
-    }
+    if (!(part.m_Format.m_nEffects & wxTEXT_ATTR_EFFECT_CAPITALS))
+        AppendRunText(html, plain);
     else
-    {
-        // Initialised, not assigned: a string assigned from a returned one is copied.
-        wxString text = (part.m_Format.m_nEffects & wxTEXT_ATTR_EFFECT_CAPITALS) ? EscapeText(plain.Upper())
-                                                                                : EscapeText(plain);
-        if (text.find(wxRichTextLineBreakChar) != wxString::npos)
-            text.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
-        if (text.find(wxS("&apos;")) != wxString::npos)
-            text.Replace(wxS("&apos;"), wxS("'"));
-        html += text;
-    }
+        AppendRunText(html, plain.Upper());
     AppendClosingTags(html, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
-    str << html;
+    if (!target)
+        str << html;
 }
 
 // ---- Paragraphs and lines ------------------------------------------------------

@@ -39,6 +39,7 @@
 
 class wxTextOutputStream;
 class CBriselDoc;
+class CPageBuffer;
 
 // Where a save writes: straight into a string, or into the toolkit's text
 // stream, which turns each piece into UTF-8 as it comes.
@@ -50,6 +51,9 @@ public:
 
     CHtmlOutput& operator<<(const wxString& piece);
     CHtmlOutput& operator<<(const wchar_t* piece);
+    // The string written into, which a step may append to itself; null for
+    // the stream, which takes whole pieces.
+    wxString* Text() const { return m_pText; }
 
 private:
     wxString* m_pText = nullptr;
@@ -73,6 +77,9 @@ public:
     bool DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream& stream) override;
     // The same HTML as a string, without the round trip through UTF-8 bytes.
     wxString SaveToString(wxRichTextBuffer* buffer);
+    // Appends the same HTML to out as its UTF-8 bytes, without a string of
+    // the whole text.
+    void SaveToBuffer(wxRichTextBuffer* buffer, CPageBuffer& out);
     // The body of both.
     void Write(wxRichTextBuffer* buffer, CHtmlOutput& str);
     // The writer reads no HTML: false.
@@ -218,6 +225,12 @@ private:
         // Whether the entry holds the tags of key (whose face is face).
         bool SameAs(const SSpanKey& key, const wxString& face) const;
     };
+public:
+    // Appends a run's text to html as the writer writes it: escaped by
+    // EscapeText, with line breaks as "<br>" and apostrophes as they are.
+    static void AppendRunText(wxString& html, const wxString& text);
+
+private:
     // The font face of a format: its own, else the normal font's.
     const wxString& Face(const SRunFormat& format);
     // Steps shared by paragraphs and lines.
@@ -261,4 +274,7 @@ private:
     };
     SFontTag m_FontTag;
     wxString m_strRun;
+    // The text of a save into bytes, before it is turned into them at once:
+    // kept from save to save, so that it does not grow again for each text.
+    wxString m_strBytesText;
 };

@@ -9,6 +9,7 @@
 #include "core/StringHelpers.h"
 #include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
+#include "html/PageBuffer.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -29,6 +30,8 @@
 #include <wx/settings.h>
 #include <wx/textbuf.h>
 #include <wx/app.h>
+
+#include <string_view>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -933,9 +936,28 @@ bool HoldsFileLinkScheme(const wxString& html)
     }
     return false;
 }
+
+// The same for the bytes of the HTML.
+bool HoldsFileLinkScheme(std::string_view html)
+{
+    constexpr std::string_view separator = "://";
+    constexpr std::string_view file = "file";
+    constexpr std::string_view smartLink = "smartlink";
+    const char* const data = html.data();
+    const char* const end = data + html.size();
+    for (const char* at = FindBytes(data, html.size(), separator); at;
+         at = FindBytes(at + 1, static_cast<size_t>(end - at - 1), separator))
+    {
+        const std::string_view before(data, static_cast<size_t>(at - data));
+        if ((before.size() >= file.size() && before.substr(before.size() - file.size()) == file) ||
+            (before.size() >= smartLink.size() && before.substr(before.size() - smartLink.size()) == smartLink))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
-wxString CWebText::WriteHtml(int mode)
+wxRichTextHTMLExHandler& CWebText::Writer(int mode)
 {
     // Line positions and line heights come from the layout.
     if (mode != 0)
@@ -955,9 +977,22 @@ wxString CWebText::WriteHtml(int mode)
     writer.m_nDefaultAlignment = m_nHorizontalAlign;
     writer.m_bHTML5 = UseHTML5();
     writer.m_bRightToLeft = m_pPageItem && m_pPageItem->m_Page.m_nTextDirection == 1;
+    return writer;
+}
+
+wxString CWebText::WriteHtml(int mode)
+{
+    wxRichTextHTMLExHandler& writer = Writer(mode);
     wxString html = writer.SaveToString(&GetBuffer());
     writer.DeleteTemporaryImages();
     return html;
+}
+
+void CWebText::WriteHtml(int mode, CPageBuffer& out)
+{
+    wxRichTextHTMLExHandler& writer = Writer(mode);
+    writer.SaveToBuffer(&GetBuffer(), out);
+    writer.DeleteTemporaryImages();
 }
 
 int CWebText::GetBoxBorderWidth()
@@ -1138,6 +1173,32 @@ wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
             html += m_strAfterTag;
     }
     return html;
+}
+
+void CWebText::AppendHTMLCode(CPageBuffer& out)
+{
+    // A picture, and a text whose links ReplaceFileLinks resolves, go the
+    // way of the string.
+    if (m_bPublishAsImage)
+    {
+        out += GetHTMLCode(false);
+        return;
+    }
+    const size_t start = out.size();
+    // UTF-8 is written character by character: the bytes of the parts one
+    // after the other are the bytes of the whole.
+    if (!m_strBeforeTag.empty())
+        out += m_strBeforeTag;
+    const size_t written = out.size();
+    WriteHtml(HasLineSpacing() ? 1 : m_nCompatibility, out);
+    if (HoldsFileLinkScheme(std::string_view(out.Bytes()).substr(written)))
+    {
+        out.Bytes().resize(start);
+        out += GetHTMLCode(false);
+        return;
+    }
+    if (!m_strAfterTag.empty())
+        out += m_strAfterTag;
 }
 
 void CWebText::GetLinkClasses(wxArrayString& classes)

@@ -128,6 +128,9 @@ public:
     bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
     // true: the element alone, for the Object HTML dialog.
     wxString GetHTMLCode(bool forObjectHtmlDialog) override;
+    // The bytes of GetHTMLCode(false), written by the rich-text writer
+    // straight into out.
+    void AppendHTMLCode(CPageBuffer& out) override;
     // Adds the classes of the links the published text holds (those of its
     // own links and of links in the user's HTML around it), each once.
     void GetLinkClasses(wxArrayString& classes);
@@ -259,6 +262,10 @@ private:
 
     // The writer with the object's settings; mode as given.
     wxString WriteHtml(int mode);
+    // The same appended to out as UTF-8 bytes.
+    void WriteHtml(int mode, CPageBuffer& out);
+    // The writer of this thread, set up for the object in that mode.
+    class wxRichTextHTMLExHandler& Writer(int mode);
     // Lays the text out for publishing when its layout is not current.
     void EnsureLayout();
     // The rendered text as a picture of the inner size; false when it is
