@@ -640,12 +640,18 @@ wxString CWebText::GetURL(int index)
 bool CWebText::IncludePopupScript(const wxString& text)
 {
     // The address is the stored link up to its first separator: searched
-    // there without taking the link apart.
-    for (const wxString* stored : RunSummary().m_Links)
+    // there without taking the link apart. The page asks about script
+    // calls, which no address holds that holds no script scheme.
+    const SRunSummary& summary = RunSummary();
+    if (summary.m_Links.empty())
+        return false;
+    static const wxString scheme = wxS("javascript:");
+    if (!summary.m_bScriptLink && text.find(scheme) != wxString::npos)
+        return false;
+    for (const SRunSummary::SLink& link : summary.m_Links)
     {
-        const size_t end = stored->find(CRichTextLink::Separator);
-        const size_t at = stored->find(text);
-        if (at != wxString::npos && (end == wxString::npos || at + text.length() <= end))
+        const size_t at = link.m_pStored->find(text);
+        if (at != wxString::npos && at + text.length() <= link.m_nAddressLength)
             return true;
     }
     return false;

@@ -249,10 +249,16 @@ private:
     // What one walk through the runs finds.
     struct SRunSummary
     {
-        std::vector<const wxString*> m_Links;  // stored link of each link run of the paragraphs
+        struct SLink
+        {
+            const wxString* m_pStored; // the stored link of a link run
+            size_t m_nAddressLength;   // the length of its address, its first field
+        };
+        std::vector<SLink> m_Links;            // each link run of the paragraphs
         std::vector<const wxString*> m_Styles; // character style name of each run of the paragraphs
         bool m_bLinkClass = false;             // some part carries a link with a class
         bool m_bMayHoldCall = false;           // some part may hold a script call
+        bool m_bScriptLink = false;            // some address of m_Links holds "javascript:"
     };
     // The summary of the runs as they are now; kept while a CRunSummaryScope
     // lives and no breakpoint has been loaded since.

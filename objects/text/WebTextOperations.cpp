@@ -221,11 +221,25 @@ const wchar_t* ActionCall(int action)
 // holds this.
 const wchar_t kCallOpening[] = L"('";
 
+// The scheme of the script calls the page asks the texts' links about.
+const wchar_t kScriptScheme[] = L"javascript:";
+constexpr size_t kScriptSchemeLength = sizeof(kScriptScheme) / sizeof(kScriptScheme[0]) - 1;
+
 // text.Contains(kCallOpening), without making a string of kCallOpening for
 // every attribute of every run.
 bool HoldsCallOpening(const wxString& text)
 {
-    return text.length() >= 2 && text.ToStdWstring().find(kCallOpening, 0, 2) != std::wstring::npos;
+    // The texts asked about are short (names, run texts, links): a plain
+    // look at each pair costs less than setting up a search.
+    const std::wstring& chars = text.ToStdWstring();
+    const size_t length = chars.size();
+    const wchar_t* const data = chars.data();
+    for (size_t i = 1; i < length; ++i)
+    {
+        if (data[i] == kCallOpening[1] && data[i - 1] == kCallOpening[0])
+            return true;
+    }
+    return false;
 }
 
 bool AttributesMayHoldCall(const wxRichTextAttr& attr)
@@ -280,7 +294,12 @@ const CWebText::SRunSummary& CWebText::RunSummary()
     if (!m_pRunSummary)
         m_pRunSummary = std::make_unique<SRunSummary>();
     SRunSummary& summary = *m_pRunSummary;
-    summary = SRunSummary();
+    // Cleared, not replaced: the lists keep their room from pass to pass.
+    summary.m_Links.clear();
+    summary.m_Styles.clear();
+    summary.m_bLinkClass = false;
+    summary.m_bMayHoldCall = false;
+    summary.m_bScriptLink = false;
 
     // Every part of the text counts for the link classes and the calls; the
     // links and named styles are those of the text runs of the paragraphs
@@ -309,7 +328,14 @@ const CWebText::SRunSummary& CWebText::RunSummary()
                 if (runOfParagraph && !text.empty())
                 {
                     if (CRichTextLink::HasLink(attributes))
-                        m_Summary.m_Links.push_back(&attributes.GetURL());
+                    {
+                        const wxString& stored = attributes.GetURL();
+                        const size_t end = stored.find(CRichTextLink::Separator);
+                        const size_t length = end == wxString::npos ? stored.length() : end;
+                        m_Summary.m_Links.push_back({&stored, length});
+                        if (!m_Summary.m_bScriptLink && stored.ToStdWstring().find(kScriptScheme, 0, kScriptSchemeLength) < length)
+                            m_Summary.m_bScriptLink = true;
+                    }
                     const wxString& style = attributes.GetCharacterStyleName();
                     if (!style.empty())
                         m_Summary.m_Styles.push_back(&style);

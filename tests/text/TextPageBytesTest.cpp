@@ -269,3 +269,69 @@ TEST(TextPageBytes, RunTextIsEscapedAsByEscapeText)
         EXPECT_EQ(again, reference(text));
     }
 }
+
+// What the page asks a text about its links and calls, one walk through its
+// runs answering all of it: a script address is found in the addresses
+// only, never in another field of a link.
+TEST(TextRunQuestions, PopupScriptsAreLookedForInTheAddressesAlone)
+{
+    struct SCase
+    {
+        const char* address;
+        const char* title;
+        const char* asked;
+        bool found;
+    };
+    const SCase cases[] = {
+        {"javascript:popupwnd('a.html','x')", "", "javascript:popupwnd(", true},
+        {"javascript:displaylightbox(['a.jpg'])", "", "javascript:displaylightbox(", true},
+        {"javascript:displaylightbox(['a.jpg'])", "", "javascript:popupwnd(", false},
+        {"https://example.com/javascript:popupwnd(", "", "javascript:popupwnd(", true},
+        {"https://example.com/", "javascript:popupwnd(", "javascript:popupwnd(", false},
+        {"https://example.com/popupwnd(", "", "popupwnd(", true},
+        {"https://example.com/", "", "example.com", true},
+        {"https://example.com/", "", "javascript:", false},
+        {"", "javascript:popupwnd(", "javascript:popupwnd(", false},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.address) + " / " + c.asked);
+        CTextOnPage page(3);
+        CWebText& text = *page.m_pText;
+        CRichTextLink link(c.address, "_blank", c.title);
+        CBufferBuilder(text.GetBuffer()).Paragraph({{"see ", Font()}, {"this", Font() + Link(link)}});
+        CWebText::CRunSummaryScope runs;
+        EXPECT_EQ(text.IncludePopupScript(c.asked), c.found);
+        // Asked again within the same pass.
+        EXPECT_EQ(text.IncludePopupScript(c.asked), c.found);
+    }
+}
+
+TEST(TextRunQuestions, ScriptCallsAreLookedForInTextsAndNames)
+{
+    struct SCase
+    {
+        const char* run;
+        const char* face;
+        bool mayHoldCall;
+    };
+    const SCase cases[] = {
+        {"ShowObject('Text2')", "Arial", true},
+        {"plain text", "Arial", false},
+        {"(", "Arial", false},
+        {"'(", "Arial", false},
+        {"a (' b", "Arial", true},
+        {"('", "Arial", true},
+        {"x", "Face('", true},
+        {"", "Arial", false},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.run) + " / " + c.face);
+        CTextOnPage page(3);
+        CWebText& text = *page.m_pText;
+        CBufferBuilder(text.GetBuffer()).Paragraph({{"a", Font()}, {c.run, Font(c.face)}});
+        CWebText::CRunSummaryScope runs;
+        EXPECT_EQ(text.MayHoldScriptCall(), c.mayHoldCall);
+    }
+}
