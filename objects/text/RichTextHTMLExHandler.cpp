@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cwchar>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -96,9 +97,16 @@ CRichTextLink LinkOf(const wxRichTextHTMLExHandler::SRunFormat& format)
     return format.m_pURL ? CRichTextLink::Unpack(*format.m_pURL) : CRichTextLink();
 }
 
+// Whether two texts hold the same characters, compared in place.
+bool SameChars(const wxString& a, const wxString& b)
+{
+    const size_t length = a.length();
+    return length == b.length() && std::wmemcmp(a.wx_str(), b.wx_str(), length) == 0;
+}
+
 bool SameText(const wxString* a, const wxString* b)
 {
-    return a == b || (a && b && *a == *b);
+    return a == b || (a && b && SameChars(*a, *b));
 }
 
 bool SameColourOf(const wxColour* a, const wxColour* b)
@@ -757,21 +765,30 @@ wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::CombinedFormat(cons
     return format;
 }
 
-bool wxRichTextHTMLExHandler::SSpanTags::SameAs(const SSpanKey& key, const wxString& face) const
+std::uint64_t wxRichTextHTMLExHandler::SSpanKey::Sizes() const
 {
-    const SSpanKey& own = m_Key;
-    return own.m_bFace == key.m_bFace && own.m_bSize == key.m_bSize && own.m_nPointSize == key.m_nPointSize &&
-           own.m_nLineHeight == key.m_nLineHeight && own.m_bBold == key.m_bBold && own.m_bItalic == key.m_bItalic &&
-           own.m_bUnderlined == key.m_bUnderlined && own.m_bStruck == key.m_bStruck &&
-           m_bText == (key.m_pText != nullptr) && m_bBackground == (key.m_pBackground != nullptr) &&
-           (!key.m_pText || m_colText == *key.m_pText) && (!key.m_pBackground || m_colBackground == *key.m_pBackground) &&
-           (!key.m_bFace || m_strFace == face);
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_nPointSize)) |
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_nLineHeight)) << 32);
 }
 
-const wxString& wxRichTextHTMLExHandler::Face(const SRunFormat& format)
+std::uint64_t wxRichTextHTMLExHandler::SSpanKey::Flags() const
 {
-    if (format.m_pFace)
-        return *format.m_pFace;
+    return static_cast<std::uint64_t>(m_bFace) | static_cast<std::uint64_t>(m_bSize) << 1 |
+           static_cast<std::uint64_t>(m_bBold) << 2 | static_cast<std::uint64_t>(m_bItalic) << 3 |
+           static_cast<std::uint64_t>(m_bUnderlined) << 4 | static_cast<std::uint64_t>(m_bStruck) << 5 |
+           static_cast<std::uint64_t>(m_pText != nullptr) << 6 | static_cast<std::uint64_t>(m_pBackground != nullptr) << 7;
+}
+
+bool wxRichTextHTMLExHandler::SSpanTags::SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags,
+                                                const wxString& face) const
+{
+    return m_nSizes == sizes && m_nFlags == flags && (!key.m_pText || m_colText == *key.m_pText) &&
+           (!key.m_pBackground || m_colBackground == *key.m_pBackground) &&
+           (!key.m_bFace || SameChars(m_strFace, face));
+}
+
+const wxString& wxRichTextHTMLExHandler::DefaultFace()
+{
     // Read from the attributes themselves: a font object would lose a face
     // name that this machine does not have installed. Without one, the
     // normal font's, asked once per save.
@@ -1379,7 +1396,9 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
         // What the tags say: each part of the style span where the run
         // differs from the reference formatting, then the emphasis.
         SSpanKey key;
-        key.m_bFace = !SameText(font.m_pFace, currentStyle.m_pFace) && Face(font) != Face(currentStyle);
+        // Faces that are both set and the same text are the same face.
+        const wxString& face = Face(font);
+        key.m_bFace = font.m_pFace != currentStyle.m_pFace && !SameChars(face, Face(currentStyle));
         key.m_bSize = font.m_nPointSize != currentStyle.m_nPointSize;
         key.m_nPointSize = key.m_bSize ? font.m_nPointSize : 0;
         key.m_nLineHeight = key.m_bSize && m_nMode == 2 && line ? line->GetSize().y : 0;
@@ -1394,11 +1413,12 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
         // A link shows its own underline.
         key.m_bUnderlined = font.m_bUnderlined && !hasLink;
         key.m_bStruck = effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH;
-        const wxString& face = Face(font);
+        const std::uint64_t sizes = key.Sizes();
+        const std::uint64_t flags = key.Flags();
         const SSpanTags* known = nullptr;
         for (const SSpanTags& entry : m_arrSpanTags)
         {
-            if (entry.SameAs(key, face))
+            if (entry.SameAs(key, sizes, flags, face))
             {
                 known = &entry;
                 break;
@@ -1410,6 +1430,8 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
             // copies of the face and colours.
             SSpanTags entry;
             entry.m_Key = key;
+            entry.m_nSizes = sizes;
+            entry.m_nFlags = flags;
             if (key.m_bFace)
                 entry.m_strFace = face;
             entry.m_Key.m_pText = nullptr;
@@ -1491,42 +1513,60 @@ void wxRichTextHTMLExHandler::AppendClosingTags(wxString& tags, const SRunFormat
     const int effects = runStyle.m_nEffects;
     const bool hasLink = HasLink(runStyle);
     const wxString& named = NamedStyle(currentStyle, runStyle);
+    if (named.empty())
+    {
+        // Gathered and appended at once: most runs close several tags.
+        wchar_t closing[48];
+        size_t length = 0;
+        const auto add = [&closing, &length](const wchar_t* tag, size_t tagLength) {
+            std::wmemcpy(closing + length, tag, tagLength);
+            length += tagLength;
+        };
+        if (hasLink && !inLinkGroup)
+            add(L"</a>", 4);
+        if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
+            add(L"</sub>", 6);
+        else if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
+            add(L"</sup>", 6);
+        if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH)
+            add(L"</s>", 4);
+        if (font.m_bUnderlined && !hasLink)
+            add(L"</u>", 4);
+        if (font.m_bItalic)
+            add(L"</em>", 5);
+        if (font.m_bBold)
+            add(L"</strong>", 9);
+        if (m_bStyleSpan)
+        {
+            m_bStyleSpan = false;
+            add(L"</span>", 7);
+        }
+        if (length != 0)
+            tags.append(closing, length);
+        return;
+    }
     if (hasLink && !inLinkGroup)
         AppendLiteral(tags, wxS("</a>"));
     if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
         AppendLiteral(tags, wxS("</sub>"));
     else if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
         AppendLiteral(tags, wxS("</sup>"));
-    if (!named.empty())
+    if (CStyle* style = FindStyle(named))
     {
-        if (CStyle* style = FindStyle(named))
-        {
-            if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
-                AppendLiteral(tags, wxS("</s>"));
-            if (font.m_bUnderlined && !style->IsUnderline())
-                AppendLiteral(tags, wxS("</u>"));
-            if (font.m_bItalic && !style->IsItalic())
-                AppendLiteral(tags, wxS("</em>"));
-            if (font.m_bBold && !style->IsBold())
-                AppendLiteral(tags, wxS("</strong>"));
-        }
-    }
-    else
-    {
-        if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH)
+        if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
             AppendLiteral(tags, wxS("</s>"));
-        if (font.m_bUnderlined && !hasLink)
+        if (font.m_bUnderlined && !style->IsUnderline())
             AppendLiteral(tags, wxS("</u>"));
-        if (font.m_bItalic)
+        if (font.m_bItalic && !style->IsItalic())
             AppendLiteral(tags, wxS("</em>"));
-        if (font.m_bBold)
+        if (font.m_bBold && !style->IsBold())
             AppendLiteral(tags, wxS("</strong>"));
     }
     // The element of the named style is the group's to close.
-    if (m_bStyleSpan && !(inNamedGroup && !named.empty()))
+    if (m_bStyleSpan && !inNamedGroup)
     {
         m_bStyleSpan = false;
-        if (!named.empty() && IsHeading(named))
+        if (IsHeading(named))
         {
             AppendLiteral(tags, wxS("</"));
             tags += named;

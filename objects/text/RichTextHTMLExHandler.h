@@ -34,6 +34,7 @@
 #include <wx/arrstr.h>
 #include <wx/richtext/richtextbuffer.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -210,10 +211,17 @@ private:
         bool m_bItalic = false;
         bool m_bUnderlined = false; // underlined and not a link
         bool m_bStruck = false;
+
+        // The sizes and the flags (colours written or not), each packed in
+        // one word, so that two keys compare by two words and their colours.
+        std::uint64_t Sizes() const;
+        std::uint64_t Flags() const;
     };
     struct SSpanTags
     {
         SSpanKey m_Key;            // without its colours, which are kept below
+        std::uint64_t m_nSizes = 0; // m_Key's Sizes() and Flags()
+        std::uint64_t m_nFlags = 0;
         wxString m_strFace;
         bool m_bText = false;
         wxColour m_colText;
@@ -222,8 +230,9 @@ private:
         wxString m_strTags;
         bool m_bSpan = false;      // the tags open a style span
 
-        // Whether the entry holds the tags of key (whose face is face).
-        bool SameAs(const SSpanKey& key, const wxString& face) const;
+        // Whether the entry holds the tags of key (whose face is face,
+        // sizes and flags as packed).
+        bool SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags, const wxString& face) const;
     };
 public:
     // Appends a run's text to html as the writer writes it: escaped by
@@ -232,7 +241,11 @@ public:
 
 private:
     // The font face of a format: its own, else the normal font's.
-    const wxString& Face(const SRunFormat& format);
+    const wxString& Face(const SRunFormat& format)
+    {
+        return format.m_pFace ? *format.m_pFace : DefaultFace();
+    }
+    const wxString& DefaultFace();
     // Steps shared by paragraphs and lines.
     void BeginListItem(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, CHtmlOutput& str);
     void BeginIndentTable(wxRichTextParagraph* paragraph, const wxRichTextLine* line, const wxRichTextAttr& style,
