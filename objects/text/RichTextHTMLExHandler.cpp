@@ -226,34 +226,24 @@ bool IsRightToLeft(wxRichTextParagraph* paragraph, bool pageRightToLeft)
 // most one "#".
 bool IsPlainAddress(const wchar_t* text, size_t from, size_t to)
 {
+    // Printable ASCII but for the characters an address may not hold.
+    constexpr std::uint64_t kRefusedLow = (1ull << '"') | (1ull << '<') | (1ull << '>') | (1ull << '%');
+    constexpr std::uint64_t kRefusedHigh = (1ull << ('\\' - 64)) | (1ull << ('^' - 64)) | (1ull << ('`' - 64)) |
+                                           (1ull << ('{' - 64)) | (1ull << ('|' - 64)) | (1ull << ('}' - 64)) |
+                                           (1ull << ('[' - 64)) | (1ull << (']' - 64));
     bool fragment = false;
     for (size_t i = from; i < to; ++i)
     {
-        const wchar_t c = text[i];
+        const auto c = static_cast<std::uint32_t>(text[i]);
         if (c <= 0x20 || c >= 0x7F)
             return false;
-        switch (c)
+        if ((((c < 64) ? kRefusedLow : kRefusedHigh) >> (c & 63)) & 1)
+            return false;
+        if (c == '#')
         {
-        case '#':
             if (fragment)
                 return false;
             fragment = true;
-            break;
-        case '"':
-        case '<':
-        case '>':
-        case '\\':
-        case '^':
-        case '`':
-        case '{':
-        case '|':
-        case '}':
-        case '[':
-        case ']':
-        case '%':
-            return false;
-        default:
-            break;
         }
     }
     return true;
@@ -280,6 +270,19 @@ void AppendLinkAddress(wxString& tag, const wxString& stored, size_t from, size_
         start = i + 1;
     }
     tag.append(stored, start, to - start);
+}
+
+// Whether AppendSafeAttribute leaves the characters [from, to) of text as
+// they are.
+bool IsPlainField(const wchar_t* text, size_t from, size_t to)
+{
+    for (size_t i = from; i < to; ++i)
+    {
+        const wchar_t c = text[i];
+        if (c == '"' || c == '&' || c == '<' || c == '>' || static_cast<std::uint32_t>(c) > 127)
+            return false;
+    }
+    return true;
 }
 
 // Appends the field [from, to) of stored to tag as AppendSafeAttribute
@@ -338,6 +341,47 @@ void AppendLinkStartTag(wxString& tag, const wxString& stored)
         if (end == wxString::npos)
             break;
         start = end + 1;
+    }
+    if (fields < 2)
+        starts[1] = ends[1] = 0;
+    if (fields < 4)
+        starts[3] = ends[3] = 0;
+    // A plain address with a plain target and class, as most are: the tag
+    // is made in place and appended in one piece.
+    const wchar_t* const text = stored.wx_str();
+    constexpr size_t kMostChars = 80;
+    if (ends[0] - starts[0] + ends[1] - starts[1] + ends[3] - starts[3] <= kMostChars &&
+        IsPlainAddress(text, starts[0], ends[0]) && IsPlainField(text, starts[1], ends[1]) &&
+        IsPlainField(text, starts[3], ends[3]))
+    {
+        // Each character of the address is at most five ("&amp;").
+        wchar_t buffer[kMostChars * 5 + 32];
+        size_t used = 0;
+        const auto add = [&buffer, &used](const wchar_t* piece, size_t pieceLength) {
+            std::wmemcpy(buffer + used, piece, pieceLength);
+            used += pieceLength;
+        };
+        add(L"<a href=\"", 9);
+        for (size_t i = starts[0]; i < ends[0]; ++i)
+        {
+            if (text[i] == '&')
+                add(L"&amp;", 5);
+            else
+                buffer[used++] = text[i];
+        }
+        if (ends[1] > starts[1])
+        {
+            add(L"\" target=\"", 10);
+            add(text + starts[1], ends[1] - starts[1]);
+        }
+        if (ends[3] > starts[3])
+        {
+            add(L"\" class=\"", 9);
+            add(text + starts[3], ends[3] - starts[3]);
+        }
+        add(L"\">", 2);
+        tag.append(buffer, used);
+        return;
     }
     AppendLiteral(tag, wxS("<a href=\""));
     AppendLinkAddress(tag, stored, starts[0], ends[0]);

@@ -335,3 +335,49 @@ TEST(TextRunQuestions, ScriptCallsAreLookedForInTextsAndNames)
         EXPECT_EQ(text.MayHoldScriptCall(), c.mayHoldCall);
     }
 }
+
+// The start tag of a run's link against the rule links were always written
+// by: the address encoded, then every field made safe for its attribute.
+TEST(TextPageBytes, LinkStartTagsAreTheFieldsEncodedAndMadeSafe)
+{
+    struct SCase
+    {
+        wxString url;
+        wxString target;
+        wxString linkClass;
+    };
+    const SCase cases[] = {
+        {"https://example.com/item1?a=1&b=2", "_blank", ""},
+        {"page.html#part", "", "menu"},
+        {"page.html#one#two", "_self", ""},
+        {"https://example.com/a b", "", ""},
+        {"https://example.com/%41%zz", "", ""},
+        {"https://example.com/{x}|[y]^`\\", "", ""},
+        {"mailto:me@example.com?subject=\"Hi\"&body=<b>", "_top", "a&b"},
+        {wxString(L"https://example.com/\u00fcber"), wxString(L"fr\u00e4me"), wxString(L"kl\u00e4sse")},
+        {"javascript:popupwnd('a.html','x',1)", "", ""},
+        {"  https://example.com/trimmed  ", "", ""},
+        {wxString('x', 90) + "&" + wxString('y', 20), "frame\"quoted", "c<d>"},
+        {wxString('z', 79), "t", ""},
+        {wxString('z', 78), "t", "c"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(Ascii(c.url));
+        wxRichTextBuffer buffer;
+        CBufferBuilder(buffer).Paragraph({{"go", LinkTo(c.url, c.target, c.linkClass)}});
+        wxRichTextHTMLExHandler writer;
+        writer.SetFlags(wxRICHTEXT_HANDLER_NO_HEADER_FOOTER);
+        const wxString html = writer.SaveToString(&buffer);
+        const size_t at = html.find("<a ");
+        ASSERT_NE(at, wxString::npos) << html;
+        const wxString tag = html.substr(at, html.find("\">", at) + 2 - at);
+        wxString expected = "<a href=\"" + ToSafeAttribute(EncodeURL(c.url));
+        if (!c.target.empty())
+            expected += "\" target=\"" + ToSafeAttribute(c.target);
+        if (!c.linkClass.empty())
+            expected += "\" class=\"" + ToSafeAttribute(c.linkClass);
+        expected += "\">";
+        EXPECT_EQ(tag, expected);
+    }
+}
