@@ -1008,23 +1008,25 @@ int CWebText::GetBoxBorderWidth()
 
 wxString CWebText::GetCSS()
 {
-    // The wrapper's id escaped for CSS: "bz_" and a plain id need nothing.
-    wxString selector;
-    if (IsPlainIdentifierTail(m_strID))
-    {
-        selector.reserve(4 + m_strID.length());
-        AppendLiteral(selector, wxS("#bz_"));
-        selector += m_strID;
-    }
-    else
-    {
-        selector = wxS("#") + EscapeCSSIdentifier(wxS("bz_") + m_strID);
-    }
+    // The wrapper's id escaped for CSS: "bz_" and a plain id need nothing,
+    // and are written straight into the rules.
+    const bool plainId = IsPlainIdentifierTail(m_strID);
+    const auto appendSelector = [this, plainId](wxString& text) {
+        if (plainId)
+        {
+            AppendLiteral(text, wxS("#bz_"));
+            text += m_strID;
+        }
+        else
+        {
+            text += wxS("#") + EscapeCSSIdentifier(wxS("bz_") + m_strID);
+        }
+    };
     wxString css;
     css.reserve(512);
     if (m_strStyle.empty() && !m_bPublishAsImage)
     {
-        css += selector;
+        appendSelector(css);
         AppendLiteral(css, wxS("\r\n{\r\n"));
         css += GetBackgroundHTML();
         AppendLiteral(css, wxS("   border: "));
@@ -1077,23 +1079,21 @@ wxString CWebText::GetCSS()
         {
             AppendLiteral(css, wxS("   padding: 0;\r\n"));
         }
-        AppendLiteral(css, wxS("   text-align: "));
         switch (m_nHorizontalAlign)
         {
         case 2:
-            AppendLiteral(css, wxS("center"));
+            AppendLiteral(css, wxS("   text-align: center;\r\n"));
             break;
         case 4:
-            AppendLiteral(css, wxS("justify"));
+            AppendLiteral(css, wxS("   text-align: justify;\r\n"));
             break;
         case 3:
-            AppendLiteral(css, wxS("right"));
+            AppendLiteral(css, wxS("   text-align: right;\r\n"));
             break;
         default:
-            AppendLiteral(css, wxS("left"));
+            AppendLiteral(css, wxS("   text-align: left;\r\n"));
             break;
         }
-        AppendLiteral(css, wxS(";\r\n"));
         if (m_nOpacity != 100)
             css += GetOpacityCSS(m_nOpacity, false);
         css += GetBoxShadowCSS(m_nShadowOffsetX, m_nShadowOffsetY, m_nShadowBlur, m_colShadow, 255);
@@ -1102,7 +1102,7 @@ wxString CWebText::GetCSS()
     }
     if ((m_nCompatibility == 1 || HasLineSpacing()) && !m_bPublishAsImage)
     {
-        css += selector;
+        appendSelector(css);
         AppendLiteral(css, wxS(" .optimize\r\n{\r\n"));
         AppendLiteral(css, wxS("   position: absolute;\r\n"));
         AppendLiteral(css, wxS("   left: "));
