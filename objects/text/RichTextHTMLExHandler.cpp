@@ -347,7 +347,7 @@ void AppendLinkStartTag(wxString& tag, const wxString& stored)
     if (fields < 4)
         starts[3] = ends[3] = 0;
     // A plain address with a plain target and class, as most are: the tag
-    // is made in place and appended in one piece.
+    // is made in place and appended at once.
     const wchar_t* const text = stored.wx_str();
     constexpr size_t kMostChars = 80;
     if (ends[0] - starts[0] + ends[1] - starts[1] + ends[3] - starts[3] <= kMostChars &&
@@ -357,9 +357,9 @@ void AppendLinkStartTag(wxString& tag, const wxString& stored)
         // Each character of the address is at most five ("&amp;").
         wchar_t buffer[kMostChars * 5 + 32];
         size_t used = 0;
-        const auto add = [&buffer, &used](const wchar_t* piece, size_t pieceLength) {
-            std::wmemcpy(buffer + used, piece, pieceLength);
-            used += pieceLength;
+        const auto add = [&buffer, &used](const wchar_t* chars, size_t count) {
+            std::wmemcpy(buffer + used, chars, count);
+            used += count;
         };
         add(L"<a href=\"", 9);
         for (size_t i = starts[0]; i < ends[0]; ++i)
@@ -529,10 +529,10 @@ wxString wxRichTextHTMLExHandler::SaveToString(wxRichTextBuffer* buffer)
         return html;
     html.reserve(1024);
     CHtmlOutput str(html);
-    // Every piece the writer writes is ASCII: the texts and values of the
+    // Everything the writer writes is ASCII: the texts and values of the
     // project are escaped for the place they land in, with references for
     // the characters beyond ASCII (also for a lone surrogate half read from
-    // a damaged project). So the stream, which would drop a piece it cannot
+    // a damaged project). So the stream, which would drop a part it cannot
     // turn into UTF-8, always writes the bytes of this string.
     Write(buffer, str);
     return html;
@@ -543,7 +543,7 @@ void wxRichTextHTMLExHandler::SaveToBuffer(wxRichTextBuffer* buffer, CPageBuffer
     if (!buffer)
         return;
     // Written into the kept string and turned into bytes in one pass: the
-    // many small pieces of a save cost less appended as characters.
+    // many small parts of a save cost less appended as characters.
     m_strBytesText.clear();
     CHtmlOutput str(m_strBytesText);
     Write(buffer, str);
@@ -1051,7 +1051,7 @@ void wxRichTextHTMLExHandler::AppendRunText(wxString& html, const wxString& text
 void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const SRunFormat& currentStyle, bool inNamedGroup,
                                            bool inLinkGroup, CHtmlOutput& str)
 {
-    // Into the text being written when there is one, else a piece for the
+    // Into the text being written when there is one, else a part for the
     // stream.
     wxString* const target = str.Text();
     wxString& html = target ? *target : m_strRun;

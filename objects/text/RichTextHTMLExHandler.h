@@ -53,7 +53,7 @@ public:
     CHtmlOutput& operator<<(const wxString& piece);
     CHtmlOutput& operator<<(const wchar_t* piece);
     // The string written into, which a step may append to itself; null for
-    // the stream, which takes whole pieces.
+    // the stream, which takes whole parts.
     wxString* Text() const { return m_pText; }
 
 private:

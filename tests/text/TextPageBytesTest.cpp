@@ -189,7 +189,7 @@ TEST(TextPageBytes, AppendedBytesAreThoseOfTheTextsHtml)
 
 // Run texts, font faces, style names and every field of a link may hold
 // any character; what the writer makes of them is ASCII, so the string, the
-// page's bytes and the toolkit's stream (which drops a piece it cannot
+// page's bytes and the toolkit's stream (which drops a part it cannot
 // write as UTF-8) all hold the same text.
 TEST(TextPageBytes, WriterWritesOnlyAscii)
 {
