@@ -22,7 +22,9 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace
@@ -184,8 +186,13 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     // Objects and links.
     generator.m_bMenuBar = page.HasObject(wxClassInfo::FindClass("CWebMenuBar"));
     generator.m_bGoMenu = page.HasObject(wxClassInfo::FindClass("CWebGoMenu"));
-    generator.m_bPopupWindow = page.IncludePopupScript("javascript:popupwnd(");
-    generator.m_bLightBox = page.IncludePopupScript("javascript:displaylightbox(");
+    // The object pass takes the lightbox answers of the page's objects from
+    // here instead of asking each object again.
+    page.FindPopupScripts(generator.m_bPopupWindow, generator.m_LightBoxObjects);
+    std::sort(generator.m_LightBoxObjects.begin(), generator.m_LightBoxObjects.end(),
+              std::less<const CBriselObject*>());
+    generator.m_bLightBox = !generator.m_LightBoxObjects.empty();
+    generator.m_pLightBoxObjectsOf = &page.m_arrObjects;
 
     // Event actions, each object asked once.
     const uint64_t actions = page.GetEventActions();
@@ -369,7 +376,7 @@ bool CBriselDoc::UseFormProcessorCheck(CBriselPage* page, CHtmlGenerator& genera
     bool processor = false;
     for (CBriselObject* object : page->m_arrObjects)
     {
-        const CWebForm* form = dynamic_cast<const CWebForm*>(object);
+        const CWebForm* form = wxDynamicCast(object, CWebForm);
         if (!form)
             continue;
         if (FormUsesWebStorage(*form))

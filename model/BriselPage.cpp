@@ -367,6 +367,23 @@ bool CBriselPage::IncludePopupScript(const wxString& kind)
     return false;
 }
 
+void CBriselPage::FindPopupScripts(bool& popupWindow, std::vector<const CBriselObject*>& lightBox)
+{
+    static const wxString kPopupWindow = wxS("javascript:popupwnd(");
+    static const wxString kLightBox = wxS("javascript:displaylightbox(");
+    popupWindow = false;
+    lightBox.clear();
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (!object)
+            continue;
+        if (!popupWindow && object->IncludePopupScript(kPopupWindow))
+            popupWindow = true;
+        if (object->IncludePopupScript(kLightBox))
+            lightBox.push_back(object);
+    }
+}
+
 bool CBriselPage::IncludeSwfObject()
 {
     for (CBriselObject* object : m_arrObjects)
@@ -427,12 +444,14 @@ void CBriselPage::GetStyleClasses(wxArrayString& classes)
         {
             // TODO(kind): the HTML of every cell, row by row, column by column
         }
-        else if (CWebTextMenu* menu = dynamic_cast<CWebTextMenu*>(object))
+        // The toolkit's class test is a short walk up the classes, much
+        // cheaper than the language's cast on every object of a page.
+        else if (CWebTextMenu* menu = wxDynamicCast(object, CWebTextMenu))
         {
             if (!menu->m_strCssClass.empty())
                 AddIfUnique(classes, menu->m_strCssClass);
         }
-        else if (CWebEmbeddedPage* embedded = dynamic_cast<CWebEmbeddedPage*>(object))
+        else if (CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage))
         {
             embedded->GetStyleClasses(classes);
         }

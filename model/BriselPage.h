@@ -100,6 +100,9 @@ public:
     uint64_t GetEventActions();
     bool IncludeAnimation(wxString& name);
     bool IncludePopupScript(const wxString& kind);
+    // Whether an object links to the popup-window script, and the objects
+    // that link to the lightbox script, in one walk of the objects.
+    void FindPopupScripts(bool& popupWindow, std::vector<const CBriselObject*>& lightBox);
     bool IncludeSwfObject();
     bool IncludePlaySound();
     void IncludeResource(wxArrayString& files);

@@ -361,6 +361,90 @@ TEST(InitHtmlGenerator, PageValuesAndEventActions)
     EXPECT_FALSE(generator.m_bGlobalStyleSheet);
 }
 
+namespace
+{
+// Links to the popup-window or lightbox script when told to, and counts how
+// often it is asked about each.
+class CScriptLinkBox : public CTestBoxObject
+{
+public:
+    using CTestBoxObject::CTestBoxObject;
+    bool IncludePopupScript(const wxString& text) override
+    {
+        if (text == "javascript:popupwnd(")
+        {
+            ++m_nPopupAsks;
+            return m_bPopup;
+        }
+        if (text == "javascript:displaylightbox(")
+        {
+            ++m_nLightBoxAsks;
+            return m_bLightBox;
+        }
+        return false;
+    }
+    bool m_bPopup = false;
+    bool m_bLightBox = false;
+    int m_nPopupAsks = 0;
+    int m_nLightBoxAsks = 0;
+};
+} // namespace
+
+// The page's popup-window and lightbox scripts follow its objects' links;
+// while the page is written, each object is asked about the lightbox once
+// and about the popup window until one links to it.
+TEST(InitHtmlGenerator, PopupScriptsAskEachObjectOnce)
+{
+    struct SCase
+    {
+        const char* name;
+        std::vector<std::pair<bool, bool>> links; // popup window, lightbox of each object
+        bool popup;
+        bool lightBox;
+    };
+    const SCase cases[] = {
+        {"no links", {{false, false}, {false, false}, {false, false}}, false, false},
+        {"a popup window", {{false, false}, {true, false}, {false, false}}, true, false},
+        {"lightboxes", {{false, true}, {false, false}, {true, true}}, true, true},
+    };
+    for (const SCase& c : cases)
+    {
+        CBriselDoc doc;
+        CBriselPageItem* item = AddNode(doc, nullptr, "index", 1);
+        std::vector<CScriptLinkBox*> boxes;
+        for (const auto& [popup, lightBox] : c.links)
+        {
+            CScriptLinkBox* box =
+                new CScriptLinkBox(wxString::Format("Box%zu", boxes.size()), wxRect(0, 0, 10, 10), "x");
+            box->m_pDoc = &doc;
+            box->m_pPageItem = item;
+            box->m_bPopup = popup;
+            box->m_bLightBox = lightBox;
+            item->m_Page.m_arrObjects.push_back(box);
+            boxes.push_back(box);
+        }
+        CHtmlGenerator generator;
+        doc.InitHtmlGenerator(&item->m_Page, generator);
+        EXPECT_EQ(generator.m_bPopupWindow, c.popup) << c.name;
+        EXPECT_EQ(generator.m_bLightBox, c.lightBox) << c.name;
+        const wxString html = generator.GetHTML(item, item->m_Page.m_arrObjects, wxString());
+        bool popupFound = false;
+        for (size_t i = 0; i < boxes.size(); ++i)
+        {
+            EXPECT_EQ(boxes[i]->m_nLightBoxAsks, 1) << c.name << ", object " << i;
+            EXPECT_EQ(boxes[i]->m_nPopupAsks, popupFound ? 0 : 1) << c.name << ", object " << i;
+            popupFound = popupFound || c.links[i].first;
+        }
+
+        // The page is the one whose objects are asked again as they are
+        // written.
+        CHtmlGenerator asking;
+        doc.InitHtmlGenerator(&item->m_Page, asking);
+        asking.m_pLightBoxObjectsOf = nullptr;
+        EXPECT_EQ(asking.GetHTML(item, item->m_Page.m_arrObjects, wxString()), html) << c.name;
+    }
+}
+
 TEST(InitHtmlGenerator, RedirectOnlyWhenSwitchedOn)
 {
     CBriselDoc doc;
