@@ -40,6 +40,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebText, CBriselObject);
@@ -1184,8 +1185,10 @@ wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
 void CWebText::AppendHTMLCode(CPageBuffer& out)
 {
     // A picture, and a text whose links ReplaceFileLinks resolves, go the
-    // way of the string.
-    if (m_bPublishAsImage)
+    // way of the string; so does every kind built on a text (a marquee, a
+    // table's cell), which writes its own HTML around or instead of the
+    // text's.
+    if (m_bPublishAsImage || typeid(*this) != typeid(CWebText))
     {
         out += GetHTMLCode(false);
         return;
