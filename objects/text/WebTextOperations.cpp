@@ -14,6 +14,7 @@
 #include <wx/thread.h>
 
 #include <atomic>
+#include <cwchar>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -229,24 +230,59 @@ constexpr size_t kScriptSchemeLength = sizeof(kScriptScheme) / sizeof(kScriptSch
 // every attribute of every run.
 bool HoldsCallOpening(const wxString& text)
 {
-    // The texts asked about are short (names, run texts, links): a plain
-    // look at each pair costs less than setting up a search.
+    // Apostrophes are rare in the texts asked about (names, run texts,
+    // links): in a longer text the library's search finds each, and only
+    // those are checked for the bracket before them; a short one (a face, a
+    // style name) costs less looked at pair by pair than a search is set up.
     const std::wstring& chars = text.ToStdWstring();
     const size_t length = chars.size();
     const wchar_t* const data = chars.data();
-    for (size_t i = 1; i < length; ++i)
+    constexpr size_t kShort = 16;
+    if (length < kShort)
     {
-        if (data[i] == kCallOpening[1] && data[i - 1] == kCallOpening[0])
+        for (size_t i = 1; i < length; ++i)
+        {
+            if (data[i] == kCallOpening[1] && data[i - 1] == kCallOpening[0])
+                return true;
+        }
+        return false;
+    }
+    const wchar_t* const end = data + length;
+    const wchar_t* from = data + 1;
+    while (from < end)
+    {
+        const wchar_t* const at = std::wmemchr(from, kCallOpening[1], static_cast<size_t>(end - from));
+        if (!at)
+            return false;
+        if (at[-1] == kCallOpening[0])
             return true;
+        from = at + 1;
     }
     return false;
 }
 
+// Only the names whose flag is set: the writer writes no other (it reads a
+// face or a style name only where the attributes say they have one), and
+// the names of a run lie apart in its large attributes, so that each look
+// at one of them is a look at memory of its own.
 bool AttributesMayHoldCall(const wxRichTextAttr& attr)
 {
-    return (attr.HasURL() && HoldsCallOpening(attr.GetURL())) || HoldsCallOpening(attr.GetFontFaceName()) ||
-           HoldsCallOpening(attr.GetCharacterStyleName()) || HoldsCallOpening(attr.GetParagraphStyleName()) ||
-           HoldsCallOpening(attr.GetListStyleName());
+    return (attr.HasURL() && HoldsCallOpening(attr.GetURL())) ||
+           (attr.HasFontFaceName() && HoldsCallOpening(attr.GetFontFaceName())) ||
+           (attr.HasCharacterStyleName() && HoldsCallOpening(attr.GetCharacterStyleName())) ||
+           (attr.HasParagraphStyleName() && HoldsCallOpening(attr.GetParagraphStyleName())) ||
+           (attr.HasListStyleName() && HoldsCallOpening(attr.GetListStyleName()));
+}
+
+// object as a T when it is one: the runs and paragraphs of a text are
+// mostly of exactly that class, which is told without the toolkit's walk up
+// the class's bases.
+template <class T>
+T* RunObjectAs(wxRichTextObject* object)
+{
+    if (object->GetClassInfo() == wxCLASSINFO(T))
+        return static_cast<T*>(object);
+    return wxDynamicCast(object, T);
 }
 
 // Whether a stored link has a class (its fourth field), read without taking
@@ -320,7 +356,7 @@ const CWebText::SRunSummary& CWebText::RunSummary()
                 m_Summary.m_bLinkClass = true;
             if (!m_Summary.m_bMayHoldCall && AttributesMayHoldCall(attributes))
                 m_Summary.m_bMayHoldCall = true;
-            if (wxRichTextPlainText* run = wxDynamicCast(object, wxRichTextPlainText))
+            if (wxRichTextPlainText* run = RunObjectAs<wxRichTextPlainText>(object))
             {
                 const wxString& text = run->GetText();
                 if (!m_Summary.m_bMayHoldCall && HoldsCallOpening(text))
@@ -349,7 +385,7 @@ const CWebText::SRunSummary& CWebText::RunSummary()
                  node = node->GetNext())
             {
                 wxRichTextObject* child = node->GetData();
-                const ERole childRole = role == ERole::Buffer && wxDynamicCast(child, wxRichTextParagraph)
+                const ERole childRole = role == ERole::Buffer && RunObjectAs<wxRichTextParagraph>(child)
                                             ? ERole::Paragraph
                                             : ERole::Other;
                 Visit(child, childRole, role == ERole::Paragraph);

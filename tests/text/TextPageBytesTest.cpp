@@ -7,7 +7,9 @@
 #include "html/PageBuffer.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/table/WebTableCell.h"
 #include "objects/text/RichTextHTMLExHandler.h"
+#include "objects/text/WebMarquee.h"
 #include "objects/text/WebText.h"
 #include "tests/objects/RichTextTestBuffers.h"
 
@@ -187,6 +189,44 @@ TEST(TextPageBytes, AppendedBytesAreThoseOfTheTextsHtml)
     }
 }
 
+// The kinds built on a text write their own HTML around or instead of the
+// text's: their bytes on the page are those of their own HTML too.
+TEST(TextPageBytes, KindsBuiltOnATextAppendTheirOwnHtml)
+{
+    struct SCase
+    {
+        const char* name;
+        std::function<CWebText*()> make;
+    };
+    const SCase cases[] = {
+        {"text", [] { return new CWebText(wxRect(10, 20, 200, 120)); }},
+        {"marquee", [] { return new CWebMarquee(wxRect(10, 20, 200, 40)); }},
+        {"table cell", [] { return new CWebTableCell(wxRect(10, 20, 80, 30)); }},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CTextOnPage page(3);
+        CWebText* object = c.make();
+        object->m_strID = "Kind1";
+        object->m_nObjectID = 2;
+        object->m_nContainerID = -1;
+        object->m_pDoc = &page.m_doc;
+        object->m_pPageItem = page.m_pItem;
+        page.m_pItem->m_Page.m_arrObjects.push_back(object);
+        CBufferBuilder(object->GetBuffer())
+            .Paragraph({{"Breaking ", Font() + Bold()}, {"news", Font() + LinkTo("https://example.com/")}});
+        object->m_strBeforeTag = "<section>";
+        object->m_strAfterTag = "</section>";
+        CWebText::CRunSummaryScope runs;
+        CPageBuffer expected(wxString("<body>"));
+        expected += object->GetHTMLCode(false);
+        CPageBuffer appended(wxString("<body>"));
+        object->AppendHTMLCode(appended);
+        EXPECT_EQ(appended.Bytes(), expected.Bytes());
+    }
+}
+
 // Run texts, font faces, style names and every field of a link may hold
 // any character; what the writer makes of them is ASCII, so the string, the
 // page's bytes and the toolkit's stream (which drops a part it cannot
@@ -307,32 +347,53 @@ TEST(TextRunQuestions, PopupScriptsAreLookedForInTheAddressesAlone)
     }
 }
 
+// Whether a text may hold a script call, against what its published HTML
+// holds: every text whose HTML holds a call's opening says it may. A face
+// without its flag (left behind when the flag is taken off) is not written,
+// and does not count.
 TEST(TextRunQuestions, ScriptCallsAreLookedForInTextsAndNames)
 {
+    const wxString longPlain = wxString('x', 70) + wxS(" it's (not) a call ") + wxString('y', 40);
     struct SCase
     {
-        const char* run;
-        const char* face;
+        wxString run;
+        wxString face;
+        bool faceFlag;
         bool mayHoldCall;
     };
     const SCase cases[] = {
-        {"ShowObject('Text2')", "Arial", true},
-        {"plain text", "Arial", false},
-        {"(", "Arial", false},
-        {"'(", "Arial", false},
-        {"a (' b", "Arial", true},
-        {"('", "Arial", true},
-        {"x", "Face('", true},
-        {"", "Arial", false},
+        {"ShowObject('Text2')", "Arial", true, true},
+        {"plain text", "Arial", true, false},
+        {"(", "Arial", true, false},
+        {"'(", "Arial", true, false},
+        {"'", "Arial", true, false},
+        {"a (' b", "Arial", true, true},
+        {"('", "Arial", true, true},
+        {"''('", "Arial", true, true},
+        {"x", "Face('", true, true},
+        {"", "Arial", true, false},
+        {longPlain, "Arial", true, false},
+        {longPlain + wxS("('"), "Arial", true, true},
+        {wxS("('") + longPlain, "Arial", true, true},
+        {longPlain + wxS("(") + longPlain + wxS("'"), "Arial", true, false},
+        {"x", "Face('", false, false},
+        {"x(')", "Face('", false, true},
     };
     for (const SCase& c : cases)
     {
-        SCOPED_TRACE(std::string(c.run) + " / " + c.face);
+        SCOPED_TRACE(c.run + " / " + c.face + (c.faceFlag ? "" : " (no flag)"));
         CTextOnPage page(3);
         CWebText& text = *page.m_pText;
-        CBufferBuilder(text.GetBuffer()).Paragraph({{"a", Font()}, {c.run, Font(c.face)}});
+        wxRichTextAttr runStyle = Font(c.face);
+        if (!c.faceFlag)
+            runStyle.SetFlags(runStyle.GetFlags() & ~wxTEXT_ATTR_FONT_FACE);
+        CBufferBuilder(text.GetBuffer()).Paragraph({{"a", Font()}, {c.run, runStyle}});
         CWebText::CRunSummaryScope runs;
         EXPECT_EQ(text.MayHoldScriptCall(), c.mayHoldCall);
+        if (text.GetHTMLCode(false).Contains(wxS("('")))
+        {
+            EXPECT_TRUE(text.MayHoldScriptCall());
+        }
     }
 }
 
