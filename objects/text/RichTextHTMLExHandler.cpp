@@ -4,6 +4,7 @@
 #include "core/HtmlTextHelpers.h"
 #include "core/NameHelpers.h"
 #include "core/StringHelpers.h"
+#include "html/PageBuffer.h"
 #include "model/BriselDoc.h"
 #include "model/Style.h"
 #include "objects/text/RichTextLink.h"
@@ -18,8 +19,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cwchar>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextHTMLExHandler, wxRichTextFileHandler);
 
@@ -88,9 +97,16 @@ CRichTextLink LinkOf(const wxRichTextHTMLExHandler::SRunFormat& format)
     return format.m_pURL ? CRichTextLink::Unpack(*format.m_pURL) : CRichTextLink();
 }
 
+// Whether two texts hold the same characters, compared in place.
+bool SameChars(const wxString& a, const wxString& b)
+{
+    const size_t length = a.length();
+    return length == b.length() && std::wmemcmp(a.wx_str(), b.wx_str(), length) == 0;
+}
+
 bool SameText(const wxString* a, const wxString* b)
 {
-    return a == b || (a && b && *a == *b);
+    return a == b || (a && b && SameChars(*a, *b));
 }
 
 bool SameColourOf(const wxColour* a, const wxColour* b)
@@ -210,34 +226,24 @@ bool IsRightToLeft(wxRichTextParagraph* paragraph, bool pageRightToLeft)
 // most one "#".
 bool IsPlainAddress(const wchar_t* text, size_t from, size_t to)
 {
+    // Printable ASCII but for the characters an address may not hold.
+    constexpr std::uint64_t kRefusedLow = (1ull << '"') | (1ull << '<') | (1ull << '>') | (1ull << '%');
+    constexpr std::uint64_t kRefusedHigh = (1ull << ('\\' - 64)) | (1ull << ('^' - 64)) | (1ull << ('`' - 64)) |
+                                           (1ull << ('{' - 64)) | (1ull << ('|' - 64)) | (1ull << ('}' - 64)) |
+                                           (1ull << ('[' - 64)) | (1ull << (']' - 64));
     bool fragment = false;
     for (size_t i = from; i < to; ++i)
     {
-        const wchar_t c = text[i];
+        const auto c = static_cast<std::uint32_t>(text[i]);
         if (c <= 0x20 || c >= 0x7F)
             return false;
-        switch (c)
+        if ((((c < 64) ? kRefusedLow : kRefusedHigh) >> (c & 63)) & 1)
+            return false;
+        if (c == '#')
         {
-        case '#':
             if (fragment)
                 return false;
             fragment = true;
-            break;
-        case '"':
-        case '<':
-        case '>':
-        case '\\':
-        case '^':
-        case '`':
-        case '{':
-        case '|':
-        case '}':
-        case '[':
-        case ']':
-        case '%':
-            return false;
-        default:
-            break;
         }
     }
     return true;
@@ -264,6 +270,19 @@ void AppendLinkAddress(wxString& tag, const wxString& stored, size_t from, size_
         start = i + 1;
     }
     tag.append(stored, start, to - start);
+}
+
+// Whether AppendSafeAttribute leaves the characters [from, to) of text as
+// they are.
+bool IsPlainField(const wchar_t* text, size_t from, size_t to)
+{
+    for (size_t i = from; i < to; ++i)
+    {
+        const wchar_t c = text[i];
+        if (c == '"' || c == '&' || c == '<' || c == '>' || static_cast<std::uint32_t>(c) > 127)
+            return false;
+    }
+    return true;
 }
 
 // Appends the field [from, to) of stored to tag as AppendSafeAttribute
@@ -322,6 +341,47 @@ void AppendLinkStartTag(wxString& tag, const wxString& stored)
         if (end == wxString::npos)
             break;
         start = end + 1;
+    }
+    if (fields < 2)
+        starts[1] = ends[1] = 0;
+    if (fields < 4)
+        starts[3] = ends[3] = 0;
+    // A plain address with a plain target and class, as most are: the tag
+    // is made in place and appended at once.
+    const wchar_t* const text = stored.wx_str();
+    constexpr size_t kMostChars = 80;
+    if (ends[0] - starts[0] + ends[1] - starts[1] + ends[3] - starts[3] <= kMostChars &&
+        IsPlainAddress(text, starts[0], ends[0]) && IsPlainField(text, starts[1], ends[1]) &&
+        IsPlainField(text, starts[3], ends[3]))
+    {
+        // Each character of the address is at most five ("&amp;").
+        wchar_t buffer[kMostChars * 5 + 32];
+        size_t used = 0;
+        const auto add = [&buffer, &used](const wchar_t* chars, size_t count) {
+            std::wmemcpy(buffer + used, chars, count);
+            used += count;
+        };
+        add(L"<a href=\"", 9);
+        for (size_t i = starts[0]; i < ends[0]; ++i)
+        {
+            if (text[i] == '&')
+                add(L"&amp;", 5);
+            else
+                buffer[used++] = text[i];
+        }
+        if (ends[1] > starts[1])
+        {
+            add(L"\" target=\"", 10);
+            add(text + starts[1], ends[1] - starts[1]);
+        }
+        if (ends[3] > starts[3])
+        {
+            add(L"\" class=\"", 9);
+            add(text + starts[3], ends[3] - starts[3]);
+        }
+        add(L"\">", 2);
+        tag.append(buffer, used);
+        return;
     }
     AppendLiteral(tag, wxS("<a href=\""));
     AppendLinkAddress(tag, stored, starts[0], ends[0]);
@@ -403,6 +463,54 @@ CHtmlOutput& CHtmlOutput::operator<<(const wchar_t* piece)
     return *this;
 }
 
+namespace
+{
+// Appends the UTF-8 of text to out. The writer's text is ASCII: it is
+// narrowed sixteen characters at a time, in one pass that also makes sure
+// it is ASCII; any other text is the page buffer's to encode.
+void AppendAsBytes(CPageBuffer& out, const wxString& text)
+{
+    const std::wstring& in = text.ToStdWstring();
+    const size_t length = in.size();
+    const wchar_t* const data = in.data();
+    std::string& bytes = out.Bytes();
+    const size_t start = bytes.size();
+    bytes.resize(start + length);
+    char* const target = &bytes[start];
+    size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4, "four bytes a character");
+    const __m128i high = _mm_set1_epi32(~0x7F);
+    for (; i + 16 <= length; i += 16)
+    {
+        const __m128i* source = reinterpret_cast<const __m128i*>(data + i);
+        const __m128i a = _mm_loadu_si128(source);
+        const __m128i b = _mm_loadu_si128(source + 1);
+        const __m128i c = _mm_loadu_si128(source + 2);
+        const __m128i d = _mm_loadu_si128(source + 3);
+        const __m128i any = _mm_and_si128(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)), high);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF)
+            break;
+        // Values below 0x80 pack without saturating.
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), packed);
+    }
+#endif
+    for (; i < length; ++i)
+    {
+        const auto c = static_cast<std::uint32_t>(data[i]);
+        if (c >= 0x80)
+        {
+            // Not ASCII after all: the rest as the page buffer writes it.
+            bytes.resize(start + i);
+            out.Append(text.substr(i));
+            return;
+        }
+        target[i] = static_cast<char>(c);
+    }
+}
+} // namespace
+
 bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream& stream)
 {
     if (!buffer)
@@ -421,27 +529,28 @@ wxString wxRichTextHTMLExHandler::SaveToString(wxRichTextBuffer* buffer)
         return html;
     html.reserve(1024);
     CHtmlOutput str(html);
+    // Everything the writer writes is ASCII: the texts and values of the
+    // project are escaped for the place they land in, with references for
+    // the characters beyond ASCII (also for a lone surrogate half read from
+    // a damaged project). So the stream, which would drop a part it cannot
+    // turn into UTF-8, always writes the bytes of this string.
     Write(buffer, str);
-    // The stream drops a piece it cannot write as UTF-8 (a lone surrogate
-    // read from a damaged project); such a text goes the stream's way, so
-    // that both ways give the same text.
-    // Characters below the surrogates always convert: the converter is
-    // asked only when a text holds one at or above them.
-    // Looked at whole, without stopping early, so that the compiler checks
-    // several characters at a time.
-    const std::wstring& text = html.ToStdWstring();
-    std::uint32_t high = 0;
-    for (const wchar_t c : text)
-        high |= static_cast<std::uint32_t>(static_cast<std::uint32_t>(c) >= 0xD800);
-    const bool plain = high == 0;
-    if (!plain && wxConvUTF8.FromWChar(nullptr, 0, html.wc_str(), html.length()) == wxCONV_FAILED)
-    {
-        wxMemoryOutputStream out;
-        DoSaveFile(buffer, out);
-        const wxStreamBuffer* bytes = out.GetOutputStreamBuffer();
-        html = wxString::FromUTF8(static_cast<const char*>(bytes->GetBufferStart()), bytes->GetIntPosition());
-    }
     return html;
+}
+
+void wxRichTextHTMLExHandler::SaveToBuffer(wxRichTextBuffer* buffer, CPageBuffer& out)
+{
+    if (!buffer)
+        return;
+    // Written into the kept string and turned into bytes in one pass: the
+    // many small parts of a save cost less appended as characters.
+    m_strBytesText.clear();
+    CHtmlOutput str(m_strBytesText);
+    Write(buffer, str);
+    AppendAsBytes(out, m_strBytesText);
+    // A very long text does not keep its room in the writer.
+    if (m_strBytesText.capacity() > 65536)
+        wxString().swap(m_strBytesText);
 }
 
 void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
@@ -700,21 +809,30 @@ wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::CombinedFormat(cons
     return format;
 }
 
-bool wxRichTextHTMLExHandler::SSpanTags::SameAs(const SSpanKey& key, const wxString& face) const
+std::uint64_t wxRichTextHTMLExHandler::SSpanKey::Sizes() const
 {
-    const SSpanKey& own = m_Key;
-    return own.m_bFace == key.m_bFace && own.m_bSize == key.m_bSize && own.m_nPointSize == key.m_nPointSize &&
-           own.m_nLineHeight == key.m_nLineHeight && own.m_bBold == key.m_bBold && own.m_bItalic == key.m_bItalic &&
-           own.m_bUnderlined == key.m_bUnderlined && own.m_bStruck == key.m_bStruck &&
-           m_bText == (key.m_pText != nullptr) && m_bBackground == (key.m_pBackground != nullptr) &&
-           (!key.m_pText || m_colText == *key.m_pText) && (!key.m_pBackground || m_colBackground == *key.m_pBackground) &&
-           (!key.m_bFace || m_strFace == face);
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_nPointSize)) |
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_nLineHeight)) << 32);
 }
 
-const wxString& wxRichTextHTMLExHandler::Face(const SRunFormat& format)
+std::uint64_t wxRichTextHTMLExHandler::SSpanKey::Flags() const
 {
-    if (format.m_pFace)
-        return *format.m_pFace;
+    return static_cast<std::uint64_t>(m_bFace) | static_cast<std::uint64_t>(m_bSize) << 1 |
+           static_cast<std::uint64_t>(m_bBold) << 2 | static_cast<std::uint64_t>(m_bItalic) << 3 |
+           static_cast<std::uint64_t>(m_bUnderlined) << 4 | static_cast<std::uint64_t>(m_bStruck) << 5 |
+           static_cast<std::uint64_t>(m_pText != nullptr) << 6 | static_cast<std::uint64_t>(m_pBackground != nullptr) << 7;
+}
+
+bool wxRichTextHTMLExHandler::SSpanTags::SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags,
+                                                const wxString& face) const
+{
+    return m_nSizes == sizes && m_nFlags == flags && (!key.m_pText || m_colText == *key.m_pText) &&
+           (!key.m_pBackground || m_colBackground == *key.m_pBackground) &&
+           (!key.m_bFace || SameChars(m_strFace, face));
+}
+
+const wxString& wxRichTextHTMLExHandler::DefaultFace()
+{
     // Read from the attributes themselves: a font object would lose a face
     // name that this machine does not have installed. Without one, the
     // normal font's, asked once per save.
@@ -846,51 +964,108 @@ void wxRichTextHTMLExHandler::WriteLinkGroups(const std::vector<SRunPart>& parts
     }
 }
 
+
 namespace
 {
-// Whether EscapeText, with the writer's own changes after it, gives text
-// back as it is: printable ASCII with single blanks, nothing to escape but
-// apostrophes, which the writer turns back.
-bool IsPlainRunText(const wxString& text)
+// What EscapeText, with the writer's own changes after it, makes of the
+// one character c on its own.
+wxString EscapedCharacter(wchar_t c)
 {
-    const wchar_t* chars = text.wx_str();
-    const size_t length = text.length();
-    for (size_t i = 0; i < length; ++i)
+    wxString text = EscapeText(wxString(c));
+    if (text.find(wxRichTextLineBreakChar) != wxString::npos)
+        text.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
+    if (text.find(wxS("&apos;")) != wxString::npos)
+        text.Replace(wxS("&apos;"), wxS("'"));
+    return text;
+}
+
+// The same, kept: the same few characters beyond ASCII (accented letters,
+// the euro sign, quotes) recur in most texts, and the characters a text is
+// written with are few.
+const wxString& KnownEscapedCharacter(wchar_t c)
+{
+    const auto code = static_cast<std::uint32_t>(c);
+    constexpr std::uint32_t kFirstKept = 0x80;
+    constexpr std::uint32_t kKept = 0x400; // up to the end of Cyrillic
+    if (code >= kFirstKept && code < kFirstKept + kKept)
     {
-        const wchar_t c = chars[i];
-        if (c < 0x20 || c >= 0x7F || c == '"' || c == '&' || c == '<' || c == '>')
-            return false;
-        if (c == ' ' && i + 1 < length && chars[i + 1] == ' ')
-            return false;
+        thread_local std::vector<std::optional<wxString>> kept(kKept);
+        std::optional<wxString>& entry = kept[code - kFirstKept];
+        if (!entry)
+            entry = EscapedCharacter(c);
+        return *entry;
     }
-    return true;
+    thread_local std::unordered_map<std::uint32_t, wxString> others;
+    auto found = others.find(code);
+    if (found == others.end())
+        found = others.emplace(code, EscapedCharacter(c)).first;
+    return found->second;
 }
 } // namespace
+
+void wxRichTextHTMLExHandler::AppendRunText(wxString& html, const wxString& text)
+{
+    // EscapeText changes the characters one by one, except blanks that
+    // follow each other, which it writes by their run: a text without such
+    // blanks is the characters' own escapes one after the other.
+    const wchar_t* const chars = text.wx_str();
+    const size_t length = text.length();
+    const size_t start = html.length();
+    size_t plainFrom = 0;
+    // Printable ASCII but for the characters EscapeText changes.
+    static constexpr std::uint64_t kPlainLow = ~((1ull << ' ') - 1) & ~(1ull << ' ') & ~(1ull << '"') &
+                                               ~(1ull << '&') & ~(1ull << '<') & ~(1ull << '>');
+    static constexpr std::uint64_t kPlainHigh = ~(1ull << (0x7F - 64));
+    for (size_t i = 0; i < length; ++i)
+    {
+        const auto c = static_cast<std::uint32_t>(chars[i]);
+        if (c < 128 && (((c < 64 ? kPlainLow : kPlainHigh) >> (c & 63)) & 1))
+            continue;
+        if (c == ' ')
+        {
+            if (i + 1 < length && chars[i + 1] == ' ')
+            {
+                // A run of blanks: the whole text the old way.
+                html.erase(start);
+                wxString escaped = EscapeText(text);
+                if (escaped.find(wxRichTextLineBreakChar) != wxString::npos)
+                    escaped.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
+                if (escaped.find(wxS("&apos;")) != wxString::npos)
+                    escaped.Replace(wxS("&apos;"), wxS("'"));
+                html += escaped;
+                return;
+            }
+            continue;
+        }
+        if (i > plainFrom)
+            html.append(chars + plainFrom, i - plainFrom);
+        html += KnownEscapedCharacter(chars[i]);
+        plainFrom = i + 1;
+    }
+    if (plainFrom == 0)
+        html += text;
+    else if (length > plainFrom)
+        html.append(chars + plainFrom, length - plainFrom);
+}
 
 void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const SRunFormat& currentStyle, bool inNamedGroup,
                                            bool inLinkGroup, CHtmlOutput& str)
 {
-    wxString& html = m_strRun;
-    html.clear();
+    // Into the text being written when there is one, else a part for the
+    // stream.
+    wxString* const target = str.Text();
+    wxString& html = target ? *target : m_strRun;
+    if (!target)
+        html.clear();
     AppendOpeningTags(html, part.m_pLine, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
     const wxString& plain = part.Text();
-    if (!(part.m_Format.m_nEffects & wxTEXT_ATTR_EFFECT_CAPITALS) && IsPlainRunText(plain))
-    {
-        html += plain;
-    }
+    if (!(part.m_Format.m_nEffects & wxTEXT_ATTR_EFFECT_CAPITALS))
+        AppendRunText(html, plain);
     else
-    {
-        // Initialised, not assigned: a string assigned from a returned one is copied.
-        wxString text = (part.m_Format.m_nEffects & wxTEXT_ATTR_EFFECT_CAPITALS) ? EscapeText(plain.Upper())
-                                                                                : EscapeText(plain);
-        if (text.find(wxRichTextLineBreakChar) != wxString::npos)
-            text.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
-        if (text.find(wxS("&apos;")) != wxString::npos)
-            text.Replace(wxS("&apos;"), wxS("'"));
-        html += text;
-    }
+        AppendRunText(html, plain.Upper());
     AppendClosingTags(html, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
-    str << html;
+    if (!target)
+        str << html;
 }
 
 // ---- Paragraphs and lines ------------------------------------------------------
@@ -1265,7 +1440,9 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
         // What the tags say: each part of the style span where the run
         // differs from the reference formatting, then the emphasis.
         SSpanKey key;
-        key.m_bFace = !SameText(font.m_pFace, currentStyle.m_pFace) && Face(font) != Face(currentStyle);
+        // Faces that are both set and the same text are the same face.
+        const wxString& face = Face(font);
+        key.m_bFace = font.m_pFace != currentStyle.m_pFace && !SameChars(face, Face(currentStyle));
         key.m_bSize = font.m_nPointSize != currentStyle.m_nPointSize;
         key.m_nPointSize = key.m_bSize ? font.m_nPointSize : 0;
         key.m_nLineHeight = key.m_bSize && m_nMode == 2 && line ? line->GetSize().y : 0;
@@ -1280,11 +1457,12 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
         // A link shows its own underline.
         key.m_bUnderlined = font.m_bUnderlined && !hasLink;
         key.m_bStruck = effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH;
-        const wxString& face = Face(font);
+        const std::uint64_t sizes = key.Sizes();
+        const std::uint64_t flags = key.Flags();
         const SSpanTags* known = nullptr;
         for (const SSpanTags& entry : m_arrSpanTags)
         {
-            if (entry.SameAs(key, face))
+            if (entry.SameAs(key, sizes, flags, face))
             {
                 known = &entry;
                 break;
@@ -1296,6 +1474,8 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
             // copies of the face and colours.
             SSpanTags entry;
             entry.m_Key = key;
+            entry.m_nSizes = sizes;
+            entry.m_nFlags = flags;
             if (key.m_bFace)
                 entry.m_strFace = face;
             entry.m_Key.m_pText = nullptr;
@@ -1377,42 +1557,60 @@ void wxRichTextHTMLExHandler::AppendClosingTags(wxString& tags, const SRunFormat
     const int effects = runStyle.m_nEffects;
     const bool hasLink = HasLink(runStyle);
     const wxString& named = NamedStyle(currentStyle, runStyle);
+    if (named.empty())
+    {
+        // Gathered and appended at once: most runs close several tags.
+        wchar_t closing[48];
+        size_t length = 0;
+        const auto add = [&closing, &length](const wchar_t* tag, size_t tagLength) {
+            std::wmemcpy(closing + length, tag, tagLength);
+            length += tagLength;
+        };
+        if (hasLink && !inLinkGroup)
+            add(L"</a>", 4);
+        if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
+            add(L"</sub>", 6);
+        else if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
+            add(L"</sup>", 6);
+        if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH)
+            add(L"</s>", 4);
+        if (font.m_bUnderlined && !hasLink)
+            add(L"</u>", 4);
+        if (font.m_bItalic)
+            add(L"</em>", 5);
+        if (font.m_bBold)
+            add(L"</strong>", 9);
+        if (m_bStyleSpan)
+        {
+            m_bStyleSpan = false;
+            add(L"</span>", 7);
+        }
+        if (length != 0)
+            tags.append(closing, length);
+        return;
+    }
     if (hasLink && !inLinkGroup)
         AppendLiteral(tags, wxS("</a>"));
     if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
         AppendLiteral(tags, wxS("</sub>"));
     else if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
         AppendLiteral(tags, wxS("</sup>"));
-    if (!named.empty())
+    if (CStyle* style = FindStyle(named))
     {
-        if (CStyle* style = FindStyle(named))
-        {
-            if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
-                AppendLiteral(tags, wxS("</s>"));
-            if (font.m_bUnderlined && !style->IsUnderline())
-                AppendLiteral(tags, wxS("</u>"));
-            if (font.m_bItalic && !style->IsItalic())
-                AppendLiteral(tags, wxS("</em>"));
-            if (font.m_bBold && !style->IsBold())
-                AppendLiteral(tags, wxS("</strong>"));
-        }
-    }
-    else
-    {
-        if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH)
+        if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
             AppendLiteral(tags, wxS("</s>"));
-        if (font.m_bUnderlined && !hasLink)
+        if (font.m_bUnderlined && !style->IsUnderline())
             AppendLiteral(tags, wxS("</u>"));
-        if (font.m_bItalic)
+        if (font.m_bItalic && !style->IsItalic())
             AppendLiteral(tags, wxS("</em>"));
-        if (font.m_bBold)
+        if (font.m_bBold && !style->IsBold())
             AppendLiteral(tags, wxS("</strong>"));
     }
     // The element of the named style is the group's to close.
-    if (m_bStyleSpan && !(inNamedGroup && !named.empty()))
+    if (m_bStyleSpan && !inNamedGroup)
     {
         m_bStyleSpan = false;
-        if (!named.empty() && IsHeading(named))
+        if (IsHeading(named))
         {
             AppendLiteral(tags, wxS("</"));
             tags += named;

@@ -34,11 +34,13 @@
 #include <wx/arrstr.h>
 #include <wx/richtext/richtextbuffer.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 class wxTextOutputStream;
 class CBriselDoc;
+class CPageBuffer;
 
 // Where a save writes: straight into a string, or into the toolkit's text
 // stream, which turns each piece into UTF-8 as it comes.
@@ -50,6 +52,9 @@ public:
 
     CHtmlOutput& operator<<(const wxString& piece);
     CHtmlOutput& operator<<(const wchar_t* piece);
+    // The string written into, which a step may append to itself; null for
+    // the stream, which takes whole parts.
+    wxString* Text() const { return m_pText; }
 
 private:
     wxString* m_pText = nullptr;
@@ -73,6 +78,9 @@ public:
     bool DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream& stream) override;
     // The same HTML as a string, without the round trip through UTF-8 bytes.
     wxString SaveToString(wxRichTextBuffer* buffer);
+    // Appends the same HTML to out as its UTF-8 bytes, without a string of
+    // the whole text.
+    void SaveToBuffer(wxRichTextBuffer* buffer, CPageBuffer& out);
     // The body of both.
     void Write(wxRichTextBuffer* buffer, CHtmlOutput& str);
     // The writer reads no HTML: false.
@@ -203,10 +211,17 @@ private:
         bool m_bItalic = false;
         bool m_bUnderlined = false; // underlined and not a link
         bool m_bStruck = false;
+
+        // The sizes and the flags (colours written or not), each packed in
+        // one word, so that two keys compare by two words and their colours.
+        std::uint64_t Sizes() const;
+        std::uint64_t Flags() const;
     };
     struct SSpanTags
     {
         SSpanKey m_Key;            // without its colours, which are kept below
+        std::uint64_t m_nSizes = 0; // m_Key's Sizes() and Flags()
+        std::uint64_t m_nFlags = 0;
         wxString m_strFace;
         bool m_bText = false;
         wxColour m_colText;
@@ -215,11 +230,22 @@ private:
         wxString m_strTags;
         bool m_bSpan = false;      // the tags open a style span
 
-        // Whether the entry holds the tags of key (whose face is face).
-        bool SameAs(const SSpanKey& key, const wxString& face) const;
+        // Whether the entry holds the tags of key (whose face is face,
+        // sizes and flags as packed).
+        bool SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags, const wxString& face) const;
     };
+public:
+    // Appends a run's text to html as the writer writes it: escaped by
+    // EscapeText, with line breaks as "<br>" and apostrophes as they are.
+    static void AppendRunText(wxString& html, const wxString& text);
+
+private:
     // The font face of a format: its own, else the normal font's.
-    const wxString& Face(const SRunFormat& format);
+    const wxString& Face(const SRunFormat& format)
+    {
+        return format.m_pFace ? *format.m_pFace : DefaultFace();
+    }
+    const wxString& DefaultFace();
     // Steps shared by paragraphs and lines.
     void BeginListItem(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, CHtmlOutput& str);
     void BeginIndentTable(wxRichTextParagraph* paragraph, const wxRichTextLine* line, const wxRichTextAttr& style,
@@ -261,4 +287,7 @@ private:
     };
     SFontTag m_FontTag;
     wxString m_strRun;
+    // The text of a save into bytes, before it is turned into them at once:
+    // kept from save to save, so that it does not grow again for each text.
+    wxString m_strBytesText;
 };

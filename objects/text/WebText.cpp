@@ -9,6 +9,7 @@
 #include "core/StringHelpers.h"
 #include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
+#include "html/PageBuffer.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -29,6 +30,8 @@
 #include <wx/settings.h>
 #include <wx/textbuf.h>
 #include <wx/app.h>
+
+#include <string_view>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -37,6 +40,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebText, CBriselObject);
@@ -656,12 +660,18 @@ wxString CWebText::GetURL(int index)
 bool CWebText::IncludePopupScript(const wxString& text)
 {
     // The address is the stored link up to its first separator: searched
-    // there without taking the link apart.
-    for (const wxString* stored : RunSummary().m_Links)
+    // there without taking the link apart. The page asks about script
+    // calls, which no address holds that holds no script scheme.
+    const SRunSummary& summary = RunSummary();
+    if (summary.m_Links.empty())
+        return false;
+    static const wxString scheme = wxS("javascript:");
+    if (!summary.m_bScriptLink && text.find(scheme) != wxString::npos)
+        return false;
+    for (const SRunSummary::SLink& link : summary.m_Links)
     {
-        const size_t end = stored->find(CRichTextLink::Separator);
-        const size_t at = stored->find(text);
-        if (at != wxString::npos && (end == wxString::npos || at + text.length() <= end))
+        const size_t at = link.m_pStored->find(text);
+        if (at != wxString::npos && at + text.length() <= link.m_nAddressLength)
             return true;
     }
     return false;
@@ -957,9 +967,28 @@ bool HoldsFileLinkScheme(const wxString& html)
     }
     return false;
 }
+
+// The same for the bytes of the HTML.
+bool HoldsFileLinkScheme(std::string_view html)
+{
+    constexpr std::string_view separator = "://";
+    constexpr std::string_view file = "file";
+    constexpr std::string_view smartLink = "smartlink";
+    const char* const data = html.data();
+    const char* const end = data + html.size();
+    for (const char* at = FindBytes(data, html.size(), separator); at;
+         at = FindBytes(at + 1, static_cast<size_t>(end - at - 1), separator))
+    {
+        const std::string_view before(data, static_cast<size_t>(at - data));
+        if ((before.size() >= file.size() && before.substr(before.size() - file.size()) == file) ||
+            (before.size() >= smartLink.size() && before.substr(before.size() - smartLink.size()) == smartLink))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
-wxString CWebText::WriteHtml(int mode)
+wxRichTextHTMLExHandler& CWebText::Writer(int mode)
 {
     // Line positions and line heights come from the layout.
     if (mode != 0)
@@ -979,9 +1008,22 @@ wxString CWebText::WriteHtml(int mode)
     writer.m_nDefaultAlignment = m_nHorizontalAlign;
     writer.m_bHTML5 = UseHTML5();
     writer.m_bRightToLeft = m_pPageItem && m_pPageItem->m_Page.m_nTextDirection == 1;
+    return writer;
+}
+
+wxString CWebText::WriteHtml(int mode)
+{
+    wxRichTextHTMLExHandler& writer = Writer(mode);
     wxString html = writer.SaveToString(&GetBuffer());
     writer.DeleteTemporaryImages();
     return html;
+}
+
+void CWebText::WriteHtml(int mode, CPageBuffer& out)
+{
+    wxRichTextHTMLExHandler& writer = Writer(mode);
+    writer.SaveToBuffer(&GetBuffer(), out);
+    writer.DeleteTemporaryImages();
 }
 
 int CWebText::GetBoxBorderWidth()
@@ -991,23 +1033,25 @@ int CWebText::GetBoxBorderWidth()
 
 wxString CWebText::GetCSS()
 {
-    // The wrapper's id escaped for CSS: "bz_" and a plain id need nothing.
-    wxString selector;
-    if (IsPlainIdentifierTail(m_strID))
-    {
-        selector.reserve(4 + m_strID.length());
-        AppendLiteral(selector, wxS("#bz_"));
-        selector += m_strID;
-    }
-    else
-    {
-        selector = wxS("#") + EscapeCSSIdentifier(wxS("bz_") + m_strID);
-    }
+    // The wrapper's id escaped for CSS: "bz_" and a plain id need nothing,
+    // and are written straight into the rules.
+    const bool plainId = IsPlainIdentifierTail(m_strID);
+    const auto appendSelector = [this, plainId](wxString& text) {
+        if (plainId)
+        {
+            AppendLiteral(text, wxS("#bz_"));
+            text += m_strID;
+        }
+        else
+        {
+            text += wxS("#") + EscapeCSSIdentifier(wxS("bz_") + m_strID);
+        }
+    };
     wxString css;
     css.reserve(512);
     if (m_strStyle.empty() && !m_bPublishAsImage)
     {
-        css += selector;
+        appendSelector(css);
         AppendLiteral(css, wxS("\r\n{\r\n"));
         css += GetBackgroundHTML();
         AppendLiteral(css, wxS("   border: "));
@@ -1060,23 +1104,21 @@ wxString CWebText::GetCSS()
         {
             AppendLiteral(css, wxS("   padding: 0;\r\n"));
         }
-        AppendLiteral(css, wxS("   text-align: "));
         switch (m_nHorizontalAlign)
         {
         case 2:
-            AppendLiteral(css, wxS("center"));
+            AppendLiteral(css, wxS("   text-align: center;\r\n"));
             break;
         case 4:
-            AppendLiteral(css, wxS("justify"));
+            AppendLiteral(css, wxS("   text-align: justify;\r\n"));
             break;
         case 3:
-            AppendLiteral(css, wxS("right"));
+            AppendLiteral(css, wxS("   text-align: right;\r\n"));
             break;
         default:
-            AppendLiteral(css, wxS("left"));
+            AppendLiteral(css, wxS("   text-align: left;\r\n"));
             break;
         }
-        AppendLiteral(css, wxS(";\r\n"));
         if (m_nOpacity != 100)
             css += GetOpacityCSS(m_nOpacity, false);
         css += GetBoxShadowCSS(m_nShadowOffsetX, m_nShadowOffsetY, m_nShadowBlur, m_colShadow, 255);
@@ -1085,7 +1127,7 @@ wxString CWebText::GetCSS()
     }
     if ((m_nCompatibility == 1 || HasLineSpacing()) && !m_bPublishAsImage)
     {
-        css += selector;
+        appendSelector(css);
         AppendLiteral(css, wxS(" .optimize\r\n{\r\n"));
         AppendLiteral(css, wxS("   position: absolute;\r\n"));
         AppendLiteral(css, wxS("   left: "));
@@ -1162,6 +1204,34 @@ wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
             html += m_strAfterTag;
     }
     return html;
+}
+
+void CWebText::AppendHTMLCode(CPageBuffer& out)
+{
+    // A picture, and a text whose links ReplaceFileLinks resolves, go the
+    // way of the string; so does every kind built on a text (a marquee, a
+    // table's cell), which writes its own HTML around or instead of the
+    // text's.
+    if (m_bPublishAsImage || typeid(*this) != typeid(CWebText))
+    {
+        out += GetHTMLCode(false);
+        return;
+    }
+    const size_t start = out.size();
+    // UTF-8 is written character by character: the bytes of the parts one
+    // after the other are the bytes of the whole.
+    if (!m_strBeforeTag.empty())
+        out += m_strBeforeTag;
+    const size_t written = out.size();
+    WriteHtml(HasLineSpacing() ? 1 : m_nCompatibility, out);
+    if (HoldsFileLinkScheme(std::string_view(out.Bytes()).substr(written)))
+    {
+        out.Bytes().resize(start);
+        out += GetHTMLCode(false);
+        return;
+    }
+    if (!m_strAfterTag.empty())
+        out += m_strAfterTag;
 }
 
 void CWebText::GetLinkClasses(wxArrayString& classes)

@@ -128,6 +128,9 @@ public:
     bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
     // true: the element alone, for the Object HTML dialog.
     wxString GetHTMLCode(bool forObjectHtmlDialog) override;
+    // The bytes of GetHTMLCode(false), written by the rich-text writer
+    // straight into out.
+    void AppendHTMLCode(CPageBuffer& out) override;
     // Adds the classes of the links the published text holds (those of its
     // own links and of links in the user's HTML around it), each once.
     void GetLinkClasses(wxArrayString& classes);
@@ -262,10 +265,16 @@ private:
     // What one walk through the runs finds.
     struct SRunSummary
     {
-        std::vector<const wxString*> m_Links;  // stored link of each link run of the paragraphs
+        struct SLink
+        {
+            const wxString* m_pStored; // the stored link of a link run
+            size_t m_nAddressLength;   // the length of its address, its first field
+        };
+        std::vector<SLink> m_Links;            // each link run of the paragraphs
         std::vector<const wxString*> m_Styles; // character style name of each run of the paragraphs
         bool m_bLinkClass = false;             // some part carries a link with a class
         bool m_bMayHoldCall = false;           // some part may hold a script call
+        bool m_bScriptLink = false;            // some address of m_Links holds "javascript:"
     };
     // The summary of the runs as they are now; kept while a CRunSummaryScope
     // lives and no breakpoint has been loaded since.
@@ -275,6 +284,10 @@ private:
 
     // The writer with the object's settings; mode as given.
     wxString WriteHtml(int mode);
+    // The same appended to out as UTF-8 bytes.
+    void WriteHtml(int mode, CPageBuffer& out);
+    // The writer of this thread, set up for the object in that mode.
+    class wxRichTextHTMLExHandler& Writer(int mode);
     // Lays the text out for publishing when its layout is not current.
     void EnsureLayout();
     // The rendered text as a picture of the inner size; false when it is

@@ -14,6 +14,7 @@
 #include <wx/thread.h>
 
 #include <atomic>
+#include <cwchar>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -221,18 +222,67 @@ const wchar_t* ActionCall(int action)
 // holds this.
 const wchar_t kCallOpening[] = L"('";
 
+// The scheme of the script calls the page asks the texts' links about.
+const wchar_t kScriptScheme[] = L"javascript:";
+constexpr size_t kScriptSchemeLength = sizeof(kScriptScheme) / sizeof(kScriptScheme[0]) - 1;
+
 // text.Contains(kCallOpening), without making a string of kCallOpening for
 // every attribute of every run.
 bool HoldsCallOpening(const wxString& text)
 {
-    return text.length() >= 2 && text.ToStdWstring().find(kCallOpening, 0, 2) != std::wstring::npos;
+    // Apostrophes are rare in the texts asked about (names, run texts,
+    // links): in a longer text the library's search finds each, and only
+    // those are checked for the bracket before them; a short one (a face, a
+    // style name) costs less looked at pair by pair than a search is set up.
+    const std::wstring& chars = text.ToStdWstring();
+    const size_t length = chars.size();
+    const wchar_t* const data = chars.data();
+    constexpr size_t kShort = 16;
+    if (length < kShort)
+    {
+        for (size_t i = 1; i < length; ++i)
+        {
+            if (data[i] == kCallOpening[1] && data[i - 1] == kCallOpening[0])
+                return true;
+        }
+        return false;
+    }
+    const wchar_t* const end = data + length;
+    const wchar_t* from = data + 1;
+    while (from < end)
+    {
+        const wchar_t* const at = std::wmemchr(from, kCallOpening[1], static_cast<size_t>(end - from));
+        if (!at)
+            return false;
+        if (at[-1] == kCallOpening[0])
+            return true;
+        from = at + 1;
+    }
+    return false;
 }
 
+// Only the names whose flag is set: the writer writes no other (it reads a
+// face or a style name only where the attributes say they have one), and
+// the names of a run lie apart in its large attributes, so that each look
+// at one of them is a look at memory of its own.
 bool AttributesMayHoldCall(const wxRichTextAttr& attr)
 {
-    return (attr.HasURL() && HoldsCallOpening(attr.GetURL())) || HoldsCallOpening(attr.GetFontFaceName()) ||
-           HoldsCallOpening(attr.GetCharacterStyleName()) || HoldsCallOpening(attr.GetParagraphStyleName()) ||
-           HoldsCallOpening(attr.GetListStyleName());
+    return (attr.HasURL() && HoldsCallOpening(attr.GetURL())) ||
+           (attr.HasFontFaceName() && HoldsCallOpening(attr.GetFontFaceName())) ||
+           (attr.HasCharacterStyleName() && HoldsCallOpening(attr.GetCharacterStyleName())) ||
+           (attr.HasParagraphStyleName() && HoldsCallOpening(attr.GetParagraphStyleName())) ||
+           (attr.HasListStyleName() && HoldsCallOpening(attr.GetListStyleName()));
+}
+
+// object as a T when it is one: the runs and paragraphs of a text are
+// mostly of exactly that class, which is told without the toolkit's walk up
+// the class's bases.
+template <class T>
+T* RunObjectAs(wxRichTextObject* object)
+{
+    if (object->GetClassInfo() == wxCLASSINFO(T))
+        return static_cast<T*>(object);
+    return wxDynamicCast(object, T);
 }
 
 // Whether a stored link has a class (its fourth field), read without taking
@@ -280,7 +330,12 @@ const CWebText::SRunSummary& CWebText::RunSummary()
     if (!m_pRunSummary)
         m_pRunSummary = std::make_unique<SRunSummary>();
     SRunSummary& summary = *m_pRunSummary;
-    summary = SRunSummary();
+    // Cleared, not replaced: the lists keep their room from pass to pass.
+    summary.m_Links.clear();
+    summary.m_Styles.clear();
+    summary.m_bLinkClass = false;
+    summary.m_bMayHoldCall = false;
+    summary.m_bScriptLink = false;
 
     // Every part of the text counts for the link classes and the calls; the
     // links and named styles are those of the text runs of the paragraphs
@@ -301,7 +356,7 @@ const CWebText::SRunSummary& CWebText::RunSummary()
                 m_Summary.m_bLinkClass = true;
             if (!m_Summary.m_bMayHoldCall && AttributesMayHoldCall(attributes))
                 m_Summary.m_bMayHoldCall = true;
-            if (wxRichTextPlainText* run = wxDynamicCast(object, wxRichTextPlainText))
+            if (wxRichTextPlainText* run = RunObjectAs<wxRichTextPlainText>(object))
             {
                 const wxString& text = run->GetText();
                 if (!m_Summary.m_bMayHoldCall && HoldsCallOpening(text))
@@ -309,7 +364,14 @@ const CWebText::SRunSummary& CWebText::RunSummary()
                 if (runOfParagraph && !text.empty())
                 {
                     if (CRichTextLink::HasLink(attributes))
-                        m_Summary.m_Links.push_back(&attributes.GetURL());
+                    {
+                        const wxString& stored = attributes.GetURL();
+                        const size_t end = stored.find(CRichTextLink::Separator);
+                        const size_t length = end == wxString::npos ? stored.length() : end;
+                        m_Summary.m_Links.push_back({&stored, length});
+                        if (!m_Summary.m_bScriptLink && stored.ToStdWstring().find(kScriptScheme, 0, kScriptSchemeLength) < length)
+                            m_Summary.m_bScriptLink = true;
+                    }
                     const wxString& style = attributes.GetCharacterStyleName();
                     if (!style.empty())
                         m_Summary.m_Styles.push_back(&style);
@@ -323,7 +385,7 @@ const CWebText::SRunSummary& CWebText::RunSummary()
                  node = node->GetNext())
             {
                 wxRichTextObject* child = node->GetData();
-                const ERole childRole = role == ERole::Buffer && wxDynamicCast(child, wxRichTextParagraph)
+                const ERole childRole = role == ERole::Buffer && RunObjectAs<wxRichTextParagraph>(child)
                                             ? ERole::Paragraph
                                             : ERole::Other;
                 Visit(child, childRole, role == ERole::Paragraph);

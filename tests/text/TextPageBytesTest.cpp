@@ -1,0 +1,444 @@
+// A text's HTML written straight into the page's UTF-8 bytes: the bytes are
+// always those of the HTML the text answers as a string, for every kind of
+// text (formatted runs, links, lists, positioned lines, the user's HTML
+// around it, a text published as a picture, damaged characters), and the
+// rich-text writer writes only ASCII, whatever the project holds.
+#include "core/HtmlTextHelpers.h"
+#include "html/PageBuffer.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/table/WebTableCell.h"
+#include "objects/text/RichTextHTMLExHandler.h"
+#include "objects/text/WebMarquee.h"
+#include "objects/text/WebText.h"
+#include "tests/objects/RichTextTestBuffers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/mstream.h>
+
+#include <functional>
+#include <string>
+
+using namespace richtexttest;
+
+namespace
+{
+// A page of a document holding one text object, which the document owns.
+class CTextOnPage
+{
+public:
+    explicit CTextOnPage(int docType)
+    {
+        m_pItem = new CBriselPageItem;
+        m_pItem->m_strName = "index";
+        m_pItem->m_nPageID = 1;
+        m_doc.m_arrPageItems.push_back(m_pItem);
+        CBriselPage& page = m_pItem->m_Page;
+        page.m_pDoc = &m_doc;
+        page.m_pPageItem = m_pItem;
+        page.m_strExtension = "html";
+        page.m_nDocType = docType;
+        m_pText = new CWebText(wxRect(10, 20, 200, 120));
+        m_pText->m_strID = "Text1";
+        m_pText->m_nObjectID = 1;
+        m_pText->m_nContainerID = -1;
+        m_pText->m_pDoc = &m_doc;
+        m_pText->m_pPageItem = m_pItem;
+        page.m_arrObjects.push_back(m_pText);
+    }
+
+    CBriselDoc m_doc;
+    CBriselPageItem* m_pItem = nullptr;
+    CWebText* m_pText = nullptr;
+};
+
+wxRichTextAttr LinkTo(const wxString& address, const wxString& target = wxString(),
+                      const wxString& linkClass = wxString())
+{
+    CRichTextLink link(address, target, "Title");
+    link.m_strClass = linkClass;
+    return Link(link);
+}
+
+std::string Ascii(const wxString& text)
+{
+    std::string bytes;
+    for (const wxUniChar c : text)
+        bytes += static_cast<char>(c.GetValue());
+    return bytes;
+}
+
+bool IsAscii(const wxString& text)
+{
+    for (const wxUniChar c : text)
+    {
+        if (c.GetValue() >= 0x80)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+TEST(TextPageBytes, AppendedBytesAreThoseOfTheTextsHtml)
+{
+    struct SCase
+    {
+        const char* name;
+        int docType;
+        std::function<void(CWebText&)> setUp;
+    };
+    const SCase cases[] = {
+        {"plain", 3, [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Text("Hello world"); }},
+        {"formatted runs and a link", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer())
+                 .Paragraph({{"Item 1 ", Font("Arial", 14, wxColour(0x33, 0x66, 0x99)) + Bold()},
+                             {"in italic, ", Font("Times New Roman", 12) + Italic()},
+                             {"and plain.", Font()}})
+                 .Paragraph({{"Read ", Font()},
+                             {"more", Font() + LinkTo("https://example.com/item?a=1&b=2", "_blank")},
+                             {" about", Font() + LinkTo("https://example.com/item?a=1&b=2", "_blank")},
+                             {wxString(L" \u00e9t\u00e9."), Font("Arial", 10, wxColour(0xCC, 0, 0))}});
+         }},
+        {"characters beyond ASCII and damaged ones", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer())
+                 .Text(wxString(L"caf\u00e9 \u20ac a\U0001F600b"))
+                 .Text(wxString(L"x\xD800y \xDC00"))
+                 .Paragraph({{"face", Font(wxString(L"Fa\u00e7e One"))}, {"styled", Named(wxString(L"St\u00fcck"))}});
+         }},
+        {"links with every field beyond ASCII", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer())
+                 .Paragraph({{"go", LinkTo(wxString(L"https://example.com/\u00fcber page"), wxString(L"fr\u00e4me"),
+                                           wxString(L"kl\u00e4sse"))},
+                             {" script", LinkTo(wxString(L"javascript:alert('\u00e9')"))}});
+         }},
+        {"a link to a local file", 3,
+         [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Paragraph({{"file", LinkTo("file:///home/me/a.pdf")}}); }},
+        {"a smart link", 3,
+         [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Paragraph({{"page", LinkTo("smartlink://Page2")}}); }},
+        {"a file address in the text itself", 3,
+         [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Text("see file://server/share and smartlink://x"); }},
+        {"the user's HTML around the text", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer()).Text("inside");
+             t.m_strBeforeTag = wxString(L"<p class=\"\u00fc\">");
+             t.m_strAfterTag = wxString(L"</p>\xD800");
+         }},
+        {"the user's HTML around a file link", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"file", LinkTo("file:///tmp/x.txt")}});
+             t.m_strBeforeTag = "<section>";
+             t.m_strAfterTag = "</section>";
+         }},
+        {"lists and indents on an older page", 1,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer())
+                 .Text("one", Bullet(60))
+                 .Text("two", Bullet(120, wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD))
+                 .Text("indented", Indented(100, -40))
+                 .Text("centred", Aligned(wxTEXT_ALIGNMENT_CENTRE))
+                 .Text("justified", Aligned(wxTEXT_ALIGNMENT_JUSTIFIED));
+         }},
+        {"positioned lines", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer()).Text("a line that is long enough to wrap in the box of the text object");
+             t.m_nCompatibility = 1;
+         }},
+        {"line heights", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"small ", Font()}, {"large", Font("Arial", 20)}});
+             t.m_nCompatibility = 2;
+         }},
+        {"line spacing", 3,
+         [](CWebText& t) {
+             wxRichTextAttr spaced = Aligned(wxTEXT_ALIGNMENT_LEFT);
+             spaced.SetLineSpacing(wxTEXT_ATTR_LINE_SPACING_TWICE);
+             CBufferBuilder(t.GetBuffer()).Text("spaced", spaced);
+         }},
+        {"defragmented", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"first ", Font("Verdana", 12)}, {"second", Font()}});
+             t.m_bDefragment = true;
+         }},
+        {"published as a picture", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer()).Text(wxString(L"pict\u00fcre"));
+             t.m_bPublishAsImage = true;
+             t.m_bIncludeTextInAlt = true;
+         }},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CTextOnPage page(c.docType);
+        CWebText& text = *page.m_pText;
+        c.setUp(text);
+        CWebText::CRunSummaryScope runs;
+        const wxString html = text.GetHTMLCode(false);
+        // Appended after what the page holds already.
+        CPageBuffer expected(wxString(L"<body \u00e4>"));
+        expected += html;
+        CPageBuffer appended(wxString(L"<body \u00e4>"));
+        text.AppendHTMLCode(appended);
+        EXPECT_EQ(appended.Bytes(), expected.Bytes());
+        // Writing the bytes changes nothing the string readers see.
+        EXPECT_EQ(text.GetHTMLCode(false), html);
+    }
+}
+
+// The kinds built on a text write their own HTML around or instead of the
+// text's: their bytes on the page are those of their own HTML too.
+TEST(TextPageBytes, KindsBuiltOnATextAppendTheirOwnHtml)
+{
+    struct SCase
+    {
+        const char* name;
+        std::function<CWebText*()> make;
+    };
+    const SCase cases[] = {
+        {"text", [] { return new CWebText(wxRect(10, 20, 200, 120)); }},
+        {"marquee", [] { return new CWebMarquee(wxRect(10, 20, 200, 40)); }},
+        {"table cell", [] { return new CWebTableCell(wxRect(10, 20, 80, 30)); }},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CTextOnPage page(3);
+        CWebText* object = c.make();
+        object->m_strID = "Kind1";
+        object->m_nObjectID = 2;
+        object->m_nContainerID = -1;
+        object->m_pDoc = &page.m_doc;
+        object->m_pPageItem = page.m_pItem;
+        page.m_pItem->m_Page.m_arrObjects.push_back(object);
+        CBufferBuilder(object->GetBuffer())
+            .Paragraph({{"Breaking ", Font() + Bold()}, {"news", Font() + LinkTo("https://example.com/")}});
+        object->m_strBeforeTag = "<section>";
+        object->m_strAfterTag = "</section>";
+        CWebText::CRunSummaryScope runs;
+        CPageBuffer expected(wxString("<body>"));
+        expected += object->GetHTMLCode(false);
+        CPageBuffer appended(wxString("<body>"));
+        object->AppendHTMLCode(appended);
+        EXPECT_EQ(appended.Bytes(), expected.Bytes());
+    }
+}
+
+// Run texts, font faces, style names and every field of a link may hold
+// any character; what the writer makes of them is ASCII, so the string, the
+// page's bytes and the toolkit's stream (which drops a part it cannot
+// write as UTF-8) all hold the same text.
+TEST(TextPageBytes, WriterWritesOnlyAscii)
+{
+    const wxString odd[] = {wxString(L"caf\u00e9"), wxString(L"\U0001F600"), wxString(L"x\xD800y"),
+                            wxString(L"\xDFFF"), wxString(L"\xFFFF\xE000")};
+    for (const wxString& value : odd)
+    {
+        SCOPED_TRACE(Ascii(value.Clone().Upper()));
+        wxRichTextBuffer buffer;
+        CBufferBuilder(buffer, Font(wxS("Base ") + value))
+            .Text(value)
+            .Paragraph({{value, Font(value, 12)},
+                        {wxS("named"), Named(value)},
+                        {wxS("h"), Named("h2")},
+                        {value, LinkTo(wxS("https://example.com/") + value, value, value)}})
+            .Paragraph({{wxS("script"), LinkTo(wxS("javascript:go('") + value + wxS("')"))}})
+            .Text(value, Bullet(60))
+            .Text(value, Indented(100, -40));
+        for (int mode = 0; mode < 3; ++mode)
+        {
+            SCOPED_TRACE(mode);
+            wxRichTextHTMLExHandler writer;
+            writer.SetFlags(wxRICHTEXT_HANDLER_NO_HEADER_FOOTER);
+            writer.m_nMode = mode;
+            const wxString html = writer.SaveToString(&buffer);
+            EXPECT_TRUE(IsAscii(html));
+            CPageBuffer bytes;
+            writer.SaveToBuffer(&buffer, bytes);
+            EXPECT_EQ(bytes.Bytes(), Ascii(html));
+            wxMemoryOutputStream stream;
+            EXPECT_TRUE(writer.SaveFile(&buffer, stream));
+            const wxStreamBuffer* written = stream.GetOutputStreamBuffer();
+            EXPECT_EQ(std::string(static_cast<const char*>(written->GetBufferStart()),
+                                  static_cast<size_t>(written->GetIntPosition())),
+                      Ascii(html));
+        }
+    }
+}
+
+// A run's text as the writer writes it, against the rule it was always
+// written by: EscapeText, then line breaks as "<br>" and apostrophes back.
+TEST(TextPageBytes, RunTextIsEscapedAsByEscapeText)
+{
+    const auto reference = [](const wxString& text) {
+        wxString escaped = EscapeText(text);
+        escaped.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
+        escaped.Replace(wxS("&apos;"), wxS("'"));
+        return escaped;
+    };
+    const wxString texts[] = {
+        "",
+        "plain text, with punctuation: (a) [b] {c} ~`!@#$%^*_-+=|\\/?;",
+        " leading and trailing ",
+        "two  blanks, three   and four    ",
+        "  ",
+        " ",
+        "Tom's \"quote\" <b> & co",
+        "&apos; &amp; &#39;",
+        wxString("one") + wxRichTextLineBreakChar + "two" + wxRichTextLineBreakChar,
+        "lines\nand\r\nends\r",
+        " \r  \n ",
+        wxString(L"caf\u00e9 \u20ac \u00e9t\u00e9 \u0416 \u4e2d\u6587"),
+        wxString(L"a\U0001F600b \xD800 \xDFFF \xFFFF \xE000"),
+        wxString(L"\x01\x1F\x7F\x80\x9F\xA0\xFF"),
+        wxString(L"\u00e9  \u00e9"),
+        wxString(L"\u2018quoted\u2019 \u201cand\u201d \u2013 \u2014 \u2026"),
+    };
+    for (const wxString& text : texts)
+    {
+        SCOPED_TRACE(Ascii(reference(text)));
+        wxString html = "<x>";
+        wxRichTextHTMLExHandler::AppendRunText(html, text);
+        EXPECT_EQ(html, "<x>" + reference(text));
+        // Asked again, the kept escapes give the same.
+        wxString again;
+        wxRichTextHTMLExHandler::AppendRunText(again, text);
+        EXPECT_EQ(again, reference(text));
+    }
+}
+
+// What the page asks a text about its links and calls, one walk through its
+// runs answering all of it: a script address is found in the addresses
+// only, never in another field of a link.
+TEST(TextRunQuestions, PopupScriptsAreLookedForInTheAddressesAlone)
+{
+    struct SCase
+    {
+        const char* address;
+        const char* title;
+        const char* asked;
+        bool found;
+    };
+    const SCase cases[] = {
+        {"javascript:popupwnd('a.html','x')", "", "javascript:popupwnd(", true},
+        {"javascript:displaylightbox(['a.jpg'])", "", "javascript:displaylightbox(", true},
+        {"javascript:displaylightbox(['a.jpg'])", "", "javascript:popupwnd(", false},
+        {"https://example.com/javascript:popupwnd(", "", "javascript:popupwnd(", true},
+        {"https://example.com/", "javascript:popupwnd(", "javascript:popupwnd(", false},
+        {"https://example.com/popupwnd(", "", "popupwnd(", true},
+        {"https://example.com/", "", "example.com", true},
+        {"https://example.com/", "", "javascript:", false},
+        {"", "javascript:popupwnd(", "javascript:popupwnd(", false},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.address) + " / " + c.asked);
+        CTextOnPage page(3);
+        CWebText& text = *page.m_pText;
+        CRichTextLink link(c.address, "_blank", c.title);
+        CBufferBuilder(text.GetBuffer()).Paragraph({{"see ", Font()}, {"this", Font() + Link(link)}});
+        CWebText::CRunSummaryScope runs;
+        EXPECT_EQ(text.IncludePopupScript(c.asked), c.found);
+        // Asked again within the same pass.
+        EXPECT_EQ(text.IncludePopupScript(c.asked), c.found);
+    }
+}
+
+// Whether a text may hold a script call, against what its published HTML
+// holds: every text whose HTML holds a call's opening says it may. A face
+// without its flag (left behind when the flag is taken off) is not written,
+// and does not count.
+TEST(TextRunQuestions, ScriptCallsAreLookedForInTextsAndNames)
+{
+    const wxString longPlain = wxString('x', 70) + wxS(" it's (not) a call ") + wxString('y', 40);
+    struct SCase
+    {
+        wxString run;
+        wxString face;
+        bool faceFlag;
+        bool mayHoldCall;
+    };
+    const SCase cases[] = {
+        {"ShowObject('Text2')", "Arial", true, true},
+        {"plain text", "Arial", true, false},
+        {"(", "Arial", true, false},
+        {"'(", "Arial", true, false},
+        {"'", "Arial", true, false},
+        {"a (' b", "Arial", true, true},
+        {"('", "Arial", true, true},
+        {"''('", "Arial", true, true},
+        {"x", "Face('", true, true},
+        {"", "Arial", true, false},
+        {longPlain, "Arial", true, false},
+        {longPlain + wxS("('"), "Arial", true, true},
+        {wxS("('") + longPlain, "Arial", true, true},
+        {longPlain + wxS("(") + longPlain + wxS("'"), "Arial", true, false},
+        {"x", "Face('", false, false},
+        {"x(')", "Face('", false, true},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.run + " / " + c.face + (c.faceFlag ? "" : " (no flag)"));
+        CTextOnPage page(3);
+        CWebText& text = *page.m_pText;
+        wxRichTextAttr runStyle = Font(c.face);
+        if (!c.faceFlag)
+            runStyle.SetFlags(runStyle.GetFlags() & ~wxTEXT_ATTR_FONT_FACE);
+        CBufferBuilder(text.GetBuffer()).Paragraph({{"a", Font()}, {c.run, runStyle}});
+        CWebText::CRunSummaryScope runs;
+        EXPECT_EQ(text.MayHoldScriptCall(), c.mayHoldCall);
+        if (text.GetHTMLCode(false).Contains(wxS("('")))
+        {
+            EXPECT_TRUE(text.MayHoldScriptCall());
+        }
+    }
+}
+
+// The start tag of a run's link against the rule links were always written
+// by: the address encoded, then every field made safe for its attribute.
+TEST(TextPageBytes, LinkStartTagsAreTheFieldsEncodedAndMadeSafe)
+{
+    struct SCase
+    {
+        wxString url;
+        wxString target;
+        wxString linkClass;
+    };
+    const SCase cases[] = {
+        {"https://example.com/item1?a=1&b=2", "_blank", ""},
+        {"page.html#part", "", "menu"},
+        {"page.html#one#two", "_self", ""},
+        {"https://example.com/a b", "", ""},
+        {"https://example.com/%41%zz", "", ""},
+        {"https://example.com/{x}|[y]^`\\", "", ""},
+        {"mailto:me@example.com?subject=\"Hi\"&body=<b>", "_top", "a&b"},
+        {wxString(L"https://example.com/\u00fcber"), wxString(L"fr\u00e4me"), wxString(L"kl\u00e4sse")},
+        {"javascript:popupwnd('a.html','x',1)", "", ""},
+        {"  https://example.com/trimmed  ", "", ""},
+        {wxString('x', 90) + "&" + wxString('y', 20), "frame\"quoted", "c<d>"},
+        {wxString('z', 79), "t", ""},
+        {wxString('z', 78), "t", "c"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(Ascii(c.url));
+        wxRichTextBuffer buffer;
+        CBufferBuilder(buffer).Paragraph({{"go", LinkTo(c.url, c.target, c.linkClass)}});
+        wxRichTextHTMLExHandler writer;
+        writer.SetFlags(wxRICHTEXT_HANDLER_NO_HEADER_FOOTER);
+        const wxString html = writer.SaveToString(&buffer);
+        const size_t at = html.find("<a ");
+        ASSERT_NE(at, wxString::npos) << html;
+        const wxString tag = html.substr(at, html.find("\">", at) + 2 - at);
+        wxString expected = "<a href=\"" + ToSafeAttribute(EncodeURL(c.url));
+        if (!c.target.empty())
+            expected += "\" target=\"" + ToSafeAttribute(c.target);
+        if (!c.linkClass.empty())
+            expected += "\" class=\"" + ToSafeAttribute(c.linkClass);
+        expected += "\">";
+        EXPECT_EQ(tag, expected);
+    }
+}
