@@ -311,6 +311,30 @@ void AppendSafeAttribute(wxString& out, const wxString& text)
         AppendEscapedAttribute(out, in, first);
 }
 
+void AppendSafeAttribute(std::string& out, const wxString& text)
+{
+    const std::wstring& in = text.ToStdWstring();
+    const size_t first = FirstAttributeSpecial(in);
+    const auto narrow = [&out](const std::wstring& ascii) {
+        const size_t start = out.size();
+        out.resize(start + ascii.size());
+        char* bytes = &out[start];
+        for (size_t i = 0; i < ascii.size(); ++i)
+            bytes[i] = static_cast<char>(ascii[i]);
+    };
+    if (first == in.size())
+    {
+        narrow(in);
+        return;
+    }
+    // Quotes, ampersands and letters beyond ASCII are rare: the text is made
+    // safe as characters and narrowed.
+    wxString escaped;
+    escaped.reserve(in.size() + 16);
+    AppendEscapedAttribute(escaped, in, first);
+    narrow(escaped.ToStdWstring());
+}
+
 wxString ToSafeAttribute(const wxString& text)
 {
     // Most values (ids, names, file names) need nothing: they are returned

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <string>
 
 // One named character reference of HTML 4.01 (plus "apos").
 struct SHtmlEntity
@@ -26,6 +27,8 @@ wxString ToSafeAttribute(const wxString& text);
 // Appends ToSafeAttribute(text) to out; most values need no change and are
 // appended without a copy of their own.
 void AppendSafeAttribute(wxString& out, const wxString& text);
+// The same as bytes: the safe text is ASCII, one byte a character.
+void AppendSafeAttribute(std::string& out, const wxString& text);
 
 // The inside of a single- or double-quoted JavaScript string literal: \ ' "
 // and control characters become escapes, "</" becomes "<\/" and "<!--"

@@ -103,12 +103,14 @@ std::vector<std::pair<wxString, wxString>>* CObjectNameIndex::SubFolders()
 const CObjectNameIndex::SObjectsOfID* CObjectNameIndex::EntriesOf(const wxString& id) const
 {
     // The statements of one event ask several questions about one target.
-    if (m_bLastValid && id.ToStdWstring() == m_strLastID.ToStdWstring())
+    const std::wstring& wanted = id.ToStdWstring();
+    if (m_pLastID && wanted == m_pLastID->ToStdWstring())
         return m_pLastEntries;
     const auto found = m_mapByID.find(id);
-    m_strLastID = id;
-    m_pLastEntries = found == m_mapByID.end() ? nullptr : &found->second;
-    m_bLastValid = true;
+    if (found == m_mapByID.end())
+        return nullptr;
+    m_pLastID = &found->first;
+    m_pLastEntries = &found->second;
     return m_pLastEntries;
 }
 
@@ -127,7 +129,37 @@ bool CObjectNameIndex::AskEmbeddedBefore(size_t limit, Ask ask) const
 
 bool CObjectNameIndex::UseDivPrefix(wxString& id) const
 {
+    return UseDivPrefixOf(EntriesOf(id), id);
+}
+
+bool CObjectNameIndex::IsKindOfEx(wxString& id, const wxClassInfo* classInfo) const
+{
+    if (!classInfo)
+        return false;
+    return IsKindOfExOf(EntriesOf(id), id, classInfo);
+}
+
+bool CObjectNameIndex::IsDialog(wxString& id, int mode) const
+{
+    return IsDialogOf(EntriesOf(id), id, mode);
+}
+
+bool CObjectNameIndex::IsOrdinaryTarget(wxString& id, const wxClassInfo* dialogKind, int dialogMode,
+                                        const wxClassInfo* panelKind, int panelMode, bool& wrapped) const
+{
     const SObjectsOfID* entries = EntriesOf(id);
+    wrapped = UseDivPrefixOf(entries, id);
+    if (dialogKind && IsKindOfExOf(entries, id, dialogKind))
+        return false;
+    if (IsDialogOf(entries, id, dialogMode))
+        return false;
+    if (panelKind && IsKindOfExOf(entries, id, panelKind))
+        return false;
+    return !IsDialogOf(entries, id, panelMode);
+}
+
+bool CObjectNameIndex::UseDivPrefixOf(const SObjectsOfID* entries, wxString& id) const
+{
     const size_t first = entries ? entries->m_first.m_nPosition : std::numeric_limits<size_t>::max();
     if (AskEmbeddedBefore(first, [&](CWebEmbeddedPage* page) { return page->UseDivPrefix(id); }))
         return true;
@@ -140,21 +172,18 @@ bool CObjectNameIndex::UseDivPrefix(wxString& id) const
     return object->UseDIV();
 }
 
-bool CObjectNameIndex::IsKindOfEx(wxString& id, const wxClassInfo* classInfo) const
+bool CObjectNameIndex::IsKindOfExOf(const SObjectsOfID* entries, wxString& id, const wxClassInfo* classInfo) const
 {
-    if (!classInfo)
-        return false;
-    const SObjectsOfID* entries = EntriesOf(id);
     const size_t first = entries ? entries->m_first.m_nPosition : std::numeric_limits<size_t>::max();
     if (AskEmbeddedBefore(first, [&](CWebEmbeddedPage* page) { return page->IsKindOfEx(id, classInfo); }))
         return true;
     return entries && entries->m_first.m_pObject->IsKindOf(classInfo);
 }
 
-bool CObjectNameIndex::IsDialog(wxString& id, int mode) const
+bool CObjectNameIndex::IsDialogOf(const SObjectsOfID* entries, wxString& id, int mode) const
 {
     // Every layer with the ID counts, and every embedded page is asked.
-    if (const SObjectsOfID* entries = EntriesOf(id))
+    if (entries)
     {
         const auto isDialog = [mode](const SEntry& entry) {
             return entry.m_pObject->IsKindOf(wxCLASSINFO(CWebLayer)) &&

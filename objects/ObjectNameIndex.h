@@ -76,6 +76,15 @@ public:
     bool IsKindOfEx(wxString& id, const wxClassInfo* classInfo) const;
     bool IsDialog(wxString& id, int mode) const;
 
+    // What a show or hide statement needs to know about the object named
+    // id, with one look-up: whether it is an ordinary object (neither of
+    // dialogKind nor a dialog layer of dialogMode, neither of panelKind nor
+    // a layer of panelMode), and in wrapped whether the page wraps it
+    // (UseDivPrefix). The questions are asked in that order, as the
+    // statement asks them one by one.
+    bool IsOrdinaryTarget(wxString& id, const wxClassInfo* dialogKind, int dialogMode, const wxClassInfo* panelKind,
+                          int panelMode, bool& wrapped) const;
+
 private:
     struct SEntry
     {
@@ -97,15 +106,19 @@ private:
     };
 
     const SObjectsOfID* EntriesOf(const wxString& id) const;
+    // The answers for the entries EntriesOf(id) gave.
+    bool UseDivPrefixOf(const SObjectsOfID* entries, wxString& id) const;
+    bool IsKindOfExOf(const SObjectsOfID* entries, wxString& id, const wxClassInfo* classInfo) const;
+    bool IsDialogOf(const SObjectsOfID* entries, wxString& id, int mode) const;
     // Whether ask(page) holds for an embedded page placed before limit.
     template <class Ask>
     bool AskEmbeddedBefore(size_t limit, Ask ask) const;
 
     std::unordered_map<wxString, SObjectsOfID, SHash> m_mapByID;
     Entries m_arrEmbedded; // embedded pages, in walk order
-    // The last ID looked up and its entries (the map does not change after
-    // it is built, so the pointer stays valid).
-    mutable bool m_bLastValid = false;
-    mutable wxString m_strLastID;
+    // The ID last found and its entries, both inside the map (which does
+    // not change after it is built, so the pointers stay valid): asking
+    // again compares with the map's own key and copies no ID.
+    mutable const wxString* m_pLastID = nullptr;
     mutable const SObjectsOfID* m_pLastEntries = nullptr;
 };

@@ -213,3 +213,36 @@ TEST(ObjectNameIndex, ExistsOnlyWhileTheScopeIsOpen)
     EXPECT_FALSE(asker->IsKindOfEx(oldID, wxCLASSINFO(CWebImage)));
     EXPECT_TRUE(asker->IsKindOfEx(newID, wxCLASSINFO(CWebImage)));
 }
+
+TEST(ObjectNameIndex, OneLookUpForAShowTargetAnswersAsItsQuestionsDo)
+{
+    // A show or hide statement asks whether the target is wrapped and of
+    // which kind; the index answers all of it at once.
+    for (const SPageCase& page : kPages)
+    {
+        CTestSite site;
+        const std::vector<CBriselObject*> askers = page.build(site);
+        const std::vector<wxString> ids = IdsToAsk(site);
+        CObjectNameIndex::CScope scope;
+        for (CBriselObject* asker : askers)
+        {
+            const CObjectNameIndex* index = CObjectNameIndex::Of(*asker);
+            ASSERT_NE(index, nullptr);
+            for (wxString id : ids)
+            {
+                const bool wrapped = index->UseDivPrefix(id);
+                const bool ordinary = !index->IsKindOfEx(id, wxCLASSINFO(CWebjQueryDialog)) &&
+                                      !index->IsDialog(id, CWebLayer::ModeModal) &&
+                                      !index->IsKindOfEx(id, wxCLASSINFO(CWebPanelMenu)) &&
+                                      !index->IsDialog(id, CWebLayer::ModePanel);
+                bool wrappedAtOnce = !wrapped;
+                EXPECT_EQ(index->IsOrdinaryTarget(id, wxCLASSINFO(CWebjQueryDialog), CWebLayer::ModeModal,
+                                                  wxCLASSINFO(CWebPanelMenu), CWebLayer::ModePanel, wrappedAtOnce),
+                          ordinary)
+                    << page.name << ", ID " << id;
+                EXPECT_EQ(wrappedAtOnce, wrapped) << page.name << ", ID " << id;
+            }
+        }
+        site.m_Doc.m_pMasterPageItem = nullptr;
+    }
+}
