@@ -195,6 +195,8 @@ public:
     int GetBoxBorderWidth() override;
     // dialog: the form the Object HTML dialog shows, without the custom pieces.
     wxString GetHTMLCode(bool dialog) override;
+    // The HTML of GetHTMLCode(false) written straight as the page's bytes.
+    void AppendHTMLCode(CPageBuffer& out) override;
     // False when a picture or linked file could not be written; the reason
     // is in GetPublishError().
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
@@ -296,6 +298,14 @@ private:
     // The element with source and id (already safe for their attributes)
     // in place of the template's placeholders.
     wxString GetImageElement(bool dialog, const wxString& source, const wxString& id);
+    // Appends the element to out (a wide string or the page's bytes), with
+    // source and id made safe for their attributes on the way when safe is
+    // false.
+    template <class Out>
+    void AppendImageElement(Out& out, bool dialog, const wxString& source, const wxString& id, bool safe);
+    // Appends what GetHTMLCode(dialog) answers to out.
+    template <class Out>
+    void AppendHTMLCodeTo(Out& out, bool dialog);
     wxString GetSliceTable(const wxString& element, const wxString& source);
     // The picture composed with its shadow and reflection, or r alone.
     CImageEx RenderPicture(bool& composed);

@@ -19,6 +19,7 @@
 #include "core/LinkHelpers.h"
 #include "core/NameHelpers.h"
 #include "core/StringHelpers.h"
+#include "html/PageBuffer.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -39,6 +40,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -48,24 +50,6 @@ const wxString kImagePlaceholder = wxS("$IMAGE$");
 const wxString kIdPlaceholder = wxS("$ID$");
 const wxString kWidthPlaceholder = wxS("$IMAGE_WIDTH$");
 const wxString kHeightPlaceholder = wxS("$IMAGE_HEIGHT$");
-
-// Appends a blank, the name, "=" and the value in double quotes.
-wxString& AppendAttribute(wxString& html, const wchar_t* name, const wxString& value)
-{
-    html << L' ' << name << wxS("=\"") << value << L'"';
-    return html;
-}
-
-// The same with the value made safe for the attribute on the way.
-wxString& AppendSafeAttributeNamed(wxString& html, const wchar_t* name, const wxString& value)
-{
-    html += L' ';
-    html.append(name);
-    html.append(L"=\"", 2);
-    AppendSafeAttribute(html, value);
-    html += L'"';
-    return html;
-}
 
 // A blank, the name, "=" and the value in double quotes.
 wxString Attribute(const wxString& name, const wxString& value)
@@ -478,72 +462,216 @@ wxString CWebImage::GetImageTemplate(bool dialog)
     return GetImageElement(dialog, kImagePlaceholder, kIdPlaceholder);
 }
 
+namespace
+{
+// The element and the HTML around it are written by one code into a wide
+// string (GetHTMLCode) or into the page's bytes (AppendHTMLCode); these
+// append to either.
+template <size_t N>
+void AppendAsciiTo(wxString& out, const char (&text)[N])
+{
+    wchar_t wide[N];
+    for (size_t i = 0; i < N; ++i)
+        wide[i] = static_cast<wchar_t>(text[i]);
+    out.append(wide, N - 1);
+}
+
+template <size_t N>
+void AppendAsciiTo(CPageBuffer& out, const char (&text)[N])
+{
+    out.Append(std::string_view(text, N - 1));
+}
+
+void AppendTextTo(wxString& out, const wxString& text)
+{
+    out += text;
+}
+
+void AppendTextTo(CPageBuffer& out, const wxString& text)
+{
+    out.Append(text);
+}
+
+void AppendSafeTo(wxString& out, const wxString& text)
+{
+    AppendSafeAttribute(out, text);
+}
+
+void AppendSafeTo(CPageBuffer& out, const wxString& text)
+{
+    AppendSafeAttribute(out.Bytes(), text);
+}
+
+void AppendSafeNamedTo(wxString& out, const char* name, size_t length, const wxString& value)
+{
+    out += L' ';
+    for (size_t i = 0; i < length; ++i)
+        out += static_cast<wchar_t>(name[i]);
+    out.append(L"=\"", 2);
+    AppendSafeAttribute(out, value);
+    out += L'"';
+}
+
+void AppendSafeNamedTo(CPageBuffer& out, const char* name, size_t length, const wxString& value)
+{
+    std::string& bytes = out.Bytes();
+    bytes += ' ';
+    bytes.append(name, length);
+    bytes.append("=\"", 2);
+    AppendSafeAttribute(bytes, value);
+    bytes += '"';
+}
+
+void AppendEventsTo(CBriselObject& object, wxString& out)
+{
+    out += object.GetEventsHTML();
+}
+
+void AppendEventsTo(CBriselObject& object, CPageBuffer& out)
+{
+    object.AppendEventsHTML(out.Bytes());
+}
+
+size_t SizeOf(const wxString& out)
+{
+    return out.length();
+}
+
+size_t SizeOf(const CPageBuffer& out)
+{
+    return out.size();
+}
+
+void TruncateTo(wxString& out, size_t size)
+{
+    out.erase(size);
+}
+
+void TruncateTo(CPageBuffer& out, size_t size)
+{
+    out.Bytes().resize(size);
+}
+
+// The "$" in text from from on: most elements have none.
+size_t DollarsIn(const std::wstring& text, size_t from)
+{
+    size_t count = 0;
+    const wchar_t* const end = text.data() + text.size();
+    for (const wchar_t* at = text.data() + from; (at = std::wmemchr(at, L'$', static_cast<size_t>(end - at))); ++at)
+        ++count;
+    return count;
+}
+
+size_t DollarsFrom(const wxString& out, size_t from)
+{
+    return DollarsIn(out.ToStdWstring(), from);
+}
+
+// In the bytes "$" is the byte '$' (no byte of a longer sequence is ASCII).
+size_t DollarsFrom(const CPageBuffer& out, size_t from)
+{
+    const std::string& bytes = out.Bytes();
+    return static_cast<size_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(), '$'));
+}
+} // namespace
+
 wxString CWebImage::GetImageElement(bool dialog, const wxString& source, const wxString& id)
 {
     // Built in one string: a page writes one per picture.
     wxString html;
     html.reserve(256);
-    const wxString events = GetEventsHTML();
+    AppendImageElement(html, dialog, source, id, true);
+    return html;
+}
+
+template <class Out>
+void CWebImage::AppendImageElement(Out& out, bool dialog, const wxString& source, const wxString& id, bool safe)
+{
     bool anchor = false;
+    const bool events = !m_arrEvents.IsEmpty();
     if (!m_strLinkURL.empty())
     {
-        AppendLiteral(html, L"<a href=\"");
-        AppendSafeAttribute(html, EncodeURL(GetPublishedLink()));
-        html += L'"';
+        AppendAsciiTo(out, "<a href=\"");
+        AppendSafeTo(out, EncodeURL(GetPublishedLink()));
+        AppendAsciiTo(out, "\"");
         if (!m_strLinkTarget.empty())
-            AppendSafeAttributeNamed(html, wxS("target"), m_strLinkTarget);
+            AppendSafeNamedTo(out, "target", 6, m_strLinkTarget);
         if (!m_strLinkTitle.empty())
-            AppendSafeAttributeNamed(html, wxS("title"), m_strLinkTitle);
-        if (!events.empty())
+            AppendSafeNamedTo(out, "title", 5, m_strLinkTitle);
+        if (events)
         {
-            html += L' ';
-            html += events;
+            // A blank before the attributes, none when there are none.
+            const size_t blank = SizeOf(out);
+            AppendAsciiTo(out, " ");
+            AppendEventsTo(*this, out);
+            if (SizeOf(out) == blank + 1)
+                TruncateTo(out, blank);
         }
         if (!m_strLinkTagHTML.empty() && !dialog)
         {
-            html += L' ';
-            html += m_strLinkTagHTML;
+            AppendAsciiTo(out, " ");
+            AppendTextTo(out, m_strLinkTagHTML);
         }
-        html += L'>';
+        AppendAsciiTo(out, ">");
         anchor = true;
     }
-    else if (!events.empty())
+    else if (events)
     {
         // The attributes typed for the link go into this anchor as well.
-        AppendLiteral(html, L"<a href=\"#\" ");
-        html += events;
-        if (!m_strLinkTagHTML.empty() && !dialog)
+        const size_t before = SizeOf(out);
+        AppendAsciiTo(out, "<a href=\"#\" ");
+        const size_t attributes = SizeOf(out);
+        AppendEventsTo(*this, out);
+        if (SizeOf(out) == attributes)
+            TruncateTo(out, before);
+        else
         {
-            html += L' ';
-            html += m_strLinkTagHTML;
+            if (!m_strLinkTagHTML.empty() && !dialog)
+            {
+                AppendAsciiTo(out, " ");
+                AppendTextTo(out, m_strLinkTagHTML);
+            }
+            AppendAsciiTo(out, ">");
+            anchor = true;
         }
-        html += L'>';
-        anchor = true;
     }
 
-    AppendLiteral(html, L"<img src=\"");
-    html += source;
-    AppendLiteral(html, L"\" id=\"");
-    html += id;
-    AppendLiteral(html, L"\" alt=\"");
-    AppendSafeAttribute(html, m_strAlternateText);
-    html += L'"';
+    AppendAsciiTo(out, "<img src=\"");
+    if (safe)
+        AppendTextTo(out, source);
+    else
+        AppendSafeTo(out, source);
+    AppendAsciiTo(out, "\" id=\"");
+    if (safe)
+        AppendTextTo(out, id);
+    else
+        AppendSafeTo(out, id);
+    AppendAsciiTo(out, "\" alt=\"");
+    AppendSafeTo(out, m_strAlternateText);
+    AppendAsciiTo(out, "\"");
     if (!m_strTitle.empty() && m_strLinkTitle.empty())
-        AppendSafeAttributeNamed(html, wxS("title"), m_strTitle);
+        AppendSafeNamedTo(out, "title", 5, m_strTitle);
     if (GetSliceEffect())
-        AppendAttribute(html, wxS("style"),
-                        wxS("width:") + kWidthPlaceholder + wxS("px;height:") + kHeightPlaceholder + wxS("px;"));
+    {
+        AppendAsciiTo(out, " style=\"width:");
+        AppendTextTo(out, kWidthPlaceholder);
+        AppendAsciiTo(out, "px;height:");
+        AppendTextTo(out, kHeightPlaceholder);
+        AppendAsciiTo(out, "px;\"");
+    }
     if (!dialog)
     {
         if (!m_strCustomStyle.empty())
-            AppendSafeAttributeNamed(html, wxS("style"), m_strCustomStyle);
+            AppendSafeNamedTo(out, "style", 5, m_strCustomStyle);
         if (!m_strInsideTag.empty())
-            html << wxS(" ") << m_strInsideTag;
+        {
+            AppendAsciiTo(out, " ");
+            AppendTextTo(out, m_strInsideTag);
+        }
     }
-    html += L'>';
+    AppendAsciiTo(out, ">");
     if (anchor)
-        AppendLiteral(html, L"</a>");
-    return html;
+        AppendAsciiTo(out, "</a>");
 }
 
 wxString CWebImage::GetSliceTable(const wxString& element, const wxString& source)
@@ -598,45 +726,51 @@ wxString CWebImage::GetSliceTable(const wxString& element, const wxString& sourc
 wxString CWebImage::GetHTMLCode(bool dialog)
 {
     wxString html;
+    html.reserve(256);
+    AppendHTMLCodeTo(html, dialog);
+    return html;
+}
+
+void CWebImage::AppendHTMLCode(CPageBuffer& out)
+{
+    // A kind derived from the picture writes its own HTML.
+    if (GetClassInfo() != wxCLASSINFO(CWebImage))
+    {
+        CBriselObject::AppendHTMLCode(out);
+        return;
+    }
+    AppendHTMLCodeTo(out, false);
+}
+
+template <class Out>
+void CWebImage::AppendHTMLCodeTo(Out& out, bool dialog)
+{
     if (!dialog && !m_strBeforeTag.empty())
-        html += m_strBeforeTag;
+        AppendTextTo(out, m_strBeforeTag);
     const wxString source = GetSourceReference();
     if (GetSliceEffect())
-        html += GetSliceTable(GetImageTemplate(dialog), source);
+        AppendTextTo(out, GetSliceTable(GetImageTemplate(dialog), source));
     else
     {
         // The element is the template with its placeholders replaced, each
-        // wherever it stands. Written straight away with source and id in
-        // place when nothing else in it can hold a placeholder (no "$"
-        // besides theirs) and the source cannot hold the id's.
-        const wxString safeSource = ToSafeAttribute(source);
-        const wxString safeID = ToSafeAttribute(m_strID);
-        wxString single = GetImageElement(dialog, safeSource, safeID);
-        const auto dollars = [](const wxString& text) {
-            // Found with the library's search: most elements have none.
-            const std::wstring& characters = text.ToStdWstring();
-            size_t count = 0;
-            const wchar_t* const end = characters.data() + characters.size();
-            for (const wchar_t* at = characters.data(); (at = std::wmemchr(at, L'$', static_cast<size_t>(end - at)));
-                 ++at)
-                ++count;
-            return count;
-        };
-        if (dollars(single) != dollars(safeSource) + dollars(safeID) || safeSource.find(kIdPlaceholder) != wxString::npos)
+        // wherever it stands. It is written straight away with source and id
+        // in place when nothing else in it can hold a placeholder (no "$"
+        // besides theirs) and the source cannot hold the id's. Making them
+        // safe changes no "$" and makes no "$ID$".
+        const size_t element = SizeOf(out);
+        AppendImageElement(out, dialog, source, m_strID, false);
+        if (DollarsFrom(out, element) != DollarsIn(source.ToStdWstring(), 0) + DollarsIn(m_strID.ToStdWstring(), 0) ||
+            source.find(kIdPlaceholder) != wxString::npos)
         {
-            wxString element = GetImageTemplate(dialog);
-            element.Replace(kImagePlaceholder, safeSource);
-            element.Replace(kIdPlaceholder, safeID);
-            single.swap(element);
+            wxString replaced = GetImageTemplate(dialog);
+            replaced.Replace(kImagePlaceholder, ToSafeAttribute(source));
+            replaced.Replace(kIdPlaceholder, ToSafeAttribute(m_strID));
+            TruncateTo(out, element);
+            AppendTextTo(out, replaced);
         }
-        if (html.empty())
-            html.swap(single);
-        else
-            html += single;
     }
     if (!dialog && !m_strAfterTag.empty())
-        html += m_strAfterTag;
-    return html;
+        AppendTextTo(out, m_strAfterTag);
 }
 
 // ---- Files -------------------------------------------------------------------------
