@@ -454,6 +454,12 @@ bool IsKeptInURL(wxUniChar::value_type code)
 }
 } // namespace
 
+bool IsKeptByURLEncode(const wchar_t* text, size_t length)
+{
+    return std::all_of(text, text + length,
+                       [](wchar_t c) { return IsKeptInURL(static_cast<wxUniChar::value_type>(c)); });
+}
+
 wxString URLEncode(const wxString& text)
 {
     // Most file names are kept as they are.
@@ -572,6 +578,11 @@ bool IsEncodedAddress(const std::wstring& text)
     return true;
 }
 } // namespace
+
+bool IsEncodedURL(const wxString& address)
+{
+    return IsScriptAddress(address) || IsEncodedAddress(address.ToStdWstring());
+}
 
 wxString EncodeURL(const wxString& address)
 {

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <set>
 #include <string>
@@ -504,21 +505,29 @@ namespace
 {
 const size_t kNoAttribute = static_cast<size_t>(-1);
 
-// The attribute events by name, for finding an event's position in the
-// order the attributes are written.
-const std::vector<std::pair<std::string_view, size_t>>& AttributeEventsByName()
+// Longest attribute event name, with room to spare.
+const size_t kLongestAttributeEvent = 24;
+
+// The attribute events by the length of their names, for finding an
+// event's position in the order the attributes are written.
+struct SAttributeName
 {
-    static const std::vector<std::pair<std::string_view, size_t>> byName = [] {
-        std::vector<std::pair<std::string_view, size_t>> names;
-        static std::vector<std::string> storage;
-        for (const wchar_t* attribute : kAttributeEvents)
-            storage.emplace_back(attribute, attribute + std::wcslen(attribute));
-        for (size_t i = 0; i < storage.size(); ++i)
-            names.emplace_back(storage[i], i);
-        std::sort(names.begin(), names.end());
-        return names;
+    std::string m_strName;
+    size_t m_nPosition;
+};
+const std::vector<SAttributeName>& AttributeEventsOfLength(size_t length)
+{
+    static const std::vector<std::vector<SAttributeName>> byLength = [] {
+        std::vector<std::vector<SAttributeName>> lengths(kLongestAttributeEvent + 1);
+        for (size_t i = 0; i < sizeof(kAttributeEvents) / sizeof(kAttributeEvents[0]); ++i)
+        {
+            const wchar_t* attribute = kAttributeEvents[i];
+            const size_t size = std::wcslen(attribute);
+            lengths[size].push_back({std::string(attribute, attribute + size), i});
+        }
+        return lengths;
     }();
-    return byName;
+    return byLength[length];
 }
 
 // The position of an event's attribute in the order the attributes are
@@ -529,10 +538,11 @@ const std::vector<std::pair<std::string_view, size_t>>& AttributeEventsByName()
 size_t AttributeEventPosition(const wxString& event)
 {
     const std::wstring& characters = event.ToStdWstring();
-    char lowered[24];
-    if (characters.size() > sizeof(lowered))
+    const size_t length = characters.size();
+    char lowered[kLongestAttributeEvent];
+    if (length > kLongestAttributeEvent)
         return kNoAttribute;
-    for (size_t i = 0; i < characters.size(); ++i)
+    for (size_t i = 0; i < length; ++i)
     {
         const wchar_t c = characters[i];
         const wchar_t lower = c >= L'a' && c <= L'z' ? c : static_cast<wchar_t>(wxTolower(c));
@@ -540,11 +550,12 @@ size_t AttributeEventPosition(const wxString& event)
             return kNoAttribute;
         lowered[i] = static_cast<char>(lower);
     }
-    const std::string_view name(lowered, characters.size());
-    const auto& byName = AttributeEventsByName();
-    const auto found = std::lower_bound(byName.begin(), byName.end(), name,
-                                        [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
-    return found != byName.end() && found->first == name ? found->second : kNoAttribute;
+    for (const SAttributeName& name : AttributeEventsOfLength(length))
+    {
+        if (std::memcmp(name.m_strName.data(), lowered, length) == 0)
+            return name.m_nPosition;
+    }
+    return kNoAttribute;
 }
 
 // Whether each attribute of kAttributeEvents ends without "return false;".
