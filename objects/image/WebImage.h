@@ -79,6 +79,8 @@ public:
     void SetAssetFileName(int index, wxString& file) override;
     int GetURLCount() override;
     wxString GetURL(int index) override;
+    // Whether the link contains the text (asked for every picture of a page).
+    bool IncludePopupScript(const wxString& text) override;
     void SetURL(int index, wxString& url) override;
     // In the title, then the alternate text (never the watermark).
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
@@ -298,11 +300,14 @@ private:
     // The element with source and id (already safe for their attributes)
     // in place of the template's placeholders.
     wxString GetImageElement(bool dialog, const wxString& source, const wxString& id);
-    // Appends the element to out (a wide string or the page's bytes), with
-    // source and id made safe for their attributes on the way when safe is
-    // false.
+    // Appends the element to out (a wide string or the page's bytes);
+    // source(out) and id(out) append the values of src and id, safe for
+    // their attributes.
+    template <class Out, class Source, class ID>
+    void AppendImageElement(Out& out, bool dialog, Source source, ID id);
+    // Appends the src of a picture published from its own local file.
     template <class Out>
-    void AppendImageElement(Out& out, bool dialog, const wxString& source, const wxString& id, bool safe);
+    void AppendPlainFileReference(Out& out);
     // Appends what GetHTMLCode(dialog) answers to out.
     template <class Out>
     void AppendHTMLCodeTo(Out& out, bool dialog);

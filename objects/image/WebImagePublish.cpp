@@ -87,17 +87,19 @@ wxString JoinPath(const wxString& folder, const wxString& subFolder, const wxStr
     return path + name;
 }
 
-// The publish sub-folder of a file's type, as the page refers to it.
-wxString PublishSubFolder(CBriselObject& object, const wxString& file)
+// The publish sub-folder of a file's type, as the page refers to it, for
+// the file whose name starts at start in path (the part after its last
+// "/"); file is the file as it is handed on when the folder has to be
+// worked out (the name alone when null). The answer stays valid until the
+// next question.
+const wxString& PublishSubFolderAt(CBriselObject& object, const std::wstring& path, size_t start,
+                                   const wxString* file, wxString& answer)
 {
     // The folder depends only on the file's extension (the part after the
     // last dot of the last path segment, compared in lower case) and the
     // file-type settings: while a page is written it is looked up once per
     // extension as written.
     std::vector<std::pair<wxString, wxString>>* known = CObjectNameIndex::SubFolders();
-    const std::wstring& path = file.ToStdWstring();
-    const size_t slash = path.rfind(L'/');
-    const size_t start = slash == std::wstring::npos ? 0 : slash + 1;
     const size_t dot = path.rfind(L'.');
     const bool memo = known && dot != std::wstring::npos && dot > start;
     if (memo)
@@ -113,10 +115,18 @@ wxString PublishSubFolder(CBriselObject& object, const wxString& file)
     // Without a destination nothing is created; the folder is checked to stay
     // below the publish folder.
     wxString none;
-    wxString folder = object.PrepareImagesFolder(none, file);
+    answer = object.PrepareImagesFolder(none, file ? *file : wxString(path.substr(start)));
     if (memo)
-        known->emplace_back(wxString(path.substr(dot + 1)), folder);
-    return folder;
+        known->emplace_back(wxString(path.substr(dot + 1)), answer);
+    return answer;
+}
+
+wxString PublishSubFolder(CBriselObject& object, const wxString& file)
+{
+    const std::wstring& path = file.ToStdWstring();
+    const size_t slash = path.rfind(L'/');
+    wxString answer;
+    return PublishSubFolderAt(object, path, slash == std::wstring::npos ? 0 : slash + 1, &file, answer);
 }
 
 // Whether "file://", "smartlink://" or "javascript:" stands anywhere in
@@ -562,16 +572,47 @@ size_t DollarsIn(const std::wstring& text, size_t from)
     return count;
 }
 
-size_t DollarsFrom(const wxString& out, size_t from)
+size_t DollarsFrom(const wxString& out, size_t from, size_t to)
 {
-    return DollarsIn(out.ToStdWstring(), from);
+    const std::wstring& text = out.ToStdWstring();
+    return static_cast<size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(from),
+                                          text.begin() + static_cast<std::ptrdiff_t>(to), L'$'));
 }
 
 // In the bytes "$" is the byte '$' (no byte of a longer sequence is ASCII).
-size_t DollarsFrom(const CPageBuffer& out, size_t from)
+size_t DollarsFrom(const CPageBuffer& out, size_t from, size_t to)
 {
     const std::string& bytes = out.Bytes();
-    return static_cast<size_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(), '$'));
+    return static_cast<size_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                                          bytes.begin() + static_cast<std::ptrdiff_t>(to), '$'));
+}
+
+// Whether the id's placeholder stands between from and to.
+bool HasIdPlaceholder(const wxString& out, size_t from, size_t to)
+{
+    const std::wstring& text = out.ToStdWstring();
+    return std::wstring_view(text.data() + from, to - from).find(L"$ID$") != std::wstring_view::npos;
+}
+
+bool HasIdPlaceholder(const CPageBuffer& out, size_t from, size_t to)
+{
+    return std::string_view(out.Bytes().data() + from, to - from).find("$ID$") != std::string_view::npos;
+}
+
+// Appends characters known to be ASCII.
+void AppendKeptAsciiTo(wxString& out, const wchar_t* text, size_t length)
+{
+    out.append(text, length);
+}
+
+void AppendKeptAsciiTo(CPageBuffer& out, const wchar_t* text, size_t length)
+{
+    std::string& bytes = out.Bytes();
+    const size_t start = bytes.size();
+    bytes.resize(start + length);
+    char* narrow = &bytes[start];
+    for (size_t i = 0; i < length; ++i)
+        narrow[i] = static_cast<char>(text[i]);
 }
 } // namespace
 
@@ -580,19 +621,24 @@ wxString CWebImage::GetImageElement(bool dialog, const wxString& source, const w
     // Built in one string: a page writes one per picture.
     wxString html;
     html.reserve(256);
-    AppendImageElement(html, dialog, source, id, true);
+    AppendImageElement(
+        html, dialog, [&](wxString& to) { to += source; }, [&](wxString& to) { to += id; });
     return html;
 }
 
-template <class Out>
-void CWebImage::AppendImageElement(Out& out, bool dialog, const wxString& source, const wxString& id, bool safe)
+template <class Out, class Source, class ID>
+void CWebImage::AppendImageElement(Out& out, bool dialog, Source source, ID id)
 {
     bool anchor = false;
     const bool events = !m_arrEvents.IsEmpty();
     if (!m_strLinkURL.empty())
     {
         AppendAsciiTo(out, "<a href=\"");
-        AppendSafeTo(out, EncodeURL(GetPublishedLink()));
+        // Most links are published as they are typed.
+        if (!HasLocalOrScriptScheme(m_strLinkURL) && IsEncodedURL(m_strLinkURL))
+            AppendSafeTo(out, m_strLinkURL);
+        else
+            AppendSafeTo(out, EncodeURL(GetPublishedLink()));
         AppendAsciiTo(out, "\"");
         if (!m_strLinkTarget.empty())
             AppendSafeNamedTo(out, "target", 6, m_strLinkTarget);
@@ -637,15 +683,9 @@ void CWebImage::AppendImageElement(Out& out, bool dialog, const wxString& source
     }
 
     AppendAsciiTo(out, "<img src=\"");
-    if (safe)
-        AppendTextTo(out, source);
-    else
-        AppendSafeTo(out, source);
+    source(out);
     AppendAsciiTo(out, "\" id=\"");
-    if (safe)
-        AppendTextTo(out, id);
-    else
-        AppendSafeTo(out, id);
+    id(out);
     AppendAsciiTo(out, "\" alt=\"");
     AppendSafeTo(out, m_strAlternateText);
     AppendAsciiTo(out, "\"");
@@ -743,11 +783,40 @@ void CWebImage::AppendHTMLCode(CPageBuffer& out)
 }
 
 template <class Out>
+void CWebImage::AppendPlainFileReference(Out& out)
+{
+    // The publish sub-folder of the file's type and the file's name, as
+    // GetSourceReference gives them, without a string of their own.
+    const std::wstring& path = m_strFileName.ToStdWstring();
+    const size_t slash = path.rfind(L'/');
+    const size_t start = slash == std::wstring::npos ? 0 : slash + 1;
+    wxString answer;
+    const wxString& folder = PublishSubFolderAt(*this, path, start, nullptr, answer);
+    AppendSafeTo(out, folder);
+    if (!folder.empty())
+        AppendAsciiTo(out, "/");
+    // The encoded name is ASCII without a character an attribute escapes.
+    const wchar_t* const name = path.data() + start;
+    const size_t length = path.size() - start;
+    if (IsKeptByURLEncode(name, length))
+        AppendKeptAsciiTo(out, name, length);
+    else
+        AppendTextTo(out, URLEncode(wxString(name, length)));
+}
+
+template <class Out>
 void CWebImage::AppendHTMLCodeTo(Out& out, bool dialog)
 {
     if (!dialog && !m_strBeforeTag.empty())
         AppendTextTo(out, m_strBeforeTag);
-    const wxString source = GetSourceReference();
+    // A picture published from its own file is referenced in place; any
+    // other source is worked out first, as it names the rendered file.
+#ifdef __UNIX__
+    const bool plain = !GetSliceEffect() && !IsRendered() && !IsURL(m_strFileName);
+#else
+    const bool plain = false;
+#endif
+    const wxString source = plain ? wxString() : GetSourceReference();
     if (GetSliceEffect())
         AppendTextTo(out, GetSliceTable(GetImageTemplate(dialog), source));
     else
@@ -758,12 +827,26 @@ void CWebImage::AppendHTMLCodeTo(Out& out, bool dialog)
         // besides theirs) and the source cannot hold the id's. Making them
         // safe changes no "$" and makes no "$ID$".
         const size_t element = SizeOf(out);
-        AppendImageElement(out, dialog, source, m_strID, false);
-        if (DollarsFrom(out, element) != DollarsIn(source.ToStdWstring(), 0) + DollarsIn(m_strID.ToStdWstring(), 0) ||
-            source.find(kIdPlaceholder) != wxString::npos)
+        size_t sourceBegin = 0;
+        size_t sourceEnd = 0;
+        AppendImageElement(
+            out, dialog,
+            [&](Out& to) {
+                sourceBegin = SizeOf(to);
+                if (plain)
+                    AppendPlainFileReference(to);
+                else
+                    AppendSafeTo(to, source);
+                sourceEnd = SizeOf(to);
+            },
+            [&](Out& to) { AppendSafeTo(to, m_strID); });
+        if (DollarsFrom(out, element, SizeOf(out)) !=
+                DollarsFrom(out, sourceBegin, sourceEnd) + DollarsIn(m_strID.ToStdWstring(), 0) ||
+            HasIdPlaceholder(out, sourceBegin, sourceEnd))
         {
+            const wxString written = plain ? GetSourceReference() : source;
             wxString replaced = GetImageTemplate(dialog);
-            replaced.Replace(kImagePlaceholder, ToSafeAttribute(source));
+            replaced.Replace(kImagePlaceholder, ToSafeAttribute(written));
             replaced.Replace(kIdPlaceholder, ToSafeAttribute(m_strID));
             TruncateTo(out, element);
             AppendTextTo(out, replaced);

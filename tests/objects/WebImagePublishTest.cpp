@@ -362,6 +362,34 @@ TEST(WebImagePublish, PageBytesAreTheHtmlCodeInUtf8)
     EXPECT_EQ(bytes.Bytes(), CPageBuffer(map->GetHTMLCode(false)).Bytes());
 }
 
+TEST(WebImagePublish, PopupScriptIsNeededWhenThePicturesOwnLinksCallIt)
+{
+    // A picture's one link, and only the hot spots' links of an image map.
+    struct Case
+    {
+        const char* link;
+        bool popup;
+        bool lightbox;
+    } cases[] = {
+        {"", false, false},
+        {"https://example.com/", false, false},
+        {"javascript:popupwnd('./a.html','no')", true, false},
+        {"javascript:displaylightbox('big.jpg',{})", false, true},
+        {"JAVASCRIPT:POPUPWND('./a.html')", false, false},
+    };
+    for (const Case& c : cases)
+    {
+        CWebImage image;
+        image.m_strLinkURL = c.link;
+        EXPECT_EQ(image.IncludePopupScript("javascript:popupwnd("), c.popup) << c.link;
+        EXPECT_EQ(image.IncludePopupScript("javascript:displaylightbox("), c.lightbox) << c.link;
+        CWebImageMap map;
+        map.m_strLinkURL = c.link;
+        EXPECT_FALSE(map.IncludePopupScript("javascript:popupwnd(")) << c.link;
+        EXPECT_FALSE(map.IncludePopupScript("javascript:displaylightbox(")) << c.link;
+    }
+}
+
 TEST(WebImagePublish, TenByTenSlicesAreNumberedWithThreeDigits)
 {
     CSite site;
