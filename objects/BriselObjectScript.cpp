@@ -598,8 +598,7 @@ void AppendEventValue(CBriselObject& object, const CObjectNameIndex* index, CEve
         bool wrapped = false;
         bool ordinary = false;
         if (index)
-            ordinary = index->IsOrdinaryTarget(target, CLASSINFO(CWebjQueryDialog), 6, CLASSINFO(CWebPanelMenu), 7,
-                                               wrapped);
+            ordinary = index->IsOrdinaryTarget(target, wrapped);
         else
         {
             wrapped = object.UseDivPrefix(target);

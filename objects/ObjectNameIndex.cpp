@@ -4,8 +4,10 @@
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
 #include "objects/form/WebForm.h"
+#include "objects/jqueryui/WebjQueryDialog.h"
 #include "objects/layer/WebLayer.h"
 #include "objects/master/WebEmbeddedPage.h"
+#include "objects/menu/WebPanelMenu.h"
 
 #include <limits>
 
@@ -144,18 +146,26 @@ bool CObjectNameIndex::IsDialog(wxString& id, int mode) const
     return IsDialogOf(EntriesOf(id), id, mode);
 }
 
-bool CObjectNameIndex::IsOrdinaryTarget(wxString& id, const wxClassInfo* dialogKind, int dialogMode,
-                                        const wxClassInfo* panelKind, int panelMode, bool& wrapped) const
+bool CObjectNameIndex::IsOrdinaryTarget(wxString& id, bool& wrapped) const
 {
     const SObjectsOfID* entries = EntriesOf(id);
+    if (entries && entries->m_bTargetKnown)
+    {
+        wrapped = entries->m_bWrappedTarget;
+        return entries->m_bOrdinaryTarget;
+    }
     wrapped = UseDivPrefixOf(entries, id);
-    if (dialogKind && IsKindOfExOf(entries, id, dialogKind))
-        return false;
-    if (IsDialogOf(entries, id, dialogMode))
-        return false;
-    if (panelKind && IsKindOfExOf(entries, id, panelKind))
-        return false;
-    return !IsDialogOf(entries, id, panelMode);
+    const bool ordinary = !IsKindOfExOf(entries, id, wxCLASSINFO(CWebjQueryDialog)) &&
+                          !IsDialogOf(entries, id, CWebLayer::ModeModal) &&
+                          !IsKindOfExOf(entries, id, wxCLASSINFO(CWebPanelMenu)) &&
+                          !IsDialogOf(entries, id, CWebLayer::ModePanel);
+    if (entries)
+    {
+        entries->m_bTargetKnown = true;
+        entries->m_bOrdinaryTarget = ordinary;
+        entries->m_bWrappedTarget = wrapped;
+    }
+    return ordinary;
 }
 
 bool CObjectNameIndex::UseDivPrefixOf(const SObjectsOfID* entries, wxString& id) const

@@ -77,13 +77,12 @@ public:
     bool IsDialog(wxString& id, int mode) const;
 
     // What a show or hide statement needs to know about the object named
-    // id, with one look-up: whether it is an ordinary object (neither of
-    // dialogKind nor a dialog layer of dialogMode, neither of panelKind nor
-    // a layer of panelMode), and in wrapped whether the page wraps it
-    // (UseDivPrefix). The questions are asked in that order, as the
-    // statement asks them one by one.
-    bool IsOrdinaryTarget(wxString& id, const wxClassInfo* dialogKind, int dialogMode, const wxClassInfo* panelKind,
-                          int panelMode, bool& wrapped) const;
+    // id: whether it is an ordinary object (not a jQuery dialog, a modal
+    // layer, a panel menu or a panel layer), and in wrapped whether the page
+    // wraps it (UseDivPrefix). The answers are those of the questions one by
+    // one, worked out once per ID while the index lives (an object showing
+    // another on mouse-over hides it again on mouse-out).
+    bool IsOrdinaryTarget(wxString& id, bool& wrapped) const;
 
 private:
     struct SEntry
@@ -98,6 +97,10 @@ private:
     {
         SEntry m_first;
         Entries m_arrMore;
+        // IsOrdinaryTarget's answers, once asked.
+        mutable bool m_bTargetKnown = false;
+        mutable bool m_bOrdinaryTarget = false;
+        mutable bool m_bWrappedTarget = false;
     };
     // Hashes the characters at once (IDs are short).
     struct SHash

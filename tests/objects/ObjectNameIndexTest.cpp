@@ -235,12 +235,13 @@ TEST(ObjectNameIndex, OneLookUpForAShowTargetAnswersAsItsQuestionsDo)
                                       !index->IsDialog(id, CWebLayer::ModeModal) &&
                                       !index->IsKindOfEx(id, wxCLASSINFO(CWebPanelMenu)) &&
                                       !index->IsDialog(id, CWebLayer::ModePanel);
-                bool wrappedAtOnce = !wrapped;
-                EXPECT_EQ(index->IsOrdinaryTarget(id, wxCLASSINFO(CWebjQueryDialog), CWebLayer::ModeModal,
-                                                  wxCLASSINFO(CWebPanelMenu), CWebLayer::ModePanel, wrappedAtOnce),
-                          ordinary)
-                    << page.name << ", ID " << id;
-                EXPECT_EQ(wrappedAtOnce, wrapped) << page.name << ", ID " << id;
+                // Asked twice: the second answer is the one remembered.
+                for (int round = 0; round < 2; ++round)
+                {
+                    bool wrappedAtOnce = !wrapped;
+                    EXPECT_EQ(index->IsOrdinaryTarget(id, wrappedAtOnce), ordinary) << page.name << ", ID " << id;
+                    EXPECT_EQ(wrappedAtOnce, wrapped) << page.name << ", ID " << id;
+                }
             }
         }
         site.m_Doc.m_pMasterPageItem = nullptr;
