@@ -148,55 +148,6 @@ bool HasLocalOrScriptScheme(const wxString& text)
     return false;
 }
 
-// Appends a literal of known length.
-template <size_t N>
-void AppendLiteral(wxString& out, const wchar_t (&text)[N])
-{
-    out.append(text, N - 1);
-}
-
-// Appends the number as ToString writes it.
-void AppendNumber(wxString& out, int value)
-{
-    char digits[16];
-    const std::to_chars_result result = std::to_chars(digits, digits + sizeof(digits), value);
-    for (const char* c = digits; c != result.ptr; ++c)
-        out += static_cast<wchar_t>(*c);
-}
-
-// Appends the colour as RGB2String writes it: "#" and six upper-case hex digits.
-void AppendColour(wxString& out, const wxColour& colour)
-{
-    static const wchar_t hex[] = L"0123456789ABCDEF";
-    const unsigned channels[] = {colour.IsOk() ? colour.Red() : 0u, colour.IsOk() ? colour.Green() : 0u,
-                                 colour.IsOk() ? colour.Blue() : 0u};
-    wchar_t text[7] = {L'#'};
-    for (size_t i = 0; i < 3; ++i)
-    {
-        text[1 + 2 * i] = hex[(channels[i] >> 4) & 15];
-        text[2 + 2 * i] = hex[channels[i] & 15];
-    }
-    out.append(text, 7);
-}
-
-// Appends the ID as a CSS selector's name. IDs of ASCII letters, "_" and
-// digits after the first character are written as they are (as
-// EscapeCSSIdentifier leaves them); any other is escaped.
-void AppendCSSIdentifier(wxString& out, const wxString& id)
-{
-    const std::wstring& characters = id.ToStdWstring();
-    bool plain = true;
-    for (size_t i = 0; i < characters.size() && plain; ++i)
-    {
-        const wchar_t c = characters[i];
-        plain = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || (i > 0 && c >= L'0' && c <= L'9');
-    }
-    if (plain)
-        out += id;
-    else
-        out += EscapeCSSIdentifier(id);
-}
-
 wxString SliceFileName(const wxString& name, int number, int count)
 {
     wxString result = ChangeFileExtension(name, wxS("png"));
@@ -416,47 +367,128 @@ wxString CWebImage::GetPublishedLinkOf(const wxString& url)
 
 // ---- CSS ---------------------------------------------------------------------------
 
+namespace
+{
+// The text of a style rule assembled on the stack and made a string once:
+// a page writes one rule per picture. A rule longer than the room goes on
+// in a string.
+class CRuleText
+{
+public:
+    void Append(const wchar_t* text, size_t length)
+    {
+        if (m_strSpilled.empty() && m_nLength + length <= kRoom)
+        {
+            std::wmemcpy(m_Characters + m_nLength, text, length);
+            m_nLength += length;
+            return;
+        }
+        if (m_strSpilled.empty())
+            m_strSpilled.append(m_Characters, m_nLength);
+        m_strSpilled.append(text, length);
+    }
+    void Append(const wxString& text) { Append(text.ToStdWstring().data(), text.length()); }
+    template <size_t N>
+    void Literal(const wchar_t (&text)[N])
+    {
+        Append(text, N - 1);
+    }
+    void Number(int value)
+    {
+        char digits[16];
+        const std::to_chars_result result = std::to_chars(digits, digits + sizeof(digits), value);
+        wchar_t wide[16];
+        size_t length = 0;
+        for (const char* c = digits; c != result.ptr; ++c)
+            wide[length++] = static_cast<wchar_t>(*c);
+        Append(wide, length);
+    }
+    // "#" and six upper-case hex digits, as RGB2String writes a colour.
+    void Colour(const wxColour& colour)
+    {
+        static const wchar_t hex[] = L"0123456789ABCDEF";
+        const unsigned channels[] = {colour.IsOk() ? colour.Red() : 0u, colour.IsOk() ? colour.Green() : 0u,
+                                     colour.IsOk() ? colour.Blue() : 0u};
+        wchar_t text[7] = {L'#'};
+        for (size_t i = 0; i < 3; ++i)
+        {
+            text[1 + 2 * i] = hex[(channels[i] >> 4) & 15];
+            text[2 + 2 * i] = hex[channels[i] & 15];
+        }
+        Append(text, 7);
+    }
+    wxString ToString() const
+    {
+        return m_strSpilled.empty() ? wxString(m_Characters, m_nLength) : wxString(m_strSpilled);
+    }
+
+private:
+    static constexpr size_t kRoom = 320;
+    wchar_t m_Characters[kRoom];
+    size_t m_nLength = 0;
+    std::wstring m_strSpilled;
+};
+
+// The ID as a CSS selector's name. IDs of ASCII letters, "_" and digits
+// after the first character are written as they are (as
+// EscapeCSSIdentifier leaves them); any other is escaped.
+void AppendCSSIdentifier(CRuleText& out, const wxString& id)
+{
+    const std::wstring& characters = id.ToStdWstring();
+    bool plain = true;
+    for (size_t i = 0; i < characters.size() && plain; ++i)
+    {
+        const wchar_t c = characters[i];
+        plain = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || (i > 0 && c >= L'0' && c <= L'9');
+    }
+    if (plain)
+        out.Append(id);
+    else
+        out.Append(EscapeCSSIdentifier(id));
+}
+} // namespace
+
 wxString CWebImage::GetCSS()
 {
-    // Built in one string without the formatting machinery: a page writes
+    // Built without the formatting machinery, on the stack: a page writes
     // one per picture.
-    wxString css;
-    css.reserve(256);
-    css += L'#';
+    CRuleText css;
+    css.Literal(L"#");
     AppendCSSIdentifier(css, m_strID);
-    AppendLiteral(css, L"\r\n{\r\n");
+    css.Literal(L"\r\n{\r\n");
     if (IsCSSBorderless())
-        AppendLiteral(css, L"   border-width: 0;\r\n");
+        css.Literal(L"   border-width: 0;\r\n");
     else
     {
-        const wxColour colour = m_colBorder.IsOk() ? m_colBorder : *wxBLACK;
-        AppendLiteral(css, L"   border: ");
-        AppendNumber(css, std::max(0, m_nBorderWidth));
-        AppendLiteral(css, L"px ");
-        AppendColour(css, colour);
-        css += L' ';
-        css += CBorder::GetStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle);
-        AppendLiteral(css, L";\r\n");
+        css.Literal(L"   border: ");
+        css.Number(std::max(0, m_nBorderWidth));
+        css.Literal(L"px ");
+        css.Colour(m_colBorder.IsOk() ? m_colBorder : *wxBLACK);
+        css.Literal(L" ");
+        css.Append(CBorder::GetStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle));
+        css.Literal(L";\r\n");
         if (m_nBorderRadius != 0)
         {
-            const wxString radius = ToString(m_nBorderRadius) + wxS("px;") + kLineEnd;
-            css << wxS("   -moz-border-radius: ") << radius;
-            css << wxS("   -webkit-border-radius: ") << radius;
-            css << wxS("   border-radius: ") << radius;
+            for (const wchar_t* property : {L"   -moz-border-radius: ", L"   -webkit-border-radius: ", L"   border-radius: "})
+            {
+                css.Append(property, std::wcslen(property));
+                css.Number(m_nBorderRadius);
+                css.Literal(L"px;\r\n");
+            }
         }
         // The CSS shadow colour is always opaque.
         if (m_bShadow && m_bCSS3Shadow)
-            css << GetBoxShadowCSS(m_nImageShadowOffsetX, m_nImageShadowOffsetY, m_nImageShadowBlur, m_colImageShadow,
-                                   255);
+            css.Append(GetBoxShadowCSS(m_nImageShadowOffsetX, m_nImageShadowOffsetY, m_nImageShadowBlur,
+                                       m_colImageShadow, 255));
     }
     if (!m_arrAnimations.IsEmpty())
-        css += GetAnimationCSS();
-    AppendLiteral(css, L"   left: 0;\r\n   top: 0;\r\n   width: 100%;\r\n   height: 100%;\r\n");
-    css += GetMarginCSS();
-    AppendLiteral(css, L"}\r\n");
+        css.Append(GetAnimationCSS());
+    css.Literal(L"   left: 0;\r\n   top: 0;\r\n   width: 100%;\r\n   height: 100%;\r\n");
+    css.Append(GetMarginCSS());
+    css.Literal(L"}\r\n");
     if (!m_arrTransitions.IsEmpty())
-        css += GetTransitionCSS(false);
-    return css;
+        css.Append(GetTransitionCSS(false));
+    return css.ToString();
 }
 
 int CWebImage::GetBoxBorderWidth()

@@ -217,6 +217,26 @@ TEST(WebImagePublish, MarkupOfEachKindOfImageMatchesItsGoldenFiles)
     }
 }
 
+TEST(WebImagePublish, RuleOfALongIDIsTheRuleOfAShortOneWithThatID)
+{
+    // A rule of any length is written whole.
+    for (const size_t length : {size_t(1), size_t(250), size_t(400), size_t(2000)})
+    {
+        const auto rule = [](const wxString& id) {
+            CSite site;
+            site.image->m_strID = id;
+            site.image->m_nBorderRadius = 3;
+            site.image->m_nMarginLeft = 5;
+            site.image->m_bShadow = site.image->m_bCSS3Shadow = true;
+            return site.image->GetCSS();
+        };
+        const wxString id(wxS('A'), length);
+        wxString expected = rule("Short");
+        ASSERT_EQ(expected.Replace("#Short\r\n", "#" + id + "\r\n"), 1u);
+        EXPECT_EQ(rule(id), expected) << length;
+    }
+}
+
 TEST(WebImagePublish, DialogFormLeavesOutTheCustomPiecesButFillsThePlaceholders)
 {
     CSite site;
