@@ -286,8 +286,10 @@ public:
     wxString GetEventValue(CEventEx& event);
     // The event attributes of the object's element.
     wxString GetEventsHTML();
-    // Appends the same attributes to out as bytes (they are ASCII).
+    // Appends the same attributes to out, as bytes (they are ASCII) or as
+    // characters.
     void AppendEventsHTML(std::string& out);
+    void AppendEventsHTML(wxString& out);
     // Event targets equal to oldName are renamed to newName.
     void UpdateEventRefferers(wxString& oldName, wxString& newName);
 

@@ -625,8 +625,16 @@ void AppendEventValue(CBriselObject& object, const CObjectNameIndex* index, CEve
 
 void AppendAscii(wxString& out, const char* text, size_t length)
 {
-    for (size_t i = 0; i < length; ++i)
-        out += static_cast<wchar_t>(text[i]);
+    wchar_t wide[32];
+    while (length > 0)
+    {
+        const size_t count = std::min(length, sizeof(wide) / sizeof(wide[0]));
+        for (size_t i = 0; i < count; ++i)
+            wide[i] = static_cast<wchar_t>(text[i]);
+        out.append(wide, count);
+        text += count;
+        length -= count;
+    }
 }
 
 void AppendAscii(std::string& out, const char* text, size_t length)
@@ -715,6 +723,11 @@ wxString CBriselObject::GetEventsHTML()
 }
 
 void CBriselObject::AppendEventsHTML(std::string& out)
+{
+    AppendEventAttributes(*this, out);
+}
+
+void CBriselObject::AppendEventsHTML(wxString& out)
 {
     AppendEventAttributes(*this, out);
 }

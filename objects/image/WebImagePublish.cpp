@@ -566,7 +566,7 @@ void AppendSafeNamedTo(CPageBuffer& out, const char* name, size_t length, const 
 
 void AppendEventsTo(CBriselObject& object, wxString& out)
 {
-    out += object.GetEventsHTML();
+    object.AppendEventsHTML(out);
 }
 
 void AppendEventsTo(CBriselObject& object, CPageBuffer& out)

@@ -323,7 +323,11 @@ TEST_F(EventPage, EventAttributesFollowTheTableOrderAndEndInReturnFalse)
             for (const CEventEx& e : c.events)
                 source->m_arrEvents.Add(e);
             EXPECT_EQ(source->GetEventsHTML(), wxString(c.expected)) << c.expected;
-            // The page's bytes are the same ASCII text.
+            // Appended after text already written, as characters and as the
+            // page's bytes (the same ASCII text).
+            wxString wide = "<a ";
+            source->AppendEventsHTML(wide);
+            EXPECT_EQ(wide, "<a " + wxString(c.expected)) << c.expected;
             std::string bytes = "<a ";
             source->AppendEventsHTML(bytes);
             EXPECT_EQ(bytes, "<a " + std::string(c.expected)) << c.expected;
