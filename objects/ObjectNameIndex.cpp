@@ -45,7 +45,7 @@ CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
             const size_t here = position++;
             if (!object)
                 continue;
-            const auto [found, added] = m_mapByID.try_emplace(object->m_strID);
+            const auto [found, added] = m_mapByID.try_emplace(std::wstring_view(object->m_strID.ToStdWstring()));
             if (added)
                 found->second.m_first = {here, object};
             else
@@ -106,9 +106,9 @@ const CObjectNameIndex::SObjectsOfID* CObjectNameIndex::EntriesOf(const wxString
 {
     // The statements of one event ask several questions about one target.
     const std::wstring& wanted = id.ToStdWstring();
-    if (m_pLastID && wanted == m_pLastID->ToStdWstring())
+    if (m_pLastID && *m_pLastID == wanted)
         return m_pLastEntries;
-    const auto found = m_mapByID.find(id);
+    const auto found = m_mapByID.find(std::wstring_view(wanted));
     if (found == m_mapByID.end())
         return nullptr;
     m_pLastID = &found->first;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -102,12 +103,6 @@ private:
         mutable bool m_bOrdinaryTarget = false;
         mutable bool m_bWrappedTarget = false;
     };
-    // Hashes the characters at once (IDs are short).
-    struct SHash
-    {
-        size_t operator()(const wxString& id) const { return std::hash<std::wstring>()(id.ToStdWstring()); }
-    };
-
     const SObjectsOfID* EntriesOf(const wxString& id) const;
     // The answers for the entries EntriesOf(id) gave.
     bool UseDivPrefixOf(const SObjectsOfID* entries, wxString& id) const;
@@ -117,11 +112,13 @@ private:
     template <class Ask>
     bool AskEmbeddedBefore(size_t limit, Ask ask) const;
 
-    std::unordered_map<wxString, SObjectsOfID, SHash> m_mapByID;
+    // The IDs are the objects' own characters: the objects and their IDs
+    // stay as they are while a page is written, as the lists do.
+    std::unordered_map<std::wstring_view, SObjectsOfID> m_mapByID;
     Entries m_arrEmbedded; // embedded pages, in walk order
     // The ID last found and its entries, both inside the map (which does
     // not change after it is built, so the pointers stay valid): asking
     // again compares with the map's own key and copies no ID.
-    mutable const wxString* m_pLastID = nullptr;
+    mutable const std::wstring_view* m_pLastID = nullptr;
     mutable const SObjectsOfID* m_pLastEntries = nullptr;
 };
