@@ -576,6 +576,10 @@ bool IsScriptAddress(const wxString& address)
     const std::wstring& text = address.ToStdWstring();
     if (text.size() < length)
         return false;
+    // Most addresses start with another ASCII letter than "j".
+    const auto first = static_cast<std::uint32_t>(text[0]);
+    if (first < 0x80 && (first | 0x20) != 'j')
+        return false;
     for (size_t i = 0; i < length; ++i)
     {
         if (static_cast<wchar_t>(wxTolower(text[i])) != kScheme[i])

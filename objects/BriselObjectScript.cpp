@@ -642,6 +642,18 @@ void AppendAscii(std::string& out, const char* text, size_t length)
     out.append(text, length);
 }
 
+// The attribute names are ASCII.
+void AppendAttributeName(wxString& out, const wchar_t* name)
+{
+    out.append(name, std::wcslen(name));
+}
+
+void AppendAttributeName(std::string& out, const wchar_t* name)
+{
+    for (; *name; ++name)
+        out += static_cast<char>(*name);
+}
+
 // Appends the event attributes, each with a blank before it but the first,
 // to out: a wide string or the page's bytes (the attributes are ASCII).
 // Event names are matched without regard to case; the attribute names are
@@ -699,12 +711,7 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
         if (out.size() != start)
             AppendAscii(out, " ", 1);
         // The browser decodes the attribute before it runs the script.
-        const wchar_t* const name = kAttributeEvents[position];
-        char narrow[24];
-        size_t length = 0;
-        for (; name[length]; ++length)
-            narrow[length] = static_cast<char>(name[length]);
-        AppendAscii(out, narrow, length);
+        AppendAttributeName(out, kAttributeEvents[position]);
         AppendAscii(out, "=\"", 2);
         AppendSafeAttribute(out, script);
         AppendAscii(out, "\"", 1);

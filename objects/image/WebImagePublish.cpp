@@ -134,14 +134,18 @@ wxString PublishSubFolder(CBriselObject& object, const wxString& file)
 bool HasLocalOrScriptScheme(const wxString& text)
 {
     const std::wstring& characters = text.ToStdWstring();
-    const auto endsAt = [&](size_t colon, const wchar_t* name, size_t length) {
-        return colon >= length && characters.compare(colon - length, length, name, length) == 0;
+    const wchar_t* const data = characters.data();
+    const size_t length = characters.size();
+    const auto endsAt = [&](size_t colon, const wchar_t* name, size_t size) {
+        return colon >= size && std::wmemcmp(data + colon - size, name, size) == 0;
     };
-    for (size_t colon = characters.find(L':'); colon != std::wstring::npos; colon = characters.find(L':', colon + 1))
+    for (size_t colon = 0; colon < length; ++colon)
     {
+        if (data[colon] != L':')
+            continue;
         if (endsAt(colon, L"javascript", 10))
             return true;
-        if (characters.compare(colon + 1, 2, L"//", 2) == 0 &&
+        if (colon + 2 < length && data[colon + 1] == L'/' && data[colon + 2] == L'/' &&
             (endsAt(colon, L"file", 4) || endsAt(colon, L"smartlink", 9)))
             return true;
     }

@@ -166,7 +166,12 @@ TEST(HtmlTextHelpers, UrlEncoding)
         {"", ""},
     };
     for (const auto& c : cases)
+    {
         EXPECT_EQ(URLEncode(c.text), c.encoded) << Utf8(c.text);
+        // Kept as it is exactly when encoding changes nothing.
+        EXPECT_EQ(IsKeptByURLEncode(c.text.ToStdWstring().data(), c.text.length()), URLEncode(c.text) == c.text)
+            << Utf8(c.text);
+    }
 }
 
 TEST(HtmlTextHelpers, ElementContent)
@@ -381,7 +386,17 @@ TEST(EncodeURL, TypedAddressesBecomeValidAndStayTheSameForTheBrowser)
         EXPECT_EQ(written, U(c.written)) << c.typed;
         // Encoding the written address again changes nothing.
         EXPECT_EQ(EncodeURL(written), written) << c.typed;
+        // An address said to be fit already is written as it is.
+        if (IsEncodedURL(U(c.typed)))
+        {
+            EXPECT_EQ(written, U(c.typed)) << c.typed;
+        }
     }
+    EXPECT_TRUE(IsEncodedURL("JavaScript:alert('a b|c')"));
+    EXPECT_TRUE(IsEncodedURL("https://example.org/stra%C3%9Fe?q=a%20b#top"));
+    EXPECT_FALSE(IsEncodedURL("https://example.org/a b"));
+    EXPECT_FALSE(IsEncodedURL(U("https://example.org/\xC3\xA9")));
+    EXPECT_FALSE(IsEncodedURL("100%.html"));
 }
 
 TEST(EncodeURL, PathsOfPublishedFilesAreEncodedPartByPart)
