@@ -6,6 +6,7 @@
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
 #include "core/FileHelpers.h"
+#include "core/StringHelpers.h"
 #include "html/HtmlGenerator.h"
 #include "model/AnimationKeyFrames.h"
 #include "model/EventEx.h"
@@ -22,7 +23,9 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace
@@ -132,14 +135,32 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     generator.m_nDirection = page.m_nTextDirection;
     generator.m_bNoImageToolbar = page.m_bImageToolbarOff;
     generator.m_nIECompatibility = page.m_nIECompatibility;
-    generator.m_bSwfObject = page.IncludeSwfObject();
+    // What the objects are asked, each object visited once: a large page
+    // does not fit the caches, and every further walk over its objects
+    // reads them all from memory again.
+    CPageGenerationFacts facts;
+    facts.m_pMenuBarClass = wxClassInfo::FindClass("CWebMenuBar");
+    facts.m_pGoMenuClass = wxClassInfo::FindClass("CWebGoMenu");
+    facts.m_pResources = &generator.m_Resources;
+    generator.m_UsedFonts.Clear();
+    generator.m_WebFonts.Clear();
+    if (doc.m_nFontFaceMode == 2)
+        facts.m_pFonts = &generator.m_UsedFonts;
+    // With the global style sheet the animations are chosen by all pages.
+    if (!doc.m_bExternalGlobalStyleSheet)
+    {
+        const CArrayAnimationKeyFrames& animations = CBriselApp::GetAnimations();
+        for (size_t i = 0; i < animations.GetCount(); ++i)
+            facts.m_AnimationNames.push_back(animations[i].m_strName);
+    }
+    page.CollectGenerationFacts(facts);
+
+    generator.m_bSwfObject = facts.m_bSwfObject;
     generator.m_strFavIcon = page.m_strFavIcon;
     generator.m_bByteOrderMark = page.m_bByteOrderMark;
-    // The objects' snippets of the six places, in one walk of the objects.
-    std::array<wxString, 6> snippets;
-    page.CollectPageHtml(snippets);
-    auto snippet = [&snippets](int place) -> const wxString& {
-        return snippets[static_cast<size_t>(place - HtmlStartOfPage)];
+    // The objects' snippets of the six places.
+    auto snippet = [&facts](int place) -> const wxString& {
+        return facts.m_Snippets[static_cast<size_t>(place - HtmlStartOfPage)];
     };
     generator.m_strAfterBodyHTML = page.m_strAfterBodyHtml + snippet(HtmlAfterBody);
     generator.m_strHeadHTML = page.m_strHeadHtml + snippet(HtmlHead);
@@ -160,7 +181,7 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     generator.m_strExpires = page.m_strExpires;
     generator.m_nOverflowX = page.m_nOverflowX;
     generator.m_nOverflowY = page.m_nOverflowY;
-    generator.m_strTheme = page.GetTheme();
+    generator.m_strTheme = facts.m_bTheme ? page.m_strTheme : wxString();
     generator.m_strRedirectURL.clear();
     generator.m_nRedirectDelay = 0;
     if (page.m_bRedirect)
@@ -179,16 +200,27 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     generator.m_strLineHeight = page.m_strLineHeight;
     generator.m_nJQueryVersion = page.m_nJQueryVersion;
     generator.m_BreakPoints = page.m_arrBreakPoints;
-    page.IncludeResource(generator.m_Resources);
 
     // Objects and links.
-    generator.m_bMenuBar = page.HasObject(wxClassInfo::FindClass("CWebMenuBar"));
-    generator.m_bGoMenu = page.HasObject(wxClassInfo::FindClass("CWebGoMenu"));
-    generator.m_bPopupWindow = page.IncludePopupScript("javascript:popupwnd(");
-    generator.m_bLightBox = page.IncludePopupScript("javascript:displaylightbox(");
+    generator.m_bMenuBar = facts.m_bMenuBar;
+    generator.m_bGoMenu = facts.m_bGoMenu;
+    // The object pass takes the lightbox answers of the page's objects from
+    // here instead of asking each object again.
+    generator.m_bPopupWindow = facts.m_bPopupWindow;
+    generator.m_LightBoxObjects.swap(facts.m_LightBoxObjects);
+    std::sort(generator.m_LightBoxObjects.begin(), generator.m_LightBoxObjects.end(),
+              std::less<const CBriselObject*>());
+    generator.m_bLightBox = !generator.m_LightBoxObjects.empty();
+    generator.m_pLightBoxObjectsOf = &page.m_arrObjects;
 
-    // Event actions, each object asked once.
-    const uint64_t actions = page.GetEventActions();
+    // Event actions of the objects and of the page.
+    uint64_t actions = facts.m_nEventActions;
+    for (size_t i = 0; i < page.m_arrEvents.GetCount(); ++i)
+    {
+        const int action = page.m_arrEvents[i].m_nAction;
+        if (action >= 0 && action < 64)
+            actions |= uint64_t(1) << action;
+    }
     auto has = [actions](int action) { return ((actions >> action) & 1) != 0; };
     generator.m_bShowHide = has(CEventEx::ActionShow) || has(CEventEx::ActionHide);
     generator.m_bMove = has(CEventEx::ActionMove);
@@ -212,16 +244,15 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     generator.m_bKeepInlineStyles = doc.m_bKeepInlineStyles;
     generator.m_bCSS3Gradients = doc.m_bUseCSS3Gradients;
 
-    doc.UseFormProcessorCheck(&page, generator);
+    // Any form that keeps its fields in browser storage needs the site
+    // script's storage functions.
+    if (facts.m_bWebStorage)
+        generator.m_bWebStorage = true;
 
-    generator.m_UsedFonts.Clear();
-    generator.m_WebFonts.Clear();
-    if (doc.m_nFontFaceMode == 2)
-        page.IncludeFonts(generator.m_UsedFonts);
-    else if (doc.m_nFontFaceMode == 1)
+    if (doc.m_nFontFaceMode == 1)
         generator.m_WebFonts = doc.m_arrWebFonts;
 
-    doc.FilterGeneratorStyles(&page, generator);
+    doc.FilterGeneratorStyles(generator, facts);
 }
 
 // The web-storage and form-processor switches of a form.
@@ -290,6 +321,76 @@ void WritePage(CBriselDoc& doc, CBriselPageItem* item, const wxString& pageExten
     page.SelectBreakpoint(shownBreakpoint);
 }
 
+} // namespace
+
+namespace
+{
+// Chooses the generator's hyperlink styles by the link classes in names,
+// its site styles by those and the style names addStyleNames adds, and the
+// key-frame animations that the pages (pagesRunAnimation, asked with the
+// animation's index and name) or the chosen styles run.
+void ChooseGeneratorStyles(CBriselDoc& doc, CHtmlGenerator& generator, wxArrayString& names,
+                           const std::function<void(wxArrayString&)>& addStyleNames,
+                           const std::function<bool(size_t, wxString&)>& pagesRunAnimation)
+{
+    const bool all = generator.m_bGlobalStyleSheet;
+
+    // Hyperlink styles by the link classes of the page.
+    for (size_t i = 0; i < doc.m_arrHyperLinkStyles.GetCount(); ++i)
+    {
+        const CHyperLinkStyle& style = doc.m_arrHyperLinkStyles[i];
+        if (all || names.Index(style.m_strName, true) != wxNOT_FOUND)
+            generator.m_HyperLinkStyles.Add(style);
+    }
+
+    // Site styles by name, by selector, or by the name before a state such
+    // as "h1" for "h1:hover".
+    addStyleNames(names);
+    for (size_t i = 0; i < doc.m_arrStyles.GetCount(); ++i)
+    {
+        const CStyle& style = doc.m_arrStyles[i];
+        bool used = all;
+        const wxString baseName = style.m_strName.Contains(":") ? style.m_strName.BeforeFirst(':') : wxString();
+        for (size_t n = 0; !used && n < names.GetCount(); ++n)
+        {
+            const wxString& name = names[n];
+            if (name.empty())
+                continue;
+            used = name == style.m_strName || name.IsSameAs(style.m_strSelector, false) ||
+                   (!baseName.empty() && name == baseName);
+        }
+        if (used)
+            generator.m_Styles.Add(style);
+    }
+
+    // Key-frame animations that the pages or the chosen styles run.
+    std::vector<CBriselPageItem*> pages;
+    if (all)
+        doc.GetAllPages(pages);
+    CArrayAnimationKeyFrames& animations = CBriselApp::GetAnimations();
+    for (size_t i = 0; i < animations.GetCount(); ++i)
+    {
+        wxString name = animations[i].m_strName;
+        bool used = false;
+        if (all)
+        {
+            for (CBriselPageItem* other : pages)
+            {
+                if (other->m_Page.IncludeAnimation(name))
+                {
+                    used = true;
+                    break;
+                }
+            }
+        }
+        else
+            used = pagesRunAnimation(i, name);
+        for (size_t s = 0; !used && s < generator.m_Styles.GetCount(); ++s)
+            used = generator.m_Styles[s].m_strAnimationName == name;
+        if (used)
+            generator.m_KeyFrames.Add(animations[i]);
+    }
+}
 } // namespace
 
 void CBriselDoc::GeneratePage(CBriselView* view, CBriselPageItem* item, bool recurse, int mode,
@@ -369,7 +470,7 @@ bool CBriselDoc::UseFormProcessorCheck(CBriselPage* page, CHtmlGenerator& genera
     bool processor = false;
     for (CBriselObject* object : page->m_arrObjects)
     {
-        const CWebForm* form = dynamic_cast<const CWebForm*>(object);
+        const CWebForm* form = wxDynamicCast(object, CWebForm);
         if (!form)
             continue;
         if (FormUsesWebStorage(*form))
@@ -387,69 +488,37 @@ void CBriselDoc::FilterGeneratorStyles(CBriselPage* page, CHtmlGenerator& genera
     generator.m_KeyFrames.DoEmpty();
     if (!page)
         return;
-    const bool all = generator.m_bGlobalStyleSheet;
-
-    // Hyperlink styles by the link classes of the page.
     wxArrayString names;
     page->GetStyleClasses(names);
     if (master)
         master->GetStyleClasses(names);
-    for (size_t i = 0; i < m_arrHyperLinkStyles.GetCount(); ++i)
-    {
-        const CHyperLinkStyle& style = m_arrHyperLinkStyles[i];
-        if (all || names.Index(style.m_strName, true) != wxNOT_FOUND)
-            generator.m_HyperLinkStyles.Add(style);
-    }
+    ChooseGeneratorStyles(
+        *this, generator, names,
+        [page, master](wxArrayString& styles) {
+            page->GetStyles(styles);
+            if (master)
+                master->GetStyles(styles);
+        },
+        [page, master](size_t, wxString& name) {
+            return page->IncludeAnimation(name) || (master && master->IncludeAnimation(name));
+        });
+}
 
-    // Site styles by name, by selector, or by the name before a state such
-    // as "h1" for "h1:hover".
-    page->GetStyles(names);
-    if (master)
-        master->GetStyles(names);
-    for (size_t i = 0; i < m_arrStyles.GetCount(); ++i)
-    {
-        const CStyle& style = m_arrStyles[i];
-        bool used = all;
-        const wxString baseName = style.m_strName.Contains(":") ? style.m_strName.BeforeFirst(':') : wxString();
-        for (size_t n = 0; !used && n < names.GetCount(); ++n)
-        {
-            const wxString& name = names[n];
-            if (name.empty())
-                continue;
-            used = name == style.m_strName || name.IsSameAs(style.m_strSelector, false) ||
-                   (!baseName.empty() && name == baseName);
-        }
-        if (used)
-            generator.m_Styles.Add(style);
-    }
-
-    // Key-frame animations that the pages or the chosen styles run.
-    std::vector<CBriselPageItem*> pages;
-    if (all)
-        GetAllPages(pages);
-    CArrayAnimationKeyFrames& animations = CBriselApp::GetAnimations();
-    for (size_t i = 0; i < animations.GetCount(); ++i)
-    {
-        wxString name = animations[i].m_strName;
-        bool used = false;
-        if (all)
-        {
-            for (CBriselPageItem* other : pages)
-            {
-                if (other->m_Page.IncludeAnimation(name))
-                {
-                    used = true;
-                    break;
-                }
-            }
-        }
-        else
-            used = page->IncludeAnimation(name) || (master && master->IncludeAnimation(name));
-        for (size_t s = 0; !used && s < generator.m_Styles.GetCount(); ++s)
-            used = generator.m_Styles[s].m_strAnimationName == name;
-        if (used)
-            generator.m_KeyFrames.Add(animations[i]);
-    }
+void CBriselDoc::FilterGeneratorStyles(CHtmlGenerator& generator, const CPageGenerationFacts& facts)
+{
+    generator.m_HyperLinkStyles.DoEmpty();
+    generator.m_Styles.DoEmpty();
+    generator.m_KeyFrames.DoEmpty();
+    wxArrayString names = facts.m_StyleClasses;
+    ChooseGeneratorStyles(
+        *this, generator, names,
+        [&facts](wxArrayString& styles) {
+            for (const wxString& name : facts.m_StyleNames)
+                AddIfUnique(styles, name);
+        },
+        [&facts](size_t index, wxString&) {
+            return index < facts.m_AnimationUsed.size() && facts.m_AnimationUsed[index] != 0;
+        });
 }
 
 void CBriselDoc::GetAllPages(std::vector<CBriselPageItem*>& pages)

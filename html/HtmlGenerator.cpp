@@ -171,6 +171,9 @@ void CHtmlGenerator::WritePage(CBriselPageItem* item, std::vector<CBriselObject*
     texts.m_strCssSubFolder = CBriselApp::GetPublishSubFolder("x.css");
     texts.m_strJsSubFolder = CBriselApp::GetPublishSubFolder("x.js");
 
+    // The fixed layout goes into the document with the final conversions.
+    texts.m_bJoinLayoutLast = true;
+
     // The objects first: their pieces feed every later section.
     ObjectPass(item, objects, folder, texts);
     AddMediaQueries(objects, texts);
@@ -192,6 +195,7 @@ void CHtmlGenerator::WritePage(CBriselPageItem* item, std::vector<CBriselObject*
     WriteScripts(document, folder, texts);
     WriteBody(document, item, folder, texts);
     FinalConversions(document, texts);
+    m_bPageOnlyCrLf = texts.m_bOnlyCrLf;
 }
 
 // ---- Saving a page and its files -------------------------------------------------
@@ -252,9 +256,12 @@ void CHtmlGenerator::SaveHTML(CBriselPageItem* item, std::vector<CBriselObject*>
             SavePageFile(stylePath, styleSheet, false);
         }
         document = text;
+        m_bPageOnlyCrLf = false;
     }
 
-    document.ToCrLf();
+    // The final conversions found out whether any line end needs mending.
+    if (!m_bPageOnlyCrLf)
+        document.ToCrLf();
     SavePageFile(path, document, m_bByteOrderMark);
 }
 

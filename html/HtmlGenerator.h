@@ -41,6 +41,7 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -72,6 +73,25 @@ struct CPageTexts
     wxString m_strMediaQueryCss;       // one "@media only screen" block per breakpoint
     wxString m_strHyperlinkCss;        // the page's style block of site and link styles
     CPageBuffer m_strFixedLayoutHtml;  // the positioned objects inside the page container
+    // When set, WriteBody leaves the fixed layout out and writes what follows
+    // it into m_strAfterLayoutHtml; FinalConversions joins the three as it
+    // converts, so that the bulk of a large page is copied once.
+    bool m_bJoinLayoutLast = false;
+    CPageBuffer m_strAfterLayoutHtml;
+    // When m_bJoinLayoutLast is set and no inline styles are taken out, the
+    // fixed layout is these pieces in order: the bytes of
+    // m_strFixedLayoutHtml from m_nAt on (m_pText null), or an object's own
+    // bytes as the generator keeps them, which are not copied once more.
+    struct SLayoutPiece
+    {
+        const char* m_pText;
+        size_t m_nAt;
+        size_t m_nSize;
+    };
+    bool m_bLayoutInPieces = false;
+    std::vector<SLayoutPiece> m_LayoutPieces;
+    // Set by FinalConversions: every line end of the document is CR LF.
+    bool m_bOnlyCrLf = false;
     wxArrayString m_arrWebFontRecords; // "used name|family|weight" of fonts with a weight word
 };
 
@@ -249,6 +269,11 @@ public:
     bool m_bRotate = false;
     bool m_bToggle = false;
     bool m_bToggleStyle = false;
+    // The objects of the list at m_pLightBoxObjectsOf (sorted) that link to
+    // the lightbox script, as the set-up found them; the object pass asks
+    // the objects of another list itself.
+    std::vector<const CBriselObject*> m_LightBoxObjects;
+    const std::vector<CBriselObject*>* m_pLightBoxObjectsOf = nullptr;
     wxString m_strRedirectURL;
     int m_nRedirectDelay;       // set up, seconds
     wxString m_strFileName;     // base name of the page file SaveHTML writes
@@ -270,6 +295,8 @@ private:
     // same for every object of a page: they are copied once per page.
     bool m_bStyleImagesCopied = false;
     bool m_bLightBoxCopied = false;
+    // Every line end of the page WritePage wrote last is CR LF already.
+    bool m_bPageOnlyCrLf = false;
 
     // ---- Saving a page and its files (HtmlGenerator.cpp) ----------------
 
@@ -306,6 +333,21 @@ private:
 
     // ---- Object pass, media queries, fixed layout (HtmlGeneratorObjects.cpp)
 
+    // The block of m_HtmlObjectTexts the next object's bytes go into, with
+    // at least room bytes free (an object may write more: the block then
+    // grows, and RecordHTMLObject follows it).
+    CPageBuffer& ObjectTextBlock(size_t room = 16 * 1024);
+    // Records one positioned object whose bytes stand in the last block
+    // (the caller sets m_strHTML). The texts taken by value are moved into
+    // the record: the object pass hands over its own copies.
+    CHtmlObject* RecordHTMLObject(const wxRect& rect, wxString bkColor, const wxString& bkImage,
+                                  int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
+                                  const wxString& name, int opacity, bool visible, wxString customStyle,
+                                  wxString insideTag);
+    size_t m_nFirstObjectOfBlock = 0;    // the first of m_HtmlObjects whose bytes are in the last block
+    std::uintptr_t m_nBlockAddress = 0;  // where the last block's bytes stood at the last record
+    size_t m_nBlockAddressFor = 0;       // the number of blocks then
+
     void ObjectPass(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder,
                     CPageTexts& texts);
     // The object's real rectangle less border, paddings and (unrotated) margins.
@@ -322,7 +364,10 @@ private:
     // Writes m_strFixedLayout and the recorded objects to out, each object's
     // z-index taken from s_ZIndex, which advances by one per object; with
     // markers, their markers resolved. m_strFixedLayout is left empty.
-    void WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers* markers);
+    // With pieces, an object's own bytes that need no change are not copied
+    // into out: pieces lists the layout as the bytes of out and those.
+    void WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers* markers,
+                              std::vector<CPageTexts::SLayoutPiece>* pieces = nullptr);
     // About the bytes WriteFixedPageLayout writes (most text is ASCII).
     size_t EstimateFixedLayoutBytes() const;
     // The position placeholders of objects written outside the page

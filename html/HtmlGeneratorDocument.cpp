@@ -803,7 +803,10 @@ void CHtmlGenerator::WriteStyleLinks(CPageBuffer& document, const wxString& fold
     // its markers resolved as it is written.
     CPageBuffer& fixedLayout = texts.m_strFixedLayoutHtml;
     fixedLayout.clear();
-    WriteFixedPageLayout(fixedLayout, &markers);
+    // When the final conversions join the layout in, the objects' own bytes
+    // go from where the object pass put them straight into the document.
+    texts.m_bLayoutInPieces = texts.m_bJoinLayoutLast && !extractStyles;
+    WriteFixedPageLayout(fixedLayout, &markers, texts.m_bLayoutInPieces ? &texts.m_LayoutPieces : nullptr);
     NumberZIndexPlaceholders(m_strOutsideHTML);
     ++s_ZIndex;
 
@@ -930,21 +933,52 @@ void CHtmlGenerator::WriteBody(CPageBuffer& document, CBriselPageItem* item, con
     if (container)
         document += wxS("<div id=\"container\">\r\n");
 
-    document += texts.m_strFixedLayoutHtml;
-    texts.m_strFixedLayoutHtml.clear();
+    // What follows the layout waits beside it when the final conversions
+    // join them.
+    CPageBuffer& rest = texts.m_bJoinLayoutLast ? texts.m_strAfterLayoutHtml : document;
+    if (texts.m_bJoinLayoutLast)
+        rest.clear();
+    else
+    {
+        document += texts.m_strFixedLayoutHtml;
+        texts.m_strFixedLayoutHtml.clear();
+    }
 
     if (container)
-        document += wxS("</div>\r\n");
-    document += m_strOutsideHTML;
-    document += m_strBeforeBodyEndHTML;
+        rest += wxS("</div>\r\n");
+    rest += m_strOutsideHTML;
+    rest += m_strBeforeBodyEndHTML;
     if (!texts.m_strEndOfPageScript.empty())
-        document += wxS("<script type=\"text/javascript\">\r\n") + texts.m_strEndOfPageScript + wxS("</script>\r\n");
-    document += wxS("</body>\r\n</html>");
-    document += m_strEndOfPageHTML;
+        rest += wxS("<script type=\"text/javascript\">\r\n") + texts.m_strEndOfPageScript + wxS("</script>\r\n");
+    rest += wxS("</body>\r\n</html>");
+    rest += m_strEndOfPageHTML;
 }
 
 void CHtmlGenerator::FinalConversions(CPageBuffer& document, CPageTexts& texts)
 {
+    // The layout and what follows it, when WriteBody left them beside the
+    // document.
+    std::vector<std::string_view> pieces;
+    if (texts.m_bJoinLayoutLast)
+    {
+        const std::string& layout = texts.m_strFixedLayoutHtml.Bytes();
+        if (texts.m_bLayoutInPieces)
+        {
+            pieces.reserve(texts.m_LayoutPieces.size() + 1);
+            for (const CPageTexts::SLayoutPiece& piece : texts.m_LayoutPieces)
+                pieces.emplace_back(piece.m_pText ? piece.m_pText : layout.data() + piece.m_nAt, piece.m_nSize);
+        }
+        else
+            pieces.emplace_back(layout);
+        pieces.emplace_back(texts.m_strAfterLayoutHtml.Bytes());
+    }
+    if (m_bFormatHTML)
+    {
+        for (std::string_view piece : pieces)
+            document.Append(piece);
+        pieces.clear();
+    }
+
     if (m_bFormatHTML)
     {
         // A block that is never closed (a "<?php" or "<style" the user typed
@@ -969,16 +1003,25 @@ void CHtmlGenerator::FinalConversions(CPageBuffer& document, CPageTexts& texts)
 
     // Each removal shortens the document in place; the order of the
     // removals matters, as the first one makes the style tags the third
-    // one joins.
+    // one joins. They run as one sweep over the document, which also joins
+    // the layout in and looks at the line ends.
+    bool onlyCrLf = false;
     if (m_nDocType == 3)
-    {
-        document.Replace(std::string_view(" type=\"text/css\""), std::string_view());
-        document.Replace(std::string_view(" type=\"text/javascript\""), std::string_view());
-        document.Replace(std::string_view("</style>\r\n<style>\r\n"), std::string_view());
-    }
+        document.AppendRemovingInTurn(pieces.data(), pieces.size(),
+                                      {std::string_view(" type=\"text/css\""),
+                                       std::string_view(" type=\"text/javascript\""),
+                                       std::string_view("</style>\r\n<style>\r\n")},
+                                      &onlyCrLf);
     else
+        document.AppendRemovingInTurn(pieces.data(), pieces.size(),
+                                      {std::string_view("</style>\r\n<style type=\"text/css\">\r\n")}, &onlyCrLf);
+    if (texts.m_bJoinLayoutLast)
     {
-        document.Replace(std::string_view("</style>\r\n<style type=\"text/css\">\r\n"), std::string_view());
+        texts.m_strFixedLayoutHtml.clear();
+        texts.m_strAfterLayoutHtml.clear();
+        texts.m_LayoutPieces.clear();
+        texts.m_bLayoutInPieces = false;
+        texts.m_bJoinLayoutLast = false;
     }
 
     for (const wxString& record : texts.m_arrWebFontRecords)
@@ -987,6 +1030,8 @@ void CHtmlGenerator::FinalConversions(CPageBuffer& document, CPageTexts& texts)
              FontRewriteSteps(SplitText(record, 0, '|'), SplitText(record, 1, '|'), SplitText(record, 2, '|')))
             document.Replace(find, replacement);
     }
+    // A font rewrite may have written line ends of its own.
+    texts.m_bOnlyCrLf = onlyCrLf && texts.m_arrWebFontRecords.IsEmpty();
 }
 
 void CHtmlGenerator::NumberZIndexPlaceholders(wxString& text)

@@ -19,7 +19,9 @@
 #include "objects/layer/WebLayer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <numeric>
@@ -58,18 +60,25 @@ std::unordered_set<const CBriselObject*>* s_pObjectsAsked = nullptr;
 
 // Asks an object for its page HTML. A container sees the list being written
 // through its generation-list pointer for the duration of the call only.
+// With out, the HTML is appended to it as the page's bytes (AppendHTMLCode)
+// instead of being answered as characters.
 class CAskForHtml
 {
 public:
-    CAskForHtml(CBriselObject* object, std::vector<CBriselObject*>& objects)
+    CAskForHtml(CBriselObject* object, std::vector<CBriselObject*>& objects, CPageBuffer* out = nullptr)
         : m_pForm(wxDynamicCast(object, CWebForm))
     {
         s_objectsBeingWritten.push_back(object);
-        if (s_pObjectsAsked)
+        // Only objects inside a container are looked up in the asked set:
+        // one outside any container is always asked.
+        if (s_pObjectsAsked && object->m_nContainerID != -1)
             s_pObjectsAsked->insert(object);
         if (m_pForm)
             m_pForm->m_pGenerationList = &objects;
-        m_strHtml = object->GetHTMLCode(false);
+        if (out)
+            object->AppendHTMLCode(*out);
+        else
+            m_strHtml = object->GetHTMLCode(false);
     }
     ~CAskForHtml()
     {
@@ -338,15 +347,35 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
 
         const wxRect content = GetContentRect(object);
 
+        // An object outside any container that is of none of the kinds
+        // placed apart is placed by the layout: its HTML goes straight into
+        // the layout's texts as bytes.
+        const bool ordinary = object->m_nContainerID == -1 && object->m_nReserved == -1 &&
+                              !isKindOf(object, javaScriptClass) && !isKindOf(object, slideShowClass) &&
+                              !wxDynamicCast(object, CWebCarousel) && !wxDynamicCast(object, CWebLayer);
         wxString html;
-        if (object->m_nContainerID == -1 || !s_pObjectsAsked->count(object) || wxDynamicCast(object, CWebForm))
+        std::string_view bytes;
+        if (ordinary)
+        {
+            CPageBuffer& block = ObjectTextBlock();
+            const size_t start = block.size();
+            {
+                CAskForHtml ask(object, objects, &block);
+            }
+            bytes = std::string_view(block.Bytes().data() + start, block.size() - start);
+        }
+        else if (object->m_nContainerID == -1 || !s_pObjectsAsked->count(object) || wxDynamicCast(object, CWebForm))
         {
             CAskForHtml ask(object, objects);
             html.swap(ask.m_strHtml);
         }
 
         AppendOnce(texts.m_strHeaderHtml, object->GetHeaderHTML());
-        if (object->IncludePopupScript(kLightBoxPrefix))
+        const bool lightBox = m_pLightBoxObjectsOf == &objects
+                                  ? std::binary_search(m_LightBoxObjects.begin(), m_LightBoxObjects.end(), object,
+                                                       std::less<const CBriselObject*>())
+                                  : object->IncludePopupScript(kLightBoxPrefix);
+        if (lightBox)
             AppendOnce(texts.m_strHeaderHtml, GetLightBoxHeaderHTML(wxS("fancybox")));
 
         const wxString startOfPage = object->GetStartofPageHTML();
@@ -360,14 +389,28 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         texts.m_strDocumentReadyScript += object->GetDocumentReadyScript();
         texts.m_strObjectCss += object->GetCSS();
 
-        const wxString colour = object->GetBkColor();
+        wxString colour = object->GetBkColor();
         const wxString image = object->GetBkImage();
 
         // Placement. An object inside a container is written by its container
         // only; of the checks for objects outside the page container the first
         // that matches places the object, once.
         bool placed = false;
-        if (object->m_nContainerID == -1)
+        if (ordinary)
+        {
+            const bool useDiv = object->UseDIV();
+            wxString customStyle = object->GetCustomStyle();
+            const bool visible = object->IsVisible();
+            wxString insideTag = object->GetInsideTag();
+            const int horizontalAlign = object->GetHorizontalAlign();
+            const int verticalAlign = object->GetVerticalAlign();
+            const int opacity = object->GetOpacity();
+            CHtmlObject* laid = RecordHTMLObject(content, std::move(colour), image, horizontalAlign, verticalAlign,
+                                                 useDiv, isKindOf(object, menuBarClass), object->m_strID, opacity,
+                                                 visible, std::move(customStyle), std::move(insideTag));
+            laid->m_strHTML = bytes;
+        }
+        else if (object->m_nContainerID == -1)
         {
             CWebCarousel* carousel = wxDynamicCast(object, CWebCarousel);
             CWebLayer* layer = wxDynamicCast(object, CWebLayer);
@@ -498,16 +541,11 @@ void CHtmlGenerator::AddMediaQueries(std::vector<CBriselObject*>& objects, CPage
 
 // ---- Fixed page layout ------------------------------------------------------
 
-void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxString& bkColor,
-                                   const wxString& bkImage, int horizontalAlign, int verticalAlign, bool useDiv,
-                                   bool isMenuBar, const wxString& name, int opacity, bool visible,
-                                   const wxString& customStyle, const wxString& insideTag)
+CPageBuffer& CHtmlGenerator::ObjectTextBlock(size_t room)
 {
-    CHtmlObject* object = new CHtmlObject;
-    // The text goes into the generator's current block when it surely fits
-    // (no character takes more than four bytes), so that no block moves
-    // once an object's bytes stand in it; else into a new, larger block.
-    const size_t room = html.length() * 4;
+    // The text goes into the generator's current block when it fits, so
+    // that no block moves once an object's bytes stand in it; else into a
+    // new, larger block.
     if (m_HtmlObjectTexts.empty() ||
         m_HtmlObjectTexts.back().Bytes().capacity() - m_HtmlObjectTexts.back().size() < room)
     {
@@ -515,13 +553,52 @@ void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxSt
         const size_t block = std::min<size_t>(std::max<size_t>(previous * 2, 64 * 1024), 4 * 1024 * 1024);
         m_HtmlObjectTexts.emplace_back();
         m_HtmlObjectTexts.back().reserve(std::max(block, room));
+        m_nFirstObjectOfBlock = m_HtmlObjects.size();
     }
-    CPageBuffer& texts = m_HtmlObjectTexts.back();
+    return m_HtmlObjectTexts.back();
+}
+
+void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxString& bkColor,
+                                   const wxString& bkImage, int horizontalAlign, int verticalAlign, bool useDiv,
+                                   bool isMenuBar, const wxString& name, int opacity, bool visible,
+                                   const wxString& customStyle, const wxString& insideTag)
+{
+    // No character takes more than four bytes.
+    CPageBuffer& texts = ObjectTextBlock(html.length() * 4);
     const size_t start = texts.size();
     texts += html;
-    object->m_strHTML = std::string_view(texts.Bytes().data() + start, texts.size() - start);
+    const std::string_view bytes(texts.Bytes().data() + start, texts.size() - start);
+    RecordHTMLObject(rect, bkColor, bkImage, horizontalAlign, verticalAlign, useDiv, isMenuBar, name, opacity,
+                     visible, customStyle, insideTag)
+        ->m_strHTML = bytes;
+}
+
+CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString bkColor, const wxString& bkImage,
+                                              int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
+                                              const wxString& name, int opacity, bool visible, wxString customStyle,
+                                              wxString insideTag)
+{
+    // An object that wrote more than its block had room for moved the
+    // block: the texts of the objects before it in the block move along.
+    if (!m_HtmlObjectTexts.empty())
+    {
+        const std::string& block = m_HtmlObjectTexts.back().Bytes();
+        const std::uintptr_t now = reinterpret_cast<std::uintptr_t>(block.data());
+        if (m_nBlockAddress != 0 && m_nBlockAddress != now && m_nBlockAddressFor == m_HtmlObjectTexts.size())
+        {
+            for (size_t i = m_nFirstObjectOfBlock; i < m_HtmlObjects.size(); ++i)
+            {
+                std::string_view& text = m_HtmlObjects[i]->m_strHTML;
+                const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(text.data()) - m_nBlockAddress;
+                text = std::string_view(block.data() + offset, text.size());
+            }
+        }
+        m_nBlockAddress = now;
+        m_nBlockAddressFor = m_HtmlObjectTexts.size();
+    }
+    CHtmlObject* object = new CHtmlObject;
     object->m_Rect = rect;
-    object->m_strBkColor = bkColor;
+    object->m_strBkColor.swap(bkColor);
     object->m_strBkImage = bkImage;
     object->m_nHorizontalAlign = horizontalAlign;
     object->m_nVerticalAlign = verticalAlign;
@@ -530,9 +607,10 @@ void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxSt
     object->m_strName = name;
     object->m_nOpacity = opacity;
     object->m_bVisible = visible;
-    object->m_strCustomStyle = customStyle;
-    object->m_strInsideTag = insideTag;
+    object->m_strCustomStyle.swap(customStyle);
+    object->m_strInsideTag.swap(insideTag);
     m_HtmlObjects.push_back(object);
+    return object;
 }
 
 wxString CHtmlGenerator::RenderFixedPageLayout()
@@ -560,26 +638,37 @@ namespace
 // Resolves the page markers in the text written to out from byte from on.
 // The markers are ASCII and rare: the text is searched first and only
 // rewritten where one stands.
-void ResolveLayoutMarkers(std::string& out, size_t from, const std::string& zIndex, bool styleSpacing)
+constexpr std::string_view kZIndexMarker = "z-index:7777";
+constexpr std::string_view kStyleSpacing = "style =";
+
+// Whether the size bytes at text may hold a page marker; also
+// true for one that stands across two of the pieces an object is written in,
+// which the pieces' own resolution then leaves.
+bool HoldsLayoutMarker(const char* text, size_t size, bool styleSpacing)
 {
-    static const std::string_view kZIndexMarker = "z-index:7777";
-    static const std::string_view kStyleSpacing = "style =";
-    auto holds = [&out, from](std::string_view marker) {
-        return out.size() - from >= marker.size() &&
-               FindBytes(out.data() + from, out.size() - from, marker) != nullptr;
+    return FindBytes(text, size, kZIndexMarker) != nullptr ||
+           (styleSpacing && FindBytes(text, size, kStyleSpacing) != nullptr);
+}
+
+// Resolves the page markers in the bytes of out from from to to; the bytes
+// after them move along. Answers the number of bytes the piece now has.
+size_t ResolveLayoutMarkers(std::string& out, size_t from, size_t to, const std::string& zIndex, bool styleSpacing)
+{
+    auto holds = [&out, from, to](std::string_view marker) {
+        return to - from >= marker.size() && FindBytes(out.data() + from, to - from, marker) != nullptr;
     };
     const bool zIndexMarkers = holds(kZIndexMarker);
     const bool spacing = styleSpacing && holds(kStyleSpacing);
     if (!zIndexMarkers && !spacing)
-        return;
+        return to - from;
     CPageBuffer piece;
-    piece.Append(std::string_view(out).substr(from));
-    out.resize(from);
+    piece.Append(std::string_view(out).substr(from, to - from));
     if (zIndexMarkers)
         piece.Replace(kZIndexMarker, zIndex);
     if (spacing)
         piece.Replace(kStyleSpacing, std::string_view("style="));
-    out += piece.Bytes();
+    out.replace(from, to - from, piece.Bytes());
+    return piece.size();
 }
 
 // The placeholders an object's text may hold, filled in this order from the
@@ -662,15 +751,11 @@ size_t CHtmlGenerator::EstimateFixedLayoutBytes() const
     return expected;
 }
 
-void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers* markers)
+void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers* markers,
+                                          std::vector<CPageTexts::SLayoutPiece>* pieces)
 {
+    using namespace std::string_view_literals;
     std::string& bytes = out.Bytes();
-    // The markers are what the objects wrote; the numbers and positions
-    // written here are never taken for one.
-    auto resolve = [&bytes, markers](size_t from) {
-        if (markers)
-            ResolveLayoutMarkers(bytes, from, markers->m_ZIndex, markers->m_bStyleSpacing);
-    };
 
     const bool stylesExtracted = (m_BreakPoints.GetCount() > 0 && !m_bKeepInlineStyles) || m_bOptimizeInlineStyles;
     wxString styleSheetToPage;
@@ -686,51 +771,60 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
     const size_t expected = bytes.size() + EstimateFixedLayoutBytes();
     bytes.reserve(expected + expected / 8);
 
-    size_t from = bytes.size();
+    if (pieces)
+        pieces->clear();
+    // The bytes of out from here on that the pieces do not list yet.
+    size_t unlisted = bytes.size();
+    const size_t layoutStart = bytes.size();
     out += m_strFixedLayout;
     m_strFixedLayout.clear();
-    resolve(from);
+    if (markers)
+        ResolveLayoutMarkers(bytes, layoutStart, bytes.size(), markers->m_ZIndex, markers->m_bStyleSpacing);
 
     for (CHtmlObject* object : m_HtmlObjects)
     {
         const wxRect& rect = object->m_Rect;
-        from = bytes.size();
-
-        // The object's text with its own placeholders filled in: the markers
-        // of the page first, then the numbers of this object.
-        auto writeBody = [&](bool positions) {
-            const size_t start = bytes.size();
-            out.Append(std::string_view(object->m_strHTML));
-            resolve(start);
-            if (object->m_strHTML.find('$') == std::string_view::npos)
-                return;
-            const long long values[] = {s_ZIndex, rect.x, rect.y, rect.width, rect.height};
-            FillPlaceholders(bytes, start, values, positions ? 5 : 1);
-        };
-
+        // An object is written in up to three pieces, each of which has its
+        // markers resolved on its own: the wrapper up to its z-index, the
+        // rest of the wrapper and the object's text. The numbers written
+        // here are never taken for a marker.
+        const size_t start = bytes.size();
+        size_t prefixEnd = start;
+        size_t restStart = start;
         if (object->m_bUseDIV)
         {
-            out += "<div id=\"";
-            out += kWrapperPrefix;
+            out.Append("<div id=\"bz_"sv);
             out += ToSafeAttribute(object->m_strName);
-            out += "\" style=\"position:absolute;left:";
-            out.AppendNumber(rect.x);
-            out += "px;top:";
-            out.AppendNumber(rect.y);
-            out += "px;width:";
-            out.AppendNumber(rect.width);
-            out += "px;height:";
-            out.AppendNumber(rect.height);
-            out += "px;";
+            {
+                // The position is put together on the stack and written at
+                // once: it is the same text for every wrapper but the numbers.
+                char position[128];
+                char* end = position;
+                auto put = [&end](std::string_view text) {
+                    std::memcpy(end, text.data(), text.size());
+                    end += text.size();
+                };
+                auto number = [&end](int value) { end = std::to_chars(end, end + 12, value).ptr; };
+                put("\" style=\"position:absolute;left:"sv);
+                number(rect.x);
+                put("px;top:"sv);
+                number(rect.y);
+                put("px;width:"sv);
+                number(rect.width);
+                put("px;height:"sv);
+                number(rect.height);
+                put("px;"sv);
+                out.Append(std::string_view(position, static_cast<size_t>(end - position)));
+            }
             if (!object->m_strBkColor.empty())
             {
-                out += "background-color:";
+                out.Append("background-color:"sv);
                 out += object->m_strBkColor;
-                out += ";";
+                out.Append(";"sv);
             }
             if (!object->m_strBkImage.empty())
             {
-                out += "background-image:url(";
+                out.Append("background-image:url("sv);
                 if (IsAddress(object->m_strBkImage))
                     out += CssUrlSafe(object->m_strBkImage);
                 else
@@ -740,42 +834,92 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
                     if (!subFolder.empty())
                     {
                         out += subFolder;
-                        out += "/";
+                        out.Append("/"sv);
                     }
                     out += URLEncode(StripFileName(object->m_strBkImage));
                 }
-                out += ");";
+                out.Append(");"sv);
             }
             if (object->m_nOpacity != 100)
                 out += OpacityPiece(object->m_nOpacity);
             if (!object->m_bVisible)
-                out += "visibility:hidden;";
+                out.Append("visibility:hidden;"sv);
             out += AlignmentPiece(object->m_nHorizontalAlign);
-            out += "z-index:";
-            resolve(from);
+            out.Append("z-index:"sv);
+            prefixEnd = bytes.size();
             const long long zIndex = object->m_bIsMenuBar ? s_ZIndex + 1000LL : s_ZIndex;
             out.AppendNumber(ClampToInt(zIndex));
-            from = bytes.size();
-            out += ";";
+            restStart = bytes.size();
+            out.Append(";"sv);
             out += QuoteSafe(object->m_strCustomStyle);
-            out += "\"";
+            out.Append("\""sv);
             if (!object->m_strInsideTag.empty())
             {
-                out += " ";
+                out.Append(" "sv);
                 out += object->m_strInsideTag;
             }
-            out += ">\r\n";
-            resolve(from);
-            writeBody(false);
-            out += m_bFormatHTML ? "\r\n</div>\r\n" : "</div>\r\n";
+            out.Append(">\r\n"sv);
         }
-        else
+        const std::string_view text = object->m_strHTML;
+        const bool plainText = text.find('$') == std::string_view::npos &&
+                               !(markers && HoldsLayoutMarker(text.data(), text.size(), markers->m_bStyleSpacing));
+        if (pieces && plainText)
         {
-            writeBody(true);
-            out += "\r\n";
+            // The object's text stays where it is; only its wrapper may
+            // hold markers.
+            if (object->m_bUseDIV && markers &&
+                HoldsLayoutMarker(bytes.data() + start, bytes.size() - start, markers->m_bStyleSpacing))
+            {
+                const size_t restEnd = bytes.size();
+                ResolveLayoutMarkers(bytes, restStart, restEnd, markers->m_ZIndex, markers->m_bStyleSpacing);
+                ResolveLayoutMarkers(bytes, start, prefixEnd, markers->m_ZIndex, markers->m_bStyleSpacing);
+            }
+            if (bytes.size() > unlisted)
+                pieces->push_back({nullptr, unlisted, bytes.size() - unlisted});
+            pieces->push_back({text.data(), 0, text.size()});
+            unlisted = bytes.size();
+            if (object->m_bUseDIV)
+                out.Append(m_bFormatHTML ? "\r\n</div>\r\n"sv : "</div>\r\n"sv);
+            else
+                out.Append("\r\n"sv);
+            ++s_ZIndex;
+            continue;
         }
+
+        size_t bodyStart = bytes.size();
+        out.Append(text);
+
+        // The markers of the page first, then the numbers of this object.
+        // Most objects hold no marker at all: one look through all of the
+        // object's bytes tells.
+        if (markers && HoldsLayoutMarker(bytes.data() + start, bytes.size() - start, markers->m_bStyleSpacing))
+        {
+            // From the last piece to the first, so that the earlier ones
+            // stay where they are.
+            ResolveLayoutMarkers(bytes, bodyStart, bytes.size(), markers->m_ZIndex, markers->m_bStyleSpacing);
+            if (object->m_bUseDIV)
+            {
+                const size_t rest =
+                    ResolveLayoutMarkers(bytes, restStart, bodyStart, markers->m_ZIndex, markers->m_bStyleSpacing);
+                const size_t prefix =
+                    ResolveLayoutMarkers(bytes, start, prefixEnd, markers->m_ZIndex, markers->m_bStyleSpacing);
+                bodyStart = start + prefix + (restStart - prefixEnd) + rest;
+            }
+        }
+        if (object->m_strHTML.find('$') != std::string_view::npos)
+        {
+            const long long values[] = {s_ZIndex, rect.x, rect.y, rect.width, rect.height};
+            FillPlaceholders(bytes, bodyStart, values, object->m_bUseDIV ? 1 : 5);
+        }
+
+        if (object->m_bUseDIV)
+            out.Append(m_bFormatHTML ? "\r\n</div>\r\n"sv : "</div>\r\n"sv);
+        else
+            out.Append("\r\n"sv);
         ++s_ZIndex;
     }
+    if (pieces && bytes.size() > unlisted)
+        pieces->push_back({nullptr, unlisted, bytes.size() - unlisted});
 }
 
 // ---- Child objects of containers ------------------------------------------
@@ -810,7 +954,7 @@ wxString CHtmlGenerator::GetHTML(CBriselPageItem* /*item*/, std::vector<CBriselO
             CAskForHtml ask(object, objects);
             html.swap(ask.m_strHtml);
         }
-        const wxString colour = object->GetBkColor();
+        wxString colour = object->GetBkColor();
         const wxString image = object->GetBkImage();
         const bool isMenuBar = IsKindOfClass(object, wxS("CWebMenuBar"));
 

@@ -44,6 +44,62 @@ char* Encode(std::uint32_t code, char* out)
     }
     return out;
 }
+
+// Calls found with the place of every line end other than CR LF in the
+// bytes of data from from to to, left to right, until it answers false (the
+// byte ahead of from is looked at for an LF there); a CR as the last byte
+// counts only when last is set, else the byte after it decides. Answers
+// false when found stopped.
+template <class Found>
+bool ForEachLoneLineEnd(const char* data, size_t from, size_t to, bool last, Found found)
+{
+    auto lone = [data, to, last](size_t at) {
+        if (data[at] == '\n')
+            return at == 0 || data[at - 1] != '\r';
+        if (data[at] == '\r')
+            return at + 1 == to ? last : data[at + 1] != '\n';
+        return false;
+    };
+    size_t at = from;
+    if (at == 0 && at < to)
+    {
+        if (lone(at) && !found(at))
+            return false;
+        ++at;
+    }
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, each against the bytes before and after it:
+    // a page has a line end every few dozen bytes.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; at + 17 <= to; at += 16)
+    {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at - 1));
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 1));
+        const __m128i loneLf = _mm_andnot_si128(_mm_cmpeq_epi8(before, cr), _mm_cmpeq_epi8(here, lf));
+        const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi8(after, lf), _mm_cmpeq_epi8(here, cr));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(loneLf, loneCr)));
+        while (mask != 0)
+        {
+            if (!found(at + static_cast<size_t>(__builtin_ctz(mask))))
+                return false;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; at < to; ++at)
+    {
+        if (lone(at) && !found(at))
+            return false;
+    }
+    return true;
+}
+
+bool HoldsLoneLineEnd(const char* data, size_t from, size_t to, bool last)
+{
+    return !ForEachLoneLineEnd(data, from, to, last, [](size_t) { return false; });
+}
 } // namespace
 
 void CPageBuffer::Append(const wxString& text)
@@ -203,27 +259,15 @@ void CPageBuffer::ToCrLf()
     std::string& text = m_Bytes;
     const size_t length = text.size();
     const char* data = text.data();
-    const char* end = data + length;
     // Generated text mostly has CR LF already; the few lone line ends are
     // found first, each of which grows by one byte.
     std::vector<size_t> lone;
-    for (const char* lf = static_cast<const char*>(std::memchr(data, '\n', length)); lf;
-         lf = static_cast<const char*>(std::memchr(lf + 1, '\n', static_cast<size_t>(end - lf - 1))))
-    {
-        if (lf == data || lf[-1] != '\r')
-            lone.push_back(static_cast<size_t>(lf - data));
-    }
-    const size_t lonelf = lone.size();
-    for (const char* cr = static_cast<const char*>(std::memchr(data, '\r', length)); cr;
-         cr = static_cast<const char*>(std::memchr(cr + 1, '\r', static_cast<size_t>(end - cr - 1))))
-    {
-        if (cr + 1 == end || cr[1] != '\n')
-            lone.push_back(static_cast<size_t>(cr - data));
-    }
+    ForEachLoneLineEnd(data, 0, length, true, [&lone](size_t at) {
+        lone.push_back(at);
+        return true;
+    });
     if (lone.empty())
         return;
-    if (lonelf != 0 && lonelf != lone.size())
-        std::inplace_merge(lone.begin(), lone.begin() + static_cast<std::ptrdiff_t>(lonelf), lone.end());
 
     // The text grows in place (a page keeps room for it): from the end, each
     // piece after a lone line end moves right by the number of line ends up
@@ -239,6 +283,211 @@ void CPageBuffer::ToCrLf()
         bytes[at + k + 1] = '\n';
         pieceEnd = at;
     }
+}
+
+namespace
+{
+// The removals of RemoveInTurn over a text that arrives a piece at a time.
+// Removal k reads the bytes from m_Read[k] up to what removal k - 1 has
+// written (the text itself for the first) and writes what it keeps from
+// m_Write[k] on, never beyond where it reads: all of them work in the one
+// buffer, each a little behind the one before it.
+class CRemovalSweep
+{
+public:
+    static constexpr size_t kMaxFinds = 8;
+    // The bytes that arrive between two steps: the removals of a piece of
+    // this size work in the processor's cache.
+    static constexpr size_t kPiece = 32 * 1024;
+
+    explicit CRemovalSweep(std::initializer_list<std::string_view> finds)
+    {
+        for (std::string_view find : finds)
+        {
+            // An empty text is never found (as Replace finds none).
+            if (find.empty())
+                continue;
+            if (m_nCount == kMaxFinds)
+            {
+                m_bTooMany = true;
+                break;
+            }
+            m_Finds[m_nCount++] = find;
+        }
+    }
+    bool TooMany() const { return m_bTooMany; }
+    void CheckLineEnds() { m_bCheckLineEnds = true; }
+    bool HoldsLoneLineEnd() const { return m_bLoneLineEnd; }
+    size_t Removed() const { return m_nRemoved; }
+    // Where the result ends once all available bytes are through.
+    size_t End(size_t available) const { return m_nCount == 0 ? available : m_Write[m_nCount - 1]; }
+
+    // The bytes of data up to available have arrived; complete: no more come.
+    // data may move between steps (only the offsets are kept).
+    void Step(char* data, size_t available, bool complete)
+    {
+        size_t limit = available;
+        for (size_t k = 0; k < m_nCount; ++k)
+        {
+            Run(data, k, limit, complete);
+            limit = m_Write[k];
+        }
+        if (m_bCheckLineEnds && !m_bLoneLineEnd && limit > m_nChecked)
+        {
+            m_bLoneLineEnd = ::HoldsLoneLineEnd(data, m_nChecked, limit, complete);
+            // A CR at the end is looked at again with the byte after it.
+            m_nChecked = !complete && data[limit - 1] == '\r' ? limit - 1 : limit;
+        }
+    }
+
+    // Once all bytes up to available have arrived and a step has been
+    // taken, the bytes each removal has still to read (the last few, where an
+    // occurrence may yet start) move down, one after another, to just after
+    // the result so far: the bytes that arrive next then stand where each
+    // removal keeps them, and none of them moves until a removal finds
+    // something. Answers where the arrived bytes now end.
+    size_t Compact(char* data, size_t available)
+    {
+        if (m_nCount == 0)
+            return available;
+        size_t at = m_Write[m_nCount - 1];
+        for (size_t k = m_nCount; k-- > 0;)
+        {
+            const size_t limit = k == 0 ? available : m_Write[k - 1];
+            const size_t rest = limit - m_Read[k];
+            if (at != m_Read[k] && rest != 0)
+                std::memmove(data + at, data + m_Read[k], rest);
+            m_Read[k] = at;
+            if (k + 1 < m_nCount)
+                m_Write[k] = at;
+            at += rest;
+        }
+        return at;
+    }
+
+private:
+    // Keeps the bytes of removal k from its reading place up to to.
+    void Keep(char* data, size_t k, size_t to)
+    {
+        const size_t length = to - m_Read[k];
+        if (length != 0 && m_Write[k] != m_Read[k])
+            std::memmove(data + m_Write[k], data + m_Read[k], length);
+        m_Write[k] += length;
+        m_Read[k] = to;
+    }
+
+    void Run(char* data, size_t k, size_t limit, bool complete)
+    {
+        const std::string_view find = m_Finds[k];
+        for (;;)
+        {
+            const size_t read = m_Read[k];
+            const size_t available = limit - read;
+            const void* hit =
+                available >= find.size() ? FindBytes(data + read, available, find) : nullptr;
+            if (hit)
+            {
+                const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - data);
+                Keep(data, k, at);
+                m_Read[k] = at + find.size();
+                ++m_nRemoved;
+                continue;
+            }
+            // While more bytes come, an occurrence can still start in the
+            // last find.size() - 1 bytes.
+            size_t safe = limit;
+            if (!complete)
+                safe = available >= find.size() ? limit - (find.size() - 1) : read;
+            Keep(data, k, safe);
+            return;
+        }
+    }
+
+    std::string_view m_Finds[kMaxFinds];
+    size_t m_Read[kMaxFinds] = {};
+    size_t m_Write[kMaxFinds] = {};
+    size_t m_nCount = 0;
+    size_t m_nRemoved = 0;
+    size_t m_nChecked = 0;
+    bool m_bTooMany = false;
+    bool m_bCheckLineEnds = false;
+    bool m_bLoneLineEnd = false;
+};
+} // namespace
+
+bool CPageBuffer::HasOnlyCrLf() const
+{
+    return !HoldsLoneLineEnd(m_Bytes.data(), 0, m_Bytes.size(), true);
+}
+
+size_t CPageBuffer::RemoveInTurn(std::initializer_list<std::string_view> finds)
+{
+    return AppendRemovingInTurn(nullptr, 0, finds);
+}
+
+size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t count,
+                                         std::initializer_list<std::string_view> finds, bool* onlyCrLf)
+{
+    CRemovalSweep sweep(finds);
+    if (sweep.TooMany())
+    {
+        for (size_t i = 0; i < count; ++i)
+            Append(pieces[i]);
+        size_t removed = 0;
+        for (std::string_view find : finds)
+            removed += Replace(find, std::string_view());
+        if (onlyCrLf)
+            *onlyCrLf = HasOnlyCrLf();
+        return removed;
+    }
+    if (onlyCrLf)
+        sweep.CheckLineEnds();
+
+    std::string& s = m_Bytes;
+    size_t total = s.size();
+    for (size_t i = 0; i < count; ++i)
+        total += pieces[i].size();
+    // No piece may be moved once the sweep runs over the buffer: room for
+    // all of it is made first.
+    if (s.capacity() < total)
+        s.reserve(total);
+
+    // The text already there goes first, a part at a time; the bytes the
+    // removals have passed make room as they go.
+    size_t fed = 0;
+    while (fed < s.size())
+    {
+        fed = std::min(s.size(), fed + CRemovalSweep::kPiece);
+        sweep.Step(&s[0], fed, false);
+    }
+    // Then the pieces: they arrive just after the bytes the removals have
+    // still to read (Compact), and the removals take a step whenever a
+    // part's worth of bytes has arrived.
+    for (size_t i = 0; i < count; ++i)
+    {
+        const std::string_view piece = pieces[i];
+        for (size_t at = 0; at < piece.size();)
+        {
+            if (fed == s.size() && !s.empty())
+            {
+                s.resize(sweep.Compact(&s[0], s.size()));
+                fed = s.size();
+            }
+            const size_t length = std::min(piece.size() - at, CRemovalSweep::kPiece);
+            s.append(piece.data() + at, length);
+            at += length;
+            if (s.size() - fed >= CRemovalSweep::kPiece)
+            {
+                fed = s.size();
+                sweep.Step(&s[0], fed, false);
+            }
+        }
+    }
+    sweep.Step(s.empty() ? nullptr : &s[0], s.size(), true);
+    s.resize(sweep.End(s.size()));
+    if (onlyCrLf)
+        *onlyCrLf = !sweep.HoldsLoneLineEnd();
+    return sweep.Removed();
 }
 
 bool operator==(const CPageBuffer& buffer, const wxString& text)

@@ -339,6 +339,9 @@ public:
     // page uses.
     void FilterGeneratorStyles(class CBriselPage* page, class CHtmlGenerator& generator,
                                class CBriselPage* master = nullptr);
+    // The same for a page without a master page, from the answers its
+    // objects gave while the generator was loaded.
+    void FilterGeneratorStyles(class CHtmlGenerator& generator, const struct CPageGenerationFacts& facts);
     // Every page of the site tree, depth first in tree order, without folders
     // and external files.
     void GetAllPages(std::vector<CBriselPageItem*>& pages);

@@ -15,6 +15,9 @@
 #include "objects/master/WebContentPlaceHolder.h"
 #include "objects/master/WebEmbeddedPage.h"
 #include "objects/master/WebMergedObject.h"
+#include "objects/addon/WebAddon.h"
+#include "objects/form/WebForm.h"
+#include "objects/script/WebHtml.h"
 #include "objects/table/WebTable.h"
 #include "objects/text/WebText.h"
 #include "objects/menu/WebTextMenu.h"
@@ -367,6 +370,152 @@ bool CBriselPage::IncludePopupScript(const wxString& kind)
     return false;
 }
 
+void CBriselPage::FindPopupScripts(bool& popupWindow, std::vector<const CBriselObject*>& lightBox)
+{
+    static const wxString kPopupWindow = wxS("javascript:popupwnd(");
+    static const wxString kLightBox = wxS("javascript:displaylightbox(");
+    popupWindow = false;
+    lightBox.clear();
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (!object)
+            continue;
+        if (!popupWindow && object->IncludePopupScript(kPopupWindow))
+            popupWindow = true;
+        if (object->IncludePopupScript(kLightBox))
+            lightBox.push_back(object);
+    }
+}
+
+void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
+{
+    static const wxString kPopupWindow = wxS("javascript:popupwnd(");
+    static const wxString kLightBox = wxS("javascript:displaylightbox(");
+    for (wxString& text : facts.m_Snippets)
+        text.clear();
+    facts.m_bSwfObject = false;
+    facts.m_bTheme = false;
+    facts.m_bMenuBar = false;
+    facts.m_bGoMenu = false;
+    facts.m_bPopupWindow = false;
+    facts.m_LightBoxObjects.clear();
+    facts.m_nEventActions = 0;
+    facts.m_bWebStorage = false;
+    facts.m_StyleClasses.Clear();
+    facts.m_StyleNames.Clear();
+    facts.m_AnimationUsed.assign(facts.m_AnimationNames.size(), 0);
+    std::vector<wxString> animationNames = facts.m_AnimationNames;
+    size_t animationsLeft = animationNames.size();
+
+    // The custom HTML places, numbered as the HTML object's types.
+    auto snippet = [&facts](int position) -> wxString& {
+        return facts.m_Snippets[static_cast<size_t>(position - CWebHtml::TypeStartOfPage)];
+    };
+    // The class and menu questions look into shown pages only so deep, each
+    // asked one level further down.
+    bool tooDeep = false;
+    {
+        CEmbeddingDepth depth;
+        tooDeep = depth.TooDeep();
+    }
+    auto hasObject = [](CWebEmbeddedPage* shown, const wxClassInfo* info) {
+        CEmbeddingDepth depth;
+        return shown->HasObject(info);
+    };
+
+    for (CBriselObject* object : m_arrObjects)
+    {
+        if (!object)
+            continue;
+        CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage);
+
+        // The custom HTML snippets.
+        if (CWebHtml* html = wxDynamicCast(object, CWebHtml))
+        {
+            if (html->m_nType >= CWebHtml::TypeStartOfPage && html->m_nType <= CWebHtml::TypeEndOfPage)
+                snippet(html->m_nType) += html->m_strHtml;
+        }
+        else if (embedded)
+        {
+            for (int position = CWebHtml::TypeStartOfPage; position <= CWebHtml::TypeEndOfPage; ++position)
+                snippet(position) += embedded->GetPageHtml(position);
+        }
+        else if (CWebAddon* addon = wxDynamicCast(object, CWebAddon))
+        {
+            snippet(CWebHtml::TypeAfterBody) += addon->GetBeginOfBodyHTML();
+            snippet(CWebHtml::TypeBeforeBodyEnd) += addon->GetEndOfBodyHTML();
+        }
+
+        if (!facts.m_bSwfObject && object->IncludeSwfObject())
+            facts.m_bSwfObject = true;
+        if (!facts.m_bTheme && object->IncludeTheme())
+            facts.m_bTheme = true;
+        if (facts.m_pResources)
+            object->IncludeResource(*facts.m_pResources);
+
+        if (!tooDeep)
+        {
+            // A kind the program does not know is on no page.
+            if (!facts.m_bMenuBar && facts.m_pMenuBarClass)
+                facts.m_bMenuBar = object->IsKindOf(facts.m_pMenuBarClass) ||
+                                   (embedded && hasObject(embedded, facts.m_pMenuBarClass));
+            if (!facts.m_bGoMenu && facts.m_pGoMenuClass)
+                facts.m_bGoMenu = object->IsKindOf(facts.m_pGoMenuClass) ||
+                                  (embedded && hasObject(embedded, facts.m_pGoMenuClass));
+        }
+
+        if (!facts.m_bPopupWindow && object->IncludePopupScript(kPopupWindow))
+            facts.m_bPopupWindow = true;
+        if (object->IncludePopupScript(kLightBox))
+            facts.m_LightBoxObjects.push_back(object);
+
+        facts.m_nEventActions |= object->GetEventActions();
+
+        if (const CWebForm* form = wxDynamicCast(object, CWebForm))
+        {
+            if (form->m_bWebStorage)
+                facts.m_bWebStorage = true;
+        }
+
+        // The link classes of texts and marquees, menus and shown pages.
+        if (!tooDeep)
+        {
+            if (CWebText* text = wxDynamicCast(object, CWebText))
+                text->GetLinkClasses(facts.m_StyleClasses);
+            else if (object->IsKindOf(wxCLASSINFO(CWebTable)))
+            {
+            }
+            else if (CWebTextMenu* menu = wxDynamicCast(object, CWebTextMenu))
+            {
+                if (!menu->m_strCssClass.empty())
+                    AddIfUnique(facts.m_StyleClasses, menu->m_strCssClass);
+            }
+            else if (embedded)
+            {
+                CEmbeddingDepth classDepth;
+                embedded->GetStyleClasses(facts.m_StyleClasses);
+            }
+        }
+
+        object->GetStyles(facts.m_StyleNames);
+
+        for (size_t i = 0; animationsLeft > 0 && i < animationNames.size(); ++i)
+        {
+            if (!facts.m_AnimationUsed[i] && object->IncludeAnimation(animationNames[i]))
+            {
+                facts.m_AnimationUsed[i] = 1;
+                --animationsLeft;
+            }
+        }
+
+        if (facts.m_pFonts)
+            object->IncludeFonts(*facts.m_pFonts);
+    }
+
+    if (facts.m_bTheme && m_strTheme.empty())
+        m_strTheme = kDefaultTheme;
+}
+
 bool CBriselPage::IncludeSwfObject()
 {
     for (CBriselObject* object : m_arrObjects)
@@ -427,12 +576,14 @@ void CBriselPage::GetStyleClasses(wxArrayString& classes)
         {
             // TODO(kind): the HTML of every cell, row by row, column by column
         }
-        else if (CWebTextMenu* menu = dynamic_cast<CWebTextMenu*>(object))
+        // The toolkit's class test is a short walk up the classes, much
+        // cheaper than the language's cast on every object of a page.
+        else if (CWebTextMenu* menu = wxDynamicCast(object, CWebTextMenu))
         {
             if (!menu->m_strCssClass.empty())
                 AddIfUnique(classes, menu->m_strCssClass);
         }
-        else if (CWebEmbeddedPage* embedded = dynamic_cast<CWebEmbeddedPage*>(object))
+        else if (CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage))
         {
             embedded->GetStyleClasses(classes);
         }

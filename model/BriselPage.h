@@ -17,6 +17,7 @@
 #include "model/GuideLine.h"
 #include "model/Undo.h"
 
+#include <wx/arrstr.h>
 #include <wx/colour.h>
 #include <wx/datetime.h>
 #include <wx/gdicmn.h>
@@ -24,6 +25,7 @@
 #include <wx/string.h>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 class wxArrayString;
@@ -37,6 +39,43 @@ class CBriselDoc;
 class CBriselObject;
 class CBriselPageItem;
 class CWebContentPlaceHolder;
+
+// The answers of a page's objects that loading a page generator needs, found
+// in one visit of each object: the same answers, in the same order, as asking
+// the page's one-question walks (CollectPageHtml, IncludeSwfObject, GetTheme,
+// IncludeResource, HasObject, FindPopupScripts, GetEventActions, the forms'
+// storage switch, GetStyleClasses, GetStyles, IncludeAnimation, IncludeFonts)
+// one after the other. A large page does not fit the caches, so each walk
+// that touches every object again costs about as much as the asking itself.
+struct CPageGenerationFacts
+{
+    // Asked for by the caller before the walk.
+    const wxClassInfo* m_pMenuBarClass = nullptr;
+    const wxClassInfo* m_pGoMenuClass = nullptr;
+    // The names of the key-frame animations to ask each object about.
+    std::vector<wxString> m_AnimationNames;
+    // Where the objects add their library files and fonts; no fonts are
+    // asked for without a list.
+    wxArrayString* m_pResources = nullptr;
+    wxArrayString* m_pFonts = nullptr;
+
+    // The answers. m_Snippets[i] holds the snippets of custom HTML position 2 + i.
+    std::array<wxString, 6> m_Snippets;
+    bool m_bSwfObject = false;
+    bool m_bTheme = false;
+    bool m_bMenuBar = false;
+    bool m_bGoMenu = false;
+    bool m_bPopupWindow = false;
+    // The objects that link to the lightbox script, in page order.
+    std::vector<const CBriselObject*> m_LightBoxObjects;
+    // The event actions of the objects (not the page's own), one bit each.
+    uint64_t m_nEventActions = 0;
+    bool m_bWebStorage = false;
+    wxArrayString m_StyleClasses;
+    wxArrayString m_StyleNames;
+    // One flag per name of m_AnimationNames: an object runs it.
+    std::vector<char> m_AnimationUsed;
+};
 
 class CBriselPage : public wxObject, public CUndo
 {
@@ -100,6 +139,12 @@ public:
     uint64_t GetEventActions();
     bool IncludeAnimation(wxString& name);
     bool IncludePopupScript(const wxString& kind);
+    // Whether an object links to the popup-window script, and the objects
+    // that link to the lightbox script, in one walk of the objects.
+    void FindPopupScripts(bool& popupWindow, std::vector<const CBriselObject*>& lightBox);
+    // The answers of the page's objects that loading a generator needs, each
+    // object visited once (see CPageGenerationFacts).
+    void CollectGenerationFacts(CPageGenerationFacts& facts);
     bool IncludeSwfObject();
     bool IncludePlaySound();
     void IncludeResource(wxArrayString& files);

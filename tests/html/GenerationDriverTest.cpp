@@ -7,10 +7,14 @@
 #include "html/HtmlGenerator.h"
 #include "model/AnimationKeyFrames.h"
 #include "model/EventEx.h"
+#include "objects/form/WebForm.h"
+#include "objects/script/WebHtml.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/dir.h>
+
+#include <array>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -361,6 +365,90 @@ TEST(InitHtmlGenerator, PageValuesAndEventActions)
     EXPECT_FALSE(generator.m_bGlobalStyleSheet);
 }
 
+namespace
+{
+// Links to the popup-window or lightbox script when told to, and counts how
+// often it is asked about each.
+class CScriptLinkBox : public CTestBoxObject
+{
+public:
+    using CTestBoxObject::CTestBoxObject;
+    bool IncludePopupScript(const wxString& text) override
+    {
+        if (text == "javascript:popupwnd(")
+        {
+            ++m_nPopupAsks;
+            return m_bPopup;
+        }
+        if (text == "javascript:displaylightbox(")
+        {
+            ++m_nLightBoxAsks;
+            return m_bLightBox;
+        }
+        return false;
+    }
+    bool m_bPopup = false;
+    bool m_bLightBox = false;
+    int m_nPopupAsks = 0;
+    int m_nLightBoxAsks = 0;
+};
+} // namespace
+
+// The page's popup-window and lightbox scripts follow its objects' links;
+// while the page is written, each object is asked about the lightbox once
+// and about the popup window until one links to it.
+TEST(InitHtmlGenerator, PopupScriptsAskEachObjectOnce)
+{
+    struct SCase
+    {
+        const char* name;
+        std::vector<std::pair<bool, bool>> links; // popup window, lightbox of each object
+        bool popup;
+        bool lightBox;
+    };
+    const SCase cases[] = {
+        {"no links", {{false, false}, {false, false}, {false, false}}, false, false},
+        {"a popup window", {{false, false}, {true, false}, {false, false}}, true, false},
+        {"lightboxes", {{false, true}, {false, false}, {true, true}}, true, true},
+    };
+    for (const SCase& c : cases)
+    {
+        CBriselDoc doc;
+        CBriselPageItem* item = AddNode(doc, nullptr, "index", 1);
+        std::vector<CScriptLinkBox*> boxes;
+        for (const auto& [popup, lightBox] : c.links)
+        {
+            CScriptLinkBox* box =
+                new CScriptLinkBox(wxString::Format("Box%zu", boxes.size()), wxRect(0, 0, 10, 10), "x");
+            box->m_pDoc = &doc;
+            box->m_pPageItem = item;
+            box->m_bPopup = popup;
+            box->m_bLightBox = lightBox;
+            item->m_Page.m_arrObjects.push_back(box);
+            boxes.push_back(box);
+        }
+        CHtmlGenerator generator;
+        doc.InitHtmlGenerator(&item->m_Page, generator);
+        EXPECT_EQ(generator.m_bPopupWindow, c.popup) << c.name;
+        EXPECT_EQ(generator.m_bLightBox, c.lightBox) << c.name;
+        const wxString html = generator.GetHTML(item, item->m_Page.m_arrObjects, wxString());
+        bool popupFound = false;
+        for (size_t i = 0; i < boxes.size(); ++i)
+        {
+            EXPECT_EQ(boxes[i]->m_nLightBoxAsks, 1) << c.name << ", object " << i;
+            EXPECT_EQ(boxes[i]->m_nPopupAsks, popupFound ? 0 : 1) << c.name << ", object " << i;
+            popupFound = popupFound || c.links[i].first;
+        }
+
+        // The page is the one whose objects are asked again as they are
+        // written.
+        CHtmlGenerator asking;
+        doc.InitHtmlGenerator(&item->m_Page, asking);
+        asking.m_pLightBoxObjectsOf = nullptr;
+        EXPECT_EQ(asking.GetHTML(item, item->m_Page.m_arrObjects, wxString()), html) << c.name;
+    }
+}
+
 TEST(InitHtmlGenerator, RedirectOnlyWhenSwitchedOn)
 {
     CBriselDoc doc;
@@ -510,4 +598,282 @@ TEST(InitHtmlGenerator, AllPagesInTreeOrder)
     for (CBriselPageItem* page : pages)
         names.push_back(page->m_strName);
     EXPECT_EQ(names, (std::vector<wxString>{"a", "a1", "b", "c"}));
+}
+
+namespace
+{
+// A box whose answers to the page's generation questions a case sets, and
+// which counts how often it is asked about the swf script, the theme, the
+// popup window and the lightbox.
+class CFactsBox : public CTestBoxObject
+{
+public:
+    using CTestBoxObject::CTestBoxObject;
+    bool IncludeSwfObject() override
+    {
+        ++m_nSwfAsks;
+        return m_bSwf;
+    }
+    bool IncludeTheme() override
+    {
+        ++m_nThemeAsks;
+        return m_bTheme;
+    }
+    bool IncludePopupScript(const wxString& text) override
+    {
+        if (text == "javascript:popupwnd(")
+            return ++m_nPopupAsks, m_bPopup;
+        if (text == "javascript:displaylightbox(")
+            return ++m_nLightBoxAsks, m_bLightBox;
+        return false;
+    }
+    bool m_bSwf = false;
+    bool m_bTheme = false;
+    bool m_bPopup = false;
+    bool m_bLightBox = false;
+    int m_nSwfAsks = 0;
+    int m_nThemeAsks = 0;
+    int m_nPopupAsks = 0;
+    int m_nLightBoxAsks = 0;
+};
+
+// One object of a case: a box with its answers, a custom HTML snippet at a
+// place, or a form.
+struct SFactsObject
+{
+    enum EKind
+    {
+        Box,
+        Snippet,
+        Form
+    } kind = Box;
+    bool swf = false;
+    bool theme = false;
+    bool popup = false;
+    bool lightBox = false;
+    const char* resource = "";
+    const char* style = "";
+    const char* animation = "";
+    const char* font = "";
+    int action = -1;    // an event's action, -1 for none
+    int place = 0;      // the snippet's place
+    bool storage = false; // the form keeps its fields in browser storage
+};
+
+SFactsObject BoxWith(void (*set)(SFactsObject&))
+{
+    SFactsObject object;
+    set(object);
+    return object;
+}
+
+struct SFactsPage
+{
+    std::vector<CBriselObject*> objects;
+    std::vector<CFactsBox*> boxes;
+};
+
+SFactsPage FillFactsPage(CBriselDoc& doc, CBriselPageItem* item, const std::vector<SFactsObject>& objects)
+{
+    SFactsPage page;
+    for (const SFactsObject& spec : objects)
+    {
+        CBriselObject* object = nullptr;
+        if (spec.kind == SFactsObject::Snippet)
+        {
+            CWebHtml* html = new CWebHtml(wxRect(0, 0, 10, 10));
+            html->m_nType = spec.place;
+            html->m_strHtml = wxString::Format("<!-- %zu -->", page.objects.size());
+            object = html;
+        }
+        else if (spec.kind == SFactsObject::Form)
+        {
+            CWebForm* form = new CWebForm();
+            form->m_bWebStorage = spec.storage;
+            object = form;
+        }
+        else
+        {
+            CFactsBox* box = new CFactsBox(wxString::Format("Box%zu", page.objects.size()), wxRect(0, 0, 10, 10));
+            box->m_bSwf = spec.swf;
+            box->m_bTheme = spec.theme;
+            box->m_bPopup = spec.popup;
+            box->m_bLightBox = spec.lightBox;
+            if (*spec.resource)
+                box->m_arrResources.Add(spec.resource);
+            box->m_strStyle = spec.style;
+            if (*spec.animation)
+            {
+                CAnimation animation;
+                animation.m_strName = spec.animation;
+                box->m_arrAnimations.Add(animation);
+            }
+            box->m_strFontFamily = spec.font;
+            if (spec.action >= 0)
+            {
+                CEventEx event;
+                event.m_nAction = spec.action;
+                event.m_strValue = "Lively";
+                box->m_arrEvents.Add(event);
+            }
+            page.boxes.push_back(box);
+            object = box;
+        }
+        object->m_pDoc = &doc;
+        object->m_pPageItem = item;
+        item->m_Page.m_arrObjects.push_back(object);
+        page.objects.push_back(object);
+    }
+    return page;
+}
+} // namespace
+
+// The objects' answers that loading a generator collects in one visit of
+// each object are those of the page's walks that ask one question each, and
+// each object is asked a question at most as often as those walks ask it.
+TEST(CollectGenerationFacts, SameAnswersAsOneWalkPerQuestion)
+{
+    CAnimationLibraryGuard library({"spin", "fade", "never"});
+    struct SCase
+    {
+        const char* name;
+        std::vector<SFactsObject> objects;
+    };
+    const SCase cases[] = {
+        {"empty page", {}},
+        {"plain boxes", {{}, {}, {}}},
+        {"snippets at every place and forms",
+         {BoxWith([](SFactsObject& o) { o.kind = SFactsObject::Snippet, o.place = CWebHtml::TypeHead; }),
+          BoxWith([](SFactsObject& o) { o.kind = SFactsObject::Snippet, o.place = CWebHtml::TypeEndOfPage; }),
+          BoxWith([](SFactsObject& o) { o.kind = SFactsObject::Form; }),
+          BoxWith([](SFactsObject& o) { o.kind = SFactsObject::Snippet, o.place = CWebHtml::TypeHead; }),
+          BoxWith([](SFactsObject& o) { o.kind = SFactsObject::Snippet, o.place = CWebHtml::TypeDiv; }),
+          BoxWith([](SFactsObject& o) { o.kind = SFactsObject::Form, o.storage = true; }),
+          BoxWith([](SFactsObject& o) { o.kind = SFactsObject::Snippet, o.place = CWebHtml::TypeStartOfPage; })}},
+        {"first answers win and later objects are not asked again",
+         {BoxWith([](SFactsObject& o) { o.swf = true, o.theme = true, o.popup = true; }),
+          BoxWith([](SFactsObject& o) { o.swf = true, o.theme = true, o.popup = true, o.lightBox = true; }),
+          BoxWith([](SFactsObject& o) { o.lightBox = true; })}},
+        {"resources, styles, animations, fonts and actions in page order",
+         {BoxWith([](SFactsObject& o) { o.resource = "b.js", o.style = "Intro", o.font = "Arial"; }),
+          BoxWith([](SFactsObject& o) { o.animation = "fade", o.action = CEventEx::ActionSetStyle; }),
+          BoxWith([](SFactsObject& o) { o.resource = "a.js", o.style = "Intro", o.animation = "spin"; }),
+          BoxWith([](SFactsObject& o) { o.font = "Verdana", o.action = CEventEx::ActionMove, o.animation = "fade"; }),
+          BoxWith([](SFactsObject& o) { o.resource = "b.js", o.font = "Arial", o.theme = true; })}},
+    };
+    for (const SCase& c : cases)
+    {
+        CBriselDoc doc;
+        CBriselPageItem* item = AddNode(doc, nullptr, "index", 1);
+        CBriselPage& page = item->m_Page;
+        const SFactsPage objects = FillFactsPage(doc, item, c.objects);
+
+        CPageGenerationFacts facts;
+        facts.m_pMenuBarClass = wxClassInfo::FindClass("CWebMenuBar");
+        facts.m_pGoMenuClass = wxClassInfo::FindClass("CWebGoMenu");
+        wxArrayString resources;
+        resources.Add("kept.js");
+        wxArrayString fonts;
+        facts.m_pResources = &resources;
+        facts.m_pFonts = &fonts;
+        for (const char* name : {"spin", "fade", "never"})
+            facts.m_AnimationNames.push_back(name);
+        page.m_strTheme.clear();
+        page.CollectGenerationFacts(facts);
+        const wxString themeAfterFacts = page.m_strTheme;
+        std::vector<int> asks;
+        for (const CFactsBox* box : objects.boxes)
+            asks.insert(asks.end(), {box->m_nSwfAsks, box->m_nThemeAsks, box->m_nPopupAsks, box->m_nLightBoxAsks});
+
+        // The same questions, one walk each.
+        std::array<wxString, 6> snippets;
+        page.CollectPageHtml(snippets);
+        EXPECT_EQ(facts.m_Snippets, snippets) << c.name;
+        EXPECT_EQ(facts.m_bSwfObject, page.IncludeSwfObject()) << c.name;
+        page.m_strTheme.clear();
+        EXPECT_EQ(facts.m_bTheme, !page.GetTheme().empty()) << c.name;
+        EXPECT_EQ(themeAfterFacts, page.m_strTheme) << c.name;
+        wxArrayString walkedResources;
+        walkedResources.Add("kept.js");
+        page.IncludeResource(walkedResources);
+        EXPECT_EQ(resources, walkedResources) << c.name;
+        EXPECT_EQ(facts.m_bMenuBar, page.HasObject(facts.m_pMenuBarClass)) << c.name;
+        EXPECT_EQ(facts.m_bGoMenu, page.HasObject(facts.m_pGoMenuClass)) << c.name;
+        bool popup = false;
+        std::vector<const CBriselObject*> lightBox;
+        page.FindPopupScripts(popup, lightBox);
+        EXPECT_EQ(facts.m_bPopupWindow, popup) << c.name;
+        EXPECT_EQ(facts.m_LightBoxObjects, lightBox) << c.name;
+        EXPECT_EQ(facts.m_nEventActions, page.GetEventActions()) << c.name;
+        CHtmlGenerator formCheck;
+        doc.UseFormProcessorCheck(&page, formCheck);
+        EXPECT_EQ(facts.m_bWebStorage, formCheck.m_bWebStorage) << c.name;
+        wxArrayString classes;
+        page.GetStyleClasses(classes);
+        EXPECT_EQ(facts.m_StyleClasses, classes) << c.name;
+        wxArrayString styles;
+        page.GetStyles(styles);
+        EXPECT_EQ(facts.m_StyleNames, styles) << c.name;
+        std::vector<char> animations;
+        for (wxString name : facts.m_AnimationNames)
+            animations.push_back(page.IncludeAnimation(name) ? 1 : 0);
+        EXPECT_EQ(facts.m_AnimationUsed, animations) << c.name;
+        wxArrayString walkedFonts;
+        page.IncludeFonts(walkedFonts);
+        EXPECT_EQ(fonts, walkedFonts) << c.name;
+
+        // The walks asked as often again as the single visit did.
+        for (size_t i = 0; i < objects.boxes.size(); ++i)
+        {
+            const CFactsBox* box = objects.boxes[i];
+            EXPECT_EQ(box->m_nSwfAsks, 2 * asks[4 * i]) << c.name << ", box " << i;
+            EXPECT_EQ(box->m_nThemeAsks, 2 * asks[4 * i + 1]) << c.name << ", box " << i;
+            EXPECT_EQ(box->m_nPopupAsks, 2 * asks[4 * i + 2]) << c.name << ", box " << i;
+            EXPECT_EQ(box->m_nLightBoxAsks, 2 * asks[4 * i + 3]) << c.name << ", box " << i;
+        }
+    }
+}
+
+// The styles and key frames a generator is loaded with are those the page's
+// own walks choose, with and without the site's single style sheet.
+TEST(CollectGenerationFacts, GeneratorStylesAsChosenByThePageWalks)
+{
+    CAnimationLibraryGuard library({"spin", "fade", "pulse", "never"});
+    for (const bool global : {false, true})
+    {
+        CBriselDoc doc;
+        doc.m_bExternalGlobalStyleSheet = global;
+        doc.m_arrStyles.DoEmpty();
+        doc.m_arrStyles.Add(NamedStyle("Intro"));
+        doc.m_arrStyles.Add(NamedStyle("Lively"));
+        doc.m_arrStyles.Add(NamedStyle("h1:hover"));
+        CStyle pulsing = NamedStyle("Pulsing");
+        pulsing.m_strAnimationName = "pulse";
+        doc.m_arrStyles.Add(pulsing);
+        doc.m_arrStyles.Add(NamedStyle("Unused"));
+        CBriselPageItem* item = AddNode(doc, nullptr, "index", 1);
+        FillFactsPage(doc, item,
+                      {BoxWith([](SFactsObject& o) { o.style = "Intro", o.animation = "spin"; }),
+                       BoxWith([](SFactsObject& o) { o.action = CEventEx::ActionSetStyle; }),
+                       BoxWith([](SFactsObject& o) { o.style = "h1"; })});
+        CBriselPageItem* other = AddNode(doc, nullptr, "other", 2);
+        FillFactsPage(doc, other, {BoxWith([](SFactsObject& o) { o.animation = "fade", o.style = "Pulsing"; })});
+
+        CHtmlGenerator loaded;
+        doc.InitHtmlGenerator(&item->m_Page, loaded);
+        CHtmlGenerator walked;
+        walked.m_bGlobalStyleSheet = global;
+        doc.FilterGeneratorStyles(&item->m_Page, walked);
+
+        auto styleNames = [](const CHtmlGenerator& generator) {
+            std::vector<wxString> names;
+            for (size_t i = 0; i < generator.m_Styles.GetCount(); ++i)
+                names.push_back(generator.m_Styles[i].m_strName);
+            for (size_t i = 0; i < generator.m_KeyFrames.GetCount(); ++i)
+                names.push_back("@" + generator.m_KeyFrames[i].m_strName);
+            return names;
+        };
+        EXPECT_EQ(styleNames(loaded), styleNames(walked)) << (global ? "global" : "page");
+        EXPECT_FALSE(styleNames(loaded).empty());
+    }
 }

@@ -2,12 +2,16 @@
 // document's sections, the z-index numbering from page to page, and the
 // exact texts of whole pages against golden files.
 #include "common/TestHelpers.h"
+#include "DocumentSections.h"
+#include "GeneratorSections.h"
 #include "GeneratorTestHelpers.h"
 #include "TestBoxObject.h"
 
 #include "html/HtmlGenerator.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace gentest;
 
@@ -238,4 +242,65 @@ TEST(GoldenPages, Html5PageWithBreakpointsStylesAndLinks)
                              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\r\n"})
         EXPECT_TRUE(html.Contains(line)) << line << "\n" << html;
     EXPECT_TRUE(MatchesGolden("page-html5-responsive.html", html));
+}
+
+// The page GetHTML writes, where the final conversions join the layout in
+// and the objects' own bytes are not copied once more, is the page the
+// sections give one after another: for objects with and without wrappers
+// whose texts and wrappers hold the page's markers, position placeholders,
+// the texts the final conversions remove and lone line ends, for each
+// doctype, with and without the beautifier.
+TEST(GeneratorAssembly, JoinedLayoutGivesThePageOfTheSections)
+{
+    struct SObject
+    {
+        const char* text;
+        bool useDiv;
+    };
+    const SObject objects[] = {
+        {"plain", true},
+        {"<p style =\"a\">z-index:7777</p>", true},
+        {"z-index:$Z_INDEX$ at $LEFT$,$TOP$", false},
+        {"<style type=\"text/css\">\r\np{}\r\n</style>\r\n<style type=\"text/css\">\r\n", true},
+        {"</style>\r\n<style>\r\nline\nend\r", true},
+        {"<script type=\"text/javascript\">x</script>", false},
+        {"", true},
+    };
+    for (int docType : {1, 3})
+    {
+        for (bool beautify : {false, true})
+        {
+            std::vector<std::unique_ptr<CTestBoxObject>> owned;
+            std::vector<CBriselObject*> list;
+            for (const SObject& o : objects)
+            {
+                owned.push_back(std::make_unique<CTestBoxObject>(
+                    wxString::Format("Box%zu", owned.size()), wxRect(static_cast<int>(owned.size()) * 10, 5, 20, 30),
+                    o.text));
+                owned.back()->m_bUseDiv = o.useDiv;
+                list.push_back(owned.back().get());
+            }
+            auto setUp = [&](CHtmlGenerator& generator) {
+                pagedoc::SetUpNewPage(generator);
+                generator.m_nDocType = docType;
+                generator.m_bFormatHTML = beautify;
+            };
+
+            CHtmlGenerator joined;
+            setUp(joined);
+            CHtmlGenerator::ResetZIndex();
+            const wxString page = joined.GetHTML(nullptr, list, wxString());
+
+            CHtmlGenerator sections;
+            setUp(sections);
+            CHtmlGenerator::ResetZIndex();
+            CPageTexts texts;
+            CHtmlGeneratorSections::ObjectPass(sections, list, wxString(), texts);
+            CHtmlGeneratorSections::AddMediaQueries(sections, list, texts);
+            const wxString expected = CHtmlGeneratorDocumentSections::Document(sections, nullptr, wxString(), texts);
+
+            EXPECT_EQ(page, expected) << "doctype " << docType << (beautify ? ", beautified" : "");
+            EXPECT_TRUE(page.Contains("Box1")) << docType;
+        }
+    }
 }

@@ -71,6 +71,25 @@ public:
     bool m_bLightBox = false;
 };
 
+// Writes its HTML as the page's bytes itself, and counts how often it is
+// asked (as bytes or as characters).
+class CByteWritingBox : public CTestBoxObject
+{
+public:
+    using CTestBoxObject::CTestBoxObject;
+    wxString GetHTMLCode(bool publish) override
+    {
+        ++m_nAsked;
+        return CTestBoxObject::GetHTMLCode(publish);
+    }
+    void AppendHTMLCode(CPageBuffer& out) override
+    {
+        ++m_nAsked;
+        out += CTestBoxObject::GetHTMLCode(false);
+    }
+    int m_nAsked = 0;
+};
+
 class ObjectPass : public ::testing::Test
 {
 protected:
@@ -400,5 +419,34 @@ TEST(SlideShowPlaceholders, FullScreenModesFillTheWindowOrItsWidth)
         wxString filled = html;
         CHtmlGeneratorSections::FillSlideShowPlaceholders(filled, wxRect(40, 120, 600, 300), c.mode);
         EXPECT_EQ(filled, wxString("<div style=\"position:absolute;") + c.style + "\"></div>") << c.mode;
+    }
+}
+
+// Objects that write their bytes straight into the layout's texts, of
+// sizes from a few bytes to more than the room of a block: each is asked
+// once and the layout holds each one's text as it answers it.
+TEST_F(ObjectPass, ObjectsWriteTheirBytesIntoTheLayoutOnce)
+{
+    const size_t lengths[] = {0, 12, 20000, 3, 70000, 300000, 1, 16384, 9, 100000};
+    std::vector<CByteWritingBox*> boxes;
+    for (int round = 0; round < 3; ++round)
+    {
+        for (size_t length : lengths)
+        {
+            const wxString name = wxString::Format("Box%zu", boxes.size());
+            wxString text(wxUniChar('x'), length);
+            if (length > 0)
+                text[length / 2] = wxUniChar(0x00E9);
+            boxes.push_back(Add<CByteWritingBox>(name, wxRect(1, 2, 30, 40), text));
+        }
+    }
+    Run();
+    ASSERT_EQ(generator.m_HtmlObjects.size(), boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i)
+    {
+        const std::string_view bytes = generator.m_HtmlObjects[i]->m_strHTML;
+        EXPECT_EQ(boxes[i]->m_nAsked, 1) << i;
+        EXPECT_EQ(wxString::FromUTF8(bytes.data(), bytes.size()), boxes[i]->CTestBoxObject::GetHTMLCode(false)) << i;
+        EXPECT_EQ(generator.m_HtmlObjects[i]->m_strName, boxes[i]->m_strID);
     }
 }

@@ -174,3 +174,131 @@ TEST(PageBuffer, ByteSearchFindsWhatTheLibrarySearchFinds)
         ASSERT_EQ(got, want) << round << " " << text << " / " << needle;
     }
 }
+
+// The removals in turn give what the same Replace calls, one after another
+// over the whole text, give: on the page's own removals (where the first
+// makes the style tags the last one joins), on removals that make a new
+// occurrence of the same text, and on random texts of a small alphabet,
+// joined from pieces cut at every place and long enough that occurrences
+// stand across the parts the sweep works on.
+TEST(PageBuffer, RemovalsInTurnMatchReplacingOneAfterAnother)
+{
+    auto reference = [](const std::string& text, const std::vector<std::string>& finds) {
+        CPageBuffer buffer;
+        buffer.Append(std::string_view(text));
+        size_t count = 0;
+        for (const std::string& find : finds)
+            count += buffer.Replace(std::string_view(find), std::string_view());
+        return std::make_pair(buffer.Bytes(), count);
+    };
+    auto check = [&](const std::string& text, const std::vector<std::string>& finds, const std::string& name) {
+        const auto [expected, expectedCount] = reference(text, finds);
+        std::vector<std::string_view> views(finds.begin(), finds.end());
+        auto run = [&](CPageBuffer& buffer, std::initializer_list<std::string_view> pieces, bool* onlyCrLf) {
+            switch (views.size())
+            {
+            case 1:
+                return buffer.AppendRemovingInTurn(pieces, {views[0]}, onlyCrLf);
+            case 2:
+                return buffer.AppendRemovingInTurn(pieces, {views[0], views[1]}, onlyCrLf);
+            default:
+                return buffer.AppendRemovingInTurn(pieces, {views[0], views[1], views[2]}, onlyCrLf);
+            }
+        };
+        // The whole text in place, and the text as its own start and two
+        // pieces cut at a few places.
+        const size_t cuts[] = {0, std::min<size_t>(1, text.size()), text.size() / 3, text.size() / 2,
+                               text.size() > 0 ? text.size() - 1 : 0};
+        for (size_t first : cuts)
+        {
+            for (size_t second : cuts)
+            {
+                if (second < first)
+                    continue;
+                CPageBuffer buffer;
+                buffer.Append(std::string_view(text).substr(0, first));
+                const std::string middle = text.substr(first, second - first);
+                const std::string last = text.substr(second);
+                bool onlyCrLf = false;
+                const size_t count = run(buffer, {middle, last}, &onlyCrLf);
+                ASSERT_EQ(buffer.Bytes(), expected) << name << " cut at " << first << ", " << second;
+                ASSERT_EQ(count, expectedCount) << name;
+                ASSERT_EQ(onlyCrLf, buffer.HasOnlyCrLf()) << name;
+            }
+        }
+    };
+
+    const std::vector<std::string> page = {" type=\"text/css\"", " type=\"text/javascript\"", "</style>\r\n<style>\r\n"};
+    struct SCase
+    {
+        const char* name;
+        std::string text;
+        std::vector<std::string> finds;
+    };
+    const SCase cases[] = {
+        {"style blocks joined", "<style type=\"text/css\">\r\na{}\r\n</style>\r\n<style type=\"text/css\">\r\nb{}\r\n"
+                                "</style>\r\n<script type=\"text/javascript\">x</script>\r\n", page},
+        {"a script type makes style tags", "</style>\r\n<style type=\"text/javascript\">\r\n</style>\r\n<style>\r\n",
+         page},
+        {"a removal makes the same text again", " type=\" type=\"text/css\"text/css\"", page},
+        {"nothing to remove", "<p>plain text</p>\r\n", page},
+        {"older doctypes", "</style>\r\n<style type=\"text/css\">\r\n</style>\r\n<style type=\"text/css\">\r\n",
+         {"</style>\r\n<style type=\"text/css\">\r\n"}},
+        {"empty text", "", page},
+        {"an empty find is never found", "abc", {"", "b"}},
+    };
+    for (const SCase& c : cases)
+        check(c.text, c.finds, c.name);
+
+    std::mt19937 random(20261219);
+    const char letters[] = {'a', 'b', 'c', '\r', '\n'};
+    for (int round = 0; round < 400; ++round)
+    {
+        // Some texts span several parts of the sweep.
+        const size_t length = round % 40 == 0 ? 70000 + random() % 5000 : random() % 90;
+        std::string text(length, ' ');
+        for (char& c : text)
+            c = letters[random() % sizeof(letters)];
+        std::vector<std::string> finds(1 + random() % 3);
+        for (std::string& find : finds)
+        {
+            find.resize(1 + random() % 4);
+            for (char& c : find)
+                c = letters[random() % 3];
+        }
+        check(text, finds, "random text " + std::to_string(round));
+    }
+}
+
+// Whether ToCrLf would change anything, for texts with line ends of every
+// kind at the start, the end and between.
+TEST(PageBuffer, OnlyCrLfAnswersWhetherLineEndsNeedMending)
+{
+    std::mt19937 random(1912);
+    const char letters[] = {'\r', '\n', 'a'};
+    for (int round = 0; round < 5000; ++round)
+    {
+        // Short texts of any mix; longer ones of CR LF pairs and letters
+        // with now and then a lone CR or LF, at any place of a block.
+        std::string text;
+        if (round % 2 == 0)
+        {
+            text.resize(random() % 12);
+            for (char& c : text)
+                c = letters[random() % sizeof(letters)];
+        }
+        else
+        {
+            for (size_t pieces = random() % 40; pieces > 0; --pieces)
+            {
+                const unsigned pick = random() % 64;
+                text += pick == 0 ? "\r" : pick == 1 ? "\n" : pick < 30 ? "\r\n" : "a";
+            }
+        }
+        CPageBuffer buffer;
+        buffer.Append(std::string_view(text));
+        CPageBuffer mended = buffer;
+        mended.ToCrLf();
+        ASSERT_EQ(buffer.HasOnlyCrLf(), mended.Bytes() == text) << round;
+    }
+}

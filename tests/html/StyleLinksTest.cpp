@@ -224,6 +224,52 @@ TEST(StyleLinks, ZIndexNumbering)
     EXPECT_EQ(s_ZIndex, 12);
 }
 
+// The page's markers in what an object wrote are resolved in each piece it
+// is written in (its wrapper up to the z-index, the rest of its wrapper, its
+// text) on its own; a number the layout writes itself, or fills into a
+// placeholder, is never taken for a marker.
+TEST(StyleLinks, LayoutMarkersOfEachObject)
+{
+    struct SCase
+    {
+        const char* name;
+        int zIndex;
+        bool useDiv;
+        const char* customStyle;
+        const char* insideTag;
+        const char* html;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        {"markers in the wrapper and the text", 3, true, "z-index:7777", "style =\"a\"",
+         "<p style =\"x\">z-index:7777</p>",
+         "<div id=\"bz_A\" style=\"position:absolute;left:1px;top:2px;width:3px;height:4px;z-index:3;z-index:4\" "
+         "style=\"a\">\r\n<p style=\"x\">z-index:4</p></div>\r\n"},
+        {"the wrapper's own number", 7777, true, "", "", "<b>z-index:7777</b>",
+         "<div id=\"bz_A\" style=\"position:absolute;left:1px;top:2px;width:3px;height:4px;z-index:7777;\">\r\n"
+         "<b>z-index:7778</b></div>\r\n"},
+        {"a filled-in placeholder", 7777, false, "", "", "<i style=\"z-index:$Z_INDEX$\">z-index:7777</i>",
+         "<i style=\"z-index:7777\">z-index:7778</i>\r\n"},
+        {"a marker the wrapper's number completes", 7777, true, "", "", "x",
+         "<div id=\"bz_A\" style=\"position:absolute;left:1px;top:2px;width:3px;height:4px;z-index:7777;\">\r\n"
+         "x</div>\r\n"},
+        {"no markers", 5, true, "color:red", "title=\"t\"", "<p>style</p>",
+         "<div id=\"bz_A\" style=\"position:absolute;left:1px;top:2px;width:3px;height:4px;z-index:5;color:red\" "
+         "title=\"t\">\r\n<p>style</p></div>\r\n"},
+    };
+    for (const SCase& c : cases)
+    {
+        CHtmlGenerator generator;
+        pagedoc::SetUpNewPage(generator);
+        generator.AddHTMLObject(c.html, wxRect(1, 2, 3, 4), wxString(), wxString(), -1, -1, c.useDiv, false, "A", 100,
+                                true, c.customStyle, c.insideTag);
+        s_ZIndex = c.zIndex;
+        CPageTexts texts;
+        StyleLinks(generator, texts);
+        EXPECT_EQ(texts.m_strFixedLayoutHtml.ToString(), c.expected) << c.name;
+    }
+}
+
 TEST(StyleLinks, NumberingWithoutPlaceholders)
 {
     s_ZIndex = 3;
