@@ -31,12 +31,29 @@ CObjectNameIndex::CScope::~CScope()
         g_pOpenScope = nullptr;
 }
 
+size_t CObjectNameIndex::HashOf(std::wstring_view id)
+{
+    // FNV-1a over the characters; IDs are short and differ mostly at the end.
+    uint64_t hash = 14695981039346656037ull;
+    for (const wchar_t c : id)
+    {
+        hash ^= static_cast<uint32_t>(c);
+        hash *= 1099511628211ull;
+    }
+    return static_cast<size_t>(hash ^ (hash >> 29));
+}
+
 CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
 {
     size_t count = 0;
     for (const ObjectList* objects : lists)
         count += objects->size();
-    m_mapByID.reserve(count);
+    m_arrIDs.reserve(count);
+    size_t slots = 16;
+    while (slots < count * 2)
+        slots *= 2;
+    m_arrSlots.assign(slots, 0);
+    m_nSlotMask = slots - 1;
     size_t position = 0;
     for (const ObjectList* objects : lists)
     {
@@ -45,11 +62,21 @@ CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
             const size_t here = position++;
             if (!object)
                 continue;
-            const auto [found, added] = m_mapByID.try_emplace(std::wstring_view(object->m_strID.ToStdWstring()));
-            if (added)
-                found->second.m_first = {here, object};
+            const std::wstring_view id(object->m_strID.ToStdWstring());
+            size_t slot = HashOf(id) & m_nSlotMask;
+            while (m_arrSlots[slot] != 0 && m_arrIDs[m_arrSlots[slot] - 1].m_strID != id)
+                slot = (slot + 1) & m_nSlotMask;
+            if (m_arrSlots[slot] == 0)
+            {
+                m_arrIDs.emplace_back();
+                m_arrIDs.back().m_strID = id;
+                m_arrIDs.back().m_first = {here, object};
+                m_arrSlots[slot] = static_cast<uint32_t>(m_arrIDs.size());
+            }
             else
-                found->second.m_arrMore.push_back({here, object});
+            {
+                m_arrIDs[m_arrSlots[slot] - 1].m_arrMore.push_back({here, object});
+            }
             if (object->IsKindOf(wxCLASSINFO(CWebEmbeddedPage)))
                 m_arrEmbedded.push_back({here, object});
         }
@@ -105,15 +132,19 @@ std::vector<std::pair<wxString, wxString>>* CObjectNameIndex::SubFolders()
 const CObjectNameIndex::SObjectsOfID* CObjectNameIndex::EntriesOf(const wxString& id) const
 {
     // The statements of one event ask several questions about one target.
-    const std::wstring& wanted = id.ToStdWstring();
-    if (m_pLastID && *m_pLastID == wanted)
+    const std::wstring_view wanted(id.ToStdWstring());
+    if (m_pLastEntries && m_pLastEntries->m_strID == wanted)
         return m_pLastEntries;
-    const auto found = m_mapByID.find(std::wstring_view(wanted));
-    if (found == m_mapByID.end())
-        return nullptr;
-    m_pLastID = &found->first;
-    m_pLastEntries = &found->second;
-    return m_pLastEntries;
+    for (size_t slot = HashOf(wanted) & m_nSlotMask; m_arrSlots[slot] != 0; slot = (slot + 1) & m_nSlotMask)
+    {
+        const SObjectsOfID& entries = m_arrIDs[m_arrSlots[slot] - 1];
+        if (entries.m_strID == wanted)
+        {
+            m_pLastEntries = &entries;
+            return m_pLastEntries;
+        }
+    }
+    return nullptr;
 }
 
 template <class Ask>

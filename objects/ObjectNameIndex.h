@@ -16,6 +16,7 @@
 
 #include <map>
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,6 +97,7 @@ private:
     // the others (rarely any; no list is made for the first alone).
     struct SObjectsOfID
     {
+        std::wstring_view m_strID;
         SEntry m_first;
         Entries m_arrMore;
         // IsOrdinaryTarget's answers, once asked.
@@ -112,13 +114,18 @@ private:
     template <class Ask>
     bool AskEmbeddedBefore(size_t limit, Ask ask) const;
 
+    static size_t HashOf(std::wstring_view id);
+
     // The IDs are the objects' own characters: the objects and their IDs
-    // stay as they are while a page is written, as the lists do.
-    std::unordered_map<std::wstring_view, SObjectsOfID> m_mapByID;
+    // stay as they are while a page is written, as the lists do. One record
+    // per ID in order of first appearance (reserved for every object, so the
+    // records never move), found through an open-addressed table of their
+    // places: building the index allocates a few blocks, not one per ID.
+    std::vector<SObjectsOfID> m_arrIDs;
+    std::vector<uint32_t> m_arrSlots; // place in m_arrIDs + 1; 0 is a free slot
+    size_t m_nSlotMask = 0;
     Entries m_arrEmbedded; // embedded pages, in walk order
-    // The ID last found and its entries, both inside the map (which does
-    // not change after it is built, so the pointers stay valid): asking
-    // again compares with the map's own key and copies no ID.
-    mutable const std::wstring_view* m_pLastID = nullptr;
+    // The entries last found (the record does not move after the index is
+    // built): asking again compares with the record's own ID and copies none.
     mutable const SObjectsOfID* m_pLastEntries = nullptr;
 };

@@ -104,6 +104,25 @@ const SPageCase kPages[] = {
          site.Add(new CWebEmbeddedPage, "Picture");
          return {asker};
      }},
+    {"a page of many objects, some sharing an ID",
+     [](CTestSite& site) -> std::vector<CBriselObject*> {
+         // More IDs than an index holds at first, and IDs that differ in
+         // one character only.
+         CBriselObject* asker = site.Add(new CBriselObject, "Asker");
+         for (int i = 0; i < 120; ++i)
+         {
+             const wxString id = wxString::Format("Box%d", i);
+             if (i % 7 == 0)
+                 AddLayer(site, id, i % 2 ? CWebLayer::ModeModal : CWebLayer::ModePanel);
+             else if (i % 5 == 0)
+                 site.Add(new CUnwrapped, id);
+             else
+                 site.Add(new CWebImage, id);
+             if (i % 11 == 0)
+                 site.Add(new CWebForm, id);
+         }
+         return {asker};
+     }},
     {"nobody else on the page",
      [](CTestSite& site) -> std::vector<CBriselObject*> { return {site.Add(new CBriselObject, "Asker")}; }},
 };
