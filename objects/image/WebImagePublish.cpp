@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <vector>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
@@ -383,7 +384,11 @@ public:
     {
         if (m_strSpilled.empty() && m_nLength + length <= kRoom)
         {
-            std::wmemcpy(m_Characters + m_nLength, text, length);
+            // The pieces are a few characters long: copied in place rather
+            // than through a library call each.
+            wchar_t* out = m_Characters + m_nLength;
+            for (size_t i = 0; i < length; ++i)
+                out[i] = text[i];
             m_nLength += length;
             return;
         }
@@ -450,6 +455,23 @@ void AppendCSSIdentifier(CRuleText& out, const wxString& id)
     else
         out.Append(EscapeCSSIdentifier(id));
 }
+// CBorder::GetStyleName of a style, the names of the first styles made once
+// and kept (every picture of a page asks).
+const wxString& BorderStyleName(int style)
+{
+    constexpr int kKept = 16;
+    static const std::vector<wxString> kept = [] {
+        std::vector<wxString> names;
+        for (int i = 0; i < kKept; ++i)
+            names.push_back(CBorder::GetStyleName(i));
+        return names;
+    }();
+    if (style >= 0 && style < kKept)
+        return kept[static_cast<size_t>(style)];
+    thread_local wxString other;
+    other = CBorder::GetStyleName(style);
+    return other;
+}
 } // namespace
 
 wxString CWebImage::GetCSS()
@@ -469,7 +491,7 @@ wxString CWebImage::GetCSS()
         css.Literal(L"px ");
         css.Colour(m_colBorder.IsOk() ? m_colBorder : *wxBLACK);
         css.Literal(L" ");
-        css.Append(CBorder::GetStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle));
+        css.Append(BorderStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle));
         css.Literal(L";\r\n");
         if (m_nBorderRadius != 0)
         {

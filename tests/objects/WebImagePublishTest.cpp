@@ -6,6 +6,7 @@
 #include "app/AppSettings.h"
 #include "common/TestHelpers.h"
 #include "core/AtomicFileWriter.h"
+#include "model/Border.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "html/PageBuffer.h"
@@ -986,5 +987,22 @@ TEST(WebImagePublish, DamagedSettingsNeitherCrashNorNameFilesOutsideThePublishFo
         const wxFileName output(site.output.Path());
         EXPECT_FALSE(wxFileExists(output.GetPath() + "/outside.png"));
         EXPECT_FALSE(wxFileExists(site.project.File("outside.png")));
+    }
+}
+
+TEST(WebImagePublish, BorderStyleIsWrittenByItsNameForEveryStoredIndex)
+{
+    // Style 0 writes as solid; indexes outside the known styles write the
+    // name the border gives them.
+    const int styles[] = {-5, -1, 0, 1, 2, 3, 4, 8, 9, 15, 16, 17, 1000};
+    for (const int style : styles)
+    {
+        CSite site;
+        site.image->m_nBorderStyle = style;
+        site.image->m_nBorderWidth = 3;
+        site.image->m_colBorder = wxColour(0x12, 0xAB, 0xEF);
+        const wxString expected =
+            "   border: 3px #12ABEF " + CBorder::GetStyleName(style == 0 ? CBorder::StyleSolid : style) + ";\r\n";
+        EXPECT_TRUE(site.image->GetCSS().Contains(expected)) << style << "\n" << site.image->GetCSS();
     }
 }
