@@ -311,6 +311,69 @@ void AppendSafeAttribute(wxString& out, const wxString& text)
         AppendEscapedAttribute(out, in, first);
 }
 
+void AppendSafeAttribute(std::string& out, const wxString& text)
+{
+    // Narrowed through a small buffer in one pass, as long as nothing needs
+    // escaping: the bytes are appended a block at a time.
+    const std::wstring& in = text.ToStdWstring();
+    const wchar_t* const data = in.data();
+    const size_t length = in.size();
+    char block[128];
+    for (size_t done = 0; done < length;)
+    {
+        const size_t count = std::min(length - done, sizeof(block));
+        const wchar_t* const from = data + done;
+        size_t k = 0;
+#if defined(__SSE2__)
+        // Eight characters at a time: checked as FirstAttributeSpecial
+        // checks them and packed into eight bytes.
+        const __m128i quote = _mm_set1_epi32('"');
+        const __m128i ampersand = _mm_set1_epi32('&');
+        const __m128i less = _mm_set1_epi32('<');
+        const __m128i greater = _mm_set1_epi32('>');
+        const __m128i beyondAscii = _mm_set1_epi32(~0x7F);
+        const __m128i zero = _mm_setzero_si128();
+        const auto plain = [&](__m128i four) {
+            const __m128i marked = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi32(four, quote), _mm_cmpeq_epi32(four, ampersand)),
+                _mm_or_si128(_mm_cmpeq_epi32(four, less), _mm_cmpeq_epi32(four, greater)));
+            const __m128i ascii = _mm_cmpeq_epi32(_mm_and_si128(four, beyondAscii), zero);
+            return _mm_movemask_epi8(_mm_andnot_si128(marked, ascii)) == 0xFFFF;
+        };
+        for (; k + 8 <= count; k += 8)
+        {
+            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
+            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k + 4));
+            if (!plain(low) || !plain(high))
+                break;
+            // ASCII: the signed and unsigned packs keep every value.
+            const __m128i words = _mm_packs_epi32(low, high);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(block + k), _mm_packus_epi16(words, words));
+        }
+#endif
+        for (; k < count; ++k)
+        {
+            const wchar_t c = from[k];
+            if (IsAttributeSpecial(c))
+            {
+                // Quotes, ampersands and letters beyond ASCII are rare: the
+                // rest is made safe as characters and narrowed.
+                out.append(block, k);
+                const std::wstring rest = in.substr(done + k);
+                wxString escaped;
+                escaped.reserve(rest.size() + 16);
+                AppendEscapedAttribute(escaped, rest, 0);
+                for (const wchar_t e : escaped.ToStdWstring())
+                    out += static_cast<char>(e);
+                return;
+            }
+            block[k] = static_cast<char>(c);
+        }
+        out.append(block, count);
+        done += count;
+    }
+}
+
 wxString ToSafeAttribute(const wxString& text)
 {
     // Most values (ids, names, file names) need nothing: they are returned
@@ -430,6 +493,12 @@ bool IsKeptInURL(wxUniChar::value_type code)
 }
 } // namespace
 
+bool IsKeptByURLEncode(const wchar_t* text, size_t length)
+{
+    return std::all_of(text, text + length,
+                       [](wchar_t c) { return IsKeptInURL(static_cast<wxUniChar::value_type>(c)); });
+}
+
 wxString URLEncode(const wxString& text)
 {
     // Most file names are kept as they are.
@@ -507,6 +576,10 @@ bool IsScriptAddress(const wxString& address)
     const std::wstring& text = address.ToStdWstring();
     if (text.size() < length)
         return false;
+    // Most addresses start with another ASCII letter than "j".
+    const auto first = static_cast<std::uint32_t>(text[0]);
+    if (first < 0x80 && (first | 0x20) != 'j')
+        return false;
     for (size_t i = 0; i < length; ++i)
     {
         if (static_cast<wchar_t>(wxTolower(text[i])) != kScheme[i])
@@ -548,6 +621,11 @@ bool IsEncodedAddress(const std::wstring& text)
     return true;
 }
 } // namespace
+
+bool IsEncodedURL(const wxString& address)
+{
+    return IsScriptAddress(address) || IsEncodedAddress(address.ToStdWstring());
+}
 
 wxString EncodeURL(const wxString& address)
 {

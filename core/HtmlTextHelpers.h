@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <string>
 
 // One named character reference of HTML 4.01 (plus "apos").
 struct SHtmlEntity
@@ -26,6 +27,8 @@ wxString ToSafeAttribute(const wxString& text);
 // Appends ToSafeAttribute(text) to out; most values need no change and are
 // appended without a copy of their own.
 void AppendSafeAttribute(wxString& out, const wxString& text);
+// The same as bytes: the safe text is ASCII, one byte a character.
+void AppendSafeAttribute(std::string& out, const wxString& text);
 
 // The inside of a single- or double-quoted JavaScript string literal: \ ' "
 // and control characters become escapes, "</" becomes "<\/" and "<!--"
@@ -44,6 +47,9 @@ wxString FromSafeAttribute(const wxString& text);
 // ASCII become the %XX escapes of their UTF-8 bytes (published file names
 // are UTF-8).
 wxString URLEncode(const wxString& text);
+// Whether URLEncode keeps the length characters at text as they are (they
+// are letters, digits and ! ' * - . _ ~ only).
+bool IsKeptByURLEncode(const wchar_t* text, size_t length);
 
 // A typed address made fit for an href, src or url(): what an address may
 // not hold is percent-encoded (blanks, control characters, " < > \\ ^ ` { | }
@@ -53,6 +59,8 @@ wxString URLEncode(const wxString& text);
 // address is never encoded twice and means what it meant to the browser. A
 // "javascript:" address is script and comes back unchanged.
 wxString EncodeURL(const wxString& address);
+// Whether EncodeURL gives the address back as it is.
+bool IsEncodedURL(const wxString& address);
 
 // The address of a published file or page from its path below some folder:
 // each "/"-separated part percent-encoded with URLEncode, the "/" kept ("."

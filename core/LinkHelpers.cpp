@@ -44,15 +44,16 @@ bool IsURL(const wxString& text)
     if (first != 'h' && first != 'f' && first != '/')
         return false;
     static const char* const prefixes[] = {"http://", "https://", "ftp://", "//"};
+    const std::wstring& characters = text.ToStdWstring();
     for (const char* prefix : prefixes)
     {
         const size_t length = strlen(prefix);
-        if (text.length() < length)
+        if (characters.size() < length)
             continue;
         size_t i = 0;
         for (; i < length; ++i)
         {
-            wxUint32 c = static_cast<wxUint32>(text[i].GetValue());
+            wxUint32 c = static_cast<wxUint32>(characters[i]);
             if (c >= 'A' && c <= 'Z')
                 c += 'a' - 'A';
             if (c != static_cast<unsigned char>(prefix[i]))

@@ -32,6 +32,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <string>
 
 class CPageBuffer;
 class wxArrayString;
@@ -285,6 +286,10 @@ public:
     wxString GetEventValue(CEventEx& event);
     // The event attributes of the object's element.
     wxString GetEventsHTML();
+    // Appends the same attributes to out, as bytes (they are ASCII) or as
+    // characters.
+    void AppendEventsHTML(std::string& out);
+    void AppendEventsHTML(wxString& out);
     // Event targets equal to oldName are renamed to newName.
     void UpdateEventRefferers(wxString& oldName, wxString& newName);
 

@@ -25,9 +25,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -501,21 +503,61 @@ wxString CBriselObject::GetEndofPageHTML()
 
 namespace
 {
-// Position of each attribute event in the order the attributes are written.
-const std::unordered_map<std::wstring, size_t>& AttributeEventPositions()
-{
-    static const std::unordered_map<std::wstring, size_t> positions = [] {
-        std::unordered_map<std::wstring, size_t> map;
-        for (size_t i = 0; i < sizeof(kAttributeEvents) / sizeof(kAttributeEvents[0]); ++i)
-            map.emplace(kAttributeEvents[i], i);
-        return map;
-    }();
-    return positions;
-}
-} // namespace
+const size_t kNoAttribute = static_cast<size_t>(-1);
 
-namespace
+// Longest attribute event name, with room to spare.
+const size_t kLongestAttributeEvent = 24;
+
+// The attribute events by the length of their names, for finding an
+// event's position in the order the attributes are written.
+struct SAttributeName
 {
+    std::string m_strName;
+    size_t m_nPosition;
+};
+const std::vector<SAttributeName>& AttributeEventsOfLength(size_t length)
+{
+    static const std::vector<std::vector<SAttributeName>> byLength = [] {
+        std::vector<std::vector<SAttributeName>> lengths(kLongestAttributeEvent + 1);
+        for (size_t i = 0; i < sizeof(kAttributeEvents) / sizeof(kAttributeEvents[0]); ++i)
+        {
+            const wchar_t* attribute = kAttributeEvents[i];
+            const size_t size = std::wcslen(attribute);
+            lengths[size].push_back({std::string(attribute, attribute + size), i});
+        }
+        return lengths;
+    }();
+    return byLength[length];
+}
+
+// The position of an event's attribute in the order the attributes are
+// written, or kNoAttribute. Event names are matched without regard to case,
+// lowered as wxString::Lower does (a small letter stays as it is in every
+// language): the attribute names are ASCII, so a name that lowers to
+// anything else has no attribute.
+size_t AttributeEventPosition(const wxString& event)
+{
+    const std::wstring& characters = event.ToStdWstring();
+    const size_t length = characters.size();
+    char lowered[kLongestAttributeEvent];
+    if (length > kLongestAttributeEvent)
+        return kNoAttribute;
+    for (size_t i = 0; i < length; ++i)
+    {
+        const wchar_t c = characters[i];
+        const wchar_t lower = c >= L'a' && c <= L'z' ? c : static_cast<wchar_t>(wxTolower(c));
+        if (static_cast<std::uint32_t>(lower) >= 0x80)
+            return kNoAttribute;
+        lowered[i] = static_cast<char>(lower);
+    }
+    for (const SAttributeName& name : AttributeEventsOfLength(length))
+    {
+        if (std::memcmp(name.m_strName.data(), lowered, length) == 0)
+            return name.m_nPosition;
+    }
+    return kNoAttribute;
+}
+
 // Whether each attribute of kAttributeEvents ends without "return false;".
 const std::vector<bool>& AttributeKeepsDefault()
 {
@@ -546,23 +588,24 @@ void AppendJSString(wxString& out, const wxString& text)
 
 // Appends the statement GetEventValue gives for the event. The statements
 // of showing and hiding an ordinary object are written in place; every
-// other one is asked for.
-void AppendEventValue(CBriselObject& object, CEventEx& event, wxString& out)
+// other one is asked for. The questions go to the page's name index at
+// once when one is open (index), as the object's own questions would.
+void AppendEventValue(CBriselObject& object, const CObjectNameIndex* index, CEventEx& event, wxString& out)
 {
     if (event.m_nAction == CEventEx::ActionShow || event.m_nAction == CEventEx::ActionHide)
     {
         wxString& target = event.m_strTarget;
-        // The questions go to the page's name index at once when one is
-        // open, as the object's own questions would.
-        const CObjectNameIndex* index = CObjectNameIndex::Of(object);
-        const auto isKind = [&](const wxClassInfo* kind) {
-            return index ? index->IsKindOfEx(target, kind) : object.IsKindOfEx(target, kind);
-        };
-        const auto isDialog = [&](int mode) {
-            return index ? index->IsDialog(target, mode) : object.IsDialog(target, mode);
-        };
-        const bool wrapped = index ? index->UseDivPrefix(target) : object.UseDivPrefix(target);
-        if (!isKind(CLASSINFO(CWebjQueryDialog)) && !isDialog(6) && !isKind(CLASSINFO(CWebPanelMenu)) && !isDialog(7))
+        bool wrapped = false;
+        bool ordinary = false;
+        if (index)
+            ordinary = index->IsOrdinaryTarget(target, wrapped);
+        else
+        {
+            wrapped = object.UseDivPrefix(target);
+            ordinary = !object.IsKindOfEx(target, CLASSINFO(CWebjQueryDialog)) && !object.IsDialog(target, 6) &&
+                       !object.IsKindOfEx(target, CLASSINFO(CWebPanelMenu)) && !object.IsDialog(target, 7);
+        }
+        if (ordinary)
         {
             // The wrapper's prefix needs no escaping and changes none of
             // the target's escapes.
@@ -579,48 +622,84 @@ void AppendEventValue(CBriselObject& object, CEventEx& event, wxString& out)
     }
     out += object.GetEventValue(event);
 }
-} // namespace
 
-wxString CBriselObject::GetEventsHTML()
+void AppendAscii(wxString& out, const char* text, size_t length)
 {
-    wxString result;
-    if (m_arrEvents.IsEmpty())
-        return result;
-    // Event names are matched without regard to case; the attribute names
-    // are lower case and written in their fixed order, the events of one
-    // attribute in the order they were added.
-    const auto& positions = AttributeEventPositions();
-    const std::vector<bool>& keepsDefault = AttributeKeepsDefault();
-    std::vector<std::pair<size_t, size_t>> order;
-    order.reserve(m_arrEvents.GetCount());
-    std::wstring name;
-    name.reserve(24);
-    for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
+    wchar_t wide[32];
+    while (length > 0)
     {
-        // Lowered as wxString::Lower does, into one reused buffer (a small
-        // letter stays as it is in every language).
-        name.clear();
-        for (const wchar_t c : m_arrEvents[i].m_strEvent.ToStdWstring())
-            name += c >= L'a' && c <= L'z' ? c : static_cast<wchar_t>(wxTolower(c));
-        const auto found = positions.find(name);
-        if (found != positions.end())
-            order.emplace_back(found->second, i);
+        const size_t count = std::min(length, sizeof(wide) / sizeof(wide[0]));
+        for (size_t i = 0; i < count; ++i)
+            wide[i] = static_cast<wchar_t>(text[i]);
+        out.append(wide, count);
+        text += count;
+        length -= count;
+    }
+}
+
+void AppendAscii(std::string& out, const char* text, size_t length)
+{
+    out.append(text, length);
+}
+
+// The attribute names are ASCII.
+void AppendAttributeName(wxString& out, const wchar_t* name)
+{
+    out.append(name, std::wcslen(name));
+}
+
+void AppendAttributeName(std::string& out, const wchar_t* name)
+{
+    for (; *name; ++name)
+        out += static_cast<char>(*name);
+}
+
+// Appends the event attributes, each with a blank before it but the first,
+// to out: a wide string or the page's bytes (the attributes are ASCII).
+// Event names are matched without regard to case; the attribute names are
+// lower case and written in their fixed order, the events of one attribute
+// in the order they were added.
+template <class Out>
+void AppendEventAttributes(CBriselObject& object, Out& out)
+{
+    CArrayOfEvents& events = object.m_arrEvents;
+    const size_t count = events.GetCount();
+    if (count == 0)
+        return;
+    const std::vector<bool>& keepsDefault = AttributeKeepsDefault();
+    // Most objects have a few events: their positions stay on the stack.
+    std::pair<size_t, size_t> few[8];
+    std::vector<std::pair<size_t, size_t>> many;
+    std::pair<size_t, size_t>* order = few;
+    if (count > 8)
+    {
+        many.resize(count);
+        order = many.data();
+    }
+    size_t found = 0;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const size_t position = AttributeEventPosition(events[i].m_strEvent);
+        if (position != kNoAttribute)
+            order[found++] = {position, i};
     }
     // Most objects give each event its own attribute, already in order.
-    if (!std::is_sorted(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; }))
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-    result.reserve(64 * order.size());
+    const auto byPosition = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(order, order + found, byPosition))
+        std::stable_sort(order, order + found, byPosition);
+
+    const CObjectNameIndex* index = CObjectNameIndex::Of(object);
+    const size_t start = out.size();
     wxString script;
     script.reserve(64);
-    for (size_t first = 0; first < order.size();)
+    for (size_t first = 0; first < found;)
     {
         const size_t position = order[first].first;
         script.clear();
         size_t next = first;
-        for (; next < order.size() && order[next].first == position; ++next)
+        for (; next < found && order[next].first == position; ++next)
         {
-            AppendEventValue(*this, m_arrEvents[order[next].second], script);
+            AppendEventValue(object, index, events[order[next].second], script);
             if (script.empty() || script.ToStdWstring().back() != L';')
                 script += L';';
         }
@@ -629,15 +708,35 @@ wxString CBriselObject::GetEventsHTML()
             continue;
         if (!keepsDefault[position])
             script.append(L"return false;", 13);
-        if (!result.empty())
-            result += L' ';
+        if (out.size() != start)
+            AppendAscii(out, " ", 1);
         // The browser decodes the attribute before it runs the script.
-        result += kAttributeEvents[position];
-        result.append(L"=\"", 2);
-        AppendSafeAttribute(result, script);
-        result += L'"';
+        AppendAttributeName(out, kAttributeEvents[position]);
+        AppendAscii(out, "=\"", 2);
+        AppendSafeAttribute(out, script);
+        AppendAscii(out, "\"", 1);
     }
+}
+} // namespace
+
+wxString CBriselObject::GetEventsHTML()
+{
+    wxString result;
+    if (m_arrEvents.IsEmpty())
+        return result;
+    result.reserve(64 * m_arrEvents.GetCount());
+    AppendEventAttributes(*this, result);
     return result;
+}
+
+void CBriselObject::AppendEventsHTML(std::string& out)
+{
+    AppendEventAttributes(*this, out);
+}
+
+void CBriselObject::AppendEventsHTML(wxString& out)
+{
+    AppendEventAttributes(*this, out);
 }
 
 bool CBriselObject::IncludeEventAction(int action)

@@ -155,9 +155,28 @@ bool IsHorizontalGradientStyle(int style)
     return style == 2 || style == 6 || style == 10 || style == 11;
 }
 
+// Asked for most objects of a page: the declaration is put together on the
+// stack and made a string at once. An invalid (unset) colour writes as black,
+// as RGB2String writes it.
 wxString ColorDeclaration(const wxColour& colour)
 {
-    return wxS("   background-color: ") + RGB2String(colour) + wxS(";") + kLineEnd;
+    static const wchar_t kStart[] = L"   background-color: #";
+    static const wchar_t digits[] = L"0123456789ABCDEF";
+    constexpr size_t startLength = sizeof(kStart) / sizeof(kStart[0]) - 1;
+    wchar_t text[startLength + 9];
+    std::copy(kStart, kStart + startLength, text);
+    const bool ok = colour.IsOk();
+    const int channels[] = {ok ? colour.Red() : 0, ok ? colour.Green() : 0, ok ? colour.Blue() : 0};
+    wchar_t* out = text + startLength;
+    for (const int channel : channels)
+    {
+        *out++ = digits[(channel >> 4) & 15];
+        *out++ = digits[channel & 15];
+    }
+    *out++ = L';';
+    *out++ = L'\r';
+    *out++ = L'\n';
+    return wxString(text, static_cast<size_t>(out - text));
 }
 
 // Characters that would end an unquoted CSS url() early.
@@ -852,7 +871,7 @@ wxString CBriselObject::GetBackgroundHTML()
     if (fillType == FillSolid)
         return ColorDeclaration(m_colFill);
     if (fillType == FillTransparent)
-        return wxS("   background-color: transparent;") + kLineEnd;
+        return wxString(wxS("   background-color: transparent;\r\n"));
 
     wxString css;
     if (m_bColorBehindImage)

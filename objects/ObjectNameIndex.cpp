@@ -4,8 +4,10 @@
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
 #include "objects/form/WebForm.h"
+#include "objects/jqueryui/WebjQueryDialog.h"
 #include "objects/layer/WebLayer.h"
 #include "objects/master/WebEmbeddedPage.h"
+#include "objects/menu/WebPanelMenu.h"
 
 #include <limits>
 
@@ -29,12 +31,29 @@ CObjectNameIndex::CScope::~CScope()
         g_pOpenScope = nullptr;
 }
 
+size_t CObjectNameIndex::HashOf(std::wstring_view id)
+{
+    // FNV-1a over the characters; IDs are short and differ mostly at the end.
+    uint64_t hash = 14695981039346656037ull;
+    for (const wchar_t c : id)
+    {
+        hash ^= static_cast<uint32_t>(c);
+        hash *= 1099511628211ull;
+    }
+    return static_cast<size_t>(hash ^ (hash >> 29));
+}
+
 CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
 {
     size_t count = 0;
     for (const ObjectList* objects : lists)
         count += objects->size();
-    m_mapByID.reserve(count);
+    m_arrIDs.reserve(count);
+    size_t slots = 16;
+    while (slots < count * 2)
+        slots *= 2;
+    m_arrSlots.assign(slots, 0);
+    m_nSlotMask = slots - 1;
     size_t position = 0;
     for (const ObjectList* objects : lists)
     {
@@ -43,11 +62,21 @@ CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
             const size_t here = position++;
             if (!object)
                 continue;
-            const auto [found, added] = m_mapByID.try_emplace(object->m_strID);
-            if (added)
-                found->second.m_first = {here, object};
+            const std::wstring_view id(object->m_strID.ToStdWstring());
+            size_t slot = HashOf(id) & m_nSlotMask;
+            while (m_arrSlots[slot] != 0 && m_arrIDs[m_arrSlots[slot] - 1].m_strID != id)
+                slot = (slot + 1) & m_nSlotMask;
+            if (m_arrSlots[slot] == 0)
+            {
+                m_arrIDs.emplace_back();
+                m_arrIDs.back().m_strID = id;
+                m_arrIDs.back().m_first = {here, object};
+                m_arrSlots[slot] = static_cast<uint32_t>(m_arrIDs.size());
+            }
             else
-                found->second.m_arrMore.push_back({here, object});
+            {
+                m_arrIDs[m_arrSlots[slot] - 1].m_arrMore.push_back({here, object});
+            }
             if (object->IsKindOf(wxCLASSINFO(CWebEmbeddedPage)))
                 m_arrEmbedded.push_back({here, object});
         }
@@ -103,13 +132,19 @@ std::vector<std::pair<wxString, wxString>>* CObjectNameIndex::SubFolders()
 const CObjectNameIndex::SObjectsOfID* CObjectNameIndex::EntriesOf(const wxString& id) const
 {
     // The statements of one event ask several questions about one target.
-    if (m_bLastValid && id.ToStdWstring() == m_strLastID.ToStdWstring())
+    const std::wstring_view wanted(id.ToStdWstring());
+    if (m_pLastEntries && m_pLastEntries->m_strID == wanted)
         return m_pLastEntries;
-    const auto found = m_mapByID.find(id);
-    m_strLastID = id;
-    m_pLastEntries = found == m_mapByID.end() ? nullptr : &found->second;
-    m_bLastValid = true;
-    return m_pLastEntries;
+    for (size_t slot = HashOf(wanted) & m_nSlotMask; m_arrSlots[slot] != 0; slot = (slot + 1) & m_nSlotMask)
+    {
+        const SObjectsOfID& entries = m_arrIDs[m_arrSlots[slot] - 1];
+        if (entries.m_strID == wanted)
+        {
+            m_pLastEntries = &entries;
+            return m_pLastEntries;
+        }
+    }
+    return nullptr;
 }
 
 template <class Ask>
@@ -127,7 +162,45 @@ bool CObjectNameIndex::AskEmbeddedBefore(size_t limit, Ask ask) const
 
 bool CObjectNameIndex::UseDivPrefix(wxString& id) const
 {
+    return UseDivPrefixOf(EntriesOf(id), id);
+}
+
+bool CObjectNameIndex::IsKindOfEx(wxString& id, const wxClassInfo* classInfo) const
+{
+    if (!classInfo)
+        return false;
+    return IsKindOfExOf(EntriesOf(id), id, classInfo);
+}
+
+bool CObjectNameIndex::IsDialog(wxString& id, int mode) const
+{
+    return IsDialogOf(EntriesOf(id), id, mode);
+}
+
+bool CObjectNameIndex::IsOrdinaryTarget(wxString& id, bool& wrapped) const
+{
     const SObjectsOfID* entries = EntriesOf(id);
+    if (entries && entries->m_bTargetKnown)
+    {
+        wrapped = entries->m_bWrappedTarget;
+        return entries->m_bOrdinaryTarget;
+    }
+    wrapped = UseDivPrefixOf(entries, id);
+    const bool ordinary = !IsKindOfExOf(entries, id, wxCLASSINFO(CWebjQueryDialog)) &&
+                          !IsDialogOf(entries, id, CWebLayer::ModeModal) &&
+                          !IsKindOfExOf(entries, id, wxCLASSINFO(CWebPanelMenu)) &&
+                          !IsDialogOf(entries, id, CWebLayer::ModePanel);
+    if (entries)
+    {
+        entries->m_bTargetKnown = true;
+        entries->m_bOrdinaryTarget = ordinary;
+        entries->m_bWrappedTarget = wrapped;
+    }
+    return ordinary;
+}
+
+bool CObjectNameIndex::UseDivPrefixOf(const SObjectsOfID* entries, wxString& id) const
+{
     const size_t first = entries ? entries->m_first.m_nPosition : std::numeric_limits<size_t>::max();
     if (AskEmbeddedBefore(first, [&](CWebEmbeddedPage* page) { return page->UseDivPrefix(id); }))
         return true;
@@ -140,21 +213,18 @@ bool CObjectNameIndex::UseDivPrefix(wxString& id) const
     return object->UseDIV();
 }
 
-bool CObjectNameIndex::IsKindOfEx(wxString& id, const wxClassInfo* classInfo) const
+bool CObjectNameIndex::IsKindOfExOf(const SObjectsOfID* entries, wxString& id, const wxClassInfo* classInfo) const
 {
-    if (!classInfo)
-        return false;
-    const SObjectsOfID* entries = EntriesOf(id);
     const size_t first = entries ? entries->m_first.m_nPosition : std::numeric_limits<size_t>::max();
     if (AskEmbeddedBefore(first, [&](CWebEmbeddedPage* page) { return page->IsKindOfEx(id, classInfo); }))
         return true;
     return entries && entries->m_first.m_pObject->IsKindOf(classInfo);
 }
 
-bool CObjectNameIndex::IsDialog(wxString& id, int mode) const
+bool CObjectNameIndex::IsDialogOf(const SObjectsOfID* entries, wxString& id, int mode) const
 {
     // Every layer with the ID counts, and every embedded page is asked.
-    if (const SObjectsOfID* entries = EntriesOf(id))
+    if (entries)
     {
         const auto isDialog = [mode](const SEntry& entry) {
             return entry.m_pObject->IsKindOf(wxCLASSINFO(CWebLayer)) &&

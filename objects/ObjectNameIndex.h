@@ -16,8 +16,10 @@
 
 #include <map>
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -76,6 +78,14 @@ public:
     bool IsKindOfEx(wxString& id, const wxClassInfo* classInfo) const;
     bool IsDialog(wxString& id, int mode) const;
 
+    // What a show or hide statement needs to know about the object named
+    // id: whether it is an ordinary object (not a jQuery dialog, a modal
+    // layer, a panel menu or a panel layer), and in wrapped whether the page
+    // wraps it (UseDivPrefix). The answers are those of the questions one by
+    // one, worked out once per ID while the index lives (an object showing
+    // another on mouse-over hides it again on mouse-out).
+    bool IsOrdinaryTarget(wxString& id, bool& wrapped) const;
+
 private:
     struct SEntry
     {
@@ -87,25 +97,35 @@ private:
     // the others (rarely any; no list is made for the first alone).
     struct SObjectsOfID
     {
+        std::wstring_view m_strID;
         SEntry m_first;
         Entries m_arrMore;
+        // IsOrdinaryTarget's answers, once asked.
+        mutable bool m_bTargetKnown = false;
+        mutable bool m_bOrdinaryTarget = false;
+        mutable bool m_bWrappedTarget = false;
     };
-    // Hashes the characters at once (IDs are short).
-    struct SHash
-    {
-        size_t operator()(const wxString& id) const { return std::hash<std::wstring>()(id.ToStdWstring()); }
-    };
-
     const SObjectsOfID* EntriesOf(const wxString& id) const;
+    // The answers for the entries EntriesOf(id) gave.
+    bool UseDivPrefixOf(const SObjectsOfID* entries, wxString& id) const;
+    bool IsKindOfExOf(const SObjectsOfID* entries, wxString& id, const wxClassInfo* classInfo) const;
+    bool IsDialogOf(const SObjectsOfID* entries, wxString& id, int mode) const;
     // Whether ask(page) holds for an embedded page placed before limit.
     template <class Ask>
     bool AskEmbeddedBefore(size_t limit, Ask ask) const;
 
-    std::unordered_map<wxString, SObjectsOfID, SHash> m_mapByID;
+    static size_t HashOf(std::wstring_view id);
+
+    // The IDs are the objects' own characters: the objects and their IDs
+    // stay as they are while a page is written, as the lists do. One record
+    // per ID in order of first appearance (reserved for every object, so the
+    // records never move), found through an open-addressed table of their
+    // places: building the index allocates a few blocks, not one per ID.
+    std::vector<SObjectsOfID> m_arrIDs;
+    std::vector<uint32_t> m_arrSlots; // place in m_arrIDs + 1; 0 is a free slot
+    size_t m_nSlotMask = 0;
     Entries m_arrEmbedded; // embedded pages, in walk order
-    // The last ID looked up and its entries (the map does not change after
-    // it is built, so the pointer stays valid).
-    mutable bool m_bLastValid = false;
-    mutable wxString m_strLastID;
+    // The entries last found (the record does not move after the index is
+    // built): asking again compares with the record's own ID and copies none.
     mutable const SObjectsOfID* m_pLastEntries = nullptr;
 };

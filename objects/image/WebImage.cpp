@@ -156,6 +156,15 @@ wxString CWebImage::GetURL(int /*index*/)
     return m_strLinkURL;
 }
 
+bool CWebImage::IncludePopupScript(const wxString& text)
+{
+    // The one link is looked at where it is; kinds derived from the picture
+    // have links of their own.
+    if (GetClassInfo() != wxCLASSINFO(CWebImage))
+        return CBriselObject::IncludePopupScript(text);
+    return m_strLinkURL.find(text) != wxString::npos;
+}
+
 void CWebImage::SetURL(int /*index*/, wxString& url)
 {
     m_strLinkURL = url;

@@ -79,6 +79,8 @@ public:
     void SetAssetFileName(int index, wxString& file) override;
     int GetURLCount() override;
     wxString GetURL(int index) override;
+    // Whether the link contains the text (asked for every picture of a page).
+    bool IncludePopupScript(const wxString& text) override;
     void SetURL(int index, wxString& url) override;
     // In the title, then the alternate text (never the watermark).
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
@@ -195,6 +197,8 @@ public:
     int GetBoxBorderWidth() override;
     // dialog: the form the Object HTML dialog shows, without the custom pieces.
     wxString GetHTMLCode(bool dialog) override;
+    // The HTML of GetHTMLCode(false) written straight as the page's bytes.
+    void AppendHTMLCode(CPageBuffer& out) override;
     // False when a picture or linked file could not be written; the reason
     // is in GetPublishError().
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
@@ -296,6 +300,17 @@ private:
     // The element with source and id (already safe for their attributes)
     // in place of the template's placeholders.
     wxString GetImageElement(bool dialog, const wxString& source, const wxString& id);
+    // Appends the element to out (a wide string or the page's bytes);
+    // source(out) and id(out) append the values of src and id, safe for
+    // their attributes.
+    template <class Out, class Source, class ID>
+    void AppendImageElement(Out& out, bool dialog, Source source, ID id);
+    // Appends the src of a picture published from its own local file.
+    template <class Out>
+    void AppendPlainFileReference(Out& out);
+    // Appends what GetHTMLCode(dialog) answers to out.
+    template <class Out>
+    void AppendHTMLCodeTo(Out& out, bool dialog);
     wxString GetSliceTable(const wxString& element, const wxString& source);
     // The picture composed with its shadow and reflection, or r alone.
     CImageEx RenderPicture(bool& composed);

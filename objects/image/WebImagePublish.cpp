@@ -19,6 +19,7 @@
 #include "core/LinkHelpers.h"
 #include "core/NameHelpers.h"
 #include "core/StringHelpers.h"
+#include "html/PageBuffer.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -36,9 +37,11 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <vector>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -48,24 +51,6 @@ const wxString kImagePlaceholder = wxS("$IMAGE$");
 const wxString kIdPlaceholder = wxS("$ID$");
 const wxString kWidthPlaceholder = wxS("$IMAGE_WIDTH$");
 const wxString kHeightPlaceholder = wxS("$IMAGE_HEIGHT$");
-
-// Appends a blank, the name, "=" and the value in double quotes.
-wxString& AppendAttribute(wxString& html, const wchar_t* name, const wxString& value)
-{
-    html << L' ' << name << wxS("=\"") << value << L'"';
-    return html;
-}
-
-// The same with the value made safe for the attribute on the way.
-wxString& AppendSafeAttributeNamed(wxString& html, const wchar_t* name, const wxString& value)
-{
-    html += L' ';
-    html.append(name);
-    html.append(L"=\"", 2);
-    AppendSafeAttribute(html, value);
-    html += L'"';
-    return html;
-}
 
 // A blank, the name, "=" and the value in double quotes.
 wxString Attribute(const wxString& name, const wxString& value)
@@ -103,17 +88,19 @@ wxString JoinPath(const wxString& folder, const wxString& subFolder, const wxStr
     return path + name;
 }
 
-// The publish sub-folder of a file's type, as the page refers to it.
-wxString PublishSubFolder(CBriselObject& object, const wxString& file)
+// The publish sub-folder of a file's type, as the page refers to it, for
+// the file whose name starts at start in path (the part after its last
+// "/"); file is the file as it is handed on when the folder has to be
+// worked out (the name alone when null). The answer stays valid until the
+// next question.
+const wxString& PublishSubFolderAt(CBriselObject& object, const std::wstring& path, size_t start,
+                                   const wxString* file, wxString& answer)
 {
     // The folder depends only on the file's extension (the part after the
     // last dot of the last path segment, compared in lower case) and the
     // file-type settings: while a page is written it is looked up once per
     // extension as written.
     std::vector<std::pair<wxString, wxString>>* known = CObjectNameIndex::SubFolders();
-    const std::wstring& path = file.ToStdWstring();
-    const size_t slash = path.rfind(L'/');
-    const size_t start = slash == std::wstring::npos ? 0 : slash + 1;
     const size_t dot = path.rfind(L'.');
     const bool memo = known && dot != std::wstring::npos && dot > start;
     if (memo)
@@ -129,10 +116,18 @@ wxString PublishSubFolder(CBriselObject& object, const wxString& file)
     // Without a destination nothing is created; the folder is checked to stay
     // below the publish folder.
     wxString none;
-    wxString folder = object.PrepareImagesFolder(none, file);
+    answer = object.PrepareImagesFolder(none, file ? *file : wxString(path.substr(start)));
     if (memo)
-        known->emplace_back(wxString(path.substr(dot + 1)), folder);
-    return folder;
+        known->emplace_back(wxString(path.substr(dot + 1)), answer);
+    return answer;
+}
+
+wxString PublishSubFolder(CBriselObject& object, const wxString& file)
+{
+    const std::wstring& path = file.ToStdWstring();
+    const size_t slash = path.rfind(L'/');
+    wxString answer;
+    return PublishSubFolderAt(object, path, slash == std::wstring::npos ? 0 : slash + 1, &file, answer);
 }
 
 // Whether "file://", "smartlink://" or "javascript:" stands anywhere in
@@ -140,67 +135,22 @@ wxString PublishSubFolder(CBriselObject& object, const wxString& file)
 bool HasLocalOrScriptScheme(const wxString& text)
 {
     const std::wstring& characters = text.ToStdWstring();
-    const auto endsAt = [&](size_t colon, const wchar_t* name, size_t length) {
-        return colon >= length && characters.compare(colon - length, length, name, length) == 0;
+    const wchar_t* const data = characters.data();
+    const size_t length = characters.size();
+    const auto endsAt = [&](size_t colon, const wchar_t* name, size_t size) {
+        return colon >= size && std::wmemcmp(data + colon - size, name, size) == 0;
     };
-    for (size_t colon = characters.find(L':'); colon != std::wstring::npos; colon = characters.find(L':', colon + 1))
+    for (size_t colon = 0; colon < length; ++colon)
     {
+        if (data[colon] != L':')
+            continue;
         if (endsAt(colon, L"javascript", 10))
             return true;
-        if (characters.compare(colon + 1, 2, L"//", 2) == 0 &&
+        if (colon + 2 < length && data[colon + 1] == L'/' && data[colon + 2] == L'/' &&
             (endsAt(colon, L"file", 4) || endsAt(colon, L"smartlink", 9)))
             return true;
     }
     return false;
-}
-
-// Appends a literal of known length.
-template <size_t N>
-void AppendLiteral(wxString& out, const wchar_t (&text)[N])
-{
-    out.append(text, N - 1);
-}
-
-// Appends the number as ToString writes it.
-void AppendNumber(wxString& out, int value)
-{
-    char digits[16];
-    const std::to_chars_result result = std::to_chars(digits, digits + sizeof(digits), value);
-    for (const char* c = digits; c != result.ptr; ++c)
-        out += static_cast<wchar_t>(*c);
-}
-
-// Appends the colour as RGB2String writes it: "#" and six upper-case hex digits.
-void AppendColour(wxString& out, const wxColour& colour)
-{
-    static const wchar_t hex[] = L"0123456789ABCDEF";
-    const unsigned channels[] = {colour.IsOk() ? colour.Red() : 0u, colour.IsOk() ? colour.Green() : 0u,
-                                 colour.IsOk() ? colour.Blue() : 0u};
-    wchar_t text[7] = {L'#'};
-    for (size_t i = 0; i < 3; ++i)
-    {
-        text[1 + 2 * i] = hex[(channels[i] >> 4) & 15];
-        text[2 + 2 * i] = hex[channels[i] & 15];
-    }
-    out.append(text, 7);
-}
-
-// Appends the ID as a CSS selector's name. IDs of ASCII letters, "_" and
-// digits after the first character are written as they are (as
-// EscapeCSSIdentifier leaves them); any other is escaped.
-void AppendCSSIdentifier(wxString& out, const wxString& id)
-{
-    const std::wstring& characters = id.ToStdWstring();
-    bool plain = true;
-    for (size_t i = 0; i < characters.size() && plain; ++i)
-    {
-        const wchar_t c = characters[i];
-        plain = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || (i > 0 && c >= L'0' && c <= L'9');
-    }
-    if (plain)
-        out += id;
-    else
-        out += EscapeCSSIdentifier(id);
 }
 
 wxString SliceFileName(const wxString& name, int number, int count)
@@ -422,47 +372,149 @@ wxString CWebImage::GetPublishedLinkOf(const wxString& url)
 
 // ---- CSS ---------------------------------------------------------------------------
 
+namespace
+{
+// The text of a style rule assembled on the stack and made a string once:
+// a page writes one rule per picture. A rule longer than the room goes on
+// in a string.
+class CRuleText
+{
+public:
+    void Append(const wchar_t* text, size_t length)
+    {
+        if (m_strSpilled.empty() && m_nLength + length <= kRoom)
+        {
+            // The pieces are a few characters long: copied in place rather
+            // than through a library call each.
+            wchar_t* out = m_Characters + m_nLength;
+            for (size_t i = 0; i < length; ++i)
+                out[i] = text[i];
+            m_nLength += length;
+            return;
+        }
+        if (m_strSpilled.empty())
+            m_strSpilled.append(m_Characters, m_nLength);
+        m_strSpilled.append(text, length);
+    }
+    void Append(const wxString& text) { Append(text.ToStdWstring().data(), text.length()); }
+    template <size_t N>
+    void Literal(const wchar_t (&text)[N])
+    {
+        Append(text, N - 1);
+    }
+    void Number(int value)
+    {
+        char digits[16];
+        const std::to_chars_result result = std::to_chars(digits, digits + sizeof(digits), value);
+        wchar_t wide[16];
+        size_t length = 0;
+        for (const char* c = digits; c != result.ptr; ++c)
+            wide[length++] = static_cast<wchar_t>(*c);
+        Append(wide, length);
+    }
+    // "#" and six upper-case hex digits, as RGB2String writes a colour.
+    void Colour(const wxColour& colour)
+    {
+        static const wchar_t hex[] = L"0123456789ABCDEF";
+        const unsigned channels[] = {colour.IsOk() ? colour.Red() : 0u, colour.IsOk() ? colour.Green() : 0u,
+                                     colour.IsOk() ? colour.Blue() : 0u};
+        wchar_t text[7] = {L'#'};
+        for (size_t i = 0; i < 3; ++i)
+        {
+            text[1 + 2 * i] = hex[(channels[i] >> 4) & 15];
+            text[2 + 2 * i] = hex[channels[i] & 15];
+        }
+        Append(text, 7);
+    }
+    wxString ToString() const
+    {
+        return m_strSpilled.empty() ? wxString(m_Characters, m_nLength) : wxString(m_strSpilled);
+    }
+
+private:
+    static constexpr size_t kRoom = 320;
+    wchar_t m_Characters[kRoom];
+    size_t m_nLength = 0;
+    std::wstring m_strSpilled;
+};
+
+// The ID as a CSS selector's name. IDs of ASCII letters, "_" and digits
+// after the first character are written as they are (as
+// EscapeCSSIdentifier leaves them); any other is escaped.
+void AppendCSSIdentifier(CRuleText& out, const wxString& id)
+{
+    const std::wstring& characters = id.ToStdWstring();
+    bool plain = true;
+    for (size_t i = 0; i < characters.size() && plain; ++i)
+    {
+        const wchar_t c = characters[i];
+        plain = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || (i > 0 && c >= L'0' && c <= L'9');
+    }
+    if (plain)
+        out.Append(id);
+    else
+        out.Append(EscapeCSSIdentifier(id));
+}
+// CBorder::GetStyleName of a style, the names of the first styles made once
+// and kept (every picture of a page asks).
+const wxString& BorderStyleName(int style)
+{
+    constexpr int kKept = 16;
+    static const std::vector<wxString> kept = [] {
+        std::vector<wxString> names;
+        for (int i = 0; i < kKept; ++i)
+            names.push_back(CBorder::GetStyleName(i));
+        return names;
+    }();
+    if (style >= 0 && style < kKept)
+        return kept[static_cast<size_t>(style)];
+    thread_local wxString other;
+    other = CBorder::GetStyleName(style);
+    return other;
+}
+} // namespace
+
 wxString CWebImage::GetCSS()
 {
-    // Built in one string without the formatting machinery: a page writes
+    // Built without the formatting machinery, on the stack: a page writes
     // one per picture.
-    wxString css;
-    css.reserve(256);
-    css += L'#';
+    CRuleText css;
+    css.Literal(L"#");
     AppendCSSIdentifier(css, m_strID);
-    AppendLiteral(css, L"\r\n{\r\n");
+    css.Literal(L"\r\n{\r\n");
     if (IsCSSBorderless())
-        AppendLiteral(css, L"   border-width: 0;\r\n");
+        css.Literal(L"   border-width: 0;\r\n");
     else
     {
-        const wxColour colour = m_colBorder.IsOk() ? m_colBorder : *wxBLACK;
-        AppendLiteral(css, L"   border: ");
-        AppendNumber(css, std::max(0, m_nBorderWidth));
-        AppendLiteral(css, L"px ");
-        AppendColour(css, colour);
-        css += L' ';
-        css += CBorder::GetStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle);
-        AppendLiteral(css, L";\r\n");
+        css.Literal(L"   border: ");
+        css.Number(std::max(0, m_nBorderWidth));
+        css.Literal(L"px ");
+        css.Colour(m_colBorder.IsOk() ? m_colBorder : *wxBLACK);
+        css.Literal(L" ");
+        css.Append(BorderStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle));
+        css.Literal(L";\r\n");
         if (m_nBorderRadius != 0)
         {
-            const wxString radius = ToString(m_nBorderRadius) + wxS("px;") + kLineEnd;
-            css << wxS("   -moz-border-radius: ") << radius;
-            css << wxS("   -webkit-border-radius: ") << radius;
-            css << wxS("   border-radius: ") << radius;
+            for (const wchar_t* property : {L"   -moz-border-radius: ", L"   -webkit-border-radius: ", L"   border-radius: "})
+            {
+                css.Append(property, std::wcslen(property));
+                css.Number(m_nBorderRadius);
+                css.Literal(L"px;\r\n");
+            }
         }
         // The CSS shadow colour is always opaque.
         if (m_bShadow && m_bCSS3Shadow)
-            css << GetBoxShadowCSS(m_nImageShadowOffsetX, m_nImageShadowOffsetY, m_nImageShadowBlur, m_colImageShadow,
-                                   255);
+            css.Append(GetBoxShadowCSS(m_nImageShadowOffsetX, m_nImageShadowOffsetY, m_nImageShadowBlur,
+                                       m_colImageShadow, 255));
     }
     if (!m_arrAnimations.IsEmpty())
-        css += GetAnimationCSS();
-    AppendLiteral(css, L"   left: 0;\r\n   top: 0;\r\n   width: 100%;\r\n   height: 100%;\r\n");
-    css += GetMarginCSS();
-    AppendLiteral(css, L"}\r\n");
+        css.Append(GetAnimationCSS());
+    css.Literal(L"   left: 0;\r\n   top: 0;\r\n   width: 100%;\r\n   height: 100%;\r\n");
+    css.Append(GetMarginCSS());
+    css.Literal(L"}\r\n");
     if (!m_arrTransitions.IsEmpty())
-        css += GetTransitionCSS(false);
-    return css;
+        css.Append(GetTransitionCSS(false));
+    return css.ToString();
 }
 
 int CWebImage::GetBoxBorderWidth()
@@ -478,72 +530,246 @@ wxString CWebImage::GetImageTemplate(bool dialog)
     return GetImageElement(dialog, kImagePlaceholder, kIdPlaceholder);
 }
 
+namespace
+{
+// The element and the HTML around it are written by one code into a wide
+// string (GetHTMLCode) or into the page's bytes (AppendHTMLCode); these
+// append to either.
+template <size_t N>
+void AppendAsciiTo(wxString& out, const char (&text)[N])
+{
+    wchar_t wide[N];
+    for (size_t i = 0; i < N; ++i)
+        wide[i] = static_cast<wchar_t>(text[i]);
+    out.append(wide, N - 1);
+}
+
+template <size_t N>
+void AppendAsciiTo(CPageBuffer& out, const char (&text)[N])
+{
+    out.Append(std::string_view(text, N - 1));
+}
+
+void AppendTextTo(wxString& out, const wxString& text)
+{
+    out += text;
+}
+
+void AppendTextTo(CPageBuffer& out, const wxString& text)
+{
+    out.Append(text);
+}
+
+void AppendSafeTo(wxString& out, const wxString& text)
+{
+    AppendSafeAttribute(out, text);
+}
+
+void AppendSafeTo(CPageBuffer& out, const wxString& text)
+{
+    AppendSafeAttribute(out.Bytes(), text);
+}
+
+void AppendSafeNamedTo(wxString& out, const char* name, size_t length, const wxString& value)
+{
+    out += L' ';
+    for (size_t i = 0; i < length; ++i)
+        out += static_cast<wchar_t>(name[i]);
+    out.append(L"=\"", 2);
+    AppendSafeAttribute(out, value);
+    out += L'"';
+}
+
+void AppendSafeNamedTo(CPageBuffer& out, const char* name, size_t length, const wxString& value)
+{
+    std::string& bytes = out.Bytes();
+    bytes += ' ';
+    bytes.append(name, length);
+    bytes.append("=\"", 2);
+    AppendSafeAttribute(bytes, value);
+    bytes += '"';
+}
+
+void AppendEventsTo(CBriselObject& object, wxString& out)
+{
+    object.AppendEventsHTML(out);
+}
+
+void AppendEventsTo(CBriselObject& object, CPageBuffer& out)
+{
+    object.AppendEventsHTML(out.Bytes());
+}
+
+size_t SizeOf(const wxString& out)
+{
+    return out.length();
+}
+
+size_t SizeOf(const CPageBuffer& out)
+{
+    return out.size();
+}
+
+void TruncateTo(wxString& out, size_t size)
+{
+    out.erase(size);
+}
+
+void TruncateTo(CPageBuffer& out, size_t size)
+{
+    out.Bytes().resize(size);
+}
+
+// The "$" in text from from on: most elements have none.
+size_t DollarsIn(const std::wstring& text, size_t from)
+{
+    size_t count = 0;
+    const wchar_t* const end = text.data() + text.size();
+    for (const wchar_t* at = text.data() + from; (at = std::wmemchr(at, L'$', static_cast<size_t>(end - at))); ++at)
+        ++count;
+    return count;
+}
+
+size_t DollarsFrom(const wxString& out, size_t from, size_t to)
+{
+    const std::wstring& text = out.ToStdWstring();
+    return static_cast<size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(from),
+                                          text.begin() + static_cast<std::ptrdiff_t>(to), L'$'));
+}
+
+// In the bytes "$" is the byte '$' (no byte of a longer sequence is ASCII).
+size_t DollarsFrom(const CPageBuffer& out, size_t from, size_t to)
+{
+    const std::string& bytes = out.Bytes();
+    return static_cast<size_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                                          bytes.begin() + static_cast<std::ptrdiff_t>(to), '$'));
+}
+
+// Whether the id's placeholder stands between from and to.
+bool HasIdPlaceholder(const wxString& out, size_t from, size_t to)
+{
+    const std::wstring& text = out.ToStdWstring();
+    return std::wstring_view(text.data() + from, to - from).find(L"$ID$") != std::wstring_view::npos;
+}
+
+bool HasIdPlaceholder(const CPageBuffer& out, size_t from, size_t to)
+{
+    return std::string_view(out.Bytes().data() + from, to - from).find("$ID$") != std::string_view::npos;
+}
+
+// Appends characters known to be ASCII.
+void AppendKeptAsciiTo(wxString& out, const wchar_t* text, size_t length)
+{
+    out.append(text, length);
+}
+
+void AppendKeptAsciiTo(CPageBuffer& out, const wchar_t* text, size_t length)
+{
+    std::string& bytes = out.Bytes();
+    const size_t start = bytes.size();
+    bytes.resize(start + length);
+    char* narrow = &bytes[start];
+    for (size_t i = 0; i < length; ++i)
+        narrow[i] = static_cast<char>(text[i]);
+}
+} // namespace
+
 wxString CWebImage::GetImageElement(bool dialog, const wxString& source, const wxString& id)
 {
     // Built in one string: a page writes one per picture.
     wxString html;
     html.reserve(256);
-    const wxString events = GetEventsHTML();
+    AppendImageElement(
+        html, dialog, [&](wxString& to) { to += source; }, [&](wxString& to) { to += id; });
+    return html;
+}
+
+template <class Out, class Source, class ID>
+void CWebImage::AppendImageElement(Out& out, bool dialog, Source source, ID id)
+{
     bool anchor = false;
+    const bool events = !m_arrEvents.IsEmpty();
     if (!m_strLinkURL.empty())
     {
-        AppendLiteral(html, L"<a href=\"");
-        AppendSafeAttribute(html, EncodeURL(GetPublishedLink()));
-        html += L'"';
+        AppendAsciiTo(out, "<a href=\"");
+        // Most links are published as they are typed.
+        if (!HasLocalOrScriptScheme(m_strLinkURL) && IsEncodedURL(m_strLinkURL))
+            AppendSafeTo(out, m_strLinkURL);
+        else
+            AppendSafeTo(out, EncodeURL(GetPublishedLink()));
+        AppendAsciiTo(out, "\"");
         if (!m_strLinkTarget.empty())
-            AppendSafeAttributeNamed(html, wxS("target"), m_strLinkTarget);
+            AppendSafeNamedTo(out, "target", 6, m_strLinkTarget);
         if (!m_strLinkTitle.empty())
-            AppendSafeAttributeNamed(html, wxS("title"), m_strLinkTitle);
-        if (!events.empty())
+            AppendSafeNamedTo(out, "title", 5, m_strLinkTitle);
+        if (events)
         {
-            html += L' ';
-            html += events;
+            // A blank before the attributes, none when there are none.
+            const size_t blank = SizeOf(out);
+            AppendAsciiTo(out, " ");
+            AppendEventsTo(*this, out);
+            if (SizeOf(out) == blank + 1)
+                TruncateTo(out, blank);
         }
         if (!m_strLinkTagHTML.empty() && !dialog)
         {
-            html += L' ';
-            html += m_strLinkTagHTML;
+            AppendAsciiTo(out, " ");
+            AppendTextTo(out, m_strLinkTagHTML);
         }
-        html += L'>';
+        AppendAsciiTo(out, ">");
         anchor = true;
     }
-    else if (!events.empty())
+    else if (events)
     {
         // The attributes typed for the link go into this anchor as well.
-        AppendLiteral(html, L"<a href=\"#\" ");
-        html += events;
-        if (!m_strLinkTagHTML.empty() && !dialog)
+        const size_t before = SizeOf(out);
+        AppendAsciiTo(out, "<a href=\"#\" ");
+        const size_t attributes = SizeOf(out);
+        AppendEventsTo(*this, out);
+        if (SizeOf(out) == attributes)
+            TruncateTo(out, before);
+        else
         {
-            html += L' ';
-            html += m_strLinkTagHTML;
+            if (!m_strLinkTagHTML.empty() && !dialog)
+            {
+                AppendAsciiTo(out, " ");
+                AppendTextTo(out, m_strLinkTagHTML);
+            }
+            AppendAsciiTo(out, ">");
+            anchor = true;
         }
-        html += L'>';
-        anchor = true;
     }
 
-    AppendLiteral(html, L"<img src=\"");
-    html += source;
-    AppendLiteral(html, L"\" id=\"");
-    html += id;
-    AppendLiteral(html, L"\" alt=\"");
-    AppendSafeAttribute(html, m_strAlternateText);
-    html += L'"';
+    AppendAsciiTo(out, "<img src=\"");
+    source(out);
+    AppendAsciiTo(out, "\" id=\"");
+    id(out);
+    AppendAsciiTo(out, "\" alt=\"");
+    AppendSafeTo(out, m_strAlternateText);
+    AppendAsciiTo(out, "\"");
     if (!m_strTitle.empty() && m_strLinkTitle.empty())
-        AppendSafeAttributeNamed(html, wxS("title"), m_strTitle);
+        AppendSafeNamedTo(out, "title", 5, m_strTitle);
     if (GetSliceEffect())
-        AppendAttribute(html, wxS("style"),
-                        wxS("width:") + kWidthPlaceholder + wxS("px;height:") + kHeightPlaceholder + wxS("px;"));
+    {
+        AppendAsciiTo(out, " style=\"width:");
+        AppendTextTo(out, kWidthPlaceholder);
+        AppendAsciiTo(out, "px;height:");
+        AppendTextTo(out, kHeightPlaceholder);
+        AppendAsciiTo(out, "px;\"");
+    }
     if (!dialog)
     {
         if (!m_strCustomStyle.empty())
-            AppendSafeAttributeNamed(html, wxS("style"), m_strCustomStyle);
+            AppendSafeNamedTo(out, "style", 5, m_strCustomStyle);
         if (!m_strInsideTag.empty())
-            html << wxS(" ") << m_strInsideTag;
+        {
+            AppendAsciiTo(out, " ");
+            AppendTextTo(out, m_strInsideTag);
+        }
     }
-    html += L'>';
+    AppendAsciiTo(out, ">");
     if (anchor)
-        AppendLiteral(html, L"</a>");
-    return html;
+        AppendAsciiTo(out, "</a>");
 }
 
 wxString CWebImage::GetSliceTable(const wxString& element, const wxString& source)
@@ -598,45 +824,94 @@ wxString CWebImage::GetSliceTable(const wxString& element, const wxString& sourc
 wxString CWebImage::GetHTMLCode(bool dialog)
 {
     wxString html;
+    html.reserve(256);
+    AppendHTMLCodeTo(html, dialog);
+    return html;
+}
+
+void CWebImage::AppendHTMLCode(CPageBuffer& out)
+{
+    // A kind derived from the picture writes its own HTML.
+    if (GetClassInfo() != wxCLASSINFO(CWebImage))
+    {
+        CBriselObject::AppendHTMLCode(out);
+        return;
+    }
+    AppendHTMLCodeTo(out, false);
+}
+
+template <class Out>
+void CWebImage::AppendPlainFileReference(Out& out)
+{
+    // The publish sub-folder of the file's type and the file's name, as
+    // GetSourceReference gives them, without a string of their own.
+    const std::wstring& path = m_strFileName.ToStdWstring();
+    const size_t slash = path.rfind(L'/');
+    const size_t start = slash == std::wstring::npos ? 0 : slash + 1;
+    wxString answer;
+    const wxString& folder = PublishSubFolderAt(*this, path, start, nullptr, answer);
+    AppendSafeTo(out, folder);
+    if (!folder.empty())
+        AppendAsciiTo(out, "/");
+    // The encoded name is ASCII without a character an attribute escapes.
+    const wchar_t* const name = path.data() + start;
+    const size_t length = path.size() - start;
+    if (IsKeptByURLEncode(name, length))
+        AppendKeptAsciiTo(out, name, length);
+    else
+        AppendTextTo(out, URLEncode(wxString(name, length)));
+}
+
+template <class Out>
+void CWebImage::AppendHTMLCodeTo(Out& out, bool dialog)
+{
     if (!dialog && !m_strBeforeTag.empty())
-        html += m_strBeforeTag;
-    const wxString source = GetSourceReference();
+        AppendTextTo(out, m_strBeforeTag);
+    // A picture published from its own file is referenced in place; any
+    // other source is worked out first, as it names the rendered file.
+#ifdef __UNIX__
+    const bool plain = !GetSliceEffect() && !IsRendered() && !IsURL(m_strFileName);
+#else
+    const bool plain = false;
+#endif
+    const wxString source = plain ? wxString() : GetSourceReference();
     if (GetSliceEffect())
-        html += GetSliceTable(GetImageTemplate(dialog), source);
+        AppendTextTo(out, GetSliceTable(GetImageTemplate(dialog), source));
     else
     {
         // The element is the template with its placeholders replaced, each
-        // wherever it stands. Written straight away with source and id in
-        // place when nothing else in it can hold a placeholder (no "$"
-        // besides theirs) and the source cannot hold the id's.
-        const wxString safeSource = ToSafeAttribute(source);
-        const wxString safeID = ToSafeAttribute(m_strID);
-        wxString single = GetImageElement(dialog, safeSource, safeID);
-        const auto dollars = [](const wxString& text) {
-            // Found with the library's search: most elements have none.
-            const std::wstring& characters = text.ToStdWstring();
-            size_t count = 0;
-            const wchar_t* const end = characters.data() + characters.size();
-            for (const wchar_t* at = characters.data(); (at = std::wmemchr(at, L'$', static_cast<size_t>(end - at)));
-                 ++at)
-                ++count;
-            return count;
-        };
-        if (dollars(single) != dollars(safeSource) + dollars(safeID) || safeSource.find(kIdPlaceholder) != wxString::npos)
+        // wherever it stands. It is written straight away with source and id
+        // in place when nothing else in it can hold a placeholder (no "$"
+        // besides theirs) and the source cannot hold the id's. Making them
+        // safe changes no "$" and makes no "$ID$".
+        const size_t element = SizeOf(out);
+        size_t sourceBegin = 0;
+        size_t sourceEnd = 0;
+        AppendImageElement(
+            out, dialog,
+            [&](Out& to) {
+                sourceBegin = SizeOf(to);
+                if (plain)
+                    AppendPlainFileReference(to);
+                else
+                    AppendSafeTo(to, source);
+                sourceEnd = SizeOf(to);
+            },
+            [&](Out& to) { AppendSafeTo(to, m_strID); });
+        if (DollarsFrom(out, element, SizeOf(out)) !=
+                DollarsFrom(out, sourceBegin, sourceEnd) + DollarsIn(m_strID.ToStdWstring(), 0) ||
+            HasIdPlaceholder(out, sourceBegin, sourceEnd))
         {
-            wxString element = GetImageTemplate(dialog);
-            element.Replace(kImagePlaceholder, safeSource);
-            element.Replace(kIdPlaceholder, safeID);
-            single.swap(element);
+            const wxString written = plain ? GetSourceReference() : source;
+            wxString replaced = GetImageTemplate(dialog);
+            replaced.Replace(kImagePlaceholder, ToSafeAttribute(written));
+            replaced.Replace(kIdPlaceholder, ToSafeAttribute(m_strID));
+            TruncateTo(out, element);
+            AppendTextTo(out, replaced);
         }
-        if (html.empty())
-            html.swap(single);
-        else
-            html += single;
     }
     if (!dialog && !m_strAfterTag.empty())
-        html += m_strAfterTag;
-    return html;
+        AppendTextTo(out, m_strAfterTag);
 }
 
 // ---- Files -------------------------------------------------------------------------

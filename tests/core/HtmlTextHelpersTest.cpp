@@ -113,11 +113,24 @@ TEST(HtmlTextHelpers, SafeAttributeValues)
         {U("\xC3\xBC"), "&#252;"},
         {U("\xE4\xB8\xAD \xF0\x9F\x98\x80"), "&#20013; &#128512;"},
         {"&amp;", "&amp;amp;"},
+        // Longer than the blocks bytes are narrowed in, escapes at either side of a block's end.
+        {wxString('x', 300), wxString('x', 300)},
+        {wxString('x', 127) + "\"" + wxString('y', 200) + U("\xC3\xBC"), wxString('x', 127) + "&quot;" + wxString('y', 200) + "&#252;"},
+        {wxString('x', 128) + "<", wxString('x', 128) + "&lt;"},
+        {"abcdefg>hijklmnopq", "abcdefg&gt;hijklmnopq"},
+        {U("abcdefghijk\xC3\xBCm"), "abcdefghijk&#252;m"},
     };
     for (const auto& c : cases)
     {
         EXPECT_EQ(ToSafeAttribute(c.text), c.safe) << Utf8(c.text);
         EXPECT_EQ(FromSafeAttribute(c.safe), c.text) << Utf8(c.safe);
+        // Appended to wide text and to bytes: the safe text is ASCII.
+        wxString wide = "v=";
+        AppendSafeAttribute(wide, c.text);
+        EXPECT_EQ(wide, "v=" + c.safe) << Utf8(c.text);
+        std::string bytes = "v=";
+        AppendSafeAttribute(bytes, c.text);
+        EXPECT_EQ(bytes, "v=" + Utf8(c.safe)) << Utf8(c.text);
     }
 }
 
@@ -153,7 +166,12 @@ TEST(HtmlTextHelpers, UrlEncoding)
         {"", ""},
     };
     for (const auto& c : cases)
+    {
         EXPECT_EQ(URLEncode(c.text), c.encoded) << Utf8(c.text);
+        // Kept as it is exactly when encoding changes nothing.
+        EXPECT_EQ(IsKeptByURLEncode(c.text.ToStdWstring().data(), c.text.length()), URLEncode(c.text) == c.text)
+            << Utf8(c.text);
+    }
 }
 
 TEST(HtmlTextHelpers, ElementContent)
@@ -368,7 +386,17 @@ TEST(EncodeURL, TypedAddressesBecomeValidAndStayTheSameForTheBrowser)
         EXPECT_EQ(written, U(c.written)) << c.typed;
         // Encoding the written address again changes nothing.
         EXPECT_EQ(EncodeURL(written), written) << c.typed;
+        // An address said to be fit already is written as it is.
+        if (IsEncodedURL(U(c.typed)))
+        {
+            EXPECT_EQ(written, U(c.typed)) << c.typed;
+        }
     }
+    EXPECT_TRUE(IsEncodedURL("JavaScript:alert('a b|c')"));
+    EXPECT_TRUE(IsEncodedURL("https://example.org/stra%C3%9Fe?q=a%20b#top"));
+    EXPECT_FALSE(IsEncodedURL("https://example.org/a b"));
+    EXPECT_FALSE(IsEncodedURL(U("https://example.org/\xC3\xA9")));
+    EXPECT_FALSE(IsEncodedURL("100%.html"));
 }
 
 TEST(EncodeURL, PathsOfPublishedFilesAreEncodedPartByPart)

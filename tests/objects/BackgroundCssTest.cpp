@@ -3,6 +3,7 @@
 #include "objects/ObjectTestSite.h"
 
 #include "app/BriselApp.h"
+#include "core/ColorHelpers.h"
 #include "model/GradientColor.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,28 @@ TEST(BackgroundCss, WritesTheDeclarationsOfEachFillType)
         object->m_bColorBehindImage = c.colourUnderImage;
         object->m_nGradientStyle = c.gradientStyle;
         EXPECT_EQ(object->GetBackgroundHTML(), c.expected) << c.what;
+    }
+}
+
+TEST(BackgroundCss, SolidColourIsWrittenAsTheColourTextOfTheColour)
+{
+    CSettingsGuard settings;
+    // The colour is written as RGB2String writes it, an unset colour included.
+    const wxColour colours[] = {wxColour(0, 0, 0),      wxColour(255, 255, 255), wxColour(1, 16, 254),
+                                wxColour(0x9A, 0xBC, 0xDE), wxColour(10, 20, 30, 0), wxColour()};
+    for (const wxColour& colour : colours)
+    {
+        CTestSite site;
+        CBriselObject* object = site.Add(new CBriselObject(wxRect(0, 0, 200, 50)), "Box1");
+        object->m_nFillType = 0;
+        object->m_colFill = colour;
+        EXPECT_EQ(object->GetBackgroundHTML(), "   background-color: " + RGB2String(colour) + ";" + kEnd)
+            << RGB2String(colour);
+        object->m_nFillType = 1;
+        object->m_bColorBehindImage = true;
+        object->m_strBackgroundImage = "";
+        EXPECT_EQ(object->GetBackgroundHTML(), "   background-color: " + RGB2String(colour) + ";" + kEnd)
+            << RGB2String(colour);
     }
 }
 

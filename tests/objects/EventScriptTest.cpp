@@ -6,6 +6,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
+#include "objects/ObjectNameIndex.h"
 #include "objects/carousel/WebCarousel.h"
 #include "objects/form/WebForm.h"
 #include "objects/layer/WebLayer.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -284,6 +286,9 @@ TEST_F(EventPage, EventAttributesFollowTheTableOrderAndEndInReturnFalse)
     script.m_strScript = "count++;";
     CEventEx quoted = MakeEvent("onclick", CEventEx::ActionJavascript);
     quoted.m_strScript = "alert(\"Hi & bye\")";
+    // Names that lower to no attribute's name.
+    CEventEx accented = MakeEvent("onclick", CEventEx::ActionHide);
+    accented.m_strEvent = wxString(L"onclick\u00e9");
     const SAttributeCase cases[] = {
         {{}, ""},
         {{MakeEvent("onmouseover", CEventEx::ActionShow), MakeEvent("onclick", CEventEx::ActionHide)},
@@ -298,13 +303,35 @@ TEST_F(EventPage, EventAttributesFollowTheTableOrderAndEndInReturnFalse)
         {{MakeEvent("onplay", CEventEx::ActionShow)}, "onplay=\"ShowObject('Missing1', 1);return false;\""},
         // Quotes and ampersands of typed scripts are kept inside the attribute.
         {{quoted}, "onclick=\"alert(&quot;Hi &amp; bye&quot;);return false;\""},
+        {{MakeEvent("ONMOUSEOUT", CEventEx::ActionHide, "Dialog1"), MakeEvent("onMouseOut", CEventEx::ActionShow, "Form1")},
+         "onmouseout=\"$('#Dialog1').dialog('close');ShowObject('bz_Form1', 1);return false;\""},
+        {{accented, MakeEvent("onmouseoveronmouseoveronmouseover", CEventEx::ActionHide),
+          MakeEvent("", CEventEx::ActionHide)},
+         ""},
+        {{MakeEvent("onclick", CEventEx::ActionShow, wxString(L"Bild\u00e9'1"))},
+         "onclick=\"ShowObject('Bild\\u00E9\\'1', 1);return false;\""},
     };
-    for (const SAttributeCase& c : cases)
+    for (const bool indexed : {false, true})
     {
-        source->m_arrEvents.DoEmpty();
-        for (const CEventEx& e : c.events)
-            source->m_arrEvents.Add(e);
-        EXPECT_EQ(source->GetEventsHTML(), wxString(c.expected)) << c.expected;
+        // With the page's name index open, as while a page is written, and without.
+        std::unique_ptr<CObjectNameIndex::CScope> scope;
+        if (indexed)
+            scope = std::make_unique<CObjectNameIndex::CScope>();
+        for (const SAttributeCase& c : cases)
+        {
+            source->m_arrEvents.DoEmpty();
+            for (const CEventEx& e : c.events)
+                source->m_arrEvents.Add(e);
+            EXPECT_EQ(source->GetEventsHTML(), wxString(c.expected)) << c.expected;
+            // Appended after text already written, as characters and as the
+            // page's bytes (the same ASCII text).
+            wxString wide = "<a ";
+            source->AppendEventsHTML(wide);
+            EXPECT_EQ(wide, "<a " + wxString(c.expected)) << c.expected;
+            std::string bytes = "<a ";
+            source->AppendEventsHTML(bytes);
+            EXPECT_EQ(bytes, "<a " + std::string(c.expected)) << c.expected;
+        }
     }
 }
 

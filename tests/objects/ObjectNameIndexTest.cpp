@@ -104,6 +104,25 @@ const SPageCase kPages[] = {
          site.Add(new CWebEmbeddedPage, "Picture");
          return {asker};
      }},
+    {"a page of many objects, some sharing an ID",
+     [](CTestSite& site) -> std::vector<CBriselObject*> {
+         // More IDs than an index holds at first, and IDs that differ in
+         // one character only.
+         CBriselObject* asker = site.Add(new CBriselObject, "Asker");
+         for (int i = 0; i < 120; ++i)
+         {
+             const wxString id = wxString::Format("Box%d", i);
+             if (i % 7 == 0)
+                 AddLayer(site, id, i % 2 ? CWebLayer::ModeModal : CWebLayer::ModePanel);
+             else if (i % 5 == 0)
+                 site.Add(new CUnwrapped, id);
+             else
+                 site.Add(new CWebImage, id);
+             if (i % 11 == 0)
+                 site.Add(new CWebForm, id);
+         }
+         return {asker};
+     }},
     {"nobody else on the page",
      [](CTestSite& site) -> std::vector<CBriselObject*> { return {site.Add(new CBriselObject, "Asker")}; }},
 };
@@ -212,4 +231,38 @@ TEST(ObjectNameIndex, ExistsOnlyWhileTheScopeIsOpen)
     CObjectNameIndex::CScope next;
     EXPECT_FALSE(asker->IsKindOfEx(oldID, wxCLASSINFO(CWebImage)));
     EXPECT_TRUE(asker->IsKindOfEx(newID, wxCLASSINFO(CWebImage)));
+}
+
+TEST(ObjectNameIndex, OneLookUpForAShowTargetAnswersAsItsQuestionsDo)
+{
+    // A show or hide statement asks whether the target is wrapped and of
+    // which kind; the index answers all of it at once.
+    for (const SPageCase& page : kPages)
+    {
+        CTestSite site;
+        const std::vector<CBriselObject*> askers = page.build(site);
+        const std::vector<wxString> ids = IdsToAsk(site);
+        CObjectNameIndex::CScope scope;
+        for (CBriselObject* asker : askers)
+        {
+            const CObjectNameIndex* index = CObjectNameIndex::Of(*asker);
+            ASSERT_NE(index, nullptr);
+            for (wxString id : ids)
+            {
+                const bool wrapped = index->UseDivPrefix(id);
+                const bool ordinary = !index->IsKindOfEx(id, wxCLASSINFO(CWebjQueryDialog)) &&
+                                      !index->IsDialog(id, CWebLayer::ModeModal) &&
+                                      !index->IsKindOfEx(id, wxCLASSINFO(CWebPanelMenu)) &&
+                                      !index->IsDialog(id, CWebLayer::ModePanel);
+                // Asked twice: the second answer is the one remembered.
+                for (int round = 0; round < 2; ++round)
+                {
+                    bool wrappedAtOnce = !wrapped;
+                    EXPECT_EQ(index->IsOrdinaryTarget(id, wrappedAtOnce), ordinary) << page.name << ", ID " << id;
+                    EXPECT_EQ(wrappedAtOnce, wrapped) << page.name << ", ID " << id;
+                }
+            }
+        }
+        site.m_Doc.m_pMasterPageItem = nullptr;
+    }
 }

@@ -6,9 +6,13 @@
 #include "app/AppSettings.h"
 #include "common/TestHelpers.h"
 #include "core/AtomicFileWriter.h"
+#include "model/Border.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "html/PageBuffer.h"
+#include "objects/ObjectNameIndex.h"
 #include "objects/image/WebImage.h"
+#include "objects/image/WebImageMap.h"
 #include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +32,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -213,6 +218,26 @@ TEST(WebImagePublish, MarkupOfEachKindOfImageMatchesItsGoldenFiles)
     }
 }
 
+TEST(WebImagePublish, RuleOfALongIDIsTheRuleOfAShortOneWithThatID)
+{
+    // A rule of any length is written whole.
+    for (const size_t length : {size_t(1), size_t(250), size_t(400), size_t(2000)})
+    {
+        const auto rule = [](const wxString& id) {
+            CSite site;
+            site.image->m_strID = id;
+            site.image->m_nBorderRadius = 3;
+            site.image->m_nMarginLeft = 5;
+            site.image->m_bShadow = site.image->m_bCSS3Shadow = true;
+            return site.image->GetCSS();
+        };
+        const wxString id(wxS('A'), length);
+        wxString expected = rule("Short");
+        ASSERT_EQ(expected.Replace("#Short\r\n", "#" + id + "\r\n"), 1u);
+        EXPECT_EQ(rule(id), expected) << length;
+    }
+}
+
 TEST(WebImagePublish, DialogFormLeavesOutTheCustomPiecesButFillsThePlaceholders)
 {
     CSite site;
@@ -252,6 +277,137 @@ TEST(WebImagePublish, PlaceholdersAreReplacedWhereverTheyStand)
         site.image->m_strFileName = c.file;
         site.image->m_strAlternateText = c.alt;
         EXPECT_EQ(site.image->GetHTMLCode(false), c.html) << c.name;
+    }
+}
+
+TEST(WebImagePublish, PageBytesAreTheHtmlCodeInUtf8)
+{
+    // The page takes a picture's HTML as its UTF-8 bytes, written straight
+    // from the settings: for every kind of setting they are the bytes of
+    // the HTML code, placeholders and all.
+    const auto event = [](const char* name, int action, const char* target) {
+        CEventEx e;
+        e.m_strEvent = name;
+        e.m_nAction = action;
+        e.m_strTarget = target;
+        return e;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(CWebImage&)> setup;
+    } cases[] = {
+        {"plain", [](CWebImage&) {}},
+        {"linked with border",
+         [](CWebImage& i) {
+             i.m_strLinkURL = "https://example.com/gallery.html?a=1&b=2";
+             i.m_strLinkTarget = "_blank";
+             i.m_strLinkTitle = L"Gal\u00e9rie \"one\"";
+             i.m_strAlternateText = L"A <b>picture</b> \u2603 \U0001F600";
+             i.m_nBorderWidth = 2;
+         }},
+        {"show and hide on a link",
+         [&](CWebImage& i) {
+             i.m_strLinkURL = "https://example.com/";
+             i.m_arrEvents.Add(event("onmouseover", CEventEx::ActionShow, "Text1"));
+             i.m_arrEvents.Add(event("onmouseout", CEventEx::ActionHide, "Text1"));
+         }},
+        {"events without a link",
+         [&](CWebImage& i) {
+             i.m_strLinkTagHTML = L"data-note=\"\u00e9\"";
+             i.m_arrEvents.Add(event("onclick", CEventEx::ActionMove, "Text1"));
+         }},
+        {"events without attributes",
+         [&](CWebImage& i) { i.m_arrEvents.Add(event("onTransitionEnd", CEventEx::ActionHide, "Text1")); }},
+        {"events without attributes on a link",
+         [&](CWebImage& i) {
+             i.m_strLinkURL = "https://example.com/";
+             i.m_arrEvents.Add(event("ontimer", CEventEx::ActionHide, "Text1"));
+         }},
+        {"custom pieces",
+         [](CWebImage& i) {
+             i.m_strLinkURL = "http://example.com/";
+             i.m_strLinkTagHTML = "rel=\"nofollow\"";
+             i.m_strBeforeTag = L"<div title=\"\u00e9t\u00e9\">";
+             i.m_strAfterTag = "</div>$ID$";
+             i.m_strInsideTag = "data-id=\"$ID$\" data-src=\"$IMAGE$\"";
+             i.m_strCustomStyle = "font-family:\"Liberation Sans\";";
+             i.m_strTitle = "Tip";
+         }},
+        {"placeholders in the texts",
+         [](CWebImage& i) {
+             i.m_strAlternateText = "$ID$ at $IMAGE$";
+             i.m_strTitle = "$";
+         }},
+        {"id placeholder in the address", [](CWebImage& i) { i.m_strFileName = "https://example.com/$ID$.png"; }},
+        {"dollars in address and id",
+         [](CWebImage& i) {
+             i.m_strFileName = "https://example.com/a$b$.png";
+             i.m_strID = "Im$age";
+         }},
+        {"id needing escapes", [](CWebImage& i) { i.m_strID = L"Bild \"\u00e9\" & <1>"; }},
+        {"local file name beyond ASCII", [](CWebImage& i) { i.m_strFileName = L"/pictures/\u00e9t\u00e9 photo.jpg"; }},
+        {"rotated", [](CWebImage& i) { i.m_nAngle = 30; }},
+        {"slices", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(CWebImage::EffectSlice, 3, 2)); }},
+        {"smartlink", [](CWebImage& i) { i.m_strLinkURL = "smartlink://page00077"; }},
+        {"lightbox", [](CWebImage& i) { i.m_strLinkURL = "javascript:displaylightbox('big photo.jpg',{width:250})"; }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CSite site;
+        site.image->m_strFileName = "/pictures/photo.jpg";
+        CBriselObject* text = site.page.Add(new CBriselObject(wxRect(0, 0, 10, 10)), 2);
+        text->m_strID = "Text1";
+        c.setup(*site.image);
+        const wxString html = site.image->GetHTMLCode(false);
+        // Appended after what the page holds already.
+        CPageBuffer page("<div>");
+        site.image->AppendHTMLCode(page);
+        EXPECT_EQ(page.Bytes(), std::string("<div>") + CPageBuffer(html).Bytes());
+        // The same while the page's name index is open.
+        CObjectNameIndex::CScope scope;
+        CPageBuffer indexed;
+        site.image->AppendHTMLCode(indexed);
+        EXPECT_EQ(indexed.Bytes(), CPageBuffer(html).Bytes());
+        EXPECT_EQ(site.image->GetHTMLCode(false), html);
+    }
+
+    // A kind derived from the picture writes its own HTML.
+    objecttest::CTestPage page;
+    CWebImageMap* map = page.Add(new CWebImageMap, 1);
+    map->m_strID = "Map1";
+    map->m_strFileName = "/pictures/photo.jpg";
+    CPageBuffer bytes;
+    map->AppendHTMLCode(bytes);
+    EXPECT_EQ(bytes.Bytes(), CPageBuffer(map->GetHTMLCode(false)).Bytes());
+}
+
+TEST(WebImagePublish, PopupScriptIsNeededWhenThePicturesOwnLinksCallIt)
+{
+    // A picture's one link, and only the hot spots' links of an image map.
+    struct Case
+    {
+        const char* link;
+        bool popup;
+        bool lightbox;
+    } cases[] = {
+        {"", false, false},
+        {"https://example.com/", false, false},
+        {"javascript:popupwnd('./a.html','no')", true, false},
+        {"javascript:displaylightbox('big.jpg',{})", false, true},
+        {"JAVASCRIPT:POPUPWND('./a.html')", false, false},
+    };
+    for (const Case& c : cases)
+    {
+        CWebImage image;
+        image.m_strLinkURL = c.link;
+        EXPECT_EQ(image.IncludePopupScript("javascript:popupwnd("), c.popup) << c.link;
+        EXPECT_EQ(image.IncludePopupScript("javascript:displaylightbox("), c.lightbox) << c.link;
+        CWebImageMap map;
+        map.m_strLinkURL = c.link;
+        EXPECT_FALSE(map.IncludePopupScript("javascript:popupwnd(")) << c.link;
+        EXPECT_FALSE(map.IncludePopupScript("javascript:displaylightbox(")) << c.link;
     }
 }
 
@@ -831,5 +987,22 @@ TEST(WebImagePublish, DamagedSettingsNeitherCrashNorNameFilesOutsideThePublishFo
         const wxFileName output(site.output.Path());
         EXPECT_FALSE(wxFileExists(output.GetPath() + "/outside.png"));
         EXPECT_FALSE(wxFileExists(site.project.File("outside.png")));
+    }
+}
+
+TEST(WebImagePublish, BorderStyleIsWrittenByItsNameForEveryStoredIndex)
+{
+    // Style 0 writes as solid; indexes outside the known styles write the
+    // name the border gives them.
+    const int styles[] = {-5, -1, 0, 1, 2, 3, 4, 8, 9, 15, 16, 17, 1000};
+    for (const int style : styles)
+    {
+        CSite site;
+        site.image->m_nBorderStyle = style;
+        site.image->m_nBorderWidth = 3;
+        site.image->m_colBorder = wxColour(0x12, 0xAB, 0xEF);
+        const wxString expected =
+            "   border: 3px #12ABEF " + CBorder::GetStyleName(style == 0 ? CBorder::StyleSolid : style) + ";\r\n";
+        EXPECT_TRUE(site.image->GetCSS().Contains(expected)) << style << "\n" << site.image->GetCSS();
     }
 }
