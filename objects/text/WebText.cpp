@@ -51,6 +51,16 @@ namespace
 const long long kMaxImagePixels = 64LL * 1024 * 1024;
 const int kMaxImageSide = 32767;
 
+// The editor's text as it was opened starts empty. That buffer is only ever
+// replaced by a new one, never written into, so the texts made on this
+// thread share one empty buffer instead of making one each (a project opens
+// thousands of texts, and few of them are edited).
+const wxMemoryBuffer& SharedEmptyEditBuffer()
+{
+    static thread_local const wxMemoryBuffer empty(0);
+    return empty;
+}
+
 // Calls f for every plain-text run of the top-level paragraphs that holds
 // text, in order, until f returns false.
 template <class F>
@@ -149,12 +159,12 @@ wxString RealPath(const wxString& path)
 }
 } // namespace
 
-CWebText::CWebText()
+CWebText::CWebText() : m_editOpenedText(SharedEmptyEditBuffer())
 {
     CommonConstruct();
 }
 
-CWebText::CWebText(const wxRect& rect) : CBriselObject(rect)
+CWebText::CWebText(const wxRect& rect) : CBriselObject(rect), m_editOpenedText(SharedEmptyEditBuffer())
 {
     CommonConstruct();
 }

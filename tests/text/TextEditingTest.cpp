@@ -530,3 +530,33 @@ TEST_F(TextEditorFixture, TheContextMenuOffersTheEditingCommands)
     EXPECT_EQ(styles->FindItemByPosition(0)->GetItemLabel(), "S0 <h1>");
     EXPECT_EQ(styles->FindItemByPosition(16)->GetId(), 12146);
 }
+
+// Every text starts with an empty opened-text buffer; opening one text's
+// editor fills only that text's buffer, and texts made meanwhile start empty.
+TEST_F(TextEditorFixture, EachEditIsComparedWithItsOwnTextAsOpened)
+{
+    CWebText* first = AddText(wxRect(60, 60, 200, 80), "First");
+    CWebText* second = AddText(wxRect(60, 300, 200, 80), "Second");
+    struct SCase
+    {
+        CWebText* edited;
+        CWebText* other;
+    };
+    const SCase cases[] = {{first, second}, {second, first}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.edited == first ? "first" : "second");
+        const std::vector<unsigned char> before = PageBytes();
+        const size_t steps = UndoSteps();
+        ASSERT_TRUE(Open(c.edited));
+        EXPECT_GT(c.edited->m_editOpenedText.GetDataLen(), 0u);
+        EXPECT_EQ(c.other->m_editOpenedText.GetDataLen(), 0u);
+        const CWebText made;
+        EXPECT_EQ(made.m_editOpenedText.GetDataLen(), 0u);
+        canvas()->KillEditFocus();
+        EXPECT_EQ(Editor(), nullptr);
+        EXPECT_EQ(c.edited->m_editOpenedText.GetDataLen(), 0u);
+        EXPECT_EQ(UndoSteps(), steps);
+        EXPECT_EQ(PageBytes(), before);
+    }
+}
