@@ -109,13 +109,31 @@ void CPageBuffer::Append(const wxString& text)
     const size_t length = in.size();
     if (length == 0)
         return;
-    // Generated text is mostly ASCII: blocks of it are narrowed as they are,
-    // in a loop the compiler turns into vector instructions.
+    // Generated text is mostly ASCII: blocks of sixteen characters are
+    // checked and narrowed as they are.
     const size_t start = m_Bytes.size();
     m_Bytes.resize(start + length);
     char* out = &m_Bytes[start];
-    constexpr size_t kBlock = 16;
     size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4, "four bytes a character");
+    const __m128i high = _mm_set1_epi32(~0x7F);
+    for (; i + 16 <= length; i += 16, out += 16)
+    {
+        const __m128i* source = reinterpret_cast<const __m128i*>(data + i);
+        const __m128i a = _mm_loadu_si128(source);
+        const __m128i b = _mm_loadu_si128(source + 1);
+        const __m128i c = _mm_loadu_si128(source + 2);
+        const __m128i d = _mm_loadu_si128(source + 3);
+        const __m128i any = _mm_and_si128(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)), high);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF)
+            break;
+        // Values below 0x80 pack without saturating.
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), packed);
+    }
+#else
+    constexpr size_t kBlock = 16;
     while (i + kBlock <= length)
     {
         std::uint32_t any = 0;
@@ -128,6 +146,7 @@ void CPageBuffer::Append(const wxString& text)
         out += kBlock;
         i += kBlock;
     }
+#endif
     size_t ascii = i;
     while (ascii < length && static_cast<std::uint32_t>(data[ascii]) < 0x80)
         *out++ = static_cast<char>(data[ascii++]);

@@ -26,10 +26,6 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextHTMLExHandler, wxRichTextFileHandler);
 
 namespace
@@ -463,54 +459,6 @@ CHtmlOutput& CHtmlOutput::operator<<(const wchar_t* piece)
     return *this;
 }
 
-namespace
-{
-// Appends the UTF-8 of text to out. The writer's text is ASCII: it is
-// narrowed sixteen characters at a time, in one pass that also makes sure
-// it is ASCII; any other text is the page buffer's to encode.
-void AppendAsBytes(CPageBuffer& out, const wxString& text)
-{
-    const std::wstring& in = text.ToStdWstring();
-    const size_t length = in.size();
-    const wchar_t* const data = in.data();
-    std::string& bytes = out.Bytes();
-    const size_t start = bytes.size();
-    bytes.resize(start + length);
-    char* const target = &bytes[start];
-    size_t i = 0;
-#if defined(__SSE2__)
-    static_assert(sizeof(wchar_t) == 4, "four bytes a character");
-    const __m128i high = _mm_set1_epi32(~0x7F);
-    for (; i + 16 <= length; i += 16)
-    {
-        const __m128i* source = reinterpret_cast<const __m128i*>(data + i);
-        const __m128i a = _mm_loadu_si128(source);
-        const __m128i b = _mm_loadu_si128(source + 1);
-        const __m128i c = _mm_loadu_si128(source + 2);
-        const __m128i d = _mm_loadu_si128(source + 3);
-        const __m128i any = _mm_and_si128(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)), high);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF)
-            break;
-        // Values below 0x80 pack without saturating.
-        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), packed);
-    }
-#endif
-    for (; i < length; ++i)
-    {
-        const auto c = static_cast<std::uint32_t>(data[i]);
-        if (c >= 0x80)
-        {
-            // Not ASCII after all: the rest as the page buffer writes it.
-            bytes.resize(start + i);
-            out.Append(text.substr(i));
-            return;
-        }
-        target[i] = static_cast<char>(c);
-    }
-}
-} // namespace
-
 bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream& stream)
 {
     if (!buffer)
@@ -547,7 +495,7 @@ void wxRichTextHTMLExHandler::SaveToBuffer(wxRichTextBuffer* buffer, CPageBuffer
     m_strBytesText.clear();
     CHtmlOutput str(m_strBytesText);
     Write(buffer, str);
-    AppendAsBytes(out, m_strBytesText);
+    out.Append(m_strBytesText);
     // A very long text does not keep its room in the writer.
     if (m_strBytesText.capacity() > 65536)
         wxString().swap(m_strBytesText);
