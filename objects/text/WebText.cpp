@@ -40,7 +40,6 @@
 #include <iterator>
 #include <set>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebText, CBriselObject);
@@ -1222,7 +1221,7 @@ void CWebText::AppendHTMLCode(CPageBuffer& out)
     // way of the string; so does every kind built on a text (a marquee, a
     // table's cell), which writes its own HTML around or instead of the
     // text's.
-    if (m_bPublishAsImage || typeid(*this) != typeid(CWebText))
+    if (m_bPublishAsImage || GetClassInfo() != wxCLASSINFO(CWebText))
     {
         out += GetHTMLCode(false);
         return;
