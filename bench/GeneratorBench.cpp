@@ -14,8 +14,9 @@
 #include "model/BriselPageItem.h"
 #include "model/EventEx.h"
 #include "objects/image/WebImage.h"
-#include "objects/text/RichTextLink.h"
 #include "objects/text/WebText.h"
+
+#include "BenchTexts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,6 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/richtext/richtextbuffer.h>
 
 #include <sys/resource.h>
 
@@ -35,6 +35,8 @@
 
 namespace
 {
+using benchtexts::MakeText;
+
 wxString MakeFolder()
 {
     wxString error;
@@ -42,55 +44,6 @@ wxString MakeFolder()
     if (folder.empty())
         fprintf(stderr, "no temporary folder: %s\n", static_cast<const char*>(error.utf8_str()));
     return folder;
-}
-
-wxRichTextAttr RunStyle(const wxString& face, int size, const wxColour& colour, bool bold, bool italic)
-{
-    wxRichTextAttr attr;
-    attr.SetFontFaceName(face);
-    attr.SetFontSize(size);
-    attr.SetTextColour(colour);
-    if (bold)
-        attr.SetFontWeight(wxFONTWEIGHT_BOLD);
-    if (italic)
-        attr.SetFontStyle(wxFONTSTYLE_ITALIC);
-    return attr;
-}
-
-// Appends one paragraph of (text, attributes) runs to buffer.
-void AddParagraph(wxRichTextBuffer& buffer, const std::vector<std::pair<wxString, wxRichTextAttr>>& runs)
-{
-    wxRichTextAttr style;
-    style.SetAlignment(wxTEXT_ALIGNMENT_LEFT);
-    wxRichTextParagraph* paragraph = new wxRichTextParagraph(&buffer, &style);
-    for (const auto& [text, attributes] : runs)
-    {
-        wxRichTextAttr runStyle = attributes;
-        paragraph->AppendChild(new wxRichTextPlainText(text, paragraph, &runStyle));
-    }
-    buffer.AppendChild(paragraph);
-    buffer.UpdateRanges();
-    buffer.Invalidate(wxRICHTEXT_ALL);
-}
-
-// A text of two paragraphs: a bold coloured heading run, italic and plain
-// runs, and a link.
-CWebText* MakeText(int i, const wxRect& rect)
-{
-    CWebText* text = new CWebText(rect);
-    wxRichTextBuffer& buffer = text->GetBuffer();
-    buffer.Clear();
-    buffer.SetBasicStyle(text->GetDefaultTextStyle(*wxBLACK));
-    wxRichTextAttr link = RunStyle("Arial", 10, *wxBLACK, false, false);
-    CRichTextLink(wxString::Format("https://example.com/item%d?a=1&b=2", i), "_blank", "More").ApplyTo(link);
-    AddParagraph(buffer, {{wxString::Format("Item %d ", i),
-                           RunStyle("Arial", 14, wxColour(0x33, 0x66, 0x99), true, false)},
-                          {"in italic, ", RunStyle("Times New Roman", 12, *wxBLACK, false, true)},
-                          {"and plain.", RunStyle("Arial", 10, *wxBLACK, false, false)}});
-    AddParagraph(buffer, {{"Read ", RunStyle("Arial", 10, *wxBLACK, false, false)},
-                          {"more about it", link},
-                          {wxString(L" \u00e9t\u00e9."), RunStyle("Arial", 10, wxColour(0xCC, 0, 0), false, false)}});
-    return text;
 }
 
 // A picture with a 2 px border and a link; with events when events is set.

@@ -11,13 +11,13 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
-#include "objects/text/RichTextLink.h"
 #include "objects/text/WebText.h"
+
+#include "BenchTexts.h"
 
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
-#include <wx/richtext/richtextbuffer.h>
 
 #include <chrono>
 #include <cstring>
@@ -26,51 +26,7 @@
 
 namespace
 {
-wxRichTextAttr RunStyle(const wxString& face, int size, const wxColour& colour, bool bold, bool italic)
-{
-    wxRichTextAttr attr;
-    attr.SetFontFaceName(face);
-    attr.SetFontSize(size);
-    attr.SetTextColour(colour);
-    if (bold)
-        attr.SetFontWeight(wxFONTWEIGHT_BOLD);
-    if (italic)
-        attr.SetFontStyle(wxFONTSTYLE_ITALIC);
-    return attr;
-}
-
-void AddParagraph(wxRichTextBuffer& buffer, const std::vector<std::pair<wxString, wxRichTextAttr>>& runs)
-{
-    wxRichTextAttr style;
-    style.SetAlignment(wxTEXT_ALIGNMENT_LEFT);
-    wxRichTextParagraph* paragraph = new wxRichTextParagraph(&buffer, &style);
-    for (const auto& [text, attributes] : runs)
-    {
-        wxRichTextAttr runStyle = attributes;
-        paragraph->AppendChild(new wxRichTextPlainText(text, paragraph, &runStyle));
-    }
-    buffer.AppendChild(paragraph);
-    buffer.UpdateRanges();
-    buffer.Invalidate(wxRICHTEXT_ALL);
-}
-
-CWebText* MakeText(int i, const wxRect& rect)
-{
-    CWebText* text = new CWebText(rect);
-    wxRichTextBuffer& buffer = text->GetBuffer();
-    buffer.Clear();
-    buffer.SetBasicStyle(text->GetDefaultTextStyle(*wxBLACK));
-    wxRichTextAttr link = RunStyle("Arial", 10, *wxBLACK, false, false);
-    CRichTextLink(wxString::Format("https://example.com/item%d?a=1&b=2", i), "_blank", "More").ApplyTo(link);
-    AddParagraph(buffer, {{wxString::Format("Item %d ", i),
-                           RunStyle("Arial", 14, wxColour(0x33, 0x66, 0x99), true, false)},
-                          {"in italic, ", RunStyle("Times New Roman", 12, *wxBLACK, false, true)},
-                          {"and plain.", RunStyle("Arial", 10, *wxBLACK, false, false)}});
-    AddParagraph(buffer, {{"Read ", RunStyle("Arial", 10, *wxBLACK, false, false)},
-                          {"more about it", link},
-                          {wxString(L" \u00e9t\u00e9."), RunStyle("Arial", 10, wxColour(0xCC, 0, 0), false, false)}});
-    return text;
-}
+using benchtexts::MakeText;
 
 // A page of texts, which the document owns.
 struct STextPage

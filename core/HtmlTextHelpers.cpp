@@ -229,6 +229,22 @@ bool IsAttributeSpecial(wchar_t c)
     return code < 64 ? ((special >> code) & 1) != 0 : code > 127;
 }
 
+#if defined(__SSE2__)
+static_assert(sizeof(wchar_t) == 4, "four characters in 16 bytes");
+
+// Whether none of four characters is one IsAttributeSpecial answers true for.
+inline bool FourArePlainInAttribute(__m128i four)
+{
+    const __m128i quoteOrAmpersand =
+        _mm_or_si128(_mm_cmpeq_epi32(four, _mm_set1_epi32('"')), _mm_cmpeq_epi32(four, _mm_set1_epi32('&')));
+    const __m128i angle =
+        _mm_or_si128(_mm_cmpeq_epi32(four, _mm_set1_epi32('<')), _mm_cmpeq_epi32(four, _mm_set1_epi32('>')));
+    const __m128i marked = _mm_or_si128(quoteOrAmpersand, angle);
+    const __m128i ascii = _mm_cmpeq_epi32(_mm_and_si128(four, _mm_set1_epi32(~0x7F)), _mm_setzero_si128());
+    return _mm_movemask_epi8(_mm_andnot_si128(marked, ascii)) == 0xFFFF;
+}
+#endif
+
 // The first character ToSafeAttribute changes, or the length.
 size_t FirstAttributeSpecial(const std::wstring& in)
 {
@@ -237,25 +253,11 @@ size_t FirstAttributeSpecial(const std::wstring& in)
     size_t i = 0;
 #if defined(__SSE2__)
     // Four characters at a time: attribute values are looked at by the
-    // thousand on every page.
-    static_assert(sizeof(wchar_t) == 4, "four characters in 16 bytes");
-    const __m128i quote = _mm_set1_epi32('"');
-    const __m128i ampersand = _mm_set1_epi32('&');
-    const __m128i less = _mm_set1_epi32('<');
-    const __m128i greater = _mm_set1_epi32('>');
-    const __m128i beyondAscii = _mm_set1_epi32(~0x7F);
-    const __m128i zero = _mm_setzero_si128();
+    // thousand on every page. Any lane marked or not ASCII: the scalar loop
+    // finds which.
     for (; i + 4 <= length; i += 4)
-    {
-        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        const __m128i marked = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi32(four, quote), _mm_cmpeq_epi32(four, ampersand)),
-            _mm_or_si128(_mm_cmpeq_epi32(four, less), _mm_cmpeq_epi32(four, greater)));
-        const __m128i ascii = _mm_cmpeq_epi32(_mm_and_si128(four, beyondAscii), zero);
-        // Any lane marked or not ASCII: the scalar loop finds which.
-        if (_mm_movemask_epi8(_mm_andnot_si128(marked, ascii)) != 0xFFFF)
+        if (!FourArePlainInAttribute(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i))))
             break;
-    }
 #endif
     for (; i < length; ++i)
         if (IsAttributeSpecial(data[i]))
@@ -327,24 +329,11 @@ void AppendSafeAttribute(std::string& out, const wxString& text)
 #if defined(__SSE2__)
         // Eight characters at a time: checked as FirstAttributeSpecial
         // checks them and packed into eight bytes.
-        const __m128i quote = _mm_set1_epi32('"');
-        const __m128i ampersand = _mm_set1_epi32('&');
-        const __m128i less = _mm_set1_epi32('<');
-        const __m128i greater = _mm_set1_epi32('>');
-        const __m128i beyondAscii = _mm_set1_epi32(~0x7F);
-        const __m128i zero = _mm_setzero_si128();
-        const auto plain = [&](__m128i four) {
-            const __m128i marked = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi32(four, quote), _mm_cmpeq_epi32(four, ampersand)),
-                _mm_or_si128(_mm_cmpeq_epi32(four, less), _mm_cmpeq_epi32(four, greater)));
-            const __m128i ascii = _mm_cmpeq_epi32(_mm_and_si128(four, beyondAscii), zero);
-            return _mm_movemask_epi8(_mm_andnot_si128(marked, ascii)) == 0xFFFF;
-        };
         for (; k + 8 <= count; k += 8)
         {
             const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
             const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k + 4));
-            if (!plain(low) || !plain(high))
+            if (!FourArePlainInAttribute(low) || !FourArePlainInAttribute(high))
                 break;
             // ASCII: the signed and unsigned packs keep every value.
             const __m128i words = _mm_packs_epi32(low, high);

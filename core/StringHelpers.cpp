@@ -4,17 +4,22 @@
 
 #include <charconv>
 
-wxString ToString(int value)
+size_t ToWideDigits(int value, wchar_t (&digits)[16])
 {
     // Digits and a minus sign, as "%d" writes them in every locale; built
     // without the formatting machinery because pages ask for many thousands.
-    char digits[16];
-    const std::to_chars_result result = std::to_chars(digits, digits + sizeof(digits), value);
-    wchar_t wide[16];
+    char narrow[16];
+    const std::to_chars_result result = std::to_chars(narrow, narrow + sizeof(narrow), value);
     size_t length = 0;
-    for (const char* c = digits; c != result.ptr; ++c)
-        wide[length++] = static_cast<wchar_t>(*c);
-    return wxString(wide, length);
+    for (const char* c = narrow; c != result.ptr; ++c)
+        digits[length++] = static_cast<wchar_t>(*c);
+    return length;
+}
+
+wxString ToString(int value)
+{
+    wchar_t digits[16];
+    return wxString(digits, ToWideDigits(value, digits));
 }
 
 int Split(wxString& text, const wxString& delimiters, wxArrayString& out)

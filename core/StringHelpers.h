@@ -6,6 +6,8 @@
 #include <wx/string.h>
 
 wxString ToString(int value);
+// The characters ToString writes for value, into digits; answers their count.
+size_t ToWideDigits(int value, wchar_t (&digits)[16]);
 
 // Replaces out with the tokens of text split at any of delimiters, each trimmed
 // and stripped of apostrophes; returns the token count.

@@ -35,7 +35,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <vector>
 #include <cstdlib>
@@ -404,13 +403,8 @@ public:
     }
     void Number(int value)
     {
-        char digits[16];
-        const std::to_chars_result result = std::to_chars(digits, digits + sizeof(digits), value);
-        wchar_t wide[16];
-        size_t length = 0;
-        for (const char* c = digits; c != result.ptr; ++c)
-            wide[length++] = static_cast<wchar_t>(*c);
-        Append(wide, length);
+        wchar_t digits[16];
+        Append(digits, ToWideDigits(value, digits));
     }
     // "#" and six upper-case hex digits, as RGB2String writes a colour.
     void Colour(const wxColour& colour)
