@@ -6,6 +6,8 @@
 #include "core/AllocatorSettings.h"
 #include "objects/BriselObject.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -63,14 +65,5 @@ BENCHMARK(BM_RepeatedBackground)->Arg(1)->Arg(8)->Arg(64)->UseManualTime()->Unit
 
 int main(int argc, char** argv)
 {
-    ApplyAllocatorSettings();
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    wxInitAllImageHandlers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return RunToolkitBenchmarks(argc, argv);
 }

@@ -12,6 +12,8 @@
 #include "objects/form/WebEditbox.h"
 #include "objects/form/WebForm.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -149,14 +151,5 @@ BENCHMARK(BM_FieldFormsAgainstFreeFields)->Arg(25)->Arg(50)->Arg(100)->UseManual
 
 int main(int argc, char** argv)
 {
-    ApplyAllocatorSettings();
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    wxInitAllImageHandlers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return RunToolkitBenchmarks(argc, argv);
 }

@@ -16,6 +16,7 @@
 #include "objects/image/WebImage.h"
 #include "objects/text/WebText.h"
 
+#include "BenchMain.h"
 #include "BenchTexts.h"
 
 #include <benchmark/benchmark.h>
@@ -263,15 +264,5 @@ BENCHMARK(BM_GenerateSite)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    ApplyAllocatorSettings();
-    // Colours and fonts of the objects need the toolkit's display side.
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    wxInitAllImageHandlers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return RunToolkitBenchmarks(argc, argv);
 }

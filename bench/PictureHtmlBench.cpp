@@ -13,6 +13,8 @@
 #include "objects/ObjectNameIndex.h"
 #include "objects/image/WebImage.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -119,14 +121,5 @@ BENCHMARK(BM_PictureHtmlAsWideText)->Arg(1000)->Arg(10000)->UseManualTime()->Uni
 
 int main(int argc, char** argv)
 {
-    ApplyAllocatorSettings();
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    wxInitAllImageHandlers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return RunToolkitBenchmarks(argc, argv);
 }

@@ -4,6 +4,8 @@
 #include "core/AllocatorSettings.h"
 #include "objects/shape/WebShape.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -62,14 +64,5 @@ BENCHMARK(BM_ShapeRepaint)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Uni
 
 int main(int argc, char** argv)
 {
-    ApplyAllocatorSettings();
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    wxInitAllImageHandlers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return RunToolkitBenchmarks(argc, argv);
 }

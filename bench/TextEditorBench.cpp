@@ -12,6 +12,8 @@
 #include "objects/text/RichTextXmlHandler.h"
 #include "objects/text/WebText.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -110,14 +112,5 @@ BENCHMARK(BM_OpenAndCloseEditor)->Arg(10000)->Iterations(5)->UseManualTime()->Un
 
 int main(int argc, char** argv)
 {
-    ApplyAllocatorSettings();
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    wxInitAllImageHandlers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return RunToolkitBenchmarks(argc, argv);
 }

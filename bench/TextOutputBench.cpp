@@ -13,6 +13,7 @@
 #include "model/BriselPageItem.h"
 #include "objects/text/WebText.h"
 
+#include "BenchMain.h"
 #include "BenchTexts.h"
 
 #include <benchmark/benchmark.h>
@@ -134,14 +135,5 @@ BENCHMARK(BM_TextPageQuestions)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(be
 
 int main(int argc, char** argv)
 {
-    ApplyAllocatorSettings();
-    // Fonts and colours of the texts need the toolkit's display side.
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return RunToolkitBenchmarks(argc, argv);
 }

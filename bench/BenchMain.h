@@ -1,0 +1,29 @@
+// The start of a benchmark program whose objects need the toolkit's display
+// side (fonts, colours, pictures): the program's allocator settings, a
+// toolkit application with the picture handlers, then the benchmarks.
+#ifndef BRISEL_BENCH_BENCHMAIN_H
+#define BRISEL_BENCH_BENCHMAIN_H
+
+#include "core/AllocatorSettings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+inline int RunToolkitBenchmarks(int argc, char** argv)
+{
+    ApplyAllocatorSettings();
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv))
+        return 2;
+    wxInitAllImageHandlers();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxEntryCleanup();
+    return 0;
+}
+
+#endif
