@@ -9,8 +9,23 @@
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/utils.h>
+
+// A fresh folder made HOME and the XDG folders, for benchmarks of windows
+// that keep their layout in a configuration of their own.
+inline wxString MakeBenchHome()
+{
+    const wxString home = wxFileName::CreateTempFileName("brisel-bench");
+    wxRemoveFile(home);
+    wxFileName::Mkdir(home, 0700, wxPATH_MKDIR_FULL);
+    wxSetEnv("HOME", home);
+    wxSetEnv("XDG_CONFIG_HOME", home + "/.config");
+    wxSetEnv("XDG_DATA_HOME", home + "/.local/share");
+    return home;
+}
 
 inline int RunToolkitBenchmarks(int argc, char** argv)
 {

@@ -6,6 +6,8 @@
 #include "core/AllocatorSettings.h"
 #include "dialogs/FilterDlg.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -133,16 +135,5 @@ BENCHMARK(BM_EffectPreview)->Apply(EffectTypes)->UseManualTime()->Iterations(1)-
 
 int main(int argc, char** argv)
 {
-    ApplyAllocatorSettings();
-    // The dialog's values live in a dialog object: the toolkit's windowing
-    // is started (under a virtual display, as make bench runs it).
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    wxInitAllImageHandlers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return RunToolkitBenchmarks(argc, argv);
 }

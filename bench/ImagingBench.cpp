@@ -5,6 +5,8 @@
 #include "core/AllocatorSettings.h"
 #include "imaging/ImageEx.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -180,15 +182,5 @@ EFFECT(Geometry, Split, i.Split(3, 3, 5));
 
 int main(int argc, char** argv)
 {
-    ApplyAllocatorSettings();
-    // The watermark needs fonts and a display (run under xvfb-run).
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    wxInitAllImageHandlers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return RunToolkitBenchmarks(argc, argv);
 }

@@ -13,6 +13,8 @@
 #include "objects/BriselObject.h"
 #include "objects/text/WebText.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -186,20 +188,8 @@ int main(int argc, char** argv)
 {
     ApplyAllocatorSettings();
     // The window keeps its layout in a configuration of its own.
-    const wxString home = wxFileName::CreateTempFileName("brisel-bench");
-    wxRemoveFile(home);
-    wxFileName::Mkdir(home, 0700, wxPATH_MKDIR_FULL);
-    wxSetEnv("HOME", home);
-    wxSetEnv("XDG_CONFIG_HOME", home + "/.config");
-    wxSetEnv("XDG_DATA_HOME", home + "/.local/share");
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    wxInitAllImageHandlers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
+    const wxString home = MakeBenchHome();
+    const int result = RunToolkitBenchmarks(argc, argv);
     wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
-    return 0;
+    return result;
 }

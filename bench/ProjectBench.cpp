@@ -21,6 +21,8 @@
 #include "objects/text/RichTextLink.h"
 #include "objects/text/WebText.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -728,15 +730,5 @@ BENCHMARK(BM_OpenMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    ApplyAllocatorSettings();
-    // Fonts and colours of the texts need the toolkit's display side.
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    wxInitAllImageHandlers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return RunToolkitBenchmarks(argc, argv);
 }
