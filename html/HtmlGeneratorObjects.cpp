@@ -402,7 +402,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         texts.m_strEndOfPageScript += object->GetEndofPageHTML();
         texts.m_strBeforeStylesHtml += object->GetBeforeStylesHTML();
         texts.m_strDocumentReadyScript += object->GetDocumentReadyScript();
-        texts.m_strObjectCss += object->GetCSS();
+        object->AppendCSS(texts.m_strObjectCss);
 
         wxString colour = object->GetBkColor();
         const wxString image = object->GetBkImage();

@@ -238,6 +238,10 @@ public:
     // Event listeners written before the end of the body.
     virtual wxString GetEndofPageHTML();
     virtual wxString GetCSS();
+    // Appends the rules GetCSS answers to out, as the page's UTF-8 bytes; a
+    // kind that can write its rules straight as bytes overrides it, and
+    // answers the same text.
+    virtual void AppendCSS(CPageBuffer& out);
     virtual bool UseRealTimeValidation();
     virtual wxString GetDocumentReadyScript();
     // Drops the cached pictures; kinds that cache more call it.

@@ -109,6 +109,11 @@ void CBriselObject::AppendHTMLCode(CPageBuffer& out)
     out += GetHTMLCode(false);
 }
 
+void CBriselObject::AppendCSS(CPageBuffer& out)
+{
+    out += GetCSS();
+}
+
 wxString CBriselObject::GetBeforeStylesHTML()
 {
     return wxString();
