@@ -192,6 +192,8 @@ public:
     // ---- Publishing (WebImagePublish.cpp) ------------------------------------
 
     wxString GetCSS() override;
+    // The rules of GetCSS written straight as the page's bytes.
+    void AppendCSS(CPageBuffer& out) override;
     // The CSS border of the picture element: none when the border is painted
     // into a re-rendered picture.
     int GetBoxBorderWidth() override;
@@ -308,6 +310,10 @@ private:
     // Appends the src of a picture published from its own local file.
     template <class Out>
     void AppendPlainFileReference(Out& out);
+    // Appends the rules GetCSS answers to css, a rule text of characters
+    // or of bytes.
+    template <class Rule>
+    void AppendCSSTo(Rule& css);
     // Appends what GetHTMLCode(dialog) answers to out.
     template <class Out>
     void AppendHTMLCodeTo(Out& out, bool dialog);

@@ -35,9 +35,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <climits>
-#include <vector>
+#include <cstdint>
+#include <type_traits>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <string_view>
@@ -130,26 +134,36 @@ wxString PublishSubFolder(CBriselObject& object, const wxString& file)
 }
 
 // Whether "file://", "smartlink://" or "javascript:" stands anywhere in
-// text, found at its colons.
-bool HasLocalOrScriptScheme(const wxString& text)
+// the length characters at data, found at its colons.
+template <class Char>
+bool HasLocalOrScriptSchemeIn(const Char* data, size_t length)
 {
-    const std::wstring& characters = text.ToStdWstring();
-    const wchar_t* const data = characters.data();
-    const size_t length = characters.size();
-    const auto endsAt = [&](size_t colon, const wchar_t* name, size_t size) {
-        return colon >= size && std::wmemcmp(data + colon - size, name, size) == 0;
+    const auto endsAt = [&](size_t colon, const char* name, size_t size) {
+        if (colon < size)
+            return false;
+        const Char* at = data + colon - size;
+        for (size_t i = 0; i < size; ++i)
+            if (at[i] != static_cast<Char>(name[i]))
+                return false;
+        return true;
     };
     for (size_t colon = 0; colon < length; ++colon)
     {
-        if (data[colon] != L':')
+        if (data[colon] != static_cast<Char>(':'))
             continue;
-        if (endsAt(colon, L"javascript", 10))
+        if (endsAt(colon, "javascript", 10))
             return true;
-        if (colon + 2 < length && data[colon + 1] == L'/' && data[colon + 2] == L'/' &&
-            (endsAt(colon, L"file", 4) || endsAt(colon, L"smartlink", 9)))
+        if (colon + 2 < length && data[colon + 1] == static_cast<Char>('/') &&
+            data[colon + 2] == static_cast<Char>('/') && (endsAt(colon, "file", 4) || endsAt(colon, "smartlink", 9)))
             return true;
     }
     return false;
+}
+
+bool HasLocalOrScriptScheme(const wxString& text)
+{
+    const std::wstring& characters = text.ToStdWstring();
+    return HasLocalOrScriptSchemeIn(characters.data(), characters.size());
 }
 
 wxString SliceFileName(const wxString& name, int number, int count)
@@ -373,46 +387,67 @@ wxString CWebImage::GetPublishedLinkOf(const wxString& url)
 
 namespace
 {
-// The text of a style rule assembled on the stack and made a string once:
-// a page writes one rule per picture. A rule longer than the room goes on
-// in a string.
+// The text of a style rule assembled on the stack and handed on once: a
+// page writes one rule per picture. As characters (GetCSS) or as the page's
+// UTF-8 bytes (AppendCSS); the rule's own pieces are ASCII. A rule longer
+// than the room goes on in a string.
+template <class Char>
 class CRuleText
 {
 public:
-    void Append(const wchar_t* text, size_t length)
+    // Appends length characters of text, each one a Char (ASCII when Char
+    // is a byte and text is wide).
+    template <class From>
+    void Append(const From* text, size_t length)
     {
         if (m_strSpilled.empty() && m_nLength + length <= kRoom)
         {
             // The pieces are a few characters long: copied in place rather
             // than through a library call each.
-            wchar_t* out = m_Characters + m_nLength;
+            Char* out = m_Characters + m_nLength;
             for (size_t i = 0; i < length; ++i)
-                out[i] = text[i];
+                out[i] = static_cast<Char>(text[i]);
             m_nLength += length;
             return;
         }
         if (m_strSpilled.empty())
             m_strSpilled.append(m_Characters, m_nLength);
-        m_strSpilled.append(text, length);
+        m_strSpilled.append(text, text + length);
     }
-    void Append(const wxString& text) { Append(text.ToStdWstring().data(), text.length()); }
+    void Append(const wxString& text)
+    {
+        const std::wstring& characters = text.ToStdWstring();
+        if constexpr (std::is_same_v<Char, char>)
+        {
+            const bool ascii = std::all_of(characters.begin(), characters.end(),
+                                           [](wchar_t c) { return static_cast<std::uint32_t>(c) < 0x80; });
+            if (!ascii)
+            {
+                const CPageBuffer bytes(text);
+                Append(bytes.Bytes().data(), bytes.size());
+                return;
+            }
+        }
+        Append(characters.data(), characters.size());
+    }
     template <size_t N>
-    void Literal(const wchar_t (&text)[N])
+    void Literal(const char (&text)[N])
     {
         Append(text, N - 1);
     }
     void Number(int value)
     {
-        wchar_t digits[16];
-        Append(digits, ToWideDigits(value, digits));
+        char digits[16];
+        const std::to_chars_result result = std::to_chars(digits, digits + sizeof(digits), value);
+        Append(digits, static_cast<size_t>(result.ptr - digits));
     }
     // "#" and six upper-case hex digits, as RGB2String writes a colour.
     void Colour(const wxColour& colour)
     {
-        static const wchar_t hex[] = L"0123456789ABCDEF";
+        static const char hex[] = "0123456789ABCDEF";
         const unsigned channels[] = {colour.IsOk() ? colour.Red() : 0u, colour.IsOk() ? colour.Green() : 0u,
                                      colour.IsOk() ? colour.Blue() : 0u};
-        wchar_t text[7] = {L'#'};
+        char text[7] = {'#'};
         for (size_t i = 0; i < 3; ++i)
         {
             text[1 + 2 * i] = hex[(channels[i] >> 4) & 15];
@@ -424,18 +459,26 @@ public:
     {
         return m_strSpilled.empty() ? wxString(m_Characters, m_nLength) : wxString(m_strSpilled);
     }
+    void AppendTo(CPageBuffer& out) const
+    {
+        if (m_strSpilled.empty())
+            out.Append(std::string_view(m_Characters, m_nLength));
+        else
+            out.Append(std::string_view(m_strSpilled));
+    }
 
 private:
     static constexpr size_t kRoom = 320;
-    wchar_t m_Characters[kRoom];
+    Char m_Characters[kRoom];
     size_t m_nLength = 0;
-    std::wstring m_strSpilled;
+    std::basic_string<Char> m_strSpilled;
 };
 
 // The ID as a CSS selector's name. IDs of ASCII letters, "_" and digits
 // after the first character are written as they are (as
 // EscapeCSSIdentifier leaves them); any other is escaped.
-void AppendCSSIdentifier(CRuleText& out, const wxString& id)
+template <class Rule>
+void AppendCSSIdentifier(Rule& out, const wxString& id)
 {
     const std::wstring& characters = id.ToStdWstring();
     bool plain = true;
@@ -445,7 +488,7 @@ void AppendCSSIdentifier(CRuleText& out, const wxString& id)
         plain = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || (i > 0 && c >= L'0' && c <= L'9');
     }
     if (plain)
-        out.Append(id);
+        out.Append(characters.data(), characters.size());
     else
         out.Append(EscapeCSSIdentifier(id));
 }
@@ -468,32 +511,34 @@ const wxString& BorderStyleName(int style)
 }
 } // namespace
 
-wxString CWebImage::GetCSS()
+template <class Rule>
+void CWebImage::AppendCSSTo(Rule& css)
 {
     // Built without the formatting machinery, on the stack: a page writes
     // one per picture.
-    CRuleText css;
-    css.Literal(L"#");
+    css.Literal("#");
     AppendCSSIdentifier(css, m_strID);
-    css.Literal(L"\r\n{\r\n");
+    css.Literal("\r\n{\r\n");
     if (IsCSSBorderless())
-        css.Literal(L"   border-width: 0;\r\n");
+        css.Literal("   border-width: 0;\r\n");
     else
     {
-        css.Literal(L"   border: ");
+        css.Literal("   border: ");
         css.Number(std::max(0, m_nBorderWidth));
-        css.Literal(L"px ");
+        css.Literal("px ");
         css.Colour(m_colBorder.IsOk() ? m_colBorder : *wxBLACK);
-        css.Literal(L" ");
+        css.Literal(" ");
         css.Append(BorderStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle));
-        css.Literal(L";\r\n");
+        css.Literal(";\r\n");
         if (m_nBorderRadius != 0)
         {
-            for (const wchar_t* property : {L"   -moz-border-radius: ", L"   -webkit-border-radius: ", L"   border-radius: "})
+            for (const std::string_view property :
+                 {std::string_view("   -moz-border-radius: "), std::string_view("   -webkit-border-radius: "),
+                  std::string_view("   border-radius: ")})
             {
-                css.Append(property, std::wcslen(property));
+                css.Append(property.data(), property.size());
                 css.Number(m_nBorderRadius);
-                css.Literal(L"px;\r\n");
+                css.Literal("px;\r\n");
             }
         }
         // The CSS shadow colour is always opaque.
@@ -503,12 +548,31 @@ wxString CWebImage::GetCSS()
     }
     if (!m_arrAnimations.IsEmpty())
         css.Append(GetAnimationCSS());
-    css.Literal(L"   left: 0;\r\n   top: 0;\r\n   width: 100%;\r\n   height: 100%;\r\n");
+    css.Literal("   left: 0;\r\n   top: 0;\r\n   width: 100%;\r\n   height: 100%;\r\n");
     css.Append(GetMarginCSS());
-    css.Literal(L"}\r\n");
+    css.Literal("}\r\n");
     if (!m_arrTransitions.IsEmpty())
         css.Append(GetTransitionCSS(false));
+}
+
+wxString CWebImage::GetCSS()
+{
+    CRuleText<wchar_t> css;
+    AppendCSSTo(css);
     return css.ToString();
+}
+
+void CWebImage::AppendCSS(CPageBuffer& out)
+{
+    // A kind derived from the picture writes its own rules.
+    if (GetClassInfo() != wxCLASSINFO(CWebImage))
+    {
+        CBriselObject::AppendCSS(out);
+        return;
+    }
+    CRuleText<char> css;
+    AppendCSSTo(css);
+    css.AppendTo(out);
 }
 
 int CWebImage::GetBoxBorderWidth()
@@ -639,6 +703,20 @@ size_t DollarsFrom(const CPageBuffer& out, size_t from, size_t to)
                                           bytes.begin() + static_cast<std::ptrdiff_t>(to), '$'));
 }
 
+// Whether a "$" stands from from on: most elements have none, and then
+// none of the counts below needs making.
+bool HasDollarFrom(const wxString& out, size_t from)
+{
+    const std::wstring& text = out.ToStdWstring();
+    return std::wmemchr(text.data() + from, L'$', text.size() - from) != nullptr;
+}
+
+bool HasDollarFrom(const CPageBuffer& out, size_t from)
+{
+    const std::string& bytes = out.Bytes();
+    return std::memchr(bytes.data() + from, '$', bytes.size() - from) != nullptr;
+}
+
 // Whether the id's placeholder stands between from and to.
 bool HasIdPlaceholder(const wxString& out, size_t from, size_t to)
 {
@@ -651,21 +729,89 @@ bool HasIdPlaceholder(const CPageBuffer& out, size_t from, size_t to)
     return std::string_view(out.Bytes().data() + from, to - from).find("$ID$") != std::string_view::npos;
 }
 
-// Appends characters known to be ASCII.
-void AppendKeptAsciiTo(wxString& out, const wchar_t* text, size_t length)
+// Appends an address that is published as it is typed, when its form shows
+// that in one look: printable ASCII without a character that EncodeURL or
+// an attribute changes ("#" and "%" included, which take the long way), and
+// without a local, internal or script address in it. Answers false, with
+// out as it was, for any other address. The wide text is always checked the
+// long way.
+bool AppendPlainAddressTo(wxString&, const wxString&)
 {
-    out.append(text, length);
+    return false;
 }
 
-void AppendKeptAsciiTo(CPageBuffer& out, const wchar_t* text, size_t length)
+bool AppendPlainAddressTo(CPageBuffer& out, const wxString& address)
 {
+    static constexpr auto kPlain = [] {
+        std::array<bool, 128> plain{};
+        for (unsigned c = 0x21; c < 0x7F; ++c)
+            plain[c] = true;
+        for (const char* c = "\"#%&<>[\\]^`{|}"; *c; ++c)
+            plain[static_cast<unsigned char>(*c)] = false;
+        return plain;
+    }();
+    const std::wstring& text = address.ToStdWstring();
+    const size_t length = text.size();
     std::string& bytes = out.Bytes();
     const size_t start = bytes.size();
     bytes.resize(start + length);
-    char* narrow = &bytes[start];
+    char* const to = &bytes[start];
     for (size_t i = 0; i < length; ++i)
-        narrow[i] = static_cast<char>(text[i]);
+    {
+        const auto code = static_cast<std::uint32_t>(text[i]);
+        if (code >= 128 || !kPlain[code])
+        {
+            bytes.resize(start);
+            return false;
+        }
+        to[i] = static_cast<char>(code);
+    }
+    if (HasLocalOrScriptSchemeIn(to, length))
+    {
+        bytes.resize(start);
+        return false;
+    }
+    return true;
 }
+
+// Appends the length characters at name when URLEncode keeps them as they
+// are (letters, digits and ! ' * - . _ ~); answers false, with out as it
+// was, otherwise.
+bool AppendKeptNameTo(wxString& out, const wchar_t* name, size_t length)
+{
+    if (!IsKeptByURLEncode(name, length))
+        return false;
+    out.append(name, length);
+    return true;
+}
+
+bool AppendKeptNameTo(CPageBuffer& out, const wchar_t* name, size_t length)
+{
+    // Checked and narrowed in one pass.
+    static constexpr auto kKept = [] {
+        std::array<bool, 128> kept{};
+        for (unsigned c = 0; c < 128; ++c)
+            kept[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '!' ||
+                      c == '\'' || c == '*' || c == '-' || c == '.' || c == '_' || c == '~';
+        return kept;
+    }();
+    std::string& bytes = out.Bytes();
+    const size_t start = bytes.size();
+    bytes.resize(start + length);
+    char* const to = &bytes[start];
+    for (size_t i = 0; i < length; ++i)
+    {
+        const auto code = static_cast<std::uint32_t>(name[i]);
+        if (code >= 128 || !kKept[code])
+        {
+            bytes.resize(start);
+            return false;
+        }
+        to[i] = static_cast<char>(code);
+    }
+    return true;
+}
+
 } // namespace
 
 wxString CWebImage::GetImageElement(bool dialog, const wxString& source, const wxString& id)
@@ -687,10 +833,13 @@ void CWebImage::AppendImageElement(Out& out, bool dialog, Source source, ID id)
     {
         AppendAsciiTo(out, "<a href=\"");
         // Most links are published as they are typed.
-        if (!HasLocalOrScriptScheme(m_strLinkURL) && IsEncodedURL(m_strLinkURL))
-            AppendSafeTo(out, m_strLinkURL);
-        else
-            AppendSafeTo(out, EncodeURL(GetPublishedLink()));
+        if (!AppendPlainAddressTo(out, m_strLinkURL))
+        {
+            if (!HasLocalOrScriptScheme(m_strLinkURL) && IsEncodedURL(m_strLinkURL))
+                AppendSafeTo(out, m_strLinkURL);
+            else
+                AppendSafeTo(out, EncodeURL(GetPublishedLink()));
+        }
         AppendAsciiTo(out, "\"");
         if (!m_strLinkTarget.empty())
             AppendSafeNamedTo(out, "target", 6, m_strLinkTarget);
@@ -850,9 +999,7 @@ void CWebImage::AppendPlainFileReference(Out& out)
     // The encoded name is ASCII without a character an attribute escapes.
     const wchar_t* const name = path.data() + start;
     const size_t length = path.size() - start;
-    if (IsKeptByURLEncode(name, length))
-        AppendKeptAsciiTo(out, name, length);
-    else
+    if (!AppendKeptNameTo(out, name, length))
         AppendTextTo(out, URLEncode(wxString(name, length)));
 }
 
@@ -892,9 +1039,10 @@ void CWebImage::AppendHTMLCodeTo(Out& out, bool dialog)
                 sourceEnd = SizeOf(to);
             },
             [&](Out& to) { AppendSafeTo(to, m_strID); });
-        if (DollarsFrom(out, element, SizeOf(out)) !=
-                DollarsFrom(out, sourceBegin, sourceEnd) + DollarsIn(m_strID.ToStdWstring(), 0) ||
-            HasIdPlaceholder(out, sourceBegin, sourceEnd))
+        if (HasDollarFrom(out, element) &&
+            (DollarsFrom(out, element, SizeOf(out)) !=
+                 DollarsFrom(out, sourceBegin, sourceEnd) + DollarsIn(m_strID.ToStdWstring(), 0) ||
+             HasIdPlaceholder(out, sourceBegin, sourceEnd)))
         {
             const wxString written = plain ? GetSourceReference() : source;
             wxString replaced = GetImageTemplate(dialog);

@@ -11,6 +11,7 @@
 #include "model/BriselPageItem.h"
 #include "html/PageBuffer.h"
 #include "objects/ObjectNameIndex.h"
+#include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
 #include "objects/image/WebImageMap.h"
 #include "tests/objects/ObjectTestPage.h"
@@ -238,6 +239,69 @@ TEST(WebImagePublish, RuleOfALongIDIsTheRuleOfAShortOneWithThatID)
     }
 }
 
+TEST(WebImagePublish, PageRulesAreTheCssInUtf8)
+{
+    // The page takes a picture's rules as their UTF-8 bytes, written
+    // straight from the settings: for every kind of setting they are the
+    // bytes of the CSS.
+    struct Case
+    {
+        const char* name;
+        std::function<void(CWebImage&)> setup;
+    } cases[] = {
+        {"plain", [](CWebImage&) {}},
+        {"border, radius and shadow",
+         [](CWebImage& i) {
+             i.m_nBorderWidth = 3;
+             i.m_nBorderStyle = 2;
+             i.m_colBorder = wxColour(0x12, 0xAB, 0xEF);
+             i.m_nBorderRadius = -4;
+             i.m_bShadow = i.m_bCSS3Shadow = true;
+             i.m_colImageShadow = wxColour(1, 2, 3);
+         }},
+        {"negative border and unknown style",
+         [](CWebImage& i) {
+             i.m_nBorderWidth = -2;
+             i.m_nBorderStyle = 99;
+             i.m_colBorder = wxColour();
+         }},
+        {"painted border", [](CWebImage& i) { i.m_nAngle = 15; }},
+        {"margins", [](CWebImage& i) { i.m_nMarginLeft = 5; i.m_nMarginBottom = INT_MIN; }},
+        {"animation and transition",
+         [](CWebImage& i) {
+             CAnimation animation;
+             animation.m_strName = "bounce";
+             i.m_arrAnimations.Add(animation);
+             CTransition transition;
+             transition.m_strProperty = "opacity";
+             transition.m_strValue = "0.5";
+             i.m_arrTransitions.Add(transition);
+         }},
+        {"id beyond ASCII", [](CWebImage& i) { i.m_strID = L"Bild \u00e9\u2603\U0001F600"; }},
+        {"id starting with a digit", [](CWebImage& i) { i.m_strID = "1Image"; }},
+        {"long id", [](CWebImage& i) { i.m_strID = wxString(wxS('A'), 2000); }},
+        {"long id beyond ASCII", [](CWebImage& i) { i.m_strID = wxString(wxUniChar(0xE9), 400); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CSite site;
+        c.setup(*site.image);
+        const wxString css = site.image->GetCSS();
+        CPageBuffer page("x{}");
+        site.image->AppendCSS(page);
+        EXPECT_EQ(page.Bytes(), "x{}" + CPageBuffer(css).Bytes());
+    }
+
+    // A kind derived from the picture writes its own rules.
+    objecttest::CTestPage page;
+    CWebImageMap* map = page.Add(new CWebImageMap, 1);
+    map->m_strID = "Map1";
+    CPageBuffer bytes;
+    map->AppendCSS(bytes);
+    EXPECT_EQ(bytes.Bytes(), CPageBuffer(map->GetCSS()).Bytes());
+}
+
 TEST(WebImagePublish, DialogFormLeavesOutTheCustomPiecesButFillsThePlaceholders)
 {
     CSite site;
@@ -351,6 +415,31 @@ TEST(WebImagePublish, PageBytesAreTheHtmlCodeInUtf8)
         {"slices", [](CWebImage& i) { i.m_arrEffects.Add(MakeEffect(CWebImage::EffectSlice, 3, 2)); }},
         {"smartlink", [](CWebImage& i) { i.m_strLinkURL = "smartlink://page00077"; }},
         {"lightbox", [](CWebImage& i) { i.m_strLinkURL = "javascript:displaylightbox('big photo.jpg',{width:250})"; }},
+        // Links of every form, published as typed or worked out.
+        {"link with a fragment", [](CWebImage& i) { i.m_strLinkURL = "https://example.com/page.html#part"; }},
+        {"link with two fragments", [](CWebImage& i) { i.m_strLinkURL = "https://example.com/page.html#a#b"; }},
+        {"link with escapes", [](CWebImage& i) { i.m_strLinkURL = "https://example.com/a%20b%zz.html"; }},
+        {"link with a port and a query", [](CWebImage& i) { i.m_strLinkURL = "https://example.com:8080/a?b=c;d=e"; }},
+        {"link with blanks", [](CWebImage& i) { i.m_strLinkURL = " https://example.com/a b.html "; }},
+        {"link with quotes and brackets", [](CWebImage& i) { i.m_strLinkURL = "https://[::1]/\"x\"<y>{z}|^`"; }},
+        {"link beyond ASCII", [](CWebImage& i) { i.m_strLinkURL = L"https://example.com/\u00e9t\u00e9.html"; }},
+        {"link with placeholders", [](CWebImage& i) { i.m_strLinkURL = "https://example.com/$ID$/$IMAGE$"; }},
+        {"mail link", [](CWebImage& i) { i.m_strLinkURL = "mailto:someone@example.com"; }},
+        {"script link", [](CWebImage& i) { i.m_strLinkURL = "JavaScript:alert('x')"; }},
+        {"script link inside", [](CWebImage& i) { i.m_strLinkURL = "https://example.com/?go=javascript:alert(1)"; }},
+        {"local file link", [](CWebImage& i) { i.m_strLinkURL = "file:///home/user/site/files/doc.pdf"; }},
+        {"local file link inside", [](CWebImage& i) { i.m_strLinkURL = "x:file://doc.pdf"; }},
+        {"smartlink inside", [](CWebImage& i) { i.m_strLinkURL = "go:smartlink://page00077"; }},
+        {"colon at the end", [](CWebImage& i) { i.m_strLinkURL = "file:"; }},
+        // Events on a picture: names the attribute or the script string
+        // escapes, and a wrapped target.
+        {"show and hide with escaped names",
+         [&](CWebImage& i) {
+             i.m_strLinkURL = "https://example.com/";
+             i.m_arrEvents.Add(event("onmouseover", CEventEx::ActionShow, "A&B"));
+             i.m_arrEvents.Add(event("onmouseout", CEventEx::ActionHide, "It's"));
+             i.m_arrEvents.Add(event("onclick", CEventEx::ActionShow, "Form1"));
+         }},
     };
     for (const Case& c : cases)
     {
@@ -359,6 +448,7 @@ TEST(WebImagePublish, PageBytesAreTheHtmlCodeInUtf8)
         site.image->m_strFileName = "/pictures/photo.jpg";
         CBriselObject* text = site.page.Add(new CBriselObject(wxRect(0, 0, 10, 10)), 2);
         text->m_strID = "Text1";
+        site.page.Add(new CWebForm, 3)->m_strID = "Form1";
         c.setup(*site.image);
         const wxString html = site.image->GetHTMLCode(false);
         // Appended after what the page holds already.
