@@ -27,9 +27,11 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -453,13 +455,19 @@ wxString CBriselObject::GetEndofPageHTML()
         return wxString();
     // Most events are written as attributes: an object without a listener
     // event writes nothing here (asked once per object of a page).
-    const auto isListenerEvent = [](const wxString& event, const wchar_t* name) {
-        return event.length() == std::wcslen(name) && event.CmpNoCase(name) == 0;
+    // The names' lengths are compared first, without measuring the names
+    // for every event.
+    static const std::vector<std::wstring_view> names(std::begin(kListenerEvents), std::end(kListenerEvents));
+    const auto isListenerEvent = [](const wxString& event) {
+        const size_t length = event.length();
+        for (const std::wstring_view name : names)
+            if (length == name.size() && event.CmpNoCase(name.data()) == 0)
+                return true;
+        return false;
     };
     bool any = false;
     for (size_t i = 0; i < m_arrEvents.GetCount() && !any; ++i)
-        for (const wchar_t* name : kListenerEvents)
-            any = any || isListenerEvent(m_arrEvents[i].m_strEvent, name);
+        any = isListenerEvent(m_arrEvents[i].m_strEvent);
     if (!any)
         return wxString();
 
@@ -590,22 +598,25 @@ void AppendJSString(wxString& out, const wxString& text)
 // of showing and hiding an ordinary object are written in place; every
 // other one is asked for. The questions go to the page's name index at
 // once when one is open (index), as the object's own questions would.
+// Whether the object named target is an ordinary one to show or hide (not
+// a jQuery dialog, a modal layer, a panel menu or a panel layer), with in
+// wrapped whether the page wraps it.
+bool IsOrdinaryShowTarget(CBriselObject& object, const CObjectNameIndex* index, wxString& target, bool& wrapped)
+{
+    if (index)
+        return index->IsOrdinaryTarget(target, wrapped);
+    wrapped = object.UseDivPrefix(target);
+    return !object.IsKindOfEx(target, CLASSINFO(CWebjQueryDialog)) && !object.IsDialog(target, 6) &&
+           !object.IsKindOfEx(target, CLASSINFO(CWebPanelMenu)) && !object.IsDialog(target, 7);
+}
+
 void AppendEventValue(CBriselObject& object, const CObjectNameIndex* index, CEventEx& event, wxString& out)
 {
     if (event.m_nAction == CEventEx::ActionShow || event.m_nAction == CEventEx::ActionHide)
     {
         wxString& target = event.m_strTarget;
         bool wrapped = false;
-        bool ordinary = false;
-        if (index)
-            ordinary = index->IsOrdinaryTarget(target, wrapped);
-        else
-        {
-            wrapped = object.UseDivPrefix(target);
-            ordinary = !object.IsKindOfEx(target, CLASSINFO(CWebjQueryDialog)) && !object.IsDialog(target, 6) &&
-                       !object.IsKindOfEx(target, CLASSINFO(CWebPanelMenu)) && !object.IsDialog(target, 7);
-        }
-        if (ordinary)
+        if (IsOrdinaryShowTarget(object, index, target, wrapped))
         {
             // The wrapper's prefix needs no escaping and changes none of
             // the target's escapes.
@@ -654,6 +665,54 @@ void AppendAttributeName(std::string& out, const wchar_t* name)
         out += static_cast<char>(*name);
 }
 
+// For the page's bytes: appends the attribute of the events at order
+// [first, last) (one attribute's), with a blank before it when separated,
+// when each of them shows or hides an ordinary object whose name is
+// printable ASCII that neither a script string nor an attribute escapes.
+// The bytes are then those the statements give made safe for the
+// attribute, as the long way writes them. Answers false, with out as it
+// was, for any other events.
+bool AppendPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex* index, CArrayOfEvents& events,
+                                  const std::pair<size_t, size_t>* first, const std::pair<size_t, size_t>* last,
+                                  bool keepsDefault, bool separated, std::string& out)
+{
+    const size_t start = out.size();
+    if (separated)
+        out += ' ';
+    AppendAttributeName(out, kAttributeEvents[first->first]);
+    out.append("=\"", 2);
+    for (const std::pair<size_t, size_t>* at = first; at != last; ++at)
+    {
+        CEventEx& event = events[at->second];
+        const bool show = event.m_nAction == CEventEx::ActionShow;
+        bool wrapped = false;
+        if ((!show && event.m_nAction != CEventEx::ActionHide) ||
+            !IsOrdinaryShowTarget(object, index, event.m_strTarget, wrapped))
+        {
+            out.resize(start);
+            return false;
+        }
+        out.append("ShowObject('", 12);
+        if (wrapped)
+            out.append("bz_", 3);
+        for (const wchar_t c : event.m_strTarget.ToStdWstring())
+        {
+            const auto code = static_cast<std::uint32_t>(c);
+            if (code < 0x20 || code >= 0x7F || c == '\\' || c == '\'' || c == '"' || c == '<' || c == '&' || c == '>')
+            {
+                out.resize(start);
+                return false;
+            }
+            out += static_cast<char>(code);
+        }
+        out.append(show ? "', 1);" : "', 0);", 6);
+    }
+    if (!keepsDefault)
+        out.append("return false;", 13);
+    out += '"';
+    return true;
+}
+
 // Appends the event attributes, each with a blank before it but the first,
 // to out: a wide string or the page's bytes (the attributes are ASCII).
 // Event names are matched without regard to case; the attribute names are
@@ -691,13 +750,27 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
     const CObjectNameIndex* index = CObjectNameIndex::Of(object);
     const size_t start = out.size();
     wxString script;
-    script.reserve(64);
     for (size_t first = 0; first < found;)
     {
         const size_t position = order[first].first;
-        script.clear();
         size_t next = first;
-        for (; next < found && order[next].first == position; ++next)
+        while (next < found && order[next].first == position)
+            ++next;
+        if constexpr (std::is_same_v<Out, std::string>)
+        {
+            // Most events show or hide another object: written as bytes
+            // straight away.
+            if (AppendPlainShowHideAttribute(object, index, events, order + first, order + next,
+                                             keepsDefault[position], out.size() != start, out))
+            {
+                first = next;
+                continue;
+            }
+        }
+        if (script.capacity() < 64)
+            script.reserve(64);
+        script.clear();
+        for (next = first; next < found && order[next].first == position; ++next)
         {
             AppendEventValue(object, index, events[order[next].second], script);
             if (script.empty() || script.ToStdWstring().back() != L';')

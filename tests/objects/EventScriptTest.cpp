@@ -310,6 +310,26 @@ TEST_F(EventPage, EventAttributesFollowTheTableOrderAndEndInReturnFalse)
          ""},
         {{MakeEvent("onclick", CEventEx::ActionShow, wxString(L"Bild\u00e9'1"))},
          "onclick=\"ShowObject('Bild\\u00E9\\'1', 1);return false;\""},
+        // Names that only the attribute escapes, or the script string.
+        {{MakeEvent("onclick", CEventEx::ActionShow, "A&B>C"), MakeEvent("onclick", CEventEx::ActionHide, "Fish & <Chips>")},
+         "onclick=\"ShowObject('A&amp;B&gt;C', 1);ShowObject('Fish &amp; &lt;Chips&gt;', 0);return false;\""},
+        {{MakeEvent("onclick", CEventEx::ActionShow, "Say \"hi\""), MakeEvent("onmouseover", CEventEx::ActionShow, "Back\\slash")},
+         "onclick=\"ShowObject('Say \\&quot;hi\\&quot;', 1);return false;\" "
+         "onmouseover=\"ShowObject('Back\\\\slash', 1);return false;\""},
+        {{MakeEvent("onclick", CEventEx::ActionShow, "Tab\tbed"), MakeEvent("onclick", CEventEx::ActionShow, "")},
+         "onclick=\"ShowObject('Tab\\tbed', 1);ShowObject('', 1);return false;\""},
+        // Several plain statements in one attribute, wrapped targets, and an
+        // attribute that keeps the default action.
+        {{MakeEvent("onclick", CEventEx::ActionShow, "Text1"), MakeEvent("onclick", CEventEx::ActionHide, "Form1"),
+          MakeEvent("onkeydown", CEventEx::ActionShow, "Form1")},
+         "onclick=\"ShowObject('bz_Text1', 1);ShowObject('bz_Form1', 0);return false;\" "
+         "onkeydown=\"ShowObject('bz_Form1', 1);\""},
+        // A plain statement after one asked for, in one attribute.
+        {{MakeEvent("onclick", CEventEx::ActionMediaPlay), MakeEvent("onclick", CEventEx::ActionShow)},
+         "onclick=\"PlayAudio('Missing1');ShowObject('Missing1', 1);return false;\""},
+        {{MakeEvent("onmouseover", CEventEx::ActionShow, "PanelMenu1"), MakeEvent("onmouseout", CEventEx::ActionHide, "Text1")},
+         "onmouseover=\"ShowPanel('PanelMenu1', event);return false;\" "
+         "onmouseout=\"ShowObject('bz_Text1', 0);return false;\""},
     };
     for (const bool indexed : {false, true})
     {
