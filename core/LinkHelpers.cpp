@@ -35,34 +35,38 @@ wxString ReplaceFirstArgument(const wxString& link, size_t start, const wxString
 bool IsURL(const wxString& text)
 {
     // Compared in place, ASCII letters in either case: a project asks this
-    // of every file name it opens or saves.
-    // Each prefix starts with "h", "f" or "/" in either case: any other
-    // first character answers at once.
-    if (text.empty())
-        return false;
-    const wxUint32 first = static_cast<wxUint32>(text.ToStdWstring()[0]) | 0x20;
-    if (first != 'h' && first != 'f' && first != '/')
-        return false;
-    static const char* const prefixes[] = {"http://", "https://", "ftp://", "//"};
+    // of every file name it opens or saves, and a page of every picture.
+    // The first character tells which prefix can stand there: any other
+    // answers at once.
     const std::wstring& characters = text.ToStdWstring();
-    for (const char* prefix : prefixes)
-    {
-        const size_t length = strlen(prefix);
+    if (characters.empty())
+        return false;
+    const auto startsWith = [&characters](const char* prefix, size_t length) {
         if (characters.size() < length)
-            continue;
-        size_t i = 0;
-        for (; i < length; ++i)
+            return false;
+        for (size_t i = 0; i < length; ++i)
         {
             wxUint32 c = static_cast<wxUint32>(characters[i]);
             if (c >= 'A' && c <= 'Z')
                 c += 'a' - 'A';
             if (c != static_cast<unsigned char>(prefix[i]))
-                break;
+                return false;
         }
-        if (i == length)
-            return true;
+        return true;
+    };
+    switch (static_cast<wxUint32>(characters[0]))
+    {
+    case '/':
+        return startsWith("//", 2);
+    case 'h':
+    case 'H':
+        return startsWith("http://", 7) || startsWith("https://", 8);
+    case 'f':
+    case 'F':
+        return startsWith("ftp://", 6);
+    default:
+        return false;
     }
-    return false;
 }
 
 wxString ExtractURL(const wxString& link)

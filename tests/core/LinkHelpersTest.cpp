@@ -33,6 +33,13 @@ TEST(LinkHelpers, IsURLRecognisesWebAddressesAtTheStart)
         {"mailto:ann@example.com", false},
         {"https:/typo.example.com", false},
         {"", false},
+        {"/", false},
+        {"h", false},
+        {"http:/", false},
+        {"\x0f/cdn.example.com", false},
+        {"Ftp://files.example.com/", true},
+        {"ftp:/files", false},
+        {"/\\cdn.example.com", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsURL(wxString::FromUTF8(c.text)), c.url) << c.text;
