@@ -676,40 +676,47 @@ bool AppendPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex*
                                   const std::pair<size_t, size_t>* first, const std::pair<size_t, size_t>* last,
                                   bool keepsDefault, bool separated, std::string& out)
 {
-    const size_t start = out.size();
+    // Put together on the stack and appended once; an attribute too long
+    // for the room takes the long way.
+    char text[256];
+    size_t length = 0;
+    const auto literal = [&](const char* piece, size_t size) {
+        std::memcpy(text + length, piece, size);
+        length += size;
+    };
     if (separated)
-        out += ' ';
-    AppendAttributeName(out, kAttributeEvents[first->first]);
-    out.append("=\"", 2);
+        text[length++] = ' ';
+    const wchar_t* name = kAttributeEvents[first->first];
+    for (; *name; ++name)
+        text[length++] = static_cast<char>(*name);
+    literal("=\"", 2);
     for (const std::pair<size_t, size_t>* at = first; at != last; ++at)
     {
         CEventEx& event = events[at->second];
         const bool show = event.m_nAction == CEventEx::ActionShow;
-        bool wrapped = false;
-        if ((!show && event.m_nAction != CEventEx::ActionHide) ||
-            !IsOrdinaryShowTarget(object, index, event.m_strTarget, wrapped))
-        {
-            out.resize(start);
+        const std::wstring& target = event.m_strTarget.ToStdWstring();
+        // "ShowObject('bz_", the name, "', 1);", and room for "return false;\"".
+        if ((!show && event.m_nAction != CEventEx::ActionHide) || length + target.size() + 40 > sizeof(text))
             return false;
-        }
-        out.append("ShowObject('", 12);
+        bool wrapped = false;
+        if (!IsOrdinaryShowTarget(object, index, event.m_strTarget, wrapped))
+            return false;
+        literal("ShowObject('", 12);
         if (wrapped)
-            out.append("bz_", 3);
-        for (const wchar_t c : event.m_strTarget.ToStdWstring())
+            literal("bz_", 3);
+        for (const wchar_t c : target)
         {
             const auto code = static_cast<std::uint32_t>(c);
             if (code < 0x20 || code >= 0x7F || c == '\\' || c == '\'' || c == '"' || c == '<' || c == '&' || c == '>')
-            {
-                out.resize(start);
                 return false;
-            }
-            out += static_cast<char>(code);
+            text[length++] = static_cast<char>(code);
         }
-        out.append(show ? "', 1);" : "', 0);", 6);
+        literal(show ? "', 1);" : "', 0);", 6);
     }
     if (!keepsDefault)
-        out.append("return false;", 13);
-    out += '"';
+        literal("return false;", 13);
+    text[length++] = '"';
+    out.append(text, length);
     return true;
 }
 

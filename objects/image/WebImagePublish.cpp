@@ -590,6 +590,74 @@ wxString CWebImage::GetImageTemplate(bool dialog)
 
 namespace
 {
+// The page's bytes of one picture, gathered on the stack and appended to
+// the page in one piece: an element is a dozen short pieces, each of which
+// would be a library call of its own. What the room cannot take, and what
+// is written by code that appends to the page itself (events, escapes,
+// text beyond ASCII), goes to the page after what is gathered so far.
+class CElementBytes
+{
+public:
+    explicit CElementBytes(std::string& page) : m_Page(page) {}
+    ~CElementBytes() { Flush(); }
+    CElementBytes(const CElementBytes&) = delete;
+    CElementBytes& operator=(const CElementBytes&) = delete;
+
+    // The page with everything gathered so far.
+    std::string& Page()
+    {
+        Flush();
+        return m_Page;
+    }
+    size_t Size() const { return m_Page.size() + m_nLength; }
+    // Room for count bytes after what is gathered, or null when the room
+    // cannot take them; Commit(count) keeps what was written there.
+    char* Room(size_t count)
+    {
+        if (m_nLength + count > kRoom)
+        {
+            Flush();
+            if (count > kRoom)
+                return nullptr;
+        }
+        return m_Bytes + m_nLength;
+    }
+    void Commit(size_t count) { m_nLength += count; }
+    void Append(const char* bytes, size_t count)
+    {
+        if (char* to = Room(count))
+        {
+            std::memcpy(to, bytes, count);
+            m_nLength += count;
+        }
+        else
+            m_Page.append(bytes, count);
+    }
+    void Truncate(size_t size)
+    {
+        if (size >= m_Page.size())
+            m_nLength = size - m_Page.size();
+        else
+        {
+            m_nLength = 0;
+            m_Page.resize(size);
+        }
+    }
+
+private:
+    void Flush()
+    {
+        if (m_nLength != 0)
+            m_Page.append(m_Bytes, m_nLength);
+        m_nLength = 0;
+    }
+
+    static constexpr size_t kRoom = 512;
+    std::string& m_Page;
+    char m_Bytes[kRoom];
+    size_t m_nLength = 0;
+};
+
 // The element and the HTML around it are written by one code into a wide
 // string (GetHTMLCode) or into the page's bytes (AppendHTMLCode); these
 // append to either.
@@ -603,9 +671,9 @@ void AppendAsciiTo(wxString& out, const char (&text)[N])
 }
 
 template <size_t N>
-void AppendAsciiTo(CPageBuffer& out, const char (&text)[N])
+void AppendAsciiTo(CElementBytes& out, const char (&text)[N])
 {
-    out.Append(std::string_view(text, N - 1));
+    out.Append(text, N - 1);
 }
 
 void AppendTextTo(wxString& out, const wxString& text)
@@ -613,9 +681,10 @@ void AppendTextTo(wxString& out, const wxString& text)
     out += text;
 }
 
-void AppendTextTo(CPageBuffer& out, const wxString& text)
+void AppendTextTo(CElementBytes& out, const wxString& text)
 {
-    out.Append(text);
+    const CPageBuffer bytes(text);
+    out.Append(bytes.Bytes().data(), bytes.size());
 }
 
 void AppendSafeTo(wxString& out, const wxString& text)
@@ -623,9 +692,38 @@ void AppendSafeTo(wxString& out, const wxString& text)
     AppendSafeAttribute(out, text);
 }
 
-void AppendSafeTo(CPageBuffer& out, const wxString& text)
+// Whether each ASCII character is copied unchanged into an attribute value
+// (all but " & < >).
+constexpr std::array<bool, 128> kPlainInAttribute = [] {
+    std::array<bool, 128> plain{};
+    for (unsigned c = 0; c < 128; ++c)
+        plain[c] = c != '"' && c != '&' && c != '<' && c != '>';
+    return plain;
+}();
+
+void AppendSafeTo(CElementBytes& out, const wxString& text)
 {
-    AppendSafeAttribute(out.Bytes(), text);
+    // Most values need no change: narrowed straight into the room. Any
+    // other is made safe by the long way.
+    const std::wstring& characters = text.ToStdWstring();
+    const size_t length = characters.size();
+    if (char* const to = out.Room(length))
+    {
+        size_t i = 0;
+        for (; i < length; ++i)
+        {
+            const auto code = static_cast<std::uint32_t>(characters[i]);
+            if (code >= 128 || !kPlainInAttribute[code])
+                break;
+            to[i] = static_cast<char>(code);
+        }
+        if (i == length)
+        {
+            out.Commit(length);
+            return;
+        }
+    }
+    AppendSafeAttribute(out.Page(), text);
 }
 
 void AppendSafeNamedTo(wxString& out, const char* name, size_t length, const wxString& value)
@@ -638,14 +736,16 @@ void AppendSafeNamedTo(wxString& out, const char* name, size_t length, const wxS
     out += L'"';
 }
 
-void AppendSafeNamedTo(CPageBuffer& out, const char* name, size_t length, const wxString& value)
+void AppendSafeNamedTo(CElementBytes& out, const char* name, size_t length, const wxString& value)
 {
-    std::string& bytes = out.Bytes();
-    bytes += ' ';
-    bytes.append(name, length);
-    bytes.append("=\"", 2);
-    AppendSafeAttribute(bytes, value);
-    bytes += '"';
+    char head[16];
+    head[0] = ' ';
+    std::memcpy(head + 1, name, length);
+    head[length + 1] = '=';
+    head[length + 2] = '"';
+    out.Append(head, length + 3);
+    AppendSafeTo(out, value);
+    out.Append("\"", 1);
 }
 
 void AppendEventsTo(CBriselObject& object, wxString& out)
@@ -653,9 +753,9 @@ void AppendEventsTo(CBriselObject& object, wxString& out)
     object.AppendEventsHTML(out);
 }
 
-void AppendEventsTo(CBriselObject& object, CPageBuffer& out)
+void AppendEventsTo(CBriselObject& object, CElementBytes& out)
 {
-    object.AppendEventsHTML(out.Bytes());
+    object.AppendEventsHTML(out.Page());
 }
 
 size_t SizeOf(const wxString& out)
@@ -663,9 +763,9 @@ size_t SizeOf(const wxString& out)
     return out.length();
 }
 
-size_t SizeOf(const CPageBuffer& out)
+size_t SizeOf(const CElementBytes& out)
 {
-    return out.size();
+    return out.Size();
 }
 
 void TruncateTo(wxString& out, size_t size)
@@ -673,9 +773,9 @@ void TruncateTo(wxString& out, size_t size)
     out.erase(size);
 }
 
-void TruncateTo(CPageBuffer& out, size_t size)
+void TruncateTo(CElementBytes& out, size_t size)
 {
-    out.Bytes().resize(size);
+    out.Truncate(size);
 }
 
 // The "$" in text from from on: most elements have none.
@@ -696,9 +796,9 @@ size_t DollarsFrom(const wxString& out, size_t from, size_t to)
 }
 
 // In the bytes "$" is the byte '$' (no byte of a longer sequence is ASCII).
-size_t DollarsFrom(const CPageBuffer& out, size_t from, size_t to)
+size_t DollarsFrom(CElementBytes& out, size_t from, size_t to)
 {
-    const std::string& bytes = out.Bytes();
+    const std::string& bytes = out.Page();
     return static_cast<size_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(from),
                                           bytes.begin() + static_cast<std::ptrdiff_t>(to), '$'));
 }
@@ -711,9 +811,9 @@ bool HasDollarFrom(const wxString& out, size_t from)
     return std::wmemchr(text.data() + from, L'$', text.size() - from) != nullptr;
 }
 
-bool HasDollarFrom(const CPageBuffer& out, size_t from)
+bool HasDollarFrom(CElementBytes& out, size_t from)
 {
-    const std::string& bytes = out.Bytes();
+    const std::string& bytes = out.Page();
     return std::memchr(bytes.data() + from, '$', bytes.size() - from) != nullptr;
 }
 
@@ -724,9 +824,9 @@ bool HasIdPlaceholder(const wxString& out, size_t from, size_t to)
     return std::wstring_view(text.data() + from, to - from).find(L"$ID$") != std::wstring_view::npos;
 }
 
-bool HasIdPlaceholder(const CPageBuffer& out, size_t from, size_t to)
+bool HasIdPlaceholder(CElementBytes& out, size_t from, size_t to)
 {
-    return std::string_view(out.Bytes().data() + from, to - from).find("$ID$") != std::string_view::npos;
+    return std::string_view(out.Page().data() + from, to - from).find("$ID$") != std::string_view::npos;
 }
 
 // Appends an address that is published as it is typed, when its form shows
@@ -740,7 +840,7 @@ bool AppendPlainAddressTo(wxString&, const wxString&)
     return false;
 }
 
-bool AppendPlainAddressTo(CPageBuffer& out, const wxString& address)
+bool AppendPlainAddressTo(CElementBytes& out, const wxString& address)
 {
     static constexpr auto kPlain = [] {
         std::array<bool, 128> plain{};
@@ -752,25 +852,19 @@ bool AppendPlainAddressTo(CPageBuffer& out, const wxString& address)
     }();
     const std::wstring& text = address.ToStdWstring();
     const size_t length = text.size();
-    std::string& bytes = out.Bytes();
-    const size_t start = bytes.size();
-    bytes.resize(start + length);
-    char* const to = &bytes[start];
+    char* const to = out.Room(length);
+    if (!to)
+        return false;
     for (size_t i = 0; i < length; ++i)
     {
         const auto code = static_cast<std::uint32_t>(text[i]);
         if (code >= 128 || !kPlain[code])
-        {
-            bytes.resize(start);
             return false;
-        }
         to[i] = static_cast<char>(code);
     }
     if (HasLocalOrScriptSchemeIn(to, length))
-    {
-        bytes.resize(start);
         return false;
-    }
+    out.Commit(length);
     return true;
 }
 
@@ -785,7 +879,7 @@ bool AppendKeptNameTo(wxString& out, const wchar_t* name, size_t length)
     return true;
 }
 
-bool AppendKeptNameTo(CPageBuffer& out, const wchar_t* name, size_t length)
+bool AppendKeptNameTo(CElementBytes& out, const wchar_t* name, size_t length)
 {
     // Checked and narrowed in one pass.
     static constexpr auto kKept = [] {
@@ -795,20 +889,17 @@ bool AppendKeptNameTo(CPageBuffer& out, const wchar_t* name, size_t length)
                       c == '\'' || c == '*' || c == '-' || c == '.' || c == '_' || c == '~';
         return kept;
     }();
-    std::string& bytes = out.Bytes();
-    const size_t start = bytes.size();
-    bytes.resize(start + length);
-    char* const to = &bytes[start];
+    char* const to = out.Room(length);
+    if (!to)
+        return false;
     for (size_t i = 0; i < length; ++i)
     {
         const auto code = static_cast<std::uint32_t>(name[i]);
         if (code >= 128 || !kKept[code])
-        {
-            bytes.resize(start);
             return false;
-        }
         to[i] = static_cast<char>(code);
     }
+    out.Commit(length);
     return true;
 }
 
@@ -980,7 +1071,8 @@ void CWebImage::AppendHTMLCode(CPageBuffer& out)
         CBriselObject::AppendHTMLCode(out);
         return;
     }
-    AppendHTMLCodeTo(out, false);
+    CElementBytes element(out.Bytes());
+    AppendHTMLCodeTo(element, false);
 }
 
 template <class Out>

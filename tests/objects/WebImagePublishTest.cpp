@@ -431,6 +431,23 @@ TEST(WebImagePublish, PageBytesAreTheHtmlCodeInUtf8)
         {"local file link inside", [](CWebImage& i) { i.m_strLinkURL = "x:file://doc.pdf"; }},
         {"smartlink inside", [](CWebImage& i) { i.m_strLinkURL = "go:smartlink://page00077"; }},
         {"colon at the end", [](CWebImage& i) { i.m_strLinkURL = "file:"; }},
+        // Pieces longer than the room the bytes are gathered in.
+        {"long pieces",
+         [&](CWebImage& i) {
+             i.m_strLinkURL = "https://example.com/" + wxString(wxS('a'), 600);
+             i.m_strLinkTitle = wxString(wxS('t'), 700);
+             i.m_strAlternateText = wxString(wxS('b'), 300) + "&" + wxString(wxS('c'), 300);
+             i.m_strFileName = "/pictures/" + wxString(wxS('p'), 520) + ".jpg";
+             i.m_strID = wxString(wxS('I'), 510);
+             i.m_arrEvents.Add(event("onmouseover", CEventEx::ActionShow, wxString(wxS('T'), 300)));
+             i.m_arrEvents.Add(event("onmouseout", CEventEx::ActionHide, "Text1"));
+         }},
+        {"long pieces beyond ASCII",
+         [&](CWebImage& i) {
+             i.m_strLinkURL = L"https://example.com/\u00e9" + wxString(wxS('a'), 600);
+             i.m_strAlternateText = wxString(wxUniChar(0x2603), 300);
+             i.m_strFileName = L"/pictures/\u00e9" + wxString(wxS('p'), 520) + ".jpg";
+         }},
         // Events on a picture: names the attribute or the script string
         // escapes, and a wrapped target.
         {"show and hide with escaped names",
