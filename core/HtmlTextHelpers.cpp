@@ -363,6 +363,31 @@ void AppendSafeAttribute(std::string& out, const wxString& text)
     }
 }
 
+size_t NarrowPlainInAttribute(const wchar_t* text, size_t length, char* to)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time, checked and packed as AppendSafeAttribute
+    // packs them.
+    for (; i + 8 <= length; i += 8)
+    {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 4));
+        if (!FourArePlainInAttribute(low) || !FourArePlainInAttribute(high))
+            break;
+        const __m128i words = _mm_packs_epi32(low, high);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to + i), _mm_packus_epi16(words, words));
+    }
+#endif
+    for (; i < length; ++i)
+    {
+        if (IsAttributeSpecial(text[i]))
+            return i;
+        to[i] = static_cast<char>(text[i]);
+    }
+    return length;
+}
+
 wxString ToSafeAttribute(const wxString& text)
 {
     // Most values (ids, names, file names) need nothing: they are returned

@@ -29,6 +29,10 @@ wxString ToSafeAttribute(const wxString& text);
 void AppendSafeAttribute(wxString& out, const wxString& text);
 // The same as bytes: the safe text is ASCII, one byte a character.
 void AppendSafeAttribute(std::string& out, const wxString& text);
+// Narrows the characters at text that ToSafeAttribute keeps as they are
+// into to (room for length bytes), up to the first it changes; answers
+// their count (length when it changes none).
+size_t NarrowPlainInAttribute(const wchar_t* text, size_t length, char* to);
 
 // The inside of a single- or double-quoted JavaScript string literal: \ ' "
 // and control characters become escapes, "</" becomes "<\/" and "<!--"

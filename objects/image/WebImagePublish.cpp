@@ -34,6 +34,10 @@
 
 #include <sys/stat.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -405,8 +409,11 @@ public:
             // The pieces are a few characters long: copied in place rather
             // than through a library call each.
             Char* out = m_Characters + m_nLength;
-            for (size_t i = 0; i < length; ++i)
-                out[i] = static_cast<Char>(text[i]);
+            if constexpr (std::is_same_v<From, Char>)
+                std::memcpy(out, text, length * sizeof(Char));
+            else
+                for (size_t i = 0; i < length; ++i)
+                    out[i] = static_cast<Char>(text[i]);
             m_nLength += length;
             return;
         }
@@ -417,6 +424,8 @@ public:
     void Append(const wxString& text)
     {
         const std::wstring& characters = text.ToStdWstring();
+        if (characters.empty())
+            return;
         if constexpr (std::is_same_v<Char, char>)
         {
             const bool ascii = std::all_of(characters.begin(), characters.end(),
@@ -623,6 +632,18 @@ public:
         return m_Bytes + m_nLength;
     }
     void Commit(size_t count) { m_nLength += count; }
+    // A piece of known length, copied in place.
+    template <size_t N>
+    void Literal(const char (&text)[N])
+    {
+        if (m_nLength + (N - 1) <= kRoom)
+        {
+            std::memcpy(m_Bytes + m_nLength, text, N - 1);
+            m_nLength += N - 1;
+        }
+        else
+            Append(text, N - 1);
+    }
     void Append(const char* bytes, size_t count)
     {
         if (char* to = Room(count))
@@ -673,7 +694,7 @@ void AppendAsciiTo(wxString& out, const char (&text)[N])
 template <size_t N>
 void AppendAsciiTo(CElementBytes& out, const char (&text)[N])
 {
-    out.Append(text, N - 1);
+    out.Literal(text);
 }
 
 void AppendTextTo(wxString& out, const wxString& text)
@@ -692,15 +713,6 @@ void AppendSafeTo(wxString& out, const wxString& text)
     AppendSafeAttribute(out, text);
 }
 
-// Whether each ASCII character is copied unchanged into an attribute value
-// (all but " & < >).
-constexpr std::array<bool, 128> kPlainInAttribute = [] {
-    std::array<bool, 128> plain{};
-    for (unsigned c = 0; c < 128; ++c)
-        plain[c] = c != '"' && c != '&' && c != '<' && c != '>';
-    return plain;
-}();
-
 void AppendSafeTo(CElementBytes& out, const wxString& text)
 {
     // Most values need no change: narrowed straight into the room. Any
@@ -709,15 +721,7 @@ void AppendSafeTo(CElementBytes& out, const wxString& text)
     const size_t length = characters.size();
     if (char* const to = out.Room(length))
     {
-        size_t i = 0;
-        for (; i < length; ++i)
-        {
-            const auto code = static_cast<std::uint32_t>(characters[i]);
-            if (code >= 128 || !kPlainInAttribute[code])
-                break;
-            to[i] = static_cast<char>(code);
-        }
-        if (i == length)
+        if (NarrowPlainInAttribute(characters.data(), length, to) == length)
         {
             out.Commit(length);
             return;
@@ -745,7 +749,7 @@ void AppendSafeNamedTo(CElementBytes& out, const char* name, size_t length, cons
     head[length + 2] = '"';
     out.Append(head, length + 3);
     AppendSafeTo(out, value);
-    out.Append("\"", 1);
+    out.Literal("\"");
 }
 
 void AppendEventsTo(CBriselObject& object, wxString& out)
@@ -853,16 +857,28 @@ bool AppendPlainAddressTo(CElementBytes& out, const wxString& address)
     const std::wstring& text = address.ToStdWstring();
     const size_t length = text.size();
     char* const to = out.Room(length);
-    if (!to)
+    // ASCII that an attribute keeps first, then the rest of the look on
+    // the bytes.
+    if (!to || NarrowPlainInAttribute(text.data(), length, to) != length)
         return false;
-    for (size_t i = 0; i < length; ++i)
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= length; i += 16)
     {
-        const auto code = static_cast<std::uint32_t>(text[i]);
-        if (code >= 128 || !kPlain[code])
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+        // Blanks and control characters (the bytes are ASCII) and DEL.
+        __m128i marked = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x21)),
+                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
+        for (const char c : {'#', '%', '[', '\\', ']', '^', '`', '{', '|', '}'})
+            marked = _mm_or_si128(marked, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
+        if (_mm_movemask_epi8(marked) != 0)
             return false;
-        to[i] = static_cast<char>(code);
     }
-    if (HasLocalOrScriptSchemeIn(to, length))
+#endif
+    for (; i < length; ++i)
+        if (!kPlain[static_cast<unsigned char>(to[i])])
+            return false;
+    if (std::memchr(to, ':', length) && HasLocalOrScriptSchemeIn(to, length))
         return false;
     out.Commit(length);
     return true;

@@ -131,6 +131,15 @@ TEST(HtmlTextHelpers, SafeAttributeValues)
         std::string bytes = "v=";
         AppendSafeAttribute(bytes, c.text);
         EXPECT_EQ(bytes, "v=" + Utf8(c.safe)) << Utf8(c.text);
+        // Narrowed up to the first character the safe text changes.
+        const std::wstring& characters = c.text.ToStdWstring();
+        std::string narrow(characters.size(), '\0');
+        const size_t kept = NarrowPlainInAttribute(characters.data(), characters.size(), narrow.data());
+        size_t same = 0;
+        while (same < c.text.length() && ToSafeAttribute(c.text.Mid(same, 1)) == c.text.Mid(same, 1))
+            ++same;
+        EXPECT_EQ(kept, same) << Utf8(c.text);
+        EXPECT_EQ(narrow.substr(0, kept), Utf8(c.text.Left(kept))) << Utf8(c.text);
     }
 }
 
