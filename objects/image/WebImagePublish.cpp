@@ -439,10 +439,23 @@ public:
         }
         Append(characters.data(), characters.size());
     }
+    // A piece of known length, copied in place.
     template <size_t N>
-    void Literal(const char (&text)[N])
+    [[gnu::always_inline]] void Literal(const char (&text)[N])
     {
-        Append(text, N - 1);
+        constexpr size_t length = N - 1;
+        if (m_strSpilled.empty() && m_nLength + length <= kRoom)
+        {
+            Char* out = m_Characters + m_nLength;
+            if constexpr (std::is_same_v<Char, char>)
+                std::memcpy(out, text, length);
+            else
+                for (size_t i = 0; i < length; ++i)
+                    out[i] = static_cast<Char>(text[i]);
+            m_nLength += length;
+        }
+        else
+            Append(text, length);
     }
     void Number(int value)
     {
@@ -634,7 +647,7 @@ public:
     void Commit(size_t count) { m_nLength += count; }
     // A piece of known length, copied in place.
     template <size_t N>
-    void Literal(const char (&text)[N])
+    [[gnu::always_inline]] void Literal(const char (&text)[N])
     {
         if (m_nLength + (N - 1) <= kRoom)
         {
