@@ -543,9 +543,8 @@ const std::vector<SAttributeName>& AttributeEventsOfLength(size_t length)
 // lowered as wxString::Lower does (a small letter stays as it is in every
 // language): the attribute names are ASCII, so a name that lowers to
 // anything else has no attribute.
-size_t AttributeEventPosition(const wxString& event)
+size_t AttributeEventPositionOf(const std::wstring& characters)
 {
-    const std::wstring& characters = event.ToStdWstring();
     const size_t length = characters.size();
     char lowered[kLongestAttributeEvent];
     if (length > kLongestAttributeEvent)
@@ -564,6 +563,31 @@ size_t AttributeEventPosition(const wxString& event)
             return name.m_nPosition;
     }
     return kNoAttribute;
+}
+
+// The same, the answers for the last few names kept by their exact text:
+// the objects of a page use the same few event names over and over.
+size_t AttributeEventPosition(const wxString& event)
+{
+    struct SKnown
+    {
+        std::wstring m_strName;
+        size_t m_nPosition = kNoAttribute;
+        bool m_bKnown = false;
+    };
+    thread_local SKnown known[4];
+    thread_local size_t replaced = 0;
+    const std::wstring& characters = event.ToStdWstring();
+    for (const SKnown& entry : known)
+    {
+        if (entry.m_bKnown && entry.m_strName == characters)
+            return entry.m_nPosition;
+    }
+    SKnown& entry = known[replaced++ % 4];
+    entry.m_strName = characters;
+    entry.m_nPosition = AttributeEventPositionOf(characters);
+    entry.m_bKnown = true;
+    return entry.m_nPosition;
 }
 
 // Whether each attribute of kAttributeEvents ends without "return false;".

@@ -355,6 +355,34 @@ TEST_F(EventPage, EventAttributesFollowTheTableOrderAndEndInReturnFalse)
     }
 }
 
+TEST_F(EventPage, RenamedEventsMoveToTheirNewAttribute)
+{
+    // The page asks for the same names over and over; an edited name is
+    // looked at as it now stands, as bytes and as characters.
+    source->m_arrEvents.Add(MakeEvent("onclick", CEventEx::ActionShow));
+    const struct
+    {
+        const char* name;
+        const char* expected;
+    } edits[] = {
+        {"onclick", "onclick=\"ShowObject('Missing1', 1);return false;\""},
+        {"onmouseover", "onmouseover=\"ShowObject('Missing1', 1);return false;\""},
+        {"ONMOUSEOVER", "onmouseover=\"ShowObject('Missing1', 1);return false;\""},
+        {"onsubmit", "onsubmit=\"ShowObject('Missing1', 1);\""},
+        {"ontimer", ""},
+        {"onkeydown", "onkeydown=\"ShowObject('Missing1', 1);\""},
+        {"onclick", "onclick=\"ShowObject('Missing1', 1);return false;\""},
+    };
+    for (const auto& edit : edits)
+    {
+        source->m_arrEvents[0].m_strEvent = edit.name;
+        EXPECT_EQ(source->GetEventsHTML(), wxString(edit.expected)) << edit.name;
+        std::string bytes;
+        source->AppendEventsHTML(bytes);
+        EXPECT_EQ(bytes, std::string(edit.expected)) << edit.name;
+    }
+}
+
 // Forms are still sent, keys still type, a press still focuses, the wheel
 // still scrolls and drags still start after the handlers ran.
 TEST_F(EventPage, EventsWhoseDefaultActionIsNeededAreNotCancelled)
