@@ -705,7 +705,7 @@ void AppendAsciiTo(wxString& out, const char (&text)[N])
 }
 
 template <size_t N>
-void AppendAsciiTo(CElementBytes& out, const char (&text)[N])
+[[gnu::always_inline]] inline void AppendAsciiTo(CElementBytes& out, const char (&text)[N])
 {
     out.Literal(text);
 }

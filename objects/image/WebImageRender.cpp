@@ -385,6 +385,12 @@ wxRect CWebImage::GetRealRect()
 {
     wxRect real;
     GetItemRect(0, real);
+    // Without a painted shadow or a reflection both parts are the picture's
+    // own box, and their union is that box (most pictures of a page).
+    const bool shadow = m_bShadow && (!m_bCSS3Shadow || m_nAngle != 0);
+    const bool reflection = m_bReflection && m_nReflection > 0;
+    if (!shadow && !reflection && GetClassInfo() == wxCLASSINFO(CWebImage))
+        return real;
     wxRect part;
     if (GetItemRect(1, part))
         real.Union(part);

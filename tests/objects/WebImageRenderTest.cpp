@@ -683,6 +683,37 @@ TEST(WebImageRender, DecorationsDecideTheRectanglesTheObjectCovers)
     }
 }
 
+TEST(WebImageRender, RealBoxIsTheUnionOfThePartsForEverySetting)
+{
+    // The picture's whole box is the union of its parts, also where it is
+    // worked out without them.
+    const std::function<void(CWebImage&)> setups[] = {
+        [](CWebImage&) {},
+        [](CWebImage& i) { i.m_nAngle = 30; },
+        [](CWebImage& i) { i.m_nAngle = 30; i.m_bShadow = i.m_bCSS3Shadow = true; i.m_nImageShadowBlur = 5; },
+        [](CWebImage& i) { i.m_bShadow = i.m_bCSS3Shadow = true; i.m_nImageShadowOffsetX = 9; },
+        [](CWebImage& i) { i.m_bShadow = true; i.m_nImageShadowOffsetY = -7; },
+        [](CWebImage& i) { i.m_bReflection = true; i.m_nReflection = 0; },
+        [](CWebImage& i) { i.m_bReflection = true; i.m_nReflection = 40; i.m_nAngle = -15; },
+        [](CWebImage& i) { i.m_rect = wxRect(5, 5, 0, 0); },
+        [](CWebImage& i) { i.m_rect = wxRect(5, 5, 0, 0); i.m_bShadow = true; },
+        [](CWebImage& i) { i.m_rect = wxRect(-20, -10, 30, 20); i.m_bReflection = true; },
+    };
+    for (size_t n = 0; n < sizeof(setups) / sizeof(setups[0]); ++n)
+    {
+        CWebImage image(wxRect(100, 50, 40, 30));
+        setups[n](image);
+        wxRect parts;
+        image.GetItemRect(0, parts);
+        wxRect part;
+        if (image.GetItemRect(1, part))
+            parts.Union(part);
+        if (image.GetItemRect(2, part))
+            parts.Union(part);
+        EXPECT_EQ(image.GetRealRect(), parts) << "setting " << n;
+    }
+}
+
 TEST(WebImageRender, TurnedShadowNeverReachesPastThePagesLeftEdge)
 {
     CWebImage image(wxRect(0, 40, 40, 20));
