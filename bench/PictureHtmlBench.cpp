@@ -3,8 +3,9 @@
 // another picture on mouse-over and mouse-out, appended to the page's
 // bytes while the page's name index is open, as the page's object pass
 // does. Written straight as bytes (AppendHTMLCode) and as wide text turned
-// into bytes (GetHTMLCode), each against copying the same bytes in memory
-// in the same run, the measurement and the baseline taking turns.
+// into bytes (GetHTMLCode), and their style rules likewise (AppendCSS and
+// GetCSS), each against copying the same bytes in memory in the same run,
+// the measurement and the baseline taking turns.
 #include "core/AllocatorSettings.h"
 #include "html/PageBuffer.h"
 #include "model/BriselDoc.h"
@@ -114,10 +115,22 @@ void BM_PictureHtmlAsWideText(benchmark::State& state)
 {
     MeasureAgainstCopying(state, [](CBriselObject& object, CPageBuffer& page) { page += object.GetHTMLCode(false); });
 }
+// The pictures' style rules, as the page's object pass appends them.
+void BM_PictureCssAsBytes(benchmark::State& state)
+{
+    MeasureAgainstCopying(state, [](CBriselObject& object, CPageBuffer& page) { object.AppendCSS(page); });
+}
+
+void BM_PictureCssAsWideText(benchmark::State& state)
+{
+    MeasureAgainstCopying(state, [](CBriselObject& object, CPageBuffer& page) { page += object.GetCSS(); });
+}
 } // namespace
 
 BENCHMARK(BM_PictureHtmlAsBytes)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PictureHtmlAsWideText)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PictureCssAsBytes)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PictureCssAsWideText)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
