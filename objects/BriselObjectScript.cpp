@@ -24,6 +24,7 @@
 #include "objects/jqueryui/WebjQueryTabs.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
@@ -708,11 +709,24 @@ bool AppendPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex*
         std::memcpy(text + length, piece, size);
         length += size;
     };
+    // The attribute names as bytes, and the characters of a name written
+    // as they are in a script string and in an attribute.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> narrow;
+        for (const wchar_t* name : kAttributeEvents)
+            narrow.emplace_back(name, name + std::wcslen(name));
+        return narrow;
+    }();
+    static constexpr auto kPlain = [] {
+        std::array<bool, 128> plain{};
+        for (unsigned c = 0x20; c < 0x7F; ++c)
+            plain[c] = c != '\\' && c != '\'' && c != '"' && c != '<' && c != '&' && c != '>';
+        return plain;
+    }();
     if (separated)
         text[length++] = ' ';
-    const wchar_t* name = kAttributeEvents[first->first];
-    for (; *name; ++name)
-        text[length++] = static_cast<char>(*name);
+    const std::string& name = names[first->first];
+    literal(name.data(), name.size());
     literal("=\"", 2);
     for (const std::pair<size_t, size_t>* at = first; at != last; ++at)
     {
@@ -731,7 +745,7 @@ bool AppendPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex*
         for (const wchar_t c : target)
         {
             const auto code = static_cast<std::uint32_t>(c);
-            if (code < 0x20 || code >= 0x7F || c == '\\' || c == '\'' || c == '"' || c == '<' || c == '&' || c == '>')
+            if (code >= 128 || !kPlain[code])
                 return false;
             text[length++] = static_cast<char>(code);
         }

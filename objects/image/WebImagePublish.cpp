@@ -137,12 +137,12 @@ wxString PublishSubFolder(CBriselObject& object, const wxString& file)
     return PublishSubFolderAt(object, path, slash == std::wstring::npos ? 0 : slash + 1, &file, answer);
 }
 
-// Whether "file://", "smartlink://" or "javascript:" stands anywhere in
-// the length characters at data, found at its colons.
+// Whether the colon at colon of the length characters at data ends
+// "javascript:" or starts the "://" of "file://" or "smartlink://".
 template <class Char>
-bool HasLocalOrScriptSchemeIn(const Char* data, size_t length)
+bool IsLocalOrScriptColon(const Char* data, size_t length, size_t colon)
 {
-    const auto endsAt = [&](size_t colon, const char* name, size_t size) {
+    const auto endsAt = [&](const char* name, size_t size) {
         if (colon < size)
             return false;
         const Char* at = data + colon - size;
@@ -151,14 +151,20 @@ bool HasLocalOrScriptSchemeIn(const Char* data, size_t length)
                 return false;
         return true;
     };
+    if (endsAt("javascript", 10))
+        return true;
+    return colon + 2 < length && data[colon + 1] == static_cast<Char>('/') &&
+           data[colon + 2] == static_cast<Char>('/') && (endsAt("file", 4) || endsAt("smartlink", 9));
+}
+
+// Whether "file://", "smartlink://" or "javascript:" stands anywhere in
+// the length characters at data, found at its colons.
+template <class Char>
+bool HasLocalOrScriptSchemeIn(const Char* data, size_t length)
+{
     for (size_t colon = 0; colon < length; ++colon)
     {
-        if (data[colon] != static_cast<Char>(':'))
-            continue;
-        if (endsAt(colon, "javascript", 10))
-            return true;
-        if (colon + 2 < length && data[colon + 1] == static_cast<Char>('/') &&
-            data[colon + 2] == static_cast<Char>('/') && (endsAt(colon, "file", 4) || endsAt(colon, "smartlink", 9)))
+        if (data[colon] == static_cast<Char>(':') && IsLocalOrScriptColon(data, length, colon))
             return true;
     }
     return false;
@@ -502,12 +508,20 @@ private:
 template <class Rule>
 void AppendCSSIdentifier(Rule& out, const wxString& id)
 {
+    // 1: a letter or "_", 2: a digit.
+    static constexpr auto kKind = [] {
+        std::array<unsigned char, 128> kind{};
+        for (unsigned c = 0; c < 128; ++c)
+            kind[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ? 1 : c >= '0' && c <= '9' ? 2 : 0;
+        return kind;
+    }();
     const std::wstring& characters = id.ToStdWstring();
-    bool plain = true;
-    for (size_t i = 0; i < characters.size() && plain; ++i)
+    bool plain = characters.empty() || (static_cast<std::uint32_t>(characters[0]) < 128 &&
+                                        kKind[static_cast<std::uint32_t>(characters[0])] == 1);
+    for (size_t i = 1; i < characters.size() && plain; ++i)
     {
-        const wchar_t c = characters[i];
-        plain = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || (i > 0 && c >= L'0' && c <= L'9');
+        const auto code = static_cast<std::uint32_t>(characters[i]);
+        plain = code < 128 && kKind[code] != 0;
     }
     if (plain)
         out.Append(characters.data(), characters.size());
@@ -891,8 +905,13 @@ bool AppendPlainAddressTo(CElementBytes& out, const wxString& address)
     for (; i < length; ++i)
         if (!kPlain[static_cast<unsigned char>(to[i])])
             return false;
-    if (std::memchr(to, ':', length) && HasLocalOrScriptSchemeIn(to, length))
-        return false;
+    // Only the colons need a look: found a block at a time.
+    for (const char* colon = static_cast<const char*>(std::memchr(to, ':', length)); colon;
+         colon = static_cast<const char*>(std::memchr(colon + 1, ':', length - static_cast<size_t>(colon - to) - 1)))
+    {
+        if (IsLocalOrScriptColon(to, length, static_cast<size_t>(colon - to)))
+            return false;
+    }
     out.Commit(length);
     return true;
 }

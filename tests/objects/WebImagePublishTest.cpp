@@ -279,6 +279,9 @@ TEST(WebImagePublish, PageRulesAreTheCssInUtf8)
          }},
         {"id beyond ASCII", [](CWebImage& i) { i.m_strID = L"Bild \u00e9\u2603\U0001F600"; }},
         {"id starting with a digit", [](CWebImage& i) { i.m_strID = "1Image"; }},
+        {"id starting with an underscore", [](CWebImage& i) { i.m_strID = "_pic2"; }},
+        {"id with a hyphen", [](CWebImage& i) { i.m_strID = "My-Image"; }},
+        {"empty id", [](CWebImage& i) { i.m_strID = ""; }},
         {"long id", [](CWebImage& i) { i.m_strID = wxString(wxS('A'), 2000); }},
         {"long id beyond ASCII", [](CWebImage& i) { i.m_strID = wxString(wxUniChar(0xE9), 400); }},
     };
