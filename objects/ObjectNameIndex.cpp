@@ -77,7 +77,7 @@ CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
             {
                 m_arrIDs[m_arrSlots[slot] - 1].m_arrMore.push_back({here, object});
             }
-            if (object->IsKindOf(wxCLASSINFO(CWebEmbeddedPage)))
+            if (KindsOf(object).m_bEmbeddedPage)
                 m_arrEmbedded.push_back({here, object});
         }
     }
@@ -127,6 +127,24 @@ const CObjectNameIndex* CObjectNameIndex::Of(const CBriselObject& object)
 std::vector<std::pair<wxString, wxString>>* CObjectNameIndex::SubFolders()
 {
     return g_pOpenScope ? &g_pOpenScope->m_arrSubFolders : nullptr;
+}
+
+const CObjectNameIndex::SKinds& CObjectNameIndex::KindsOf(const CBriselObject* object) const
+{
+    const wxClassInfo* info = object->GetClassInfo();
+    for (const auto& [known, kinds] : m_arrKinds)
+    {
+        if (known == info && info)
+            return kinds;
+    }
+    auto& [known, kinds] = m_arrKinds[m_nNextKinds++ % (sizeof(m_arrKinds) / sizeof(m_arrKinds[0]))];
+    known = info;
+    kinds.m_bEmbeddedPage = object->IsKindOf(wxCLASSINFO(CWebEmbeddedPage));
+    kinds.m_bForm = object->IsKindOf(wxCLASSINFO(CWebForm));
+    kinds.m_bLayer = object->IsKindOf(wxCLASSINFO(CWebLayer));
+    kinds.m_bjQueryDialog = object->IsKindOf(wxCLASSINFO(CWebjQueryDialog));
+    kinds.m_bPanelMenu = object->IsKindOf(wxCLASSINFO(CWebPanelMenu));
+    return kinds;
 }
 
 const CObjectNameIndex::SObjectsOfID* CObjectNameIndex::EntriesOf(const wxString& id) const
@@ -208,7 +226,8 @@ bool CObjectNameIndex::UseDivPrefixOf(const SObjectsOfID* entries, wxString& id)
         return false;
     CBriselObject* object = entries->m_first.m_pObject;
     // Forms are always wrapped; layers and every other kind say so themselves.
-    if (object->IsKindOf(wxCLASSINFO(CWebForm)) && !object->IsKindOf(wxCLASSINFO(CWebLayer)))
+    const SKinds& kinds = KindsOf(object);
+    if (kinds.m_bForm && !kinds.m_bLayer)
         return true;
     return object->UseDIV();
 }
@@ -218,7 +237,14 @@ bool CObjectNameIndex::IsKindOfExOf(const SObjectsOfID* entries, wxString& id, c
     const size_t first = entries ? entries->m_first.m_nPosition : std::numeric_limits<size_t>::max();
     if (AskEmbeddedBefore(first, [&](CWebEmbeddedPage* page) { return page->IsKindOfEx(id, classInfo); }))
         return true;
-    return entries && entries->m_first.m_pObject->IsKindOf(classInfo);
+    if (!entries)
+        return false;
+    // The kinds a show or hide statement asks about are known by class.
+    if (classInfo == wxCLASSINFO(CWebjQueryDialog))
+        return KindsOf(entries->m_first.m_pObject).m_bjQueryDialog;
+    if (classInfo == wxCLASSINFO(CWebPanelMenu))
+        return KindsOf(entries->m_first.m_pObject).m_bPanelMenu;
+    return entries->m_first.m_pObject->IsKindOf(classInfo);
 }
 
 bool CObjectNameIndex::IsDialogOf(const SObjectsOfID* entries, wxString& id, int mode) const
@@ -226,9 +252,8 @@ bool CObjectNameIndex::IsDialogOf(const SObjectsOfID* entries, wxString& id, int
     // Every layer with the ID counts, and every embedded page is asked.
     if (entries)
     {
-        const auto isDialog = [mode](const SEntry& entry) {
-            return entry.m_pObject->IsKindOf(wxCLASSINFO(CWebLayer)) &&
-                   static_cast<CWebLayer*>(entry.m_pObject)->m_nMode == mode;
+        const auto isDialog = [this, mode](const SEntry& entry) {
+            return KindsOf(entry.m_pObject).m_bLayer && static_cast<CWebLayer*>(entry.m_pObject)->m_nMode == mode;
         };
         if (isDialog(entries->m_first))
             return true;

@@ -105,6 +105,18 @@ private:
         mutable bool m_bOrdinaryTarget = false;
         mutable bool m_bWrappedTarget = false;
     };
+    // The kinds the index asks about of an object. A page's objects are of
+    // a few classes: each class's answers are found once and kept by the
+    // class (which never changes while the program runs).
+    struct SKinds
+    {
+        bool m_bEmbeddedPage = false;
+        bool m_bForm = false;
+        bool m_bLayer = false;
+        bool m_bjQueryDialog = false;
+        bool m_bPanelMenu = false;
+    };
+    const SKinds& KindsOf(const CBriselObject* object) const;
     const SObjectsOfID* EntriesOf(const wxString& id) const;
     // The answers for the entries EntriesOf(id) gave.
     bool UseDivPrefixOf(const SObjectsOfID* entries, wxString& id) const;
@@ -128,4 +140,7 @@ private:
     // The entries last found (the record does not move after the index is
     // built): asking again compares with the record's own ID and copies none.
     mutable const SObjectsOfID* m_pLastEntries = nullptr;
+    // KindsOf's answers by class, the last few classes asked about.
+    mutable std::pair<const wxClassInfo*, SKinds> m_arrKinds[4] = {};
+    mutable size_t m_nNextKinds = 0;
 };
