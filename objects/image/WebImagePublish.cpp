@@ -465,6 +465,17 @@ public:
     }
     void Number(int value)
     {
+        if constexpr (std::is_same_v<Char, char>)
+        {
+            // Written in place when there is room for any number.
+            if (m_strSpilled.empty() && m_nLength + 16 <= kRoom)
+            {
+                const std::to_chars_result result =
+                    std::to_chars(m_Characters + m_nLength, m_Characters + m_nLength + 16, value);
+                m_nLength = static_cast<size_t>(result.ptr - m_Characters);
+                return;
+            }
+        }
         char digits[16];
         const std::to_chars_result result = std::to_chars(digits, digits + sizeof(digits), value);
         Append(digits, static_cast<size_t>(result.ptr - digits));
@@ -475,13 +486,19 @@ public:
         static const char hex[] = "0123456789ABCDEF";
         const unsigned channels[] = {colour.IsOk() ? colour.Red() : 0u, colour.IsOk() ? colour.Green() : 0u,
                                      colour.IsOk() ? colour.Blue() : 0u};
-        char text[7] = {'#'};
+        Char text[7] = {'#'};
         for (size_t i = 0; i < 3; ++i)
         {
-            text[1 + 2 * i] = hex[(channels[i] >> 4) & 15];
-            text[2 + 2 * i] = hex[channels[i] & 15];
+            text[1 + 2 * i] = static_cast<Char>(hex[(channels[i] >> 4) & 15]);
+            text[2 + 2 * i] = static_cast<Char>(hex[channels[i] & 15]);
         }
-        Append(text, 7);
+        if (m_strSpilled.empty() && m_nLength + 7 <= kRoom)
+        {
+            std::memcpy(m_Characters + m_nLength, text, sizeof(text));
+            m_nLength += 7;
+        }
+        else
+            Append(text, 7);
     }
     wxString ToString() const
     {
@@ -585,7 +602,9 @@ void CWebImage::AppendCSSTo(Rule& css)
     if (!m_arrAnimations.IsEmpty())
         css.Append(GetAnimationCSS());
     css.Literal("   left: 0;\r\n   top: 0;\r\n   width: 100%;\r\n   height: 100%;\r\n");
-    css.Append(GetMarginCSS());
+    // GetMarginCSS says nothing without margins (most pictures).
+    if (GetMarginTop() != 0 || GetMarginRight() != 0 || GetMarginBottom() != 0 || GetMarginLeft() != 0)
+        css.Append(GetMarginCSS());
     css.Literal("}\r\n");
     if (!m_arrTransitions.IsEmpty())
         css.Append(GetTransitionCSS(false));
