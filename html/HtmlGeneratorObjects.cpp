@@ -664,8 +664,9 @@ constexpr std::string_view kStyleSpacing = "style =";
 // which the pieces' own resolution then leaves.
 bool HoldsLayoutMarker(const char* text, size_t size, bool styleSpacing)
 {
-    return FindBytes(text, size, kZIndexMarker) != nullptr ||
-           (styleSpacing && FindBytes(text, size, kStyleSpacing) != nullptr);
+    // One look through the bytes for both markers.
+    static constexpr std::string_view kMarkers[] = {kZIndexMarker, kStyleSpacing};
+    return FindAnyBytes(text, size, kMarkers, styleSpacing ? 2 : 1) != nullptr;
 }
 
 // Resolves the page markers in the bytes of out from from to to; the bytes

@@ -105,6 +105,12 @@ private:
 // needle's first and last byte, without the set-up of a general search,
 // which costs more than the search itself on a text of a few hundred bytes.
 const char* FindBytes(const char* data, size_t size, std::string_view needle);
+// The first place in the size bytes at data where any of the count needles
+// occurs (whole), or nullptr; empty needles are never found. One look
+// through the bytes for all of them: candidates are found sixteen bytes at
+// a time by each needle's first and last byte, the needles that start with
+// the same byte sharing that comparison.
+const char* FindAnyBytes(const char* data, size_t size, const std::string_view* needles, size_t count);
 
 bool operator==(const CPageBuffer& buffer, const wxString& text);
 inline bool operator!=(const CPageBuffer& buffer, const wxString& text)

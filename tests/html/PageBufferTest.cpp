@@ -175,6 +175,46 @@ TEST(PageBuffer, ByteSearchFindsWhatTheLibrarySearchFinds)
     }
 }
 
+// The search for several needles at once finds the earliest place where
+// the library's search finds any of them: for up to six needles (more than
+// the shared look takes at once), of different lengths, some sharing their
+// first and last byte, some empty, in texts around the lengths where the
+// sixteen-byte blocks end.
+TEST(PageBuffer, SearchForSeveralNeedlesFindsTheEarliest)
+{
+    std::mt19937 random(2012);
+    const char letters[] = {'a', 'b', '<', '"', ' ', '\n'};
+    for (int round = 0; round < 30000; ++round)
+    {
+        std::string text(random() % 80, ' ');
+        for (char& c : text)
+            c = letters[random() % sizeof(letters)];
+        std::vector<std::string> needles(1 + random() % 6);
+        for (std::string& needle : needles)
+        {
+            needle.resize(random() % 7);
+            for (char& c : needle)
+                c = letters[random() % sizeof(letters)];
+            if (random() % 3 == 0 && text.size() > 4)
+            {
+                const size_t at = random() % (text.size() - 2);
+                needle = text.substr(at, 1 + random() % std::min<size_t>(24, text.size() - at));
+            }
+        }
+        size_t want = std::string::npos;
+        for (const std::string& needle : needles)
+        {
+            const auto hit = std::search(text.begin(), text.end(), needle.begin(), needle.end());
+            if (!needle.empty() && hit != text.end())
+                want = std::min(want, static_cast<size_t>(hit - text.begin()));
+        }
+        const std::vector<std::string_view> views(needles.begin(), needles.end());
+        const char* found = FindAnyBytes(text.data(), text.size(), views.data(), views.size());
+        const size_t got = found ? static_cast<size_t>(found - text.data()) : std::string::npos;
+        ASSERT_EQ(got, want) << round << " " << text;
+    }
+}
+
 // The removals in turn give what the same Replace calls, one after another
 // over the whole text, give: on the page's own removals (where the first
 // makes the style tags the last one joins), on removals that make a new
@@ -254,11 +294,26 @@ TEST(PageBuffer, RemovalsInTurnMatchReplacingOneAfterAnother)
     const char letters[] = {'a', 'b', 'c', '\r', '\n'};
     for (int round = 0; round < 400; ++round)
     {
-        // Some texts span several parts of the sweep.
-        const size_t length = round % 40 == 0 ? 70000 + random() % 5000 : random() % 90;
+        // Some texts span several parts of the sweep; some of those are
+        // long stretches with nothing to remove and a few groups of letters
+        // here and there, at part ends too.
+        const size_t length = round % 40 == 0 || round % 40 == 20 ? 70000 + random() % 5000 : random() % 90;
         std::string text(length, ' ');
-        for (char& c : text)
-            c = letters[random() % sizeof(letters)];
+        if (round % 40 == 20)
+        {
+            for (size_t group = 0; group < 40; ++group)
+            {
+                const size_t at = group % 4 == 0 ? (32 * 1024 * (1 + group % 2) - 20 + random() % 40) % length
+                                                 : random() % length;
+                for (size_t k = at; k < std::min(length, at + 1 + random() % 60); ++k)
+                    text[k] = letters[random() % sizeof(letters)];
+            }
+        }
+        else
+        {
+            for (char& c : text)
+                c = letters[random() % sizeof(letters)];
+        }
         std::vector<std::string> finds(1 + random() % 3);
         for (std::string& find : finds)
         {
