@@ -185,20 +185,21 @@ bool IsAddress(const wxString& image)
     return IsURL(image) || image.Left(5).IsSameAs(wxS("data:"), false);
 }
 
-wxString AlignmentPiece(int align)
+// The alignment declaration of a wrapper.
+std::string_view AlignmentBytes(int align)
 {
     switch (align)
     {
     case -1:
-        return wxString();
+        return std::string_view();
     case 1:
-        return wxS("text-align:center;");
+        return "text-align:center;";
     case 2:
-        return wxS("text-align:right;");
+        return "text-align:right;";
     case 3:
-        return wxS("text-align:justify;");
+        return "text-align:justify;";
     default:
-        return wxS("text-align:left;");
+        return "text-align:left;";
     }
 }
 
@@ -666,7 +667,9 @@ bool HoldsLayoutMarker(const char* text, size_t size, bool styleSpacing)
 {
     // One look through the bytes for both markers.
     static constexpr std::string_view kMarkers[] = {kZIndexMarker, kStyleSpacing};
-    return FindAnyBytes(text, size, kMarkers, styleSpacing ? 2 : 1) != nullptr;
+    static const CBytesFinder s_both(kMarkers, 2);
+    static const CBytesFinder s_zIndex(kMarkers, 1);
+    return (styleSpacing ? s_both : s_zIndex).Find(text, size) != nullptr;
 }
 
 // Resolves the page markers in the bytes of out from from to to; the bytes
@@ -791,7 +794,11 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
     bytes.reserve(expected + expected / 8);
 
     if (pieces)
+    {
+        // An object is one or two pieces, and the bytes after the last one.
         pieces->clear();
+        pieces->reserve(2 * m_HtmlObjects.size() + 2);
+    }
     // The bytes of out from here on that the pieces do not list yet.
     size_t unlisted = bytes.size();
     const size_t layoutStart = bytes.size();
@@ -863,14 +870,19 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
                 out += OpacityPiece(object->m_nOpacity);
             if (!object->m_bVisible)
                 out.Append("visibility:hidden;"sv);
-            out += AlignmentPiece(object->m_nHorizontalAlign);
+            out.Append(AlignmentBytes(object->m_nHorizontalAlign));
             out.Append("z-index:"sv);
             prefixEnd = bytes.size();
             const long long zIndex = object->m_bIsMenuBar ? s_ZIndex + 1000LL : s_ZIndex;
             out.AppendNumber(ClampToInt(zIndex));
             restStart = bytes.size();
             out.Append(";"sv);
-            out += QuoteSafe(object->m_strCustomStyle);
+            // A style without a double quote (nearly every one) goes in as
+            // it is, without a safe copy.
+            if (object->m_strCustomStyle.find('"') == wxString::npos)
+                out += object->m_strCustomStyle;
+            else
+                out += QuoteSafe(object->m_strCustomStyle);
             out.Append("\""sv);
             if (!object->m_strInsideTag.empty())
             {

@@ -212,18 +212,105 @@ const char* FindBytes(const char* data, size_t size, std::string_view needle)
     return nullptr;
 }
 
-namespace
+// Needles with the same first byte look at a byte they share where they can
+// (the two script and style type attributes share all of " type=\"text/"),
+// so that one comparison serves them both.
+CBytesFinder::CBytesFinder(const std::string_view* needles, size_t count)
 {
-// FindAnyBytes for count needles (none empty), longest the longest of them.
-template <size_t count>
-const char* FindAnyOf(const char* data, size_t size, const std::string_view* needles, size_t longest)
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (needles[i].empty())
+            continue;
+        if (m_nCount == kMost)
+        {
+            m_pAll = needles;
+            m_nAll = count;
+            return;
+        }
+        m_Needles[m_nCount++] = needles[i];
+    }
+    // The keys: each needle's first and last byte, unless a needle before it
+    // with the same first byte shares a byte with it at the same place.
+    for (size_t k = 0; k < m_nCount; ++k)
+    {
+        const std::string_view needle = m_Needles[k];
+        bool shared = false;
+        for (size_t j = 0; j < m_nKeys && !shared; ++j)
+        {
+            const SCandidateKey& other = m_Keys[j];
+            shared = other.m_cFirst == needle.front() && other.m_nOffset < needle.size() &&
+                     needle[other.m_nOffset] == other.m_cByte;
+        }
+        if (shared)
+            continue;
+        SCandidateKey key{needle.front(), needle.size() - 1, needle.back()};
+        // The furthest byte this needle shares with the next one of the same
+        // first byte, so that that one can take this key.
+        for (size_t j = k + 1; j < m_nCount; ++j)
+        {
+            const std::string_view later = m_Needles[j];
+            if (later.front() != needle.front())
+                continue;
+            for (size_t offset = std::min(needle.size(), later.size()) - 1; offset >= 1; --offset)
+            {
+                if (needle[offset] == later[offset])
+                {
+                    key = {needle.front(), offset, needle[offset]};
+                    break;
+                }
+            }
+            break;
+        }
+        m_Keys[m_nKeys++] = key;
+        m_nReach = std::max(m_nReach, key.m_nOffset + 1);
+    }
+}
+
+const char* CBytesFinder::Find(const char* data, size_t size) const
+{
+    if (m_pAll)
+    {
+        // Many needles: the earliest of the searches for each.
+        const char* first = nullptr;
+        for (size_t k = 0; k < m_nAll; ++k)
+        {
+            const std::string_view needle = m_pAll[k];
+            if (needle.empty())
+                continue;
+            const size_t within = first ? static_cast<size_t>(first - data) + needle.size() - 1 : size;
+            const char* hit = FindBytes(data, std::min(size, within), needle);
+            if (hit && (!first || hit < first))
+                first = hit;
+        }
+        return first;
+    }
+    if (m_nCount == 0 || size == 0)
+        return nullptr;
+    if (m_nCount == 1)
+        return FindBytes(data, size, m_Needles[0]);
+    switch (m_nKeys)
+    {
+    case 1:
+        return FindByKeys<1>(data, size);
+    case 2:
+        return FindByKeys<2>(data, size);
+    case 3:
+        return FindByKeys<3>(data, size);
+    default:
+        return FindByKeys<4>(data, size);
+    }
+}
+
+template <size_t keys>
+const char* CBytesFinder::FindByKeys(const char* data, size_t size) const
 {
     // Whether a needle starts at at (the bytes from at on hold it whole).
-    auto matchesAt = [data, size, needles](size_t at) {
-        for (size_t k = 0; k < count; ++k)
+    auto matchesAt = [this, data, size](size_t at) {
+        for (size_t k = 0; k < m_nCount; ++k)
         {
-            const std::string_view needle = needles[k];
-            if (size - at >= needle.size() && data[at] == needle.front() && data[at + needle.size() - 1] == needle.back() &&
+            const std::string_view needle = m_Needles[k];
+            if (size - at >= needle.size() && data[at] == needle.front() &&
+                data[at + needle.size() - 1] == needle.back() &&
                 std::memcmp(data + at, needle.data(), needle.size()) == 0)
                 return true;
         }
@@ -231,52 +318,55 @@ const char* FindAnyOf(const char* data, size_t size, const std::string_view* nee
     };
     size_t at = 0;
 #if defined(__SSE2__)
-    if (size >= 16 + longest - 1)
+    __m128i firsts[keys];
+    __m128i bytes[keys];
+    for (size_t k = 0; k < keys; ++k)
     {
-        __m128i firsts[count];
-        __m128i lasts[count];
-        for (size_t k = 0; k < count; ++k)
+        firsts[k] = _mm_set1_epi8(m_Keys[k].m_cFirst);
+        bytes[k] = _mm_set1_epi8(m_Keys[k].m_cByte);
+    }
+    // The bits of the sixteen candidates of the bytes at block.
+    auto candidates = [&](const char* block) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+        __m128i any = _mm_setzero_si128();
+        for (size_t k = 0; k < keys; ++k)
         {
-            firsts[k] = _mm_set1_epi8(needles[k].front());
-            lasts[k] = _mm_set1_epi8(needles[k].back());
+            const __m128i there = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + m_Keys[k].m_nOffset));
+            any = _mm_or_si128(any, _mm_and_si128(_mm_cmpeq_epi8(here, firsts[k]), _mm_cmpeq_epi8(there, bytes[k])));
         }
-        // The sixteen candidates of a block at block: the bits of those
-        // that start with a needle's first byte and end with its last.
-        auto candidates = [&](size_t block) {
-            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + block));
-            __m128i any = _mm_setzero_si128();
-            for (size_t k = 0; k < count; ++k)
-            {
-                const __m128i ends =
-                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + block + needles[k].size() - 1));
-                any = _mm_or_si128(any, _mm_and_si128(_mm_cmpeq_epi8(here, firsts[k]), _mm_cmpeq_epi8(ends, lasts[k])));
-            }
-            return static_cast<unsigned>(_mm_movemask_epi8(any));
-        };
-        // Every needle fits whole after each of the sixteen candidates.
-        const size_t blocks = size - (16 + longest - 1);
-        for (; at <= blocks; at += 16)
+        return static_cast<unsigned>(_mm_movemask_epi8(any));
+    };
+    // Blocks where every key's byte is there for each of the sixteen.
+    for (; at + 16 + m_nReach - 1 <= size; at += 16)
+    {
+        for (unsigned mask = candidates(data + at); mask != 0; mask &= mask - 1)
         {
-            for (unsigned mask = candidates(at); mask != 0; mask &= mask - 1)
+            const size_t hit = at + static_cast<size_t>(__builtin_ctz(mask));
+            if (matchesAt(hit))
+                return data + hit;
+        }
+    }
+    // The last places from a copy with zeros after the text: a candidate
+    // there is checked against the text itself.
+    constexpr size_t kTail = 128;
+    if (m_nReach <= 32)
+    {
+        alignas(16) char tail[kTail] = {};
+        const size_t rest = size - at;
+        std::memcpy(tail, data + at, rest);
+        for (size_t block = 0; block < rest; block += 16)
+        {
+            unsigned mask = candidates(tail + block);
+            if (rest - block < 16)
+                mask &= (1u << (rest - block)) - 1;
+            for (; mask != 0; mask &= mask - 1)
             {
-                const size_t hit = at + static_cast<size_t>(__builtin_ctz(mask));
+                const size_t hit = at + block + static_cast<size_t>(__builtin_ctz(mask));
                 if (matchesAt(hit))
                     return data + hit;
             }
         }
-        // The last block where every needle fits, over the places not
-        // looked at yet.
-        if (at < blocks + 16)
-        {
-            const size_t last = blocks;
-            for (unsigned mask = candidates(last) & (~0u << (at - last)); mask != 0; mask &= mask - 1)
-            {
-                const size_t hit = last + static_cast<size_t>(__builtin_ctz(mask));
-                if (matchesAt(hit))
-                    return data + hit;
-            }
-            at = last + 16;
-        }
+        return nullptr;
     }
 #endif
     for (; at < size; ++at)
@@ -286,49 +376,10 @@ const char* FindAnyOf(const char* data, size_t size, const std::string_view* nee
     }
     return nullptr;
 }
-} // namespace
 
 const char* FindAnyBytes(const char* data, size_t size, const std::string_view* needles, size_t count)
 {
-    constexpr size_t kMost = 4;
-    std::string_view kept[kMost];
-    size_t kinds = 0;
-    size_t longest = 0;
-    for (size_t i = 0; i < count; ++i)
-    {
-        if (needles[i].empty())
-            continue;
-        if (kinds == kMost)
-        {
-            // Many needles: the earliest of the searches for each.
-            const char* first = nullptr;
-            for (size_t k = 0; k < count; ++k)
-            {
-                if (needles[k].empty())
-                    continue;
-                const size_t within = first ? static_cast<size_t>(first - data) + needles[k].size() - 1 : size;
-                const char* hit = FindBytes(data, std::min(size, within), needles[k]);
-                if (hit && (!first || hit < first))
-                    first = hit;
-            }
-            return first;
-        }
-        kept[kinds++] = needles[i];
-        longest = std::max(longest, needles[i].size());
-    }
-    if (kinds == 0 || size == 0)
-        return nullptr;
-    switch (kinds)
-    {
-    case 1:
-        return FindBytes(data, size, kept[0]);
-    case 2:
-        return FindAnyOf<2>(data, size, kept, longest);
-    case 3:
-        return FindAnyOf<3>(data, size, kept, longest);
-    default:
-        return FindAnyOf<4>(data, size, kept, longest);
-    }
+    return CBytesFinder(needles, count).Find(data, size);
 }
 
 size_t CPageBuffer::Replace(std::string_view find, std::string_view replacement, size_t from)
@@ -462,6 +513,7 @@ public:
             m_nMargin += find.size();
         }
         m_nMargin += m_nLongest;
+        m_Finder = CBytesFinder(m_Finds, m_nCount);
     }
     bool TooMany() const { return m_bTooMany; }
     void CheckLineEnds() { m_bCheckLineEnds = true; }
@@ -482,7 +534,7 @@ public:
         while (m_nScanned < scanTo)
         {
             const size_t from = Index(m_nScanned);
-            const char* hit = FindAnyBytes(data + from, available - from, m_Finds, m_nCount);
+            const char* hit = m_Finder.Find(data + from, available - from);
             const size_t at = hit ? m_nScanned + static_cast<size_t>(hit - (data + from)) : scanTo;
             if (at >= scanTo)
             {
@@ -591,6 +643,7 @@ private:
     std::string& m_Text;
     std::string_view m_Finds[kMaxFinds];
     size_t m_nCount = 0;
+    CBytesFinder m_Finder{nullptr, 0};
     size_t m_nLongest = 0;
     size_t m_nMargin = 0;          // how far a window reaches beyond its occurrences
     size_t m_nOut = 0;             // the result so far: the bytes before it

@@ -112,6 +112,37 @@ const char* FindBytes(const char* data, size_t size, std::string_view needle);
 // the same byte sharing that comparison.
 const char* FindAnyBytes(const char* data, size_t size, const std::string_view* needles, size_t count);
 
+// FindAnyBytes prepared once for the same needles in many texts (the
+// markers of every object of a page). The needles' bytes must outlive it.
+class CBytesFinder
+{
+public:
+    CBytesFinder(const std::string_view* needles, size_t count);
+    const char* Find(const char* data, size_t size) const;
+
+private:
+    // A place is a candidate for a needle when it holds the needle's first
+    // byte and, offset bytes on, its byte there.
+    struct SCandidateKey
+    {
+        char m_cFirst;
+        size_t m_nOffset;
+        char m_cByte;
+    };
+    template <size_t keys>
+    const char* FindByKeys(const char* data, size_t size) const;
+
+    static constexpr size_t kMost = 4;
+    std::string_view m_Needles[kMost];
+    size_t m_nCount = 0;
+    // More needles than the shared look takes: all of them.
+    const std::string_view* m_pAll = nullptr;
+    size_t m_nAll = 0;
+    SCandidateKey m_Keys[kMost] = {};
+    size_t m_nKeys = 0;
+    size_t m_nReach = 1; // one more than the largest key offset
+};
+
 bool operator==(const CPageBuffer& buffer, const wxString& text);
 inline bool operator!=(const CPageBuffer& buffer, const wxString& text)
 {
