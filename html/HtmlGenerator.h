@@ -92,6 +92,9 @@ struct CPageTexts
     std::vector<SLayoutPiece> m_LayoutPieces;
     // Set by FinalConversions: every line end of the document is CR LF.
     bool m_bOnlyCrLf = false;
+    // The page is written as it is saved, with no conversion after the final
+    // ones: FinalConversions makes every line end CR LF as it sweeps.
+    bool m_bMendLineEnds = false;
     wxArrayString m_arrWebFontRecords; // "used name|family|weight" of fonts with a weight word
 };
 
@@ -300,9 +303,10 @@ private:
 
     // ---- Saving a page and its files (HtmlGenerator.cpp) ----------------
 
-    // The page document of item, as GetHTML gives it, in UTF-8.
+    // The page document of item, as GetHTML gives it, in UTF-8; with
+    // mendLineEnds, with every line end CR LF (as the page is saved).
     void WritePage(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder,
-                   CPageBuffer& document);
+                   CPageBuffer& document, bool mendLineEnds = false);
 
     // Writes the library, web-font and theme files the page needs into folder.
     void WriteLibraryFiles(const wxString& folder);

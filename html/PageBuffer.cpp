@@ -517,6 +517,9 @@ public:
     }
     bool TooMany() const { return m_bTooMany; }
     void CheckLineEnds() { m_bCheckLineEnds = true; }
+    // The result is written into out with every line end made CR LF, as
+    // ToCrLf would make them afterwards, instead of in place.
+    void MendInto(std::string& out) { m_pOut = &out; }
     bool HoldsLoneLineEnd() const { return m_bLoneLineEnd; }
     size_t Removed() const { return m_nRemoved; }
     // Where the result ends once the complete step is taken.
@@ -564,6 +567,12 @@ public:
         if (quietEnd > m_nRawPending)
             Keep(data, quietEnd - m_nRawPending);
 
+        if (m_pOut)
+        {
+            if (complete && m_bOpenCr)
+                m_pOut->push_back('\n');
+            return;
+        }
         if (m_bCheckLineEnds && !m_bLoneLineEnd && m_nOut > m_nChecked)
         {
             m_bLoneLineEnd = ::HoldsLoneLineEnd(data, m_nChecked, m_nOut, complete);
@@ -581,6 +590,16 @@ public:
     size_t Compact()
     {
         const size_t rest = m_Text.size() - m_nPending;
+        if (m_pOut)
+        {
+            // The result is elsewhere: the bytes written out are dropped.
+            if (m_nPending != 0 && rest <= 2 * kPiece)
+            {
+                m_Text.erase(0, m_nPending);
+                m_nPending = 0;
+            }
+            return m_Text.size();
+        }
         if (m_nOut != m_nPending && rest <= 2 * kPiece)
         {
             if (rest != 0)
@@ -618,9 +637,14 @@ private:
     {
         if (length == 0)
             return;
-        if (m_nOut != m_nPending)
-            std::memmove(data + m_nOut, data + m_nPending, length);
-        m_nOut += length;
+        if (m_pOut)
+            Emit(data + m_nPending, length);
+        else
+        {
+            if (m_nOut != m_nPending)
+                std::memmove(data + m_nOut, data + m_nPending, length);
+            m_nOut += length;
+        }
         m_nPending += length;
         m_nRawPending += length;
     }
@@ -632,12 +656,50 @@ private:
         window.Append(std::string_view(data + m_nPending, length));
         for (size_t k = 0; k < m_nCount; ++k)
             m_nRemoved += window.Replace(m_Finds[k], std::string_view());
-        // Removals only shorten the window.
-        if (!window.empty())
-            std::memmove(data + m_nOut, window.Bytes().data(), window.size());
-        m_nOut += window.size();
+        if (m_pOut)
+            Emit(window.Bytes().data(), window.size());
+        else
+        {
+            // Removals only shorten the window.
+            if (!window.empty())
+                std::memmove(data + m_nOut, window.Bytes().data(), window.size());
+            m_nOut += window.size();
+        }
         m_nPending += length;
         m_nRawPending += length;
+    }
+
+    // Appends the size bytes at text to the result with their line ends
+    // mended. A CR at the end waits for the byte after it.
+    void Emit(const char* text, size_t size)
+    {
+        if (size == 0)
+            return;
+        std::string& out = *m_pOut;
+        size_t copied = 0;
+        if (m_bOpenCr)
+        {
+            m_bOpenCr = false;
+            out.push_back('\n');
+            if (text[0] == '\n')
+                copied = 1;
+        }
+        ForEachLoneLineEnd(text, copied, size, false, [&out, text, &copied](size_t at) {
+            if (text[at] == '\n')
+            {
+                out.append(text + copied, at - copied);
+                out.append("\r\n", 2);
+            }
+            else
+            {
+                out.append(text + copied, at + 1 - copied);
+                out.push_back('\n');
+            }
+            copied = at + 1;
+            return true;
+        });
+        out.append(text + copied, size - copied);
+        m_bOpenCr = text[size - 1] == '\r';
     }
 
     std::string& m_Text;
@@ -653,6 +715,8 @@ private:
     std::vector<SWindow> m_Windows; // not written yet, in order
     size_t m_nRemoved = 0;
     size_t m_nChecked = 0;
+    std::string* m_pOut = nullptr;
+    bool m_bOpenCr = false;
     bool m_bTooMany = false;
     bool m_bCheckLineEnds = false;
     bool m_bLoneLineEnd = false;
@@ -670,7 +734,8 @@ size_t CPageBuffer::RemoveInTurn(std::initializer_list<std::string_view> finds)
 }
 
 size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t count,
-                                         std::initializer_list<std::string_view> finds, bool* onlyCrLf)
+                                         std::initializer_list<std::string_view> finds, bool* onlyCrLf,
+                                         bool mendLineEnds)
 {
     std::string& s = m_Bytes;
     CRemovalWindows sweep(s, finds);
@@ -681,6 +746,8 @@ size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t 
         size_t removed = 0;
         for (std::string_view find : finds)
             removed += Replace(find, std::string_view());
+        if (mendLineEnds)
+            ToCrLf();
         if (onlyCrLf)
             *onlyCrLf = HasOnlyCrLf();
         return removed;
@@ -691,9 +758,20 @@ size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t 
     size_t total = s.size();
     for (size_t i = 0; i < count; ++i)
         total += pieces[i].size();
-    // The text never grows beyond all of it: room is made once.
-    if (s.capacity() < total)
+    std::string mended;
+    if (mendLineEnds)
+    {
+        // The result grows by a byte per mended line end: it is written
+        // once into a text of its own, and the pieces pass through the
+        // start of this one, a part at a time.
+        mended.reserve(total + total / 64 + 64);
+        sweep.MendInto(mended);
+    }
+    else if (s.capacity() < total)
+    {
+        // The text never grows beyond all of it: room is made once.
         s.reserve(total);
+    }
 
     // The text already there goes first, a part at a time.
     size_t fed = 0;
@@ -723,9 +801,12 @@ size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t 
         }
     }
     sweep.Step(s.size(), true);
-    s.resize(sweep.End());
+    if (mendLineEnds)
+        s.swap(mended);
+    else
+        s.resize(sweep.End());
     if (onlyCrLf)
-        *onlyCrLf = !sweep.HoldsLoneLineEnd();
+        *onlyCrLf = mendLineEnds || !sweep.HoldsLoneLineEnd();
     return sweep.Removed();
 }
 

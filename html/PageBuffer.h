@@ -76,24 +76,25 @@ public:
     // Removes every occurrence of the first text, left to right and without
     // overlaps, then every occurrence of the second in what is left, and so
     // on: the text the same Replace calls with an empty replacement give.
-    // The removals follow each other through the text a piece apart, so that
-    // each reads the bytes the one before it has just written instead of the
-    // whole text once more. Returns the number of removals.
+    // The text is looked through once for all the finds; the removals in
+    // turn run only around what that look finds. Returns the number of
+    // removals.
     size_t RemoveInTurn(std::initializer_list<std::string_view> finds);
-    // The pieces one after another with the removals of RemoveInTurn, in
-    // place of the text: the joining and the removals are one sweep.
     // The text followed by the pieces, with the removals of RemoveInTurn
     // over all of it: the joining and the removals are one sweep. The pieces
-    // lie outside this buffer. With
-    // onlyCrLf, whether every line end of the result is CR LF (as
-    // HasOnlyCrLf answers) is found in the same sweep.
+    // lie outside this buffer. With onlyCrLf, whether every line end of the
+    // result is CR LF (as HasOnlyCrLf answers) is found in the same sweep.
+    // With mendLineEnds, every line end of the result is made CR LF in the
+    // same sweep, as ToCrLf would make them afterwards.
     size_t AppendRemovingInTurn(std::initializer_list<std::string_view> pieces,
-                                std::initializer_list<std::string_view> finds, bool* onlyCrLf = nullptr)
+                                std::initializer_list<std::string_view> finds, bool* onlyCrLf = nullptr,
+                                bool mendLineEnds = false)
     {
-        return AppendRemovingInTurn(pieces.begin(), pieces.size(), finds, onlyCrLf);
+        return AppendRemovingInTurn(pieces.begin(), pieces.size(), finds, onlyCrLf, mendLineEnds);
     }
     size_t AppendRemovingInTurn(const std::string_view* pieces, size_t count,
-                                std::initializer_list<std::string_view> finds, bool* onlyCrLf = nullptr);
+                                std::initializer_list<std::string_view> finds, bool* onlyCrLf = nullptr,
+                                bool mendLineEnds = false);
 
 private:
     std::string m_Bytes;

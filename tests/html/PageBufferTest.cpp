@@ -234,15 +234,22 @@ TEST(PageBuffer, RemovalsInTurnMatchReplacingOneAfterAnother)
     auto check = [&](const std::string& text, const std::vector<std::string>& finds, const std::string& name) {
         const auto [expected, expectedCount] = reference(text, finds);
         std::vector<std::string_view> views(finds.begin(), finds.end());
-        auto run = [&](CPageBuffer& buffer, std::initializer_list<std::string_view> pieces, bool* onlyCrLf) {
+        // With the line ends mended in the same sweep, the text ToCrLf
+        // makes of the result.
+        CPageBuffer mendedBuffer;
+        mendedBuffer.Append(std::string_view(expected));
+        mendedBuffer.ToCrLf();
+        const std::string& mended = mendedBuffer.Bytes();
+        auto run = [&](CPageBuffer& buffer, std::initializer_list<std::string_view> pieces, bool* onlyCrLf,
+                       bool mend) {
             switch (views.size())
             {
             case 1:
-                return buffer.AppendRemovingInTurn(pieces, {views[0]}, onlyCrLf);
+                return buffer.AppendRemovingInTurn(pieces, {views[0]}, onlyCrLf, mend);
             case 2:
-                return buffer.AppendRemovingInTurn(pieces, {views[0], views[1]}, onlyCrLf);
+                return buffer.AppendRemovingInTurn(pieces, {views[0], views[1]}, onlyCrLf, mend);
             default:
-                return buffer.AppendRemovingInTurn(pieces, {views[0], views[1], views[2]}, onlyCrLf);
+                return buffer.AppendRemovingInTurn(pieces, {views[0], views[1], views[2]}, onlyCrLf, mend);
             }
         };
         // The whole text in place, and the text as its own start and two
@@ -255,15 +262,19 @@ TEST(PageBuffer, RemovalsInTurnMatchReplacingOneAfterAnother)
             {
                 if (second < first)
                     continue;
-                CPageBuffer buffer;
-                buffer.Append(std::string_view(text).substr(0, first));
-                const std::string middle = text.substr(first, second - first);
-                const std::string last = text.substr(second);
-                bool onlyCrLf = false;
-                const size_t count = run(buffer, {middle, last}, &onlyCrLf);
-                ASSERT_EQ(buffer.Bytes(), expected) << name << " cut at " << first << ", " << second;
-                ASSERT_EQ(count, expectedCount) << name;
-                ASSERT_EQ(onlyCrLf, buffer.HasOnlyCrLf()) << name;
+                for (const bool mend : {false, true})
+                {
+                    CPageBuffer buffer;
+                    buffer.Append(std::string_view(text).substr(0, first));
+                    const std::string middle = text.substr(first, second - first);
+                    const std::string last = text.substr(second);
+                    bool onlyCrLf = false;
+                    const size_t count = run(buffer, {middle, last}, &onlyCrLf, mend);
+                    ASSERT_EQ(buffer.Bytes(), mend ? mended : expected)
+                        << name << (mend ? " mended," : "") << " cut at " << first << ", " << second;
+                    ASSERT_EQ(count, expectedCount) << name;
+                    ASSERT_EQ(onlyCrLf, buffer.HasOnlyCrLf()) << name;
+                }
             }
         }
     };
@@ -317,9 +328,11 @@ TEST(PageBuffer, RemovalsInTurnMatchReplacingOneAfterAnother)
         std::vector<std::string> finds(1 + random() % 3);
         for (std::string& find : finds)
         {
+            // Now and then with line ends, which the mending must not make
+            // or unmake.
             find.resize(1 + random() % 4);
             for (char& c : find)
-                c = letters[random() % 3];
+                c = letters[random() % (round % 4 == 1 ? 5 : 3)];
         }
         check(text, finds, "random text " + std::to_string(round));
     }
