@@ -143,12 +143,8 @@ bool CopyReplacing(const wxString& source, const wxString& target)
 
 CHtmlGenerator::CHtmlGenerator() = default;
 
-CHtmlGenerator::~CHtmlGenerator()
-{
-    for (CHtmlObject* object : m_HtmlObjects)
-        delete object;
-    m_HtmlObjects.clear();
-}
+// The records of m_HtmlObjects go with their blocks.
+CHtmlGenerator::~CHtmlGenerator() = default;
 
 void CHtmlGenerator::ResetZIndex()
 {

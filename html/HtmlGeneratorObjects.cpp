@@ -615,7 +615,13 @@ CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkCo
         m_nBlockAddress = now;
         m_nBlockAddressFor = m_HtmlObjectTexts.size();
     }
-    CHtmlObject* object = new CHtmlObject;
+    if (m_nRecordsFree == 0)
+    {
+        m_nRecordBlockSize = m_nRecordBlockSize == 0 ? 16 : std::min<size_t>(m_nRecordBlockSize * 2, 1024);
+        m_HtmlObjectRecords.emplace_back(new CHtmlObject[m_nRecordBlockSize]);
+        m_nRecordsFree = m_nRecordBlockSize;
+    }
+    CHtmlObject* object = &m_HtmlObjectRecords.back()[m_nRecordBlockSize - m_nRecordsFree--];
     object->m_Rect = rect;
     object->m_strBkColor.swap(bkColor);
     object->m_strBkImage = bkImage;
