@@ -395,7 +395,11 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
             AppendOnce(texts.m_strHeaderHtml, GetLightBoxHeaderHTML(wxS("fancybox")));
 
         const wxString startOfPage = object->GetStartofPageHTML();
-        if (IsCaptchaCheck(startOfPage))
+        if (startOfPage.empty())
+        {
+            // Nearly every object has none: nothing to look into.
+        }
+        else if (IsCaptchaCheck(startOfPage))
             texts.m_strStartOfPageCode.insert(0, startOfPage);
         else
             texts.m_strStartOfPageCode += startOfPage;
