@@ -827,10 +827,23 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
         const size_t start = bytes.size();
         size_t prefixEnd = start;
         size_t restStart = start;
+        // Where the wrapper holds the object's own texts (its name, colours,
+        // style and attributes): a marker of the wrapper stands inside one of
+        // them, as none can reach across the wrapper's own text around them
+        // (none holds a quote, a semicolon or a bracket, and none starts
+        // with the end of "bz_", of "color:" or of a quote and a blank).
+        std::pair<size_t, size_t> fields[5];
+        size_t fieldCount = 0;
+        auto field = [&bytes, &fields, &fieldCount](size_t from) {
+            if (bytes.size() > from)
+                fields[fieldCount++] = {from, bytes.size()};
+        };
         if (object->m_bUseDIV)
         {
             out.Append("<div id=\"bz_"sv);
+            const size_t nameStart = bytes.size();
             AppendSafeName(out, object->m_strName);
+            field(nameStart);
             {
                 // The position is put together on the stack and written at
                 // once: it is the same text for every wrapper but the numbers.
@@ -855,12 +868,15 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
             if (!object->m_strBkColor.empty())
             {
                 out.Append("background-color:"sv);
+                const size_t colourStart = bytes.size();
                 out += object->m_strBkColor;
+                field(colourStart);
                 out.Append(";"sv);
             }
             if (!object->m_strBkImage.empty())
             {
                 out.Append("background-image:url("sv);
+                const size_t imageStart = bytes.size();
                 if (IsAddress(object->m_strBkImage))
                     out += CssUrlSafe(object->m_strBkImage);
                 else
@@ -874,6 +890,7 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
                     }
                     out += URLEncode(StripFileName(object->m_strBkImage));
                 }
+                field(imageStart);
                 out.Append(");"sv);
             }
             if (object->m_nOpacity != 100)
@@ -889,15 +906,19 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
             out.Append(";"sv);
             // A style without a double quote (nearly every one) goes in as
             // it is, without a safe copy.
+            const size_t styleStart = bytes.size();
             if (object->m_strCustomStyle.find('"') == wxString::npos)
                 out += object->m_strCustomStyle;
             else
                 out += QuoteSafe(object->m_strCustomStyle);
+            field(styleStart);
             out.Append("\""sv);
             if (!object->m_strInsideTag.empty())
             {
                 out.Append(" "sv);
+                const size_t attributesStart = bytes.size();
                 out += object->m_strInsideTag;
+                field(attributesStart);
             }
             out.Append(">\r\n"sv);
         }
@@ -906,10 +927,13 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
                                !(markers && HoldsLayoutMarker(text.data(), text.size(), markers->m_bStyleSpacing));
         if (pieces && plainText)
         {
-            // The object's text stays where it is; only its wrapper may
-            // hold markers.
-            if (object->m_bUseDIV && markers &&
-                HoldsLayoutMarker(bytes.data() + start, bytes.size() - start, markers->m_bStyleSpacing))
+            // The object's text stays where it is; only its wrapper's own
+            // texts may hold markers.
+            bool wrapperMarkers = false;
+            for (size_t k = 0; markers && k < fieldCount && !wrapperMarkers; ++k)
+                wrapperMarkers = HoldsLayoutMarker(bytes.data() + fields[k].first, fields[k].second - fields[k].first,
+                                                   markers->m_bStyleSpacing);
+            if (wrapperMarkers)
             {
                 const size_t restEnd = bytes.size();
                 ResolveLayoutMarkers(bytes, restStart, restEnd, markers->m_ZIndex, markers->m_bStyleSpacing);
