@@ -143,12 +143,8 @@ bool CopyReplacing(const wxString& source, const wxString& target)
 
 CHtmlGenerator::CHtmlGenerator() = default;
 
-CHtmlGenerator::~CHtmlGenerator()
-{
-    for (CHtmlObject* object : m_HtmlObjects)
-        delete object;
-    m_HtmlObjects.clear();
-}
+// The records of m_HtmlObjects go with their blocks.
+CHtmlGenerator::~CHtmlGenerator() = default;
 
 void CHtmlGenerator::ResetZIndex()
 {
@@ -165,9 +161,10 @@ wxString CHtmlGenerator::GetHTML(CBriselPageItem* item, std::vector<CBriselObjec
 }
 
 void CHtmlGenerator::WritePage(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder,
-                               CPageBuffer& document)
+                               CPageBuffer& document, bool mendLineEnds)
 {
     CPageTexts texts;
+    texts.m_bMendLineEnds = mendLineEnds;
     texts.m_strCssSubFolder = CBriselApp::GetPublishSubFolder("x.css");
     texts.m_strJsSubFolder = CBriselApp::GetPublishSubFolder("x.js");
 
@@ -215,17 +212,20 @@ void CHtmlGenerator::SaveHTML(CBriselPageItem* item, std::vector<CBriselObject*>
 
     // The page text alone gets no output folder, so no object copies files.
     CPageBuffer document;
+    // The conversions below work on the text as the final conversions leave
+    // it; without them, those make the line ends CR LF as they sweep.
+    const bool convertedAfter = m_nDocType == 2 || m_bRemovePHP || m_bExternalStyleSheet;
     {
         // The objects ask each other about IDs many times while the page is
         // written, and nothing renames or reorders them meanwhile.
         CObjectNameIndex::CScope names;
-        WritePage(item, objects, mode == 1 ? wxString() : folder, document);
+        WritePage(item, objects, mode == 1 ? wxString() : folder, document, !convertedAfter);
     }
 
     // The conversions of the older doctypes and of the page options work
     // on characters; each makes a new text, which takes the place of the
     // old one.
-    if (m_nDocType == 2 || m_bRemovePHP || m_bExternalStyleSheet)
+    if (convertedAfter)
     {
         wxString text = document.ToString();
         if (m_nDocType == 2)

@@ -43,6 +43,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +93,9 @@ struct CPageTexts
     std::vector<SLayoutPiece> m_LayoutPieces;
     // Set by FinalConversions: every line end of the document is CR LF.
     bool m_bOnlyCrLf = false;
+    // The page is written as it is saved, with no conversion after the final
+    // ones: FinalConversions makes every line end CR LF as it sweeps.
+    bool m_bMendLineEnds = false;
     wxArrayString m_arrWebFontRecords; // "used name|family|weight" of fonts with a weight word
 };
 
@@ -101,7 +105,7 @@ class CHtmlGenerator : public wxObject
 
 public:
     CHtmlGenerator();
-    // Deletes every CHtmlObject of m_HtmlObjects.
+    // Frees every CHtmlObject of m_HtmlObjects.
     ~CHtmlGenerator() override;
 
     CHtmlGenerator(const CHtmlGenerator&) = delete;
@@ -179,7 +183,7 @@ public:
     // ---- Page, project and application values (set by the set-up) -------
     // Members marked "set up" have no default: every set-up routine sets them.
 
-    std::vector<CHtmlObject*> m_HtmlObjects; // owned, in the order added
+    std::vector<CHtmlObject*> m_HtmlObjects; // owned (made by RecordHTMLObject), in the order added
     std::vector<CPageBuffer> m_HtmlObjectTexts; // the UTF-8 texts of m_HtmlObjects, in blocks
     wxString m_strFixedLayout;  // handed over to the page document by GetHTML
     wxString m_strOutsideHTML;  // top-level objects written after the page container
@@ -300,9 +304,10 @@ private:
 
     // ---- Saving a page and its files (HtmlGenerator.cpp) ----------------
 
-    // The page document of item, as GetHTML gives it, in UTF-8.
+    // The page document of item, as GetHTML gives it, in UTF-8; with
+    // mendLineEnds, with every line end CR LF (as the page is saved).
     void WritePage(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder,
-                   CPageBuffer& document);
+                   CPageBuffer& document, bool mendLineEnds = false);
 
     // Writes the library, web-font and theme files the page needs into folder.
     void WriteLibraryFiles(const wxString& folder);
@@ -346,6 +351,11 @@ private:
                                   const wxString& name, int opacity, bool visible, wxString& customStyle,
                                   wxString& insideTag);
     size_t m_nFirstObjectOfBlock = 0;    // the first of m_HtmlObjects whose bytes are in the last block
+    // The records of m_HtmlObjects, made a block at a time instead of one
+    // allocation each; the blocks grow with the page.
+    std::vector<std::unique_ptr<CHtmlObject[]>> m_HtmlObjectRecords;
+    size_t m_nRecordBlockSize = 0;
+    size_t m_nRecordsFree = 0;           // records not used yet at the end of the last block
     std::uintptr_t m_nBlockAddress = 0;  // where the last block's bytes stood at the last record
     size_t m_nBlockAddressFor = 0;       // the number of blocks then
 

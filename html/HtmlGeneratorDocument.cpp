@@ -1001,20 +1001,23 @@ void CHtmlGenerator::FinalConversions(CPageBuffer& document, CPageTexts& texts)
         }
     }
 
-    // Each removal shortens the document in place; the order of the
-    // removals matters, as the first one makes the style tags the third
-    // one joins. They run as one sweep over the document, which also joins
-    // the layout in and looks at the line ends.
+    // Each removal shortens the document; the order of the removals
+    // matters, as the first one makes the style tags the third one joins.
+    // They run as one sweep over the document, which also joins the layout
+    // in and looks at the line ends, or mends them when nothing rewrites the
+    // document after it (a font rewrite looks for line ends as they are).
     bool onlyCrLf = false;
+    const bool mend = texts.m_bMendLineEnds && texts.m_arrWebFontRecords.IsEmpty();
     if (m_nDocType == 3)
         document.AppendRemovingInTurn(pieces.data(), pieces.size(),
                                       {std::string_view(" type=\"text/css\""),
                                        std::string_view(" type=\"text/javascript\""),
                                        std::string_view("</style>\r\n<style>\r\n")},
-                                      &onlyCrLf);
+                                      &onlyCrLf, mend);
     else
         document.AppendRemovingInTurn(pieces.data(), pieces.size(),
-                                      {std::string_view("</style>\r\n<style type=\"text/css\">\r\n")}, &onlyCrLf);
+                                      {std::string_view("</style>\r\n<style type=\"text/css\">\r\n")}, &onlyCrLf,
+                                      mend);
     if (texts.m_bJoinLayoutLast)
     {
         texts.m_strFixedLayoutHtml.clear();

@@ -185,20 +185,21 @@ bool IsAddress(const wxString& image)
     return IsURL(image) || image.Left(5).IsSameAs(wxS("data:"), false);
 }
 
-wxString AlignmentPiece(int align)
+// The alignment declaration of a wrapper.
+std::string_view AlignmentBytes(int align)
 {
     switch (align)
     {
     case -1:
-        return wxString();
+        return std::string_view();
     case 1:
-        return wxS("text-align:center;");
+        return "text-align:center;";
     case 2:
-        return wxS("text-align:right;");
+        return "text-align:right;";
     case 3:
-        return wxS("text-align:justify;");
+        return "text-align:justify;";
     default:
-        return wxS("text-align:left;");
+        return "text-align:left;";
     }
 }
 
@@ -394,7 +395,11 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
             AppendOnce(texts.m_strHeaderHtml, GetLightBoxHeaderHTML(wxS("fancybox")));
 
         const wxString startOfPage = object->GetStartofPageHTML();
-        if (IsCaptchaCheck(startOfPage))
+        if (startOfPage.empty())
+        {
+            // Nearly every object has none: nothing to look into.
+        }
+        else if (IsCaptchaCheck(startOfPage))
             texts.m_strStartOfPageCode.insert(0, startOfPage);
         else
             texts.m_strStartOfPageCode += startOfPage;
@@ -614,7 +619,13 @@ CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkCo
         m_nBlockAddress = now;
         m_nBlockAddressFor = m_HtmlObjectTexts.size();
     }
-    CHtmlObject* object = new CHtmlObject;
+    if (m_nRecordsFree == 0)
+    {
+        m_nRecordBlockSize = m_nRecordBlockSize == 0 ? 16 : std::min<size_t>(m_nRecordBlockSize * 2, 1024);
+        m_HtmlObjectRecords.emplace_back(new CHtmlObject[m_nRecordBlockSize]);
+        m_nRecordsFree = m_nRecordBlockSize;
+    }
+    CHtmlObject* object = &m_HtmlObjectRecords.back()[m_nRecordBlockSize - m_nRecordsFree--];
     object->m_Rect = rect;
     object->m_strBkColor.swap(bkColor);
     object->m_strBkImage = bkImage;
@@ -664,8 +675,11 @@ constexpr std::string_view kStyleSpacing = "style =";
 // which the pieces' own resolution then leaves.
 bool HoldsLayoutMarker(const char* text, size_t size, bool styleSpacing)
 {
-    return FindBytes(text, size, kZIndexMarker) != nullptr ||
-           (styleSpacing && FindBytes(text, size, kStyleSpacing) != nullptr);
+    // One look through the bytes for both markers.
+    static constexpr std::string_view kMarkers[] = {kZIndexMarker, kStyleSpacing};
+    static const CBytesFinder s_both(kMarkers, 2);
+    static const CBytesFinder s_zIndex(kMarkers, 1);
+    return (styleSpacing ? s_both : s_zIndex).Find(text, size) != nullptr;
 }
 
 // Resolves the page markers in the bytes of out from from to to; the bytes
@@ -790,7 +804,11 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
     bytes.reserve(expected + expected / 8);
 
     if (pieces)
+    {
+        // An object is one or two pieces, and the bytes after the last one.
         pieces->clear();
+        pieces->reserve(2 * m_HtmlObjects.size() + 2);
+    }
     // The bytes of out from here on that the pieces do not list yet.
     size_t unlisted = bytes.size();
     const size_t layoutStart = bytes.size();
@@ -809,10 +827,23 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
         const size_t start = bytes.size();
         size_t prefixEnd = start;
         size_t restStart = start;
+        // Where the wrapper holds the object's own texts (its name, colours,
+        // style and attributes): a marker of the wrapper stands inside one of
+        // them, as none can reach across the wrapper's own text around them
+        // (none holds a quote, a semicolon or a bracket, and none starts
+        // with the end of "bz_", of "color:" or of a quote and a blank).
+        std::pair<size_t, size_t> fields[5];
+        size_t fieldCount = 0;
+        auto field = [&bytes, &fields, &fieldCount](size_t from) {
+            if (bytes.size() > from)
+                fields[fieldCount++] = {from, bytes.size()};
+        };
         if (object->m_bUseDIV)
         {
             out.Append("<div id=\"bz_"sv);
+            const size_t nameStart = bytes.size();
             AppendSafeName(out, object->m_strName);
+            field(nameStart);
             {
                 // The position is put together on the stack and written at
                 // once: it is the same text for every wrapper but the numbers.
@@ -837,12 +868,15 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
             if (!object->m_strBkColor.empty())
             {
                 out.Append("background-color:"sv);
+                const size_t colourStart = bytes.size();
                 out += object->m_strBkColor;
+                field(colourStart);
                 out.Append(";"sv);
             }
             if (!object->m_strBkImage.empty())
             {
                 out.Append("background-image:url("sv);
+                const size_t imageStart = bytes.size();
                 if (IsAddress(object->m_strBkImage))
                     out += CssUrlSafe(object->m_strBkImage);
                 else
@@ -856,25 +890,35 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
                     }
                     out += URLEncode(StripFileName(object->m_strBkImage));
                 }
+                field(imageStart);
                 out.Append(");"sv);
             }
             if (object->m_nOpacity != 100)
                 out += OpacityPiece(object->m_nOpacity);
             if (!object->m_bVisible)
                 out.Append("visibility:hidden;"sv);
-            out += AlignmentPiece(object->m_nHorizontalAlign);
+            out.Append(AlignmentBytes(object->m_nHorizontalAlign));
             out.Append("z-index:"sv);
             prefixEnd = bytes.size();
             const long long zIndex = object->m_bIsMenuBar ? s_ZIndex + 1000LL : s_ZIndex;
             out.AppendNumber(ClampToInt(zIndex));
             restStart = bytes.size();
             out.Append(";"sv);
-            out += QuoteSafe(object->m_strCustomStyle);
+            // A style without a double quote (nearly every one) goes in as
+            // it is, without a safe copy.
+            const size_t styleStart = bytes.size();
+            if (object->m_strCustomStyle.find('"') == wxString::npos)
+                out += object->m_strCustomStyle;
+            else
+                out += QuoteSafe(object->m_strCustomStyle);
+            field(styleStart);
             out.Append("\""sv);
             if (!object->m_strInsideTag.empty())
             {
                 out.Append(" "sv);
+                const size_t attributesStart = bytes.size();
                 out += object->m_strInsideTag;
+                field(attributesStart);
             }
             out.Append(">\r\n"sv);
         }
@@ -883,10 +927,13 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
                                !(markers && HoldsLayoutMarker(text.data(), text.size(), markers->m_bStyleSpacing));
         if (pieces && plainText)
         {
-            // The object's text stays where it is; only its wrapper may
-            // hold markers.
-            if (object->m_bUseDIV && markers &&
-                HoldsLayoutMarker(bytes.data() + start, bytes.size() - start, markers->m_bStyleSpacing))
+            // The object's text stays where it is; only its wrapper's own
+            // texts may hold markers.
+            bool wrapperMarkers = false;
+            for (size_t k = 0; markers && k < fieldCount && !wrapperMarkers; ++k)
+                wrapperMarkers = HoldsLayoutMarker(bytes.data() + fields[k].first, fields[k].second - fields[k].first,
+                                                   markers->m_bStyleSpacing);
+            if (wrapperMarkers)
             {
                 const size_t restEnd = bytes.size();
                 ResolveLayoutMarkers(bytes, restStart, restEnd, markers->m_ZIndex, markers->m_bStyleSpacing);

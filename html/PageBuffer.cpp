@@ -212,6 +212,176 @@ const char* FindBytes(const char* data, size_t size, std::string_view needle)
     return nullptr;
 }
 
+// Needles with the same first byte look at a byte they share where they can
+// (the two script and style type attributes share all of " type=\"text/"),
+// so that one comparison serves them both.
+CBytesFinder::CBytesFinder(const std::string_view* needles, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (needles[i].empty())
+            continue;
+        if (m_nCount == kMost)
+        {
+            m_pAll = needles;
+            m_nAll = count;
+            return;
+        }
+        m_Needles[m_nCount++] = needles[i];
+    }
+    // The keys: each needle's first and last byte, unless a needle before it
+    // with the same first byte shares a byte with it at the same place.
+    for (size_t k = 0; k < m_nCount; ++k)
+    {
+        const std::string_view needle = m_Needles[k];
+        bool shared = false;
+        for (size_t j = 0; j < m_nKeys && !shared; ++j)
+        {
+            const SCandidateKey& other = m_Keys[j];
+            shared = other.m_cFirst == needle.front() && other.m_nOffset < needle.size() &&
+                     needle[other.m_nOffset] == other.m_cByte;
+        }
+        if (shared)
+            continue;
+        SCandidateKey key{needle.front(), needle.size() - 1, needle.back()};
+        // The furthest byte this needle shares with the next one of the same
+        // first byte, so that that one can take this key.
+        for (size_t j = k + 1; j < m_nCount; ++j)
+        {
+            const std::string_view later = m_Needles[j];
+            if (later.front() != needle.front())
+                continue;
+            for (size_t offset = std::min(needle.size(), later.size()) - 1; offset >= 1; --offset)
+            {
+                if (needle[offset] == later[offset])
+                {
+                    key = {needle.front(), offset, needle[offset]};
+                    break;
+                }
+            }
+            break;
+        }
+        m_Keys[m_nKeys++] = key;
+        m_nReach = std::max(m_nReach, key.m_nOffset + 1);
+    }
+}
+
+const char* CBytesFinder::Find(const char* data, size_t size) const
+{
+    if (m_pAll)
+    {
+        // Many needles: the earliest of the searches for each.
+        const char* first = nullptr;
+        for (size_t k = 0; k < m_nAll; ++k)
+        {
+            const std::string_view needle = m_pAll[k];
+            if (needle.empty())
+                continue;
+            const size_t within = first ? static_cast<size_t>(first - data) + needle.size() - 1 : size;
+            const char* hit = FindBytes(data, std::min(size, within), needle);
+            if (hit && (!first || hit < first))
+                first = hit;
+        }
+        return first;
+    }
+    if (m_nCount == 0 || size == 0)
+        return nullptr;
+    if (m_nCount == 1)
+        return FindBytes(data, size, m_Needles[0]);
+    switch (m_nKeys)
+    {
+    case 1:
+        return FindByKeys<1>(data, size);
+    case 2:
+        return FindByKeys<2>(data, size);
+    case 3:
+        return FindByKeys<3>(data, size);
+    default:
+        return FindByKeys<4>(data, size);
+    }
+}
+
+template <size_t keys>
+const char* CBytesFinder::FindByKeys(const char* data, size_t size) const
+{
+    // Whether a needle starts at at (the bytes from at on hold it whole).
+    auto matchesAt = [this, data, size](size_t at) {
+        for (size_t k = 0; k < m_nCount; ++k)
+        {
+            const std::string_view needle = m_Needles[k];
+            if (size - at >= needle.size() && data[at] == needle.front() &&
+                data[at + needle.size() - 1] == needle.back() &&
+                std::memcmp(data + at, needle.data(), needle.size()) == 0)
+                return true;
+        }
+        return false;
+    };
+    size_t at = 0;
+#if defined(__SSE2__)
+    __m128i firsts[keys];
+    __m128i bytes[keys];
+    for (size_t k = 0; k < keys; ++k)
+    {
+        firsts[k] = _mm_set1_epi8(m_Keys[k].m_cFirst);
+        bytes[k] = _mm_set1_epi8(m_Keys[k].m_cByte);
+    }
+    // The bits of the sixteen candidates of the bytes at block.
+    auto candidates = [&](const char* block) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+        __m128i any = _mm_setzero_si128();
+        for (size_t k = 0; k < keys; ++k)
+        {
+            const __m128i there = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + m_Keys[k].m_nOffset));
+            any = _mm_or_si128(any, _mm_and_si128(_mm_cmpeq_epi8(here, firsts[k]), _mm_cmpeq_epi8(there, bytes[k])));
+        }
+        return static_cast<unsigned>(_mm_movemask_epi8(any));
+    };
+    // Blocks where every key's byte is there for each of the sixteen.
+    for (; at + 16 + m_nReach - 1 <= size; at += 16)
+    {
+        for (unsigned mask = candidates(data + at); mask != 0; mask &= mask - 1)
+        {
+            const size_t hit = at + static_cast<size_t>(__builtin_ctz(mask));
+            if (matchesAt(hit))
+                return data + hit;
+        }
+    }
+    // The last places from a copy with zeros after the text: a candidate
+    // there is checked against the text itself.
+    constexpr size_t kTail = 128;
+    if (m_nReach <= 32)
+    {
+        alignas(16) char tail[kTail] = {};
+        const size_t rest = size - at;
+        std::memcpy(tail, data + at, rest);
+        for (size_t block = 0; block < rest; block += 16)
+        {
+            unsigned mask = candidates(tail + block);
+            if (rest - block < 16)
+                mask &= (1u << (rest - block)) - 1;
+            for (; mask != 0; mask &= mask - 1)
+            {
+                const size_t hit = at + block + static_cast<size_t>(__builtin_ctz(mask));
+                if (matchesAt(hit))
+                    return data + hit;
+            }
+        }
+        return nullptr;
+    }
+#endif
+    for (; at < size; ++at)
+    {
+        if (matchesAt(at))
+            return data + at;
+    }
+    return nullptr;
+}
+
+const char* FindAnyBytes(const char* data, size_t size, const std::string_view* needles, size_t count)
+{
+    return CBytesFinder(needles, count).Find(data, size);
+}
+
 size_t CPageBuffer::Replace(std::string_view find, std::string_view replacement, size_t from)
 {
     if (find.empty() || from >= m_Bytes.size())
@@ -306,20 +476,27 @@ void CPageBuffer::ToCrLf()
 
 namespace
 {
-// The removals of RemoveInTurn over a text that arrives a piece at a time.
-// Removal k reads the bytes from m_Read[k] up to what removal k - 1 has
-// written (the text itself for the first) and writes what it keeps from
-// m_Write[k] on, never beyond where it reads: all of them work in the one
-// buffer, each a little behind the one before it.
-class CRemovalSweep
+// The removals of RemoveInTurn over a text that arrives a part at a time.
+//
+// A removal takes an occurrence of its text that stood in the text from the
+// start, or one that the removals before it made by joining the bytes around
+// what they took out; the bytes of the latter lie less than the removals'
+// lengths from an occurrence of the first kind. So one look through the text
+// for all the texts at once finds every place where something can happen:
+// the removals run one after another over a window around each group of such
+// occurrences, reaching far enough on both sides that no removal can reach
+// its edge, and the bytes between the windows are kept as they are. Left to
+// right and without overlaps, each removal then takes in a window exactly
+// what it takes there in the whole text.
+class CRemovalWindows
 {
 public:
     static constexpr size_t kMaxFinds = 8;
-    // The bytes that arrive between two steps: the removals of a piece of
-    // this size work in the processor's cache.
+    // The bytes that arrive between two steps: a step works in the
+    // processor's cache.
     static constexpr size_t kPiece = 32 * 1024;
 
-    explicit CRemovalSweep(std::initializer_list<std::string_view> finds)
+    CRemovalWindows(std::string& text, std::initializer_list<std::string_view> finds) : m_Text(text)
     {
         for (std::string_view find : finds)
         {
@@ -332,102 +509,214 @@ public:
                 break;
             }
             m_Finds[m_nCount++] = find;
+            m_nLongest = std::max(m_nLongest, find.size());
+            m_nMargin += find.size();
         }
+        m_nMargin += m_nLongest;
+        m_Finder = CBytesFinder(m_Finds, m_nCount);
     }
     bool TooMany() const { return m_bTooMany; }
     void CheckLineEnds() { m_bCheckLineEnds = true; }
+    // The result is written into out with every line end made CR LF, as
+    // ToCrLf would make them afterwards, instead of in place.
+    void MendInto(std::string& out) { m_pOut = &out; }
     bool HoldsLoneLineEnd() const { return m_bLoneLineEnd; }
     size_t Removed() const { return m_nRemoved; }
-    // Where the result ends once all available bytes are through.
-    size_t End(size_t available) const { return m_nCount == 0 ? available : m_Write[m_nCount - 1]; }
+    // Where the result ends once the complete step is taken.
+    size_t End() const { return m_nOut; }
 
-    // The bytes of data up to available have arrived; complete: no more come.
-    // data may move between steps (only the offsets are kept).
-    void Step(char* data, size_t available, bool complete)
+    // The bytes of the text up to available have arrived; complete: no more
+    // come.
+    void Step(size_t available, bool complete)
     {
-        size_t limit = available;
-        for (size_t k = 0; k < m_nCount; ++k)
+        char* data = m_Text.empty() ? nullptr : &m_Text[0];
+        const size_t rawEnd = Raw(available);
+        // Occurrences are looked for where every text fits whole, until the
+        // last bytes are there.
+        const size_t scanTo = complete ? rawEnd : rawEnd >= m_nLongest ? rawEnd - m_nLongest + 1 : 0;
+        while (m_nScanned < scanTo)
         {
-            Run(data, k, limit, complete);
-            limit = m_Write[k];
+            const size_t from = Index(m_nScanned);
+            const char* hit = m_Finder.Find(data + from, available - from);
+            const size_t at = hit ? m_nScanned + static_cast<size_t>(hit - (data + from)) : scanTo;
+            if (at >= scanTo)
+            {
+                m_nScanned = scanTo;
+                break;
+            }
+            AddWindow(at);
+            m_nScanned = at + 1;
         }
-        if (m_bCheckLineEnds && !m_bLoneLineEnd && limit > m_nChecked)
+
+        // The bytes before safe can be part of no window found later.
+        size_t safe = complete ? rawEnd : m_nScanned >= m_nMargin ? m_nScanned - m_nMargin : 0;
+        safe = std::max(safe, m_nRawPending);
+        size_t done = 0;
+        for (; done < m_Windows.size(); ++done)
         {
-            m_bLoneLineEnd = ::HoldsLoneLineEnd(data, m_nChecked, limit, complete);
+            SWindow& window = m_Windows[done];
+            if (complete)
+                window.m_nEnd = std::min(window.m_nEnd, rawEnd);
+            else if (window.m_nEnd >= safe)
+                break;
+            Keep(data, window.m_nStart - m_nRawPending);
+            RemoveInWindow(data, window.m_nEnd - window.m_nStart);
+        }
+        m_Windows.erase(m_Windows.begin(), m_Windows.begin() + static_cast<std::ptrdiff_t>(done));
+        const size_t quietEnd = m_Windows.empty() ? safe : std::min(safe, m_Windows.front().m_nStart);
+        if (quietEnd > m_nRawPending)
+            Keep(data, quietEnd - m_nRawPending);
+
+        if (m_pOut)
+        {
+            if (complete && m_bOpenCr)
+                m_pOut->push_back('\n');
+            return;
+        }
+        if (m_bCheckLineEnds && !m_bLoneLineEnd && m_nOut > m_nChecked)
+        {
+            m_bLoneLineEnd = ::HoldsLoneLineEnd(data, m_nChecked, m_nOut, complete);
             // A CR at the end is looked at again with the byte after it.
-            m_nChecked = !complete && data[limit - 1] == '\r' ? limit - 1 : limit;
+            m_nChecked = !complete && data[m_nOut - 1] == '\r' ? m_nOut - 1 : m_nOut;
         }
     }
 
-    // Once all bytes up to available have arrived and a step has been
-    // taken, the bytes each removal has still to read (the last few, where an
-    // occurrence may yet start) move down, one after another, to just after
-    // the result so far: the bytes that arrive next then stand where each
-    // removal keeps them, and none of them moves until a removal finds
-    // something. Answers where the arrived bytes now end.
-    size_t Compact(char* data, size_t available)
+    // Once a step has been taken over all bytes that arrived, the bytes not
+    // decided yet move down to just after the result, so that the bytes that
+    // arrive next stand where they are kept and none of them moves until a
+    // window is written before them. A long window waiting is left where it
+    // is instead of being moved with every part. Answers where the text now
+    // ends.
+    size_t Compact()
     {
-        if (m_nCount == 0)
-            return available;
-        size_t at = m_Write[m_nCount - 1];
-        for (size_t k = m_nCount; k-- > 0;)
+        const size_t rest = m_Text.size() - m_nPending;
+        if (m_pOut)
         {
-            const size_t limit = k == 0 ? available : m_Write[k - 1];
-            const size_t rest = limit - m_Read[k];
-            if (at != m_Read[k] && rest != 0)
-                std::memmove(data + at, data + m_Read[k], rest);
-            m_Read[k] = at;
-            if (k + 1 < m_nCount)
-                m_Write[k] = at;
-            at += rest;
+            // The result is elsewhere: the bytes written out are dropped.
+            if (m_nPending != 0 && rest <= 2 * kPiece)
+            {
+                m_Text.erase(0, m_nPending);
+                m_nPending = 0;
+            }
+            return m_Text.size();
         }
-        return at;
+        if (m_nOut != m_nPending && rest <= 2 * kPiece)
+        {
+            if (rest != 0)
+                std::memmove(&m_Text[m_nOut], m_Text.data() + m_nPending, rest);
+            m_nPending = m_nOut;
+            m_Text.resize(m_nOut + rest);
+        }
+        return m_Text.size();
     }
 
 private:
-    // Keeps the bytes of removal k from its reading place up to to.
-    void Keep(char* data, size_t k, size_t to)
+    struct SWindow
     {
-        const size_t length = to - m_Read[k];
-        if (length != 0 && m_Write[k] != m_Read[k])
-            std::memmove(data + m_Write[k], data + m_Read[k], length);
-        m_Write[k] += length;
-        m_Read[k] = to;
+        size_t m_nStart; // in the text as it arrived
+        size_t m_nEnd;
+    };
+
+    // Places in the text as it arrived, and where its bytes not decided yet
+    // stand now.
+    size_t Raw(size_t index) const { return m_nRawPending + (index - m_nPending); }
+    size_t Index(size_t raw) const { return m_nPending + (raw - m_nRawPending); }
+
+    void AddWindow(size_t at)
+    {
+        const size_t start = std::max(at >= m_nMargin ? at - m_nMargin : 0, m_nRawPending);
+        const size_t end = at + m_nLongest + m_nMargin;
+        if (!m_Windows.empty() && start <= m_Windows.back().m_nEnd)
+            m_Windows.back().m_nEnd = std::max(m_Windows.back().m_nEnd, end);
+        else
+            m_Windows.push_back({start, end});
     }
 
-    void Run(char* data, size_t k, size_t limit, bool complete)
+    // Keeps the next length bytes as they are.
+    void Keep(char* data, size_t length)
     {
-        const std::string_view find = m_Finds[k];
-        for (;;)
-        {
-            const size_t read = m_Read[k];
-            const size_t available = limit - read;
-            const void* hit =
-                available >= find.size() ? FindBytes(data + read, available, find) : nullptr;
-            if (hit)
-            {
-                const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - data);
-                Keep(data, k, at);
-                m_Read[k] = at + find.size();
-                ++m_nRemoved;
-                continue;
-            }
-            // While more bytes come, an occurrence can still start in the
-            // last find.size() - 1 bytes.
-            size_t safe = limit;
-            if (!complete)
-                safe = available >= find.size() ? limit - (find.size() - 1) : read;
-            Keep(data, k, safe);
+        if (length == 0)
             return;
+        if (m_pOut)
+            Emit(data + m_nPending, length);
+        else
+        {
+            if (m_nOut != m_nPending)
+                std::memmove(data + m_nOut, data + m_nPending, length);
+            m_nOut += length;
         }
+        m_nPending += length;
+        m_nRawPending += length;
     }
 
+    // The removals one after another over the next length bytes.
+    void RemoveInWindow(char* data, size_t length)
+    {
+        CPageBuffer window;
+        window.Append(std::string_view(data + m_nPending, length));
+        for (size_t k = 0; k < m_nCount; ++k)
+            m_nRemoved += window.Replace(m_Finds[k], std::string_view());
+        if (m_pOut)
+            Emit(window.Bytes().data(), window.size());
+        else
+        {
+            // Removals only shorten the window.
+            if (!window.empty())
+                std::memmove(data + m_nOut, window.Bytes().data(), window.size());
+            m_nOut += window.size();
+        }
+        m_nPending += length;
+        m_nRawPending += length;
+    }
+
+    // Appends the size bytes at text to the result with their line ends
+    // mended. A CR at the end waits for the byte after it.
+    void Emit(const char* text, size_t size)
+    {
+        if (size == 0)
+            return;
+        std::string& out = *m_pOut;
+        size_t copied = 0;
+        if (m_bOpenCr)
+        {
+            m_bOpenCr = false;
+            out.push_back('\n');
+            if (text[0] == '\n')
+                copied = 1;
+        }
+        ForEachLoneLineEnd(text, copied, size, false, [&out, text, &copied](size_t at) {
+            if (text[at] == '\n')
+            {
+                out.append(text + copied, at - copied);
+                out.append("\r\n", 2);
+            }
+            else
+            {
+                out.append(text + copied, at + 1 - copied);
+                out.push_back('\n');
+            }
+            copied = at + 1;
+            return true;
+        });
+        out.append(text + copied, size - copied);
+        m_bOpenCr = text[size - 1] == '\r';
+    }
+
+    std::string& m_Text;
     std::string_view m_Finds[kMaxFinds];
-    size_t m_Read[kMaxFinds] = {};
-    size_t m_Write[kMaxFinds] = {};
     size_t m_nCount = 0;
+    CBytesFinder m_Finder{nullptr, 0};
+    size_t m_nLongest = 0;
+    size_t m_nMargin = 0;          // how far a window reaches beyond its occurrences
+    size_t m_nOut = 0;             // the result so far: the bytes before it
+    size_t m_nPending = 0;         // where the bytes not decided yet start
+    size_t m_nRawPending = 0;      // their place in the text as it arrived
+    size_t m_nScanned = 0;         // the places before it were looked at for occurrences
+    std::vector<SWindow> m_Windows; // not written yet, in order
     size_t m_nRemoved = 0;
     size_t m_nChecked = 0;
+    std::string* m_pOut = nullptr;
+    bool m_bOpenCr = false;
     bool m_bTooMany = false;
     bool m_bCheckLineEnds = false;
     bool m_bLoneLineEnd = false;
@@ -445,9 +734,11 @@ size_t CPageBuffer::RemoveInTurn(std::initializer_list<std::string_view> finds)
 }
 
 size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t count,
-                                         std::initializer_list<std::string_view> finds, bool* onlyCrLf)
+                                         std::initializer_list<std::string_view> finds, bool* onlyCrLf,
+                                         bool mendLineEnds)
 {
-    CRemovalSweep sweep(finds);
+    std::string& s = m_Bytes;
+    CRemovalWindows sweep(s, finds);
     if (sweep.TooMany())
     {
         for (size_t i = 0; i < count; ++i)
@@ -455,6 +746,8 @@ size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t 
         size_t removed = 0;
         for (std::string_view find : finds)
             removed += Replace(find, std::string_view());
+        if (mendLineEnds)
+            ToCrLf();
         if (onlyCrLf)
             *onlyCrLf = HasOnlyCrLf();
         return removed;
@@ -462,50 +755,58 @@ size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t 
     if (onlyCrLf)
         sweep.CheckLineEnds();
 
-    std::string& s = m_Bytes;
     size_t total = s.size();
     for (size_t i = 0; i < count; ++i)
         total += pieces[i].size();
-    // No piece may be moved once the sweep runs over the buffer: room for
-    // all of it is made first.
-    if (s.capacity() < total)
+    std::string mended;
+    if (mendLineEnds)
+    {
+        // The result grows by a byte per mended line end: it is written
+        // once into a text of its own, and the pieces pass through the
+        // start of this one, a part at a time.
+        mended.reserve(total + total / 64 + 64);
+        sweep.MendInto(mended);
+    }
+    else if (s.capacity() < total)
+    {
+        // The text never grows beyond all of it: room is made once.
         s.reserve(total);
+    }
 
-    // The text already there goes first, a part at a time; the bytes the
-    // removals have passed make room as they go.
+    // The text already there goes first, a part at a time.
     size_t fed = 0;
     while (fed < s.size())
     {
-        fed = std::min(s.size(), fed + CRemovalSweep::kPiece);
-        sweep.Step(&s[0], fed, false);
+        fed = std::min(s.size(), fed + CRemovalWindows::kPiece);
+        sweep.Step(fed, false);
     }
-    // Then the pieces: they arrive just after the bytes the removals have
-    // still to read (Compact), and the removals take a step whenever a
-    // part's worth of bytes has arrived.
+    // Then the pieces: they arrive just after the bytes not decided yet
+    // (Compact), and the sweep takes a step whenever a part's worth of bytes
+    // has arrived.
     for (size_t i = 0; i < count; ++i)
     {
         const std::string_view piece = pieces[i];
         for (size_t at = 0; at < piece.size();)
         {
             if (fed == s.size() && !s.empty())
-            {
-                s.resize(sweep.Compact(&s[0], s.size()));
-                fed = s.size();
-            }
-            const size_t length = std::min(piece.size() - at, CRemovalSweep::kPiece);
+                fed = sweep.Compact();
+            const size_t length = std::min(piece.size() - at, CRemovalWindows::kPiece);
             s.append(piece.data() + at, length);
             at += length;
-            if (s.size() - fed >= CRemovalSweep::kPiece)
+            if (s.size() - fed >= CRemovalWindows::kPiece)
             {
                 fed = s.size();
-                sweep.Step(&s[0], fed, false);
+                sweep.Step(fed, false);
             }
         }
     }
-    sweep.Step(s.empty() ? nullptr : &s[0], s.size(), true);
-    s.resize(sweep.End(s.size()));
+    sweep.Step(s.size(), true);
+    if (mendLineEnds)
+        s.swap(mended);
+    else
+        s.resize(sweep.End());
     if (onlyCrLf)
-        *onlyCrLf = !sweep.HoldsLoneLineEnd();
+        *onlyCrLf = mendLineEnds || !sweep.HoldsLoneLineEnd();
     return sweep.Removed();
 }
 

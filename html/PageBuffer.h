@@ -76,24 +76,25 @@ public:
     // Removes every occurrence of the first text, left to right and without
     // overlaps, then every occurrence of the second in what is left, and so
     // on: the text the same Replace calls with an empty replacement give.
-    // The removals follow each other through the text a piece apart, so that
-    // each reads the bytes the one before it has just written instead of the
-    // whole text once more. Returns the number of removals.
+    // The text is looked through once for all the finds; the removals in
+    // turn run only around what that look finds. Returns the number of
+    // removals.
     size_t RemoveInTurn(std::initializer_list<std::string_view> finds);
-    // The pieces one after another with the removals of RemoveInTurn, in
-    // place of the text: the joining and the removals are one sweep.
     // The text followed by the pieces, with the removals of RemoveInTurn
     // over all of it: the joining and the removals are one sweep. The pieces
-    // lie outside this buffer. With
-    // onlyCrLf, whether every line end of the result is CR LF (as
-    // HasOnlyCrLf answers) is found in the same sweep.
+    // lie outside this buffer. With onlyCrLf, whether every line end of the
+    // result is CR LF (as HasOnlyCrLf answers) is found in the same sweep.
+    // With mendLineEnds, every line end of the result is made CR LF in the
+    // same sweep, as ToCrLf would make them afterwards.
     size_t AppendRemovingInTurn(std::initializer_list<std::string_view> pieces,
-                                std::initializer_list<std::string_view> finds, bool* onlyCrLf = nullptr)
+                                std::initializer_list<std::string_view> finds, bool* onlyCrLf = nullptr,
+                                bool mendLineEnds = false)
     {
-        return AppendRemovingInTurn(pieces.begin(), pieces.size(), finds, onlyCrLf);
+        return AppendRemovingInTurn(pieces.begin(), pieces.size(), finds, onlyCrLf, mendLineEnds);
     }
     size_t AppendRemovingInTurn(const std::string_view* pieces, size_t count,
-                                std::initializer_list<std::string_view> finds, bool* onlyCrLf = nullptr);
+                                std::initializer_list<std::string_view> finds, bool* onlyCrLf = nullptr,
+                                bool mendLineEnds = false);
 
 private:
     std::string m_Bytes;
@@ -105,6 +106,43 @@ private:
 // needle's first and last byte, without the set-up of a general search,
 // which costs more than the search itself on a text of a few hundred bytes.
 const char* FindBytes(const char* data, size_t size, std::string_view needle);
+// The first place in the size bytes at data where any of the count needles
+// occurs (whole), or nullptr; empty needles are never found. One look
+// through the bytes for all of them: candidates are found sixteen bytes at
+// a time by each needle's first and last byte, the needles that start with
+// the same byte sharing that comparison.
+const char* FindAnyBytes(const char* data, size_t size, const std::string_view* needles, size_t count);
+
+// FindAnyBytes prepared once for the same needles in many texts (the
+// markers of every object of a page). The needles' bytes must outlive it.
+class CBytesFinder
+{
+public:
+    CBytesFinder(const std::string_view* needles, size_t count);
+    const char* Find(const char* data, size_t size) const;
+
+private:
+    // A place is a candidate for a needle when it holds the needle's first
+    // byte and, offset bytes on, its byte there.
+    struct SCandidateKey
+    {
+        char m_cFirst;
+        size_t m_nOffset;
+        char m_cByte;
+    };
+    template <size_t keys>
+    const char* FindByKeys(const char* data, size_t size) const;
+
+    static constexpr size_t kMost = 4;
+    std::string_view m_Needles[kMost];
+    size_t m_nCount = 0;
+    // More needles than the shared look takes: all of them.
+    const std::string_view* m_pAll = nullptr;
+    size_t m_nAll = 0;
+    SCandidateKey m_Keys[kMost] = {};
+    size_t m_nKeys = 0;
+    size_t m_nReach = 1; // one more than the largest key offset
+};
 
 bool operator==(const CPageBuffer& buffer, const wxString& text);
 inline bool operator!=(const CPageBuffer& buffer, const wxString& text)

@@ -175,6 +175,46 @@ TEST(PageBuffer, ByteSearchFindsWhatTheLibrarySearchFinds)
     }
 }
 
+// The search for several needles at once finds the earliest place where
+// the library's search finds any of them: for up to six needles (more than
+// the shared look takes at once), of different lengths, some sharing their
+// first and last byte, some empty, in texts around the lengths where the
+// sixteen-byte blocks end.
+TEST(PageBuffer, SearchForSeveralNeedlesFindsTheEarliest)
+{
+    std::mt19937 random(2012);
+    const char letters[] = {'a', 'b', '<', '"', ' ', '\n'};
+    for (int round = 0; round < 30000; ++round)
+    {
+        std::string text(random() % 80, ' ');
+        for (char& c : text)
+            c = letters[random() % sizeof(letters)];
+        std::vector<std::string> needles(1 + random() % 6);
+        for (std::string& needle : needles)
+        {
+            needle.resize(random() % 7);
+            for (char& c : needle)
+                c = letters[random() % sizeof(letters)];
+            if (random() % 3 == 0 && text.size() > 4)
+            {
+                const size_t at = random() % (text.size() - 2);
+                needle = text.substr(at, 1 + random() % std::min<size_t>(24, text.size() - at));
+            }
+        }
+        size_t want = std::string::npos;
+        for (const std::string& needle : needles)
+        {
+            const auto hit = std::search(text.begin(), text.end(), needle.begin(), needle.end());
+            if (!needle.empty() && hit != text.end())
+                want = std::min(want, static_cast<size_t>(hit - text.begin()));
+        }
+        const std::vector<std::string_view> views(needles.begin(), needles.end());
+        const char* found = FindAnyBytes(text.data(), text.size(), views.data(), views.size());
+        const size_t got = found ? static_cast<size_t>(found - text.data()) : std::string::npos;
+        ASSERT_EQ(got, want) << round << " " << text;
+    }
+}
+
 // The removals in turn give what the same Replace calls, one after another
 // over the whole text, give: on the page's own removals (where the first
 // makes the style tags the last one joins), on removals that make a new
@@ -194,15 +234,22 @@ TEST(PageBuffer, RemovalsInTurnMatchReplacingOneAfterAnother)
     auto check = [&](const std::string& text, const std::vector<std::string>& finds, const std::string& name) {
         const auto [expected, expectedCount] = reference(text, finds);
         std::vector<std::string_view> views(finds.begin(), finds.end());
-        auto run = [&](CPageBuffer& buffer, std::initializer_list<std::string_view> pieces, bool* onlyCrLf) {
+        // With the line ends mended in the same sweep, the text ToCrLf
+        // makes of the result.
+        CPageBuffer mendedBuffer;
+        mendedBuffer.Append(std::string_view(expected));
+        mendedBuffer.ToCrLf();
+        const std::string& mended = mendedBuffer.Bytes();
+        auto run = [&](CPageBuffer& buffer, std::initializer_list<std::string_view> pieces, bool* onlyCrLf,
+                       bool mend) {
             switch (views.size())
             {
             case 1:
-                return buffer.AppendRemovingInTurn(pieces, {views[0]}, onlyCrLf);
+                return buffer.AppendRemovingInTurn(pieces, {views[0]}, onlyCrLf, mend);
             case 2:
-                return buffer.AppendRemovingInTurn(pieces, {views[0], views[1]}, onlyCrLf);
+                return buffer.AppendRemovingInTurn(pieces, {views[0], views[1]}, onlyCrLf, mend);
             default:
-                return buffer.AppendRemovingInTurn(pieces, {views[0], views[1], views[2]}, onlyCrLf);
+                return buffer.AppendRemovingInTurn(pieces, {views[0], views[1], views[2]}, onlyCrLf, mend);
             }
         };
         // The whole text in place, and the text as its own start and two
@@ -215,15 +262,19 @@ TEST(PageBuffer, RemovalsInTurnMatchReplacingOneAfterAnother)
             {
                 if (second < first)
                     continue;
-                CPageBuffer buffer;
-                buffer.Append(std::string_view(text).substr(0, first));
-                const std::string middle = text.substr(first, second - first);
-                const std::string last = text.substr(second);
-                bool onlyCrLf = false;
-                const size_t count = run(buffer, {middle, last}, &onlyCrLf);
-                ASSERT_EQ(buffer.Bytes(), expected) << name << " cut at " << first << ", " << second;
-                ASSERT_EQ(count, expectedCount) << name;
-                ASSERT_EQ(onlyCrLf, buffer.HasOnlyCrLf()) << name;
+                for (const bool mend : {false, true})
+                {
+                    CPageBuffer buffer;
+                    buffer.Append(std::string_view(text).substr(0, first));
+                    const std::string middle = text.substr(first, second - first);
+                    const std::string last = text.substr(second);
+                    bool onlyCrLf = false;
+                    const size_t count = run(buffer, {middle, last}, &onlyCrLf, mend);
+                    ASSERT_EQ(buffer.Bytes(), mend ? mended : expected)
+                        << name << (mend ? " mended," : "") << " cut at " << first << ", " << second;
+                    ASSERT_EQ(count, expectedCount) << name;
+                    ASSERT_EQ(onlyCrLf, buffer.HasOnlyCrLf()) << name;
+                }
             }
         }
     };
@@ -254,17 +305,34 @@ TEST(PageBuffer, RemovalsInTurnMatchReplacingOneAfterAnother)
     const char letters[] = {'a', 'b', 'c', '\r', '\n'};
     for (int round = 0; round < 400; ++round)
     {
-        // Some texts span several parts of the sweep.
-        const size_t length = round % 40 == 0 ? 70000 + random() % 5000 : random() % 90;
+        // Some texts span several parts of the sweep; some of those are
+        // long stretches with nothing to remove and a few groups of letters
+        // here and there, at part ends too.
+        const size_t length = round % 40 == 0 || round % 40 == 20 ? 70000 + random() % 5000 : random() % 90;
         std::string text(length, ' ');
-        for (char& c : text)
-            c = letters[random() % sizeof(letters)];
+        if (round % 40 == 20)
+        {
+            for (size_t group = 0; group < 40; ++group)
+            {
+                const size_t at = group % 4 == 0 ? (32 * 1024 * (1 + group % 2) - 20 + random() % 40) % length
+                                                 : random() % length;
+                for (size_t k = at; k < std::min(length, at + 1 + random() % 60); ++k)
+                    text[k] = letters[random() % sizeof(letters)];
+            }
+        }
+        else
+        {
+            for (char& c : text)
+                c = letters[random() % sizeof(letters)];
+        }
         std::vector<std::string> finds(1 + random() % 3);
         for (std::string& find : finds)
         {
+            // Now and then with line ends, which the mending must not make
+            // or unmake.
             find.resize(1 + random() % 4);
             for (char& c : find)
-                c = letters[random() % 3];
+                c = letters[random() % (round % 4 == 1 ? 5 : 3)];
         }
         check(text, finds, "random text " + std::to_string(round));
     }

@@ -567,6 +567,70 @@ TEST(SaveHTML, LongPageKeepsItsLineEndsAndCharacters)
     EXPECT_TRUE(ReadText(page.PagePath()).Contains(expectedBody));
 }
 
+// The saved page is the text GetHTML gives with every line end made CR LF,
+// however the line ends are mended: objects whose own HTML and rules end
+// lines in LF or CR alone (one just before its wrapper ends), hold the
+// texts the final conversions remove, and a style-block join that only
+// LF line ends keep apart; on pages large enough to be swept in several
+// parts, with and without the HTML beautifier and in the older doctypes.
+TEST(SaveHTML, SavedPageIsTheGeneratedTextWithItsLineEndsMended)
+{
+    struct SCase
+    {
+        const char* what;
+        int docType;
+        bool format;
+        int objects;
+    };
+    const SCase cases[] = {
+        {"HTML5", 3, false, 3},
+        {"HTML 4.01", 1, false, 3},
+        {"XHTML", 2, false, 3},
+        {"HTML5, beautified", 3, true, 3},
+        {"HTML5, many objects", 3, false, 1500},
+        {"HTML 4.01, many objects", 1, false, 1500},
+    };
+    for (const SCase& c : cases)
+    {
+        std::vector<std::unique_ptr<CTestBoxObject>> owned;
+        std::vector<CBriselObject*> objects;
+        for (int i = 0; i < c.objects; ++i)
+        {
+            const wxString text = i % 3 == 0   ? wxString("<p>one\ntwo\rthree\r\nfour</p>\r")
+                                  : i % 3 == 1 ? wxString("<style type=\"text/css\">\np{}\n</style>\n<style>\nq{}</style>")
+                                               : wxString("<script type=\"text/javascript\">\nx();\r</script>");
+            owned.emplace_back(new CTestBoxObject(wxString::Format("Box%d", i), wxRect(i % 7 * 20, i / 7 * 20, 15, 15),
+                                                  text));
+            owned.back()->m_strCss = wxString::Format("#Box%d\n{\n   color: red;\r}\n", i);
+            objects.push_back(owned.back().get());
+        }
+        SSavedPage page;
+        // The page's own values first (and the z-index counter from the start).
+        auto configure = [&c, &page](CHtmlGenerator& generator) {
+            page.doc.InitHtmlGenerator(&page.item->m_Page, generator);
+            generator.m_nDocType = c.docType;
+            generator.m_bFormatHTML = c.format;
+            generator.m_strAfterBodyHTML = "<p>after\nbody\r</p>";
+        };
+
+        CHtmlGenerator written;
+        configure(written);
+        wxString text = written.GetHTML(page.item, objects, wxString());
+        // The older doctype converts the finished text before it is mended.
+        if (c.docType == 2)
+            text = CHtmlGenerator::ConvertToXML(text);
+        CPageBuffer expected(text);
+        expected.ToCrLf();
+
+        CHtmlGenerator saved;
+        configure(saved);
+        saved.SaveHTML(page.item, objects, page.PagePath(), 1);
+        const std::vector<unsigned char> bytes = testutil::FileBytes(page.PagePath());
+        const std::string& want = expected.Bytes();
+        ASSERT_EQ(std::string(bytes.begin(), bytes.end()), want) << c.what;
+    }
+}
+
 TEST(SaveHTML, PageThatCannotBeWrittenIsReportedToWhoeverGenerates)
 {
     SSavedPage page;

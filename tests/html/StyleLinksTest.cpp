@@ -270,6 +270,57 @@ TEST(StyleLinks, LayoutMarkersOfEachObject)
     }
 }
 
+// A layout whose objects' texts stay where they are (the pieces the final
+// conversions join) holds what the layout written whole holds: markers in
+// each of the wrapper's own texts, two at once, ones that the wrapper's text
+// around them would complete, and none.
+TEST(StyleLinks, LayoutInPiecesResolvesTheWrapperMarkersAsTheWholeLayout)
+{
+    struct SCase
+    {
+        const char* name;
+        const char* id;
+        const char* colour;
+        const char* image;
+        const char* customStyle;
+        const char* insideTag;
+    };
+    const SCase cases[] = {
+        {"in the name", "a style =b", "", "", "", ""},
+        {"the z-index in the name", "z-index:7777", "", "", "", ""},
+        {"in the colour", "A", "red;style =x", "", "", ""},
+        {"in the picture address", "A", "", "https://example.com/z-index:7777.png", "", ""},
+        {"in the style", "A", "", "", "z-index:7777;color:red", ""},
+        {"in the attributes", "A", "", "", "", "data-x=\"style =\" title=\"z-index:7777\""},
+        {"in two of them", "style =", "", "", "z-index:7777", "style =\"a\""},
+        {"completed by the wrapper", "index:7777", "", "", "style", "= \"a\""},
+        {"none", "A", "#FF0000", "https://example.com/p.png", "color:red", "title=\"t\""},
+    };
+    for (const SCase& c : cases)
+    {
+        auto layout = [&c](bool inPieces) {
+            CHtmlGenerator generator;
+            pagedoc::SetUpNewPage(generator);
+            for (int i = 0; i < 2; ++i)
+                generator.AddHTMLObject("<p>plain</p>", wxRect(1, 2, 3, 4), c.colour, c.image, -1, -1, true, false, c.id,
+                                        100, true, c.customStyle, c.insideTag);
+            s_ZIndex = 7;
+            CPageTexts texts;
+            texts.m_bJoinLayoutLast = inPieces;
+            StyleLinks(generator, texts);
+            if (!inPieces)
+                return texts.m_strFixedLayoutHtml.Bytes();
+            EXPECT_TRUE(texts.m_bLayoutInPieces) << c.name;
+            std::string joined;
+            for (const CPageTexts::SLayoutPiece& piece : texts.m_LayoutPieces)
+                joined.append(piece.m_pText ? piece.m_pText : texts.m_strFixedLayoutHtml.Bytes().data() + piece.m_nAt,
+                              piece.m_nSize);
+            return joined;
+        };
+        EXPECT_EQ(layout(true), layout(false)) << c.name;
+    }
+}
+
 TEST(StyleLinks, NumberingWithoutPlaceholders)
 {
     s_ZIndex = 3;
