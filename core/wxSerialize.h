@@ -394,6 +394,33 @@ public:
     bool ReadDateTime(wxDateTime& value);
     bool Read(wxMemoryBuffer& buffer);
 
+    // Loading: a run of int and bool items, read as the operators would read
+    // them one after another. Records keep many such runs: when the whole run
+    // lies in the read-ahead bytes of a healthy archive with the types it
+    // should have (every int in the 4-byte form that writers write), it is
+    // taken with one check of its end; otherwise each item is read on its
+    // own, exactly as its operator reads it.
+    template <class... T>
+    void ReadRun(T&... values)
+    {
+        constexpr size_t total = (RunItemSize(static_cast<T*>(nullptr)) + ...);
+        if (m_inPos + total <= m_fastEnd)
+        {
+            const unsigned char* const b = m_pIn + m_inPos;
+            size_t at = 0;
+            bool whole = true;
+            ((whole = RunItemWaits(b + at, values) && whole, at += RunItemSize(&values)), ...);
+            if (whole)
+            {
+                at = 0;
+                ((RunItemTake(b + at, values), at += RunItemSize(&values)), ...);
+                m_inPos += total;
+                return;
+            }
+        }
+        (RunItemRead(values), ...);
+    }
+
     // The colour items of SerializeColor in one go.
     void WriteColorItems(bool valid, wxUint8 red, wxUint8 green, wxUint8 blue)
     {
@@ -545,6 +572,16 @@ private:
     {
         return 0x01000000u | (static_cast<wxUint32>(red) << 16) | (static_cast<wxUint32>(green) << 8) | blue;
     }
+    // The items of ReadRun: their size, whether one lies at b, taking it
+    // from there, and reading it the usual way.
+    static constexpr size_t RunItemSize(const int*) { return 6; }
+    static constexpr size_t RunItemSize(const bool*) { return 2; }
+    static bool RunItemWaits(const unsigned char* b, const int&) { return b[0] == TypeInt && b[1] == 4; }
+    static bool RunItemWaits(const unsigned char* b, const bool&) { return b[0] == TypeBool; }
+    static void RunItemTake(const unsigned char* b, int& value) { value = static_cast<int>(GetBE32(b + 2)); }
+    static void RunItemTake(const unsigned char* b, bool& value) { value = b[1] != 0; }
+    void RunItemRead(int& value) { ReadInt(value); }
+    void RunItemRead(bool& value) { ReadBool(value); }
     // Makes at least length bytes available in the read-ahead buffer.
     bool FillInput(size_t length);
     size_t Buffered() const { return m_inLength - m_inPos; }
