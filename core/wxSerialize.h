@@ -20,12 +20,22 @@
 #include <wx/stream.h>
 #include <wx/string.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+// The run readers are a few loads and compares each, for the compiler to
+// merge with the record that reads them.
+#if defined(__GNUC__)
+#define BRISEL_ARCHIVE_INLINE inline __attribute__((always_inline))
+#else
+#define BRISEL_ARCHIVE_INLINE inline
+#endif
 
 // The header record of a stream: its version and header text.
 class wxSerializeStatus
@@ -401,24 +411,10 @@ public:
     // taken with one check of its end; otherwise each item is read on its
     // own, exactly as its operator reads it.
     template <class... T>
-    void ReadRun(T&... values)
+    BRISEL_ARCHIVE_INLINE void ReadRun(T&... values)
     {
-        constexpr size_t total = (RunItemSize(static_cast<T*>(nullptr)) + ...);
-        if (m_inPos + total <= m_fastEnd)
-        {
-            const unsigned char* const b = m_pIn + m_inPos;
-            size_t at = 0;
-            bool whole = true;
-            ((whole = RunItemWaits(b + at, values) && whole, at += RunItemSize(&values)), ...);
-            if (whole)
-            {
-                at = 0;
-                ((RunItemTake(b + at, values), at += RunItemSize(&values)), ...);
-                m_inPos += total;
-                return;
-            }
-        }
-        (RunItemRead(values), ...);
+        if (!TakeRun(std::index_sequence_for<T...>(), values...))
+            (RunItemRead(values), ...);
     }
 
     // The colour items of SerializeColor in one go.
@@ -576,12 +572,44 @@ private:
     // from there, and reading it the usual way.
     static constexpr size_t RunItemSize(const int*) { return 6; }
     static constexpr size_t RunItemSize(const bool*) { return 2; }
-    static bool RunItemWaits(const unsigned char* b, const int&) { return b[0] == TypeInt && b[1] == 4; }
+    static bool RunItemWaits(const unsigned char* b, const int&)
+    {
+        return (b[0] | (b[1] << 8)) == (TypeInt | (4 << 8));
+    }
     static bool RunItemWaits(const unsigned char* b, const bool&) { return b[0] == TypeBool; }
     static void RunItemTake(const unsigned char* b, int& value) { value = static_cast<int>(GetBE32(b + 2)); }
     static void RunItemTake(const unsigned char* b, bool& value) { value = b[1] != 0; }
     void RunItemRead(int& value) { ReadInt(value); }
     void RunItemRead(bool& value) { ReadBool(value); }
+    // Where each item of a run of these types begins.
+    template <class... T>
+    static constexpr std::array<size_t, sizeof...(T)> RunOffsets()
+    {
+        const size_t sizes[] = {RunItemSize(static_cast<T*>(nullptr))...};
+        std::array<size_t, sizeof...(T)> offsets{};
+        size_t at = 0;
+        for (size_t i = 0; i < sizeof...(T); ++i)
+        {
+            offsets[i] = at;
+            at += sizes[i];
+        }
+        return offsets;
+    }
+    // Takes the run when it lies whole in the buffer of a healthy archive.
+    template <class... T, size_t... I>
+    BRISEL_ARCHIVE_INLINE bool TakeRun(std::index_sequence<I...>, T&... values)
+    {
+        constexpr size_t total = (RunItemSize(static_cast<T*>(nullptr)) + ...);
+        constexpr std::array<size_t, sizeof...(T)> at = RunOffsets<T...>();
+        if (m_inPos + total > m_fastEnd)
+            return false;
+        const unsigned char* const b = m_pIn + m_inPos;
+        if (!(RunItemWaits(b + at[I], values) && ...))
+            return false;
+        (RunItemTake(b + at[I], values), ...);
+        m_inPos += total;
+        return true;
+    }
     // Makes at least length bytes available in the read-ahead buffer.
     bool FillInput(size_t length);
     size_t Buffered() const { return m_inLength - m_inPos; }
