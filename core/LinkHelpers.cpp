@@ -43,26 +43,28 @@ bool IsURL(const wxString& text)
     const wxUint32 first = static_cast<wxUint32>(text.ToStdWstring()[0]) | 0x20;
     if (first != 'h' && first != 'f' && first != '/')
         return false;
-    static const char* const prefixes[] = {"http://", "https://", "ftp://", "//"};
     const std::wstring& characters = text.ToStdWstring();
-    for (const char* prefix : prefixes)
-    {
-        const size_t length = strlen(prefix);
+    // Only the prefixes of that first letter are compared: an absolute file
+    // name, the most common name asked about, is told at its second
+    // character.
+    const auto startsWith = [&characters](const char* prefix, size_t length) {
         if (characters.size() < length)
-            continue;
-        size_t i = 0;
-        for (; i < length; ++i)
+            return false;
+        for (size_t i = 0; i < length; ++i)
         {
             wxUint32 c = static_cast<wxUint32>(characters[i]);
             if (c >= 'A' && c <= 'Z')
                 c += 'a' - 'A';
             if (c != static_cast<unsigned char>(prefix[i]))
-                break;
+                return false;
         }
-        if (i == length)
-            return true;
-    }
-    return false;
+        return true;
+    };
+    if (first == '/')
+        return startsWith("//", 2);
+    if (first == 'f')
+        return startsWith("ftp://", 6);
+    return startsWith("http://", 7) || startsWith("https://", 8);
 }
 
 wxString ExtractURL(const wxString& link)
