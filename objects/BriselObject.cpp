@@ -408,12 +408,20 @@ void CBriselObject::ClampStoredGeometry()
     using namespace storedgeometry;
     ClampRect(m_rect);
     ClampAngle(m_nAngle);
-    for (int* spacing : {&m_nPaddingLeft, &m_nPaddingTop, &m_nPaddingRight, &m_nPaddingBottom, &m_nBorderRadius,
-                         &m_nShadowBlur})
-        ClampSpacing(*spacing);
-    for (int* offset : {&m_nMarginLeft, &m_nMarginTop, &m_nMarginRight, &m_nMarginBottom, &m_nShadowOffsetX,
-                        &m_nShadowOffsetY})
-        ClampOffset(*offset);
+    // Each number named, not walked through a list of pointers: every
+    // object a project opens comes here.
+    ClampSpacing(m_nPaddingLeft);
+    ClampSpacing(m_nPaddingTop);
+    ClampSpacing(m_nPaddingRight);
+    ClampSpacing(m_nPaddingBottom);
+    ClampSpacing(m_nBorderRadius);
+    ClampSpacing(m_nShadowBlur);
+    ClampOffset(m_nMarginLeft);
+    ClampOffset(m_nMarginTop);
+    ClampOffset(m_nMarginRight);
+    ClampOffset(m_nMarginBottom);
+    ClampOffset(m_nShadowOffsetX);
+    ClampOffset(m_nShadowOffsetY);
 }
 
 void CBriselObject::SerializeFileContents(wxSerialize& /*ar*/)
