@@ -4,8 +4,8 @@
 #include <wx/hashmap.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
-#include <string_view>
 #include <unordered_map>
 
 namespace
@@ -25,9 +25,15 @@ struct SPathHash
     size_t operator()(const wxString& path) const
     {
 #if wxUSE_UNICODE_WCHAR
+        // FNV-1a over the characters of the tail, one step per character
+        // instead of the byte-wise hash of the library.
         const size_t length = path.length();
         const size_t tail = std::min<size_t>(length, 24);
-        return std::hash<std::wstring_view>()(std::wstring_view(path.wc_str() + (length - tail), tail)) ^ length;
+        const wchar_t* chars = path.wc_str() + (length - tail);
+        uint64_t hash = 0xcbf29ce484222325ULL ^ length;
+        for (size_t i = 0; i < tail; ++i)
+            hash = (hash ^ static_cast<uint32_t>(chars[i])) * 0x100000001b3ULL;
+        return static_cast<size_t>(hash ^ (hash >> 32));
 #else
         return wxStringHash()(path);
 #endif

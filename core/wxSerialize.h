@@ -20,12 +20,22 @@
 #include <wx/stream.h>
 #include <wx/string.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+// The run readers are a few loads and compares each, for the compiler to
+// merge with the record that reads them.
+#if defined(__GNUC__)
+#define BRISEL_ARCHIVE_INLINE inline __attribute__((always_inline))
+#else
+#define BRISEL_ARCHIVE_INLINE inline
+#endif
 
 // The header record of a stream: its version and header text.
 class wxSerializeStatus
@@ -394,6 +404,19 @@ public:
     bool ReadDateTime(wxDateTime& value);
     bool Read(wxMemoryBuffer& buffer);
 
+    // Loading: a run of int and bool items, read as the operators would read
+    // them one after another. Records keep many such runs: when the whole run
+    // lies in the read-ahead bytes of a healthy archive with the types it
+    // should have (every int in the 4-byte form that writers write), it is
+    // taken with one check of its end; otherwise each item is read on its
+    // own, exactly as its operator reads it.
+    template <class... T>
+    BRISEL_ARCHIVE_INLINE void ReadRun(T&... values)
+    {
+        if (!TakeRun(std::index_sequence_for<T...>(), values...))
+            (RunItemRead(values), ...);
+    }
+
     // The colour items of SerializeColor in one go.
     void WriteColorItems(bool valid, wxUint8 red, wxUint8 green, wxUint8 blue)
     {
@@ -544,6 +567,48 @@ private:
     static wxUint32 ColourKey(wxUint8 red, wxUint8 green, wxUint8 blue)
     {
         return 0x01000000u | (static_cast<wxUint32>(red) << 16) | (static_cast<wxUint32>(green) << 8) | blue;
+    }
+    // The items of ReadRun: their size, whether one lies at b, taking it
+    // from there, and reading it the usual way.
+    static constexpr size_t RunItemSize(const int*) { return 6; }
+    static constexpr size_t RunItemSize(const bool*) { return 2; }
+    static bool RunItemWaits(const unsigned char* b, const int&)
+    {
+        return (b[0] | (b[1] << 8)) == (TypeInt | (4 << 8));
+    }
+    static bool RunItemWaits(const unsigned char* b, const bool&) { return b[0] == TypeBool; }
+    static void RunItemTake(const unsigned char* b, int& value) { value = static_cast<int>(GetBE32(b + 2)); }
+    static void RunItemTake(const unsigned char* b, bool& value) { value = b[1] != 0; }
+    void RunItemRead(int& value) { ReadInt(value); }
+    void RunItemRead(bool& value) { ReadBool(value); }
+    // Where each item of a run of these types begins.
+    template <class... T>
+    static constexpr std::array<size_t, sizeof...(T)> RunOffsets()
+    {
+        const size_t sizes[] = {RunItemSize(static_cast<T*>(nullptr))...};
+        std::array<size_t, sizeof...(T)> offsets{};
+        size_t at = 0;
+        for (size_t i = 0; i < sizeof...(T); ++i)
+        {
+            offsets[i] = at;
+            at += sizes[i];
+        }
+        return offsets;
+    }
+    // Takes the run when it lies whole in the buffer of a healthy archive.
+    template <class... T, size_t... I>
+    BRISEL_ARCHIVE_INLINE bool TakeRun(std::index_sequence<I...>, T&... values)
+    {
+        constexpr size_t total = (RunItemSize(static_cast<T*>(nullptr)) + ...);
+        constexpr std::array<size_t, sizeof...(T)> at = RunOffsets<T...>();
+        if (m_inPos + total > m_fastEnd)
+            return false;
+        const unsigned char* const b = m_pIn + m_inPos;
+        if (!(RunItemWaits(b + at[I], values) && ...))
+            return false;
+        (RunItemTake(b + at[I], values), ...);
+        m_inPos += total;
+        return true;
     }
     // Makes at least length bytes available in the read-ahead buffer.
     bool FillInput(size_t length);

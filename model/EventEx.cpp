@@ -74,7 +74,9 @@ void CEventEx::Serialize(wxSerialize& ar)
         ar << m_nEasing << m_strAngle;
         return;
     }
-    ar >> m_strEvent >> m_nAction >> m_x >> m_y >> m_strTarget >> m_strValue >> m_strScript;
+    ar >> m_strEvent;
+    ar.ReadRun(m_nAction, m_x, m_y);
+    ar >> m_strTarget >> m_strValue >> m_strScript;
     // Older projects carry a misspelt page event that no browser fires.
     // (The length is compared first: most events have another, and the
     // comparison itself would make a string of the name for every event.)
@@ -82,7 +84,7 @@ void CEventEx::Serialize(wxSerialize& ar)
     if (m_strEvent.length() == WXSIZEOF(kMisspelt) - 1 && m_strEvent.IsSameAs(kMisspelt, false))
         m_strEvent = wxS("onbeforeunload");
     ar >> m_strAnimateLeft >> m_strAnimateTop >> m_strAnimateWidth >> m_strAnimateHeight >> m_strAnimateOpacity;
-    ar >> m_nAnimateDuration >> m_nReserved >> m_nEffect >> m_nEffectDuration;
+    ar.ReadRun(m_nAnimateDuration, m_nReserved, m_nEffect, m_nEffectDuration);
     const int version = CBriselDoc::GetFileVersion(ar);
     if (version >= kEventVersionEasing)
         ar >> m_nEasing;

@@ -27,7 +27,21 @@ const int kStyleLargestFontSize = 1000;
 
 bool IsStyleFlagSet(const wxString& flag)
 {
-    return flag.IsSameAs("true", false);
+    // "true" in any case, compared where the characters lie: opening a
+    // project asks each style four of these, and a comparison through the
+    // toolkit would convert the literal every time. Only "T", "R", "U" and
+    // "E" have these letters as their lower case.
+    static const wchar_t kTrue[] = L"true";
+    if (flag.length() != 4)
+        return false;
+    const wxStringCharType* chars = flag.wx_str();
+    for (size_t i = 0; i < 4; ++i)
+    {
+        const wchar_t c = static_cast<wchar_t>(chars[i]);
+        if ((c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c) != kTrue[i])
+            return false;
+    }
+    return true;
 }
 
 // The leading decimal integer of text (0 without one), as the style's

@@ -359,34 +359,36 @@ bool CBriselObject::Serialize(wxSerialize& ar)
     m_pDoc = static_cast<CBriselDoc*>(ar.GetUserData());
     const int version = CBriselDoc::GetFileVersion(ar);
 
-    ar >> m_nObjectID >> m_nContainerID >> m_nGroupID;
-    ar >> m_rect.x >> m_rect.y >> m_rect.width >> m_rect.height;
+    // The runs of numbers and flags between the texts are read in one go each.
+    ar.ReadRun(m_nObjectID, m_nContainerID, m_nGroupID, m_rect.x, m_rect.y, m_rect.width, m_rect.height);
     SerializeColor(ar, m_colFill);
-    ar >> m_bTransparent >> m_nHorizontalAlign >> m_nVerticalAlign;
+    ar.ReadRun(m_bTransparent, m_nHorizontalAlign, m_nVerticalAlign);
     ar >> m_strAfterTag >> m_strInsideTag >> m_strBeforeTag;
-    ar >> m_bLocked >> m_strID >> m_bVisible >> m_nAngle;
+    ar >> m_bLocked >> m_strID;
+    ar.ReadRun(m_bVisible, m_nAngle);
     // The list stops at its first damaged record; a count the stream cannot
     // hold creates nothing.
     m_arrEvents.SerializeRecords(ar, CEventEx::MinStoredBytes);
-    ar >> m_bAssetsModified >> m_bFilesModified;
-    ar >> m_strStyle >> m_nBorderStyle >> m_nReserved >> m_strTabIndex;
-    ar >> m_nFillType >> m_nImageRepeat >> m_nImageHorizontalPos >> m_nImageVerticalPos;
-    ar >> m_bSkipOwnFiles;
+    ar.ReadRun(m_bAssetsModified, m_bFilesModified);
+    ar >> m_strStyle;
+    ar.ReadRun(m_nBorderStyle, m_nReserved);
+    ar >> m_strTabIndex;
+    ar.ReadRun(m_nFillType, m_nImageRepeat, m_nImageHorizontalPos, m_nImageVerticalPos, m_bSkipOwnFiles);
 
     if (version >= 120)
     {
-        ar >> m_strCustomStyle >> m_nOpacity >> m_nBorderRadius;
-        ar >> m_nShadowBlur >> m_nShadowOffsetX >> m_nShadowOffsetY;
+        ar >> m_strCustomStyle;
+        ar.ReadRun(m_nOpacity, m_nBorderRadius, m_nShadowBlur, m_nShadowOffsetX, m_nShadowOffsetY);
         SerializeColor(ar, m_colShadow);
         SerializeColor(ar, m_colFill2);
-        ar >> m_strGradientName >> m_nGradientStyle >> m_bColorBehindImage;
+        ar >> m_strGradientName;
+        ar.ReadRun(m_nGradientStyle, m_bColorBehindImage);
     }
     if (version >= 188)
-        ar >> m_nPaddingLeft >> m_nPaddingTop >> m_nPaddingRight >> m_nPaddingBottom;
+        ar.ReadRun(m_nPaddingLeft, m_nPaddingTop, m_nPaddingRight, m_nPaddingBottom);
     if (version >= 290)
     {
-        ar >> m_nMarginLeft >> m_nMarginTop >> m_nMarginRight >> m_nMarginBottom;
-        ar >> m_bIncludeVisibility;
+        ar.ReadRun(m_nMarginLeft, m_nMarginTop, m_nMarginRight, m_nMarginBottom, m_bIncludeVisibility);
         m_arrTransitions.SerializeRecords(ar, CTransition::MinStoredBytes);
         m_arrAnimations.SerializeRecords(ar, CAnimation::MinStoredBytes);
         ar >> m_strBackgroundSize;
@@ -406,12 +408,20 @@ void CBriselObject::ClampStoredGeometry()
     using namespace storedgeometry;
     ClampRect(m_rect);
     ClampAngle(m_nAngle);
-    for (int* spacing : {&m_nPaddingLeft, &m_nPaddingTop, &m_nPaddingRight, &m_nPaddingBottom, &m_nBorderRadius,
-                         &m_nShadowBlur})
-        ClampSpacing(*spacing);
-    for (int* offset : {&m_nMarginLeft, &m_nMarginTop, &m_nMarginRight, &m_nMarginBottom, &m_nShadowOffsetX,
-                        &m_nShadowOffsetY})
-        ClampOffset(*offset);
+    // Each number named, not walked through a list of pointers: every
+    // object a project opens comes here.
+    ClampSpacing(m_nPaddingLeft);
+    ClampSpacing(m_nPaddingTop);
+    ClampSpacing(m_nPaddingRight);
+    ClampSpacing(m_nPaddingBottom);
+    ClampSpacing(m_nBorderRadius);
+    ClampSpacing(m_nShadowBlur);
+    ClampOffset(m_nMarginLeft);
+    ClampOffset(m_nMarginTop);
+    ClampOffset(m_nMarginRight);
+    ClampOffset(m_nMarginBottom);
+    ClampOffset(m_nShadowOffsetX);
+    ClampOffset(m_nShadowOffsetY);
 }
 
 void CBriselObject::SerializeFileContents(wxSerialize& /*ar*/)

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <iterator>
 #include <set>
 #include <string>
@@ -50,10 +51,10 @@ namespace
 const long long kMaxImagePixels = 64LL * 1024 * 1024;
 const int kMaxImageSide = 32767;
 
-// The editor's text as it was opened starts empty. That buffer is only ever
-// replaced by a new one, never written into, so the texts made on this
-// thread share one empty buffer instead of making one each (a project opens
-// thousands of texts, and few of them are edited).
+// The editor's text as it was opened, and the stored text, start empty.
+// Those buffers are only ever replaced by new ones, never written into, so
+// the texts made on this thread share one empty buffer instead of making two
+// each (a project opens thousands of texts, and few of them are edited).
 const wxMemoryBuffer& SharedEmptyEditBuffer()
 {
     static thread_local const wxMemoryBuffer empty(0);
@@ -158,12 +159,13 @@ wxString RealPath(const wxString& path)
 }
 } // namespace
 
-CWebText::CWebText() : m_editOpenedText(SharedEmptyEditBuffer())
+CWebText::CWebText() : m_editOpenedText(SharedEmptyEditBuffer()), m_storedText(SharedEmptyEditBuffer())
 {
     CommonConstruct();
 }
 
-CWebText::CWebText(const wxRect& rect) : CBriselObject(rect), m_editOpenedText(SharedEmptyEditBuffer())
+CWebText::CWebText(const wxRect& rect)
+    : CBriselObject(rect), m_editOpenedText(SharedEmptyEditBuffer()), m_storedText(SharedEmptyEditBuffer())
 {
     CommonConstruct();
 }
@@ -341,8 +343,9 @@ void CWebText::ReadStoredText()
     if (m_bStoredFontKept)
     {
         m_bStoredFontKept = false;
-        buffer.SetBasicStyle(DefaultTextStyle(m_storedFontFace, m_nStoredFontSize, WindowTextColour()));
-        m_storedFontFace.clear();
+        buffer.SetBasicStyle(
+            DefaultTextStyle(m_storedFontFace ? *m_storedFontFace : wxString(), m_nStoredFontSize, WindowTextColour()));
+        m_storedFontFace.reset();
     }
     else
         buffer.SetBasicStyle(wxRichTextAttr());
@@ -365,14 +368,32 @@ wxRichTextStyleSheet* CWebText::GetStyleSheet()
     return m_pDoc ? m_pDoc->m_pStyleSheet : nullptr;
 }
 
+namespace
+{
+// The page font face a text not read yet keeps. The texts of a page, and
+// mostly of a whole project, name one face: the last face kept on this
+// thread is shared while the next text's page names the same characters,
+// instead of every text holding a copy of its own.
+std::shared_ptr<const wxString> SharedFontFace(const wxString& face)
+{
+    static thread_local std::shared_ptr<const wxString> last;
+    if (face.empty())
+        return nullptr;
+    if (!last || last->length() != face.length() ||
+        std::wmemcmp(last->wx_str(), face.wx_str(), face.length()) != 0)
+        last = std::make_shared<const wxString>(face);
+    return last;
+}
+} // namespace
+
 void CWebText::KeepPageFontOf(const CWebText& text)
 {
     m_bStoredFontKept = true;
-    m_storedFontFace.clear();
+    m_storedFontFace.reset();
     m_nStoredFontSize = 0;
     if (text.m_pPageItem)
     {
-        m_storedFontFace = text.m_pPageItem->m_Page.m_strFontFamily;
+        m_storedFontFace = SharedFontFace(text.m_pPageItem->m_Page.m_strFontFamily);
         m_nStoredFontSize = text.m_pPageItem->m_Page.m_nFontSize;
     }
 }
@@ -842,7 +863,12 @@ CBriselObject* CWebText::Clone(CBriselDoc* doc, CBriselPageItem* item)
     if (m_bTextStored)
         clone->m_storedText = m_storedText;
     else
-        CRichTextXmlHandler::SaveBuffer(Buffer(), clone->m_storedText);
+    {
+        // Written into a buffer of its own: the copy's may be shared.
+        wxMemoryBuffer xml(0);
+        CRichTextXmlHandler::SaveBuffer(Buffer(), xml);
+        clone->m_storedText = xml;
+    }
     clone->m_bTextStored = true;
 
     if (doc && item)
@@ -904,11 +930,11 @@ bool CWebText::Serialize(wxSerialize& ar)
     CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
     ar >> m_bPublishAsImage >> m_strUniqueName;
     SerializeColor(ar, m_colReserved);
-    ar >> m_bReserved >> m_nOverflow >> m_nBorderWidth;
+    ar.ReadRun(m_bReserved, m_nOverflow, m_nBorderWidth);
     SerializeColor(ar, m_colBorder);
     m_bPendingSize = true;
     if (version >= 110)
-        ar >> m_nImageType >> m_bIncludeTextInAlt >> m_nCompatibility;
+        ar.ReadRun(m_nImageType, m_bIncludeTextInAlt, m_nCompatibility);
     if (version >= 168)
         ar >> m_bDefragment;
     if (version <= 289)

@@ -249,7 +249,8 @@ private:
     wxRichTextBuffer& Buffer();
     std::unique_ptr<wxRichTextBuffer> m_pBuffer;
     // The stored form of a text not read yet; it is read with the basic
-    // style made from the page font kept below.
+    // style made from the page font kept below. (Starts as a shared empty
+    // buffer, which is only ever replaced, never written into.)
     wxMemoryBuffer m_storedText{0};
     bool m_bTextStored = false;
     // Instead of the basic style, the page font it is made from when the
@@ -258,7 +259,7 @@ private:
     void KeepPageFontOf(const CWebText& text);
     // GetDefaultTextStyle for a page font given by its face and size.
     static wxRichTextAttr DefaultTextStyle(const wxString& face, int pageFontSize, const wxColour& colour);
-    wxString m_storedFontFace;
+    std::shared_ptr<const wxString> m_storedFontFace; // null: no face
     int m_nStoredFontSize = 0;
     bool m_bStoredFontKept = false;
 

@@ -1089,3 +1089,87 @@ TEST(Archive, DatesReadAsTheToolkitTakesTheirLocalFields)
         unsetenv("TZ");
     tzset();
 }
+
+TEST(Archive, RunsReadAsTheirItemsOneByOne)
+{
+    // A run of ints and flags read at once ends as the same items read one
+    // after the other with the operators: the values taken, the values kept,
+    // the error met and the item read next. The run is an int, a flag and
+    // an int; an "8" marks the text that follows it.
+    const std::string after = " 73 00 00 00 01 00 38";
+    struct Case
+    {
+        const char* name;
+        std::string items;
+    } cases[] = {
+        {"whole", "69 04 00 00 00 07 62 01 69 04 FF FF FF FE" + after},
+        {"flag of another value", "69 04 00 00 00 07 62 05 69 04 00 00 00 02" + after},
+        {"short int", "69 02 01 02 62 00 69 04 00 00 00 02" + after},
+        {"long int", "69 08 00 00 00 00 00 00 00 09 62 01 69 01 03" + after},
+        {"text in place of the flag", "69 04 00 00 00 07 73 00 00 00 00 69 04 00 00 00 02" + after},
+        {"flag in place of the int", "62 01 62 01 69 04 00 00 00 02" + after},
+        {"unknown int size", "69 04 00 00 00 07 62 01 69 03 00 00 02" + after},
+        {"ends inside the last int", "69 04 00 00 00 07 62 01 69 04 00 00"},
+        {"ends after the flag", "69 04 00 00 00 07 62 01"},
+        {"ends at once", ""},
+        {"ends after the run", "69 04 00 00 00 07 62 01 69 04 00 00 00 02"},
+    };
+    struct SRead
+    {
+        int first = 11;
+        bool flag = false;
+        int second = 22;
+        wxString text = "keep";
+        bool ok = false;
+        int error = 0;
+        wxString message;
+    };
+    const auto read = [](const std::vector<unsigned char>& bytes, bool run) {
+        testutil::CLogCapture log;
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        SRead r;
+        if (run)
+            ar.ReadRun(r.first, r.flag, r.second);
+        else
+            ar >> r.first >> r.flag >> r.second;
+        ar >> r.text;
+        r.ok = ar.IsOk();
+        r.error = ar.GetErrorCode();
+        r.message = ar.GetErrorMessage();
+        return r;
+    };
+    for (const Case& c : cases)
+    {
+        const std::vector<unsigned char> bytes = WithHeader(c.items);
+        const SRead one = read(bytes, false);
+        const SRead run = read(bytes, true);
+        EXPECT_EQ(run.first, one.first) << c.name;
+        EXPECT_EQ(run.flag, one.flag) << c.name;
+        EXPECT_EQ(run.second, one.second) << c.name;
+        EXPECT_EQ(run.text, one.text) << c.name;
+        EXPECT_EQ(run.ok, one.ok) << c.name;
+        EXPECT_EQ(run.error, one.error) << c.name;
+        EXPECT_EQ(run.message, one.message) << c.name;
+    }
+    // The whole run is taken as written.
+    const SRead whole = read(WithHeader(cases[0].items), true);
+    EXPECT_TRUE(whole.ok);
+    EXPECT_EQ(whole.first, 7);
+    EXPECT_TRUE(whole.flag);
+    EXPECT_EQ(whole.second, -2);
+    EXPECT_EQ(whole.text, "8");
+
+    // A run that follows an error takes nothing, though it lies whole.
+    const std::vector<unsigned char> bytes = WithHeader("01 69 04 00 00 00 07 62 01 69 04 00 00 00 02");
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    testutil::CLogCapture log;
+    wxSerialize ar(in);
+    int value = 0;
+    EXPECT_FALSE(ar.ReadInt(value));
+    SRead r;
+    ar.ReadRun(r.first, r.flag, r.second);
+    EXPECT_EQ(r.first, 11);
+    EXPECT_FALSE(r.flag);
+    EXPECT_EQ(r.second, 22);
+}

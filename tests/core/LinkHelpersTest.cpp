@@ -33,6 +33,7 @@ TEST(LinkHelpers, IsURLRecognisesWebAddressesAtTheStart)
         {"mailto:ann@example.com", false},
         {"https:/typo.example.com", false},
         {"", false},
+        // Short texts and first characters that only look like a prefix's.
         {"/", false},
         {"h", false},
         {"http:/", false},
@@ -40,6 +41,15 @@ TEST(LinkHelpers, IsURLRecognisesWebAddressesAtTheStart)
         {"Ftp://files.example.com/", true},
         {"ftp:/files", false},
         {"/\\cdn.example.com", false},
+        {"//", true},
+        {"Https:", false},
+        {"httpx://example.com", false},
+        {"fhttp://example.com", false},
+        {"FTP://files.example.com", true},
+        {"Ftp:/files", false},
+        {"\x0f/example", false},
+        {"\x0f//example", false},
+        {"\xc4\xa7ttp://example.com", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsURL(wxString::FromUTF8(c.text)), c.url) << c.text;

@@ -226,12 +226,16 @@ TEST(Style, TextFlagsAreSetOnlyByTrue)
         const char* text;
         bool set;
     };
-    const Case cases[] = {{"true", true}, {"TRUE", true}, {"True", true}, {"yes", false},
-                          {"", false},    {"false", false}, {"1", false}, {" true", false}};
+    const Case cases[] = {{"true", true},   {"TRUE", true},   {"True", true},   {"tRuE", true},
+                          {"yes", false},   {"", false},      {"false", false}, {"1", false},
+                          {" true", false}, {"true ", false}, {"tru", false},   {"truee", false},
+                          {"trve", false},  {"\xc3\xbe" "rue", false}};
     for (const Case& c : cases)
     {
+        // As the toolkit compares without case.
+        EXPECT_EQ(wxString::FromUTF8(c.text).IsSameAs("true", false), c.set) << c.text;
         CStyle s;
-        s.m_strBold = s.m_strItalic = s.m_strStrikeOut = s.m_strUnderline = c.text;
+        s.m_strBold = s.m_strItalic = s.m_strStrikeOut = s.m_strUnderline = wxString::FromUTF8(c.text);
         EXPECT_EQ(s.IsBold(), c.set) << c.text;
         EXPECT_EQ(s.IsItalic(), c.set) << c.text;
         EXPECT_EQ(s.IsStrikeOut(), c.set) << c.text;

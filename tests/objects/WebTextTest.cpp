@@ -818,6 +818,67 @@ TEST(WebText, StoredTextsStartFromThePageFontTheyWereReadWith)
     }
 }
 
+// Texts read in turn on pages of different fonts each start from their own
+// page's font, however many texts were read between them; the page's font
+// as it stood when the text was read, though the page changes afterwards.
+TEST(WebText, TextsReadInTurnOnPagesOfDifferentFontsKeepTheirOwn)
+{
+    CTextPage source;
+    CWebText* written = source.Add();
+    CBufferBuilder(written->GetBuffer(), wxRichTextAttr()).Paragraph({{"plain", wxRichTextAttr()}});
+    const std::vector<unsigned char> record = testutil::StoreRecord(*written);
+
+    const char* const faces[] = {"Georgia", "Courier", "Courier", "", "Georgia", "Verdana", "Georgia"};
+    std::vector<std::unique_ptr<CTextPage>> pages;
+    std::vector<CWebText*> texts;
+    for (const char* face : faces)
+    {
+        pages.push_back(std::make_unique<CTextPage>());
+        pages.back()->item.m_Page.m_strFontFamily = face;
+        pages.back()->item.m_Page.m_nFontSize = 12;
+        CWebText* text = pages.back()->Add();
+        ASSERT_TRUE(testutil::LoadRecord(record, *text)) << face;
+        EXPECT_EQ(testutil::StoreRecord(*text), record) << face;
+        texts.push_back(text);
+    }
+    for (auto& page : pages)
+        page->item.m_Page.m_strFontFamily = "Impact";
+    for (size_t i = 0; i < texts.size(); ++i)
+    {
+        SCOPED_TRACE(faces[i]);
+        CTextPage reference;
+        reference.item.m_Page.m_strFontFamily = faces[i];
+        reference.item.m_Page.m_nFontSize = 12;
+        const wxRichTextAttr& basic = texts[i]->GetBuffer().GetBasicStyle();
+        const wxRichTextAttr expected = reference.Add()->GetDefaultTextStyle(*wxBLACK);
+        EXPECT_EQ(basic.GetFontFaceName(), expected.GetFontFaceName());
+        EXPECT_EQ(basic.GetFontSize(), expected.GetFontSize());
+        EXPECT_EQ(texts[i]->GetBuffer().GetText(), "plain");
+    }
+}
+
+// A copy of a text that was never stored writes its own stored form; texts
+// made afterwards, and texts read with an empty one, start empty still.
+TEST(WebText, CopiesOfNewTextsWriteTheirOwnStoredForm)
+{
+    CTextPage page;
+    CWebText* first = page.Add();
+    CBufferBuilder(first->GetBuffer()).Text("copied text");
+    std::unique_ptr<CWebText> copy(dynamic_cast<CWebText*>(first->Clone(nullptr, nullptr)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetBuffer().GetText(), "copied text");
+
+    CWebText* later = page.Add();
+    EXPECT_EQ(later->GetBuffer().GetText(), "");
+    std::unique_ptr<CWebText> laterCopy(dynamic_cast<CWebText*>(later->Clone(nullptr, nullptr)));
+    ASSERT_NE(laterCopy, nullptr);
+    EXPECT_EQ(laterCopy->GetBuffer().GetText(), "");
+    std::unique_ptr<CWebText> secondCopy(dynamic_cast<CWebText*>(first->Clone(nullptr, nullptr)));
+    ASSERT_NE(secondCopy, nullptr);
+    EXPECT_EQ(secondCopy->GetBuffer().GetText(), "copied text");
+    EXPECT_EQ(CWebText().GetBuffer().GetText(), "");
+}
+
 // ---- The record ----------------------------------------------------------------------
 
 TEST(WebTextArchive, WritesEveryItemWhateverTheVersionItWasReadFrom)
