@@ -15,10 +15,10 @@
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/mstream.h>
-#include <wx/txtstrm.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <optional>
 #include <string>
@@ -35,6 +35,19 @@ template <size_t N>
 void AppendLiteral(wxString& text, const wchar_t (&literal)[N])
 {
     text.append(literal, N - 1);
+}
+
+template <size_t N>
+void AppendLiteral(CPageBuffer& out, const char (&literal)[N])
+{
+    out.Bytes().append(literal, N - 1);
+}
+
+// The UTF-8 bytes of text (ASCII for everything the writer makes).
+std::string BytesOf(const wxString& text)
+{
+    CPageBuffer bytes(text);
+    return std::move(bytes.Bytes());
 }
 
 const wchar_t* AlignmentName(wxTextAttrAlignment alignment)
@@ -394,6 +407,75 @@ void AppendLinkStartTag(wxString& tag, const wxString& stored)
     AppendLiteral(tag, wxS("\">"));
 }
 
+// The same as bytes. A plain address with a plain target and class, as
+// most are, is ASCII and is narrowed as it is copied.
+void AppendLinkStartTag(CPageBuffer& out, const wxString& stored)
+{
+    size_t starts[4] = {0, 0, 0, 0};
+    size_t ends[4] = {0, 0, 0, 0};
+    size_t fields = 0;
+    size_t start = 0;
+    const size_t length = stored.length();
+    const wchar_t* const text = stored.wx_str();
+    while (fields < 4)
+    {
+        const wchar_t* const found =
+            std::wmemchr(text + start, CRichTextLink::Separator, length - start);
+        const size_t end = found ? static_cast<size_t>(found - text) : length;
+        starts[fields] = start;
+        ends[fields] = end;
+        ++fields;
+        if (!found)
+            break;
+        start = end + 1;
+    }
+    if (fields < 2)
+        starts[1] = ends[1] = 0;
+    if (fields < 4)
+        starts[3] = ends[3] = 0;
+    constexpr size_t kMostChars = 80;
+    if (ends[0] - starts[0] + ends[1] - starts[1] + ends[3] - starts[3] > kMostChars ||
+        !IsPlainAddress(text, starts[0], ends[0]) || !IsPlainField(text, starts[1], ends[1]) ||
+        !IsPlainField(text, starts[3], ends[3]))
+    {
+        wxString tag;
+        AppendLinkStartTag(tag, stored);
+        out.Append(tag);
+        return;
+    }
+    // Each character of the address is at most five ("&amp;").
+    char buffer[kMostChars * 5 + 32];
+    size_t used = 0;
+    const auto add = [&buffer, &used](const char* chars, size_t count) {
+        std::memcpy(buffer + used, chars, count);
+        used += count;
+    };
+    const auto narrow = [&buffer, &used, text](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i)
+            buffer[used++] = static_cast<char>(text[i]);
+    };
+    add("<a href=\"", 9);
+    for (size_t i = starts[0]; i < ends[0]; ++i)
+    {
+        if (text[i] == '&')
+            add("&amp;", 5);
+        else
+            buffer[used++] = static_cast<char>(text[i]);
+    }
+    if (ends[1] > starts[1])
+    {
+        add("\" target=\"", 10);
+        narrow(starts[1], ends[1]);
+    }
+    if (ends[3] > starts[3])
+    {
+        add("\" class=\"", 9);
+        narrow(starts[3], ends[3]);
+    }
+    add("\">", 2);
+    out.Append(std::string_view(buffer, used));
+}
+
 // The link of a part, read once: parts of one link usually share the
 // stored text, which then need not be taken apart again.
 bool SameLink(const wxRichTextHTMLExHandler::SRunFormat& a, const wxRichTextHTMLExHandler::SRunFormat& b,
@@ -443,19 +525,19 @@ bool wxRichTextHTMLExHandler::DeleteTemporaryImages()
 
 CHtmlOutput& CHtmlOutput::operator<<(const wxString& piece)
 {
-    if (m_pText)
-        *m_pText += piece;
-    else
-        *m_pStream << piece;
+    m_pOut->Append(piece);
     return *this;
 }
 
-CHtmlOutput& CHtmlOutput::operator<<(const wchar_t* piece)
+CHtmlOutput& CHtmlOutput::operator<<(const char* ascii)
 {
-    if (m_pText)
-        *m_pText += piece;
-    else
-        *m_pStream << piece;
+    *m_pOut += ascii;
+    return *this;
+}
+
+CHtmlOutput& CHtmlOutput::operator<<(std::string_view bytes)
+{
+    m_pOut->Append(bytes);
     return *this;
 }
 
@@ -463,26 +545,29 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
 {
     if (!buffer)
         return true;
-    wxTextOutputStream text(stream, wxEOL_NATIVE, wxConvUTF8);
-    CHtmlOutput str(text);
+    // Everything the writer writes is ASCII: the texts and values of the
+    // project are escaped for the place they land in, with references for
+    // the characters beyond ASCII (also for a lone surrogate half read from
+    // a damaged project), and its lines end in a line feed alone. So the
+    // bytes are those the toolkit's text stream would write of the text.
+    CPageBuffer bytes;
+    CHtmlOutput str(bytes);
     Write(buffer, str);
-    text.Flush();
+    stream.Write(bytes.Bytes().data(), bytes.size());
     return true;
 }
 
 wxString wxRichTextHTMLExHandler::SaveToString(wxRichTextBuffer* buffer)
 {
-    wxString html;
     if (!buffer)
-        return html;
-    html.reserve(1024);
-    CHtmlOutput str(html);
-    // Everything the writer writes is ASCII: the texts and values of the
-    // project are escaped for the place they land in, with references for
-    // the characters beyond ASCII (also for a lone surrogate half read from
-    // a damaged project). So the stream, which would drop a part it cannot
-    // turn into UTF-8, always writes the bytes of this string.
+        return wxString();
+    m_strBytesText.clear();
+    CHtmlOutput str(m_strBytesText);
     Write(buffer, str);
+    const wxString html = m_strBytesText.ToString();
+    // A very long text does not keep its room in the writer.
+    if (m_strBytesText.Bytes().capacity() > 65536)
+        std::string().swap(m_strBytesText.Bytes());
     return html;
 }
 
@@ -490,22 +575,14 @@ void wxRichTextHTMLExHandler::SaveToBuffer(wxRichTextBuffer* buffer, CPageBuffer
 {
     if (!buffer)
         return;
-    // Written into the kept string and turned into bytes in one pass: the
-    // many small parts of a save cost less appended as characters.
-    m_strBytesText.clear();
-    CHtmlOutput str(m_strBytesText);
+    CHtmlOutput str(out);
     Write(buffer, str);
-    out.Append(m_strBytesText);
-    // A very long text does not keep its room in the writer.
-    if (m_strBytesText.capacity() > 65536)
-        wxString().swap(m_strBytesText);
 }
 
 void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
 {
     m_pBuffer = buffer;
     m_arrTemporaryImageLocations.clear();
-    m_strRun.reserve(256);
     m_bDefaultFaceKnown = false;
 
     // The basic style, read in place, unless the first run's formatting is
@@ -546,7 +623,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     }
     const bool outerBlock = outerStyle.HasFont();
     OutputFont(outerLine, outerStyle, str);
-    str << wxS("\n");
+    str << "\n";
 
     m_bStyleSpan = false;
     m_bIndentTable = false;
@@ -618,7 +695,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             }
             WriteRunParts(parts, currentStyle, str);
             if (!content)
-                str << wxS("<br>");
+                str << "<br>";
             // Without indent the block's end does not depend on the style.
             EndParagraphFormatting(paragraphStyle ? *paragraphStyle : own, str);
             continue;
@@ -668,14 +745,14 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             }
             WriteRunParts(parts, currentStyle, str);
             if (!content)
-                str << wxS("<br>");
+                str << "<br>";
             EndLineFormatting(paragraphStyle, str);
         }
     }
 
     CloseLists(-1, str);
     if (outerBlock)
-        str << wxS("</div>\n");
+        str << "</div>\n";
     m_pBuffer = nullptr;
     m_pParagraph = nullptr;
     m_RunBase.reset();
@@ -902,7 +979,7 @@ void wxRichTextHTMLExHandler::WriteLinkGroups(const std::vector<SRunPart>& parts
                 str << tag;
                 for (size_t i = from; i < end; ++i)
                     WriteRunPart(parts[i], currentStyle, inNamedGroup, true, str);
-                str << wxS("</a>");
+                str << "</a>";
                 from = end;
                 continue;
             }
@@ -927,84 +1004,105 @@ wxString EscapedCharacter(wchar_t c)
     return text;
 }
 
-// The same, kept: the same few characters beyond ASCII (accented letters,
-// the euro sign, quotes) recur in most texts, and the characters a text is
-// written with are few.
-const wxString& KnownEscapedCharacter(wchar_t c)
+// The same as bytes, kept: the same few characters beyond ASCII (accented
+// letters, the euro sign, quotes) recur in most texts, and the characters
+// a text is written with are few.
+const std::string& KnownEscapedCharacter(wchar_t c)
 {
     const auto code = static_cast<std::uint32_t>(c);
-    constexpr std::uint32_t kFirstKept = 0x80;
-    constexpr std::uint32_t kKept = 0x400; // up to the end of Cyrillic
-    if (code >= kFirstKept && code < kFirstKept + kKept)
+    constexpr std::uint32_t kKept = 0x480; // up to the end of Cyrillic
+    if (code < kKept)
     {
-        thread_local std::vector<std::optional<wxString>> kept(kKept);
-        std::optional<wxString>& entry = kept[code - kFirstKept];
+        thread_local std::vector<std::optional<std::string>> kept(kKept);
+        std::optional<std::string>& entry = kept[code];
         if (!entry)
-            entry = EscapedCharacter(c);
+            entry = BytesOf(EscapedCharacter(c));
         return *entry;
     }
-    thread_local std::unordered_map<std::uint32_t, wxString> others;
+    thread_local std::unordered_map<std::uint32_t, std::string> others;
     auto found = others.find(code);
     if (found == others.end())
-        found = others.emplace(code, EscapedCharacter(c)).first;
+        found = others.emplace(code, BytesOf(EscapedCharacter(c))).first;
     return found->second;
+}
+
+// Printable ASCII but for the characters EscapeText changes, by the bits
+// of the character's code below and from 64.
+constexpr std::uint64_t kPlainLow = ~((1ull << ' ') - 1) & ~(1ull << ' ') & ~(1ull << '"') & ~(1ull << '&') &
+                                    ~(1ull << '<') & ~(1ull << '>');
+constexpr std::uint64_t kPlainHigh = ~(1ull << (0x7F - 64));
+
+bool IsPlainRunCharacter(std::uint32_t c)
+{
+    return c < 128 && (((c < 64 ? kPlainLow : kPlainHigh) >> (c & 63)) & 1);
 }
 } // namespace
 
-void wxRichTextHTMLExHandler::AppendRunText(wxString& html, const wxString& text)
+void wxRichTextHTMLExHandler::AppendRunText(CPageBuffer& out, const wxString& text)
 {
     // EscapeText changes the characters one by one, except blanks that
     // follow each other, which it writes by their run: a text without such
-    // blanks is the characters' own escapes one after the other.
+    // blanks is the characters' own escapes one after the other. Plain
+    // characters are ASCII and are narrowed as they are copied; a blank
+    // (which EscapeText changes only in a run) is copied too.
     const wchar_t* const chars = text.wx_str();
     const size_t length = text.length();
-    const size_t start = html.length();
-    size_t plainFrom = 0;
-    // Printable ASCII but for the characters EscapeText changes.
-    static constexpr std::uint64_t kPlainLow = ~((1ull << ' ') - 1) & ~(1ull << ' ') & ~(1ull << '"') &
-                                               ~(1ull << '&') & ~(1ull << '<') & ~(1ull << '>');
-    static constexpr std::uint64_t kPlainHigh = ~(1ull << (0x7F - 64));
+    std::string& bytes = out.Bytes();
+    const size_t start = bytes.size();
+    // Room for the text as it is; escapes grow it further as they come.
+    bytes.resize(start + length);
+    char* to = &bytes[start];
+    size_t used = start;
     for (size_t i = 0; i < length; ++i)
     {
         const auto c = static_cast<std::uint32_t>(chars[i]);
-        if (c < 128 && (((c < 64 ? kPlainLow : kPlainHigh) >> (c & 63)) & 1))
+        if (IsPlainRunCharacter(c))
+        {
+            to[used++ - start] = static_cast<char>(c);
             continue;
+        }
         if (c == ' ')
         {
             if (i + 1 < length && chars[i + 1] == ' ')
             {
                 // A run of blanks: the whole text the old way.
-                html.erase(start);
+                bytes.resize(start);
                 wxString escaped = EscapeText(text);
                 if (escaped.find(wxRichTextLineBreakChar) != wxString::npos)
                     escaped.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
                 if (escaped.find(wxS("&apos;")) != wxString::npos)
                     escaped.Replace(wxS("&apos;"), wxS("'"));
-                html += escaped;
+                out.Append(escaped);
                 return;
             }
+            to[used++ - start] = ' ';
             continue;
         }
-        if (i > plainFrom)
-            html.append(chars + plainFrom, i - plainFrom);
-        html += KnownEscapedCharacter(chars[i]);
-        plainFrom = i + 1;
+        const std::string& escaped = KnownEscapedCharacter(chars[i]);
+        // The characters still to come keep their room.
+        const size_t needed = used + escaped.size() + (length - i - 1);
+        if (needed > bytes.size())
+        {
+            bytes.resize(needed);
+            to = &bytes[start];
+        }
+        std::memcpy(to + (used - start), escaped.data(), escaped.size());
+        used += escaped.size();
     }
-    if (plainFrom == 0)
-        html += text;
-    else if (length > plainFrom)
-        html.append(chars + plainFrom, length - plainFrom);
+    bytes.resize(used);
+}
+
+void wxRichTextHTMLExHandler::AppendRunText(wxString& html, const wxString& text)
+{
+    CPageBuffer bytes;
+    AppendRunText(bytes, text);
+    html += bytes.ToString();
 }
 
 void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const SRunFormat& currentStyle, bool inNamedGroup,
                                            bool inLinkGroup, CHtmlOutput& str)
 {
-    // Into the text being written when there is one, else a part for the
-    // stream.
-    wxString* const target = str.Text();
-    wxString& html = target ? *target : m_strRun;
-    if (!target)
-        html.clear();
+    CPageBuffer& html = str.Out();
     AppendOpeningTags(html, part.m_pLine, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
     const wxString& plain = part.Text();
     if (!(part.m_Format.m_nEffects & wxTEXT_ATTR_EFFECT_CAPITALS))
@@ -1012,8 +1110,6 @@ void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const SRunForma
     else
         AppendRunText(html, plain.Upper());
     AppendClosingTags(html, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
-    if (!target)
-        str << html;
 }
 
 // ---- Paragraphs and lines ------------------------------------------------------
@@ -1052,7 +1148,7 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     {
         // A deeper list belongs to the item before it.
         if (!m_arrItemOpen.empty() && m_arrItemOpen.back())
-            str << wxS("\n");
+            str << "\n";
         const int top = paragraph->GetPosition().y - SumOfListTops();
         wxString tag;
         const int kind = TypeOfList(paragraph, style, tag);
@@ -1065,7 +1161,7 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     }
     else if (m_arrItemOpen.back())
     {
-        str << wxS("</li>\n");
+        str << "</li>\n";
     }
     // A right-to-left list is the designer's list mirrored: bullets, indent
     // and the sides of the alignment change places, so that a text aligned
@@ -1080,7 +1176,7 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     wxString align;
     if (alignment != m_nDefaultAlignment)
         align = wxS(" style=\"text-align:") + GetAlignment(shown) + wxS("\"");
-    str << wxS("   <li") << align << wxS(">");
+    str << "   <li" << align << ">";
     m_arrItemOpen.back() = true;
     m_bListItem = true;
 }
@@ -1090,7 +1186,7 @@ void wxRichTextHTMLExHandler::BeginIndentTable(wxRichTextParagraph* paragraph, c
 {
     const int width = TenthsMMToPixels(paragraph, LeftIndent(style) + style.GetLeftSubIndent());
     if (m_bHTML5)
-        str << wxS("<div style=\"margin-left:") << ToString(wxMax(width, 0)) << wxS("px;\">");
+        str << "<div style=\"margin-left:" << ToString(wxMax(width, 0)) << "px;\">";
     else
         str << wxString::Format(
             wxS("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td width=\"%dpx\"></td><td>"), width);
@@ -1105,17 +1201,17 @@ void wxRichTextHTMLExHandler::BeginParagraphBlock(wxTextAttrAlignment alignment,
     if (alignment == wxTEXT_ALIGNMENT_JUSTIFIED)
     {
         if (m_nDefaultAlignment == 4)
-            str << wxS("<div>");
+            str << "<div>";
         else
-            str << (m_bHTML5 ? wxS("<div style=\"text-align:justify\">") : wxS("<div align=\"justify\">"));
+            str << (m_bHTML5 ? "<div style=\"text-align:justify\">" : "<div align=\"justify\">");
     }
     else if (static_cast<int>(alignment) != m_nDefaultAlignment)
     {
-        str << wxS("<div style=\"text-align:") << AlignmentName(alignment) << wxS("\">");
+        str << "<div style=\"text-align:" << AlignmentName(alignment) << "\">";
     }
     else
     {
-        str << wxS("<div>");
+        str << "<div>";
     }
 }
 
@@ -1168,8 +1264,8 @@ void wxRichTextHTMLExHandler::EndBlock(const wxRichTextAttr& style, CHtmlOutput&
     if (m_bIndentTable)
     {
         if (style.HasFont())
-            str << wxS("</div>");
-        str << (m_bHTML5 ? wxS("</div></div>\n") : wxS("</td></tr></table></div>\n"));
+            str << "</div>";
+        str << (m_bHTML5 ? "</div></div>\n" : "</td></tr></table></div>\n");
         m_bIndentTable = false;
     }
     else if (m_bListItem)
@@ -1180,7 +1276,7 @@ void wxRichTextHTMLExHandler::EndBlock(const wxRichTextAttr& style, CHtmlOutput&
     }
     else
     {
-        str << wxS("</div>\n");
+        str << "</div>\n";
     }
 }
 
@@ -1201,8 +1297,8 @@ void wxRichTextHTMLExHandler::CloseLists(int indent, CHtmlOutput& str)
     while (!m_arrListIndents.empty() && m_arrListIndents.back() > indent)
     {
         if (m_arrItemOpen.back())
-            str << wxS("</li>\n");
-        str << (m_arrListKinds.back() == 1 ? wxS("</ul>") : wxS("</ol>")) << wxS("\n");
+            str << "</li>\n";
+        str << (m_arrListKinds.back() == 1 ? "</ul>\n" : "</ol>\n");
         m_arrListIndents.pop_back();
         m_arrListKinds.pop_back();
         m_arrListTops.pop_back();
@@ -1292,8 +1388,7 @@ void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const wxRic
         known.m_colText = font.m_pText ? *font.m_pText : wxColour();
         known.m_bBackground = font.m_pBackground != nullptr;
         known.m_colBackground = font.m_pBackground ? *font.m_pBackground : wxColour();
-        wxString& tag = known.m_strTag;
-        tag.clear();
+        wxString tag;
         AppendLiteral(tag, wxS("<div style=\"font-family:"));
         AppendFontFamilyCSS(tag, face);
         AppendLiteral(tag, wxS(";font-size:"));
@@ -1319,8 +1414,9 @@ void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const wxRic
             AppendLiteral(tag, wxS(";"));
         }
         AppendLiteral(tag, wxS("\">"));
+        known.m_strTag = BytesOf(tag);
     }
-    str << known.m_strTag;
+    str << std::string_view(known.m_strTag);
 }
 
 void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* line,
@@ -1329,9 +1425,7 @@ void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* lin
                                                        const wxRichTextAttr& /*paragraphStyle*/,
                                                        CHtmlOutput& str)
 {
-    wxString tags;
-    AppendOpeningTags(tags, line, FormatOf(currentStyle), FormatOf(runStyle), false, false);
-    str << tags;
+    AppendOpeningTags(str.Out(), line, FormatOf(currentStyle), FormatOf(runStyle), false, false);
 }
 
 void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& currentStyle,
@@ -1339,12 +1433,10 @@ void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& curre
                                                      const wxRichTextAttr& /*paragraphStyle*/,
                                                      CHtmlOutput& str)
 {
-    wxString tags;
-    AppendClosingTags(tags, FormatOf(currentStyle), FormatOf(runStyle), false, false);
-    str << tags;
+    AppendClosingTags(str.Out(), FormatOf(currentStyle), FormatOf(runStyle), false, false);
 }
 
-void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichTextLine* line,
+void wxRichTextHTMLExHandler::AppendOpeningTags(CPageBuffer& tags, const wxRichTextLine* line,
                                                 const SRunFormat& currentStyle, const SRunFormat& runStyle,
                                                 bool inNamedGroup, bool inLinkGroup)
 {
@@ -1358,15 +1450,15 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
         {
             if (IsHeading(named))
             {
-                AppendLiteral(tags, wxS("<"));
-                tags += named;
-                AppendLiteral(tags, wxS(">"));
+                AppendLiteral(tags, "<");
+                tags.Append(named);
+                AppendLiteral(tags, ">");
             }
             else
             {
-                AppendLiteral(tags, wxS("<span class=\""));
-                AppendSafeAttribute(tags, named);
-                AppendLiteral(tags, wxS("\">"));
+                AppendLiteral(tags, "<span class=\"");
+                AppendSafeAttribute(tags.Bytes(), named);
+                AppendLiteral(tags, "\">");
             }
             m_bStyleSpan = true;
         }
@@ -1374,13 +1466,13 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
         if (CStyle* style = FindStyle(named))
         {
             if (font.m_bBold && !style->IsBold())
-                AppendLiteral(tags, wxS("<strong>"));
+                AppendLiteral(tags, "<strong>");
             if (font.m_bItalic && !style->IsItalic())
-                AppendLiteral(tags, wxS("<em>"));
+                AppendLiteral(tags, "<em>");
             if (font.m_bUnderlined && !style->IsUnderline())
-                AppendLiteral(tags, wxS("<u>"));
+                AppendLiteral(tags, "<u>");
             if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
-                AppendLiteral(tags, wxS("<s>"));
+                AppendLiteral(tags, "<s>");
         }
     }
     else
@@ -1434,7 +1526,7 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
             entry.m_bBackground = key.m_pBackground != nullptr;
             if (entry.m_bBackground)
                 entry.m_colBackground = *key.m_pBackground;
-            wxString& html = entry.m_strTags;
+            wxString html;
             AppendLiteral(html, wxS("<span style=\""));
             if (key.m_bFace)
             {
@@ -1479,6 +1571,7 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
                 AppendLiteral(html, wxS("<u>"));
             if (key.m_bStruck)
                 AppendLiteral(html, wxS("<s>"));
+            entry.m_strTags = BytesOf(html);
             // A few kinds of run make up most texts: the oldest entry goes
             // when the list is full.
             if (m_arrSpanTags.size() >= 16)
@@ -1486,19 +1579,19 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
             m_arrSpanTags.push_back(std::move(entry));
             known = &m_arrSpanTags.back();
         }
-        tags += known->m_strTags;
+        tags.Append(std::string_view(known->m_strTags));
         if (known->m_bSpan)
             m_bStyleSpan = true;
     }
     if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
-        AppendLiteral(tags, wxS("<sup>"));
+        AppendLiteral(tags, "<sup>");
     else if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
-        AppendLiteral(tags, wxS("<sub>"));
+        AppendLiteral(tags, "<sub>");
     if (hasLink && !inLinkGroup)
         AppendLinkStartTag(tags, *runStyle.m_pURL);
 }
 
-void wxRichTextHTMLExHandler::AppendClosingTags(wxString& tags, const SRunFormat& currentStyle,
+void wxRichTextHTMLExHandler::AppendClosingTags(CPageBuffer& tags, const SRunFormat& currentStyle,
                                                 const SRunFormat& runStyle, bool inNamedGroup, bool inLinkGroup)
 {
     const SRunFormat& font = runStyle;
@@ -1508,51 +1601,51 @@ void wxRichTextHTMLExHandler::AppendClosingTags(wxString& tags, const SRunFormat
     if (named.empty())
     {
         // Gathered and appended at once: most runs close several tags.
-        wchar_t closing[48];
+        char closing[48];
         size_t length = 0;
-        const auto add = [&closing, &length](const wchar_t* tag, size_t tagLength) {
-            std::wmemcpy(closing + length, tag, tagLength);
+        const auto add = [&closing, &length](const char* tag, size_t tagLength) {
+            std::memcpy(closing + length, tag, tagLength);
             length += tagLength;
         };
         if (hasLink && !inLinkGroup)
-            add(L"</a>", 4);
+            add("</a>", 4);
         if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
-            add(L"</sub>", 6);
+            add("</sub>", 6);
         else if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
-            add(L"</sup>", 6);
+            add("</sup>", 6);
         if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH)
-            add(L"</s>", 4);
+            add("</s>", 4);
         if (font.m_bUnderlined && !hasLink)
-            add(L"</u>", 4);
+            add("</u>", 4);
         if (font.m_bItalic)
-            add(L"</em>", 5);
+            add("</em>", 5);
         if (font.m_bBold)
-            add(L"</strong>", 9);
+            add("</strong>", 9);
         if (m_bStyleSpan)
         {
             m_bStyleSpan = false;
-            add(L"</span>", 7);
+            add("</span>", 7);
         }
         if (length != 0)
-            tags.append(closing, length);
+            tags.Append(std::string_view(closing, length));
         return;
     }
     if (hasLink && !inLinkGroup)
-        AppendLiteral(tags, wxS("</a>"));
+        AppendLiteral(tags, "</a>");
     if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
-        AppendLiteral(tags, wxS("</sub>"));
+        AppendLiteral(tags, "</sub>");
     else if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
-        AppendLiteral(tags, wxS("</sup>"));
+        AppendLiteral(tags, "</sup>");
     if (CStyle* style = FindStyle(named))
     {
         if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
-            AppendLiteral(tags, wxS("</s>"));
+            AppendLiteral(tags, "</s>");
         if (font.m_bUnderlined && !style->IsUnderline())
-            AppendLiteral(tags, wxS("</u>"));
+            AppendLiteral(tags, "</u>");
         if (font.m_bItalic && !style->IsItalic())
-            AppendLiteral(tags, wxS("</em>"));
+            AppendLiteral(tags, "</em>");
         if (font.m_bBold && !style->IsBold())
-            AppendLiteral(tags, wxS("</strong>"));
+            AppendLiteral(tags, "</strong>");
     }
     // The element of the named style is the group's to close.
     if (m_bStyleSpan && !inNamedGroup)
@@ -1560,13 +1653,13 @@ void wxRichTextHTMLExHandler::AppendClosingTags(wxString& tags, const SRunFormat
         m_bStyleSpan = false;
         if (IsHeading(named))
         {
-            AppendLiteral(tags, wxS("</"));
-            tags += named;
-            AppendLiteral(tags, wxS(">"));
+            AppendLiteral(tags, "</");
+            tags.Append(named);
+            AppendLiteral(tags, ">");
         }
         else
         {
-            AppendLiteral(tags, wxS("</span>"));
+            AppendLiteral(tags, "</span>");
         }
     }
 }

@@ -34,31 +34,32 @@
 #include <wx/arrstr.h>
 #include <wx/richtext/richtextbuffer.h>
 
+#include "html/PageBuffer.h"
+
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
-class wxTextOutputStream;
 class CBriselDoc;
-class CPageBuffer;
 
-// Where a save writes: straight into a string, or into the toolkit's text
-// stream, which turns each piece into UTF-8 as it comes.
+// Where a save writes: the UTF-8 bytes of a page (or of a string the save
+// answers), appended piece by piece. Everything the writer writes is ASCII,
+// so most pieces are copied as they are.
 class CHtmlOutput
 {
 public:
-    explicit CHtmlOutput(wxString& text) : m_pText(&text) {}
-    explicit CHtmlOutput(wxTextOutputStream& stream) : m_pStream(&stream) {}
+    explicit CHtmlOutput(CPageBuffer& out) : m_pOut(&out) {}
 
     CHtmlOutput& operator<<(const wxString& piece);
-    CHtmlOutput& operator<<(const wchar_t* piece);
-    // The string written into, which a step may append to itself; null for
-    // the stream, which takes whole parts.
-    wxString* Text() const { return m_pText; }
+    CHtmlOutput& operator<<(const char* ascii);
+    CHtmlOutput& operator<<(std::string_view bytes);
+    // The bytes written into, which a step may append to itself.
+    CPageBuffer& Out() const { return *m_pOut; }
 
 private:
-    wxString* m_pText = nullptr;
-    wxTextOutputStream* m_pStream = nullptr;
+    CPageBuffer* m_pOut;
 };
 class CStyle;
 
@@ -78,8 +79,8 @@ public:
     bool DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream& stream) override;
     // The same HTML as a string, without the round trip through UTF-8 bytes.
     wxString SaveToString(wxRichTextBuffer* buffer);
-    // Appends the same HTML to out as its UTF-8 bytes, without a string of
-    // the whole text.
+    // Appends the same HTML to out as its UTF-8 bytes, written straight
+    // into out.
     void SaveToBuffer(wxRichTextBuffer* buffer, CPageBuffer& out);
     // The body of both.
     void Write(wxRichTextBuffer* buffer, CHtmlOutput& str);
@@ -192,9 +193,9 @@ private:
                       CHtmlOutput& str);
     // Appends the tags around one run to tags; the named style's element and
     // the link are left out when a group around several runs writes them.
-    void AppendOpeningTags(wxString& tags, const wxRichTextLine* line, const SRunFormat& currentStyle,
+    void AppendOpeningTags(CPageBuffer& tags, const wxRichTextLine* line, const SRunFormat& currentStyle,
                            const SRunFormat& runStyle, bool inNamedGroup, bool inLinkGroup);
-    void AppendClosingTags(wxString& tags, const SRunFormat& currentStyle, const SRunFormat& runStyle,
+    void AppendClosingTags(CPageBuffer& tags, const SRunFormat& currentStyle, const SRunFormat& runStyle,
                            bool inNamedGroup, bool inLinkGroup);
     // The style span and emphasis tags of a run written without a named
     // style, by what they depend on: kept from save to save, as the same few
@@ -227,7 +228,7 @@ private:
         wxColour m_colText;
         bool m_bBackground = false;
         wxColour m_colBackground;
-        wxString m_strTags;
+        std::string m_strTags;     // as bytes
         bool m_bSpan = false;      // the tags open a style span
 
         // Whether the entry holds the tags of key (whose face is face,
@@ -238,6 +239,8 @@ public:
     // Appends a run's text to html as the writer writes it: escaped by
     // EscapeText, with line breaks as "<br>" and apostrophes as they are.
     static void AppendRunText(wxString& html, const wxString& text);
+    // The same appended to out as bytes (the escaped text is ASCII).
+    static void AppendRunText(CPageBuffer& out, const wxString& text);
 
 private:
     // The font face of a format: its own, else the normal font's.
@@ -283,11 +286,11 @@ private:
         wxColour m_colText;
         bool m_bBackground = false;
         wxColour m_colBackground;
-        wxString m_strTag;
+        std::string m_strTag; // as bytes
     };
     SFontTag m_FontTag;
-    wxString m_strRun;
-    // The text of a save into bytes, before it is turned into them at once:
-    // kept from save to save, so that it does not grow again for each text.
-    wxString m_strBytesText;
+    // The bytes of a save into a string, before they are made its
+    // characters: kept from save to save, so that they do not grow again
+    // for each text.
+    CPageBuffer m_strBytesText;
 };

@@ -307,6 +307,10 @@ TEST(TextPageBytes, RunTextIsEscapedAsByEscapeText)
         wxString again;
         wxRichTextHTMLExHandler::AppendRunText(again, text);
         EXPECT_EQ(again, reference(text));
+        // Written as the page's bytes, after what the page holds already.
+        CPageBuffer bytes(wxString(L"<x \u00e4>"));
+        wxRichTextHTMLExHandler::AppendRunText(bytes, text);
+        EXPECT_EQ(bytes.Bytes(), CPageBuffer(wxString(L"<x \u00e4>") + reference(text)).Bytes());
     }
 }
 
