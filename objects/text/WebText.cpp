@@ -1151,6 +1151,155 @@ wxString CWebText::GetCSS()
     return css;
 }
 
+namespace
+{
+template <size_t N>
+void AppendLiteral(CPageBuffer& out, const char (&literal)[N])
+{
+    out.Bytes().append(literal, N - 1);
+}
+
+// A colour as RGB2String writes it ("#RRGGBB"; an unset colour black).
+void AppendColour(CPageBuffer& out, const wxColour& colour)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    int red = 0, green = 0, blue = 0;
+    if (colour.IsOk())
+    {
+        red = colour.Red();
+        green = colour.Green();
+        blue = colour.Blue();
+    }
+    const char text[] = {'#',
+                         digits[(red >> 4) & 15],
+                         digits[red & 15],
+                         digits[(green >> 4) & 15],
+                         digits[green & 15],
+                         digits[(blue >> 4) & 15],
+                         digits[blue & 15]};
+    out.Append(std::string_view(text, sizeof(text)));
+}
+
+void AppendUnlessEmpty(CPageBuffer& out, const wxString& text)
+{
+    if (!text.empty())
+        out.Append(text);
+}
+} // namespace
+
+void CWebText::AppendCSS(CPageBuffer& out)
+{
+    // The kinds built on a text write rules of their own.
+    if (GetClassInfo() != wxCLASSINFO(CWebText))
+    {
+        out += GetCSS();
+        return;
+    }
+    // The rules of GetCSS, written as bytes: the literals and numbers
+    // straight, the parts other helpers make appended as they answer them.
+    const bool plainId = IsPlainIdentifierTail(m_strID);
+    const auto appendSelector = [this, plainId, &out]() {
+        if (plainId)
+        {
+            AppendLiteral(out, "#bz_");
+            out.Append(m_strID);
+        }
+        else
+        {
+            out += wxS("#") + EscapeCSSIdentifier(wxS("bz_") + m_strID);
+        }
+    };
+    if (m_strStyle.empty() && !m_bPublishAsImage)
+    {
+        appendSelector();
+        AppendLiteral(out, "\r\n{\r\n");
+        if (m_nFillType == FillTransparent)
+            AppendLiteral(out, "   background-color: transparent;\r\n");
+        else
+            AppendUnlessEmpty(out, GetBackgroundHTML());
+        AppendLiteral(out, "   border: ");
+        out.AppendNumber(m_nBorderWidth);
+        AppendLiteral(out, "px ");
+        AppendColour(out, m_colBorder);
+        AppendLiteral(out, " ");
+        out.Append(CBorder::GetStyleName(m_nBorderStyle));
+        AppendLiteral(out, ";\r\n");
+        if (m_nBorderRadius != 0)
+        {
+            AppendLiteral(out, "   -moz-border-radius: ");
+            out.AppendNumber(m_nBorderRadius);
+            AppendLiteral(out, "px;\r\n   -webkit-border-radius: ");
+            out.AppendNumber(m_nBorderRadius);
+            AppendLiteral(out, "px;\r\n   border-radius: ");
+            out.AppendNumber(m_nBorderRadius);
+            AppendLiteral(out, "px;\r\n");
+        }
+        switch (m_nOverflow)
+        {
+        case 3:
+            AppendLiteral(out, "   overflow-y: auto;\r\n");
+            break;
+        case 2:
+            AppendLiteral(out, "   overflow-y: scroll;\r\n");
+            break;
+        case 1:
+            AppendLiteral(out, "   overflow-y: hidden;\r\n");
+            break;
+        default:
+            break;
+        }
+        if (m_nPaddingLeft != 0 || m_nPaddingTop != 0 || m_nPaddingRight != 0 || m_nPaddingBottom != 0)
+        {
+            AppendLiteral(out, "   padding: ");
+            out.AppendNumber(m_nPaddingTop);
+            AppendLiteral(out, "px ");
+            out.AppendNumber(m_nPaddingRight);
+            AppendLiteral(out, "px ");
+            out.AppendNumber(m_nPaddingBottom);
+            AppendLiteral(out, "px ");
+            out.AppendNumber(m_nPaddingLeft);
+            AppendLiteral(out, "px;\r\n");
+        }
+        else
+        {
+            AppendLiteral(out, "   padding: 0;\r\n");
+        }
+        switch (m_nHorizontalAlign)
+        {
+        case 2:
+            AppendLiteral(out, "   text-align: center;\r\n");
+            break;
+        case 4:
+            AppendLiteral(out, "   text-align: justify;\r\n");
+            break;
+        case 3:
+            AppendLiteral(out, "   text-align: right;\r\n");
+            break;
+        default:
+            AppendLiteral(out, "   text-align: left;\r\n");
+            break;
+        }
+        if (m_nOpacity != 100)
+            out.Append(GetOpacityCSS(m_nOpacity, false));
+        if (m_nShadowOffsetX != 0 || m_nShadowOffsetY != 0 || m_nShadowBlur != 0)
+            out.Append(GetBoxShadowCSS(m_nShadowOffsetX, m_nShadowOffsetY, m_nShadowBlur, m_colShadow, 255));
+        if (m_arrAnimations.GetCount() != 0)
+            AppendUnlessEmpty(out, GetAnimationCSS());
+        AppendLiteral(out, "}\r\n");
+    }
+    if ((m_nCompatibility == 1 || HasLineSpacing()) && !m_bPublishAsImage)
+    {
+        appendSelector();
+        AppendLiteral(out, " .optimize\r\n{\r\n   position: absolute;\r\n   left: ");
+        out.AppendNumber(m_nPaddingLeft);
+        AppendLiteral(out, "px;\r\n   width: ");
+        out.AppendNumber(static_cast<long long>(m_rect.width - 2 * m_nBorderWidth - m_nPaddingLeft - m_nPaddingRight));
+        AppendLiteral(out, "px;\r\n}\r\n");
+    }
+    if (m_arrTransitions.GetCount() != 0)
+        AppendUnlessEmpty(out, GetTransitionCSS(true));
+}
+
 wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
 {
     const bool dialog = forObjectHtmlDialog;

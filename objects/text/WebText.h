@@ -136,6 +136,9 @@ public:
     void GetLinkClasses(wxArrayString& classes);
     wxString GetHeaderHTML() override;
     wxString GetCSS() override;
+    // The rules of GetCSS as bytes; the kinds built on a text send theirs
+    // through their own GetCSS.
+    void AppendCSS(CPageBuffer& out) override;
     void FreeMemory() override;
     wxString GetCustomStyle() override;
     void IncludeFonts(wxArrayString& fonts) override;
