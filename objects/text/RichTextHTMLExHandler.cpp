@@ -16,6 +16,10 @@
 #include <wx/fs_mem.h>
 #include <wx/mstream.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -38,9 +42,9 @@ void AppendLiteral(wxString& text, const wchar_t (&literal)[N])
 }
 
 template <size_t N>
-void AppendLiteral(CPageBuffer& out, const char (&literal)[N])
+void AppendLiteral(CHtmlOutput& out, const char (&literal)[N])
 {
-    out.Bytes().append(literal, N - 1);
+    out.PutLiteral(literal);
 }
 
 // The UTF-8 bytes of text (ASCII for everything the writer makes).
@@ -407,9 +411,51 @@ void AppendLinkStartTag(wxString& tag, const wxString& stored)
     AppendLiteral(tag, wxS("\">"));
 }
 
-// The same as bytes. A plain address with a plain target and class, as
-// most are, is ASCII and is narrowed as it is copied.
-void AppendLinkStartTag(CPageBuffer& out, const wxString& stored)
+// What the plain address of a link tag makes of each ASCII character.
+struct SAddressCharacters
+{
+    enum : std::uint8_t
+    {
+        Refused = 0, // an address that holds it is not plain
+        Plain = 1,   // copied
+        Marked = 2   // "&", "#" or ":", copied with a look at what it means
+    };
+    SAddressCharacters()
+    {
+        for (int c = 0x21; c < 0x7F; ++c)
+            m_Kinds[c] = Plain;
+        for (const char c : {'"', '<', '>', '%', '\\', '^', '`', '{', '|', '}', '[', ']'})
+            m_Kinds[static_cast<unsigned char>(c)] = Refused;
+        for (const char c : {'&', '#', ':'})
+            m_Kinds[static_cast<unsigned char>(c)] = Marked;
+    }
+    std::uint8_t m_Kinds[128] = {};
+};
+
+// Whether the ":" at of the length characters at text starts the "://" of
+// a file or smart link ("file://", "smartlink://").
+bool HoldsFileLinkSchemeAt(const wchar_t* text, size_t at, size_t length)
+{
+    if (at + 2 >= length || text[at + 1] != '/' || text[at + 2] != '/')
+        return false;
+    const auto endsWith = [text, at](const wchar_t* scheme, size_t size) {
+        return at >= size && std::wmemcmp(text + at - size, scheme, size) == 0;
+    };
+    return endsWith(L"file", 4) || endsWith(L"smartlink", 9);
+}
+
+// Whether a text of the user's holds a ":", without which what the writer
+// makes of it holds no file or smart link: the writer's own text has no
+// ":" that could follow one of those schemes' names.
+bool HoldsColonOfUser(const wxString& text)
+{
+    return std::wmemchr(text.wx_str(), ':', text.length()) != nullptr;
+}
+
+// The same as bytes, answering whether the tag may hold a file or smart
+// link (a text of the link holds a ":"). A plain address with a plain target and class, as
+// most are, is ASCII: it is checked as it is narrowed into place.
+bool AppendLinkStartTag(CHtmlOutput& out, const wxString& stored)
 {
     size_t starts[4] = {0, 0, 0, 0};
     size_t ends[4] = {0, 0, 0, 0};
@@ -419,8 +465,7 @@ void AppendLinkStartTag(CPageBuffer& out, const wxString& stored)
     const wchar_t* const text = stored.wx_str();
     while (fields < 4)
     {
-        const wchar_t* const found =
-            std::wmemchr(text + start, CRichTextLink::Separator, length - start);
+        const wchar_t* const found = std::wmemchr(text + start, CRichTextLink::Separator, length - start);
         const size_t end = found ? static_cast<size_t>(found - text) : length;
         starts[fields] = start;
         ends[fields] = end;
@@ -434,46 +479,95 @@ void AppendLinkStartTag(CPageBuffer& out, const wxString& stored)
     if (fields < 4)
         starts[3] = ends[3] = 0;
     constexpr size_t kMostChars = 80;
-    if (ends[0] - starts[0] + ends[1] - starts[1] + ends[3] - starts[3] > kMostChars ||
-        !IsPlainAddress(text, starts[0], ends[0]) || !IsPlainField(text, starts[1], ends[1]) ||
-        !IsPlainField(text, starts[3], ends[3]))
-    {
+    const auto slowWay = [&out, &stored] {
         wxString tag;
         AppendLinkStartTag(tag, stored);
-        out.Append(tag);
-        return;
-    }
-    // Each character of the address is at most five ("&amp;").
-    char buffer[kMostChars * 5 + 32];
-    size_t used = 0;
-    const auto add = [&buffer, &used](const char* chars, size_t count) {
-        std::memcpy(buffer + used, chars, count);
-        used += count;
+        out << tag;
+        return true;
     };
-    const auto narrow = [&buffer, &used, text](size_t from, size_t to) {
-        for (size_t i = from; i < to; ++i)
-            buffer[used++] = static_cast<char>(text[i]);
+    if (ends[0] - starts[0] + ends[1] - starts[1] + ends[3] - starts[3] > kMostChars)
+        return slowWay();
+    // Each character of the address is at most five ("&amp;").
+    const size_t before = out.Written();
+    char* const first = out.Room(kMostChars * 5 + 32);
+    char* to = first;
+    const auto add = [&to](const char* chars, size_t count) {
+        std::memcpy(to, chars, count);
+        to += count;
     };
     add("<a href=\"", 9);
+    // Printable ASCII but for the characters an address may not hold, and
+    // at most one "#".
+    static const SAddressCharacters kinds;
+    bool fragment = false;
+    bool fileLink = false;
     for (size_t i = starts[0]; i < ends[0]; ++i)
     {
-        if (text[i] == '&')
+        // Four plain characters at a time: the kinds of plain characters
+        // have a bit that no other kind has.
+        while (i + 4 <= ends[0])
+        {
+            const auto c0 = static_cast<std::uint32_t>(text[i]);
+            const auto c1 = static_cast<std::uint32_t>(text[i + 1]);
+            const auto c2 = static_cast<std::uint32_t>(text[i + 2]);
+            const auto c3 = static_cast<std::uint32_t>(text[i + 3]);
+            if ((c0 | c1 | c2 | c3) >= 128 ||
+                (kinds.m_Kinds[c0] & kinds.m_Kinds[c1] & kinds.m_Kinds[c2] & kinds.m_Kinds[c3]) !=
+                    SAddressCharacters::Plain)
+                break;
+            to[0] = static_cast<char>(c0);
+            to[1] = static_cast<char>(c1);
+            to[2] = static_cast<char>(c2);
+            to[3] = static_cast<char>(c3);
+            to += 4;
+            i += 4;
+        }
+        if (i == ends[0])
+            break;
+        const auto c = static_cast<std::uint32_t>(text[i]);
+        const std::uint8_t kind = c < 128 ? kinds.m_Kinds[c] : std::uint8_t{SAddressCharacters::Refused};
+        if (kind == SAddressCharacters::Plain)
+        {
+            *to++ = static_cast<char>(c);
+            continue;
+        }
+        if (kind == SAddressCharacters::Refused || (c == '#' && fragment))
+        {
+            out.Truncate(before);
+            return slowWay();
+        }
+        fragment = fragment || c == '#';
+        // The address is copied as it is: it holds a file or smart link
+        // when the copy does.
+        if (c == ':' && !fileLink)
+            fileLink = HoldsFileLinkSchemeAt(text + starts[0], i - starts[0], ends[0] - starts[0]);
+        if (c == '&')
             add("&amp;", 5);
         else
-            buffer[used++] = static_cast<char>(text[i]);
+            *to++ = static_cast<char>(c);
     }
-    if (ends[1] > starts[1])
+    const auto field = [&](const char* name, size_t nameLength, size_t from, size_t end) {
+        if (end <= from)
+            return true;
+        add(name, nameLength);
+        for (size_t i = from; i < end; ++i)
+        {
+            const auto c = static_cast<std::uint32_t>(text[i]);
+            if (c == '"' || c == '&' || c == '<' || c == '>' || c > 127)
+                return false;
+            fileLink = fileLink || c == ':';
+            *to++ = static_cast<char>(c);
+        }
+        return true;
+    };
+    if (!field("\" target=\"", 10, starts[1], ends[1]) || !field("\" class=\"", 9, starts[3], ends[3]))
     {
-        add("\" target=\"", 10);
-        narrow(starts[1], ends[1]);
-    }
-    if (ends[3] > starts[3])
-    {
-        add("\" class=\"", 9);
-        narrow(starts[3], ends[3]);
+        out.Truncate(before);
+        return slowWay();
     }
     add("\">", 2);
-    out.Append(std::string_view(buffer, used));
+    out.Commit(to);
+    return fileLink;
 }
 
 // The link of a part, read once: parts of one link usually share the
@@ -484,6 +578,15 @@ bool SameLink(const wxRichTextHTMLExHandler::SRunFormat& a, const wxRichTextHTML
     if (a.m_pURL && b.m_pURL && *a.m_pURL == *b.m_pURL)
         return true;
     return LinkOf(b) == linkOfA;
+}
+
+// object as a plain-text run when it is one: the runs of a text are
+// mostly of exactly that class, told without the walk up its bases.
+wxRichTextPlainText* PlainTextRun(wxRichTextObject* object)
+{
+    if (object->GetClassInfo() == wxCLASSINFO(wxRichTextPlainText))
+        return static_cast<wxRichTextPlainText*>(object);
+    return wxDynamicCast(object, wxRichTextPlainText);
 }
 
 // An image child counts as content of its paragraph, though it is not written.
@@ -525,20 +628,49 @@ bool wxRichTextHTMLExHandler::DeleteTemporaryImages()
 
 CHtmlOutput& CHtmlOutput::operator<<(const wxString& piece)
 {
+    // A short ASCII piece is narrowed into place; any other the page's own
+    // conversion writes.
+    const size_t length = piece.length();
+    if (length <= 64)
+    {
+        const wchar_t* const chars = piece.wx_str();
+        char* const first = Room(length);
+        size_t i = 0;
+        for (; i < length && static_cast<std::uint32_t>(chars[i]) < 0x80; ++i)
+            first[i] = static_cast<char>(chars[i]);
+        if (i == length)
+        {
+            Commit(first + length);
+            return *this;
+        }
+    }
+    Flush();
     m_pOut->Append(piece);
     return *this;
 }
 
-CHtmlOutput& CHtmlOutput::operator<<(const char* ascii)
+void CHtmlOutput::PutLong(const char* bytes, size_t count)
 {
-    *m_pOut += ascii;
-    return *this;
+    Flush();
+    if (count > kRoom)
+    {
+        m_pOut->Append(std::string_view(bytes, count));
+        return;
+    }
+    std::memcpy(m_Block, bytes, count);
+    m_nUsed = count;
 }
 
-CHtmlOutput& CHtmlOutput::operator<<(std::string_view bytes)
+void CHtmlOutput::Truncate(size_t written)
 {
-    m_pOut->Append(bytes);
-    return *this;
+    const size_t flushed = m_pOut->size();
+    if (written >= flushed)
+    {
+        m_nUsed = written - flushed;
+        return;
+    }
+    m_nUsed = 0;
+    m_pOut->Bytes().resize(written);
 }
 
 bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream& stream)
@@ -551,8 +683,10 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
     // a damaged project), and its lines end in a line feed alone. So the
     // bytes are those the toolkit's text stream would write of the text.
     CPageBuffer bytes;
-    CHtmlOutput str(bytes);
-    Write(buffer, str);
+    {
+        CHtmlOutput str(bytes);
+        Write(buffer, str);
+    }
     stream.Write(bytes.Bytes().data(), bytes.size());
     return true;
 }
@@ -562,8 +696,10 @@ wxString wxRichTextHTMLExHandler::SaveToString(wxRichTextBuffer* buffer)
     if (!buffer)
         return wxString();
     m_strBytesText.clear();
-    CHtmlOutput str(m_strBytesText);
-    Write(buffer, str);
+    {
+        CHtmlOutput str(m_strBytesText);
+        Write(buffer, str);
+    }
     const wxString html = m_strBytesText.ToString();
     // A very long text does not keep its room in the writer.
     if (m_strBytesText.Bytes().capacity() > 65536)
@@ -582,6 +718,7 @@ void wxRichTextHTMLExHandler::SaveToBuffer(wxRichTextBuffer* buffer, CPageBuffer
 void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
 {
     m_pBuffer = buffer;
+    m_bFileLink = false;
     m_arrTemporaryImageLocations.clear();
     m_bDefaultFaceKnown = false;
 
@@ -637,7 +774,10 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     for (wxRichTextObjectList::compatibility_iterator node = buffer->GetChildren().GetFirst(); node;
          node = node->GetNext())
     {
-        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        wxRichTextObject* const child = node->GetData();
+        wxRichTextParagraph* paragraph = child->GetClassInfo() == wxCLASSINFO(wxRichTextParagraph)
+                                             ? static_cast<wxRichTextParagraph*>(child)
+                                             : wxDynamicCast(child, wxRichTextParagraph);
         if (!paragraph)
             continue;
         if (m_nMode != 1)
@@ -680,7 +820,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
-                wxRichTextPlainText* run = wxDynamicCast(child->GetData(), wxRichTextPlainText);
+                wxRichTextPlainText* run = PlainTextRun(child->GetData());
                 if (run && !run->GetText().empty())
                 {
                     const wxRichTextLine* line =
@@ -834,20 +974,6 @@ wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::CombinedFormat(cons
     return format;
 }
 
-std::uint64_t wxRichTextHTMLExHandler::SSpanKey::Sizes() const
-{
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_nPointSize)) |
-           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_nLineHeight)) << 32);
-}
-
-std::uint64_t wxRichTextHTMLExHandler::SSpanKey::Flags() const
-{
-    return static_cast<std::uint64_t>(m_bFace) | static_cast<std::uint64_t>(m_bSize) << 1 |
-           static_cast<std::uint64_t>(m_bBold) << 2 | static_cast<std::uint64_t>(m_bItalic) << 3 |
-           static_cast<std::uint64_t>(m_bUnderlined) << 4 | static_cast<std::uint64_t>(m_bStruck) << 5 |
-           static_cast<std::uint64_t>(m_pText != nullptr) << 6 | static_cast<std::uint64_t>(m_pBackground != nullptr) << 7;
-}
-
 bool wxRichTextHTMLExHandler::SSpanTags::SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags,
                                                 const wxString& face) const
 {
@@ -976,6 +1102,7 @@ void wxRichTextHTMLExHandler::WriteLinkGroups(const std::vector<SRunPart>& parts
                 // One link element around all the runs of the link.
                 wxString tag;
                 AppendLinkStartTag(tag, link);
+                m_bFileLink = true;
                 str << tag;
                 for (size_t i = from; i < end; ++i)
                     WriteRunPart(parts[i], currentStyle, inNamedGroup, true, str);
@@ -1036,60 +1163,125 @@ bool IsPlainRunCharacter(std::uint32_t c)
 {
     return c < 128 && (((c < 64 ? kPlainLow : kPlainHigh) >> (c & 63)) & 1);
 }
+
+#if defined(__SSE2__)
+// Whether each of four characters is plain or a blank: printable ASCII but
+// for the characters EscapeText changes one by one.
+inline __m128i FourPlainOrBlank(__m128i four)
+{
+    const __m128i printable = _mm_and_si128(_mm_cmpgt_epi32(four, _mm_set1_epi32(0x1F)),
+                                            _mm_cmplt_epi32(four, _mm_set1_epi32(0x7F)));
+    const __m128i quoteOrAmpersand =
+        _mm_or_si128(_mm_cmpeq_epi32(four, _mm_set1_epi32('"')), _mm_cmpeq_epi32(four, _mm_set1_epi32('&')));
+    const __m128i angle =
+        _mm_or_si128(_mm_cmpeq_epi32(four, _mm_set1_epi32('<')), _mm_cmpeq_epi32(four, _mm_set1_epi32('>')));
+    return _mm_andnot_si128(_mm_or_si128(quoteOrAmpersand, angle), printable);
+}
+#endif
 } // namespace
 
-void wxRichTextHTMLExHandler::AppendRunText(CPageBuffer& out, const wxString& text)
+void wxRichTextHTMLExHandler::AppendRunText(CHtmlOutput& out, const wxString& text)
+{
+    bool colon = false;
+    WriteRunText(out, text, colon);
+}
+
+void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& text, bool& colon)
 {
     // EscapeText changes the characters one by one, except blanks that
     // follow each other, which it writes by their run: a text without such
     // blanks is the characters' own escapes one after the other. Plain
     // characters are ASCII and are narrowed as they are copied; a blank
-    // (which EscapeText changes only in a run) is copied too.
+    // (which EscapeText changes only in a run) is copied too. The text is
+    // written a stretch at a time, with room for every character of the
+    // stretch to be the longest escape.
     const wchar_t* const chars = text.wx_str();
     const size_t length = text.length();
-    std::string& bytes = out.Bytes();
-    const size_t start = bytes.size();
-    // Room for the text as it is; escapes grow it further as they come.
-    bytes.resize(start + length);
-    char* to = &bytes[start];
-    size_t used = start;
-    for (size_t i = 0; i < length; ++i)
+    const size_t start = out.Written();
+    constexpr size_t kStretch = 64;
+    constexpr size_t kLongestEscape = 16;
+    size_t nextEight = 0;
+    for (size_t from = 0; from < length; from += kStretch)
     {
-        const auto c = static_cast<std::uint32_t>(chars[i]);
-        if (IsPlainRunCharacter(c))
+        const size_t to = std::min(length, from + kStretch);
+        char* at = out.Room((to - from) * kLongestEscape);
+        for (size_t i = from; i < to; ++i)
         {
-            to[used++ - start] = static_cast<char>(c);
-            continue;
-        }
-        if (c == ' ')
-        {
-            if (i + 1 < length && chars[i + 1] == ' ')
+#if defined(__SSE2__)
+            // Eight plain characters or blanks at a time, narrowed in place;
+            // two blanks in a row go the way of the characters one by one,
+            // as do the eight from the first that is not plain.
+            while (i >= nextEight && i + 8 <= to)
             {
-                // A run of blanks: the whole text the old way.
-                bytes.resize(start);
-                wxString escaped = EscapeText(text);
-                if (escaped.find(wxRichTextLineBreakChar) != wxString::npos)
-                    escaped.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
-                if (escaped.find(wxS("&apos;")) != wxString::npos)
-                    escaped.Replace(wxS("&apos;"), wxS("'"));
-                out.Append(escaped);
-                return;
+                const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+                const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i + 4));
+                if (_mm_movemask_epi8(_mm_and_si128(FourPlainOrBlank(low), FourPlainOrBlank(high))) != 0xFFFF)
+                {
+                    nextEight = i + 8;
+                    break;
+                }
+                const __m128i words = _mm_packs_epi32(low, high);
+                const __m128i bytes = _mm_packus_epi16(words, words);
+                const unsigned blanks =
+                    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')))) & 0xFFu;
+                colon = colon || (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(':'))) & 0xFF) != 0;
+                if ((blanks & (blanks >> 1)) != 0 || ((blanks & 0x80u) && i + 8 < length && chars[i + 8] == ' '))
+                {
+                    nextEight = i + 8;
+                    break;
+                }
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(at), bytes);
+                at += 8;
+                i += 8;
             }
-            to[used++ - start] = ' ';
-            continue;
+            if (i == to)
+                break;
+#endif
+            const auto c = static_cast<std::uint32_t>(chars[i]);
+            if (IsPlainRunCharacter(c))
+            {
+                colon = colon || c == ':';
+                *at++ = static_cast<char>(c);
+                continue;
+            }
+            if (c == ' ')
+            {
+                if (i + 1 < length && chars[i + 1] == ' ')
+                {
+                    // A run of blanks: the whole text the old way.
+                    out.Commit(at);
+                    out.Truncate(start);
+                    colon = std::wmemchr(chars, ':', length) != nullptr;
+                    wxString escaped = EscapeText(text);
+                    if (escaped.find(wxRichTextLineBreakChar) != wxString::npos)
+                        escaped.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
+                    if (escaped.find(wxS("&apos;")) != wxString::npos)
+                        escaped.Replace(wxS("&apos;"), wxS("'"));
+                    out << escaped;
+                    return;
+                }
+                *at++ = ' ';
+                continue;
+            }
+            const std::string& escaped = KnownEscapedCharacter(chars[i]);
+            if (escaped.size() > kLongestEscape)
+            {
+                out.Commit(at);
+                out << std::string_view(escaped);
+                at = out.Room((to - i - 1) * kLongestEscape);
+                continue;
+            }
+            std::memcpy(at, escaped.data(), escaped.size());
+            at += escaped.size();
         }
-        const std::string& escaped = KnownEscapedCharacter(chars[i]);
-        // The characters still to come keep their room.
-        const size_t needed = used + escaped.size() + (length - i - 1);
-        if (needed > bytes.size())
-        {
-            bytes.resize(needed);
-            to = &bytes[start];
-        }
-        std::memcpy(to + (used - start), escaped.data(), escaped.size());
-        used += escaped.size();
+        out.Commit(at);
     }
-    bytes.resize(used);
+}
+
+void wxRichTextHTMLExHandler::AppendRunText(CPageBuffer& out, const wxString& text)
+{
+    CHtmlOutput bytes(out);
+    AppendRunText(bytes, text);
 }
 
 void wxRichTextHTMLExHandler::AppendRunText(wxString& html, const wxString& text)
@@ -1102,13 +1294,17 @@ void wxRichTextHTMLExHandler::AppendRunText(wxString& html, const wxString& text
 void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const SRunFormat& currentStyle, bool inNamedGroup,
                                            bool inLinkGroup, CHtmlOutput& str)
 {
-    CPageBuffer& html = str.Out();
+    CHtmlOutput& html = str;
     AppendOpeningTags(html, part.m_pLine, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
     const wxString& plain = part.Text();
+    // Run texts may follow each other without a tag between them: a ":" in
+    // any may be part of a link written across two.
+    bool colon = false;
     if (!(part.m_Format.m_nEffects & wxTEXT_ATTR_EFFECT_CAPITALS))
-        AppendRunText(html, plain);
+        WriteRunText(html, plain, colon);
     else
-        AppendRunText(html, plain.Upper());
+        WriteRunText(html, plain.Upper(), colon);
+    m_bFileLink = m_bFileLink || colon;
     AppendClosingTags(html, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
 }
 
@@ -1415,8 +1611,10 @@ void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const wxRic
         }
         AppendLiteral(tag, wxS("\">"));
         known.m_strTag = BytesOf(tag);
+        known.m_bColon = HoldsColonOfUser(face);
     }
     str << std::string_view(known.m_strTag);
+    m_bFileLink = m_bFileLink || known.m_bColon;
 }
 
 void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* line,
@@ -1425,7 +1623,7 @@ void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* lin
                                                        const wxRichTextAttr& /*paragraphStyle*/,
                                                        CHtmlOutput& str)
 {
-    AppendOpeningTags(str.Out(), line, FormatOf(currentStyle), FormatOf(runStyle), false, false);
+    AppendOpeningTags(str, line, FormatOf(currentStyle), FormatOf(runStyle), false, false);
 }
 
 void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& currentStyle,
@@ -1433,10 +1631,10 @@ void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& curre
                                                      const wxRichTextAttr& /*paragraphStyle*/,
                                                      CHtmlOutput& str)
 {
-    AppendClosingTags(str.Out(), FormatOf(currentStyle), FormatOf(runStyle), false, false);
+    AppendClosingTags(str, FormatOf(currentStyle), FormatOf(runStyle), false, false);
 }
 
-void wxRichTextHTMLExHandler::AppendOpeningTags(CPageBuffer& tags, const wxRichTextLine* line,
+void wxRichTextHTMLExHandler::AppendOpeningTags(CHtmlOutput& tags, const wxRichTextLine* line,
                                                 const SRunFormat& currentStyle, const SRunFormat& runStyle,
                                                 bool inNamedGroup, bool inLinkGroup)
 {
@@ -1451,13 +1649,14 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(CPageBuffer& tags, const wxRichT
             if (IsHeading(named))
             {
                 AppendLiteral(tags, "<");
-                tags.Append(named);
+                tags << named;
                 AppendLiteral(tags, ">");
             }
             else
             {
+                m_bFileLink = m_bFileLink || HoldsColonOfUser(named);
                 AppendLiteral(tags, "<span class=\"");
-                AppendSafeAttribute(tags.Bytes(), named);
+                AppendSafeAttribute(tags.Out().Bytes(), named);
                 AppendLiteral(tags, "\">");
             }
             m_bStyleSpan = true;
@@ -1502,7 +1701,8 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(CPageBuffer& tags, const wxRichT
         const SSpanTags* known = nullptr;
         for (const SSpanTags& entry : m_arrSpanTags)
         {
-            if (entry.SameAs(key, sizes, flags, face))
+            // Told apart by the packed words first, in place.
+            if (entry.m_nFlags == flags && entry.m_nSizes == sizes && entry.SameAs(key, sizes, flags, face))
             {
                 known = &entry;
                 break;
@@ -1559,6 +1759,7 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(CPageBuffer& tags, const wxRichT
                 AppendLiteral(html, wxS(";"));
             }
             entry.m_bSpan = html.length() != 13; // more than the span's start
+            entry.m_bColon = key.m_bFace && HoldsColonOfUser(face);
             if (entry.m_bSpan)
                 AppendLiteral(html, wxS("\">"));
             else
@@ -1579,7 +1780,8 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(CPageBuffer& tags, const wxRichT
             m_arrSpanTags.push_back(std::move(entry));
             known = &m_arrSpanTags.back();
         }
-        tags.Append(std::string_view(known->m_strTags));
+        tags << std::string_view(known->m_strTags);
+        m_bFileLink = m_bFileLink || known->m_bColon;
         if (known->m_bSpan)
             m_bStyleSpan = true;
     }
@@ -1587,11 +1789,11 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(CPageBuffer& tags, const wxRichT
         AppendLiteral(tags, "<sup>");
     else if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
         AppendLiteral(tags, "<sub>");
-    if (hasLink && !inLinkGroup)
-        AppendLinkStartTag(tags, *runStyle.m_pURL);
+    if (hasLink && !inLinkGroup && AppendLinkStartTag(tags, *runStyle.m_pURL))
+        m_bFileLink = true;
 }
 
-void wxRichTextHTMLExHandler::AppendClosingTags(CPageBuffer& tags, const SRunFormat& currentStyle,
+void wxRichTextHTMLExHandler::AppendClosingTags(CHtmlOutput& tags, const SRunFormat& currentStyle,
                                                 const SRunFormat& runStyle, bool inNamedGroup, bool inLinkGroup)
 {
     const SRunFormat& font = runStyle;
@@ -1627,7 +1829,7 @@ void wxRichTextHTMLExHandler::AppendClosingTags(CPageBuffer& tags, const SRunFor
             add("</span>", 7);
         }
         if (length != 0)
-            tags.Append(std::string_view(closing, length));
+            tags.Put(closing, length);
         return;
     }
     if (hasLink && !inLinkGroup)
@@ -1654,7 +1856,7 @@ void wxRichTextHTMLExHandler::AppendClosingTags(CPageBuffer& tags, const SRunFor
         if (IsHeading(named))
         {
             AppendLiteral(tags, "</");
-            tags.Append(named);
+            tags << named;
             AppendLiteral(tags, ">");
         }
         else

@@ -37,6 +37,7 @@
 #include "html/PageBuffer.h"
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,21 +46,80 @@
 class CBriselDoc;
 
 // Where a save writes: the UTF-8 bytes of a page (or of a string the save
-// answers), appended piece by piece. Everything the writer writes is ASCII,
-// so most pieces are copied as they are.
+// answers). Everything the writer writes is ASCII, and most of it in small
+// pieces (tags, short run texts): the pieces are gathered in a block of
+// the output's own and appended to the page a block at a time, so that a
+// piece costs a copy of its bytes and no more.
 class CHtmlOutput
 {
 public:
     explicit CHtmlOutput(CPageBuffer& out) : m_pOut(&out) {}
+    ~CHtmlOutput() { Flush(); }
+    CHtmlOutput(const CHtmlOutput&) = delete;
+    CHtmlOutput& operator=(const CHtmlOutput&) = delete;
 
+    // Appends the UTF-8 of piece.
     CHtmlOutput& operator<<(const wxString& piece);
-    CHtmlOutput& operator<<(const char* ascii);
-    CHtmlOutput& operator<<(std::string_view bytes);
-    // The bytes written into, which a step may append to itself.
-    CPageBuffer& Out() const { return *m_pOut; }
+    CHtmlOutput& operator<<(const char* ascii) { return *this << std::string_view(ascii); }
+    CHtmlOutput& operator<<(std::string_view bytes)
+    {
+        Put(bytes.data(), bytes.size());
+        return *this;
+    }
+    void Put(const char* bytes, size_t count)
+    {
+        if (count <= kRoom - m_nUsed)
+        {
+            std::memcpy(m_Block + m_nUsed, bytes, count);
+            m_nUsed += count;
+        }
+        else
+        {
+            PutLong(bytes, count);
+        }
+    }
+    template <size_t N>
+    void PutLiteral(const char (&literal)[N])
+    {
+        Put(literal, N - 1);
+    }
+    // Where count bytes (at most kRoom) can be written; Commit(end) takes
+    // those up to end.
+    char* Room(size_t count)
+    {
+        if (count > kRoom - m_nUsed)
+            Flush();
+        return m_Block + m_nUsed;
+    }
+    void Commit(const char* end) { m_nUsed = static_cast<size_t>(end - m_Block); }
+    // The number of bytes written to the output so far, its own included.
+    size_t Written() const { return m_pOut->size() + m_nUsed; }
+    // Drops what was written from written (an earlier Written()) on.
+    void Truncate(size_t written);
+    // The bytes written into, with every piece so far in them, which a step
+    // may append to itself.
+    CPageBuffer& Out()
+    {
+        Flush();
+        return *m_pOut;
+    }
+    void Flush()
+    {
+        if (m_nUsed != 0)
+        {
+            m_pOut->Append(std::string_view(m_Block, m_nUsed));
+            m_nUsed = 0;
+        }
+    }
+
+    static constexpr size_t kRoom = 2048;
 
 private:
+    void PutLong(const char* bytes, size_t count);
+
     CPageBuffer* m_pOut;
+    size_t m_nUsed = 0;
+    char m_Block[kRoom];
 };
 class CStyle;
 
@@ -84,6 +144,9 @@ public:
     void SaveToBuffer(wxRichTextBuffer* buffer, CPageBuffer& out);
     // The body of both.
     void Write(wxRichTextBuffer* buffer, CHtmlOutput& str);
+    // Whether the HTML of the last save may hold a file or smart link
+    // ("file://", "smartlink://"); false when it certainly holds none.
+    bool MayHoldFileLink() const { return m_bFileLink; }
     // The writer reads no HTML: false.
     bool DoLoadFile(wxRichTextBuffer* buffer, wxInputStream& stream) override;
 
@@ -193,9 +256,9 @@ private:
                       CHtmlOutput& str);
     // Appends the tags around one run to tags; the named style's element and
     // the link are left out when a group around several runs writes them.
-    void AppendOpeningTags(CPageBuffer& tags, const wxRichTextLine* line, const SRunFormat& currentStyle,
+    void AppendOpeningTags(CHtmlOutput& tags, const wxRichTextLine* line, const SRunFormat& currentStyle,
                            const SRunFormat& runStyle, bool inNamedGroup, bool inLinkGroup);
-    void AppendClosingTags(CPageBuffer& tags, const SRunFormat& currentStyle, const SRunFormat& runStyle,
+    void AppendClosingTags(CHtmlOutput& tags, const SRunFormat& currentStyle, const SRunFormat& runStyle,
                            bool inNamedGroup, bool inLinkGroup);
     // The style span and emphasis tags of a run written without a named
     // style, by what they depend on: kept from save to save, as the same few
@@ -215,8 +278,19 @@ private:
 
         // The sizes and the flags (colours written or not), each packed in
         // one word, so that two keys compare by two words and their colours.
-        std::uint64_t Sizes() const;
-        std::uint64_t Flags() const;
+        std::uint64_t Sizes() const
+        {
+            return static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_nPointSize)) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_nLineHeight)) << 32);
+        }
+        std::uint64_t Flags() const
+        {
+            return static_cast<std::uint64_t>(m_bFace) | static_cast<std::uint64_t>(m_bSize) << 1 |
+                   static_cast<std::uint64_t>(m_bBold) << 2 | static_cast<std::uint64_t>(m_bItalic) << 3 |
+                   static_cast<std::uint64_t>(m_bUnderlined) << 4 | static_cast<std::uint64_t>(m_bStruck) << 5 |
+                   static_cast<std::uint64_t>(m_pText != nullptr) << 6 |
+                   static_cast<std::uint64_t>(m_pBackground != nullptr) << 7;
+        }
     };
     struct SSpanTags
     {
@@ -230,6 +304,7 @@ private:
         wxColour m_colBackground;
         std::string m_strTags;     // as bytes
         bool m_bSpan = false;      // the tags open a style span
+        bool m_bColon = false;     // the face written holds a ":"
 
         // Whether the entry holds the tags of key (whose face is face,
         // sizes and flags as packed).
@@ -241,6 +316,13 @@ public:
     static void AppendRunText(wxString& html, const wxString& text);
     // The same appended to out as bytes (the escaped text is ASCII).
     static void AppendRunText(CPageBuffer& out, const wxString& text);
+    static void AppendRunText(CHtmlOutput& out, const wxString& text);
+
+private:
+    // The same; colon is set when the text holds a ":".
+    static void WriteRunText(CHtmlOutput& out, const wxString& text, bool& colon);
+
+public:
 
 private:
     // The font face of a format: its own, else the normal font's.
@@ -267,6 +349,7 @@ private:
     bool m_bStyleSpan = false;
     bool m_bIndentTable = false;
     bool m_bListItem = false;          // the current paragraph or line is a list item
+    bool m_bFileLink = false;          // see MayHoldFileLink
     wxArrayString m_arrTemporaryImageLocations;
     // Reused between paragraphs and runs, so that each grows once per save.
     std::vector<SRunPart> m_arrParts;
@@ -287,6 +370,7 @@ private:
         bool m_bBackground = false;
         wxColour m_colBackground;
         std::string m_strTag; // as bytes
+        bool m_bColon = false; // the face written holds a ":"
     };
     SFontTag m_FontTag;
     // The bytes of a save into a string, before they are made its

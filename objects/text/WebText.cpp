@@ -1028,11 +1028,12 @@ wxString CWebText::WriteHtml(int mode)
     return html;
 }
 
-void CWebText::WriteHtml(int mode, CPageBuffer& out)
+bool CWebText::WriteHtml(int mode, CPageBuffer& out)
 {
     wxRichTextHTMLExHandler& writer = Writer(mode);
     writer.SaveToBuffer(&GetBuffer(), out);
     writer.DeleteTemporaryImages();
+    return writer.MayHoldFileLink();
 }
 
 int CWebText::GetBoxBorderWidth()
@@ -1381,8 +1382,10 @@ void CWebText::AppendHTMLCode(CPageBuffer& out)
     if (!m_strBeforeTag.empty())
         out += m_strBeforeTag;
     const size_t written = out.size();
-    WriteHtml(HasLineSpacing() ? 1 : m_nCompatibility, out);
-    if (HoldsFileLinkScheme(std::string_view(out.Bytes()).substr(written)))
+    // The writer tells a text that certainly holds no file or smart link,
+    // as most do, without a look through what it wrote.
+    if (WriteHtml(HasLineSpacing() ? 1 : m_nCompatibility, out) &&
+        HoldsFileLinkScheme(std::string_view(out.Bytes()).substr(written)))
     {
         out.Bytes().resize(start);
         out += GetHTMLCode(false);

@@ -287,8 +287,9 @@ private:
 
     // The writer with the object's settings; mode as given.
     wxString WriteHtml(int mode);
-    // The same appended to out as UTF-8 bytes.
-    void WriteHtml(int mode, CPageBuffer& out);
+    // The same appended to out as UTF-8 bytes; false when what it wrote
+    // certainly holds no file or smart link.
+    bool WriteHtml(int mode, CPageBuffer& out);
     // The writer of this thread, set up for the object in that mode.
     class wxRichTextHTMLExHandler& Writer(int mode);
     // Lays the text out for publishing when its layout is not current.

@@ -122,6 +122,49 @@ TEST(TextPageBytes, AppendedBytesAreThoseOfTheTextsHtml)
          [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Paragraph({{"page", LinkTo("smartlink://Page2")}}); }},
         {"a file address in the text itself", 3,
          [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Text("see file://server/share and smartlink://x"); }},
+        {"a file link across two runs with no tag between them", 3,
+         [](CWebText& t) {
+             wxRichTextAttr noLink = Font();
+             noLink.SetURL(wxString());
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"see file", Font()}, {"://server/x", noLink}});
+         }},
+        {"a smart link split after its colon", 3,
+         [](CWebText& t) {
+             wxRichTextAttr noLink = Font();
+             noLink.SetURL(wxString());
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"smartlink:", Font()}, {"//Page2", noLink}});
+         }},
+        {"a file link in capitals", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"file://caps", Font() + Effects(wxTEXT_ATTR_EFFECT_CAPITALS)}});
+         }},
+        {"a file link in a face", 3,
+         [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Paragraph({{"a", Font()}, {"face", Font("file://face")}}); }},
+        {"a smart link in the text's own face", 3,
+         [](CWebText& t) { CBufferBuilder(t.GetBuffer(), Font("smartlink://face")).Text("own face"); }},
+        {"a smart link in a style name", 3,
+         [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Paragraph({{"named", Named("smartlink://named")}}); }},
+        {"a file link in a link's target", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"target", LinkTo("https://example.com/", "file://target")}});
+         }},
+        {"a smart link in a link's class", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"class", LinkTo("https://example.com/", "", "smartlink://class")}});
+         }},
+        {"a long smart link, and one link over two runs", 3,
+         [](CWebText& t) {
+             const wxString address = "smartlink://" + wxString('p', 90);
+             CBufferBuilder(t.GetBuffer())
+                 .Paragraph({{"long", LinkTo(address)}})
+                 .Paragraph({{"two ", Font() + LinkTo("file:///a.pdf")}, {"runs", Font() + Bold() + LinkTo("file:///a.pdf")}});
+         }},
+        {"colons that make no file link", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer())
+                 .Paragraph({{"Note: see ", Font()}, {"https://example.com/", LinkTo("https://example.com/a:b")}})
+                 .Paragraph({{"time 10:30", Font("Face:One")}, {"files:// and //", Font()}});
+         }},
         {"the user's HTML around the text", 3,
          [](CWebText& t) {
              CBufferBuilder(t.GetBuffer()).Text("inside");
