@@ -36,6 +36,7 @@
 
 #include "html/PageBuffer.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -82,6 +83,12 @@ public:
     void PutLiteral(const char (&literal)[N])
     {
         Put(literal, N - 1);
+    }
+    // The decimal digits of value, with a leading "-" when negative.
+    void PutNumber(long long value)
+    {
+        char* const at = Room(24);
+        Commit(std::to_chars(at, at + 24, value).ptr);
     }
     // Where count bytes (at most kRoom) can be written; Commit(end) takes
     // those up to end.

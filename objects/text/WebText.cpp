@@ -537,13 +537,19 @@ bool CWebText::HasLineSpacing()
     for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
          node = node->GetNext())
     {
-        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        // Mostly of exactly that class, told without the walk up its bases.
+        wxRichTextObject* const child = node->GetData();
+        wxRichTextParagraph* paragraph = child->GetClassInfo() == wxCLASSINFO(wxRichTextParagraph)
+                                             ? static_cast<wxRichTextParagraph*>(child)
+                                             : wxDynamicCast(child, wxRichTextParagraph);
         if (!paragraph)
             continue;
         const wxRichTextAttr* attr = &paragraph->GetAttributes();
         if (!attr->HasLineSpacing())
         {
-            wxRichTextParagraphLayoutBox* box = wxDynamicCast(paragraph->GetParent(), wxRichTextParagraphLayoutBox);
+            wxRichTextObject* const parent = paragraph->GetParent();
+            wxRichTextParagraphLayoutBox* box = parent == &buffer ? &buffer
+                                                                  : wxDynamicCast(parent, wxRichTextParagraphLayoutBox);
             if (!box)
                 continue;
             attr = &box->GetBasicStyle();
@@ -1154,14 +1160,8 @@ wxString CWebText::GetCSS()
 
 namespace
 {
-template <size_t N>
-void AppendLiteral(CPageBuffer& out, const char (&literal)[N])
-{
-    out.Bytes().append(literal, N - 1);
-}
-
 // A colour as RGB2String writes it ("#RRGGBB"; an unset colour black).
-void AppendColour(CPageBuffer& out, const wxColour& colour)
+void AppendColour(CHtmlOutput& out, const wxColour& colour)
 {
     static const char digits[] = "0123456789ABCDEF";
     int red = 0, green = 0, blue = 0;
@@ -1178,124 +1178,126 @@ void AppendColour(CPageBuffer& out, const wxColour& colour)
                          digits[green & 15],
                          digits[(blue >> 4) & 15],
                          digits[blue & 15]};
-    out.Append(std::string_view(text, sizeof(text)));
+    out.Put(text, sizeof(text));
 }
 
-void AppendUnlessEmpty(CPageBuffer& out, const wxString& text)
+void AppendUnlessEmpty(CHtmlOutput& out, const wxString& text)
 {
     if (!text.empty())
-        out.Append(text);
+        out << text;
 }
 } // namespace
 
-void CWebText::AppendCSS(CPageBuffer& out)
+void CWebText::AppendCSS(CPageBuffer& page)
 {
     // The kinds built on a text write rules of their own.
     if (GetClassInfo() != wxCLASSINFO(CWebText))
     {
-        out += GetCSS();
+        page += GetCSS();
         return;
     }
     // The rules of GetCSS, written as bytes: the literals and numbers
-    // straight, the parts other helpers make appended as they answer them.
+    // gathered in place, the parts other helpers make appended as they
+    // answer them, and only when the text has them.
+    CHtmlOutput out(page);
     const bool plainId = IsPlainIdentifierTail(m_strID);
     const auto appendSelector = [this, plainId, &out]() {
         if (plainId)
         {
-            AppendLiteral(out, "#bz_");
-            out.Append(m_strID);
+            out.PutLiteral("#bz_");
+            out << m_strID;
         }
         else
         {
-            out += wxS("#") + EscapeCSSIdentifier(wxS("bz_") + m_strID);
+            out << wxS("#") + EscapeCSSIdentifier(wxS("bz_") + m_strID);
         }
     };
     if (m_strStyle.empty() && !m_bPublishAsImage)
     {
         appendSelector();
-        AppendLiteral(out, "\r\n{\r\n");
+        out.PutLiteral("\r\n{\r\n");
         if (m_nFillType == FillTransparent)
-            AppendLiteral(out, "   background-color: transparent;\r\n");
+            out.PutLiteral("   background-color: transparent;\r\n");
         else
             AppendUnlessEmpty(out, GetBackgroundHTML());
-        AppendLiteral(out, "   border: ");
-        out.AppendNumber(m_nBorderWidth);
-        AppendLiteral(out, "px ");
+        out.PutLiteral("   border: ");
+        out.PutNumber(m_nBorderWidth);
+        out.PutLiteral("px ");
         AppendColour(out, m_colBorder);
-        AppendLiteral(out, " ");
-        out.Append(CBorder::GetStyleName(m_nBorderStyle));
-        AppendLiteral(out, ";\r\n");
+        out.PutLiteral(" ");
+        out << CBorder::GetStyleName(m_nBorderStyle);
+        out.PutLiteral(";\r\n");
         if (m_nBorderRadius != 0)
         {
-            AppendLiteral(out, "   -moz-border-radius: ");
-            out.AppendNumber(m_nBorderRadius);
-            AppendLiteral(out, "px;\r\n   -webkit-border-radius: ");
-            out.AppendNumber(m_nBorderRadius);
-            AppendLiteral(out, "px;\r\n   border-radius: ");
-            out.AppendNumber(m_nBorderRadius);
-            AppendLiteral(out, "px;\r\n");
+            out.PutLiteral("   -moz-border-radius: ");
+            out.PutNumber(m_nBorderRadius);
+            out.PutLiteral("px;\r\n   -webkit-border-radius: ");
+            out.PutNumber(m_nBorderRadius);
+            out.PutLiteral("px;\r\n   border-radius: ");
+            out.PutNumber(m_nBorderRadius);
+            out.PutLiteral("px;\r\n");
         }
         switch (m_nOverflow)
         {
         case 3:
-            AppendLiteral(out, "   overflow-y: auto;\r\n");
+            out.PutLiteral("   overflow-y: auto;\r\n");
             break;
         case 2:
-            AppendLiteral(out, "   overflow-y: scroll;\r\n");
+            out.PutLiteral("   overflow-y: scroll;\r\n");
             break;
         case 1:
-            AppendLiteral(out, "   overflow-y: hidden;\r\n");
+            out.PutLiteral("   overflow-y: hidden;\r\n");
             break;
         default:
             break;
         }
         if (m_nPaddingLeft != 0 || m_nPaddingTop != 0 || m_nPaddingRight != 0 || m_nPaddingBottom != 0)
         {
-            AppendLiteral(out, "   padding: ");
-            out.AppendNumber(m_nPaddingTop);
-            AppendLiteral(out, "px ");
-            out.AppendNumber(m_nPaddingRight);
-            AppendLiteral(out, "px ");
-            out.AppendNumber(m_nPaddingBottom);
-            AppendLiteral(out, "px ");
-            out.AppendNumber(m_nPaddingLeft);
-            AppendLiteral(out, "px;\r\n");
+            out.PutLiteral("   padding: ");
+            out.PutNumber(m_nPaddingTop);
+            out.PutLiteral("px ");
+            out.PutNumber(m_nPaddingRight);
+            out.PutLiteral("px ");
+            out.PutNumber(m_nPaddingBottom);
+            out.PutLiteral("px ");
+            out.PutNumber(m_nPaddingLeft);
+            out.PutLiteral("px;\r\n");
         }
         else
         {
-            AppendLiteral(out, "   padding: 0;\r\n");
+            out.PutLiteral("   padding: 0;\r\n");
         }
         switch (m_nHorizontalAlign)
         {
         case 2:
-            AppendLiteral(out, "   text-align: center;\r\n");
+            out.PutLiteral("   text-align: center;\r\n");
             break;
         case 4:
-            AppendLiteral(out, "   text-align: justify;\r\n");
+            out.PutLiteral("   text-align: justify;\r\n");
             break;
         case 3:
-            AppendLiteral(out, "   text-align: right;\r\n");
+            out.PutLiteral("   text-align: right;\r\n");
             break;
         default:
-            AppendLiteral(out, "   text-align: left;\r\n");
+            out.PutLiteral("   text-align: left;\r\n");
             break;
         }
         if (m_nOpacity != 100)
-            out.Append(GetOpacityCSS(m_nOpacity, false));
+            out << GetOpacityCSS(m_nOpacity, false);
         if (m_nShadowOffsetX != 0 || m_nShadowOffsetY != 0 || m_nShadowBlur != 0)
-            out.Append(GetBoxShadowCSS(m_nShadowOffsetX, m_nShadowOffsetY, m_nShadowBlur, m_colShadow, 255));
+            out << GetBoxShadowCSS(m_nShadowOffsetX, m_nShadowOffsetY, m_nShadowBlur, m_colShadow, 255);
         if (m_arrAnimations.GetCount() != 0)
             AppendUnlessEmpty(out, GetAnimationCSS());
-        AppendLiteral(out, "}\r\n");
+        out.PutLiteral("}\r\n");
     }
-    if ((m_nCompatibility == 1 || HasLineSpacing()) && !m_bPublishAsImage)
+    if (!m_bPublishAsImage && (m_nCompatibility == 1 || HasLineSpacing()))
     {
         appendSelector();
-        AppendLiteral(out, " .optimize\r\n{\r\n   position: absolute;\r\n   left: ");
-        out.AppendNumber(m_nPaddingLeft);
-        AppendLiteral(out, "px;\r\n   width: ");
-        out.AppendNumber(static_cast<long long>(m_rect.width - 2 * m_nBorderWidth - m_nPaddingLeft - m_nPaddingRight));
-        AppendLiteral(out, "px;\r\n}\r\n");
+        out.PutLiteral(" .optimize\r\n{\r\n   position: absolute;\r\n   left: ");
+        out.PutNumber(m_nPaddingLeft);
+        out.PutLiteral("px;\r\n   width: ");
+        out.PutNumber(static_cast<long long>(m_rect.width - 2 * m_nBorderWidth - m_nPaddingLeft - m_nPaddingRight));
+        out.PutLiteral("px;\r\n}\r\n");
     }
     if (m_arrTransitions.GetCount() != 0)
         AppendUnlessEmpty(out, GetTransitionCSS(true));
