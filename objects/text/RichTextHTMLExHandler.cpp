@@ -86,10 +86,12 @@ int TextEffects(const wxRichTextAttr& style)
 
 // The run's named style when it is written through it: set, and not the
 // reference formatting's own.
-const wxString& NamedStyle(const wxRichTextHTMLExHandler::SRunFormat& currentStyle,
-                           const wxRichTextHTMLExHandler::SRunFormat& runStyle)
+const wxString kNoNamedStyle;
+
+inline const wxString& NamedStyle(const wxRichTextHTMLExHandler::SRunFormat& currentStyle,
+                                  const wxRichTextHTMLExHandler::SRunFormat& runStyle)
 {
-    static const wxString none;
+    const wxString& none = kNoNamedStyle;
     // Without a name of its own a run is written through none.
     if (!runStyle.m_pStyleName || runStyle.m_pStyleName->empty())
         return none;
@@ -1069,8 +1071,15 @@ void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, 
     {
         const wxString& named = NamedStyle(currentStyle, parts[from].m_Format);
         size_t to = from + 1;
-        while (to < parts.size() && NamedStyle(currentStyle, parts[to].m_Format) == named)
+        while (to < parts.size())
+        {
+            // Runs without a named style, as most are, all answer the same
+            // empty name.
+            const wxString& next = NamedStyle(currentStyle, parts[to].m_Format);
+            if (&next != &named && next != named)
+                break;
             ++to;
+        }
         if (named.empty() || to - from == 1)
         {
             WriteLinkGroups(parts, from, to, currentStyle, false, str);
@@ -1136,33 +1145,65 @@ wxString EscapedCharacter(wchar_t c)
 // a text is written with are few.
 const std::string& KnownEscapedCharacter(wchar_t c)
 {
+    thread_local std::unordered_map<std::uint32_t, std::string> known;
     const auto code = static_cast<std::uint32_t>(c);
-    constexpr std::uint32_t kKept = 0x480; // up to the end of Cyrillic
-    if (code < kKept)
-    {
-        thread_local std::vector<std::optional<std::string>> kept(kKept);
-        std::optional<std::string>& entry = kept[code];
-        if (!entry)
-            entry = BytesOf(EscapedCharacter(c));
-        return *entry;
-    }
-    thread_local std::unordered_map<std::uint32_t, std::string> others;
-    auto found = others.find(code);
-    if (found == others.end())
-        found = others.emplace(code, BytesOf(EscapedCharacter(c))).first;
+    auto found = known.find(code);
+    if (found == known.end())
+        found = known.emplace(code, BytesOf(EscapedCharacter(c))).first;
     return found->second;
 }
 
-// Printable ASCII but for the characters EscapeText changes, by the bits
-// of the character's code below and from 64.
-constexpr std::uint64_t kPlainLow = ~((1ull << ' ') - 1) & ~(1ull << ' ') & ~(1ull << '"') & ~(1ull << '&') &
-                                    ~(1ull << '<') & ~(1ull << '>');
-constexpr std::uint64_t kPlainHigh = ~(1ull << (0x7F - 64));
-
-bool IsPlainRunCharacter(std::uint32_t c)
+// The escape of a character kept in place, as most are short: copied as a
+// whole block of sixteen bytes.
+struct SShortEscape
 {
-    return c < 128 && (((c < 64 ? kPlainLow : kPlainHigh) >> (c & 63)) & 1);
+    char m_Bytes[16];
+    std::uint8_t m_nSize = 0;
+    bool m_bKnown = false;
+    bool m_bShort = false; // else KnownEscapedCharacter holds it
+};
+
+const SShortEscape& ShortEscapeOf(wchar_t c)
+{
+    constexpr std::uint32_t kKept = 0x480; // up to the end of Cyrillic
+    const auto code = static_cast<std::uint32_t>(c);
+    thread_local std::vector<SShortEscape> kept(kKept);
+    thread_local SShortEscape other;
+    SShortEscape& entry = code < kKept ? kept[code] : other;
+    if (code >= kKept || !entry.m_bKnown)
+    {
+        const std::string& bytes = KnownEscapedCharacter(c);
+        entry.m_bKnown = true;
+        entry.m_bShort = bytes.size() <= sizeof(entry.m_Bytes);
+        entry.m_nSize = static_cast<std::uint8_t>(entry.m_bShort ? bytes.size() : 0);
+        std::memset(entry.m_Bytes, 0, sizeof(entry.m_Bytes));
+        if (entry.m_bShort)
+            std::memcpy(entry.m_Bytes, bytes.data(), bytes.size());
+    }
+    return entry;
 }
+
+// What the writer makes of each ASCII character of a run's text.
+struct SRunCharacters
+{
+    enum : std::uint8_t
+    {
+        Escaped = 0, // written as its escape
+        Plain = 1,   // copied
+        Colon = 2,   // copied, and noted
+        Blank = 3    // copied, unless another follows
+    };
+    SRunCharacters()
+    {
+        for (int c = 0x21; c < 0x7F; ++c)
+            m_Kinds[c] = Plain;
+        for (const char c : {'"', '&', '<', '>'})
+            m_Kinds[static_cast<unsigned char>(c)] = Escaped;
+        m_Kinds[static_cast<unsigned char>(':')] = Colon;
+        m_Kinds[static_cast<unsigned char>(' ')] = Blank;
+    }
+    std::uint8_t m_Kinds[128] = {};
+};
 
 #if defined(__SSE2__)
 // Whether each of four characters is plain or a blank: printable ASCII but
@@ -1199,7 +1240,10 @@ void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& tex
     const size_t length = text.length();
     const size_t start = out.Written();
     constexpr size_t kStretch = 64;
+    // Each character takes at most this room: an escape of sixteen bytes is
+    // copied as a block.
     constexpr size_t kLongestEscape = 16;
+    static const SRunCharacters kinds;
     size_t nextEight = 0;
     for (size_t from = 0; from < length; from += kStretch)
     {
@@ -1238,13 +1282,19 @@ void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& tex
                 break;
 #endif
             const auto c = static_cast<std::uint32_t>(chars[i]);
-            if (IsPlainRunCharacter(c))
+            const std::uint8_t kind = c < 128 ? kinds.m_Kinds[c] : std::uint8_t{SRunCharacters::Escaped};
+            if (kind == SRunCharacters::Plain)
             {
-                colon = colon || c == ':';
                 *at++ = static_cast<char>(c);
                 continue;
             }
-            if (c == ' ')
+            if (kind == SRunCharacters::Colon)
+            {
+                colon = true;
+                *at++ = ':';
+                continue;
+            }
+            if (kind == SRunCharacters::Blank)
             {
                 if (i + 1 < length && chars[i + 1] == ' ')
                 {
@@ -1263,16 +1313,16 @@ void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& tex
                 *at++ = ' ';
                 continue;
             }
-            const std::string& escaped = KnownEscapedCharacter(chars[i]);
-            if (escaped.size() > kLongestEscape)
+            const SShortEscape& escape = ShortEscapeOf(chars[i]);
+            if (!escape.m_bShort)
             {
                 out.Commit(at);
-                out << std::string_view(escaped);
-                at = out.Room((to - i - 1) * kLongestEscape);
+                out << std::string_view(KnownEscapedCharacter(chars[i]));
+                at = out.Room((to - i) * kLongestEscape);
                 continue;
             }
-            std::memcpy(at, escaped.data(), escaped.size());
-            at += escaped.size();
+            std::memcpy(at, escape.m_Bytes, sizeof(escape.m_Bytes));
+            at += escape.m_nSize;
         }
         out.Commit(at);
     }
