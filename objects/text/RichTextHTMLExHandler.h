@@ -79,10 +79,19 @@ public:
             PutLong(bytes, count);
         }
     }
+    // A literal, copied by its known size.
     template <size_t N>
     void PutLiteral(const char (&literal)[N])
     {
-        Put(literal, N - 1);
+        if (N - 1 <= kRoom - m_nUsed)
+        {
+            std::memcpy(m_Block + m_nUsed, literal, N - 1);
+            m_nUsed += N - 1;
+        }
+        else
+        {
+            PutLong(literal, N - 1);
+        }
     }
     // The decimal digits of value, with a leading "-" when negative.
     void PutNumber(long long value)

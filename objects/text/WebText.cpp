@@ -1181,6 +1181,17 @@ void AppendColour(CHtmlOutput& out, const wxColour& colour)
     out.Put(text, sizeof(text));
 }
 
+// A border style as CBorder::GetStyleName writes it.
+void AppendBorderStyleName(CHtmlOutput& out, int style)
+{
+    static const std::string_view kNames[] = {"none",   "dotted", "dashed", "solid", "double",
+                                              "groove", "ridge",  "inset",  "outset"};
+    if (style < 0 || static_cast<size_t>(style) >= std::size(kNames))
+        out << CBorder::GetStyleName(style);
+    else
+        out << kNames[style];
+}
+
 void AppendUnlessEmpty(CHtmlOutput& out, const wxString& text)
 {
     if (!text.empty())
@@ -1225,7 +1236,7 @@ void CWebText::AppendCSS(CPageBuffer& page)
         out.PutLiteral("px ");
         AppendColour(out, m_colBorder);
         out.PutLiteral(" ");
-        out << CBorder::GetStyleName(m_nBorderStyle);
+        AppendBorderStyleName(out, m_nBorderStyle);
         out.PutLiteral(";\r\n");
         if (m_nBorderRadius != 0)
         {

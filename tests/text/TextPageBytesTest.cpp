@@ -3,6 +3,7 @@
 // text (formatted runs, links, lists, positioned lines, the user's HTML
 // around it, a text published as a picture, damaged characters), and the
 // rich-text writer writes only ASCII, whatever the project holds.
+#include "core/BorderStyles.h"
 #include "core/HtmlTextHelpers.h"
 #include "html/PageBuffer.h"
 #include "model/BriselDoc.h"
@@ -378,6 +379,14 @@ TEST(TextPageBytes, AppendedRulesAreThoseOfTheTextsCss)
              t.m_colBorder = wxColour(0x12, 0xAB, 0xEF);
              t.m_nBorderRadius = 7;
          }},
+        {"no border style", [](CWebText& t) { t.m_nBorderStyle = 0; }},
+        {"the last border style", [](CWebText& t) { t.m_nBorderStyle = kBorderStyleCount - 1; }},
+        {"border styles the editor does not know",
+         [](CWebText& t) {
+             t.m_nBorderStyle = kBorderStyleCount;
+             t.m_nBorderWidth = -1;
+         }},
+        {"a negative border style", [](CWebText& t) { t.m_nBorderStyle = -3; }},
         {"solid fill, unset border colour",
          [](CWebText& t) {
              t.m_nFillType = FillSolid;
