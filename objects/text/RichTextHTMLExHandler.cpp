@@ -726,7 +726,9 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
 
     // The basic style, read in place, unless the first run's formatting is
     // the reference.
-    std::optional<wxRichTextAttr> firstRunStyle;
+    // (The attributes worked out here are kept in the writer's own, so that
+    // a save that needs none costs nothing for them.)
+    const wxRichTextAttr* firstRunStyle = nullptr;
     if (m_bDefragment)
     {
         for (wxRichTextObjectList::compatibility_iterator node = buffer->GetChildren().GetFirst(); node;
@@ -736,7 +738,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             wxRichTextPlainText* run = paragraph ? FirstTextRun(paragraph) : nullptr;
             if (run)
             {
-                firstRunStyle.emplace(paragraph->GetCombinedAttributes(run->GetAttributes()));
+                m_FirstRunStyle = paragraph->GetCombinedAttributes(run->GetAttributes());
+                firstRunStyle = &m_FirstRunStyle;
                 break;
             }
         }
@@ -794,15 +797,16 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             // buffer's, for the paragraphs of a text.)
             const bool inBox = paragraph->GetParent() == buffer;
             const int indent = own.HasLeftIndent() ? own.GetLeftIndent() : LeftIndent(basic);
-            std::optional<wxRichTextAttr> paragraphStyle;
+            const wxRichTextAttr* paragraphStyle = nullptr;
             if (!inBox || indent != 0 || m_bDefragment)
             {
-                paragraphStyle.emplace(paragraph->GetCombinedAttributes());
+                m_ParagraphStyle = paragraph->GetCombinedAttributes();
+                paragraphStyle = &m_ParagraphStyle;
                 if (m_bDefragment)
                 {
                     // A font block the paragraph opens uses its first run's font.
                     if (wxRichTextPlainText* run = FirstTextRun(paragraph))
-                        paragraphStyle = paragraph->GetCombinedAttributes(run->GetAttributes());
+                        m_ParagraphStyle = paragraph->GetCombinedAttributes(run->GetAttributes());
                 }
                 BeginParagraphFormatting(paragraph, *paragraphStyle, str);
             }

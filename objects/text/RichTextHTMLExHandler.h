@@ -371,6 +371,8 @@ private:
     std::vector<SRunPart> m_arrParts;
     wxRichTextParagraph* m_pParagraph = nullptr; // the paragraph being written
     std::optional<wxRichTextAttr> m_RunBase;     // its CurrentRunBase, once worked out
+    wxRichTextAttr m_ParagraphStyle;             // its combined attributes, when worked out
+    wxRichTextAttr m_FirstRunStyle;              // the reference formatting, when a run's
     wxString m_strDefaultFace;
     bool m_bDefaultFaceKnown = false;
     std::vector<SSpanTags> m_arrSpanTags;
