@@ -71,7 +71,7 @@ public:
     {
         if (count <= kRoom - m_nUsed)
         {
-            std::memcpy(m_Block + m_nUsed, bytes, count);
+            CopyShort(m_Block + m_nUsed, bytes, count);
             m_nUsed += count;
         }
         else
@@ -132,6 +132,30 @@ public:
 
 private:
     void PutLong(const char* bytes, size_t count);
+    // Copies count bytes; most pieces (tags, short texts) are copied by two
+    // moves of a fixed size that overlap, without a call.
+    static void CopyShort(char* to, const char* from, size_t count)
+    {
+        if (count >= 8 && count <= 16)
+        {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + count - 8, from + count - 8, 8);
+        }
+        else if (count >= 4 && count < 8)
+        {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + count - 4, from + count - 4, 4);
+        }
+        else if (count > 16 && count <= 32)
+        {
+            std::memcpy(to, from, 16);
+            std::memcpy(to + count - 16, from + count - 16, 16);
+        }
+        else
+        {
+            std::memcpy(to, from, count);
+        }
+    }
 
     CPageBuffer* m_pOut;
     size_t m_nUsed = 0;
