@@ -15,10 +15,14 @@
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/mstream.h>
-#include <wx/txtstrm.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <optional>
 #include <string>
@@ -35,6 +39,19 @@ template <size_t N>
 void AppendLiteral(wxString& text, const wchar_t (&literal)[N])
 {
     text.append(literal, N - 1);
+}
+
+template <size_t N>
+void AppendLiteral(CHtmlOutput& out, const char (&literal)[N])
+{
+    out.PutLiteral(literal);
+}
+
+// The UTF-8 bytes of text (ASCII for everything the writer makes).
+std::string BytesOf(const wxString& text)
+{
+    CPageBuffer bytes(text);
+    return std::move(bytes.Bytes());
 }
 
 const wchar_t* AlignmentName(wxTextAttrAlignment alignment)
@@ -69,10 +86,12 @@ int TextEffects(const wxRichTextAttr& style)
 
 // The run's named style when it is written through it: set, and not the
 // reference formatting's own.
-const wxString& NamedStyle(const wxRichTextHTMLExHandler::SRunFormat& currentStyle,
-                           const wxRichTextHTMLExHandler::SRunFormat& runStyle)
+const wxString kNoNamedStyle;
+
+inline const wxString& NamedStyle(const wxRichTextHTMLExHandler::SRunFormat& currentStyle,
+                                  const wxRichTextHTMLExHandler::SRunFormat& runStyle)
 {
-    static const wxString none;
+    const wxString& none = kNoNamedStyle;
     // Without a name of its own a run is written through none.
     if (!runStyle.m_pStyleName || runStyle.m_pStyleName->empty())
         return none;
@@ -394,6 +413,165 @@ void AppendLinkStartTag(wxString& tag, const wxString& stored)
     AppendLiteral(tag, wxS("\">"));
 }
 
+// What the plain address of a link tag makes of each ASCII character.
+struct SAddressCharacters
+{
+    enum : std::uint8_t
+    {
+        Refused = 0, // an address that holds it is not plain
+        Plain = 1,   // copied
+        Marked = 2   // "&", "#" or ":", copied with a look at what it means
+    };
+    SAddressCharacters()
+    {
+        for (int c = 0x21; c < 0x7F; ++c)
+            m_Kinds[c] = Plain;
+        for (const char c : {'"', '<', '>', '%', '\\', '^', '`', '{', '|', '}', '[', ']'})
+            m_Kinds[static_cast<unsigned char>(c)] = Refused;
+        for (const char c : {'&', '#', ':'})
+            m_Kinds[static_cast<unsigned char>(c)] = Marked;
+    }
+    std::uint8_t m_Kinds[128] = {};
+};
+
+// Whether the ":" at of the length characters at text starts the "://" of
+// a file or smart link ("file://", "smartlink://").
+bool HoldsFileLinkSchemeAt(const wchar_t* text, size_t at, size_t length)
+{
+    if (at + 2 >= length || text[at + 1] != '/' || text[at + 2] != '/')
+        return false;
+    const auto endsWith = [text, at](const wchar_t* scheme, size_t size) {
+        return at >= size && std::wmemcmp(text + at - size, scheme, size) == 0;
+    };
+    return endsWith(L"file", 4) || endsWith(L"smartlink", 9);
+}
+
+// Whether a text of the user's holds a ":", without which what the writer
+// makes of it holds no file or smart link: the writer's own text has no
+// ":" that could follow one of those schemes' names.
+bool HoldsColonOfUser(const wxString& text)
+{
+    return std::wmemchr(text.wx_str(), ':', text.length()) != nullptr;
+}
+
+// The same as bytes, answering whether the tag may hold a file or smart
+// link (a text of the link holds a ":"). A plain address with a plain target and class, as
+// most are, is ASCII: it is checked as it is narrowed into place.
+bool AppendLinkStartTag(CHtmlOutput& out, const wxString& stored)
+{
+    size_t starts[4] = {0, 0, 0, 0};
+    size_t ends[4] = {0, 0, 0, 0};
+    size_t fields = 0;
+    size_t start = 0;
+    const size_t length = stored.length();
+    const wchar_t* const text = stored.wx_str();
+    while (fields < 4)
+    {
+        const wchar_t* const found = std::wmemchr(text + start, CRichTextLink::Separator, length - start);
+        const size_t end = found ? static_cast<size_t>(found - text) : length;
+        starts[fields] = start;
+        ends[fields] = end;
+        ++fields;
+        if (!found)
+            break;
+        start = end + 1;
+    }
+    if (fields < 2)
+        starts[1] = ends[1] = 0;
+    if (fields < 4)
+        starts[3] = ends[3] = 0;
+    constexpr size_t kMostChars = 80;
+    const auto slowWay = [&out, &stored] {
+        wxString tag;
+        AppendLinkStartTag(tag, stored);
+        out << tag;
+        return true;
+    };
+    if (ends[0] - starts[0] + ends[1] - starts[1] + ends[3] - starts[3] > kMostChars)
+        return slowWay();
+    // Each character of the address is at most five ("&amp;").
+    const size_t before = out.Written();
+    char* const first = out.Room(kMostChars * 5 + 32);
+    char* to = first;
+    const auto add = [&to](const char* chars, size_t count) {
+        std::memcpy(to, chars, count);
+        to += count;
+    };
+    add("<a href=\"", 9);
+    // Printable ASCII but for the characters an address may not hold, and
+    // at most one "#".
+    static const SAddressCharacters kinds;
+    bool fragment = false;
+    bool fileLink = false;
+    for (size_t i = starts[0]; i < ends[0]; ++i)
+    {
+        // Four plain characters at a time: the kinds of plain characters
+        // have a bit that no other kind has.
+        while (i + 4 <= ends[0])
+        {
+            const auto c0 = static_cast<std::uint32_t>(text[i]);
+            const auto c1 = static_cast<std::uint32_t>(text[i + 1]);
+            const auto c2 = static_cast<std::uint32_t>(text[i + 2]);
+            const auto c3 = static_cast<std::uint32_t>(text[i + 3]);
+            if ((c0 | c1 | c2 | c3) >= 128 ||
+                (kinds.m_Kinds[c0] & kinds.m_Kinds[c1] & kinds.m_Kinds[c2] & kinds.m_Kinds[c3]) !=
+                    SAddressCharacters::Plain)
+                break;
+            to[0] = static_cast<char>(c0);
+            to[1] = static_cast<char>(c1);
+            to[2] = static_cast<char>(c2);
+            to[3] = static_cast<char>(c3);
+            to += 4;
+            i += 4;
+        }
+        if (i == ends[0])
+            break;
+        const auto c = static_cast<std::uint32_t>(text[i]);
+        const std::uint8_t kind = c < 128 ? kinds.m_Kinds[c] : std::uint8_t{SAddressCharacters::Refused};
+        if (kind == SAddressCharacters::Plain)
+        {
+            *to++ = static_cast<char>(c);
+            continue;
+        }
+        if (kind == SAddressCharacters::Refused || (c == '#' && fragment))
+        {
+            out.Truncate(before);
+            return slowWay();
+        }
+        fragment = fragment || c == '#';
+        // The address is copied as it is: it holds a file or smart link
+        // when the copy does.
+        if (c == ':' && !fileLink)
+            fileLink = HoldsFileLinkSchemeAt(text + starts[0], i - starts[0], ends[0] - starts[0]);
+        if (c == '&')
+            add("&amp;", 5);
+        else
+            *to++ = static_cast<char>(c);
+    }
+    const auto field = [&](const char* name, size_t nameLength, size_t from, size_t end) {
+        if (end <= from)
+            return true;
+        add(name, nameLength);
+        for (size_t i = from; i < end; ++i)
+        {
+            const auto c = static_cast<std::uint32_t>(text[i]);
+            if (c == '"' || c == '&' || c == '<' || c == '>' || c > 127)
+                return false;
+            fileLink = fileLink || c == ':';
+            *to++ = static_cast<char>(c);
+        }
+        return true;
+    };
+    if (!field("\" target=\"", 10, starts[1], ends[1]) || !field("\" class=\"", 9, starts[3], ends[3]))
+    {
+        out.Truncate(before);
+        return slowWay();
+    }
+    add("\">", 2);
+    out.Commit(to);
+    return fileLink;
+}
+
 // The link of a part, read once: parts of one link usually share the
 // stored text, which then need not be taken apart again.
 bool SameLink(const wxRichTextHTMLExHandler::SRunFormat& a, const wxRichTextHTMLExHandler::SRunFormat& b,
@@ -402,6 +580,15 @@ bool SameLink(const wxRichTextHTMLExHandler::SRunFormat& a, const wxRichTextHTML
     if (a.m_pURL && b.m_pURL && *a.m_pURL == *b.m_pURL)
         return true;
     return LinkOf(b) == linkOfA;
+}
+
+// object as a plain-text run when it is one: the runs of a text are
+// mostly of exactly that class, told without the walk up its bases.
+wxRichTextPlainText* PlainTextRun(wxRichTextObject* object)
+{
+    if (object->GetClassInfo() == wxCLASSINFO(wxRichTextPlainText))
+        return static_cast<wxRichTextPlainText*>(object);
+    return wxDynamicCast(object, wxRichTextPlainText);
 }
 
 // An image child counts as content of its paragraph, though it is not written.
@@ -443,46 +630,82 @@ bool wxRichTextHTMLExHandler::DeleteTemporaryImages()
 
 CHtmlOutput& CHtmlOutput::operator<<(const wxString& piece)
 {
-    if (m_pText)
-        *m_pText += piece;
-    else
-        *m_pStream << piece;
+    // A short ASCII piece is narrowed into place; any other the page's own
+    // conversion writes.
+    const size_t length = piece.length();
+    if (length <= 64)
+    {
+        const wchar_t* const chars = piece.wx_str();
+        char* const first = Room(length);
+        size_t i = 0;
+        for (; i < length && static_cast<std::uint32_t>(chars[i]) < 0x80; ++i)
+            first[i] = static_cast<char>(chars[i]);
+        if (i == length)
+        {
+            Commit(first + length);
+            return *this;
+        }
+    }
+    Flush();
+    m_pOut->Append(piece);
     return *this;
 }
 
-CHtmlOutput& CHtmlOutput::operator<<(const wchar_t* piece)
+void CHtmlOutput::PutLong(const char* bytes, size_t count)
 {
-    if (m_pText)
-        *m_pText += piece;
-    else
-        *m_pStream << piece;
-    return *this;
+    Flush();
+    if (count > kRoom)
+    {
+        m_pOut->Append(std::string_view(bytes, count));
+        return;
+    }
+    std::memcpy(m_Block, bytes, count);
+    m_nUsed = count;
+}
+
+void CHtmlOutput::Truncate(size_t written)
+{
+    const size_t flushed = m_pOut->size();
+    if (written >= flushed)
+    {
+        m_nUsed = written - flushed;
+        return;
+    }
+    m_nUsed = 0;
+    m_pOut->Bytes().resize(written);
 }
 
 bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream& stream)
 {
     if (!buffer)
         return true;
-    wxTextOutputStream text(stream, wxEOL_NATIVE, wxConvUTF8);
-    CHtmlOutput str(text);
-    Write(buffer, str);
-    text.Flush();
+    // Everything the writer writes is ASCII: the texts and values of the
+    // project are escaped for the place they land in, with references for
+    // the characters beyond ASCII (also for a lone surrogate half read from
+    // a damaged project), and its lines end in a line feed alone. So the
+    // bytes are those the toolkit's text stream would write of the text.
+    CPageBuffer bytes;
+    {
+        CHtmlOutput str(bytes);
+        Write(buffer, str);
+    }
+    stream.Write(bytes.Bytes().data(), bytes.size());
     return true;
 }
 
 wxString wxRichTextHTMLExHandler::SaveToString(wxRichTextBuffer* buffer)
 {
-    wxString html;
     if (!buffer)
-        return html;
-    html.reserve(1024);
-    CHtmlOutput str(html);
-    // Everything the writer writes is ASCII: the texts and values of the
-    // project are escaped for the place they land in, with references for
-    // the characters beyond ASCII (also for a lone surrogate half read from
-    // a damaged project). So the stream, which would drop a part it cannot
-    // turn into UTF-8, always writes the bytes of this string.
-    Write(buffer, str);
+        return wxString();
+    m_strBytesText.clear();
+    {
+        CHtmlOutput str(m_strBytesText);
+        Write(buffer, str);
+    }
+    const wxString html = m_strBytesText.ToString();
+    // A very long text does not keep its room in the writer.
+    if (m_strBytesText.Bytes().capacity() > 65536)
+        std::string().swap(m_strBytesText.Bytes());
     return html;
 }
 
@@ -490,27 +713,22 @@ void wxRichTextHTMLExHandler::SaveToBuffer(wxRichTextBuffer* buffer, CPageBuffer
 {
     if (!buffer)
         return;
-    // Written into the kept string and turned into bytes in one pass: the
-    // many small parts of a save cost less appended as characters.
-    m_strBytesText.clear();
-    CHtmlOutput str(m_strBytesText);
+    CHtmlOutput str(out);
     Write(buffer, str);
-    out.Append(m_strBytesText);
-    // A very long text does not keep its room in the writer.
-    if (m_strBytesText.capacity() > 65536)
-        wxString().swap(m_strBytesText);
 }
 
 void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
 {
     m_pBuffer = buffer;
+    m_bFileLink = false;
     m_arrTemporaryImageLocations.clear();
-    m_strRun.reserve(256);
     m_bDefaultFaceKnown = false;
 
     // The basic style, read in place, unless the first run's formatting is
     // the reference.
-    std::optional<wxRichTextAttr> firstRunStyle;
+    // (The attributes worked out here are kept in the writer's own, so that
+    // a save that needs none costs nothing for them.)
+    const wxRichTextAttr* firstRunStyle = nullptr;
     if (m_bDefragment)
     {
         for (wxRichTextObjectList::compatibility_iterator node = buffer->GetChildren().GetFirst(); node;
@@ -520,7 +738,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             wxRichTextPlainText* run = paragraph ? FirstTextRun(paragraph) : nullptr;
             if (run)
             {
-                firstRunStyle.emplace(paragraph->GetCombinedAttributes(run->GetAttributes()));
+                m_FirstRunStyle = paragraph->GetCombinedAttributes(run->GetAttributes());
+                firstRunStyle = &m_FirstRunStyle;
                 break;
             }
         }
@@ -546,7 +765,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     }
     const bool outerBlock = outerStyle.HasFont();
     OutputFont(outerLine, outerStyle, str);
-    str << wxS("\n");
+    str << "\n";
 
     m_bStyleSpan = false;
     m_bIndentTable = false;
@@ -560,7 +779,10 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     for (wxRichTextObjectList::compatibility_iterator node = buffer->GetChildren().GetFirst(); node;
          node = node->GetNext())
     {
-        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        wxRichTextObject* const child = node->GetData();
+        wxRichTextParagraph* paragraph = child->GetClassInfo() == wxCLASSINFO(wxRichTextParagraph)
+                                             ? static_cast<wxRichTextParagraph*>(child)
+                                             : wxDynamicCast(child, wxRichTextParagraph);
         if (!paragraph)
             continue;
         if (m_nMode != 1)
@@ -575,15 +797,16 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             // buffer's, for the paragraphs of a text.)
             const bool inBox = paragraph->GetParent() == buffer;
             const int indent = own.HasLeftIndent() ? own.GetLeftIndent() : LeftIndent(basic);
-            std::optional<wxRichTextAttr> paragraphStyle;
+            const wxRichTextAttr* paragraphStyle = nullptr;
             if (!inBox || indent != 0 || m_bDefragment)
             {
-                paragraphStyle.emplace(paragraph->GetCombinedAttributes());
+                m_ParagraphStyle = paragraph->GetCombinedAttributes();
+                paragraphStyle = &m_ParagraphStyle;
                 if (m_bDefragment)
                 {
                     // A font block the paragraph opens uses its first run's font.
                     if (wxRichTextPlainText* run = FirstTextRun(paragraph))
-                        paragraphStyle = paragraph->GetCombinedAttributes(run->GetAttributes());
+                        m_ParagraphStyle = paragraph->GetCombinedAttributes(run->GetAttributes());
                 }
                 BeginParagraphFormatting(paragraph, *paragraphStyle, str);
             }
@@ -603,7 +826,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
-                wxRichTextPlainText* run = wxDynamicCast(child->GetData(), wxRichTextPlainText);
+                wxRichTextPlainText* run = PlainTextRun(child->GetData());
                 if (run && !run->GetText().empty())
                 {
                     const wxRichTextLine* line =
@@ -618,7 +841,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             }
             WriteRunParts(parts, currentStyle, str);
             if (!content)
-                str << wxS("<br>");
+                str << "<br>";
             // Without indent the block's end does not depend on the style.
             EndParagraphFormatting(paragraphStyle ? *paragraphStyle : own, str);
             continue;
@@ -668,14 +891,14 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             }
             WriteRunParts(parts, currentStyle, str);
             if (!content)
-                str << wxS("<br>");
+                str << "<br>";
             EndLineFormatting(paragraphStyle, str);
         }
     }
 
     CloseLists(-1, str);
     if (outerBlock)
-        str << wxS("</div>\n");
+        str << "</div>\n";
     m_pBuffer = nullptr;
     m_pParagraph = nullptr;
     m_RunBase.reset();
@@ -755,20 +978,6 @@ wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::CombinedFormat(cons
         format.m_nEffectFlags = flags | runFlags;
     }
     return format;
-}
-
-std::uint64_t wxRichTextHTMLExHandler::SSpanKey::Sizes() const
-{
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_nPointSize)) |
-           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_nLineHeight)) << 32);
-}
-
-std::uint64_t wxRichTextHTMLExHandler::SSpanKey::Flags() const
-{
-    return static_cast<std::uint64_t>(m_bFace) | static_cast<std::uint64_t>(m_bSize) << 1 |
-           static_cast<std::uint64_t>(m_bBold) << 2 | static_cast<std::uint64_t>(m_bItalic) << 3 |
-           static_cast<std::uint64_t>(m_bUnderlined) << 4 | static_cast<std::uint64_t>(m_bStruck) << 5 |
-           static_cast<std::uint64_t>(m_pText != nullptr) << 6 | static_cast<std::uint64_t>(m_pBackground != nullptr) << 7;
 }
 
 bool wxRichTextHTMLExHandler::SSpanTags::SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags,
@@ -866,8 +1075,15 @@ void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, 
     {
         const wxString& named = NamedStyle(currentStyle, parts[from].m_Format);
         size_t to = from + 1;
-        while (to < parts.size() && NamedStyle(currentStyle, parts[to].m_Format) == named)
+        while (to < parts.size())
+        {
+            // Runs without a named style, as most are, all answer the same
+            // empty name.
+            const wxString& next = NamedStyle(currentStyle, parts[to].m_Format);
+            if (&next != &named && next != named)
+                break;
             ++to;
+        }
         if (named.empty() || to - from == 1)
         {
             WriteLinkGroups(parts, from, to, currentStyle, false, str);
@@ -899,10 +1115,11 @@ void wxRichTextHTMLExHandler::WriteLinkGroups(const std::vector<SRunPart>& parts
                 // One link element around all the runs of the link.
                 wxString tag;
                 AppendLinkStartTag(tag, link);
+                m_bFileLink = true;
                 str << tag;
                 for (size_t i = from; i < end; ++i)
                     WriteRunPart(parts[i], currentStyle, inNamedGroup, true, str);
-                str << wxS("</a>");
+                str << "</a>";
                 from = end;
                 continue;
             }
@@ -927,93 +1144,222 @@ wxString EscapedCharacter(wchar_t c)
     return text;
 }
 
-// The same, kept: the same few characters beyond ASCII (accented letters,
-// the euro sign, quotes) recur in most texts, and the characters a text is
-// written with are few.
-const wxString& KnownEscapedCharacter(wchar_t c)
+// The same as bytes, kept: the same few characters beyond ASCII (accented
+// letters, the euro sign, quotes) recur in most texts, and the characters
+// a text is written with are few.
+const std::string& KnownEscapedCharacter(wchar_t c)
 {
+    thread_local std::unordered_map<std::uint32_t, std::string> known;
     const auto code = static_cast<std::uint32_t>(c);
-    constexpr std::uint32_t kFirstKept = 0x80;
-    constexpr std::uint32_t kKept = 0x400; // up to the end of Cyrillic
-    if (code >= kFirstKept && code < kFirstKept + kKept)
-    {
-        thread_local std::vector<std::optional<wxString>> kept(kKept);
-        std::optional<wxString>& entry = kept[code - kFirstKept];
-        if (!entry)
-            entry = EscapedCharacter(c);
-        return *entry;
-    }
-    thread_local std::unordered_map<std::uint32_t, wxString> others;
-    auto found = others.find(code);
-    if (found == others.end())
-        found = others.emplace(code, EscapedCharacter(c)).first;
+    auto found = known.find(code);
+    if (found == known.end())
+        found = known.emplace(code, BytesOf(EscapedCharacter(c))).first;
     return found->second;
 }
+
+// The escape of a character kept in place, as most are short: copied as a
+// whole block of sixteen bytes.
+struct SShortEscape
+{
+    char m_Bytes[16];
+    std::uint8_t m_nSize = 0;
+    bool m_bKnown = false;
+    bool m_bShort = false; // else KnownEscapedCharacter holds it
+};
+
+const SShortEscape& ShortEscapeOf(wchar_t c)
+{
+    constexpr std::uint32_t kKept = 0x480; // up to the end of Cyrillic
+    const auto code = static_cast<std::uint32_t>(c);
+    thread_local std::vector<SShortEscape> kept(kKept);
+    thread_local SShortEscape other;
+    SShortEscape& entry = code < kKept ? kept[code] : other;
+    if (code >= kKept || !entry.m_bKnown)
+    {
+        const std::string& bytes = KnownEscapedCharacter(c);
+        entry.m_bKnown = true;
+        entry.m_bShort = bytes.size() <= sizeof(entry.m_Bytes);
+        entry.m_nSize = static_cast<std::uint8_t>(entry.m_bShort ? bytes.size() : 0);
+        std::memset(entry.m_Bytes, 0, sizeof(entry.m_Bytes));
+        if (entry.m_bShort)
+            std::memcpy(entry.m_Bytes, bytes.data(), bytes.size());
+    }
+    return entry;
+}
+
+// What the writer makes of each ASCII character of a run's text.
+struct SRunCharacters
+{
+    enum : std::uint8_t
+    {
+        Escaped = 0, // written as its escape
+        Plain = 1,   // copied
+        Colon = 2,   // copied, and noted
+        Blank = 3    // copied, unless another follows
+    };
+    SRunCharacters()
+    {
+        for (int c = 0x21; c < 0x7F; ++c)
+            m_Kinds[c] = Plain;
+        for (const char c : {'"', '&', '<', '>'})
+            m_Kinds[static_cast<unsigned char>(c)] = Escaped;
+        m_Kinds[static_cast<unsigned char>(':')] = Colon;
+        m_Kinds[static_cast<unsigned char>(' ')] = Blank;
+    }
+    std::uint8_t m_Kinds[128] = {};
+};
+
+#if defined(__SSE2__)
+// Whether each of four characters is plain or a blank: printable ASCII but
+// for the characters EscapeText changes one by one.
+inline __m128i FourPlainOrBlank(__m128i four)
+{
+    const __m128i printable = _mm_and_si128(_mm_cmpgt_epi32(four, _mm_set1_epi32(0x1F)),
+                                            _mm_cmplt_epi32(four, _mm_set1_epi32(0x7F)));
+    const __m128i quoteOrAmpersand =
+        _mm_or_si128(_mm_cmpeq_epi32(four, _mm_set1_epi32('"')), _mm_cmpeq_epi32(four, _mm_set1_epi32('&')));
+    const __m128i angle =
+        _mm_or_si128(_mm_cmpeq_epi32(four, _mm_set1_epi32('<')), _mm_cmpeq_epi32(four, _mm_set1_epi32('>')));
+    return _mm_andnot_si128(_mm_or_si128(quoteOrAmpersand, angle), printable);
+}
+#endif
 } // namespace
 
-void wxRichTextHTMLExHandler::AppendRunText(wxString& html, const wxString& text)
+void wxRichTextHTMLExHandler::AppendRunText(CHtmlOutput& out, const wxString& text)
+{
+    bool colon = false;
+    WriteRunText(out, text, colon);
+}
+
+void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& text, bool& colon)
 {
     // EscapeText changes the characters one by one, except blanks that
     // follow each other, which it writes by their run: a text without such
-    // blanks is the characters' own escapes one after the other.
+    // blanks is the characters' own escapes one after the other. Plain
+    // characters are ASCII and are narrowed as they are copied; a blank
+    // (which EscapeText changes only in a run) is copied too. The text is
+    // written a stretch at a time, with room for every character of the
+    // stretch to be the longest escape.
     const wchar_t* const chars = text.wx_str();
     const size_t length = text.length();
-    const size_t start = html.length();
-    size_t plainFrom = 0;
-    // Printable ASCII but for the characters EscapeText changes.
-    static constexpr std::uint64_t kPlainLow = ~((1ull << ' ') - 1) & ~(1ull << ' ') & ~(1ull << '"') &
-                                               ~(1ull << '&') & ~(1ull << '<') & ~(1ull << '>');
-    static constexpr std::uint64_t kPlainHigh = ~(1ull << (0x7F - 64));
-    for (size_t i = 0; i < length; ++i)
+    const size_t start = out.Written();
+    constexpr size_t kStretch = 64;
+    // Each character takes at most this room: an escape of sixteen bytes is
+    // copied as a block.
+    constexpr size_t kLongestEscape = 16;
+    static const SRunCharacters kinds;
+    size_t nextEight = 0;
+    for (size_t from = 0; from < length; from += kStretch)
     {
-        const auto c = static_cast<std::uint32_t>(chars[i]);
-        if (c < 128 && (((c < 64 ? kPlainLow : kPlainHigh) >> (c & 63)) & 1))
-            continue;
-        if (c == ' ')
+        const size_t to = std::min(length, from + kStretch);
+        char* at = out.Room((to - from) * kLongestEscape);
+        for (size_t i = from; i < to; ++i)
         {
-            if (i + 1 < length && chars[i + 1] == ' ')
+#if defined(__SSE2__)
+            // Eight plain characters or blanks at a time, narrowed in place;
+            // two blanks in a row go the way of the characters one by one,
+            // as do the eight from the first that is not plain.
+            while (i >= nextEight && i + 8 <= to)
             {
-                // A run of blanks: the whole text the old way.
-                html.erase(start);
-                wxString escaped = EscapeText(text);
-                if (escaped.find(wxRichTextLineBreakChar) != wxString::npos)
-                    escaped.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
-                if (escaped.find(wxS("&apos;")) != wxString::npos)
-                    escaped.Replace(wxS("&apos;"), wxS("'"));
-                html += escaped;
-                return;
+                const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+                const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i + 4));
+                if (_mm_movemask_epi8(_mm_and_si128(FourPlainOrBlank(low), FourPlainOrBlank(high))) != 0xFFFF)
+                {
+                    nextEight = i + 8;
+                    break;
+                }
+                const __m128i words = _mm_packs_epi32(low, high);
+                const __m128i bytes = _mm_packus_epi16(words, words);
+                const unsigned blanks =
+                    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')))) & 0xFFu;
+                colon = colon || (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(':'))) & 0xFF) != 0;
+                if ((blanks & (blanks >> 1)) != 0 || ((blanks & 0x80u) && i + 8 < length && chars[i + 8] == ' '))
+                {
+                    nextEight = i + 8;
+                    break;
+                }
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(at), bytes);
+                at += 8;
+                i += 8;
             }
-            continue;
+            if (i == to)
+                break;
+#endif
+            const auto c = static_cast<std::uint32_t>(chars[i]);
+            const std::uint8_t kind = c < 128 ? kinds.m_Kinds[c] : std::uint8_t{SRunCharacters::Escaped};
+            if (kind == SRunCharacters::Plain)
+            {
+                *at++ = static_cast<char>(c);
+                continue;
+            }
+            if (kind == SRunCharacters::Colon)
+            {
+                colon = true;
+                *at++ = ':';
+                continue;
+            }
+            if (kind == SRunCharacters::Blank)
+            {
+                if (i + 1 < length && chars[i + 1] == ' ')
+                {
+                    // A run of blanks: the whole text the old way.
+                    out.Commit(at);
+                    out.Truncate(start);
+                    colon = std::wmemchr(chars, ':', length) != nullptr;
+                    wxString escaped = EscapeText(text);
+                    if (escaped.find(wxRichTextLineBreakChar) != wxString::npos)
+                        escaped.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
+                    if (escaped.find(wxS("&apos;")) != wxString::npos)
+                        escaped.Replace(wxS("&apos;"), wxS("'"));
+                    out << escaped;
+                    return;
+                }
+                *at++ = ' ';
+                continue;
+            }
+            const SShortEscape& escape = ShortEscapeOf(chars[i]);
+            if (!escape.m_bShort)
+            {
+                out.Commit(at);
+                out << std::string_view(KnownEscapedCharacter(chars[i]));
+                at = out.Room((to - i) * kLongestEscape);
+                continue;
+            }
+            std::memcpy(at, escape.m_Bytes, sizeof(escape.m_Bytes));
+            at += escape.m_nSize;
         }
-        if (i > plainFrom)
-            html.append(chars + plainFrom, i - plainFrom);
-        html += KnownEscapedCharacter(chars[i]);
-        plainFrom = i + 1;
+        out.Commit(at);
     }
-    if (plainFrom == 0)
-        html += text;
-    else if (length > plainFrom)
-        html.append(chars + plainFrom, length - plainFrom);
+}
+
+void wxRichTextHTMLExHandler::AppendRunText(CPageBuffer& out, const wxString& text)
+{
+    CHtmlOutput bytes(out);
+    AppendRunText(bytes, text);
+}
+
+void wxRichTextHTMLExHandler::AppendRunText(wxString& html, const wxString& text)
+{
+    CPageBuffer bytes;
+    AppendRunText(bytes, text);
+    html += bytes.ToString();
 }
 
 void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const SRunFormat& currentStyle, bool inNamedGroup,
                                            bool inLinkGroup, CHtmlOutput& str)
 {
-    // Into the text being written when there is one, else a part for the
-    // stream.
-    wxString* const target = str.Text();
-    wxString& html = target ? *target : m_strRun;
-    if (!target)
-        html.clear();
+    CHtmlOutput& html = str;
     AppendOpeningTags(html, part.m_pLine, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
     const wxString& plain = part.Text();
+    // Run texts may follow each other without a tag between them: a ":" in
+    // any may be part of a link written across two.
+    bool colon = false;
     if (!(part.m_Format.m_nEffects & wxTEXT_ATTR_EFFECT_CAPITALS))
-        AppendRunText(html, plain);
+        WriteRunText(html, plain, colon);
     else
-        AppendRunText(html, plain.Upper());
+        WriteRunText(html, plain.Upper(), colon);
+    m_bFileLink = m_bFileLink || colon;
     AppendClosingTags(html, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
-    if (!target)
-        str << html;
 }
 
 // ---- Paragraphs and lines ------------------------------------------------------
@@ -1052,7 +1398,7 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     {
         // A deeper list belongs to the item before it.
         if (!m_arrItemOpen.empty() && m_arrItemOpen.back())
-            str << wxS("\n");
+            str << "\n";
         const int top = paragraph->GetPosition().y - SumOfListTops();
         wxString tag;
         const int kind = TypeOfList(paragraph, style, tag);
@@ -1065,7 +1411,7 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     }
     else if (m_arrItemOpen.back())
     {
-        str << wxS("</li>\n");
+        str << "</li>\n";
     }
     // A right-to-left list is the designer's list mirrored: bullets, indent
     // and the sides of the alignment change places, so that a text aligned
@@ -1080,7 +1426,7 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     wxString align;
     if (alignment != m_nDefaultAlignment)
         align = wxS(" style=\"text-align:") + GetAlignment(shown) + wxS("\"");
-    str << wxS("   <li") << align << wxS(">");
+    str << "   <li" << align << ">";
     m_arrItemOpen.back() = true;
     m_bListItem = true;
 }
@@ -1090,7 +1436,7 @@ void wxRichTextHTMLExHandler::BeginIndentTable(wxRichTextParagraph* paragraph, c
 {
     const int width = TenthsMMToPixels(paragraph, LeftIndent(style) + style.GetLeftSubIndent());
     if (m_bHTML5)
-        str << wxS("<div style=\"margin-left:") << ToString(wxMax(width, 0)) << wxS("px;\">");
+        str << "<div style=\"margin-left:" << ToString(wxMax(width, 0)) << "px;\">";
     else
         str << wxString::Format(
             wxS("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td width=\"%dpx\"></td><td>"), width);
@@ -1105,17 +1451,17 @@ void wxRichTextHTMLExHandler::BeginParagraphBlock(wxTextAttrAlignment alignment,
     if (alignment == wxTEXT_ALIGNMENT_JUSTIFIED)
     {
         if (m_nDefaultAlignment == 4)
-            str << wxS("<div>");
+            str << "<div>";
         else
-            str << (m_bHTML5 ? wxS("<div style=\"text-align:justify\">") : wxS("<div align=\"justify\">"));
+            str << (m_bHTML5 ? "<div style=\"text-align:justify\">" : "<div align=\"justify\">");
     }
     else if (static_cast<int>(alignment) != m_nDefaultAlignment)
     {
-        str << wxS("<div style=\"text-align:") << AlignmentName(alignment) << wxS("\">");
+        str << "<div style=\"text-align:" << AlignmentName(alignment) << "\">";
     }
     else
     {
-        str << wxS("<div>");
+        str << "<div>";
     }
 }
 
@@ -1168,8 +1514,8 @@ void wxRichTextHTMLExHandler::EndBlock(const wxRichTextAttr& style, CHtmlOutput&
     if (m_bIndentTable)
     {
         if (style.HasFont())
-            str << wxS("</div>");
-        str << (m_bHTML5 ? wxS("</div></div>\n") : wxS("</td></tr></table></div>\n"));
+            str << "</div>";
+        str << (m_bHTML5 ? "</div></div>\n" : "</td></tr></table></div>\n");
         m_bIndentTable = false;
     }
     else if (m_bListItem)
@@ -1180,7 +1526,7 @@ void wxRichTextHTMLExHandler::EndBlock(const wxRichTextAttr& style, CHtmlOutput&
     }
     else
     {
-        str << wxS("</div>\n");
+        str << "</div>\n";
     }
 }
 
@@ -1201,8 +1547,8 @@ void wxRichTextHTMLExHandler::CloseLists(int indent, CHtmlOutput& str)
     while (!m_arrListIndents.empty() && m_arrListIndents.back() > indent)
     {
         if (m_arrItemOpen.back())
-            str << wxS("</li>\n");
-        str << (m_arrListKinds.back() == 1 ? wxS("</ul>") : wxS("</ol>")) << wxS("\n");
+            str << "</li>\n";
+        str << (m_arrListKinds.back() == 1 ? "</ul>\n" : "</ol>\n");
         m_arrListIndents.pop_back();
         m_arrListKinds.pop_back();
         m_arrListTops.pop_back();
@@ -1292,8 +1638,7 @@ void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const wxRic
         known.m_colText = font.m_pText ? *font.m_pText : wxColour();
         known.m_bBackground = font.m_pBackground != nullptr;
         known.m_colBackground = font.m_pBackground ? *font.m_pBackground : wxColour();
-        wxString& tag = known.m_strTag;
-        tag.clear();
+        wxString tag;
         AppendLiteral(tag, wxS("<div style=\"font-family:"));
         AppendFontFamilyCSS(tag, face);
         AppendLiteral(tag, wxS(";font-size:"));
@@ -1319,8 +1664,11 @@ void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const wxRic
             AppendLiteral(tag, wxS(";"));
         }
         AppendLiteral(tag, wxS("\">"));
+        known.m_strTag = BytesOf(tag);
+        known.m_bColon = HoldsColonOfUser(face);
     }
-    str << known.m_strTag;
+    str << std::string_view(known.m_strTag);
+    m_bFileLink = m_bFileLink || known.m_bColon;
 }
 
 void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* line,
@@ -1329,9 +1677,7 @@ void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* lin
                                                        const wxRichTextAttr& /*paragraphStyle*/,
                                                        CHtmlOutput& str)
 {
-    wxString tags;
-    AppendOpeningTags(tags, line, FormatOf(currentStyle), FormatOf(runStyle), false, false);
-    str << tags;
+    AppendOpeningTags(str, line, FormatOf(currentStyle), FormatOf(runStyle), false, false);
 }
 
 void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& currentStyle,
@@ -1339,12 +1685,10 @@ void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& curre
                                                      const wxRichTextAttr& /*paragraphStyle*/,
                                                      CHtmlOutput& str)
 {
-    wxString tags;
-    AppendClosingTags(tags, FormatOf(currentStyle), FormatOf(runStyle), false, false);
-    str << tags;
+    AppendClosingTags(str, FormatOf(currentStyle), FormatOf(runStyle), false, false);
 }
 
-void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichTextLine* line,
+void wxRichTextHTMLExHandler::AppendOpeningTags(CHtmlOutput& tags, const wxRichTextLine* line,
                                                 const SRunFormat& currentStyle, const SRunFormat& runStyle,
                                                 bool inNamedGroup, bool inLinkGroup)
 {
@@ -1358,15 +1702,16 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
         {
             if (IsHeading(named))
             {
-                AppendLiteral(tags, wxS("<"));
-                tags += named;
-                AppendLiteral(tags, wxS(">"));
+                AppendLiteral(tags, "<");
+                tags << named;
+                AppendLiteral(tags, ">");
             }
             else
             {
-                AppendLiteral(tags, wxS("<span class=\""));
-                AppendSafeAttribute(tags, named);
-                AppendLiteral(tags, wxS("\">"));
+                m_bFileLink = m_bFileLink || HoldsColonOfUser(named);
+                AppendLiteral(tags, "<span class=\"");
+                AppendSafeAttribute(tags.Out().Bytes(), named);
+                AppendLiteral(tags, "\">");
             }
             m_bStyleSpan = true;
         }
@@ -1374,13 +1719,13 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
         if (CStyle* style = FindStyle(named))
         {
             if (font.m_bBold && !style->IsBold())
-                AppendLiteral(tags, wxS("<strong>"));
+                AppendLiteral(tags, "<strong>");
             if (font.m_bItalic && !style->IsItalic())
-                AppendLiteral(tags, wxS("<em>"));
+                AppendLiteral(tags, "<em>");
             if (font.m_bUnderlined && !style->IsUnderline())
-                AppendLiteral(tags, wxS("<u>"));
+                AppendLiteral(tags, "<u>");
             if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
-                AppendLiteral(tags, wxS("<s>"));
+                AppendLiteral(tags, "<s>");
         }
     }
     else
@@ -1410,7 +1755,8 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
         const SSpanTags* known = nullptr;
         for (const SSpanTags& entry : m_arrSpanTags)
         {
-            if (entry.SameAs(key, sizes, flags, face))
+            // Told apart by the packed words first, in place.
+            if (entry.m_nFlags == flags && entry.m_nSizes == sizes && entry.SameAs(key, sizes, flags, face))
             {
                 known = &entry;
                 break;
@@ -1434,7 +1780,7 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
             entry.m_bBackground = key.m_pBackground != nullptr;
             if (entry.m_bBackground)
                 entry.m_colBackground = *key.m_pBackground;
-            wxString& html = entry.m_strTags;
+            wxString html;
             AppendLiteral(html, wxS("<span style=\""));
             if (key.m_bFace)
             {
@@ -1467,6 +1813,7 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
                 AppendLiteral(html, wxS(";"));
             }
             entry.m_bSpan = html.length() != 13; // more than the span's start
+            entry.m_bColon = key.m_bFace && HoldsColonOfUser(face);
             if (entry.m_bSpan)
                 AppendLiteral(html, wxS("\">"));
             else
@@ -1479,6 +1826,7 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
                 AppendLiteral(html, wxS("<u>"));
             if (key.m_bStruck)
                 AppendLiteral(html, wxS("<s>"));
+            entry.m_strTags = BytesOf(html);
             // A few kinds of run make up most texts: the oldest entry goes
             // when the list is full.
             if (m_arrSpanTags.size() >= 16)
@@ -1486,19 +1834,20 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(wxString& tags, const wxRichText
             m_arrSpanTags.push_back(std::move(entry));
             known = &m_arrSpanTags.back();
         }
-        tags += known->m_strTags;
+        tags << std::string_view(known->m_strTags);
+        m_bFileLink = m_bFileLink || known->m_bColon;
         if (known->m_bSpan)
             m_bStyleSpan = true;
     }
     if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
-        AppendLiteral(tags, wxS("<sup>"));
+        AppendLiteral(tags, "<sup>");
     else if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
-        AppendLiteral(tags, wxS("<sub>"));
-    if (hasLink && !inLinkGroup)
-        AppendLinkStartTag(tags, *runStyle.m_pURL);
+        AppendLiteral(tags, "<sub>");
+    if (hasLink && !inLinkGroup && AppendLinkStartTag(tags, *runStyle.m_pURL))
+        m_bFileLink = true;
 }
 
-void wxRichTextHTMLExHandler::AppendClosingTags(wxString& tags, const SRunFormat& currentStyle,
+void wxRichTextHTMLExHandler::AppendClosingTags(CHtmlOutput& tags, const SRunFormat& currentStyle,
                                                 const SRunFormat& runStyle, bool inNamedGroup, bool inLinkGroup)
 {
     const SRunFormat& font = runStyle;
@@ -1508,51 +1857,51 @@ void wxRichTextHTMLExHandler::AppendClosingTags(wxString& tags, const SRunFormat
     if (named.empty())
     {
         // Gathered and appended at once: most runs close several tags.
-        wchar_t closing[48];
+        char closing[48];
         size_t length = 0;
-        const auto add = [&closing, &length](const wchar_t* tag, size_t tagLength) {
-            std::wmemcpy(closing + length, tag, tagLength);
+        const auto add = [&closing, &length](const char* tag, size_t tagLength) {
+            std::memcpy(closing + length, tag, tagLength);
             length += tagLength;
         };
         if (hasLink && !inLinkGroup)
-            add(L"</a>", 4);
+            add("</a>", 4);
         if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
-            add(L"</sub>", 6);
+            add("</sub>", 6);
         else if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
-            add(L"</sup>", 6);
+            add("</sup>", 6);
         if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH)
-            add(L"</s>", 4);
+            add("</s>", 4);
         if (font.m_bUnderlined && !hasLink)
-            add(L"</u>", 4);
+            add("</u>", 4);
         if (font.m_bItalic)
-            add(L"</em>", 5);
+            add("</em>", 5);
         if (font.m_bBold)
-            add(L"</strong>", 9);
+            add("</strong>", 9);
         if (m_bStyleSpan)
         {
             m_bStyleSpan = false;
-            add(L"</span>", 7);
+            add("</span>", 7);
         }
         if (length != 0)
-            tags.append(closing, length);
+            tags.Put(closing, length);
         return;
     }
     if (hasLink && !inLinkGroup)
-        AppendLiteral(tags, wxS("</a>"));
+        AppendLiteral(tags, "</a>");
     if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
-        AppendLiteral(tags, wxS("</sub>"));
+        AppendLiteral(tags, "</sub>");
     else if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
-        AppendLiteral(tags, wxS("</sup>"));
+        AppendLiteral(tags, "</sup>");
     if (CStyle* style = FindStyle(named))
     {
         if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
-            AppendLiteral(tags, wxS("</s>"));
+            AppendLiteral(tags, "</s>");
         if (font.m_bUnderlined && !style->IsUnderline())
-            AppendLiteral(tags, wxS("</u>"));
+            AppendLiteral(tags, "</u>");
         if (font.m_bItalic && !style->IsItalic())
-            AppendLiteral(tags, wxS("</em>"));
+            AppendLiteral(tags, "</em>");
         if (font.m_bBold && !style->IsBold())
-            AppendLiteral(tags, wxS("</strong>"));
+            AppendLiteral(tags, "</strong>");
     }
     // The element of the named style is the group's to close.
     if (m_bStyleSpan && !inNamedGroup)
@@ -1560,13 +1909,13 @@ void wxRichTextHTMLExHandler::AppendClosingTags(wxString& tags, const SRunFormat
         m_bStyleSpan = false;
         if (IsHeading(named))
         {
-            AppendLiteral(tags, wxS("</"));
-            tags += named;
-            AppendLiteral(tags, wxS(">"));
+            AppendLiteral(tags, "</");
+            tags << named;
+            AppendLiteral(tags, ">");
         }
         else
         {
-            AppendLiteral(tags, wxS("</span>"));
+            AppendLiteral(tags, "</span>");
         }
     }
 }

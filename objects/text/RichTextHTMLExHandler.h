@@ -34,31 +34,132 @@
 #include <wx/arrstr.h>
 #include <wx/richtext/richtextbuffer.h>
 
+#include "html/PageBuffer.h"
+
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
-class wxTextOutputStream;
 class CBriselDoc;
-class CPageBuffer;
 
-// Where a save writes: straight into a string, or into the toolkit's text
-// stream, which turns each piece into UTF-8 as it comes.
+// Where a save writes: the UTF-8 bytes of a page (or of a string the save
+// answers). Everything the writer writes is ASCII, and most of it in small
+// pieces (tags, short run texts): the pieces are gathered in a block of
+// the output's own and appended to the page a block at a time, so that a
+// piece costs a copy of its bytes and no more.
 class CHtmlOutput
 {
 public:
-    explicit CHtmlOutput(wxString& text) : m_pText(&text) {}
-    explicit CHtmlOutput(wxTextOutputStream& stream) : m_pStream(&stream) {}
+    explicit CHtmlOutput(CPageBuffer& out) : m_pOut(&out) {}
+    ~CHtmlOutput() { Flush(); }
+    CHtmlOutput(const CHtmlOutput&) = delete;
+    CHtmlOutput& operator=(const CHtmlOutput&) = delete;
 
+    // Appends the UTF-8 of piece.
     CHtmlOutput& operator<<(const wxString& piece);
-    CHtmlOutput& operator<<(const wchar_t* piece);
-    // The string written into, which a step may append to itself; null for
-    // the stream, which takes whole parts.
-    wxString* Text() const { return m_pText; }
+    CHtmlOutput& operator<<(const char* ascii) { return *this << std::string_view(ascii); }
+    CHtmlOutput& operator<<(std::string_view bytes)
+    {
+        Put(bytes.data(), bytes.size());
+        return *this;
+    }
+    void Put(const char* bytes, size_t count)
+    {
+        if (count <= kRoom - m_nUsed)
+        {
+            CopyShort(m_Block + m_nUsed, bytes, count);
+            m_nUsed += count;
+        }
+        else
+        {
+            PutLong(bytes, count);
+        }
+    }
+    // A literal, copied by its known size.
+    template <size_t N>
+    void PutLiteral(const char (&literal)[N])
+    {
+        if (N - 1 <= kRoom - m_nUsed)
+        {
+            std::memcpy(m_Block + m_nUsed, literal, N - 1);
+            m_nUsed += N - 1;
+        }
+        else
+        {
+            PutLong(literal, N - 1);
+        }
+    }
+    // The decimal digits of value, with a leading "-" when negative.
+    void PutNumber(long long value)
+    {
+        char* const at = Room(24);
+        Commit(std::to_chars(at, at + 24, value).ptr);
+    }
+    // Where count bytes (at most kRoom) can be written; Commit(end) takes
+    // those up to end.
+    char* Room(size_t count)
+    {
+        if (count > kRoom - m_nUsed)
+            Flush();
+        return m_Block + m_nUsed;
+    }
+    void Commit(const char* end) { m_nUsed = static_cast<size_t>(end - m_Block); }
+    // The number of bytes written to the output so far, its own included.
+    size_t Written() const { return m_pOut->size() + m_nUsed; }
+    // Drops what was written from written (an earlier Written()) on.
+    void Truncate(size_t written);
+    // The bytes written into, with every piece so far in them, which a step
+    // may append to itself.
+    CPageBuffer& Out()
+    {
+        Flush();
+        return *m_pOut;
+    }
+    void Flush()
+    {
+        if (m_nUsed != 0)
+        {
+            m_pOut->Append(std::string_view(m_Block, m_nUsed));
+            m_nUsed = 0;
+        }
+    }
+
+    static constexpr size_t kRoom = 2048;
 
 private:
-    wxString* m_pText = nullptr;
-    wxTextOutputStream* m_pStream = nullptr;
+    void PutLong(const char* bytes, size_t count);
+    // Copies count bytes; most pieces (tags, short texts) are copied by two
+    // moves of a fixed size that overlap, without a call.
+    static void CopyShort(char* to, const char* from, size_t count)
+    {
+        if (count >= 8 && count <= 16)
+        {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + count - 8, from + count - 8, 8);
+        }
+        else if (count >= 4 && count < 8)
+        {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + count - 4, from + count - 4, 4);
+        }
+        else if (count > 16 && count <= 32)
+        {
+            std::memcpy(to, from, 16);
+            std::memcpy(to + count - 16, from + count - 16, 16);
+        }
+        else
+        {
+            std::memcpy(to, from, count);
+        }
+    }
+
+    CPageBuffer* m_pOut;
+    size_t m_nUsed = 0;
+    char m_Block[kRoom];
 };
 class CStyle;
 
@@ -78,11 +179,14 @@ public:
     bool DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream& stream) override;
     // The same HTML as a string, without the round trip through UTF-8 bytes.
     wxString SaveToString(wxRichTextBuffer* buffer);
-    // Appends the same HTML to out as its UTF-8 bytes, without a string of
-    // the whole text.
+    // Appends the same HTML to out as its UTF-8 bytes, written straight
+    // into out.
     void SaveToBuffer(wxRichTextBuffer* buffer, CPageBuffer& out);
     // The body of both.
     void Write(wxRichTextBuffer* buffer, CHtmlOutput& str);
+    // Whether the HTML of the last save may hold a file or smart link
+    // ("file://", "smartlink://"); false when it certainly holds none.
+    bool MayHoldFileLink() const { return m_bFileLink; }
     // The writer reads no HTML: false.
     bool DoLoadFile(wxRichTextBuffer* buffer, wxInputStream& stream) override;
 
@@ -192,9 +296,9 @@ private:
                       CHtmlOutput& str);
     // Appends the tags around one run to tags; the named style's element and
     // the link are left out when a group around several runs writes them.
-    void AppendOpeningTags(wxString& tags, const wxRichTextLine* line, const SRunFormat& currentStyle,
+    void AppendOpeningTags(CHtmlOutput& tags, const wxRichTextLine* line, const SRunFormat& currentStyle,
                            const SRunFormat& runStyle, bool inNamedGroup, bool inLinkGroup);
-    void AppendClosingTags(wxString& tags, const SRunFormat& currentStyle, const SRunFormat& runStyle,
+    void AppendClosingTags(CHtmlOutput& tags, const SRunFormat& currentStyle, const SRunFormat& runStyle,
                            bool inNamedGroup, bool inLinkGroup);
     // The style span and emphasis tags of a run written without a named
     // style, by what they depend on: kept from save to save, as the same few
@@ -214,8 +318,19 @@ private:
 
         // The sizes and the flags (colours written or not), each packed in
         // one word, so that two keys compare by two words and their colours.
-        std::uint64_t Sizes() const;
-        std::uint64_t Flags() const;
+        std::uint64_t Sizes() const
+        {
+            return static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_nPointSize)) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_nLineHeight)) << 32);
+        }
+        std::uint64_t Flags() const
+        {
+            return static_cast<std::uint64_t>(m_bFace) | static_cast<std::uint64_t>(m_bSize) << 1 |
+                   static_cast<std::uint64_t>(m_bBold) << 2 | static_cast<std::uint64_t>(m_bItalic) << 3 |
+                   static_cast<std::uint64_t>(m_bUnderlined) << 4 | static_cast<std::uint64_t>(m_bStruck) << 5 |
+                   static_cast<std::uint64_t>(m_pText != nullptr) << 6 |
+                   static_cast<std::uint64_t>(m_pBackground != nullptr) << 7;
+        }
     };
     struct SSpanTags
     {
@@ -227,8 +342,9 @@ private:
         wxColour m_colText;
         bool m_bBackground = false;
         wxColour m_colBackground;
-        wxString m_strTags;
+        std::string m_strTags;     // as bytes
         bool m_bSpan = false;      // the tags open a style span
+        bool m_bColon = false;     // the face written holds a ":"
 
         // Whether the entry holds the tags of key (whose face is face,
         // sizes and flags as packed).
@@ -238,6 +354,15 @@ public:
     // Appends a run's text to html as the writer writes it: escaped by
     // EscapeText, with line breaks as "<br>" and apostrophes as they are.
     static void AppendRunText(wxString& html, const wxString& text);
+    // The same appended to out as bytes (the escaped text is ASCII).
+    static void AppendRunText(CPageBuffer& out, const wxString& text);
+    static void AppendRunText(CHtmlOutput& out, const wxString& text);
+
+private:
+    // The same; colon is set when the text holds a ":".
+    static void WriteRunText(CHtmlOutput& out, const wxString& text, bool& colon);
+
+public:
 
 private:
     // The font face of a format: its own, else the normal font's.
@@ -264,11 +389,14 @@ private:
     bool m_bStyleSpan = false;
     bool m_bIndentTable = false;
     bool m_bListItem = false;          // the current paragraph or line is a list item
+    bool m_bFileLink = false;          // see MayHoldFileLink
     wxArrayString m_arrTemporaryImageLocations;
     // Reused between paragraphs and runs, so that each grows once per save.
     std::vector<SRunPart> m_arrParts;
     wxRichTextParagraph* m_pParagraph = nullptr; // the paragraph being written
     std::optional<wxRichTextAttr> m_RunBase;     // its CurrentRunBase, once worked out
+    wxRichTextAttr m_ParagraphStyle;             // its combined attributes, when worked out
+    wxRichTextAttr m_FirstRunStyle;              // the reference formatting, when a run's
     wxString m_strDefaultFace;
     bool m_bDefaultFaceKnown = false;
     std::vector<SSpanTags> m_arrSpanTags;
@@ -283,11 +411,12 @@ private:
         wxColour m_colText;
         bool m_bBackground = false;
         wxColour m_colBackground;
-        wxString m_strTag;
+        std::string m_strTag; // as bytes
+        bool m_bColon = false; // the face written holds a ":"
     };
     SFontTag m_FontTag;
-    wxString m_strRun;
-    // The text of a save into bytes, before it is turned into them at once:
-    // kept from save to save, so that it does not grow again for each text.
-    wxString m_strBytesText;
+    // The bytes of a save into a string, before they are made its
+    // characters: kept from save to save, so that they do not grow again
+    // for each text.
+    CPageBuffer m_strBytesText;
 };

@@ -558,13 +558,19 @@ bool CWebText::HasLineSpacing()
     for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
          node = node->GetNext())
     {
-        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        // Mostly of exactly that class, told without the walk up its bases.
+        wxRichTextObject* const child = node->GetData();
+        wxRichTextParagraph* paragraph = child->GetClassInfo() == wxCLASSINFO(wxRichTextParagraph)
+                                             ? static_cast<wxRichTextParagraph*>(child)
+                                             : wxDynamicCast(child, wxRichTextParagraph);
         if (!paragraph)
             continue;
         const wxRichTextAttr* attr = &paragraph->GetAttributes();
         if (!attr->HasLineSpacing())
         {
-            wxRichTextParagraphLayoutBox* box = wxDynamicCast(paragraph->GetParent(), wxRichTextParagraphLayoutBox);
+            wxRichTextObject* const parent = paragraph->GetParent();
+            wxRichTextParagraphLayoutBox* box = parent == &buffer ? &buffer
+                                                                  : wxDynamicCast(parent, wxRichTextParagraphLayoutBox);
             if (!box)
                 continue;
             attr = &box->GetBasicStyle();
@@ -1054,11 +1060,12 @@ wxString CWebText::WriteHtml(int mode)
     return html;
 }
 
-void CWebText::WriteHtml(int mode, CPageBuffer& out)
+bool CWebText::WriteHtml(int mode, CPageBuffer& out)
 {
     wxRichTextHTMLExHandler& writer = Writer(mode);
     writer.SaveToBuffer(&GetBuffer(), out);
     writer.DeleteTemporaryImages();
+    return writer.MayHoldFileLink();
 }
 
 int CWebText::GetBoxBorderWidth()
@@ -1177,6 +1184,162 @@ wxString CWebText::GetCSS()
     return css;
 }
 
+namespace
+{
+// A colour as RGB2String writes it ("#RRGGBB"; an unset colour black).
+void AppendColour(CHtmlOutput& out, const wxColour& colour)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    int red = 0, green = 0, blue = 0;
+    if (colour.IsOk())
+    {
+        red = colour.Red();
+        green = colour.Green();
+        blue = colour.Blue();
+    }
+    const char text[] = {'#',
+                         digits[(red >> 4) & 15],
+                         digits[red & 15],
+                         digits[(green >> 4) & 15],
+                         digits[green & 15],
+                         digits[(blue >> 4) & 15],
+                         digits[blue & 15]};
+    out.Put(text, sizeof(text));
+}
+
+// A border style as CBorder::GetStyleName writes it.
+void AppendBorderStyleName(CHtmlOutput& out, int style)
+{
+    static const std::string_view kNames[] = {"none",   "dotted", "dashed", "solid", "double",
+                                              "groove", "ridge",  "inset",  "outset"};
+    if (style < 0 || static_cast<size_t>(style) >= std::size(kNames))
+        out << CBorder::GetStyleName(style);
+    else
+        out << kNames[style];
+}
+
+void AppendUnlessEmpty(CHtmlOutput& out, const wxString& text)
+{
+    if (!text.empty())
+        out << text;
+}
+} // namespace
+
+void CWebText::AppendCSS(CPageBuffer& page)
+{
+    // The kinds built on a text write rules of their own.
+    if (GetClassInfo() != wxCLASSINFO(CWebText))
+    {
+        page += GetCSS();
+        return;
+    }
+    // The rules of GetCSS, written as bytes: the literals and numbers
+    // gathered in place, the parts other helpers make appended as they
+    // answer them, and only when the text has them.
+    CHtmlOutput out(page);
+    const bool plainId = IsPlainIdentifierTail(m_strID);
+    const auto appendSelector = [this, plainId, &out]() {
+        if (plainId)
+        {
+            out.PutLiteral("#bz_");
+            out << m_strID;
+        }
+        else
+        {
+            out << wxS("#") + EscapeCSSIdentifier(wxS("bz_") + m_strID);
+        }
+    };
+    if (m_strStyle.empty() && !m_bPublishAsImage)
+    {
+        appendSelector();
+        out.PutLiteral("\r\n{\r\n");
+        if (m_nFillType == FillTransparent)
+            out.PutLiteral("   background-color: transparent;\r\n");
+        else
+            AppendUnlessEmpty(out, GetBackgroundHTML());
+        out.PutLiteral("   border: ");
+        out.PutNumber(m_nBorderWidth);
+        out.PutLiteral("px ");
+        AppendColour(out, m_colBorder);
+        out.PutLiteral(" ");
+        AppendBorderStyleName(out, m_nBorderStyle);
+        out.PutLiteral(";\r\n");
+        if (m_nBorderRadius != 0)
+        {
+            out.PutLiteral("   -moz-border-radius: ");
+            out.PutNumber(m_nBorderRadius);
+            out.PutLiteral("px;\r\n   -webkit-border-radius: ");
+            out.PutNumber(m_nBorderRadius);
+            out.PutLiteral("px;\r\n   border-radius: ");
+            out.PutNumber(m_nBorderRadius);
+            out.PutLiteral("px;\r\n");
+        }
+        switch (m_nOverflow)
+        {
+        case 3:
+            out.PutLiteral("   overflow-y: auto;\r\n");
+            break;
+        case 2:
+            out.PutLiteral("   overflow-y: scroll;\r\n");
+            break;
+        case 1:
+            out.PutLiteral("   overflow-y: hidden;\r\n");
+            break;
+        default:
+            break;
+        }
+        if (m_nPaddingLeft != 0 || m_nPaddingTop != 0 || m_nPaddingRight != 0 || m_nPaddingBottom != 0)
+        {
+            out.PutLiteral("   padding: ");
+            out.PutNumber(m_nPaddingTop);
+            out.PutLiteral("px ");
+            out.PutNumber(m_nPaddingRight);
+            out.PutLiteral("px ");
+            out.PutNumber(m_nPaddingBottom);
+            out.PutLiteral("px ");
+            out.PutNumber(m_nPaddingLeft);
+            out.PutLiteral("px;\r\n");
+        }
+        else
+        {
+            out.PutLiteral("   padding: 0;\r\n");
+        }
+        switch (m_nHorizontalAlign)
+        {
+        case 2:
+            out.PutLiteral("   text-align: center;\r\n");
+            break;
+        case 4:
+            out.PutLiteral("   text-align: justify;\r\n");
+            break;
+        case 3:
+            out.PutLiteral("   text-align: right;\r\n");
+            break;
+        default:
+            out.PutLiteral("   text-align: left;\r\n");
+            break;
+        }
+        if (m_nOpacity != 100)
+            out << GetOpacityCSS(m_nOpacity, false);
+        if (m_nShadowOffsetX != 0 || m_nShadowOffsetY != 0 || m_nShadowBlur != 0)
+            out << GetBoxShadowCSS(m_nShadowOffsetX, m_nShadowOffsetY, m_nShadowBlur, m_colShadow, 255);
+        if (m_arrAnimations.GetCount() != 0)
+            AppendUnlessEmpty(out, GetAnimationCSS());
+        out.PutLiteral("}\r\n");
+    }
+    if (!m_bPublishAsImage && (m_nCompatibility == 1 || HasLineSpacing()))
+    {
+        appendSelector();
+        out.PutLiteral(" .optimize\r\n{\r\n   position: absolute;\r\n   left: ");
+        out.PutNumber(m_nPaddingLeft);
+        out.PutLiteral("px;\r\n   width: ");
+        out.PutNumber(static_cast<long long>(m_rect.width - 2 * m_nBorderWidth - m_nPaddingLeft - m_nPaddingRight));
+        out.PutLiteral("px;\r\n}\r\n");
+    }
+    if (m_arrTransitions.GetCount() != 0)
+        AppendUnlessEmpty(out, GetTransitionCSS(true));
+}
+
 wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
 {
     const bool dialog = forObjectHtmlDialog;
@@ -1258,8 +1421,10 @@ void CWebText::AppendHTMLCode(CPageBuffer& out)
     if (!m_strBeforeTag.empty())
         out += m_strBeforeTag;
     const size_t written = out.size();
-    WriteHtml(HasLineSpacing() ? 1 : m_nCompatibility, out);
-    if (HoldsFileLinkScheme(std::string_view(out.Bytes()).substr(written)))
+    // The writer tells a text that certainly holds no file or smart link,
+    // as most do, without a look through what it wrote.
+    if (WriteHtml(HasLineSpacing() ? 1 : m_nCompatibility, out) &&
+        HoldsFileLinkScheme(std::string_view(out.Bytes()).substr(written)))
     {
         out.Bytes().resize(start);
         out += GetHTMLCode(false);

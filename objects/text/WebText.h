@@ -136,6 +136,9 @@ public:
     void GetLinkClasses(wxArrayString& classes);
     wxString GetHeaderHTML() override;
     wxString GetCSS() override;
+    // The rules of GetCSS as bytes; the kinds built on a text send theirs
+    // through their own GetCSS.
+    void AppendCSS(CPageBuffer& out) override;
     void FreeMemory() override;
     wxString GetCustomStyle() override;
     void IncludeFonts(wxArrayString& fonts) override;
@@ -285,8 +288,9 @@ private:
 
     // The writer with the object's settings; mode as given.
     wxString WriteHtml(int mode);
-    // The same appended to out as UTF-8 bytes.
-    void WriteHtml(int mode, CPageBuffer& out);
+    // The same appended to out as UTF-8 bytes; false when what it wrote
+    // certainly holds no file or smart link.
+    bool WriteHtml(int mode, CPageBuffer& out);
     // The writer of this thread, set up for the object in that mode.
     class wxRichTextHTMLExHandler& Writer(int mode);
     // Lays the text out for publishing when its layout is not current.

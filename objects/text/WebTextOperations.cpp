@@ -356,7 +356,14 @@ const CWebText::SRunSummary& CWebText::RunSummary()
                 m_Summary.m_bLinkClass = true;
             if (!m_Summary.m_bMayHoldCall && AttributesMayHoldCall(attributes))
                 m_Summary.m_bMayHoldCall = true;
-            if (wxRichTextPlainText* run = RunObjectAs<wxRichTextPlainText>(object))
+            // Told by the exact class where it is one of the three a text
+            // is made of, without the toolkit's walk up the bases.
+            wxClassInfo* const kind = object->GetClassInfo();
+            const bool container = kind == wxCLASSINFO(wxRichTextParagraph) || kind == wxCLASSINFO(wxRichTextBuffer);
+            wxRichTextPlainText* const run = kind == wxCLASSINFO(wxRichTextPlainText)
+                                                 ? static_cast<wxRichTextPlainText*>(object)
+                                                 : container ? nullptr : wxDynamicCast(object, wxRichTextPlainText);
+            if (run)
             {
                 const wxString& text = run->GetText();
                 if (!m_Summary.m_bMayHoldCall && HoldsCallOpening(text))
@@ -378,7 +385,8 @@ const CWebText::SRunSummary& CWebText::RunSummary()
                 }
                 return;
             }
-            wxRichTextCompositeObject* composite = wxDynamicCast(object, wxRichTextCompositeObject);
+            wxRichTextCompositeObject* composite = container ? static_cast<wxRichTextCompositeObject*>(object)
+                                                             : wxDynamicCast(object, wxRichTextCompositeObject);
             if (!composite)
                 return;
             for (wxRichTextObjectList::compatibility_iterator node = composite->GetChildren().GetFirst(); node;

@@ -3,6 +3,7 @@
 // text (formatted runs, links, lists, positioned lines, the user's HTML
 // around it, a text published as a picture, damaged characters), and the
 // rich-text writer writes only ASCII, whatever the project holds.
+#include "core/BorderStyles.h"
 #include "core/HtmlTextHelpers.h"
 #include "html/PageBuffer.h"
 #include "model/BriselDoc.h"
@@ -18,6 +19,7 @@
 #include <wx/mstream.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 
 using namespace richtexttest;
@@ -121,6 +123,49 @@ TEST(TextPageBytes, AppendedBytesAreThoseOfTheTextsHtml)
          [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Paragraph({{"page", LinkTo("smartlink://Page2")}}); }},
         {"a file address in the text itself", 3,
          [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Text("see file://server/share and smartlink://x"); }},
+        {"a file link across two runs with no tag between them", 3,
+         [](CWebText& t) {
+             wxRichTextAttr noLink = Font();
+             noLink.SetURL(wxString());
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"see file", Font()}, {"://server/x", noLink}});
+         }},
+        {"a smart link split after its colon", 3,
+         [](CWebText& t) {
+             wxRichTextAttr noLink = Font();
+             noLink.SetURL(wxString());
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"smartlink:", Font()}, {"//Page2", noLink}});
+         }},
+        {"a file link in capitals", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"file://caps", Font() + Effects(wxTEXT_ATTR_EFFECT_CAPITALS)}});
+         }},
+        {"a file link in a face", 3,
+         [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Paragraph({{"a", Font()}, {"face", Font("file://face")}}); }},
+        {"a smart link in the text's own face", 3,
+         [](CWebText& t) { CBufferBuilder(t.GetBuffer(), Font("smartlink://face")).Text("own face"); }},
+        {"a smart link in a style name", 3,
+         [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Paragraph({{"named", Named("smartlink://named")}}); }},
+        {"a file link in a link's target", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"target", LinkTo("https://example.com/", "file://target")}});
+         }},
+        {"a smart link in a link's class", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"class", LinkTo("https://example.com/", "", "smartlink://class")}});
+         }},
+        {"a long smart link, and one link over two runs", 3,
+         [](CWebText& t) {
+             const wxString address = "smartlink://" + wxString('p', 90);
+             CBufferBuilder(t.GetBuffer())
+                 .Paragraph({{"long", LinkTo(address)}})
+                 .Paragraph({{"two ", Font() + LinkTo("file:///a.pdf")}, {"runs", Font() + Bold() + LinkTo("file:///a.pdf")}});
+         }},
+        {"colons that make no file link", 3,
+         [](CWebText& t) {
+             CBufferBuilder(t.GetBuffer())
+                 .Paragraph({{"Note: see ", Font()}, {"https://example.com/", LinkTo("https://example.com/a:b")}})
+                 .Paragraph({{"time 10:30", Font("Face:One")}, {"files:// and //", Font()}});
+         }},
         {"the user's HTML around the text", 3,
          [](CWebText& t) {
              CBufferBuilder(t.GetBuffer()).Text("inside");
@@ -307,6 +352,123 @@ TEST(TextPageBytes, RunTextIsEscapedAsByEscapeText)
         wxString again;
         wxRichTextHTMLExHandler::AppendRunText(again, text);
         EXPECT_EQ(again, reference(text));
+        // Written as the page's bytes, after what the page holds already.
+        CPageBuffer bytes(wxString(L"<x \u00e4>"));
+        wxRichTextHTMLExHandler::AppendRunText(bytes, text);
+        EXPECT_EQ(bytes.Bytes(), CPageBuffer(wxString(L"<x \u00e4>") + reference(text)).Bytes());
+    }
+}
+
+// The style rules a text writes into the page's bytes are those it answers
+// as a string, for each setting the rules depend on and for the kinds built
+// on a text, which write rules of their own.
+TEST(TextPageBytes, AppendedRulesAreThoseOfTheTextsCss)
+{
+    struct SCase
+    {
+        const char* name;
+        std::function<void(CWebText&)> setUp;
+    };
+    const SCase cases[] = {
+        {"defaults", [](CWebText&) {}},
+        {"transparent, bordered, rounded",
+         [](CWebText& t) {
+             t.m_nFillType = FillTransparent;
+             t.m_nBorderStyle = 2;
+             t.m_nBorderWidth = 3;
+             t.m_colBorder = wxColour(0x12, 0xAB, 0xEF);
+             t.m_nBorderRadius = 7;
+         }},
+        {"no border style", [](CWebText& t) { t.m_nBorderStyle = 0; }},
+        {"the last border style", [](CWebText& t) { t.m_nBorderStyle = kBorderStyleCount - 1; }},
+        {"border styles the editor does not know",
+         [](CWebText& t) {
+             t.m_nBorderStyle = kBorderStyleCount;
+             t.m_nBorderWidth = -1;
+         }},
+        {"a negative border style", [](CWebText& t) { t.m_nBorderStyle = -3; }},
+        {"solid fill, unset border colour",
+         [](CWebText& t) {
+             t.m_nFillType = FillSolid;
+             t.m_colFill = wxColour(0xFE, 0xDC, 0xBA);
+             t.m_colBorder = wxColour();
+         }},
+        {"gradient fill",
+         [](CWebText& t) {
+             t.m_nFillType = FillGradient;
+             t.m_colFill = *wxRED;
+             t.m_colFill2 = *wxBLUE;
+         }},
+        {"overflow auto, padding, centred",
+         [](CWebText& t) {
+             t.m_nOverflow = 3;
+             t.m_nPaddingLeft = 1;
+             t.m_nPaddingTop = 2;
+             t.m_nPaddingRight = 3;
+             t.m_nPaddingBottom = 4;
+             t.m_nHorizontalAlign = 2;
+         }},
+        {"overflow scroll, justified", [](CWebText& t) { t.m_nOverflow = 2; t.m_nHorizontalAlign = 4; }},
+        {"overflow hidden, right", [](CWebText& t) { t.m_nOverflow = 1; t.m_nHorizontalAlign = 3; }},
+        {"negative padding and width",
+         [](CWebText& t) {
+             t.m_nPaddingLeft = -5;
+             t.m_nBorderWidth = 200;
+             t.m_nCompatibility = 1;
+         }},
+        {"opacity and shadow",
+         [](CWebText& t) {
+             t.m_nOpacity = 45;
+             t.m_nShadowOffsetX = 2;
+             t.m_nShadowOffsetY = -3;
+             t.m_nShadowBlur = 4;
+             t.m_colShadow = wxColour(1, 2, 3);
+         }},
+        {"blur alone", [](CWebText& t) { t.m_nShadowBlur = 6; }},
+        {"optimized lines", [](CWebText& t) { t.m_nCompatibility = 1; }},
+        {"line spacing",
+         [](CWebText& t) {
+             wxRichTextAttr spaced = Aligned(wxTEXT_ALIGNMENT_LEFT);
+             spaced.SetLineSpacing(wxTEXT_ATTR_LINE_SPACING_TWICE);
+             CBufferBuilder(t.GetBuffer()).Text("spaced", spaced);
+         }},
+        {"a named style", [](CWebText& t) { t.m_strStyle = "Heading"; }},
+        {"published as a picture", [](CWebText& t) { t.m_bPublishAsImage = true; t.m_nCompatibility = 1; }},
+        {"an id to escape", [](CWebText& t) { t.m_strID = wxString(L"T\u00fcxt 1"); t.m_nCompatibility = 1; }},
+        {"an id beyond Unicode's planes", [](CWebText& t) { t.m_strID = wxString(L"x\xD800y"); }},
+        {"an unknown animation and a transition",
+         [](CWebText& t) {
+             CAnimation animation;
+             animation.m_strName = "NoSuchAnimation";
+             t.m_arrAnimations.Add(animation);
+             CTransition transition;
+             transition.m_nTrigger = 1;
+             t.m_arrTransitions.Add(transition);
+         }},
+    };
+    const std::function<CWebText*()> kinds[] = {
+        [] { return new CWebText(wxRect(10, 20, 200, 120)); },
+        [] { return new CWebMarquee(wxRect(10, 20, 200, 40)); },
+        [] { return new CWebTableCell(wxRect(10, 20, 80, 30)); },
+    };
+    for (const SCase& c : cases)
+    {
+        for (size_t kind = 0; kind < std::size(kinds); ++kind)
+        {
+            SCOPED_TRACE(std::string(c.name) + ", kind " + std::to_string(kind));
+            CTextOnPage page(3);
+            CWebText* object = kinds[kind]();
+            object->m_strID = "Kind1";
+            object->m_pDoc = &page.m_doc;
+            object->m_pPageItem = page.m_pItem;
+            page.m_pItem->m_Page.m_arrObjects.push_back(object);
+            c.setUp(*object);
+            CPageBuffer expected(wxString(L"a {} \u00e4\r\n"));
+            expected += object->GetCSS();
+            CPageBuffer appended(wxString(L"a {} \u00e4\r\n"));
+            object->AppendCSS(appended);
+            EXPECT_EQ(appended.Bytes(), expected.Bytes());
+        }
     }
 }
 
