@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace testutil
@@ -51,10 +53,30 @@ bool LoadWith(const std::vector<unsigned char>& bytes, int version, Read&& read)
     return ar.IsOk();
 }
 
+// Whether a record keeps a pointer to the document it was read with.
+template <class Record, class = void>
+struct KeepsDocument : std::false_type
+{
+};
+template <class Record>
+struct KeepsDocument<Record, std::void_t<decltype(std::declval<Record&>().m_pDoc)>> : std::true_type
+{
+};
+
+// Reads record from bytes with a document of the given file version. That
+// document ends here: a record that took a pointer to it is left with none,
+// so that nothing it does later reaches a document that is gone.
 template <class Record>
 bool LoadRecord(const std::vector<unsigned char>& bytes, Record& record, int version = CBriselDoc::CurrentFileVersion)
 {
-    return LoadWith(bytes, version, [&](wxSerialize& ar) { record.Serialize(ar); });
+    return LoadWith(bytes, version, [&](wxSerialize& ar) {
+        record.Serialize(ar);
+        if constexpr (KeepsDocument<Record>::value)
+        {
+            if (static_cast<void*>(record.m_pDoc) == ar.GetUserData())
+                record.m_pDoc = nullptr;
+        }
+    });
 }
 
 // The size in bytes of the item that starts at pos, or 0 when no item of a

@@ -933,6 +933,8 @@ TEST(WebTextArchive, EachFileVersionReadsExactlyItsItems)
         ASSERT_TRUE(testutil::LoadWith(bytes, c.version, [&](wxSerialize& ar) {
             EXPECT_TRUE(loaded.Serialize(ar));
             ar >> trailer;
+            // The document of the reading ends with it.
+            loaded.m_pDoc = nullptr;
         }));
         EXPECT_EQ(trailer, "end of record");
         EXPECT_EQ(loaded.GetBuffer().GetText(), "stored text link");

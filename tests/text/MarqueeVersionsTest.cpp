@@ -142,6 +142,8 @@ TEST(MarqueeVersions, EveryVersionGateIsReadWithItsFieldsAndWrittenBackUnchanged
         ASSERT_TRUE(testutil::LoadWith(fixture, c.version, [&](wxSerialize& ar) {
             EXPECT_TRUE(loaded.Serialize(ar));
             ar >> trailer;
+            // The document of the reading ends with it.
+            loaded.m_pDoc = nullptr;
         }));
         EXPECT_EQ(trailer, "end of record") << "the record is read to its end, no further";
 
