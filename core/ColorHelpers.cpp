@@ -59,16 +59,8 @@ wxString PointToPixel(int pointSize)
 
 wxString RGB2String(const wxColour& colour)
 {
-    int red, green, blue;
-    GetChannels(colour, red, green, blue);
-    static const wchar_t digits[] = L"0123456789ABCDEF";
-    const wchar_t text[] = {L'#',
-                            digits[(red >> 4) & 15],
-                            digits[red & 15],
-                            digits[(green >> 4) & 15],
-                            digits[green & 15],
-                            digits[(blue >> 4) & 15],
-                            digits[blue & 15]};
+    wchar_t text[7];
+    WriteHexColour(colour, text);
     return wxString(text, 7);
 }
 

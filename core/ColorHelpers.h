@@ -16,6 +16,21 @@ wxString PointToPixel(int pointSize);
 // "#RRGGBB" with upper-case digits. An invalid colour writes as black.
 wxString RGB2String(const wxColour& colour);
 
+// The seven characters RGB2String answers, written at text (narrow or wide).
+template <class Char>
+void WriteHexColour(const wxColour& colour, Char* text)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    const bool ok = colour.IsOk();
+    const unsigned channels[] = {ok ? colour.Red() : 0u, ok ? colour.Green() : 0u, ok ? colour.Blue() : 0u};
+    text[0] = static_cast<Char>('#');
+    for (size_t i = 0; i < 3; ++i)
+    {
+        text[1 + 2 * i] = static_cast<Char>(digits[(channels[i] >> 4) & 15]);
+        text[2 + 2 * i] = static_cast<Char>(digits[channels[i] & 15]);
+    }
+}
+
 // "rgba(r, g, b, a)" with alpha / 255 written with two decimals ("0.50").
 wxString RGBA2String(const wxColour& colour, int alpha);
 

@@ -483,15 +483,8 @@ public:
     // "#" and six upper-case hex digits, as RGB2String writes a colour.
     void Colour(const wxColour& colour)
     {
-        static const char hex[] = "0123456789ABCDEF";
-        const unsigned channels[] = {colour.IsOk() ? colour.Red() : 0u, colour.IsOk() ? colour.Green() : 0u,
-                                     colour.IsOk() ? colour.Blue() : 0u};
-        Char text[7] = {'#'};
-        for (size_t i = 0; i < 3; ++i)
-        {
-            text[1 + 2 * i] = static_cast<Char>(hex[(channels[i] >> 4) & 15]);
-            text[2 + 2 * i] = static_cast<Char>(hex[channels[i] & 15]);
-        }
+        Char text[7];
+        WriteHexColour(colour, text);
         if (m_strSpilled.empty() && m_nLength + 7 <= kRoom)
         {
             std::memcpy(m_Characters + m_nLength, text, sizeof(text));

@@ -337,23 +337,22 @@ void AppendLinkStartTag(wxString& tag, const CRichTextLink& link)
     AppendLiteral(tag, wxS("\">"));
 }
 
-// The same from the stored link (as CRichTextLink keeps it on a run),
-// read in place: the address is the first field, the target the second,
-// the class the fourth.
-void AppendLinkStartTag(wxString& tag, const wxString& stored)
+// Where the fields of a stored link lie in it: the address first, the
+// target second, the class fourth; a field the link lacks is empty.
+void FindStoredLinkFields(const wxString& stored, size_t (&starts)[4], size_t (&ends)[4])
 {
-    size_t starts[5] = {0, 0, 0, 0, 0};
-    size_t ends[5] = {0, 0, 0, 0, 0};
     size_t fields = 0;
     size_t start = 0;
     const size_t length = stored.length();
+    const wchar_t* const text = stored.wx_str();
     while (fields < 4)
     {
-        const size_t end = stored.find(CRichTextLink::Separator, start);
+        const wchar_t* const found = std::wmemchr(text + start, CRichTextLink::Separator, length - start);
+        const size_t end = found ? static_cast<size_t>(found - text) : length;
         starts[fields] = start;
-        ends[fields] = end == wxString::npos ? length : end;
+        ends[fields] = end;
         ++fields;
-        if (end == wxString::npos)
+        if (!found)
             break;
         start = end + 1;
     }
@@ -361,6 +360,16 @@ void AppendLinkStartTag(wxString& tag, const wxString& stored)
         starts[1] = ends[1] = 0;
     if (fields < 4)
         starts[3] = ends[3] = 0;
+}
+
+// The same from the stored link (as CRichTextLink keeps it on a run),
+// read in place: the address is the first field, the target the second,
+// the class the fourth.
+void AppendLinkStartTag(wxString& tag, const wxString& stored)
+{
+    size_t starts[4] = {0, 0, 0, 0};
+    size_t ends[4] = {0, 0, 0, 0};
+    FindStoredLinkFields(stored, starts, ends);
     // A plain address with a plain target and class, as most are: the tag
     // is made in place and appended at once.
     const wchar_t* const text = stored.wx_str();
@@ -400,12 +409,12 @@ void AppendLinkStartTag(wxString& tag, const wxString& stored)
     }
     AppendLiteral(tag, wxS("<a href=\""));
     AppendLinkAddress(tag, stored, starts[0], ends[0]);
-    if (fields > 1 && ends[1] > starts[1])
+    if (ends[1] > starts[1])
     {
         AppendLiteral(tag, wxS("\" target=\""));
         AppendSafeField(tag, stored, starts[1], ends[1]);
     }
-    if (fields > 3 && ends[3] > starts[3])
+    if (ends[3] > starts[3])
     {
         AppendLiteral(tag, wxS("\" class=\""));
         AppendSafeField(tag, stored, starts[3], ends[3]);
@@ -461,25 +470,8 @@ bool AppendLinkStartTag(CHtmlOutput& out, const wxString& stored)
 {
     size_t starts[4] = {0, 0, 0, 0};
     size_t ends[4] = {0, 0, 0, 0};
-    size_t fields = 0;
-    size_t start = 0;
-    const size_t length = stored.length();
+    FindStoredLinkFields(stored, starts, ends);
     const wchar_t* const text = stored.wx_str();
-    while (fields < 4)
-    {
-        const wchar_t* const found = std::wmemchr(text + start, CRichTextLink::Separator, length - start);
-        const size_t end = found ? static_cast<size_t>(found - text) : length;
-        starts[fields] = start;
-        ends[fields] = end;
-        ++fields;
-        if (!found)
-            break;
-        start = end + 1;
-    }
-    if (fields < 2)
-        starts[1] = ends[1] = 0;
-    if (fields < 4)
-        starts[3] = ends[3] = 0;
     constexpr size_t kMostChars = 80;
     const auto slowWay = [&out, &stored] {
         wxString tag;

@@ -1189,21 +1189,8 @@ namespace
 // A colour as RGB2String writes it ("#RRGGBB"; an unset colour black).
 void AppendColour(CHtmlOutput& out, const wxColour& colour)
 {
-    static const char digits[] = "0123456789ABCDEF";
-    int red = 0, green = 0, blue = 0;
-    if (colour.IsOk())
-    {
-        red = colour.Red();
-        green = colour.Green();
-        blue = colour.Blue();
-    }
-    const char text[] = {'#',
-                         digits[(red >> 4) & 15],
-                         digits[red & 15],
-                         digits[(green >> 4) & 15],
-                         digits[green & 15],
-                         digits[(blue >> 4) & 15],
-                         digits[blue & 15]};
+    char text[7];
+    WriteHexColour(colour, text);
     out.Put(text, sizeof(text));
 }
 
