@@ -19,6 +19,9 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -230,33 +233,32 @@ constexpr size_t kScriptSchemeLength = sizeof(kScriptScheme) / sizeof(kScriptSch
 // every attribute of every run.
 bool HoldsCallOpening(const wxString& text)
 {
-    // Apostrophes are rare in the texts asked about (names, run texts,
-    // links): in a longer text the library's search finds each, and only
-    // those are checked for the bracket before them; a short one (a face, a
-    // style name) costs less looked at pair by pair than a search is set up.
+    // Every run's text and names are asked, most of them short: the pairs
+    // are compared four characters at a time, without a branch for each
+    // character or a call into the library.
     const std::wstring& chars = text.ToStdWstring();
     const size_t length = chars.size();
     const wchar_t* const data = chars.data();
-    constexpr size_t kShort = 16;
-    if (length < kShort)
+    size_t i = 1;
+#if defined(__SSE2__)
+    if constexpr (sizeof(wchar_t) == 4)
     {
-        for (size_t i = 1; i < length; ++i)
+        const __m128i bracket = _mm_set1_epi32(static_cast<int>(kCallOpening[0]));
+        const __m128i apostrophe = _mm_set1_epi32(static_cast<int>(kCallOpening[1]));
+        for (; i + 4 <= length; i += 4)
         {
-            if (data[i] == kCallOpening[1] && data[i - 1] == kCallOpening[0])
+            const __m128i seconds = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            const __m128i firsts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i - 1));
+            if (_mm_movemask_epi8(
+                    _mm_and_si128(_mm_cmpeq_epi32(seconds, apostrophe), _mm_cmpeq_epi32(firsts, bracket))) != 0)
                 return true;
         }
-        return false;
     }
-    const wchar_t* const end = data + length;
-    const wchar_t* from = data + 1;
-    while (from < end)
+#endif
+    for (; i < length; ++i)
     {
-        const wchar_t* const at = std::wmemchr(from, kCallOpening[1], static_cast<size_t>(end - from));
-        if (!at)
-            return false;
-        if (at[-1] == kCallOpening[0])
+        if (data[i] == kCallOpening[1] && data[i - 1] == kCallOpening[0])
             return true;
-        from = at + 1;
     }
     return false;
 }

@@ -156,6 +156,34 @@ TEST(TextOperations, EventActionsOfTextsWithoutCallsAreFoundWithoutWritingThem)
     }
 }
 
+// A call's opening is found wherever it stands in a part of the text, at
+// every length and place (the parts are looked at several characters at a
+// time), and the two characters apart or the other way round are none.
+TEST(TextOperations, ACallsOpeningIsFoundAtEveryPlaceOfATextPart)
+{
+    objecttest::CTestPage page;
+    CWebText* text = page.Add(new CWebText(wxRect(0, 0, 300, 100)), 1);
+    CBufferBuilder(text->GetBuffer()).Paragraph({{"words", Font()}});
+    const wxString pieces[][2] = {{"('", "yes"}, {"'(", "no"}, {"( '", "no"}, {"((", "no"}, {"(", "no"}};
+    for (size_t length = 0; length <= 19; ++length)
+    {
+        for (size_t at = 0; at <= length; ++at)
+        {
+            for (const auto& piece : pieces)
+            {
+                const wxString part = wxString(wxUniChar('x'), at) + piece[0] + wxString(wxUniChar('y'), length - at);
+                text->m_strCustomStyle = part;
+                EXPECT_EQ(text->MayHoldScriptCall(), piece[1] == "yes") << part;
+            }
+        }
+    }
+    // A part of other characters than ASCII.
+    text->m_strCustomStyle = wxString::FromUTF8("\xc3\xa9t\xc3\xa9 (\xe2\x80\x99x");
+    EXPECT_FALSE(text->MayHoldScriptCall());
+    text->m_strCustomStyle = wxString::FromUTF8("\xc3\xa9t\xc3\xa9 \xf0\x9f\x98\x80('x");
+    EXPECT_TRUE(text->MayHoldScriptCall());
+}
+
 TEST(TextOperations, GivingTheNamedStylesAgainKeepsLinksBlueAndUnderlined)
 {
     objecttest::CTestPage page;
