@@ -27,7 +27,9 @@ inline wxString MakeBenchHome()
     return home;
 }
 
-inline int RunToolkitBenchmarks(int argc, char** argv)
+// afterRun, when given, runs after the benchmarks while the toolkit still
+// stands (to remove what they left behind).
+inline int RunToolkitBenchmarks(int argc, char** argv, void (*afterRun)() = nullptr)
 {
     ApplyAllocatorSettings();
     wxApp::SetInstance(new wxApp);
@@ -37,6 +39,8 @@ inline int RunToolkitBenchmarks(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (afterRun)
+        afterRun();
     wxEntryCleanup();
     return 0;
 }

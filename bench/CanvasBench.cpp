@@ -16,6 +16,8 @@
 #include "objects/image/WebImage.h"
 #include "objects/text/WebText.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -270,15 +272,5 @@ BENCHMARK(BM_Hover)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicr
 
 int main(int argc, char** argv)
 {
-    ApplyAllocatorSettings();
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    wxInitAllImageHandlers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxRemoveFile(Picture());
-    wxEntryCleanup();
-    return 0;
+    return RunToolkitBenchmarks(argc, argv, [] { wxRemoveFile(Picture()); });
 }
