@@ -351,44 +351,56 @@ const CWebText::SRunSummary& CWebText::RunSummary()
     struct SWalk
     {
         SRunSummary& m_Summary;
-        void Visit(wxRichTextObject* object, ERole role, bool runOfParagraph)
+        // What every part's own attributes say.
+        void Attributes(const wxRichTextAttr& attributes)
         {
-            const wxRichTextAttr& attributes = object->GetAttributes();
+            // Most parts carry no link and no name but a face: told by
+            // their flags before anything is looked into.
+            constexpr long kNames = wxTEXT_ATTR_URL | wxTEXT_ATTR_FONT_FACE | wxTEXT_ATTR_CHARACTER_STYLE_NAME |
+                                    wxTEXT_ATTR_PARAGRAPH_STYLE_NAME | wxTEXT_ATTR_LIST_STYLE_NAME;
+            if ((attributes.GetFlags() & kNames) == 0)
+                return;
             if (!m_Summary.m_bLinkClass && attributes.HasURL() && StoredLinkHasClass(attributes.GetURL()))
                 m_Summary.m_bLinkClass = true;
             if (!m_Summary.m_bMayHoldCall && AttributesMayHoldCall(attributes))
                 m_Summary.m_bMayHoldCall = true;
-            // Told by the exact class where it is one of the three a text
-            // is made of, without the toolkit's walk up the bases.
-            wxClassInfo* const kind = object->GetClassInfo();
-            const bool container = kind == wxCLASSINFO(wxRichTextParagraph) || kind == wxCLASSINFO(wxRichTextBuffer);
-            wxRichTextPlainText* const run = kind == wxCLASSINFO(wxRichTextPlainText)
-                                                 ? static_cast<wxRichTextPlainText*>(object)
-                                                 : container ? nullptr : wxDynamicCast(object, wxRichTextPlainText);
-            if (run)
+        }
+        // A text run; ofParagraph: it stands in a paragraph directly in the
+        // buffer.
+        void Run(wxRichTextPlainText* run, bool ofParagraph)
+        {
+            const wxRichTextAttr& attributes = run->GetAttributes();
+            Attributes(attributes);
+            const wxString& text = run->GetText();
+            if (!m_Summary.m_bMayHoldCall && HoldsCallOpening(text))
+                m_Summary.m_bMayHoldCall = true;
+            if (!ofParagraph || text.empty())
+                return;
+            if (attributes.HasURL() && CRichTextLink::HasLink(attributes))
             {
-                const wxString& text = run->GetText();
-                if (!m_Summary.m_bMayHoldCall && HoldsCallOpening(text))
-                    m_Summary.m_bMayHoldCall = true;
-                if (runOfParagraph && !text.empty())
-                {
-                    if (CRichTextLink::HasLink(attributes))
-                    {
-                        const wxString& stored = attributes.GetURL();
-                        const size_t end = stored.find(CRichTextLink::Separator);
-                        const size_t length = end == wxString::npos ? stored.length() : end;
-                        m_Summary.m_Links.push_back({&stored, length});
-                        if (!m_Summary.m_bScriptLink && stored.ToStdWstring().find(kScriptScheme, 0, kScriptSchemeLength) < length)
-                            m_Summary.m_bScriptLink = true;
-                    }
-                    const wxString& style = attributes.GetCharacterStyleName();
-                    if (!style.empty())
-                        m_Summary.m_Styles.push_back(&style);
-                }
+                const wxString& stored = attributes.GetURL();
+                const size_t end = stored.find(CRichTextLink::Separator);
+                const size_t length = end == wxString::npos ? stored.length() : end;
+                m_Summary.m_Links.push_back({&stored, length});
+                if (!m_Summary.m_bScriptLink &&
+                    stored.ToStdWstring().find(kScriptScheme, 0, kScriptSchemeLength) < length)
+                    m_Summary.m_bScriptLink = true;
+            }
+            // A name left behind without its flag counts too.
+            const wxString& style = attributes.GetCharacterStyleName();
+            if (!style.empty())
+                m_Summary.m_Styles.push_back(&style);
+        }
+        // Any part, by the toolkit's classes.
+        void Visit(wxRichTextObject* object, ERole role, bool runOfParagraph)
+        {
+            if (wxRichTextPlainText* run = wxDynamicCast(object, wxRichTextPlainText))
+            {
+                Run(run, runOfParagraph);
                 return;
             }
-            wxRichTextCompositeObject* composite = container ? static_cast<wxRichTextCompositeObject*>(object)
-                                                             : wxDynamicCast(object, wxRichTextCompositeObject);
+            Attributes(object->GetAttributes());
+            wxRichTextCompositeObject* composite = wxDynamicCast(object, wxRichTextCompositeObject);
             if (!composite)
                 return;
             for (wxRichTextObjectList::compatibility_iterator node = composite->GetChildren().GetFirst(); node;
@@ -401,8 +413,35 @@ const CWebText::SRunSummary& CWebText::RunSummary()
                 Visit(child, childRole, role == ERole::Paragraph);
             }
         }
+        // The buffer: its paragraphs and their runs, mostly of exactly the
+        // toolkit's classes, are walked in place, the other parts by Visit.
+        void Buffer(wxRichTextBuffer& buffer)
+        {
+            Attributes(buffer.GetAttributes());
+            for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+                 node = node->GetNext())
+            {
+                wxRichTextObject* const child = node->GetData();
+                if (child->GetClassInfo() != wxCLASSINFO(wxRichTextParagraph))
+                {
+                    Visit(child, RunObjectAs<wxRichTextParagraph>(child) ? ERole::Paragraph : ERole::Other, false);
+                    continue;
+                }
+                wxRichTextParagraph* const paragraph = static_cast<wxRichTextParagraph*>(child);
+                Attributes(paragraph->GetAttributes());
+                for (wxRichTextObjectList::compatibility_iterator runNode = paragraph->GetChildren().GetFirst();
+                     runNode; runNode = runNode->GetNext())
+                {
+                    wxRichTextObject* const part = runNode->GetData();
+                    if (part->GetClassInfo() == wxCLASSINFO(wxRichTextPlainText))
+                        Run(static_cast<wxRichTextPlainText*>(part), true);
+                    else
+                        Visit(part, ERole::Other, true);
+                }
+            }
+        }
     } walk{summary};
-    walk.Visit(&GetBuffer(), ERole::Buffer, false);
+    walk.Buffer(GetBuffer());
     m_nRunSummaryPass = pass;
     return summary;
 }

@@ -559,6 +559,145 @@ TEST(TextRunQuestions, ScriptCallsAreLookedForInTextsAndNames)
     }
 }
 
+// The answers of the one walk through a text's runs against a walk through
+// every part by the toolkit's own classes, as the runs were always walked:
+// every part counts for the calls, the links and named styles are those of
+// the runs of the paragraphs directly in the buffer, in order. Texts of
+// paragraphs and runs alone, and texts whose paragraphs hold a box of
+// paragraphs of their own or a picture.
+TEST(TextRunQuestions, AnswersAreThoseOfAWalkThroughEveryPart)
+{
+    struct SReference
+    {
+        std::vector<wxString> m_Links; // the addresses
+        wxArrayString m_Styles;
+        bool m_bMayHoldCall = false;
+
+        static bool Holds(const wxString& text) { return text.Contains(wxS("('")); }
+        // role: 2 the buffer, 1 a paragraph directly in it, 0 another part.
+        void Visit(wxRichTextObject* object, int role, bool runOfParagraph)
+        {
+            const wxRichTextAttr& attributes = object->GetAttributes();
+            if ((attributes.HasURL() && Holds(attributes.GetURL())) ||
+                (attributes.HasFontFaceName() && Holds(attributes.GetFontFaceName())) ||
+                (attributes.HasCharacterStyleName() && Holds(attributes.GetCharacterStyleName())) ||
+                (attributes.HasParagraphStyleName() && Holds(attributes.GetParagraphStyleName())) ||
+                (attributes.HasListStyleName() && Holds(attributes.GetListStyleName())))
+                m_bMayHoldCall = true;
+            if (wxRichTextPlainText* run = wxDynamicCast(object, wxRichTextPlainText))
+            {
+                m_bMayHoldCall = m_bMayHoldCall || Holds(run->GetText());
+                if (runOfParagraph && !run->GetText().empty())
+                {
+                    if (CRichTextLink::HasLink(attributes))
+                        m_Links.push_back(CRichTextLink::FromAttributes(attributes).m_strURL);
+                    const wxString& style = attributes.GetCharacterStyleName();
+                    if (!style.empty() && m_Styles.Index(style) == wxNOT_FOUND)
+                        m_Styles.Add(style);
+                }
+                return;
+            }
+            wxRichTextCompositeObject* composite = wxDynamicCast(object, wxRichTextCompositeObject);
+            if (!composite)
+                return;
+            for (wxRichTextObjectList::compatibility_iterator node = composite->GetChildren().GetFirst(); node;
+                 node = node->GetNext())
+            {
+                wxRichTextObject* child = node->GetData();
+                Visit(child, role == 2 && wxDynamicCast(child, wxRichTextParagraph) ? 1 : 0, role == 1);
+            }
+        }
+    };
+    // A box of paragraphs of its own, standing in a paragraph of the text.
+    const auto addBox = [](wxRichTextBuffer& buffer, const std::vector<std::pair<wxString, wxRichTextAttr>>& runs) {
+        wxRichTextParagraph* outer = wxDynamicCast(buffer.GetChildren().GetLast()->GetData(), wxRichTextParagraph);
+        wxRichTextBox* box = new wxRichTextBox(outer);
+        wxRichTextAttr style = Aligned(wxTEXT_ALIGNMENT_LEFT);
+        wxRichTextParagraph* inner = new wxRichTextParagraph(box, &style);
+        for (const auto& [text, attributes] : runs)
+        {
+            wxRichTextAttr runStyle = attributes;
+            inner->AppendChild(new wxRichTextPlainText(text, inner, &runStyle));
+        }
+        box->AppendChild(inner);
+        outer->AppendChild(box);
+        buffer.UpdateRanges();
+    };
+    wxRichTextAttr faceWithoutFlag = Font("Face('");
+    faceWithoutFlag.SetFlags(faceWithoutFlag.GetFlags() & ~wxTEXT_ATTR_FONT_FACE);
+    wxRichTextAttr nameWithoutFlag = Named("Note");
+    nameWithoutFlag.SetFlags(nameWithoutFlag.GetFlags() & ~wxTEXT_ATTR_CHARACTER_STYLE_NAME);
+    wxRichTextAttr paragraphName = Aligned(wxTEXT_ALIGNMENT_LEFT);
+    paragraphName.SetParagraphStyleName("Head('");
+    const wxRichTextAttr boxLink = Font() + LinkTo("javascript:popupwnd('box.html')", "", "boxed");
+    struct SCase
+    {
+        const char* name;
+        std::vector<std::vector<std::pair<wxString, wxRichTextAttr>>> paragraphs;
+        std::vector<std::pair<wxString, wxRichTextAttr>> box; // in the last paragraph, when not empty
+        bool picture;
+        wxRichTextAttr lastParagraphStyle;
+    };
+    const SCase cases[] = {
+        {"runs",
+         {{{"see ", Font()}, {"this", Font() + LinkTo("https://example.com/a", "_blank", "c")}},
+          {{"and ", Font() + Named("Note")}, {"that", Font() + LinkTo("javascript:popupwnd('a.html')")}}},
+         {},
+         false,
+         Aligned(wxTEXT_ALIGNMENT_LEFT)},
+        {"names without their flags",
+         {{{"x", faceWithoutFlag}, {"y", nameWithoutFlag}}, {{"z", Font() + Named("Other")}}},
+         {},
+         false,
+         Aligned(wxTEXT_ALIGNMENT_LEFT)},
+        {"a call in a paragraph's style name", {{{"x", Font()}}}, {}, false, paragraphName},
+        {"a call in a run", {{{"ShowObject('Text2')", Font()}}, {{"", Font() + Named("Empty")}}}, {}, false,
+         Aligned(wxTEXT_ALIGNMENT_LEFT)},
+        {"a box in a paragraph",
+         {{{"see ", Font()}, {"here", Font() + LinkTo("https://example.com/b")}}},
+         {{"boxed ", Font() + Named("Boxed")}, {"link", boxLink}},
+         false,
+         Aligned(wxTEXT_ALIGNMENT_LEFT)},
+        {"a box without links, and a picture",
+         {{{"plain", Font() + Named("Note")}}},
+         {{"ShowObject('x')", Font()}},
+         true,
+         Aligned(wxTEXT_ALIGNMENT_LEFT)},
+    };
+    const wxString asked[] = {"javascript:popupwnd(", "https://example.com/", "example.com/b", "box.html",
+                              "javascript:displaylightbox("};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CTextOnPage page(3);
+        CWebText& text = *page.m_pText;
+        CBufferBuilder builder(text.GetBuffer());
+        for (size_t i = 0; i < c.paragraphs.size(); ++i)
+            builder.Paragraph(c.paragraphs[i],
+                              i + 1 == c.paragraphs.size() ? c.lastParagraphStyle : Aligned(wxTEXT_ALIGNMENT_LEFT));
+        if (!c.box.empty())
+            addBox(text.GetBuffer(), c.box);
+        if (c.picture)
+            builder.Picture();
+        SReference reference;
+        reference.Visit(&text.GetBuffer(), 2, false);
+
+        CWebText::CRunSummaryScope runs;
+        EXPECT_EQ(text.MayHoldScriptCall(), reference.m_bMayHoldCall);
+        wxArrayString styles;
+        text.GetStyles(styles);
+        EXPECT_EQ(styles, reference.m_Styles);
+        for (const wxString& question : asked)
+        {
+            SCOPED_TRACE(question);
+            bool found = false;
+            for (const wxString& address : reference.m_Links)
+                found = found || address.Contains(question);
+            EXPECT_EQ(text.IncludePopupScript(question), found);
+        }
+    }
+}
+
 // The start tag of a run's link against the rule links were always written
 // by: the address encoded, then every field made safe for its attribute.
 TEST(TextPageBytes, LinkStartTagsAreTheFieldsEncodedAndMadeSafe)
