@@ -701,9 +701,15 @@ bool CWebText::IncludePopupScript(const wxString& text)
     const SRunSummary& summary = RunSummary();
     if (summary.m_Links.empty())
         return false;
-    static const wxString scheme = wxS("javascript:");
-    if (!summary.m_bScriptLink && text.find(scheme) != wxString::npos)
-        return false;
+    if (!summary.m_bScriptLink)
+    {
+        // The page asks with the scheme at the start, told without a search.
+        static const wxString scheme = wxS("javascript:");
+        const size_t length = scheme.length();
+        if ((text.length() >= length && std::wmemcmp(text.wx_str(), scheme.wx_str(), length) == 0) ||
+            text.find(scheme) != wxString::npos)
+            return false;
+    }
     for (const SRunSummary::SLink& link : summary.m_Links)
     {
         const size_t at = link.m_pStored->find(text);

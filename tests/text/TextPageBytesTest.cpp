@@ -18,9 +18,11 @@
 
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 using namespace richtexttest;
 
@@ -342,7 +344,25 @@ TEST(TextPageBytes, RunTextIsEscapedAsByEscapeText)
         wxString(L"\u00e9  \u00e9"),
         wxString(L"\u2018quoted\u2019 \u201cand\u201d \u2013 \u2014 \u2026"),
     };
-    for (const wxString& text : texts)
+    // Short texts, as most runs are, with a blank, two blanks, a colon, an
+    // escape or a character beyond ASCII at every place, and blanks at
+    // both ends.
+    std::vector<wxString> all(std::begin(texts), std::end(texts));
+    const wxString marks[] = {" ", "  ", ":", "&", wxString(L"\u00e9"), "<br", " :"};
+    for (size_t length = 1; length <= 19; ++length)
+    {
+        for (size_t at = 0; at < length; ++at)
+        {
+            for (const wxString& mark : marks)
+            {
+                wxString text('a', length);
+                text.replace(at, std::min(mark.length(), length - at), mark);
+                all.push_back(text);
+            }
+        }
+        all.push_back(" " + wxString('b', length) + " ");
+    }
+    for (const wxString& text : all)
     {
         SCOPED_TRACE(Ascii(reference(text)));
         wxString html = "<x>";
