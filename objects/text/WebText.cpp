@@ -551,9 +551,10 @@ wxSize CWebText::CalculateMinSize(wxDC* dc, int width)
 
 bool CWebText::HasLineSpacing()
 {
-    // A paragraph's combined line spacing is its own when it has one, else
-    // the basic style's (the paragraph's combined attributes apply its own
-    // over the basic style): read without combining all the attributes.
+    // Asked for the style rules and for the HTML of every text of a page:
+    // answered by the walk through the runs while the page is generated.
+    if (CRunSummaryScope::Alive())
+        return RunSummary().m_bLineSpacing;
     wxRichTextBuffer& buffer = GetBuffer();
     for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
          node = node->GetNext())
@@ -563,22 +564,29 @@ bool CWebText::HasLineSpacing()
         wxRichTextParagraph* paragraph = child->GetClassInfo() == wxCLASSINFO(wxRichTextParagraph)
                                              ? static_cast<wxRichTextParagraph*>(child)
                                              : wxDynamicCast(child, wxRichTextParagraph);
-        if (!paragraph)
-            continue;
-        const wxRichTextAttr* attr = &paragraph->GetAttributes();
-        if (!attr->HasLineSpacing())
-        {
-            wxRichTextObject* const parent = paragraph->GetParent();
-            wxRichTextParagraphLayoutBox* box = parent == &buffer ? &buffer
-                                                                  : wxDynamicCast(parent, wxRichTextParagraphLayoutBox);
-            if (!box)
-                continue;
-            attr = &box->GetBasicStyle();
-        }
-        if (attr->HasLineSpacing() && attr->GetLineSpacing() != 0 && attr->GetLineSpacing() != wxTEXT_ATTR_LINE_SPACING_NORMAL)
+        if (paragraph && ParagraphHasLineSpacing(buffer, paragraph))
             return true;
     }
     return false;
+}
+
+bool CWebText::ParagraphHasLineSpacing(wxRichTextBuffer& buffer, wxRichTextParagraph* paragraph)
+{
+    // A paragraph's combined line spacing is its own when it has one, else
+    // the basic style's (the paragraph's combined attributes apply its own
+    // over the basic style): read without combining all the attributes.
+    const wxRichTextAttr* attr = &paragraph->GetAttributes();
+    if (!attr->HasLineSpacing())
+    {
+        wxRichTextObject* const parent = paragraph->GetParent();
+        wxRichTextParagraphLayoutBox* box =
+            parent == &buffer ? &buffer : wxDynamicCast(parent, wxRichTextParagraphLayoutBox);
+        if (!box)
+            return false;
+        attr = &box->GetBasicStyle();
+    }
+    return attr->HasLineSpacing() && attr->GetLineSpacing() != 0 &&
+           attr->GetLineSpacing() != wxTEXT_ATTR_LINE_SPACING_NORMAL;
 }
 
 // ---- Small answers ---------------------------------------------------------------

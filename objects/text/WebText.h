@@ -158,8 +158,8 @@ public:
     bool MayHoldScriptCall();
 
     // While one lives, the texts keep what one walk through their runs
-    // found (links, named styles, link classes, possible script calls)
-    // instead of walking them again for each question: generating a page
+    // found (links, named styles, link classes, possible script calls, line
+    // spacing) instead of walking them again for each question: generating a page
     // asks each text several of these, and a text does not change while its
     // page is generated. Scopes nest; the outermost one counts.
     class CRunSummaryScope
@@ -169,6 +169,8 @@ public:
         ~CRunSummaryScope();
         CRunSummaryScope(const CRunSummaryScope&) = delete;
         CRunSummaryScope& operator=(const CRunSummaryScope&) = delete;
+        // Whether one lives on this thread.
+        static bool Alive();
 
     private:
         bool m_bOuter;
@@ -279,7 +281,10 @@ private:
         bool m_bLinkClass = false;             // some part carries a link with a class
         bool m_bMayHoldCall = false;           // some part may hold a script call
         bool m_bScriptLink = false;            // some address of m_Links holds "javascript:"
+        bool m_bLineSpacing = false;           // as HasLineSpacing
     };
+    // Whether a paragraph of buffer has a line spacing other than single.
+    static bool ParagraphHasLineSpacing(wxRichTextBuffer& buffer, wxRichTextParagraph* paragraph);
     // The summary of the runs as they are now; kept while a CRunSummaryScope
     // lives and no breakpoint has been loaded since.
     const SRunSummary& RunSummary();

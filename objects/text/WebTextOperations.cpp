@@ -318,6 +318,11 @@ CWebText::CRunSummaryScope::CRunSummaryScope() : m_bOuter(t_nRunSummaryPass == 0
     t_nRunSummaryPass = pass;
 }
 
+bool CWebText::CRunSummaryScope::Alive()
+{
+    return t_nRunSummaryPass != 0;
+}
+
 CWebText::CRunSummaryScope::~CRunSummaryScope()
 {
     if (m_bOuter)
@@ -338,6 +343,7 @@ const CWebText::SRunSummary& CWebText::RunSummary()
     summary.m_bLinkClass = false;
     summary.m_bMayHoldCall = false;
     summary.m_bScriptLink = false;
+    summary.m_bLineSpacing = false;
 
     // Every part of the text counts for the link classes and the calls; the
     // links and named styles are those of the text runs of the paragraphs
@@ -424,10 +430,15 @@ const CWebText::SRunSummary& CWebText::RunSummary()
                 wxRichTextObject* const child = node->GetData();
                 if (child->GetClassInfo() != wxCLASSINFO(wxRichTextParagraph))
                 {
-                    Visit(child, RunObjectAs<wxRichTextParagraph>(child) ? ERole::Paragraph : ERole::Other, false);
+                    wxRichTextParagraph* const paragraph = wxDynamicCast(child, wxRichTextParagraph);
+                    if (paragraph && !m_Summary.m_bLineSpacing && ParagraphHasLineSpacing(buffer, paragraph))
+                        m_Summary.m_bLineSpacing = true;
+                    Visit(child, paragraph ? ERole::Paragraph : ERole::Other, false);
                     continue;
                 }
                 wxRichTextParagraph* const paragraph = static_cast<wxRichTextParagraph*>(child);
+                if (!m_Summary.m_bLineSpacing && ParagraphHasLineSpacing(buffer, paragraph))
+                    m_Summary.m_bLineSpacing = true;
                 Attributes(paragraph->GetAttributes());
                 for (wxRichTextObjectList::compatibility_iterator runNode = paragraph->GetChildren().GetFirst();
                      runNode; runNode = runNode->GetNext())

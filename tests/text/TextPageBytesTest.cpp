@@ -718,6 +718,68 @@ TEST(TextRunQuestions, AnswersAreThoseOfAWalkThroughEveryPart)
     }
 }
 
+// Whether a text has line spacing, asked while its page is generated,
+// against the paragraphs' combined attributes: the basic style's spacing,
+// each paragraph's own over it. A breakpoint loaded meanwhile has the
+// runs looked through again.
+TEST(TextRunQuestions, LineSpacingIsThatOfTheParagraphsCombinedAttributes)
+{
+    // spacing 0: not set at all.
+    struct SCase
+    {
+        int basic;
+        int first;
+        int second;
+    };
+    const SCase cases[] = {
+        {0, 0, 0},   {15, 0, 0},  {15, 10, 10}, {10, 20, 0}, {0, 0, 20},
+        {20, 20, 20}, {10, 0, 15}, {0, 10, 10}, {15, 10, 0}, {0, 15, 0},
+    };
+    const auto combined = [](wxRichTextBuffer& buffer) {
+        bool any = false;
+        for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+             node = node->GetNext())
+        {
+            const wxRichTextAttr attr = static_cast<wxRichTextParagraph*>(node->GetData())->GetCombinedAttributes();
+            any = any || (attr.HasLineSpacing() && attr.GetLineSpacing() != 0 &&
+                          attr.GetLineSpacing() != wxTEXT_ATTR_LINE_SPACING_NORMAL);
+        }
+        return any;
+    };
+    const auto spaced = [](int spacing) {
+        wxRichTextAttr own = Aligned(wxTEXT_ALIGNMENT_LEFT);
+        if (spacing != 0)
+            own.SetLineSpacing(spacing);
+        return own;
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.basic) + " " + std::to_string(c.first) + " " + std::to_string(c.second));
+        CTextOnPage page(3);
+        CWebText& text = *page.m_pText;
+        wxRichTextAttr basic = Font();
+        if (c.basic != 0)
+            basic.SetLineSpacing(c.basic);
+        CBufferBuilder(text.GetBuffer(), basic).Text("a", spaced(c.first)).Text("b", spaced(c.second));
+        const bool expected = combined(text.GetBuffer());
+        EXPECT_EQ(text.HasLineSpacing(), expected);
+        CWebText::CRunSummaryScope runs;
+        EXPECT_EQ(text.HasLineSpacing(), expected);
+        EXPECT_EQ(text.HasLineSpacing(), expected);
+        // A breakpoint's spacing for the second paragraph.
+        wxRichTextParagraph* second =
+            static_cast<wxRichTextParagraph*>(text.GetBuffer().GetChildren().GetLast()->GetData());
+        second->GetAttributes().SetLineSpacing(expected ? wxTEXT_ATTR_LINE_SPACING_NORMAL : 15);
+        if (expected)
+            static_cast<wxRichTextParagraph*>(text.GetBuffer().GetChildren().GetFirst()->GetData())
+                ->GetAttributes()
+                .SetLineSpacing(wxTEXT_ATTR_LINE_SPACING_NORMAL);
+        text.LoadBreakpointData(0, 0);
+        EXPECT_EQ(text.HasLineSpacing(), combined(text.GetBuffer()));
+        EXPECT_NE(text.HasLineSpacing(), expected);
+    }
+}
+
 // The start tag of a run's link against the rule links were always written
 // by: the address encoded, then every field made safe for its attribute.
 TEST(TextPageBytes, LinkStartTagsAreTheFieldsEncodedAndMadeSafe)
