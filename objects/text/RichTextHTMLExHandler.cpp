@@ -739,7 +739,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     const wxRichTextAttr& outerStyle = firstRunStyle ? *firstRunStyle : buffer->GetBasicStyle();
     const SRunFormat currentStyle = FormatOf(outerStyle); // outerStyle is not changed below
     const wxRichTextAttr& basic = buffer->GetBasicStyle();
-    SRunFormat basicFormat = FormatOf(basic);
+    // Mostly the reference is the basic style itself, read once.
+    SRunFormat basicFormat = &outerStyle == &basic ? currentStyle : FormatOf(basic);
     basicFormat.m_pBackground = nullptr;
 
     // The outer line height is that of a laid-out line: the first line of the
@@ -756,7 +757,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
         }
     }
     const bool outerBlock = outerStyle.HasFont();
-    OutputFont(outerLine, outerStyle, str);
+    if (outerBlock)
+        OutputFont(outerLine, currentStyle, str);
     str << "\n";
 
     m_bStyleSpan = false;
@@ -972,7 +974,7 @@ wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::CombinedFormat(cons
     return format;
 }
 
-bool wxRichTextHTMLExHandler::SSpanTags::SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags,
+inline bool wxRichTextHTMLExHandler::SSpanTags::SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags,
                                                 const wxString& face) const
 {
     return m_nSizes == sizes && m_nFlags == flags && (!key.m_pText || m_colText == *key.m_pText) &&
@@ -1607,9 +1609,12 @@ wxString wxRichTextHTMLExHandler::SymbolicIndent(int tenthsMM)
 void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const wxRichTextAttr& style,
                                          CHtmlOutput& str)
 {
-    if (!style.HasFont())
-        return;
-    const SRunFormat font = FormatOf(style);
+    if (style.HasFont())
+        OutputFont(line, FormatOf(style), str);
+}
+
+void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const SRunFormat& font, CHtmlOutput& str)
+{
     const wxString& face = Face(font);
     const int lineHeight = m_nMode == 2 && line ? line->GetSize().y : 0;
     SFontTag& known = m_FontTag;
@@ -1619,7 +1624,7 @@ void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const wxRic
                       (!font.m_pText || known.m_colText == *font.m_pText) &&
                       known.m_bBackground == (font.m_pBackground != nullptr) &&
                       (!font.m_pBackground || known.m_colBackground == *font.m_pBackground) &&
-                      known.m_strFace == face;
+                      SameChars(known.m_strFace, face);
     if (!same)
     {
         known.m_bKnown = true;

@@ -365,6 +365,8 @@ private:
 public:
 
 private:
+    // The opening of a font block in format, whose attributes have a font.
+    void OutputFont(const wxRichTextLine* line, const SRunFormat& format, CHtmlOutput& str);
     // The font face of a format: its own, else the normal font's.
     const wxString& Face(const SRunFormat& format)
     {
