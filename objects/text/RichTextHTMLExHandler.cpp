@@ -1853,10 +1853,11 @@ void wxRichTextHTMLExHandler::AppendClosingTags(CHtmlOutput& tags, const SRunFor
     const wxString& named = NamedStyle(currentStyle, runStyle);
     if (named.empty())
     {
-        // Gathered and appended at once: most runs close several tags.
-        char closing[48];
+        // Written in place at once: most runs close several tags, at most
+        // 39 bytes.
+        char* const closing = tags.Room(48);
         size_t length = 0;
-        const auto add = [&closing, &length](const char* tag, size_t tagLength) {
+        const auto add = [closing, &length](const char* tag, size_t tagLength) {
             std::memcpy(closing + length, tag, tagLength);
             length += tagLength;
         };
@@ -1879,8 +1880,7 @@ void wxRichTextHTMLExHandler::AppendClosingTags(CHtmlOutput& tags, const SRunFor
             m_bStyleSpan = false;
             add("</span>", 7);
         }
-        if (length != 0)
-            tags.Put(closing, length);
+        tags.Commit(closing + length);
         return;
     }
     if (hasLink && !inLinkGroup)
