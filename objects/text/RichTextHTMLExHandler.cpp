@@ -1242,85 +1242,88 @@ void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& tex
     // copied as a block.
     constexpr size_t kLongestEscape = 16;
     static const SRunCharacters kinds;
-    size_t nextEight = 0;
     for (size_t from = 0; from < length; from += kStretch)
     {
         const size_t to = std::min(length, from + kStretch);
         char* at = out.Room((to - from) * kLongestEscape);
-        for (size_t i = from; i < to; ++i)
+        size_t i = from;
+        while (i < to)
         {
 #if defined(__SSE2__)
             // Eight plain characters or blanks at a time, narrowed in place;
             // two blanks in a row go the way of the characters one by one,
             // as do the eight from the first that is not plain.
-            while (i >= nextEight && i + 8 <= to)
+            if (i + 8 <= to)
             {
                 const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
                 const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i + 4));
-                if (_mm_movemask_epi8(_mm_and_si128(FourPlainOrBlank(low), FourPlainOrBlank(high))) != 0xFFFF)
+                if (_mm_movemask_epi8(_mm_and_si128(FourPlainOrBlank(low), FourPlainOrBlank(high))) == 0xFFFF)
                 {
-                    nextEight = i + 8;
-                    break;
+                    const __m128i words = _mm_packs_epi32(low, high);
+                    const __m128i bytes = _mm_packus_epi16(words, words);
+                    const unsigned blanks =
+                        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')))) & 0xFFu;
+                    if ((blanks & (blanks >> 1)) == 0 &&
+                        !((blanks & 0x80u) && i + 8 < length && chars[i + 8] == ' '))
+                    {
+                        colon = colon || (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(':'))) & 0xFF) != 0;
+                        _mm_storel_epi64(reinterpret_cast<__m128i*>(at), bytes);
+                        at += 8;
+                        i += 8;
+                        continue;
+                    }
                 }
-                const __m128i words = _mm_packs_epi32(low, high);
-                const __m128i bytes = _mm_packus_epi16(words, words);
-                const unsigned blanks =
-                    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')))) & 0xFFu;
-                colon = colon || (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(':'))) & 0xFF) != 0;
-                if ((blanks & (blanks >> 1)) != 0 || ((blanks & 0x80u) && i + 8 < length && chars[i + 8] == ' '))
-                {
-                    nextEight = i + 8;
-                    break;
-                }
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(at), bytes);
-                at += 8;
-                i += 8;
             }
-            if (i == to)
-                break;
+            const size_t end = std::min(to, i + 8);
+#else
+            const size_t end = to;
 #endif
-            const auto c = static_cast<std::uint32_t>(chars[i]);
-            const std::uint8_t kind = c < 128 ? kinds.m_Kinds[c] : std::uint8_t{SRunCharacters::Escaped};
-            if (kind == SRunCharacters::Plain)
+            // The characters one by one, up to the next eight.
+            for (; i < end; ++i)
             {
-                *at++ = static_cast<char>(c);
-                continue;
-            }
-            if (kind == SRunCharacters::Colon)
-            {
-                colon = true;
-                *at++ = ':';
-                continue;
-            }
-            if (kind == SRunCharacters::Blank)
-            {
-                if (i + 1 < length && chars[i + 1] == ' ')
+                const auto c = static_cast<std::uint32_t>(chars[i]);
+                const std::uint8_t kind = c < 128 ? kinds.m_Kinds[c] : std::uint8_t{SRunCharacters::Escaped};
+                if (kind == SRunCharacters::Plain)
                 {
-                    // A run of blanks: the whole text the old way.
-                    out.Commit(at);
-                    out.Truncate(start);
-                    colon = std::wmemchr(chars, ':', length) != nullptr;
-                    wxString escaped = EscapeText(text);
-                    if (escaped.find(wxRichTextLineBreakChar) != wxString::npos)
-                        escaped.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
-                    if (escaped.find(wxS("&apos;")) != wxString::npos)
-                        escaped.Replace(wxS("&apos;"), wxS("'"));
-                    out << escaped;
-                    return;
+                    *at++ = static_cast<char>(c);
+                    continue;
                 }
-                *at++ = ' ';
-                continue;
+                if (kind == SRunCharacters::Colon)
+                {
+                    colon = true;
+                    *at++ = ':';
+                    continue;
+                }
+                if (kind == SRunCharacters::Blank)
+                {
+                    if (i + 1 < length && chars[i + 1] == ' ')
+                    {
+                        // A run of blanks: the whole text the old way.
+                        out.Commit(at);
+                        out.Truncate(start);
+                        colon = std::wmemchr(chars, ':', length) != nullptr;
+                        wxString escaped = EscapeText(text);
+                        if (escaped.find(wxRichTextLineBreakChar) != wxString::npos)
+                            escaped.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
+                        if (escaped.find(wxS("&apos;")) != wxString::npos)
+                            escaped.Replace(wxS("&apos;"), wxS("'"));
+                        out << escaped;
+                        return;
+                    }
+                    *at++ = ' ';
+                    continue;
+                }
+                const SShortEscape& escape = ShortEscapeOf(chars[i]);
+                if (!escape.m_bShort)
+                {
+                    out.Commit(at);
+                    out << std::string_view(KnownEscapedCharacter(chars[i]));
+                    at = out.Room((to - i) * kLongestEscape);
+                    continue;
+                }
+                std::memcpy(at, escape.m_Bytes, sizeof(escape.m_Bytes));
+                at += escape.m_nSize;
             }
-            const SShortEscape& escape = ShortEscapeOf(chars[i]);
-            if (!escape.m_bShort)
-            {
-                out.Commit(at);
-                out << std::string_view(KnownEscapedCharacter(chars[i]));
-                at = out.Room((to - i) * kLongestEscape);
-                continue;
-            }
-            std::memcpy(at, escape.m_Bytes, sizeof(escape.m_Bytes));
-            at += escape.m_nSize;
         }
         out.Commit(at);
     }

@@ -362,6 +362,23 @@ TEST(TextPageBytes, RunTextIsEscapedAsByEscapeText)
         }
         all.push_back(" " + wxString('b', length) + " ");
     }
+    // Texts longer than a stretch the writer makes room for at once, marked
+    // about the places where eight characters and the stretches meet.
+    for (const size_t length : {63, 64, 65, 71, 72, 73, 129, 200})
+    {
+        for (const size_t at : {0, 7, 8, 15, 56, 62, 63, 64, 65, 71, 72, 127, 128})
+        {
+            for (const wxString& mark : marks)
+            {
+                if (at >= length)
+                    continue;
+                wxString text('a', length);
+                text.replace(at, std::min(mark.length(), length - at), mark);
+                all.push_back(text);
+            }
+        }
+        all.push_back(wxString(L'\u20ac', length));
+    }
     for (const wxString& text : all)
     {
         SCOPED_TRACE(Ascii(reference(text)));
