@@ -1441,8 +1441,10 @@ void CWebText::GetLinkClasses(wxArrayString& classes)
     // text that has one, or from a link in the user's own HTML around it;
     // a text with neither is not written out for this.
     static const wxString anchor = wxS("<a href=");
-    const bool userLinks = m_strBeforeTag.Contains(anchor) || m_strAfterTag.Contains(anchor) ||
-                           m_strInsideTag.Contains(anchor) || m_strCustomStyle.Contains(anchor);
+    // Most texts have none of the user's own HTML: nothing to look into.
+    const auto holdsAnchor = [](const wxString& html) { return !html.empty() && html.Contains(anchor); };
+    const bool userLinks = holdsAnchor(m_strBeforeTag) || holdsAnchor(m_strAfterTag) ||
+                           holdsAnchor(m_strInsideTag) || holdsAnchor(m_strCustomStyle);
     if (userLinks || (!m_bPublishAsImage && RunSummary().m_bLinkClass))
         GetStylesFromHTML(GetHTMLCode(false), classes);
 }

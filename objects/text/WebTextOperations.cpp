@@ -461,8 +461,10 @@ bool CWebText::MayHoldScriptCall()
 {
     // Looking through the runs costs far less than writing the text, which
     // only texts that may hold a call go on to do.
-    return HoldsCallOpening(m_strBeforeTag) || HoldsCallOpening(m_strAfterTag) || HoldsCallOpening(m_strInsideTag) ||
-           HoldsCallOpening(m_strCustomStyle) || RunSummary().m_bMayHoldCall;
+    // Most texts have none of the user's own HTML: nothing to look into.
+    const auto holds = [](const wxString& html) { return !html.empty() && HoldsCallOpening(html); };
+    return holds(m_strBeforeTag) || holds(m_strAfterTag) || holds(m_strInsideTag) || holds(m_strCustomStyle) ||
+           RunSummary().m_bMayHoldCall;
 }
 
 bool CWebText::IncludeEventAction(int action)
