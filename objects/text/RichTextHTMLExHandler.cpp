@@ -997,7 +997,7 @@ const wxString& wxRichTextHTMLExHandler::DefaultFace()
     return m_strDefaultFace;
 }
 
-void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, const SRunFormat& baseFormat,
+inline void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, const SRunFormat& baseFormat,
                                          const wxRichTextAttr* paragraphBase, wxRichTextPlainText* run,
                                          const wxString& text, bool wholeRun, const wxRichTextLine* line)
 {
@@ -1342,7 +1342,7 @@ void wxRichTextHTMLExHandler::AppendRunText(wxString& html, const wxString& text
     html += bytes.ToString();
 }
 
-void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const SRunFormat& currentStyle, bool inNamedGroup,
+inline void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const SRunFormat& currentStyle, bool inNamedGroup,
                                            bool inLinkGroup, CHtmlOutput& str)
 {
     CHtmlOutput& html = str;
@@ -1847,7 +1847,7 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(CHtmlOutput& tags, const wxRichT
         m_bFileLink = true;
 }
 
-void wxRichTextHTMLExHandler::AppendClosingTags(CHtmlOutput& tags, const SRunFormat& currentStyle,
+inline void wxRichTextHTMLExHandler::AppendClosingTags(CHtmlOutput& tags, const SRunFormat& currentStyle,
                                                 const SRunFormat& runStyle, bool inNamedGroup, bool inLinkGroup)
 {
     const SRunFormat& font = runStyle;

@@ -276,7 +276,7 @@ private:
     // which outlives the parts. paragraphBase: the attributes the run is
     // combined with, or null for those of the current paragraph, worked out
     // only when needed.
-    void AddRunPart(std::vector<SRunPart>& parts, const SRunFormat& baseFormat, const wxRichTextAttr* paragraphBase,
+    inline void AddRunPart(std::vector<SRunPart>& parts, const SRunFormat& baseFormat, const wxRichTextAttr* paragraphBase,
                     wxRichTextPlainText* run, const wxString& text, bool wholeRun, const wxRichTextLine* line);
     // The attributes the runs of m_pParagraph are combined with.
     const wxRichTextAttr& CurrentRunBase();
@@ -292,13 +292,15 @@ private:
     void WriteRunParts(const std::vector<SRunPart>& parts, const SRunFormat& currentStyle, CHtmlOutput& str);
     void WriteLinkGroups(const std::vector<SRunPart>& parts, size_t from, size_t to, const SRunFormat& currentStyle,
                          bool inNamedGroup, CHtmlOutput& str);
-    void WriteRunPart(const SRunPart& part, const SRunFormat& currentStyle, bool inNamedGroup, bool inLinkGroup,
+    inline void WriteRunPart(const SRunPart& part, const SRunFormat& currentStyle, bool inNamedGroup, bool inLinkGroup,
                       CHtmlOutput& str);
     // Appends the tags around one run to tags; the named style's element and
     // the link are left out when a group around several runs writes them.
+    // (The steps of each run are inline: only the writer's own save, in
+    // its own source, calls them.)
     void AppendOpeningTags(CHtmlOutput& tags, const wxRichTextLine* line, const SRunFormat& currentStyle,
                            const SRunFormat& runStyle, bool inNamedGroup, bool inLinkGroup);
-    void AppendClosingTags(CHtmlOutput& tags, const SRunFormat& currentStyle, const SRunFormat& runStyle,
+    inline void AppendClosingTags(CHtmlOutput& tags, const SRunFormat& currentStyle, const SRunFormat& runStyle,
                            bool inNamedGroup, bool inLinkGroup);
     // The style span and emphasis tags of a run written without a named
     // style, by what they depend on: kept from save to save, as the same few
@@ -348,7 +350,7 @@ private:
 
         // Whether the entry holds the tags of key (whose face is face,
         // sizes and flags as packed).
-        bool SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags, const wxString& face) const;
+        inline bool SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags, const wxString& face) const;
     };
 public:
     // Appends a run's text to html as the writer writes it: escaped by
