@@ -1827,6 +1827,9 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(CHtmlOutput& tags, const wxRichT
             if (key.m_bStruck)
                 AppendLiteral(html, wxS("<s>"));
             entry.m_strTags = BytesOf(html);
+            entry.m_bShortTags = entry.m_strTags.size() <= SSpanTags::kShortTags;
+            if (entry.m_bShortTags)
+                std::memcpy(entry.m_ShortTags, entry.m_strTags.data(), entry.m_strTags.size());
             // A few kinds of run make up most texts: the oldest entry goes
             // when the list is full.
             if (m_arrSpanTags.size() >= 16)
@@ -1834,7 +1837,16 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(CHtmlOutput& tags, const wxRichT
             m_arrSpanTags.push_back(std::move(entry));
             known = &m_arrSpanTags.back();
         }
-        tags << std::string_view(known->m_strTags);
+        if (known->m_bShortTags)
+        {
+            char* const at = tags.Room(SSpanTags::kShortTags);
+            std::memcpy(at, known->m_ShortTags, SSpanTags::kShortTags);
+            tags.Commit(at + known->m_strTags.size());
+        }
+        else
+        {
+            tags << std::string_view(known->m_strTags);
+        }
         m_bFileLink = m_bFileLink || known->m_bColon;
         if (known->m_bSpan)
             m_bStyleSpan = true;

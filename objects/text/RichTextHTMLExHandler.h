@@ -345,6 +345,11 @@ private:
         bool m_bBackground = false;
         wxColour m_colBackground;
         std::string m_strTags;     // as bytes
+        // The same when they are short, as most are, followed by room that
+        // is copied with them in one piece of a fixed size.
+        static constexpr size_t kShortTags = 64;
+        char m_ShortTags[kShortTags] = {};
+        bool m_bShortTags = false;
         bool m_bSpan = false;      // the tags open a style span
         bool m_bColon = false;     // the face written holds a ":"
 
