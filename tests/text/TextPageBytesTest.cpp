@@ -396,6 +396,32 @@ TEST(TextPageBytes, RunTextIsEscapedAsByEscapeText)
     }
 }
 
+// The tags the writer keeps for a kind of run, short or long, are written
+// the same when first made and when kept: faces of every length about the
+// size of the tags kept in one piece, each run written twice in a text and
+// the text written twice.
+TEST(TextPageBytes, KeptRunTagsOfEveryLengthAreWrittenWhole)
+{
+    for (size_t length = 20; length <= 60; ++length)
+    {
+        const wxString face = "F" + wxString('x', length);
+        SCOPED_TRACE(length);
+        CTextOnPage page(3);
+        CWebText& text = *page.m_pText;
+        CBufferBuilder(text.GetBuffer())
+            .Paragraph({{"one", Font(face) + Bold()}, {" two", Font()}, {"three", Font(face) + Bold()}});
+        const std::string span = "<span style=\"font-family:" + Ascii(face) + ";\"><strong>";
+        const std::string expected = span + "one</strong></span> two" + span + "three</strong></span>";
+        for (int save = 0; save < 2; ++save)
+        {
+            CPageBuffer bytes;
+            text.AppendHTMLCode(bytes);
+            EXPECT_NE(bytes.Bytes().find(expected), std::string::npos) << bytes.Bytes();
+            EXPECT_EQ(bytes.Bytes(), CPageBuffer(text.GetHTMLCode(false)).Bytes());
+        }
+    }
+}
+
 // The style rules a text writes into the page's bytes are those it answers
 // as a string, for each setting the rules depend on and for the kinds built
 // on a text, which write rules of their own.
