@@ -131,7 +131,7 @@ bool SameColourOf(const wxColour* a, const wxColour* b)
 
 // Whether two formats are the same. Formats of equal attributes are always
 // the same; formats that differ come from attributes that differ.
-bool SameFormat(const wxRichTextHTMLExHandler::SRunFormat& a, const wxRichTextHTMLExHandler::SRunFormat& b)
+inline bool SameFormat(const wxRichTextHTMLExHandler::SRunFormat& a, const wxRichTextHTMLExHandler::SRunFormat& b)
 {
     return a.m_nPointSize == b.m_nPointSize && a.m_nEffects == b.m_nEffects && a.m_bBold == b.m_bBold &&
            a.m_bItalic == b.m_bItalic && a.m_bUnderlined == b.m_bUnderlined && SameText(a.m_pFace, b.m_pFace) &&
@@ -923,13 +923,16 @@ wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::FormatOf(const wxRi
     return format;
 }
 
-wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::CombinedFormat(const SRunFormat& baseFormat,
-                                                                            const wxRichTextAttr& run)
+namespace
+{
+// CombinedFormat, written inline where the runs of a paragraph are taken.
+inline wxRichTextHTMLExHandler::SRunFormat CombineRun(const wxRichTextHTMLExHandler::SRunFormat& baseFormat,
+                                                     const wxRichTextAttr& run)
 {
     // Field by field as wxTextAttr::Apply sets them: what the run has
     // replaces the base's, a pixel size takes the place of a point size,
     // colours only when valid, effects merged bit by bit.
-    SRunFormat format = baseFormat;
+    wxRichTextHTMLExHandler::SRunFormat format = baseFormat;
     if (run.HasFontWeight())
         format.m_bBold = run.GetFontWeight() == wxFONTWEIGHT_BOLD;
     if (run.HasFontPointSize())
@@ -973,6 +976,13 @@ wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::CombinedFormat(cons
     }
     return format;
 }
+} // namespace
+
+wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::CombinedFormat(const SRunFormat& baseFormat,
+                                                                            const wxRichTextAttr& run)
+{
+    return CombineRun(baseFormat, run);
+}
 
 inline bool wxRichTextHTMLExHandler::SSpanTags::SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags,
                                                 const wxString& face) const
@@ -1005,7 +1015,7 @@ inline void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, co
     // as the paragraph itself would combine them; a run formatted as the
     // part before joins it.
     const wxRichTextAttr& runStyle = run->GetAttributes();
-    const SRunFormat format = CombinedFormat(baseFormat, runStyle);
+    const SRunFormat format = CombineRun(baseFormat, runStyle);
     if (!parts.empty())
     {
         SRunPart& last = parts.back();
