@@ -848,7 +848,25 @@ TEST(TextPageBytes, LinkStartTagsAreTheFieldsEncodedAndMadeSafe)
         {wxString('z', 79), "t", ""},
         {wxString('z', 78), "t", "c"},
     };
-    for (const SCase& c : cases)
+    // Addresses of every short length with a character of each kind at
+    // every place: plain, marked ("&", "#", ":", also twice), refused,
+    // beyond ASCII, and the "://" of a file link.
+    std::vector<SCase> all(std::begin(cases), std::end(cases));
+    const wxString marks[] = {"&", "#", ":", "##", "\"", "%", "|", "~", wxString(L"\u00e9"), wxString(L"\u0121"),
+                              wxString(L"\U0001F600"), "file://", " "};
+    for (size_t length = 1; length <= 20; ++length)
+    {
+        for (size_t at = 0; at < length; ++at)
+        {
+            for (const wxString& mark : marks)
+            {
+                wxString url('a', length);
+                url.replace(at, std::min(mark.length(), length - at), mark);
+                all.push_back({url, "", ""});
+            }
+        }
+    }
+    for (const SCase& c : all)
     {
         SCOPED_TRACE(Ascii(c.url));
         wxRichTextBuffer buffer;
@@ -866,5 +884,15 @@ TEST(TextPageBytes, LinkStartTagsAreTheFieldsEncodedAndMadeSafe)
             expected += "\" class=\"" + ToSafeAttribute(c.linkClass);
         expected += "\">";
         EXPECT_EQ(tag, expected);
+        // A text with the link writes the same on the page as its HTML,
+        // whose file links are resolved.
+        if (c.url.Contains(":"))
+        {
+            CTextOnPage page(3);
+            CBufferBuilder(page.m_pText->GetBuffer()).Paragraph({{"go", LinkTo(c.url, c.target, c.linkClass)}});
+            CPageBuffer bytes;
+            page.m_pText->AppendHTMLCode(bytes);
+            EXPECT_EQ(bytes.Bytes(), CPageBuffer(page.m_pText->GetHTMLCode(false)).Bytes());
+        }
     }
 }
