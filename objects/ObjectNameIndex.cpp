@@ -9,6 +9,7 @@
 #include "objects/master/WebEmbeddedPage.h"
 #include "objects/menu/WebPanelMenu.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -203,11 +204,36 @@ bool CObjectNameIndex::IsOrdinaryTarget(wxString& id, bool& wrapped) const
         wrapped = entries->m_bWrappedTarget;
         return entries->m_bOrdinaryTarget;
     }
-    wrapped = UseDivPrefixOf(entries, id);
-    const bool ordinary = !IsKindOfExOf(entries, id, wxCLASSINFO(CWebjQueryDialog)) &&
-                          !IsDialogOf(entries, id, CWebLayer::ModeModal) &&
-                          !IsKindOfExOf(entries, id, wxCLASSINFO(CWebPanelMenu)) &&
-                          !IsDialogOf(entries, id, CWebLayer::ModePanel);
+    bool ordinary = true;
+    if (m_arrEmbedded.empty())
+    {
+        // No embedded page can answer first: the first object's kinds, found
+        // once, answer every question but the dialog one, which any layer
+        // with the ID answers.
+        wrapped = false;
+        if (entries)
+        {
+            CBriselObject* object = entries->m_first.m_pObject;
+            const SKinds kinds = KindsOf(object);
+            wrapped = (kinds.m_bForm && !kinds.m_bLayer) || object->UseDIV();
+            const auto isDialog = [this](const SEntry& entry) {
+                if (!KindsOf(entry.m_pObject).m_bLayer)
+                    return false;
+                const int mode = static_cast<CWebLayer*>(entry.m_pObject)->m_nMode;
+                return mode == CWebLayer::ModeModal || mode == CWebLayer::ModePanel;
+            };
+            ordinary = !kinds.m_bjQueryDialog && !kinds.m_bPanelMenu && !isDialog(entries->m_first) &&
+                       std::none_of(entries->m_arrMore.begin(), entries->m_arrMore.end(), isDialog);
+        }
+    }
+    else
+    {
+        wrapped = UseDivPrefixOf(entries, id);
+        ordinary = !IsKindOfExOf(entries, id, wxCLASSINFO(CWebjQueryDialog)) &&
+                   !IsDialogOf(entries, id, CWebLayer::ModeModal) &&
+                   !IsKindOfExOf(entries, id, wxCLASSINFO(CWebPanelMenu)) &&
+                   !IsDialogOf(entries, id, CWebLayer::ModePanel);
+    }
     if (entries)
     {
         entries->m_bTargetKnown = true;
