@@ -95,12 +95,35 @@ wxString JoinPath(const wxString& folder, const wxString& subFolder, const wxStr
     return path + name;
 }
 
+// The place of the last "/" in path (npos when none), and of the last "."
+// after it (npos when none), found in one walk back from the end: a file
+// name's extension is a few characters from it.
+struct SNameParts
+{
+    size_t m_nSlash;
+    size_t m_nDot;
+};
+
+SNameParts NamePartsOf(const std::wstring& path)
+{
+    size_t dot = std::wstring::npos;
+    for (size_t i = path.size(); i-- > 0;)
+    {
+        const wchar_t c = path[i];
+        if (c == L'/')
+            return {i, dot};
+        if (c == L'.' && dot == std::wstring::npos)
+            dot = i;
+    }
+    return {std::wstring::npos, dot};
+}
+
 // The publish sub-folder of a file's type, as the page refers to it, for
 // the file whose name starts at start in path (the part after its last
-// "/"); file is the file as it is handed on when the folder has to be
-// worked out (the name alone when null). The answer stays valid until the
-// next question.
-const wxString& PublishSubFolderAt(CBriselObject& object, const std::wstring& path, size_t start,
+// "/"), its last "." at dot (npos when none); file is the file as it is
+// handed on when the folder has to be worked out (the name alone when
+// null). The answer stays valid until the next question.
+const wxString& PublishSubFolderAt(CBriselObject& object, const std::wstring& path, size_t start, size_t dot,
                                    const wxString* file, wxString& answer)
 {
     // The folder depends only on the file's extension (the part after the
@@ -108,15 +131,15 @@ const wxString& PublishSubFolderAt(CBriselObject& object, const std::wstring& pa
     // file-type settings: while a page is written it is looked up once per
     // extension as written.
     std::vector<std::pair<wxString, wxString>>* known = CObjectNameIndex::SubFolders();
-    const size_t dot = path.rfind(L'.');
     const bool memo = known && dot != std::wstring::npos && dot > start;
     if (memo)
     {
+        const wchar_t* const extension = path.data() + dot + 1;
         const size_t length = path.size() - dot - 1;
-        for (const auto& [extension, folder] : *known)
+        for (const auto& [written, folder] : *known)
         {
-            const std::wstring& written = extension.ToStdWstring();
-            if (written.size() == length && path.compare(dot + 1, length, written) == 0)
+            const std::wstring& characters = written.ToStdWstring();
+            if (characters.size() == length && std::equal(extension, extension + length, characters.data()))
                 return folder;
         }
     }
@@ -132,9 +155,10 @@ const wxString& PublishSubFolderAt(CBriselObject& object, const std::wstring& pa
 wxString PublishSubFolder(CBriselObject& object, const wxString& file)
 {
     const std::wstring& path = file.ToStdWstring();
-    const size_t slash = path.rfind(L'/');
+    const SNameParts parts = NamePartsOf(path);
     wxString answer;
-    return PublishSubFolderAt(object, path, slash == std::wstring::npos ? 0 : slash + 1, &file, answer);
+    return PublishSubFolderAt(object, path, parts.m_nSlash == std::wstring::npos ? 0 : parts.m_nSlash + 1,
+                              parts.m_nDot, &file, answer);
 }
 
 // Whether the colon at colon of the length characters at data ends
@@ -555,6 +579,27 @@ const wxString& BorderStyleName(int style)
     other = CBorder::GetStyleName(style);
     return other;
 }
+
+// The same name's characters as bytes, for the styles whose names are kept
+// and ASCII; null for any other.
+const std::string* BorderStyleBytes(int style)
+{
+    constexpr int kKept = 16;
+    static const std::vector<std::string> kept = [] {
+        std::vector<std::string> names;
+        for (int i = 0; i < kKept; ++i)
+        {
+            const std::wstring& name = BorderStyleName(i).ToStdWstring();
+            const bool ascii = std::all_of(name.begin(), name.end(),
+                                           [](wchar_t c) { return static_cast<std::uint32_t>(c) < 0x80; });
+            names.push_back(ascii ? std::string(name.begin(), name.end()) : std::string());
+        }
+        return names;
+    }();
+    if (style < 0 || style >= kKept || kept[static_cast<size_t>(style)].empty())
+        return nullptr;
+    return &kept[static_cast<size_t>(style)];
+}
 } // namespace
 
 template <class Rule>
@@ -574,7 +619,11 @@ void CWebImage::AppendCSSTo(Rule& css)
         css.Literal("px ");
         css.Colour(m_colBorder.IsOk() ? m_colBorder : *wxBLACK);
         css.Literal(" ");
-        css.Append(BorderStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle));
+        const int style = m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle;
+        if (const std::string* bytes = BorderStyleBytes(style))
+            css.Append(bytes->data(), bytes->size());
+        else
+            css.Append(BorderStyleName(style));
         css.Literal(";\r\n");
         if (m_nBorderRadius != 0)
         {
@@ -1141,10 +1190,10 @@ void CWebImage::AppendPlainFileReference(Out& out)
     // The publish sub-folder of the file's type and the file's name, as
     // GetSourceReference gives them, without a string of their own.
     const std::wstring& path = m_strFileName.ToStdWstring();
-    const size_t slash = path.rfind(L'/');
-    const size_t start = slash == std::wstring::npos ? 0 : slash + 1;
+    const SNameParts parts = NamePartsOf(path);
+    const size_t start = parts.m_nSlash == std::wstring::npos ? 0 : parts.m_nSlash + 1;
     wxString answer;
-    const wxString& folder = PublishSubFolderAt(*this, path, start, nullptr, answer);
+    const wxString& folder = PublishSubFolderAt(*this, path, start, parts.m_nDot, nullptr, answer);
     AppendSafeTo(out, folder);
     if (!folder.empty())
         AppendAsciiTo(out, "/");

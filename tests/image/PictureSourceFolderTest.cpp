@@ -3,6 +3,7 @@
 // settings: every spelling of an extension on its own, and a change of the
 // file-type list seen by the next page.
 #include "app/AppSettings.h"
+#include "html/PageBuffer.h"
 #include "objects/ObjectNameIndex.h"
 #include "objects/image/WebImage.h"
 
@@ -32,12 +33,16 @@ private:
     wxArrayString m_saved;
 };
 
-// The src attribute of the picture's element.
+// The src attribute of the picture's element (which the page's bytes
+// hold as well).
 wxString SourceOf(const wxString& file)
 {
     CWebImage image(wxRect(0, 0, 20, 20));
     image.m_strFileName = file;
     const wxString html = image.GetHTMLCode(false);
+    CPageBuffer page;
+    image.AppendHTMLCode(page);
+    EXPECT_EQ(page.Bytes(), CPageBuffer(html).Bytes()) << file;
     const size_t start = html.find("src=\"");
     if (start == wxString::npos)
         return "(no source in " + html + ")";
@@ -65,6 +70,12 @@ TEST(PictureSourceFolder, EachExtensionAsTheSettingsSayWhileAPageIsWritten)
         {"/home/me/site/h", "h"},
         {"/home/me/site/i.tar.png", "pictures/i.tar.png"},
         {"/home/me/site/j.png.gif", "j.png.gif"},
+        // Dots in the folders but not in the name, no folder, an empty extension.
+        {"/home/me.png/site/k", "k"},
+        {"/home/me/site.jpg/k.png", "pictures/k.png"},
+        {"l.png", "pictures/l.png"},
+        {"/home/me/site/m.", "m."},
+        {"/n.jpg", "photos/n.jpg"},
     };
     // Without a page being written, and twice while one is (the second
     // time from what the first one kept).

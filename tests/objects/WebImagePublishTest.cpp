@@ -1114,5 +1114,9 @@ TEST(WebImagePublish, BorderStyleIsWrittenByItsNameForEveryStoredIndex)
         const wxString expected =
             "   border: 3px #12ABEF " + CBorder::GetStyleName(style == 0 ? CBorder::StyleSolid : style) + ";\r\n";
         EXPECT_TRUE(site.image->GetCSS().Contains(expected)) << style << "\n" << site.image->GetCSS();
+        // The page's bytes name it the same way.
+        CPageBuffer page;
+        site.image->AppendCSS(page);
+        EXPECT_EQ(page.Bytes(), CPageBuffer(site.image->GetCSS()).Bytes()) << style;
     }
 }
