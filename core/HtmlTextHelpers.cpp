@@ -591,6 +591,62 @@ bool IsKeptByURLEncode(const wchar_t* text, size_t length)
                        [](wchar_t c) { return IsKeptInURL(static_cast<wxUniChar::value_type>(c)); });
 }
 
+namespace
+{
+// Whether the count bytes (ASCII) are all letters, digits or ! ' * - . _ ~.
+bool AreKeptInURL(const char* bytes, size_t count)
+{
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, the last block overlapping the one before;
+    // nothing is read outside the bytes.
+    const auto kept = [](__m128i block) {
+        const __m128i lower = _mm_or_si128(block, _mm_set1_epi8(0x20));
+        const __m128i letter =
+            _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+        const __m128i digit =
+            _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(block, _mm_set1_epi8('9' + 1)));
+        __m128i mark = _mm_or_si128(letter, digit);
+        for (const char c : {'!', '\'', '*', '-', '.', '_', '~'})
+            mark = _mm_or_si128(mark, _mm_cmpeq_epi8(block, _mm_set1_epi8(c)));
+        return _mm_movemask_epi8(mark);
+    };
+    if (count >= 16)
+    {
+        for (size_t i = 0;; i += 16)
+        {
+            if (i + 16 > count)
+                i = count - 16;
+            if (kept(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i))) != 0xFFFF)
+                return false;
+            if (i + 16 == count)
+                return true;
+        }
+    }
+    if (count >= 8)
+        return kept(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes)),
+                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + count - 8)))) == 0xFFFF;
+    if (count >= 4)
+    {
+        std::int32_t head;
+        std::int32_t tail;
+        std::memcpy(&head, bytes, 4);
+        std::memcpy(&tail, bytes + count - 4, 4);
+        return (kept(_mm_unpacklo_epi32(_mm_cvtsi32_si128(head), _mm_cvtsi32_si128(tail))) & 0xFF) == 0xFF;
+    }
+#endif
+    for (size_t i = 0; i < count; ++i)
+        if (!IsKeptInURL(static_cast<unsigned char>(bytes[i])))
+            return false;
+    return true;
+}
+} // namespace
+
+bool NarrowKeptByURLEncode(const wchar_t* text, size_t length, char* to)
+{
+    // What URLEncode keeps is ASCII an attribute keeps as well.
+    return NarrowPlainInAttribute(text, length, to) == length && AreKeptInURL(to, length);
+}
+
 wxString URLEncode(const wxString& text)
 {
     // Most file names are kept as they are.

@@ -107,7 +107,33 @@ struct SNameParts
 SNameParts NamePartsOf(const std::wstring& path)
 {
     size_t dot = std::wstring::npos;
-    for (size_t i = path.size(); i-- > 0;)
+    size_t end = path.size();
+#if defined(__SSE2__)
+    // Four characters at a time from the end: the last "/" of a block, and
+    // the last "." after it while none is found yet.
+    static_assert(sizeof(wchar_t) == 4, "four characters in 16 bytes");
+    const auto lanes = [](__m128i four, wchar_t c) {
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, _mm_set1_epi32(c)))));
+    };
+    const auto highest = [](unsigned bits) { return static_cast<size_t>(31 - __builtin_clz(bits)); };
+    for (; end >= 4; end -= 4)
+    {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(path.data() + end - 4));
+        const unsigned slashes = lanes(four, L'/');
+        unsigned dots = lanes(four, L'.');
+        if (slashes != 0)
+        {
+            const size_t slash = highest(slashes);
+            dots &= ~((2u << slash) - 1);
+            if (dot == std::wstring::npos && dots != 0)
+                dot = end - 4 + highest(dots);
+            return {end - 4 + slash, dot};
+        }
+        if (dot == std::wstring::npos && dots != 0)
+            dot = end - 4 + highest(dots);
+    }
+#endif
+    for (size_t i = end; i-- > 0;)
     {
         const wchar_t c = path[i];
         if (c == L'/')
@@ -818,24 +844,20 @@ void AppendSafeTo(CElementBytes& out, const wxString& text)
     AppendSafeAttribute(out.Page(), text);
 }
 
-void AppendSafeNamedTo(wxString& out, const char* name, size_t length, const wxString& value)
+// Appends an attribute: its head (blank, name, "=" and the opening quote),
+// the value made safe and the closing quote.
+template <size_t N>
+void AppendSafeNamedTo(wxString& out, const char (&head)[N], const wxString& value)
 {
-    out += L' ';
-    for (size_t i = 0; i < length; ++i)
-        out += static_cast<wchar_t>(name[i]);
-    out.append(L"=\"", 2);
+    AppendAsciiTo(out, head);
     AppendSafeAttribute(out, value);
     out += L'"';
 }
 
-void AppendSafeNamedTo(CElementBytes& out, const char* name, size_t length, const wxString& value)
+template <size_t N>
+void AppendSafeNamedTo(CElementBytes& out, const char (&head)[N], const wxString& value)
 {
-    char head[16];
-    head[0] = ' ';
-    std::memcpy(head + 1, name, length);
-    head[length + 1] = '=';
-    head[length + 2] = '"';
-    out.Append(head, length + 3);
+    out.Literal(head);
     AppendSafeTo(out, value);
     out.Literal("\"");
 }
@@ -990,24 +1012,10 @@ bool AppendKeptNameTo(wxString& out, const wchar_t* name, size_t length)
 
 bool AppendKeptNameTo(CElementBytes& out, const wchar_t* name, size_t length)
 {
-    // Checked and narrowed in one pass.
-    static constexpr auto kKept = [] {
-        std::array<bool, 128> kept{};
-        for (unsigned c = 0; c < 128; ++c)
-            kept[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '!' ||
-                      c == '\'' || c == '*' || c == '-' || c == '.' || c == '_' || c == '~';
-        return kept;
-    }();
+    // Checked and narrowed a block at a time.
     char* const to = out.Room(length);
-    if (!to)
+    if (!to || !NarrowKeptByURLEncode(name, length, to))
         return false;
-    for (size_t i = 0; i < length; ++i)
-    {
-        const auto code = static_cast<std::uint32_t>(name[i]);
-        if (code >= 128 || !kKept[code])
-            return false;
-        to[i] = static_cast<char>(code);
-    }
     out.Commit(length);
     return true;
 }
@@ -1042,9 +1050,9 @@ void CWebImage::AppendImageElement(Out& out, bool dialog, Source source, ID id)
         }
         AppendAsciiTo(out, "\"");
         if (!m_strLinkTarget.empty())
-            AppendSafeNamedTo(out, "target", 6, m_strLinkTarget);
+            AppendSafeNamedTo(out, " target=\"", m_strLinkTarget);
         if (!m_strLinkTitle.empty())
-            AppendSafeNamedTo(out, "title", 5, m_strLinkTitle);
+            AppendSafeNamedTo(out, " title=\"", m_strLinkTitle);
         if (events)
         {
             // A blank before the attributes, none when there are none.
@@ -1091,7 +1099,7 @@ void CWebImage::AppendImageElement(Out& out, bool dialog, Source source, ID id)
     AppendSafeTo(out, m_strAlternateText);
     AppendAsciiTo(out, "\"");
     if (!m_strTitle.empty() && m_strLinkTitle.empty())
-        AppendSafeNamedTo(out, "title", 5, m_strTitle);
+        AppendSafeNamedTo(out, " title=\"", m_strTitle);
     if (GetSliceEffect())
     {
         AppendAsciiTo(out, " style=\"width:");
@@ -1103,7 +1111,7 @@ void CWebImage::AppendImageElement(Out& out, bool dialog, Source source, ID id)
     if (!dialog)
     {
         if (!m_strCustomStyle.empty())
-            AppendSafeNamedTo(out, "style", 5, m_strCustomStyle);
+            AppendSafeNamedTo(out, " style=\"", m_strCustomStyle);
         if (!m_strInsideTag.empty())
         {
             AppendAsciiTo(out, " ");

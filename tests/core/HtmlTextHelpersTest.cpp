@@ -182,6 +182,36 @@ TEST(HtmlTextHelpers, NarrowingStopsAtTheFirstChangedCharacter)
     }
 }
 
+// Names of every length up to several blocks, with one character that
+// URLEncode changes at each place (or none): they are narrowed exactly when
+// each of their characters is kept.
+TEST(HtmlTextHelpers, NarrowingNamesKeptByUrlEncoding)
+{
+    const wchar_t kept[] = {L'a', L'Z', L'0', L'9', L'!', L'\'', L'*', L'-', L'.', L'_', L'~', L'm'};
+    const wchar_t changed[] = {L' ', L'/', L'+', L'%', L'"', L'&', L'@', L'[', L'`', L'{', L'\0', 0x7F, 0xE9,
+                               0x1F600, static_cast<wchar_t>(0x80000000u), L'(', L')', L',', L'^', L'|', L':'};
+    for (size_t length = 0; length <= 40; ++length)
+    {
+        std::wstring text;
+        for (size_t i = 0; i < length; ++i)
+            text += kept[(i * 5 + length) % (sizeof(kept) / sizeof(kept[0]))];
+        std::string narrow(length, '\x01');
+        ASSERT_TRUE(NarrowKeptByURLEncode(text.data(), length, narrow.data())) << length;
+        EXPECT_EQ(narrow, std::string(text.begin(), text.end())) << length;
+        EXPECT_TRUE(IsKeptByURLEncode(text.data(), length));
+        for (size_t place = 0; place < length; ++place)
+            for (const wchar_t c : changed)
+            {
+                std::wstring marked = text;
+                marked[place] = c;
+                std::string bytes(length, '\x01');
+                EXPECT_EQ(NarrowKeptByURLEncode(marked.data(), length, bytes.data()),
+                          IsKeptByURLEncode(marked.data(), length))
+                    << length << " " << place << " " << static_cast<std::uint32_t>(c);
+            }
+    }
+}
+
 TEST(HtmlTextHelpers, ResolvingReferences)
 {
     EXPECT_EQ(FromSafeAttribute("&lt;&#65;&#x42;&euro;&apos;&unknown;&"), U("<AB\xE2\x82\xAC'&unknown;&"));
