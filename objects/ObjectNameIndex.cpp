@@ -34,14 +34,27 @@ CObjectNameIndex::CScope::~CScope()
 
 size_t CObjectNameIndex::HashOf(std::wstring_view id)
 {
-    // FNV-1a over the characters; IDs are short and differ mostly at the end.
-    uint64_t hash = 14695981039346656037ull;
-    for (const wchar_t c : id)
+    // FNV-1a over pairs of characters (a page's IDs are hashed once each
+    // when its index is built); IDs are short and differ mostly at the end.
+    uint64_t hash = 14695981039346656037ull ^ id.size();
+    const wchar_t* at = id.data();
+    const wchar_t* const end = at + id.size();
+    for (; end - at >= 2; at += 2)
     {
-        hash ^= static_cast<uint32_t>(c);
+        hash ^= static_cast<uint64_t>(static_cast<uint32_t>(at[0])) |
+                static_cast<uint64_t>(static_cast<uint32_t>(at[1])) << 32;
         hash *= 1099511628211ull;
     }
-    return static_cast<size_t>(hash ^ (hash >> 29));
+    if (at != end)
+    {
+        hash ^= static_cast<uint32_t>(*at);
+        hash *= 1099511628211ull;
+    }
+    // A multiplication moves nothing down: the high half, where the second
+    // character of each pair went, is mixed into the low bits the slots use.
+    hash ^= hash >> 32;
+    hash *= 0xD6E8FEB86659FD93ull;
+    return static_cast<size_t>(hash ^ (hash >> 32));
 }
 
 CObjectNameIndex::CObjectNameIndex(const ListSet& lists)

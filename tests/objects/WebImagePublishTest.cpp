@@ -282,6 +282,10 @@ TEST(WebImagePublish, PageRulesAreTheCssInUtf8)
         {"id starting with an underscore", [](CWebImage& i) { i.m_strID = "_pic2"; }},
         {"id with a hyphen", [](CWebImage& i) { i.m_strID = "My-Image"; }},
         {"empty id", [](CWebImage& i) { i.m_strID = ""; }},
+        {"one-letter id", [](CWebImage& i) { i.m_strID = "x"; }},
+        {"id of one digit", [](CWebImage& i) { i.m_strID = "7"; }},
+        {"id with characters attributes escape", [](CWebImage& i) { i.m_strID = "a\"b&c<d>"; }},
+        {"id with a blank after sixteen letters", [](CWebImage& i) { i.m_strID = "abcdefghijklmnop q"; }},
         {"long id", [](CWebImage& i) { i.m_strID = wxString(wxS('A'), 2000); }},
         {"long id beyond ASCII", [](CWebImage& i) { i.m_strID = wxString(wxUniChar(0xE9), 400); }},
     };
