@@ -33,6 +33,7 @@
 #include <cstring>
 #include <cwchar>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -595,11 +596,12 @@ size_t AttributeEventPosition(const wxString& event)
     return entry.m_nPosition;
 }
 
-// Whether each attribute of kAttributeEvents ends without "return false;".
-const std::vector<bool>& AttributeKeepsDefault()
+// Whether each attribute of kAttributeEvents ends without "return false;"
+// (one byte each, read where it lies).
+const std::vector<unsigned char>& AttributeKeepsDefault()
 {
-    static const std::vector<bool> keeps = [] {
-        std::vector<bool> flags;
+    static const std::vector<unsigned char> keeps = [] {
+        std::vector<unsigned char> flags;
         for (const wchar_t* attribute : kAttributeEvents)
             flags.push_back(KeepsDefaultAction(attribute));
         return flags;
@@ -849,7 +851,7 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
     const size_t count = events.GetCount();
     if (count == 0)
         return;
-    const std::vector<bool>& keepsDefault = AttributeKeepsDefault();
+    const std::vector<unsigned char>& keepsDefault = AttributeKeepsDefault();
     // Most objects have a few events: their places stay on the stack.
     SEventPlace few[8];
     std::vector<SEventPlace> many;
@@ -873,7 +875,9 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
 
     const CObjectNameIndex* index = CObjectNameIndex::Of(object);
     const size_t start = out.size();
-    wxString script;
+    // The statements of an attribute the bytes are not written for straight
+    // away; most objects need none.
+    std::optional<wxString> statements;
     SShownTarget shown;
     for (size_t first = 0; first < found;)
     {
@@ -886,14 +890,15 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
             // Most events show or hide another object: written as bytes
             // straight away.
             if (AppendPlainShowHideAttribute(object, index, events, order + first, order + next,
-                                             keepsDefault[position], out.size() != start, shown, out))
+                                             keepsDefault[position] != 0, out.size() != start, shown, out))
             {
                 first = next;
                 continue;
             }
         }
-        if (script.capacity() < 64)
-            script.reserve(64);
+        if (!statements)
+            statements.emplace().reserve(64);
+        wxString& script = *statements;
         script.clear();
         for (next = first; next < found && order[next].m_nPosition == position; ++next)
         {
@@ -904,7 +909,7 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
         first = next;
         if (script.empty())
             continue;
-        if (!keepsDefault[position])
+        if (keepsDefault[position] == 0)
             script.append(L"return false;", 13);
         if (out.size() != start)
             AppendAscii(out, " ", 1);
