@@ -764,11 +764,11 @@ bool ArePlainInScriptString(const char* bytes, size_t count)
     return true;
 }
 
-// Copies a piece of known length to at and moves at past it.
+// Copies a text of known length to at and moves at past it.
 template <size_t N>
-[[gnu::always_inline]] inline void PutPiece(char*& at, const char (&piece)[N])
+[[gnu::always_inline]] inline void PutText(char*& at, const char (&text)[N])
 {
-    std::memcpy(at, piece, N - 1);
+    std::memcpy(at, text, N - 1);
     at += N - 1;
 }
 
@@ -819,22 +819,22 @@ bool AppendPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex*
         }
         if (!shown.m_bOrdinary)
             return false;
-        PutPiece(at, "ShowObject('");
+        PutText(at, "ShowObject('");
         if (shown.m_bWrapped)
-            PutPiece(at, "bz_");
+            PutText(at, "bz_");
         const size_t length = target.size();
         if (NarrowPlainInAttribute(target.data(), length, at) != length || !ArePlainInScriptString(at, length))
             return false;
         at += length;
         if (show)
-            PutPiece(at, "', 1);");
+            PutText(at, "', 1);");
         else
-            PutPiece(at, "', 0);");
+            PutText(at, "', 0);");
     }
     if (keepsDefault)
-        PutPiece(at, "\"");
+        PutText(at, "\"");
     else
-        PutPiece(at, "return false;\"");
+        PutText(at, "return false;\"");
     out.append(text, static_cast<size_t>(at - text));
     return true;
 }
