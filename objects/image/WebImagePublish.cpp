@@ -827,7 +827,8 @@ void AppendSafeTo(wxString& out, const wxString& text)
     AppendSafeAttribute(out, text);
 }
 
-void AppendSafeTo(CElementBytes& out, const wxString& text)
+// Kept in its callers: a picture's element makes a few of these.
+[[gnu::always_inline]] inline void AppendSafeTo(CElementBytes& out, const wxString& text)
 {
     // Most values need no change: narrowed straight into the room. Any
     // other is made safe by the long way.
@@ -1219,13 +1220,14 @@ void CWebImage::AppendHTMLCodeTo(Out& out, bool dialog)
         AppendTextTo(out, m_strBeforeTag);
     // A picture published from its own file is referenced in place; any
     // other source is worked out first, as it names the rendered file.
+    const bool sliced = GetSliceEffect() != nullptr;
 #ifdef __UNIX__
-    const bool plain = !GetSliceEffect() && !IsRendered() && !IsURL(m_strFileName);
+    const bool plain = !sliced && !IsRendered() && !IsURL(m_strFileName);
 #else
     const bool plain = false;
 #endif
     const wxString source = plain ? wxString() : GetSourceReference();
-    if (GetSliceEffect())
+    if (sliced)
         AppendTextTo(out, GetSliceTable(GetImageTemplate(dialog), source));
     else
     {
