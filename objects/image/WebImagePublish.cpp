@@ -513,6 +513,23 @@ public:
         else
             Append(text, length);
     }
+    // The first length characters of a block of sixteen, the block copied
+    // whole where there is room for it.
+    void Block(const char (&bytes)[16], size_t length)
+    {
+        if (m_strSpilled.empty() && m_nLength + 16 <= kRoom)
+        {
+            Char* out = m_Characters + m_nLength;
+            if constexpr (std::is_same_v<Char, char>)
+                std::memcpy(out, bytes, 16);
+            else
+                for (size_t i = 0; i < 16; ++i)
+                    out[i] = static_cast<Char>(bytes[i]);
+            m_nLength += length;
+        }
+        else
+            Append(bytes, length);
+    }
     void Number(int value)
     {
         if constexpr (std::is_same_v<Char, char>)
@@ -606,23 +623,36 @@ const wxString& BorderStyleName(int style)
     return other;
 }
 
-// The same name's characters as bytes, for the styles whose names are kept
-// and ASCII; null for any other.
-const std::string* BorderStyleBytes(int style)
+// The same name's characters as bytes in a block of sixteen (copied whole,
+// the name's length kept), for the styles whose names are kept, ASCII and
+// no longer than the block; null for any other.
+struct SStyleBytes
+{
+    char m_Bytes[16];
+    size_t m_nLength;
+};
+
+const SStyleBytes* BorderStyleBytes(int style)
 {
     constexpr int kKept = 16;
-    static const std::vector<std::string> kept = [] {
-        std::vector<std::string> names;
+    static const std::vector<SStyleBytes> kept = [] {
+        std::vector<SStyleBytes> names;
         for (int i = 0; i < kKept; ++i)
         {
             const std::wstring& name = BorderStyleName(i).ToStdWstring();
+            SStyleBytes bytes{};
             const bool ascii = std::all_of(name.begin(), name.end(),
                                            [](wchar_t c) { return static_cast<std::uint32_t>(c) < 0x80; });
-            names.push_back(ascii ? std::string(name.begin(), name.end()) : std::string());
+            if (ascii && name.size() <= sizeof(bytes.m_Bytes))
+            {
+                std::copy(name.begin(), name.end(), bytes.m_Bytes);
+                bytes.m_nLength = name.size();
+            }
+            names.push_back(bytes);
         }
         return names;
     }();
-    if (style < 0 || style >= kKept || kept[static_cast<size_t>(style)].empty())
+    if (style < 0 || style >= kKept || kept[static_cast<size_t>(style)].m_nLength == 0)
         return nullptr;
     return &kept[static_cast<size_t>(style)];
 }
@@ -646,8 +676,8 @@ void CWebImage::AppendCSSTo(Rule& css)
         css.Colour(m_colBorder.IsOk() ? m_colBorder : *wxBLACK);
         css.Literal(" ");
         const int style = m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle;
-        if (const std::string* bytes = BorderStyleBytes(style))
-            css.Append(bytes->data(), bytes->size());
+        if (const SStyleBytes* bytes = BorderStyleBytes(style))
+            css.Block(bytes->m_Bytes, bytes->m_nLength);
         else
             css.Append(BorderStyleName(style));
         css.Literal(";\r\n");
