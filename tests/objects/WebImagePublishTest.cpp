@@ -1124,3 +1124,27 @@ TEST(WebImagePublish, BorderStyleIsWrittenByItsNameForEveryStoredIndex)
         EXPECT_EQ(page.Bytes(), CPageBuffer(site.image->GetCSS()).Bytes()) << style;
     }
 }
+
+TEST(WebImagePublish, PopupScriptsAreNeededWhereTheLinkCallsThem)
+{
+    // The page asks each picture whether its link opens a popup window or a
+    // light box: the answer is whether the call stands anywhere in the link,
+    // letter case as typed.
+    const wxString asked[] = {"javascript:popupwnd(", "javascript:displaylightbox(", "", "j"};
+    const wxString links[] = {"",
+                              "https://example.com/gallery.html",
+                              "javascript:popupwnd('page.html','no','yes')",
+                              "JavaScript:popupwnd('page.html')",
+                              "go: javascript:displaylightbox('big.jpg',{width:250})",
+                              "javascript:displaylightbox",
+                              "javascript:popupwnd(javascript:popupwnd(",
+                              L"\u00e9javascript:popupwnd(\u00e9"};
+    for (const wxString& link : links)
+    {
+        CSite site;
+        site.image->m_strLinkURL = link;
+        for (const wxString& text : asked)
+            EXPECT_EQ(site.image->IncludePopupScript(text), link.find(text) != wxString::npos)
+                << link.utf8_str() << " / " << text.utf8_str();
+    }
+}
