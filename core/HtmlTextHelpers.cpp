@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -363,23 +364,100 @@ void AppendSafeAttribute(std::string& out, const wxString& text)
     }
 }
 
+#if defined(__SSE2__)
+namespace
+{
+// The bytes of up to sixteen characters packed from four blocks of four:
+// a code from 128 to 0xFFFF keeps its high bit set, as does a code beyond
+// that (saturated to 0xFF); a code a 32-bit signed value takes as negative
+// is told by words, which keep its sign.
+struct SPackedBytes
+{
+    __m128i m_Bytes;
+    __m128i m_Words;
+};
+
+inline SPackedBytes PackSixteen(__m128i a, __m128i b, __m128i c, __m128i d)
+{
+    const __m128i first = _mm_packs_epi32(a, b);
+    const __m128i second = _mm_packs_epi32(c, d);
+    return {_mm_packus_epi16(first, second), _mm_or_si128(first, second)};
+}
+
+// Whether the packed bytes whose bits are set in mask are all kept in an
+// attribute as they are (ASCII other than " & < >). Every word packed comes
+// from a character of the text, so all of them are checked for a sign.
+inline bool ArePlainInAttribute(const SPackedBytes& packed, int mask)
+{
+    const __m128i bytes = packed.m_Bytes;
+    const __m128i special = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&'))),
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('>'))));
+    // Bytes from 128 on have their high bit set; so does a negative word.
+    return ((_mm_movemask_epi8(_mm_or_si128(special, bytes)) & mask) | _mm_movemask_epi8(packed.m_Words)) == 0;
+}
+
+inline __m128i LoadFour(const wchar_t* text)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+}
+} // namespace
+#endif
+
 size_t NarrowPlainInAttribute(const wchar_t* text, size_t length, char* to)
 {
-    size_t i = 0;
+    size_t start = 0;
 #if defined(__SSE2__)
-    // Eight characters at a time, checked and packed as AppendSafeAttribute
-    // packs them.
-    for (; i + 8 <= length; i += 8)
+    // Attribute values are mostly a few to a few dozen characters: the last
+    // block overlaps the one before it instead of a loop over the rest, and
+    // nothing is read outside the text. A block with a character to change
+    // is left to the loop below, which finds it.
+    if (length >= 16)
     {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 4));
-        if (!FourArePlainInAttribute(low) || !FourArePlainInAttribute(high))
-            break;
-        const __m128i words = _mm_packs_epi32(low, high);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(to + i), _mm_packus_epi16(words, words));
+        size_t i = 0;
+        for (;; i += 16)
+        {
+            if (i + 16 > length)
+                i = length - 16;
+            const SPackedBytes packed = PackSixteen(LoadFour(text + i), LoadFour(text + i + 4),
+                                                    LoadFour(text + i + 8), LoadFour(text + i + 12));
+            if (!ArePlainInAttribute(packed, 0xFFFF))
+            {
+                // What came before is narrowed already.
+                start = i;
+                break;
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), packed.m_Bytes);
+            if (i + 16 == length)
+                return length;
+        }
+    }
+    else if (length >= 8)
+    {
+        const SPackedBytes packed = PackSixteen(LoadFour(text), LoadFour(text + 4), LoadFour(text + length - 8),
+                                                LoadFour(text + length - 4));
+        if (ArePlainInAttribute(packed, 0xFFFF))
+        {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to), packed.m_Bytes);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + length - 8), _mm_srli_si128(packed.m_Bytes, 8));
+            return length;
+        }
+    }
+    else if (length >= 4)
+    {
+        const __m128i first = LoadFour(text);
+        const SPackedBytes packed = PackSixteen(first, LoadFour(text + length - 4), first, first);
+        if (ArePlainInAttribute(packed, 0xFF))
+        {
+            const int head = _mm_cvtsi128_si32(packed.m_Bytes);
+            const int tail = _mm_cvtsi128_si32(_mm_srli_si128(packed.m_Bytes, 4));
+            std::memcpy(to, &head, 4);
+            std::memcpy(to + length - 4, &tail, 4);
+            return length;
+        }
     }
 #endif
-    for (; i < length; ++i)
+    for (size_t i = start; i < length; ++i)
     {
         if (IsAttributeSpecial(text[i]))
             return i;
@@ -511,6 +589,62 @@ bool IsKeptByURLEncode(const wchar_t* text, size_t length)
 {
     return std::all_of(text, text + length,
                        [](wchar_t c) { return IsKeptInURL(static_cast<wxUniChar::value_type>(c)); });
+}
+
+namespace
+{
+// Whether the count bytes (ASCII) are all letters, digits or ! ' * - . _ ~.
+bool AreKeptInURL(const char* bytes, size_t count)
+{
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, the last block overlapping the one before;
+    // nothing is read outside the bytes.
+    const auto kept = [](__m128i block) {
+        const __m128i lower = _mm_or_si128(block, _mm_set1_epi8(0x20));
+        const __m128i letter =
+            _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+        const __m128i digit =
+            _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(block, _mm_set1_epi8('9' + 1)));
+        __m128i mark = _mm_or_si128(letter, digit);
+        for (const char c : {'!', '\'', '*', '-', '.', '_', '~'})
+            mark = _mm_or_si128(mark, _mm_cmpeq_epi8(block, _mm_set1_epi8(c)));
+        return _mm_movemask_epi8(mark);
+    };
+    if (count >= 16)
+    {
+        for (size_t i = 0;; i += 16)
+        {
+            if (i + 16 > count)
+                i = count - 16;
+            if (kept(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i))) != 0xFFFF)
+                return false;
+            if (i + 16 == count)
+                return true;
+        }
+    }
+    if (count >= 8)
+        return kept(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes)),
+                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + count - 8)))) == 0xFFFF;
+    if (count >= 4)
+    {
+        std::int32_t head;
+        std::int32_t tail;
+        std::memcpy(&head, bytes, 4);
+        std::memcpy(&tail, bytes + count - 4, 4);
+        return (kept(_mm_unpacklo_epi32(_mm_cvtsi32_si128(head), _mm_cvtsi32_si128(tail))) & 0xFF) == 0xFF;
+    }
+#endif
+    for (size_t i = 0; i < count; ++i)
+        if (!IsKeptInURL(static_cast<unsigned char>(bytes[i])))
+            return false;
+    return true;
+}
+} // namespace
+
+bool NarrowKeptByURLEncode(const wchar_t* text, size_t length, char* to)
+{
+    // What URLEncode keeps is ASCII an attribute keeps as well.
+    return NarrowPlainInAttribute(text, length, to) == length && AreKeptInURL(to, length);
 }
 
 wxString URLEncode(const wxString& text)

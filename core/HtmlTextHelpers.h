@@ -54,6 +54,10 @@ wxString URLEncode(const wxString& text);
 // Whether URLEncode keeps the length characters at text as they are (they
 // are letters, digits and ! ' * - . _ ~ only).
 bool IsKeptByURLEncode(const wchar_t* text, size_t length);
+// Narrows the length characters at text into to (room for length bytes)
+// when URLEncode keeps them as they are, and answers whether it does;
+// when it does not, what to holds is of no use.
+bool NarrowKeptByURLEncode(const wchar_t* text, size_t length, char* to);
 
 // A typed address made fit for an href, src or url(): what an address may
 // not hold is percent-encoded (blanks, control characters, " < > \\ ^ ` { | }

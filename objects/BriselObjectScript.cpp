@@ -23,12 +23,17 @@
 #include "objects/jqueryui/WebjQueryDialog.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -591,11 +596,12 @@ size_t AttributeEventPosition(const wxString& event)
     return entry.m_nPosition;
 }
 
-// Whether each attribute of kAttributeEvents ends without "return false;".
-const std::vector<bool>& AttributeKeepsDefault()
+// Whether each attribute of kAttributeEvents ends without "return false;"
+// (one byte each, read where it lies).
+const std::vector<unsigned char>& AttributeKeepsDefault()
 {
-    static const std::vector<bool> keeps = [] {
-        std::vector<bool> flags;
+    static const std::vector<unsigned char> keeps = [] {
+        std::vector<unsigned char> flags;
         for (const wchar_t* attribute : kAttributeEvents)
             flags.push_back(KeepsDefaultAction(attribute));
         return flags;
@@ -690,6 +696,82 @@ void AppendAttributeName(std::string& out, const wchar_t* name)
         out += static_cast<char>(*name);
 }
 
+// An event's place in the order the attributes are written, and its index.
+struct SEventPlace
+{
+    size_t m_nPosition;
+    size_t m_nEvent;
+};
+
+// The answers IsOrdinaryShowTarget gave for the target last asked about by
+// its exact text: an object showing another on mouse-over mostly hides the
+// same one on mouse-out.
+struct SShownTarget
+{
+    const std::wstring* m_pName = nullptr;
+    bool m_bOrdinary = false;
+    bool m_bWrapped = false;
+};
+
+// Whether none of the count bytes (ASCII, as NarrowPlainInAttribute leaves
+// them) is one a script string escapes: a control character, DEL, "\" or
+// "'". The last block overlaps the one before it; nothing is read outside
+// the bytes.
+bool ArePlainInScriptString(const char* bytes, size_t count)
+{
+#if defined(__SSE2__)
+    const auto marked = [](__m128i block) {
+        return _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(block, _mm_set1_epi8(0x20)),
+                                         _mm_cmpeq_epi8(block, _mm_set1_epi8(0x7F))),
+                            _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\\')),
+                                         _mm_cmpeq_epi8(block, _mm_set1_epi8('\''))));
+    };
+    if (count >= 16)
+    {
+        for (size_t i = 0;; i += 16)
+        {
+            if (i + 16 > count)
+                i = count - 16;
+            if (_mm_movemask_epi8(marked(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i)))) != 0)
+                return false;
+            if (i + 16 == count)
+                return true;
+        }
+    }
+    if (count >= 8)
+    {
+        const __m128i block =
+            _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes)),
+                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + count - 8)));
+        return _mm_movemask_epi8(marked(block)) == 0;
+    }
+    if (count >= 4)
+    {
+        std::int32_t head;
+        std::int32_t tail;
+        std::memcpy(&head, bytes, 4);
+        std::memcpy(&tail, bytes + count - 4, 4);
+        return (_mm_movemask_epi8(marked(_mm_unpacklo_epi32(_mm_cvtsi32_si128(head), _mm_cvtsi32_si128(tail)))) &
+                0xFF) == 0;
+    }
+#endif
+    for (size_t i = 0; i < count; ++i)
+    {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x20 || c == 0x7F || c == '\\' || c == '\'')
+            return false;
+    }
+    return true;
+}
+
+// Copies a text of known length to at and moves at past it.
+template <size_t N>
+[[gnu::always_inline]] inline void PutText(char*& at, const char (&text)[N])
+{
+    std::memcpy(at, text, N - 1);
+    at += N - 1;
+}
+
 // For the page's bytes: appends the attribute of the events at order
 // [first, last) (one attribute's), with a blank before it when separated,
 // when each of them shows or hides an ordinary object whose name is
@@ -698,63 +780,62 @@ void AppendAttributeName(std::string& out, const wchar_t* name)
 // attribute, as the long way writes them. Answers false, with out as it
 // was, for any other events.
 bool AppendPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex* index, CArrayOfEvents& events,
-                                  const std::pair<size_t, size_t>* first, const std::pair<size_t, size_t>* last,
-                                  bool keepsDefault, bool separated, std::string& out)
+                                  const SEventPlace* first, const SEventPlace* last, bool keepsDefault,
+                                  bool separated, SShownTarget& shown, std::string& out)
 {
     // Put together on the stack and appended once; an attribute too long
     // for the room takes the long way.
     char text[256];
-    size_t length = 0;
-    const auto literal = [&](const char* piece, size_t size) {
-        std::memcpy(text + length, piece, size);
-        length += size;
-    };
-    // The attribute names as bytes, and the characters of a name written
-    // as they are in a script string and in an attribute.
-    static const std::vector<std::string> names = [] {
+    char* at = text;
+    // Each attribute's blank, name and "=\"" as bytes.
+    static const std::vector<std::string> heads = [] {
         std::vector<std::string> narrow;
         for (const wchar_t* name : kAttributeEvents)
-            narrow.emplace_back(name, name + std::wcslen(name));
+        {
+            std::string head(1, ' ');
+            head.append(name, name + std::wcslen(name));
+            head += "=\"";
+            narrow.push_back(std::move(head));
+        }
         return narrow;
     }();
-    static constexpr auto kPlain = [] {
-        std::array<bool, 128> plain{};
-        for (unsigned c = 0x20; c < 0x7F; ++c)
-            plain[c] = c != '\\' && c != '\'' && c != '"' && c != '<' && c != '&' && c != '>';
-        return plain;
-    }();
-    if (separated)
-        text[length++] = ' ';
-    const std::string& name = names[first->first];
-    literal(name.data(), name.size());
-    literal("=\"", 2);
-    for (const std::pair<size_t, size_t>* at = first; at != last; ++at)
+    const std::string& head = heads[first->m_nPosition];
+    const size_t skip = separated ? 0 : 1;
+    std::memcpy(at, head.data() + skip, head.size() - skip);
+    at += head.size() - skip;
+    for (const SEventPlace* place = first; place != last; ++place)
     {
-        CEventEx& event = events[at->second];
+        CEventEx& event = events[place->m_nEvent];
         const bool show = event.m_nAction == CEventEx::ActionShow;
         const std::wstring& target = event.m_strTarget.ToStdWstring();
         // "ShowObject('bz_", the name, "', 1);", and room for "return false;\"".
-        if ((!show && event.m_nAction != CEventEx::ActionHide) || length + target.size() + 40 > sizeof(text))
+        if ((!show && event.m_nAction != CEventEx::ActionHide) ||
+            static_cast<size_t>(at - text) + target.size() + 40 > sizeof(text))
             return false;
-        bool wrapped = false;
-        if (!IsOrdinaryShowTarget(object, index, event.m_strTarget, wrapped))
-            return false;
-        literal("ShowObject('", 12);
-        if (wrapped)
-            literal("bz_", 3);
-        for (const wchar_t c : target)
+        if (!shown.m_pName || *shown.m_pName != target)
         {
-            const auto code = static_cast<std::uint32_t>(c);
-            if (code >= 128 || !kPlain[code])
-                return false;
-            text[length++] = static_cast<char>(code);
+            shown.m_pName = &target;
+            shown.m_bOrdinary = IsOrdinaryShowTarget(object, index, event.m_strTarget, shown.m_bWrapped);
         }
-        literal(show ? "', 1);" : "', 0);", 6);
+        if (!shown.m_bOrdinary)
+            return false;
+        PutText(at, "ShowObject('");
+        if (shown.m_bWrapped)
+            PutText(at, "bz_");
+        const size_t length = target.size();
+        if (NarrowPlainInAttribute(target.data(), length, at) != length || !ArePlainInScriptString(at, length))
+            return false;
+        at += length;
+        if (show)
+            PutText(at, "', 1);");
+        else
+            PutText(at, "', 0);");
     }
-    if (!keepsDefault)
-        literal("return false;", 13);
-    text[length++] = '"';
-    out.append(text, length);
+    if (keepsDefault)
+        PutText(at, "\"");
+    else
+        PutText(at, "return false;\"");
+    out.append(text, static_cast<size_t>(at - text));
     return true;
 }
 
@@ -770,11 +851,11 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
     const size_t count = events.GetCount();
     if (count == 0)
         return;
-    const std::vector<bool>& keepsDefault = AttributeKeepsDefault();
-    // Most objects have a few events: their positions stay on the stack.
-    std::pair<size_t, size_t> few[8];
-    std::vector<std::pair<size_t, size_t>> many;
-    std::pair<size_t, size_t>* order = few;
+    const std::vector<unsigned char>& keepsDefault = AttributeKeepsDefault();
+    // Most objects have a few events: their places stay on the stack.
+    SEventPlace few[8];
+    std::vector<SEventPlace> many;
+    SEventPlace* order = few;
     if (count > 8)
     {
         many.resize(count);
@@ -788,43 +869,47 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
             order[found++] = {position, i};
     }
     // Most objects give each event its own attribute, already in order.
-    const auto byPosition = [](const auto& a, const auto& b) { return a.first < b.first; };
+    const auto byPosition = [](const SEventPlace& a, const SEventPlace& b) { return a.m_nPosition < b.m_nPosition; };
     if (!std::is_sorted(order, order + found, byPosition))
         std::stable_sort(order, order + found, byPosition);
 
     const CObjectNameIndex* index = CObjectNameIndex::Of(object);
     const size_t start = out.size();
-    wxString script;
+    // The statements of an attribute the bytes are not written for straight
+    // away; most objects need none.
+    std::optional<wxString> statements;
+    SShownTarget shown;
     for (size_t first = 0; first < found;)
     {
-        const size_t position = order[first].first;
+        const size_t position = order[first].m_nPosition;
         size_t next = first;
-        while (next < found && order[next].first == position)
+        while (next < found && order[next].m_nPosition == position)
             ++next;
         if constexpr (std::is_same_v<Out, std::string>)
         {
             // Most events show or hide another object: written as bytes
             // straight away.
             if (AppendPlainShowHideAttribute(object, index, events, order + first, order + next,
-                                             keepsDefault[position], out.size() != start, out))
+                                             keepsDefault[position] != 0, out.size() != start, shown, out))
             {
                 first = next;
                 continue;
             }
         }
-        if (script.capacity() < 64)
-            script.reserve(64);
+        if (!statements)
+            statements.emplace().reserve(64);
+        wxString& script = *statements;
         script.clear();
-        for (next = first; next < found && order[next].first == position; ++next)
+        for (next = first; next < found && order[next].m_nPosition == position; ++next)
         {
-            AppendEventValue(object, index, events[order[next].second], script);
+            AppendEventValue(object, index, events[order[next].m_nEvent], script);
             if (script.empty() || script.ToStdWstring().back() != L';')
                 script += L';';
         }
         first = next;
         if (script.empty())
             continue;
-        if (!keepsDefault[position])
+        if (keepsDefault[position] == 0)
             script.append(L"return false;", 13);
         if (out.size() != start)
             AppendAscii(out, " ", 1);

@@ -9,6 +9,7 @@
 #include "objects/master/WebEmbeddedPage.h"
 #include "objects/menu/WebPanelMenu.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -33,14 +34,27 @@ CObjectNameIndex::CScope::~CScope()
 
 size_t CObjectNameIndex::HashOf(std::wstring_view id)
 {
-    // FNV-1a over the characters; IDs are short and differ mostly at the end.
-    uint64_t hash = 14695981039346656037ull;
-    for (const wchar_t c : id)
+    // FNV-1a over pairs of characters (a page's IDs are hashed once each
+    // when its index is built); IDs are short and differ mostly at the end.
+    uint64_t hash = 14695981039346656037ull ^ id.size();
+    const wchar_t* at = id.data();
+    const wchar_t* const end = at + id.size();
+    for (; end - at >= 2; at += 2)
     {
-        hash ^= static_cast<uint32_t>(c);
+        hash ^= static_cast<uint64_t>(static_cast<uint32_t>(at[0])) |
+                static_cast<uint64_t>(static_cast<uint32_t>(at[1])) << 32;
         hash *= 1099511628211ull;
     }
-    return static_cast<size_t>(hash ^ (hash >> 29));
+    if (at != end)
+    {
+        hash ^= static_cast<uint32_t>(*at);
+        hash *= 1099511628211ull;
+    }
+    // A multiplication moves nothing down: the high half, where the second
+    // character of each pair went, is mixed into the low bits the slots use.
+    hash ^= hash >> 32;
+    hash *= 0xD6E8FEB86659FD93ull;
+    return static_cast<size_t>(hash ^ (hash >> 32));
 }
 
 CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
@@ -203,11 +217,36 @@ bool CObjectNameIndex::IsOrdinaryTarget(wxString& id, bool& wrapped) const
         wrapped = entries->m_bWrappedTarget;
         return entries->m_bOrdinaryTarget;
     }
-    wrapped = UseDivPrefixOf(entries, id);
-    const bool ordinary = !IsKindOfExOf(entries, id, wxCLASSINFO(CWebjQueryDialog)) &&
-                          !IsDialogOf(entries, id, CWebLayer::ModeModal) &&
-                          !IsKindOfExOf(entries, id, wxCLASSINFO(CWebPanelMenu)) &&
-                          !IsDialogOf(entries, id, CWebLayer::ModePanel);
+    bool ordinary = true;
+    if (m_arrEmbedded.empty())
+    {
+        // No embedded page can answer first: the first object's kinds, found
+        // once, answer every question but the dialog one, which any layer
+        // with the ID answers.
+        wrapped = false;
+        if (entries)
+        {
+            CBriselObject* object = entries->m_first.m_pObject;
+            const SKinds kinds = KindsOf(object);
+            wrapped = (kinds.m_bForm && !kinds.m_bLayer) || object->UseDIV();
+            const auto isDialog = [this](const SEntry& entry) {
+                if (!KindsOf(entry.m_pObject).m_bLayer)
+                    return false;
+                const int mode = static_cast<CWebLayer*>(entry.m_pObject)->m_nMode;
+                return mode == CWebLayer::ModeModal || mode == CWebLayer::ModePanel;
+            };
+            ordinary = !kinds.m_bjQueryDialog && !kinds.m_bPanelMenu && !isDialog(entries->m_first) &&
+                       std::none_of(entries->m_arrMore.begin(), entries->m_arrMore.end(), isDialog);
+        }
+    }
+    else
+    {
+        wrapped = UseDivPrefixOf(entries, id);
+        ordinary = !IsKindOfExOf(entries, id, wxCLASSINFO(CWebjQueryDialog)) &&
+                   !IsDialogOf(entries, id, CWebLayer::ModeModal) &&
+                   !IsKindOfExOf(entries, id, wxCLASSINFO(CWebPanelMenu)) &&
+                   !IsDialogOf(entries, id, CWebLayer::ModePanel);
+    }
     if (entries)
     {
         entries->m_bTargetKnown = true;

@@ -95,12 +95,61 @@ wxString JoinPath(const wxString& folder, const wxString& subFolder, const wxStr
     return path + name;
 }
 
+// The place of the last "/" in path (npos when none), and of the last "."
+// after it (npos when none), found in one walk back from the end: a file
+// name's extension is a few characters from it.
+struct SNameParts
+{
+    size_t m_nSlash;
+    size_t m_nDot;
+};
+
+SNameParts NamePartsOf(const std::wstring& path)
+{
+    size_t dot = std::wstring::npos;
+    size_t end = path.size();
+#if defined(__SSE2__)
+    // Four characters at a time from the end: the last "/" of a block, and
+    // the last "." after it while none is found yet.
+    static_assert(sizeof(wchar_t) == 4, "four characters in 16 bytes");
+    const auto lanes = [](__m128i four, wchar_t c) {
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, _mm_set1_epi32(c)))));
+    };
+    const auto highest = [](unsigned bits) { return static_cast<size_t>(31 - __builtin_clz(bits)); };
+    for (; end >= 4; end -= 4)
+    {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(path.data() + end - 4));
+        const unsigned slashes = lanes(four, L'/');
+        unsigned dots = lanes(four, L'.');
+        if (slashes != 0)
+        {
+            const size_t slash = highest(slashes);
+            dots &= ~((2u << slash) - 1);
+            if (dot == std::wstring::npos && dots != 0)
+                dot = end - 4 + highest(dots);
+            return {end - 4 + slash, dot};
+        }
+        if (dot == std::wstring::npos && dots != 0)
+            dot = end - 4 + highest(dots);
+    }
+#endif
+    for (size_t i = end; i-- > 0;)
+    {
+        const wchar_t c = path[i];
+        if (c == L'/')
+            return {i, dot};
+        if (c == L'.' && dot == std::wstring::npos)
+            dot = i;
+    }
+    return {std::wstring::npos, dot};
+}
+
 // The publish sub-folder of a file's type, as the page refers to it, for
 // the file whose name starts at start in path (the part after its last
-// "/"); file is the file as it is handed on when the folder has to be
-// worked out (the name alone when null). The answer stays valid until the
-// next question.
-const wxString& PublishSubFolderAt(CBriselObject& object, const std::wstring& path, size_t start,
+// "/"), its last "." at dot (npos when none); file is the file as it is
+// handed on when the folder has to be worked out (the name alone when
+// null). The answer stays valid until the next question.
+const wxString& PublishSubFolderAt(CBriselObject& object, const std::wstring& path, size_t start, size_t dot,
                                    const wxString* file, wxString& answer)
 {
     // The folder depends only on the file's extension (the part after the
@@ -108,15 +157,15 @@ const wxString& PublishSubFolderAt(CBriselObject& object, const std::wstring& pa
     // file-type settings: while a page is written it is looked up once per
     // extension as written.
     std::vector<std::pair<wxString, wxString>>* known = CObjectNameIndex::SubFolders();
-    const size_t dot = path.rfind(L'.');
     const bool memo = known && dot != std::wstring::npos && dot > start;
     if (memo)
     {
+        const wchar_t* const extension = path.data() + dot + 1;
         const size_t length = path.size() - dot - 1;
-        for (const auto& [extension, folder] : *known)
+        for (const auto& [written, folder] : *known)
         {
-            const std::wstring& written = extension.ToStdWstring();
-            if (written.size() == length && path.compare(dot + 1, length, written) == 0)
+            const std::wstring& characters = written.ToStdWstring();
+            if (characters.size() == length && std::equal(extension, extension + length, characters.data()))
                 return folder;
         }
     }
@@ -132,9 +181,10 @@ const wxString& PublishSubFolderAt(CBriselObject& object, const std::wstring& pa
 wxString PublishSubFolder(CBriselObject& object, const wxString& file)
 {
     const std::wstring& path = file.ToStdWstring();
-    const size_t slash = path.rfind(L'/');
+    const SNameParts parts = NamePartsOf(path);
     wxString answer;
-    return PublishSubFolderAt(object, path, slash == std::wstring::npos ? 0 : slash + 1, &file, answer);
+    return PublishSubFolderAt(object, path, parts.m_nSlash == std::wstring::npos ? 0 : parts.m_nSlash + 1,
+                              parts.m_nDot, &file, answer);
 }
 
 // Whether the colon at colon of the length characters at data ends
@@ -463,6 +513,23 @@ public:
         else
             Append(text, length);
     }
+    // The first length characters of a block of sixteen, the block copied
+    // whole where there is room for it.
+    void Block(const char (&bytes)[16], size_t length)
+    {
+        if (m_strSpilled.empty() && m_nLength + 16 <= kRoom)
+        {
+            Char* out = m_Characters + m_nLength;
+            if constexpr (std::is_same_v<Char, char>)
+                std::memcpy(out, bytes, 16);
+            else
+                for (size_t i = 0; i < 16; ++i)
+                    out[i] = static_cast<Char>(bytes[i]);
+            m_nLength += length;
+        }
+        else
+            Append(bytes, length);
+    }
     void Number(int value)
     {
         if constexpr (std::is_same_v<Char, char>)
@@ -555,6 +622,40 @@ const wxString& BorderStyleName(int style)
     other = CBorder::GetStyleName(style);
     return other;
 }
+
+// The same name's characters as bytes in a block of sixteen (copied whole,
+// the name's length kept), for the styles whose names are kept, ASCII and
+// no longer than the block; null for any other.
+struct SStyleBytes
+{
+    char m_Bytes[16];
+    size_t m_nLength;
+};
+
+const SStyleBytes* BorderStyleBytes(int style)
+{
+    constexpr int kKept = 16;
+    static const std::vector<SStyleBytes> kept = [] {
+        std::vector<SStyleBytes> names;
+        for (int i = 0; i < kKept; ++i)
+        {
+            const std::wstring& name = BorderStyleName(i).ToStdWstring();
+            SStyleBytes bytes{};
+            const bool ascii = std::all_of(name.begin(), name.end(),
+                                           [](wchar_t c) { return static_cast<std::uint32_t>(c) < 0x80; });
+            if (ascii && name.size() <= sizeof(bytes.m_Bytes))
+            {
+                std::copy(name.begin(), name.end(), bytes.m_Bytes);
+                bytes.m_nLength = name.size();
+            }
+            names.push_back(bytes);
+        }
+        return names;
+    }();
+    if (style < 0 || style >= kKept || kept[static_cast<size_t>(style)].m_nLength == 0)
+        return nullptr;
+    return &kept[static_cast<size_t>(style)];
+}
 } // namespace
 
 template <class Rule>
@@ -574,7 +675,11 @@ void CWebImage::AppendCSSTo(Rule& css)
         css.Literal("px ");
         css.Colour(m_colBorder.IsOk() ? m_colBorder : *wxBLACK);
         css.Literal(" ");
-        css.Append(BorderStyleName(m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle));
+        const int style = m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle;
+        if (const SStyleBytes* bytes = BorderStyleBytes(style))
+            css.Block(bytes->m_Bytes, bytes->m_nLength);
+        else
+            css.Append(BorderStyleName(style));
         css.Literal(";\r\n");
         if (m_nBorderRadius != 0)
         {
@@ -752,7 +857,8 @@ void AppendSafeTo(wxString& out, const wxString& text)
     AppendSafeAttribute(out, text);
 }
 
-void AppendSafeTo(CElementBytes& out, const wxString& text)
+// Kept in its callers: a picture's element makes a few of these.
+[[gnu::always_inline]] inline void AppendSafeTo(CElementBytes& out, const wxString& text)
 {
     // Most values need no change: narrowed straight into the room. Any
     // other is made safe by the long way.
@@ -769,24 +875,20 @@ void AppendSafeTo(CElementBytes& out, const wxString& text)
     AppendSafeAttribute(out.Page(), text);
 }
 
-void AppendSafeNamedTo(wxString& out, const char* name, size_t length, const wxString& value)
+// Appends an attribute: its head (blank, name, "=" and the opening quote),
+// the value made safe and the closing quote.
+template <size_t N>
+void AppendSafeNamedTo(wxString& out, const char (&head)[N], const wxString& value)
 {
-    out += L' ';
-    for (size_t i = 0; i < length; ++i)
-        out += static_cast<wchar_t>(name[i]);
-    out.append(L"=\"", 2);
+    AppendAsciiTo(out, head);
     AppendSafeAttribute(out, value);
     out += L'"';
 }
 
-void AppendSafeNamedTo(CElementBytes& out, const char* name, size_t length, const wxString& value)
+template <size_t N>
+void AppendSafeNamedTo(CElementBytes& out, const char (&head)[N], const wxString& value)
 {
-    char head[16];
-    head[0] = ' ';
-    std::memcpy(head + 1, name, length);
-    head[length + 1] = '=';
-    head[length + 2] = '"';
-    out.Append(head, length + 3);
+    out.Literal(head);
     AppendSafeTo(out, value);
     out.Literal("\"");
 }
@@ -941,24 +1043,10 @@ bool AppendKeptNameTo(wxString& out, const wchar_t* name, size_t length)
 
 bool AppendKeptNameTo(CElementBytes& out, const wchar_t* name, size_t length)
 {
-    // Checked and narrowed in one pass.
-    static constexpr auto kKept = [] {
-        std::array<bool, 128> kept{};
-        for (unsigned c = 0; c < 128; ++c)
-            kept[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '!' ||
-                      c == '\'' || c == '*' || c == '-' || c == '.' || c == '_' || c == '~';
-        return kept;
-    }();
+    // Checked and narrowed a block at a time.
     char* const to = out.Room(length);
-    if (!to)
+    if (!to || !NarrowKeptByURLEncode(name, length, to))
         return false;
-    for (size_t i = 0; i < length; ++i)
-    {
-        const auto code = static_cast<std::uint32_t>(name[i]);
-        if (code >= 128 || !kKept[code])
-            return false;
-        to[i] = static_cast<char>(code);
-    }
     out.Commit(length);
     return true;
 }
@@ -993,9 +1081,9 @@ void CWebImage::AppendImageElement(Out& out, bool dialog, Source source, ID id)
         }
         AppendAsciiTo(out, "\"");
         if (!m_strLinkTarget.empty())
-            AppendSafeNamedTo(out, "target", 6, m_strLinkTarget);
+            AppendSafeNamedTo(out, " target=\"", m_strLinkTarget);
         if (!m_strLinkTitle.empty())
-            AppendSafeNamedTo(out, "title", 5, m_strLinkTitle);
+            AppendSafeNamedTo(out, " title=\"", m_strLinkTitle);
         if (events)
         {
             // A blank before the attributes, none when there are none.
@@ -1042,7 +1130,7 @@ void CWebImage::AppendImageElement(Out& out, bool dialog, Source source, ID id)
     AppendSafeTo(out, m_strAlternateText);
     AppendAsciiTo(out, "\"");
     if (!m_strTitle.empty() && m_strLinkTitle.empty())
-        AppendSafeNamedTo(out, "title", 5, m_strTitle);
+        AppendSafeNamedTo(out, " title=\"", m_strTitle);
     if (GetSliceEffect())
     {
         AppendAsciiTo(out, " style=\"width:");
@@ -1054,7 +1142,7 @@ void CWebImage::AppendImageElement(Out& out, bool dialog, Source source, ID id)
     if (!dialog)
     {
         if (!m_strCustomStyle.empty())
-            AppendSafeNamedTo(out, "style", 5, m_strCustomStyle);
+            AppendSafeNamedTo(out, " style=\"", m_strCustomStyle);
         if (!m_strInsideTag.empty())
         {
             AppendAsciiTo(out, " ");
@@ -1141,10 +1229,10 @@ void CWebImage::AppendPlainFileReference(Out& out)
     // The publish sub-folder of the file's type and the file's name, as
     // GetSourceReference gives them, without a string of their own.
     const std::wstring& path = m_strFileName.ToStdWstring();
-    const size_t slash = path.rfind(L'/');
-    const size_t start = slash == std::wstring::npos ? 0 : slash + 1;
+    const SNameParts parts = NamePartsOf(path);
+    const size_t start = parts.m_nSlash == std::wstring::npos ? 0 : parts.m_nSlash + 1;
     wxString answer;
-    const wxString& folder = PublishSubFolderAt(*this, path, start, nullptr, answer);
+    const wxString& folder = PublishSubFolderAt(*this, path, start, parts.m_nDot, nullptr, answer);
     AppendSafeTo(out, folder);
     if (!folder.empty())
         AppendAsciiTo(out, "/");
@@ -1162,13 +1250,14 @@ void CWebImage::AppendHTMLCodeTo(Out& out, bool dialog)
         AppendTextTo(out, m_strBeforeTag);
     // A picture published from its own file is referenced in place; any
     // other source is worked out first, as it names the rendered file.
+    const bool sliced = GetSliceEffect() != nullptr;
 #ifdef __UNIX__
-    const bool plain = !GetSliceEffect() && !IsRendered() && !IsURL(m_strFileName);
+    const bool plain = !sliced && !IsRendered() && !IsURL(m_strFileName);
 #else
     const bool plain = false;
 #endif
     const wxString source = plain ? wxString() : GetSourceReference();
-    if (GetSliceEffect())
+    if (sliced)
         AppendTextTo(out, GetSliceTable(GetImageTemplate(dialog), source));
     else
     {

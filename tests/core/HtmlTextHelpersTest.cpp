@@ -9,7 +9,9 @@
 #include <wx/html/htmlpars.h>
 #include <wx/utils.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -140,6 +142,73 @@ TEST(HtmlTextHelpers, SafeAttributeValues)
             ++same;
         EXPECT_EQ(kept, same) << Utf8(c.text);
         EXPECT_EQ(narrow.substr(0, kept), Utf8(c.text.Left(kept))) << Utf8(c.text);
+    }
+}
+
+// Values of every length up to several blocks, with one character an
+// attribute changes at each place (or none): the narrowed bytes stop right
+// before it, as a character-by-character look stops, whatever block or
+// overlapping last block it falls in.
+TEST(HtmlTextHelpers, NarrowingStopsAtTheFirstChangedCharacter)
+{
+    const wchar_t kept[] = {L'a', L'\0', L'\t', L' ', L'~', 0x7F, L'Z', L'\'', L'=', L'9'};
+    const wchar_t changed[] = {L'"', L'&', L'<', L'>', 0x80, 0xE9, 0xFF, 0x100, 0x7FFF, 0x8000, 0xFFFF, 0x10000,
+                               0x1F600, static_cast<wchar_t>(0x7FFFFFFF), static_cast<wchar_t>(0x80000000u),
+                               static_cast<wchar_t>(-1)};
+    for (size_t length = 0; length <= 40; ++length)
+    {
+        std::wstring text;
+        for (size_t i = 0; i < length; ++i)
+            text += kept[(i * 7 + length) % (sizeof(kept) / sizeof(kept[0]))];
+        // The expected bytes are the kept characters one byte each.
+        std::string expected;
+        for (const wchar_t c : text)
+            expected += static_cast<char>(c);
+        std::string narrow(length, '\x01');
+        EXPECT_EQ(NarrowPlainInAttribute(text.data(), length, narrow.data()), length) << length;
+        EXPECT_EQ(narrow, expected) << length;
+        for (size_t place = 0; place < length; ++place)
+        {
+            for (const wchar_t c : changed)
+            {
+                std::wstring marked = text;
+                marked[place] = c;
+                std::string bytes(length, '\x01');
+                ASSERT_EQ(NarrowPlainInAttribute(marked.data(), length, bytes.data()), place)
+                    << length << " " << place << " " << static_cast<std::uint32_t>(c);
+                EXPECT_EQ(bytes.substr(0, place), expected.substr(0, place)) << length << " " << place;
+            }
+        }
+    }
+}
+
+// Names of every length up to several blocks, with one character that
+// URLEncode changes at each place (or none): they are narrowed exactly when
+// each of their characters is kept.
+TEST(HtmlTextHelpers, NarrowingNamesKeptByUrlEncoding)
+{
+    const wchar_t kept[] = {L'a', L'Z', L'0', L'9', L'!', L'\'', L'*', L'-', L'.', L'_', L'~', L'm'};
+    const wchar_t changed[] = {L' ', L'/', L'+', L'%', L'"', L'&', L'@', L'[', L'`', L'{', L'\0', 0x7F, 0xE9,
+                               0x1F600, static_cast<wchar_t>(0x80000000u), L'(', L')', L',', L'^', L'|', L':'};
+    for (size_t length = 0; length <= 40; ++length)
+    {
+        std::wstring text;
+        for (size_t i = 0; i < length; ++i)
+            text += kept[(i * 5 + length) % (sizeof(kept) / sizeof(kept[0]))];
+        std::string narrow(length, '\x01');
+        ASSERT_TRUE(NarrowKeptByURLEncode(text.data(), length, narrow.data())) << length;
+        EXPECT_EQ(narrow, std::string(text.begin(), text.end())) << length;
+        EXPECT_TRUE(IsKeptByURLEncode(text.data(), length));
+        for (size_t place = 0; place < length; ++place)
+            for (const wchar_t c : changed)
+            {
+                std::wstring marked = text;
+                marked[place] = c;
+                std::string bytes(length, '\x01');
+                EXPECT_EQ(NarrowKeptByURLEncode(marked.data(), length, bytes.data()),
+                          IsKeptByURLEncode(marked.data(), length))
+                    << length << " " << place << " " << static_cast<std::uint32_t>(c);
+            }
     }
 }
 

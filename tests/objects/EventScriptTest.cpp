@@ -355,6 +355,48 @@ TEST_F(EventPage, EventAttributesFollowTheTableOrderAndEndInReturnFalse)
     }
 }
 
+TEST_F(EventPage, ShowAndHideBytesMatchTheStatementsMadeSafeForEveryNameLength)
+{
+    // Targets of every length around the blocks the bytes are looked at in,
+    // with one character that the script string or the attribute changes at
+    // each place: the page's bytes are the statements' characters made safe
+    // (the wide text, written the long way).
+    const wchar_t marks[] = {L'\'', L'\\', L'\t', L'\x1F', 0x7F, L'"', L'&', L'<', L'>', 0xE9, L'\0'};
+    for (const bool indexed : {false, true})
+    {
+        std::unique_ptr<CObjectNameIndex::CScope> scope;
+        if (indexed)
+            scope = std::make_unique<CObjectNameIndex::CScope>();
+        for (size_t length = 1; length <= 34; ++length)
+        {
+            std::wstring name;
+            for (size_t i = 0; i < length; ++i)
+                name += static_cast<wchar_t>(L'a' + (i * 5 + length) % 26);
+            std::vector<std::wstring> targets = {name};
+            for (size_t place = 0; place < length; ++place)
+                for (const wchar_t mark : marks)
+                {
+                    std::wstring marked = name;
+                    marked[place] = mark;
+                    targets.push_back(marked);
+                }
+            for (const std::wstring& target : targets)
+            {
+                source->m_arrEvents.DoEmpty();
+                source->m_arrEvents.Add(MakeEvent("onmouseover", CEventEx::ActionShow, wxString(target)));
+                source->m_arrEvents.Add(MakeEvent("onmouseout", CEventEx::ActionHide, wxString(target)));
+                // The same target once more, after another one, in one attribute.
+                source->m_arrEvents.Add(MakeEvent("onclick", CEventEx::ActionHide, "Text1"));
+                source->m_arrEvents.Add(MakeEvent("onclick", CEventEx::ActionShow, wxString(target)));
+                const wxString wide = source->GetEventsHTML();
+                std::string bytes = "<a ";
+                source->AppendEventsHTML(bytes);
+                ASSERT_EQ(bytes, "<a " + std::string(wide.utf8_str())) << length << " " << wxString(target).utf8_str();
+            }
+        }
+    }
+}
+
 TEST_F(EventPage, RenamedEventsMoveToTheirNewAttribute)
 {
     // The page asks for the same names over and over; an edited name is

@@ -282,6 +282,10 @@ TEST(WebImagePublish, PageRulesAreTheCssInUtf8)
         {"id starting with an underscore", [](CWebImage& i) { i.m_strID = "_pic2"; }},
         {"id with a hyphen", [](CWebImage& i) { i.m_strID = "My-Image"; }},
         {"empty id", [](CWebImage& i) { i.m_strID = ""; }},
+        {"one-letter id", [](CWebImage& i) { i.m_strID = "x"; }},
+        {"id of one digit", [](CWebImage& i) { i.m_strID = "7"; }},
+        {"id with characters attributes escape", [](CWebImage& i) { i.m_strID = "a\"b&c<d>"; }},
+        {"id with a blank after sixteen letters", [](CWebImage& i) { i.m_strID = "abcdefghijklmnop q"; }},
         {"long id", [](CWebImage& i) { i.m_strID = wxString(wxS('A'), 2000); }},
         {"long id beyond ASCII", [](CWebImage& i) { i.m_strID = wxString(wxUniChar(0xE9), 400); }},
     };
@@ -1114,5 +1118,33 @@ TEST(WebImagePublish, BorderStyleIsWrittenByItsNameForEveryStoredIndex)
         const wxString expected =
             "   border: 3px #12ABEF " + CBorder::GetStyleName(style == 0 ? CBorder::StyleSolid : style) + ";\r\n";
         EXPECT_TRUE(site.image->GetCSS().Contains(expected)) << style << "\n" << site.image->GetCSS();
+        // The page's bytes name it the same way.
+        CPageBuffer page;
+        site.image->AppendCSS(page);
+        EXPECT_EQ(page.Bytes(), CPageBuffer(site.image->GetCSS()).Bytes()) << style;
+    }
+}
+
+TEST(WebImagePublish, PopupScriptsAreNeededWhereTheLinkCallsThem)
+{
+    // The page asks each picture whether its link opens a popup window or a
+    // light box: the answer is whether the call stands anywhere in the link,
+    // letter case as typed.
+    const wxString asked[] = {"javascript:popupwnd(", "javascript:displaylightbox(", "", "j"};
+    const wxString links[] = {"",
+                              "https://example.com/gallery.html",
+                              "javascript:popupwnd('page.html','no','yes')",
+                              "JavaScript:popupwnd('page.html')",
+                              "go: javascript:displaylightbox('big.jpg',{width:250})",
+                              "javascript:displaylightbox",
+                              "javascript:popupwnd(javascript:popupwnd(",
+                              L"\u00e9javascript:popupwnd(\u00e9"};
+    for (const wxString& link : links)
+    {
+        CSite site;
+        site.image->m_strLinkURL = link;
+        for (const wxString& text : asked)
+            EXPECT_EQ(site.image->IncludePopupScript(text), link.find(text) != wxString::npos)
+                << link.utf8_str() << " / " << text.utf8_str();
     }
 }
