@@ -675,6 +675,22 @@ constexpr std::string_view kStyleSpacing = "style =";
 // which the pieces' own resolution then leaves.
 bool HoldsLayoutMarker(const char* text, size_t size, bool styleSpacing)
 {
+    // A short text (a wrapper's name, colour or style) is looked at a byte
+    // at a time: setting up the look in blocks of sixteen bytes costs more
+    // than the look.
+    if (size < 64)
+    {
+        for (size_t at = 0; at + kStyleSpacing.size() <= size; ++at)
+        {
+            if (text[at] == 'z' && size - at >= kZIndexMarker.size() &&
+                std::memcmp(text + at, kZIndexMarker.data(), kZIndexMarker.size()) == 0)
+                return true;
+            if (styleSpacing && text[at] == 's' &&
+                std::memcmp(text + at, kStyleSpacing.data(), kStyleSpacing.size()) == 0)
+                return true;
+        }
+        return false;
+    }
     // One look through the bytes for both markers.
     static constexpr std::string_view kMarkers[] = {kZIndexMarker, kStyleSpacing};
     static const CBytesFinder s_both(kMarkers, 2);
@@ -702,6 +718,78 @@ size_t ResolveLayoutMarkers(std::string& out, size_t from, size_t to, const std:
     out.replace(from, to - from, piece.Bytes());
     return piece.size();
 }
+
+// A wrapper's start tag as it is put together: short texts gather in a
+// buffer on the stack and reach the page's bytes in one append, and Size
+// answers where the next byte will stand in them.
+class CWrapperBytes
+{
+public:
+    explicit CWrapperBytes(std::string& bytes) : m_Bytes(bytes) {}
+    ~CWrapperBytes() { Flush(); }
+
+    size_t Size() const { return m_Bytes.size() + static_cast<size_t>(m_pEnd - m_Buffer); }
+    void Flush()
+    {
+        m_Bytes.append(m_Buffer, static_cast<size_t>(m_pEnd - m_Buffer));
+        m_pEnd = m_Buffer;
+    }
+    // A literal, copied by its size known when compiled.
+    template <size_t size>
+    void Put(const char (&text)[size])
+    {
+        constexpr size_t length = size - 1;
+        if (length > Room())
+            Flush();
+        std::memcpy(m_pEnd, text, length);
+        m_pEnd += length;
+    }
+    void Put(std::string_view text)
+    {
+        if (text.size() > Room())
+        {
+            Flush();
+            m_Bytes.append(text.data(), text.size());
+            return;
+        }
+        std::memcpy(m_pEnd, text.data(), text.size());
+        m_pEnd += text.size();
+    }
+    void Number(int value)
+    {
+        if (Room() < 12)
+            Flush();
+        m_pEnd = std::to_chars(m_pEnd, m_pEnd + 12, value).ptr;
+    }
+    // Puts text when it is ASCII and fits (for a name, without the
+    // characters ToSafeAttribute changes); false, with nothing put, else.
+    bool PutPlain(const wxString& text, bool name)
+    {
+        const std::wstring& characters = text.ToStdWstring();
+        if (characters.size() > Room())
+        {
+            Flush();
+            if (characters.size() > Room())
+                return false;
+        }
+        char* out = m_pEnd;
+        for (const wchar_t c : characters)
+        {
+            if (static_cast<std::uint32_t>(c) >= 0x80 || (name && (c == '"' || c == '&' || c == '<' || c == '>')))
+                return false;
+            *out++ = static_cast<char>(c);
+        }
+        m_pEnd = out;
+        return true;
+    }
+
+private:
+    size_t Room() const { return sizeof(m_Buffer) - static_cast<size_t>(m_pEnd - m_Buffer); }
+
+    std::string& m_Bytes;
+    char m_Buffer[384];
+    char* m_pEnd = m_Buffer;
+};
 
 // The placeholders an object's text may hold, filled in this order from the
 // numbers FillPlaceholders is given.
@@ -834,48 +922,50 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
         // with the end of "bz_", of "color:" or of a quote and a blank).
         std::pair<size_t, size_t> fields[5];
         size_t fieldCount = 0;
-        auto field = [&bytes, &fields, &fieldCount](size_t from) {
-            if (bytes.size() > from)
-                fields[fieldCount++] = {from, bytes.size()};
+        auto field = [&fields, &fieldCount](size_t from, size_t to) {
+            if (to > from)
+                fields[fieldCount++] = {from, to};
         };
         if (object->m_bUseDIV)
         {
-            out.Append("<div id=\"bz_"sv);
-            const size_t nameStart = bytes.size();
-            AppendSafeName(out, object->m_strName);
-            field(nameStart);
+            // The start tag is put together on the stack and written at
+            // once: it is the same text for every wrapper but the numbers
+            // and the object's own texts, which go in as they are where they
+            // are plain ASCII (as nearly all are).
+            CWrapperBytes tag(bytes);
+            tag.Put("<div id=\"bz_");
+            const size_t nameStart = tag.Size();
+            if (!tag.PutPlain(object->m_strName, true))
             {
-                // The position is put together on the stack and written at
-                // once: it is the same text for every wrapper but the numbers.
-                char position[128];
-                char* end = position;
-                auto put = [&end](std::string_view text) {
-                    std::memcpy(end, text.data(), text.size());
-                    end += text.size();
-                };
-                auto number = [&end](int value) { end = std::to_chars(end, end + 12, value).ptr; };
-                put("\" style=\"position:absolute;left:"sv);
-                number(rect.x);
-                put("px;top:"sv);
-                number(rect.y);
-                put("px;width:"sv);
-                number(rect.width);
-                put("px;height:"sv);
-                number(rect.height);
-                put("px;"sv);
-                out.Append(std::string_view(position, static_cast<size_t>(end - position)));
+                tag.Flush();
+                AppendSafeName(out, object->m_strName);
             }
+            field(nameStart, tag.Size());
+            tag.Put("\" style=\"position:absolute;left:");
+            tag.Number(rect.x);
+            tag.Put("px;top:");
+            tag.Number(rect.y);
+            tag.Put("px;width:");
+            tag.Number(rect.width);
+            tag.Put("px;height:");
+            tag.Number(rect.height);
+            tag.Put("px;");
             if (!object->m_strBkColor.empty())
             {
-                out.Append("background-color:"sv);
-                const size_t colourStart = bytes.size();
-                out += object->m_strBkColor;
-                field(colourStart);
-                out.Append(";"sv);
+                tag.Put("background-color:");
+                const size_t colourStart = tag.Size();
+                if (!tag.PutPlain(object->m_strBkColor, false))
+                {
+                    tag.Flush();
+                    out += object->m_strBkColor;
+                }
+                field(colourStart, tag.Size());
+                tag.Put(";");
             }
             if (!object->m_strBkImage.empty())
             {
-                out.Append("background-image:url("sv);
+                tag.Put("background-image:url(");
+                tag.Flush();
                 const size_t imageStart = bytes.size();
                 if (IsAddress(object->m_strBkImage))
                     out += CssUrlSafe(object->m_strBkImage);
@@ -890,37 +980,54 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
                     }
                     out += URLEncode(StripFileName(object->m_strBkImage));
                 }
-                field(imageStart);
-                out.Append(");"sv);
+                field(imageStart, bytes.size());
+                tag.Put(");");
             }
             if (object->m_nOpacity != 100)
+            {
+                tag.Flush();
                 out += OpacityPiece(object->m_nOpacity);
+            }
             if (!object->m_bVisible)
-                out.Append("visibility:hidden;"sv);
-            out.Append(AlignmentBytes(object->m_nHorizontalAlign));
-            out.Append("z-index:"sv);
-            prefixEnd = bytes.size();
+                tag.Put("visibility:hidden;");
+            tag.Put(AlignmentBytes(object->m_nHorizontalAlign));
+            tag.Put("z-index:");
+            prefixEnd = tag.Size();
             const long long zIndex = object->m_bIsMenuBar ? s_ZIndex + 1000LL : s_ZIndex;
-            out.AppendNumber(ClampToInt(zIndex));
-            restStart = bytes.size();
-            out.Append(";"sv);
+            tag.Number(ClampToInt(zIndex));
+            restStart = tag.Size();
+            tag.Put(";");
             // A style without a double quote (nearly every one) goes in as
             // it is, without a safe copy.
-            const size_t styleStart = bytes.size();
-            if (object->m_strCustomStyle.find('"') == wxString::npos)
-                out += object->m_strCustomStyle;
-            else
+            const size_t styleStart = tag.Size();
+            if (object->m_strCustomStyle.empty())
+            {
+            }
+            else if (object->m_strCustomStyle.find('"') != wxString::npos)
+            {
+                tag.Flush();
                 out += QuoteSafe(object->m_strCustomStyle);
-            field(styleStart);
-            out.Append("\""sv);
+            }
+            else if (!tag.PutPlain(object->m_strCustomStyle, false))
+            {
+                tag.Flush();
+                out += object->m_strCustomStyle;
+            }
+            field(styleStart, tag.Size());
+            tag.Put("\"");
             if (!object->m_strInsideTag.empty())
             {
-                out.Append(" "sv);
-                const size_t attributesStart = bytes.size();
-                out += object->m_strInsideTag;
-                field(attributesStart);
+                tag.Put(" ");
+                const size_t attributesStart = tag.Size();
+                if (!tag.PutPlain(object->m_strInsideTag, false))
+                {
+                    tag.Flush();
+                    out += object->m_strInsideTag;
+                }
+                field(attributesStart, tag.Size());
             }
-            out.Append(">\r\n"sv);
+            tag.Put(">\r\n");
+            tag.Flush();
         }
         const std::string_view text = object->m_strHTML;
         const bool plainText = text.find('$') == std::string_view::npos &&
