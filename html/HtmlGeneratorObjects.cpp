@@ -81,7 +81,12 @@ class CAskForHtml
 {
 public:
     CAskForHtml(CBriselObject* object, std::vector<CBriselObject*>& objects, CPageBuffer* out = nullptr)
-        : m_pForm(wxDynamicCast(object, CWebForm))
+        : CAskForHtml(object, wxDynamicCast(object, CWebForm), objects, out)
+    {
+    }
+    // For an object whose form (itself, or null when it is none) is known.
+    CAskForHtml(CBriselObject* object, CWebForm* form, std::vector<CBriselObject*>& objects, CPageBuffer* out)
+        : m_pForm(form)
     {
         s_objectsBeingWritten.push_back(object);
         // Only objects inside a container are looked up in the asked set:
@@ -332,8 +337,44 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
     const wxClassInfo* javaScriptClass = wxClassInfo::FindClass(wxS("CWebJavaScript"));
     const wxClassInfo* slideShowClass = wxClassInfo::FindClass(wxS("CWebSlideShow"));
     const wxClassInfo* menuBarClass = wxClassInfo::FindClass(wxS("CWebMenuBar"));
-    auto isKindOf = [](const CBriselObject* object, const wxClassInfo* info) {
-        return info && object->IsKindOf(info);
+    // The kinds asked about, told once per class of the last few objects
+    // instead of by a walk up the classes for every object and question: a
+    // page holds objects of a handful of classes.
+    enum : unsigned
+    {
+        kJavaScript = 1u << 0,
+        kSlideShow = 1u << 1,
+        kMenuBar = 1u << 2,
+        kCarousel = 1u << 3,
+        kLayer = 1u << 4,
+        kForm = 1u << 5,
+    };
+    struct SKinds
+    {
+        const wxClassInfo* m_pClass;
+        unsigned m_nKinds;
+    };
+    SKinds known[4] = {};
+    size_t nextKnown = 0;
+    auto kindsOf = [&](const CBriselObject* object) {
+        const wxClassInfo* info = object->GetClassInfo();
+        for (const SKinds& entry : known)
+            if (entry.m_pClass == info)
+                return entry.m_nKinds;
+        auto is = [info](const wxClassInfo* kind) { return info && kind && info->IsKindOf(kind); };
+        unsigned kinds = 0;
+        kinds |= is(javaScriptClass) ? kJavaScript : 0u;
+        kinds |= is(slideShowClass) ? kSlideShow : 0u;
+        kinds |= is(menuBarClass) ? kMenuBar : 0u;
+        kinds |= is(wxCLASSINFO(CWebCarousel)) ? kCarousel : 0u;
+        kinds |= is(wxCLASSINFO(CWebLayer)) ? kLayer : 0u;
+        kinds |= is(wxCLASSINFO(CWebForm)) ? kForm : 0u;
+        if (info)
+        {
+            known[nextKnown] = {info, kinds};
+            nextKnown = (nextKnown + 1) % (sizeof(known) / sizeof(known[0]));
+        }
+        return kinds;
     };
 
     // A container writes its children itself: when a child's turn comes
@@ -366,9 +407,10 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         // An object outside any container that is of none of the kinds
         // placed apart is placed by the layout: its HTML goes straight into
         // the layout's texts as bytes.
+        const unsigned kinds = kindsOf(object);
+        CWebForm* const form = (kinds & kForm) ? static_cast<CWebForm*>(object) : nullptr;
         const bool ordinary = object->m_nContainerID == -1 && object->m_nReserved == -1 &&
-                              !isKindOf(object, javaScriptClass) && !isKindOf(object, slideShowClass) &&
-                              !wxDynamicCast(object, CWebCarousel) && !wxDynamicCast(object, CWebLayer);
+                              !(kinds & (kJavaScript | kSlideShow | kCarousel | kLayer));
         wxString html;
         std::string_view bytes;
         if (ordinary)
@@ -376,13 +418,13 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
             CPageBuffer& block = ObjectTextBlock();
             const size_t start = block.size();
             {
-                CAskForHtml ask(object, objects, &block);
+                CAskForHtml ask(object, form, objects, &block);
             }
             bytes = std::string_view(block.Bytes().data() + start, block.size() - start);
         }
-        else if (object->m_nContainerID == -1 || !s_pObjectsAsked->count(object) || wxDynamicCast(object, CWebForm))
+        else if (object->m_nContainerID == -1 || !s_pObjectsAsked->count(object) || form)
         {
-            CAskForHtml ask(object, objects);
+            CAskForHtml ask(object, form, objects, nullptr);
             html.swap(ask.m_strHtml);
         }
 
@@ -426,15 +468,15 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
             const int verticalAlign = object->GetVerticalAlign();
             const int opacity = object->GetOpacity();
             CHtmlObject* laid = RecordHTMLObject(content, colour, image, horizontalAlign, verticalAlign, useDiv,
-                                                 isKindOf(object, menuBarClass), object->m_strID, opacity, visible,
+                                                 (kinds & kMenuBar) != 0, object->m_strID, opacity, visible,
                                                  customStyle, insideTag);
             laid->m_strHTML = bytes;
         }
         else if (object->m_nContainerID == -1)
         {
-            CWebCarousel* carousel = wxDynamicCast(object, CWebCarousel);
-            CWebLayer* layer = wxDynamicCast(object, CWebLayer);
-            if (isKindOf(object, javaScriptClass) && !object->UseDIV())
+            CWebCarousel* carousel = (kinds & kCarousel) ? static_cast<CWebCarousel*>(object) : nullptr;
+            CWebLayer* layer = (kinds & kLayer) ? static_cast<CWebLayer*>(object) : nullptr;
+            if ((kinds & kJavaScript) && !object->UseDIV())
             {
                 m_strOutsideHTML += html;
                 placed = true;
@@ -454,7 +496,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
                                     wxS("</div>\r\n");
                 placed = true;
             }
-            else if (m_bCenterInBrowser && isKindOf(object, slideShowClass) &&
+            else if (m_bCenterInBrowser && (kinds & kSlideShow) &&
                      GetFullScreenMode(object) != 0)
             {
                 FillSlideShowPlaceholders(html, object->m_rect, GetFullScreenMode(object));
@@ -481,7 +523,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
                 const int verticalAlign = object->GetVerticalAlign();
                 const int opacity = object->GetOpacity();
                 AddHTMLObject(std::move(html), content, colour, image, horizontalAlign, verticalAlign, useDiv,
-                              isKindOf(object, menuBarClass), object->m_strID, opacity, visible, customStyle,
+                              (kinds & kMenuBar) != 0, object->m_strID, opacity, visible, customStyle,
                               insideTag);
             }
         }
