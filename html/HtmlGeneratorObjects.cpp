@@ -469,7 +469,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
             const int opacity = object->GetOpacity();
             CHtmlObject* laid = RecordHTMLObject(content, colour, image, horizontalAlign, verticalAlign, useDiv,
                                                  (kinds & kMenuBar) != 0, object->m_strID, opacity, visible,
-                                                 customStyle, insideTag);
+                                                 customStyle, insideTag, true);
             laid->m_strHTML = bytes;
         }
         else if (object->m_nContainerID == -1)
@@ -641,7 +641,7 @@ void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxSt
 CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkColor, const wxString& bkImage,
                                               int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
                                               const wxString& name, int opacity, bool visible, wxString& customStyle,
-                                              wxString& insideTag)
+                                              wxString& insideTag, bool nameLasts)
 {
     // An object that wrote more than its block had room for moved the
     // block: the texts of the objects before it in the block move along.
@@ -668,18 +668,27 @@ CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkCo
         m_nRecordsFree = m_nRecordBlockSize;
     }
     CHtmlObject* object = &m_HtmlObjectRecords.back()[m_nRecordBlockSize - m_nRecordsFree--];
+    // A record is new, its texts empty: an empty text is left as it is
+    // (nearly every object has no colour, image, style or attributes).
     object->m_Rect = rect;
-    object->m_strBkColor.swap(bkColor);
-    object->m_strBkImage = bkImage;
+    if (!bkColor.empty())
+        object->m_strBkColor.swap(bkColor);
+    if (!bkImage.empty())
+        object->m_strBkImage = bkImage;
     object->m_nHorizontalAlign = horizontalAlign;
     object->m_nVerticalAlign = verticalAlign;
     object->m_bUseDIV = useDiv;
     object->m_bIsMenuBar = isMenuBar;
-    object->m_strName = name;
+    if (nameLasts)
+        object->m_pName = &name;
+    else
+        object->m_strName = name;
     object->m_nOpacity = opacity;
     object->m_bVisible = visible;
-    object->m_strCustomStyle.swap(customStyle);
-    object->m_strInsideTag.swap(insideTag);
+    if (!customStyle.empty())
+        object->m_strCustomStyle.swap(customStyle);
+    if (!insideTag.empty())
+        object->m_strInsideTag.swap(insideTag);
     m_HtmlObjects.push_back(object);
     return object;
 }
@@ -907,7 +916,7 @@ size_t CHtmlGenerator::EstimateFixedLayoutBytes() const
 {
     size_t expected = m_strFixedLayout.length();
     for (const CHtmlObject* object : m_HtmlObjects)
-        expected += object->m_strHTML.length() + object->m_strName.length() + object->m_strCustomStyle.length() +
+        expected += object->m_strHTML.length() + object->GetName().length() + object->m_strCustomStyle.length() +
                     object->m_strInsideTag.length() + object->m_strBkColor.length() +
                     object->m_strBkImage.length() * 3 + 192;
     return expected;
@@ -977,10 +986,11 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
             CWrapperBytes tag(bytes);
             tag.Put("<div id=\"bz_");
             const size_t nameStart = tag.Size();
-            if (!tag.PutPlain(object->m_strName, true))
+            const wxString& name = object->GetName();
+            if (!tag.PutPlain(name, true))
             {
                 tag.Flush();
-                AppendSafeName(out, object->m_strName);
+                AppendSafeName(out, name);
             }
             field(nameStart, tag.Size());
             tag.Put("\" style=\"position:absolute;left:");
