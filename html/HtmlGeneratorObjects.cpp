@@ -446,9 +446,14 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         else
             texts.m_strStartOfPageCode += startOfPage;
 
-        texts.m_strEndOfPageScript += object->GetEndofPageHTML();
-        texts.m_strBeforeStylesHtml += object->GetBeforeStylesHTML();
-        texts.m_strDocumentReadyScript += object->GetDocumentReadyScript();
+        // Nearly every object has none of these: nothing is appended then.
+        auto append = [](wxString& collected, const wxString& piece) {
+            if (!piece.empty())
+                collected += piece;
+        };
+        append(texts.m_strEndOfPageScript, object->GetEndofPageHTML());
+        append(texts.m_strBeforeStylesHtml, object->GetBeforeStylesHTML());
+        append(texts.m_strDocumentReadyScript, object->GetDocumentReadyScript());
         object->AppendCSS(texts.m_strObjectCss);
 
         wxString colour = object->GetBkColor();
