@@ -802,6 +802,9 @@ public:
     }
     void Put(std::string_view text)
     {
+        // An empty text may have no bytes at all to copy from.
+        if (text.empty())
+            return;
         if (text.size() > Room())
         {
             Flush();
