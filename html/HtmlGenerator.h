@@ -345,11 +345,13 @@ private:
     // Records one positioned object whose bytes stand in the last block
     // (the caller sets m_strHTML). The colour, style and attributes are
     // taken into the record and left empty: the object pass hands over its
-    // own copies instead of having them copied once more.
+    // own copies instead of having them copied once more. With nameLasts,
+    // the record refers to name, which must stay as it is until the layout
+    // is written, instead of keeping a copy.
     CHtmlObject* RecordHTMLObject(const wxRect& rect, wxString& bkColor, const wxString& bkImage,
                                   int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
                                   const wxString& name, int opacity, bool visible, wxString& customStyle,
-                                  wxString& insideTag);
+                                  wxString& insideTag, bool nameLasts = false);
     size_t m_nFirstObjectOfBlock = 0;    // the first of m_HtmlObjects whose bytes are in the last block
     // The records of m_HtmlObjects, made a block at a time instead of one
     // allocation each; the blocks grow with the page.

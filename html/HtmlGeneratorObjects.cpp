@@ -81,7 +81,12 @@ class CAskForHtml
 {
 public:
     CAskForHtml(CBriselObject* object, std::vector<CBriselObject*>& objects, CPageBuffer* out = nullptr)
-        : m_pForm(wxDynamicCast(object, CWebForm))
+        : CAskForHtml(object, wxDynamicCast(object, CWebForm), objects, out)
+    {
+    }
+    // For an object whose form (itself, or null when it is none) is known.
+    CAskForHtml(CBriselObject* object, CWebForm* form, std::vector<CBriselObject*>& objects, CPageBuffer* out)
+        : m_pForm(form)
     {
         s_objectsBeingWritten.push_back(object);
         // Only objects inside a container are looked up in the asked set:
@@ -332,8 +337,44 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
     const wxClassInfo* javaScriptClass = wxClassInfo::FindClass(wxS("CWebJavaScript"));
     const wxClassInfo* slideShowClass = wxClassInfo::FindClass(wxS("CWebSlideShow"));
     const wxClassInfo* menuBarClass = wxClassInfo::FindClass(wxS("CWebMenuBar"));
-    auto isKindOf = [](const CBriselObject* object, const wxClassInfo* info) {
-        return info && object->IsKindOf(info);
+    // The kinds asked about, told once per class of the last few objects
+    // instead of by a walk up the classes for every object and question: a
+    // page holds objects of a handful of classes.
+    enum : unsigned
+    {
+        kJavaScript = 1u << 0,
+        kSlideShow = 1u << 1,
+        kMenuBar = 1u << 2,
+        kCarousel = 1u << 3,
+        kLayer = 1u << 4,
+        kForm = 1u << 5,
+    };
+    struct SKinds
+    {
+        const wxClassInfo* m_pClass;
+        unsigned m_nKinds;
+    };
+    SKinds known[4] = {};
+    size_t nextKnown = 0;
+    auto kindsOf = [&](const CBriselObject* object) {
+        const wxClassInfo* info = object->GetClassInfo();
+        for (const SKinds& entry : known)
+            if (entry.m_pClass == info)
+                return entry.m_nKinds;
+        auto is = [info](const wxClassInfo* kind) { return info && kind && info->IsKindOf(kind); };
+        unsigned kinds = 0;
+        kinds |= is(javaScriptClass) ? kJavaScript : 0u;
+        kinds |= is(slideShowClass) ? kSlideShow : 0u;
+        kinds |= is(menuBarClass) ? kMenuBar : 0u;
+        kinds |= is(wxCLASSINFO(CWebCarousel)) ? kCarousel : 0u;
+        kinds |= is(wxCLASSINFO(CWebLayer)) ? kLayer : 0u;
+        kinds |= is(wxCLASSINFO(CWebForm)) ? kForm : 0u;
+        if (info)
+        {
+            known[nextKnown] = {info, kinds};
+            nextKnown = (nextKnown + 1) % (sizeof(known) / sizeof(known[0]));
+        }
+        return kinds;
     };
 
     // A container writes its children itself: when a child's turn comes
@@ -366,9 +407,10 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         // An object outside any container that is of none of the kinds
         // placed apart is placed by the layout: its HTML goes straight into
         // the layout's texts as bytes.
+        const unsigned kinds = kindsOf(object);
+        CWebForm* const form = (kinds & kForm) ? static_cast<CWebForm*>(object) : nullptr;
         const bool ordinary = object->m_nContainerID == -1 && object->m_nReserved == -1 &&
-                              !isKindOf(object, javaScriptClass) && !isKindOf(object, slideShowClass) &&
-                              !wxDynamicCast(object, CWebCarousel) && !wxDynamicCast(object, CWebLayer);
+                              !(kinds & (kJavaScript | kSlideShow | kCarousel | kLayer));
         wxString html;
         std::string_view bytes;
         if (ordinary)
@@ -376,13 +418,13 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
             CPageBuffer& block = ObjectTextBlock();
             const size_t start = block.size();
             {
-                CAskForHtml ask(object, objects, &block);
+                CAskForHtml ask(object, form, objects, &block);
             }
             bytes = std::string_view(block.Bytes().data() + start, block.size() - start);
         }
-        else if (object->m_nContainerID == -1 || !s_pObjectsAsked->count(object) || wxDynamicCast(object, CWebForm))
+        else if (object->m_nContainerID == -1 || !s_pObjectsAsked->count(object) || form)
         {
-            CAskForHtml ask(object, objects);
+            CAskForHtml ask(object, form, objects, nullptr);
             html.swap(ask.m_strHtml);
         }
 
@@ -404,9 +446,14 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         else
             texts.m_strStartOfPageCode += startOfPage;
 
-        texts.m_strEndOfPageScript += object->GetEndofPageHTML();
-        texts.m_strBeforeStylesHtml += object->GetBeforeStylesHTML();
-        texts.m_strDocumentReadyScript += object->GetDocumentReadyScript();
+        // Nearly every object has none of these: nothing is appended then.
+        auto append = [](wxString& collected, const wxString& piece) {
+            if (!piece.empty())
+                collected += piece;
+        };
+        append(texts.m_strEndOfPageScript, object->GetEndofPageHTML());
+        append(texts.m_strBeforeStylesHtml, object->GetBeforeStylesHTML());
+        append(texts.m_strDocumentReadyScript, object->GetDocumentReadyScript());
         object->AppendCSS(texts.m_strObjectCss);
 
         wxString colour = object->GetBkColor();
@@ -426,15 +473,15 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
             const int verticalAlign = object->GetVerticalAlign();
             const int opacity = object->GetOpacity();
             CHtmlObject* laid = RecordHTMLObject(content, colour, image, horizontalAlign, verticalAlign, useDiv,
-                                                 isKindOf(object, menuBarClass), object->m_strID, opacity, visible,
-                                                 customStyle, insideTag);
+                                                 (kinds & kMenuBar) != 0, object->m_strID, opacity, visible,
+                                                 customStyle, insideTag, true);
             laid->m_strHTML = bytes;
         }
         else if (object->m_nContainerID == -1)
         {
-            CWebCarousel* carousel = wxDynamicCast(object, CWebCarousel);
-            CWebLayer* layer = wxDynamicCast(object, CWebLayer);
-            if (isKindOf(object, javaScriptClass) && !object->UseDIV())
+            CWebCarousel* carousel = (kinds & kCarousel) ? static_cast<CWebCarousel*>(object) : nullptr;
+            CWebLayer* layer = (kinds & kLayer) ? static_cast<CWebLayer*>(object) : nullptr;
+            if ((kinds & kJavaScript) && !object->UseDIV())
             {
                 m_strOutsideHTML += html;
                 placed = true;
@@ -454,7 +501,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
                                     wxS("</div>\r\n");
                 placed = true;
             }
-            else if (m_bCenterInBrowser && isKindOf(object, slideShowClass) &&
+            else if (m_bCenterInBrowser && (kinds & kSlideShow) &&
                      GetFullScreenMode(object) != 0)
             {
                 FillSlideShowPlaceholders(html, object->m_rect, GetFullScreenMode(object));
@@ -481,7 +528,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
                 const int verticalAlign = object->GetVerticalAlign();
                 const int opacity = object->GetOpacity();
                 AddHTMLObject(std::move(html), content, colour, image, horizontalAlign, verticalAlign, useDiv,
-                              isKindOf(object, menuBarClass), object->m_strID, opacity, visible, customStyle,
+                              (kinds & kMenuBar) != 0, object->m_strID, opacity, visible, customStyle,
                               insideTag);
             }
         }
@@ -599,7 +646,7 @@ void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxSt
 CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkColor, const wxString& bkImage,
                                               int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
                                               const wxString& name, int opacity, bool visible, wxString& customStyle,
-                                              wxString& insideTag)
+                                              wxString& insideTag, bool nameLasts)
 {
     // An object that wrote more than its block had room for moved the
     // block: the texts of the objects before it in the block move along.
@@ -626,18 +673,27 @@ CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkCo
         m_nRecordsFree = m_nRecordBlockSize;
     }
     CHtmlObject* object = &m_HtmlObjectRecords.back()[m_nRecordBlockSize - m_nRecordsFree--];
+    // A record is new, its texts empty: an empty text is left as it is
+    // (nearly every object has no colour, image, style or attributes).
     object->m_Rect = rect;
-    object->m_strBkColor.swap(bkColor);
-    object->m_strBkImage = bkImage;
+    if (!bkColor.empty())
+        object->m_strBkColor.swap(bkColor);
+    if (!bkImage.empty())
+        object->m_strBkImage = bkImage;
     object->m_nHorizontalAlign = horizontalAlign;
     object->m_nVerticalAlign = verticalAlign;
     object->m_bUseDIV = useDiv;
     object->m_bIsMenuBar = isMenuBar;
-    object->m_strName = name;
+    if (nameLasts)
+        object->m_pName = &name;
+    else
+        object->m_strName = name;
     object->m_nOpacity = opacity;
     object->m_bVisible = visible;
-    object->m_strCustomStyle.swap(customStyle);
-    object->m_strInsideTag.swap(insideTag);
+    if (!customStyle.empty())
+        object->m_strCustomStyle.swap(customStyle);
+    if (!insideTag.empty())
+        object->m_strInsideTag.swap(insideTag);
     m_HtmlObjects.push_back(object);
     return object;
 }
@@ -675,6 +731,22 @@ constexpr std::string_view kStyleSpacing = "style =";
 // which the pieces' own resolution then leaves.
 bool HoldsLayoutMarker(const char* text, size_t size, bool styleSpacing)
 {
+    // A short text (a wrapper's name, colour or style) is looked at a byte
+    // at a time: setting up the look in blocks of sixteen bytes costs more
+    // than the look.
+    if (size < 64)
+    {
+        for (size_t at = 0; at + kStyleSpacing.size() <= size; ++at)
+        {
+            if (text[at] == 'z' && size - at >= kZIndexMarker.size() &&
+                std::memcmp(text + at, kZIndexMarker.data(), kZIndexMarker.size()) == 0)
+                return true;
+            if (styleSpacing && text[at] == 's' &&
+                std::memcmp(text + at, kStyleSpacing.data(), kStyleSpacing.size()) == 0)
+                return true;
+        }
+        return false;
+    }
     // One look through the bytes for both markers.
     static constexpr std::string_view kMarkers[] = {kZIndexMarker, kStyleSpacing};
     static const CBytesFinder s_both(kMarkers, 2);
@@ -702,6 +774,81 @@ size_t ResolveLayoutMarkers(std::string& out, size_t from, size_t to, const std:
     out.replace(from, to - from, piece.Bytes());
     return piece.size();
 }
+
+// A wrapper's start tag as it is put together: short texts gather in a
+// buffer on the stack and reach the page's bytes in one append, and Size
+// answers where the next byte will stand in them.
+class CWrapperBytes
+{
+public:
+    explicit CWrapperBytes(std::string& bytes) : m_Bytes(bytes) {}
+    ~CWrapperBytes() { Flush(); }
+
+    size_t Size() const { return m_Bytes.size() + static_cast<size_t>(m_pEnd - m_Buffer); }
+    void Flush()
+    {
+        m_Bytes.append(m_Buffer, static_cast<size_t>(m_pEnd - m_Buffer));
+        m_pEnd = m_Buffer;
+    }
+    // A literal, copied by its size known when compiled.
+    template <size_t size>
+    void Put(const char (&text)[size])
+    {
+        constexpr size_t length = size - 1;
+        if (length > Room())
+            Flush();
+        std::memcpy(m_pEnd, text, length);
+        m_pEnd += length;
+    }
+    void Put(std::string_view text)
+    {
+        // An empty text may have no bytes at all to copy from.
+        if (text.empty())
+            return;
+        if (text.size() > Room())
+        {
+            Flush();
+            m_Bytes.append(text.data(), text.size());
+            return;
+        }
+        std::memcpy(m_pEnd, text.data(), text.size());
+        m_pEnd += text.size();
+    }
+    void Number(int value)
+    {
+        if (Room() < 12)
+            Flush();
+        m_pEnd = std::to_chars(m_pEnd, m_pEnd + 12, value).ptr;
+    }
+    // Puts text when it is ASCII and fits (for a name, without the
+    // characters ToSafeAttribute changes); false, with nothing put, else.
+    bool PutPlain(const wxString& text, bool name)
+    {
+        const std::wstring& characters = text.ToStdWstring();
+        if (characters.size() > Room())
+        {
+            Flush();
+            if (characters.size() > Room())
+                return false;
+        }
+        char* out = m_pEnd;
+        for (const wchar_t c : characters)
+        {
+            if (static_cast<std::uint32_t>(c) >= 0x80 || (name && (c == '"' || c == '&' || c == '<' || c == '>')))
+                return false;
+            *out++ = static_cast<char>(c);
+        }
+        m_pEnd = out;
+        return true;
+    }
+
+private:
+    size_t Room() const { return sizeof(m_Buffer) - static_cast<size_t>(m_pEnd - m_Buffer); }
+
+    std::string& m_Bytes;
+    char m_Buffer[384];
+    char* m_pEnd = m_Buffer;
+};
 
 // The placeholders an object's text may hold, filled in this order from the
 // numbers FillPlaceholders is given.
@@ -777,7 +924,7 @@ size_t CHtmlGenerator::EstimateFixedLayoutBytes() const
 {
     size_t expected = m_strFixedLayout.length();
     for (const CHtmlObject* object : m_HtmlObjects)
-        expected += object->m_strHTML.length() + object->m_strName.length() + object->m_strCustomStyle.length() +
+        expected += object->m_strHTML.length() + object->GetName().length() + object->m_strCustomStyle.length() +
                     object->m_strInsideTag.length() + object->m_strBkColor.length() +
                     object->m_strBkImage.length() * 3 + 192;
     return expected;
@@ -834,48 +981,51 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
         // with the end of "bz_", of "color:" or of a quote and a blank).
         std::pair<size_t, size_t> fields[5];
         size_t fieldCount = 0;
-        auto field = [&bytes, &fields, &fieldCount](size_t from) {
-            if (bytes.size() > from)
-                fields[fieldCount++] = {from, bytes.size()};
+        auto field = [&fields, &fieldCount](size_t from, size_t to) {
+            if (to > from)
+                fields[fieldCount++] = {from, to};
         };
         if (object->m_bUseDIV)
         {
-            out.Append("<div id=\"bz_"sv);
-            const size_t nameStart = bytes.size();
-            AppendSafeName(out, object->m_strName);
-            field(nameStart);
+            // The start tag is put together on the stack and written at
+            // once: it is the same text for every wrapper but the numbers
+            // and the object's own texts, which go in as they are where they
+            // are plain ASCII (as nearly all are).
+            CWrapperBytes tag(bytes);
+            tag.Put("<div id=\"bz_");
+            const size_t nameStart = tag.Size();
+            const wxString& name = object->GetName();
+            if (!tag.PutPlain(name, true))
             {
-                // The position is put together on the stack and written at
-                // once: it is the same text for every wrapper but the numbers.
-                char position[128];
-                char* end = position;
-                auto put = [&end](std::string_view text) {
-                    std::memcpy(end, text.data(), text.size());
-                    end += text.size();
-                };
-                auto number = [&end](int value) { end = std::to_chars(end, end + 12, value).ptr; };
-                put("\" style=\"position:absolute;left:"sv);
-                number(rect.x);
-                put("px;top:"sv);
-                number(rect.y);
-                put("px;width:"sv);
-                number(rect.width);
-                put("px;height:"sv);
-                number(rect.height);
-                put("px;"sv);
-                out.Append(std::string_view(position, static_cast<size_t>(end - position)));
+                tag.Flush();
+                AppendSafeName(out, name);
             }
+            field(nameStart, tag.Size());
+            tag.Put("\" style=\"position:absolute;left:");
+            tag.Number(rect.x);
+            tag.Put("px;top:");
+            tag.Number(rect.y);
+            tag.Put("px;width:");
+            tag.Number(rect.width);
+            tag.Put("px;height:");
+            tag.Number(rect.height);
+            tag.Put("px;");
             if (!object->m_strBkColor.empty())
             {
-                out.Append("background-color:"sv);
-                const size_t colourStart = bytes.size();
-                out += object->m_strBkColor;
-                field(colourStart);
-                out.Append(";"sv);
+                tag.Put("background-color:");
+                const size_t colourStart = tag.Size();
+                if (!tag.PutPlain(object->m_strBkColor, false))
+                {
+                    tag.Flush();
+                    out += object->m_strBkColor;
+                }
+                field(colourStart, tag.Size());
+                tag.Put(";");
             }
             if (!object->m_strBkImage.empty())
             {
-                out.Append("background-image:url("sv);
+                tag.Put("background-image:url(");
+                tag.Flush();
                 const size_t imageStart = bytes.size();
                 if (IsAddress(object->m_strBkImage))
                     out += CssUrlSafe(object->m_strBkImage);
@@ -890,37 +1040,54 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
                     }
                     out += URLEncode(StripFileName(object->m_strBkImage));
                 }
-                field(imageStart);
-                out.Append(");"sv);
+                field(imageStart, bytes.size());
+                tag.Put(");");
             }
             if (object->m_nOpacity != 100)
+            {
+                tag.Flush();
                 out += OpacityPiece(object->m_nOpacity);
+            }
             if (!object->m_bVisible)
-                out.Append("visibility:hidden;"sv);
-            out.Append(AlignmentBytes(object->m_nHorizontalAlign));
-            out.Append("z-index:"sv);
-            prefixEnd = bytes.size();
+                tag.Put("visibility:hidden;");
+            tag.Put(AlignmentBytes(object->m_nHorizontalAlign));
+            tag.Put("z-index:");
+            prefixEnd = tag.Size();
             const long long zIndex = object->m_bIsMenuBar ? s_ZIndex + 1000LL : s_ZIndex;
-            out.AppendNumber(ClampToInt(zIndex));
-            restStart = bytes.size();
-            out.Append(";"sv);
+            tag.Number(ClampToInt(zIndex));
+            restStart = tag.Size();
+            tag.Put(";");
             // A style without a double quote (nearly every one) goes in as
             // it is, without a safe copy.
-            const size_t styleStart = bytes.size();
-            if (object->m_strCustomStyle.find('"') == wxString::npos)
-                out += object->m_strCustomStyle;
-            else
+            const size_t styleStart = tag.Size();
+            if (object->m_strCustomStyle.empty())
+            {
+            }
+            else if (object->m_strCustomStyle.find('"') != wxString::npos)
+            {
+                tag.Flush();
                 out += QuoteSafe(object->m_strCustomStyle);
-            field(styleStart);
-            out.Append("\""sv);
+            }
+            else if (!tag.PutPlain(object->m_strCustomStyle, false))
+            {
+                tag.Flush();
+                out += object->m_strCustomStyle;
+            }
+            field(styleStart, tag.Size());
+            tag.Put("\"");
             if (!object->m_strInsideTag.empty())
             {
-                out.Append(" "sv);
-                const size_t attributesStart = bytes.size();
-                out += object->m_strInsideTag;
-                field(attributesStart);
+                tag.Put(" ");
+                const size_t attributesStart = tag.Size();
+                if (!tag.PutPlain(object->m_strInsideTag, false))
+                {
+                    tag.Flush();
+                    out += object->m_strInsideTag;
+                }
+                field(attributesStart, tag.Size());
             }
-            out.Append(">\r\n"sv);
+            tag.Put(">\r\n");
+            tag.Flush();
         }
         const std::string_view text = object->m_strHTML;
         const bool plainText = text.find('$') == std::string_view::npos &&

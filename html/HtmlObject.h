@@ -36,7 +36,11 @@ public:
     bool m_bIsMenuBar = false;      // its wrapper is raised by 1000 in the stacking order
     int m_nOpacity = 100;           // percent
     bool m_bVisible = true;         // false hides the wrapper
-    wxString m_strName = wxS("bz_");     // the wrapper's id is "bz_" followed by the name
+    wxString m_strName;             // the wrapper's id is "bz_" followed by the name
+    // An object of the page's own list lends its name instead (it lasts, and
+    // is not renamed, until the layout is written): not copied per object.
+    const wxString* m_pName = nullptr;
+    const wxString& GetName() const { return m_pName ? *m_pName : m_strName; }
     wxString m_strCustomStyle;      // further CSS declarations of the wrapper
     wxString m_strInsideTag;        // further attributes of the wrapper's start tag
 };

@@ -443,14 +443,61 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
         return shown->HasObject(info);
     };
 
+    // The kinds asked about, told once per class of the last few instead of
+    // by a walk up the classes for every object and question: a page holds
+    // objects of a handful of classes.
+    enum : unsigned
+    {
+        kEmbedded = 1u << 0,
+        kHtml = 1u << 1,
+        kAddon = 1u << 2,
+        kForm = 1u << 3,
+        kText = 1u << 4,
+        kTable = 1u << 5,
+        kTextMenu = 1u << 6,
+        kMenuBar = 1u << 7,
+        kGoMenu = 1u << 8,
+    };
+    struct SKinds
+    {
+        const wxClassInfo* m_pClass;
+        unsigned m_nKinds;
+    };
+    SKinds known[4] = {};
+    size_t nextKnown = 0;
+    auto kindsOf = [&](const CBriselObject* object) {
+        const wxClassInfo* info = object->GetClassInfo();
+        for (const SKinds& entry : known)
+            if (entry.m_pClass == info)
+                return entry.m_nKinds;
+        auto is = [info](const wxClassInfo* kind) { return info && kind && info->IsKindOf(kind); };
+        unsigned kinds = 0;
+        kinds |= is(wxCLASSINFO(CWebEmbeddedPage)) ? kEmbedded : 0u;
+        kinds |= is(wxCLASSINFO(CWebHtml)) ? kHtml : 0u;
+        kinds |= is(wxCLASSINFO(CWebAddon)) ? kAddon : 0u;
+        kinds |= is(wxCLASSINFO(CWebForm)) ? kForm : 0u;
+        kinds |= is(wxCLASSINFO(CWebText)) ? kText : 0u;
+        kinds |= is(wxCLASSINFO(CWebTable)) ? kTable : 0u;
+        kinds |= is(wxCLASSINFO(CWebTextMenu)) ? kTextMenu : 0u;
+        kinds |= is(facts.m_pMenuBarClass) ? kMenuBar : 0u;
+        kinds |= is(facts.m_pGoMenuClass) ? kGoMenu : 0u;
+        if (info)
+        {
+            known[nextKnown] = {info, kinds};
+            nextKnown = (nextKnown + 1) % (sizeof(known) / sizeof(known[0]));
+        }
+        return kinds;
+    };
+
     for (CBriselObject* object : m_arrObjects)
     {
         if (!object)
             continue;
-        CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage);
+        const unsigned kinds = kindsOf(object);
+        CWebEmbeddedPage* embedded = (kinds & kEmbedded) ? static_cast<CWebEmbeddedPage*>(object) : nullptr;
 
         // The custom HTML snippets.
-        if (CWebHtml* html = wxDynamicCast(object, CWebHtml))
+        if (CWebHtml* html = (kinds & kHtml) ? static_cast<CWebHtml*>(object) : nullptr)
         {
             if (html->m_nType >= CWebHtml::TypeStartOfPage && html->m_nType <= CWebHtml::TypeEndOfPage)
                 snippet(html->m_nType) += html->m_strHtml;
@@ -460,7 +507,7 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
             for (int position = CWebHtml::TypeStartOfPage; position <= CWebHtml::TypeEndOfPage; ++position)
                 snippet(position) += embedded->GetPageHtml(position);
         }
-        else if (CWebAddon* addon = wxDynamicCast(object, CWebAddon))
+        else if (CWebAddon* addon = (kinds & kAddon) ? static_cast<CWebAddon*>(object) : nullptr)
         {
             snippet(CWebHtml::TypeAfterBody) += addon->GetBeginOfBodyHTML();
             snippet(CWebHtml::TypeBeforeBodyEnd) += addon->GetEndOfBodyHTML();
@@ -477,10 +524,10 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
         {
             // A kind the program does not know is on no page.
             if (!facts.m_bMenuBar && facts.m_pMenuBarClass)
-                facts.m_bMenuBar = object->IsKindOf(facts.m_pMenuBarClass) ||
+                facts.m_bMenuBar = (kinds & kMenuBar) != 0 ||
                                    (embedded && hasObject(embedded, facts.m_pMenuBarClass));
             if (!facts.m_bGoMenu && facts.m_pGoMenuClass)
-                facts.m_bGoMenu = object->IsKindOf(facts.m_pGoMenuClass) ||
+                facts.m_bGoMenu = (kinds & kGoMenu) != 0 ||
                                   (embedded && hasObject(embedded, facts.m_pGoMenuClass));
         }
 
@@ -491,7 +538,7 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
 
         facts.m_nEventActions |= object->GetEventActions();
 
-        if (const CWebForm* form = wxDynamicCast(object, CWebForm))
+        if (const CWebForm* form = (kinds & kForm) ? static_cast<const CWebForm*>(object) : nullptr)
         {
             if (form->m_bWebStorage)
                 facts.m_bWebStorage = true;
@@ -500,13 +547,14 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
         // The link classes of texts and marquees, menus and shown pages.
         if (!tooDeep)
         {
-            if (CWebText* text = wxDynamicCast(object, CWebText))
-                text->GetLinkClasses(facts.m_StyleClasses);
-            else if (object->IsKindOf(wxCLASSINFO(CWebTable)))
+            if (kinds & kText)
+                static_cast<CWebText*>(object)->GetLinkClasses(facts.m_StyleClasses);
+            else if (kinds & kTable)
             {
             }
-            else if (CWebTextMenu* menu = wxDynamicCast(object, CWebTextMenu))
+            else if (kinds & kTextMenu)
             {
+                const CWebTextMenu* menu = static_cast<const CWebTextMenu*>(object);
                 if (!menu->m_strCssClass.empty())
                     AddIfUnique(facts.m_StyleClasses, menu->m_strCssClass);
             }

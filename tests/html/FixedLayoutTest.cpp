@@ -139,6 +139,57 @@ TEST(FixedLayout, PiecesOfTheWrapperStyle)
     }
 }
 
+// The wrapper's own texts go in as they are written in characters, whether
+// they are plain ASCII, hold other characters or characters the name makes
+// safe, or are longer than the start tag usually is; the numbers of the
+// position whatever their digits.
+TEST(FixedLayout, WrapperTextsOfEveryKind)
+{
+    const wxString longPlain(500, 'a');
+    const wxString longOther = wxString(300, 'b') + wxString::FromUTF8("\xC3\xA9") + wxString(300, 'c');
+    struct SCase
+    {
+        const char* what;
+        wxString name;
+        wxString colour;
+        wxString style;
+        wxString attributes;
+        wxRect rect;
+    };
+    const wxRect usual(10, 20, 100, 50);
+    const SCase cases[] = {
+        {"plain", "Text1", "#FF0000", "cursor:pointer;", "title=\"t\"", usual},
+        {"accented name", wxString::FromUTF8("T\xC3\xA9xt"), "", "", "", usual},
+        {"name made safe", "a\"b&c<d>e", "", "", "", usual},
+        {"name of other scripts", wxString::FromUTF8("\xE6\xBC\xA2\xF0\x9F\x98\x80"), "", "", "", usual},
+        {"accented colour, style and attributes", "Text1", wxString::FromUTF8("r\xC3\xB6" "d"),
+         wxString::FromUTF8("font-family:Caf\xC3\xA9;"), wxString::FromUTF8("title=\"\xC3\xA0\""), usual},
+        {"long plain texts", longPlain, longPlain, longPlain + ";", "title=\"" + longPlain + "\"", usual},
+        {"long texts with other characters", longOther, longOther, longOther, longOther, usual},
+        {"numbers of every length", "Text1", "", "", "", wxRect(-2147483647, 0, 2147483647, 1234567890)},
+    };
+    for (const SCase& c : cases)
+    {
+        SLayoutObject object;
+        object.m_strName = c.name;
+        object.m_strBkColor = c.colour;
+        object.m_strCustomStyle = c.style;
+        object.m_strInsideTag = c.attributes;
+        object.m_rect = c.rect;
+        wxString expected = "<div id=\"bz_" + ToSafeAttribute(c.name) + "\" style=\"position:absolute;left:" +
+                            wxString::Format("%d", c.rect.x) + "px;top:" + wxString::Format("%d", c.rect.y) +
+                            "px;width:" + wxString::Format("%d", c.rect.width) + "px;height:" +
+                            wxString::Format("%d", c.rect.height) + "px;";
+        if (!c.colour.empty())
+            expected += "background-color:" + c.colour + ";";
+        expected += "z-index:0;" + c.style + "\"";
+        if (!c.attributes.empty())
+            expected += " " + c.attributes;
+        expected += ">\r\n<p>x</p></div>\r\n";
+        EXPECT_EQ(Render(object), expected) << c.what;
+    }
+}
+
 TEST(FixedLayout, BeautifiedWrapperKeepsBackgroundAndAttributes)
 {
     SLayoutObject object;

@@ -7,8 +7,13 @@
 #include "html/HtmlGenerator.h"
 #include "model/AnimationKeyFrames.h"
 #include "model/EventEx.h"
+#include "objects/addon/WebAddon.h"
 #include "objects/form/WebForm.h"
+#include "objects/menu/WebTextMenu.h"
 #include "objects/script/WebHtml.h"
+#include "objects/table/WebTable.h"
+#include "objects/table/WebTableCell.h"
+#include "objects/text/WebText.h"
 
 #include <gtest/gtest.h>
 
@@ -645,7 +650,12 @@ struct SFactsObject
     {
         Box,
         Snippet,
-        Form
+        Form,
+        Text,
+        TableCell,
+        Table,
+        TextMenu,
+        Addon
     } kind = Box;
     bool swf = false;
     bool theme = false;
@@ -658,6 +668,7 @@ struct SFactsObject
     int action = -1;    // an event's action, -1 for none
     int place = 0;      // the snippet's place
     bool storage = false; // the form keeps its fields in browser storage
+    const char* cssClass = ""; // a text menu's class
 };
 
 SFactsObject BoxWith(void (*set)(SFactsObject&))
@@ -692,6 +703,20 @@ SFactsPage FillFactsPage(CBriselDoc& doc, CBriselPageItem* item, const std::vect
             form->m_bWebStorage = spec.storage;
             object = form;
         }
+        else if (spec.kind == SFactsObject::Text)
+            object = new CWebText(wxRect(0, 0, 10, 10));
+        else if (spec.kind == SFactsObject::TableCell)
+            object = new CWebTableCell();
+        else if (spec.kind == SFactsObject::Table)
+            object = new CWebTable(wxRect(0, 0, 10, 10));
+        else if (spec.kind == SFactsObject::TextMenu)
+        {
+            CWebTextMenu* menu = new CWebTextMenu();
+            menu->m_strCssClass = spec.cssClass;
+            object = menu;
+        }
+        else if (spec.kind == SFactsObject::Addon)
+            object = new CWebAddon();
         else
         {
             CFactsBox* box = new CFactsBox(wxString::Format("Box%zu", page.objects.size()), wxRect(0, 0, 10, 10));
@@ -760,6 +785,19 @@ TEST(CollectGenerationFacts, SameAnswersAsOneWalkPerQuestion)
           BoxWith([](SFactsObject& o) { o.resource = "a.js", o.style = "Intro", o.animation = "spin"; }),
           BoxWith([](SFactsObject& o) { o.font = "Verdana", o.action = CEventEx::ActionMove, o.animation = "fade"; }),
           BoxWith([](SFactsObject& o) { o.resource = "b.js", o.font = "Arial", o.theme = true; })}},
+        {"objects of more kinds than the visit keeps in mind, in turn",
+         {BoxWith([](SFactsObject& o) { o.kind = SFactsObject::Text; }),
+          BoxWith([](SFactsObject& o) { o.kind = SFactsObject::TextMenu, o.cssClass = "nav"; }),
+          BoxWith([](SFactsObject& o) { o.kind = SFactsObject::Table; }),
+          BoxWith([](SFactsObject& o) { o.kind = SFactsObject::Addon; }),
+          BoxWith([](SFactsObject& o) { o.kind = SFactsObject::Form, o.storage = true; }),
+          BoxWith([](SFactsObject& o) { o.kind = SFactsObject::TableCell; }),
+          BoxWith([](SFactsObject& o) { o.kind = SFactsObject::Snippet, o.place = CWebHtml::TypeHead; }),
+          BoxWith([](SFactsObject& o) { o.popup = true, o.style = "Intro"; }),
+          BoxWith([](SFactsObject& o) { o.kind = SFactsObject::TextMenu, o.cssClass = "side"; }),
+          BoxWith([](SFactsObject& o) { o.kind = SFactsObject::Text; }),
+          BoxWith([](SFactsObject& o) { o.kind = SFactsObject::TextMenu, o.cssClass = "nav"; }),
+          BoxWith([](SFactsObject& o) { o.lightBox = true; })}},
     };
     for (const SCase& c : cases)
     {
