@@ -10,9 +10,93 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BRISEL_WIDE_BYTE_BLOCKS 1
+#include <immintrin.h>
+#endif
 
 namespace
 {
+bool g_bWideBlocksAllowed = true;
+
+// Whether the looks through a page may take 32 bytes at a time: where the
+// processor has the instructions for it (nearly every one of the last ten
+// years), unless AllowWideByteBlocks turned it off.
+bool WideBlocks()
+{
+#if defined(BRISEL_WIDE_BYTE_BLOCKS)
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available && g_bWideBlocksAllowed;
+#else
+    return false;
+#endif
+}
+
+#if defined(BRISEL_WIDE_BYTE_BLOCKS)
+// The lone line ends of ForEachLoneLineEnd 32 bytes at a time from at (past
+// the first byte) while a block and the byte after it lie before to; at ends
+// where the blocks stopped. False when found stopped.
+template <class Found>
+__attribute__((target("avx2"))) bool ForEachLoneLineEndInWideBlocks(const char* data, size_t& at, size_t to,
+                                                                    Found& found)
+{
+    const __m256i cr = _mm256_set1_epi8('\r');
+    const __m256i lf = _mm256_set1_epi8('\n');
+    for (; at + 33 <= to; at += 32)
+    {
+        const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at));
+        const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at - 1));
+        const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + 1));
+        const __m256i loneLf = _mm256_andnot_si256(_mm256_cmpeq_epi8(before, cr), _mm256_cmpeq_epi8(here, lf));
+        const __m256i loneCr = _mm256_andnot_si256(_mm256_cmpeq_epi8(after, lf), _mm256_cmpeq_epi8(here, cr));
+        for (unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_or_si256(loneLf, loneCr))); mask != 0;
+             mask &= mask - 1)
+        {
+            if (!found(at + static_cast<size_t>(__builtin_ctz(mask))))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The candidates of CBytesFinder's keys 32 bytes at a time from at while a
+// block and the keys' reach lie before size, each checked with matches in
+// turn; answers the first that matches, or nullptr with at where the blocks
+// stopped.
+template <size_t keys, class Matches>
+__attribute__((target("avx2"))) const char* FindKeyCandidatesInWideBlocks(const char* data, size_t size, size_t& at,
+                                                                         const char* firsts, const size_t* offsets,
+                                                                         const char* bytes, size_t reach,
+                                                                         Matches& matches)
+{
+    __m256i first[keys];
+    __m256i byte[keys];
+    for (size_t k = 0; k < keys; ++k)
+    {
+        first[k] = _mm256_set1_epi8(firsts[k]);
+        byte[k] = _mm256_set1_epi8(bytes[k]);
+    }
+    for (; at + 32 + reach - 1 <= size; at += 32)
+    {
+        const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at));
+        __m256i any = _mm256_setzero_si256();
+        for (size_t k = 0; k < keys; ++k)
+        {
+            const __m256i there = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + offsets[k]));
+            any = _mm256_or_si256(any, _mm256_and_si256(_mm256_cmpeq_epi8(here, first[k]),
+                                                        _mm256_cmpeq_epi8(there, byte[k])));
+        }
+        for (unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(any)); mask != 0; mask &= mask - 1)
+        {
+            const size_t hit = at + static_cast<size_t>(__builtin_ctz(mask));
+            if (matches(hit))
+                return data + hit;
+        }
+    }
+    return nullptr;
+}
+#endif
+
 // The bytes of the UTF-8 sequence of one character, 0 for a value beyond
 // Unicode.
 size_t EncodedLength(std::uint32_t code)
@@ -67,6 +151,10 @@ bool ForEachLoneLineEnd(const char* data, size_t from, size_t to, bool last, Fou
             return false;
         ++at;
     }
+#if defined(BRISEL_WIDE_BYTE_BLOCKS)
+    if (at != 0 && WideBlocks() && !ForEachLoneLineEndInWideBlocks(data, at, to, found))
+        return false;
+#endif
 #if defined(__SSE2__)
     // Sixteen bytes at a time, each against the bytes before and after it:
     // a page has a line end every few dozen bytes.
@@ -317,6 +405,23 @@ const char* CBytesFinder::FindByKeys(const char* data, size_t size) const
         return false;
     };
     size_t at = 0;
+#if defined(BRISEL_WIDE_BYTE_BLOCKS)
+    if (WideBlocks() && size >= 32 + m_nReach - 1)
+    {
+        char firstBytes[keys];
+        size_t offsets[keys];
+        char keyBytes[keys];
+        for (size_t k = 0; k < keys; ++k)
+        {
+            firstBytes[k] = m_Keys[k].m_cFirst;
+            offsets[k] = m_Keys[k].m_nOffset;
+            keyBytes[k] = m_Keys[k].m_cByte;
+        }
+        if (const char* hit = FindKeyCandidatesInWideBlocks<keys>(data, size, at, firstBytes, offsets, keyBytes,
+                                                                  m_nReach, matchesAt))
+            return hit;
+    }
+#endif
 #if defined(__SSE2__)
     __m128i firsts[keys];
     __m128i bytes[keys];
@@ -375,6 +480,11 @@ const char* CBytesFinder::FindByKeys(const char* data, size_t size) const
             return data + at;
     }
     return nullptr;
+}
+
+void AllowWideByteBlocks(bool allowed)
+{
+    g_bWideBlocksAllowed = allowed;
 }
 
 const char* FindAnyBytes(const char* data, size_t size, const std::string_view* needles, size_t count)

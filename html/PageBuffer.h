@@ -112,6 +112,10 @@ const char* FindBytes(const char* data, size_t size, std::string_view needle);
 // a time by each needle's first and last byte, the needles that start with
 // the same byte sharing that comparison.
 const char* FindAnyBytes(const char* data, size_t size, const std::string_view* needles, size_t count);
+// Whether the looks for several needles and for line ends may take 32 bytes
+// at a time where the processor can (the default); off, they take 16, as on
+// processors without the wider instructions.
+void AllowWideByteBlocks(bool allowed);
 
 // FindAnyBytes prepared once for the same needles in many texts (the
 // markers of every object of a page). The needles' bytes must outlive it.

@@ -41,6 +41,18 @@ std::vector<wxString> SampleTexts()
 }
 } // namespace
 
+// The looks through the bytes for needles and line ends take 32 bytes at a
+// time where the processor can, and 16 as on processors without the wider
+// instructions: the tests below run both ways.
+class PageBufferBlocks : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override { AllowWideByteBlocks(GetParam()); }
+    void TearDown() override { AllowWideByteBlocks(true); }
+};
+INSTANTIATE_TEST_SUITE_P(Widths, PageBufferBlocks, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Wide" : "Narrow"; });
+
 TEST(PageBuffer, BytesAreTheUtf8OfTheCharacters)
 {
     for (const wxString& text : SampleTexts())
@@ -111,7 +123,7 @@ TEST(PageBuffer, ReplaceAndLineEndsMatchTheCharacterEdits)
 
 // Line ends of random texts made of CR, LF and letters, against a plain
 // copy that turns each line end into CR LF character by character.
-TEST(PageBuffer, LineEndsOfRandomTextsMatchACharacterCopy)
+TEST_P(PageBufferBlocks, LineEndsOfRandomTextsMatchACharacterCopy)
 {
     auto reference = [](const std::string& text) {
         std::string out;
@@ -133,7 +145,8 @@ TEST(PageBuffer, LineEndsOfRandomTextsMatchACharacterCopy)
     const char pieces[] = {'\r', '\n', 'a', 'b', 'c', 'd'};
     for (int round = 0; round < 20000; ++round)
     {
-        std::string text(random() % 40, ' ');
+        // Now and then long enough for several blocks of 32.
+        std::string text(random() % (round % 4 == 0 ? 120 : 40), ' ');
         for (char& c : text)
             c = pieces[random() % sizeof(pieces)];
         CPageBuffer buffer;
@@ -180,13 +193,13 @@ TEST(PageBuffer, ByteSearchFindsWhatTheLibrarySearchFinds)
 // the shared look takes at once), of different lengths, some sharing their
 // first and last byte, some empty, in texts around the lengths where the
 // sixteen-byte blocks end.
-TEST(PageBuffer, SearchForSeveralNeedlesFindsTheEarliest)
+TEST_P(PageBufferBlocks, SearchForSeveralNeedlesFindsTheEarliest)
 {
     std::mt19937 random(2012);
     const char letters[] = {'a', 'b', '<', '"', ' ', '\n'};
     for (int round = 0; round < 30000; ++round)
     {
-        std::string text(random() % 80, ' ');
+        std::string text(random() % (round % 4 == 0 ? 160 : 80), ' ');
         for (char& c : text)
             c = letters[random() % sizeof(letters)];
         std::vector<std::string> needles(1 + random() % 6);
@@ -221,7 +234,7 @@ TEST(PageBuffer, SearchForSeveralNeedlesFindsTheEarliest)
 // occurrence of the same text, and on random texts of a small alphabet,
 // joined from pieces cut at every place and long enough that occurrences
 // stand across the parts the sweep works on.
-TEST(PageBuffer, RemovalsInTurnMatchReplacingOneAfterAnother)
+TEST_P(PageBufferBlocks, RemovalsInTurnMatchReplacingOneAfterAnother)
 {
     auto reference = [](const std::string& text, const std::vector<std::string>& finds) {
         CPageBuffer buffer;
@@ -340,7 +353,7 @@ TEST(PageBuffer, RemovalsInTurnMatchReplacingOneAfterAnother)
 
 // Whether ToCrLf would change anything, for texts with line ends of every
 // kind at the start, the end and between.
-TEST(PageBuffer, OnlyCrLfAnswersWhetherLineEndsNeedMending)
+TEST_P(PageBufferBlocks, OnlyCrLfAnswersWhetherLineEndsNeedMending)
 {
     std::mt19937 random(1912);
     const char letters[] = {'\r', '\n', 'a'};
@@ -357,7 +370,7 @@ TEST(PageBuffer, OnlyCrLfAnswersWhetherLineEndsNeedMending)
         }
         else
         {
-            for (size_t pieces = random() % 40; pieces > 0; --pieces)
+            for (size_t pieces = random() % (round % 4 == 1 ? 120 : 40); pieces > 0; --pieces)
             {
                 const unsigned pick = random() % 64;
                 text += pick == 0 ? "\r" : pick == 1 ? "\n" : pick < 30 ? "\r\n" : "a";
