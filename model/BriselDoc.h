@@ -267,6 +267,9 @@ public:
     CArrayHyperLinkStyle m_arrHyperLinkStyles;
     CArrayStyle m_arrStyles;
     wxRichTextStyleSheet* m_pStyleSheet = nullptr; // owned
+    // The styles m_pStyleSheet was last made from, as the project stores
+    // them: a sheet that would be made the same again is kept.
+    std::vector<unsigned char> m_sheetStyles;
     wxColour m_colCustom[CustomColorCount];       // most recent first
 
     // Site settings, stored.
