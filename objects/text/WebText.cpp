@@ -5,6 +5,7 @@
 #include "core/FileHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/LinkHelpers.h"
+#include "core/SharedColour.h"
 #include "core/NameHelpers.h"
 #include "core/StringHelpers.h"
 #include "core/StoredGeometry.h"
@@ -159,13 +160,24 @@ wxString RealPath(const wxString& path)
 }
 } // namespace
 
-CWebText::CWebText() : m_editOpenedText(SharedEmptyEditBuffer())
+namespace
+{
+// Shared with every text made on this thread (a colour is copied by
+// reference): opening a project makes thousands of texts.
+const wxColour& TextWhite()
+{
+    static thread_local const wxColour white(*wxWHITE);
+    return white;
+}
+} // namespace
+
+CWebText::CWebText() : m_colReserved(TextWhite()), m_editOpenedText(SharedEmptyEditBuffer())
 {
     CommonConstruct();
 }
 
 CWebText::CWebText(const wxRect& rect)
-    : CBriselObject(rect), m_editOpenedText(SharedEmptyEditBuffer())
+    : CBriselObject(rect), m_colReserved(TextWhite()), m_editOpenedText(SharedEmptyEditBuffer())
 {
     CommonConstruct();
 }
@@ -192,8 +204,7 @@ void CWebText::CommonConstruct()
     m_bIncludeTextInAlt = false;
     m_nImageType = ImagePNG;
     m_strUniqueName.clear();
-    static thread_local const wxColour white(*wxWHITE);
-    m_colReserved = white;
+    SetSharedColour(m_colReserved, TextWhite());
     m_bReserved = false;
     m_bEditorScrollbar = false;
     m_bMinSizeDone = false;
@@ -212,7 +223,7 @@ void CWebText::CommonConstruct()
     // reference): opening a project makes thousands of texts, and most keep
     // this border colour.
     static thread_local const wxColour defaultBorder(192, 192, 192);
-    m_colBorder = defaultBorder;
+    SetSharedColour(m_colBorder, defaultBorder);
     m_bEditing = false;
     m_pView = nullptr;
 
