@@ -110,6 +110,20 @@ public:
         return info;
     }
 
+    // Whether objects of the class are tables, asked once per class.
+    bool IsTable(const wxClassInfo* objectClass)
+    {
+        for (const Kind& kind : m_kinds)
+        {
+            if (kind.info == objectClass)
+                return kind.table;
+        }
+        const bool table = objectClass && objectClass->IsKindOf(CLASSINFO(CWebTable));
+        if (m_kinds.size() < kMaxEntries)
+            m_kinds.push_back({objectClass, table});
+        return table;
+    }
+
 private:
     static const size_t kMaxEntries = 16;
     struct Entry
@@ -118,6 +132,12 @@ private:
         const wxClassInfo* info;
     };
     std::vector<Entry> m_entries;
+    struct Kind
+    {
+        const wxClassInfo* info;
+        bool table;
+    };
+    std::vector<Kind> m_kinds;
 };
 
 // A new object of the class the record names. Only page objects are made:
@@ -200,7 +220,7 @@ void SerializeObjects(CBriselPage& page, wxSerialize& ar)
             break;
         }
         page.m_arrObjects.push_back(object);
-        if (object->IsKindOf(CLASSINFO(CWebTable)))
+        if (classes.IsTable(object->GetClassInfo()))
             static_cast<CWebTable*>(object)->InitializePageItem();
     }
 }
