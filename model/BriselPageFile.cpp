@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cwchar>
+#include <array>
 #include <vector>
 
 namespace
@@ -113,14 +114,14 @@ public:
     // Whether objects of the class are tables, asked once per class.
     bool IsTable(const wxClassInfo* objectClass)
     {
-        for (const Kind& kind : m_kinds)
+        for (size_t i = 0; i < m_nKinds; ++i)
         {
-            if (kind.info == objectClass)
-                return kind.table;
+            if (m_kinds[i].info == objectClass)
+                return m_kinds[i].table;
         }
         const bool table = objectClass && objectClass->IsKindOf(CLASSINFO(CWebTable));
-        if (m_kinds.size() < kMaxEntries)
-            m_kinds.push_back({objectClass, table});
+        if (m_nKinds < m_kinds.size())
+            m_kinds[m_nKinds++] = {objectClass, table};
         return table;
     }
 
@@ -132,12 +133,15 @@ private:
         const wxClassInfo* info;
     };
     std::vector<Entry> m_entries;
+    // Kept in place: a page names few classes, and a list would be one
+    // more block for every page read.
     struct Kind
     {
-        const wxClassInfo* info;
-        bool table;
+        const wxClassInfo* info = nullptr;
+        bool table = false;
     };
-    std::vector<Kind> m_kinds;
+    std::array<Kind, kMaxEntries> m_kinds;
+    size_t m_nKinds = 0;
 };
 
 // A new object of the class the record names. Only page objects are made:
