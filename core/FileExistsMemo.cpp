@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <cwchar>
 #include <functional>
 #include <unordered_map>
 
@@ -25,13 +27,20 @@ struct SPathHash
     size_t operator()(const wxString& path) const
     {
 #if wxUSE_UNICODE_WCHAR
-        // FNV-1a over the characters of the tail, one step per character
-        // instead of the byte-wise hash of the library.
+        // FNV-1a over the characters of the tail taken two at a time
+        // (eight bytes a step), instead of the byte-wise hash of the library.
         const size_t length = path.length();
         const size_t tail = std::min<size_t>(length, 24);
         const wchar_t* chars = path.wc_str() + (length - tail);
         uint64_t hash = 0xcbf29ce484222325ULL ^ length;
-        for (size_t i = 0; i < tail; ++i)
+        size_t i = 0;
+        for (; i + 2 <= tail; i += 2)
+        {
+            uint64_t pair;
+            std::memcpy(&pair, chars + i, sizeof pair);
+            hash = (hash ^ pair) * 0x100000001b3ULL;
+        }
+        if (i < tail)
             hash = (hash ^ static_cast<uint32_t>(chars[i])) * 0x100000001b3ULL;
         return static_cast<size_t>(hash ^ (hash >> 32));
 #else
@@ -39,11 +48,25 @@ struct SPathHash
 #endif
     }
 };
+
+// Paths compared where their characters lie.
+struct SPathEqual
+{
+    bool operator()(const wxString& a, const wxString& b) const
+    {
+#if wxUSE_UNICODE_WCHAR
+        const size_t length = a.length();
+        return length == b.length() && std::wmemcmp(a.wx_str(), b.wx_str(), length) == 0;
+#else
+        return a == b;
+#endif
+    }
+};
 } // namespace
 
 struct CFileExistsMemo::SAnswers
 {
-    std::unordered_map<wxString, bool, SPathHash, wxStringEqual> known;
+    std::unordered_map<wxString, bool, SPathHash, SPathEqual> known;
 };
 
 CFileExistsMemo::CFileExistsMemo() : m_pAnswers(std::make_unique<SAnswers>()), m_pOuter(currentMemo)

@@ -54,19 +54,35 @@ public:
     // minBytesPerItem bytes) before anything is read or reserved, and reading
     // stops at the archive's first error without keeping the record it was
     // reading.
-    void SerializeRecords(wxSerialize& ar, size_t minBytesPerItem)
+    //
+    // Most lists a project holds are empty: their count is read where the
+    // record reads it, and only a list with records goes on to read them.
+    BRISEL_ARCHIVE_INLINE void SerializeRecords(wxSerialize& ar, size_t minBytesPerItem)
     {
         if (ar.IsStoring())
         {
-            ar << static_cast<int>(Base::GetCount());
-            for (size_t i = 0; i < Base::GetCount(); ++i)
-                Base::Item(i).Serialize(ar);
+            StoreRecords(ar);
             return;
         }
-        Base::Empty();
+        if (Base::GetCount() != 0)
+            Base::Empty();
         int count = 0;
         ar >> count;
-        if (count <= 0 || !ar.IsOk() || !ar.CheckCount(count, minBytesPerItem))
+        if (count > 0)
+            ReadRecords(ar, count, minBytesPerItem);
+    }
+
+private:
+    void StoreRecords(wxSerialize& ar)
+    {
+        ar << static_cast<int>(Base::GetCount());
+        for (size_t i = 0; i < Base::GetCount(); ++i)
+            Base::Item(i).Serialize(ar);
+    }
+
+    void ReadRecords(wxSerialize& ar, int count, size_t minBytesPerItem)
+    {
+        if (!ar.IsOk() || !ar.CheckCount(count, minBytesPerItem))
             return;
         Base::reserve(ar.ReservableCount(count));
         for (int i = 0; i < count && ar.IsOk(); ++i)

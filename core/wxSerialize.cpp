@@ -1273,6 +1273,19 @@ bool wxSerialize::Write(const wxMemoryBuffer& buffer)
     return m_errorCode == 0;
 }
 
+bool wxSerialize::Write(const CStoredBytes& bytes)
+{
+    unsigned char* b = StoreRoom(5);
+    if (!b)
+        return false;
+    const size_t length = bytes.GetLength();
+    b[0] = TypeRecord;
+    PutBE32(b + 1, static_cast<wxUint32>(length));
+    m_outPos = b + 5;
+    PutBytes(bytes.GetData(), length);
+    return m_errorCode == 0;
+}
+
 // ---------------------------------------------------------------------------
 // Item readers: the target changes only when the whole item was read.
 
@@ -1427,6 +1440,71 @@ bool wxSerialize::Read(wxMemoryBuffer& buffer)
         return false;
     Load(buffer);
     return true;
+}
+
+bool wxSerialize::Read(CStoredBytes& bytes)
+{
+    if (!LoadChunkHeader(TypeRecord))
+        return false;
+    // A whole record in the shared bytes is taken where it lies; an empty,
+    // cut or damaged one goes the way of Load, which reports it.
+    if (m_pSharedInput && m_errorCode == 0 && Buffered() >= 4)
+    {
+        const wxUint32 length = GetBE32(m_pIn + m_inPos);
+        if (length > 0 && Buffered() - 4 >= length)
+        {
+            bytes = CStoredBytes(m_pSharedInput, m_pIn + m_inPos + 4, length);
+            m_inPos += 4 + static_cast<size_t>(length);
+            return true;
+        }
+    }
+    // As Load, into a block of the record's length.
+    const wxUint32 length = LoadUint32();
+    if (length == 0 || m_errorCode != 0)
+        return true;
+    if (!CheckCount(length, 1))
+        return true;
+    if (RemainingBytes() >= 0)
+    {
+        unsigned char* block = new (std::nothrow) unsigned char[length];
+        if (!block)
+        {
+            LogError(-2, ErrAllocation, wxString::Format("%u", length));
+            return true;
+        }
+        const std::shared_ptr<const unsigned char> owner(block, std::default_delete<unsigned char[]>());
+        if (!GetBytes(block, length))
+        {
+            bytes.Clear();
+            return true;
+        }
+        bytes = CStoredBytes(owner, block, length);
+        return true;
+    }
+    // Unknown stream length: grow only as bytes really arrive.
+    std::vector<unsigned char> read;
+    size_t left = length;
+    while (left > 0)
+    {
+        const size_t n = std::min(left, kChunkBytes);
+        const size_t at = read.size();
+        read.resize(at + n);
+        if (!GetBytes(read.data() + at, n))
+            return true;
+        left -= n;
+    }
+    bytes = CStoredBytes::Copy(read.data(), read.size());
+    return true;
+}
+
+void wxSerialize::ShareInput(const std::shared_ptr<const unsigned char>& owner, size_t length)
+{
+    m_pSharedInput.reset();
+    if (!owner || m_writeMode || !m_bDirect)
+        return;
+    const unsigned char* begin = owner.get();
+    if (m_pIn >= begin && m_pIn + m_inLength <= begin + length)
+        m_pSharedInput = owner;
 }
 
 // ---------------------------------------------------------------------------

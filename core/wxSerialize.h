@@ -12,6 +12,8 @@
 // is gone (or, when storing, after Flush()).
 #pragma once
 
+#include "core/StoredBytes.h"
+
 #include <wx/arrstr.h>
 #include <wx/buffer.h>
 #include <wx/colour.h>
@@ -357,6 +359,8 @@ public:
     bool WriteArrayString(const wxArrayString& value);
     bool WriteDateTime(const wxDateTime& value);
     bool Write(const wxMemoryBuffer& buffer);
+    // The same record as Write(wxMemoryBuffer) of those bytes.
+    bool Write(const CStoredBytes& bytes);
 
     // Item readers: the target changes only when the whole item was read.
     bool ReadBool(bool& value)
@@ -403,6 +407,15 @@ public:
     bool ReadArrayString(wxArrayString& value);
     bool ReadDateTime(wxDateTime& value);
     bool Read(wxMemoryBuffer& buffer);
+    // Reads a record as Read(wxMemoryBuffer) does (bytes are left alone when
+    // the record is empty or damaged). A record lying in the bytes given to
+    // ShareInput shares them; any other is copied into a block of its own.
+    bool Read(CStoredBytes& bytes);
+    // Loading a memory stream in place: its length bytes at owner.get() are
+    // kept alive by owner, so that records read with Read(CStoredBytes&)
+    // may share them instead of being copied. Nothing changes when the
+    // archive does not read those bytes where they lie.
+    void ShareInput(const std::shared_ptr<const unsigned char>& owner, size_t length);
 
     // Loading: a run of int and bool items, read as the operators would read
     // them one after another. Records keep many such runs: when the whole run
@@ -690,6 +703,8 @@ private:
     // The bytes being read: m_in's, or those of a memory stream read in place.
     const unsigned char* m_pIn = nullptr;
     bool m_bDirect = false; // reading a memory stream's own bytes without copying them
+    // What keeps the bytes read in place alive, when records may share them.
+    std::shared_ptr<const unsigned char> m_pSharedInput;
     size_t m_inLength = 0;           // how many of m_in were read
     size_t m_inPos = 0;
     size_t m_fastEnd = 0; // m_inLength while loading without error, else 0 (see FastItem)

@@ -1098,6 +1098,33 @@ bool IsPlainRelativePath(const wxString& path, size_t start = 0)
     return true;
 }
 
+// Whether path is a name the program writes for a file below the project's
+// folder, as it stands: no backslash, not starting with "/" or "~", and
+// every "/"-separated part a real name (IsPlainRelativePath) -- all told in
+// one pass over the characters.
+bool IsPlainRelativeName(const wxString& path)
+{
+    const size_t length = path.length();
+    const wxChar* chars = path.wx_str();
+    if (length == 0 || chars[0] == L'/' || chars[0] == L'~')
+        return false;
+    size_t start = 0;
+    for (size_t i = 0; i <= length; ++i)
+    {
+        const wxChar c = i < length ? chars[i] : L'/';
+        if (c == L'\\')
+            return false;
+        if (c != L'/')
+            continue;
+        const size_t part = i - start;
+        if (part == 0 || (part == 1 && chars[start] == L'.') ||
+            (part == 2 && chars[start] == L'.' && chars[start + 1] == L'.'))
+            return false;
+        start = i + 1;
+    }
+    return true;
+}
+
 // Whether two texts hold the same characters, compared in place.
 bool SameChars(const wxString& a, const wxString& b)
 {
@@ -1135,11 +1162,17 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
         path = stored;
         return;
     }
-    if (stored.find(L'\\') != wxString::npos)
-        stored.Replace(wxS("\\"), wxS("/"));
     // Most names are plain relative paths below a plain folder: joined as
-    // they are, they are what normalising would give.
-    if (stored[0] != L'/' && stored[0] != L'~' && IsPlainRelativePath(stored))
+    // they are, they are what normalising would give. (Names the program
+    // writes are told in one pass; a name with backslashes has them made
+    // slashes first.)
+    bool plain = IsPlainRelativeName(stored);
+    if (!plain && stored.find(L'\\') != wxString::npos)
+    {
+        stored.Replace(wxS("\\"), wxS("/"));
+        plain = stored[0] != L'/' && stored[0] != L'~' && IsPlainRelativePath(stored);
+    }
+    if (plain)
     {
         // The folder of the project being read is taken as worked out
         // before, without a copy per name.

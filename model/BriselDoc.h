@@ -25,6 +25,7 @@
 #include <wx/gdicmn.h>
 #include <wx/treebase.h>
 
+#include <memory>
 #include <vector>
 
 class wxBitmap;
@@ -170,6 +171,10 @@ public:
     // document stays as it was and m_strReadError says why.
     bool WriteProject(wxOutputStream& stream);
     bool ReadProject(wxInputStream& stream);
+    // The same for a memory stream over length bytes at bytes.get(): the
+    // stored forms of what the project holds may share those bytes (texts
+    // keep theirs until they are first needed) instead of copies.
+    bool ReadProject(wxInputStream& stream, const std::shared_ptr<const unsigned char>& bytes, size_t length);
     // Opens the project file at path: the file is read into memory at once
     // and the project replaces the document's content only when it was read
     // completely. False, with a message for the user in error, otherwise.
@@ -262,6 +267,9 @@ public:
     CArrayHyperLinkStyle m_arrHyperLinkStyles;
     CArrayStyle m_arrStyles;
     wxRichTextStyleSheet* m_pStyleSheet = nullptr; // owned
+    // The styles m_pStyleSheet was last made from, as the project stores
+    // them: a sheet that would be made the same again is kept.
+    std::vector<unsigned char> m_sheetStyles;
     wxColour m_colCustom[CustomColorCount];       // most recent first
 
     // Site settings, stored.

@@ -225,9 +225,11 @@ bool IsSameFile(const wxString& a, const wxString& b)
 
 // The bytes of a file read whole. The room is not cleared first: every byte
 // of it is read from the file before it is used.
+// Shared: the texts of the project read from them keep their stored form
+// there until they are first needed.
 struct SFileBytes
 {
-    std::unique_ptr<unsigned char[]> data;
+    std::shared_ptr<unsigned char> data;
     size_t size = 0;
 };
 
@@ -260,7 +262,9 @@ bool ReadWholeFile(const wxString& path, SFileBytes& bytes, wxString& error)
         return false;
     }
     bytes.size = static_cast<size_t>(length);
-    bytes.data.reset(new (std::nothrow) unsigned char[bytes.size ? bytes.size : 1]);
+    unsigned char* block = new (std::nothrow) unsigned char[bytes.size ? bytes.size : 1];
+    if (block)
+        bytes.data.reset(block, std::default_delete<unsigned char[]>());
     if (!bytes.data)
     {
         bytes.size = 0;
@@ -492,6 +496,11 @@ bool CBriselDoc::WriteProject(wxOutputStream& stream)
 
 bool CBriselDoc::ReadProject(wxInputStream& stream)
 {
+    return ReadProject(stream, nullptr, 0);
+}
+
+bool CBriselDoc::ReadProject(wxInputStream& stream, const std::shared_ptr<const unsigned char>& bytes, size_t length)
+{
     m_strReadError.clear();
     bool ok = false;
     wxString archiveError;
@@ -502,6 +511,8 @@ bool CBriselDoc::ReadProject(wxInputStream& stream)
         CFileExistsMemo existingFiles;
         wxSerialize ar(stream, 0, wxEmptyString);
         ar.SetUserData(this);
+        if (bytes)
+            ar.ShareInput(bytes, length);
         ok = ar.IsOk() && Serialize(ar);
         archiveError = ar.GetErrorMessage();
     }
@@ -532,7 +543,7 @@ bool CBriselDoc::OpenProject(const wxString& path, wxString& error)
         SetFilename(path, false);
         m_strProjectPath = path;
         wxMemoryInputStream in(bytes.data.get(), bytes.size);
-        ok = ReadProject(in);
+        ok = ReadProject(in, bytes.data, bytes.size);
         if (!ok)
         {
             reason = m_strReadError;

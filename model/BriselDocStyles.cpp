@@ -5,6 +5,7 @@
 #include "model/BriselDoc.h"
 
 #include "core/HtmlTextHelpers.h"
+#include "core/wxSerialize.h"
 #include "core/NameHelpers.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
@@ -13,6 +14,7 @@
 #include <wx/ctrlsub.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
+#include <wx/mstream.h>
 #include <wx/richtext/richtextstyles.h>
 
 namespace
@@ -142,6 +144,26 @@ void ForEachText(std::vector<CBriselPageItem*>& items, F f)
     }
 }
 
+// The styles as the project file stores them.
+std::vector<unsigned char> StoredStyles(CArrayStyle& styles)
+{
+    wxMemoryOutputStream out;
+    {
+        wxSerialize ar(out, 1, wxEmptyString);
+        styles.SerializeRecords(ar, CStyle::MinStoredBytes);
+    }
+    std::vector<unsigned char> bytes(static_cast<size_t>(out.GetLength()));
+    if (!bytes.empty())
+        out.CopyTo(bytes.data(), bytes.size());
+    // The file keeps no alpha; the sheet's colours do.
+    for (size_t i = 0; i < styles.GetCount(); ++i)
+    {
+        for (const wxColour* colour : {&styles[i].m_clrText, &styles[i].m_clrBackground})
+            bytes.push_back(colour->IsOk() ? colour->Alpha() : 0);
+    }
+    return bytes;
+}
+
 // Hands the sheet to the text objects below items, at every depth, so that
 // they show the named styles as they now are.
 void HandOutStyleSheet(std::vector<CBriselPageItem*>& items, wxRichTextStyleSheet* sheet)
@@ -157,13 +179,22 @@ void CBriselDoc::CreateRichTextStyleSheet()
 {
     // The sheet is the project's own and is rebuilt with or without a main
     // window; only the choice and the menu need one.
+    // A sheet made from the same styles is kept as it is (opening a project
+    // with the styles of a new document, or saving the styles unchanged):
+    // the texts are handed it again all the same.
+    std::vector<unsigned char> stored = StoredStyles(m_arrStyles);
+    const bool same = m_pStyleSheet && stored == m_sheetStyles;
     if (!m_pStyleSheet)
         m_pStyleSheet = new wxRichTextStyleSheet;
-    // Texts not read yet take the styles as they were when the sheet was
-    // handed to them, before they change.
-    ForEachText(m_arrPageItems, [](CWebText* text) { text->ApplyPendingStyleSheet(); });
-    // Styles are replaced in place: the text objects keep their pointer.
-    m_pStyleSheet->DeleteStyles();
+    if (!same)
+    {
+        // Texts not read yet take the styles as they were when the sheet
+        // was handed to them, before they change.
+        ForEachText(m_arrPageItems, [](CWebText* text) { text->ApplyPendingStyleSheet(); });
+        // Styles are replaced in place: the text objects keep their pointer.
+        m_pStyleSheet->DeleteStyles();
+        m_sheetStyles.swap(stored);
+    }
 
     CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get();
     wxControlWithItems* choice = ui ? ui->GetStyleChoice() : nullptr;
@@ -177,7 +208,8 @@ void CBriselDoc::CreateRichTextStyleSheet()
     for (size_t i = 0; i < m_arrStyles.GetCount(); ++i)
     {
         const CStyle& style = m_arrStyles[i];
-        m_pStyleSheet->AddCharacterStyle(CharacterStyle(style));
+        if (!same)
+            m_pStyleSheet->AddCharacterStyle(CharacterStyle(style));
         if (choice)
             choice->Append(StyleLabel(style));
     }
@@ -186,8 +218,11 @@ void CBriselDoc::CreateRichTextStyleSheet()
     if (choice)
         choice->SetSelection(0);
 
-    m_pStyleSheet->AddListStyle(BulletList());
-    m_pStyleSheet->AddListStyle(NumberedList());
+    if (!same)
+    {
+        m_pStyleSheet->AddListStyle(BulletList());
+        m_pStyleSheet->AddListStyle(NumberedList());
+    }
 
     HandOutStyleSheet(m_arrPageItems, m_pStyleSheet);
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cwchar>
+#include <array>
 #include <vector>
 
 namespace
@@ -110,6 +111,20 @@ public:
         return info;
     }
 
+    // Whether objects of the class are tables, asked once per class.
+    bool IsTable(const wxClassInfo* objectClass)
+    {
+        for (size_t i = 0; i < m_nKinds; ++i)
+        {
+            if (m_kinds[i].info == objectClass)
+                return m_kinds[i].table;
+        }
+        const bool table = objectClass && objectClass->IsKindOf(CLASSINFO(CWebTable));
+        if (m_nKinds < m_kinds.size())
+            m_kinds[m_nKinds++] = {objectClass, table};
+        return table;
+    }
+
 private:
     static const size_t kMaxEntries = 16;
     struct Entry
@@ -118,6 +133,15 @@ private:
         const wxClassInfo* info;
     };
     std::vector<Entry> m_entries;
+    // Kept in place: a page names few classes, and a list would be one
+    // more block for every page read.
+    struct Kind
+    {
+        const wxClassInfo* info = nullptr;
+        bool table = false;
+    };
+    std::array<Kind, kMaxEntries> m_kinds;
+    size_t m_nKinds = 0;
 };
 
 // A new object of the class the record names. Only page objects are made:
@@ -200,7 +224,7 @@ void SerializeObjects(CBriselPage& page, wxSerialize& ar)
             break;
         }
         page.m_arrObjects.push_back(object);
-        if (object->IsKindOf(CLASSINFO(CWebTable)))
+        if (classes.IsTable(object->GetClassInfo()))
             static_cast<CWebTable*>(object)->InitializePageItem();
     }
 }

@@ -2,6 +2,7 @@
 // copying, removal and destruction.
 #include "objects/BriselObject.h"
 
+#include "core/SharedColour.h"
 #include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
@@ -11,21 +12,6 @@
 #include <wx/image.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBriselObject, wxObject);
-
-CBriselObject::CBriselObject() : m_rect(0, 0, 0, 0)
-{
-    CommonConstruct();
-}
-
-CBriselObject::CBriselObject(const wxRect& rect) : m_rect(rect)
-{
-    CommonConstruct();
-}
-
-CBriselObject::~CBriselObject()
-{
-    FreeMemory();
-}
 
 namespace
 {
@@ -45,6 +31,27 @@ const wxColour& StockBlack()
 }
 } // namespace
 
+// The colours start as copies of their defaults (a copy takes a reference in
+// place), so that CommonConstruct finds them set already.
+CBriselObject::CBriselObject()
+    : m_rect(0, 0, 0, 0), m_colFill(StockWhite()), m_colFill2(StockWhite()), m_colShadow(StockBlack()),
+      m_colImageShadow(StockBlack())
+{
+    CommonConstruct();
+}
+
+CBriselObject::CBriselObject(const wxRect& rect)
+    : m_rect(rect), m_colFill(StockWhite()), m_colFill2(StockWhite()), m_colShadow(StockBlack()),
+      m_colImageShadow(StockBlack())
+{
+    CommonConstruct();
+}
+
+CBriselObject::~CBriselObject()
+{
+    FreeMemory();
+}
+
 void CBriselObject::CommonConstruct()
 {
     m_nObjectID = -1;
@@ -58,8 +65,8 @@ void CBriselObject::CommonConstruct()
     m_bLocked = false;
     m_bVisible = true;
 
-    m_colFill = StockWhite();
-    m_colFill2 = StockWhite();
+    SetSharedColour(m_colFill, StockWhite());
+    SetSharedColour(m_colFill2, StockWhite());
     m_bTransparent = true;
     m_nFillType = FillSolid;
     m_strBackgroundImage.clear();
@@ -81,20 +88,20 @@ void CBriselObject::CommonConstruct()
     m_nBorderStyle = 0;
     m_nBorderWidth = 0;
     m_nBorderRadius = 0;
-    m_colBorder = wxNullColour;
+    SetSharedColour(m_colBorder, wxNullColour);
     m_nShadowBlur = 0;
     m_nShadowOffsetX = 0;
     m_nShadowOffsetY = 0;
-    m_colShadow = StockBlack();
+    SetSharedColour(m_colShadow, StockBlack());
     m_nShadowOpacity = 50;
-    m_colImageShadow = StockBlack();
+    SetSharedColour(m_colImageShadow, StockBlack());
     m_nImageShadowOffsetX = 0;
     m_nImageShadowOffsetY = 0;
     m_nPaddingLeft = m_nPaddingTop = m_nPaddingRight = m_nPaddingBottom = 0;
     m_nMarginLeft = m_nMarginTop = m_nMarginRight = m_nMarginBottom = 0;
     m_strFontFamily.clear();
     m_nFontSize = 0;
-    m_colText = wxNullColour;
+    SetSharedColour(m_colText, wxNullColour);
 
     m_strBeforeTag.clear();
     m_strInsideTag.clear();

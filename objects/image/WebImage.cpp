@@ -5,6 +5,7 @@
 #include "app/BriselApp.h"
 #include "core/FileExistsMemo.h"
 #include "core/LinkHelpers.h"
+#include "core/SharedColour.h"
 #include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
@@ -24,14 +25,21 @@ const int kVersionCSS3Shadow = 305;
 // Marked for translation where it is shown; the project keeps it untranslated
 // so that it opens the same in every interface language.
 const char* const kDefaultWaterMarkText = wxTRANSLATE("Your text here");
+
+// The toolkit's black, shared by every picture made on this thread.
+const wxColour& PictureBlack()
+{
+    static thread_local const wxColour black(*wxBLACK);
+    return black;
+}
 } // namespace
 
-CWebImage::CWebImage()
+CWebImage::CWebImage() : m_colWaterMark(PictureBlack())
 {
     CommonConstruct();
 }
 
-CWebImage::CWebImage(const wxRect& rect) : CBriselObject(rect)
+CWebImage::CWebImage(const wxRect& rect) : CBriselObject(rect), m_colWaterMark(PictureBlack())
 {
     CommonConstruct();
 }
@@ -49,9 +57,8 @@ void CWebImage::CommonConstruct()
     m_nImageShadowOffsetX = 0;
     m_nImageShadowOffsetY = 0;
     m_nShadowOpacity = 100;
-    // The toolkit's black, shared by every picture made on this thread.
-    static thread_local const wxColour black(*wxBLACK);
-    m_colBorder = black;
+    const wxColour& black = PictureBlack();
+    SetSharedColour(m_colBorder, black);
     m_nBorderWidth = 0;
 
     m_bReflectionDirty = true;
@@ -79,7 +86,7 @@ void CWebImage::CommonConstruct()
     m_nRenderOverride = 0;
     m_nImageReserved4 = 10;
     m_bCSS3Shadow = false;
-    m_colTransparent = wxNullColour;
+    SetSharedColour(m_colTransparent, wxNullColour);
     m_arrEffects.DoEmpty();
     m_strRenderTag.clear();
     m_nWaterMarkType = WaterMarkNone;
@@ -87,7 +94,7 @@ void CWebImage::CommonConstruct()
     static const wxString defaultWaterMarkText(kDefaultWaterMarkText);
     m_strWaterMarkText = defaultWaterMarkText;
     m_nWaterMarkOpacity = 255;
-    m_colWaterMark = black;
+    SetSharedColour(m_colWaterMark, black);
     m_nWaterMarkFontSize = 20;
     static const wxString defaultWaterMarkFont(wxS("Arial"));
     m_strWaterMarkFontName = defaultWaterMarkFont;

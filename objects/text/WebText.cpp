@@ -5,6 +5,7 @@
 #include "core/FileHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/LinkHelpers.h"
+#include "core/SharedColour.h"
 #include "core/NameHelpers.h"
 #include "core/StringHelpers.h"
 #include "core/StoredGeometry.h"
@@ -159,13 +160,24 @@ wxString RealPath(const wxString& path)
 }
 } // namespace
 
-CWebText::CWebText() : m_editOpenedText(SharedEmptyEditBuffer()), m_storedText(SharedEmptyEditBuffer())
+namespace
+{
+// Shared with every text made on this thread (a colour is copied by
+// reference): opening a project makes thousands of texts.
+const wxColour& TextWhite()
+{
+    static thread_local const wxColour white(*wxWHITE);
+    return white;
+}
+} // namespace
+
+CWebText::CWebText() : m_colReserved(TextWhite()), m_editOpenedText(SharedEmptyEditBuffer())
 {
     CommonConstruct();
 }
 
 CWebText::CWebText(const wxRect& rect)
-    : CBriselObject(rect), m_editOpenedText(SharedEmptyEditBuffer()), m_storedText(SharedEmptyEditBuffer())
+    : CBriselObject(rect), m_colReserved(TextWhite()), m_editOpenedText(SharedEmptyEditBuffer())
 {
     CommonConstruct();
 }
@@ -192,8 +204,7 @@ void CWebText::CommonConstruct()
     m_bIncludeTextInAlt = false;
     m_nImageType = ImagePNG;
     m_strUniqueName.clear();
-    static thread_local const wxColour white(*wxWHITE);
-    m_colReserved = white;
+    SetSharedColour(m_colReserved, TextWhite());
     m_bReserved = false;
     m_bEditorScrollbar = false;
     m_bMinSizeDone = false;
@@ -212,7 +223,7 @@ void CWebText::CommonConstruct()
     // reference): opening a project makes thousands of texts, and most keep
     // this border colour.
     static thread_local const wxColour defaultBorder(192, 192, 192);
-    m_colBorder = defaultBorder;
+    SetSharedColour(m_colBorder, defaultBorder);
     m_bEditing = false;
     m_pView = nullptr;
 
@@ -308,7 +319,7 @@ void CWebText::ApplySheetNow()
     // Only paragraphs, lists, boxes and runs that name a style take
     // anything from the sheet.
     if (m_bTextStored && sheet &&
-        NamesStyle(static_cast<const char*>(m_storedText.GetData()), m_storedText.GetDataLen()))
+        NamesStyle(reinterpret_cast<const char*>(m_storedText.GetData()), m_storedText.GetLength()))
         ApplySheetToBuffer(sheet);
 }
 
@@ -337,8 +348,8 @@ void CWebText::ApplySheetToBuffer(wxRichTextStyleSheet* sheet)
 void CWebText::ReadStoredText()
 {
     m_bTextStored = false;
-    const wxMemoryBuffer stored = m_storedText; // shares the bytes
-    m_storedText = wxMemoryBuffer(0);
+    const CStoredBytes stored = std::move(m_storedText);
+    m_storedText.Clear();
     wxRichTextBuffer& buffer = Buffer();
     if (m_bStoredFontKept)
     {
@@ -350,8 +361,8 @@ void CWebText::ReadStoredText()
     else
         buffer.SetBasicStyle(wxRichTextAttr());
     buffer.SetStyleSheet(nullptr);
-    if (stored.GetDataLen() > 0)
-        CRichTextXmlHandler::LoadBuffer(buffer, stored.GetData(), stored.GetDataLen());
+    if (!stored.IsEmpty())
+        CRichTextXmlHandler::LoadBuffer(buffer, stored.GetData(), stored.GetLength());
     buffer.SetStyleSheet(GetStyleSheet());
     // A text whose own alignment is missing or "default" is not written
     // with one, and the next reading would start from left alignment: take
@@ -454,7 +465,7 @@ void CWebText::Initialize(const wxString& text, CBriselView* view)
     // The new text replaces a stored one unread.
     m_bTextStored = false;
     m_pPendingSheet = nullptr;
-    m_storedText = wxMemoryBuffer();
+    m_storedText.Clear();
     m_bEditing = false;
     m_bPendingSize = true;
 
@@ -884,10 +895,9 @@ CBriselObject* CWebText::Clone(CBriselDoc* doc, CBriselPageItem* item)
         clone->m_storedText = m_storedText;
     else
     {
-        // Written into a buffer of its own: the copy's may be shared.
         wxMemoryBuffer xml(0);
         CRichTextXmlHandler::SaveBuffer(Buffer(), xml);
-        clone->m_storedText = xml;
+        clone->m_storedText = CStoredBytes::Copy(xml.GetData(), xml.GetDataLen());
     }
     clone->m_bTextStored = true;
 
@@ -939,10 +949,8 @@ bool CWebText::Serialize(wxSerialize& ar)
 
     const int version = CBriselDoc::GetFileVersion(ar);
     KeepPageFontOf(*this);
-    // Empty and without room before the record is read (an empty record
-    // leaves it so); a new text is so already and keeps what it has.
-    if (m_storedText.GetDataLen() != 0 || m_storedText.GetBufSize() != 0)
-        m_storedText = wxMemoryBuffer(0);
+    // Empty before the record is read (an empty record leaves it so).
+    m_storedText.Clear();
     ar.Read(m_storedText);
     m_bTextStored = true;
     m_pPendingSheet = nullptr;

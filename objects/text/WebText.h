@@ -27,6 +27,7 @@
 // text is aligned left when they are read.
 #pragma once
 
+#include "core/StoredBytes.h"
 #include "objects/BriselObject.h"
 
 #include <wx/image.h>
@@ -254,9 +255,9 @@ private:
     wxRichTextBuffer& Buffer();
     std::unique_ptr<wxRichTextBuffer> m_pBuffer;
     // The stored form of a text not read yet; it is read with the basic
-    // style made from the page font kept below. (Starts as a shared empty
-    // buffer, which is only ever replaced, never written into.)
-    wxMemoryBuffer m_storedText{0};
+    // style made from the page font kept below. A text read from a project
+    // file shares the file's bytes; copies share them too.
+    CStoredBytes m_storedText;
     bool m_bTextStored = false;
     // Instead of the basic style, the page font it is made from when the
     // text is first needed: making the style costs more than keeping these,

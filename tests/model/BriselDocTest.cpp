@@ -86,6 +86,19 @@ TEST(BriselDoc, StoredFileNamesAreMadeAbsoluteAgain)
         {"/home/u/site/site.brs", "images/b.png", "/home/u/site/images/b.png"},
         {"/home/u/site/site.brs", ".hidden/a.png", "/home/u/site/.hidden/a.png"},
         {"", "images\\a.png", "images/a.png"},
+        // Names near the plain ones, each resolved as normalising resolves it
+        // (a last "." or ".." is a name to the toolkit).
+        {"/home/u/site/site.brs", "images\\sub/a.png", "/home/u/site/images/sub/a.png"},
+        {"/home/u/site/site.brs", "images/", "/home/u/site/images/"},
+        {"/home/u/site/site.brs", "images/..", "/home/u/site/images/.."},
+        {"/home/u/site/site.brs", "images/.", "/home/u/site/images/."},
+        {"/home/u/site/site.brs", "...png", "/home/u/site/...png"},
+        {"/home/u/site/site.brs", "a/.b/..c/c.png", "/home/u/site/a/.b/..c/c.png"},
+        {"/home/u/site/site.brs", "~a.png", "/home/u/site/~a.png"},
+        {"/home/u/site/site.brs", "a\\..\\b.png", "/home/u/site/b.png"},
+        {"/home/u/site/site.brs", "\\srv\\b.png", "/srv/b.png"},
+        {"/home/u/site/site.brs", ".", "/home/u/site/."},
+        {"/home/u/site/site.brs", "..", "/home/u/site/.."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LoadedFileName(c.project, c.stored), c.path) << c.stored;

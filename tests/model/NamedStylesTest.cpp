@@ -13,6 +13,11 @@
 #include <wx/menu.h>
 #include <wx/richtext/richtextstyles.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace
 {
 // The main window's style choice and Style menu.
@@ -300,4 +305,76 @@ TEST_F(NamedStylesTest, TextsOnEveryPageAreHandedTheRebuiltSheet)
     doc.CreateRichTextStyleSheet();
     for (CWebText* text : texts)
         EXPECT_EQ(text->GetBuffer().GetStyleSheet(), doc.m_pStyleSheet);
+}
+
+namespace
+{
+// What a sheet gives the texts: each character style's name and attributes,
+// and each list style's name and level attributes.
+std::vector<std::pair<wxString, wxRichTextAttr>> SheetContent(const wxRichTextStyleSheet* sheet)
+{
+    std::vector<std::pair<wxString, wxRichTextAttr>> content;
+    for (size_t i = 0; i < sheet->GetCharacterStyleCount(); ++i)
+        content.emplace_back(sheet->GetCharacterStyle(i)->GetName(), sheet->GetCharacterStyle(i)->GetStyle());
+    for (size_t i = 0; i < sheet->GetListStyleCount(); ++i)
+    {
+        const wxRichTextListStyleDefinition* list = sheet->GetListStyle(i);
+        for (int level = 0; level < 10; ++level)
+            content.emplace_back(list->GetName(), *list->GetLevelAttributes(level));
+    }
+    content.emplace_back(wxString::Format("%zu %zu", sheet->GetParagraphStyleCount(), sheet->GetBoxStyleCount()),
+                         wxRichTextAttr());
+    return content;
+}
+} // namespace
+
+// A sheet that would be made again from the same styles (a project opened
+// with the styles of a new document) is kept as it is; any change of the
+// styles makes it again. Either way it holds what a sheet made afresh from
+// those styles holds, and the choice and the menu show the styles.
+TEST_F(NamedStylesTest, TheSheetIsMadeAgainOnlyWhenTheStylesChanged)
+{
+    const std::vector<std::pair<const char*, std::function<void(CArrayStyle&)>>> edits = {
+        {"unchanged", [](CArrayStyle&) {}},
+        {"font size", [](CArrayStyle& styles) { styles[2].m_strFontSize = "19"; }},
+        {"text colour", [](CArrayStyle& styles) { styles[0].m_clrText.Set(1, 2, 3); }},
+        {"alpha of the text colour", [](CArrayStyle& styles) { styles[6].m_clrText.Set(0, 0, 128, 100); }},
+        {"background", [](CArrayStyle& styles) { styles[1].m_clrBackground.Set(9, 9, 9); }},
+        {"name", [](CArrayStyle& styles) { styles[3].m_strName = "Renamed"; }},
+        {"selector", [](CArrayStyle& styles) { styles[4].m_strSelector = "p"; }},
+        {"removed", [](CArrayStyle& styles) { styles.RemoveAt(5); }},
+        {"added", [](CArrayStyle& styles) { styles.Add(NamedStyle("Note")); }},
+        {"emptied", [](CArrayStyle& styles) { styles.DoEmpty(); }},
+    };
+    for (const auto& edit : edits)
+    {
+        SCOPED_TRACE(edit.first);
+        CBriselDoc doc;
+        wxRichTextStyleSheet* sheet = doc.m_pStyleSheet;
+        const wxRichTextCharacterStyleDefinition* first = sheet->GetCharacterStyle(0);
+        edit.second(doc.m_arrStyles);
+        doc.CreateRichTextStyleSheet();
+        EXPECT_EQ(doc.m_pStyleSheet, sheet);
+        const bool unchanged = std::string(edit.first) == "unchanged";
+        if (unchanged)
+        {
+            EXPECT_EQ(doc.m_pStyleSheet->GetCharacterStyle(0), first);
+        }
+
+        CBriselDoc fresh;
+        fresh.m_arrStyles = doc.m_arrStyles;
+        delete fresh.m_pStyleSheet;
+        fresh.m_pStyleSheet = nullptr;
+        fresh.CreateRichTextStyleSheet();
+        EXPECT_TRUE(SheetContent(doc.m_pStyleSheet) == SheetContent(fresh.m_pStyleSheet));
+        std::vector<wxString> labels{"(None)"};
+        for (size_t i = 0; i < doc.m_arrStyles.GetCount(); ++i)
+        {
+            const CStyle& style = doc.m_arrStyles[i];
+            labels.push_back(style.m_strSelector.empty() ? style.m_strName
+                                                         : style.m_strName + " <" + style.m_strSelector + ">");
+        }
+        EXPECT_EQ(ChoiceEntries(m_ui.m_pChoice), labels);
+        EXPECT_EQ(m_ui.m_pMenu->GetMenuItemCount(), doc.m_arrStyles.GetCount());
+    }
 }

@@ -1,11 +1,14 @@
 // A freshly made page object, the object kinds that the project file names by
 // class, the common archive record of every object, copying and removal.
+#include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
 #include "objects/form/WebForm.h"
+#include "objects/image/WebImage.h"
+#include "objects/text/WebText.h"
 #include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +54,67 @@ TEST(BriselObject, NewObjectHasTheDocumentedDefaults)
     EXPECT_EQ(object.GetName(), "Unknown");
     EXPECT_TRUE(object.HasAnimations());
     EXPECT_FALSE(object.HasEvents());
+}
+
+// A new object of each kind holds what its defaults give an object whose
+// colours were all changed: the colours a constructor starts from are the
+// ones CommonConstruct sets.
+TEST(BriselObject, NewObjectsHoldTheColoursTheirDefaultsSet)
+{
+    const wxColour odd(1, 2, 3);
+    struct SKind
+    {
+        const char* name;
+        std::function<CBriselObject*()> make;
+        std::function<void(CBriselObject&)> reset; // every CommonConstruct of the kind, base first
+        std::function<std::vector<wxColour*>(CBriselObject&)> ownColours;
+    };
+    const SKind kinds[] = {
+        {"object", [] { return new CBriselObject(wxRect(1, 2, 3, 4)); },
+         [](CBriselObject& o) { o.CommonConstruct(); }, [](CBriselObject&) { return std::vector<wxColour*>(); }},
+        {"picture", [] { return new CWebImage(wxRect(1, 2, 3, 4)); },
+         [](CBriselObject& o) {
+             o.CommonConstruct();
+             static_cast<CWebImage&>(o).CommonConstruct();
+         },
+         [](CBriselObject& o) {
+             CWebImage& image = static_cast<CWebImage&>(o);
+             return std::vector<wxColour*>{&image.m_colTransparent, &image.m_colWaterMark};
+         }},
+        {"text", [] { return new CWebText(wxRect(1, 2, 3, 4)); },
+         [](CBriselObject& o) {
+             o.CommonConstruct();
+             static_cast<CWebText&>(o).CommonConstruct();
+         },
+         [](CBriselObject& o) { return std::vector<wxColour*>{&static_cast<CWebText&>(o).m_colReserved}; }},
+    };
+    for (const SKind& kind : kinds)
+    {
+        SCOPED_TRACE(kind.name);
+        std::unique_ptr<CBriselObject> fresh(kind.make());
+        std::unique_ptr<CBriselObject> reset(kind.make());
+        auto colours = [&kind](CBriselObject& o) {
+            std::vector<wxColour*> all{&o.m_colFill,   &o.m_colFill2,        &o.m_colBorder,
+                                       &o.m_colShadow, &o.m_colImageShadow, &o.m_colText};
+            for (wxColour* own : kind.ownColours(o))
+                all.push_back(own);
+            return all;
+        };
+        for (wxColour* colour : colours(*reset))
+            *colour = odd;
+        kind.reset(*reset);
+        const std::vector<wxColour*> expected = colours(*reset);
+        const std::vector<wxColour*> actual = colours(*fresh);
+        for (size_t i = 0; i < expected.size(); ++i)
+        {
+            EXPECT_EQ(actual[i]->IsOk(), expected[i]->IsOk()) << i;
+            if (expected[i]->IsOk())
+            {
+                EXPECT_EQ(actual[i]->GetRGBA(), expected[i]->GetRGBA()) << i;
+            }
+        }
+        EXPECT_EQ(testutil::Hex(testutil::StoreRecord(*fresh)), testutil::Hex(testutil::StoreRecord(*reset)));
+    }
 }
 
 TEST(BriselObject, RectangleGivenToTheConstructorIsKept)

@@ -9,7 +9,9 @@
 #include "core/HtmlTextHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/table/WebTableCell.h"
 #include "objects/text/RichTextXmlHandler.h"
+#include "objects/text/WebMarquee.h"
 #include "objects/text/WebText.h"
 #include "tests/objects/RichTextTestBuffers.h"
 
@@ -1815,5 +1817,104 @@ TEST(WebText, TextsTakeTheSheetHandedToThemAsIfAtOnce)
         ASSERT_TRUE(atOnce.SaveProject(dir.File("at-once.brs"), error)) << error;
         EXPECT_EQ(testutil::FileBytes(dir.File("now.brs")), testutil::FileBytes(dir.File("at-once.brs")))
             << steps[last].first;
+    }
+}
+
+namespace
+{
+// Reads a text record from bytes lying in a block of their own, as opening a
+// project file reads it: the archive reads the block where it lies, and the
+// records read may share it when share is set. The block is handed back
+// through owner (the caller lets go of it to see who keeps it).
+bool ReadTextFromBlock(const std::vector<unsigned char>& bytes, int version, CWebText& text, bool share,
+                       std::weak_ptr<const unsigned char>* owner = nullptr)
+{
+    std::shared_ptr<unsigned char> block(new unsigned char[bytes.size() + 1], std::default_delete<unsigned char[]>());
+    std::copy(bytes.begin(), bytes.end(), block.get());
+    if (owner)
+        *owner = block;
+    wxMemoryInputStream in(block.get(), bytes.size());
+    wxSerialize ar(in);
+    CBriselDoc doc;
+    doc.m_nFileVersion = version;
+    ar.SetUserData(&doc);
+    if (share)
+        ar.ShareInput(block, bytes.size());
+    const bool read = text.Serialize(ar);
+    // The document of the reading ends here.
+    text.m_pDoc = nullptr;
+    return read && ar.IsOk();
+}
+
+std::unique_ptr<CWebText> NewTextOfKind(int kind)
+{
+    if (kind == 1)
+        return std::make_unique<CWebMarquee>(wxRect(3, 4, 120, 30));
+    if (kind == 2)
+        return std::make_unique<CWebTableCell>(wxRect(3, 4, 120, 30));
+    return std::make_unique<CWebText>(wxRect(3, 4, 120, 30));
+}
+} // namespace
+
+// A text read from a project file keeps its stored form in the file's bytes
+// rather than in a copy: it writes the same record, reads the same text and
+// fails on the same cut records as a text read from a copy, at every file
+// version and for every kind built on the text; the file's bytes live as
+// long as some text has not been read.
+TEST(WebTextArchive, TextsSharingTheFilesBytesAnswerAsTextsReadFromCopies)
+{
+    CWebText versioned(wxRect(5, 6, 70, 80));
+    CBufferBuilder(versioned.GetBuffer())
+        .Paragraph({{"stored ", Font()}, {"text", Font() + Bold()}, {" link", Font() + Link(kFullLink)}});
+    versioned.m_nImageType = CWebText::ImageJPG;
+    versioned.m_bDefragment = true;
+    struct SCase
+    {
+        const char* name;
+        int version;
+        std::vector<unsigned char> bytes;
+        int kind; // 0 text, 1 marquee, 2 table cell
+    };
+    std::vector<SCase> cases;
+    for (int version : {105, 110, 168, 289, 290, 305})
+        cases.push_back({"text of a version", version, TextRecordAsVersion(versioned, version), 0});
+    for (int kind : {0, 1, 2})
+    {
+        std::unique_ptr<CWebText> made = NewTextOfKind(kind);
+        CBufferBuilder(made->GetBuffer()).Paragraph({{"kind ", Font()}, {"link", Font() + Link(kFullLink)}});
+        cases.push_back({"kind", CBriselDoc::CurrentFileVersion, testutil::StoreRecord(*made), kind});
+        std::unique_ptr<CWebText> empty = NewTextOfKind(kind);
+        empty->GetBuffer().Clear();
+        cases.push_back({"kind, empty text", CBriselDoc::CurrentFileVersion, testutil::StoreRecord(*empty), kind});
+    }
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.name << ", version " << c.version << ", kind " << c.kind);
+        std::unique_ptr<CWebText> copied = NewTextOfKind(c.kind);
+        std::unique_ptr<CWebText> shared = NewTextOfKind(c.kind);
+        std::weak_ptr<const unsigned char> block;
+        ASSERT_TRUE(ReadTextFromBlock(c.bytes, c.version, *copied, false));
+        ASSERT_TRUE(ReadTextFromBlock(c.bytes, c.version, *shared, true, &block));
+        // Stored as read, then as read into the editor's form; the bytes
+        // are let go of once the text has been read.
+        EXPECT_FALSE(block.expired());
+        EXPECT_EQ(testutil::Hex(testutil::StoreRecord(*shared)), testutil::Hex(testutil::StoreRecord(*copied)));
+        EXPECT_EQ(shared->GetBuffer().GetText(), copied->GetBuffer().GetText());
+        EXPECT_EQ(LinksOf(shared->GetBuffer()).size(), LinksOf(copied->GetBuffer()).size());
+        EXPECT_TRUE(block.expired());
+        EXPECT_EQ(testutil::Hex(testutil::StoreRecord(*shared)), testutil::Hex(testutil::StoreRecord(*copied)));
+
+        // Cut records fail alike.
+        const size_t items = testutil::ArchiveItemTypes(c.bytes).size();
+        wxLogNull quiet; // the archive reports the end of the stream
+        for (size_t keep = 0; keep < items; keep += 2)
+        {
+            const std::vector<unsigned char> cut = testutil::FirstArchiveItems(c.bytes, keep);
+            std::unique_ptr<CWebText> fromCopy = NewTextOfKind(c.kind);
+            std::unique_ptr<CWebText> fromShare = NewTextOfKind(c.kind);
+            EXPECT_EQ(ReadTextFromBlock(cut, c.version, *fromShare, true),
+                      ReadTextFromBlock(cut, c.version, *fromCopy, false))
+                << keep;
+        }
     }
 }
