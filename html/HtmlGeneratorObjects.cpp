@@ -3,6 +3,7 @@
 #include "html/HtmlGenerator.h"
 
 #include "app/BriselApp.h"
+#include "core/ClassKinds.h"
 #include "core/FileHelpers.h"
 #include "core/GeometryHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -349,33 +350,9 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         kLayer = 1u << 4,
         kForm = 1u << 5,
     };
-    struct SKinds
-    {
-        const wxClassInfo* m_pClass;
-        unsigned m_nKinds;
-    };
-    SKinds known[4] = {};
-    size_t nextKnown = 0;
-    auto kindsOf = [&](const CBriselObject* object) {
-        const wxClassInfo* info = object->GetClassInfo();
-        for (const SKinds& entry : known)
-            if (entry.m_pClass == info)
-                return entry.m_nKinds;
-        auto is = [info](const wxClassInfo* kind) { return info && kind && info->IsKindOf(kind); };
-        unsigned kinds = 0;
-        kinds |= is(javaScriptClass) ? kJavaScript : 0u;
-        kinds |= is(slideShowClass) ? kSlideShow : 0u;
-        kinds |= is(menuBarClass) ? kMenuBar : 0u;
-        kinds |= is(wxCLASSINFO(CWebCarousel)) ? kCarousel : 0u;
-        kinds |= is(wxCLASSINFO(CWebLayer)) ? kLayer : 0u;
-        kinds |= is(wxCLASSINFO(CWebForm)) ? kForm : 0u;
-        if (info)
-        {
-            known[nextKnown] = {info, kinds};
-            nextKnown = (nextKnown + 1) % (sizeof(known) / sizeof(known[0]));
-        }
-        return kinds;
-    };
+    CClassKinds classKinds({javaScriptClass, slideShowClass, menuBarClass, wxCLASSINFO(CWebCarousel),
+                            wxCLASSINFO(CWebLayer), wxCLASSINFO(CWebForm)});
+    auto kindsOf = [&classKinds](const CBriselObject* object) { return classKinds.Of(object->GetClassInfo()); };
 
     // A container writes its children itself: when a child's turn comes
     // after its container's, it has been asked for its HTML already, and

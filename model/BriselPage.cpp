@@ -4,6 +4,7 @@
 #include "model/BriselPage.h"
 
 #include "app/BriselApp.h"
+#include "core/ClassKinds.h"
 #include "core/FileHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/StringHelpers.h"
@@ -458,36 +459,10 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
         kMenuBar = 1u << 7,
         kGoMenu = 1u << 8,
     };
-    struct SKinds
-    {
-        const wxClassInfo* m_pClass;
-        unsigned m_nKinds;
-    };
-    SKinds known[4] = {};
-    size_t nextKnown = 0;
-    auto kindsOf = [&](const CBriselObject* object) {
-        const wxClassInfo* info = object->GetClassInfo();
-        for (const SKinds& entry : known)
-            if (entry.m_pClass == info)
-                return entry.m_nKinds;
-        auto is = [info](const wxClassInfo* kind) { return info && kind && info->IsKindOf(kind); };
-        unsigned kinds = 0;
-        kinds |= is(wxCLASSINFO(CWebEmbeddedPage)) ? kEmbedded : 0u;
-        kinds |= is(wxCLASSINFO(CWebHtml)) ? kHtml : 0u;
-        kinds |= is(wxCLASSINFO(CWebAddon)) ? kAddon : 0u;
-        kinds |= is(wxCLASSINFO(CWebForm)) ? kForm : 0u;
-        kinds |= is(wxCLASSINFO(CWebText)) ? kText : 0u;
-        kinds |= is(wxCLASSINFO(CWebTable)) ? kTable : 0u;
-        kinds |= is(wxCLASSINFO(CWebTextMenu)) ? kTextMenu : 0u;
-        kinds |= is(facts.m_pMenuBarClass) ? kMenuBar : 0u;
-        kinds |= is(facts.m_pGoMenuClass) ? kGoMenu : 0u;
-        if (info)
-        {
-            known[nextKnown] = {info, kinds};
-            nextKnown = (nextKnown + 1) % (sizeof(known) / sizeof(known[0]));
-        }
-        return kinds;
-    };
+    CClassKinds classKinds({wxCLASSINFO(CWebEmbeddedPage), wxCLASSINFO(CWebHtml), wxCLASSINFO(CWebAddon),
+                            wxCLASSINFO(CWebForm), wxCLASSINFO(CWebText), wxCLASSINFO(CWebTable),
+                            wxCLASSINFO(CWebTextMenu), facts.m_pMenuBarClass, facts.m_pGoMenuClass});
+    auto kindsOf = [&classKinds](const CBriselObject* object) { return classKinds.Of(object->GetClassInfo()); };
 
     for (CBriselObject* object : m_arrObjects)
     {
