@@ -1,5 +1,7 @@
 #include "core/HtmlTextHelpers.h"
 
+#include "core/ByteBlocks.h"
+
 #include "core/FileHelpers.h"
 #include "core/Resources.h"
 #include "core/XmlDocument.h"
@@ -316,52 +318,22 @@ void AppendSafeAttribute(wxString& out, const wxString& text)
 
 void AppendSafeAttribute(std::string& out, const wxString& text)
 {
-    // Narrowed through a small buffer in one pass, as long as nothing needs
-    // escaping: the bytes are appended a block at a time.
+    // Narrowed straight into place as long as nothing needs escaping.
     const std::wstring& in = text.ToStdWstring();
-    const wchar_t* const data = in.data();
     const size_t length = in.size();
-    char block[128];
-    for (size_t done = 0; done < length;)
-    {
-        const size_t count = std::min(length - done, sizeof(block));
-        const wchar_t* const from = data + done;
-        size_t k = 0;
-#if defined(__SSE2__)
-        // Eight characters at a time: checked as FirstAttributeSpecial
-        // checks them and packed into eight bytes.
-        for (; k + 8 <= count; k += 8)
-        {
-            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
-            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k + 4));
-            if (!FourArePlainInAttribute(low) || !FourArePlainInAttribute(high))
-                break;
-            // ASCII: the signed and unsigned packs keep every value.
-            const __m128i words = _mm_packs_epi32(low, high);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(block + k), _mm_packus_epi16(words, words));
-        }
-#endif
-        for (; k < count; ++k)
-        {
-            const wchar_t c = from[k];
-            if (IsAttributeSpecial(c))
-            {
-                // Quotes, ampersands and letters beyond ASCII are rare: the
-                // rest is made safe as characters and narrowed.
-                out.append(block, k);
-                const std::wstring rest = in.substr(done + k);
-                wxString escaped;
-                escaped.reserve(rest.size() + 16);
-                AppendEscapedAttribute(escaped, rest, 0);
-                for (const wchar_t e : escaped.ToStdWstring())
-                    out += static_cast<char>(e);
-                return;
-            }
-            block[k] = static_cast<char>(c);
-        }
-        out.append(block, count);
-        done += count;
-    }
+    const size_t start = out.size();
+    out.resize(start + length);
+    const size_t plain = NarrowPlainInAttribute(in.data(), length, &out[start]);
+    if (plain == length)
+        return;
+    // Quotes, ampersands and letters beyond ASCII are rare: the rest is made
+    // safe as characters and narrowed.
+    out.resize(start + plain);
+    wxString escaped;
+    escaped.reserve(length - plain + 16);
+    AppendEscapedAttribute(escaped, in.substr(plain), 0);
+    for (const wchar_t e : escaped.ToStdWstring())
+        out += static_cast<char>(e);
 }
 
 #if defined(__SSE2__)
@@ -596,48 +568,24 @@ namespace
 // Whether the count bytes (ASCII) are all letters, digits or ! ' * - . _ ~.
 bool AreKeptInURL(const char* bytes, size_t count)
 {
+    return NoByteFound(
+        bytes, count,
+        [](auto block) {
 #if defined(__SSE2__)
-    // Sixteen bytes at a time, the last block overlapping the one before;
-    // nothing is read outside the bytes.
-    const auto kept = [](__m128i block) {
-        const __m128i lower = _mm_or_si128(block, _mm_set1_epi8(0x20));
-        const __m128i letter =
-            _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
-        const __m128i digit =
-            _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(block, _mm_set1_epi8('9' + 1)));
-        __m128i mark = _mm_or_si128(letter, digit);
-        for (const char c : {'!', '\'', '*', '-', '.', '_', '~'})
-            mark = _mm_or_si128(mark, _mm_cmpeq_epi8(block, _mm_set1_epi8(c)));
-        return _mm_movemask_epi8(mark);
-    };
-    if (count >= 16)
-    {
-        for (size_t i = 0;; i += 16)
-        {
-            if (i + 16 > count)
-                i = count - 16;
-            if (kept(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i))) != 0xFFFF)
-                return false;
-            if (i + 16 == count)
-                return true;
-        }
-    }
-    if (count >= 8)
-        return kept(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes)),
-                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + count - 8)))) == 0xFFFF;
-    if (count >= 4)
-    {
-        std::int32_t head;
-        std::int32_t tail;
-        std::memcpy(&head, bytes, 4);
-        std::memcpy(&tail, bytes + count - 4, 4);
-        return (kept(_mm_unpacklo_epi32(_mm_cvtsi32_si128(head), _mm_cvtsi32_si128(tail))) & 0xFF) == 0xFF;
-    }
+            const __m128i lower = _mm_or_si128(block, _mm_set1_epi8(0x20));
+            const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
+                                                 _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+            const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8('0' - 1)),
+                                                _mm_cmplt_epi8(block, _mm_set1_epi8('9' + 1)));
+            __m128i kept = _mm_or_si128(letter, digit);
+            for (const char c : {'!', '\'', '*', '-', '.', '_', '~'})
+                kept = _mm_or_si128(kept, _mm_cmpeq_epi8(block, _mm_set1_epi8(c)));
+            return ~_mm_movemask_epi8(kept);
+#else
+            return 0;
 #endif
-    for (size_t i = 0; i < count; ++i)
-        if (!IsKeptInURL(static_cast<unsigned char>(bytes[i])))
-            return false;
-    return true;
+        },
+        [](unsigned char c) { return !IsKeptInURL(c); });
 }
 } // namespace
 

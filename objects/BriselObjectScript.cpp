@@ -10,6 +10,7 @@
 #include "objects/ObjectNameIndex.h"
 
 #include "app/BriselApp.h"
+#include "core/ByteBlocks.h"
 #include "core/FileHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/LinkHelpers.h"
@@ -719,49 +720,19 @@ struct SShownTarget
 // the bytes.
 bool ArePlainInScriptString(const char* bytes, size_t count)
 {
+    return NoByteFound(
+        bytes, count,
+        [](auto block) {
 #if defined(__SSE2__)
-    const auto marked = [](__m128i block) {
-        return _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(block, _mm_set1_epi8(0x20)),
-                                         _mm_cmpeq_epi8(block, _mm_set1_epi8(0x7F))),
-                            _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\\')),
-                                         _mm_cmpeq_epi8(block, _mm_set1_epi8('\''))));
-    };
-    if (count >= 16)
-    {
-        for (size_t i = 0;; i += 16)
-        {
-            if (i + 16 > count)
-                i = count - 16;
-            if (_mm_movemask_epi8(marked(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i)))) != 0)
-                return false;
-            if (i + 16 == count)
-                return true;
-        }
-    }
-    if (count >= 8)
-    {
-        const __m128i block =
-            _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes)),
-                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + count - 8)));
-        return _mm_movemask_epi8(marked(block)) == 0;
-    }
-    if (count >= 4)
-    {
-        std::int32_t head;
-        std::int32_t tail;
-        std::memcpy(&head, bytes, 4);
-        std::memcpy(&tail, bytes + count - 4, 4);
-        return (_mm_movemask_epi8(marked(_mm_unpacklo_epi32(_mm_cvtsi32_si128(head), _mm_cvtsi32_si128(tail)))) &
-                0xFF) == 0;
-    }
+            return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(block, _mm_set1_epi8(0x20)),
+                                                               _mm_cmpeq_epi8(block, _mm_set1_epi8(0x7F))),
+                                                  _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\\')),
+                                                               _mm_cmpeq_epi8(block, _mm_set1_epi8('\'')))));
+#else
+            return 0;
 #endif
-    for (size_t i = 0; i < count; ++i)
-    {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c < 0x20 || c == 0x7F || c == '\\' || c == '\'')
-            return false;
-    }
-    return true;
+        },
+        [](unsigned char c) { return c < 0x20 || c == 0x7F || c == '\\' || c == '\''; });
 }
 
 // Copies a text of known length to at and moves at past it.

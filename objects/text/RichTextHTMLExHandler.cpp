@@ -464,8 +464,9 @@ bool HoldsColonOfUser(const wxString& text)
 }
 
 // The same as bytes, answering whether the tag may hold a file or smart
-// link (a text of the link holds a ":"). A plain address with a plain target and class, as
-// most are, is ASCII: it is checked as it is narrowed into place.
+// link (a text of the link holds a ":"). A plain address with a plain
+// target and class, as most are, is ASCII: it is checked as it is narrowed
+// into place.
 bool AppendLinkStartTag(CHtmlOutput& out, const wxString& stored)
 {
     size_t starts[4] = {0, 0, 0, 0};
