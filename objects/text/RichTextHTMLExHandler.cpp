@@ -112,21 +112,51 @@ CRichTextLink LinkOf(const wxRichTextHTMLExHandler::SRunFormat& format)
     return format.m_pURL ? CRichTextLink::Unpack(*format.m_pURL) : CRichTextLink();
 }
 
-// Whether two texts hold the same characters, compared in place.
-bool SameChars(const wxString& a, const wxString& b)
+// Whether the count bytes at a and b are the same, for 8 <= count <= 32:
+// by words of a fixed size that overlap, without a call.
+inline bool SameShortBytes(const char* a, const char* b, size_t count)
 {
-    const size_t length = a.length();
-    return length == b.length() && std::wmemcmp(a.wx_str(), b.wx_str(), length) == 0;
+    const auto word = [](const char* at) {
+        std::uint64_t value;
+        std::memcpy(&value, at, sizeof(value));
+        return value;
+    };
+    if (count <= 16)
+        return ((word(a) ^ word(b)) | (word(a + count - 8) ^ word(b + count - 8))) == 0;
+    return ((word(a) ^ word(b)) | (word(a + 8) ^ word(b + 8)) | (word(a + count - 16) ^ word(b + count - 16)) |
+            (word(a + count - 8) ^ word(b + count - 8))) == 0;
 }
 
-bool SameText(const wxString* a, const wxString* b)
+// Whether two texts hold the same characters, compared in place. Faces and
+// style names are short: compared inline, the longer ones by the library.
+inline bool SameChars(const wxString& a, const wxString& b)
+{
+    const size_t length = a.length();
+    if (length != b.length())
+        return false;
+    const wchar_t* const first = a.wx_str();
+    const wchar_t* const second = b.wx_str();
+    const size_t bytes = length * sizeof(wchar_t);
+    if (bytes >= 8 && bytes <= 32)
+        return SameShortBytes(reinterpret_cast<const char*>(first), reinterpret_cast<const char*>(second), bytes);
+    return std::wmemcmp(first, second, length) == 0;
+}
+
+inline bool SameText(const wxString* a, const wxString* b)
 {
     return a == b || (a && b && SameChars(*a, *b));
 }
 
-bool SameColourOf(const wxColour* a, const wxColour* b)
+// Colours copied from one another share their data: told the same without
+// a look at it.
+inline bool SameColourValue(const wxColour& a, const wxColour& b)
 {
-    return a == b || (a && b && *a == *b);
+    return a.GetRefData() == b.GetRefData() || a == b;
+}
+
+inline bool SameColourOf(const wxColour* a, const wxColour* b)
+{
+    return a == b || (a && b && SameColourValue(*a, *b));
 }
 
 // Whether two formats are the same. Formats of equal attributes are always
@@ -778,6 +808,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
         wxRichTextParagraph* paragraph = child->GetClassInfo() == wxCLASSINFO(wxRichTextParagraph)
                                              ? static_cast<wxRichTextParagraph*>(child)
                                              : wxDynamicCast(child, wxRichTextParagraph);
+        if (m_nMode != 1 && m_pPartObserver)
+            m_pPartObserver->OnBufferChild(child, paragraph);
         if (!paragraph)
             continue;
         if (m_nMode != 1)
@@ -821,6 +853,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
+                if (m_pPartObserver)
+                    m_pPartObserver->OnParagraphPart(child->GetData());
                 wxRichTextPlainText* run = PlainTextRun(child->GetData());
                 if (run && !run->GetText().empty())
                 {
@@ -988,8 +1022,8 @@ wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::CombinedFormat(cons
 inline bool wxRichTextHTMLExHandler::SSpanTags::SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags,
                                                 const wxString& face) const
 {
-    return m_nSizes == sizes && m_nFlags == flags && (!key.m_pText || m_colText == *key.m_pText) &&
-           (!key.m_pBackground || m_colBackground == *key.m_pBackground) &&
+    return m_nSizes == sizes && m_nFlags == flags && (!key.m_pText || SameColourValue(m_colText, *key.m_pText)) &&
+           (!key.m_pBackground || SameColourValue(m_colBackground, *key.m_pBackground)) &&
            (!key.m_bFace || SameChars(m_strFace, face));
 }
 
@@ -1635,9 +1669,9 @@ void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const SRunF
     // The tag of the last font is kept: most texts start with the same one.
     const bool same = known.m_bKnown && known.m_nPointSize == font.m_nPointSize &&
                       known.m_nLineHeight == lineHeight && known.m_bText == (font.m_pText != nullptr) &&
-                      (!font.m_pText || known.m_colText == *font.m_pText) &&
+                      (!font.m_pText || SameColourValue(known.m_colText, *font.m_pText)) &&
                       known.m_bBackground == (font.m_pBackground != nullptr) &&
-                      (!font.m_pBackground || known.m_colBackground == *font.m_pBackground) &&
+                      (!font.m_pBackground || SameColourValue(known.m_colBackground, *font.m_pBackground)) &&
                       SameChars(known.m_strFace, face);
     if (!same)
     {

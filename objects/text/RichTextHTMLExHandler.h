@@ -163,6 +163,21 @@ private:
 };
 class CStyle;
 
+// Told of the parts of a buffer as a save walks them, so that a caller who
+// has to look at every part does it in the same walk as the writing. Only
+// the saves of one block per paragraph (layout modes 0 and 2) tell.
+class CRichTextPartObserver
+{
+public:
+    virtual ~CRichTextPartObserver() = default;
+    // Each child of the buffer, in order, before it is written; paragraph
+    // is the child as a paragraph, or null when it is none (and is not
+    // written).
+    virtual void OnBufferChild(wxRichTextObject* child, wxRichTextParagraph* paragraph) = 0;
+    // Each child of such a paragraph, in order, before it is written.
+    virtual void OnParagraphPart(wxRichTextObject* part) = 0;
+};
+
 class wxRichTextHTMLExHandler : public wxRichTextFileHandler
 {
     wxDECLARE_DYNAMIC_CLASS(wxRichTextHTMLExHandler);
@@ -232,6 +247,7 @@ public:
     int m_nDefaultAlignment = 1;  // the object's: 1 left, 2 center, 3 right, 4 justify
     bool m_bHTML5 = false;        // the page is HTML5: no presentational attributes or tables
     bool m_bRightToLeft = false;  // the page's own direction is right to left
+    CRichTextPartObserver* m_pPartObserver = nullptr; // told of the parts walked, or null
 
 public:
     // What the writer reads of a run's formatting (the paragraph's

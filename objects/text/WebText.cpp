@@ -1051,6 +1051,22 @@ bool HoldsFileLinkScheme(std::string_view html)
 }
 } // namespace
 
+CWebText::SWriterSettings CWebText::WriterSettings(int mode)
+{
+    SWriterSettings settings;
+    settings.m_pDoc = m_pDoc;
+    settings.m_nMode = mode;
+    settings.m_bDefragment = m_bDefragment;
+    settings.m_nPaddingLeft = m_nPaddingLeft;
+    settings.m_nPaddingTop = m_nPaddingTop;
+    settings.m_nPaddingRight = m_nPaddingRight;
+    settings.m_nPaddingBottom = m_nPaddingBottom;
+    settings.m_nDefaultAlignment = m_nHorizontalAlign;
+    settings.m_bHTML5 = UseHTML5();
+    settings.m_bRightToLeft = m_pPageItem && m_pPageItem->m_Page.m_nTextDirection == 1;
+    return settings;
+}
+
 wxRichTextHTMLExHandler& CWebText::Writer(int mode)
 {
     // Line positions and line heights come from the layout.
@@ -1061,16 +1077,18 @@ wxRichTextHTMLExHandler& CWebText::Writer(int mode)
     // below and a save starts its own state afresh.
     thread_local wxRichTextHTMLExHandler writer(wxS("HTML"), wxS("html"), wxRICHTEXT_TYPE_HTML);
     writer.SetFlags(wxRICHTEXT_HANDLER_NO_HEADER_FOOTER);
-    writer.m_pDoc = m_pDoc;
-    writer.m_nMode = mode;
-    writer.m_bDefragment = m_bDefragment;
-    writer.m_nPaddingLeft = m_nPaddingLeft;
-    writer.m_nPaddingTop = m_nPaddingTop;
-    writer.m_nPaddingRight = m_nPaddingRight;
-    writer.m_nPaddingBottom = m_nPaddingBottom;
-    writer.m_nDefaultAlignment = m_nHorizontalAlign;
-    writer.m_bHTML5 = UseHTML5();
-    writer.m_bRightToLeft = m_pPageItem && m_pPageItem->m_Page.m_nTextDirection == 1;
+    const SWriterSettings settings = WriterSettings(mode);
+    writer.m_pDoc = settings.m_pDoc;
+    writer.m_nMode = settings.m_nMode;
+    writer.m_bDefragment = settings.m_bDefragment;
+    writer.m_nPaddingLeft = settings.m_nPaddingLeft;
+    writer.m_nPaddingTop = settings.m_nPaddingTop;
+    writer.m_nPaddingRight = settings.m_nPaddingRight;
+    writer.m_nPaddingBottom = settings.m_nPaddingBottom;
+    writer.m_nDefaultAlignment = settings.m_nDefaultAlignment;
+    writer.m_bHTML5 = settings.m_bHTML5;
+    writer.m_bRightToLeft = settings.m_bRightToLeft;
+    writer.m_pPartObserver = nullptr;
     return writer;
 }
 
@@ -1431,9 +1449,17 @@ void CWebText::AppendHTMLCode(CPageBuffer& out)
         out += m_strBeforeTag;
     const size_t written = out.size();
     // The writer tells a text that certainly holds no file or smart link,
-    // as most do, without a look through what it wrote.
-    if (WriteHtml(HasLineSpacing() ? 1 : m_nCompatibility, out) &&
-        HoldsFileLinkScheme(std::string_view(out.Bytes()).substr(written)))
+    // as most do, without a look through what it wrote. The bytes written
+    // while the page asked about the runs are those the writer would write
+    // now.
+    const int mode = HasLineSpacing() ? 1 : m_nCompatibility;
+    size_t keptLength = 0;
+    bool fileLink = false;
+    if (const char* kept = KeptHtml(mode, keptLength, fileLink))
+        out.Append(std::string_view(kept, keptLength));
+    else
+        fileLink = WriteHtml(mode, out);
+    if (fileLink && HoldsFileLinkScheme(std::string_view(out.Bytes()).substr(written)))
     {
         out.Bytes().resize(start);
         out += GetHTMLCode(false);

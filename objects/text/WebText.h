@@ -269,6 +269,31 @@ private:
     int m_nStoredFontSize = 0;
     bool m_bStoredFontKept = false;
 
+    // What the writer of the text is set up with.
+    struct SWriterSettings
+    {
+        CBriselDoc* m_pDoc = nullptr;
+        int m_nMode = 0;
+        bool m_bDefragment = false;
+        int m_nPaddingLeft = 0;
+        int m_nPaddingTop = 0;
+        int m_nPaddingRight = 0;
+        int m_nPaddingBottom = 0;
+        int m_nDefaultAlignment = 0;
+        bool m_bHTML5 = false;
+        bool m_bRightToLeft = false;
+
+        bool operator==(const SWriterSettings& other) const
+        {
+            return m_pDoc == other.m_pDoc && m_nMode == other.m_nMode && m_bDefragment == other.m_bDefragment &&
+                   m_nPaddingLeft == other.m_nPaddingLeft && m_nPaddingTop == other.m_nPaddingTop &&
+                   m_nPaddingRight == other.m_nPaddingRight && m_nPaddingBottom == other.m_nPaddingBottom &&
+                   m_nDefaultAlignment == other.m_nDefaultAlignment && m_bHTML5 == other.m_bHTML5 &&
+                   m_bRightToLeft == other.m_bRightToLeft;
+        }
+    };
+    SWriterSettings WriterSettings(int mode);
+
     // What one walk through the runs finds.
     struct SRunSummary
     {
@@ -283,14 +308,31 @@ private:
         bool m_bMayHoldCall = false;           // some part may hold a script call
         bool m_bScriptLink = false;            // some address of m_Links holds "javascript:"
         bool m_bLineSpacing = false;           // as HasLineSpacing
+        // The text's page bytes, written in the same walk while its page
+        // is generated (see RunSummary), with the settings of the writer
+        // they were written with; kept in the store of the pass.
+        bool m_bHtmlKept = false;
+        size_t m_nHtmlBlock = 0;  // the store's block that holds them
+        size_t m_nHtmlAt = 0;     // where they start in it
+        size_t m_nHtmlLength = 0;
+        bool m_bHtmlFileLink = false; // the writer's MayHoldFileLink
+        SWriterSettings m_HtmlSettings;
     };
+    // The walk through the runs that makes the summary.
+    struct SRunWalk;
     // Whether a paragraph of buffer has a line spacing other than single.
     static bool ParagraphHasLineSpacing(wxRichTextBuffer& buffer, wxRichTextParagraph* paragraph);
     // The summary of the runs as they are now; kept while a CRunSummaryScope
-    // lives and no breakpoint has been loaded since.
+    // lives and no breakpoint has been loaded since. While one lives, the
+    // text's page bytes are written in the same walk, when they are written
+    // one block per paragraph without layout (mode 0): the page asks its
+    // texts before it writes them, and so walks their runs once.
     const SRunSummary& RunSummary();
     std::unique_ptr<SRunSummary> m_pRunSummary;
     unsigned m_nRunSummaryPass = 0;
+    // The page bytes the summary of this pass kept, when they were written
+    // in mode with the settings the writer has now; else empty (and null).
+    const char* KeptHtml(int mode, size_t& length, bool& fileLink);
 
     // The writer with the object's settings; mode as given.
     wxString WriteHtml(int mode);

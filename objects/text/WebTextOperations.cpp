@@ -7,6 +7,8 @@
 #include "core/StringHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "html/PageBuffer.h"
+#include "objects/text/RichTextHTMLExHandler.h"
 #include "objects/text/RichTextLink.h"
 
 #include <wx/richtext/richtextstyles.h>
@@ -306,6 +308,56 @@ bool StoredLinkHasClass(const wxString& stored)
 // none; each scope takes a number no other scope of the program has taken.
 thread_local unsigned t_nRunSummaryPass = 0;
 std::atomic<unsigned> g_nRunSummaryPasses{0};
+
+// The page bytes the texts wrote while their summaries were made, for the
+// pass alive on this thread: blocks of a fixed room that the texts' bytes
+// are written into one after the other, so that the bytes kept do not move
+// as more are written (a text longer than the room left grows its block
+// alone). Emptied when the outermost scope ends: nothing is kept for a
+// next pass.
+class CKeptHtmlStore
+{
+public:
+    static constexpr size_t kBlockRoom = 64 * 1024;
+
+    // The block the next text's bytes are written into, and its number.
+    CPageBuffer& Current(size_t& block)
+    {
+        if (m_nUsed == 0 || m_Blocks[m_nUsed - 1].size() > kBlockRoom / 2)
+        {
+            if (m_nUsed == m_Blocks.size())
+                m_Blocks.emplace_back();
+            m_Blocks[m_nUsed].Bytes().reserve(kBlockRoom);
+            ++m_nUsed;
+        }
+        block = m_nUsed - 1;
+        return m_Blocks[block];
+    }
+    const char* Bytes(size_t block, size_t at) const
+    {
+        return block < m_nUsed ? m_Blocks[block].Bytes().data() + at : nullptr;
+    }
+    // Drops every block's bytes; the first few keep their room.
+    void Clear()
+    {
+        constexpr size_t kBlocksKept = 4;
+        if (m_Blocks.size() > kBlocksKept)
+            m_Blocks.resize(kBlocksKept);
+        for (CPageBuffer& block : m_Blocks)
+        {
+            if (block.Bytes().capacity() > kBlockRoom)
+                std::string().swap(block.Bytes());
+            else
+                block.clear();
+        }
+        m_nUsed = 0;
+    }
+
+private:
+    std::vector<CPageBuffer> m_Blocks;
+    size_t m_nUsed = 0;
+};
+thread_local CKeptHtmlStore t_KeptHtml;
 } // namespace
 
 CWebText::CRunSummaryScope::CRunSummaryScope() : m_bOuter(t_nRunSummaryPass == 0)
@@ -325,9 +377,135 @@ bool CWebText::CRunSummaryScope::Alive()
 
 CWebText::CRunSummaryScope::~CRunSummaryScope()
 {
-    if (m_bOuter)
-        t_nRunSummaryPass = 0;
+    if (!m_bOuter)
+        return;
+    t_nRunSummaryPass = 0;
+    t_KeptHtml.Clear();
 }
+
+// Every part of the text counts for the link classes and the calls; the
+// links and named styles are those of the text runs of the paragraphs
+// directly in the buffer, in order.
+struct CWebText::SRunWalk final : CRichTextPartObserver
+{
+    enum class ERole
+    {
+        Other,
+        Buffer,
+        Paragraph // a paragraph directly in the buffer
+    };
+
+    explicit SRunWalk(SRunSummary& summary) : m_Summary(summary) {}
+
+    SRunSummary& m_Summary;
+    // What every part's own attributes say.
+    void Attributes(const wxRichTextAttr& attributes)
+    {
+        // Most parts carry no link and no name but a face: told by
+        // their flags before anything is looked into.
+        constexpr long kNames = wxTEXT_ATTR_URL | wxTEXT_ATTR_FONT_FACE | wxTEXT_ATTR_CHARACTER_STYLE_NAME |
+                                wxTEXT_ATTR_PARAGRAPH_STYLE_NAME | wxTEXT_ATTR_LIST_STYLE_NAME;
+        if ((attributes.GetFlags() & kNames) == 0)
+            return;
+        if (!m_Summary.m_bLinkClass && attributes.HasURL() && StoredLinkHasClass(attributes.GetURL()))
+            m_Summary.m_bLinkClass = true;
+        if (!m_Summary.m_bMayHoldCall && AttributesMayHoldCall(attributes))
+            m_Summary.m_bMayHoldCall = true;
+    }
+    // A text run; ofParagraph: it stands in a paragraph directly in the
+    // buffer.
+    void Run(wxRichTextPlainText* run, bool ofParagraph)
+    {
+        const wxRichTextAttr& attributes = run->GetAttributes();
+        Attributes(attributes);
+        const wxString& text = run->GetText();
+        if (!m_Summary.m_bMayHoldCall && HoldsCallOpening(text))
+            m_Summary.m_bMayHoldCall = true;
+        if (!ofParagraph || text.empty())
+            return;
+        if (attributes.HasURL() && CRichTextLink::HasLink(attributes))
+        {
+            const wxString& stored = attributes.GetURL();
+            const size_t end = stored.find(CRichTextLink::Separator);
+            const size_t length = end == wxString::npos ? stored.length() : end;
+            m_Summary.m_Links.push_back({&stored, length});
+            if (!m_Summary.m_bScriptLink && stored.ToStdWstring().find(kScriptScheme, 0, kScriptSchemeLength) < length)
+                m_Summary.m_bScriptLink = true;
+        }
+        // A name left behind without its flag counts too.
+        const wxString& style = attributes.GetCharacterStyleName();
+        if (!style.empty())
+            m_Summary.m_Styles.push_back(&style);
+    }
+    // Any part, by the toolkit's classes.
+    void Visit(wxRichTextObject* object, ERole role, bool runOfParagraph)
+    {
+        if (wxRichTextPlainText* run = wxDynamicCast(object, wxRichTextPlainText))
+        {
+            Run(run, runOfParagraph);
+            return;
+        }
+        Attributes(object->GetAttributes());
+        wxRichTextCompositeObject* composite = wxDynamicCast(object, wxRichTextCompositeObject);
+        if (!composite)
+            return;
+        for (wxRichTextObjectList::compatibility_iterator node = composite->GetChildren().GetFirst(); node;
+             node = node->GetNext())
+        {
+            wxRichTextObject* child = node->GetData();
+            const ERole childRole =
+                role == ERole::Buffer && RunObjectAs<wxRichTextParagraph>(child) ? ERole::Paragraph : ERole::Other;
+            Visit(child, childRole, role == ERole::Paragraph);
+        }
+    }
+    // A child of a paragraph directly in the buffer: mostly a run of
+    // exactly the toolkit's class, walked in place.
+    void Part(wxRichTextObject* part)
+    {
+        if (part->GetClassInfo() == wxCLASSINFO(wxRichTextPlainText))
+            Run(static_cast<wxRichTextPlainText*>(part), true);
+        else
+            Visit(part, ERole::Other, true);
+    }
+    // The buffer: its paragraphs and their runs, mostly of exactly the
+    // toolkit's classes, are walked in place, the other parts by Visit.
+    void Buffer(wxRichTextBuffer& buffer)
+    {
+        Attributes(buffer.GetAttributes());
+        for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+             node = node->GetNext())
+        {
+            wxRichTextObject* const child = node->GetData();
+            if (child->GetClassInfo() != wxCLASSINFO(wxRichTextParagraph))
+            {
+                wxRichTextParagraph* const paragraph = wxDynamicCast(child, wxRichTextParagraph);
+                if (paragraph && !m_Summary.m_bLineSpacing && ParagraphHasLineSpacing(buffer, paragraph))
+                    m_Summary.m_bLineSpacing = true;
+                Visit(child, paragraph ? ERole::Paragraph : ERole::Other, false);
+                continue;
+            }
+            wxRichTextParagraph* const paragraph = static_cast<wxRichTextParagraph*>(child);
+            if (!m_Summary.m_bLineSpacing && ParagraphHasLineSpacing(buffer, paragraph))
+                m_Summary.m_bLineSpacing = true;
+            Attributes(paragraph->GetAttributes());
+            for (wxRichTextObjectList::compatibility_iterator runNode = paragraph->GetChildren().GetFirst(); runNode;
+                 runNode = runNode->GetNext())
+                Part(runNode->GetData());
+        }
+    }
+
+    // The same told by the writer as it walks the buffer (after the
+    // buffer's own attributes): a paragraph as Visit takes one, its parts
+    // each by Part, any other child by Visit.
+    void OnBufferChild(wxRichTextObject* child, wxRichTextParagraph* paragraph) override
+    {
+        if (paragraph)
+            Attributes(paragraph->GetAttributes());
+        else
+            Visit(child, ERole::Other, false);
+    }
+    void OnParagraphPart(wxRichTextObject* part) override { Part(part); }
+};
 
 const CWebText::SRunSummary& CWebText::RunSummary()
 {
@@ -344,117 +522,63 @@ const CWebText::SRunSummary& CWebText::RunSummary()
     summary.m_bMayHoldCall = false;
     summary.m_bScriptLink = false;
     summary.m_bLineSpacing = false;
+    summary.m_bHtmlKept = false;
 
-    // Every part of the text counts for the link classes and the calls; the
-    // links and named styles are those of the text runs of the paragraphs
-    // directly in the buffer, in order.
-    enum class ERole
+    SRunWalk walk(summary);
+    wxRichTextBuffer& buffer = GetBuffer();
+    // While a page is generated, a text it writes as HTML one block per
+    // paragraph (the spacing of its paragraphs says which way) is written
+    // now, and its runs are looked at as the writer takes them.
+    if (pass != 0 && !m_bPublishAsImage && GetClassInfo() == wxCLASSINFO(CWebText))
     {
-        Other,
-        Buffer,
-        Paragraph // a paragraph directly in the buffer
-    };
-    struct SWalk
-    {
-        SRunSummary& m_Summary;
-        // What every part's own attributes say.
-        void Attributes(const wxRichTextAttr& attributes)
+        for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+             node = node->GetNext())
         {
-            // Most parts carry no link and no name but a face: told by
-            // their flags before anything is looked into.
-            constexpr long kNames = wxTEXT_ATTR_URL | wxTEXT_ATTR_FONT_FACE | wxTEXT_ATTR_CHARACTER_STYLE_NAME |
-                                    wxTEXT_ATTR_PARAGRAPH_STYLE_NAME | wxTEXT_ATTR_LIST_STYLE_NAME;
-            if ((attributes.GetFlags() & kNames) == 0)
-                return;
-            if (!m_Summary.m_bLinkClass && attributes.HasURL() && StoredLinkHasClass(attributes.GetURL()))
-                m_Summary.m_bLinkClass = true;
-            if (!m_Summary.m_bMayHoldCall && AttributesMayHoldCall(attributes))
-                m_Summary.m_bMayHoldCall = true;
-        }
-        // A text run; ofParagraph: it stands in a paragraph directly in the
-        // buffer.
-        void Run(wxRichTextPlainText* run, bool ofParagraph)
-        {
-            const wxRichTextAttr& attributes = run->GetAttributes();
-            Attributes(attributes);
-            const wxString& text = run->GetText();
-            if (!m_Summary.m_bMayHoldCall && HoldsCallOpening(text))
-                m_Summary.m_bMayHoldCall = true;
-            if (!ofParagraph || text.empty())
-                return;
-            if (attributes.HasURL() && CRichTextLink::HasLink(attributes))
+            wxRichTextParagraph* const paragraph = RunObjectAs<wxRichTextParagraph>(node->GetData());
+            if (paragraph && ParagraphHasLineSpacing(buffer, paragraph))
             {
-                const wxString& stored = attributes.GetURL();
-                const size_t end = stored.find(CRichTextLink::Separator);
-                const size_t length = end == wxString::npos ? stored.length() : end;
-                m_Summary.m_Links.push_back({&stored, length});
-                if (!m_Summary.m_bScriptLink &&
-                    stored.ToStdWstring().find(kScriptScheme, 0, kScriptSchemeLength) < length)
-                    m_Summary.m_bScriptLink = true;
-            }
-            // A name left behind without its flag counts too.
-            const wxString& style = attributes.GetCharacterStyleName();
-            if (!style.empty())
-                m_Summary.m_Styles.push_back(&style);
-        }
-        // Any part, by the toolkit's classes.
-        void Visit(wxRichTextObject* object, ERole role, bool runOfParagraph)
-        {
-            if (wxRichTextPlainText* run = wxDynamicCast(object, wxRichTextPlainText))
-            {
-                Run(run, runOfParagraph);
-                return;
-            }
-            Attributes(object->GetAttributes());
-            wxRichTextCompositeObject* composite = wxDynamicCast(object, wxRichTextCompositeObject);
-            if (!composite)
-                return;
-            for (wxRichTextObjectList::compatibility_iterator node = composite->GetChildren().GetFirst(); node;
-                 node = node->GetNext())
-            {
-                wxRichTextObject* child = node->GetData();
-                const ERole childRole = role == ERole::Buffer && RunObjectAs<wxRichTextParagraph>(child)
-                                            ? ERole::Paragraph
-                                            : ERole::Other;
-                Visit(child, childRole, role == ERole::Paragraph);
+                summary.m_bLineSpacing = true;
+                break;
             }
         }
-        // The buffer: its paragraphs and their runs, mostly of exactly the
-        // toolkit's classes, are walked in place, the other parts by Visit.
-        void Buffer(wxRichTextBuffer& buffer)
+        if (!summary.m_bLineSpacing && m_nCompatibility == 0)
         {
-            Attributes(buffer.GetAttributes());
-            for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
-                 node = node->GetNext())
-            {
-                wxRichTextObject* const child = node->GetData();
-                if (child->GetClassInfo() != wxCLASSINFO(wxRichTextParagraph))
-                {
-                    wxRichTextParagraph* const paragraph = wxDynamicCast(child, wxRichTextParagraph);
-                    if (paragraph && !m_Summary.m_bLineSpacing && ParagraphHasLineSpacing(buffer, paragraph))
-                        m_Summary.m_bLineSpacing = true;
-                    Visit(child, paragraph ? ERole::Paragraph : ERole::Other, false);
-                    continue;
-                }
-                wxRichTextParagraph* const paragraph = static_cast<wxRichTextParagraph*>(child);
-                if (!m_Summary.m_bLineSpacing && ParagraphHasLineSpacing(buffer, paragraph))
-                    m_Summary.m_bLineSpacing = true;
-                Attributes(paragraph->GetAttributes());
-                for (wxRichTextObjectList::compatibility_iterator runNode = paragraph->GetChildren().GetFirst();
-                     runNode; runNode = runNode->GetNext())
-                {
-                    wxRichTextObject* const part = runNode->GetData();
-                    if (part->GetClassInfo() == wxCLASSINFO(wxRichTextPlainText))
-                        Run(static_cast<wxRichTextPlainText*>(part), true);
-                    else
-                        Visit(part, ERole::Other, true);
-                }
-            }
+            walk.Attributes(buffer.GetAttributes());
+            wxRichTextHTMLExHandler& writer = Writer(0);
+            size_t block = 0;
+            CPageBuffer& store = t_KeptHtml.Current(block);
+            const size_t at = store.size();
+            writer.m_pPartObserver = &walk;
+            writer.SaveToBuffer(&buffer, store);
+            writer.m_pPartObserver = nullptr;
+            writer.DeleteTemporaryImages();
+            summary.m_bHtmlKept = true;
+            summary.m_nHtmlBlock = block;
+            summary.m_nHtmlAt = at;
+            summary.m_nHtmlLength = store.size() - at;
+            summary.m_bHtmlFileLink = writer.MayHoldFileLink();
+            summary.m_HtmlSettings = WriterSettings(0);
+            m_nRunSummaryPass = pass;
+            return summary;
         }
-    } walk{summary};
-    walk.Buffer(GetBuffer());
+        summary.m_bLineSpacing = false;
+    }
+    walk.Buffer(buffer);
     m_nRunSummaryPass = pass;
     return summary;
+}
+
+const char* CWebText::KeptHtml(int mode, size_t& length, bool& fileLink)
+{
+    const unsigned pass = t_nRunSummaryPass;
+    if (!m_pRunSummary || pass == 0 || m_nRunSummaryPass != pass || !m_pRunSummary->m_bHtmlKept)
+        return nullptr;
+    const SRunSummary& summary = *m_pRunSummary;
+    if (!(summary.m_HtmlSettings == WriterSettings(mode)))
+        return nullptr;
+    length = summary.m_nHtmlLength;
+    fileLink = summary.m_bHtmlFileLink;
+    return t_KeptHtml.Bytes(summary.m_nHtmlBlock, summary.m_nHtmlAt);
 }
 
 bool CWebText::MayHoldScriptCall()

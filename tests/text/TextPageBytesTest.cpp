@@ -236,6 +236,127 @@ TEST(TextPageBytes, AppendedBytesAreThoseOfTheTextsHtml)
     }
 }
 
+// While a page is generated, a text's bytes are written when the page first
+// asks about its runs, before the page writes it: the bytes the page gets
+// are those written without any question first, also when a setting the
+// writer reads changed in between, and once the generation is over an
+// edit shows in the next one.
+TEST(TextPageBytes, BytesWrittenWhileThePageAsksAreThoseOfTheTextAsItIs)
+{
+    struct SChange
+    {
+        const char* name;
+        std::function<void(CTextOnPage&)> change;
+    };
+    const SChange changes[] = {
+        {"nothing", [](CTextOnPage&) {}},
+        {"alignment", [](CTextOnPage& p) { p.m_pText->m_nHorizontalAlign = 2; }},
+        {"padding", [](CTextOnPage& p) { p.m_pText->m_nPaddingTop = 7; }},
+        {"older page", [](CTextOnPage& p) { p.m_pItem->m_Page.m_nDocType = 1; }},
+        {"right to left page", [](CTextOnPage& p) { p.m_pItem->m_Page.m_nTextDirection = 1; }},
+        {"defragmented", [](CTextOnPage& p) { p.m_pText->m_bDefragment = true; }},
+        {"line heights", [](CTextOnPage& p) { p.m_pText->m_nCompatibility = 2; }},
+        {"positioned lines", [](CTextOnPage& p) { p.m_pText->m_nCompatibility = 1; }},
+    };
+    const std::function<void(CWebText&)> texts[] = {
+        [](CWebText& t) {
+            CBufferBuilder(t.GetBuffer())
+                .Paragraph({{"Item 1 ", Font("Arial", 14, wxColour(0x33, 0x66, 0x99)) + Bold()},
+                            {"in italic, ", Font("Times New Roman", 12) + Italic()}})
+                .Paragraph({{"Read ", Font()}, {"more", Font() + LinkTo("https://example.com/?a=1&b=2", "_blank")}})
+                .Text("centred", Aligned(wxTEXT_ALIGNMENT_CENTRE));
+        },
+        [](CWebText& t) {
+            CBufferBuilder(t.GetBuffer())
+                .Text("one", Bullet(60))
+                .Text(wxString(L"שלום"), Bullet(60))
+                .Text("indented", Indented(100, -40));
+        },
+        [](CWebText& t) {
+            CBufferBuilder(t.GetBuffer()).Paragraph({{"file", LinkTo("file:///tmp/x.txt")}, {"named", Named("h2")}});
+            t.m_strBeforeTag = "<section>";
+            t.m_strAfterTag = "</section>";
+        },
+    };
+    for (size_t i = 0; i < std::size(texts); ++i)
+    {
+        for (const SChange& c : changes)
+        {
+            SCOPED_TRACE(std::to_string(i) + " " + c.name);
+            CTextOnPage page(3);
+            CWebText& text = *page.m_pText;
+            texts[i](text);
+            CPageBuffer appended;
+            {
+                CWebText::CRunSummaryScope runs;
+                // The page's questions before its object pass.
+                text.IncludePopupScript(wxS("javascript:popupwnd("));
+                text.GetEventActions();
+                c.change(page);
+                text.AppendHTMLCode(appended);
+            }
+            CPageBuffer expected;
+            text.AppendHTMLCode(expected);
+            EXPECT_EQ(appended.Bytes(), expected.Bytes());
+            EXPECT_EQ(appended.Bytes(), CPageBuffer(text.GetHTMLCode(false)).Bytes());
+        }
+    }
+
+    // An edit after a generation shows in the next one.
+    CTextOnPage page(3);
+    CWebText& text = *page.m_pText;
+    CBufferBuilder(text.GetBuffer()).Text("before");
+    for (const char* word : {"before", "after"})
+    {
+        if (std::string(word) == "after")
+            CBufferBuilder(text.GetBuffer()).Text("after");
+        CWebText::CRunSummaryScope runs;
+        EXPECT_FALSE(text.MayHoldScriptCall());
+        CPageBuffer appended;
+        text.AppendHTMLCode(appended);
+        EXPECT_NE(appended.Bytes().find(word), std::string::npos) << appended.Bytes();
+        EXPECT_EQ(appended.Bytes(), CPageBuffer(text.GetHTMLCode(false)).Bytes());
+    }
+}
+
+// Many texts asked about in one generation, short and long (longer than
+// the room the bytes are kept in), each written after all were asked.
+TEST(TextPageBytes, BytesOfManyTextsAreKeptApart)
+{
+    CTextOnPage page(3);
+    std::vector<CWebText*> texts{page.m_pText};
+    for (int i = 1; i < 400; ++i)
+    {
+        CWebText* text = new CWebText(wxRect(10, 20 + i, 200, 120));
+        text->m_strID = wxString::Format("Text%d", i + 1);
+        text->m_nObjectID = i + 1;
+        text->m_nContainerID = -1;
+        text->m_pDoc = &page.m_doc;
+        text->m_pPageItem = page.m_pItem;
+        page.m_pItem->m_Page.m_arrObjects.push_back(text);
+        texts.push_back(text);
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+    {
+        const size_t length = i % 50 == 7 ? 70000 : 20 + i % 300;
+        CBufferBuilder(texts[i]->GetBuffer())
+            .Paragraph({{wxString::Format("Text %d ", static_cast<int>(i)), Font() + Bold()},
+                        {wxString(static_cast<wchar_t>('a' + i % 26), length), Font("Arial", 12)}});
+    }
+    std::vector<std::string> expected;
+    for (CWebText* text : texts)
+        expected.push_back(CPageBuffer(text->GetHTMLCode(false)).Bytes());
+    CWebText::CRunSummaryScope runs;
+    for (CWebText* text : texts)
+        EXPECT_FALSE(text->MayHoldScriptCall());
+    for (size_t i = 0; i < texts.size(); ++i)
+    {
+        CPageBuffer appended;
+        texts[i]->AppendHTMLCode(appended);
+        EXPECT_EQ(appended.Bytes(), expected[i]) << i;
+    }
+}
+
 // The kinds built on a text write their own HTML around or instead of the
 // text's: their bytes on the page are those of their own HTML too.
 TEST(TextPageBytes, KindsBuiltOnATextAppendTheirOwnHtml)
