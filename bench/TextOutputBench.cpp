@@ -5,7 +5,11 @@
 // baseline: copying the same bytes, measured in the same run, taking turns.
 //   BM_TextPageBytes     AppendHTMLCode, the way the page writes a text
 //   BM_TextPageString    the HTML as a string, then its bytes
-//   BM_TextPageQuestions IncludePopupScript three times, GetCSS, GetStyles
+//   BM_TextPageQuestions IncludePopupScript three times, GetCSS, GetStyles;
+//                        the first question writes the text's page bytes
+//                        in the same walk through its runs, for the page
+//   BM_TextPageAskedAndWritten the page's questions about every text, then
+//                        every text's rules and bytes, as a page takes them
 #include "core/AllocatorSettings.h"
 #include "html/PageBuffer.h"
 #include "model/BriselDoc.h"
@@ -21,6 +25,7 @@
 #include <wx/app.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -127,11 +132,36 @@ void BM_TextPageQuestions(benchmark::State& state)
         }
     });
 }
+
+void BM_TextPageAskedAndWritten(benchmark::State& state)
+{
+    MeasureAgainstCopying(state, [](const std::vector<CWebText*>& texts, CPageBuffer& out) {
+        const wxString popup = wxS("javascript:popupwnd(");
+        const wxString lightBox = wxS("javascript:displaylightbox(");
+        wxArrayString styles;
+        wxArrayString classes;
+        uint64_t actions = 0;
+        for (CWebText* text : texts)
+        {
+            if (text->IncludePopupScript(popup) || text->IncludePopupScript(lightBox))
+                out += "popup";
+            actions |= text->GetEventActions();
+            text->GetLinkClasses(classes);
+            text->GetStyles(styles);
+        }
+        for (CWebText* text : texts)
+            text->AppendCSS(out);
+        for (CWebText* text : texts)
+            text->AppendHTMLCode(out);
+        benchmark::DoNotOptimize(actions);
+    });
+}
 } // namespace
 
 BENCHMARK(BM_TextPageBytes)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextPageString)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextPageQuestions)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextPageAskedAndWritten)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -839,7 +839,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             }
             else
             {
-                CloseLists(-1, str);
+                if (!m_arrListIndents.empty())
+                    CloseLists(-1, str);
                 BeginParagraphBlock(own.HasAlignment() ? own.GetAlignment() : basic.GetAlignment(), str);
             }
             // The runs' base is the basic style without its background, then
@@ -849,7 +850,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             bool content = false;
             std::vector<SRunPart>& parts = m_arrParts;
             parts.clear();
-            parts.reserve(paragraph->GetChildCount());
+            if (parts.capacity() < paragraph->GetChildCount())
+                parts.reserve(paragraph->GetChildCount());
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
@@ -887,7 +889,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             bool content = false;
             std::vector<SRunPart>& parts = m_arrParts;
             parts.clear();
-            parts.reserve(paragraph->GetChildCount());
+            if (parts.capacity() < paragraph->GetChildCount())
+                parts.reserve(paragraph->GetChildCount());
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
@@ -1808,80 +1811,7 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(CHtmlOutput& tags, const wxRichT
             }
         }
         if (!known)
-        {
-            // Worked out once per kind of run; the entry keeps its own
-            // copies of the face and colours.
-            SSpanTags entry;
-            entry.m_Key = key;
-            entry.m_nSizes = sizes;
-            entry.m_nFlags = flags;
-            if (key.m_bFace)
-                entry.m_strFace = face;
-            entry.m_Key.m_pText = nullptr;
-            entry.m_Key.m_pBackground = nullptr;
-            entry.m_bText = key.m_pText != nullptr;
-            if (entry.m_bText)
-                entry.m_colText = *key.m_pText;
-            entry.m_bBackground = key.m_pBackground != nullptr;
-            if (entry.m_bBackground)
-                entry.m_colBackground = *key.m_pBackground;
-            wxString html;
-            AppendLiteral(html, wxS("<span style=\""));
-            if (key.m_bFace)
-            {
-                AppendLiteral(html, wxS("font-family:"));
-                AppendFontFamilyCSS(html, face);
-                AppendLiteral(html, wxS(";"));
-            }
-            if (key.m_bSize)
-            {
-                AppendLiteral(html, wxS("font-size:"));
-                html += PointToPixel(font.m_nPointSize);
-                AppendLiteral(html, wxS("px;"));
-                if (key.m_nLineHeight != 0)
-                {
-                    AppendLiteral(html, wxS("line-height:"));
-                    html += ToString(key.m_nLineHeight);
-                    AppendLiteral(html, wxS("px;"));
-                }
-            }
-            if (key.m_pText)
-            {
-                AppendLiteral(html, wxS("color:"));
-                html += RGB2String(*key.m_pText);
-                AppendLiteral(html, wxS(";"));
-            }
-            if (key.m_pBackground)
-            {
-                AppendLiteral(html, wxS("background-color:"));
-                html += RGB2String(*key.m_pBackground);
-                AppendLiteral(html, wxS(";"));
-            }
-            entry.m_bSpan = html.length() != 13; // more than the span's start
-            entry.m_bColon = key.m_bFace && HoldsColonOfUser(face);
-            if (entry.m_bSpan)
-                AppendLiteral(html, wxS("\">"));
-            else
-                html.clear();
-            if (key.m_bBold)
-                AppendLiteral(html, wxS("<strong>"));
-            if (key.m_bItalic)
-                AppendLiteral(html, wxS("<em>"));
-            if (key.m_bUnderlined)
-                AppendLiteral(html, wxS("<u>"));
-            if (key.m_bStruck)
-                AppendLiteral(html, wxS("<s>"));
-            entry.m_strTags = BytesOf(html);
-            entry.m_bShortTags = entry.m_strTags.size() <= SSpanTags::kShortTags;
-            if (entry.m_bShortTags)
-                std::memcpy(entry.m_ShortTags, entry.m_strTags.data(), entry.m_strTags.size());
-            // A few kinds of run make up most texts: the oldest entry goes
-            // when the list is full.
-            if (m_arrSpanTags.size() >= 16)
-                m_arrSpanTags.erase(m_arrSpanTags.begin());
-            m_arrSpanTags.push_back(std::move(entry));
-            known = &m_arrSpanTags.back();
-        }
+            known = &MakeSpanTags(key, sizes, flags, face, font);
         if (known->m_bShortTags)
         {
             char* const at = tags.Room(SSpanTags::kShortTags);
@@ -1902,6 +1832,84 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(CHtmlOutput& tags, const wxRichT
         AppendLiteral(tags, "<sub>");
     if (hasLink && !inLinkGroup && AppendLinkStartTag(tags, *runStyle.m_pURL))
         m_bFileLink = true;
+}
+
+const wxRichTextHTMLExHandler::SSpanTags& wxRichTextHTMLExHandler::MakeSpanTags(const SSpanKey& key, std::uint64_t sizes,
+                                                                               std::uint64_t flags, const wxString& face,
+                                                                               const SRunFormat& font)
+{
+    // Worked out once per kind of run; the entry keeps its own
+    // copies of the face and colours.
+    SSpanTags entry;
+    entry.m_Key = key;
+    entry.m_nSizes = sizes;
+    entry.m_nFlags = flags;
+    if (key.m_bFace)
+        entry.m_strFace = face;
+    entry.m_Key.m_pText = nullptr;
+    entry.m_Key.m_pBackground = nullptr;
+    entry.m_bText = key.m_pText != nullptr;
+    if (entry.m_bText)
+        entry.m_colText = *key.m_pText;
+    entry.m_bBackground = key.m_pBackground != nullptr;
+    if (entry.m_bBackground)
+        entry.m_colBackground = *key.m_pBackground;
+    wxString html;
+    AppendLiteral(html, wxS("<span style=\""));
+    if (key.m_bFace)
+    {
+        AppendLiteral(html, wxS("font-family:"));
+        AppendFontFamilyCSS(html, face);
+        AppendLiteral(html, wxS(";"));
+    }
+    if (key.m_bSize)
+    {
+        AppendLiteral(html, wxS("font-size:"));
+        html += PointToPixel(font.m_nPointSize);
+        AppendLiteral(html, wxS("px;"));
+        if (key.m_nLineHeight != 0)
+        {
+            AppendLiteral(html, wxS("line-height:"));
+            html += ToString(key.m_nLineHeight);
+            AppendLiteral(html, wxS("px;"));
+        }
+    }
+    if (key.m_pText)
+    {
+        AppendLiteral(html, wxS("color:"));
+        html += RGB2String(*key.m_pText);
+        AppendLiteral(html, wxS(";"));
+    }
+    if (key.m_pBackground)
+    {
+        AppendLiteral(html, wxS("background-color:"));
+        html += RGB2String(*key.m_pBackground);
+        AppendLiteral(html, wxS(";"));
+    }
+    entry.m_bSpan = html.length() != 13; // more than the span's start
+    entry.m_bColon = key.m_bFace && HoldsColonOfUser(face);
+    if (entry.m_bSpan)
+        AppendLiteral(html, wxS("\">"));
+    else
+        html.clear();
+    if (key.m_bBold)
+        AppendLiteral(html, wxS("<strong>"));
+    if (key.m_bItalic)
+        AppendLiteral(html, wxS("<em>"));
+    if (key.m_bUnderlined)
+        AppendLiteral(html, wxS("<u>"));
+    if (key.m_bStruck)
+        AppendLiteral(html, wxS("<s>"));
+    entry.m_strTags = BytesOf(html);
+    entry.m_bShortTags = entry.m_strTags.size() <= SSpanTags::kShortTags;
+    if (entry.m_bShortTags)
+        std::memcpy(entry.m_ShortTags, entry.m_strTags.data(), entry.m_strTags.size());
+    // A few kinds of run make up most texts: the oldest entry goes
+    // when the list is full.
+    if (m_arrSpanTags.size() >= 16)
+        m_arrSpanTags.erase(m_arrSpanTags.begin());
+    m_arrSpanTags.push_back(std::move(entry));
+    return m_arrSpanTags.back();
 }
 
 inline void wxRichTextHTMLExHandler::AppendClosingTags(CHtmlOutput& tags, const SRunFormat& currentStyle,

@@ -373,6 +373,12 @@ private:
         // sizes and flags as packed).
         inline bool SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags, const wxString& face) const;
     };
+    // Works out the tags of a kind of run that none of m_arrSpanTags holds,
+    // and keeps them there (apart from the steps of each run, which most
+    // runs take without it).
+    __attribute__((noinline)) const SSpanTags& MakeSpanTags(const SSpanKey& key, std::uint64_t sizes,
+                                                            std::uint64_t flags, const wxString& face,
+                                                            const SRunFormat& font);
 public:
     // Appends a run's text to html as the writer writes it: escaped by
     // EscapeText, with line breaks as "<br>" and apostrophes as they are.

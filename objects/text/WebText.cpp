@@ -1069,15 +1069,19 @@ CWebText::SWriterSettings CWebText::WriterSettings(int mode)
 
 wxRichTextHTMLExHandler& CWebText::Writer(int mode)
 {
+    return Writer(WriterSettings(mode));
+}
+
+wxRichTextHTMLExHandler& CWebText::Writer(const SWriterSettings& settings)
+{
     // Line positions and line heights come from the layout.
-    if (mode != 0)
+    if (settings.m_nMode != 0)
         EnsureLayout();
     // One writer per thread, kept from text to text so that its working
     // strings and lists keep the room they grew to; every setting is set
     // below and a save starts its own state afresh.
     thread_local wxRichTextHTMLExHandler writer(wxS("HTML"), wxS("html"), wxRICHTEXT_TYPE_HTML);
     writer.SetFlags(wxRICHTEXT_HANDLER_NO_HEADER_FOOTER);
-    const SWriterSettings settings = WriterSettings(mode);
     writer.m_pDoc = settings.m_pDoc;
     writer.m_nMode = settings.m_nMode;
     writer.m_bDefragment = settings.m_bDefragment;

@@ -328,6 +328,8 @@ private:
     // one block per paragraph without layout (mode 0): the page asks its
     // texts before it writes them, and so walks their runs once.
     const SRunSummary& RunSummary();
+    // RunSummary when the one kept is not of the pass alive.
+    const SRunSummary& MakeRunSummary(unsigned pass);
     std::unique_ptr<SRunSummary> m_pRunSummary;
     unsigned m_nRunSummaryPass = 0;
     // The page bytes the summary of this pass kept, when they were written
@@ -341,6 +343,7 @@ private:
     bool WriteHtml(int mode, CPageBuffer& out);
     // The writer of this thread, set up for the object in that mode.
     class wxRichTextHTMLExHandler& Writer(int mode);
+    class wxRichTextHTMLExHandler& Writer(const SWriterSettings& settings);
     // Lays the text out for publishing when its layout is not current.
     void EnsureLayout();
     // The rendered text as a picture of the inner size; false when it is

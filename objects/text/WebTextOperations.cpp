@@ -509,9 +509,16 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
 
 const CWebText::SRunSummary& CWebText::RunSummary()
 {
+    // Asked several times for each text of a page: the summary of the pass
+    // is told at once.
     const unsigned pass = t_nRunSummaryPass;
     if (m_pRunSummary && pass != 0 && m_nRunSummaryPass == pass)
         return *m_pRunSummary;
+    return MakeRunSummary(pass);
+}
+
+const CWebText::SRunSummary& CWebText::MakeRunSummary(unsigned pass)
+{
     if (!m_pRunSummary)
         m_pRunSummary = std::make_unique<SRunSummary>();
     SRunSummary& summary = *m_pRunSummary;
@@ -544,7 +551,8 @@ const CWebText::SRunSummary& CWebText::RunSummary()
         if (!summary.m_bLineSpacing && m_nCompatibility == 0)
         {
             walk.Attributes(buffer.GetAttributes());
-            wxRichTextHTMLExHandler& writer = Writer(0);
+            const SWriterSettings settings = WriterSettings(0);
+            wxRichTextHTMLExHandler& writer = Writer(settings);
             size_t block = 0;
             CPageBuffer& store = t_KeptHtml.Current(block);
             const size_t at = store.size();
@@ -557,7 +565,7 @@ const CWebText::SRunSummary& CWebText::RunSummary()
             summary.m_nHtmlAt = at;
             summary.m_nHtmlLength = store.size() - at;
             summary.m_bHtmlFileLink = writer.MayHoldFileLink();
-            summary.m_HtmlSettings = WriterSettings(0);
+            summary.m_HtmlSettings = settings;
             m_nRunSummaryPass = pass;
             return summary;
         }
