@@ -231,6 +231,21 @@ const wchar_t kCallOpening[] = L"('";
 const wchar_t kScriptScheme[] = L"javascript:";
 constexpr size_t kScriptSchemeLength = sizeof(kScriptScheme) / sizeof(kScriptScheme[0]) - 1;
 
+// Whether the length characters at text hold kScriptScheme: a ":" after
+// the scheme's name, the addresses of most links holding one ":" or two.
+bool HoldsScriptScheme(const wchar_t* text, size_t length)
+{
+    constexpr size_t kName = kScriptSchemeLength - 1;
+    for (const wchar_t* colon = std::wmemchr(text, ':', length); colon;
+         colon = std::wmemchr(colon + 1, ':', length - static_cast<size_t>(colon + 1 - text)))
+    {
+        const size_t at = static_cast<size_t>(colon - text);
+        if (at >= kName && std::wmemcmp(colon - kName, kScriptScheme, kName) == 0)
+            return true;
+    }
+    return false;
+}
+
 // text.Contains(kCallOpening), without making a string of kCallOpening for
 // every attribute of every run.
 bool HoldsCallOpening(const wxString& text)
@@ -313,7 +328,7 @@ std::atomic<unsigned> g_nRunSummaryPasses{0};
 // pass alive on this thread: blocks of a fixed room that the texts' bytes
 // are written into one after the other, so that the bytes kept do not move
 // as more are written (a text longer than the room left grows its block
-// alone). Emptied when the outermost scope ends: nothing is kept for a
+// alone). Emptied when the outermost scope ends: no bytes are kept for a
 // next pass.
 class CKeptHtmlStore
 {
@@ -337,10 +352,13 @@ public:
     {
         return block < m_nUsed ? m_Blocks[block].Bytes().data() + at : nullptr;
     }
-    // Drops every block's bytes; the first few keep their room.
+    // Drops every block's bytes. The blocks of a page of some thousands of
+    // texts keep their room for the next pass: room the program already
+    // holds costs nothing to write into again, fresh room a fault of the
+    // system's for every page of it.
     void Clear()
     {
-        constexpr size_t kBlocksKept = 4;
+        constexpr size_t kBlocksKept = 128;
         if (m_Blocks.size() > kBlocksKept)
             m_Blocks.resize(kBlocksKept);
         for (CPageBuffer& block : m_Blocks)
@@ -398,8 +416,9 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
     explicit SRunWalk(SRunSummary& summary) : m_Summary(summary) {}
 
     SRunSummary& m_Summary;
-    // What every part's own attributes say.
-    void Attributes(const wxRichTextAttr& attributes)
+    // What every part's own attributes say; linkClass: whether a link
+    // they carry has a class is told here too.
+    void Attributes(const wxRichTextAttr& attributes, bool linkClass = true)
     {
         // Most parts carry no link and no name but a face: told by
         // their flags before anything is looked into.
@@ -407,31 +426,51 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
                                 wxTEXT_ATTR_PARAGRAPH_STYLE_NAME | wxTEXT_ATTR_LIST_STYLE_NAME;
         if ((attributes.GetFlags() & kNames) == 0)
             return;
-        if (!m_Summary.m_bLinkClass && attributes.HasURL() && StoredLinkHasClass(attributes.GetURL()))
+        if (linkClass && !m_Summary.m_bLinkClass && attributes.HasURL() && StoredLinkHasClass(attributes.GetURL()))
             m_Summary.m_bLinkClass = true;
         if (!m_Summary.m_bMayHoldCall && AttributesMayHoldCall(attributes))
             m_Summary.m_bMayHoldCall = true;
+    }
+    // The link of a run, read in one look along its fields: the address up
+    // to the first separator, the class after the third. listed: the run
+    // is one whose link the page asks about.
+    void Link(const wxRichTextAttr& attributes, bool listed)
+    {
+        const wxString& stored = attributes.GetURL();
+        const wchar_t* const chars = stored.wx_str();
+        const size_t size = stored.length();
+        const wchar_t* const end = chars + size;
+        const wchar_t* const first = std::wmemchr(chars, CRichTextLink::Separator, size);
+        if (!m_Summary.m_bLinkClass && first)
+        {
+            const wchar_t* const second = std::wmemchr(first + 1, CRichTextLink::Separator, end - first - 1);
+            const wchar_t* const third =
+                second ? std::wmemchr(second + 1, CRichTextLink::Separator, end - second - 1) : nullptr;
+            if (third && third + 1 < end && third[1] != CRichTextLink::Separator)
+                m_Summary.m_bLinkClass = true;
+        }
+        if (!listed || !CRichTextLink::HasLink(attributes))
+            return;
+        const size_t length = first ? static_cast<size_t>(first - chars) : size;
+        m_Summary.m_Links.push_back({&stored, length});
+        if (!m_Summary.m_bScriptLink && HoldsScriptScheme(chars, length))
+            m_Summary.m_bScriptLink = true;
     }
     // A text run; ofParagraph: it stands in a paragraph directly in the
     // buffer.
     void Run(wxRichTextPlainText* run, bool ofParagraph)
     {
         const wxRichTextAttr& attributes = run->GetAttributes();
-        Attributes(attributes);
+        // A run's link is read in one look along its fields below.
+        const bool url = attributes.HasURL();
+        Attributes(attributes, false);
         const wxString& text = run->GetText();
         if (!m_Summary.m_bMayHoldCall && HoldsCallOpening(text))
             m_Summary.m_bMayHoldCall = true;
+        if (url)
+            Link(attributes, ofParagraph && !text.empty());
         if (!ofParagraph || text.empty())
             return;
-        if (attributes.HasURL() && CRichTextLink::HasLink(attributes))
-        {
-            const wxString& stored = attributes.GetURL();
-            const size_t end = stored.find(CRichTextLink::Separator);
-            const size_t length = end == wxString::npos ? stored.length() : end;
-            m_Summary.m_Links.push_back({&stored, length});
-            if (!m_Summary.m_bScriptLink && stored.ToStdWstring().find(kScriptScheme, 0, kScriptSchemeLength) < length)
-                m_Summary.m_bScriptLink = true;
-        }
         // A name left behind without its flag counts too.
         const wxString& style = attributes.GetCharacterStyleName();
         if (!style.empty())

@@ -678,6 +678,11 @@ TEST(TextRunQuestions, PopupScriptsAreLookedForInTheAddressesAlone)
         {"https://example.com/", "", "example.com", true},
         {"https://example.com/", "", "javascript:", false},
         {"", "javascript:popupwnd(", "javascript:popupwnd(", false},
+        {"JAVASCRIPT:popupwnd('a.html')", "", "javascript:popupwnd(", false},
+        {"JAVASCRIPT:popupwnd('a.html')", "", "JAVASCRIPT:popupwnd(", true},
+        {"a:b:javascript:popupwnd('a.html')", "", "javascript:popupwnd(", true},
+        {"java:script:popupwnd(", "", "javascript:popupwnd(", false},
+        {"javascrip:popupwnd(", "", "popupwnd(", true},
     };
     for (const SCase& c : cases)
     {
