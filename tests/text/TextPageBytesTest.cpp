@@ -131,6 +131,18 @@ TEST(TextPageBytes, AppendedBytesAreThoseOfTheTextsHtml)
              noLink.SetURL(wxString());
              CBufferBuilder(t.GetBuffer()).Paragraph({{"see file", Font()}, {"://server/x", noLink}});
          }},
+        {"a file link whose colon falls in a run of four characters", 3,
+         [](CWebText& t) {
+             wxRichTextAttr noLink = Font();
+             noLink.SetURL(wxString());
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"file", Font()}, {"://a", noLink}});
+         }},
+        {"a smart link whose colon falls in the first four of a short run", 3,
+         [](CWebText& t) {
+             wxRichTextAttr noLink = Font();
+             noLink.SetURL(wxString());
+             CBufferBuilder(t.GetBuffer()).Paragraph({{"smartlink", Font()}, {"://ab", noLink}});
+         }},
         {"a smart link split after its colon", 3,
          [](CWebText& t) {
              wxRichTextAttr noLink = Font();
@@ -354,6 +366,41 @@ TEST(TextPageBytes, BytesOfManyTextsAreKeptApart)
         CPageBuffer appended;
         texts[i]->AppendHTMLCode(appended);
         EXPECT_EQ(appended.Bytes(), expected[i]) << i;
+    }
+}
+
+// The writer says its HTML may hold a file or smart link whenever it does:
+// a scheme in run texts of every short length, at every place, alone or
+// split over two runs with no tag between them.
+TEST(TextPageBytes, WriterTellsEveryFileLinkItWrites)
+{
+    const wxString schemes[] = {"file://", "smartlink://"};
+    for (const wxString& scheme : schemes)
+    {
+        for (size_t length = scheme.length(); length <= 24; ++length)
+        {
+            for (size_t at = 0; at + scheme.length() <= length; ++at)
+            {
+                wxString text('a', length);
+                text.replace(at, scheme.length(), scheme);
+                SCOPED_TRACE(Ascii(text));
+                for (size_t split = 0; split < length; split += 3)
+                {
+                    wxRichTextAttr noLink = Font();
+                    noLink.SetURL(wxString());
+                    wxRichTextBuffer buffer;
+                    if (split == 0)
+                        CBufferBuilder(buffer).Paragraph({{text, Font()}});
+                    else
+                        CBufferBuilder(buffer).Paragraph({{text.Left(split), Font()}, {text.Mid(split), noLink}});
+                    wxRichTextHTMLExHandler writer;
+                    writer.SetFlags(wxRICHTEXT_HANDLER_NO_HEADER_FOOTER);
+                    const wxString html = writer.SaveToString(&buffer);
+                    ASSERT_TRUE(html.Contains(scheme)) << html;
+                    EXPECT_TRUE(writer.MayHoldFileLink()) << split;
+                }
+            }
+        }
     }
 }
 
