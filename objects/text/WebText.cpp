@@ -1268,9 +1268,30 @@ void CWebText::AppendCSS(CPageBuffer& page)
     // gathered in place, the parts other helpers make appended as they
     // answer them, and only when the text has them.
     CHtmlOutput out(page);
-    const bool plainId = IsPlainIdentifierTail(m_strID);
-    const auto appendSelector = [this, plainId, &out]() {
-        if (plainId)
+    // A plain id (as most are) is narrowed into place as it is looked at.
+    const auto appendSelector = [this, &out]() {
+        const size_t length = m_strID.length();
+        if (length <= 64)
+        {
+            const wchar_t* const id = m_strID.wx_str();
+            char* const first = out.Room(length + 4);
+            std::memcpy(first, "#bz_", 4);
+            size_t i = 0;
+            for (; i < length; ++i)
+            {
+                const wchar_t c = id[i];
+                if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                      c == '-'))
+                    break;
+                first[4 + i] = static_cast<char>(c);
+            }
+            if (i == length)
+            {
+                out.Commit(first + 4 + length);
+                return;
+            }
+        }
+        if (IsPlainIdentifierTail(m_strID))
         {
             out.PutLiteral("#bz_");
             out << m_strID;

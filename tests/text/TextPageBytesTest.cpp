@@ -667,6 +667,16 @@ TEST(TextPageBytes, AppendedRulesAreThoseOfTheTextsCss)
         {"published as a picture", [](CWebText& t) { t.m_bPublishAsImage = true; t.m_nCompatibility = 1; }},
         {"an id to escape", [](CWebText& t) { t.m_strID = wxString(L"T\u00fcxt 1"); t.m_nCompatibility = 1; }},
         {"an id beyond Unicode's planes", [](CWebText& t) { t.m_strID = wxString(L"x\xD800y"); }},
+        {"a plain id of 64 characters",
+         [](CWebText& t) {
+             t.m_strID = wxString('a', 60) + "-_9Z";
+             t.m_nCompatibility = 1;
+         }},
+        {"a plain id longer than 64 characters", [](CWebText& t) { t.m_strID = wxString('b', 90); }},
+        {"an id longer than 64 characters to escape", [](CWebText& t) { t.m_strID = wxString('c', 80) + " x"; }},
+        {"an empty id", [](CWebText& t) { t.m_strID.clear(); }},
+        {"an id ending in a colon", [](CWebText& t) { t.m_strID = "Text1:"; }},
+        {"an id starting with a blank", [](CWebText& t) { t.m_strID = " Text1"; }},
         {"an unknown animation and a transition",
          [](CWebText& t) {
              CAnimation animation;
