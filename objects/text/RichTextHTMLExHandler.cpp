@@ -855,8 +855,6 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
-                if (m_pPartObserver)
-                    m_pPartObserver->OnParagraphPart(child->GetData());
                 wxRichTextPlainText* run = PlainTextRun(child->GetData());
                 if (run && !run->GetText().empty())
                 {

@@ -164,8 +164,9 @@ private:
 class CStyle;
 
 // Told of the parts of a buffer as a save walks them, so that a caller who
-// has to look at every part does it in the same walk as the writing. Only
-// the saves of one block per paragraph (layout modes 0 and 2) tell.
+// has to look at every part does it in the same walk as the writing (the
+// parts it looks at are those the save takes next). Only the saves of one
+// block per paragraph (layout modes 0 and 2) tell.
 class CRichTextPartObserver
 {
 public:
@@ -174,8 +175,6 @@ public:
     // is the child as a paragraph, or null when it is none (and is not
     // written).
     virtual void OnBufferChild(wxRichTextObject* child, wxRichTextParagraph* paragraph) = 0;
-    // Each child of such a paragraph, in order, before it is written.
-    virtual void OnParagraphPart(wxRichTextObject* part) = 0;
 };
 
 class wxRichTextHTMLExHandler : public wxRichTextFileHandler

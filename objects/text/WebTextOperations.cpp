@@ -535,15 +535,20 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
 
     // The same told by the writer as it walks the buffer (after the
     // buffer's own attributes): a paragraph as Visit takes one, its parts
-    // each by Part, any other child by Visit.
+    // each by Part, just before the writer takes them; any other child by
+    // Visit.
     void OnBufferChild(wxRichTextObject* child, wxRichTextParagraph* paragraph) override
     {
-        if (paragraph)
-            Attributes(paragraph->GetAttributes());
-        else
+        if (!paragraph)
+        {
             Visit(child, ERole::Other, false);
+            return;
+        }
+        Attributes(paragraph->GetAttributes());
+        for (wxRichTextObjectList::compatibility_iterator node = paragraph->GetChildren().GetFirst(); node;
+             node = node->GetNext())
+            Part(node->GetData());
     }
-    void OnParagraphPart(wxRichTextObject* part) override { Part(part); }
 };
 
 const CWebText::SRunSummary& CWebText::RunSummary()
