@@ -573,27 +573,38 @@ size_t AttributeEventPositionOf(const std::wstring& characters)
 }
 
 // The same, the answers for the last few names kept by their exact text:
-// the objects of a page use the same few event names over and over.
+// the objects of a page use the same few event names over and over. The
+// names are kept in place (an attribute's name is short), so that the memo
+// is plain data and a name is compared without a call.
 size_t AttributeEventPosition(const wxString& event)
 {
     struct SKnown
     {
-        std::wstring m_strName;
-        size_t m_nPosition = kNoAttribute;
-        bool m_bKnown = false;
+        wchar_t m_Name[kLongestAttributeEvent];
+        size_t m_nLength; // 0 while nothing is kept
+        size_t m_nPosition;
     };
-    thread_local SKnown known[4];
+    thread_local SKnown known[4] = {};
     thread_local size_t replaced = 0;
     const std::wstring& characters = event.ToStdWstring();
+    const size_t length = characters.size();
+    if (length == 0 || length > kLongestAttributeEvent)
+        return AttributeEventPositionOf(characters);
+    const wchar_t* const name = characters.data();
     for (const SKnown& entry : known)
     {
-        if (entry.m_bKnown && entry.m_strName == characters)
+        if (entry.m_nLength != length || entry.m_Name[0] != name[0])
+            continue;
+        size_t i = 1;
+        while (i < length && entry.m_Name[i] == name[i])
+            ++i;
+        if (i == length)
             return entry.m_nPosition;
     }
     SKnown& entry = known[replaced++ % 4];
-    entry.m_strName = characters;
+    std::copy(name, name + length, entry.m_Name);
+    entry.m_nLength = length;
     entry.m_nPosition = AttributeEventPositionOf(characters);
-    entry.m_bKnown = true;
     return entry.m_nPosition;
 }
 
@@ -743,37 +754,53 @@ template <size_t N>
     at += N - 1;
 }
 
-// For the page's bytes: appends the attribute of the events at order
-// [first, last) (one attribute's), with a blank before it when separated,
-// when each of them shows or hides an ordinary object whose name is
-// printable ASCII that neither a script string nor an attribute escapes.
-// The bytes are then those the statements give made safe for the
-// attribute, as the long way writes them. Answers false, with out as it
-// was, for any other events.
-bool AppendPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex* index, CArrayOfEvents& events,
-                                  const SEventPlace* first, const SEventPlace* last, bool keepsDefault,
-                                  bool separated, SShownTarget& shown, std::string& out)
+// Each attribute's blank, name and "=\"" as bytes, in a block of a fixed
+// size copied whole (the longest is 22 bytes).
+struct SAttributeHead
 {
-    // Put together on the stack and appended once; an attribute too long
-    // for the room takes the long way.
-    char text[256];
-    char* at = text;
-    // Each attribute's blank, name and "=\"" as bytes.
-    static const std::vector<std::string> heads = [] {
-        std::vector<std::string> narrow;
+    char m_Bytes[32];
+    size_t m_nLength;
+};
+
+const std::vector<SAttributeHead>& AttributeHeads()
+{
+    static const std::vector<SAttributeHead> heads = [] {
+        std::vector<SAttributeHead> narrow;
         for (const wchar_t* name : kAttributeEvents)
         {
-            std::string head(1, ' ');
-            head.append(name, name + std::wcslen(name));
-            head += "=\"";
-            narrow.push_back(std::move(head));
+            SAttributeHead head{};
+            std::string text(1, ' ');
+            text.append(name, name + std::wcslen(name));
+            text += "=\"";
+            std::memcpy(head.m_Bytes, text.data(), text.size());
+            head.m_nLength = text.size();
+            narrow.push_back(head);
         }
         return narrow;
     }();
-    const std::string& head = heads[first->m_nPosition];
+    return heads;
+}
+static_assert(sizeof(SAttributeHead::m_Bytes) > 24, "room for the longest head");
+
+// For the page's bytes: writes at at (moving it on) the attribute of the
+// events at order [first, last) (one attribute's), with a blank before it
+// when separated, when each of them shows or hides an ordinary object whose
+// name is printable ASCII that neither a script string nor an attribute
+// escapes, and it fits before end. The bytes are then those the statements
+// give made safe for the attribute, as the long way writes them. Answers
+// false, with at as it was, for any other events.
+bool PutPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex* index, CArrayOfEvents& events,
+                               const SEventPlace* first, const SEventPlace* last, bool keepsDefault, bool separated,
+                               SShownTarget& shown, char*& put, char* const end)
+{
+    char* at = put;
+    // The head is copied as its whole block.
+    if (end - at < static_cast<std::ptrdiff_t>(sizeof(SAttributeHead::m_Bytes)))
+        return false;
+    const SAttributeHead& head = AttributeHeads()[first->m_nPosition];
     const size_t skip = separated ? 0 : 1;
-    std::memcpy(at, head.data() + skip, head.size() - skip);
-    at += head.size() - skip;
+    std::memcpy(at, head.m_Bytes + skip, sizeof(head.m_Bytes) - 1);
+    at += head.m_nLength - skip;
     for (const SEventPlace* place = first; place != last; ++place)
     {
         CEventEx& event = events[place->m_nEvent];
@@ -781,7 +808,7 @@ bool AppendPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex*
         const std::wstring& target = event.m_strTarget.ToStdWstring();
         // "ShowObject('bz_", the name, "', 1);", and room for "return false;\"".
         if ((!show && event.m_nAction != CEventEx::ActionHide) ||
-            static_cast<size_t>(at - text) + target.size() + 40 > sizeof(text))
+            static_cast<size_t>(end - at) < target.size() + 40)
             return false;
         if (!shown.m_pName || *shown.m_pName != target)
         {
@@ -806,7 +833,7 @@ bool AppendPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex*
         PutText(at, "\"");
     else
         PutText(at, "return false;\"");
-    out.append(text, static_cast<size_t>(at - text));
+    put = at;
     return true;
 }
 
@@ -850,6 +877,18 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
     // away; most objects need none.
     std::optional<wxString> statements;
     SShownTarget shown;
+    // For the page's bytes: the attributes written straight away gathered on
+    // the stack, appended in one piece before any other and at the end.
+    char gathered[512];
+    char* put = gathered;
+    const auto appendGathered = [&]() {
+        if constexpr (std::is_same_v<Out, std::string>)
+        {
+            if (put != gathered)
+                out.append(gathered, static_cast<size_t>(put - gathered));
+        }
+        put = gathered;
+    };
     for (size_t first = 0; first < found;)
     {
         const size_t position = order[first].m_nPosition;
@@ -860,12 +899,14 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
         {
             // Most events show or hide another object: written as bytes
             // straight away.
-            if (AppendPlainShowHideAttribute(object, index, events, order + first, order + next,
-                                             keepsDefault[position] != 0, out.size() != start, shown, out))
+            if (PutPlainShowHideAttribute(object, index, events, order + first, order + next,
+                                          keepsDefault[position] != 0, out.size() != start || put != gathered, shown,
+                                          put, gathered + sizeof(gathered)))
             {
                 first = next;
                 continue;
             }
+            appendGathered();
         }
         if (!statements)
             statements.emplace().reserve(64);
@@ -890,6 +931,7 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
         AppendSafeAttribute(out, script);
         AppendAscii(out, "\"", 1);
     }
+    appendGathered();
 }
 } // namespace
 

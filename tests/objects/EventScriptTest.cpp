@@ -330,6 +330,12 @@ TEST_F(EventPage, EventAttributesFollowTheTableOrderAndEndInReturnFalse)
         {{MakeEvent("onmouseover", CEventEx::ActionShow, "PanelMenu1"), MakeEvent("onmouseout", CEventEx::ActionHide, "Text1")},
          "onmouseover=\"ShowPanel('PanelMenu1', event);return false;\" "
          "onmouseout=\"ShowObject('bz_Text1', 0);return false;\""},
+        // An attribute asked for between two written straight away.
+        {{MakeEvent("onclick", CEventEx::ActionShow, "Text1"), MakeEvent("onmouseover", CEventEx::ActionShow, "PanelMenu1"),
+          MakeEvent("onmouseout", CEventEx::ActionHide, "Text1")},
+         "onclick=\"ShowObject('bz_Text1', 1);return false;\" "
+         "onmouseover=\"ShowPanel('PanelMenu1', event);return false;\" "
+         "onmouseout=\"ShowObject('bz_Text1', 0);return false;\""},
     };
     for (const bool indexed : {false, true})
     {
@@ -393,6 +399,36 @@ TEST_F(EventPage, ShowAndHideBytesMatchTheStatementsMadeSafeForEveryNameLength)
                 source->AppendEventsHTML(bytes);
                 ASSERT_EQ(bytes, "<a " + std::string(wide.utf8_str())) << length << " " << wxString(target).utf8_str();
             }
+        }
+    }
+}
+
+TEST_F(EventPage, ManyShowAndHideAttributesGiveTheStatementsMadeSafe)
+{
+    // More attributes, with longer names, than the bytes written straight
+    // away are gathered for at once, one of them asked for on the way.
+    std::vector<const char*> names = {"onclick",   "ondblclick", "onmouseenter", "onmouseleave", "onmousemove",
+                                      "onmouseover", "onmouseout", "onmousedown", "onmouseup",   "onfocus",
+                                      "onblur",    "onkeyup",    "oncontextmenu", "ondragover",  "onwheel"};
+    for (const bool indexed : {false, true})
+    {
+        std::unique_ptr<CObjectNameIndex::CScope> scope;
+        if (indexed)
+            scope = std::make_unique<CObjectNameIndex::CScope>();
+        for (size_t length : {1u, 20u, 60u, 120u, 240u})
+        {
+            source->m_arrEvents.DoEmpty();
+            for (size_t i = 0; i < names.size(); ++i)
+            {
+                const wxString target = i == 7 ? wxString("PanelMenu1") : wxString(length, wxUniChar('a' + i));
+                source->m_arrEvents.Add(MakeEvent(names[i], i % 2 ? CEventEx::ActionShow : CEventEx::ActionHide, target));
+                source->m_arrEvents.Add(MakeEvent(names[i], CEventEx::ActionShow, "Text1"));
+            }
+            const wxString wide = source->GetEventsHTML();
+            EXPECT_EQ(wide.Freq('='), static_cast<int>(names.size()));
+            std::string bytes = "<a ";
+            source->AppendEventsHTML(bytes);
+            EXPECT_EQ(bytes, "<a " + std::string(wide.utf8_str())) << length;
         }
     }
 }
