@@ -525,6 +525,31 @@ TEST(WebImagePublish, PopupScriptIsNeededWhenThePicturesOwnLinksCallIt)
     }
 }
 
+TEST(WebImagePublish, PopupQuestionAnswersAsASearchOfTheLinkDoes)
+{
+    // The call's first character looked for first: links that hold it in
+    // the wrong places, the call at their very start and end, shorter than
+    // the call, and the call asked for as nothing.
+    const char* const links[] = {"",
+                                 "j",
+                                 "javascript:",
+                                 "jjjjavascript:popupwnd(",
+                                 "https://example.com/javascript/popupwnd.html",
+                                 "javascript:popupwnd",
+                                 "x javascript:popupwnd(",
+                                 "javascript:popupwnd(javascript:displaylightbox(",
+                                 "javascript:displaylightbox"};
+    const char* const calls[] = {"javascript:popupwnd(", "javascript:displaylightbox(", "j", "(", ""};
+    for (const char* link : links)
+        for (const char* call : calls)
+        {
+            CWebImage image;
+            image.m_strLinkURL = link;
+            EXPECT_EQ(image.IncludePopupScript(call), wxString(link).find(call) != wxString::npos)
+                << link << " / " << call;
+        }
+}
+
 TEST(WebImagePublish, TenByTenSlicesAreNumberedWithThreeDigits)
 {
     CSite site;
