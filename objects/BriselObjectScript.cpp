@@ -573,38 +573,27 @@ size_t AttributeEventPositionOf(const std::wstring& characters)
 }
 
 // The same, the answers for the last few names kept by their exact text:
-// the objects of a page use the same few event names over and over. The
-// names are kept in place (an attribute's name is short), so that the memo
-// is plain data and a name is compared without a call.
+// the objects of a page use the same few event names over and over.
 size_t AttributeEventPosition(const wxString& event)
 {
     struct SKnown
     {
-        wchar_t m_Name[kLongestAttributeEvent];
-        size_t m_nLength; // 0 while nothing is kept
-        size_t m_nPosition;
+        std::wstring m_strName;
+        size_t m_nPosition = kNoAttribute;
+        bool m_bKnown = false;
     };
-    thread_local SKnown known[4] = {};
+    thread_local SKnown known[4];
     thread_local size_t replaced = 0;
     const std::wstring& characters = event.ToStdWstring();
-    const size_t length = characters.size();
-    if (length == 0 || length > kLongestAttributeEvent)
-        return AttributeEventPositionOf(characters);
-    const wchar_t* const name = characters.data();
     for (const SKnown& entry : known)
     {
-        if (entry.m_nLength != length || entry.m_Name[0] != name[0])
-            continue;
-        size_t i = 1;
-        while (i < length && entry.m_Name[i] == name[i])
-            ++i;
-        if (i == length)
+        if (entry.m_bKnown && entry.m_strName == characters)
             return entry.m_nPosition;
     }
     SKnown& entry = known[replaced++ % 4];
-    std::copy(name, name + length, entry.m_Name);
-    entry.m_nLength = length;
+    entry.m_strName = characters;
     entry.m_nPosition = AttributeEventPositionOf(characters);
+    entry.m_bKnown = true;
     return entry.m_nPosition;
 }
 
