@@ -571,6 +571,13 @@ public:
         else
             out.Append(std::string_view(m_strSpilled));
     }
+    void AppendTo(std::basic_string<Char>& out) const
+    {
+        if (m_strSpilled.empty())
+            out.append(m_Characters, m_nLength);
+        else
+            out += m_strSpilled;
+    }
 
 private:
     static constexpr size_t kRoom = 320;
@@ -665,6 +672,12 @@ void CWebImage::AppendCSSTo(Rule& css)
     // one per picture.
     css.Literal("#");
     AppendCSSIdentifier(css, m_strID);
+    AppendCSSBodyTo(css);
+}
+
+template <class Rule>
+void CWebImage::AppendCSSBodyTo(Rule& css)
+{
     css.Literal("\r\n{\r\n");
     if (IsCSSBorderless())
         css.Literal("   border-width: 0;\r\n");
@@ -715,6 +728,36 @@ wxString CWebImage::GetCSS()
     return css.ToString();
 }
 
+namespace
+{
+// What the body of a picture's rule is made of when it has no shadow,
+// animations, margins or transitions (most pictures): whether it is
+// written without a border, and the border's width, colour, style and
+// radius as they are written.
+struct SRuleBodyKey
+{
+    bool m_bBorderless;
+    int m_nWidth;
+    unsigned m_nColour; // red, green and blue, a byte each
+    int m_nStyle;
+    int m_nRadius;
+
+    bool operator==(const SRuleBodyKey& other) const
+    {
+        return m_bBorderless == other.m_bBorderless && m_nWidth == other.m_nWidth &&
+               m_nColour == other.m_nColour && m_nStyle == other.m_nStyle && m_nRadius == other.m_nRadius;
+    }
+};
+
+// The body last made, kept with everything it was made of.
+struct SKeptRuleBody
+{
+    bool m_bKnown = false;
+    SRuleBodyKey m_Key{};
+    std::string m_strBytes;
+};
+} // namespace
+
 void CWebImage::AppendCSS(CPageBuffer& out)
 {
     // A kind derived from the picture writes its own rules.
@@ -724,7 +767,36 @@ void CWebImage::AppendCSS(CPageBuffer& out)
         return;
     }
     CRuleText<char> css;
-    AppendCSSTo(css);
+    const bool plain = !(m_bShadow && m_bCSS3Shadow) && m_arrAnimations.IsEmpty() && m_arrTransitions.IsEmpty() &&
+                       GetMarginTop() == 0 && GetMarginRight() == 0 && GetMarginBottom() == 0 &&
+                       GetMarginLeft() == 0;
+    if (!plain)
+    {
+        AppendCSSTo(css);
+        css.AppendTo(out);
+        return;
+    }
+    // The pictures of a page mostly share their border: the body of their
+    // rules, made by AppendCSSBodyTo from its settings alone, is made again
+    // only when one of them differs from the last picture's.
+    unsigned channels[3];
+    GetColourChannels(m_colBorder, channels);
+    const SRuleBodyKey key{IsCSSBorderless(), std::max(0, m_nBorderWidth),
+                           channels[0] | channels[1] << 8 | channels[2] << 16,
+                           m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle, m_nBorderRadius};
+    thread_local SKeptRuleBody kept;
+    if (!kept.m_bKnown || !(kept.m_Key == key))
+    {
+        CRuleText<char> body;
+        AppendCSSBodyTo(body);
+        kept.m_strBytes.clear();
+        body.AppendTo(kept.m_strBytes);
+        kept.m_Key = key;
+        kept.m_bKnown = true;
+    }
+    css.Literal("#");
+    AppendCSSIdentifier(css, m_strID);
+    css.Append(kept.m_strBytes.data(), kept.m_strBytes.size());
     css.AppendTo(out);
 }
 

@@ -1129,6 +1129,59 @@ TEST(WebImagePublish, DamagedSettingsNeitherCrashNorNameFilesOutsideThePublishFo
     }
 }
 
+TEST(WebImagePublish, RulesFollowEveryEditOfTheBorderFromPictureToPicture)
+{
+    // The page's bytes of a picture's rules after each edit of one picture,
+    // and of two pictures written in turn, are its rules' characters: no
+    // edit is missed, and going back to earlier settings writes them again.
+    const std::vector<std::pair<const char*, std::function<void(CWebImage&)>>> edits = {
+        {"as made", [](CWebImage&) {}},
+        {"wider", [](CWebImage& i) { i.m_nBorderWidth = 3; }},
+        {"no width", [](CWebImage& i) { i.m_nBorderWidth = 0; }},
+        {"negative width", [](CWebImage& i) { i.m_nBorderWidth = -1; }},
+        {"width again", [](CWebImage& i) { i.m_nBorderWidth = 2; }},
+        {"colour", [](CWebImage& i) { i.m_colBorder = wxColour(0x12, 0xAB, 0xEF); }},
+        {"one channel", [](CWebImage& i) { i.m_colBorder = wxColour(0x12, 0xAB, 0xEE); }},
+        {"unset colour", [](CWebImage& i) { i.m_colBorder = wxColour(); }},
+        {"black", [](CWebImage& i) { i.m_colBorder = *wxBLACK; }},
+        {"dashed", [](CWebImage& i) { i.m_nBorderStyle = 2; }},
+        {"style 0", [](CWebImage& i) { i.m_nBorderStyle = 0; }},
+        {"solid", [](CWebImage& i) { i.m_nBorderStyle = CBorder::StyleSolid; }},
+        {"unknown style", [](CWebImage& i) { i.m_nBorderStyle = 99; }},
+        {"rounded", [](CWebImage& i) { i.m_nBorderRadius = 5; }},
+        {"square", [](CWebImage& i) { i.m_nBorderRadius = 0; }},
+        {"turned", [](CWebImage& i) { i.m_nAngle = 15; }},
+        {"upright", [](CWebImage& i) { i.m_nAngle = 0; }},
+        {"css shadow", [](CWebImage& i) { i.m_bShadow = i.m_bCSS3Shadow = true; }},
+        {"no shadow", [](CWebImage& i) { i.m_bShadow = false; }},
+        {"margin", [](CWebImage& i) { i.m_nMarginTop = 4; }},
+        {"no margin", [](CWebImage& i) { i.m_nMarginTop = 0; }},
+        {"renamed", [](CWebImage& i) { i.m_strID = "Photo_2"; }},
+        {"renamed beyond ASCII", [](CWebImage& i) { i.m_strID = L"Bild\u00e9"; }},
+        {"all back",
+         [](CWebImage& i) {
+             i.m_strID = "Image1";
+             i.m_nBorderStyle = 0;
+             i.m_colBorder = wxColour(0x33, 0x66, 0x99);
+         }},
+    };
+    CSite site;
+    CSite other;
+    other.image->m_nBorderWidth = 1;
+    other.image->m_colBorder = wxColour(1, 2, 3);
+    for (const auto& [name, edit] : edits)
+    {
+        SCOPED_TRACE(name);
+        edit(*site.image);
+        for (CWebImage* image : {site.image, other.image, site.image})
+        {
+            CPageBuffer page("x{}");
+            image->AppendCSS(page);
+            EXPECT_EQ(page.Bytes(), "x{}" + CPageBuffer(image->GetCSS()).Bytes()) << image->m_strID;
+        }
+    }
+}
+
 TEST(WebImagePublish, BorderStyleIsWrittenByItsNameForEveryStoredIndex)
 {
     // Style 0 writes as solid; indexes outside the known styles write the
