@@ -560,6 +560,13 @@ public:
         else
             Append(text, 7);
     }
+    // Room for count characters after the text, or null when it has none;
+    // Commit(count) keeps what was written there.
+    Char* Room(size_t count)
+    {
+        return m_strSpilled.empty() && m_nLength + count <= kRoom ? m_Characters + m_nLength : nullptr;
+    }
+    void Commit(size_t count) { m_nLength += count; }
     wxString ToString() const
     {
         return m_strSpilled.empty() ? wxString(m_Characters, m_nLength) : wxString(m_strSpilled);
@@ -600,6 +607,26 @@ void AppendCSSIdentifier(Rule& out, const wxString& id)
         return kind;
     }();
     const std::wstring& characters = id.ToStdWstring();
+    if constexpr (std::is_same_v<Rule, CRuleText<char>>)
+    {
+        // For the page's bytes the characters after the first are checked
+        // and narrowed a block at a time; any other ID takes the look below.
+        const size_t length = characters.size();
+        if (length == 0)
+            return;
+        const auto first = static_cast<std::uint32_t>(characters[0]);
+        if (first < 128 && kKind[first] == 1)
+        {
+            if (char* const to = out.Room(length))
+            {
+                if (NarrowWordCharacters(characters.data(), length, to))
+                {
+                    out.Commit(length);
+                    return;
+                }
+            }
+        }
+    }
     bool plain = characters.empty() || (static_cast<std::uint32_t>(characters[0]) < 128 &&
                                         kKind[static_cast<std::uint32_t>(characters[0])] == 1);
     for (size_t i = 1; i < characters.size() && plain; ++i)

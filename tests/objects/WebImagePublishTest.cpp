@@ -6,6 +6,7 @@
 #include "app/AppSettings.h"
 #include "common/TestHelpers.h"
 #include "core/AtomicFileWriter.h"
+#include "core/NameHelpers.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -1178,6 +1179,38 @@ TEST(WebImagePublish, RulesFollowEveryEditOfTheBorderFromPictureToPicture)
             CPageBuffer page("x{}");
             image->AppendCSS(page);
             EXPECT_EQ(page.Bytes(), "x{}" + CPageBuffer(image->GetCSS()).Bytes()) << image->m_strID;
+        }
+    }
+}
+
+TEST(WebImagePublish, RuleSelectorIsTheEscapedIdForIdsOfEveryShortLength)
+{
+    // IDs of every length around the blocks they are looked at in, with a
+    // character CSS names escape, or a digit, at each place: the page's
+    // bytes name the rule as EscapeCSSIdentifier writes the ID.
+    const wchar_t marks[] = {L'0', L'9', L'_', L'-', L'.', L' ', L'!', L'~', L'"', L'\\', 0xE9, 0x1F600, L'Z'};
+    CSite site;
+    for (size_t length = 1; length <= 34; ++length)
+    {
+        std::wstring name;
+        for (size_t i = 0; i < length; ++i)
+            name += static_cast<wchar_t>((i % 2 ? L'a' : L'A') + (i * 7 + length) % 26);
+        std::vector<std::wstring> ids = {name};
+        for (size_t place = 0; place < length; ++place)
+            for (const wchar_t mark : marks)
+            {
+                std::wstring marked = name;
+                marked[place] = mark;
+                ids.push_back(marked);
+            }
+        for (const std::wstring& id : ids)
+        {
+            site.image->m_strID = wxString(id);
+            CPageBuffer page;
+            site.image->AppendCSS(page);
+            const std::string selector = "#" + CPageBuffer(EscapeCSSIdentifier(site.image->m_strID)).Bytes() + "\r\n{";
+            ASSERT_EQ(page.Bytes().substr(0, selector.size()), selector) << length;
+            EXPECT_EQ(page.Bytes(), CPageBuffer(site.image->GetCSS()).Bytes()) << length;
         }
     }
 }
