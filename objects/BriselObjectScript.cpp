@@ -831,6 +831,54 @@ bool PutPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex* in
 // Event names are matched without regard to case; the attribute names are
 // lower case and written in their fixed order, the events of one attribute
 // in the order they were added.
+// The events of an object that have attributes, by the attributes' order
+// and, within one attribute, in the order they were added.
+class CAttributeOrder
+{
+public:
+    explicit CAttributeOrder(CArrayOfEvents& events)
+    {
+        const size_t count = events.GetCount();
+        if (count > sizeof(m_Few) / sizeof(m_Few[0]))
+        {
+            m_arrMany.resize(count);
+            m_pOrder = m_arrMany.data();
+        }
+        for (size_t i = 0; i < count; ++i)
+        {
+            const size_t position = AttributeEventPosition(events[i].m_strEvent);
+            if (position != kNoAttribute)
+                m_pOrder[m_nFound++] = {position, i};
+        }
+        // Most objects give each event its own attribute, already in order.
+        const auto byPosition = [](const SEventPlace& a, const SEventPlace& b) {
+            return a.m_nPosition < b.m_nPosition;
+        };
+        if (!std::is_sorted(m_pOrder, m_pOrder + m_nFound, byPosition))
+            std::stable_sort(m_pOrder, m_pOrder + m_nFound, byPosition);
+    }
+    CAttributeOrder(const CAttributeOrder&) = delete;
+    CAttributeOrder& operator=(const CAttributeOrder&) = delete;
+
+    const SEventPlace* Places() const { return m_pOrder; }
+    size_t Count() const { return m_nFound; }
+    // The end of the places of the attribute whose places start at first.
+    size_t EndOfAttribute(size_t first) const
+    {
+        size_t next = first;
+        while (next < m_nFound && m_pOrder[next].m_nPosition == m_pOrder[first].m_nPosition)
+            ++next;
+        return next;
+    }
+
+private:
+    // Most objects have a few events: their places stay on the stack.
+    SEventPlace m_Few[8];
+    std::vector<SEventPlace> m_arrMany;
+    SEventPlace* m_pOrder = m_Few;
+    size_t m_nFound = 0;
+};
+
 template <class Out>
 void AppendEventAttributes(CBriselObject& object, Out& out)
 {
@@ -839,26 +887,9 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
     if (count == 0)
         return;
     const std::vector<unsigned char>& keepsDefault = AttributeKeepsDefault();
-    // Most objects have a few events: their places stay on the stack.
-    SEventPlace few[8];
-    std::vector<SEventPlace> many;
-    SEventPlace* order = few;
-    if (count > 8)
-    {
-        many.resize(count);
-        order = many.data();
-    }
-    size_t found = 0;
-    for (size_t i = 0; i < count; ++i)
-    {
-        const size_t position = AttributeEventPosition(events[i].m_strEvent);
-        if (position != kNoAttribute)
-            order[found++] = {position, i};
-    }
-    // Most objects give each event its own attribute, already in order.
-    const auto byPosition = [](const SEventPlace& a, const SEventPlace& b) { return a.m_nPosition < b.m_nPosition; };
-    if (!std::is_sorted(order, order + found, byPosition))
-        std::stable_sort(order, order + found, byPosition);
+    const CAttributeOrder attributes(events);
+    const SEventPlace* const order = attributes.Places();
+    const size_t found = attributes.Count();
 
     const CObjectNameIndex* index = CObjectNameIndex::Of(object);
     const size_t start = out.size();
@@ -937,6 +968,31 @@ wxString CBriselObject::GetEventsHTML()
 void CBriselObject::AppendEventsHTML(std::string& out)
 {
     AppendEventAttributes(*this, out);
+}
+
+size_t CBriselObject::PutEventsHTML(char* room, size_t size)
+{
+    // The bytes AppendEventsHTML appends, when every attribute is one that
+    // is written straight away.
+    CArrayOfEvents& events = m_arrEvents;
+    if (events.GetCount() == 0)
+        return 0;
+    const std::vector<unsigned char>& keepsDefault = AttributeKeepsDefault();
+    const CAttributeOrder attributes(events);
+    const SEventPlace* const order = attributes.Places();
+    const CObjectNameIndex* index = CObjectNameIndex::Of(*this);
+    SShownTarget shown;
+    char* put = room;
+    for (size_t first = 0; first < attributes.Count();)
+    {
+        const size_t next = attributes.EndOfAttribute(first);
+        if (!PutPlainShowHideAttribute(*this, index, events, order + first, order + next,
+                                       keepsDefault[order[first].m_nPosition] != 0, put != room, shown, put,
+                                       room + size))
+            return std::string::npos;
+        first = next;
+    }
+    return static_cast<size_t>(put - room);
 }
 
 void CBriselObject::AppendEventsHTML(wxString& out)

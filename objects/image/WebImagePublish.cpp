@@ -999,6 +999,18 @@ void AppendEventsTo(CBriselObject& object, wxString& out)
 
 void AppendEventsTo(CBriselObject& object, CElementBytes& out)
 {
+    // Most pictures' events are written into the room straight away, the
+    // element still in one piece; any others are appended to the page.
+    constexpr size_t kEventRoom = 256;
+    if (char* const to = out.Room(kEventRoom))
+    {
+        const size_t written = object.PutEventsHTML(to, kEventRoom);
+        if (written != std::string::npos)
+        {
+            out.Commit(written);
+            return;
+        }
+    }
     object.AppendEventsHTML(out.Page());
 }
 

@@ -337,6 +337,7 @@ TEST_F(EventPage, EventAttributesFollowTheTableOrderAndEndInReturnFalse)
          "onmouseover=\"ShowPanel('PanelMenu1', event);return false;\" "
          "onmouseout=\"ShowObject('bz_Text1', 0);return false;\""},
     };
+    int put = 0;
     for (const bool indexed : {false, true})
     {
         // With the page's name index open, as while a page is written, and without.
@@ -357,8 +358,18 @@ TEST_F(EventPage, EventAttributesFollowTheTableOrderAndEndInReturnFalse)
             std::string bytes = "<a ";
             source->AppendEventsHTML(bytes);
             EXPECT_EQ(bytes, "<a " + std::string(c.expected)) << c.expected;
+            // Written into a room of its own when every attribute is one
+            // written straight away: the same bytes.
+            char room[256];
+            const size_t written = source->PutEventsHTML(room, sizeof(room));
+            if (written != std::string::npos)
+            {
+                EXPECT_EQ(std::string(room, written), c.expected);
+                ++put;
+            }
         }
     }
+    EXPECT_GE(put, 12) << "most cases are written straight away";
 }
 
 TEST_F(EventPage, ShowAndHideBytesMatchTheStatementsMadeSafeForEveryNameLength)
@@ -398,6 +409,18 @@ TEST_F(EventPage, ShowAndHideBytesMatchTheStatementsMadeSafeForEveryNameLength)
                 std::string bytes = "<a ";
                 source->AppendEventsHTML(bytes);
                 ASSERT_EQ(bytes, "<a " + std::string(wide.utf8_str())) << length << " " << wxString(target).utf8_str();
+                // Into rooms too small for them, just large enough and larger.
+                const std::string expected(wide.utf8_str());
+                for (const size_t size : {size_t(0), size_t(31), expected.size(), expected.size() + 40, size_t(256)})
+                {
+                    std::vector<char> room(size + 1, '\x01');
+                    const size_t written = source->PutEventsHTML(room.data(), size);
+                    if (written != std::string::npos)
+                    {
+                        ASSERT_EQ(std::string(room.data(), written), expected) << length << " " << size;
+                    }
+                    ASSERT_EQ(room[size], '\x01') << "nothing written beyond the room";
+                }
             }
         }
     }
