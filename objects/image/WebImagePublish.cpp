@@ -1113,21 +1113,38 @@ bool AppendPlainAddressTo(CElementBytes& out, const wxString& address)
     // the bytes.
     if (!to || NarrowPlainInAttribute(text.data(), length, to) != length)
         return false;
-    size_t i = 0;
 #if defined(__SSE2__)
-    for (; i + 16 <= length; i += 16)
+    if (length >= 16)
     {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-        // Blanks and control characters (the bytes are ASCII) and DEL.
-        __m128i marked = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x21)),
-                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
-        for (const char c : {'#', '%', '[', '\\', ']', '^', '`', '{', '|', '}'})
-            marked = _mm_or_si128(marked, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
-        if (_mm_movemask_epi8(marked) != 0)
-            return false;
+        // Sixteen bytes at a time, the last block overlapping the one before
+        // it; the colons are found in the same look (one found twice is
+        // looked at twice, with the same answer).
+        for (size_t i = 0;; i += 16)
+        {
+            if (i + 16 > length)
+                i = length - 16;
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+            // Blanks and control characters (the bytes are ASCII) and DEL.
+            __m128i marked = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x21)),
+                                          _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
+            for (const char c : {'#', '%', '[', '\\', ']', '^', '`', '{', '|', '}'})
+                marked = _mm_or_si128(marked, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
+            if (_mm_movemask_epi8(marked) != 0)
+                return false;
+            for (unsigned colons = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(':'))));
+                 colons != 0; colons &= colons - 1)
+            {
+                if (IsLocalOrScriptColon(to, length, i + static_cast<size_t>(__builtin_ctz(colons))))
+                    return false;
+            }
+            if (i + 16 == length)
+                break;
+        }
+        out.Commit(length);
+        return true;
     }
 #endif
-    for (; i < length; ++i)
+    for (size_t i = 0; i < length; ++i)
         if (!kPlain[static_cast<unsigned char>(to[i])])
             return false;
     // Only the colons need a look: found a block at a time.

@@ -526,6 +526,27 @@ TEST(WebImagePublish, PopupScriptIsNeededWhenThePicturesOwnLinksCallIt)
     }
 }
 
+TEST(WebImagePublish, LinksWithASchemeAtEveryPlaceAreWrittenAsTheirCharactersSay)
+{
+    // Addresses around the blocks they are looked at in, with a local,
+    // internal or script scheme, an ordinary one, or a colon alone, starting
+    // at every place: the page's bytes are the link the wide text writes.
+    const char* const schemes[] = {"javascript:x()", "file://x", "smartlink://page00001", "http://x", "a:b", ":",
+                                   "JavaScript:x", "smartlink:/x"};
+    for (size_t before = 0; before <= 40; ++before)
+        for (const char* scheme : schemes)
+            for (const char* after : {"", "/rest-of-it", "#"})
+            {
+                CSite site;
+                site.image->m_strFileName = "/pictures/photo.jpg";
+                site.image->m_strLinkURL = wxString(before, wxUniChar('a')) + scheme + after;
+                const wxString html = site.image->GetHTMLCode(false);
+                CPageBuffer page;
+                site.image->AppendHTMLCode(page);
+                ASSERT_EQ(page.Bytes(), CPageBuffer(html).Bytes()) << site.image->m_strLinkURL;
+            }
+}
+
 TEST(WebImagePublish, PopupQuestionAnswersAsASearchOfTheLinkDoes)
 {
     // The call's first character looked for first: links that hold it in
