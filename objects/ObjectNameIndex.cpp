@@ -59,6 +59,7 @@ size_t CObjectNameIndex::HashOf(std::wstring_view id)
 
 CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
 {
+    static_assert(sizeof(void*) != 8 || sizeof(SObjectsOfID) <= 64, "one record a cache line");
     size_t count = 0;
     for (const ObjectList* objects : lists)
         count += objects->size();
@@ -90,7 +91,7 @@ CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
             {
                 m_arrIDs.emplace_back();
                 m_arrIDs.back().m_strID = id;
-                m_arrIDs.back().m_nHash = hash;
+                m_arrIDs.back().m_nTag = static_cast<uint32_t>(tag >> 32);
                 m_arrIDs.back().m_first = {here, object};
                 m_arrSlots[slot] = tag | m_arrIDs.size();
             }
@@ -183,10 +184,12 @@ size_t CObjectNameIndex::PlaceOf(std::wstring_view id, size_t hash) const
 const CObjectNameIndex::SObjectsOfID* CObjectNameIndex::EntriesOf(const wxString& id) const
 {
     // The statements of one event ask several questions about one target:
-    // the record last found is compared first, by its hash before its ID.
+    // the record last found is compared first, by its hash's high half
+    // before its ID.
     const std::wstring_view wanted(id.ToStdWstring());
     const size_t hash = HashOf(wanted);
-    if (m_pLastEntries && m_pLastEntries->m_nHash == hash && m_pLastEntries->m_strID == wanted)
+    if (m_pLastEntries && m_pLastEntries->m_nTag == static_cast<uint32_t>(TagOf(hash) >> 32) &&
+        m_pLastEntries->m_strID == wanted)
         return m_pLastEntries;
     const size_t place = PlaceOf(wanted, hash);
     if (place == std::wstring_view::npos)

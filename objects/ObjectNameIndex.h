@@ -98,9 +98,11 @@ private:
     struct SObjectsOfID
     {
         std::wstring_view m_strID;
-        size_t m_nHash; // HashOf(m_strID)
         SEntry m_first;
         Entries m_arrMore;
+        // The high half of HashOf(m_strID) (beside the answers below, so
+        // that a record takes one cache line).
+        uint32_t m_nTag = 0;
         // IsOrdinaryTarget's answers, once asked.
         mutable bool m_bTargetKnown = false;
         mutable bool m_bOrdinaryTarget = false;
