@@ -6,6 +6,9 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 // Pixel size text (no unit) of a font's point size: "8" up to 6 pt, "9.3"
@@ -16,13 +19,40 @@ wxString PointToPixel(int pointSize);
 // "#RRGGBB" with upper-case digits. An invalid colour writes as black.
 wxString RGB2String(const wxColour& colour);
 
+// A colour's red, green and blue as Red(), Green() and Blue() answer them
+// (0 for each of an invalid colour). Every style rule of a page writes a
+// colour or two: the channels are read at once where the toolkit keeps
+// them, instead of one checked accessor call each.
+inline void GetColourChannels(const wxColour& colour, unsigned channels[3])
+{
+    if (!colour.IsOk())
+    {
+        channels[0] = channels[1] = channels[2] = 0;
+        return;
+    }
+#if defined(__WXGTK3__)
+    // GTK 3's colour answers each channel as the high byte of the 16-bit
+    // one of its GdkColor (pixel, then red, green and blue; GDK's layout),
+    // whatever it was made from.
+    std::uint16_t wide[3];
+    std::memcpy(wide, reinterpret_cast<const unsigned char*>(colour.GetColor()) + sizeof(std::uint32_t),
+                sizeof(wide));
+    for (size_t i = 0; i < 3; ++i)
+        channels[i] = wide[i] >> 8;
+#else
+    channels[0] = colour.Red();
+    channels[1] = colour.Green();
+    channels[2] = colour.Blue();
+#endif
+}
+
 // The seven characters RGB2String answers, written at text (narrow or wide).
 template <class Char>
 void WriteHexColour(const wxColour& colour, Char* text)
 {
     static const char digits[] = "0123456789ABCDEF";
-    const bool ok = colour.IsOk();
-    const unsigned channels[] = {ok ? colour.Red() : 0u, ok ? colour.Green() : 0u, ok ? colour.Blue() : 0u};
+    unsigned channels[3];
+    GetColourChannels(colour, channels);
     text[0] = static_cast<Char>('#');
     for (size_t i = 0; i < 3; ++i)
     {

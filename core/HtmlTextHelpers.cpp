@@ -587,12 +587,42 @@ bool AreKeptInURL(const char* bytes, size_t count)
         },
         [](unsigned char c) { return !IsKeptInURL(c); });
 }
+
+// Whether the count bytes (ASCII) are all letters, digits or "_".
+bool AreWordBytes(const char* bytes, size_t count)
+{
+    return NoByteFound(
+        bytes, count,
+        [](auto block) {
+#if defined(__SSE2__)
+            const __m128i lower = _mm_or_si128(block, _mm_set1_epi8(0x20));
+            const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
+                                                 _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+            const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8('0' - 1)),
+                                                _mm_cmplt_epi8(block, _mm_set1_epi8('9' + 1)));
+            const __m128i kept =
+                _mm_or_si128(_mm_or_si128(letter, digit), _mm_cmpeq_epi8(block, _mm_set1_epi8('_')));
+            return ~_mm_movemask_epi8(kept);
+#else
+            return 0;
+#endif
+        },
+        [](unsigned char c) {
+            return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_');
+        });
+}
 } // namespace
 
 bool NarrowKeptByURLEncode(const wchar_t* text, size_t length, char* to)
 {
     // What URLEncode keeps is ASCII an attribute keeps as well.
     return NarrowPlainInAttribute(text, length, to) == length && AreKeptInURL(to, length);
+}
+
+bool NarrowWordCharacters(const wchar_t* text, size_t length, char* to)
+{
+    // Letters, digits and "_" are ASCII an attribute keeps.
+    return NarrowPlainInAttribute(text, length, to) == length && AreWordBytes(to, length);
 }
 
 wxString URLEncode(const wxString& text)

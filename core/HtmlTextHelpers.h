@@ -58,6 +58,10 @@ bool IsKeptByURLEncode(const wchar_t* text, size_t length);
 // when URLEncode keeps them as they are, and answers whether it does;
 // when it does not, what to holds is of no use.
 bool NarrowKeptByURLEncode(const wchar_t* text, size_t length, char* to);
+// Narrows the length characters at text into to (room for length bytes)
+// when they are all ASCII letters, digits and "_", and answers whether they
+// are; when they are not, what to holds is of no use.
+bool NarrowWordCharacters(const wchar_t* text, size_t length, char* to);
 
 // A typed address made fit for an href, src or url(): what an address may
 // not hold is percent-encoded (blanks, control characters, " < > \\ ^ ` { | }

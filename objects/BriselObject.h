@@ -293,6 +293,11 @@ public:
     // Appends the same attributes to out, as bytes (they are ASCII) or as
     // characters.
     void AppendEventsHTML(std::string& out);
+    // Writes what AppendEventsHTML(std::string&) appends into room (size
+    // bytes) and answers its length, when all of it is written without
+    // asking for the statements (most events show or hide an object) and
+    // fits; answers std::string::npos otherwise, room's bytes of no use.
+    size_t PutEventsHTML(char* room, size_t size);
     void AppendEventsHTML(wxString& out);
     // Event targets equal to oldName are renamed to newName.
     void UpdateEventRefferers(wxString& oldName, wxString& newName);

@@ -743,37 +743,53 @@ template <size_t N>
     at += N - 1;
 }
 
-// For the page's bytes: appends the attribute of the events at order
-// [first, last) (one attribute's), with a blank before it when separated,
-// when each of them shows or hides an ordinary object whose name is
-// printable ASCII that neither a script string nor an attribute escapes.
-// The bytes are then those the statements give made safe for the
-// attribute, as the long way writes them. Answers false, with out as it
-// was, for any other events.
-bool AppendPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex* index, CArrayOfEvents& events,
-                                  const SEventPlace* first, const SEventPlace* last, bool keepsDefault,
-                                  bool separated, SShownTarget& shown, std::string& out)
+// Each attribute's blank, name and "=\"" as bytes, in a block of a fixed
+// size copied whole (the longest is 22 bytes).
+struct SAttributeHead
 {
-    // Put together on the stack and appended once; an attribute too long
-    // for the room takes the long way.
-    char text[256];
-    char* at = text;
-    // Each attribute's blank, name and "=\"" as bytes.
-    static const std::vector<std::string> heads = [] {
-        std::vector<std::string> narrow;
+    char m_Bytes[32];
+    size_t m_nLength;
+};
+
+const std::vector<SAttributeHead>& AttributeHeads()
+{
+    static const std::vector<SAttributeHead> heads = [] {
+        std::vector<SAttributeHead> narrow;
         for (const wchar_t* name : kAttributeEvents)
         {
-            std::string head(1, ' ');
-            head.append(name, name + std::wcslen(name));
-            head += "=\"";
-            narrow.push_back(std::move(head));
+            SAttributeHead head{};
+            std::string text(1, ' ');
+            text.append(name, name + std::wcslen(name));
+            text += "=\"";
+            std::memcpy(head.m_Bytes, text.data(), text.size());
+            head.m_nLength = text.size();
+            narrow.push_back(head);
         }
         return narrow;
     }();
-    const std::string& head = heads[first->m_nPosition];
+    return heads;
+}
+static_assert(sizeof(SAttributeHead::m_Bytes) > 24, "room for the longest head");
+
+// For the page's bytes: writes at at (moving it on) the attribute of the
+// events at order [first, last) (one attribute's), with a blank before it
+// when separated, when each of them shows or hides an ordinary object whose
+// name is printable ASCII that neither a script string nor an attribute
+// escapes, and it fits before end. The bytes are then those the statements
+// give made safe for the attribute, as the long way writes them. Answers
+// false, with at as it was, for any other events.
+bool PutPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex* index, CArrayOfEvents& events,
+                               const SEventPlace* first, const SEventPlace* last, bool keepsDefault, bool separated,
+                               SShownTarget& shown, char*& put, char* const end)
+{
+    char* at = put;
+    // The head is copied as its whole block.
+    if (end - at < static_cast<std::ptrdiff_t>(sizeof(SAttributeHead::m_Bytes)))
+        return false;
+    const SAttributeHead& head = AttributeHeads()[first->m_nPosition];
     const size_t skip = separated ? 0 : 1;
-    std::memcpy(at, head.data() + skip, head.size() - skip);
-    at += head.size() - skip;
+    std::memcpy(at, head.m_Bytes + skip, sizeof(head.m_Bytes) - 1);
+    at += head.m_nLength - skip;
     for (const SEventPlace* place = first; place != last; ++place)
     {
         CEventEx& event = events[place->m_nEvent];
@@ -781,7 +797,7 @@ bool AppendPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex*
         const std::wstring& target = event.m_strTarget.ToStdWstring();
         // "ShowObject('bz_", the name, "', 1);", and room for "return false;\"".
         if ((!show && event.m_nAction != CEventEx::ActionHide) ||
-            static_cast<size_t>(at - text) + target.size() + 40 > sizeof(text))
+            static_cast<size_t>(end - at) < target.size() + 40)
             return false;
         if (!shown.m_pName || *shown.m_pName != target)
         {
@@ -806,7 +822,7 @@ bool AppendPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex*
         PutText(at, "\"");
     else
         PutText(at, "return false;\"");
-    out.append(text, static_cast<size_t>(at - text));
+    put = at;
     return true;
 }
 
@@ -815,6 +831,54 @@ bool AppendPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex*
 // Event names are matched without regard to case; the attribute names are
 // lower case and written in their fixed order, the events of one attribute
 // in the order they were added.
+// The events of an object that have attributes, by the attributes' order
+// and, within one attribute, in the order they were added.
+class CAttributeOrder
+{
+public:
+    explicit CAttributeOrder(CArrayOfEvents& events)
+    {
+        const size_t count = events.GetCount();
+        if (count > sizeof(m_Few) / sizeof(m_Few[0]))
+        {
+            m_arrMany.resize(count);
+            m_pOrder = m_arrMany.data();
+        }
+        for (size_t i = 0; i < count; ++i)
+        {
+            const size_t position = AttributeEventPosition(events[i].m_strEvent);
+            if (position != kNoAttribute)
+                m_pOrder[m_nFound++] = {position, i};
+        }
+        // Most objects give each event its own attribute, already in order.
+        const auto byPosition = [](const SEventPlace& a, const SEventPlace& b) {
+            return a.m_nPosition < b.m_nPosition;
+        };
+        if (!std::is_sorted(m_pOrder, m_pOrder + m_nFound, byPosition))
+            std::stable_sort(m_pOrder, m_pOrder + m_nFound, byPosition);
+    }
+    CAttributeOrder(const CAttributeOrder&) = delete;
+    CAttributeOrder& operator=(const CAttributeOrder&) = delete;
+
+    const SEventPlace* Places() const { return m_pOrder; }
+    size_t Count() const { return m_nFound; }
+    // The end of the places of the attribute whose places start at first.
+    size_t EndOfAttribute(size_t first) const
+    {
+        size_t next = first;
+        while (next < m_nFound && m_pOrder[next].m_nPosition == m_pOrder[first].m_nPosition)
+            ++next;
+        return next;
+    }
+
+private:
+    // Most objects have a few events: their places stay on the stack.
+    SEventPlace m_Few[8];
+    std::vector<SEventPlace> m_arrMany;
+    SEventPlace* m_pOrder = m_Few;
+    size_t m_nFound = 0;
+};
+
 template <class Out>
 void AppendEventAttributes(CBriselObject& object, Out& out)
 {
@@ -823,26 +887,9 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
     if (count == 0)
         return;
     const std::vector<unsigned char>& keepsDefault = AttributeKeepsDefault();
-    // Most objects have a few events: their places stay on the stack.
-    SEventPlace few[8];
-    std::vector<SEventPlace> many;
-    SEventPlace* order = few;
-    if (count > 8)
-    {
-        many.resize(count);
-        order = many.data();
-    }
-    size_t found = 0;
-    for (size_t i = 0; i < count; ++i)
-    {
-        const size_t position = AttributeEventPosition(events[i].m_strEvent);
-        if (position != kNoAttribute)
-            order[found++] = {position, i};
-    }
-    // Most objects give each event its own attribute, already in order.
-    const auto byPosition = [](const SEventPlace& a, const SEventPlace& b) { return a.m_nPosition < b.m_nPosition; };
-    if (!std::is_sorted(order, order + found, byPosition))
-        std::stable_sort(order, order + found, byPosition);
+    const CAttributeOrder attributes(events);
+    const SEventPlace* const order = attributes.Places();
+    const size_t found = attributes.Count();
 
     const CObjectNameIndex* index = CObjectNameIndex::Of(object);
     const size_t start = out.size();
@@ -850,6 +897,18 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
     // away; most objects need none.
     std::optional<wxString> statements;
     SShownTarget shown;
+    // For the page's bytes: the attributes written straight away gathered on
+    // the stack, appended in one piece before any other and at the end.
+    char gathered[512];
+    char* put = gathered;
+    const auto appendGathered = [&]() {
+        if constexpr (std::is_same_v<Out, std::string>)
+        {
+            if (put != gathered)
+                out.append(gathered, static_cast<size_t>(put - gathered));
+        }
+        put = gathered;
+    };
     for (size_t first = 0; first < found;)
     {
         const size_t position = order[first].m_nPosition;
@@ -860,12 +919,14 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
         {
             // Most events show or hide another object: written as bytes
             // straight away.
-            if (AppendPlainShowHideAttribute(object, index, events, order + first, order + next,
-                                             keepsDefault[position] != 0, out.size() != start, shown, out))
+            if (PutPlainShowHideAttribute(object, index, events, order + first, order + next,
+                                          keepsDefault[position] != 0, out.size() != start || put != gathered, shown,
+                                          put, gathered + sizeof(gathered)))
             {
                 first = next;
                 continue;
             }
+            appendGathered();
         }
         if (!statements)
             statements.emplace().reserve(64);
@@ -890,6 +951,7 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
         AppendSafeAttribute(out, script);
         AppendAscii(out, "\"", 1);
     }
+    appendGathered();
 }
 } // namespace
 
@@ -906,6 +968,31 @@ wxString CBriselObject::GetEventsHTML()
 void CBriselObject::AppendEventsHTML(std::string& out)
 {
     AppendEventAttributes(*this, out);
+}
+
+size_t CBriselObject::PutEventsHTML(char* room, size_t size)
+{
+    // The bytes AppendEventsHTML appends, when every attribute is one that
+    // is written straight away.
+    CArrayOfEvents& events = m_arrEvents;
+    if (events.GetCount() == 0)
+        return 0;
+    const std::vector<unsigned char>& keepsDefault = AttributeKeepsDefault();
+    const CAttributeOrder attributes(events);
+    const SEventPlace* const order = attributes.Places();
+    const CObjectNameIndex* index = CObjectNameIndex::Of(*this);
+    SShownTarget shown;
+    char* put = room;
+    for (size_t first = 0; first < attributes.Count();)
+    {
+        const size_t next = attributes.EndOfAttribute(first);
+        if (!PutPlainShowHideAttribute(*this, index, events, order + first, order + next,
+                                       keepsDefault[order[first].m_nPosition] != 0, put != room, shown, put,
+                                       room + size))
+            return std::string::npos;
+        first = next;
+    }
+    return static_cast<size_t>(put - room);
 }
 
 void CBriselObject::AppendEventsHTML(wxString& out)

@@ -59,6 +59,7 @@ size_t CObjectNameIndex::HashOf(std::wstring_view id)
 
 CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
 {
+    static_assert(sizeof(void*) != 8 || sizeof(SObjectsOfID) <= 64, "one record a cache line");
     size_t count = 0;
     for (const ObjectList* objects : lists)
         count += objects->size();
@@ -77,19 +78,26 @@ CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
             if (!object)
                 continue;
             const std::wstring_view id(object->m_strID.ToStdWstring());
-            size_t slot = HashOf(id) & m_nSlotMask;
-            while (m_arrSlots[slot] != 0 && m_arrIDs[m_arrSlots[slot] - 1].m_strID != id)
-                slot = (slot + 1) & m_nSlotMask;
+            const size_t hash = HashOf(id);
+            const uint64_t tag = TagOf(hash);
+            size_t slot = hash & m_nSlotMask;
+            for (; m_arrSlots[slot] != 0; slot = (slot + 1) & m_nSlotMask)
+            {
+                const uint64_t held = m_arrSlots[slot];
+                if ((held & kTagBits) == tag && m_arrIDs[(held & kPlaceBits) - 1].m_strID == id)
+                    break;
+            }
             if (m_arrSlots[slot] == 0)
             {
                 m_arrIDs.emplace_back();
                 m_arrIDs.back().m_strID = id;
+                m_arrIDs.back().m_nTag = static_cast<uint32_t>(tag >> 32);
                 m_arrIDs.back().m_first = {here, object};
-                m_arrSlots[slot] = static_cast<uint32_t>(m_arrIDs.size());
+                m_arrSlots[slot] = tag | m_arrIDs.size();
             }
             else
             {
-                m_arrIDs[m_arrSlots[slot] - 1].m_arrMore.push_back({here, object});
+                m_arrIDs[(m_arrSlots[slot] & kPlaceBits) - 1].m_arrMore.push_back({here, object});
             }
             if (KindsOf(object).m_bEmbeddedPage)
                 m_arrEmbedded.push_back({here, object});
@@ -161,22 +169,33 @@ const CObjectNameIndex::SKinds& CObjectNameIndex::KindsOf(const CBriselObject* o
     return kinds;
 }
 
+size_t CObjectNameIndex::PlaceOf(std::wstring_view id, size_t hash) const
+{
+    const uint64_t tag = TagOf(hash);
+    for (size_t slot = hash & m_nSlotMask; m_arrSlots[slot] != 0; slot = (slot + 1) & m_nSlotMask)
+    {
+        const uint64_t held = m_arrSlots[slot];
+        if ((held & kTagBits) == tag && m_arrIDs[(held & kPlaceBits) - 1].m_strID == id)
+            return (held & kPlaceBits) - 1;
+    }
+    return std::wstring_view::npos;
+}
+
 const CObjectNameIndex::SObjectsOfID* CObjectNameIndex::EntriesOf(const wxString& id) const
 {
-    // The statements of one event ask several questions about one target.
+    // The statements of one event ask several questions about one target:
+    // the record last found is compared first, by its hash's high half
+    // before its ID.
     const std::wstring_view wanted(id.ToStdWstring());
-    if (m_pLastEntries && m_pLastEntries->m_strID == wanted)
+    const size_t hash = HashOf(wanted);
+    if (m_pLastEntries && m_pLastEntries->m_nTag == static_cast<uint32_t>(TagOf(hash) >> 32) &&
+        m_pLastEntries->m_strID == wanted)
         return m_pLastEntries;
-    for (size_t slot = HashOf(wanted) & m_nSlotMask; m_arrSlots[slot] != 0; slot = (slot + 1) & m_nSlotMask)
-    {
-        const SObjectsOfID& entries = m_arrIDs[m_arrSlots[slot] - 1];
-        if (entries.m_strID == wanted)
-        {
-            m_pLastEntries = &entries;
-            return m_pLastEntries;
-        }
-    }
-    return nullptr;
+    const size_t place = PlaceOf(wanted, hash);
+    if (place == std::wstring_view::npos)
+        return nullptr;
+    m_pLastEntries = &m_arrIDs[place];
+    return m_pLastEntries;
 }
 
 template <class Ask>
@@ -229,13 +248,16 @@ bool CObjectNameIndex::IsOrdinaryTarget(wxString& id, bool& wrapped) const
             CBriselObject* object = entries->m_first.m_pObject;
             const SKinds kinds = KindsOf(object);
             wrapped = (kinds.m_bForm && !kinds.m_bLayer) || object->UseDIV();
-            const auto isDialog = [this](const SEntry& entry) {
-                if (!KindsOf(entry.m_pObject).m_bLayer)
-                    return false;
+            const auto isDialogLayer = [](const SEntry& entry) {
                 const int mode = static_cast<CWebLayer*>(entry.m_pObject)->m_nMode;
                 return mode == CWebLayer::ModeModal || mode == CWebLayer::ModePanel;
             };
-            ordinary = !kinds.m_bjQueryDialog && !kinds.m_bPanelMenu && !isDialog(entries->m_first) &&
+            const auto isDialog = [this, &isDialogLayer](const SEntry& entry) {
+                return KindsOf(entry.m_pObject).m_bLayer && isDialogLayer(entry);
+            };
+            // The first object's kinds are known already.
+            ordinary = !kinds.m_bjQueryDialog && !kinds.m_bPanelMenu &&
+                       !(kinds.m_bLayer && isDialogLayer(entries->m_first)) &&
                        std::none_of(entries->m_arrMore.begin(), entries->m_arrMore.end(), isDialog);
         }
     }

@@ -100,6 +100,9 @@ private:
         std::wstring_view m_strID;
         SEntry m_first;
         Entries m_arrMore;
+        // The high half of HashOf(m_strID) (beside the answers below, so
+        // that a record takes one cache line).
+        uint32_t m_nTag = 0;
         // IsOrdinaryTarget's answers, once asked.
         mutable bool m_bTargetKnown = false;
         mutable bool m_bOrdinaryTarget = false;
@@ -127,14 +130,24 @@ private:
     bool AskEmbeddedBefore(size_t limit, Ask ask) const;
 
     static size_t HashOf(std::wstring_view id);
+    static constexpr uint64_t kPlaceBits = 0xFFFFFFFFu;
+    static constexpr uint64_t kTagBits = ~kPlaceBits;
+    static uint64_t TagOf(size_t hash) { return static_cast<uint64_t>(hash) & kTagBits; }
+
+    // The place of the record of the ID hashed to hash, or npos.
+    size_t PlaceOf(std::wstring_view id, size_t hash) const;
 
     // The IDs are the objects' own characters: the objects and their IDs
     // stay as they are while a page is written, as the lists do. One record
     // per ID in order of first appearance (reserved for every object, so the
     // records never move), found through an open-addressed table of their
     // places: building the index allocates a few blocks, not one per ID.
+    // Each slot holds the record's place + 1 in its low half (0 is a free
+    // slot) and the high half of the ID's hash in its high half: an ID is
+    // compared with another object's, in that object's memory, only when
+    // their hashes agree.
     std::vector<SObjectsOfID> m_arrIDs;
-    std::vector<uint32_t> m_arrSlots; // place in m_arrIDs + 1; 0 is a free slot
+    std::vector<uint64_t> m_arrSlots;
     size_t m_nSlotMask = 0;
     Entries m_arrEmbedded; // embedded pages, in walk order
     // The entries last found (the record does not move after the index is

@@ -15,6 +15,9 @@
 #include <wx/filefn.h>
 #include <wx/intl.h>
 
+#include <cwchar>
+#include <string>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CWebImage, CBriselObject);
 
 namespace
@@ -169,7 +172,16 @@ bool CWebImage::IncludePopupScript(const wxString& text)
     // have links of their own.
     if (GetClassInfo() != wxCLASSINFO(CWebImage))
         return CBriselObject::IncludePopupScript(text);
-    return m_strLinkURL.find(text) != wxString::npos;
+    // The page asks each picture for a call or two: most links hold none of
+    // the call's first character where the call could start, told by one
+    // look for it.
+    const std::wstring& link = m_strLinkURL.ToStdWstring();
+    const std::wstring& call = text.ToStdWstring();
+    if (call.empty())
+        return true;
+    if (link.size() < call.size() || !std::wmemchr(link.data(), call[0], link.size() - call.size() + 1))
+        return false;
+    return link.find(call) != std::wstring::npos;
 }
 
 void CWebImage::SetURL(int /*index*/, wxString& url)

@@ -314,6 +314,10 @@ private:
     // or of bytes.
     template <class Rule>
     void AppendCSSTo(Rule& css);
+    // The same rules after the selector: what the picture's border, shadow,
+    // animations, margins and transitions make.
+    template <class Rule>
+    void AppendCSSBodyTo(Rule& css);
     // Appends what GetHTMLCode(dialog) answers to out.
     template <class Out>
     void AppendHTMLCodeTo(Out& out, bool dialog);

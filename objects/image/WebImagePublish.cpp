@@ -560,6 +560,13 @@ public:
         else
             Append(text, 7);
     }
+    // Room for count characters after the text, or null when it has none;
+    // Commit(count) keeps what was written there.
+    Char* Room(size_t count)
+    {
+        return m_strSpilled.empty() && m_nLength + count <= kRoom ? m_Characters + m_nLength : nullptr;
+    }
+    void Commit(size_t count) { m_nLength += count; }
     wxString ToString() const
     {
         return m_strSpilled.empty() ? wxString(m_Characters, m_nLength) : wxString(m_strSpilled);
@@ -570,6 +577,13 @@ public:
             out.Append(std::string_view(m_Characters, m_nLength));
         else
             out.Append(std::string_view(m_strSpilled));
+    }
+    void AppendTo(std::basic_string<Char>& out) const
+    {
+        if (m_strSpilled.empty())
+            out.append(m_Characters, m_nLength);
+        else
+            out += m_strSpilled;
     }
 
 private:
@@ -593,6 +607,26 @@ void AppendCSSIdentifier(Rule& out, const wxString& id)
         return kind;
     }();
     const std::wstring& characters = id.ToStdWstring();
+    if constexpr (std::is_same_v<Rule, CRuleText<char>>)
+    {
+        // For the page's bytes the characters after the first are checked
+        // and narrowed a block at a time; any other ID takes the look below.
+        const size_t length = characters.size();
+        if (length == 0)
+            return;
+        const auto first = static_cast<std::uint32_t>(characters[0]);
+        if (first < 128 && kKind[first] == 1)
+        {
+            if (char* const to = out.Room(length))
+            {
+                if (NarrowWordCharacters(characters.data(), length, to))
+                {
+                    out.Commit(length);
+                    return;
+                }
+            }
+        }
+    }
     bool plain = characters.empty() || (static_cast<std::uint32_t>(characters[0]) < 128 &&
                                         kKind[static_cast<std::uint32_t>(characters[0])] == 1);
     for (size_t i = 1; i < characters.size() && plain; ++i)
@@ -665,6 +699,12 @@ void CWebImage::AppendCSSTo(Rule& css)
     // one per picture.
     css.Literal("#");
     AppendCSSIdentifier(css, m_strID);
+    AppendCSSBodyTo(css);
+}
+
+template <class Rule>
+void CWebImage::AppendCSSBodyTo(Rule& css)
+{
     css.Literal("\r\n{\r\n");
     if (IsCSSBorderless())
         css.Literal("   border-width: 0;\r\n");
@@ -715,6 +755,36 @@ wxString CWebImage::GetCSS()
     return css.ToString();
 }
 
+namespace
+{
+// What the body of a picture's rule is made of when it has no shadow,
+// animations, margins or transitions (most pictures): whether it is
+// written without a border, and the border's width, colour, style and
+// radius as they are written.
+struct SRuleBodyKey
+{
+    bool m_bBorderless;
+    int m_nWidth;
+    unsigned m_nColour; // red, green and blue, a byte each
+    int m_nStyle;
+    int m_nRadius;
+
+    bool operator==(const SRuleBodyKey& other) const
+    {
+        return m_bBorderless == other.m_bBorderless && m_nWidth == other.m_nWidth &&
+               m_nColour == other.m_nColour && m_nStyle == other.m_nStyle && m_nRadius == other.m_nRadius;
+    }
+};
+
+// The body last made, kept with everything it was made of.
+struct SKeptRuleBody
+{
+    bool m_bKnown = false;
+    SRuleBodyKey m_Key{};
+    std::string m_strBytes;
+};
+} // namespace
+
 void CWebImage::AppendCSS(CPageBuffer& out)
 {
     // A kind derived from the picture writes its own rules.
@@ -724,7 +794,36 @@ void CWebImage::AppendCSS(CPageBuffer& out)
         return;
     }
     CRuleText<char> css;
-    AppendCSSTo(css);
+    const bool plain = !(m_bShadow && m_bCSS3Shadow) && m_arrAnimations.IsEmpty() && m_arrTransitions.IsEmpty() &&
+                       GetMarginTop() == 0 && GetMarginRight() == 0 && GetMarginBottom() == 0 &&
+                       GetMarginLeft() == 0;
+    if (!plain)
+    {
+        AppendCSSTo(css);
+        css.AppendTo(out);
+        return;
+    }
+    // The pictures of a page mostly share their border: the body of their
+    // rules, made by AppendCSSBodyTo from its settings alone, is made again
+    // only when one of them differs from the last picture's.
+    unsigned channels[3];
+    GetColourChannels(m_colBorder, channels);
+    const SRuleBodyKey key{IsCSSBorderless(), std::max(0, m_nBorderWidth),
+                           channels[0] | channels[1] << 8 | channels[2] << 16,
+                           m_nBorderStyle == 0 ? CBorder::StyleSolid : m_nBorderStyle, m_nBorderRadius};
+    thread_local SKeptRuleBody kept;
+    if (!kept.m_bKnown || !(kept.m_Key == key))
+    {
+        CRuleText<char> body;
+        AppendCSSBodyTo(body);
+        kept.m_strBytes.clear();
+        body.AppendTo(kept.m_strBytes);
+        kept.m_Key = key;
+        kept.m_bKnown = true;
+    }
+    css.Literal("#");
+    AppendCSSIdentifier(css, m_strID);
+    css.Append(kept.m_strBytes.data(), kept.m_strBytes.size());
     css.AppendTo(out);
 }
 
@@ -900,6 +999,18 @@ void AppendEventsTo(CBriselObject& object, wxString& out)
 
 void AppendEventsTo(CBriselObject& object, CElementBytes& out)
 {
+    // Most pictures' events are written into the room straight away, the
+    // element still in one piece; any others are appended to the page.
+    constexpr size_t kEventRoom = 256;
+    if (char* const to = out.Room(kEventRoom))
+    {
+        const size_t written = object.PutEventsHTML(to, kEventRoom);
+        if (written != std::string::npos)
+        {
+            out.Commit(written);
+            return;
+        }
+    }
     object.AppendEventsHTML(out.Page());
 }
 
@@ -1002,21 +1113,38 @@ bool AppendPlainAddressTo(CElementBytes& out, const wxString& address)
     // the bytes.
     if (!to || NarrowPlainInAttribute(text.data(), length, to) != length)
         return false;
-    size_t i = 0;
 #if defined(__SSE2__)
-    for (; i + 16 <= length; i += 16)
+    if (length >= 16)
     {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-        // Blanks and control characters (the bytes are ASCII) and DEL.
-        __m128i marked = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x21)),
-                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
-        for (const char c : {'#', '%', '[', '\\', ']', '^', '`', '{', '|', '}'})
-            marked = _mm_or_si128(marked, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
-        if (_mm_movemask_epi8(marked) != 0)
-            return false;
+        // Sixteen bytes at a time, the last block overlapping the one before
+        // it; the colons are found in the same look (one found twice is
+        // looked at twice, with the same answer).
+        for (size_t i = 0;; i += 16)
+        {
+            if (i + 16 > length)
+                i = length - 16;
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+            // Blanks and control characters (the bytes are ASCII) and DEL.
+            __m128i marked = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x21)),
+                                          _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
+            for (const char c : {'#', '%', '[', '\\', ']', '^', '`', '{', '|', '}'})
+                marked = _mm_or_si128(marked, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
+            if (_mm_movemask_epi8(marked) != 0)
+                return false;
+            for (unsigned colons = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(':'))));
+                 colons != 0; colons &= colons - 1)
+            {
+                if (IsLocalOrScriptColon(to, length, i + static_cast<size_t>(__builtin_ctz(colons))))
+                    return false;
+            }
+            if (i + 16 == length)
+                break;
+        }
+        out.Commit(length);
+        return true;
     }
 #endif
-    for (; i < length; ++i)
+    for (size_t i = 0; i < length; ++i)
         if (!kPlain[static_cast<unsigned char>(to[i])])
             return false;
     // Only the colons need a look: found a block at a time.

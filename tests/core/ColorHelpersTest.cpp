@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/settings.h>
+
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -47,6 +50,43 @@ TEST(ColorHelpers, ColourTexts)
                  {0, "rgba(1, 2, 3, 0.00)"},   {254, "rgba(1, 2, 3, 1.00)"}, {3, "rgba(1, 2, 3, 0.01)"}};
     for (const auto& c : cases)
         EXPECT_EQ(RGBA2String(wxColour(1, 2, 3), c.alpha), c.text) << c.alpha;
+}
+
+// The channels read at once are those the toolkit's accessors answer,
+// whatever the colour was made from: numbers, names, CSS texts GTK parses
+// (fractions and percentages included), the system's theme colours and
+// colours worked out from others.
+TEST(ColorHelpers, ChannelsReadAtOnceAreTheAccessorsAnswers)
+{
+    std::vector<wxColour> colours;
+    for (unsigned v = 0; v < 256; ++v)
+        colours.emplace_back(v, 255 - v, (v * 7 + 3) % 256, v % 3 == 0 ? 255 : v);
+    for (const char* text : {"red", "MEDIUM SEA GREEN", "#123456", "#abcdef", "rgb(1,2,3)", "rgba(10,20,30,0.5)",
+                             "rgb(50%,25%,75%)", "rgb(33.3%,66.7%,99.9%)", "hsl(120,50%,50%)", "transparent"})
+    {
+        wxColour colour;
+        if (colour.Set(text))
+            colours.push_back(colour);
+    }
+    for (wxSystemColour index : {wxSYS_COLOUR_WINDOW, wxSYS_COLOUR_WINDOWTEXT, wxSYS_COLOUR_HIGHLIGHT,
+                                 wxSYS_COLOUR_BTNFACE, wxSYS_COLOUR_GRAYTEXT, wxSYS_COLOUR_INFOBK})
+        colours.push_back(wxSystemSettings::GetColour(index));
+    for (size_t i = 0, count = colours.size(); i < count; i += 17)
+        colours.push_back(colours[i].ChangeLightness(130));
+    ASSERT_GT(colours.size(), 280u);
+    for (const wxColour& colour : colours)
+    {
+        ASSERT_TRUE(colour.IsOk());
+        unsigned channels[3];
+        GetColourChannels(colour, channels);
+        EXPECT_EQ(channels[0], colour.Red()) << colour.GetAsString(wxC2S_CSS_SYNTAX);
+        EXPECT_EQ(channels[1], colour.Green()) << colour.GetAsString(wxC2S_CSS_SYNTAX);
+        EXPECT_EQ(channels[2], colour.Blue()) << colour.GetAsString(wxC2S_CSS_SYNTAX);
+        EXPECT_EQ(RGB2String(colour), wxString::Format("#%02X%02X%02X", colour.Red(), colour.Green(), colour.Blue()));
+    }
+    unsigned channels[3] = {1, 2, 3};
+    GetColourChannels(wxNullColour, channels);
+    EXPECT_EQ(channels[0] + channels[1] + channels[2], 0u);
 }
 
 TEST(ColorHelpers, UnsetColourWritesAsBlackWithoutAssertion)

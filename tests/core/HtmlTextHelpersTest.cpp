@@ -212,6 +212,34 @@ TEST(HtmlTextHelpers, NarrowingNamesKeptByUrlEncoding)
     }
 }
 
+// Words of every length up to several blocks, with one character that is
+// not a letter, digit or "_" at each place (or none): they are narrowed
+// exactly when each of their characters is one.
+TEST(HtmlTextHelpers, NarrowingWords)
+{
+    const wchar_t word[] = {L'a', L'Z', L'0', L'9', L'_', L'm', L'q', L'A'};
+    const wchar_t other[] = {L' ', L'-', L'.', L'!', L'~', L'@', L'[', L'`', L'{', L'/', L':', L'\0', 0x7F, 0xE9,
+                             0x1F600, static_cast<wchar_t>(0x80000000u), static_cast<wchar_t>(0x161), L'"', L'&'};
+    for (size_t length = 0; length <= 40; ++length)
+    {
+        std::wstring text;
+        for (size_t i = 0; i < length; ++i)
+            text += word[(i * 3 + length) % (sizeof(word) / sizeof(word[0]))];
+        std::string narrow(length, '\x01');
+        ASSERT_TRUE(NarrowWordCharacters(text.data(), length, narrow.data())) << length;
+        EXPECT_EQ(narrow, std::string(text.begin(), text.end())) << length;
+        for (size_t place = 0; place < length; ++place)
+            for (const wchar_t c : other)
+            {
+                std::wstring marked = text;
+                marked[place] = c;
+                std::string bytes(length, '\x01');
+                EXPECT_FALSE(NarrowWordCharacters(marked.data(), length, bytes.data()))
+                    << length << " " << place << " " << static_cast<std::uint32_t>(c);
+            }
+    }
+}
+
 TEST(HtmlTextHelpers, ResolvingReferences)
 {
     EXPECT_EQ(FromSafeAttribute("&lt;&#65;&#x42;&euro;&apos;&unknown;&"), U("<AB\xE2\x82\xAC'&unknown;&"));

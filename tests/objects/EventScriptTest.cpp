@@ -330,7 +330,14 @@ TEST_F(EventPage, EventAttributesFollowTheTableOrderAndEndInReturnFalse)
         {{MakeEvent("onmouseover", CEventEx::ActionShow, "PanelMenu1"), MakeEvent("onmouseout", CEventEx::ActionHide, "Text1")},
          "onmouseover=\"ShowPanel('PanelMenu1', event);return false;\" "
          "onmouseout=\"ShowObject('bz_Text1', 0);return false;\""},
+        // An attribute asked for between two written straight away.
+        {{MakeEvent("onclick", CEventEx::ActionShow, "Text1"), MakeEvent("onmouseover", CEventEx::ActionShow, "PanelMenu1"),
+          MakeEvent("onmouseout", CEventEx::ActionHide, "Text1")},
+         "onclick=\"ShowObject('bz_Text1', 1);return false;\" "
+         "onmouseover=\"ShowPanel('PanelMenu1', event);return false;\" "
+         "onmouseout=\"ShowObject('bz_Text1', 0);return false;\""},
     };
+    int put = 0;
     for (const bool indexed : {false, true})
     {
         // With the page's name index open, as while a page is written, and without.
@@ -351,8 +358,18 @@ TEST_F(EventPage, EventAttributesFollowTheTableOrderAndEndInReturnFalse)
             std::string bytes = "<a ";
             source->AppendEventsHTML(bytes);
             EXPECT_EQ(bytes, "<a " + std::string(c.expected)) << c.expected;
+            // Written into a room of its own when every attribute is one
+            // written straight away: the same bytes.
+            char room[256];
+            const size_t written = source->PutEventsHTML(room, sizeof(room));
+            if (written != std::string::npos)
+            {
+                EXPECT_EQ(std::string(room, written), c.expected);
+                ++put;
+            }
         }
     }
+    EXPECT_GE(put, 12) << "most cases are written straight away";
 }
 
 TEST_F(EventPage, ShowAndHideBytesMatchTheStatementsMadeSafeForEveryNameLength)
@@ -392,7 +409,49 @@ TEST_F(EventPage, ShowAndHideBytesMatchTheStatementsMadeSafeForEveryNameLength)
                 std::string bytes = "<a ";
                 source->AppendEventsHTML(bytes);
                 ASSERT_EQ(bytes, "<a " + std::string(wide.utf8_str())) << length << " " << wxString(target).utf8_str();
+                // Into rooms too small for them, just large enough and larger.
+                const std::string expected(wide.utf8_str());
+                for (const size_t size : {size_t(0), size_t(31), expected.size(), expected.size() + 40, size_t(256)})
+                {
+                    std::vector<char> room(size + 1, '\x01');
+                    const size_t written = source->PutEventsHTML(room.data(), size);
+                    if (written != std::string::npos)
+                    {
+                        ASSERT_EQ(std::string(room.data(), written), expected) << length << " " << size;
+                    }
+                    ASSERT_EQ(room[size], '\x01') << "nothing written beyond the room";
+                }
             }
+        }
+    }
+}
+
+TEST_F(EventPage, ManyShowAndHideAttributesGiveTheStatementsMadeSafe)
+{
+    // More attributes, with longer names, than the bytes written straight
+    // away are gathered for at once, one of them asked for on the way.
+    std::vector<const char*> names = {"onclick",   "ondblclick", "onmouseenter", "onmouseleave", "onmousemove",
+                                      "onmouseover", "onmouseout", "onmousedown", "onmouseup",   "onfocus",
+                                      "onblur",    "onkeyup",    "oncontextmenu", "ondragover",  "onwheel"};
+    for (const bool indexed : {false, true})
+    {
+        std::unique_ptr<CObjectNameIndex::CScope> scope;
+        if (indexed)
+            scope = std::make_unique<CObjectNameIndex::CScope>();
+        for (size_t length : {1u, 20u, 60u, 120u, 240u})
+        {
+            source->m_arrEvents.DoEmpty();
+            for (size_t i = 0; i < names.size(); ++i)
+            {
+                const wxString target = i == 7 ? wxString("PanelMenu1") : wxString(length, wxUniChar('a' + i));
+                source->m_arrEvents.Add(MakeEvent(names[i], i % 2 ? CEventEx::ActionShow : CEventEx::ActionHide, target));
+                source->m_arrEvents.Add(MakeEvent(names[i], CEventEx::ActionShow, "Text1"));
+            }
+            const wxString wide = source->GetEventsHTML();
+            EXPECT_EQ(wide.Freq('='), static_cast<int>(names.size()));
+            std::string bytes = "<a ";
+            source->AppendEventsHTML(bytes);
+            EXPECT_EQ(bytes, "<a " + std::string(wide.utf8_str())) << length;
         }
     }
 }

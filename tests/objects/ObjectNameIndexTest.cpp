@@ -266,3 +266,45 @@ TEST(ObjectNameIndex, OneLookUpForAShowTargetAnswersAsItsQuestionsDo)
         site.m_Doc.m_pMasterPageItem = nullptr;
     }
 }
+
+TEST(ObjectNameIndex, EveryIDOfABigPageIsFoundAsTheWalkFindsIt)
+{
+    // Enough IDs that many share the start of their slots' walk, alike but
+    // for a character or their letter case, and IDs nobody has.
+    CTestSite site;
+    CBriselObject* asker = site.Add(new CBriselObject, "Asker");
+    std::vector<wxString> ids;
+    for (int i = 0; i < 1500; ++i)
+    {
+        const wxString id = wxString::Format("Object%d", i);
+        if (i % 3 == 0)
+            site.Add(new CWebImage, id);
+        else if (i % 3 == 1)
+            site.Add(new CBriselObject, id);
+        else
+            AddLayer(site, id, i % 2 == 0 ? CWebLayer::ModeModal : CWebLayer::ModePanel);
+        ids.push_back(id);
+        ids.push_back(id.Upper());
+        ids.push_back(id + "x");
+    }
+    // A second object with an ID already taken: the first decides.
+    site.Add(new CWebImage, "Object1");
+    for (const char* nobody : {"Object1500", "Object-1", "Objec", "", "bz_Object3"})
+        ids.push_back(nobody);
+    std::vector<bool> walked;
+    for (wxString id : ids)
+    {
+        walked.push_back(asker->IsKindOfEx(id, wxCLASSINFO(CWebImage)));
+        walked.push_back(asker->IsDialog(id, CWebLayer::ModeModal));
+    }
+    CObjectNameIndex::CScope scope;
+    size_t found = 0;
+    for (size_t i = 0; i < ids.size(); ++i)
+    {
+        wxString id = ids[i];
+        EXPECT_EQ(asker->IsKindOfEx(id, wxCLASSINFO(CWebImage)), walked[2 * i]) << id;
+        EXPECT_EQ(asker->IsDialog(id, CWebLayer::ModeModal), walked[2 * i + 1]) << id;
+        found += walked[2 * i] || walked[2 * i + 1];
+    }
+    EXPECT_EQ(found, 750u) << "the pictures and the modal layers";
+}

@@ -6,6 +6,7 @@
 #include "app/AppSettings.h"
 #include "common/TestHelpers.h"
 #include "core/AtomicFileWriter.h"
+#include "core/NameHelpers.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -523,6 +524,52 @@ TEST(WebImagePublish, PopupScriptIsNeededWhenThePicturesOwnLinksCallIt)
         EXPECT_FALSE(map.IncludePopupScript("javascript:popupwnd(")) << c.link;
         EXPECT_FALSE(map.IncludePopupScript("javascript:displaylightbox(")) << c.link;
     }
+}
+
+TEST(WebImagePublish, LinksWithASchemeAtEveryPlaceAreWrittenAsTheirCharactersSay)
+{
+    // Addresses around the blocks they are looked at in, with a local,
+    // internal or script scheme, an ordinary one, or a colon alone, starting
+    // at every place: the page's bytes are the link the wide text writes.
+    const char* const schemes[] = {"javascript:x()", "file://x", "smartlink://page00001", "http://x", "a:b", ":",
+                                   "JavaScript:x", "smartlink:/x"};
+    for (size_t before = 0; before <= 40; ++before)
+        for (const char* scheme : schemes)
+            for (const char* after : {"", "/rest-of-it", "#"})
+            {
+                CSite site;
+                site.image->m_strFileName = "/pictures/photo.jpg";
+                site.image->m_strLinkURL = wxString(before, wxUniChar('a')) + scheme + after;
+                const wxString html = site.image->GetHTMLCode(false);
+                CPageBuffer page;
+                site.image->AppendHTMLCode(page);
+                ASSERT_EQ(page.Bytes(), CPageBuffer(html).Bytes()) << site.image->m_strLinkURL;
+            }
+}
+
+TEST(WebImagePublish, PopupQuestionAnswersAsASearchOfTheLinkDoes)
+{
+    // The call's first character looked for first: links that hold it in
+    // the wrong places, the call at their very start and end, shorter than
+    // the call, and the call asked for as nothing.
+    const char* const links[] = {"",
+                                 "j",
+                                 "javascript:",
+                                 "jjjjavascript:popupwnd(",
+                                 "https://example.com/javascript/popupwnd.html",
+                                 "javascript:popupwnd",
+                                 "x javascript:popupwnd(",
+                                 "javascript:popupwnd(javascript:displaylightbox(",
+                                 "javascript:displaylightbox"};
+    const char* const calls[] = {"javascript:popupwnd(", "javascript:displaylightbox(", "j", "(", ""};
+    for (const char* link : links)
+        for (const char* call : calls)
+        {
+            CWebImage image;
+            image.m_strLinkURL = link;
+            EXPECT_EQ(image.IncludePopupScript(call), wxString(link).find(call) != wxString::npos)
+                << link << " / " << call;
+        }
 }
 
 TEST(WebImagePublish, TenByTenSlicesAreNumberedWithThreeDigits)
@@ -1101,6 +1148,91 @@ TEST(WebImagePublish, DamagedSettingsNeitherCrashNorNameFilesOutsideThePublishFo
         const wxFileName output(site.output.Path());
         EXPECT_FALSE(wxFileExists(output.GetPath() + "/outside.png"));
         EXPECT_FALSE(wxFileExists(site.project.File("outside.png")));
+    }
+}
+
+TEST(WebImagePublish, RulesFollowEveryEditOfTheBorderFromPictureToPicture)
+{
+    // The page's bytes of a picture's rules after each edit of one picture,
+    // and of two pictures written in turn, are its rules' characters: no
+    // edit is missed, and going back to earlier settings writes them again.
+    const std::vector<std::pair<const char*, std::function<void(CWebImage&)>>> edits = {
+        {"as made", [](CWebImage&) {}},
+        {"wider", [](CWebImage& i) { i.m_nBorderWidth = 3; }},
+        {"no width", [](CWebImage& i) { i.m_nBorderWidth = 0; }},
+        {"negative width", [](CWebImage& i) { i.m_nBorderWidth = -1; }},
+        {"width again", [](CWebImage& i) { i.m_nBorderWidth = 2; }},
+        {"colour", [](CWebImage& i) { i.m_colBorder = wxColour(0x12, 0xAB, 0xEF); }},
+        {"one channel", [](CWebImage& i) { i.m_colBorder = wxColour(0x12, 0xAB, 0xEE); }},
+        {"unset colour", [](CWebImage& i) { i.m_colBorder = wxColour(); }},
+        {"black", [](CWebImage& i) { i.m_colBorder = *wxBLACK; }},
+        {"dashed", [](CWebImage& i) { i.m_nBorderStyle = 2; }},
+        {"style 0", [](CWebImage& i) { i.m_nBorderStyle = 0; }},
+        {"solid", [](CWebImage& i) { i.m_nBorderStyle = CBorder::StyleSolid; }},
+        {"unknown style", [](CWebImage& i) { i.m_nBorderStyle = 99; }},
+        {"rounded", [](CWebImage& i) { i.m_nBorderRadius = 5; }},
+        {"square", [](CWebImage& i) { i.m_nBorderRadius = 0; }},
+        {"turned", [](CWebImage& i) { i.m_nAngle = 15; }},
+        {"upright", [](CWebImage& i) { i.m_nAngle = 0; }},
+        {"css shadow", [](CWebImage& i) { i.m_bShadow = i.m_bCSS3Shadow = true; }},
+        {"no shadow", [](CWebImage& i) { i.m_bShadow = false; }},
+        {"margin", [](CWebImage& i) { i.m_nMarginTop = 4; }},
+        {"no margin", [](CWebImage& i) { i.m_nMarginTop = 0; }},
+        {"renamed", [](CWebImage& i) { i.m_strID = "Photo_2"; }},
+        {"renamed beyond ASCII", [](CWebImage& i) { i.m_strID = L"Bild\u00e9"; }},
+        {"all back",
+         [](CWebImage& i) {
+             i.m_strID = "Image1";
+             i.m_nBorderStyle = 0;
+             i.m_colBorder = wxColour(0x33, 0x66, 0x99);
+         }},
+    };
+    CSite site;
+    CSite other;
+    other.image->m_nBorderWidth = 1;
+    other.image->m_colBorder = wxColour(1, 2, 3);
+    for (const auto& [name, edit] : edits)
+    {
+        SCOPED_TRACE(name);
+        edit(*site.image);
+        for (CWebImage* image : {site.image, other.image, site.image})
+        {
+            CPageBuffer page("x{}");
+            image->AppendCSS(page);
+            EXPECT_EQ(page.Bytes(), "x{}" + CPageBuffer(image->GetCSS()).Bytes()) << image->m_strID;
+        }
+    }
+}
+
+TEST(WebImagePublish, RuleSelectorIsTheEscapedIdForIdsOfEveryShortLength)
+{
+    // IDs of every length around the blocks they are looked at in, with a
+    // character CSS names escape, or a digit, at each place: the page's
+    // bytes name the rule as EscapeCSSIdentifier writes the ID.
+    const wchar_t marks[] = {L'0', L'9', L'_', L'-', L'.', L' ', L'!', L'~', L'"', L'\\', 0xE9, 0x1F600, L'Z'};
+    CSite site;
+    for (size_t length = 1; length <= 34; ++length)
+    {
+        std::wstring name;
+        for (size_t i = 0; i < length; ++i)
+            name += static_cast<wchar_t>((i % 2 ? L'a' : L'A') + (i * 7 + length) % 26);
+        std::vector<std::wstring> ids = {name};
+        for (size_t place = 0; place < length; ++place)
+            for (const wchar_t mark : marks)
+            {
+                std::wstring marked = name;
+                marked[place] = mark;
+                ids.push_back(marked);
+            }
+        for (const std::wstring& id : ids)
+        {
+            site.image->m_strID = wxString(id);
+            CPageBuffer page;
+            site.image->AppendCSS(page);
+            const std::string selector = "#" + CPageBuffer(EscapeCSSIdentifier(site.image->m_strID)).Bytes() + "\r\n{";
+            ASSERT_EQ(page.Bytes().substr(0, selector.size()), selector) << length;
+            EXPECT_EQ(page.Bytes(), CPageBuffer(site.image->GetCSS()).Bytes()) << length;
+        }
     }
 }
 
