@@ -5,6 +5,7 @@
 
 #include "app/BriselApp.h"
 #include "core/AtomicFileWriter.h"
+#include "core/ClassKinds.h"
 #include "core/ColorHelpers.h"
 #include "core/FileHelpers.h"
 #include "core/HtmlParser.h"
@@ -317,20 +318,28 @@ void CHtmlGenerator::SortObjects(std::vector<CBriselObject*>& objects)
 {
     // The header first, so that it stands before everything it covers; the
     // footer last. A footer is built on the header and is not one here.
-    // The classes are looked up once for the whole list.
+    // The classes are looked up once for the whole list, and each class of
+    // the objects told once: a page holds objects of a handful of classes.
     const wxClassInfo* headerClass = wxClassInfo::FindClass(wxS("CWebPageHeader"));
     const wxClassInfo* footerClass = wxClassInfo::FindClass(wxS("CWebPageFooter"));
-    auto isKindOf = [](const CBriselObject* object, const wxClassInfo* info) {
-        return object && info && object->IsKindOf(info);
+    if (!headerClass && !footerClass)
+        return;
+    enum : unsigned
+    {
+        kHeader = 1u << 0,
+        kFooter = 1u << 1,
     };
-    auto header = std::find_if(objects.begin(), objects.end(), [&](CBriselObject* object) {
-        return isKindOf(object, headerClass) && !isKindOf(object, footerClass);
-    });
+    CClassKinds classKinds({headerClass, footerClass});
+    auto kindsOf = [&classKinds](const CBriselObject* object) {
+        return object ? classKinds.Of(object->GetClassInfo()) : 0u;
+    };
+    auto header = std::find_if(objects.begin(), objects.end(),
+                               [&](CBriselObject* object) { return (kindsOf(object) & (kHeader | kFooter)) == kHeader; });
     if (header != objects.end())
         std::rotate(objects.begin(), header, header + 1);
 
     auto footer = std::find_if(objects.begin(), objects.end(),
-                               [&](CBriselObject* object) { return isKindOf(object, footerClass); });
+                               [&](CBriselObject* object) { return (kindsOf(object) & kFooter) != 0; });
     if (footer != objects.end())
         std::rotate(footer, footer + 1, objects.end());
 }
