@@ -330,18 +330,31 @@ void CHtmlGenerator::SortObjects(std::vector<CBriselObject*>& objects)
         kFooter = 1u << 1,
     };
     CClassKinds classKinds({headerClass, footerClass});
-    auto kindsOf = [&classKinds](const CBriselObject* object) {
-        return object ? classKinds.Of(object->GetClassInfo()) : 0u;
-    };
-    auto header = std::find_if(objects.begin(), objects.end(),
-                               [&](CBriselObject* object) { return (kindsOf(object) & (kHeader | kFooter)) == kHeader; });
-    if (header != objects.end())
-        std::rotate(objects.begin(), header, header + 1);
-
-    auto footer = std::find_if(objects.begin(), objects.end(),
-                               [&](CBriselObject* object) { return (kindsOf(object) & kFooter) != 0; });
-    if (footer != objects.end())
-        std::rotate(footer, footer + 1, objects.end());
+    // One walk finds both: moving the header to the front leaves the
+    // footers in their order, so the first footer is the same before and
+    // after.
+    const size_t none = objects.size();
+    size_t header = none;
+    size_t footer = none;
+    for (size_t i = 0; i < objects.size() && (header == none || footer == none); ++i)
+    {
+        const unsigned kinds = objects[i] ? classKinds.Of(objects[i]->GetClassInfo()) : 0u;
+        if (footer == none && (kinds & kFooter))
+            footer = i;
+        if (header == none && (kinds & (kHeader | kFooter)) == kHeader)
+            header = i;
+    }
+    if (header != none)
+        std::rotate(objects.begin(), objects.begin() + static_cast<std::ptrdiff_t>(header),
+                    objects.begin() + static_cast<std::ptrdiff_t>(header) + 1);
+    if (footer != none)
+    {
+        // Where the footer stands now: one further on when the header came
+        // from behind it.
+        const size_t at = header != none && header > footer ? footer + 1 : footer;
+        std::rotate(objects.begin() + static_cast<std::ptrdiff_t>(at),
+                    objects.begin() + static_cast<std::ptrdiff_t>(at) + 1, objects.end());
+    }
 }
 
 void CHtmlGenerator::WriteLibraryFiles(const wxString& folder)
