@@ -848,48 +848,46 @@ size_t ResolveLayoutMarkers(std::string& out, size_t from, size_t to, const std:
 // A wrapper's start tag as it is put together: short texts gather in a
 // buffer on the stack and reach the page's bytes in one append, and Size
 // answers where the next byte will stand in them.
+//
+// The tag's own texts between two of the object's texts (and before the
+// first and after the last) are short and of a known most length: an
+// object's text is put only where room for kReserve more bytes is left
+// after it, so that the tag's own texts and numbers go in without a look at
+// the room left.
 class CWrapperBytes
 {
 public:
+    // More than the tag's own texts and numbers between two of the
+    // object's texts.
+    static constexpr size_t kReserve = 192;
+
     explicit CWrapperBytes(std::string& bytes) : m_Bytes(bytes) {}
     ~CWrapperBytes() { Flush(); }
 
     size_t Size() const { return m_Bytes.size() + static_cast<size_t>(m_pEnd - m_Buffer); }
     void Flush()
     {
-        m_Bytes.append(m_Buffer, static_cast<size_t>(m_pEnd - m_Buffer));
+        if (m_pEnd != m_Buffer)
+            m_Bytes.append(m_Buffer, static_cast<size_t>(m_pEnd - m_Buffer));
         m_pEnd = m_Buffer;
     }
-    // A literal, copied by its size known when compiled.
+    // A literal of the tag's own, copied by its size known when compiled.
     template <size_t size>
     void Put(const char (&text)[size])
     {
         constexpr size_t length = size - 1;
-        if (length > Room())
-            Flush();
+        static_assert(length <= kReserve, "a text of the tag's own");
         std::memcpy(m_pEnd, text, length);
         m_pEnd += length;
     }
-    void Put(std::string_view text)
+    // A short text of the tag's own.
+    void PutOwn(std::string_view text)
     {
-        // An empty text may have no bytes at all to copy from.
-        if (text.empty())
-            return;
-        if (text.size() > Room())
-        {
-            Flush();
-            m_Bytes.append(text.data(), text.size());
-            return;
-        }
-        std::memcpy(m_pEnd, text.data(), text.size());
+        if (!text.empty())
+            std::memcpy(m_pEnd, text.data(), text.size());
         m_pEnd += text.size();
     }
-    void Number(int value)
-    {
-        if (Room() < 12)
-            Flush();
-        m_pEnd = std::to_chars(m_pEnd, m_pEnd + 12, value).ptr;
-    }
+    void Number(int value) { m_pEnd = std::to_chars(m_pEnd, m_pEnd + 12, value).ptr; }
     // Puts text when it is ASCII and fits (for a name, without the
     // characters ToSafeAttribute changes); false, with nothing put, else.
     bool PutPlain(const wxString& text, bool name)
@@ -913,10 +911,11 @@ public:
     }
 
 private:
-    size_t Room() const { return sizeof(m_Buffer) - static_cast<size_t>(m_pEnd - m_Buffer); }
+    // The room for an object's text, less the reserve.
+    size_t Room() const { return sizeof(m_Buffer) - kReserve - static_cast<size_t>(m_pEnd - m_Buffer); }
 
     std::string& m_Bytes;
-    char m_Buffer[384];
+    char m_Buffer[512];
     char* m_pEnd = m_Buffer;
 };
 
@@ -1074,7 +1073,7 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
             // and the object's own texts, which go in as they are where they
             // are plain ASCII (as nearly all are).
             CWrapperBytes tag(bytes);
-            tag.Put(closing);
+            tag.PutOwn(closing);
             closing = std::string_view();
             start = tag.Size();
             tag.Put("<div id=\"bz_");
@@ -1135,7 +1134,7 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
             }
             if (!object->m_bVisible)
                 tag.Put("visibility:hidden;");
-            tag.Put(AlignmentBytes(object->m_nHorizontalAlign));
+            tag.PutOwn(AlignmentBytes(object->m_nHorizontalAlign));
             tag.Put("z-index:");
             prefixEnd = tag.Size();
             const long long zIndex = object->m_bIsMenuBar ? s_ZIndex + 1000LL : s_ZIndex;
