@@ -1041,8 +1041,11 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
         return "\r\n"sv;
     };
     std::string_view closing;
-    // Only an object whose text stays where it is (in pieces) needs to know
-    // it before its text is copied.
+    // The length from which an object's text that needs no change stays
+    // where it is.
+    constexpr size_t kCopiedText = 512;
+    // Only an object whose text stays where it is (for the final
+    // conversions to join in) needs to know it before its text is copied.
     CObjectTextLooks looks(pieces ? &m_HtmlObjectTexts : nullptr, markers != nullptr,
                            markers && markers->m_bStyleSpacing);
     for (CHtmlObject* object : m_HtmlObjects)
@@ -1197,10 +1200,20 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
                 ResolveLayoutMarkers(bytes, restStart, restEnd, markers->m_ZIndex, markers->m_bStyleSpacing);
                 ResolveLayoutMarkers(bytes, start, prefixEnd, markers->m_ZIndex, markers->m_bStyleSpacing);
             }
-            if (bytes.size() > unlisted)
-                pieces->push_back({nullptr, unlisted, bytes.size() - unlisted});
-            pieces->push_back({text.data(), 0, text.size()});
-            unlisted = bytes.size();
+            if (text.size() < kCopiedText)
+            {
+                // A short text (a picture's) costs the final conversions
+                // less as part of the bytes around it than as a text of
+                // its own to join in.
+                out.Append(text);
+            }
+            else
+            {
+                if (bytes.size() > unlisted)
+                    pieces->push_back({nullptr, unlisted, bytes.size() - unlisted});
+                pieces->push_back({text.data(), 0, text.size()});
+                unlisted = bytes.size();
+            }
             closing = objectEnd(*object);
             ++s_ZIndex;
             continue;

@@ -324,24 +324,26 @@ TEST(StyleLinks, LayoutInPiecesResolvesTheWrapperMarkersAsTheWholeLayout)
     }
 }
 
-// An object's text that stays where it is (in pieces) is told apart from
-// one with a placeholder or a page marker by one look through it: it holds
-// what the layout written whole (which resolves every object's text) holds,
-// for each marker and placeholder at every place of texts shorter and
-// longer than the look's steps, with bytes around that start or end one,
-// and with and without a wrapper; the look in wide steps and in narrow.
-TEST(StyleLinks, ObjectTextsInPiecesHoldWhatTheWholeLayoutHolds)
+// An object's text that stays where it is (for the final conversions to
+// join in) is told apart from one with a placeholder or a page marker by
+// one look through the objects' texts: it holds what the layout written
+// whole (which resolves every object's text) holds, for each marker and
+// placeholder at every place of texts shorter and longer than the look's
+// steps (and than the texts the layout copies), with bytes around that
+// start or end one, and with and without a wrapper; the look in wide steps
+// and in narrow.
+TEST(StyleLinks, ObjectTextsLeftInPlaceHoldWhatTheWholeLayoutHolds)
 {
-    auto layout = [](const std::string& text, bool useDiv, bool inPieces) {
+    auto layout = [](const std::string& text, bool useDiv, bool leftInPlace) {
         CHtmlGenerator generator;
         pagedoc::SetUpNewPage(generator);
         generator.AddHTMLObject(wxString::FromUTF8(text), wxRect(1, 2, 3, 4), wxString(), wxString(), -1, -1, useDiv,
                                 false, "A", 100, true, wxString(), wxString());
         s_ZIndex = 7;
         CPageTexts texts;
-        texts.m_bJoinLayoutLast = inPieces;
+        texts.m_bJoinLayoutLast = leftInPlace;
         StyleLinks(generator, texts);
-        if (!inPieces)
+        if (!leftInPlace)
             return texts.m_strFixedLayoutHtml.Bytes();
         EXPECT_TRUE(texts.m_bLayoutInPieces);
         std::string joined;
@@ -355,10 +357,15 @@ TEST(StyleLinks, ObjectTextsInPiecesHoldWhatTheWholeLayoutHolds)
     std::vector<std::string> texts;
     for (const char* insert : kInserts)
     {
-        for (size_t length : {0, 1, 30, 63, 64, 75, 94, 95, 128, 140, 200})
+        // Short texts are copied into the layout, longer ones stay where
+        // they are: both, and in the longer ones the places near the start,
+        // the steps and the end.
+        for (size_t length : {0, 1, 30, 63, 64, 75, 94, 95, 128, 140, 200, 511, 512, 513, 600})
         {
             for (size_t at = 0; at <= length; ++at)
             {
+                if (length > 200 && at > 140 && at + 100 < length)
+                    continue;
                 std::string text;
                 for (size_t i = 0; i < length; ++i)
                     text += filler[i % filler.size()];
