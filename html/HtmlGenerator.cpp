@@ -5,6 +5,7 @@
 
 #include "app/BriselApp.h"
 #include "core/AtomicFileWriter.h"
+#include "core/ClassKinds.h"
 #include "core/ColorHelpers.h"
 #include "core/FileHelpers.h"
 #include "core/HtmlParser.h"
@@ -317,22 +318,43 @@ void CHtmlGenerator::SortObjects(std::vector<CBriselObject*>& objects)
 {
     // The header first, so that it stands before everything it covers; the
     // footer last. A footer is built on the header and is not one here.
-    // The classes are looked up once for the whole list.
+    // The classes are looked up once for the whole list, and each class of
+    // the objects told once: a page holds objects of a handful of classes.
     const wxClassInfo* headerClass = wxClassInfo::FindClass(wxS("CWebPageHeader"));
     const wxClassInfo* footerClass = wxClassInfo::FindClass(wxS("CWebPageFooter"));
-    auto isKindOf = [](const CBriselObject* object, const wxClassInfo* info) {
-        return object && info && object->IsKindOf(info);
+    if (!headerClass && !footerClass)
+        return;
+    enum : unsigned
+    {
+        kHeader = 1u << 0,
+        kFooter = 1u << 1,
     };
-    auto header = std::find_if(objects.begin(), objects.end(), [&](CBriselObject* object) {
-        return isKindOf(object, headerClass) && !isKindOf(object, footerClass);
-    });
-    if (header != objects.end())
-        std::rotate(objects.begin(), header, header + 1);
-
-    auto footer = std::find_if(objects.begin(), objects.end(),
-                               [&](CBriselObject* object) { return isKindOf(object, footerClass); });
-    if (footer != objects.end())
-        std::rotate(footer, footer + 1, objects.end());
+    CClassKinds classKinds({headerClass, footerClass});
+    // One walk finds both: moving the header to the front leaves the
+    // footers in their order, so the first footer is the same before and
+    // after.
+    const size_t none = objects.size();
+    size_t header = none;
+    size_t footer = none;
+    for (size_t i = 0; i < objects.size() && (header == none || footer == none); ++i)
+    {
+        const unsigned kinds = objects[i] ? classKinds.Of(objects[i]->GetClassInfo()) : 0u;
+        if (footer == none && (kinds & kFooter))
+            footer = i;
+        if (header == none && (kinds & (kHeader | kFooter)) == kHeader)
+            header = i;
+    }
+    if (header != none)
+        std::rotate(objects.begin(), objects.begin() + static_cast<std::ptrdiff_t>(header),
+                    objects.begin() + static_cast<std::ptrdiff_t>(header) + 1);
+    if (footer != none)
+    {
+        // Where the footer stands now: one further on when the header came
+        // from behind it.
+        const size_t at = header != none && header > footer ? footer + 1 : footer;
+        std::rotate(objects.begin() + static_cast<std::ptrdiff_t>(at),
+                    objects.begin() + static_cast<std::ptrdiff_t>(at) + 1, objects.end());
+    }
 }
 
 void CHtmlGenerator::WriteLibraryFiles(const wxString& folder)

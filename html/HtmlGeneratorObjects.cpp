@@ -731,6 +731,99 @@ bool HoldsLayoutMarker(const char* text, size_t size, bool styleSpacing)
     return (styleSpacing ? s_both : s_zIndex).Find(text, size) != nullptr;
 }
 
+// The first place in the size bytes at text where a placeholder ("$") or,
+// with markers, a page marker (the style spacing too with styleSpacing)
+// starts, or nullptr: one look for all of them, which nearly every text of
+// a page answers with none.
+const char* FindPlaceholderOrMarker(const char* text, size_t size, bool markers, bool styleSpacing)
+{
+    static constexpr std::string_view kLooks[] = {"$", kZIndexMarker, kStyleSpacing};
+    static const CBytesFinder s_all(kLooks, 3);
+    static const CBytesFinder s_zIndex(kLooks, 2);
+    if (!markers)
+        return static_cast<const char*>(std::memchr(text, '$', size));
+    return (styleSpacing ? s_all : s_zIndex).Find(text, size);
+}
+
+// Whether the objects' texts may hold a placeholder or a page marker, told
+// from one look through each of the generator's blocks of texts (which hold
+// every object's text one after another) instead of one per object: the
+// places where one starts are kept, and a text holds one when one starts
+// inside it (one that starts there and runs on into the next text makes it
+// look again, on its own). A text outside the blocks is looked through on
+// its own.
+class CObjectTextLooks
+{
+public:
+    // No blocks: every text is looked through on its own.
+    CObjectTextLooks(const std::vector<CPageBuffer>* blocks, bool markers, bool styleSpacing)
+        : m_bMarkers(markers), m_bStyleSpacing(styleSpacing)
+    {
+        if (!blocks)
+            return;
+        m_Blocks.reserve(blocks->size());
+        for (const CPageBuffer& block : *blocks)
+        {
+            const char* data = block.Bytes().data();
+            const size_t size = block.size();
+            SBlock looked{Address(data), Address(data) + size, m_Starts.size(), 0};
+            for (const char* from = data;;)
+            {
+                const char* hit =
+                    FindPlaceholderOrMarker(from, size - static_cast<size_t>(from - data), markers, styleSpacing);
+                if (!hit)
+                    break;
+                m_Starts.push_back(Address(hit));
+                from = hit + 1;
+            }
+            looked.m_nStartsEnd = m_Starts.size();
+            m_Blocks.push_back(looked);
+        }
+    }
+
+    bool MayHold(std::string_view text)
+    {
+        if (text.empty())
+            return false;
+        const std::uintptr_t begin = Address(text.data());
+        const std::uintptr_t end = begin + text.size();
+        // Objects come in the order their texts were written: the block of
+        // the last one is tried first.
+        if (m_nLast >= m_Blocks.size() || !m_Blocks[m_nLast].Holds(begin, end))
+        {
+            m_nLast = 0;
+            while (m_nLast < m_Blocks.size() && !m_Blocks[m_nLast].Holds(begin, end))
+                ++m_nLast;
+            if (m_nLast == m_Blocks.size())
+                return FindPlaceholderOrMarker(text.data(), text.size(), m_bMarkers, m_bStyleSpacing) != nullptr;
+        }
+        const SBlock& block = m_Blocks[m_nLast];
+        if (block.m_nStartsBegin == block.m_nStartsEnd)
+            return false;
+        const auto first = m_Starts.begin() + static_cast<std::ptrdiff_t>(block.m_nStartsBegin);
+        const auto last = m_Starts.begin() + static_cast<std::ptrdiff_t>(block.m_nStartsEnd);
+        const auto start = std::lower_bound(first, last, begin);
+        return start != last && *start < end;
+    }
+
+private:
+    static std::uintptr_t Address(const char* at) { return reinterpret_cast<std::uintptr_t>(at); }
+
+    struct SBlock
+    {
+        std::uintptr_t m_nBegin;
+        std::uintptr_t m_nEnd;
+        size_t m_nStartsBegin;
+        size_t m_nStartsEnd;
+        bool Holds(std::uintptr_t begin, std::uintptr_t end) const { return begin >= m_nBegin && end <= m_nEnd; }
+    };
+    bool m_bMarkers;
+    bool m_bStyleSpacing;
+    std::vector<SBlock> m_Blocks;
+    std::vector<std::uintptr_t> m_Starts; // in each block's bytes, in order
+    size_t m_nLast = 0;
+};
+
 // Resolves the page markers in the bytes of out from from to to; the bytes
 // after them move along. Answers the number of bytes the piece now has.
 size_t ResolveLayoutMarkers(std::string& out, size_t from, size_t to, const std::string& zIndex, bool styleSpacing)
@@ -755,48 +848,46 @@ size_t ResolveLayoutMarkers(std::string& out, size_t from, size_t to, const std:
 // A wrapper's start tag as it is put together: short texts gather in a
 // buffer on the stack and reach the page's bytes in one append, and Size
 // answers where the next byte will stand in them.
+//
+// The tag's own texts between two of the object's texts (and before the
+// first and after the last) are short and of a known most length: an
+// object's text is put only where room for kReserve more bytes is left
+// after it, so that the tag's own texts and numbers go in without a look at
+// the room left.
 class CWrapperBytes
 {
 public:
+    // More than the tag's own texts and numbers between two of the
+    // object's texts.
+    static constexpr size_t kReserve = 192;
+
     explicit CWrapperBytes(std::string& bytes) : m_Bytes(bytes) {}
     ~CWrapperBytes() { Flush(); }
 
     size_t Size() const { return m_Bytes.size() + static_cast<size_t>(m_pEnd - m_Buffer); }
     void Flush()
     {
-        m_Bytes.append(m_Buffer, static_cast<size_t>(m_pEnd - m_Buffer));
+        if (m_pEnd != m_Buffer)
+            m_Bytes.append(m_Buffer, static_cast<size_t>(m_pEnd - m_Buffer));
         m_pEnd = m_Buffer;
     }
-    // A literal, copied by its size known when compiled.
+    // A literal of the tag's own, copied by its size known when compiled.
     template <size_t size>
     void Put(const char (&text)[size])
     {
         constexpr size_t length = size - 1;
-        if (length > Room())
-            Flush();
+        static_assert(length <= kReserve, "a text of the tag's own");
         std::memcpy(m_pEnd, text, length);
         m_pEnd += length;
     }
-    void Put(std::string_view text)
+    // A short text of the tag's own.
+    void PutOwn(std::string_view text)
     {
-        // An empty text may have no bytes at all to copy from.
-        if (text.empty())
-            return;
-        if (text.size() > Room())
-        {
-            Flush();
-            m_Bytes.append(text.data(), text.size());
-            return;
-        }
-        std::memcpy(m_pEnd, text.data(), text.size());
+        if (!text.empty())
+            std::memcpy(m_pEnd, text.data(), text.size());
         m_pEnd += text.size();
     }
-    void Number(int value)
-    {
-        if (Room() < 12)
-            Flush();
-        m_pEnd = std::to_chars(m_pEnd, m_pEnd + 12, value).ptr;
-    }
+    void Number(int value) { m_pEnd = std::to_chars(m_pEnd, m_pEnd + 12, value).ptr; }
     // Puts text when it is ASCII and fits (for a name, without the
     // characters ToSafeAttribute changes); false, with nothing put, else.
     bool PutPlain(const wxString& text, bool name)
@@ -820,10 +911,11 @@ public:
     }
 
 private:
-    size_t Room() const { return sizeof(m_Buffer) - static_cast<size_t>(m_pEnd - m_Buffer); }
+    // The room for an object's text, less the reserve.
+    size_t Room() const { return sizeof(m_Buffer) - kReserve - static_cast<size_t>(m_pEnd - m_Buffer); }
 
     std::string& m_Bytes;
-    char m_Buffer[384];
+    char m_Buffer[512];
     char* m_pEnd = m_Buffer;
 };
 
@@ -941,6 +1033,21 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
     if (markers)
         ResolveLayoutMarkers(bytes, layoutStart, bytes.size(), markers->m_ZIndex, markers->m_bStyleSpacing);
 
+    // What ends an object is written with what starts the next one (in the
+    // same append when that is a wrapper's start tag).
+    auto objectEnd = [this](const CHtmlObject& object) {
+        if (object.m_bUseDIV)
+            return m_bFormatHTML ? "\r\n</div>\r\n"sv : "</div>\r\n"sv;
+        return "\r\n"sv;
+    };
+    std::string_view closing;
+    // The length from which an object's text that needs no change stays
+    // where it is.
+    constexpr size_t kCopiedText = 512;
+    // Only an object whose text stays where it is (for the final
+    // conversions to join in) needs to know it before its text is copied.
+    CObjectTextLooks looks(pieces ? &m_HtmlObjectTexts : nullptr, markers != nullptr,
+                           markers && markers->m_bStyleSpacing);
     for (CHtmlObject* object : m_HtmlObjects)
     {
         const wxRect& rect = object->m_Rect;
@@ -948,7 +1055,7 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
         // markers resolved on its own: the wrapper up to its z-index, the
         // rest of the wrapper and the object's text. The numbers written
         // here are never taken for a marker.
-        const size_t start = bytes.size();
+        size_t start = bytes.size();
         size_t prefixEnd = start;
         size_t restStart = start;
         // Where the wrapper holds the object's own texts (its name, colours,
@@ -969,6 +1076,9 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
             // and the object's own texts, which go in as they are where they
             // are plain ASCII (as nearly all are).
             CWrapperBytes tag(bytes);
+            tag.PutOwn(closing);
+            closing = std::string_view();
+            start = tag.Size();
             tag.Put("<div id=\"bz_");
             const size_t nameStart = tag.Size();
             const wxString& name = object->GetName();
@@ -1027,7 +1137,7 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
             }
             if (!object->m_bVisible)
                 tag.Put("visibility:hidden;");
-            tag.Put(AlignmentBytes(object->m_nHorizontalAlign));
+            tag.PutOwn(AlignmentBytes(object->m_nHorizontalAlign));
             tag.Put("z-index:");
             prefixEnd = tag.Size();
             const long long zIndex = object->m_bIsMenuBar ? s_ZIndex + 1000LL : s_ZIndex;
@@ -1066,9 +1176,16 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
             tag.Put(">\r\n");
             tag.Flush();
         }
+        else if (!closing.empty())
+        {
+            out.Append(closing);
+            closing = std::string_view();
+            start = bytes.size();
+            prefixEnd = start;
+            restStart = start;
+        }
         const std::string_view text = object->m_strHTML;
-        const bool plainText = text.find('$') == std::string_view::npos &&
-                               !(markers && HoldsLayoutMarker(text.data(), text.size(), markers->m_bStyleSpacing));
+        const bool plainText = pieces && !looks.MayHold(text);
         if (pieces && plainText)
         {
             // The object's text stays where it is; only its wrapper's own
@@ -1083,14 +1200,21 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
                 ResolveLayoutMarkers(bytes, restStart, restEnd, markers->m_ZIndex, markers->m_bStyleSpacing);
                 ResolveLayoutMarkers(bytes, start, prefixEnd, markers->m_ZIndex, markers->m_bStyleSpacing);
             }
-            if (bytes.size() > unlisted)
-                pieces->push_back({nullptr, unlisted, bytes.size() - unlisted});
-            pieces->push_back({text.data(), 0, text.size()});
-            unlisted = bytes.size();
-            if (object->m_bUseDIV)
-                out.Append(m_bFormatHTML ? "\r\n</div>\r\n"sv : "</div>\r\n"sv);
+            if (text.size() < kCopiedText)
+            {
+                // A short text (a picture's) costs the final conversions
+                // less as part of the bytes around it than as a text of
+                // its own to join in.
+                out.Append(text);
+            }
             else
-                out.Append("\r\n"sv);
+            {
+                if (bytes.size() > unlisted)
+                    pieces->push_back({nullptr, unlisted, bytes.size() - unlisted});
+                pieces->push_back({text.data(), 0, text.size()});
+                unlisted = bytes.size();
+            }
+            closing = objectEnd(*object);
             ++s_ZIndex;
             continue;
         }
@@ -1121,12 +1245,10 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
             FillPlaceholders(bytes, bodyStart, values, object->m_bUseDIV ? 1 : 5);
         }
 
-        if (object->m_bUseDIV)
-            out.Append(m_bFormatHTML ? "\r\n</div>\r\n"sv : "</div>\r\n"sv);
-        else
-            out.Append("\r\n"sv);
+        closing = objectEnd(*object);
         ++s_ZIndex;
     }
+    out.Append(closing);
     if (pieces && bytes.size() > unlisted)
         pieces->push_back({nullptr, unlisted, bytes.size() - unlisted});
 }

@@ -33,67 +33,86 @@ bool WideBlocks()
 }
 
 #if defined(BRISEL_WIDE_BYTE_BLOCKS)
-// The lone line ends of ForEachLoneLineEnd 32 bytes at a time from at (past
-// the first byte) while a block and the byte after it lie before to; at ends
-// where the blocks stopped. False when found stopped.
-template <class Found>
-__attribute__((target("avx2"))) bool ForEachLoneLineEndInWideBlocks(const char* data, size_t& at, size_t to,
-                                                                    Found& found)
+// The lone line ends of ForEachLoneLineEnd 64 bytes a step from at (past
+// the first byte) while a step lies before to. Each byte is compared with
+// the one before it: a place where a CR stands before and no LF here, or an
+// LF here and no CR before, is a lone line end (the CR before, or the LF
+// here), and a text of CR LF pairs has none. Answers the bits of the first
+// step that holds one (bit i for the place at + i), with at at that step,
+// or 0 with at where the steps stopped; bit 0 may tell of a CR just before
+// the first step. The step holds no call, so that what it compares with
+// stays in the processor's registers; a page holds a lone line end only
+// every few hundred bytes, if at all.
+__attribute__((target("avx2"))) std::uint64_t NextLoneLineEndsInWideBlocks(const char* data, size_t& at, size_t to)
 {
     const __m256i cr = _mm256_set1_epi8('\r');
     const __m256i lf = _mm256_set1_epi8('\n');
-    for (; at + 33 <= to; at += 32)
+    size_t step = at;
+    for (; step + 64 <= to; step += 64)
     {
-        const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at));
-        const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at - 1));
-        const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + 1));
-        const __m256i loneLf = _mm256_andnot_si256(_mm256_cmpeq_epi8(before, cr), _mm256_cmpeq_epi8(here, lf));
-        const __m256i loneCr = _mm256_andnot_si256(_mm256_cmpeq_epi8(after, lf), _mm256_cmpeq_epi8(here, cr));
-        for (unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_or_si256(loneLf, loneCr))); mask != 0;
-             mask &= mask - 1)
+        const char* block = data + step;
+        const __m256i lowBefore = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block - 1));
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block));
+        const __m256i highBefore = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 31));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32));
+        const __m256i lowLone = _mm256_xor_si256(_mm256_cmpeq_epi8(lowBefore, cr), _mm256_cmpeq_epi8(low, lf));
+        const __m256i highLone = _mm256_xor_si256(_mm256_cmpeq_epi8(highBefore, cr), _mm256_cmpeq_epi8(high, lf));
+        const std::uint64_t lone =
+            static_cast<std::uint32_t>(_mm256_movemask_epi8(lowLone)) |
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(highLone))) << 32);
+        if (lone != 0)
         {
-            if (!found(at + static_cast<size_t>(__builtin_ctz(mask))))
-                return false;
+            at = step;
+            return lone;
         }
     }
-    return true;
+    at = step;
+    return 0;
 }
 
-// The candidates of CBytesFinder's keys 32 bytes at a time from at while a
-// block and the keys' reach lie before size, each checked with matches in
-// turn; answers the first that matches, or nullptr with at where the blocks
-// stopped.
-template <size_t keys, class Matches>
-__attribute__((target("avx2"))) const char* FindKeyCandidatesInWideBlocks(const char* data, size_t size, size_t& at,
-                                                                         const char* firsts, const size_t* offsets,
-                                                                         const char* bytes, size_t reach,
-                                                                         Matches& matches)
+// The candidates of CBytesFinder's keys 64 bytes a step from at while a
+// step and the keys' reach lie before size: the bits of the first step that
+// holds one (bit i for at + i), with at at that step, or 0 with at where the
+// steps stopped. No call in the step, as above.
+template <size_t keys>
+__attribute__((target("avx2"))) std::uint64_t NextKeyCandidatesInWideBlocks(const char* data, size_t size, size_t& at,
+                                                                          const char* firsts, const size_t* offsets,
+                                                                          const char* bytes, size_t reach)
 {
     __m256i first[keys];
     __m256i byte[keys];
+    size_t offset[keys];
     for (size_t k = 0; k < keys; ++k)
     {
         first[k] = _mm256_set1_epi8(firsts[k]);
         byte[k] = _mm256_set1_epi8(bytes[k]);
+        offset[k] = offsets[k];
     }
-    for (; at + 32 + reach - 1 <= size; at += 32)
+    size_t step = at;
+    for (; step + 64 + reach - 1 <= size; step += 64)
     {
-        const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at));
-        __m256i any = _mm256_setzero_si256();
-        for (size_t k = 0; k < keys; ++k)
+        std::uint64_t mask = 0;
+        for (size_t half = 0; half < 64; half += 32)
         {
-            const __m256i there = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + offsets[k]));
-            any = _mm256_or_si256(any, _mm256_and_si256(_mm256_cmpeq_epi8(here, first[k]),
-                                                        _mm256_cmpeq_epi8(there, byte[k])));
+            const char* block = data + step + half;
+            const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block));
+            __m256i any = _mm256_setzero_si256();
+            for (size_t k = 0; k < keys; ++k)
+            {
+                const __m256i there = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + offset[k]));
+                any = _mm256_or_si256(any, _mm256_and_si256(_mm256_cmpeq_epi8(here, first[k]),
+                                                            _mm256_cmpeq_epi8(there, byte[k])));
+            }
+            mask |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(any))) << half;
         }
-        for (unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(any)); mask != 0; mask &= mask - 1)
+        if (mask != 0)
         {
-            const size_t hit = at + static_cast<size_t>(__builtin_ctz(mask));
-            if (matches(hit))
-                return data + hit;
+            at = step;
+            return mask;
         }
     }
-    return nullptr;
+    at = step;
+    return 0;
 }
 #endif
 
@@ -152,8 +171,29 @@ bool ForEachLoneLineEnd(const char* data, size_t from, size_t to, bool last, Fou
         ++at;
     }
 #if defined(BRISEL_WIDE_BYTE_BLOCKS)
-    if (at != 0 && WideBlocks() && !ForEachLoneLineEndInWideBlocks(data, at, to, found))
-        return false;
+    if (at != 0 && WideBlocks() && at + 64 <= to)
+    {
+        // The steps tell of the CR before each place: one before the first
+        // step lies outside the bytes looked at, and the one before the
+        // place where they stop is looked at after them.
+        const size_t first = at;
+        for (;;)
+        {
+            std::uint64_t places = NextLoneLineEndsInWideBlocks(data, at, to);
+            if (places == 0)
+                break;
+            for (; places != 0; places &= places - 1)
+            {
+                const size_t place = at + static_cast<size_t>(__builtin_ctzll(places));
+                const size_t end = data[place] == '\n' ? place : place - 1;
+                if (end >= first && !found(end))
+                    return false;
+            }
+            at += 64;
+        }
+        if (data[at - 1] == '\r' && lone(at - 1) && !found(at - 1))
+            return false;
+    }
 #endif
 #if defined(__SSE2__)
     // Sixteen bytes at a time, each against the bytes before and after it:
@@ -406,7 +446,7 @@ const char* CBytesFinder::FindByKeys(const char* data, size_t size) const
     };
     size_t at = 0;
 #if defined(BRISEL_WIDE_BYTE_BLOCKS)
-    if (WideBlocks() && size >= 32 + m_nReach - 1)
+    if (WideBlocks() && m_nReach <= 32)
     {
         char firstBytes[keys];
         size_t offsets[keys];
@@ -417,9 +457,45 @@ const char* CBytesFinder::FindByKeys(const char* data, size_t size) const
             offsets[k] = m_Keys[k].m_nOffset;
             keyBytes[k] = m_Keys[k].m_cByte;
         }
-        if (const char* hit = FindKeyCandidatesInWideBlocks<keys>(data, size, at, firstBytes, offsets, keyBytes,
-                                                                  m_nReach, matchesAt))
-            return hit;
+        // The steps where every key's byte is there for each of the 64.
+        for (;;)
+        {
+            std::uint64_t mask =
+                NextKeyCandidatesInWideBlocks<keys>(data, size, at, firstBytes, offsets, keyBytes, m_nReach);
+            if (mask == 0)
+                break;
+            for (; mask != 0; mask &= mask - 1)
+            {
+                const size_t hit = at + static_cast<size_t>(__builtin_ctzll(mask));
+                if (matchesAt(hit))
+                    return data + hit;
+            }
+            at += 64;
+        }
+        // The last places (fewer than a step and the reach) from a copy with
+        // zeros after the text, in the same steps: a text of a few hundred
+        // bytes (an object's) is mostly steps, and its end costs one or two
+        // more. A candidate there is checked against the text itself.
+        const size_t rest = size - at;
+        alignas(32) char tail[192];
+        std::memcpy(tail, data + at, rest);
+        std::memset(tail + rest, 0, sizeof(tail) - rest);
+        for (size_t step = 0; step < rest; step += 64)
+        {
+            std::uint64_t mask =
+                NextKeyCandidatesInWideBlocks<keys>(tail, sizeof(tail), step, firstBytes, offsets, keyBytes, m_nReach);
+            if (mask == 0 || step >= rest)
+                break;
+            if (rest - step < 64)
+                mask &= (std::uint64_t(1) << (rest - step)) - 1;
+            for (; mask != 0; mask &= mask - 1)
+            {
+                const size_t hit = at + step + static_cast<size_t>(__builtin_ctzll(mask));
+                if (matchesAt(hit))
+                    return data + hit;
+            }
+        }
+        return nullptr;
     }
 #endif
 #if defined(__SSE2__)
@@ -794,18 +870,21 @@ private:
             if (text[0] == '\n')
                 copied = 1;
         }
+        // A lone LF gets its CR and goes with the bytes after it; a lone CR
+        // goes with the bytes before it and gets its LF.
         ForEachLoneLineEnd(text, copied, size, false, [&out, text, &copied](size_t at) {
             if (text[at] == '\n')
             {
                 out.append(text + copied, at - copied);
-                out.append("\r\n", 2);
+                out.push_back('\r');
+                copied = at;
             }
             else
             {
                 out.append(text + copied, at + 1 - copied);
                 out.push_back('\n');
+                copied = at + 1;
             }
-            copied = at + 1;
             return true;
         });
         out.append(text + copied, size - copied);

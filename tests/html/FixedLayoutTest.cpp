@@ -190,6 +190,39 @@ TEST(FixedLayout, WrapperTextsOfEveryKind)
     }
 }
 
+// The wrapper's own texts with the longest numbers, a hidden wrapper and an
+// alignment, around each of the object's texts of every length near the
+// room the start tag is put together in: the same tag each time.
+TEST(FixedLayout, WrapperTextsAroundTheRoomOfTheStartTag)
+{
+    const wxRect rect(-2147483647, -2147483647, -2147483647, -2147483647);
+    for (size_t length : {0, 1, 150, 190, 191, 192, 193, 300, 318, 319, 320, 321, 322, 330, 400, 511, 512, 513})
+    {
+        for (int which = 0; which < 4; ++which)
+        {
+            const wxString text(length, 'a');
+            SLayoutObject object;
+            object.m_rect = rect;
+            object.m_bVisible = false;
+            object.m_nAlign = 3;
+            object.m_strName = which == 0 ? text : wxString("N");
+            object.m_strBkColor = which == 1 ? text : wxString();
+            object.m_strCustomStyle = which == 2 ? text : wxString();
+            object.m_strInsideTag = which == 3 ? text : wxString();
+            const wxString number = wxString::Format("%d", rect.x);
+            wxString expected = "<div id=\"bz_" + object.m_strName + "\" style=\"position:absolute;left:" + number +
+                                "px;top:" + number + "px;width:" + number + "px;height:" + number + "px;";
+            if (!object.m_strBkColor.empty())
+                expected += "background-color:" + object.m_strBkColor + ";";
+            expected += "visibility:hidden;text-align:justify;z-index:0;" + object.m_strCustomStyle + "\"";
+            if (!object.m_strInsideTag.empty())
+                expected += " " + object.m_strInsideTag;
+            expected += ">\r\n<p>x</p></div>\r\n";
+            EXPECT_EQ(Render(object), expected) << "text " << which << " of " << length;
+        }
+    }
+}
+
 TEST(FixedLayout, BeautifiedWrapperKeepsBackgroundAndAttributes)
 {
     SLayoutObject object;

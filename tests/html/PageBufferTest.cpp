@@ -41,8 +41,8 @@ std::vector<wxString> SampleTexts()
 }
 } // namespace
 
-// The looks through the bytes for needles and line ends take 32 bytes at a
-// time where the processor can, and 16 as on processors without the wider
+// The looks through the bytes for needles and line ends take 64 bytes a
+// step where the processor can, and 16 as on processors without the wider
 // instructions: the tests below run both ways.
 class PageBufferBlocks : public ::testing::TestWithParam<bool>
 {
@@ -145,8 +145,8 @@ TEST_P(PageBufferBlocks, LineEndsOfRandomTextsMatchACharacterCopy)
     const char pieces[] = {'\r', '\n', 'a', 'b', 'c', 'd'};
     for (int round = 0; round < 20000; ++round)
     {
-        // Now and then long enough for several blocks of 32.
-        std::string text(random() % (round % 4 == 0 ? 120 : 40), ' ');
+        // Now and then long enough for several steps of 64.
+        std::string text(random() % (round % 8 == 0 ? 400 : round % 4 == 0 ? 120 : 40), ' ');
         for (char& c : text)
             c = pieces[random() % sizeof(pieces)];
         CPageBuffer buffer;
@@ -199,7 +199,7 @@ TEST_P(PageBufferBlocks, SearchForSeveralNeedlesFindsTheEarliest)
     const char letters[] = {'a', 'b', '<', '"', ' ', '\n'};
     for (int round = 0; round < 30000; ++round)
     {
-        std::string text(random() % (round % 4 == 0 ? 160 : 80), ' ');
+        std::string text(random() % (round % 8 == 0 ? 400 : round % 4 == 0 ? 160 : 80), ' ');
         for (char& c : text)
             c = letters[random() % sizeof(letters)];
         std::vector<std::string> needles(1 + random() % 6);

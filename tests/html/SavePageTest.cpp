@@ -13,6 +13,8 @@
 
 #include <wx/dir.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 using namespace gentest;
@@ -162,6 +164,60 @@ TEST(SortObjects, HeaderFirstFooterLast)
     std::vector<CBriselObject*> both{a, footer, b, h1};
     CHtmlGenerator::SortObjects(both);
     EXPECT_EQ(both, (std::vector<CBriselObject*>{h1, a, b, footer}));
+}
+
+// The one walk that finds the header and the footer orders every list of
+// plain objects, headers, footers and empty places as moving the first
+// header to the front and then the first footer to the end do.
+TEST(SortObjects, OneWalkOrdersAsHeaderThenFooterMoves)
+{
+    auto reference = [](std::vector<CBriselObject*> objects) {
+        const wxClassInfo* headerClass = wxClassInfo::FindClass(wxS("CWebPageHeader"));
+        const wxClassInfo* footerClass = wxClassInfo::FindClass(wxS("CWebPageFooter"));
+        auto isKindOf = [](const CBriselObject* object, const wxClassInfo* info) {
+            return object && info && object->IsKindOf(info);
+        };
+        auto header = std::find_if(objects.begin(), objects.end(), [&](CBriselObject* object) {
+            return isKindOf(object, headerClass) && !isKindOf(object, footerClass);
+        });
+        if (header != objects.end())
+            std::rotate(objects.begin(), header, header + 1);
+        auto footer = std::find_if(objects.begin(), objects.end(),
+                                   [&](CBriselObject* object) { return isKindOf(object, footerClass); });
+        if (footer != objects.end())
+            std::rotate(footer, footer + 1, objects.end());
+        return objects;
+    };
+    constexpr size_t kLongest = 5;
+    std::vector<std::unique_ptr<wxObject>> owned;
+    // For each place, an object of each kind: a plain one, a header, a
+    // footer, and none.
+    std::vector<std::array<CBriselObject*, 4>> kinds(kLongest);
+    for (size_t i = 0; i < kLongest; ++i)
+    {
+        owned.emplace_back(new CTestBoxObject(wxString::Format("Box%zu", i), wxRect(0, 0, 10, 10)));
+        kinds[i][0] = static_cast<CBriselObject*>(owned.back().get());
+        owned.emplace_back(new CWebPageHeader);
+        kinds[i][1] = static_cast<CBriselObject*>(owned.back().get());
+        owned.emplace_back(wxCreateDynamicObject("CWebPageFooter"));
+        kinds[i][2] = dynamic_cast<CBriselObject*>(owned.back().get());
+        kinds[i][3] = nullptr;
+    }
+    for (size_t length = 0; length <= kLongest; ++length)
+    {
+        size_t arrangements = 1;
+        for (size_t i = 0; i < length; ++i)
+            arrangements *= 4;
+        for (size_t arrangement = 0; arrangement < arrangements; ++arrangement)
+        {
+            std::vector<CBriselObject*> objects;
+            for (size_t i = 0, code = arrangement; i < length; ++i, code /= 4)
+                objects.push_back(kinds[i][code % 4]);
+            std::vector<CBriselObject*> sorted = objects;
+            CHtmlGenerator::SortObjects(sorted);
+            ASSERT_EQ(sorted, reference(objects)) << "arrangement " << arrangement << " of " << length;
+        }
+    }
 }
 
 // ---- Library, font and theme files ---------------------------------------------------

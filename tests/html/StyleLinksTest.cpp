@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using Sections = CHtmlGeneratorDocumentSections;
 
 namespace
@@ -319,6 +322,68 @@ TEST(StyleLinks, LayoutInPiecesResolvesTheWrapperMarkersAsTheWholeLayout)
         };
         EXPECT_EQ(layout(true), layout(false)) << c.name;
     }
+}
+
+// An object's text that stays where it is (for the final conversions to
+// join in) is told apart from one with a placeholder or a page marker by
+// one look through the objects' texts: it holds what the layout written
+// whole (which resolves every object's text) holds, for each marker and
+// placeholder at every place of texts shorter and longer than the look's
+// steps (and than the texts the layout copies), with bytes around that
+// start or end one, and with and without a wrapper; the look in wide steps
+// and in narrow.
+TEST(StyleLinks, ObjectTextsLeftInPlaceHoldWhatTheWholeLayoutHolds)
+{
+    auto layout = [](const std::string& text, bool useDiv, bool leftInPlace) {
+        CHtmlGenerator generator;
+        pagedoc::SetUpNewPage(generator);
+        generator.AddHTMLObject(wxString::FromUTF8(text), wxRect(1, 2, 3, 4), wxString(), wxString(), -1, -1, useDiv,
+                                false, "A", 100, true, wxString(), wxString());
+        s_ZIndex = 7;
+        CPageTexts texts;
+        texts.m_bJoinLayoutLast = leftInPlace;
+        StyleLinks(generator, texts);
+        if (!leftInPlace)
+            return texts.m_strFixedLayoutHtml.Bytes();
+        EXPECT_TRUE(texts.m_bLayoutInPieces);
+        std::string joined;
+        for (const CPageTexts::SLayoutPiece& piece : texts.m_LayoutPieces)
+            joined.append(piece.m_pText ? piece.m_pText : texts.m_strFixedLayoutHtml.Bytes().data() + piece.m_nAt,
+                          piece.m_nSize);
+        return joined;
+    };
+    const char* const kInserts[] = {"$Z_INDEX$", "$LEFT$", "z-index:7777", "style =", "$", ""};
+    const std::string filler = "<p style=\"z-index:7 s =\">a b</p>\r\n";
+    std::vector<std::string> texts;
+    for (const char* insert : kInserts)
+    {
+        // Short texts are copied into the layout, longer ones stay where
+        // they are: both, and in the longer ones the places near the start,
+        // the steps and the end.
+        for (size_t length : {0, 1, 30, 63, 64, 75, 94, 95, 128, 140, 200, 511, 512, 513, 600})
+        {
+            for (size_t at = 0; at <= length; ++at)
+            {
+                if (length > 200 && at > 140 && at + 100 < length)
+                    continue;
+                std::string text;
+                for (size_t i = 0; i < length; ++i)
+                    text += filler[i % filler.size()];
+                texts.push_back(text.insert(at, insert));
+            }
+        }
+    }
+    for (const bool wide : {true, false})
+    {
+        AllowWideByteBlocks(wide);
+        for (const std::string& text : texts)
+        {
+            for (const bool useDiv : {true, false})
+                ASSERT_EQ(layout(text, useDiv, true), layout(text, useDiv, false))
+                    << text << (useDiv ? " in a wrapper" : "") << (wide ? "" : " in narrow steps");
+        }
+    }
+    AllowWideByteBlocks(true);
 }
 
 TEST(StyleLinks, NumberingWithoutPlaceholders)
