@@ -1368,7 +1368,7 @@ bool wxSerialize::ReadStringAfter(wxString& value, const wxString& head, wxChar 
     return true;
 }
 
-std::vector<unsigned char> wxSerialize::PlainStringItem(const wxString& text)
+size_t wxSerialize::PlainStringItem(const wxString& text, unsigned char* item, size_t room)
 {
 #if wxUSE_UNICODE_WCHAR
     const wchar_t* chars = text.wc_str();
@@ -1377,19 +1377,24 @@ std::vector<unsigned char> wxSerialize::PlainStringItem(const wxString& text)
     const wchar_t* chars = buffer.data();
 #endif
     const size_t length = text.length();
-    if (length > std::numeric_limits<wxUint32>::max())
-        return {};
-    std::vector<unsigned char> item(5 + 2 * length);
+    if (room < 5 || length > (room - 5) / 2)
+        return 0;
     item[0] = TypeString;
-    PutBE32(&item[1], static_cast<wxUint32>(length));
+    PutBE32(item + 1, static_cast<wxUint32>(length));
     for (size_t i = 0; i < length; ++i)
     {
         const wxUint32 c = static_cast<wxUint32>(chars[i]);
         if (c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF))
-            return {};
-        PutBE16(&item[5 + 2 * i], static_cast<wxUint16>(c));
+            return 0;
+        PutBE16(item + 5 + 2 * i, static_cast<wxUint16>(c));
     }
-    return item;
+    return 5 + 2 * length;
+}
+
+void StoreColor(wxSerialize& ar, const wxColour& colour)
+{
+    const bool valid = colour.IsOk();
+    ar.WriteColorItems(valid, valid ? colour.Red() : 0, valid ? colour.Green() : 0, valid ? colour.Blue() : 0);
 }
 
 bool wxSerialize::ReadArrayString(wxArrayString& value)

@@ -426,10 +426,11 @@ public:
         m_inPos += length;
         return true;
     }
-    // The bytes of the string item that storing text writes, when each of
-    // its characters is stored as one unit that reads back as the same
-    // character (none beyond the basic plane, no surrogate half); else none.
-    static std::vector<unsigned char> PlainStringItem(const wxString& text);
+    // The bytes of the string item that storing text writes, put at item
+    // when they are no more than room and each character of text is stored
+    // as one unit that reads back as the same character (none beyond the
+    // basic plane, no surrogate half): their number, else 0.
+    static size_t PlainStringItem(const wxString& text, unsigned char* item, size_t room);
     bool ReadArrayString(wxArrayString& value);
     bool ReadDateTime(wxDateTime& value);
     bool Read(wxMemoryBuffer& buffer);
@@ -740,16 +741,17 @@ private:
     bool m_readAhead = false; // the input stream can be put back afterwards
 };
 
-// A colour as a validity flag and three 8-bit channels.
+// Storing: a colour as SerializeColor writes it.
+void StoreColor(wxSerialize& ar, const wxColour& colour);
+// A colour as a validity flag and three 8-bit channels. Reading is a few
+// steps where the colour is read (an object reads several, and a project
+// thousands of objects); writing is a call.
 inline void SerializeColor(wxSerialize& ar, wxColour& colour)
 {
-    if (!ar.IsStoring())
-    {
+    if (ar.IsStoring())
+        StoreColor(ar, colour);
+    else
         ar.ReadColorItems(colour);
-        return;
-    }
-    const bool valid = colour.IsOk();
-    ar.WriteColorItems(valid, valid ? colour.Red() : 0, valid ? colour.Green() : 0, valid ? colour.Blue() : 0);
 }
 // A string list as an int count and one string item per entry.
 void SerializeStringArray(wxSerialize& ar, wxArrayString& list);

@@ -107,7 +107,11 @@ public:
         }
         const wxClassInfo* info = name.empty() ? nullptr : wxClassInfo::FindClass(name);
         if (m_entries.size() < kMaxEntries)
-            m_entries.push_back({name, info, wxSerialize::PlainStringItem(name)});
+        {
+            m_entries.push_back({name, info, {}, 0});
+            Entry& entry = m_entries.back();
+            entry.itemLength = wxSerialize::PlainStringItem(name, entry.item.data(), entry.item.size());
+        }
         return info;
     }
 
@@ -119,7 +123,7 @@ public:
     {
         for (const Entry& entry : m_entries)
         {
-            if (!entry.item.empty() && ar.TakeItemBytes(entry.item.data(), entry.item.size()))
+            if (entry.itemLength && ar.TakeItemBytes(entry.item.data(), entry.itemLength))
             {
                 name = &entry.name;
                 return entry.info;
@@ -149,7 +153,10 @@ private:
     {
         wxString name;
         const wxClassInfo* info;
-        std::vector<unsigned char> item; // the name's string item, when it has a plain one
+        // The name's string item, when it has a plain one that fits (class
+        // names are short): kept in place, without a block of its own.
+        std::array<unsigned char, 5 + 2 * 40> item;
+        size_t itemLength;
     };
     std::vector<Entry> m_entries;
     // Kept in place: a page names few classes, and a list would be one

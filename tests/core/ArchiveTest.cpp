@@ -770,13 +770,16 @@ TEST(Archive, StringItemsMetBeforeAreTakenByTheirBytes)
     };
     for (const Case& c : cases)
     {
-        const std::vector<unsigned char> item = wxSerialize::PlainStringItem(c.text);
+        unsigned char room[64];
+        std::vector<unsigned char> item(room, room + wxSerialize::PlainStringItem(c.text, room, sizeof room));
         if (!c.plain)
         {
             EXPECT_TRUE(item.empty()) << c.text;
             continue;
         }
         EXPECT_EQ(Hex(item), Hex(ItemBytes([&](wxSerialize& ar) { ar << c.text; }))) << c.text;
+        // Bytes that would not fit are not written.
+        EXPECT_EQ(wxSerialize::PlainStringItem(c.text, room, item.size() - 1), 0u) << c.text;
 
         // The item's own bytes are taken; a longer or shorter text of the
         // same start, another text, or an item that does not lie whole in
