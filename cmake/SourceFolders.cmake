@@ -15,5 +15,17 @@ function(brisel_collect_sources root out_var)
   endforeach()
   list(FILTER sources EXCLUDE REGEX ".*/app/Main\\.cpp$")
   list(SORT sources)
+  brisel_source_properties(${root})
   set(${out_var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# brisel_source_properties(<root>): how single sources below <root> are
+# compiled, for every target of the calling folder that builds them. The
+# archive's texts are written into strings' room without clearing it first,
+# which std::basic_string offers from C++23 on: that one file, which sees no
+# toolkit header, is compiled in it (the option comes after the target's
+# standard), on its own and without the precompiled headers.
+function(brisel_source_properties root)
+  set_source_files_properties(${root}/core/ArchiveText.cpp PROPERTIES
+    COMPILE_OPTIONS "-std=c++2b" SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()

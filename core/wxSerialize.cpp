@@ -1,5 +1,7 @@
 #include "core/wxSerialize.h"
 
+#include "core/ArchiveText.h"
+
 #include <wx/log.h>
 #include <wx/math.h>
 #include <wx/mstream.h>
@@ -180,87 +182,6 @@ wxUint32 EncodeUtf16(unsigned char* out, const wchar_t* chars, size_t length)
     return units;
 }
 
-// Decodes big-endian UTF-16 units, joining surrogate pairs. A lone surrogate
-// is kept as it was stored.
-void AppendDecoded(std::wstring& out, const unsigned char* bytes, size_t units, wxUint16& pendingHigh)
-{
-    for (size_t i = 0; i < units; ++i)
-    {
-        wxUint16 unit = GetBE16(bytes + i * 2);
-        if (pendingHigh)
-        {
-            if (unit >= 0xDC00 && unit <= 0xDFFF)
-            {
-                wxUint32 cp = 0x10000 + ((static_cast<wxUint32>(pendingHigh) - 0xD800) << 10) + (unit - 0xDC00);
-                out.push_back(static_cast<wchar_t>(cp));
-                pendingHigh = 0;
-                continue;
-            }
-            out.push_back(static_cast<wchar_t>(pendingHigh));
-            pendingHigh = 0;
-        }
-        if (unit >= 0xD800 && unit <= 0xDBFF)
-            pendingHigh = unit;
-        else
-            out.push_back(static_cast<wchar_t>(unit));
-    }
-}
-
-// Writes count big-endian UTF-16 units to out as one character each; false
-// when one of them was a surrogate half, which the caller then decodes with
-// care. Only the count units are read, so that a text at the very end of the
-// bytes is read without going past them.
-bool DecodeBmpUnits(wchar_t* out, const unsigned char* bytes, size_t count)
-{
-    size_t i = 0;
-    unsigned surrogates = 0;
-#if defined(__SSE2__) && WCHAR_MAX > 0xFFFF
-    // Eight units at a time: swapped to the machine's order, checked for
-    // surrogates and widened to four bytes each.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i mask = _mm_set1_epi16(static_cast<short>(0xF800));
-    const __m128i halves = _mm_set1_epi16(static_cast<short>(0xD800));
-    __m128i found = zero;
-    const auto decode8 = [&](size_t at) {
-        __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * at));
-        units = _mm_or_si128(_mm_slli_epi16(units, 8), _mm_srli_epi16(units, 8));
-        found = _mm_or_si128(found, _mm_cmpeq_epi16(_mm_and_si128(units, mask), halves));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi16(units, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 4), _mm_unpackhi_epi16(units, zero));
-    };
-    const auto decode4 = [&](size_t at) {
-        __m128i units = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + 2 * at));
-        units = _mm_or_si128(_mm_slli_epi16(units, 8), _mm_srli_epi16(units, 8));
-        // Only the low four lanes hold units: the high ones are zero, no surrogate.
-        found = _mm_or_si128(found, _mm_cmpeq_epi16(_mm_and_si128(units, mask), halves));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi16(units, zero));
-    };
-    for (; i + 8 <= count; i += 8)
-        decode8(i);
-    // The last block of eight or four overlaps the one before it rather
-    // than leaving a tail of single units (most texts are short).
-    if (i < count && count >= 4)
-    {
-        if (count >= 8)
-            decode8(count - 8);
-        else
-        {
-            decode4(0);
-            decode4(count - 4);
-        }
-        i = count;
-    }
-    surrogates = _mm_movemask_epi8(found) != 0;
-#endif
-    for (; i < count; ++i)
-    {
-        const wxUint16 unit = GetBE16(bytes + 2 * i);
-        surrogates |= (unit & 0xF800) == 0xD800;
-        out[i] = static_cast<wchar_t>(unit);
-    }
-    return !surrogates;
-}
-
 // Decodes count big-endian UTF-16 units into text (replacing it), as
 // AppendDecoded does.
 void DecodeUtf16(std::wstring& text, const unsigned char* bytes, size_t count)
@@ -280,27 +201,20 @@ void DecodeUtf16(std::wstring& text, const unsigned char* bytes, size_t count)
 #define BRISEL_DECODE_IN_PLACE 1
 // Decodes count big-endian UTF-16 units straight into the storage of value,
 // replacing what it held: opening a project reads each text into its final
-// string this way, without a copy in between. False when a surrogate was
-// met; value is then to be replaced by the careful decoding of DecodeUtf16.
-// (The string's storage is a std::wstring without shared buffers here, so
-// its characters may be written in place, and a std::wstring may be moved
-// into it.)
-bool DecodeBmpInto(wxString& value, const unsigned char* bytes, size_t count)
+// string this way, without a copy in between. (The string's storage is a
+// std::wstring without shared buffers here, so its characters may be
+// written in place, and a std::wstring may be moved into it.)
+bool DecodeInto(wxString& value, const unsigned char* bytes, size_t count)
 {
-    std::wstring& impl = const_cast<std::wstring&>(value.ToStdWstring());
-    if (count <= impl.capacity())
-    {
-        // The string's own room is enough (a record read over again).
-        impl.resize(count);
-        return count == 0 || DecodeBmpUnits(&impl[0], bytes, count);
-    }
-    // A fresh string (most of them when a project opens): a block of the
-    // right size made at once and handed over, which the generic growth
-    // of resize would do in several more steps.
-    std::wstring fresh(count, L'\0');
-    const bool plain = DecodeBmpUnits(&fresh[0], bytes, count);
-    impl = std::move(fresh);
-    return plain;
+    return AssignStoredUnits(const_cast<std::wstring&>(value.ToStdWstring()), nullptr, 0, 0, bytes, count);
+}
+
+// value becomes head, separator and the count units decoded, made at once.
+bool DecodeAfter(wxString& value, const wxString& head, wxChar separator, const unsigned char* bytes, size_t count)
+{
+    const std::wstring& start = head.ToStdWstring();
+    return AssignStoredUnits(const_cast<std::wstring&>(value.ToStdWstring()), start.data(), start.size(), separator,
+                             bytes, count);
 }
 #endif
 
@@ -626,7 +540,7 @@ void wxSerialize::InitAll()
     m_userData = nullptr;
 }
 
-bool wxSerialize::IsOk() const
+bool wxSerialize::IsOkSlow() const
 {
     if (m_errorCode != 0)
         return false;
@@ -1396,20 +1310,91 @@ bool wxSerialize::ReadText(wxString& value)
             const unsigned char* units = m_pIn + m_inPos + 5;
             m_inPos += 5 + 2 * static_cast<size_t>(count);
 #ifdef BRISEL_DECODE_IN_PLACE
-            if (DecodeBmpInto(value, units, count))
-                return true;
-#endif
+            return DecodeInto(value, units, count);
+#else
             DecodeUtf16(m_text, units, count);
             AssignText(value, m_text);
             return true;
+#endif
         }
     }
+    return ReadTextSlow(value);
+}
+
+bool wxSerialize::ReadTextSlow(wxString& value)
+{
     if (!LoadChunkHeader(TypeString))
         return false;
     if (!LoadText() || !IsOk())
         return false;
     AssignText(value, m_text);
     return true;
+}
+
+bool wxSerialize::ReadStringAfter(wxString& value, const wxString& head, wxChar separator)
+{
+#ifdef BRISEL_DECODE_IN_PLACE
+    // A whole item waiting in the read-ahead buffer is decoded straight
+    // into its place after the head.
+    if (FastItem(TypeString, 5))
+    {
+        const size_t count = GetBE32(m_pIn + m_inPos + 1);
+        if (count == 0)
+        {
+            value.clear();
+            m_inPos += 5;
+            return true;
+        }
+        if (Buffered() - 5 >= 2 * count)
+        {
+            const unsigned char* units = m_pIn + m_inPos + 5;
+            m_inPos += 5 + 2 * count;
+            return DecodeAfter(value, head, separator, units, count);
+        }
+    }
+#endif
+    wxString text;
+    if (!ReadString(text))
+        return false;
+    if (text.empty())
+    {
+        value.clear();
+        return true;
+    }
+    wxString joined;
+    joined.reserve(head.length() + 1 + text.length());
+    joined << head << separator << text;
+    value = std::move(joined);
+    return true;
+}
+
+size_t wxSerialize::PlainStringItem(const wxString& text, unsigned char* item, size_t room)
+{
+#if wxUSE_UNICODE_WCHAR
+    const wchar_t* chars = text.wc_str();
+#else
+    const wxWCharBuffer buffer = text.wc_str();
+    const wchar_t* chars = buffer.data();
+#endif
+    const size_t length = text.length();
+    if (room < 5 || length > (room - 5) / 2)
+        return 0;
+    item[0] = TypeString;
+    PutBE32(item + 1, static_cast<wxUint32>(length));
+    for (size_t i = 0; i < length; ++i)
+    {
+        const wxUint32 c = static_cast<wxUint32>(chars[i]);
+        if (c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return 0;
+        PutBE16(item + 5 + 2 * i, static_cast<wxUint16>(c));
+    }
+    return 5 + 2 * length;
+}
+
+void StoreColor(wxSerialize& ar, const wxColour& colour)
+{
+    const bool valid = colour.IsOk();
+    ar.WriteColorItems(valid, valid ? colour.Red() : 0, valid ? colour.Green() : 0, valid ? colour.Blue() : 0);
 }
 
 bool wxSerialize::ReadArrayString(wxArrayString& value)

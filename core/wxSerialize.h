@@ -90,7 +90,13 @@ public:
     wxSerialize(const wxSerialize&) = delete;
     wxSerialize& operator=(const wxSerialize&) = delete;
 
-    bool IsOk() const;
+    bool IsOk() const
+    {
+        // A healthy archive loading a stream it reads ahead in (a file or
+        // memory, nearly every one) is told at once: records ask this after
+        // nearly every item.
+        return (m_fastEnd != 0 && m_readAhead) || IsOkSlow();
+    }
     // Storing: hands the buffered bytes to the stream; false after an error
     // (also one met while handing them over).
     bool Flush();
@@ -404,6 +410,27 @@ public:
         }
         return ReadText(value);
     }
+    // A string item read as ReadString reads it, into value after head and
+    // one separator: value becomes head, separator and the text, made in
+    // one block (a stored file name joined to its folder). An empty text
+    // leaves value empty. False, with value as it was, when no string item
+    // could be read.
+    bool ReadStringAfter(wxString& value, const wxString& head, wxChar separator);
+    // Loading: when the next bytes of a healthy archive are exactly the
+    // length bytes at item (an item met before, as PlainStringItem gives
+    // it), they are taken and true is returned; otherwise nothing is read.
+    bool TakeItemBytes(const unsigned char* item, size_t length)
+    {
+        if (m_inPos + length > m_fastEnd || std::memcmp(m_pIn + m_inPos, item, length) != 0)
+            return false;
+        m_inPos += length;
+        return true;
+    }
+    // The bytes of the string item that storing text writes, put at item
+    // when they are no more than room and each character of text is stored
+    // as one unit that reads back as the same character (none beyond the
+    // basic plane, no surrogate half): their number, else 0.
+    static size_t PlainStringItem(const wxString& text, unsigned char* item, size_t room);
     bool ReadArrayString(wxArrayString& value);
     bool ReadDateTime(wxDateTime& value);
     bool Read(wxMemoryBuffer& buffer);
@@ -627,8 +654,11 @@ private:
     bool FillInput(size_t length);
     size_t Buffered() const { return m_inLength - m_inPos; }
 
+    bool IsOkSlow() const;
     // A string item that is not one of an empty text waiting in the buffer.
     bool ReadText(wxString& value);
+    // The rest of ReadText, apart so that its fast way stays a few steps.
+    bool ReadTextSlow(wxString& value);
     void ReadColorItemsSlow(wxColour& colour);
     bool ReadBoolSlow(bool& value);
     bool ReadUint8Slow(wxUint8& value);
@@ -711,16 +741,17 @@ private:
     bool m_readAhead = false; // the input stream can be put back afterwards
 };
 
-// A colour as a validity flag and three 8-bit channels.
+// Storing: a colour as SerializeColor writes it.
+void StoreColor(wxSerialize& ar, const wxColour& colour);
+// A colour as a validity flag and three 8-bit channels. Reading is a few
+// steps where the colour is read (an object reads several, and a project
+// thousands of objects); writing is a call.
 inline void SerializeColor(wxSerialize& ar, wxColour& colour)
 {
-    if (!ar.IsStoring())
-    {
+    if (ar.IsStoring())
+        StoreColor(ar, colour);
+    else
         ar.ReadColorItems(colour);
-        return;
-    }
-    const bool valid = colour.IsOk();
-    ar.WriteColorItems(valid, valid ? colour.Red() : 0, valid ? colour.Green() : 0, valid ? colour.Blue() : 0);
 }
 // A string list as an int count and one string item per entry.
 void SerializeStringArray(wxSerialize& ar, wxArrayString& list);

@@ -34,6 +34,10 @@
 #include <unordered_set>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 wxIMPLEMENT_DYNAMIC_CLASS(CBriselDoc, wxDocument);
 
 namespace
@@ -1053,28 +1057,6 @@ wxString CBriselDoc::GetPreferredImageName(CBriselPageItem* item, CBriselObject*
     return result;
 }
 
-wxString CBriselDoc::GetProjectFolder() const
-{
-    // The project path is set before a project is read or written; the
-    // document's file name only after the toolkit has opened it.
-    const wxString file = m_strProjectPath.empty() ? GetFilename() : m_strProjectPath;
-    if (file.empty())
-        return wxString();
-    // An absolute path gives the same folder whatever the working folder.
-    if (file == m_strFolderOfFile)
-        return m_strFolderOfFileResult;
-    wxFileName name(file);
-    const bool absolute = name.IsAbsolute();
-    name.MakeAbsolute();
-    const wxString folder = name.GetPath();
-    if (absolute)
-    {
-        m_strFolderOfFile = file;
-        m_strFolderOfFileResult = folder;
-    }
-    return folder;
-}
-
 namespace
 {
 // Whether every "/"-separated part of the path from start on is a real
@@ -1098,18 +1080,47 @@ bool IsPlainRelativePath(const wxString& path, size_t start = 0)
     return true;
 }
 
-// Whether path is a name the program writes for a file below the project's
-// folder, as it stands: no backslash, not starting with "/" or "~", and
-// every "/"-separated part a real name (IsPlainRelativePath) -- all told in
-// one pass over the characters.
-bool IsPlainRelativeName(const wxString& path)
+// Whether one of the count characters at chars is "/" or "\\".
+bool HasSeparator(const wxChar* chars, size_t count)
+{
+    size_t i = 0;
+#if defined(__SSE2__) && wxUSE_UNICODE_WCHAR && WCHAR_MAX > 0xFFFF
+    const __m128i slash = _mm_set1_epi32(L'/');
+    const __m128i backslash = _mm_set1_epi32(L'\\');
+    for (; i + 4 <= count; i += 4)
+    {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi32(four, slash), _mm_cmpeq_epi32(four, backslash))))
+            return true;
+    }
+#endif
+    for (; i < count; ++i)
+    {
+        if (chars[i] == L'/' || chars[i] == L'\\')
+            return true;
+    }
+    return false;
+}
+
+// Whether path from character from on is a name the program writes for a
+// file below the project's folder, as it stands: no backslash, not starting
+// with "/" or "~", and every "/"-separated part a real name
+// (IsPlainRelativePath) -- all told in one pass over the characters.
+bool IsPlainRelativeName(const wxString& path, size_t from = 0)
 {
     const size_t length = path.length();
     const wxChar* chars = path.wx_str();
-    if (length == 0 || chars[0] == L'/' || chars[0] == L'~')
+    if (length <= from || chars[from] == L'/' || chars[from] == L'~')
         return false;
-    size_t start = 0;
-    for (size_t i = 0; i <= length; ++i)
+    // Most names are one part (a file in the folder itself): told by one
+    // look for a separator of either kind, four characters at a time.
+    if (!HasSeparator(chars + from, length - from))
+    {
+        const size_t part = length - from;
+        return !((part == 1 && chars[from] == L'.') || (part == 2 && chars[from] == L'.' && chars[from + 1] == L'.'));
+    }
+    size_t start = from;
+    for (size_t i = from; i <= length; ++i)
     {
         const wxChar c = i < length ? chars[i] : L'/';
         if (c == L'\\')
@@ -1133,6 +1144,37 @@ bool SameChars(const wxString& a, const wxString& b)
 }
 } // namespace
 
+wxString CBriselDoc::GetProjectFolder() const
+{
+    // The project path is set before a project is read or written; the
+    // document's file name only after the toolkit has opened it.
+    const wxString file = m_strProjectPath.empty() ? GetFilename() : m_strProjectPath;
+    if (file.empty())
+        return wxString();
+    // An absolute path gives the same folder whatever the working folder.
+    if (file == m_strFolderOfFile)
+        return m_strFolderOfFileResult;
+    wxFileName name(file);
+    const bool absolute = name.IsAbsolute();
+    name.MakeAbsolute();
+    const wxString folder = name.GetPath();
+    if (absolute)
+    {
+        m_strFolderOfFile = file;
+        m_strFolderOfFileResult = folder;
+        // Told once for every name the project resolves against it.
+        m_bFolderOfFilePlain = folder.length() > 1 && folder[0] == L'/' && IsPlainRelativePath(folder, 1);
+    }
+    return folder;
+}
+
+const wxString* CBriselDoc::PlainFolderOfProject() const
+{
+    if (!m_bFolderOfFilePlain || m_strProjectPath.empty() || !SameChars(m_strProjectPath, m_strFolderOfFile))
+        return nullptr;
+    return &m_strFolderOfFileResult;
+}
+
 void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
 {
     // The folder is worked out only for names that need it: most objects
@@ -1155,7 +1197,21 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
     // the folder below, and the name read is not kept.
     static thread_local wxString readName;
     wxString& stored = readName;
-    if (!ar.ReadString(stored))
+    if (const wxString* folder = PlainFolderOfProject())
+    {
+        // Nearly every stored name is a plain relative one below the plain
+        // folder of the project being read: it is read straight into its
+        // place after the folder, and is then the joined path as it stands
+        // (such a name is no web address). Any other name is told from its
+        // own characters below.
+        if (!ar.ReadStringAfter(path, *folder, L'/'))
+            return;
+        const size_t start = folder->length() + 1;
+        if (path.empty() || IsPlainRelativeName(path, start))
+            return;
+        stored.assign(path, start, wxString::npos);
+    }
+    else if (!ar.ReadString(stored))
         return;
     if (stored.empty() || IsURL(stored))
     {

@@ -193,6 +193,12 @@ public:
     // The folder of the absolute file path GetProjectFolder worked out last:
     // a project resolves every picture's name against the same folder.
     mutable wxString m_strFolderOfFile, m_strFolderOfFileResult;
+    // Whether that folder is an absolute path of plain names, to which a
+    // plain relative name is joined as it stands.
+    mutable bool m_bFolderOfFilePlain = false;
+    // The folder of the project being read or written when it is known and
+    // plain (see m_bFolderOfFilePlain), else null.
+    const wxString* PlainFolderOfProject() const;
 
     // A file name as the project stores it. Storing: an absolute path is
     // written relative to the project folder with "/" separators, so the

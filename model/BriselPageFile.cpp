@@ -107,8 +107,30 @@ public:
         }
         const wxClassInfo* info = name.empty() ? nullptr : wxClassInfo::FindClass(name);
         if (m_entries.size() < kMaxEntries)
-            m_entries.push_back({name, info});
+        {
+            m_entries.push_back({name, info, {}, 0});
+            Entry& entry = m_entries.back();
+            entry.itemLength = wxSerialize::PlainStringItem(name, entry.item.data(), entry.item.size());
+        }
         return info;
+    }
+
+    // The class of the next record when its name is stored as one met
+    // before on this page: the name is taken as its bytes lie, without being
+    // read again, and name points to it. Otherwise nothing is taken and
+    // name is null.
+    const wxClassInfo* TakeKnown(wxSerialize& ar, const wxString*& name) const
+    {
+        for (const Entry& entry : m_entries)
+        {
+            if (entry.itemLength && ar.TakeItemBytes(entry.item.data(), entry.itemLength))
+            {
+                name = &entry.name;
+                return entry.info;
+            }
+        }
+        name = nullptr;
+        return nullptr;
     }
 
     // Whether objects of the class are tables, asked once per class.
@@ -131,6 +153,10 @@ private:
     {
         wxString name;
         const wxClassInfo* info;
+        // The name's string item, when it has a plain one that fits (class
+        // names are short): kept in place, without a block of its own.
+        std::array<unsigned char, 5 + 2 * 40> item;
+        size_t itemLength;
     };
     std::vector<Entry> m_entries;
     // Kept in place: a page names few classes, and a list would be one
@@ -147,9 +173,8 @@ private:
 // A new object of the class the record names. Only page objects are made:
 // a damaged or foreign file must not get another class created and used as
 // one.
-CBriselObject* CreatePageObject(wxSerialize& ar, const wxString& className, CClassNames& classes)
+CBriselObject* CreatePageObject(wxSerialize& ar, const wxString& className, const wxClassInfo* info)
 {
-    const wxClassInfo* info = classes.Find(className);
     if (!info)
     {
         SetReadError(ar, wxString::Format(_("it holds an object of an unknown kind (\"%s\")."), className));
@@ -210,10 +235,17 @@ void SerializeObjects(CBriselPage& page, wxSerialize& ar)
     CClassNames classes;
     for (int i = 0; i < count && ar.IsOk(); ++i)
     {
-        ar >> className;
-        if (!ar.IsOk())
-            break;
-        CBriselObject* object = CreatePageObject(ar, className, classes);
+        const wxString* name = nullptr;
+        const wxClassInfo* info = classes.TakeKnown(ar, name);
+        if (!name)
+        {
+            ar >> className;
+            if (!ar.IsOk())
+                break;
+            info = classes.Find(className);
+            name = &className;
+        }
+        CBriselObject* object = CreatePageObject(ar, *name, info);
         if (!object)
             break;
         object->m_pDoc = page.m_pDoc;

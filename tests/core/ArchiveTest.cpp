@@ -623,32 +623,38 @@ TEST(Archive, RecordsAreReadIntoRoomOfTheirOwn)
 // half at every place, read back as they were written: from a memory stream
 // whose bytes end right after the text, and from a stream that can neither
 // tell its length nor give more than a few bytes at a time.
-TEST(Archive, TextsOfEveryLengthReadBackFromEveryStream)
+namespace
 {
-    class CTrickleStream : public wxInputStream
+// A stream that hands out three bytes at a time and cannot tell its length:
+// the archive reads its texts in pieces.
+class CTrickleStream : public wxInputStream
+{
+public:
+    explicit CTrickleStream(const std::vector<unsigned char>& bytes) : m_bytes(bytes) {}
+    wxFileOffset GetLength() const override { return wxInvalidOffset; }
+    bool IsSeekable() const override { return false; }
+
+protected:
+    size_t OnSysRead(void* buffer, size_t size) override
     {
-    public:
-        explicit CTrickleStream(const std::vector<unsigned char>& bytes) : m_bytes(bytes) {}
-        wxFileOffset GetLength() const override { return wxInvalidOffset; }
-        bool IsSeekable() const override { return false; }
+        const size_t n = std::min({size, m_bytes.size() - m_pos, size_t(3)});
+        memcpy(buffer, m_bytes.data() + m_pos, n);
+        m_pos += n;
+        if (n == 0)
+            m_lasterror = wxSTREAM_EOF;
+        return n;
+    }
+    wxFileOffset OnSysTell() const override { return wxInvalidOffset; }
 
-    protected:
-        size_t OnSysRead(void* buffer, size_t size) override
-        {
-            const size_t n = std::min({size, m_bytes.size() - m_pos, size_t(3)});
-            memcpy(buffer, m_bytes.data() + m_pos, n);
-            m_pos += n;
-            if (n == 0)
-                m_lasterror = wxSTREAM_EOF;
-            return n;
-        }
-        wxFileOffset OnSysTell() const override { return wxInvalidOffset; }
+private:
+    const std::vector<unsigned char>& m_bytes;
+    size_t m_pos = 0;
+};
 
-    private:
-        const std::vector<unsigned char>& m_bytes;
-        size_t m_pos = 0;
-    };
-
+// Texts of every length from 0 to 40, each also with a surrogate pair or a
+// lone half at every place, given to check in turn with a description.
+void ForEachTestText(const std::function<void(const wxString&, const std::string&)>& check)
+{
     const wchar_t pattern[] = {L'a', 0x00E9, 0x0100, 0x7FFF, 0x8000, 0xD7FF, 0xE000, 0xFFFF, 0x4E2D, 0x00FF};
     const size_t patternLength = sizeof(pattern) / sizeof(pattern[0]);
     const wchar_t specials[] = {static_cast<wchar_t>(0x1F600), 0xD83D, 0xDE00};
@@ -662,35 +668,148 @@ TEST(Archive, TextsOfEveryLengthReadBackFromEveryStream)
                 for (size_t i = 0; i < length; ++i)
                     chars.push_back(static_cast<int>(i) == specialAt ? special
                                                                      : pattern[(i * 3 + length) % patternLength]);
-                const wxString text(chars.data(), chars.size());
-                wxMemoryOutputStream out;
-                {
-                    wxSerialize ar(out);
-                    ar << text;
-                }
-                const std::vector<unsigned char> bytes = StreamBytes(out);
-                const std::string where = std::to_string(length) + " characters, " + std::to_string(specialAt);
+                check(wxString(chars.data(), chars.size()),
+                      std::to_string(length) + " characters, " + std::to_string(specialAt));
+                if (specialAt == -1)
+                    break; // the same text for every special
+            }
+        }
+    }
+}
+} // namespace
 
-                // A heap block of exactly the archive's bytes, so that a read
-                // past the text is caught by the sanitizer build.
-                std::unique_ptr<unsigned char[]> exact(new unsigned char[bytes.size()]);
-                std::copy(bytes.begin(), bytes.end(), exact.get());
+TEST(Archive, TextsOfEveryLengthReadBackFromEveryStream)
+{
+    ForEachTestText([](const wxString& text, const std::string& where) {
+        wxMemoryOutputStream out;
+        {
+            wxSerialize ar(out);
+            ar << text;
+        }
+        const std::vector<unsigned char> bytes = StreamBytes(out);
+
+        // A heap block of exactly the archive's bytes, so that a read
+        // past the text is caught by the sanitizer build.
+        std::unique_ptr<unsigned char[]> exact(new unsigned char[bytes.size()]);
+        std::copy(bytes.begin(), bytes.end(), exact.get());
+        wxMemoryInputStream memory(exact.get(), bytes.size());
+        CTrickleStream trickle(bytes);
+        wxInputStream* streams[] = {&memory, &trickle};
+        for (wxInputStream* stream : streams)
+        {
+            wxSerialize ar(*stream);
+            wxString read = "previous";
+            ar >> read;
+            EXPECT_TRUE(ar.IsOk()) << where;
+            EXPECT_EQ(read.length(), text.length()) << where;
+            EXPECT_TRUE(read == text) << where;
+        }
+    });
+}
+
+TEST(Archive, TextsReadAfterAHeadFollowTheHeadAndASeparator)
+{
+    const wxString heads[] = {"", "/", "/home/user/site", wxString::FromUTF8("/h\xC3\xA9/\xF0\x9F\x98\x80")};
+    const wxString previous[] = {"", "Q", wxString('p', 1000)};
+    ForEachTestText([&](const wxString& text, const std::string& where) {
+        wxMemoryOutputStream out;
+        {
+            wxSerialize ar(out);
+            ar << text << 7;
+        }
+        const std::vector<unsigned char> bytes = StreamBytes(out);
+        std::unique_ptr<unsigned char[]> exact(new unsigned char[bytes.size()]);
+        std::copy(bytes.begin(), bytes.end(), exact.get());
+        for (const wxString& head : heads)
+        {
+            const wxString expected = text.empty() ? wxString() : head + "|" + text;
+            for (const wxString& before : previous)
+            {
                 wxMemoryInputStream memory(exact.get(), bytes.size());
                 CTrickleStream trickle(bytes);
                 wxInputStream* streams[] = {&memory, &trickle};
                 for (wxInputStream* stream : streams)
                 {
                     wxSerialize ar(*stream);
-                    wxString read = "previous";
-                    ar >> read;
+                    wxString read = before;
+                    int after = 0;
+                    EXPECT_TRUE(ar.ReadStringAfter(read, head, L'|')) << where;
+                    ar >> after;
                     EXPECT_TRUE(ar.IsOk()) << where;
-                    EXPECT_EQ(read.length(), text.length()) << where;
-                    EXPECT_TRUE(read == text) << where;
+                    EXPECT_EQ(read.length(), expected.length()) << where;
+                    EXPECT_TRUE(read == expected) << where << " after " << head;
+                    EXPECT_EQ(after, 7) << where;
                 }
-                if (specialAt == -1)
-                    break; // the same text for every special
             }
         }
+    });
+
+    // No string item: nothing changes.
+    const std::vector<unsigned char> number = WithHeader("69 04 00 00 00 05");
+    wxMemoryInputStream in(number.data(), number.size());
+    wxSerialize ar(in);
+    wxString kept = "kept";
+    EXPECT_FALSE(ar.ReadStringAfter(kept, "/a", L'/'));
+    EXPECT_EQ(kept, "kept");
+}
+
+TEST(Archive, StringItemsMetBeforeAreTakenByTheirBytes)
+{
+    struct Case
+    {
+        wxString text;
+        bool plain; // every character one unit that reads back as itself
+    };
+    const Case cases[] = {
+        {"", true},
+        {"CWebText", true},
+        {"CWebImage", true},
+        {wxString::FromUTF8("\xC3\xA9\xE4\xB8\xAD\xEF\xBF\xBF"), true},
+        {wxString::FromUTF8("a\xF0\x9F\x98\x80"), false},
+        {wxString(static_cast<wchar_t>(0xD800)) + "b", false},
+    };
+    for (const Case& c : cases)
+    {
+        unsigned char room[64];
+        std::vector<unsigned char> item(room, room + wxSerialize::PlainStringItem(c.text, room, sizeof room));
+        if (!c.plain)
+        {
+            EXPECT_TRUE(item.empty()) << c.text;
+            continue;
+        }
+        EXPECT_EQ(Hex(item), Hex(ItemBytes([&](wxSerialize& ar) { ar << c.text; }))) << c.text;
+        // Bytes that would not fit are not written.
+        EXPECT_EQ(wxSerialize::PlainStringItem(c.text, room, item.size() - 1), 0u) << c.text;
+
+        // The item's own bytes are taken; a longer or shorter text of the
+        // same start, another text, or an item that does not lie whole in
+        // the bytes is not, and nothing is read then.
+        const wxString others[] = {c.text + "x", c.text.empty() ? wxString("x") : c.text.Left(c.text.length() - 1),
+                                   "other"};
+        for (const wxString& other : others)
+        {
+            wxMemoryOutputStream out;
+            {
+                wxSerialize ar(out);
+                ar << other << c.text;
+            }
+            const std::vector<unsigned char> bytes = StreamBytes(out);
+            wxMemoryInputStream in(bytes.data(), bytes.size());
+            wxSerialize ar(in);
+            EXPECT_FALSE(ar.TakeItemBytes(item.data(), item.size())) << c.text << " / " << other;
+            wxString read;
+            ar >> read;
+            EXPECT_EQ(read, other);
+            EXPECT_TRUE(ar.TakeItemBytes(item.data(), item.size())) << c.text;
+            EXPECT_FALSE(ar.TakeItemBytes(item.data(), item.size())) << c.text;
+            EXPECT_TRUE(ar.IsOk());
+        }
+        std::vector<unsigned char> cut = WithHeader(Hex(item));
+        cut.pop_back();
+        wxMemoryInputStream in(cut.data(), cut.size());
+        wxSerialize ar(in);
+        if (!item.empty())
+            EXPECT_FALSE(ar.TakeItemBytes(item.data(), item.size())) << c.text;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace testutil;
 
 namespace
@@ -110,6 +112,65 @@ TEST(BriselDoc, StoredFileNamesAreMadeAbsoluteAgain)
     EXPECT_FALSE(LoadWith(StoreWith([](wxSerialize& ar) { ar << 5; }), 305,
                           [&](wxSerialize& ar) { doc.SerializeFileName(ar, path); }));
     EXPECT_EQ(path, "kept");
+}
+
+TEST(BriselDoc, NamesReadWhileAProjectOpensResolveAsEachAlone)
+{
+    // Opening a project reads every name after the first straight into its
+    // place after the project's folder: each resolves to what it resolves
+    // to when it is the first name a document reads.
+    const char* projects[] = {
+        "/home/u/site/site.brs", "/home/u/a/../site/site.brs", "/site.brs",
+        "/home/u/s p/\xC3\xBC/site.brs", "/home/u/.hidden/site.brs", "/home/u/\xF0\x9F\x98\x80/site.brs",
+    };
+    const char* names[] = {
+        "images/a.png", "a", "ab", "abc", "abcd", "photo1.png", "abcdefghijklmnopqrstuvwxyz.png",
+        "\xC3\xBC/\xC3\xA9.png", "images/\xF0\x9F\x98\x80.png", "", "..\\other\\b.png", "./a.png",
+        "https://example.com/x.png", "http://example.com/x.png", "ftp://example.com/x.zip", "//cdn/x.js",
+        "www.example.com/x.png", "/srv/x.png", "~/x.png", "~a.png", "images//a.png", "images/../a.png",
+        "images/", "images/..", "images/.", ".", "..", "...png", "a/.b/..c/c.png", "\\srv\\b.png",
+    };
+    const auto fromUtf8 = [](const char* text) { return wxString::FromUTF8(text); };
+    for (const char* project : projects)
+    {
+        std::vector<wxString> alone;
+        for (const char* name : names)
+        {
+            CBriselDoc doc;
+            doc.m_strProjectPath = fromUtf8(project);
+            wxString path = "unchanged";
+            LoadWith(StoreWith([&](wxSerialize& ar) { ar << fromUtf8(name); }), 305,
+                     [&](wxSerialize& ar) { doc.SerializeFileName(ar, path); });
+            alone.push_back(path);
+        }
+
+        CBriselDoc doc;
+        doc.m_strProjectPath = fromUtf8(project);
+        wxString first;
+        std::vector<wxString> inTurn;
+        wxString kept = "kept";
+        LoadWith(StoreWith([&](wxSerialize& ar) {
+                     ar << wxString("images/first.png");
+                     for (const char* name : names)
+                         ar << fromUtf8(name);
+                     ar << 5;
+                 }),
+                 305, [&](wxSerialize& ar) {
+                     doc.SerializeFileName(ar, first);
+                     for (size_t i = 0; i < sizeof names / sizeof names[0]; ++i)
+                     {
+                         wxString path = "unchanged";
+                         doc.SerializeFileName(ar, path);
+                         inTurn.push_back(path);
+                     }
+                     // A failed read leaves the path as it was.
+                     doc.SerializeFileName(ar, kept);
+                 });
+        EXPECT_EQ(kept, "kept") << project;
+        ASSERT_EQ(inTurn.size(), alone.size());
+        for (size_t i = 0; i < alone.size(); ++i)
+            EXPECT_EQ(inTurn[i], alone[i]) << project << " " << names[i];
+    }
 }
 
 TEST(BriselDoc, ProjectPathBeingOpenedComesBeforeTheFileName)
