@@ -473,6 +473,29 @@ struct SAddressCharacters
     std::uint8_t m_Kinds[128] = {};
 };
 
+#if defined(__SSE2__)
+// Narrows the 16 characters at chars into the 16 bytes at to and answers
+// which of them are not plain in an address (a bit for each, in order):
+// the plain ones are printable ASCII but for the characters SAddressCharacters
+// refuses or marks. A character beyond a byte narrows to 0 or 255, which are
+// not plain either.
+inline unsigned NarrowAddressBlock(const wchar_t* chars, char* to)
+{
+    static_assert(sizeof(wchar_t) == 4, "four bytes a character");
+    const __m128i* const in = reinterpret_cast<const __m128i*>(chars);
+    const __m128i low = _mm_packs_epi32(_mm_loadu_si128(in), _mm_loadu_si128(in + 1));
+    const __m128i high = _mm_packs_epi32(_mm_loadu_si128(in + 2), _mm_loadu_si128(in + 3));
+    const __m128i bytes = _mm_packus_epi16(low, high);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
+    // Above the space and below 128 (as signed bytes, those beyond are
+    // negative), then the exceptions one by one.
+    __m128i other = _mm_andnot_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_set1_epi8(-1));
+    for (const char c : {'"', '<', '>', '%', '\\', '^', '`', '{', '|', '}', '[', ']', '&', '#', ':', '\x7f'})
+        other = _mm_or_si128(other, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
+    return static_cast<unsigned>(_mm_movemask_epi8(other));
+}
+#endif
+
 // Whether the ":" at of the length characters at text starts the "://" of
 // a file or smart link ("file://", "smartlink://").
 bool HoldsFileLinkSchemeAt(const wchar_t* text, size_t at, size_t length)
@@ -528,6 +551,19 @@ bool AppendLinkStartTag(CHtmlOutput& out, const wxString& stored)
     bool fileLink = false;
     for (size_t i = starts[0]; i < ends[0]; ++i)
     {
+#if defined(__SSE2__)
+        // Sixteen characters at a time where that many are left: stored
+        // whole, kept up to the first that is not plain.
+        while (i + 16 <= ends[0])
+        {
+            const unsigned other = NarrowAddressBlock(text + i, to);
+            const unsigned plain = other == 0 ? 16 : static_cast<unsigned>(__builtin_ctz(other));
+            to += plain;
+            i += plain;
+            if (plain != 16)
+                break;
+        }
+#endif
         // Four plain characters at a time: the kinds of plain characters
         // have a bit that no other kind has.
         while (i + 4 <= ends[0])

@@ -1037,11 +1037,13 @@ TEST(TextPageBytes, LinkStartTagsAreTheFieldsEncodedAndMadeSafe)
     };
     // Addresses of every short length with a character of each kind at
     // every place: plain, marked ("&", "#", ":", also twice), refused,
-    // beyond ASCII, and the "://" of a file link.
+    // beyond ASCII, and the "://" of a file link; long enough for two
+    // blocks of sixteen characters and a rest.
     std::vector<SCase> all(std::begin(cases), std::end(cases));
     const wxString marks[] = {"&", "#", ":", "##", "\"", "%", "|", "~", wxString(L"\u00e9"), wxString(L"\u0121"),
-                              wxString(L"\U0001F600"), "file://", " "};
-    for (size_t length = 1; length <= 20; ++length)
+                              wxString(L"\U0001F600"), "file://", " ", "\x7f", "<", ">", "\\", "^", "`", "{", "}",
+                              "[", "]", "!", "/", "?", "=", "@", "\t", wxString(L"\u00ff"), wxString(L"\u8000")};
+    for (size_t length = 1; length <= 40; ++length)
     {
         for (size_t at = 0; at < length; ++at)
         {
