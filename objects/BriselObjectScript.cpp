@@ -186,8 +186,19 @@ wxString ListenerSuffix(const wxString& name)
 
 // The animation and transition events, attached by listeners at the end of
 // the page because they have no attributes in older browsers.
-const wchar_t* const kListenerEvents[] = {L"onAnimationStart", L"onAnimationEnd", L"onAnimationIteration",
-                                          L"onTransitionEnd"};
+constexpr const wchar_t* kListenerEvents[] = {L"onAnimationStart", L"onAnimationEnd", L"onAnimationIteration",
+                                              L"onTransitionEnd"};
+
+// The lengths of the listener events' names, one bit per length: an event
+// whose name has none of them is no listener event, told without comparing.
+constexpr unsigned long long ListenerEventLengths()
+{
+    unsigned long long lengths = 0;
+    for (const wchar_t* name : kListenerEvents)
+        lengths |= 1ull << std::char_traits<wchar_t>::length(name);
+    return lengths;
+}
+constexpr unsigned long long kListenerEventLengths = ListenerEventLengths();
 
 // The events written as attributes, in the order the attributes are written.
 const wchar_t* const kAttributeEvents[] = {
@@ -462,11 +473,13 @@ wxString CBriselObject::GetEndofPageHTML()
         return wxString();
     // Most events are written as attributes: an object without a listener
     // event writes nothing here (asked once per object of a page).
-    // The names' lengths are compared first, without measuring the names
-    // for every event.
+    // The names' lengths are looked at first: most events' lengths are no
+    // listener event's, and nothing is compared for them.
     static const std::vector<std::wstring_view> names(std::begin(kListenerEvents), std::end(kListenerEvents));
     const auto isListenerEvent = [](const wxString& event) {
         const size_t length = event.length();
+        if (length >= 64 || ((kListenerEventLengths >> length) & 1) == 0)
+            return false;
         for (const std::wstring_view name : names)
             if (length == name.size() && event.CmpNoCase(name.data()) == 0)
                 return true;

@@ -663,6 +663,36 @@ TEST(EndOfPageScript, NothingWithoutAnimationOrTransitionEvents)
     EXPECT_EQ(object.GetEndofPageHTML(), "");
 }
 
+// Whether an object writes listeners is told by its events' names alone,
+// the animation and transition events compared without regard to case:
+// names of the listener events' lengths that are none of them, and names a
+// character short or long, write nothing.
+TEST(EndOfPageScript, ListenersOnlyForAnimationAndTransitionEventNames)
+{
+    const wchar_t* const listenerEvents[] = {L"onAnimationStart", L"onAnimationEnd", L"onAnimationIteration",
+                                             L"onTransitionEnd"};
+    const auto isListenerEvent = [&](const wxString& name) {
+        for (const wchar_t* listener : listenerEvents)
+            if (name.CmpNoCase(listener) == 0)
+                return true;
+        return false;
+    };
+    const char* const names[] = {
+        "onAnimationStart", "ONANIMATIONEND",    "onanimationiteration", "onTransitionEND", "onAnimationEn",
+        "onAnimationEndX",  "onTransitionEnds",  "onTransitionStart",    "onAnimationIterate", "onAnimationIterations",
+        "onmouseover",      "onmouseout",        "onclick",              "",                "onAnimationStarT ",
+        "xnAnimationEnd",   "onAnimationEnd\t"};
+    for (const char* name : names)
+    {
+        CBriselObject object;
+        object.m_strID = "Box1";
+        object.m_arrEvents.Add(MakeEvent("onclick", CEventEx::ActionShow, "Box1"));
+        object.m_arrEvents.Add(MakeEvent(name, CEventEx::ActionHide, "Box1"));
+        const bool expected = isListenerEvent(wxString::FromUTF8(name));
+        EXPECT_EQ(!object.GetEndofPageHTML().empty(), expected) << name;
+    }
+}
+
 // The end-of-page scripts of a few objects, one of them missing from the
 // page and one with a hostile name, in the script element the page gets.
 TEST(EndOfPageScript, PageScriptRunsWithMissingElementsAndHostileNames)
