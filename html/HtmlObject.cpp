@@ -1,7 +1,5 @@
 #include "html/HtmlObject.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(CHtmlObject, wxObject);
-
 const wxString& CHtmlObject::NoText()
 {
     static const wxString none;

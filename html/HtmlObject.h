@@ -6,16 +6,16 @@
 #pragma once
 
 #include <wx/gdicmn.h>
-#include <wx/object.h>
 #include <wx/string.h>
 
 #include <memory>
 #include <string_view>
 
-class CHtmlObject : public wxObject
+//
+// A plain record, not a wxObject: a page makes one per object and frees them
+// with their blocks, without a virtual destructor's call for each.
+class CHtmlObject
 {
-    wxDECLARE_DYNAMIC_CLASS(CHtmlObject);
-
 public:
     CHtmlObject() = default;
 
