@@ -34,6 +34,9 @@
 
 namespace
 {
+// The wrapper texts of an object that has none of its own.
+const CHtmlObject::SOwnTexts kNoOwnTexts;
+
 // A top-level layer the centred page leaves at its own place: one placed
 // from the right or bottom, sized relative to the page, or in a mode from
 // sticky to floating. Decided from the layer's settings in force, which its
@@ -653,24 +656,24 @@ CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkCo
     // A record is new, its texts empty: an empty text is left as it is
     // (nearly every object has no colour, image, style or attributes).
     object->m_Rect = rect;
-    if (!bkColor.empty())
-        object->m_strBkColor.swap(bkColor);
-    if (!bkImage.empty())
-        object->m_strBkImage = bkImage;
+    if (!bkColor.empty() || !bkImage.empty() || !customStyle.empty() || !insideTag.empty() || !nameLasts)
+    {
+        CHtmlObject::SOwnTexts& own = object->OwnTexts();
+        own.m_strBkColor.swap(bkColor);
+        own.m_strBkImage = bkImage;
+        own.m_strCustomStyle.swap(customStyle);
+        own.m_strInsideTag.swap(insideTag);
+        if (!nameLasts)
+            own.m_strName = name;
+    }
+    if (nameLasts)
+        object->m_pName = &name;
     object->m_nHorizontalAlign = horizontalAlign;
     object->m_nVerticalAlign = verticalAlign;
     object->m_bUseDIV = useDiv;
     object->m_bIsMenuBar = isMenuBar;
-    if (nameLasts)
-        object->m_pName = &name;
-    else
-        object->m_strName = name;
     object->m_nOpacity = opacity;
     object->m_bVisible = visible;
-    if (!customStyle.empty())
-        object->m_strCustomStyle.swap(customStyle);
-    if (!insideTag.empty())
-        object->m_strInsideTag.swap(insideTag);
     m_HtmlObjects.push_back(object);
     return object;
 }
@@ -993,9 +996,12 @@ size_t CHtmlGenerator::EstimateFixedLayoutBytes() const
 {
     size_t expected = m_strFixedLayout.length();
     for (const CHtmlObject* object : m_HtmlObjects)
-        expected += object->m_strHTML.length() + object->GetName().length() + object->m_strCustomStyle.length() +
-                    object->m_strInsideTag.length() + object->m_strBkColor.length() +
-                    object->m_strBkImage.length() * 3 + 192;
+    {
+        expected += object->m_strHTML.length() + object->GetName().length() + 192;
+        if (const CHtmlObject::SOwnTexts* own = object->m_pOwnTexts.get())
+            expected += own->m_strCustomStyle.length() + own->m_strInsideTag.length() + own->m_strBkColor.length() +
+                        own->m_strBkImage.length() * 3;
+    }
     return expected;
 }
 
@@ -1088,6 +1094,7 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
                 AppendSafeName(out, name);
             }
             field(nameStart, tag.Size());
+            const CHtmlObject::SOwnTexts& own = object->m_pOwnTexts ? *object->m_pOwnTexts : kNoOwnTexts;
             tag.Put("\" style=\"position:absolute;left:");
             tag.Number(rect.x);
             tag.Put("px;top:");
@@ -1097,35 +1104,35 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
             tag.Put("px;height:");
             tag.Number(rect.height);
             tag.Put("px;");
-            if (!object->m_strBkColor.empty())
+            if (!own.m_strBkColor.empty())
             {
                 tag.Put("background-color:");
                 const size_t colourStart = tag.Size();
-                if (!tag.PutPlain(object->m_strBkColor, false))
+                if (!tag.PutPlain(own.m_strBkColor, false))
                 {
                     tag.Flush();
-                    out += object->m_strBkColor;
+                    out += own.m_strBkColor;
                 }
                 field(colourStart, tag.Size());
                 tag.Put(";");
             }
-            if (!object->m_strBkImage.empty())
+            if (!own.m_strBkImage.empty())
             {
                 tag.Put("background-image:url(");
                 tag.Flush();
                 const size_t imageStart = bytes.size();
-                if (IsAddress(object->m_strBkImage))
-                    out += CssUrlSafe(object->m_strBkImage);
+                if (IsAddress(own.m_strBkImage))
+                    out += CssUrlSafe(own.m_strBkImage);
                 else
                 {
-                    const wxString subFolder = CBriselApp::GetPublishSubFolder(object->m_strBkImage);
+                    const wxString subFolder = CBriselApp::GetPublishSubFolder(own.m_strBkImage);
                     out += styleSheetToPage;
                     if (!subFolder.empty())
                     {
                         out += subFolder;
                         out.Append("/"sv);
                     }
-                    out += URLEncode(StripFileName(object->m_strBkImage));
+                    out += URLEncode(StripFileName(own.m_strBkImage));
                 }
                 field(imageStart, bytes.size());
                 tag.Put(");");
@@ -1147,29 +1154,29 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
             // A style without a double quote (nearly every one) goes in as
             // it is, without a safe copy.
             const size_t styleStart = tag.Size();
-            if (object->m_strCustomStyle.empty())
+            if (own.m_strCustomStyle.empty())
             {
             }
-            else if (object->m_strCustomStyle.find('"') != wxString::npos)
+            else if (own.m_strCustomStyle.find('"') != wxString::npos)
             {
                 tag.Flush();
-                out += QuoteSafe(object->m_strCustomStyle);
+                out += QuoteSafe(own.m_strCustomStyle);
             }
-            else if (!tag.PutPlain(object->m_strCustomStyle, false))
+            else if (!tag.PutPlain(own.m_strCustomStyle, false))
             {
                 tag.Flush();
-                out += object->m_strCustomStyle;
+                out += own.m_strCustomStyle;
             }
             field(styleStart, tag.Size());
             tag.Put("\"");
-            if (!object->m_strInsideTag.empty())
+            if (!own.m_strInsideTag.empty())
             {
                 tag.Put(" ");
                 const size_t attributesStart = tag.Size();
-                if (!tag.PutPlain(object->m_strInsideTag, false))
+                if (!tag.PutPlain(own.m_strInsideTag, false))
                 {
                     tag.Flush();
-                    out += object->m_strInsideTag;
+                    out += own.m_strInsideTag;
                 }
                 field(attributesStart, tag.Size());
             }

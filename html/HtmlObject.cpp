@@ -1,3 +1,7 @@
 #include "html/HtmlObject.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(CHtmlObject, wxObject);
+const wxString& CHtmlObject::NoText()
+{
+    static const wxString none;
+    return none;
+}

@@ -6,15 +6,16 @@
 #pragma once
 
 #include <wx/gdicmn.h>
-#include <wx/object.h>
 #include <wx/string.h>
 
+#include <memory>
 #include <string_view>
 
-class CHtmlObject : public wxObject
+//
+// A plain record, not a wxObject: a page makes one per object and frees them
+// with their blocks, without a virtual destructor's call for each.
+class CHtmlObject
 {
-    wxDECLARE_DYNAMIC_CLASS(CHtmlObject);
-
 public:
     CHtmlObject() = default;
 
@@ -28,19 +29,43 @@ public:
     // Position and size in pixels, relative to the page or to the container's
     // inner box.
     wxRect m_Rect = wxRect(0, 0, 0, 0);
-    wxString m_strBkColor;          // CSS colour of the wrapper's background
-    wxString m_strBkImage;          // file path or address of the wrapper's background image
     int m_nHorizontalAlign = -1;    // -1 none, 0 left, 1 center, 2 right, 3 justify
     int m_nVerticalAlign = -1;      // recorded with the object; the layout does not use it
     bool m_bUseDIV = true;          // written inside a positioned wrapper
     bool m_bIsMenuBar = false;      // its wrapper is raised by 1000 in the stacking order
     int m_nOpacity = 100;           // percent
     bool m_bVisible = true;         // false hides the wrapper
-    wxString m_strName;             // the wrapper's id is "bz_" followed by the name
-    // An object of the page's own list lends its name instead (it lasts, and
-    // is not renamed, until the layout is written): not copied per object.
+    // An object of the page's own list lends its name (it lasts, and is not
+    // renamed, until the layout is written): not copied per object.
     const wxString* m_pName = nullptr;
-    const wxString& GetName() const { return m_pName ? *m_pName : m_strName; }
-    wxString m_strCustomStyle;      // further CSS declarations of the wrapper
-    wxString m_strInsideTag;        // further attributes of the wrapper's start tag
+
+    // The wrapper's own texts. Nearly every object has none but its lent
+    // name: they are kept apart, made only for an object that has one, so
+    // that a record is built and freed without a string of its own.
+    struct SOwnTexts
+    {
+        wxString m_strBkColor;     // CSS colour of the wrapper's background
+        wxString m_strBkImage;     // file path or address of the wrapper's background image
+        wxString m_strName;        // the wrapper's id is "bz_" followed by the name
+        wxString m_strCustomStyle; // further CSS declarations of the wrapper
+        wxString m_strInsideTag;   // further attributes of the wrapper's start tag
+    };
+    std::unique_ptr<SOwnTexts> m_pOwnTexts;
+    // The texts of m_pOwnTexts, made when first asked for.
+    SOwnTexts& OwnTexts()
+    {
+        if (!m_pOwnTexts)
+            m_pOwnTexts = std::make_unique<SOwnTexts>();
+        return *m_pOwnTexts;
+    }
+
+    const wxString& GetName() const { return m_pName ? *m_pName : Own(&SOwnTexts::m_strName); }
+    const wxString& GetBkColor() const { return Own(&SOwnTexts::m_strBkColor); }
+    const wxString& GetBkImage() const { return Own(&SOwnTexts::m_strBkImage); }
+    const wxString& GetCustomStyle() const { return Own(&SOwnTexts::m_strCustomStyle); }
+    const wxString& GetInsideTag() const { return Own(&SOwnTexts::m_strInsideTag); }
+
+private:
+    static const wxString& NoText();
+    const wxString& Own(wxString SOwnTexts::*text) const { return m_pOwnTexts ? (*m_pOwnTexts).*text : NoText(); }
 };

@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <map>
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -188,6 +189,42 @@ TEST(FixedLayout, WrapperTextsOfEveryKind)
         expected += ">\r\n<p>x</p></div>\r\n";
         EXPECT_EQ(Render(object), expected) << c.what;
     }
+}
+
+// Objects with and without texts of their own, every mix of colour, image,
+// style and attributes, one after another in the same layout: each wrapper
+// is the one the object has when it is laid out alone at its z-index.
+TEST(FixedLayout, ObjectsWithAndWithoutTextsOfTheirOwnInTurn)
+{
+    std::vector<SLayoutObject> objects;
+    for (int mix = 0; mix < 32; ++mix)
+    {
+        SLayoutObject object;
+        object.m_strName = wxString::Format("Text%d", mix);
+        if (mix & 1)
+            object.m_strBkColor = "#123456";
+        if (mix & 2)
+            object.m_strBkImage = "http://example.com/bg.png";
+        if (mix & 4)
+            object.m_strCustomStyle = "cursor:move;";
+        if (mix & 8)
+            object.m_strInsideTag = "title=\"t\"";
+        object.m_bUseDiv = (mix & 16) == 0;
+        objects.push_back(object);
+    }
+    wxString alone;
+    for (size_t i = 0; i < objects.size(); ++i)
+    {
+        CHtmlGenerator generator;
+        objects[i].AddTo(generator);
+        s_ZIndex = static_cast<int>(i);
+        alone += generator.RenderFixedPageLayout();
+    }
+    CHtmlGenerator generator;
+    for (const SLayoutObject& object : objects)
+        object.AddTo(generator);
+    CHtmlGenerator::ResetZIndex();
+    EXPECT_EQ(generator.RenderFixedPageLayout(), alone);
 }
 
 // The wrapper's own texts with the longest numbers, a hidden wrapper and an

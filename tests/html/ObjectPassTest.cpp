@@ -277,10 +277,10 @@ TEST_F(ObjectPass, PlacedObjectsGoToTheFixedLayoutWithTheirSettings)
     EXPECT_TRUE(laid.m_bUseDIV);
     EXPECT_FALSE(laid.m_bIsMenuBar);
     EXPECT_EQ(laid.GetName(), "Text1");
-    EXPECT_EQ(laid.m_strCustomStyle, "cursor:move;");
-    EXPECT_EQ(laid.m_strInsideTag, "title=\"t\"");
-    EXPECT_EQ(laid.m_strBkColor, "#ABCDEF");
-    EXPECT_EQ(laid.m_strBkImage, "/home/user/bg.png");
+    EXPECT_EQ(laid.GetCustomStyle(), "cursor:move;");
+    EXPECT_EQ(laid.GetInsideTag(), "title=\"t\"");
+    EXPECT_EQ(laid.GetBkColor(), "#ABCDEF");
+    EXPECT_EQ(laid.GetBkImage(), "/home/user/bg.png");
 }
 
 TEST_F(ObjectPass, ObjectsOutsideThePageContainer)
