@@ -35,6 +35,9 @@ void CBriselImage::ResetCache()
 
 void CBriselImage::UnloadImage()
 {
+    // A picture just made holds nothing: reading a project unloads thousands.
+    if (!m_Image.m_Image.GetRefData() && !m_CacheBitmap && !m_pNames)
+        return;
     m_CacheBitmap.reset();
     m_Image.Destroy();
     if (m_pNames)

@@ -9,7 +9,11 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "objects/BriselObject.h"
+#include "objects/ObjectReadingScope.h"
+#include "objects/image/WebImage.h"
+#include "objects/image/WebImageMap.h"
 #include "objects/table/WebTable.h"
+#include "objects/text/WebText.h"
 
 #include <wx/intl.h>
 #include <wx/mstream.h>
@@ -170,6 +174,16 @@ private:
     size_t m_nKinds = 0;
 };
 
+// Whether the record read next sets every text default the constructor of
+// info leaves out while an object is made for reading: pictures and texts
+// (which make no other objects while they are made) in files that store the
+// gradient name.
+bool IsFilledByItsRecord(const wxSerialize& ar, const wxClassInfo* info)
+{
+    return (info == wxCLASSINFO(CWebImage) || info == wxCLASSINFO(CWebText) || info == wxCLASSINFO(CWebImageMap)) &&
+           CBriselDoc::GetFileVersion(ar) >= 120;
+}
+
 // A new object of the class the record names. Only page objects are made:
 // a damaged or foreign file must not get another class created and used as
 // one.
@@ -186,7 +200,14 @@ CBriselObject* CreatePageObject(wxSerialize& ar, const wxString& className, cons
         return nullptr;
     }
     // Checked before the cast: wxDynamicCast casts before it checks.
-    wxObject* created = info->CreateObject();
+    wxObject* created = nullptr;
+    if (IsFilledByItsRecord(ar, info))
+    {
+        CObjectReadingScope reading;
+        created = info->CreateObject();
+    }
+    else
+        created = info->CreateObject();
     if (!created || !created->IsKindOf(CLASSINFO(CBriselObject)))
     {
         delete created;

@@ -6,12 +6,15 @@
 #include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
+#include "objects/ObjectReadingScope.h"
 #include "objects/form/WebForm.h"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBriselObject, wxObject);
+
+thread_local bool CObjectReadingScope::s_bActive = false;
 
 namespace
 {
@@ -78,8 +81,10 @@ void CBriselObject::CommonConstruct()
     // Copied from one string: objects are made by the thousand when a
     // project opens, and a copy needs neither a length count nor a
     // conversion.
+    // An object made for reading gets the name from its record instead.
     static const wxString defaultGradientName(wxS("Aqua"));
-    m_strGradientName = defaultGradientName;
+    if (!CObjectReadingScope::IsActive())
+        m_strGradientName = defaultGradientName;
     m_nGradientStyle = 0;
     m_nGradientOption = 0;
     m_nPatternStyle = 0;

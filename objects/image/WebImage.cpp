@@ -8,6 +8,7 @@
 #include "core/SharedColour.h"
 #include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
+#include "objects/ObjectReadingScope.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
@@ -94,13 +95,17 @@ void CWebImage::CommonConstruct()
     m_strRenderTag.clear();
     m_nWaterMarkType = WaterMarkNone;
     // Converted once: every picture read from a project starts from it.
+    // A picture made for reading gets both texts from its record instead.
+    const bool reading = CObjectReadingScope::IsActive();
     static const wxString defaultWaterMarkText(kDefaultWaterMarkText);
-    m_strWaterMarkText = defaultWaterMarkText;
+    if (!reading)
+        m_strWaterMarkText = defaultWaterMarkText;
     m_nWaterMarkOpacity = 255;
     SetSharedColour(m_colWaterMark, black);
     m_nWaterMarkFontSize = 20;
     static const wxString defaultWaterMarkFont(wxS("Arial"));
-    m_strWaterMarkFontName = defaultWaterMarkFont;
+    if (!reading)
+        m_strWaterMarkFontName = defaultWaterMarkFont;
     m_bWaterMarkBold = true;
     m_bWaterMarkUnderline = false;
     m_bWaterMarkItalic = false;

@@ -3,6 +3,7 @@
 // back byte for byte after opening and saving.
 #include "ProjectTestSupport.h"
 
+#include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
 
 #include "app/AppSettings.h"
@@ -10,6 +11,10 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/ObjectReadingScope.h"
+#include "objects/image/WebImage.h"
+#include "objects/image/WebImageMap.h"
+#include "objects/text/WebText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +25,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CProjectTestObject, CBriselObject);
@@ -648,6 +654,121 @@ TEST(PageRecord, APageWrittenAndReadIntoANewPageKeepsItsSettings)
     EXPECT_TRUE(other.m_Page.m_bNotInSiteMap);
     EXPECT_EQ(other.m_Page.m_strLineHeight, "2");
     EXPECT_EQ(Hex(PageBytes(other.m_Page)), Hex(written));
+}
+
+// The texts a constructor leaves out when it makes an object for reading,
+// with the kinds that are made that way.
+struct SReadingKind
+{
+    const wxClassInfo* info;
+    bool picture;
+};
+
+const SReadingKind kReadingKinds[] = {
+    {wxCLASSINFO(CWebImage), true},
+    {wxCLASSINFO(CWebImageMap), true},
+    {wxCLASSINFO(CWebText), false},
+};
+
+std::vector<wxString> LeftOutTexts(CBriselObject& object, bool picture)
+{
+    std::vector<wxString> texts{object.m_strGradientName};
+    if (picture)
+    {
+        CWebImage& image = static_cast<CWebImage&>(object);
+        texts.push_back(image.m_strWaterMarkText);
+        texts.push_back(image.m_strWaterMarkFontName);
+    }
+    return texts;
+}
+
+// Gives the texts left out values of their own (empty ones too) or keeps
+// the defaults.
+void SetLeftOutTexts(CBriselObject& object, bool picture, int variant)
+{
+    if (variant == 0)
+        return;
+    object.m_strGradientName = variant == 1 ? wxString() : wxString(wxS("Sunset \u00e9t\u00e9"));
+    if (picture)
+    {
+        CWebImage& image = static_cast<CWebImage&>(object);
+        image.m_strWaterMarkText = variant == 1 ? wxString() : wxString(wxS("A much longer watermark line"));
+        image.m_strWaterMarkFontName = variant == 1 ? wxString() : wxString(wxS("Verdana"));
+    }
+}
+
+TEST(ObjectsMadeForReading, ReadTheSameAsObjectsMadeWithTheirDefaults)
+{
+    for (const SReadingKind& kind : kReadingKinds)
+    {
+        // Made outside the scope, an object keeps every default.
+        std::unique_ptr<wxObject> plain(kind.info->CreateObject());
+        CBriselObject& fresh = *static_cast<CBriselObject*>(plain.get());
+        std::vector<wxString> defaults{"Aqua"};
+        if (kind.picture)
+        {
+            defaults.push_back("Your text here");
+            defaults.push_back("Arial");
+        }
+        EXPECT_EQ(LeftOutTexts(fresh, kind.picture), defaults) << kind.info->GetClassName();
+
+        for (int variant : {0, 1, 2})
+        {
+            std::unique_ptr<wxObject> source(kind.info->CreateObject());
+            CBriselObject& stored = *static_cast<CBriselObject*>(source.get());
+            SetLeftOutTexts(stored, kind.picture, variant);
+            const std::vector<unsigned char> bytes = testutil::StoreRecord(stored);
+
+            std::unique_ptr<wxObject> oldWay(kind.info->CreateObject());
+            std::unique_ptr<wxObject> newWay;
+            {
+                CObjectReadingScope reading;
+                newWay.reset(kind.info->CreateObject());
+            }
+            CBriselObject& before = *static_cast<CBriselObject*>(oldWay.get());
+            CBriselObject& after = *static_cast<CBriselObject*>(newWay.get());
+            ASSERT_TRUE(testutil::LoadRecord(bytes, before)) << kind.info->GetClassName();
+            ASSERT_TRUE(testutil::LoadRecord(bytes, after)) << kind.info->GetClassName();
+            EXPECT_EQ(LeftOutTexts(after, kind.picture), LeftOutTexts(before, kind.picture))
+                << kind.info->GetClassName() << " " << variant;
+            EXPECT_EQ(LeftOutTexts(after, kind.picture), LeftOutTexts(stored, kind.picture))
+                << kind.info->GetClassName() << " " << variant;
+            EXPECT_EQ(Hex(testutil::StoreRecord(after)), Hex(testutil::StoreRecord(before)))
+                << kind.info->GetClassName() << " " << variant;
+        }
+    }
+}
+
+TEST(ObjectsMadeForReading, APageOfEveryKindReadsBackItsOwnBytes)
+{
+    CBriselDoc doc;
+    CBriselPageItem* item = AddItem(doc, nullptr, "index", 0);
+    int variant = 0;
+    for (const SReadingKind& kind : kReadingKinds)
+        for (int i = 0; i < 3; ++i)
+        {
+            CBriselObject* object = static_cast<CBriselObject*>(kind.info->CreateObject());
+            SetLeftOutTexts(*object, kind.picture, variant++ % 3);
+            AddObject(item, object, wxRect(10 * variant, 5, 40, 30));
+        }
+    const std::vector<unsigned char> written = PageBytes(item->m_Page);
+
+    CBriselPageItem other;
+    other.m_Page.m_pDoc = &doc;
+    wxMemoryInputStream in(written.data(), written.size());
+    wxSerialize ar(in);
+    ar.SetUserData(&doc);
+    ASSERT_TRUE(other.m_Page.Serialize(ar));
+    ASSERT_EQ(other.m_Page.m_arrObjects.size(), item->m_Page.m_arrObjects.size());
+    for (size_t i = 0; i < other.m_Page.m_arrObjects.size(); ++i)
+    {
+        const bool picture = kReadingKinds[i / 3].picture;
+        EXPECT_EQ(LeftOutTexts(*other.m_Page.m_arrObjects[i], picture),
+                  LeftOutTexts(*item->m_Page.m_arrObjects[i], picture))
+            << i;
+    }
+    EXPECT_EQ(Hex(PageBytes(other.m_Page)), Hex(written));
+    EXPECT_FALSE(CObjectReadingScope::IsActive());
 }
 
 TEST(ProjectFileVersions, FilesOfNewerVersionsAreRefusedAndTheProjectStays)
