@@ -565,6 +565,19 @@ bool IsKeptByURLEncode(const wchar_t* text, size_t length)
 
 namespace
 {
+#if defined(__SSE2__)
+// 0xFF in each lane of block that holds an ASCII letter or digit.
+inline __m128i LettersAndDigits(__m128i block)
+{
+    const __m128i lower = _mm_or_si128(block, _mm_set1_epi8(0x20));
+    const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
+                                         _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+    const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8('0' - 1)),
+                                        _mm_cmplt_epi8(block, _mm_set1_epi8('9' + 1)));
+    return _mm_or_si128(letter, digit);
+}
+#endif
+
 // Whether the count bytes (ASCII) are all letters, digits or ! ' * - . _ ~.
 bool AreKeptInURL(const char* bytes, size_t count)
 {
@@ -572,12 +585,7 @@ bool AreKeptInURL(const char* bytes, size_t count)
         bytes, count,
         [](auto block) {
 #if defined(__SSE2__)
-            const __m128i lower = _mm_or_si128(block, _mm_set1_epi8(0x20));
-            const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
-                                                 _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
-            const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8('0' - 1)),
-                                                _mm_cmplt_epi8(block, _mm_set1_epi8('9' + 1)));
-            __m128i kept = _mm_or_si128(letter, digit);
+            __m128i kept = LettersAndDigits(block);
             for (const char c : {'!', '\'', '*', '-', '.', '_', '~'})
                 kept = _mm_or_si128(kept, _mm_cmpeq_epi8(block, _mm_set1_epi8(c)));
             return ~_mm_movemask_epi8(kept);
@@ -595,13 +603,7 @@ bool AreWordBytes(const char* bytes, size_t count)
         bytes, count,
         [](auto block) {
 #if defined(__SSE2__)
-            const __m128i lower = _mm_or_si128(block, _mm_set1_epi8(0x20));
-            const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
-                                                 _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
-            const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8('0' - 1)),
-                                                _mm_cmplt_epi8(block, _mm_set1_epi8('9' + 1)));
-            const __m128i kept =
-                _mm_or_si128(_mm_or_si128(letter, digit), _mm_cmpeq_epi8(block, _mm_set1_epi8('_')));
+            const __m128i kept = _mm_or_si128(LettersAndDigits(block), _mm_cmpeq_epi8(block, _mm_set1_epi8('_')));
             return ~_mm_movemask_epi8(kept);
 #else
             return 0;
