@@ -29,7 +29,9 @@ void BM_RepeatedBackground(benchmark::State& state)
     const int side = static_cast<int>(state.range(0));
     wxImage tile(side, side);
     tile.SetRGB(wxRect(0, 0, side, side), 10, 120, 200);
-    wxString file = wxFileName::CreateTempFileName("bench") + ".png";
+    // The empty file that reserves the name goes with the picture at the end.
+    const wxString reserved = wxFileName::CreateTempFileName("bench");
+    wxString file = reserved + ".png";
     tile.SaveFile(file, wxBITMAP_TYPE_PNG);
 
     wxBitmap canvas(kWidth, kHeight, 24);
@@ -58,6 +60,7 @@ void BM_RepeatedBackground(benchmark::State& state)
     state.counters["ratio_to_page_picture"] = paintTotal / pageTotal;
     dc.SelectObject(wxNullBitmap);
     wxRemoveFile(file);
+    wxRemoveFile(reserved);
 }
 } // namespace
 
