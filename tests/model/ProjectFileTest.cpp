@@ -645,11 +645,7 @@ TEST(PageRecord, APageWrittenAndReadIntoANewPageKeepsItsSettings)
     const std::vector<unsigned char> written = PageBytes(item->m_Page);
 
     CBriselPageItem other;
-    other.m_Page.m_pDoc = &doc;
-    wxMemoryInputStream in(written.data(), written.size());
-    wxSerialize ar(in);
-    ar.SetUserData(&doc);
-    ASSERT_TRUE(other.m_Page.Serialize(ar));
+    ASSERT_TRUE(ReadPageBytes(doc, written, other.m_Page));
     EXPECT_TRUE(other.m_Page.m_bAutoPageSize);
     EXPECT_TRUE(other.m_Page.m_bNotInSiteMap);
     EXPECT_EQ(other.m_Page.m_strLineHeight, "2");
@@ -754,11 +750,7 @@ TEST(ObjectsMadeForReading, APageOfEveryKindReadsBackItsOwnBytes)
     const std::vector<unsigned char> written = PageBytes(item->m_Page);
 
     CBriselPageItem other;
-    other.m_Page.m_pDoc = &doc;
-    wxMemoryInputStream in(written.data(), written.size());
-    wxSerialize ar(in);
-    ar.SetUserData(&doc);
-    ASSERT_TRUE(other.m_Page.Serialize(ar));
+    ASSERT_TRUE(ReadPageBytes(doc, written, other.m_Page));
     ASSERT_EQ(other.m_Page.m_arrObjects.size(), item->m_Page.m_arrObjects.size());
     for (size_t i = 0; i < other.m_Page.m_arrObjects.size(); ++i)
     {

@@ -128,6 +128,16 @@ inline std::vector<unsigned char> PageBytes(CBriselPage& page)
     return Bytes(out);
 }
 
+// Reads the page record PageBytes wrote into page, as a page of doc.
+inline bool ReadPageBytes(CBriselDoc& doc, const std::vector<unsigned char>& bytes, CBriselPage& page)
+{
+    page.m_pDoc = &doc;
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxSerialize ar(in);
+    ar.SetUserData(&doc);
+    return page.Serialize(ar);
+}
+
 // Fills doc with a project that uses every part of the file: folders within
 // folders, an external file, a page below a page, breakpoints with object
 // states and guides, page guides and events, hyperlink and named styles,
