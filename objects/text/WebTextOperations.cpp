@@ -306,17 +306,21 @@ T* RunObjectAs(wxRichTextObject* object)
 
 // Whether a stored link has a class (its fourth field), read without taking
 // the link apart.
+// first: the link's first separator in [chars, end), or null when it has none.
+bool StoredLinkHasClass(const wchar_t* first, const wchar_t* end)
+{
+    if (!first)
+        return false;
+    const wchar_t* const second = std::wmemchr(first + 1, CRichTextLink::Separator, end - first - 1);
+    const wchar_t* const third = second ? std::wmemchr(second + 1, CRichTextLink::Separator, end - second - 1) : nullptr;
+    return third && third + 1 < end && third[1] != CRichTextLink::Separator;
+}
+
 bool StoredLinkHasClass(const wxString& stored)
 {
-    size_t start = 0;
-    for (int field = 0; field < 3; ++field)
-    {
-        const size_t separator = stored.find(CRichTextLink::Separator, start);
-        if (separator == wxString::npos)
-            return false;
-        start = separator + 1;
-    }
-    return start < stored.length() && stored[start] != CRichTextLink::Separator;
+    const wchar_t* const chars = stored.wx_str();
+    const size_t size = stored.length();
+    return StoredLinkHasClass(std::wmemchr(chars, CRichTextLink::Separator, size), chars + size);
 }
 
 // The pass of the outermost CRunSummaryScope alive on this thread, 0 when
@@ -441,14 +445,8 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
         const size_t size = stored.length();
         const wchar_t* const end = chars + size;
         const wchar_t* const first = std::wmemchr(chars, CRichTextLink::Separator, size);
-        if (!m_Summary.m_bLinkClass && first)
-        {
-            const wchar_t* const second = std::wmemchr(first + 1, CRichTextLink::Separator, end - first - 1);
-            const wchar_t* const third =
-                second ? std::wmemchr(second + 1, CRichTextLink::Separator, end - second - 1) : nullptr;
-            if (third && third + 1 < end && third[1] != CRichTextLink::Separator)
-                m_Summary.m_bLinkClass = true;
-        }
+        if (!m_Summary.m_bLinkClass && StoredLinkHasClass(first, end))
+            m_Summary.m_bLinkClass = true;
         if (!listed || !CRichTextLink::HasLink(attributes))
             return;
         const size_t length = first ? static_cast<size_t>(first - chars) : size;
