@@ -151,6 +151,16 @@ std::vector<std::pair<wxString, wxString>>* CObjectNameIndex::SubFolders()
     return g_pOpenScope ? &g_pOpenScope->m_arrSubFolders : nullptr;
 }
 
+CObjectNameIndex::CKeptBytes* CObjectNameIndex::KeptFileReferences()
+{
+    return g_pOpenScope ? &g_pOpenScope->m_FileReferences : nullptr;
+}
+
+CObjectNameIndex::CKeptBytes* CObjectNameIndex::KeptAddresses()
+{
+    return g_pOpenScope ? &g_pOpenScope->m_Addresses : nullptr;
+}
+
 const CObjectNameIndex::SKinds& CObjectNameIndex::KindsOf(const CBriselObject* object) const
 {
     const wxClassInfo* info = object->GetClassInfo();

@@ -17,6 +17,7 @@
 #include <map>
 #include <functional>
 #include <cstdint>
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,46 @@ class CObjectNameIndex
 public:
     using ObjectList = std::vector<CBriselObject*>;
     using ListSet = std::vector<const ObjectList*>;
+
+    // The page's bytes the objects of a page write for one of their texts
+    // (a picture's file reference, a link's address), kept by the text's
+    // exact characters while the page is written: the objects of a page
+    // mostly write the same few. What the bytes are made of besides the
+    // text (the file-type settings that choose a publish folder) does not
+    // change meanwhile, and nothing is kept once the page is written.
+    class CKeptBytes
+    {
+    public:
+        // The bytes kept for text, or null.
+        const std::string* Find(const std::wstring& text) const
+        {
+            for (const SText& kept : m_Texts)
+            {
+                if (kept.m_strText.size() == text.size() && kept.m_bKnown &&
+                    std::wmemcmp(kept.m_strText.data(), text.data(), text.size()) == 0)
+                    return &kept.m_strBytes;
+            }
+            return nullptr;
+        }
+        void Keep(const std::wstring& text, const char* bytes, size_t count)
+        {
+            SText& kept = m_Texts[m_nNext++ % kKept];
+            kept.m_strText = text;
+            kept.m_strBytes.assign(bytes, count);
+            kept.m_bKnown = true;
+        }
+
+    private:
+        static constexpr size_t kKept = 4;
+        struct SText
+        {
+            std::wstring m_strText;
+            std::string m_strBytes;
+            bool m_bKnown = false;
+        };
+        SText m_Texts[kKept];
+        size_t m_nNext = 0;
+    };
 
     // Keeps the indexes built while it is open and drops them when it closes.
     // Scopes nest: only the outermost one keeps indexes.
@@ -53,6 +94,10 @@ public:
         const CObjectNameIndex* m_pLastIndex = nullptr;
         // Publish sub-folders by file extension as written (see SubFolders).
         std::vector<std::pair<wxString, wxString>> m_arrSubFolders;
+        // Pictures' file references by file name, links' addresses by the
+        // address typed (see KeptFileReferences, KeptAddresses).
+        CKeptBytes m_FileReferences;
+        CKeptBytes m_Addresses;
     };
 
     explicit CObjectNameIndex(const ListSet& lists);
@@ -73,6 +118,11 @@ public:
     // settings that choose them do not change meanwhile); null when no scope
     // is open.
     static std::vector<std::pair<wxString, wxString>>* SubFolders();
+    // The bytes of pictures' file references kept by their file names, and
+    // those of links published as they are typed kept by their addresses,
+    // while the open scope's page is written; null when no scope is open.
+    static CKeptBytes* KeptFileReferences();
+    static CKeptBytes* KeptAddresses();
 
     bool UseDivPrefix(wxString& id) const;
     bool IsKindOfEx(wxString& id, const wxClassInfo* classInfo) const;

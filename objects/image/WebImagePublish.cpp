@@ -1107,6 +1107,17 @@ bool AppendPlainAddressTo(CElementBytes& out, const wxString& address)
         return plain;
     }();
     const std::wstring& text = address.ToStdWstring();
+    // The pictures of a page mostly link to a few addresses: one found
+    // plain before is written as its kept bytes.
+    CObjectNameIndex::CKeptBytes* const kept = CObjectNameIndex::KeptAddresses();
+    if (kept)
+    {
+        if (const std::string* bytes = kept->Find(text))
+        {
+            out.Append(bytes->data(), bytes->size());
+            return true;
+        }
+    }
     const size_t length = text.size();
     char* const to = out.Room(length);
     // ASCII that an attribute keeps first, then the rest of the look on
@@ -1140,6 +1151,8 @@ bool AppendPlainAddressTo(CElementBytes& out, const wxString& address)
             if (i + 16 == length)
                 break;
         }
+        if (kept)
+            kept->Keep(text, to, length);
         out.Commit(length);
         return true;
     }
@@ -1154,6 +1167,8 @@ bool AppendPlainAddressTo(CElementBytes& out, const wxString& address)
         if (IsLocalOrScriptColon(to, length, static_cast<size_t>(colon - to)))
             return false;
     }
+    if (kept)
+        kept->Keep(text, to, length);
     out.Commit(length);
     return true;
 }
@@ -1357,6 +1372,23 @@ void CWebImage::AppendPlainFileReference(Out& out)
     // The publish sub-folder of the file's type and the file's name, as
     // GetSourceReference gives them, without a string of their own.
     const std::wstring& path = m_strFileName.ToStdWstring();
+    // The pictures of a page mostly show a few files: a reference made
+    // before for the same file name is written as its kept bytes.
+    [[maybe_unused]] CObjectNameIndex::CKeptBytes* kept = nullptr;
+    [[maybe_unused]] size_t begin = 0;
+    if constexpr (std::is_same_v<Out, CElementBytes>)
+    {
+        kept = CObjectNameIndex::KeptFileReferences();
+        if (kept)
+        {
+            if (const std::string* bytes = kept->Find(path))
+            {
+                out.Append(bytes->data(), bytes->size());
+                return;
+            }
+            begin = SizeOf(out);
+        }
+    }
     const SNameParts parts = NamePartsOf(path);
     const size_t start = parts.m_nSlash == std::wstring::npos ? 0 : parts.m_nSlash + 1;
     wxString answer;
@@ -1369,6 +1401,14 @@ void CWebImage::AppendPlainFileReference(Out& out)
     const size_t length = path.size() - start;
     if (!AppendKeptNameTo(out, name, length))
         AppendTextTo(out, URLEncode(wxString(name, length)));
+    if constexpr (std::is_same_v<Out, CElementBytes>)
+    {
+        if (kept)
+        {
+            const std::string& page = out.Page();
+            kept->Keep(path, page.data() + begin, page.size() - begin);
+        }
+    }
 }
 
 template <class Out>

@@ -498,6 +498,59 @@ TEST(WebImagePublish, PageBytesAreTheHtmlCodeInUtf8)
     EXPECT_EQ(bytes.Bytes(), CPageBuffer(map->GetHTMLCode(false)).Bytes());
 }
 
+TEST(WebImagePublish, PicturesOfOnePageWrittenInTurnAreEachTheirHtmlCode)
+{
+    // The pictures of a page written one after the other, showing files and
+    // linking to addresses that are the same, alike or different, and
+    // edited while the page is written: each writes the bytes of its own
+    // HTML code.
+    struct Picture
+    {
+        const wchar_t* file;
+        const char* link;
+    } pictures[] = {
+        {L"/pictures/photo.jpg", "https://example.com/a.html"},
+        {L"/pictures/photo.jpg", "https://example.com/a.html"},
+        {L"/pictures/photo.jpeg", "https://example.com/b.html"},
+        {L"/pictures/Photo.jpg", "https://example.com/a.htm"},
+        {L"/pictures/photo", ""},
+        {L"/pictures/été photo.jpg", "https://example.com/a.html#part"},
+        {L"/other/photo.jpg", "javascript:alert(1)"},
+        {L"/pictures/a b.png", "https://example.com/a.html"},
+        {L"https://example.com/x.png", "https://example.com/a-rather-long-address/page.html"},
+        {L"/pictures/photo.jpg", "https://example.com/a-rather-long-address/page.html"},
+        {L"/pictures/photo.png", "http://e.com"},
+        {L"/pictures/photo.jpg", "https://example.com/a.html"},
+    };
+    CSite site;
+    std::vector<CWebImage*> images;
+    for (size_t i = 0; i < sizeof(pictures) / sizeof(pictures[0]); ++i)
+    {
+        CWebImage* image = site.page.Add(new CWebImage(wxRect(0, 0, 10, 10)), static_cast<int>(i) + 2);
+        image->m_strID = wxString::Format("Picture%zu", i);
+        image->m_strFileName = pictures[i].file;
+        image->m_strLinkURL = pictures[i].link;
+        images.push_back(image);
+    }
+    CObjectNameIndex::CScope scope;
+    for (int round = 0; round < 3; ++round)
+    {
+        for (CWebImage* image : images)
+        {
+            SCOPED_TRACE(image->m_strID + " " + image->m_strFileName + " " + image->m_strLinkURL);
+            CPageBuffer page;
+            image->AppendHTMLCode(page);
+            EXPECT_EQ(page.Bytes(), CPageBuffer(image->GetHTMLCode(false)).Bytes());
+        }
+        // An edit between the rounds: names and addresses that differ from
+        // those written before in their last character, or in one beyond.
+        images[0]->m_strFileName = round == 0 ? L"/pictures/photo.jpf" : L"/pictures/photo.jpg.";
+        images[1]->m_strLinkURL = round == 0 ? "https://example.com/a.htmm" : "https://example.com/a.htmk";
+        images[2]->m_strFileName = L"/pictures/photo.jpg";
+        images[2]->m_strLinkURL = "https://example.com/a.html";
+    }
+}
+
 TEST(WebImagePublish, PopupScriptIsNeededWhenThePicturesOwnLinksCallIt)
 {
     // A picture's one link, and only the hot spots' links of an image map.
