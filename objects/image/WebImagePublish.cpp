@@ -821,6 +821,27 @@ void CWebImage::AppendCSS(CPageBuffer& out)
         kept.m_Key = key;
         kept.m_bKnown = true;
     }
+    // An ID that starts with an ASCII letter or "_" and holds only those
+    // and digits is the selector's name as it is (as AppendCSSIdentifier
+    // writes it): the rule goes into the page in place, its ID narrowed
+    // straight into it, in one piece with the kept body.
+    const std::wstring& id = m_strID.ToStdWstring();
+    const size_t length = id.size();
+    const auto first = length != 0 ? static_cast<std::uint32_t>(id[0]) : 0u;
+    if ((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '_')
+    {
+        std::string& page = out.Bytes();
+        const size_t at = page.size();
+        page.resize(at + 1 + length + kept.m_strBytes.size());
+        char* const to = &page[at];
+        if (NarrowWordCharacters(id.data(), length, to + 1))
+        {
+            to[0] = '#';
+            std::memcpy(to + 1 + length, kept.m_strBytes.data(), kept.m_strBytes.size());
+            return;
+        }
+        page.resize(at);
+    }
     css.Literal("#");
     AppendCSSIdentifier(css, m_strID);
     css.Append(kept.m_strBytes.data(), kept.m_strBytes.size());

@@ -1280,11 +1280,14 @@ TEST(WebImagePublish, RuleSelectorIsTheEscapedIdForIdsOfEveryShortLength)
         for (const std::wstring& id : ids)
         {
             site.image->m_strID = wxString(id);
+            // Appended after the rules the page holds already.
+            const std::string before = "#Before\r\n{\r\n}\r\n";
             CPageBuffer page;
+            page.Append(std::string_view(before));
             site.image->AppendCSS(page);
             const std::string selector = "#" + CPageBuffer(EscapeCSSIdentifier(site.image->m_strID)).Bytes() + "\r\n{";
-            ASSERT_EQ(page.Bytes().substr(0, selector.size()), selector) << length;
-            EXPECT_EQ(page.Bytes(), CPageBuffer(site.image->GetCSS()).Bytes()) << length;
+            ASSERT_EQ(page.Bytes().substr(before.size(), selector.size()), selector) << length;
+            EXPECT_EQ(page.Bytes(), before + CPageBuffer(site.image->GetCSS()).Bytes()) << length;
         }
     }
 }
