@@ -610,6 +610,71 @@ size_t AttributeEventPosition(const wxString& event)
     return entry.m_nPosition;
 }
 
+// The attribute events by their names, for names typed in small letters
+// as the attributes are written (most events'): an open-addressed table of
+// the names, looked at by a hash of the name's length and three of its
+// characters, each slot holding its name's characters to compare with.
+class CSmallLetterEvents
+{
+public:
+    static constexpr size_t kUnknown = static_cast<size_t>(-2);
+
+    CSmallLetterEvents()
+    {
+        for (size_t i = 0; i < sizeof(kAttributeEvents) / sizeof(kAttributeEvents[0]); ++i)
+        {
+            const wchar_t* name = kAttributeEvents[i];
+            const size_t length = std::wcslen(name);
+            size_t slot = Hash(name, length);
+            while (m_Slots[slot].m_nLength != 0)
+                slot = (slot + 1) % kSlots;
+            std::wmemcpy(m_Slots[slot].m_Name, name, length);
+            m_Slots[slot].m_nLength = length;
+            m_Slots[slot].m_nPosition = i;
+        }
+    }
+
+    // The position of the attribute named by the length characters at
+    // name; kUnknown for a name that is none of them as it stands (in other
+    // letters, or no attribute's), which the long way tells.
+    size_t Position(const wchar_t* name, size_t length) const
+    {
+        if (length < 3 || length > kLongest)
+            return kUnknown;
+        for (size_t slot = Hash(name, length); m_Slots[slot].m_nLength != 0; slot = (slot + 1) % kSlots)
+        {
+            const SSlot& held = m_Slots[slot];
+            if (held.m_nLength == length && std::wmemcmp(held.m_Name, name, length) == 0)
+                return held.m_nPosition;
+        }
+        return kUnknown;
+    }
+
+private:
+    static constexpr size_t kSlots = 256;
+    static constexpr size_t kLongest = 24;
+    static size_t Hash(const wchar_t* name, size_t length)
+    {
+        const auto at = [name](size_t i) { return static_cast<size_t>(static_cast<std::uint32_t>(name[i])); };
+        return (length * 151 + at(2) * 31 + at(length / 2) * 7 + at(length - 1)) % kSlots;
+    }
+    struct SSlot
+    {
+        wchar_t m_Name[kLongest];
+        size_t m_nLength = 0;
+        size_t m_nPosition = 0;
+    };
+    SSlot m_Slots[kSlots];
+};
+const CSmallLetterEvents kSmallLetterEvents;
+
+size_t FastAttributeEventPosition(const wxString& event)
+{
+    const std::wstring& characters = event.ToStdWstring();
+    const size_t position = kSmallLetterEvents.Position(characters.data(), characters.size());
+    return position != CSmallLetterEvents::kUnknown ? position : AttributeEventPosition(event);
+}
+
 // Whether each attribute of kAttributeEvents ends without "return false;"
 // (one byte each, read where it lies).
 const std::vector<unsigned char>& AttributeKeepsDefault()
@@ -859,7 +924,7 @@ public:
         }
         for (size_t i = 0; i < count; ++i)
         {
-            const size_t position = AttributeEventPosition(events[i].m_strEvent);
+            const size_t position = FastAttributeEventPosition(events[i].m_strEvent);
             if (position != kNoAttribute)
                 m_pOrder[m_nFound++] = {position, i};
         }

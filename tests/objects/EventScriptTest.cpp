@@ -372,6 +372,71 @@ TEST_F(EventPage, EventAttributesFollowTheTableOrderAndEndInReturnFalse)
     EXPECT_GE(put, 12) << "most cases are written straight away";
 }
 
+TEST_F(EventPage, EventNamesInAnyLettersNameTheAttributeOfTheirNameLowered)
+{
+    // Every attribute's event name in small letters, capitals and mixed
+    // letters, with a letter that lowers to a small one from beyond ASCII,
+    // and one letter short or long: the attribute written is the one whose
+    // name the event's lowers to, character by character as wxTolower
+    // lowers it (the attributes' names are ASCII small letters); no
+    // attribute is written for any other name.
+    const char* const attributes[] = {
+        "onclick", "ondblclick", "onload", "onmouseenter", "onmouseleave", "onmousemove", "onmouseover",
+        "onmouseout", "onmousedown", "onmouseup", "onsubmit", "onreset", "onselect", "onfocus", "onblur",
+        "onchange", "onhelp", "onkeydown", "onkeypress", "onkeyup", "onscroll", "onabort", "onunload",
+        "oncanplay", "oncanplaythrough", "ondurationchange", "onemptied", "onended", "onerror", "onloadeddata",
+        "onloadedmetadata", "onloadstart", "onpause", "onplay", "onplaying", "onprogress", "onratechange",
+        "onreadystatechange", "onseeked", "onseeking", "onstalled", "onsuspend", "ontimeupdate",
+        "onvolumechange", "onwaiting", "oncontextmenu", "onformchange", "onforminput", "oninput", "oninvalid",
+        "onafterprint", "onbeforeprint", "onbeforeunload", "onhaschange", "onmessage", "onoffline", "ononline",
+        "onpagehide", "onpageshow", "onpopstate", "onredo", "onresize", "onstorage", "onundo", "ondrag",
+        "ondragend", "ondragenter", "ondragleave", "ondragover", "ondragstart", "ondrop", "onwheel"};
+    const auto lowered = [](const wxString& name) {
+        std::string small;
+        for (const wchar_t c : name.ToStdWstring())
+        {
+            const wchar_t lower = c >= L'a' && c <= L'z' ? c : static_cast<wchar_t>(wxTolower(c));
+            if (static_cast<std::uint32_t>(lower) >= 0x80)
+                return std::string();
+            small += static_cast<char>(lower);
+        }
+        return small;
+    };
+    std::vector<wxString> names;
+    for (const char* attribute : attributes)
+    {
+        const wxString name(attribute);
+        names.push_back(name);
+        names.push_back(name.Upper());
+        names.push_back(name.Left(2) + name.Mid(2, 1).Upper() + name.Mid(3));
+        names.push_back(name.Left(name.length() - 1) + name.Right(1).Upper());
+        names.push_back(name.Left(name.length() - 1));
+        names.push_back(name + "s");
+        wxString kelvin = name;
+        kelvin.Replace("k", wxString(wxUniChar(0x212A)));
+        names.push_back(kelvin);
+        wxString dotted = name;
+        dotted.Replace("i", wxString(wxUniChar(0x0130)));
+        names.push_back(dotted);
+    }
+    for (const wxString& name : names)
+    {
+        SCOPED_TRACE(name.utf8_string());
+        const std::string small = lowered(name);
+        const bool attribute =
+            std::any_of(std::begin(attributes), std::end(attributes), [&](const char* a) { return small == a; });
+        CEventEx event = MakeEvent("", CEventEx::ActionShow, "Text1");
+        event.m_strEvent = name;
+        source->m_arrEvents.DoEmpty();
+        source->m_arrEvents.Add(event);
+        const std::string html = source->GetEventsHTML().utf8_string();
+        if (attribute)
+            EXPECT_EQ(html.substr(0, small.size() + 2), small + "=\"");
+        else
+            EXPECT_EQ(html, "");
+    }
+}
+
 TEST_F(EventPage, ShowAndHideBytesMatchTheStatementsMadeSafeForEveryNameLength)
 {
     // Targets of every length around the blocks the bytes are looked at in,
