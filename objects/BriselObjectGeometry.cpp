@@ -708,29 +708,3 @@ int CBriselObject::GetBoxBorderWidth()
     return GetBorderWidth();
 }
 
-wxSize CBriselObject::GetContentSize(const wxRect& box)
-{
-    // Damaged projects can hold any values: the sums are made wide and
-    // brought back into range.
-    long long width = box.width;
-    long long height = box.height;
-    const long long border = GetBoxBorderWidth();
-    width -= 2 * border;
-    height -= 2 * border;
-    width -= GetPaddingLeft();
-    width -= GetPaddingRight();
-    height -= GetPaddingTop();
-    height -= GetPaddingBottom();
-    // A turned object keeps its margins in its size.
-    if (m_nAngle == 0)
-    {
-        width -= GetMarginLeft();
-        width -= GetMarginRight();
-        height -= GetMarginTop();
-        height -= GetMarginBottom();
-    }
-    const auto clamp = [](long long value) {
-        return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-    };
-    return wxSize(clamp(width), clamp(height));
-}

@@ -990,6 +990,47 @@ wxFont* CBriselObject::GetStyleFont()
     return nullptr;
 }
 
+wxSize CBriselObject::GetContentSize(const wxRect& box)
+{
+    // Damaged projects can hold any values: the sums are made wide and
+    // brought back into range.
+    long long width = box.width;
+    long long height = box.height;
+    const long long border = GetBoxBorderWidth();
+    width -= 2 * border;
+    height -= 2 * border;
+    // No kind answers the padding and margin questions otherwise than the
+    // object does (the object tests hold every kind to it): the answers of
+    // GetPadding... and GetMargin... are read here, the named style looked
+    // up once, without a call for each (the page asks every object).
+    if (const CStyle* style = AppliedStyle(*this))
+    {
+        width -= LeadingInteger(style->m_strPaddingLeft);
+        width -= LeadingInteger(style->m_strPaddingRight);
+        height -= LeadingInteger(style->m_strPaddingTop);
+        height -= LeadingInteger(style->m_strPaddingBottom);
+    }
+    else
+    {
+        width -= m_nPaddingLeft;
+        width -= m_nPaddingRight;
+        height -= m_nPaddingTop;
+        height -= m_nPaddingBottom;
+    }
+    // A turned object keeps its margins in its size.
+    if (m_nAngle == 0)
+    {
+        width -= m_nMarginLeft;
+        width -= m_nMarginRight;
+        height -= m_nMarginTop;
+        height -= m_nMarginBottom;
+    }
+    const auto clamp = [](long long value) {
+        return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+    };
+    return wxSize(clamp(width), clamp(height));
+}
+
 int CBriselObject::GetPaddingLeft()
 {
     if (const CStyle* style = AppliedStyle(*this))

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <limits>
 
 using objecttest::CRecordingUi;
@@ -452,4 +454,67 @@ TEST(ObjectGeometry, ValuesOfADamagedFileAreHandledWithoutOverflow)
             }
         }
     }
+}
+
+TEST(ObjectContentSize, EveryKindsContentIsItsBoxLessBorderPaddingsAndMarginsItsGettersAnswer)
+{
+    // The size the page gives an object's content, for every kind, with its
+    // own paddings or a named style's, turned or not, and with values of a
+    // damaged project: the box less twice the border and the paddings and
+    // margins the kind's getters answer (the margins only while unturned).
+    const auto reference = [](CBriselObject& object, const wxRect& box) {
+        long long width = box.width;
+        long long height = box.height;
+        const long long border = object.GetBoxBorderWidth();
+        width -= 2 * border + object.GetPaddingLeft() + object.GetPaddingRight();
+        height -= 2 * border + object.GetPaddingTop() + object.GetPaddingBottom();
+        if (object.m_nAngle == 0)
+        {
+            width -= static_cast<long long>(object.GetMarginLeft()) + object.GetMarginRight();
+            height -= static_cast<long long>(object.GetMarginTop()) + object.GetMarginBottom();
+        }
+        const auto clamp = [](long long value) {
+            return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+        };
+        return wxSize(clamp(width), clamp(height));
+    };
+    int kinds = 0;
+    for (const wxClassInfo* info = wxClassInfo::GetFirst(); info; info = info->GetNext())
+    {
+        if (!info->IsKindOf(wxCLASSINFO(CBriselObject)) || !info->IsDynamic())
+            continue;
+        SCOPED_TRACE(wxString(info->GetClassName()).utf8_string());
+        CTestPage page;
+        CStyle style;
+        style.m_strName = "Boxed";
+        style.m_strPaddingLeft = "7";
+        style.m_strPaddingTop = " -3px";
+        style.m_strPaddingRight = "x";
+        style.m_strPaddingBottom = "12";
+        page.doc.m_arrStyles.Add(style);
+        CBriselObject* object = dynamic_cast<CBriselObject*>(info->CreateObject());
+        ASSERT_NE(object, nullptr);
+        page.Add(object, 1);
+        ++kinds;
+        const int big = std::numeric_limits<int>::max();
+        for (const char* named : {"", "Boxed", "Unknown"})
+            for (const int angle : {0, 30})
+                for (const int value : {0, 3, -5, big})
+                {
+                    object->m_strStyle = named;
+                    object->m_nAngle = angle;
+                    object->m_nBorderWidth = value;
+                    object->m_nPaddingLeft = value;
+                    object->m_nPaddingTop = 2 * (value / 2);
+                    object->m_nPaddingRight = 1;
+                    object->m_nPaddingBottom = value;
+                    object->m_nMarginLeft = 4;
+                    object->m_nMarginTop = value;
+                    object->m_nMarginRight = -value / 3;
+                    object->m_nMarginBottom = 6;
+                    for (const wxRect& box : {wxRect(0, 0, 100, 80), wxRect(5, 5, -big, big)})
+                        EXPECT_EQ(object->GetContentSize(box), reference(*object, box)) << named << angle << value;
+                }
+    }
+    EXPECT_GT(kinds, 30);
 }
