@@ -15,6 +15,7 @@
 namespace
 {
 thread_local CObjectNameIndex::CScope* g_pOpenScope = nullptr;
+thread_local unsigned long long g_nLastSerial = 0;
 }
 
 CObjectNameIndex::CScope::CScope()
@@ -23,6 +24,7 @@ CObjectNameIndex::CScope::CScope()
     {
         g_pOpenScope = this;
         m_bOwner = true;
+        m_nSerial = ++g_nLastSerial;
     }
 }
 
@@ -159,6 +161,11 @@ CObjectNameIndex::CKeptBytes* CObjectNameIndex::KeptFileReferences()
 CObjectNameIndex::CKeptBytes* CObjectNameIndex::KeptAddresses()
 {
     return g_pOpenScope ? &g_pOpenScope->m_Addresses : nullptr;
+}
+
+unsigned long long CObjectNameIndex::Serial()
+{
+    return g_pOpenScope ? g_pOpenScope->m_nSerial : 0;
 }
 
 const CObjectNameIndex::SKinds& CObjectNameIndex::KindsOf(const CBriselObject* object) const

@@ -98,6 +98,8 @@ public:
         // address typed (see KeptFileReferences, KeptAddresses).
         CKeptBytes m_FileReferences;
         CKeptBytes m_Addresses;
+        // Tells this page's writing from every other (see Serial).
+        unsigned long long m_nSerial = 0;
     };
 
     explicit CObjectNameIndex(const ListSet& lists);
@@ -123,6 +125,10 @@ public:
     // while the open scope's page is written; null when no scope is open.
     static CKeptBytes* KeptFileReferences();
     static CKeptBytes* KeptAddresses();
+    // A number of the open scope's own, never that of another scope opened
+    // before or after it (what is kept elsewhere for one page's writing is
+    // told by it); 0 when no scope is open.
+    static unsigned long long Serial();
 
     bool UseDivPrefix(wxString& id) const;
     bool IsKindOfEx(wxString& id, const wxClassInfo* classInfo) const;

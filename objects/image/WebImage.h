@@ -28,6 +28,9 @@
 
 #include <vector>
 
+// Where the parts of a picture's element went (see AppendImageElement).
+struct SImageElementPlaces;
+
 class CWebImage : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebImage);
@@ -304,9 +307,10 @@ private:
     wxString GetImageElement(bool dialog, const wxString& source, const wxString& id);
     // Appends the element to out (a wide string or the page's bytes);
     // source(out) and id(out) append the values of src and id, safe for
-    // their attributes.
+    // their attributes. places, when given, is told where the events and
+    // the id went.
     template <class Out, class Source, class ID>
-    void AppendImageElement(Out& out, bool dialog, Source source, ID id);
+    void AppendImageElement(Out& out, bool dialog, Source source, ID id, SImageElementPlaces* places = nullptr);
     // Appends the src of a picture published from its own local file.
     template <class Out>
     void AppendPlainFileReference(Out& out);

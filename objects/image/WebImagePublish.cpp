@@ -885,15 +885,11 @@ public:
     size_t Size() const { return m_Page.size() + m_nLength; }
     // Room for count bytes after what is gathered, or null when the room
     // cannot take them; Commit(count) keeps what was written there.
-    char* Room(size_t count)
+    [[gnu::always_inline]] char* Room(size_t count)
     {
-        if (m_nLength + count > kRoom)
-        {
-            Flush();
-            if (count > kRoom)
-                return nullptr;
-        }
-        return m_Bytes + m_nLength;
+        if (m_nLength + count <= kRoom)
+            return m_Bytes + m_nLength;
+        return FlushedRoom(count);
     }
     void Commit(size_t count) { m_nLength += count; }
     // A piece of known length, copied in place.
@@ -908,15 +904,27 @@ public:
         else
             Append(text, N - 1);
     }
-    void Append(const char* bytes, size_t count)
+    [[gnu::always_inline]] void Append(const char* bytes, size_t count)
     {
-        if (char* to = Room(count))
+        if (m_nLength + count <= kRoom)
         {
-            std::memcpy(to, bytes, count);
+            std::memcpy(m_Bytes + m_nLength, bytes, count);
             m_nLength += count;
         }
         else
-            m_Page.append(bytes, count);
+            AppendFlushed(bytes, count);
+    }
+    // Whether the byte c stands from from on, looked for where the bytes
+    // are (the room is not flushed for bytes it holds alone).
+    bool HasByteFrom(size_t from, char c) const
+    {
+        if (from >= m_Page.size())
+        {
+            const size_t at = from - m_Page.size();
+            return std::memchr(m_Bytes + at, c, m_nLength - at) != nullptr;
+        }
+        return std::memchr(m_Page.data() + from, c, m_Page.size() - from) ||
+               std::memchr(m_Bytes, c, m_nLength);
     }
     void Truncate(size_t size)
     {
@@ -930,6 +938,21 @@ public:
     }
 
 private:
+    char* FlushedRoom(size_t count)
+    {
+        Flush();
+        return count > kRoom ? nullptr : m_Bytes;
+    }
+    void AppendFlushed(const char* bytes, size_t count)
+    {
+        if (char* to = FlushedRoom(count))
+        {
+            std::memcpy(to, bytes, count);
+            m_nLength += count;
+        }
+        else
+            m_Page.append(bytes, count);
+    }
     void Flush()
     {
         if (m_nLength != 0)
@@ -1090,8 +1113,7 @@ bool HasDollarFrom(const wxString& out, size_t from)
 
 bool HasDollarFrom(CElementBytes& out, size_t from)
 {
-    const std::string& bytes = out.Page();
-    return std::memchr(bytes.data() + from, '$', bytes.size() - from) != nullptr;
+    return out.HasByteFrom(from, '$');
 }
 
 // Whether the id's placeholder stands between from and to.
@@ -1215,6 +1237,182 @@ bool AppendKeptNameTo(CElementBytes& out, const wchar_t* name, size_t length)
     return true;
 }
 
+// Appends the events' attributes where the anchor takes them: after a
+// blank in the anchor of a link (withLink), or in an anchor of their own
+// ("<a href=\"#\" "); neither blank nor anchor when they write nothing.
+// Answers whether they wrote anything.
+template <class Out>
+bool AppendEventSlot(CBriselObject& object, Out& out, bool withLink)
+{
+    const size_t before = SizeOf(out);
+    if (withLink)
+        AppendAsciiTo(out, " ");
+    else
+        AppendAsciiTo(out, "<a href=\"#\" ");
+    const size_t attributes = SizeOf(out);
+    AppendEventsTo(object, out);
+    if (SizeOf(out) != attributes)
+        return true;
+    TruncateTo(out, before);
+    return false;
+}
+} // namespace
+
+// Where AppendImageElement put the events (their slot, from the blank or
+// the anchor before them on), the source and the id.
+struct SImageElementPlaces
+{
+    size_t m_nEvents = 0;
+    size_t m_nEventsEnd = 0;
+    bool m_bEventsWritten = false;
+    size_t m_nSource = 0;
+    size_t m_nSourceEnd = 0;
+    size_t m_nID = 0;
+    size_t m_nIDEnd = 0;
+};
+
+namespace
+{
+// The texts a plain picture's element is made of besides its id and its
+// events: the link's address, target, title and attributes, the picture's
+// alternate text, title, style and attributes, and its file's name.
+constexpr size_t kElementTexts = 9;
+
+void ElementTextsOf(const CWebImage& image, const std::wstring* (&texts)[kElementTexts])
+{
+    texts[0] = &image.m_strLinkURL.ToStdWstring();
+    texts[1] = &image.m_strLinkTarget.ToStdWstring();
+    texts[2] = &image.m_strLinkTitle.ToStdWstring();
+    texts[3] = &image.m_strLinkTagHTML.ToStdWstring();
+    texts[4] = &image.m_strAlternateText.ToStdWstring();
+    texts[5] = &image.m_strTitle.ToStdWstring();
+    texts[6] = &image.m_strCustomStyle.ToStdWstring();
+    texts[7] = &image.m_strInsideTag.ToStdWstring();
+    texts[8] = &image.m_strFileName.ToStdWstring();
+}
+
+// The bytes of a plain picture's element written to a page, in the pieces
+// around its events and its id, kept with everything they were made of:
+// the page being written (its scope's serial), the picture's document and
+// page, whether it has events and whether they wrote anything, and the
+// exact texts above. The pictures of a page mostly share all of them but
+// their ids and their events' targets.
+struct SKeptElement
+{
+    unsigned long long m_nScope = 0; // 0: nothing kept
+    const void* m_pDoc = nullptr;
+    const void* m_pPageItem = nullptr;
+    bool m_bEvents = false;
+    bool m_bEventsWritten = false;
+    std::wstring m_Texts[kElementTexts];
+    // Up to the events' slot, or up to the id when there are no events.
+    std::string m_strHead;
+    // From after the events' slot up to the id (empty without events).
+    std::string m_strMiddle;
+    // After the id.
+    std::string m_strTail;
+    // The source's place in the piece before the id (the head without
+    // events, the middle with them).
+    size_t m_nSource = 0;
+    size_t m_nSourceEnd = 0;
+};
+
+// The last few elements kept (a page alternates between pictures with
+// events and without).
+struct SKeptElements
+{
+    static constexpr size_t kKept = 4;
+    SKeptElement m_Elements[kKept];
+    size_t m_nNext = 0;
+};
+
+bool IsKeptFor(const SKeptElement& kept, unsigned long long scope, const CWebImage& image, bool events,
+               const std::wstring* const (&texts)[kElementTexts])
+{
+    if (kept.m_nScope != scope || kept.m_pDoc != image.m_pDoc || kept.m_pPageItem != image.m_pPageItem ||
+        kept.m_bEvents != events)
+        return false;
+    for (size_t i = 0; i < kElementTexts; ++i)
+    {
+        if (kept.m_Texts[i].size() != texts[i]->size())
+            return false;
+    }
+    for (size_t i = 0; i < kElementTexts; ++i)
+    {
+        const size_t length = texts[i]->size();
+        if (length != 0 && std::wmemcmp(kept.m_Texts[i].data(), texts[i]->data(), length) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Writes the element of a plain picture (as AppendImageElement writes it
+// for the page) from a kept one made of the same, its events and id written
+// in their places, and tells where its source went; answers false, with
+// out as it was, when none is kept or the events wrote otherwise.
+bool AppendKeptElement(SKeptElements& elements, CWebImage& image, CElementBytes& out, size_t& sourceBegin,
+                       size_t& sourceEnd)
+{
+    const unsigned long long scope = CObjectNameIndex::Serial();
+    if (scope == 0)
+        return false;
+    const bool events = !image.m_arrEvents.IsEmpty();
+    const std::wstring* texts[kElementTexts];
+    ElementTextsOf(image, texts);
+    for (const SKeptElement& kept : elements.m_Elements)
+    {
+        if (!IsKeptFor(kept, scope, image, events, texts))
+            continue;
+        const size_t element = SizeOf(out);
+        out.Append(kept.m_strHead.data(), kept.m_strHead.size());
+        if (events && AppendEventSlot(image, out, !image.m_strLinkURL.empty()) != kept.m_bEventsWritten)
+        {
+            TruncateTo(out, element);
+            return false;
+        }
+        const size_t base = events ? SizeOf(out) : element;
+        out.Append(kept.m_strMiddle.data(), kept.m_strMiddle.size());
+        sourceBegin = base + kept.m_nSource;
+        sourceEnd = base + kept.m_nSourceEnd;
+        AppendSafeTo(out, image.m_strID);
+        out.Append(kept.m_strTail.data(), kept.m_strTail.size());
+        return true;
+    }
+    return false;
+}
+
+// Keeps the pieces of the element written from element on, its parts where
+// places says.
+void KeepElement(SKeptElements& elements, CWebImage& image, CElementBytes& out, size_t element,
+                 const SImageElementPlaces& places)
+{
+    const unsigned long long scope = CObjectNameIndex::Serial();
+    if (scope == 0)
+        return;
+    SKeptElement& kept = elements.m_Elements[elements.m_nNext++ % SKeptElements::kKept];
+    const std::string& page = out.Page();
+    const bool events = !image.m_arrEvents.IsEmpty();
+    const std::wstring* texts[kElementTexts];
+    ElementTextsOf(image, texts);
+    for (size_t i = 0; i < kElementTexts; ++i)
+        kept.m_Texts[i] = *texts[i];
+    kept.m_pDoc = image.m_pDoc;
+    kept.m_pPageItem = image.m_pPageItem;
+    kept.m_bEvents = events;
+    kept.m_bEventsWritten = places.m_bEventsWritten;
+    const size_t base = events ? places.m_nEventsEnd : element;
+    kept.m_strHead.assign(page, element, (events ? places.m_nEvents : places.m_nID) - element);
+    if (events)
+        kept.m_strMiddle.assign(page, places.m_nEventsEnd, places.m_nID - places.m_nEventsEnd);
+    else
+        kept.m_strMiddle.clear();
+    kept.m_strTail.assign(page, places.m_nIDEnd, std::string::npos);
+    kept.m_nSource = places.m_nSource - base;
+    kept.m_nSourceEnd = places.m_nSourceEnd - base;
+    kept.m_nScope = scope;
+}
+
+thread_local SKeptElements t_KeptElements;
 } // namespace
 
 wxString CWebImage::GetImageElement(bool dialog, const wxString& source, const wxString& id)
@@ -1228,7 +1426,7 @@ wxString CWebImage::GetImageElement(bool dialog, const wxString& source, const w
 }
 
 template <class Out, class Source, class ID>
-void CWebImage::AppendImageElement(Out& out, bool dialog, Source source, ID id)
+void CWebImage::AppendImageElement(Out& out, bool dialog, Source source, ID id, SImageElementPlaces* places)
 {
     bool anchor = false;
     const bool events = !m_arrEvents.IsEmpty();
@@ -1251,11 +1449,14 @@ void CWebImage::AppendImageElement(Out& out, bool dialog, Source source, ID id)
         if (events)
         {
             // A blank before the attributes, none when there are none.
-            const size_t blank = SizeOf(out);
-            AppendAsciiTo(out, " ");
-            AppendEventsTo(*this, out);
-            if (SizeOf(out) == blank + 1)
-                TruncateTo(out, blank);
+            if (places)
+                places->m_nEvents = SizeOf(out);
+            const bool written = AppendEventSlot(*this, out, true);
+            if (places)
+            {
+                places->m_nEventsEnd = SizeOf(out);
+                places->m_bEventsWritten = written;
+            }
         }
         if (!m_strLinkTagHTML.empty() && !dialog)
         {
@@ -1268,13 +1469,15 @@ void CWebImage::AppendImageElement(Out& out, bool dialog, Source source, ID id)
     else if (events)
     {
         // The attributes typed for the link go into this anchor as well.
-        const size_t before = SizeOf(out);
-        AppendAsciiTo(out, "<a href=\"#\" ");
-        const size_t attributes = SizeOf(out);
-        AppendEventsTo(*this, out);
-        if (SizeOf(out) == attributes)
-            TruncateTo(out, before);
-        else
+        if (places)
+            places->m_nEvents = SizeOf(out);
+        const bool written = AppendEventSlot(*this, out, false);
+        if (places)
+        {
+            places->m_nEventsEnd = SizeOf(out);
+            places->m_bEventsWritten = written;
+        }
+        if (written)
         {
             if (!m_strLinkTagHTML.empty() && !dialog)
             {
@@ -1287,9 +1490,17 @@ void CWebImage::AppendImageElement(Out& out, bool dialog, Source source, ID id)
     }
 
     AppendAsciiTo(out, "<img src=\"");
+    if (places)
+        places->m_nSource = SizeOf(out);
     source(out);
+    if (places)
+        places->m_nSourceEnd = SizeOf(out);
     AppendAsciiTo(out, "\" id=\"");
+    if (places)
+        places->m_nID = SizeOf(out);
     id(out);
+    if (places)
+        places->m_nIDEnd = SizeOf(out);
     AppendAsciiTo(out, "\" alt=\"");
     AppendSafeTo(out, m_strAlternateText);
     AppendAsciiTo(out, "\"");
@@ -1458,17 +1669,32 @@ void CWebImage::AppendHTMLCodeTo(Out& out, bool dialog)
         const size_t element = SizeOf(out);
         size_t sourceBegin = 0;
         size_t sourceEnd = 0;
-        AppendImageElement(
-            out, dialog,
-            [&](Out& to) {
-                sourceBegin = SizeOf(to);
-                if (plain)
-                    AppendPlainFileReference(to);
-                else
-                    AppendSafeTo(to, source);
-                sourceEnd = SizeOf(to);
-            },
-            [&](Out& to) { AppendSafeTo(to, m_strID); });
+        // For the page, the element of a plain picture made of the same as
+        // one written before on the page is that one's bytes with its own
+        // events and id.
+        bool kept = false;
+        if constexpr (std::is_same_v<Out, CElementBytes>)
+            kept = plain && !dialog && AppendKeptElement(t_KeptElements, *this, out, sourceBegin, sourceEnd);
+        if (!kept)
+        {
+            SImageElementPlaces places;
+            AppendImageElement(
+                out, dialog,
+                [&](Out& to) {
+                    sourceBegin = SizeOf(to);
+                    if (plain)
+                        AppendPlainFileReference(to);
+                    else
+                        AppendSafeTo(to, source);
+                    sourceEnd = SizeOf(to);
+                },
+                [&](Out& to) { AppendSafeTo(to, m_strID); }, &places);
+            if constexpr (std::is_same_v<Out, CElementBytes>)
+            {
+                if (plain && !dialog)
+                    KeepElement(t_KeptElements, *this, out, element, places);
+            }
+        }
         if (HasDollarFrom(out, element) &&
             (DollarsFrom(out, element, SizeOf(out)) !=
                  DollarsFrom(out, sourceBegin, sourceEnd) + DollarsIn(m_strID.ToStdWstring(), 0) ||

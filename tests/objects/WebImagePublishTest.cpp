@@ -486,6 +486,38 @@ TEST(WebImagePublish, PageBytesAreTheHtmlCodeInUtf8)
         site.image->AppendHTMLCode(indexed);
         EXPECT_EQ(indexed.Bytes(), CPageBuffer(html).Bytes());
         EXPECT_EQ(site.image->GetHTMLCode(false), html);
+        // Written again on the same page, as pictures made of the same would
+        // be, with another id or other events each time.
+        const std::function<void(CWebImage&)> edits[] = {
+            [](CWebImage&) {},
+            [](CWebImage& i) { i.m_strID = "Other_2"; },
+            [](CWebImage& i) { i.m_strID = L"B\u00e9 $ID$"; },
+            [](CWebImage& i) { i.m_strID = "Image1"; },
+            [](CWebImage& i) {
+                if (!i.m_arrEvents.IsEmpty())
+                    i.m_arrEvents[0].m_strTarget = "Form1";
+            },
+            [](CWebImage& i) {
+                if (!i.m_arrEvents.IsEmpty())
+                    i.m_arrEvents[0].m_strEvent = "onclick";
+            },
+            [](CWebImage& i) {
+                if (!i.m_arrEvents.IsEmpty())
+                    i.m_arrEvents[0].m_strEvent = "onTransitionEnd";
+            },
+            [](CWebImage& i) {
+                if (!i.m_arrEvents.IsEmpty())
+                    i.m_arrEvents[0].m_strTarget = "$ID$";
+            },
+        };
+        for (const auto& edit : edits)
+        {
+            edit(*site.image);
+            CPageBuffer again;
+            again.Append(std::string_view("<p>"));
+            site.image->AppendHTMLCode(again);
+            EXPECT_EQ(again.Bytes(), "<p>" + CPageBuffer(site.image->GetHTMLCode(false)).Bytes());
+        }
     }
 
     // A kind derived from the picture writes its own HTML.
