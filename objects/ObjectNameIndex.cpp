@@ -72,6 +72,13 @@ CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
     m_arrSlots.assign(slots, 0);
     m_nSlotMask = slots - 1;
     size_t position = 0;
+    // Whether an object is an embedded page, by its class: the few classes
+    // of the page's objects met so far and their answers, looked at here
+    // before KindsOf is asked.
+    constexpr size_t kClasses = 4;
+    const wxClassInfo* classes[kClasses] = {};
+    bool embeddedClasses[kClasses] = {};
+    size_t knownClasses = 0;
     for (const ObjectList* objects : lists)
     {
         for (CBriselObject* object : *objects)
@@ -101,7 +108,23 @@ CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
             {
                 m_arrIDs[(m_arrSlots[slot] & kPlaceBits) - 1].m_arrMore.push_back({here, object});
             }
-            if (KindsOf(object).m_bEmbeddedPage)
+            const wxClassInfo* info = object->GetClassInfo();
+            size_t known = 0;
+            while (known < knownClasses && classes[known] != info)
+                ++known;
+            bool embedded;
+            if (known < knownClasses && info)
+                embedded = embeddedClasses[known];
+            else
+            {
+                embedded = KindsOf(object).m_bEmbeddedPage;
+                if (info && knownClasses < kClasses)
+                {
+                    classes[knownClasses] = info;
+                    embeddedClasses[knownClasses++] = embedded;
+                }
+            }
+            if (embedded)
                 m_arrEmbedded.push_back({here, object});
         }
     }
