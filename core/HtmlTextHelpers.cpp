@@ -623,6 +623,23 @@ bool NarrowKeptByURLEncode(const wchar_t* text, size_t length, char* to)
 
 bool NarrowWordCharacters(const wchar_t* text, size_t length, char* to)
 {
+#if defined(__SSE2__)
+    // Most IDs are eight to sixteen characters: packed in one block (its
+    // halves overlapping) and told by its bytes alone, since a character
+    // beyond ASCII packs to a byte that is no letter, digit or "_".
+    if (length >= 8 && length <= 16)
+    {
+        const SPackedBytes packed = PackSixteen(LoadFour(text), LoadFour(text + 4), LoadFour(text + length - 8),
+                                                LoadFour(text + length - 4));
+        const __m128i bytes = packed.m_Bytes;
+        const __m128i kept = _mm_or_si128(LettersAndDigits(bytes), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_')));
+        if (_mm_movemask_epi8(kept) != 0xFFFF)
+            return false;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to), bytes);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to + length - 8), _mm_srli_si128(bytes, 8));
+        return true;
+    }
+#endif
     // Letters, digits and "_" are ASCII an attribute keeps.
     return NarrowPlainInAttribute(text, length, to) == length && AreWordBytes(to, length);
 }

@@ -219,7 +219,8 @@ TEST(HtmlTextHelpers, NarrowingWords)
 {
     const wchar_t word[] = {L'a', L'Z', L'0', L'9', L'_', L'm', L'q', L'A'};
     const wchar_t other[] = {L' ', L'-', L'.', L'!', L'~', L'@', L'[', L'`', L'{', L'/', L':', L'\0', 0x7F, 0xE9,
-                             0x1F600, static_cast<wchar_t>(0x80000000u), static_cast<wchar_t>(0x161), L'"', L'&'};
+                             0x1F600, static_cast<wchar_t>(0x80000000u), static_cast<wchar_t>(0x161), L'"', L'&',
+                             static_cast<wchar_t>(0x10041), static_cast<wchar_t>(0xFFFFFF41u), static_cast<wchar_t>(0x1005F)};
     for (size_t length = 0; length <= 40; ++length)
     {
         std::wstring text;
