@@ -201,7 +201,7 @@ constexpr unsigned long long ListenerEventLengths()
 constexpr unsigned long long kListenerEventLengths = ListenerEventLengths();
 
 // The events written as attributes, in the order the attributes are written.
-const wchar_t* const kAttributeEvents[] = {
+constexpr const wchar_t* kAttributeEvents[] = {
     L"onclick",        L"ondblclick",       L"onload",           L"onmouseenter",     L"onmouseleave",
     L"onmousemove",    L"onmouseover",      L"onmouseout",       L"onmousedown",      L"onmouseup",
     L"onsubmit",       L"onreset",          L"onselect",         L"onfocus",          L"onblur",
@@ -220,22 +220,6 @@ const wchar_t* const kAttributeEvents[] = {
 };
 static_assert(sizeof(kAttributeEvents) / sizeof(kAttributeEvents[0]) == 72, "72 event attributes");
 
-// Events whose default action the visitor still needs after the handlers
-// ran: cancelling them would keep a form from being sent or reset, keys
-// from typing, a press from focusing or selecting, the wheel from
-// scrolling and a drag from starting. Their attributes do not end in
-// "return false;".
-bool KeepsDefaultAction(const wchar_t* event)
-{
-    static const wchar_t* const events[] = {L"onsubmit",    L"onreset", L"onkeydown",  L"onkeypress",
-                                            L"onmousedown", L"onwheel", L"ondragstart"};
-    for (const wchar_t* name : events)
-    {
-        if (std::wcscmp(event, name) == 0)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 // ---- Internal links ---------------------------------------------------------
@@ -675,17 +659,34 @@ size_t FastAttributeEventPosition(const wxString& event)
     return position != CSmallLetterEvents::kUnknown ? position : AttributeEventPosition(event);
 }
 
-// Whether each attribute of kAttributeEvents ends without "return false;"
-// (one byte each, read where it lies).
-const std::vector<unsigned char>& AttributeKeepsDefault()
+constexpr size_t kAttributeEventCount = sizeof(kAttributeEvents) / sizeof(kAttributeEvents[0]);
+
+// Events whose default action the visitor still needs after the handlers
+// ran: cancelling them would keep a form from being sent or reset, keys
+// from typing, a press from focusing or selecting, the wheel from
+// scrolling and a drag from starting. Their attributes do not end in
+// "return false;": whether each attribute of kAttributeEvents does so
+// (one byte each, made while the program is built).
+constexpr std::array<unsigned char, kAttributeEventCount> kAttributeKeepsDefault = [] {
+    constexpr const wchar_t* events[] = {L"onsubmit",    L"onreset", L"onkeydown",  L"onkeypress",
+                                         L"onmousedown", L"onwheel", L"ondragstart"};
+    std::array<unsigned char, kAttributeEventCount> flags{};
+    for (size_t i = 0; i < kAttributeEventCount; ++i)
+    {
+        const size_t length = std::char_traits<wchar_t>::length(kAttributeEvents[i]);
+        for (const wchar_t* name : events)
+        {
+            if (std::char_traits<wchar_t>::length(name) == length &&
+                std::char_traits<wchar_t>::compare(name, kAttributeEvents[i], length) == 0)
+                flags[i] = 1;
+        }
+    }
+    return flags;
+}();
+
+const std::array<unsigned char, kAttributeEventCount>& AttributeKeepsDefault()
 {
-    static const std::vector<unsigned char> keeps = [] {
-        std::vector<unsigned char> flags;
-        for (const wchar_t* attribute : kAttributeEvents)
-            flags.push_back(KeepsDefaultAction(attribute));
-        return flags;
-    }();
-    return keeps;
+    return kAttributeKeepsDefault;
 }
 
 // Appends the text as EscapeJSString gives it; most names hold nothing to
@@ -829,23 +830,26 @@ struct SAttributeHead
     size_t m_nLength;
 };
 
-const std::vector<SAttributeHead>& AttributeHeads()
-{
-    static const std::vector<SAttributeHead> heads = [] {
-        std::vector<SAttributeHead> narrow;
-        for (const wchar_t* name : kAttributeEvents)
-        {
-            SAttributeHead head{};
-            std::string text(1, ' ');
-            text.append(name, name + std::wcslen(name));
-            text += "=\"";
-            std::memcpy(head.m_Bytes, text.data(), text.size());
-            head.m_nLength = text.size();
-            narrow.push_back(head);
-        }
-        return narrow;
-    }();
+// Made while the program is built.
+constexpr std::array<SAttributeHead, kAttributeEventCount> kAttributeHeads = [] {
+    std::array<SAttributeHead, kAttributeEventCount> heads{};
+    for (size_t i = 0; i < kAttributeEventCount; ++i)
+    {
+        SAttributeHead& head = heads[i];
+        size_t at = 0;
+        head.m_Bytes[at++] = ' ';
+        for (const wchar_t* c = kAttributeEvents[i]; *c; ++c)
+            head.m_Bytes[at++] = static_cast<char>(*c);
+        head.m_Bytes[at++] = '=';
+        head.m_Bytes[at++] = '"';
+        head.m_nLength = at;
+    }
     return heads;
+}();
+
+const std::array<SAttributeHead, kAttributeEventCount>& AttributeHeads()
+{
+    return kAttributeHeads;
 }
 static_assert(sizeof(SAttributeHead::m_Bytes) > 24, "room for the longest head");
 
@@ -964,7 +968,7 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
     const size_t count = events.GetCount();
     if (count == 0)
         return;
-    const std::vector<unsigned char>& keepsDefault = AttributeKeepsDefault();
+    const std::array<unsigned char, kAttributeEventCount>& keepsDefault = AttributeKeepsDefault();
     const CAttributeOrder attributes(events);
     const SEventPlace* const order = attributes.Places();
     const size_t found = attributes.Count();
@@ -1055,7 +1059,7 @@ size_t CBriselObject::PutEventsHTML(char* room, size_t size)
     CArrayOfEvents& events = m_arrEvents;
     if (events.GetCount() == 0)
         return 0;
-    const std::vector<unsigned char>& keepsDefault = AttributeKeepsDefault();
+    const std::array<unsigned char, kAttributeEventCount>& keepsDefault = AttributeKeepsDefault();
     const CAttributeOrder attributes(events);
     const SEventPlace* const order = attributes.Places();
     const CObjectNameIndex* index = CObjectNameIndex::Of(*this);
