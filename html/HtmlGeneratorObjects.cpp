@@ -706,32 +706,39 @@ namespace
 constexpr std::string_view kZIndexMarker = "z-index:7777";
 constexpr std::string_view kStyleSpacing = "style =";
 
-// Whether the size bytes at text may hold a page marker; also
-// true for one that stands across two of the pieces an object is written in,
-// which the pieces' own resolution then leaves.
-bool HoldsLayoutMarker(const char* text, size_t size, bool styleSpacing)
+// HoldsLayoutMarker for a text of 64 bytes or more: one look through the
+// bytes for both markers.
+bool HoldsLayoutMarkerInLongText(const char* text, size_t size, bool styleSpacing)
 {
-    // A short text (a wrapper's name, colour or style) is looked at a byte
-    // at a time: setting up the look in blocks of sixteen bytes costs more
-    // than the look.
-    if (size < 64)
-    {
-        for (size_t at = 0; at + kStyleSpacing.size() <= size; ++at)
-        {
-            if (text[at] == 'z' && size - at >= kZIndexMarker.size() &&
-                std::memcmp(text + at, kZIndexMarker.data(), kZIndexMarker.size()) == 0)
-                return true;
-            if (styleSpacing && text[at] == 's' &&
-                std::memcmp(text + at, kStyleSpacing.data(), kStyleSpacing.size()) == 0)
-                return true;
-        }
-        return false;
-    }
-    // One look through the bytes for both markers.
     static constexpr std::string_view kMarkers[] = {kZIndexMarker, kStyleSpacing};
     static const CBytesFinder s_both(kMarkers, 2);
     static const CBytesFinder s_zIndex(kMarkers, 1);
     return (styleSpacing ? s_both : s_zIndex).Find(text, size) != nullptr;
+}
+
+// Whether the size bytes at text may hold a page marker; also
+// true for one that stands across two of the pieces an object is written in,
+// which the pieces' own resolution then leaves.
+inline bool HoldsLayoutMarker(const char* text, size_t size, bool styleSpacing)
+{
+    if (size >= 64)
+        return HoldsLayoutMarkerInLongText(text, size, styleSpacing);
+    // A short text (a wrapper's name, colour or style) is looked at a byte
+    // at a time: setting up the look in blocks of sixteen bytes costs more
+    // than the look. Either marker holds a ":" or a " " at its sixth byte or
+    // later, which a name nearly never holds: without one, there is none.
+    const char* const end = text + size;
+    if (size <= 5 || std::find_if(text + 5, end, [](char c) { return c == ':' || c == ' '; }) == end)
+        return false;
+    for (size_t at = 0; at + kStyleSpacing.size() <= size; ++at)
+    {
+        if (text[at] == 'z' && size - at >= kZIndexMarker.size() &&
+            std::memcmp(text + at, kZIndexMarker.data(), kZIndexMarker.size()) == 0)
+            return true;
+        if (styleSpacing && text[at] == 's' && std::memcmp(text + at, kStyleSpacing.data(), kStyleSpacing.size()) == 0)
+            return true;
+    }
+    return false;
 }
 
 // The first place in the size bytes at text where a placeholder ("$") or,
@@ -902,10 +909,19 @@ public:
             if (characters.size() > Room())
                 return false;
         }
+        if (name)
+        {
+            // The characters ToSafeAttribute keeps are the plain ones of a
+            // name, narrowed sixteen at a time.
+            if (NarrowPlainInAttribute(characters.data(), characters.size(), m_pEnd) != characters.size())
+                return false;
+            m_pEnd += characters.size();
+            return true;
+        }
         char* out = m_pEnd;
         for (const wchar_t c : characters)
         {
-            if (static_cast<std::uint32_t>(c) >= 0x80 || (name && (c == '"' || c == '&' || c == '<' || c == '>')))
+            if (static_cast<std::uint32_t>(c) >= 0x80)
                 return false;
             *out++ = static_cast<char>(c);
         }
