@@ -897,7 +897,7 @@ public:
             std::memcpy(m_pEnd, text.data(), text.size());
         m_pEnd += text.size();
     }
-    void Number(int value) { m_pEnd = std::to_chars(m_pEnd, m_pEnd + 12, value).ptr; }
+    void Number(int value) { m_pEnd = PutDecimal(m_pEnd, value); }
     // Puts text when it is ASCII and fits (for a name, without the
     // characters ToSafeAttribute changes); false, with nothing put, else.
     bool PutPlain(const wxString& text, bool name)

@@ -12,6 +12,8 @@
 
 #include <wx/string.h>
 
+#include <charconv>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -99,6 +101,35 @@ public:
 private:
     std::string m_Bytes;
 };
+
+// The decimal digits of value written at out (room for eleven bytes), with a
+// leading "-" when negative: the bytes std::to_chars writes. Answers where
+// they end. A page writes a few numbers for every object (a wrapper's
+// position, size and z-index), nearly all of fewer than seven digits: those
+// are written two digits at a time without a call.
+inline char* PutDecimal(char* out, int value)
+{
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    if (value < 0 || value >= 1000000)
+        return std::to_chars(out, out + 11, value).ptr;
+    unsigned rest = static_cast<unsigned>(value);
+    const size_t digits = rest < 10 ? 1 : rest < 100 ? 2 : rest < 1000 ? 3 : rest < 10000 ? 4 : rest < 100000 ? 5 : 6;
+    char* const end = out + digits;
+    char* at = end;
+    while (rest >= 100)
+    {
+        at -= 2;
+        std::memcpy(at, kPairs + 2 * (rest % 100), 2);
+        rest /= 100;
+    }
+    if (rest >= 10)
+        std::memcpy(at - 2, kPairs + 2 * rest, 2);
+    else
+        at[-1] = static_cast<char>('0' + rest);
+    return end;
+}
 
 // The first occurrence of needle in the size bytes at data, or nullptr (data
 // itself for an empty needle). For the markers generation looks for in each
