@@ -106,7 +106,7 @@ private:
 // leading "-" when negative: the bytes std::to_chars writes. Answers where
 // they end. A page writes a few numbers for every object (a wrapper's
 // position, size and z-index), nearly all of fewer than seven digits: those
-// are written two digits at a time without a call.
+// are written two digits at a time, their count told by comparisons.
 inline char* PutDecimal(char* out, int value)
 {
     static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -114,21 +114,43 @@ inline char* PutDecimal(char* out, int value)
                                      "8081828384858687888990919293949596979899";
     if (value < 0 || value >= 1000000)
         return std::to_chars(out, out + 11, value).ptr;
-    unsigned rest = static_cast<unsigned>(value);
-    const size_t digits = rest < 10 ? 1 : rest < 100 ? 2 : rest < 1000 ? 3 : rest < 10000 ? 4 : rest < 100000 ? 5 : 6;
-    char* const end = out + digits;
-    char* at = end;
-    while (rest >= 100)
+    const unsigned number = static_cast<unsigned>(value);
+    auto pair = [](char* at, unsigned twoDigits) { std::memcpy(at, kPairs + 2 * twoDigits, 2); };
+    if (number < 100)
     {
-        at -= 2;
-        std::memcpy(at, kPairs + 2 * (rest % 100), 2);
-        rest /= 100;
+        if (number < 10)
+        {
+            out[0] = static_cast<char>('0' + number);
+            return out + 1;
+        }
+        pair(out, number);
+        return out + 2;
     }
-    if (rest >= 10)
-        std::memcpy(at - 2, kPairs + 2 * rest, 2);
+    if (number < 10000)
+    {
+        if (number < 1000)
+        {
+            out[0] = static_cast<char>('0' + number / 100);
+            pair(out + 1, number % 100);
+            return out + 3;
+        }
+        pair(out, number / 100);
+        pair(out + 2, number % 100);
+        return out + 4;
+    }
+    const unsigned low = number % 10000;
+    const unsigned high = number / 10000;
+    char* at = out;
+    if (high < 10)
+        *at++ = static_cast<char>('0' + high);
     else
-        at[-1] = static_cast<char>('0' + rest);
-    return end;
+    {
+        pair(at, high);
+        at += 2;
+    }
+    pair(at, low / 100);
+    pair(at + 2, low % 100);
+    return at + 4;
 }
 
 // The first occurrence of needle in the size bytes at data, or nullptr (data
