@@ -340,6 +340,21 @@ const char* FindBytes(const char* data, size_t size, std::string_view needle)
     return nullptr;
 }
 
+// How common a byte is in generated pages, 0 for the rarest: the bytes of
+// tags, attributes, style rules and English text, most common last. A
+// search looks for the candidates of a needle by its rarest bytes, which
+// stand in the fewest places.
+namespace
+{
+int CommonnessInPages(char byte)
+{
+    static constexpr std::string_view kCommon = "QJZqjzXVKk!$|@^`~[]{}%?+*,_.#'()v97531w86420yx"
+                                                "gbufmh-:;\r\n/pcd<>=\"rlnsoiate ";
+    const size_t at = kCommon.find(byte);
+    return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+} // namespace
+
 // Needles with the same first byte look at a byte they share where they can
 // (the two script and style type attributes share all of " type=\"text/"),
 // so that one comparison serves them both.
@@ -372,21 +387,23 @@ CBytesFinder::CBytesFinder(const std::string_view* needles, size_t count)
         if (shared)
             continue;
         SCandidateKey key{needle.front(), needle.size() - 1, needle.back()};
-        // The furthest byte this needle shares with the next one of the same
-        // first byte, so that that one can take this key.
+        // A byte this needle shares with the next one of the same first
+        // byte, so that that one can take this key: the one least common in
+        // pages, the furthest of those, within the reach of the wider look.
         for (size_t j = k + 1; j < m_nCount; ++j)
         {
             const std::string_view later = m_Needles[j];
             if (later.front() != needle.front())
                 continue;
-            for (size_t offset = std::min(needle.size(), later.size()) - 1; offset >= 1; --offset)
+            size_t best = 0;
+            for (size_t offset = std::min({needle.size(), later.size(), size_t(32)}) - 1; offset >= 1; --offset)
             {
-                if (needle[offset] == later[offset])
-                {
-                    key = {needle.front(), offset, needle[offset]};
-                    break;
-                }
+                if (needle[offset] == later[offset] &&
+                    (best == 0 || CommonnessInPages(needle[offset]) < CommonnessInPages(needle[best])))
+                    best = offset;
             }
+            if (best != 0)
+                key = {needle.front(), best, needle[best]};
             break;
         }
         m_Keys[m_nKeys++] = key;
