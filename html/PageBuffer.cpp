@@ -73,8 +73,9 @@ __attribute__((target("avx2"))) std::uint64_t NextLoneLineEndsInWideBlocks(const
 // The candidates of CBytesFinder's keys 64 bytes a step from at while a
 // step and the keys' reach lie before size: the bits of the first step that
 // holds one (bit i for at + i), with at at that step, or 0 with at where the
-// steps stopped. No call in the step, as above.
-template <size_t keys>
+// steps stopped. No call in the step, as above. With single, the first
+// key is a needle of one byte, which the bytes here tell alone.
+template <size_t keys, bool single>
 __attribute__((target("avx2"))) std::uint64_t NextKeyCandidatesInWideBlocks(const char* data, size_t size, size_t& at,
                                                                           const char* firsts, const size_t* offsets,
                                                                           const char* bytes, size_t reach)
@@ -99,6 +100,11 @@ __attribute__((target("avx2"))) std::uint64_t NextKeyCandidatesInWideBlocks(cons
             __m256i any = _mm256_setzero_si256();
             for (size_t k = 0; k < keys; ++k)
             {
+                if (single && k == 0)
+                {
+                    any = _mm256_cmpeq_epi8(here, first[0]);
+                    continue;
+                }
                 const __m256i there = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + offset[k]));
                 any = _mm256_or_si256(any, _mm256_and_si256(_mm256_cmpeq_epi8(here, first[k]),
                                                             _mm256_cmpeq_epi8(there, byte[k])));
@@ -409,6 +415,17 @@ CBytesFinder::CBytesFinder(const std::string_view* needles, size_t count)
         m_Keys[m_nKeys++] = key;
         m_nReach = std::max(m_nReach, key.m_nOffset + 1);
     }
+    // A needle of one byte (a placeholder's "$") is told by the byte alone:
+    // its key goes first, where the look leaves out the second comparison.
+    for (size_t k = 0; k < m_nKeys; ++k)
+    {
+        if (m_Keys[k].m_nOffset == 0)
+        {
+            std::swap(m_Keys[0], m_Keys[k]);
+            m_bSingleFirst = true;
+            break;
+        }
+    }
 }
 
 const char* CBytesFinder::Find(const char* data, size_t size) const
@@ -474,11 +491,12 @@ const char* CBytesFinder::FindByKeys(const char* data, size_t size) const
             offsets[k] = m_Keys[k].m_nOffset;
             keyBytes[k] = m_Keys[k].m_cByte;
         }
+        auto next = m_bSingleFirst ? &NextKeyCandidatesInWideBlocks<keys, true>
+                                   : &NextKeyCandidatesInWideBlocks<keys, false>;
         // The steps where every key's byte is there for each of the 64.
         for (;;)
         {
-            std::uint64_t mask =
-                NextKeyCandidatesInWideBlocks<keys>(data, size, at, firstBytes, offsets, keyBytes, m_nReach);
+            std::uint64_t mask = next(data, size, at, firstBytes, offsets, keyBytes, m_nReach);
             if (mask == 0)
                 break;
             for (; mask != 0; mask &= mask - 1)
@@ -499,8 +517,7 @@ const char* CBytesFinder::FindByKeys(const char* data, size_t size) const
         std::memset(tail + rest, 0, sizeof(tail) - rest);
         for (size_t step = 0; step < rest; step += 64)
         {
-            std::uint64_t mask =
-                NextKeyCandidatesInWideBlocks<keys>(tail, sizeof(tail), step, firstBytes, offsets, keyBytes, m_nReach);
+            std::uint64_t mask = next(tail, sizeof(tail), step, firstBytes, offsets, keyBytes, m_nReach);
             if (mask == 0 || step >= rest)
                 break;
             if (rest - step < 64)

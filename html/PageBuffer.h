@@ -198,6 +198,7 @@ private:
     size_t m_nAll = 0;
     SCandidateKey m_Keys[kMost] = {};
     size_t m_nKeys = 0;
+    bool m_bSingleFirst = false; // the first key is a needle of one byte
     size_t m_nReach = 1; // one more than the largest key offset
 };
 
