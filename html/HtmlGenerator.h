@@ -183,7 +183,7 @@ public:
     // ---- Page, project and application values (set by the set-up) -------
     // Members marked "set up" have no default: every set-up routine sets them.
 
-    std::vector<CHtmlObject*> m_HtmlObjects; // owned (made by RecordHTMLObject), in the order added
+    std::vector<CHtmlObject*> m_HtmlObjects; // owned (made by NewHTMLObject), in the order added
     std::vector<CPageBuffer> m_HtmlObjectTexts; // the UTF-8 texts of m_HtmlObjects, in blocks
     wxString m_strFixedLayout;  // handed over to the page document by GetHTML
     wxString m_strOutsideHTML;  // top-level objects written after the page container
@@ -340,18 +340,18 @@ private:
 
     // The block of m_HtmlObjectTexts the next object's bytes go into, with
     // at least room bytes free (an object may write more: the block then
-    // grows, and RecordHTMLObject follows it).
+    // grows, and NewHTMLObject follows it).
     CPageBuffer& ObjectTextBlock(size_t room = 16 * 1024);
+    // A new, empty record of a positioned object whose bytes stand in the
+    // last block, added to m_HtmlObjects (the caller fills it in).
+    CHtmlObject* NewHTMLObject();
     // Records one positioned object whose bytes stand in the last block
-    // (the caller sets m_strHTML). The colour, style and attributes are
-    // taken into the record and left empty: the object pass hands over its
-    // own copies instead of having them copied once more. With nameLasts,
-    // the record refers to name, which must stay as it is until the layout
-    // is written, instead of keeping a copy.
+    // (the caller sets m_strHTML), with a copy of its name. The colour,
+    // style and attributes are taken into the record and left empty.
     CHtmlObject* RecordHTMLObject(const wxRect& rect, wxString& bkColor, const wxString& bkImage,
                                   int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
                                   const wxString& name, int opacity, bool visible, wxString& customStyle,
-                                  wxString& insideTag, bool nameLasts = false);
+                                  wxString& insideTag);
     size_t m_nFirstObjectOfBlock = 0;    // the first of m_HtmlObjects whose bytes are in the last block
     // The records of m_HtmlObjects, made a block at a time instead of one
     // allocation each; the blocks grow with the page.

@@ -445,16 +445,28 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         bool placed = false;
         if (ordinary)
         {
-            const bool useDiv = object->UseDIV();
+            // The record is filled in from the object's answers as they
+            // come; the object's name lasts until the layout is written.
+            CHtmlObject* laid = NewHTMLObject();
+            laid->m_Rect = content;
+            laid->m_bUseDIV = object->UseDIV();
             wxString customStyle = object->GetCustomStyle();
-            const bool visible = object->IsVisible();
+            laid->m_bVisible = object->IsVisible();
             wxString insideTag = object->GetInsideTag();
-            const int horizontalAlign = object->GetHorizontalAlign();
-            const int verticalAlign = object->GetVerticalAlign();
-            const int opacity = object->GetOpacity();
-            CHtmlObject* laid = RecordHTMLObject(content, colour, image, horizontalAlign, verticalAlign, useDiv,
-                                                 (kinds & kMenuBar) != 0, object->m_strID, opacity, visible,
-                                                 customStyle, insideTag, true);
+            laid->m_nHorizontalAlign = object->GetHorizontalAlign();
+            laid->m_nVerticalAlign = object->GetVerticalAlign();
+            laid->m_nOpacity = object->GetOpacity();
+            laid->m_bIsMenuBar = (kinds & kMenuBar) != 0;
+            laid->m_pName = &object->m_strID;
+            // Nearly every object has no colour, image, style or attributes.
+            if (!colour.empty() || !image.empty() || !customStyle.empty() || !insideTag.empty())
+            {
+                CHtmlObject::SOwnTexts& own = laid->OwnTexts();
+                own.m_strBkColor.swap(colour);
+                own.m_strBkImage = image;
+                own.m_strCustomStyle.swap(customStyle);
+                own.m_strInsideTag.swap(insideTag);
+            }
             laid->m_strHTML = bytes;
         }
         else if (object->m_nContainerID == -1)
@@ -623,10 +635,7 @@ void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxSt
         ->m_strHTML = bytes;
 }
 
-CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkColor, const wxString& bkImage,
-                                              int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
-                                              const wxString& name, int opacity, bool visible, wxString& customStyle,
-                                              wxString& insideTag, bool nameLasts)
+CHtmlObject* CHtmlGenerator::NewHTMLObject()
 {
     // An object that wrote more than its block had room for moved the
     // block: the texts of the objects before it in the block move along.
@@ -653,28 +662,29 @@ CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkCo
         m_nRecordsFree = m_nRecordBlockSize;
     }
     CHtmlObject* object = &m_HtmlObjectRecords.back()[m_nRecordBlockSize - m_nRecordsFree--];
-    // A record is new, its texts empty: an empty text is left as it is
-    // (nearly every object has no colour, image, style or attributes).
+    m_HtmlObjects.push_back(object);
+    return object;
+}
+
+CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkColor, const wxString& bkImage,
+                                              int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
+                                              const wxString& name, int opacity, bool visible, wxString& customStyle,
+                                              wxString& insideTag)
+{
+    CHtmlObject* object = NewHTMLObject();
     object->m_Rect = rect;
-    if (!bkColor.empty() || !bkImage.empty() || !customStyle.empty() || !insideTag.empty() || !nameLasts)
-    {
-        CHtmlObject::SOwnTexts& own = object->OwnTexts();
-        own.m_strBkColor.swap(bkColor);
-        own.m_strBkImage = bkImage;
-        own.m_strCustomStyle.swap(customStyle);
-        own.m_strInsideTag.swap(insideTag);
-        if (!nameLasts)
-            own.m_strName = name;
-    }
-    if (nameLasts)
-        object->m_pName = &name;
+    CHtmlObject::SOwnTexts& own = object->OwnTexts();
+    own.m_strBkColor.swap(bkColor);
+    own.m_strBkImage = bkImage;
+    own.m_strCustomStyle.swap(customStyle);
+    own.m_strInsideTag.swap(insideTag);
+    own.m_strName = name;
     object->m_nHorizontalAlign = horizontalAlign;
     object->m_nVerticalAlign = verticalAlign;
     object->m_bUseDIV = useDiv;
     object->m_bIsMenuBar = isMenuBar;
     object->m_nOpacity = opacity;
     object->m_bVisible = visible;
-    m_HtmlObjects.push_back(object);
     return object;
 }
 
