@@ -129,7 +129,8 @@ public:
     // Writes the page file at path (folder, name and extension) with its
     // style sheet and the library, font and theme files the page needs.
     // mode: 0 all files, 1 page files only, 2 files of modified objects only.
-    // objects is reordered in place (SortObjects).
+    // objects is reordered in place (SortObjects), unless it is
+    // m_pSortedObjects.
     void SaveHTML(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& path, int mode);
     // Writes the file at path with text as UTF-8; with byteOrderMark the
     // UTF-8 byte order mark comes first. The file is written beside the
@@ -278,6 +279,9 @@ public:
     // the objects of another list itself.
     std::vector<const CBriselObject*> m_LightBoxObjects;
     const std::vector<CBriselObject*>* m_pLightBoxObjectsOf = nullptr;
+    // A list SaveHTML is given that holds no page header or footer, as the
+    // set-up found: SortObjects would leave it as it is.
+    const std::vector<CBriselObject*>* m_pSortedObjects = nullptr;
     wxString m_strRedirectURL;
     int m_nRedirectDelay;       // set up, seconds
     wxString m_strFileName;     // base name of the page file SaveHTML writes
