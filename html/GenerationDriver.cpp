@@ -104,7 +104,9 @@ bool MergeMasterPage(CBriselDoc& doc, CBriselPageItem* item, CHtmlGenerator& gen
 }
 
 // The loading shared by the generation of a page and InitHtmlGenerator.
-void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator)
+// With headerOrFooter, whether an object of the page is a page header or
+// footer.
+void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator, bool* headerOrFooter = nullptr)
 {
     // Page values.
     generator.m_strTitle = page.m_strTitle;
@@ -141,6 +143,11 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     CPageGenerationFacts facts;
     facts.m_pMenuBarClass = wxClassInfo::FindClass("CWebMenuBar");
     facts.m_pGoMenuClass = wxClassInfo::FindClass("CWebGoMenu");
+    if (headerOrFooter)
+    {
+        facts.m_pPageHeaderClass = wxClassInfo::FindClass("CWebPageHeader");
+        facts.m_pPageFooterClass = wxClassInfo::FindClass("CWebPageFooter");
+    }
     facts.m_pResources = &generator.m_Resources;
     generator.m_UsedFonts.Clear();
     generator.m_WebFonts.Clear();
@@ -154,6 +161,8 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
             facts.m_AnimationNames.push_back(animations[i].m_strName);
     }
     page.CollectGenerationFacts(facts);
+    if (headerOrFooter)
+        *headerOrFooter = facts.m_bHeaderOrFooter;
 
     generator.m_bSwfObject = facts.m_bSwfObject;
     generator.m_strFavIcon = page.m_strFavIcon;
@@ -312,10 +321,17 @@ void WritePage(CBriselDoc& doc, CBriselPageItem* item, const wxString& pageExten
         // The page's texts are asked about their runs many times while it
         // is written, and nothing edits them meanwhile.
         CWebText::CRunSummaryScope runs;
-        LoadGenerator(doc, page, generator);
+        bool headerOrFooter = true;
+        LoadGenerator(doc, page, generator, &headerOrFooter);
 
         if (!MergeMasterPage(doc, item, generator, path, mode))
+        {
+            // The walk that loaded the generator found whether sorting the
+            // page's objects moves any.
+            if (!headerOrFooter)
+                generator.m_pSortedObjects = &page.m_arrObjects;
             generator.SaveHTML(item, page.m_arrObjects, path, mode);
+        }
     }
 
     page.SelectBreakpoint(shownBreakpoint);

@@ -209,7 +209,8 @@ void CHtmlGenerator::SaveHTML(CBriselPageItem* item, std::vector<CBriselObject*>
     if (mode != 1)
         WriteLibraryFiles(folder);
 
-    SortObjects(objects);
+    if (&objects != m_pSortedObjects)
+        SortObjects(objects);
 
     // The page text alone gets no output folder, so no object copies files.
     CPageBuffer document;

@@ -129,7 +129,8 @@ public:
     // Writes the page file at path (folder, name and extension) with its
     // style sheet and the library, font and theme files the page needs.
     // mode: 0 all files, 1 page files only, 2 files of modified objects only.
-    // objects is reordered in place (SortObjects).
+    // objects is reordered in place (SortObjects), unless it is
+    // m_pSortedObjects.
     void SaveHTML(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& path, int mode);
     // Writes the file at path with text as UTF-8; with byteOrderMark the
     // UTF-8 byte order mark comes first. The file is written beside the
@@ -183,7 +184,7 @@ public:
     // ---- Page, project and application values (set by the set-up) -------
     // Members marked "set up" have no default: every set-up routine sets them.
 
-    std::vector<CHtmlObject*> m_HtmlObjects; // owned (made by RecordHTMLObject), in the order added
+    std::vector<CHtmlObject*> m_HtmlObjects; // owned (made by NewHTMLObject), in the order added
     std::vector<CPageBuffer> m_HtmlObjectTexts; // the UTF-8 texts of m_HtmlObjects, in blocks
     wxString m_strFixedLayout;  // handed over to the page document by GetHTML
     wxString m_strOutsideHTML;  // top-level objects written after the page container
@@ -278,6 +279,9 @@ public:
     // the objects of another list itself.
     std::vector<const CBriselObject*> m_LightBoxObjects;
     const std::vector<CBriselObject*>* m_pLightBoxObjectsOf = nullptr;
+    // A list SaveHTML is given that holds no page header or footer, as the
+    // set-up found: SortObjects would leave it as it is.
+    const std::vector<CBriselObject*>* m_pSortedObjects = nullptr;
     wxString m_strRedirectURL;
     int m_nRedirectDelay;       // set up, seconds
     wxString m_strFileName;     // base name of the page file SaveHTML writes
@@ -340,18 +344,18 @@ private:
 
     // The block of m_HtmlObjectTexts the next object's bytes go into, with
     // at least room bytes free (an object may write more: the block then
-    // grows, and RecordHTMLObject follows it).
+    // grows, and NewHTMLObject follows it).
     CPageBuffer& ObjectTextBlock(size_t room = 16 * 1024);
+    // A new, empty record of a positioned object whose bytes stand in the
+    // last block, added to m_HtmlObjects (the caller fills it in).
+    CHtmlObject* NewHTMLObject();
     // Records one positioned object whose bytes stand in the last block
-    // (the caller sets m_strHTML). The colour, style and attributes are
-    // taken into the record and left empty: the object pass hands over its
-    // own copies instead of having them copied once more. With nameLasts,
-    // the record refers to name, which must stay as it is until the layout
-    // is written, instead of keeping a copy.
+    // (the caller sets m_strHTML), with a copy of its name. The colour,
+    // style and attributes are taken into the record and left empty.
     CHtmlObject* RecordHTMLObject(const wxRect& rect, wxString& bkColor, const wxString& bkImage,
                                   int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
                                   const wxString& name, int opacity, bool visible, wxString& customStyle,
-                                  wxString& insideTag, bool nameLasts = false);
+                                  wxString& insideTag);
     size_t m_nFirstObjectOfBlock = 0;    // the first of m_HtmlObjects whose bytes are in the last block
     // The records of m_HtmlObjects, made a block at a time instead of one
     // allocation each; the blocks grow with the page.

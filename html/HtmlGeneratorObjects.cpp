@@ -445,16 +445,28 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         bool placed = false;
         if (ordinary)
         {
-            const bool useDiv = object->UseDIV();
+            // The record is filled in from the object's answers as they
+            // come; the object's name lasts until the layout is written.
+            CHtmlObject* laid = NewHTMLObject();
+            laid->m_Rect = content;
+            laid->m_bUseDIV = object->UseDIV();
             wxString customStyle = object->GetCustomStyle();
-            const bool visible = object->IsVisible();
+            laid->m_bVisible = object->IsVisible();
             wxString insideTag = object->GetInsideTag();
-            const int horizontalAlign = object->GetHorizontalAlign();
-            const int verticalAlign = object->GetVerticalAlign();
-            const int opacity = object->GetOpacity();
-            CHtmlObject* laid = RecordHTMLObject(content, colour, image, horizontalAlign, verticalAlign, useDiv,
-                                                 (kinds & kMenuBar) != 0, object->m_strID, opacity, visible,
-                                                 customStyle, insideTag, true);
+            laid->m_nHorizontalAlign = object->GetHorizontalAlign();
+            laid->m_nVerticalAlign = object->GetVerticalAlign();
+            laid->m_nOpacity = object->GetOpacity();
+            laid->m_bIsMenuBar = (kinds & kMenuBar) != 0;
+            laid->m_pName = &object->m_strID;
+            // Nearly every object has no colour, image, style or attributes.
+            if (!colour.empty() || !image.empty() || !customStyle.empty() || !insideTag.empty())
+            {
+                CHtmlObject::SOwnTexts& own = laid->OwnTexts();
+                own.m_strBkColor.swap(colour);
+                own.m_strBkImage = image;
+                own.m_strCustomStyle.swap(customStyle);
+                own.m_strInsideTag.swap(insideTag);
+            }
             laid->m_strHTML = bytes;
         }
         else if (object->m_nContainerID == -1)
@@ -623,10 +635,7 @@ void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxSt
         ->m_strHTML = bytes;
 }
 
-CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkColor, const wxString& bkImage,
-                                              int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
-                                              const wxString& name, int opacity, bool visible, wxString& customStyle,
-                                              wxString& insideTag, bool nameLasts)
+CHtmlObject* CHtmlGenerator::NewHTMLObject()
 {
     // An object that wrote more than its block had room for moved the
     // block: the texts of the objects before it in the block move along.
@@ -653,28 +662,29 @@ CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkCo
         m_nRecordsFree = m_nRecordBlockSize;
     }
     CHtmlObject* object = &m_HtmlObjectRecords.back()[m_nRecordBlockSize - m_nRecordsFree--];
-    // A record is new, its texts empty: an empty text is left as it is
-    // (nearly every object has no colour, image, style or attributes).
+    m_HtmlObjects.push_back(object);
+    return object;
+}
+
+CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkColor, const wxString& bkImage,
+                                              int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
+                                              const wxString& name, int opacity, bool visible, wxString& customStyle,
+                                              wxString& insideTag)
+{
+    CHtmlObject* object = NewHTMLObject();
     object->m_Rect = rect;
-    if (!bkColor.empty() || !bkImage.empty() || !customStyle.empty() || !insideTag.empty() || !nameLasts)
-    {
-        CHtmlObject::SOwnTexts& own = object->OwnTexts();
-        own.m_strBkColor.swap(bkColor);
-        own.m_strBkImage = bkImage;
-        own.m_strCustomStyle.swap(customStyle);
-        own.m_strInsideTag.swap(insideTag);
-        if (!nameLasts)
-            own.m_strName = name;
-    }
-    if (nameLasts)
-        object->m_pName = &name;
+    CHtmlObject::SOwnTexts& own = object->OwnTexts();
+    own.m_strBkColor.swap(bkColor);
+    own.m_strBkImage = bkImage;
+    own.m_strCustomStyle.swap(customStyle);
+    own.m_strInsideTag.swap(insideTag);
+    own.m_strName = name;
     object->m_nHorizontalAlign = horizontalAlign;
     object->m_nVerticalAlign = verticalAlign;
     object->m_bUseDIV = useDiv;
     object->m_bIsMenuBar = isMenuBar;
     object->m_nOpacity = opacity;
     object->m_bVisible = visible;
-    m_HtmlObjects.push_back(object);
     return object;
 }
 
@@ -706,32 +716,39 @@ namespace
 constexpr std::string_view kZIndexMarker = "z-index:7777";
 constexpr std::string_view kStyleSpacing = "style =";
 
-// Whether the size bytes at text may hold a page marker; also
-// true for one that stands across two of the pieces an object is written in,
-// which the pieces' own resolution then leaves.
-bool HoldsLayoutMarker(const char* text, size_t size, bool styleSpacing)
+// HoldsLayoutMarker for a text of 64 bytes or more: one look through the
+// bytes for both markers.
+bool HoldsLayoutMarkerInLongText(const char* text, size_t size, bool styleSpacing)
 {
-    // A short text (a wrapper's name, colour or style) is looked at a byte
-    // at a time: setting up the look in blocks of sixteen bytes costs more
-    // than the look.
-    if (size < 64)
-    {
-        for (size_t at = 0; at + kStyleSpacing.size() <= size; ++at)
-        {
-            if (text[at] == 'z' && size - at >= kZIndexMarker.size() &&
-                std::memcmp(text + at, kZIndexMarker.data(), kZIndexMarker.size()) == 0)
-                return true;
-            if (styleSpacing && text[at] == 's' &&
-                std::memcmp(text + at, kStyleSpacing.data(), kStyleSpacing.size()) == 0)
-                return true;
-        }
-        return false;
-    }
-    // One look through the bytes for both markers.
     static constexpr std::string_view kMarkers[] = {kZIndexMarker, kStyleSpacing};
     static const CBytesFinder s_both(kMarkers, 2);
     static const CBytesFinder s_zIndex(kMarkers, 1);
     return (styleSpacing ? s_both : s_zIndex).Find(text, size) != nullptr;
+}
+
+// Whether the size bytes at text may hold a page marker; also
+// true for one that stands across two of the pieces an object is written in,
+// which the pieces' own resolution then leaves.
+inline bool HoldsLayoutMarker(const char* text, size_t size, bool styleSpacing)
+{
+    if (size >= 64)
+        return HoldsLayoutMarkerInLongText(text, size, styleSpacing);
+    // A short text (a wrapper's name, colour or style) is looked at a byte
+    // at a time: setting up the look in blocks of sixteen bytes costs more
+    // than the look. Either marker holds a ":" or a " " at its sixth byte or
+    // later, which a name nearly never holds: without one, there is none.
+    const char* const end = text + size;
+    if (size <= 5 || std::find_if(text + 5, end, [](char c) { return c == ':' || c == ' '; }) == end)
+        return false;
+    for (size_t at = 0; at + kStyleSpacing.size() <= size; ++at)
+    {
+        if (text[at] == 'z' && size - at >= kZIndexMarker.size() &&
+            std::memcmp(text + at, kZIndexMarker.data(), kZIndexMarker.size()) == 0)
+            return true;
+        if (styleSpacing && text[at] == 's' && std::memcmp(text + at, kStyleSpacing.data(), kStyleSpacing.size()) == 0)
+            return true;
+    }
+    return false;
 }
 
 // The first place in the size bytes at text where a placeholder ("$") or,
@@ -890,7 +907,7 @@ public:
             std::memcpy(m_pEnd, text.data(), text.size());
         m_pEnd += text.size();
     }
-    void Number(int value) { m_pEnd = std::to_chars(m_pEnd, m_pEnd + 12, value).ptr; }
+    void Number(int value) { m_pEnd = PutDecimal(m_pEnd, value); }
     // Puts text when it is ASCII and fits (for a name, without the
     // characters ToSafeAttribute changes); false, with nothing put, else.
     bool PutPlain(const wxString& text, bool name)
@@ -902,10 +919,19 @@ public:
             if (characters.size() > Room())
                 return false;
         }
+        if (name)
+        {
+            // The characters ToSafeAttribute keeps are the plain ones of a
+            // name, narrowed sixteen at a time.
+            if (NarrowPlainInAttribute(characters.data(), characters.size(), m_pEnd) != characters.size())
+                return false;
+            m_pEnd += characters.size();
+            return true;
+        }
         char* out = m_pEnd;
         for (const wchar_t c : characters)
         {
-            if (static_cast<std::uint32_t>(c) >= 0x80 || (name && (c == '"' || c == '&' || c == '<' || c == '>')))
+            if (static_cast<std::uint32_t>(c) >= 0x80)
                 return false;
             *out++ = static_cast<char>(c);
         }

@@ -73,8 +73,9 @@ __attribute__((target("avx2"))) std::uint64_t NextLoneLineEndsInWideBlocks(const
 // The candidates of CBytesFinder's keys 64 bytes a step from at while a
 // step and the keys' reach lie before size: the bits of the first step that
 // holds one (bit i for at + i), with at at that step, or 0 with at where the
-// steps stopped. No call in the step, as above.
-template <size_t keys>
+// steps stopped. No call in the step, as above. With single, the first
+// key is a needle of one byte, which the bytes here tell alone.
+template <size_t keys, bool single>
 __attribute__((target("avx2"))) std::uint64_t NextKeyCandidatesInWideBlocks(const char* data, size_t size, size_t& at,
                                                                           const char* firsts, const size_t* offsets,
                                                                           const char* bytes, size_t reach)
@@ -99,6 +100,11 @@ __attribute__((target("avx2"))) std::uint64_t NextKeyCandidatesInWideBlocks(cons
             __m256i any = _mm256_setzero_si256();
             for (size_t k = 0; k < keys; ++k)
             {
+                if (single && k == 0)
+                {
+                    any = _mm256_cmpeq_epi8(here, first[0]);
+                    continue;
+                }
                 const __m256i there = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + offset[k]));
                 any = _mm256_or_si256(any, _mm256_and_si256(_mm256_cmpeq_epi8(here, first[k]),
                                                             _mm256_cmpeq_epi8(there, byte[k])));
@@ -340,6 +346,21 @@ const char* FindBytes(const char* data, size_t size, std::string_view needle)
     return nullptr;
 }
 
+// How common a byte is in generated pages, 0 for the rarest: the bytes of
+// tags, attributes, style rules and English text, most common last. A
+// search looks for the candidates of a needle by its rarest bytes, which
+// stand in the fewest places.
+namespace
+{
+int CommonnessInPages(char byte)
+{
+    static constexpr std::string_view kCommon = "QJZqjzXVKk!$|@^`~[]{}%?+*,_.#'()v97531w86420yx"
+                                                "gbufmh-:;\r\n/pcd<>=\"rlnsoiate ";
+    const size_t at = kCommon.find(byte);
+    return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+} // namespace
+
 // Needles with the same first byte look at a byte they share where they can
 // (the two script and style type attributes share all of " type=\"text/"),
 // so that one comparison serves them both.
@@ -372,25 +393,38 @@ CBytesFinder::CBytesFinder(const std::string_view* needles, size_t count)
         if (shared)
             continue;
         SCandidateKey key{needle.front(), needle.size() - 1, needle.back()};
-        // The furthest byte this needle shares with the next one of the same
-        // first byte, so that that one can take this key.
+        // A byte this needle shares with the next one of the same first
+        // byte, so that that one can take this key: the one least common in
+        // pages, the furthest of those, within the reach of the wider look.
         for (size_t j = k + 1; j < m_nCount; ++j)
         {
             const std::string_view later = m_Needles[j];
             if (later.front() != needle.front())
                 continue;
-            for (size_t offset = std::min(needle.size(), later.size()) - 1; offset >= 1; --offset)
+            size_t best = 0;
+            for (size_t offset = std::min({needle.size(), later.size(), size_t(32)}) - 1; offset >= 1; --offset)
             {
-                if (needle[offset] == later[offset])
-                {
-                    key = {needle.front(), offset, needle[offset]};
-                    break;
-                }
+                if (needle[offset] == later[offset] &&
+                    (best == 0 || CommonnessInPages(needle[offset]) < CommonnessInPages(needle[best])))
+                    best = offset;
             }
+            if (best != 0)
+                key = {needle.front(), best, needle[best]};
             break;
         }
         m_Keys[m_nKeys++] = key;
         m_nReach = std::max(m_nReach, key.m_nOffset + 1);
+    }
+    // A needle of one byte (a placeholder's "$") is told by the byte alone:
+    // its key goes first, where the look leaves out the second comparison.
+    for (size_t k = 0; k < m_nKeys; ++k)
+    {
+        if (m_Keys[k].m_nOffset == 0)
+        {
+            std::swap(m_Keys[0], m_Keys[k]);
+            m_bSingleFirst = true;
+            break;
+        }
     }
 }
 
@@ -457,11 +491,12 @@ const char* CBytesFinder::FindByKeys(const char* data, size_t size) const
             offsets[k] = m_Keys[k].m_nOffset;
             keyBytes[k] = m_Keys[k].m_cByte;
         }
+        auto next = m_bSingleFirst ? &NextKeyCandidatesInWideBlocks<keys, true>
+                                   : &NextKeyCandidatesInWideBlocks<keys, false>;
         // The steps where every key's byte is there for each of the 64.
         for (;;)
         {
-            std::uint64_t mask =
-                NextKeyCandidatesInWideBlocks<keys>(data, size, at, firstBytes, offsets, keyBytes, m_nReach);
+            std::uint64_t mask = next(data, size, at, firstBytes, offsets, keyBytes, m_nReach);
             if (mask == 0)
                 break;
             for (; mask != 0; mask &= mask - 1)
@@ -482,8 +517,7 @@ const char* CBytesFinder::FindByKeys(const char* data, size_t size) const
         std::memset(tail + rest, 0, sizeof(tail) - rest);
         for (size_t step = 0; step < rest; step += 64)
         {
-            std::uint64_t mask =
-                NextKeyCandidatesInWideBlocks<keys>(tail, sizeof(tail), step, firstBytes, offsets, keyBytes, m_nReach);
+            std::uint64_t mask = next(tail, sizeof(tail), step, firstBytes, offsets, keyBytes, m_nReach);
             if (mask == 0 || step >= rest)
                 break;
             if (rest - step < 64)

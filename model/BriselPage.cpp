@@ -422,6 +422,7 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
     facts.m_LightBoxObjects.clear();
     facts.m_nEventActions = 0;
     facts.m_bWebStorage = false;
+    facts.m_bHeaderOrFooter = false;
     facts.m_StyleClasses.Clear();
     facts.m_StyleNames.Clear();
     facts.m_AnimationUsed.assign(facts.m_AnimationNames.size(), 0);
@@ -458,10 +459,13 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
         kTextMenu = 1u << 6,
         kMenuBar = 1u << 7,
         kGoMenu = 1u << 8,
+        kPageHeader = 1u << 9,
+        kPageFooter = 1u << 10,
     };
     CClassKinds classKinds({wxCLASSINFO(CWebEmbeddedPage), wxCLASSINFO(CWebHtml), wxCLASSINFO(CWebAddon),
                             wxCLASSINFO(CWebForm), wxCLASSINFO(CWebText), wxCLASSINFO(CWebTable),
-                            wxCLASSINFO(CWebTextMenu), facts.m_pMenuBarClass, facts.m_pGoMenuClass});
+                            wxCLASSINFO(CWebTextMenu), facts.m_pMenuBarClass, facts.m_pGoMenuClass,
+                            facts.m_pPageHeaderClass, facts.m_pPageFooterClass});
     auto kindsOf = [&classKinds](const CBriselObject* object) { return classKinds.Of(object->GetClassInfo()); };
 
     for (CBriselObject* object : m_arrObjects)
@@ -469,6 +473,8 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
         if (!object)
             continue;
         const unsigned kinds = kindsOf(object);
+        if (kinds & (kPageHeader | kPageFooter))
+            facts.m_bHeaderOrFooter = true;
         CWebEmbeddedPage* embedded = (kinds & kEmbedded) ? static_cast<CWebEmbeddedPage*>(object) : nullptr;
 
         // The custom HTML snippets.

@@ -52,6 +52,9 @@ struct CPageGenerationFacts
     // Asked for by the caller before the walk.
     const wxClassInfo* m_pMenuBarClass = nullptr;
     const wxClassInfo* m_pGoMenuClass = nullptr;
+    // The kinds CHtmlGenerator::SortObjects moves (null: not linked in).
+    const wxClassInfo* m_pPageHeaderClass = nullptr;
+    const wxClassInfo* m_pPageFooterClass = nullptr;
     // The names of the key-frame animations to ask each object about.
     std::vector<wxString> m_AnimationNames;
     // Where the objects add their library files and fonts; no fonts are
@@ -71,6 +74,9 @@ struct CPageGenerationFacts
     // The event actions of the objects (not the page's own), one bit each.
     uint64_t m_nEventActions = 0;
     bool m_bWebStorage = false;
+    // An object is a page header or footer (of m_pPageHeaderClass or
+    // m_pPageFooterClass): only then does sorting the objects move any.
+    bool m_bHeaderOrFooter = false;
     wxArrayString m_StyleClasses;
     wxArrayString m_StyleNames;
     // One flag per name of m_AnimationNames: an object runs it.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <random>
 #include <string>
 #include <vector>
@@ -64,6 +65,34 @@ TEST(PageBuffer, BytesAreTheUtf8OfTheCharacters)
         const std::string expected = "<p>" + Utf8(text) + "-42";
         EXPECT_EQ(buffer.Bytes(), expected) << text.length();
         EXPECT_EQ(buffer.ToString(), "<p>" + text + "-42");
+    }
+}
+
+// The digits of a wrapper's numbers: every value of up to six digits, and
+// the values around each power of ten, the ends of the range and negative
+// ones, as the library writes them.
+TEST(PageBuffer, DecimalDigitsAreThoseTheLibraryWrites)
+{
+    std::vector<int> values;
+    for (int value = 0; value < 120000; ++value)
+        values.push_back(value);
+    for (long long power = 1; power <= 1000000000LL; power *= 10)
+    {
+        for (long long near = power - 2; near <= power + 2; ++near)
+        {
+            values.push_back(static_cast<int>(near));
+            values.push_back(static_cast<int>(-near));
+        }
+    }
+    for (const int value : {999999, 1000000, 1000001, 2147483647, -2147483647 - 1, -1, 1234567, 987654})
+        values.push_back(value);
+    for (const int value : values)
+    {
+        char expected[16];
+        char written[16];
+        char* expectedEnd = std::to_chars(expected, expected + sizeof(expected), value).ptr;
+        char* end = PutDecimal(written, value);
+        ASSERT_EQ(std::string(written, end), std::string(expected, expectedEnd)) << value;
     }
 }
 
