@@ -516,6 +516,21 @@ bool HoldsColonOfUser(const wxString& text)
     return std::wmemchr(text.wx_str(), ':', text.length()) != nullptr;
 }
 
+// Whether a text of the user's holds the opening of a script call ("('"),
+// looked for by its apostrophes, which are few.
+bool HoldsCallOpeningOfUser(const wxString& text)
+{
+    const wchar_t* const chars = text.wx_str();
+    const size_t length = text.length();
+    for (const wchar_t* apostrophe = std::wmemchr(chars, '\'', length); apostrophe;
+         apostrophe = std::wmemchr(apostrophe + 1, '\'', length - static_cast<size_t>(apostrophe + 1 - chars)))
+    {
+        if (apostrophe > chars && apostrophe[-1] == '(')
+            return true;
+    }
+    return false;
+}
+
 // The same as bytes, answering whether the tag may hold a file or smart
 // link (a text of the link holds a ":"). A plain address with a plain
 // target and class, as most are, is ASCII: it is checked as it is narrowed
@@ -780,6 +795,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
 {
     m_pBuffer = buffer;
     m_bFileLink = false;
+    m_bCallOpening = false;
+    m_nReferenceFaceCall = -1;
     m_arrTemporaryImageLocations.clear();
     m_bDefaultFaceKnown = false;
 
@@ -1271,7 +1288,8 @@ struct SRunCharacters
         Escaped = 0, // written as its escape
         Plain = 1,   // copied
         Colon = 2,   // copied, and noted
-        Blank = 3    // copied, unless another follows
+        Blank = 3,   // copied, unless another follows
+        Apostrophe = 4 // copied, and noted after a "("
     };
     SRunCharacters()
     {
@@ -1281,6 +1299,7 @@ struct SRunCharacters
             m_Kinds[static_cast<unsigned char>(c)] = Escaped;
         m_Kinds[static_cast<unsigned char>(':')] = Colon;
         m_Kinds[static_cast<unsigned char>(' ')] = Blank;
+        m_Kinds[static_cast<unsigned char>('\'')] = Apostrophe;
     }
     std::uint8_t m_Kinds[128] = {};
 };
@@ -1304,10 +1323,11 @@ inline __m128i FourPlainOrBlank(__m128i four)
 void wxRichTextHTMLExHandler::AppendRunText(CHtmlOutput& out, const wxString& text)
 {
     bool colon = false;
-    WriteRunText(out, text, colon);
+    bool call = false;
+    WriteRunText(out, text, colon, call);
 }
 
-void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& text, bool& colon)
+void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& text, bool& colon, bool& call)
 {
     // EscapeText changes the characters one by one, except blanks that
     // follow each other, which it writes by their run: a text without such
@@ -1315,7 +1335,10 @@ void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& tex
     // characters are ASCII and are narrowed as they are copied; a blank
     // (which EscapeText changes only in a run) is copied too. The text is
     // written a stretch at a time, with room for every character of the
-    // stretch to be the longest escape.
+    // stretch to be the longest escape. A call's opening is told by its
+    // apostrophe, with the character before it: the text's own, or for
+    // the first the byte written before the text (texts of runs written
+    // without a tag between them follow each other).
     const wchar_t* const chars = text.wx_str();
     const size_t length = text.length();
     const size_t start = out.Written();
@@ -1349,6 +1372,14 @@ void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& tex
                         !((blanks & 0x80u) && i + 8 < length && chars[i + 8] == ' '))
                     {
                         colon = colon || (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(':'))) & 0xFF) != 0;
+                        unsigned apostrophes =
+                            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\'')))) &
+                            0xFFu;
+                        for (; apostrophes != 0 && !call; apostrophes &= apostrophes - 1)
+                        {
+                            const size_t j = i + static_cast<size_t>(__builtin_ctz(apostrophes));
+                            call = j > 0 ? chars[j - 1] == '(' : out.LastByteBefore(at) == '(';
+                        }
                         _mm_storel_epi64(reinterpret_cast<__m128i*>(at), bytes);
                         at += 8;
                         i += 8;
@@ -1376,6 +1407,12 @@ void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& tex
                     *at++ = ':';
                     continue;
                 }
+                if (kind == SRunCharacters::Apostrophe)
+                {
+                    call = call || (i > 0 ? chars[i - 1] == '(' : out.LastByteBefore(at) == '(');
+                    *at++ = '\'';
+                    continue;
+                }
                 if (kind == SRunCharacters::Blank)
                 {
                     if (i + 1 < length && chars[i + 1] == ' ')
@@ -1384,6 +1421,8 @@ void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& tex
                         out.Commit(at);
                         out.Truncate(start);
                         colon = std::wmemchr(chars, ':', length) != nullptr;
+                        call = call || HoldsCallOpeningOfUser(text) ||
+                               (chars[0] == '\'' && out.LastByteBefore(out.Room(0)) == '(');
                         wxString escaped = EscapeText(text);
                         if (escaped.find(wxRichTextLineBreakChar) != wxString::npos)
                             escaped.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
@@ -1433,11 +1472,13 @@ inline void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const SR
     // Run texts may follow each other without a tag between them: a ":" in
     // any may be part of a link written across two.
     bool colon = false;
+    bool call = false;
     if (!(part.m_Format.m_nEffects & wxTEXT_ATTR_EFFECT_CAPITALS))
-        WriteRunText(html, plain, colon);
+        WriteRunText(html, plain, colon, call);
     else
-        WriteRunText(html, plain.Upper(), colon);
+        WriteRunText(html, plain.Upper(), colon, call);
     m_bFileLink = m_bFileLink || colon;
+    m_bCallOpening = m_bCallOpening || call;
     AppendClosingTags(html, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
 }
 
@@ -1748,9 +1789,11 @@ void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const SRunF
         AppendLiteral(tag, wxS("\">"));
         known.m_strTag = BytesOf(tag);
         known.m_bColon = HoldsColonOfUser(face);
+        known.m_bCall = HoldsCallOpeningOfUser(face);
     }
     str << std::string_view(known.m_strTag);
     m_bFileLink = m_bFileLink || known.m_bColon;
+    m_bCallOpening = m_bCallOpening || known.m_bCall;
 }
 
 void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* line,
@@ -1797,6 +1840,8 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(CHtmlOutput& tags, const wxRichT
             }
             m_bStyleSpan = true;
         }
+        if (font.m_pFace && !m_bCallOpening && HoldsCallOpeningOfUser(*font.m_pFace))
+            m_bCallOpening = true;
         // Emphasis the named style gives already is not repeated.
         if (CStyle* style = FindStyle(named))
         {
@@ -1859,6 +1904,12 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(CHtmlOutput& tags, const wxRichT
         m_bFileLink = m_bFileLink || known->m_bColon;
         if (known->m_bSpan)
             m_bStyleSpan = true;
+        // A face of the run's that the tags do not write is the
+        // reference's, looked at once.
+        if (key.m_bFace)
+            m_bCallOpening = m_bCallOpening || known->m_bCall;
+        else if (font.m_pFace && !m_bCallOpening)
+            NoteFaceCall(currentStyle);
     }
     if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
         AppendLiteral(tags, "<sup>");
@@ -1922,6 +1973,7 @@ const wxRichTextHTMLExHandler::SSpanTags& wxRichTextHTMLExHandler::MakeSpanTags(
     }
     entry.m_bSpan = html.length() != 13; // more than the span's start
     entry.m_bColon = key.m_bFace && HoldsColonOfUser(face);
+    entry.m_bCall = key.m_bFace && HoldsCallOpeningOfUser(face);
     if (entry.m_bSpan)
         AppendLiteral(html, wxS("\">"));
     else
@@ -2017,6 +2069,13 @@ inline void wxRichTextHTMLExHandler::AppendClosingTags(CHtmlOutput& tags, const 
             AppendLiteral(tags, "</span>");
         }
     }
+}
+
+void wxRichTextHTMLExHandler::NoteFaceCall(const SRunFormat& reference)
+{
+    if (m_nReferenceFaceCall < 0)
+        m_nReferenceFaceCall = HoldsCallOpeningOfUser(Face(reference)) ? 1 : 0;
+    m_bCallOpening = m_bCallOpening || m_nReferenceFaceCall == 1;
 }
 
 CStyle* wxRichTextHTMLExHandler::FindStyle(const wxString& name)

@@ -108,6 +108,14 @@ public:
         return m_Block + m_nUsed;
     }
     void Commit(const char* end) { m_nUsed = static_cast<size_t>(end - m_Block); }
+    // The byte written last before at (Room's answer, or a place after it
+    // up to which bytes are written but not yet taken), 0 when none is.
+    char LastByteBefore(const char* at) const
+    {
+        if (at > m_Block)
+            return at[-1];
+        return m_pOut->empty() ? '\0' : m_pOut->Bytes().back();
+    }
     // The number of bytes written to the output so far, its own included.
     size_t Written() const { return m_pOut->size() + m_nUsed; }
     // Drops what was written from written (an earlier Written()) on.
@@ -201,6 +209,11 @@ public:
     // Whether the HTML of the last save may hold a file or smart link
     // ("file://", "smartlink://"); false when it certainly holds none.
     bool MayHoldFileLink() const { return m_bFileLink; }
+    // Whether the run texts and faces of the last save may make a script
+    // call's opening ("('") in its HTML: a run text holding one, or
+    // starting with the apostrophe after a "(" just written, or a run's
+    // face (set in its attributes) holding one. False when none does.
+    bool MayHoldCallOpening() const { return m_bCallOpening; }
     // The writer reads no HTML: false.
     bool DoLoadFile(wxRichTextBuffer* buffer, wxInputStream& stream) override;
 
@@ -367,6 +380,7 @@ private:
         bool m_bShortTags = false;
         bool m_bSpan = false;      // the tags open a style span
         bool m_bColon = false;     // the face written holds a ":"
+        bool m_bCall = false;      // the face written holds a call's opening
 
         // Whether the entry holds the tags of key (whose face is face,
         // sizes and flags as packed).
@@ -387,8 +401,12 @@ public:
     static void AppendRunText(CHtmlOutput& out, const wxString& text);
 
 private:
-    // The same; colon is set when the text holds a ":".
-    static void WriteRunText(CHtmlOutput& out, const wxString& text, bool& colon);
+    // The same; colon is set when the text holds a ":", call when the
+    // bytes written with the byte before them hold a call's opening.
+    static void WriteRunText(CHtmlOutput& out, const wxString& text, bool& colon, bool& call);
+    // Notes whether the reference face, which a run's face is the same
+    // text as, holds a call's opening; looked at once per save.
+    void NoteFaceCall(const SRunFormat& reference);
 
 public:
 
@@ -420,6 +438,8 @@ private:
     bool m_bIndentTable = false;
     bool m_bListItem = false;          // the current paragraph or line is a list item
     bool m_bFileLink = false;          // see MayHoldFileLink
+    bool m_bCallOpening = false;       // see MayHoldCallOpening
+    int m_nReferenceFaceCall = -1;     // the reference face holds a call's opening: 1, 0, -1 not looked at yet
     wxArrayString m_arrTemporaryImageLocations;
     // Reused between paragraphs and runs, so that each grows once per save.
     std::vector<SRunPart> m_arrParts;
@@ -443,6 +463,7 @@ private:
         wxColour m_colBackground;
         std::string m_strTag; // as bytes
         bool m_bColon = false; // the face written holds a ":"
+        bool m_bCall = false;  // the face written holds a call's opening
     };
     SFontTag m_FontTag;
     // The bytes of a save into a string, before they are made its

@@ -284,10 +284,12 @@ bool HoldsCallOpening(const wxString& text)
 // face or a style name only where the attributes say they have one), and
 // the names of a run lie apart in its large attributes, so that each look
 // at one of them is a look at memory of its own.
-bool AttributesMayHoldCall(const wxRichTextAttr& attr)
+// face: the face counts too (the writer tells of the faces of the runs it
+// writes).
+bool AttributesMayHoldCall(const wxRichTextAttr& attr, bool face = true)
 {
     return (attr.HasURL() && HoldsCallOpening(attr.GetURL())) ||
-           (attr.HasFontFaceName() && HoldsCallOpening(attr.GetFontFaceName())) ||
+           (face && attr.HasFontFaceName() && HoldsCallOpening(attr.GetFontFaceName())) ||
            (attr.HasCharacterStyleName() && HoldsCallOpening(attr.GetCharacterStyleName())) ||
            (attr.HasParagraphStyleName() && HoldsCallOpening(attr.GetParagraphStyleName())) ||
            (attr.HasListStyleName() && HoldsCallOpening(attr.GetListStyleName()));
@@ -420,9 +422,14 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
     explicit SRunWalk(SRunSummary& summary) : m_Summary(summary) {}
 
     SRunSummary& m_Summary;
+    // The writer walks the runs with this walk and tells whether the
+    // texts and faces of the runs it writes hold a call's opening: they
+    // are not looked at here.
+    bool m_bWriterLooks = false;
     // What every part's own attributes say; linkClass: whether a link
-    // they carry has a class is told here too.
-    void Attributes(const wxRichTextAttr& attributes, bool linkClass = true)
+    // they carry has a class is told here too; face: whether their face
+    // counts for the calls.
+    void Attributes(const wxRichTextAttr& attributes, bool linkClass = true, bool face = true)
     {
         // Most parts carry no link and no name but a face: told by
         // their flags before anything is looked into.
@@ -432,7 +439,7 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
             return;
         if (linkClass && !m_Summary.m_bLinkClass && attributes.HasURL() && StoredLinkHasClass(attributes.GetURL()))
             m_Summary.m_bLinkClass = true;
-        if (!m_Summary.m_bMayHoldCall && AttributesMayHoldCall(attributes))
+        if (!m_Summary.m_bMayHoldCall && AttributesMayHoldCall(attributes, face))
             m_Summary.m_bMayHoldCall = true;
     }
     // The link of a run, read in one look along its fields: the address up
@@ -461,9 +468,12 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
         const wxRichTextAttr& attributes = run->GetAttributes();
         // A run's link is read in one look along its fields below.
         const bool url = attributes.HasURL();
-        Attributes(attributes, false);
         const wxString& text = run->GetText();
-        if (!m_Summary.m_bMayHoldCall && HoldsCallOpening(text))
+        // The writer writes the runs of the paragraphs directly in the
+        // buffer that hold text.
+        const bool written = m_bWriterLooks && ofParagraph && !text.empty();
+        Attributes(attributes, false, !written);
+        if (!written && !m_Summary.m_bMayHoldCall && HoldsCallOpening(text))
             m_Summary.m_bMayHoldCall = true;
         if (url)
             Link(attributes, ofParagraph && !text.empty());
@@ -599,8 +609,10 @@ const CWebText::SRunSummary& CWebText::MakeRunSummary(unsigned pass)
             CPageBuffer& store = t_KeptHtml.Current(block);
             const size_t at = store.size();
             writer.m_pPartObserver = &walk;
+            walk.m_bWriterLooks = true;
             writer.SaveToBuffer(&buffer, store);
             writer.m_pPartObserver = nullptr;
+            summary.m_bMayHoldCall = summary.m_bMayHoldCall || writer.MayHoldCallOpening();
             writer.DeleteTemporaryImages();
             summary.m_bHtmlKept = true;
             summary.m_nHtmlBlock = block;

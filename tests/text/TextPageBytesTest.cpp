@@ -809,6 +809,50 @@ TEST(TextRunQuestions, ScriptCallsAreLookedForInTextsAndNames)
     }
 }
 
+// A call's opening made of two runs written one after the other: the
+// writer tells it where nothing stands between their texts (runs joined as
+// alike, or runs whose tags are none), and a tag between them keeps it
+// apart. Texts short and long, so that the apostrophe is looked at one
+// character at a time, in a block of eight, or in a run of blanks.
+TEST(TextRunQuestions, ScriptCallsMadeOfTwoRunsAreTold)
+{
+    const wxRichTextAttr centred = Font() + Aligned(wxTEXT_ALIGNMENT_CENTRE);
+    struct SCase
+    {
+        wxString first;
+        wxRichTextAttr firstStyle;
+        wxString second;
+        wxRichTextAttr secondStyle;
+        bool mayHoldCall;
+    };
+    const SCase cases[] = {
+        {"ShowObject(", Font(), "'Text2')", Font(), true},
+        {"(", Font(), "'", Font(), true},
+        {"ShowObject(", Font(), "'Text2')", centred, true},
+        {"xxxxxxxxxx(", Font(), "'yyyyyyyyyyy", centred, true},
+        {"(", Font(), "'  x", centred, true},
+        {"ShowObject(", Font(), "'Text2')", Font() + Italic(), false},
+        {"ShowObject(", Font(), "'Text2')", Font() + LinkTo("https://example.com/"), false},
+        {"ShowObject", Font(), "'(Text2)", centred, false},
+        {"ShowObject(", Font("Times"), "x'", Font("Times"), false},
+        {"x", Font("Face('") + Named("Note"), "y", Font(), true},
+        {"x", Font("Face('"), "y", Font("Face('"), true},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.first + " / " + c.second);
+        CTextOnPage page(3);
+        CWebText& text = *page.m_pText;
+        CBufferBuilder(text.GetBuffer()).Paragraph({{c.first, c.firstStyle}, {c.second, c.secondStyle}});
+        CWebText::CRunSummaryScope runs;
+        EXPECT_EQ(text.MayHoldScriptCall(), c.mayHoldCall);
+        if (text.GetHTMLCode(false).Contains(wxS("('")))
+        {
+            EXPECT_TRUE(text.MayHoldScriptCall());
+        }
+    }
+}
+
 // The answers of the one walk through a text's runs against a walk through
 // every part by the toolkit's own classes, as the runs were always walked:
 // every part counts for the calls, the links and named styles are those of
