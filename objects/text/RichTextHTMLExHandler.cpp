@@ -1317,8 +1317,136 @@ inline __m128i FourPlainOrBlank(__m128i four)
         _mm_or_si128(_mm_cmpeq_epi32(four, _mm_set1_epi32('<')), _mm_cmpeq_epi32(four, _mm_set1_epi32('>')));
     return _mm_andnot_si128(_mm_or_si128(quoteOrAmpersand, angle), printable);
 }
+
+// Which of sixteen characters narrowed to bytes (those beyond a byte to
+// 255) are not plain or a blank, a bit for each: below the blank, DEL and
+// beyond (negative as signed bytes), or one that EscapeText changes.
+inline unsigned NotPlainOrBlank(__m128i bytes)
+{
+    __m128i other = _mm_or_si128(_mm_cmpgt_epi8(_mm_set1_epi8(0x20), bytes),
+                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
+    for (const char c : {'"', '&', '<', '>'})
+        other = _mm_or_si128(other, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
+    return static_cast<unsigned>(_mm_movemask_epi8(other));
+}
+
+inline unsigned BytesEqualTo(__m128i bytes, char c)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+}
+
+// Sixteen characters narrowed to bytes (those beyond a byte to 255).
+inline __m128i NarrowSixteen(const wchar_t* first, const wchar_t* second, const wchar_t* third, const wchar_t* fourth)
+{
+    const auto load = [](const wchar_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+    return _mm_packus_epi16(_mm_packs_epi32(load(first), load(second)), _mm_packs_epi32(load(third), load(fourth)));
+}
+
+// Writes a run text of 4 to 64 characters at to, when each is plain or a
+// blank and no two blanks follow each other, as most run texts are: then
+// the text's bytes are its characters narrowed one for one. The text is
+// looked at sixteen characters at a time; a shorter one as its first and
+// last eight (or four) characters, which overlap, in one block of sixteen.
+// The byte before the text is asked of out only for an apostrophe at the
+// text's start. False, with the bytes at to not taken, for any other text.
+inline bool WritePlainRunText(const wchar_t* chars, size_t length, char* to, const CHtmlOutput& out, bool& colon,
+                              bool& call)
+{
+    static_assert(sizeof(wchar_t) == 4, "four bytes a character");
+    // Each mask a bit for each character of the text; ":" and apostrophes,
+    // which are rare, in one. A block's bits are placed in the text's by
+    // its halves: the low half at the text's start, the high half at
+    // second.
+    std::uint64_t blanks = 0;
+    std::uint64_t marks = 0;
+    const auto place = [](unsigned mask, unsigned half, size_t second) {
+        const unsigned low = (1u << half) - 1;
+        return static_cast<std::uint64_t>(mask & low) |
+               (static_cast<std::uint64_t>((mask >> half) & low) << second);
+    };
+    if (length < 16)
+    {
+        __m128i bytes;
+        unsigned half;
+        if (length < 8)
+        {
+            const __m128i words =
+                _mm_packs_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chars)),
+                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + length - 4)));
+            bytes = _mm_packus_epi16(words, words);
+            if ((NotPlainOrBlank(bytes) & 0xFFu) != 0)
+                return false;
+            const int first = _mm_cvtsi128_si32(bytes);
+            const int last = _mm_cvtsi128_si32(_mm_srli_si128(bytes, 4));
+            std::memcpy(to, &first, 4);
+            std::memcpy(to + length - 4, &last, 4);
+            half = 4;
+        }
+        else
+        {
+            bytes = NarrowSixteen(chars, chars + 4, chars + length - 8, chars + length - 4);
+            if (NotPlainOrBlank(bytes) != 0)
+                return false;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to), bytes);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + length - 8), _mm_srli_si128(bytes, 8));
+            half = 8;
+        }
+        blanks = place(BytesEqualTo(bytes, ' '), half, length - half);
+        const unsigned found = BytesEqualTo(bytes, ':') | BytesEqualTo(bytes, '\'');
+        if (found != 0)
+            marks = place(found, half, length - half);
+    }
+    else
+    {
+        for (size_t offset = 0;; offset += 16)
+        {
+            if (offset + 16 > length)
+                offset = length - 16;
+            const wchar_t* const at = chars + offset;
+            const __m128i bytes = NarrowSixteen(at, at + 4, at + 8, at + 12);
+            if (NotPlainOrBlank(bytes) != 0)
+                return false;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + offset), bytes);
+            blanks |= static_cast<std::uint64_t>(BytesEqualTo(bytes, ' ')) << offset;
+            marks |= static_cast<std::uint64_t>(BytesEqualTo(bytes, ':') | BytesEqualTo(bytes, '\'')) << offset;
+            if (offset + 16 == length)
+                break;
+        }
+    }
+    if ((blanks & (blanks >> 1)) != 0)
+        return false;
+    // Looked at one by one: a ":" is noted, an apostrophe after a "(".
+    for (; marks != 0; marks &= marks - 1)
+    {
+        const size_t i = static_cast<size_t>(__builtin_ctzll(marks));
+        if (chars[i] == ':')
+            colon = true;
+        else if (!call)
+            call = i > 0 ? chars[i - 1] == '(' : out.LastByteBefore(to) == '(';
+    }
+    return true;
+}
 #endif
 } // namespace
+
+inline void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& text, bool& colon, bool& call)
+{
+    // Most run texts are short and plain: written here, the others by the
+    // steps of each character.
+    const size_t length = text.length();
+#if defined(__SSE2__)
+    if (length >= 4 && length <= kPlainRunText)
+    {
+        char* const at = out.Room(length);
+        if (WritePlainRunText(text.wx_str(), length, at, out, colon, call))
+        {
+            out.Commit(at + length);
+            return;
+        }
+    }
+#endif
+    WriteEscapedRunText(out, text, colon, call);
+}
 
 void wxRichTextHTMLExHandler::AppendRunText(CHtmlOutput& out, const wxString& text)
 {
@@ -1327,7 +1455,7 @@ void wxRichTextHTMLExHandler::AppendRunText(CHtmlOutput& out, const wxString& te
     WriteRunText(out, text, colon, call);
 }
 
-void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& text, bool& colon, bool& call)
+void wxRichTextHTMLExHandler::WriteEscapedRunText(CHtmlOutput& out, const wxString& text, bool& colon, bool& call)
 {
     // EscapeText changes the characters one by one, except blanks that
     // follow each other, which it writes by their run: a text without such

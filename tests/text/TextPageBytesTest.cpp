@@ -516,8 +516,8 @@ TEST(TextPageBytes, RunTextIsEscapedAsByEscapeText)
     // escape or a character beyond ASCII at every place, and blanks at
     // both ends.
     std::vector<wxString> all(std::begin(texts), std::end(texts));
-    const wxString marks[] = {" ", "  ", ":", "&", wxString(L"\u00e9"), "<br", " :"};
-    for (size_t length = 1; length <= 19; ++length)
+    const wxString marks[] = {" ", "  ", ":", "&", wxString(L"\u00e9"), "<br", " :", "('", "\x7f"};
+    for (size_t length = 1; length <= 35; ++length)
     {
         for (size_t at = 0; at < length; ++at)
         {
@@ -849,6 +849,55 @@ TEST(TextRunQuestions, ScriptCallsMadeOfTwoRunsAreTold)
         if (text.GetHTMLCode(false).Contains(wxS("('")))
         {
             EXPECT_TRUE(text.MayHoldScriptCall());
+        }
+    }
+}
+
+// A call's opening at every place of short and long run texts, whole, or
+// split over two runs joined in the HTML or written one after the other,
+// is told; an apostrophe before its bracket is not.
+TEST(TextRunQuestions, ScriptCallsAreToldAtEveryPlaceOfARunText)
+{
+    for (const size_t length : {2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 24, 31, 32, 33, 63, 64, 65, 70})
+    {
+        for (size_t at = 0; at + 2 <= length; ++at)
+        {
+            for (const wxString mark : {"('", "'("})
+            {
+                wxString run('a', length);
+                run.replace(at, 2, mark);
+                SCOPED_TRACE(run);
+                const bool call = mark == "('";
+                // Whole, split between the mark's two characters, and
+                // split before the mark.
+                for (const size_t split : {size_t(0), at + 1, at})
+                {
+                    if (split == at && at == 0)
+                        continue;
+                    CTextOnPage page(3);
+                    CWebText& text = *page.m_pText;
+                    if (split == 0)
+                        CBufferBuilder(text.GetBuffer()).Paragraph({{run, Font()}});
+                    else
+                        CBufferBuilder(text.GetBuffer())
+                            .Paragraph({{run.substr(0, split), Font()}, {run.substr(split), Font()}});
+                    CWebText::CRunSummaryScope runs;
+                    EXPECT_EQ(text.MayHoldScriptCall(), call) << split;
+                }
+                // Split into runs written apart, with no tag between them.
+                for (const size_t split : {at + 1, at})
+                {
+                    if (split == 0)
+                        continue;
+                    CTextOnPage page(3);
+                    CWebText& text = *page.m_pText;
+                    CBufferBuilder(text.GetBuffer())
+                        .Paragraph({{run.substr(0, split), Font()},
+                                    {run.substr(split), Font() + Aligned(wxTEXT_ALIGNMENT_CENTRE)}});
+                    CWebText::CRunSummaryScope runs;
+                    EXPECT_EQ(text.MayHoldScriptCall(), call) << split;
+                }
+            }
         }
     }
 }
