@@ -129,7 +129,7 @@ inline bool SameShortBytes(const char* a, const char* b, size_t count)
 
 // Whether two texts hold the same characters, compared in place. Faces and
 // style names are short: compared inline, the longer ones by the library.
-inline bool SameChars(const wxString& a, const wxString& b)
+__attribute__((always_inline)) inline bool SameChars(const wxString& a, const wxString& b)
 {
     const size_t length = a.length();
     if (length != b.length())

@@ -101,10 +101,11 @@ public:
     }
     // Where count bytes (at most kRoom) can be written; Commit(end) takes
     // those up to end.
-    char* Room(size_t count)
+    // (Inline: every run asks for room a few times.)
+    __attribute__((always_inline)) char* Room(size_t count)
     {
         if (count > kRoom - m_nUsed)
-            Flush();
+            FlushBlock();
         return m_Block + m_nUsed;
     }
     void Commit(const char* end) { m_nUsed = static_cast<size_t>(end - m_Block); }
@@ -140,6 +141,8 @@ public:
 
 private:
     void PutLong(const char* bytes, size_t count);
+    // Flush, out of the way of the steps that rarely take it.
+    __attribute__((noinline)) void FlushBlock() { Flush(); }
     // Copies count bytes; most pieces (tags, short texts) are copied by two
     // moves of a fixed size that overlap, without a call.
     static void CopyShort(char* to, const char* from, size_t count)
@@ -375,7 +378,7 @@ private:
         std::string m_strTags;     // as bytes
         // The same when they are short, as most are, followed by room that
         // is copied with them in one piece of a fixed size.
-        static constexpr size_t kShortTags = 64;
+        static constexpr size_t kShortTags = 96;
         char m_ShortTags[kShortTags] = {};
         bool m_bShortTags = false;
         bool m_bSpan = false;      // the tags open a style span

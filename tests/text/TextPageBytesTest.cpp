@@ -570,7 +570,7 @@ TEST(TextPageBytes, RunTextIsEscapedAsByEscapeText)
 // the text written twice.
 TEST(TextPageBytes, KeptRunTagsOfEveryLengthAreWrittenWhole)
 {
-    for (size_t length = 20; length <= 60; ++length)
+    for (size_t length = 20; length <= 100; ++length)
     {
         const wxString face = "F" + wxString('x', length);
         SCOPED_TRACE(length);
