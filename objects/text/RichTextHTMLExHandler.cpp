@@ -1595,7 +1595,8 @@ inline void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const SR
                                            bool inLinkGroup, CHtmlOutput& str)
 {
     CHtmlOutput& html = str;
-    AppendOpeningTags(html, part.m_pLine, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
+    const SSpanTags* const known =
+        AppendOpeningTags(html, part.m_pLine, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
     const wxString& plain = part.Text();
     // Run texts may follow each other without a tag between them: a ":" in
     // any may be part of a link written across two.
@@ -1607,7 +1608,10 @@ inline void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const SR
         WriteRunText(html, plain.Upper(), colon, call);
     m_bFileLink = m_bFileLink || colon;
     m_bCallOpening = m_bCallOpening || call;
-    AppendClosingTags(html, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
+    if (known)
+        AppendKnownClosingTags(html, *known, part.m_Format, inLinkGroup);
+    else
+        AppendClosingTags(html, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
 }
 
 // ---- Paragraphs and lines ------------------------------------------------------
@@ -1941,10 +1945,11 @@ void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& curre
     AppendClosingTags(str, FormatOf(currentStyle), FormatOf(runStyle), false, false);
 }
 
-void wxRichTextHTMLExHandler::AppendOpeningTags(CHtmlOutput& tags, const wxRichTextLine* line,
-                                                const SRunFormat& currentStyle, const SRunFormat& runStyle,
-                                                bool inNamedGroup, bool inLinkGroup)
+const wxRichTextHTMLExHandler::SSpanTags* wxRichTextHTMLExHandler::AppendOpeningTags(
+    CHtmlOutput& tags, const wxRichTextLine* line, const SRunFormat& currentStyle, const SRunFormat& runStyle,
+    bool inNamedGroup, bool inLinkGroup)
 {
+    const SSpanTags* known = nullptr;
     const SRunFormat& font = runStyle;
     const int effects = runStyle.m_nEffects;
     const bool hasLink = HasLink(runStyle);
@@ -2007,7 +2012,6 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(CHtmlOutput& tags, const wxRichT
         key.m_bStruck = effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH;
         const std::uint64_t sizes = key.Sizes();
         const std::uint64_t flags = key.Flags();
-        const SSpanTags* known = nullptr;
         for (const SSpanTags& entry : m_arrSpanTags)
         {
             // Told apart by the packed words first, in place.
@@ -2045,6 +2049,7 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(CHtmlOutput& tags, const wxRichT
         AppendLiteral(tags, "<sub>");
     if (hasLink && !inLinkGroup && AppendLinkStartTag(tags, *runStyle.m_pURL))
         m_bFileLink = true;
+    return known;
 }
 
 const wxRichTextHTMLExHandler::SSpanTags& wxRichTextHTMLExHandler::MakeSpanTags(const SSpanKey& key, std::uint64_t sizes,
@@ -2114,6 +2119,19 @@ const wxRichTextHTMLExHandler::SSpanTags& wxRichTextHTMLExHandler::MakeSpanTags(
         AppendLiteral(html, wxS("<u>"));
     if (key.m_bStruck)
         AppendLiteral(html, wxS("<s>"));
+    // Closed in the order AppendClosingTags closes them.
+    std::string closing;
+    if (key.m_bStruck)
+        closing += "</s>";
+    if (key.m_bUnderlined)
+        closing += "</u>";
+    if (key.m_bItalic)
+        closing += "</em>";
+    if (key.m_bBold)
+        closing += "</strong>";
+    static_assert(SSpanTags::kClosing >= 22, "the longest emphasis closes in 22 bytes");
+    std::memcpy(entry.m_Closing, closing.data(), closing.size());
+    entry.m_nClosing = static_cast<std::uint8_t>(closing.size());
     entry.m_strTags = BytesOf(html);
     entry.m_bShortTags = entry.m_strTags.size() <= SSpanTags::kShortTags;
     if (entry.m_bShortTags)
@@ -2204,6 +2222,35 @@ void wxRichTextHTMLExHandler::NoteFaceCall(const SRunFormat& reference)
     if (m_nReferenceFaceCall < 0)
         m_nReferenceFaceCall = HoldsCallOpeningOfUser(Face(reference)) ? 1 : 0;
     m_bCallOpening = m_bCallOpening || m_nReferenceFaceCall == 1;
+}
+
+inline void wxRichTextHTMLExHandler::AppendKnownClosingTags(CHtmlOutput& tags, const SSpanTags& known,
+                                                            const SRunFormat& runStyle, bool inLinkGroup)
+{
+    // As AppendClosingTags writes them for a run without a named style:
+    // the link, the raised or lowered text, the emphasis the kept tags
+    // opened, the style span. At most 55 bytes with the room copied.
+    char* const closing = tags.Room(64);
+    char* at = closing;
+    const auto add = [&at](const char* tag, size_t length) {
+        std::memcpy(at, tag, length);
+        at += length;
+    };
+    const int effects = runStyle.m_nEffects;
+    if (!inLinkGroup && HasLink(runStyle))
+        add("</a>", 4);
+    if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
+        add("</sub>", 6);
+    else if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
+        add("</sup>", 6);
+    std::memcpy(at, known.m_Closing, SSpanTags::kClosing);
+    at += known.m_nClosing;
+    if (m_bStyleSpan)
+    {
+        m_bStyleSpan = false;
+        add("</span>", 7);
+    }
+    tags.Commit(at);
 }
 
 CStyle* wxRichTextHTMLExHandler::FindStyle(const wxString& name)

@@ -328,11 +328,17 @@ private:
     // Appends the tags around one run to tags; the named style's element and
     // the link are left out when a group around several runs writes them.
     // (The steps of each run are inline: only the writer's own save, in
-    // its own source, calls them.)
-    void AppendOpeningTags(CHtmlOutput& tags, const wxRichTextLine* line, const SRunFormat& currentStyle,
-                           const SRunFormat& runStyle, bool inNamedGroup, bool inLinkGroup);
+    // its own source, calls them.) The opening tags answer the kept tags
+    // they wrote for a run without a named style, else null.
+    struct SSpanTags;
+    const SSpanTags* AppendOpeningTags(CHtmlOutput& tags, const wxRichTextLine* line, const SRunFormat& currentStyle,
+                                       const SRunFormat& runStyle, bool inNamedGroup, bool inLinkGroup);
     inline void AppendClosingTags(CHtmlOutput& tags, const SRunFormat& currentStyle, const SRunFormat& runStyle,
                            bool inNamedGroup, bool inLinkGroup);
+    // The same as AppendClosingTags after opening tags that answered
+    // known, whose emphasis tags it closes as kept.
+    inline void AppendKnownClosingTags(CHtmlOutput& tags, const SSpanTags& known, const SRunFormat& runStyle,
+                                       bool inLinkGroup);
     // The style span and emphasis tags of a run written without a named
     // style, by what they depend on: kept from save to save, as the same few
     // kinds of run make up most texts.
@@ -384,6 +390,11 @@ private:
         bool m_bSpan = false;      // the tags open a style span
         bool m_bColon = false;     // the face written holds a ":"
         bool m_bCall = false;      // the face written holds a call's opening
+        // The end tags of the emphasis, in the order they close, followed
+        // by room that is copied with them.
+        static constexpr size_t kClosing = 32;
+        char m_Closing[kClosing] = {};
+        std::uint8_t m_nClosing = 0;
 
         // Whether the entry holds the tags of key (whose face is face,
         // sizes and flags as packed).
