@@ -435,7 +435,7 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
         // their flags before anything is looked into.
         constexpr long kNames = wxTEXT_ATTR_URL | wxTEXT_ATTR_FONT_FACE | wxTEXT_ATTR_CHARACTER_STYLE_NAME |
                                 wxTEXT_ATTR_PARAGRAPH_STYLE_NAME | wxTEXT_ATTR_LIST_STYLE_NAME;
-        if ((attributes.GetFlags() & kNames) == 0)
+        if ((attributes.GetFlags() & (face ? kNames : kNames & ~wxTEXT_ATTR_FONT_FACE)) == 0)
             return;
         if (linkClass && !m_Summary.m_bLinkClass && attributes.HasURL() && StoredLinkHasClass(attributes.GetURL()))
             m_Summary.m_bLinkClass = true;
