@@ -1703,9 +1703,11 @@ void wxRichTextHTMLExHandler::BeginParagraphBlock(wxTextAttrAlignment alignment,
     if (alignment == wxTEXT_ALIGNMENT_JUSTIFIED)
     {
         if (m_nDefaultAlignment == 4)
-            str << "<div>";
+            str.PutLiteral("<div>");
+        else if (m_bHTML5)
+            str.PutLiteral("<div style=\"text-align:justify\">");
         else
-            str << (m_bHTML5 ? "<div style=\"text-align:justify\">" : "<div align=\"justify\">");
+            str.PutLiteral("<div align=\"justify\">");
     }
     else if (static_cast<int>(alignment) != m_nDefaultAlignment)
     {
@@ -1713,7 +1715,8 @@ void wxRichTextHTMLExHandler::BeginParagraphBlock(wxTextAttrAlignment alignment,
     }
     else
     {
-        str << "<div>";
+        // The paragraph's block as most are written.
+        str.PutLiteral("<div>");
     }
 }
 
@@ -1778,7 +1781,7 @@ void wxRichTextHTMLExHandler::EndBlock(const wxRichTextAttr& style, CHtmlOutput&
     }
     else
     {
-        str << "</div>\n";
+        str.PutLiteral("</div>\n");
     }
 }
 
