@@ -903,6 +903,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             bool content = false;
             std::vector<SRunPart>& parts = m_arrParts;
             parts.clear();
+            m_nPartTexts = 0;
             if (parts.capacity() < paragraph->GetChildCount())
                 parts.reserve(paragraph->GetChildCount());
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
@@ -940,6 +941,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             bool content = false;
             std::vector<SRunPart>& parts = m_arrParts;
             parts.clear();
+            m_nPartTexts = 0;
             if (parts.capacity() < paragraph->GetChildCount())
                 parts.reserve(paragraph->GetChildCount());
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
@@ -986,6 +988,13 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     m_pParagraph = nullptr;
     m_RunBase.reset();
     m_arrParts.clear();
+    m_nPartTexts = 0;
+    // A very long text does not keep its room in the writer.
+    for (wxString& text : m_arrPartTexts)
+    {
+        if (text.capacity() > 4096)
+            wxString().swap(text);
+    }
 }
 
 wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::FormatOf(const wxRichTextAttr& style)
@@ -1113,10 +1122,11 @@ inline void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, co
         {
             if (last.m_pText)
             {
-                last.m_strText = *last.m_pText;
+                last.m_nText = NewPartText();
+                m_arrPartTexts[last.m_nText] = *last.m_pText;
                 last.m_pText = nullptr;
             }
-            last.m_strText += text;
+            m_arrPartTexts[last.m_nText] += text;
             return;
         }
     }
@@ -1124,10 +1134,24 @@ inline void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, co
     part.m_Format = format;
     part.m_pRunStyle = &runStyle;
     if (wholeRun)
+    {
         part.m_pText = &text;
+    }
     else
-        part.m_strText = text;
+    {
+        part.m_nText = NewPartText();
+        m_arrPartTexts[part.m_nText] = text;
+    }
     part.m_pLine = line;
+}
+
+size_t wxRichTextHTMLExHandler::NewPartText()
+{
+    if (m_nPartTexts == m_arrPartTexts.size())
+        m_arrPartTexts.emplace_back();
+    else
+        m_arrPartTexts[m_nPartTexts].clear();
+    return m_nPartTexts++;
 }
 
 const wxRichTextAttr& wxRichTextHTMLExHandler::RunBase(wxRichTextParagraph* paragraph, const wxRichTextAttr& combined,
@@ -1597,7 +1621,7 @@ inline void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const SR
     CHtmlOutput& html = str;
     const SSpanTags* const known =
         AppendOpeningTags(html, part.m_pLine, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
-    const wxString& plain = part.Text();
+    const wxString& plain = TextOf(part);
     // Run texts may follow each other without a tag between them: a ":" in
     // any may be part of a link written across two.
     bool colon = false;

@@ -298,11 +298,17 @@ private:
         SRunFormat m_Format;
         const wxRichTextAttr* m_pRunStyle = nullptr; // the own attributes of the part's first run
         const wxString* m_pText = nullptr;           // the text, when it is one whole run's
-        wxString m_strText;                          // else the text
+        size_t m_nText = 0;                          // else its place in m_arrPartTexts
         const wxRichTextLine* m_pLine = nullptr;
-
-        const wxString& Text() const { return m_pText ? *m_pText : m_strText; }
     };
+    // The text of a part. (A part is plain data, made and dropped by the
+    // thousand: the few texts joined or cut from runs are kept apart.)
+    const wxString& TextOf(const SRunPart& part) const
+    {
+        return part.m_pText ? *part.m_pText : m_arrPartTexts[part.m_nText];
+    }
+    // A text of its own for a part, empty, and its place.
+    size_t NewPartText();
     // Adds a run's text to the parts; wholeRun: text is the run's own text,
     // which outlives the parts. paragraphBase: the attributes the run is
     // combined with, or null for those of the current paragraph, worked out
@@ -462,6 +468,8 @@ private:
     wxArrayString m_arrTemporaryImageLocations;
     // Reused between paragraphs and runs, so that each grows once per save.
     std::vector<SRunPart> m_arrParts;
+    std::vector<wxString> m_arrPartTexts; // the parts' own texts: the first m_nPartTexts
+    size_t m_nPartTexts = 0;
     wxRichTextParagraph* m_pParagraph = nullptr; // the paragraph being written
     std::optional<wxRichTextAttr> m_RunBase;     // its CurrentRunBase, once worked out
     wxRichTextAttr m_ParagraphStyle;             // its combined attributes, when worked out
