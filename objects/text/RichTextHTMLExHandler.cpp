@@ -535,7 +535,7 @@ bool HoldsCallOpeningOfUser(const wxString& text)
 // link (a text of the link holds a ":"). A plain address with a plain
 // target and class, as most are, is ASCII: it is checked as it is narrowed
 // into place.
-bool AppendLinkStartTag(CHtmlOutput& out, const wxString& stored)
+bool AppendLinkStartTagByFields(CHtmlOutput& out, const wxString& stored)
 {
     size_t starts[4] = {0, 0, 0, 0};
     size_t ends[4] = {0, 0, 0, 0};
@@ -643,6 +643,121 @@ bool AppendLinkStartTag(CHtmlOutput& out, const wxString& stored)
     }
     add("\">", 2);
     out.Commit(to);
+    return fileLink;
+}
+
+// The same in one look along a stored link of at most 80 characters, as
+// most are, whose address, target and class are plain: each character is
+// copied as it is looked at (an address's "&" as "&amp;"), up to the
+// separator that ends its field; the third field (the title) is passed.
+// Any other link is written by AppendLinkStartTagByFields.
+// Copies the plain characters of a field of a stored link from text[i]
+// up to the separator that ends it (or the end, length) to to; i ends at
+// the separator. False at a character AppendSafeAttribute changes.
+inline bool CopyPlainLinkField(const wchar_t* text, size_t length, size_t& i, char*& to, bool& colon)
+{
+    char* at = to;
+    for (; i < length; ++i)
+    {
+        const auto c = static_cast<std::uint32_t>(text[i]);
+        if (c == static_cast<std::uint32_t>(CRichTextLink::Separator))
+            break;
+        if (c == '"' || c == '&' || c == '<' || c == '>' || c > 127)
+            return false;
+        colon = colon || c == ':';
+        *at++ = static_cast<char>(c);
+    }
+    to = at;
+    return true;
+}
+
+__attribute__((noinline)) bool AppendLinkStartTag(CHtmlOutput& out, const wxString& stored)
+{
+    const wchar_t* const text = stored.wx_str();
+    const size_t length = stored.length();
+    constexpr size_t kMostChars = 80;
+    if (length > kMostChars)
+        return AppendLinkStartTagByFields(out, stored);
+    static const SAddressCharacters kinds;
+    // Each character of the address is at most five ("&amp;").
+    char* const first = out.Room(kMostChars * 5 + 32);
+    char* to = first;
+    std::memcpy(to, "<a href=\"", 9);
+    to += 9;
+    bool fragment = false;
+    bool fileLink = false;
+    size_t i = 0;
+    for (; i < length; ++i)
+    {
+#if defined(__SSE2__)
+        // Sixteen characters at a time where that many are left, kept up
+        // to the first that is not plain (a separator is not either).
+        while (i + 16 <= length)
+        {
+            const unsigned other = NarrowAddressBlock(text + i, to);
+            const unsigned plain = other == 0 ? 16 : static_cast<unsigned>(__builtin_ctz(other));
+            to += plain;
+            i += plain;
+            if (plain != 16)
+                break;
+        }
+        if (i == length)
+            break;
+#endif
+        const auto c = static_cast<std::uint32_t>(text[i]);
+        const std::uint8_t kind = c < 128 ? kinds.m_Kinds[c] : std::uint8_t{SAddressCharacters::Refused};
+        if (kind == SAddressCharacters::Plain)
+        {
+            *to++ = static_cast<char>(c);
+            continue;
+        }
+        if (c == static_cast<std::uint32_t>(CRichTextLink::Separator))
+            break;
+        if (kind == SAddressCharacters::Refused || (c == '#' && fragment))
+            return AppendLinkStartTagByFields(out, stored);
+        fragment = fragment || c == '#';
+        // A "://" after the colon lies in the address: its "/" are no
+        // separators.
+        if (c == ':' && !fileLink)
+            fileLink = HoldsFileLinkSchemeAt(text, i, length);
+        if (c == '&')
+        {
+            std::memcpy(to, "&amp;", 5);
+            to += 5;
+        }
+        else
+        {
+            *to++ = static_cast<char>(c);
+        }
+    }
+    // The target after the separator at i, then the class after the title,
+    // each written when not empty.
+    if (i < length)
+    {
+        ++i;
+        if (i < length && text[i] != CRichTextLink::Separator)
+        {
+            std::memcpy(to, "\" target=\"", 10);
+            to += 10;
+            if (!CopyPlainLinkField(text, length, i, to, fileLink))
+                return AppendLinkStartTagByFields(out, stored);
+        }
+        if (i < length)
+        {
+            // The title is not written.
+            const wchar_t* const next = std::wmemchr(text + i + 1, CRichTextLink::Separator, length - i - 1);
+            i = next ? static_cast<size_t>(next - text) + 1 : length;
+            if (i < length && text[i] != CRichTextLink::Separator)
+            {
+                std::memcpy(to, "\" class=\"", 9);
+                to += 9;
+                if (!CopyPlainLinkField(text, length, i, to, fileLink))
+                    return AppendLinkStartTagByFields(out, stored);
+            }
+        }
+    }
+    std::memcpy(to, "\">", 2);
+    out.Commit(to + 2);
     return fileLink;
 }
 
@@ -1080,14 +1195,6 @@ wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::CombinedFormat(cons
                                                                             const wxRichTextAttr& run)
 {
     return CombineRun(baseFormat, run);
-}
-
-inline bool wxRichTextHTMLExHandler::SSpanTags::SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags,
-                                                const wxString& face) const
-{
-    return m_nSizes == sizes && m_nFlags == flags && (!key.m_pText || SameColourValue(m_colText, *key.m_pText)) &&
-           (!key.m_pBackground || SameColourValue(m_colBackground, *key.m_pBackground)) &&
-           (!key.m_bFace || SameChars(m_strFace, face));
 }
 
 const wxString& wxRichTextHTMLExHandler::DefaultFace()
@@ -1972,6 +2079,42 @@ void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& curre
     AppendClosingTags(str, FormatOf(currentStyle), FormatOf(runStyle), false, false);
 }
 
+void wxRichTextHTMLExHandler::AppendNamedOpeningTags(CHtmlOutput& tags, const SRunFormat& font, const wxString& named,
+                                                     bool inNamedGroup)
+{
+    if (!inNamedGroup)
+    {
+        if (IsHeading(named))
+        {
+            AppendLiteral(tags, "<");
+            tags << named;
+            AppendLiteral(tags, ">");
+        }
+        else
+        {
+            m_bFileLink = m_bFileLink || HoldsColonOfUser(named);
+            AppendLiteral(tags, "<span class=\"");
+            AppendSafeAttribute(tags.Out().Bytes(), named);
+            AppendLiteral(tags, "\">");
+        }
+        m_bStyleSpan = true;
+    }
+    if (font.m_pFace && !m_bCallOpening && HoldsCallOpeningOfUser(*font.m_pFace))
+        m_bCallOpening = true;
+    // Emphasis the named style gives already is not repeated.
+    if (CStyle* style = FindStyle(named))
+    {
+        if (font.m_bBold && !style->IsBold())
+            AppendLiteral(tags, "<strong>");
+        if (font.m_bItalic && !style->IsItalic())
+            AppendLiteral(tags, "<em>");
+        if (font.m_bUnderlined && !style->IsUnderline())
+            AppendLiteral(tags, "<u>");
+        if (font.m_nEffects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
+            AppendLiteral(tags, "<s>");
+    }
+}
+
 const wxRichTextHTMLExHandler::SSpanTags* wxRichTextHTMLExHandler::AppendOpeningTags(
     CHtmlOutput& tags, const wxRichTextLine* line, const SRunFormat& currentStyle, const SRunFormat& runStyle,
     bool inNamedGroup, bool inLinkGroup)
@@ -1983,73 +2126,63 @@ const wxRichTextHTMLExHandler::SSpanTags* wxRichTextHTMLExHandler::AppendOpening
     const wxString& named = NamedStyle(currentStyle, runStyle);
     if (!named.empty())
     {
-        if (!inNamedGroup)
-        {
-            if (IsHeading(named))
-            {
-                AppendLiteral(tags, "<");
-                tags << named;
-                AppendLiteral(tags, ">");
-            }
-            else
-            {
-                m_bFileLink = m_bFileLink || HoldsColonOfUser(named);
-                AppendLiteral(tags, "<span class=\"");
-                AppendSafeAttribute(tags.Out().Bytes(), named);
-                AppendLiteral(tags, "\">");
-            }
-            m_bStyleSpan = true;
-        }
-        if (font.m_pFace && !m_bCallOpening && HoldsCallOpeningOfUser(*font.m_pFace))
-            m_bCallOpening = true;
-        // Emphasis the named style gives already is not repeated.
-        if (CStyle* style = FindStyle(named))
-        {
-            if (font.m_bBold && !style->IsBold())
-                AppendLiteral(tags, "<strong>");
-            if (font.m_bItalic && !style->IsItalic())
-                AppendLiteral(tags, "<em>");
-            if (font.m_bUnderlined && !style->IsUnderline())
-                AppendLiteral(tags, "<u>");
-            if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
-                AppendLiteral(tags, "<s>");
-        }
+        AppendNamedOpeningTags(tags, font, named, inNamedGroup);
     }
     else
     {
         // What the tags say: each part of the style span where the run
-        // differs from the reference formatting, then the emphasis.
-        SSpanKey key;
+        // differs from the reference formatting, then the emphasis. Worked
+        // out as the packed words the kept tags are told apart by (see
+        // SSpanKey), the key itself only for tags not kept yet.
         // Faces that are both set and the same text are the same face.
         const wxString& face = Face(font);
-        key.m_bFace = font.m_pFace != currentStyle.m_pFace && !SameChars(face, Face(currentStyle));
-        key.m_bSize = font.m_nPointSize != currentStyle.m_nPointSize;
-        key.m_nPointSize = key.m_bSize ? font.m_nPointSize : 0;
-        key.m_nLineHeight = key.m_bSize && m_nMode == 2 && line ? line->GetSize().y : 0;
-        key.m_pText = runStyle.m_pText && !SameColourOf(runStyle.m_pText, currentStyle.m_pText) ? runStyle.m_pText
-                                                                                               : nullptr;
-        key.m_pBackground =
+        const bool faceDiffers = font.m_pFace != currentStyle.m_pFace && !SameChars(face, Face(currentStyle));
+        const bool sizeDiffers = font.m_nPointSize != currentStyle.m_nPointSize;
+        const int lineHeight = sizeDiffers && m_nMode == 2 && line ? line->GetSize().y : 0;
+        const wxColour* const text =
+            runStyle.m_pText && !SameColourOf(runStyle.m_pText, currentStyle.m_pText) ? runStyle.m_pText : nullptr;
+        const wxColour* const background =
             runStyle.m_pBackground && !SameColourOf(runStyle.m_pBackground, currentStyle.m_pBackground)
                 ? runStyle.m_pBackground
                 : nullptr;
-        key.m_bBold = font.m_bBold;
-        key.m_bItalic = font.m_bItalic;
         // A link shows its own underline.
-        key.m_bUnderlined = font.m_bUnderlined && !hasLink;
-        key.m_bStruck = effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH;
-        const std::uint64_t sizes = key.Sizes();
-        const std::uint64_t flags = key.Flags();
+        const bool underlined = font.m_bUnderlined && !hasLink;
+        const bool struck = effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH;
+        const std::uint64_t sizes =
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(sizeDiffers ? font.m_nPointSize : 0)) |
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(lineHeight)) << 32);
+        const std::uint64_t flags =
+            static_cast<std::uint64_t>(faceDiffers) | static_cast<std::uint64_t>(sizeDiffers) << 1 |
+            static_cast<std::uint64_t>(font.m_bBold) << 2 | static_cast<std::uint64_t>(font.m_bItalic) << 3 |
+            static_cast<std::uint64_t>(underlined) << 4 | static_cast<std::uint64_t>(struck) << 5 |
+            static_cast<std::uint64_t>(text != nullptr) << 6 | static_cast<std::uint64_t>(background != nullptr) << 7;
         for (const SSpanTags& entry : m_arrSpanTags)
         {
             // Told apart by the packed words first, in place.
-            if (entry.m_nFlags == flags && entry.m_nSizes == sizes && entry.SameAs(key, sizes, flags, face))
+            if (entry.m_nFlags == flags && entry.m_nSizes == sizes &&
+                (!text || SameColourValue(entry.m_colText, *text)) &&
+                (!background || SameColourValue(entry.m_colBackground, *background)) &&
+                (!faceDiffers || SameChars(entry.m_strFace, face)))
             {
                 known = &entry;
                 break;
             }
         }
         if (!known)
+        {
+            SSpanKey key;
+            key.m_bFace = faceDiffers;
+            key.m_bSize = sizeDiffers;
+            key.m_nPointSize = sizeDiffers ? font.m_nPointSize : 0;
+            key.m_nLineHeight = lineHeight;
+            key.m_pText = text;
+            key.m_pBackground = background;
+            key.m_bBold = font.m_bBold;
+            key.m_bItalic = font.m_bItalic;
+            key.m_bUnderlined = underlined;
+            key.m_bStruck = struck;
             known = &MakeSpanTags(key, sizes, flags, face, font);
+        }
         if (known->m_bShortTags)
         {
             char* const at = tags.Room(SSpanTags::kShortTags);
@@ -2065,7 +2198,7 @@ const wxRichTextHTMLExHandler::SSpanTags* wxRichTextHTMLExHandler::AppendOpening
             m_bStyleSpan = true;
         // A face of the run's that the tags do not write is the
         // reference's, looked at once.
-        if (key.m_bFace)
+        if (faceDiffers)
             m_bCallOpening = m_bCallOpening || known->m_bCall;
         else if (font.m_pFace && !m_bCallOpening)
             NoteFaceCall(currentStyle);

@@ -341,6 +341,10 @@ private:
                                        const SRunFormat& runStyle, bool inNamedGroup, bool inLinkGroup);
     inline void AppendClosingTags(CHtmlOutput& tags, const SRunFormat& currentStyle, const SRunFormat& runStyle,
                            bool inNamedGroup, bool inLinkGroup);
+    // The opening tags of a run written through the named style named,
+    // apart from the steps of the common runs.
+    __attribute__((noinline)) void AppendNamedOpeningTags(CHtmlOutput& tags, const SRunFormat& font,
+                                                          const wxString& named, bool inNamedGroup);
     // The same as AppendClosingTags after opening tags that answered
     // known, whose emphasis tags it closes as kept.
     inline void AppendKnownClosingTags(CHtmlOutput& tags, const SSpanTags& known, const SRunFormat& runStyle,
@@ -402,9 +406,6 @@ private:
         char m_Closing[kClosing] = {};
         std::uint8_t m_nClosing = 0;
 
-        // Whether the entry holds the tags of key (whose face is face,
-        // sizes and flags as packed).
-        inline bool SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags, const wxString& face) const;
     };
     // Works out the tags of a kind of run that none of m_arrSpanTags holds,
     // and keeps them there (apart from the steps of each run, which most

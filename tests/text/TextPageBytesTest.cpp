@@ -58,9 +58,9 @@ public:
 };
 
 wxRichTextAttr LinkTo(const wxString& address, const wxString& target = wxString(),
-                      const wxString& linkClass = wxString())
+                      const wxString& linkClass = wxString(), const wxString& title = "Title")
 {
-    CRichTextLink link(address, target, "Title");
+    CRichTextLink link(address, target, title);
     link.m_strClass = linkClass;
     return Link(link);
 }
@@ -1112,9 +1112,17 @@ TEST(TextPageBytes, LinkStartTagsAreTheFieldsEncodedAndMadeSafe)
         wxString url;
         wxString target;
         wxString linkClass;
+        wxString title = "Title"; // not written
     };
     const SCase cases[] = {
         {"https://example.com/item1?a=1&b=2", "_blank", ""},
+        {"https://example.com/item1?a=1&b=2", "_blank", "", "More"},
+        {"https://example.com/", "", "menu", "a&b<c>\"d: ('x')"},
+        {"https://example.com/", "_blank", "x:y", ""},
+        {"page.html", "t:x", "", ""},
+        {"page.html", "", "c", ""},
+        {"file:", "//x", "", ""},
+        {"file:/", "/x", "c", "//"},
         {"page.html#part", "", "menu"},
         {"page.html#one#two", "_self", ""},
         {"https://example.com/a b", "", ""},
@@ -1148,6 +1156,10 @@ TEST(TextPageBytes, LinkStartTagsAreTheFieldsEncodedAndMadeSafe)
             }
         }
     }
+    // Stored links about the length the writer writes in one look, with
+    // every field.
+    for (size_t length = 50; length <= 75; ++length)
+        all.push_back({"https://example.com/" + wxString('p', length - 20) + "&q", "_blank", "menu", "More"});
     for (const SCase& c : all)
     {
         SCOPED_TRACE(Ascii(c.url));
