@@ -21,10 +21,6 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace
 {
 // Calls f(paragraph, run) for every child of the top-level paragraphs.
@@ -247,34 +243,17 @@ bool HoldsScriptScheme(const wchar_t* text, size_t length)
 }
 
 // text.Contains(kCallOpening), without making a string of kCallOpening for
-// every attribute of every run.
+// every name and link asked about: looked for by its apostrophe, which few
+// texts hold, with the library's search for one character, then the
+// character before each found.
 bool HoldsCallOpening(const wxString& text)
 {
-    // Every run's text and names are asked, most of them short: the pairs
-    // are compared four characters at a time, without a branch for each
-    // character or a call into the library.
-    const std::wstring& chars = text.ToStdWstring();
-    const size_t length = chars.size();
-    const wchar_t* const data = chars.data();
-    size_t i = 1;
-#if defined(__SSE2__)
-    if constexpr (sizeof(wchar_t) == 4)
+    const wchar_t* const chars = text.wx_str();
+    const size_t length = text.length();
+    for (const wchar_t* apostrophe = std::wmemchr(chars, kCallOpening[1], length); apostrophe;
+         apostrophe = std::wmemchr(apostrophe + 1, kCallOpening[1], length - static_cast<size_t>(apostrophe + 1 - chars)))
     {
-        const __m128i bracket = _mm_set1_epi32(static_cast<int>(kCallOpening[0]));
-        const __m128i apostrophe = _mm_set1_epi32(static_cast<int>(kCallOpening[1]));
-        for (; i + 4 <= length; i += 4)
-        {
-            const __m128i seconds = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-            const __m128i firsts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i - 1));
-            if (_mm_movemask_epi8(
-                    _mm_and_si128(_mm_cmpeq_epi32(seconds, apostrophe), _mm_cmpeq_epi32(firsts, bracket))) != 0)
-                return true;
-        }
-    }
-#endif
-    for (; i < length; ++i)
-    {
-        if (data[i] == kCallOpening[1] && data[i - 1] == kCallOpening[0])
+        if (apostrophe > chars && apostrophe[-1] == kCallOpening[0])
             return true;
     }
     return false;

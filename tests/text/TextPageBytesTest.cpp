@@ -881,6 +881,12 @@ TEST(TextRunQuestions, ScriptCallsAreToldAtEveryPlaceOfARunText)
                     else
                         CBufferBuilder(text.GetBuffer())
                             .Paragraph({{run.substr(0, split), Font()}, {run.substr(split), Font()}});
+                    if (split == 0)
+                    {
+                        // Asked while no page is generated, the walk looks
+                        // through the run's text itself.
+                        EXPECT_EQ(text.MayHoldScriptCall(), call);
+                    }
                     CWebText::CRunSummaryScope runs;
                     EXPECT_EQ(text.MayHoldScriptCall(), call) << split;
                 }
