@@ -1237,9 +1237,8 @@ inline void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, co
             return;
         }
     }
-    SRunPart& part = parts.emplace_back();
-    part.m_Format = format;
-    part.m_pRunStyle = &runStyle;
+    // Made whole in its place, without clearing it first.
+    SRunPart part{format, &runStyle, nullptr, 0, line};
     if (wholeRun)
     {
         part.m_pText = &text;
@@ -1249,7 +1248,7 @@ inline void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, co
         part.m_nText = NewPartText();
         m_arrPartTexts[part.m_nText] = text;
     }
-    part.m_pLine = line;
+    parts.push_back(part);
 }
 
 size_t wxRichTextHTMLExHandler::NewPartText()
