@@ -129,7 +129,7 @@ inline bool SameShortBytes(const char* a, const char* b, size_t count)
 
 // Whether two texts hold the same characters, compared in place. Faces and
 // style names are short: compared inline, the longer ones by the library.
-inline bool SameChars(const wxString& a, const wxString& b)
+__attribute__((always_inline)) inline bool SameChars(const wxString& a, const wxString& b)
 {
     const size_t length = a.length();
     if (length != b.length())
@@ -516,11 +516,26 @@ bool HoldsColonOfUser(const wxString& text)
     return std::wmemchr(text.wx_str(), ':', text.length()) != nullptr;
 }
 
+// Whether a text of the user's holds the opening of a script call ("('"),
+// looked for by its apostrophes, which are few.
+bool HoldsCallOpeningOfUser(const wxString& text)
+{
+    const wchar_t* const chars = text.wx_str();
+    const size_t length = text.length();
+    for (const wchar_t* apostrophe = std::wmemchr(chars, '\'', length); apostrophe;
+         apostrophe = std::wmemchr(apostrophe + 1, '\'', length - static_cast<size_t>(apostrophe + 1 - chars)))
+    {
+        if (apostrophe > chars && apostrophe[-1] == '(')
+            return true;
+    }
+    return false;
+}
+
 // The same as bytes, answering whether the tag may hold a file or smart
 // link (a text of the link holds a ":"). A plain address with a plain
 // target and class, as most are, is ASCII: it is checked as it is narrowed
 // into place.
-bool AppendLinkStartTag(CHtmlOutput& out, const wxString& stored)
+bool AppendLinkStartTagByFields(CHtmlOutput& out, const wxString& stored)
 {
     size_t starts[4] = {0, 0, 0, 0};
     size_t ends[4] = {0, 0, 0, 0};
@@ -628,6 +643,121 @@ bool AppendLinkStartTag(CHtmlOutput& out, const wxString& stored)
     }
     add("\">", 2);
     out.Commit(to);
+    return fileLink;
+}
+
+// The same in one look along a stored link of at most 80 characters, as
+// most are, whose address, target and class are plain: each character is
+// copied as it is looked at (an address's "&" as "&amp;"), up to the
+// separator that ends its field; the third field (the title) is passed.
+// Any other link is written by AppendLinkStartTagByFields.
+// Copies the plain characters of a field of a stored link from text[i]
+// up to the separator that ends it (or the end, length) to to; i ends at
+// the separator. False at a character AppendSafeAttribute changes.
+inline bool CopyPlainLinkField(const wchar_t* text, size_t length, size_t& i, char*& to, bool& colon)
+{
+    char* at = to;
+    for (; i < length; ++i)
+    {
+        const auto c = static_cast<std::uint32_t>(text[i]);
+        if (c == static_cast<std::uint32_t>(CRichTextLink::Separator))
+            break;
+        if (c == '"' || c == '&' || c == '<' || c == '>' || c > 127)
+            return false;
+        colon = colon || c == ':';
+        *at++ = static_cast<char>(c);
+    }
+    to = at;
+    return true;
+}
+
+__attribute__((noinline)) bool AppendLinkStartTag(CHtmlOutput& out, const wxString& stored)
+{
+    const wchar_t* const text = stored.wx_str();
+    const size_t length = stored.length();
+    constexpr size_t kMostChars = 80;
+    if (length > kMostChars)
+        return AppendLinkStartTagByFields(out, stored);
+    static const SAddressCharacters kinds;
+    // Each character of the address is at most five ("&amp;").
+    char* const first = out.Room(kMostChars * 5 + 32);
+    char* to = first;
+    std::memcpy(to, "<a href=\"", 9);
+    to += 9;
+    bool fragment = false;
+    bool fileLink = false;
+    size_t i = 0;
+    for (; i < length; ++i)
+    {
+#if defined(__SSE2__)
+        // Sixteen characters at a time where that many are left, kept up
+        // to the first that is not plain (a separator is not either).
+        while (i + 16 <= length)
+        {
+            const unsigned other = NarrowAddressBlock(text + i, to);
+            const unsigned plain = other == 0 ? 16 : static_cast<unsigned>(__builtin_ctz(other));
+            to += plain;
+            i += plain;
+            if (plain != 16)
+                break;
+        }
+        if (i == length)
+            break;
+#endif
+        const auto c = static_cast<std::uint32_t>(text[i]);
+        const std::uint8_t kind = c < 128 ? kinds.m_Kinds[c] : std::uint8_t{SAddressCharacters::Refused};
+        if (kind == SAddressCharacters::Plain)
+        {
+            *to++ = static_cast<char>(c);
+            continue;
+        }
+        if (c == static_cast<std::uint32_t>(CRichTextLink::Separator))
+            break;
+        if (kind == SAddressCharacters::Refused || (c == '#' && fragment))
+            return AppendLinkStartTagByFields(out, stored);
+        fragment = fragment || c == '#';
+        // A "://" after the colon lies in the address: its "/" are no
+        // separators.
+        if (c == ':' && !fileLink)
+            fileLink = HoldsFileLinkSchemeAt(text, i, length);
+        if (c == '&')
+        {
+            std::memcpy(to, "&amp;", 5);
+            to += 5;
+        }
+        else
+        {
+            *to++ = static_cast<char>(c);
+        }
+    }
+    // The target after the separator at i, then the class after the title,
+    // each written when not empty.
+    if (i < length)
+    {
+        ++i;
+        if (i < length && text[i] != CRichTextLink::Separator)
+        {
+            std::memcpy(to, "\" target=\"", 10);
+            to += 10;
+            if (!CopyPlainLinkField(text, length, i, to, fileLink))
+                return AppendLinkStartTagByFields(out, stored);
+        }
+        if (i < length)
+        {
+            // The title is not written.
+            const wchar_t* const next = std::wmemchr(text + i + 1, CRichTextLink::Separator, length - i - 1);
+            i = next ? static_cast<size_t>(next - text) + 1 : length;
+            if (i < length && text[i] != CRichTextLink::Separator)
+            {
+                std::memcpy(to, "\" class=\"", 9);
+                to += 9;
+                if (!CopyPlainLinkField(text, length, i, to, fileLink))
+                    return AppendLinkStartTagByFields(out, stored);
+            }
+        }
+    }
+    std::memcpy(to, "\">", 2);
+    out.Commit(to + 2);
     return fileLink;
 }
 
@@ -780,6 +910,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
 {
     m_pBuffer = buffer;
     m_bFileLink = false;
+    m_bCallOpening = false;
+    m_nReferenceFaceCall = -1;
     m_arrTemporaryImageLocations.clear();
     m_bDefaultFaceKnown = false;
 
@@ -886,6 +1018,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             bool content = false;
             std::vector<SRunPart>& parts = m_arrParts;
             parts.clear();
+            m_nPartTexts = 0;
             if (parts.capacity() < paragraph->GetChildCount())
                 parts.reserve(paragraph->GetChildCount());
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
@@ -923,6 +1056,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             bool content = false;
             std::vector<SRunPart>& parts = m_arrParts;
             parts.clear();
+            m_nPartTexts = 0;
             if (parts.capacity() < paragraph->GetChildCount())
                 parts.reserve(paragraph->GetChildCount());
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
@@ -969,6 +1103,13 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     m_pParagraph = nullptr;
     m_RunBase.reset();
     m_arrParts.clear();
+    m_nPartTexts = 0;
+    // A very long text does not keep its room in the writer.
+    for (wxString& text : m_arrPartTexts)
+    {
+        if (text.capacity() > 4096)
+            wxString().swap(text);
+    }
 }
 
 wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::FormatOf(const wxRichTextAttr& style)
@@ -1056,14 +1197,6 @@ wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::CombinedFormat(cons
     return CombineRun(baseFormat, run);
 }
 
-inline bool wxRichTextHTMLExHandler::SSpanTags::SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags,
-                                                const wxString& face) const
-{
-    return m_nSizes == sizes && m_nFlags == flags && (!key.m_pText || SameColourValue(m_colText, *key.m_pText)) &&
-           (!key.m_pBackground || SameColourValue(m_colBackground, *key.m_pBackground)) &&
-           (!key.m_bFace || SameChars(m_strFace, face));
-}
-
 const wxString& wxRichTextHTMLExHandler::DefaultFace()
 {
     // Read from the attributes themselves: a font object would lose a face
@@ -1096,21 +1229,35 @@ inline void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, co
         {
             if (last.m_pText)
             {
-                last.m_strText = *last.m_pText;
+                last.m_nText = NewPartText();
+                m_arrPartTexts[last.m_nText] = *last.m_pText;
                 last.m_pText = nullptr;
             }
-            last.m_strText += text;
+            m_arrPartTexts[last.m_nText] += text;
             return;
         }
     }
-    SRunPart& part = parts.emplace_back();
-    part.m_Format = format;
-    part.m_pRunStyle = &runStyle;
+    // Made whole in its place, without clearing it first.
+    SRunPart part{format, &runStyle, nullptr, 0, line};
     if (wholeRun)
+    {
         part.m_pText = &text;
+    }
     else
-        part.m_strText = text;
-    part.m_pLine = line;
+    {
+        part.m_nText = NewPartText();
+        m_arrPartTexts[part.m_nText] = text;
+    }
+    parts.push_back(part);
+}
+
+size_t wxRichTextHTMLExHandler::NewPartText()
+{
+    if (m_nPartTexts == m_arrPartTexts.size())
+        m_arrPartTexts.emplace_back();
+    else
+        m_arrPartTexts[m_nPartTexts].clear();
+    return m_nPartTexts++;
 }
 
 const wxRichTextAttr& wxRichTextHTMLExHandler::RunBase(wxRichTextParagraph* paragraph, const wxRichTextAttr& combined,
@@ -1271,7 +1418,8 @@ struct SRunCharacters
         Escaped = 0, // written as its escape
         Plain = 1,   // copied
         Colon = 2,   // copied, and noted
-        Blank = 3    // copied, unless another follows
+        Blank = 3,   // copied, unless another follows
+        Apostrophe = 4 // copied, and noted after a "("
     };
     SRunCharacters()
     {
@@ -1281,6 +1429,7 @@ struct SRunCharacters
             m_Kinds[static_cast<unsigned char>(c)] = Escaped;
         m_Kinds[static_cast<unsigned char>(':')] = Colon;
         m_Kinds[static_cast<unsigned char>(' ')] = Blank;
+        m_Kinds[static_cast<unsigned char>('\'')] = Apostrophe;
     }
     std::uint8_t m_Kinds[128] = {};
 };
@@ -1298,16 +1447,145 @@ inline __m128i FourPlainOrBlank(__m128i four)
         _mm_or_si128(_mm_cmpeq_epi32(four, _mm_set1_epi32('<')), _mm_cmpeq_epi32(four, _mm_set1_epi32('>')));
     return _mm_andnot_si128(_mm_or_si128(quoteOrAmpersand, angle), printable);
 }
+
+// Which of sixteen characters narrowed to bytes (those beyond a byte to
+// 255) are not plain or a blank, a bit for each: below the blank, DEL and
+// beyond (negative as signed bytes), or one that EscapeText changes.
+inline unsigned NotPlainOrBlank(__m128i bytes)
+{
+    __m128i other = _mm_or_si128(_mm_cmpgt_epi8(_mm_set1_epi8(0x20), bytes),
+                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
+    for (const char c : {'"', '&', '<', '>'})
+        other = _mm_or_si128(other, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
+    return static_cast<unsigned>(_mm_movemask_epi8(other));
+}
+
+inline unsigned BytesEqualTo(__m128i bytes, char c)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+}
+
+// Sixteen characters narrowed to bytes (those beyond a byte to 255).
+inline __m128i NarrowSixteen(const wchar_t* first, const wchar_t* second, const wchar_t* third, const wchar_t* fourth)
+{
+    const auto load = [](const wchar_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+    return _mm_packus_epi16(_mm_packs_epi32(load(first), load(second)), _mm_packs_epi32(load(third), load(fourth)));
+}
+
+// Writes a run text of 4 to 64 characters at to, when each is plain or a
+// blank and no two blanks follow each other, as most run texts are: then
+// the text's bytes are its characters narrowed one for one. The text is
+// looked at sixteen characters at a time; a shorter one as its first and
+// last eight (or four) characters, which overlap, in one block of sixteen.
+// The byte before the text is asked of out only for an apostrophe at the
+// text's start. False, with the bytes at to not taken, for any other text.
+inline bool WritePlainRunText(const wchar_t* chars, size_t length, char* to, const CHtmlOutput& out, bool& colon,
+                              bool& call)
+{
+    static_assert(sizeof(wchar_t) == 4, "four bytes a character");
+    // Each mask a bit for each character of the text; ":" and apostrophes,
+    // which are rare, in one. A block's bits are placed in the text's by
+    // its halves: the low half at the text's start, the high half at
+    // second.
+    std::uint64_t blanks = 0;
+    std::uint64_t marks = 0;
+    const auto place = [](unsigned mask, unsigned half, size_t second) {
+        const unsigned low = (1u << half) - 1;
+        return static_cast<std::uint64_t>(mask & low) |
+               (static_cast<std::uint64_t>((mask >> half) & low) << second);
+    };
+    if (length < 16)
+    {
+        __m128i bytes;
+        unsigned half;
+        if (length < 8)
+        {
+            const __m128i words =
+                _mm_packs_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chars)),
+                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + length - 4)));
+            bytes = _mm_packus_epi16(words, words);
+            if ((NotPlainOrBlank(bytes) & 0xFFu) != 0)
+                return false;
+            const int first = _mm_cvtsi128_si32(bytes);
+            const int last = _mm_cvtsi128_si32(_mm_srli_si128(bytes, 4));
+            std::memcpy(to, &first, 4);
+            std::memcpy(to + length - 4, &last, 4);
+            half = 4;
+        }
+        else
+        {
+            bytes = NarrowSixteen(chars, chars + 4, chars + length - 8, chars + length - 4);
+            if (NotPlainOrBlank(bytes) != 0)
+                return false;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to), bytes);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + length - 8), _mm_srli_si128(bytes, 8));
+            half = 8;
+        }
+        blanks = place(BytesEqualTo(bytes, ' '), half, length - half);
+        const unsigned found = BytesEqualTo(bytes, ':') | BytesEqualTo(bytes, '\'');
+        if (found != 0)
+            marks = place(found, half, length - half);
+    }
+    else
+    {
+        for (size_t offset = 0;; offset += 16)
+        {
+            if (offset + 16 > length)
+                offset = length - 16;
+            const wchar_t* const at = chars + offset;
+            const __m128i bytes = NarrowSixteen(at, at + 4, at + 8, at + 12);
+            if (NotPlainOrBlank(bytes) != 0)
+                return false;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + offset), bytes);
+            blanks |= static_cast<std::uint64_t>(BytesEqualTo(bytes, ' ')) << offset;
+            marks |= static_cast<std::uint64_t>(BytesEqualTo(bytes, ':') | BytesEqualTo(bytes, '\'')) << offset;
+            if (offset + 16 == length)
+                break;
+        }
+    }
+    if ((blanks & (blanks >> 1)) != 0)
+        return false;
+    // Looked at one by one: a ":" is noted, an apostrophe after a "(".
+    for (; marks != 0; marks &= marks - 1)
+    {
+        const size_t i = static_cast<size_t>(__builtin_ctzll(marks));
+        if (chars[i] == ':')
+            colon = true;
+        else if (!call)
+            call = i > 0 ? chars[i - 1] == '(' : out.LastByteBefore(to) == '(';
+    }
+    return true;
+}
 #endif
 } // namespace
+
+inline void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& text, bool& colon, bool& call)
+{
+    // Most run texts are short and plain: written here, the others by the
+    // steps of each character.
+    const size_t length = text.length();
+#if defined(__SSE2__)
+    if (length >= 4 && length <= kPlainRunText)
+    {
+        char* const at = out.Room(length);
+        if (WritePlainRunText(text.wx_str(), length, at, out, colon, call))
+        {
+            out.Commit(at + length);
+            return;
+        }
+    }
+#endif
+    WriteEscapedRunText(out, text, colon, call);
+}
 
 void wxRichTextHTMLExHandler::AppendRunText(CHtmlOutput& out, const wxString& text)
 {
     bool colon = false;
-    WriteRunText(out, text, colon);
+    bool call = false;
+    WriteRunText(out, text, colon, call);
 }
 
-void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& text, bool& colon)
+void wxRichTextHTMLExHandler::WriteEscapedRunText(CHtmlOutput& out, const wxString& text, bool& colon, bool& call)
 {
     // EscapeText changes the characters one by one, except blanks that
     // follow each other, which it writes by their run: a text without such
@@ -1315,7 +1593,10 @@ void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& tex
     // characters are ASCII and are narrowed as they are copied; a blank
     // (which EscapeText changes only in a run) is copied too. The text is
     // written a stretch at a time, with room for every character of the
-    // stretch to be the longest escape.
+    // stretch to be the longest escape. A call's opening is told by its
+    // apostrophe, with the character before it: the text's own, or for
+    // the first the byte written before the text (texts of runs written
+    // without a tag between them follow each other).
     const wchar_t* const chars = text.wx_str();
     const size_t length = text.length();
     const size_t start = out.Written();
@@ -1349,6 +1630,14 @@ void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& tex
                         !((blanks & 0x80u) && i + 8 < length && chars[i + 8] == ' '))
                     {
                         colon = colon || (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(':'))) & 0xFF) != 0;
+                        unsigned apostrophes =
+                            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\'')))) &
+                            0xFFu;
+                        for (; apostrophes != 0 && !call; apostrophes &= apostrophes - 1)
+                        {
+                            const size_t j = i + static_cast<size_t>(__builtin_ctz(apostrophes));
+                            call = j > 0 ? chars[j - 1] == '(' : out.LastByteBefore(at) == '(';
+                        }
                         _mm_storel_epi64(reinterpret_cast<__m128i*>(at), bytes);
                         at += 8;
                         i += 8;
@@ -1376,6 +1665,12 @@ void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& tex
                     *at++ = ':';
                     continue;
                 }
+                if (kind == SRunCharacters::Apostrophe)
+                {
+                    call = call || (i > 0 ? chars[i - 1] == '(' : out.LastByteBefore(at) == '(');
+                    *at++ = '\'';
+                    continue;
+                }
                 if (kind == SRunCharacters::Blank)
                 {
                     if (i + 1 < length && chars[i + 1] == ' ')
@@ -1384,6 +1679,8 @@ void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& tex
                         out.Commit(at);
                         out.Truncate(start);
                         colon = std::wmemchr(chars, ':', length) != nullptr;
+                        call = call || HoldsCallOpeningOfUser(text) ||
+                               (chars[0] == '\'' && out.LastByteBefore(out.Room(0)) == '(');
                         wxString escaped = EscapeText(text);
                         if (escaped.find(wxRichTextLineBreakChar) != wxString::npos)
                             escaped.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
@@ -1428,17 +1725,23 @@ inline void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const SR
                                            bool inLinkGroup, CHtmlOutput& str)
 {
     CHtmlOutput& html = str;
-    AppendOpeningTags(html, part.m_pLine, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
-    const wxString& plain = part.Text();
+    const SSpanTags* const known =
+        AppendOpeningTags(html, part.m_pLine, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
+    const wxString& plain = TextOf(part);
     // Run texts may follow each other without a tag between them: a ":" in
     // any may be part of a link written across two.
     bool colon = false;
+    bool call = false;
     if (!(part.m_Format.m_nEffects & wxTEXT_ATTR_EFFECT_CAPITALS))
-        WriteRunText(html, plain, colon);
+        WriteRunText(html, plain, colon, call);
     else
-        WriteRunText(html, plain.Upper(), colon);
+        WriteRunText(html, plain.Upper(), colon, call);
     m_bFileLink = m_bFileLink || colon;
-    AppendClosingTags(html, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
+    m_bCallOpening = m_bCallOpening || call;
+    if (known)
+        AppendKnownClosingTags(html, *known, part.m_Format, inLinkGroup);
+    else
+        AppendClosingTags(html, currentStyle, part.m_Format, inNamedGroup, inLinkGroup);
 }
 
 // ---- Paragraphs and lines ------------------------------------------------------
@@ -1530,9 +1833,11 @@ void wxRichTextHTMLExHandler::BeginParagraphBlock(wxTextAttrAlignment alignment,
     if (alignment == wxTEXT_ALIGNMENT_JUSTIFIED)
     {
         if (m_nDefaultAlignment == 4)
-            str << "<div>";
+            str.PutLiteral("<div>");
+        else if (m_bHTML5)
+            str.PutLiteral("<div style=\"text-align:justify\">");
         else
-            str << (m_bHTML5 ? "<div style=\"text-align:justify\">" : "<div align=\"justify\">");
+            str.PutLiteral("<div align=\"justify\">");
     }
     else if (static_cast<int>(alignment) != m_nDefaultAlignment)
     {
@@ -1540,7 +1845,8 @@ void wxRichTextHTMLExHandler::BeginParagraphBlock(wxTextAttrAlignment alignment,
     }
     else
     {
-        str << "<div>";
+        // The paragraph's block as most are written.
+        str.PutLiteral("<div>");
     }
 }
 
@@ -1605,7 +1911,7 @@ void wxRichTextHTMLExHandler::EndBlock(const wxRichTextAttr& style, CHtmlOutput&
     }
     else
     {
-        str << "</div>\n";
+        str.PutLiteral("</div>\n");
     }
 }
 
@@ -1748,9 +2054,11 @@ void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const SRunF
         AppendLiteral(tag, wxS("\">"));
         known.m_strTag = BytesOf(tag);
         known.m_bColon = HoldsColonOfUser(face);
+        known.m_bCall = HoldsCallOpeningOfUser(face);
     }
     str << std::string_view(known.m_strTag);
     m_bFileLink = m_bFileLink || known.m_bColon;
+    m_bCallOpening = m_bCallOpening || known.m_bCall;
 }
 
 void wxRichTextHTMLExHandler::BeginCharacterFormatting(const wxRichTextLine* line,
@@ -1770,82 +2078,110 @@ void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& curre
     AppendClosingTags(str, FormatOf(currentStyle), FormatOf(runStyle), false, false);
 }
 
-void wxRichTextHTMLExHandler::AppendOpeningTags(CHtmlOutput& tags, const wxRichTextLine* line,
-                                                const SRunFormat& currentStyle, const SRunFormat& runStyle,
-                                                bool inNamedGroup, bool inLinkGroup)
+void wxRichTextHTMLExHandler::AppendNamedOpeningTags(CHtmlOutput& tags, const SRunFormat& font, const wxString& named,
+                                                     bool inNamedGroup)
 {
+    if (!inNamedGroup)
+    {
+        if (IsHeading(named))
+        {
+            AppendLiteral(tags, "<");
+            tags << named;
+            AppendLiteral(tags, ">");
+        }
+        else
+        {
+            m_bFileLink = m_bFileLink || HoldsColonOfUser(named);
+            AppendLiteral(tags, "<span class=\"");
+            AppendSafeAttribute(tags.Out().Bytes(), named);
+            AppendLiteral(tags, "\">");
+        }
+        m_bStyleSpan = true;
+    }
+    if (font.m_pFace && !m_bCallOpening && HoldsCallOpeningOfUser(*font.m_pFace))
+        m_bCallOpening = true;
+    // Emphasis the named style gives already is not repeated.
+    if (CStyle* style = FindStyle(named))
+    {
+        if (font.m_bBold && !style->IsBold())
+            AppendLiteral(tags, "<strong>");
+        if (font.m_bItalic && !style->IsItalic())
+            AppendLiteral(tags, "<em>");
+        if (font.m_bUnderlined && !style->IsUnderline())
+            AppendLiteral(tags, "<u>");
+        if (font.m_nEffects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
+            AppendLiteral(tags, "<s>");
+    }
+}
+
+const wxRichTextHTMLExHandler::SSpanTags* wxRichTextHTMLExHandler::AppendOpeningTags(
+    CHtmlOutput& tags, const wxRichTextLine* line, const SRunFormat& currentStyle, const SRunFormat& runStyle,
+    bool inNamedGroup, bool inLinkGroup)
+{
+    const SSpanTags* known = nullptr;
     const SRunFormat& font = runStyle;
     const int effects = runStyle.m_nEffects;
     const bool hasLink = HasLink(runStyle);
     const wxString& named = NamedStyle(currentStyle, runStyle);
     if (!named.empty())
     {
-        if (!inNamedGroup)
-        {
-            if (IsHeading(named))
-            {
-                AppendLiteral(tags, "<");
-                tags << named;
-                AppendLiteral(tags, ">");
-            }
-            else
-            {
-                m_bFileLink = m_bFileLink || HoldsColonOfUser(named);
-                AppendLiteral(tags, "<span class=\"");
-                AppendSafeAttribute(tags.Out().Bytes(), named);
-                AppendLiteral(tags, "\">");
-            }
-            m_bStyleSpan = true;
-        }
-        // Emphasis the named style gives already is not repeated.
-        if (CStyle* style = FindStyle(named))
-        {
-            if (font.m_bBold && !style->IsBold())
-                AppendLiteral(tags, "<strong>");
-            if (font.m_bItalic && !style->IsItalic())
-                AppendLiteral(tags, "<em>");
-            if (font.m_bUnderlined && !style->IsUnderline())
-                AppendLiteral(tags, "<u>");
-            if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
-                AppendLiteral(tags, "<s>");
-        }
+        AppendNamedOpeningTags(tags, font, named, inNamedGroup);
     }
     else
     {
         // What the tags say: each part of the style span where the run
-        // differs from the reference formatting, then the emphasis.
-        SSpanKey key;
+        // differs from the reference formatting, then the emphasis. Worked
+        // out as the packed words the kept tags are told apart by (see
+        // SSpanKey), the key itself only for tags not kept yet.
         // Faces that are both set and the same text are the same face.
         const wxString& face = Face(font);
-        key.m_bFace = font.m_pFace != currentStyle.m_pFace && !SameChars(face, Face(currentStyle));
-        key.m_bSize = font.m_nPointSize != currentStyle.m_nPointSize;
-        key.m_nPointSize = key.m_bSize ? font.m_nPointSize : 0;
-        key.m_nLineHeight = key.m_bSize && m_nMode == 2 && line ? line->GetSize().y : 0;
-        key.m_pText = runStyle.m_pText && !SameColourOf(runStyle.m_pText, currentStyle.m_pText) ? runStyle.m_pText
-                                                                                               : nullptr;
-        key.m_pBackground =
+        const bool faceDiffers = font.m_pFace != currentStyle.m_pFace && !SameChars(face, Face(currentStyle));
+        const bool sizeDiffers = font.m_nPointSize != currentStyle.m_nPointSize;
+        const int lineHeight = sizeDiffers && m_nMode == 2 && line ? line->GetSize().y : 0;
+        const wxColour* const text =
+            runStyle.m_pText && !SameColourOf(runStyle.m_pText, currentStyle.m_pText) ? runStyle.m_pText : nullptr;
+        const wxColour* const background =
             runStyle.m_pBackground && !SameColourOf(runStyle.m_pBackground, currentStyle.m_pBackground)
                 ? runStyle.m_pBackground
                 : nullptr;
-        key.m_bBold = font.m_bBold;
-        key.m_bItalic = font.m_bItalic;
         // A link shows its own underline.
-        key.m_bUnderlined = font.m_bUnderlined && !hasLink;
-        key.m_bStruck = effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH;
-        const std::uint64_t sizes = key.Sizes();
-        const std::uint64_t flags = key.Flags();
-        const SSpanTags* known = nullptr;
+        const bool underlined = font.m_bUnderlined && !hasLink;
+        const bool struck = effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH;
+        const std::uint64_t sizes =
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(sizeDiffers ? font.m_nPointSize : 0)) |
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(lineHeight)) << 32);
+        const std::uint64_t flags =
+            static_cast<std::uint64_t>(faceDiffers) | static_cast<std::uint64_t>(sizeDiffers) << 1 |
+            static_cast<std::uint64_t>(font.m_bBold) << 2 | static_cast<std::uint64_t>(font.m_bItalic) << 3 |
+            static_cast<std::uint64_t>(underlined) << 4 | static_cast<std::uint64_t>(struck) << 5 |
+            static_cast<std::uint64_t>(text != nullptr) << 6 | static_cast<std::uint64_t>(background != nullptr) << 7;
         for (const SSpanTags& entry : m_arrSpanTags)
         {
             // Told apart by the packed words first, in place.
-            if (entry.m_nFlags == flags && entry.m_nSizes == sizes && entry.SameAs(key, sizes, flags, face))
+            if (entry.m_nFlags == flags && entry.m_nSizes == sizes &&
+                (!text || SameColourValue(entry.m_colText, *text)) &&
+                (!background || SameColourValue(entry.m_colBackground, *background)) &&
+                (!faceDiffers || SameChars(entry.m_strFace, face)))
             {
                 known = &entry;
                 break;
             }
         }
         if (!known)
+        {
+            SSpanKey key;
+            key.m_bFace = faceDiffers;
+            key.m_bSize = sizeDiffers;
+            key.m_nPointSize = sizeDiffers ? font.m_nPointSize : 0;
+            key.m_nLineHeight = lineHeight;
+            key.m_pText = text;
+            key.m_pBackground = background;
+            key.m_bBold = font.m_bBold;
+            key.m_bItalic = font.m_bItalic;
+            key.m_bUnderlined = underlined;
+            key.m_bStruck = struck;
             known = &MakeSpanTags(key, sizes, flags, face, font);
+        }
         if (known->m_bShortTags)
         {
             char* const at = tags.Room(SSpanTags::kShortTags);
@@ -1859,6 +2195,12 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(CHtmlOutput& tags, const wxRichT
         m_bFileLink = m_bFileLink || known->m_bColon;
         if (known->m_bSpan)
             m_bStyleSpan = true;
+        // A face of the run's that the tags do not write is the
+        // reference's, looked at once.
+        if (faceDiffers)
+            m_bCallOpening = m_bCallOpening || known->m_bCall;
+        else if (font.m_pFace && !m_bCallOpening)
+            NoteFaceCall(currentStyle);
     }
     if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
         AppendLiteral(tags, "<sup>");
@@ -1866,6 +2208,7 @@ void wxRichTextHTMLExHandler::AppendOpeningTags(CHtmlOutput& tags, const wxRichT
         AppendLiteral(tags, "<sub>");
     if (hasLink && !inLinkGroup && AppendLinkStartTag(tags, *runStyle.m_pURL))
         m_bFileLink = true;
+    return known;
 }
 
 const wxRichTextHTMLExHandler::SSpanTags& wxRichTextHTMLExHandler::MakeSpanTags(const SSpanKey& key, std::uint64_t sizes,
@@ -1922,6 +2265,7 @@ const wxRichTextHTMLExHandler::SSpanTags& wxRichTextHTMLExHandler::MakeSpanTags(
     }
     entry.m_bSpan = html.length() != 13; // more than the span's start
     entry.m_bColon = key.m_bFace && HoldsColonOfUser(face);
+    entry.m_bCall = key.m_bFace && HoldsCallOpeningOfUser(face);
     if (entry.m_bSpan)
         AppendLiteral(html, wxS("\">"));
     else
@@ -1934,6 +2278,19 @@ const wxRichTextHTMLExHandler::SSpanTags& wxRichTextHTMLExHandler::MakeSpanTags(
         AppendLiteral(html, wxS("<u>"));
     if (key.m_bStruck)
         AppendLiteral(html, wxS("<s>"));
+    // Closed in the order AppendClosingTags closes them.
+    std::string closing;
+    if (key.m_bStruck)
+        closing += "</s>";
+    if (key.m_bUnderlined)
+        closing += "</u>";
+    if (key.m_bItalic)
+        closing += "</em>";
+    if (key.m_bBold)
+        closing += "</strong>";
+    static_assert(SSpanTags::kClosing >= 22, "the longest emphasis closes in 22 bytes");
+    std::memcpy(entry.m_Closing, closing.data(), closing.size());
+    entry.m_nClosing = static_cast<std::uint8_t>(closing.size());
     entry.m_strTags = BytesOf(html);
     entry.m_bShortTags = entry.m_strTags.size() <= SSpanTags::kShortTags;
     if (entry.m_bShortTags)
@@ -2017,6 +2374,42 @@ inline void wxRichTextHTMLExHandler::AppendClosingTags(CHtmlOutput& tags, const 
             AppendLiteral(tags, "</span>");
         }
     }
+}
+
+void wxRichTextHTMLExHandler::NoteFaceCall(const SRunFormat& reference)
+{
+    if (m_nReferenceFaceCall < 0)
+        m_nReferenceFaceCall = HoldsCallOpeningOfUser(Face(reference)) ? 1 : 0;
+    m_bCallOpening = m_bCallOpening || m_nReferenceFaceCall == 1;
+}
+
+inline void wxRichTextHTMLExHandler::AppendKnownClosingTags(CHtmlOutput& tags, const SSpanTags& known,
+                                                            const SRunFormat& runStyle, bool inLinkGroup)
+{
+    // As AppendClosingTags writes them for a run without a named style:
+    // the link, the raised or lowered text, the emphasis the kept tags
+    // opened, the style span. At most 55 bytes with the room copied.
+    char* const closing = tags.Room(64);
+    char* at = closing;
+    const auto add = [&at](const char* tag, size_t length) {
+        std::memcpy(at, tag, length);
+        at += length;
+    };
+    const int effects = runStyle.m_nEffects;
+    if (!inLinkGroup && HasLink(runStyle))
+        add("</a>", 4);
+    if (effects == wxTEXT_ATTR_EFFECT_SUBSCRIPT)
+        add("</sub>", 6);
+    else if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
+        add("</sup>", 6);
+    std::memcpy(at, known.m_Closing, SSpanTags::kClosing);
+    at += known.m_nClosing;
+    if (m_bStyleSpan)
+    {
+        m_bStyleSpan = false;
+        add("</span>", 7);
+    }
+    tags.Commit(at);
 }
 
 CStyle* wxRichTextHTMLExHandler::FindStyle(const wxString& name)

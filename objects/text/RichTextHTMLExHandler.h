@@ -101,13 +101,22 @@ public:
     }
     // Where count bytes (at most kRoom) can be written; Commit(end) takes
     // those up to end.
-    char* Room(size_t count)
+    // (Inline: every run asks for room a few times.)
+    __attribute__((always_inline)) char* Room(size_t count)
     {
         if (count > kRoom - m_nUsed)
-            Flush();
+            FlushBlock();
         return m_Block + m_nUsed;
     }
     void Commit(const char* end) { m_nUsed = static_cast<size_t>(end - m_Block); }
+    // The byte written last before at (Room's answer, or a place after it
+    // up to which bytes are written but not yet taken), 0 when none is.
+    char LastByteBefore(const char* at) const
+    {
+        if (at > m_Block)
+            return at[-1];
+        return m_pOut->empty() ? '\0' : m_pOut->Bytes().back();
+    }
     // The number of bytes written to the output so far, its own included.
     size_t Written() const { return m_pOut->size() + m_nUsed; }
     // Drops what was written from written (an earlier Written()) on.
@@ -132,6 +141,8 @@ public:
 
 private:
     void PutLong(const char* bytes, size_t count);
+    // Flush, out of the way of the steps that rarely take it.
+    __attribute__((noinline)) void FlushBlock() { Flush(); }
     // Copies count bytes; most pieces (tags, short texts) are copied by two
     // moves of a fixed size that overlap, without a call.
     static void CopyShort(char* to, const char* from, size_t count)
@@ -201,6 +212,11 @@ public:
     // Whether the HTML of the last save may hold a file or smart link
     // ("file://", "smartlink://"); false when it certainly holds none.
     bool MayHoldFileLink() const { return m_bFileLink; }
+    // Whether the run texts and faces of the last save may make a script
+    // call's opening ("('") in its HTML: a run text holding one, or
+    // starting with the apostrophe after a "(" just written, or a run's
+    // face (set in its attributes) holding one. False when none does.
+    bool MayHoldCallOpening() const { return m_bCallOpening; }
     // The writer reads no HTML: false.
     bool DoLoadFile(wxRichTextBuffer* buffer, wxInputStream& stream) override;
 
@@ -282,11 +298,17 @@ private:
         SRunFormat m_Format;
         const wxRichTextAttr* m_pRunStyle = nullptr; // the own attributes of the part's first run
         const wxString* m_pText = nullptr;           // the text, when it is one whole run's
-        wxString m_strText;                          // else the text
+        size_t m_nText = 0;                          // else its place in m_arrPartTexts
         const wxRichTextLine* m_pLine = nullptr;
-
-        const wxString& Text() const { return m_pText ? *m_pText : m_strText; }
     };
+    // The text of a part. (A part is plain data, made and dropped by the
+    // thousand: the few texts joined or cut from runs are kept apart.)
+    const wxString& TextOf(const SRunPart& part) const
+    {
+        return part.m_pText ? *part.m_pText : m_arrPartTexts[part.m_nText];
+    }
+    // A text of its own for a part, empty, and its place.
+    size_t NewPartText();
     // Adds a run's text to the parts; wholeRun: text is the run's own text,
     // which outlives the parts. paragraphBase: the attributes the run is
     // combined with, or null for those of the current paragraph, worked out
@@ -312,11 +334,21 @@ private:
     // Appends the tags around one run to tags; the named style's element and
     // the link are left out when a group around several runs writes them.
     // (The steps of each run are inline: only the writer's own save, in
-    // its own source, calls them.)
-    void AppendOpeningTags(CHtmlOutput& tags, const wxRichTextLine* line, const SRunFormat& currentStyle,
-                           const SRunFormat& runStyle, bool inNamedGroup, bool inLinkGroup);
+    // its own source, calls them.) The opening tags answer the kept tags
+    // they wrote for a run without a named style, else null.
+    struct SSpanTags;
+    const SSpanTags* AppendOpeningTags(CHtmlOutput& tags, const wxRichTextLine* line, const SRunFormat& currentStyle,
+                                       const SRunFormat& runStyle, bool inNamedGroup, bool inLinkGroup);
     inline void AppendClosingTags(CHtmlOutput& tags, const SRunFormat& currentStyle, const SRunFormat& runStyle,
                            bool inNamedGroup, bool inLinkGroup);
+    // The opening tags of a run written through the named style named,
+    // apart from the steps of the common runs.
+    __attribute__((noinline)) void AppendNamedOpeningTags(CHtmlOutput& tags, const SRunFormat& font,
+                                                          const wxString& named, bool inNamedGroup);
+    // The same as AppendClosingTags after opening tags that answered
+    // known, whose emphasis tags it closes as kept.
+    inline void AppendKnownClosingTags(CHtmlOutput& tags, const SSpanTags& known, const SRunFormat& runStyle,
+                                       bool inLinkGroup);
     // The style span and emphasis tags of a run written without a named
     // style, by what they depend on: kept from save to save, as the same few
     // kinds of run make up most texts.
@@ -362,15 +394,18 @@ private:
         std::string m_strTags;     // as bytes
         // The same when they are short, as most are, followed by room that
         // is copied with them in one piece of a fixed size.
-        static constexpr size_t kShortTags = 64;
+        static constexpr size_t kShortTags = 96;
         char m_ShortTags[kShortTags] = {};
         bool m_bShortTags = false;
         bool m_bSpan = false;      // the tags open a style span
         bool m_bColon = false;     // the face written holds a ":"
+        bool m_bCall = false;      // the face written holds a call's opening
+        // The end tags of the emphasis, in the order they close, followed
+        // by room that is copied with them.
+        static constexpr size_t kClosing = 32;
+        char m_Closing[kClosing] = {};
+        std::uint8_t m_nClosing = 0;
 
-        // Whether the entry holds the tags of key (whose face is face,
-        // sizes and flags as packed).
-        inline bool SameAs(const SSpanKey& key, std::uint64_t sizes, std::uint64_t flags, const wxString& face) const;
     };
     // Works out the tags of a kind of run that none of m_arrSpanTags holds,
     // and keeps them there (apart from the steps of each run, which most
@@ -387,8 +422,17 @@ public:
     static void AppendRunText(CHtmlOutput& out, const wxString& text);
 
 private:
-    // The same; colon is set when the text holds a ":".
-    static void WriteRunText(CHtmlOutput& out, const wxString& text, bool& colon);
+    // The same; colon is set when the text holds a ":", call when the
+    // bytes written with the byte before them hold a call's opening.
+    static void WriteRunText(CHtmlOutput& out, const wxString& text, bool& colon, bool& call);
+    // The same for any text, a character at a time but for blocks of
+    // eight plain ones.
+    static void WriteEscapedRunText(CHtmlOutput& out, const wxString& text, bool& colon, bool& call);
+    // The longest run text written in one piece when it is plain.
+    static constexpr size_t kPlainRunText = 64;
+    // Notes whether the reference face, which a run's face is the same
+    // text as, holds a call's opening; looked at once per save.
+    void NoteFaceCall(const SRunFormat& reference);
 
 public:
 
@@ -420,9 +464,13 @@ private:
     bool m_bIndentTable = false;
     bool m_bListItem = false;          // the current paragraph or line is a list item
     bool m_bFileLink = false;          // see MayHoldFileLink
+    bool m_bCallOpening = false;       // see MayHoldCallOpening
+    int m_nReferenceFaceCall = -1;     // the reference face holds a call's opening: 1, 0, -1 not looked at yet
     wxArrayString m_arrTemporaryImageLocations;
     // Reused between paragraphs and runs, so that each grows once per save.
     std::vector<SRunPart> m_arrParts;
+    std::vector<wxString> m_arrPartTexts; // the parts' own texts: the first m_nPartTexts
+    size_t m_nPartTexts = 0;
     wxRichTextParagraph* m_pParagraph = nullptr; // the paragraph being written
     std::optional<wxRichTextAttr> m_RunBase;     // its CurrentRunBase, once worked out
     wxRichTextAttr m_ParagraphStyle;             // its combined attributes, when worked out
@@ -443,6 +491,7 @@ private:
         wxColour m_colBackground;
         std::string m_strTag; // as bytes
         bool m_bColon = false; // the face written holds a ":"
+        bool m_bCall = false;  // the face written holds a call's opening
     };
     SFontTag m_FontTag;
     // The bytes of a save into a string, before they are made its

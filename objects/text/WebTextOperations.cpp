@@ -21,10 +21,6 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace
 {
 // Calls f(paragraph, run) for every child of the top-level paragraphs.
@@ -247,34 +243,17 @@ bool HoldsScriptScheme(const wchar_t* text, size_t length)
 }
 
 // text.Contains(kCallOpening), without making a string of kCallOpening for
-// every attribute of every run.
+// every name and link asked about: looked for by its apostrophe, which few
+// texts hold, with the library's search for one character, then the
+// character before each found.
 bool HoldsCallOpening(const wxString& text)
 {
-    // Every run's text and names are asked, most of them short: the pairs
-    // are compared four characters at a time, without a branch for each
-    // character or a call into the library.
-    const std::wstring& chars = text.ToStdWstring();
-    const size_t length = chars.size();
-    const wchar_t* const data = chars.data();
-    size_t i = 1;
-#if defined(__SSE2__)
-    if constexpr (sizeof(wchar_t) == 4)
+    const wchar_t* const chars = text.wx_str();
+    const size_t length = text.length();
+    for (const wchar_t* apostrophe = std::wmemchr(chars, kCallOpening[1], length); apostrophe;
+         apostrophe = std::wmemchr(apostrophe + 1, kCallOpening[1], length - static_cast<size_t>(apostrophe + 1 - chars)))
     {
-        const __m128i bracket = _mm_set1_epi32(static_cast<int>(kCallOpening[0]));
-        const __m128i apostrophe = _mm_set1_epi32(static_cast<int>(kCallOpening[1]));
-        for (; i + 4 <= length; i += 4)
-        {
-            const __m128i seconds = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-            const __m128i firsts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i - 1));
-            if (_mm_movemask_epi8(
-                    _mm_and_si128(_mm_cmpeq_epi32(seconds, apostrophe), _mm_cmpeq_epi32(firsts, bracket))) != 0)
-                return true;
-        }
-    }
-#endif
-    for (; i < length; ++i)
-    {
-        if (data[i] == kCallOpening[1] && data[i - 1] == kCallOpening[0])
+        if (apostrophe > chars && apostrophe[-1] == kCallOpening[0])
             return true;
     }
     return false;
@@ -284,10 +263,12 @@ bool HoldsCallOpening(const wxString& text)
 // face or a style name only where the attributes say they have one), and
 // the names of a run lie apart in its large attributes, so that each look
 // at one of them is a look at memory of its own.
-bool AttributesMayHoldCall(const wxRichTextAttr& attr)
+// face: the face counts too (the writer tells of the faces of the runs it
+// writes).
+bool AttributesMayHoldCall(const wxRichTextAttr& attr, bool face = true)
 {
     return (attr.HasURL() && HoldsCallOpening(attr.GetURL())) ||
-           (attr.HasFontFaceName() && HoldsCallOpening(attr.GetFontFaceName())) ||
+           (face && attr.HasFontFaceName() && HoldsCallOpening(attr.GetFontFaceName())) ||
            (attr.HasCharacterStyleName() && HoldsCallOpening(attr.GetCharacterStyleName())) ||
            (attr.HasParagraphStyleName() && HoldsCallOpening(attr.GetParagraphStyleName())) ||
            (attr.HasListStyleName() && HoldsCallOpening(attr.GetListStyleName()));
@@ -420,19 +401,24 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
     explicit SRunWalk(SRunSummary& summary) : m_Summary(summary) {}
 
     SRunSummary& m_Summary;
+    // The writer walks the runs with this walk and tells whether the
+    // texts and faces of the runs it writes hold a call's opening: they
+    // are not looked at here.
+    bool m_bWriterLooks = false;
     // What every part's own attributes say; linkClass: whether a link
-    // they carry has a class is told here too.
-    void Attributes(const wxRichTextAttr& attributes, bool linkClass = true)
+    // they carry has a class is told here too; face: whether their face
+    // counts for the calls.
+    void Attributes(const wxRichTextAttr& attributes, bool linkClass = true, bool face = true)
     {
         // Most parts carry no link and no name but a face: told by
         // their flags before anything is looked into.
         constexpr long kNames = wxTEXT_ATTR_URL | wxTEXT_ATTR_FONT_FACE | wxTEXT_ATTR_CHARACTER_STYLE_NAME |
                                 wxTEXT_ATTR_PARAGRAPH_STYLE_NAME | wxTEXT_ATTR_LIST_STYLE_NAME;
-        if ((attributes.GetFlags() & kNames) == 0)
+        if ((attributes.GetFlags() & (face ? kNames : kNames & ~wxTEXT_ATTR_FONT_FACE)) == 0)
             return;
         if (linkClass && !m_Summary.m_bLinkClass && attributes.HasURL() && StoredLinkHasClass(attributes.GetURL()))
             m_Summary.m_bLinkClass = true;
-        if (!m_Summary.m_bMayHoldCall && AttributesMayHoldCall(attributes))
+        if (!m_Summary.m_bMayHoldCall && AttributesMayHoldCall(attributes, face))
             m_Summary.m_bMayHoldCall = true;
     }
     // The link of a run, read in one look along its fields: the address up
@@ -461,9 +447,12 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
         const wxRichTextAttr& attributes = run->GetAttributes();
         // A run's link is read in one look along its fields below.
         const bool url = attributes.HasURL();
-        Attributes(attributes, false);
         const wxString& text = run->GetText();
-        if (!m_Summary.m_bMayHoldCall && HoldsCallOpening(text))
+        // The writer writes the runs of the paragraphs directly in the
+        // buffer that hold text.
+        const bool written = m_bWriterLooks && ofParagraph && !text.empty();
+        Attributes(attributes, false, !written);
+        if (!written && !m_Summary.m_bMayHoldCall && HoldsCallOpening(text))
             m_Summary.m_bMayHoldCall = true;
         if (url)
             Link(attributes, ofParagraph && !text.empty());
@@ -599,8 +588,10 @@ const CWebText::SRunSummary& CWebText::MakeRunSummary(unsigned pass)
             CPageBuffer& store = t_KeptHtml.Current(block);
             const size_t at = store.size();
             writer.m_pPartObserver = &walk;
+            walk.m_bWriterLooks = true;
             writer.SaveToBuffer(&buffer, store);
             writer.m_pPartObserver = nullptr;
+            summary.m_bMayHoldCall = summary.m_bMayHoldCall || writer.MayHoldCallOpening();
             writer.DeleteTemporaryImages();
             summary.m_bHtmlKept = true;
             summary.m_nHtmlBlock = block;

@@ -58,9 +58,9 @@ public:
 };
 
 wxRichTextAttr LinkTo(const wxString& address, const wxString& target = wxString(),
-                      const wxString& linkClass = wxString())
+                      const wxString& linkClass = wxString(), const wxString& title = "Title")
 {
-    CRichTextLink link(address, target, "Title");
+    CRichTextLink link(address, target, title);
     link.m_strClass = linkClass;
     return Link(link);
 }
@@ -516,8 +516,8 @@ TEST(TextPageBytes, RunTextIsEscapedAsByEscapeText)
     // escape or a character beyond ASCII at every place, and blanks at
     // both ends.
     std::vector<wxString> all(std::begin(texts), std::end(texts));
-    const wxString marks[] = {" ", "  ", ":", "&", wxString(L"\u00e9"), "<br", " :"};
-    for (size_t length = 1; length <= 19; ++length)
+    const wxString marks[] = {" ", "  ", ":", "&", wxString(L"\u00e9"), "<br", " :", "('", "\x7f"};
+    for (size_t length = 1; length <= 35; ++length)
     {
         for (size_t at = 0; at < length; ++at)
         {
@@ -570,7 +570,7 @@ TEST(TextPageBytes, RunTextIsEscapedAsByEscapeText)
 // the text written twice.
 TEST(TextPageBytes, KeptRunTagsOfEveryLengthAreWrittenWhole)
 {
-    for (size_t length = 20; length <= 60; ++length)
+    for (size_t length = 20; length <= 100; ++length)
     {
         const wxString face = "F" + wxString('x', length);
         SCOPED_TRACE(length);
@@ -809,6 +809,105 @@ TEST(TextRunQuestions, ScriptCallsAreLookedForInTextsAndNames)
     }
 }
 
+// A call's opening made of two runs written one after the other: the
+// writer tells it where nothing stands between their texts (runs joined as
+// alike, or runs whose tags are none), and a tag between them keeps it
+// apart. Texts short and long, so that the apostrophe is looked at one
+// character at a time, in a block of eight, or in a run of blanks.
+TEST(TextRunQuestions, ScriptCallsMadeOfTwoRunsAreTold)
+{
+    const wxRichTextAttr centred = Font() + Aligned(wxTEXT_ALIGNMENT_CENTRE);
+    struct SCase
+    {
+        wxString first;
+        wxRichTextAttr firstStyle;
+        wxString second;
+        wxRichTextAttr secondStyle;
+        bool mayHoldCall;
+    };
+    const SCase cases[] = {
+        {"ShowObject(", Font(), "'Text2')", Font(), true},
+        {"(", Font(), "'", Font(), true},
+        {"ShowObject(", Font(), "'Text2')", centred, true},
+        {"xxxxxxxxxx(", Font(), "'yyyyyyyyyyy", centred, true},
+        {"(", Font(), "'  x", centred, true},
+        {"ShowObject(", Font(), "'Text2')", Font() + Italic(), false},
+        {"ShowObject(", Font(), "'Text2')", Font() + LinkTo("https://example.com/"), false},
+        {"ShowObject", Font(), "'(Text2)", centred, false},
+        {"ShowObject(", Font("Times"), "x'", Font("Times"), false},
+        {"x", Font("Face('") + Named("Note"), "y", Font(), true},
+        {"x", Font("Face('"), "y", Font("Face('"), true},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.first + " / " + c.second);
+        CTextOnPage page(3);
+        CWebText& text = *page.m_pText;
+        CBufferBuilder(text.GetBuffer()).Paragraph({{c.first, c.firstStyle}, {c.second, c.secondStyle}});
+        CWebText::CRunSummaryScope runs;
+        EXPECT_EQ(text.MayHoldScriptCall(), c.mayHoldCall);
+        if (text.GetHTMLCode(false).Contains(wxS("('")))
+        {
+            EXPECT_TRUE(text.MayHoldScriptCall());
+        }
+    }
+}
+
+// A call's opening at every place of short and long run texts, whole, or
+// split over two runs joined in the HTML or written one after the other,
+// is told; an apostrophe before its bracket is not.
+TEST(TextRunQuestions, ScriptCallsAreToldAtEveryPlaceOfARunText)
+{
+    for (const size_t length : {2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 24, 31, 32, 33, 63, 64, 65, 70})
+    {
+        for (size_t at = 0; at + 2 <= length; ++at)
+        {
+            for (const wxString mark : {"('", "'("})
+            {
+                wxString run('a', length);
+                run.replace(at, 2, mark);
+                SCOPED_TRACE(run);
+                const bool call = mark == "('";
+                // Whole, split between the mark's two characters, and
+                // split before the mark.
+                for (const size_t split : {size_t(0), at + 1, at})
+                {
+                    if (split == at && at == 0)
+                        continue;
+                    CTextOnPage page(3);
+                    CWebText& text = *page.m_pText;
+                    if (split == 0)
+                        CBufferBuilder(text.GetBuffer()).Paragraph({{run, Font()}});
+                    else
+                        CBufferBuilder(text.GetBuffer())
+                            .Paragraph({{run.substr(0, split), Font()}, {run.substr(split), Font()}});
+                    if (split == 0)
+                    {
+                        // Asked while no page is generated, the walk looks
+                        // through the run's text itself.
+                        EXPECT_EQ(text.MayHoldScriptCall(), call);
+                    }
+                    CWebText::CRunSummaryScope runs;
+                    EXPECT_EQ(text.MayHoldScriptCall(), call) << split;
+                }
+                // Split into runs written apart, with no tag between them.
+                for (const size_t split : {at + 1, at})
+                {
+                    if (split == 0)
+                        continue;
+                    CTextOnPage page(3);
+                    CWebText& text = *page.m_pText;
+                    CBufferBuilder(text.GetBuffer())
+                        .Paragraph({{run.substr(0, split), Font()},
+                                    {run.substr(split), Font() + Aligned(wxTEXT_ALIGNMENT_CENTRE)}});
+                    CWebText::CRunSummaryScope runs;
+                    EXPECT_EQ(text.MayHoldScriptCall(), call) << split;
+                }
+            }
+        }
+    }
+}
+
 // The answers of the one walk through a text's runs against a walk through
 // every part by the toolkit's own classes, as the runs were always walked:
 // every part counts for the calls, the links and named styles are those of
@@ -1019,9 +1118,17 @@ TEST(TextPageBytes, LinkStartTagsAreTheFieldsEncodedAndMadeSafe)
         wxString url;
         wxString target;
         wxString linkClass;
+        wxString title = "Title"; // not written
     };
     const SCase cases[] = {
         {"https://example.com/item1?a=1&b=2", "_blank", ""},
+        {"https://example.com/item1?a=1&b=2", "_blank", "", "More"},
+        {"https://example.com/", "", "menu", "a&b<c>\"d: ('x')"},
+        {"https://example.com/", "_blank", "x:y", ""},
+        {"page.html", "t:x", "", ""},
+        {"page.html", "", "c", ""},
+        {"file:", "//x", "", ""},
+        {"file:/", "/x", "c", "//"},
         {"page.html#part", "", "menu"},
         {"page.html#one#two", "_self", ""},
         {"https://example.com/a b", "", ""},
@@ -1055,6 +1162,10 @@ TEST(TextPageBytes, LinkStartTagsAreTheFieldsEncodedAndMadeSafe)
             }
         }
     }
+    // Stored links about the length the writer writes in one look, with
+    // every field.
+    for (size_t length = 50; length <= 75; ++length)
+        all.push_back({"https://example.com/" + wxString('p', length - 20) + "&q", "_blank", "menu", "More"});
     for (const SCase& c : all)
     {
         SCOPED_TRACE(Ascii(c.url));
