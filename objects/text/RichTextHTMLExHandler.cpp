@@ -494,6 +494,23 @@ inline unsigned NarrowAddressBlock(const wchar_t* chars, char* to)
         other = _mm_or_si128(other, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
     return static_cast<unsigned>(_mm_movemask_epi8(other));
 }
+
+// Narrows the plain address characters of text from i on into to, sixteen
+// at a time while that many are left before end, up to the first that is
+// not plain; answers where it stopped.
+inline size_t NarrowPlainAddressBlocks(const wchar_t* text, size_t i, size_t end, char*& to)
+{
+    while (i + 16 <= end)
+    {
+        const unsigned other = NarrowAddressBlock(text + i, to);
+        const unsigned plain = other == 0 ? 16 : static_cast<unsigned>(__builtin_ctz(other));
+        to += plain;
+        i += plain;
+        if (plain != 16)
+            break;
+    }
+    return i;
+}
 #endif
 
 // Whether the ":" at of the length characters at text starts the "://" of
@@ -567,17 +584,7 @@ bool AppendLinkStartTagByFields(CHtmlOutput& out, const wxString& stored)
     for (size_t i = starts[0]; i < ends[0]; ++i)
     {
 #if defined(__SSE2__)
-        // Sixteen characters at a time where that many are left: stored
-        // whole, kept up to the first that is not plain.
-        while (i + 16 <= ends[0])
-        {
-            const unsigned other = NarrowAddressBlock(text + i, to);
-            const unsigned plain = other == 0 ? 16 : static_cast<unsigned>(__builtin_ctz(other));
-            to += plain;
-            i += plain;
-            if (plain != 16)
-                break;
-        }
+        i = NarrowPlainAddressBlocks(text, i, ends[0], to);
 #endif
         // Four plain characters at a time: the kinds of plain characters
         // have a bit that no other kind has.
@@ -690,17 +697,8 @@ __attribute__((noinline)) bool AppendLinkStartTag(CHtmlOutput& out, const wxStri
     for (; i < length; ++i)
     {
 #if defined(__SSE2__)
-        // Sixteen characters at a time where that many are left, kept up
-        // to the first that is not plain (a separator is not either).
-        while (i + 16 <= length)
-        {
-            const unsigned other = NarrowAddressBlock(text + i, to);
-            const unsigned plain = other == 0 ? 16 : static_cast<unsigned>(__builtin_ctz(other));
-            to += plain;
-            i += plain;
-            if (plain != 16)
-                break;
-        }
+        // A separator is not plain either.
+        i = NarrowPlainAddressBlocks(text, i, length, to);
         if (i == length)
             break;
 #endif
