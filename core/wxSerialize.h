@@ -410,6 +410,15 @@ public:
         }
         return ReadText(value);
     }
+    // Loading: when the next item of a healthy archive is an empty string,
+    // it is taken and true is returned; otherwise nothing is read.
+    bool TakeEmptyString()
+    {
+        if (!FastItem(TypeString, 5) || RawWord(m_pIn + m_inPos + 1) != 0)
+            return false;
+        m_inPos += 5;
+        return true;
+    }
     // A string item read as ReadString reads it, into value after head and
     // one separator: value becomes head, separator and the text, made in
     // one block (a stored file name joined to its folder). An empty text

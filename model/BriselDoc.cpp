@@ -1193,11 +1193,24 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
         return;
     }
 
+    // Most objects store no name at all: an empty one is taken first.
+    if (ar.TakeEmptyString())
+    {
+        path.clear();
+        return;
+    }
     // Read into room kept for it on this thread: most names are joined to
     // the folder below, and the name read is not kept.
     static thread_local wxString readName;
     wxString& stored = readName;
-    if (const wxString* folder = PlainFolderOfProject())
+    const wxString* plainFolder = m_pReadingPlainFolder;
+    if (!plainFolder)
+    {
+        plainFolder = PlainFolderOfProject();
+        if (m_bReadingProject)
+            m_pReadingPlainFolder = plainFolder;
+    }
+    if (const wxString* folder = plainFolder)
     {
         // Nearly every stored name is a plain relative one below the plain
         // folder of the project being read: it is read straight into its
