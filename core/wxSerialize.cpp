@@ -184,7 +184,7 @@ wxUint32 EncodeUtf16(unsigned char* out, const wchar_t* chars, size_t length)
 
 // Decodes count big-endian UTF-16 units into text (replacing it), as
 // AppendDecoded does.
-void DecodeUtf16(std::wstring& text, const unsigned char* bytes, size_t count)
+[[maybe_unused]] void DecodeUtf16(std::wstring& text, const unsigned char* bytes, size_t count)
 {
     // Texts without surrogates, nearly all, take one plain pass.
     text.resize(count);
@@ -593,7 +593,7 @@ long long wxSerialize::RemainingBytes() const
     return static_cast<long long>(length - pos) + static_cast<long long>(Buffered());
 }
 
-bool wxSerialize::CheckCount(long long count, size_t minBytesPerItem)
+bool wxSerialize::CheckCountSlow(long long count, size_t minBytesPerItem)
 {
     if (m_writeMode || count <= 0)
         return true;

@@ -115,7 +115,15 @@ public:
     // Loading: checks that count items of at least minBytesPerItem bytes each
     // can still come from the stream before a list is read or reserved.
     // Records an error and answers false when they cannot. Storing: true.
-    bool CheckCount(long long count, size_t minBytesPerItem);
+    bool CheckCount(long long count, size_t minBytesPerItem)
+    {
+        // A count that the bytes of a memory stream read in place can hold
+        // (the bytes left are all there are) is told at once.
+        if (m_bDirect && m_fastEnd != 0 && count > 0 && count <= 0x7FFFFFFF && minBytesPerItem > 0 &&
+            static_cast<size_t>(count) * minBytesPerItem <= Buffered())
+            return true;
+        return CheckCountSlow(count, minBytesPerItem);
+    }
     // Loading: how many of count items, already passed by CheckCount, a list
     // may reserve room for before reading them: all of them when the length
     // of the stream bounded the count; no more than a few thousand when it is
@@ -489,10 +497,17 @@ public:
     void ReadColorItems(wxColour& colour)
     {
         // A valid colour of a value read lately, the most common case, is
-        // shared here; every other goes the whole way.
+        // shared here, and so is "no colour" read into a colour that has
+        // none (an object's default); every other goes the whole way.
         if (m_inPos + 8 <= m_fastEnd)
         {
             const unsigned char* b = m_pIn + m_inPos;
+            if (b[0] == TypeBool && b[1] == 0 && b[2] == TypeUint8 && b[4] == TypeUint8 && b[6] == TypeUint8 &&
+                !colour.GetRefData())
+            {
+                m_inPos += 8;
+                return;
+            }
             if (b[0] == TypeBool && b[1] != 0 && b[2] == TypeUint8 && b[4] == TypeUint8 && b[6] == TypeUint8)
             {
                 const wxUint32 key = ColourKey(b[3], b[5], b[7]);
@@ -664,6 +679,7 @@ private:
     size_t Buffered() const { return m_inLength - m_inPos; }
 
     bool IsOkSlow() const;
+    bool CheckCountSlow(long long count, size_t minBytesPerItem);
     // A string item that is not one of an empty text waiting in the buffer.
     bool ReadText(wxString& value);
     // The rest of ReadText, apart so that its fast way stays a few steps.

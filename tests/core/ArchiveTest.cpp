@@ -489,6 +489,33 @@ TEST(Archive, HugeCountsFailFastWithoutAllocating)
     EXPECT_TRUE(list.IsEmpty());
 }
 
+TEST(Archive, CountsAreCheckedAgainstTheBytesLeftAtEveryBoundary)
+{
+    // Counts around the most that the bytes left can hold, for several
+    // record sizes: a count passes exactly when count * size fits, and one
+    // that does not stops the archive.
+    const size_t left = 1000;
+    const size_t sizes[] = {1, 2, 5, 7, 536, 1000, 1001};
+    for (size_t size : sizes)
+    {
+        const long long most = static_cast<long long>(left / size);
+        const long long counts[] = {0, -1, 1, most - 1, most, most + 1, 0x7FFFFFFFLL, 0x80000000LL, 1LL << 40};
+        for (long long count : counts)
+        {
+            std::vector<unsigned char> bytes = WithHeader("");
+            const size_t header = bytes.size();
+            bytes.resize(header + left, 0x20);
+            testutil::CLogCapture log;
+            wxMemoryInputStream in(bytes.data(), bytes.size());
+            wxSerialize ar(in);
+            ASSERT_TRUE(ar.IsOk());
+            const bool fits = count <= 0 || count <= most;
+            EXPECT_EQ(ar.CheckCount(count, size), fits) << size << " " << count;
+            EXPECT_EQ(ar.IsOk(), fits) << size << " " << count;
+        }
+    }
+}
+
 TEST(Archive, UnseekableStreamsStillStopAtTheirEnd)
 {
     // A stream that cannot tell its length: counts cannot be checked up front,
@@ -809,7 +836,9 @@ TEST(Archive, StringItemsMetBeforeAreTakenByTheirBytes)
         wxMemoryInputStream in(cut.data(), cut.size());
         wxSerialize ar(in);
         if (!item.empty())
+        {
             EXPECT_FALSE(ar.TakeItemBytes(item.data(), item.size())) << c.text;
+        }
     }
 }
 
@@ -1038,6 +1067,43 @@ TEST(Archive, ColoursOfTheSameValueNeverChangeTogether)
     EXPECT_EQ(loaded[0], wxColour(1, 2, 3));
     EXPECT_EQ(loaded[7], wxColour(9, 9, 9));
     EXPECT_EQ(*wxWHITE, wxColour(255, 255, 255));
+}
+
+TEST(Archive, EveryStoredColourReadsIntoEveryKindOfColour)
+{
+    // "No colour" and values, each read into a colour that has none, has
+    // the toolkit's white or black, has the same value, or another; the
+    // item after it is read as stored every time.
+    const wxColour stored[] = {wxNullColour, *wxWHITE, *wxBLACK, wxColour(0x33, 0x66, 0x99)};
+    const wxColour targets[] = {wxColour(), wxNullColour, *wxWHITE, *wxBLACK, wxColour(0x33, 0x66, 0x99),
+                                wxColour(1, 2, 3)};
+    for (size_t s = 0; s < WXSIZEOF(stored); ++s)
+    {
+        for (size_t t = 0; t < WXSIZEOF(targets); ++t)
+        {
+            wxMemoryOutputStream out;
+            {
+                wxSerialize ar(out);
+                wxColour colour = stored[s];
+                SerializeColor(ar, colour);
+                ar << 7;
+            }
+            const std::vector<unsigned char> bytes = StreamBytes(out);
+            wxMemoryInputStream in(bytes.data(), bytes.size());
+            wxSerialize ar(in);
+            wxColour colour = targets[t];
+            int after = 0;
+            SerializeColor(ar, colour);
+            ar >> after;
+            ASSERT_TRUE(ar.IsOk()) << s << " " << t;
+            EXPECT_EQ(after, 7) << s << " " << t;
+            EXPECT_EQ(colour.IsOk(), stored[s].IsOk()) << s << " " << t;
+            if (stored[s].IsOk())
+            {
+                EXPECT_EQ(colour.GetRGBA(), stored[s].GetRGBA()) << s << " " << t;
+            }
+        }
+    }
 }
 
 namespace
