@@ -461,10 +461,11 @@ public:
     // archive does not read those bytes where they lie.
     void ShareInput(const std::shared_ptr<const unsigned char>& owner, size_t length);
 
-    // Loading: a run of int and bool items, read as the operators would read
-    // them one after another. Records keep many such runs: when the whole run
-    // lies in the read-ahead bytes of a healthy archive with the types it
-    // should have (every int in the 4-byte form that writers write), it is
+    // Loading: a run of int, bool and string items, read as the operators
+    // would read them one after another. Records keep many such runs: when
+    // the whole run lies in the read-ahead bytes of a healthy archive with
+    // the types it should have (every int in the 4-byte form that writers
+    // write, every string empty, as most of a record's texts are), it is
     // taken with one check of its end; otherwise each item is read on its
     // own, exactly as its operator reads it.
     template <class... T>
@@ -636,15 +637,22 @@ private:
     // from there, and reading it the usual way.
     static constexpr size_t RunItemSize(const int*) { return 6; }
     static constexpr size_t RunItemSize(const bool*) { return 2; }
+    static constexpr size_t RunItemSize(const wxString*) { return 5; }
     static bool RunItemWaits(const unsigned char* b, const int&)
     {
         return (b[0] | (b[1] << 8)) == (TypeInt | (4 << 8));
     }
     static bool RunItemWaits(const unsigned char* b, const bool&) { return b[0] == TypeBool; }
+    static bool RunItemWaits(const unsigned char* b, const wxString&)
+    {
+        return b[0] == TypeString && RawWord(b + 1) == 0;
+    }
     static void RunItemTake(const unsigned char* b, int& value) { value = static_cast<int>(GetBE32(b + 2)); }
     static void RunItemTake(const unsigned char* b, bool& value) { value = b[1] != 0; }
+    static void RunItemTake(const unsigned char*, wxString& value) { value.clear(); }
     void RunItemRead(int& value) { ReadInt(value); }
     void RunItemRead(bool& value) { ReadBool(value); }
+    void RunItemRead(wxString& value) { ReadString(value); }
     // Where each item of a run of these types begins.
     template <class... T>
     static constexpr std::array<size_t, sizeof...(T)> RunOffsets()

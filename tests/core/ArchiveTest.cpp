@@ -1275,6 +1275,74 @@ TEST(Archive, DatesReadAsTheToolkitTakesTheirLocalFields)
     tzset();
 }
 
+TEST(Archive, RunsWithTextsReadAsTheirItemsOneByOne)
+{
+    // A run of a text, an int, a flag and a text read at once ends as the
+    // same items read one after the other: empty texts are taken with the
+    // run, any other text (or a damaged item) makes every item of it read
+    // on its own. The texts read into strings that held something.
+    const std::string after = " 73 00 00 00 01 00 38";
+    struct Case
+    {
+        const char* name;
+        std::string items;
+    } cases[] = {
+        {"both empty", "73 00 00 00 00 69 04 00 00 00 07 62 01 73 00 00 00 00" + after},
+        {"first holds a text", "73 00 00 00 02 00 41 00 42 69 04 00 00 00 07 62 01 73 00 00 00 00" + after},
+        {"last holds a text", "73 00 00 00 00 69 04 00 00 00 07 62 00 73 00 00 00 01 00 43" + after},
+        {"a surrogate pair", "73 00 00 00 02 D8 3D DE 00 69 04 00 00 00 07 62 01 73 00 00 00 00" + after},
+        {"an int in place of a text", "69 04 00 00 00 05 69 04 00 00 00 07 62 01 73 00 00 00 00" + after},
+        {"a list in place of a text", "61 00 00 00 00 69 04 00 00 00 07 62 01 73 00 00 00 00" + after},
+        {"ends inside the last text", "73 00 00 00 00 69 04 00 00 00 07 62 01 73 00 00"},
+        {"ends inside a text's characters", "73 00 00 00 00 69 04 00 00 00 07 62 01 73 00 00 00 02 00"},
+        {"ends after the run", "73 00 00 00 00 69 04 00 00 00 07 62 01 73 00 00 00 00"},
+    };
+    struct SRead
+    {
+        wxString head = "old head";
+        int number = 11;
+        bool flag = false;
+        wxString tail = "old tail";
+        wxString text = "keep";
+        bool ok = false;
+        int error = 0;
+    };
+    const auto read = [](const std::vector<unsigned char>& bytes, bool run) {
+        testutil::CLogCapture log;
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        SRead r;
+        if (run)
+            ar.ReadRun(r.head, r.number, r.flag, r.tail);
+        else
+            ar >> r.head >> r.number >> r.flag >> r.tail;
+        ar >> r.text;
+        r.ok = ar.IsOk();
+        r.error = ar.GetErrorCode();
+        return r;
+    };
+    for (const Case& c : cases)
+    {
+        const std::vector<unsigned char> bytes = WithHeader(c.items);
+        const SRead one = read(bytes, false);
+        const SRead run = read(bytes, true);
+        EXPECT_EQ(run.head, one.head) << c.name;
+        EXPECT_EQ(run.number, one.number) << c.name;
+        EXPECT_EQ(run.flag, one.flag) << c.name;
+        EXPECT_EQ(run.tail, one.tail) << c.name;
+        EXPECT_EQ(run.text, one.text) << c.name;
+        EXPECT_EQ(run.ok, one.ok) << c.name;
+        EXPECT_EQ(run.error, one.error) << c.name;
+    }
+    const SRead whole = read(WithHeader(cases[0].items), true);
+    EXPECT_TRUE(whole.ok);
+    EXPECT_TRUE(whole.head.empty());
+    EXPECT_EQ(whole.number, 7);
+    EXPECT_TRUE(whole.flag);
+    EXPECT_TRUE(whole.tail.empty());
+    EXPECT_EQ(whole.text, "8");
+}
+
 TEST(Archive, RunsReadAsTheirItemsOneByOne)
 {
     // A run of ints and flags read at once ends as the same items read one
