@@ -1429,6 +1429,19 @@ bool wxSerialize::Read(wxMemoryBuffer& buffer)
 
 bool wxSerialize::Read(CStoredBytes& bytes)
 {
+    // A whole record lying in the shared bytes of a healthy archive (a
+    // text's stored form, in every text a project opens) is taken where it
+    // lies: its type, length and bytes looked at in one go.
+    if (m_pSharedInput && FastItem(TypeRecord, 5))
+    {
+        const wxUint32 length = GetBE32(m_pIn + m_inPos + 1);
+        if (length > 0 && Buffered() - 5 >= length)
+        {
+            bytes = CStoredBytes(m_pSharedInput, m_pIn + m_inPos + 5, length);
+            m_inPos += 5 + static_cast<size_t>(length);
+            return true;
+        }
+    }
     if (!LoadChunkHeader(TypeRecord))
         return false;
     // A whole record in the shared bytes is taken where it lies; an empty,
