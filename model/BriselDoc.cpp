@@ -1175,21 +1175,87 @@ const wxString* CBriselDoc::PlainFolderOfProject() const
     return &m_strFolderOfFileResult;
 }
 
+namespace
+{
+// Storing a file name as SerializeFileName does; apart from the reading, so
+// that the reading of a project's names stays a few steps.
+__attribute__((noinline)) void StoreFileName(const CBriselDoc& doc, wxSerialize& ar, const wxString& path)
+{
+    wxString stored = path;
+    if (!stored.empty() && !IsURL(stored))
+    {
+        const wxString folder = doc.GetProjectFolder();
+        wxFileName name(stored);
+        if (!folder.empty() && name.IsAbsolute() && name.MakeRelativeTo(folder))
+            stored = name.GetFullPath(wxPATH_UNIX);
+    }
+    ar << stored;
+}
+
+// A stored name read into stored that is not a plain name below the plain
+// folder of the project made the path SerializeFileName reads.
+__attribute__((noinline)) void ResolveStoredName(const CBriselDoc& doc, wxString& stored, wxString& path)
+{
+    if (stored.empty() || IsURL(stored))
+    {
+        path = stored;
+        return;
+    }
+    // Most names are plain relative paths below a plain folder: joined as
+    // they are, they are what normalising would give. (Names the program
+    // writes are told in one pass; a name with backslashes has them made
+    // slashes first.)
+    bool plain = IsPlainRelativeName(stored);
+    if (!plain && stored.find(L'\\') != wxString::npos)
+    {
+        stored.Replace(wxS("\\"), wxS("/"));
+        plain = stored[0] != L'/' && stored[0] != L'~' && IsPlainRelativePath(stored);
+    }
+    if (plain)
+    {
+        // The folder of the project being read is taken as worked out
+        // before, without a copy per name.
+        wxString computed;
+        const bool known = !doc.m_strProjectPath.empty() && SameChars(doc.m_strProjectPath, doc.m_strFolderOfFile);
+        if (!known)
+            computed = doc.GetProjectFolder();
+        const wxString& folder = known ? doc.m_strFolderOfFileResult : computed;
+        // The folder is the same for every name of a project: the last one
+        // found plain is kept on this thread, and a folder equal to it is
+        // plain without walking its parts again.
+        static thread_local wxString plainFolder;
+        const bool kept = folder.length() > 1 && SameChars(folder, plainFolder);
+        if (kept || (folder.length() > 1 && folder[0] == L'/' && IsPlainRelativePath(folder, 1)))
+        {
+            if (!kept)
+                plainFolder = folder;
+            path.clear();
+            path.reserve(folder.length() + 1 + stored.length());
+            path << folder << L'/' << stored;
+            return;
+        }
+    }
+    wxFileName name(stored, wxPATH_UNIX);
+    const wxString folder = name.IsRelative(wxPATH_UNIX) ? doc.GetProjectFolder() : wxString();
+    if (!folder.empty())
+    {
+        // No "~" expansion: a stored name is a plain path below the folder.
+        if (name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE, folder, wxPATH_UNIX))
+            stored = name.GetFullPath(wxPATH_UNIX);
+        else
+            stored = folder + "/" + stored;
+    }
+    path = stored;
+}
+} // namespace
+
 void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
 {
     // The folder is worked out only for names that need it: most objects
     // store an empty name or an address.
     if (ar.IsStoring())
     {
-        wxString stored = path;
-        if (!stored.empty() && !IsURL(stored))
-        {
-            const wxString folder = GetProjectFolder();
-            wxFileName name(stored);
-            if (!folder.empty() && name.IsAbsolute() && name.MakeRelativeTo(folder))
-                stored = name.GetFullPath(wxPATH_UNIX);
-        }
-        ar << stored;
+        StoreFileName(*this, ar, path);
         return;
     }
 
@@ -1226,56 +1292,7 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
     }
     else if (!ar.ReadString(stored))
         return;
-    if (stored.empty() || IsURL(stored))
-    {
-        path = stored;
-        return;
-    }
-    // Most names are plain relative paths below a plain folder: joined as
-    // they are, they are what normalising would give. (Names the program
-    // writes are told in one pass; a name with backslashes has them made
-    // slashes first.)
-    bool plain = IsPlainRelativeName(stored);
-    if (!plain && stored.find(L'\\') != wxString::npos)
-    {
-        stored.Replace(wxS("\\"), wxS("/"));
-        plain = stored[0] != L'/' && stored[0] != L'~' && IsPlainRelativePath(stored);
-    }
-    if (plain)
-    {
-        // The folder of the project being read is taken as worked out
-        // before, without a copy per name.
-        wxString computed;
-        const bool known = !m_strProjectPath.empty() && SameChars(m_strProjectPath, m_strFolderOfFile);
-        if (!known)
-            computed = GetProjectFolder();
-        const wxString& folder = known ? m_strFolderOfFileResult : computed;
-        // The folder is the same for every name of a project: the last one
-        // found plain is kept on this thread, and a folder equal to it is
-        // plain without walking its parts again.
-        static thread_local wxString plainFolder;
-        const bool kept = folder.length() > 1 && SameChars(folder, plainFolder);
-        if (kept || (folder.length() > 1 && folder[0] == L'/' && IsPlainRelativePath(folder, 1)))
-        {
-            if (!kept)
-                plainFolder = folder;
-            path.clear();
-            path.reserve(folder.length() + 1 + stored.length());
-            path << folder << L'/' << stored;
-            return;
-        }
-    }
-    wxFileName name(stored, wxPATH_UNIX);
-    const wxString folder = name.IsRelative(wxPATH_UNIX) ? GetProjectFolder() : wxString();
-    if (!folder.empty())
-    {
-        // No "~" expansion: a stored name is a plain path below the folder.
-        if (name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE, folder, wxPATH_UNIX))
-            stored = name.GetFullPath(wxPATH_UNIX);
-        else
-            stored = folder + "/" + stored;
-    }
-    path = stored;
+    ResolveStoredName(*this, stored, path);
 }
 
 void CBriselDoc::SerializeProjectFileName(wxSerialize& ar, wxString& path)
