@@ -184,7 +184,7 @@ wxUint32 EncodeUtf16(unsigned char* out, const wchar_t* chars, size_t length)
 
 // Decodes count big-endian UTF-16 units into text (replacing it), as
 // AppendDecoded does.
-void DecodeUtf16(std::wstring& text, const unsigned char* bytes, size_t count)
+[[maybe_unused]] void DecodeUtf16(std::wstring& text, const unsigned char* bytes, size_t count)
 {
     // Texts without surrogates, nearly all, take one plain pass.
     text.resize(count);
@@ -593,7 +593,7 @@ long long wxSerialize::RemainingBytes() const
     return static_cast<long long>(length - pos) + static_cast<long long>(Buffered());
 }
 
-bool wxSerialize::CheckCount(long long count, size_t minBytesPerItem)
+bool wxSerialize::CheckCountSlow(long long count, size_t minBytesPerItem)
 {
     if (m_writeMode || count <= 0)
         return true;
@@ -1429,6 +1429,19 @@ bool wxSerialize::Read(wxMemoryBuffer& buffer)
 
 bool wxSerialize::Read(CStoredBytes& bytes)
 {
+    // A whole record lying in the shared bytes of a healthy archive (a
+    // text's stored form, in every text a project opens) is taken where it
+    // lies: its type, length and bytes looked at in one go.
+    if (m_pSharedInput && FastItem(TypeRecord, 5))
+    {
+        const wxUint32 length = GetBE32(m_pIn + m_inPos + 1);
+        if (length > 0 && Buffered() - 5 >= length)
+        {
+            bytes = CStoredBytes(m_pSharedInput, m_pIn + m_inPos + 5, length);
+            m_inPos += 5 + static_cast<size_t>(length);
+            return true;
+        }
+    }
     if (!LoadChunkHeader(TypeRecord))
         return false;
     // A whole record in the shared bytes is taken where it lies; an empty,

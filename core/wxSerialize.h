@@ -115,7 +115,15 @@ public:
     // Loading: checks that count items of at least minBytesPerItem bytes each
     // can still come from the stream before a list is read or reserved.
     // Records an error and answers false when they cannot. Storing: true.
-    bool CheckCount(long long count, size_t minBytesPerItem);
+    bool CheckCount(long long count, size_t minBytesPerItem)
+    {
+        // A count that the bytes of a memory stream read in place can hold
+        // (the bytes left are all there are) is told at once.
+        if (m_bDirect && m_fastEnd != 0 && count > 0 && count <= 0x7FFFFFFF && minBytesPerItem > 0 &&
+            static_cast<size_t>(count) * minBytesPerItem <= Buffered())
+            return true;
+        return CheckCountSlow(count, minBytesPerItem);
+    }
     // Loading: how many of count items, already passed by CheckCount, a list
     // may reserve room for before reading them: all of them when the length
     // of the stream bounded the count; no more than a few thousand when it is
@@ -410,6 +418,15 @@ public:
         }
         return ReadText(value);
     }
+    // Loading: when the next item of a healthy archive is an empty string,
+    // it is taken and true is returned; otherwise nothing is read.
+    bool TakeEmptyString()
+    {
+        if (!FastItem(TypeString, 5) || RawWord(m_pIn + m_inPos + 1) != 0)
+            return false;
+        m_inPos += 5;
+        return true;
+    }
     // A string item read as ReadString reads it, into value after head and
     // one separator: value becomes head, separator and the text, made in
     // one block (a stored file name joined to its folder). An empty text
@@ -444,10 +461,11 @@ public:
     // archive does not read those bytes where they lie.
     void ShareInput(const std::shared_ptr<const unsigned char>& owner, size_t length);
 
-    // Loading: a run of int and bool items, read as the operators would read
-    // them one after another. Records keep many such runs: when the whole run
-    // lies in the read-ahead bytes of a healthy archive with the types it
-    // should have (every int in the 4-byte form that writers write), it is
+    // Loading: a run of int, bool and string items, read as the operators
+    // would read them one after another. Records keep many such runs: when
+    // the whole run lies in the read-ahead bytes of a healthy archive with
+    // the types it should have (every int in the 4-byte form that writers
+    // write, every string empty, as most of a record's texts are), it is
     // taken with one check of its end; otherwise each item is read on its
     // own, exactly as its operator reads it.
     template <class... T>
@@ -480,10 +498,17 @@ public:
     void ReadColorItems(wxColour& colour)
     {
         // A valid colour of a value read lately, the most common case, is
-        // shared here; every other goes the whole way.
+        // shared here, and so is "no colour" read into a colour that has
+        // none (an object's default); every other goes the whole way.
         if (m_inPos + 8 <= m_fastEnd)
         {
             const unsigned char* b = m_pIn + m_inPos;
+            if (b[0] == TypeBool && b[1] == 0 && b[2] == TypeUint8 && b[4] == TypeUint8 && b[6] == TypeUint8 &&
+                !colour.GetRefData())
+            {
+                m_inPos += 8;
+                return;
+            }
             if (b[0] == TypeBool && b[1] != 0 && b[2] == TypeUint8 && b[4] == TypeUint8 && b[6] == TypeUint8)
             {
                 const wxUint32 key = ColourKey(b[3], b[5], b[7]);
@@ -612,15 +637,22 @@ private:
     // from there, and reading it the usual way.
     static constexpr size_t RunItemSize(const int*) { return 6; }
     static constexpr size_t RunItemSize(const bool*) { return 2; }
+    static constexpr size_t RunItemSize(const wxString*) { return 5; }
     static bool RunItemWaits(const unsigned char* b, const int&)
     {
         return (b[0] | (b[1] << 8)) == (TypeInt | (4 << 8));
     }
     static bool RunItemWaits(const unsigned char* b, const bool&) { return b[0] == TypeBool; }
+    static bool RunItemWaits(const unsigned char* b, const wxString&)
+    {
+        return b[0] == TypeString && RawWord(b + 1) == 0;
+    }
     static void RunItemTake(const unsigned char* b, int& value) { value = static_cast<int>(GetBE32(b + 2)); }
     static void RunItemTake(const unsigned char* b, bool& value) { value = b[1] != 0; }
+    static void RunItemTake(const unsigned char*, wxString& value) { value.clear(); }
     void RunItemRead(int& value) { ReadInt(value); }
     void RunItemRead(bool& value) { ReadBool(value); }
+    void RunItemRead(wxString& value) { ReadString(value); }
     // Where each item of a run of these types begins.
     template <class... T>
     static constexpr std::array<size_t, sizeof...(T)> RunOffsets()
@@ -655,6 +687,7 @@ private:
     size_t Buffered() const { return m_inLength - m_inPos; }
 
     bool IsOkSlow() const;
+    bool CheckCountSlow(long long count, size_t minBytesPerItem);
     // A string item that is not one of an empty text waiting in the buffer.
     bool ReadText(wxString& value);
     // The rest of ReadText, apart so that its fast way stays a few steps.

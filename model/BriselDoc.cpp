@@ -1175,44 +1175,27 @@ const wxString* CBriselDoc::PlainFolderOfProject() const
     return &m_strFolderOfFileResult;
 }
 
-void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
+namespace
 {
-    // The folder is worked out only for names that need it: most objects
-    // store an empty name or an address.
-    if (ar.IsStoring())
+// Storing a file name as SerializeFileName does; apart from the reading, so
+// that the reading of a project's names stays a few steps.
+__attribute__((noinline)) void StoreFileName(const CBriselDoc& doc, wxSerialize& ar, const wxString& path)
+{
+    wxString stored = path;
+    if (!stored.empty() && !IsURL(stored))
     {
-        wxString stored = path;
-        if (!stored.empty() && !IsURL(stored))
-        {
-            const wxString folder = GetProjectFolder();
-            wxFileName name(stored);
-            if (!folder.empty() && name.IsAbsolute() && name.MakeRelativeTo(folder))
-                stored = name.GetFullPath(wxPATH_UNIX);
-        }
-        ar << stored;
-        return;
+        const wxString folder = doc.GetProjectFolder();
+        wxFileName name(stored);
+        if (!folder.empty() && name.IsAbsolute() && name.MakeRelativeTo(folder))
+            stored = name.GetFullPath(wxPATH_UNIX);
     }
+    ar << stored;
+}
 
-    // Read into room kept for it on this thread: most names are joined to
-    // the folder below, and the name read is not kept.
-    static thread_local wxString readName;
-    wxString& stored = readName;
-    if (const wxString* folder = PlainFolderOfProject())
-    {
-        // Nearly every stored name is a plain relative one below the plain
-        // folder of the project being read: it is read straight into its
-        // place after the folder, and is then the joined path as it stands
-        // (such a name is no web address). Any other name is told from its
-        // own characters below.
-        if (!ar.ReadStringAfter(path, *folder, L'/'))
-            return;
-        const size_t start = folder->length() + 1;
-        if (path.empty() || IsPlainRelativeName(path, start))
-            return;
-        stored.assign(path, start, wxString::npos);
-    }
-    else if (!ar.ReadString(stored))
-        return;
+// A stored name read into stored that is not a plain name below the plain
+// folder of the project made the path SerializeFileName reads.
+__attribute__((noinline)) void ResolveStoredName(const CBriselDoc& doc, wxString& stored, wxString& path)
+{
     if (stored.empty() || IsURL(stored))
     {
         path = stored;
@@ -1233,10 +1216,10 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
         // The folder of the project being read is taken as worked out
         // before, without a copy per name.
         wxString computed;
-        const bool known = !m_strProjectPath.empty() && SameChars(m_strProjectPath, m_strFolderOfFile);
+        const bool known = !doc.m_strProjectPath.empty() && SameChars(doc.m_strProjectPath, doc.m_strFolderOfFile);
         if (!known)
-            computed = GetProjectFolder();
-        const wxString& folder = known ? m_strFolderOfFileResult : computed;
+            computed = doc.GetProjectFolder();
+        const wxString& folder = known ? doc.m_strFolderOfFileResult : computed;
         // The folder is the same for every name of a project: the last one
         // found plain is kept on this thread, and a folder equal to it is
         // plain without walking its parts again.
@@ -1253,7 +1236,7 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
         }
     }
     wxFileName name(stored, wxPATH_UNIX);
-    const wxString folder = name.IsRelative(wxPATH_UNIX) ? GetProjectFolder() : wxString();
+    const wxString folder = name.IsRelative(wxPATH_UNIX) ? doc.GetProjectFolder() : wxString();
     if (!folder.empty())
     {
         // No "~" expansion: a stored name is a plain path below the folder.
@@ -1263,6 +1246,53 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
             stored = folder + "/" + stored;
     }
     path = stored;
+}
+} // namespace
+
+void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
+{
+    // The folder is worked out only for names that need it: most objects
+    // store an empty name or an address.
+    if (ar.IsStoring())
+    {
+        StoreFileName(*this, ar, path);
+        return;
+    }
+
+    // Most objects store no name at all: an empty one is taken first.
+    if (ar.TakeEmptyString())
+    {
+        path.clear();
+        return;
+    }
+    // Read into room kept for it on this thread: most names are joined to
+    // the folder below, and the name read is not kept.
+    static thread_local wxString readName;
+    wxString& stored = readName;
+    const wxString* plainFolder = m_pReadingPlainFolder;
+    if (!plainFolder)
+    {
+        plainFolder = PlainFolderOfProject();
+        if (m_bReadingProject)
+            m_pReadingPlainFolder = plainFolder;
+    }
+    if (const wxString* folder = plainFolder)
+    {
+        // Nearly every stored name is a plain relative one below the plain
+        // folder of the project being read: it is read straight into its
+        // place after the folder, and is then the joined path as it stands
+        // (such a name is no web address). Any other name is told from its
+        // own characters below.
+        if (!ar.ReadStringAfter(path, *folder, L'/'))
+            return;
+        const size_t start = folder->length() + 1;
+        if (path.empty() || IsPlainRelativeName(path, start))
+            return;
+        stored.assign(path, start, wxString::npos);
+    }
+    else if (!ar.ReadString(stored))
+        return;
+    ResolveStoredName(*this, stored, path);
 }
 
 void CBriselDoc::SerializeProjectFileName(wxSerialize& ar, wxString& path)

@@ -199,6 +199,11 @@ public:
     // The folder of the project being read or written when it is known and
     // plain (see m_bFolderOfFilePlain), else null.
     const wxString* PlainFolderOfProject() const;
+    // While ReadProject reads a project, its plain folder once found: every
+    // name the objects store is read against it without the project's path
+    // being compared again for each. Null otherwise.
+    const wxString* m_pReadingPlainFolder = nullptr;
+    bool m_bReadingProject = false;
 
     // A file name as the project stores it. Storing: an absolute path is
     // written relative to the project folder with "/" separators, so the

@@ -509,12 +509,18 @@ bool CBriselDoc::ReadProject(wxInputStream& stream, const std::shared_ptr<const 
         // given to the caller instead of the log.
         wxLogNull quiet;
         CFileExistsMemo existingFiles;
+        // The project's path does not change while it is read: its plain
+        // folder, once found, serves every stored name.
+        m_bReadingProject = true;
+        m_pReadingPlainFolder = nullptr;
         wxSerialize ar(stream, 0, wxEmptyString);
         ar.SetUserData(this);
         if (bytes)
             ar.ShareInput(bytes, length);
         ok = ar.IsOk() && Serialize(ar);
         archiveError = ar.GetErrorMessage();
+        m_bReadingProject = false;
+        m_pReadingPlainFolder = nullptr;
     }
     if (!ok && m_strReadError.empty())
     {

@@ -73,6 +73,19 @@ private:
 int CEmbeddingDepth::s_depth = 0;
 } // namespace
 
+namespace
+{
+// The title a new page has, in the language of the interface. The text
+// looked up is made once: opening a project makes a page for each stored one,
+// and a narrow literal is converted through the C library's locale each time.
+wxString UntitledPageTitle()
+{
+    static const char* const untranslated = wxTRANSLATE("Untitled Page");
+    static thread_local const wxString text(untranslated);
+    return wxGetTranslation(text);
+}
+} // namespace
+
 CBriselPage::CBriselPage()
     // Wide literals: opening a project makes a page for each stored one, and
     // narrow ones are converted through the C library's locale.
@@ -83,7 +96,7 @@ CBriselPage::CBriselPage()
       m_colActiveLink(PageColours().red),
       m_colHoverLink(PageColours().blue),
       m_colGradient(PageColours().white),
-      m_strTitle(_("Untitled Page")),
+      m_strTitle(UntitledPageTitle()),
       m_strFontFamily(wxS("Arial")),
       m_strLineHeight(wxS("1.1875")),
       m_strExtension(wxS("html")),

@@ -137,18 +137,31 @@ public:
         return nullptr;
     }
 
-    // Whether objects of the class are tables, asked once per class.
-    bool IsTable(const wxClassInfo* objectClass)
+    // What the page asks about the objects of a class, told once per class
+    // (a page names few classes, thousands of times).
+    struct Kind
+    {
+        const wxClassInfo* info = nullptr;
+        // A dynamic class derived from the page object's.
+        bool pageObject = false;
+        // Whether objects of the class are tables.
+        bool table = false;
+    };
+    const Kind& KindOf(const wxClassInfo* objectClass)
     {
         for (size_t i = 0; i < m_nKinds; ++i)
         {
             if (m_kinds[i].info == objectClass)
-                return m_kinds[i].table;
+                return m_kinds[i];
         }
-        const bool table = objectClass && objectClass->IsKindOf(CLASSINFO(CWebTable));
+        Kind kind;
+        kind.info = objectClass;
+        kind.pageObject = objectClass && objectClass->IsKindOf(CLASSINFO(CBriselObject)) && objectClass->IsDynamic();
+        kind.table = objectClass && objectClass->IsKindOf(CLASSINFO(CWebTable));
         if (m_nKinds < m_kinds.size())
-            m_kinds[m_nKinds++] = {objectClass, table};
-        return table;
+            return m_kinds[m_nKinds++] = kind;
+        m_spare = kind;
+        return m_spare;
     }
 
 private:
@@ -165,13 +178,10 @@ private:
     std::vector<Entry> m_entries;
     // Kept in place: a page names few classes, and a list would be one
     // more block for every page read.
-    struct Kind
-    {
-        const wxClassInfo* info = nullptr;
-        bool table = false;
-    };
     std::array<Kind, kMaxEntries> m_kinds;
     size_t m_nKinds = 0;
+    // The answers for a class beyond those kept.
+    Kind m_spare;
 };
 
 // Whether the record read next sets every text default the constructor of
@@ -187,14 +197,15 @@ bool IsFilledByItsRecord(const wxSerialize& ar, const wxClassInfo* info)
 // A new object of the class the record names. Only page objects are made:
 // a damaged or foreign file must not get another class created and used as
 // one.
-CBriselObject* CreatePageObject(wxSerialize& ar, const wxString& className, const wxClassInfo* info)
+CBriselObject* CreatePageObject(wxSerialize& ar, const wxString& className, const CClassNames::Kind& kind)
 {
+    const wxClassInfo* info = kind.info;
     if (!info)
     {
         SetReadError(ar, wxString::Format(_("it holds an object of an unknown kind (\"%s\")."), className));
         return nullptr;
     }
-    if (!info->IsKindOf(CLASSINFO(CBriselObject)) || !info->IsDynamic())
+    if (!kind.pageObject)
     {
         SetReadError(ar, wxString::Format(_("it holds \"%s\" where a page object was expected."), className));
         return nullptr;
@@ -208,7 +219,9 @@ CBriselObject* CreatePageObject(wxSerialize& ar, const wxString& className, cons
     }
     else
         created = info->CreateObject();
-    if (!created || !created->IsKindOf(CLASSINFO(CBriselObject)))
+    // An object of the class itself is a page object, as the class is;
+    // only another class made by its constructor function is asked.
+    if (!created || (created->GetClassInfo() != info && !created->IsKindOf(CLASSINFO(CBriselObject))))
     {
         delete created;
         SetReadError(ar, wxString::Format(_("it holds \"%s\" where a page object was expected."), className));
@@ -266,7 +279,8 @@ void SerializeObjects(CBriselPage& page, wxSerialize& ar)
             info = classes.Find(className);
             name = &className;
         }
-        CBriselObject* object = CreatePageObject(ar, *name, info);
+        const CClassNames::Kind& kind = classes.KindOf(info);
+        CBriselObject* object = CreatePageObject(ar, *name, kind);
         if (!object)
             break;
         object->m_pDoc = page.m_pDoc;
@@ -277,7 +291,8 @@ void SerializeObjects(CBriselPage& page, wxSerialize& ar)
             break;
         }
         page.m_arrObjects.push_back(object);
-        if (classes.IsTable(object->GetClassInfo()))
+        const wxClassInfo* made = object->GetClassInfo();
+        if (made == info ? kind.table : classes.KindOf(made).table)
             static_cast<CWebTable*>(object)->InitializePageItem();
     }
 }

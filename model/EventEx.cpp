@@ -76,20 +76,22 @@ void CEventEx::Serialize(wxSerialize& ar)
     }
     ar >> m_strEvent;
     ar.ReadRun(m_nAction, m_x, m_y);
-    ar >> m_strTarget >> m_strValue >> m_strScript;
+    ar >> m_strTarget;
+    // The texts most events leave empty are read in one go with the
+    // numbers after them.
+    ar.ReadRun(m_strValue, m_strScript, m_strAnimateLeft, m_strAnimateTop, m_strAnimateWidth, m_strAnimateHeight,
+               m_strAnimateOpacity, m_nAnimateDuration, m_nReserved, m_nEffect, m_nEffectDuration);
+    const int version = CBriselDoc::GetFileVersion(ar);
+    if (version >= kEventVersionAngle)
+        ar.ReadRun(m_nEasing, m_strAngle);
+    else if (version >= kEventVersionEasing)
+        ar >> m_nEasing;
     // Older projects carry a misspelt page event that no browser fires.
     // (The length is compared first: most events have another, and the
     // comparison itself would make a string of the name for every event.)
     static const wchar_t kMisspelt[] = L"onbeforeonload";
     if (m_strEvent.length() == WXSIZEOF(kMisspelt) - 1 && m_strEvent.IsSameAs(kMisspelt, false))
         m_strEvent = wxS("onbeforeunload");
-    ar >> m_strAnimateLeft >> m_strAnimateTop >> m_strAnimateWidth >> m_strAnimateHeight >> m_strAnimateOpacity;
-    ar.ReadRun(m_nAnimateDuration, m_nReserved, m_nEffect, m_nEffectDuration);
-    const int version = CBriselDoc::GetFileVersion(ar);
-    if (version >= kEventVersionEasing)
-        ar >> m_nEasing;
-    if (version >= kEventVersionAngle)
-        ar >> m_strAngle;
 }
 
 wxString CEventEx::GetActionName() const

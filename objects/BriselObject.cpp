@@ -371,32 +371,33 @@ bool CBriselObject::Serialize(wxSerialize& ar)
     m_pDoc = static_cast<CBriselDoc*>(ar.GetUserData());
     const int version = CBriselDoc::GetFileVersion(ar);
 
-    // The runs of numbers and flags between the texts are read in one go each.
+    // The runs of numbers, flags and texts that are mostly empty between
+    // the other texts are read in one go each.
     ar.ReadRun(m_nObjectID, m_nContainerID, m_nGroupID, m_rect.x, m_rect.y, m_rect.width, m_rect.height);
     SerializeColor(ar, m_colFill);
-    ar.ReadRun(m_bTransparent, m_nHorizontalAlign, m_nVerticalAlign);
-    ar >> m_strAfterTag >> m_strInsideTag >> m_strBeforeTag;
-    ar >> m_bLocked >> m_strID;
+    ar.ReadRun(m_bTransparent, m_nHorizontalAlign, m_nVerticalAlign, m_strAfterTag, m_strInsideTag, m_strBeforeTag,
+               m_bLocked);
+    ar >> m_strID;
     ar.ReadRun(m_bVisible, m_nAngle);
     // The list stops at its first damaged record; a count the stream cannot
     // hold creates nothing.
     m_arrEvents.SerializeRecords(ar, CEventEx::MinStoredBytes);
-    ar.ReadRun(m_bAssetsModified, m_bFilesModified);
-    ar >> m_strStyle;
-    ar.ReadRun(m_nBorderStyle, m_nReserved);
-    ar >> m_strTabIndex;
-    ar.ReadRun(m_nFillType, m_nImageRepeat, m_nImageHorizontalPos, m_nImageVerticalPos, m_bSkipOwnFiles);
+    ar.ReadRun(m_bAssetsModified, m_bFilesModified, m_strStyle, m_nBorderStyle, m_nReserved, m_strTabIndex,
+               m_nFillType, m_nImageRepeat, m_nImageHorizontalPos, m_nImageVerticalPos, m_bSkipOwnFiles);
 
     if (version >= 120)
     {
-        ar >> m_strCustomStyle;
-        ar.ReadRun(m_nOpacity, m_nBorderRadius, m_nShadowBlur, m_nShadowOffsetX, m_nShadowOffsetY);
+        ar.ReadRun(m_strCustomStyle, m_nOpacity, m_nBorderRadius, m_nShadowBlur, m_nShadowOffsetX, m_nShadowOffsetY);
         SerializeColor(ar, m_colShadow);
         SerializeColor(ar, m_colFill2);
         ar >> m_strGradientName;
-        ar.ReadRun(m_nGradientStyle, m_bColorBehindImage);
+        if (version >= 188)
+            ar.ReadRun(m_nGradientStyle, m_bColorBehindImage, m_nPaddingLeft, m_nPaddingTop, m_nPaddingRight,
+                       m_nPaddingBottom);
+        else
+            ar.ReadRun(m_nGradientStyle, m_bColorBehindImage);
     }
-    if (version >= 188)
+    else if (version >= 188)
         ar.ReadRun(m_nPaddingLeft, m_nPaddingTop, m_nPaddingRight, m_nPaddingBottom);
     if (version >= 290)
     {

@@ -253,29 +253,32 @@ bool CWebImage::Serialize(wxSerialize& ar)
 
     const int version = CBriselDoc::GetFileVersion(ar);
     CBriselDoc::SerializeProjectFileName(ar, m_strFileName);
-    // The runs of numbers and flags between the texts are read in one go each.
+    // The runs of numbers, flags and texts that are mostly empty between
+    // the other texts are read in one go each.
     ar >> m_nImageReserved3 >> m_strAlternateText >> m_nBorderWidth;
     ar >> m_strLinkURL >> m_strLinkTarget;
     ar.ReadRun(m_nImageReserved1, m_nImageReserved2);
     SerializeColor(ar, m_colBorder);
-    ar >> m_strTitle >> m_strLinkTagHTML >> m_strUniqueName;
+    ar >> m_strTitle;
+    ar.ReadRun(m_strLinkTagHTML, m_strUniqueName);
     // The list stops at its first damaged record; a count the stream cannot
     // hold creates nothing.
     m_arrEffects.SerializeRecords(ar, CEffect::MinStoredBytes);
     ar.ReadRun(m_bReflection, m_nReflection, m_nImageShadowOffsetX, m_nImageShadowOffsetY, m_nShadowOpacity);
     SerializeColor(ar, m_colImageShadow);
-    ar.ReadRun(m_nImageShadowBlur, m_nOpacity);
-    ar >> m_strStencil >> m_bShadow >> m_strRenderTag;
+    ar.ReadRun(m_nImageShadowBlur, m_nOpacity, m_strStencil, m_bShadow, m_strRenderTag);
     SerializeColor(ar, m_colTransparent);
     ar >> m_nWaterMarkType >> m_strWaterMarkText >> m_nWaterMarkOpacity;
     SerializeColor(ar, m_colWaterMark);
     ar >> m_nWaterMarkFontSize >> m_strWaterMarkFontName;
-    ar.ReadRun(m_bWaterMarkBold, m_bWaterMarkItalic, m_bWaterMarkUnderline, m_nWaterMarkHorzAlign,
-               m_nWaterMarkHorzOffset, m_nWaterMarkVertAlign, m_nWaterMarkVertOffset, m_bWaterMarkRepeat);
-    ar >> m_strLinkTitle;
-    ar.ReadRun(m_nRenderOverride, m_nImageReserved4);
     if (version >= kVersionCSS3Shadow)
-        ar >> m_bCSS3Shadow;
+        ar.ReadRun(m_bWaterMarkBold, m_bWaterMarkItalic, m_bWaterMarkUnderline, m_nWaterMarkHorzAlign,
+                   m_nWaterMarkHorzOffset, m_nWaterMarkVertAlign, m_nWaterMarkVertOffset, m_bWaterMarkRepeat,
+                   m_strLinkTitle, m_nRenderOverride, m_nImageReserved4, m_bCSS3Shadow);
+    else
+        ar.ReadRun(m_bWaterMarkBold, m_bWaterMarkItalic, m_bWaterMarkUnderline, m_nWaterMarkHorzAlign,
+                   m_nWaterMarkHorzOffset, m_nWaterMarkVertAlign, m_nWaterMarkVertOffset, m_bWaterMarkRepeat,
+                   m_strLinkTitle, m_nRenderOverride, m_nImageReserved4);
 
     // Damaged numbers would overflow in the drawing and the published picture.
     {

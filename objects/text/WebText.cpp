@@ -956,7 +956,7 @@ bool CWebText::Serialize(wxSerialize& ar)
     m_pPendingSheet = nullptr;
 
     CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
-    ar >> m_bPublishAsImage >> m_strUniqueName;
+    ar.ReadRun(m_bPublishAsImage, m_strUniqueName);
     SerializeColor(ar, m_colReserved);
     ar.ReadRun(m_bReserved, m_nOverflow, m_nBorderWidth);
     SerializeColor(ar, m_colBorder);

@@ -489,6 +489,33 @@ TEST(Archive, HugeCountsFailFastWithoutAllocating)
     EXPECT_TRUE(list.IsEmpty());
 }
 
+TEST(Archive, CountsAreCheckedAgainstTheBytesLeftAtEveryBoundary)
+{
+    // Counts around the most that the bytes left can hold, for several
+    // record sizes: a count passes exactly when count * size fits, and one
+    // that does not stops the archive.
+    const size_t left = 1000;
+    const size_t sizes[] = {1, 2, 5, 7, 536, 1000, 1001};
+    for (size_t size : sizes)
+    {
+        const long long most = static_cast<long long>(left / size);
+        const long long counts[] = {0, -1, 1, most - 1, most, most + 1, 0x7FFFFFFFLL, 0x80000000LL, 1LL << 40};
+        for (long long count : counts)
+        {
+            std::vector<unsigned char> bytes = WithHeader("");
+            const size_t header = bytes.size();
+            bytes.resize(header + left, 0x20);
+            testutil::CLogCapture log;
+            wxMemoryInputStream in(bytes.data(), bytes.size());
+            wxSerialize ar(in);
+            ASSERT_TRUE(ar.IsOk());
+            const bool fits = count <= 0 || count <= most;
+            EXPECT_EQ(ar.CheckCount(count, size), fits) << size << " " << count;
+            EXPECT_EQ(ar.IsOk(), fits) << size << " " << count;
+        }
+    }
+}
+
 TEST(Archive, UnseekableStreamsStillStopAtTheirEnd)
 {
     // A stream that cannot tell its length: counts cannot be checked up front,
@@ -809,7 +836,9 @@ TEST(Archive, StringItemsMetBeforeAreTakenByTheirBytes)
         wxMemoryInputStream in(cut.data(), cut.size());
         wxSerialize ar(in);
         if (!item.empty())
+        {
             EXPECT_FALSE(ar.TakeItemBytes(item.data(), item.size())) << c.text;
+        }
     }
 }
 
@@ -1040,6 +1069,43 @@ TEST(Archive, ColoursOfTheSameValueNeverChangeTogether)
     EXPECT_EQ(*wxWHITE, wxColour(255, 255, 255));
 }
 
+TEST(Archive, EveryStoredColourReadsIntoEveryKindOfColour)
+{
+    // "No colour" and values, each read into a colour that has none, has
+    // the toolkit's white or black, has the same value, or another; the
+    // item after it is read as stored every time.
+    const wxColour stored[] = {wxNullColour, *wxWHITE, *wxBLACK, wxColour(0x33, 0x66, 0x99)};
+    const wxColour targets[] = {wxColour(), wxNullColour, *wxWHITE, *wxBLACK, wxColour(0x33, 0x66, 0x99),
+                                wxColour(1, 2, 3)};
+    for (size_t s = 0; s < WXSIZEOF(stored); ++s)
+    {
+        for (size_t t = 0; t < WXSIZEOF(targets); ++t)
+        {
+            wxMemoryOutputStream out;
+            {
+                wxSerialize ar(out);
+                wxColour colour = stored[s];
+                SerializeColor(ar, colour);
+                ar << 7;
+            }
+            const std::vector<unsigned char> bytes = StreamBytes(out);
+            wxMemoryInputStream in(bytes.data(), bytes.size());
+            wxSerialize ar(in);
+            wxColour colour = targets[t];
+            int after = 0;
+            SerializeColor(ar, colour);
+            ar >> after;
+            ASSERT_TRUE(ar.IsOk()) << s << " " << t;
+            EXPECT_EQ(after, 7) << s << " " << t;
+            EXPECT_EQ(colour.IsOk(), stored[s].IsOk()) << s << " " << t;
+            if (stored[s].IsOk())
+            {
+                EXPECT_EQ(colour.GetRGBA(), stored[s].GetRGBA()) << s << " " << t;
+            }
+        }
+    }
+}
+
 namespace
 {
 // Items of every kind, with one text longer than any buffer of the archive,
@@ -1207,6 +1273,74 @@ TEST(Archive, DatesReadAsTheToolkitTakesTheirLocalFields)
     else
         unsetenv("TZ");
     tzset();
+}
+
+TEST(Archive, RunsWithTextsReadAsTheirItemsOneByOne)
+{
+    // A run of a text, an int, a flag and a text read at once ends as the
+    // same items read one after the other: empty texts are taken with the
+    // run, any other text (or a damaged item) makes every item of it read
+    // on its own. The texts read into strings that held something.
+    const std::string after = " 73 00 00 00 01 00 38";
+    struct Case
+    {
+        const char* name;
+        std::string items;
+    } cases[] = {
+        {"both empty", "73 00 00 00 00 69 04 00 00 00 07 62 01 73 00 00 00 00" + after},
+        {"first holds a text", "73 00 00 00 02 00 41 00 42 69 04 00 00 00 07 62 01 73 00 00 00 00" + after},
+        {"last holds a text", "73 00 00 00 00 69 04 00 00 00 07 62 00 73 00 00 00 01 00 43" + after},
+        {"a surrogate pair", "73 00 00 00 02 D8 3D DE 00 69 04 00 00 00 07 62 01 73 00 00 00 00" + after},
+        {"an int in place of a text", "69 04 00 00 00 05 69 04 00 00 00 07 62 01 73 00 00 00 00" + after},
+        {"a list in place of a text", "61 00 00 00 00 69 04 00 00 00 07 62 01 73 00 00 00 00" + after},
+        {"ends inside the last text", "73 00 00 00 00 69 04 00 00 00 07 62 01 73 00 00"},
+        {"ends inside a text's characters", "73 00 00 00 00 69 04 00 00 00 07 62 01 73 00 00 00 02 00"},
+        {"ends after the run", "73 00 00 00 00 69 04 00 00 00 07 62 01 73 00 00 00 00"},
+    };
+    struct SRead
+    {
+        wxString head = "old head";
+        int number = 11;
+        bool flag = false;
+        wxString tail = "old tail";
+        wxString text = "keep";
+        bool ok = false;
+        int error = 0;
+    };
+    const auto read = [](const std::vector<unsigned char>& bytes, bool run) {
+        testutil::CLogCapture log;
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        SRead r;
+        if (run)
+            ar.ReadRun(r.head, r.number, r.flag, r.tail);
+        else
+            ar >> r.head >> r.number >> r.flag >> r.tail;
+        ar >> r.text;
+        r.ok = ar.IsOk();
+        r.error = ar.GetErrorCode();
+        return r;
+    };
+    for (const Case& c : cases)
+    {
+        const std::vector<unsigned char> bytes = WithHeader(c.items);
+        const SRead one = read(bytes, false);
+        const SRead run = read(bytes, true);
+        EXPECT_EQ(run.head, one.head) << c.name;
+        EXPECT_EQ(run.number, one.number) << c.name;
+        EXPECT_EQ(run.flag, one.flag) << c.name;
+        EXPECT_EQ(run.tail, one.tail) << c.name;
+        EXPECT_EQ(run.text, one.text) << c.name;
+        EXPECT_EQ(run.ok, one.ok) << c.name;
+        EXPECT_EQ(run.error, one.error) << c.name;
+    }
+    const SRead whole = read(WithHeader(cases[0].items), true);
+    EXPECT_TRUE(whole.ok);
+    EXPECT_TRUE(whole.head.empty());
+    EXPECT_EQ(whole.number, 7);
+    EXPECT_TRUE(whole.flag);
+    EXPECT_TRUE(whole.tail.empty());
+    EXPECT_EQ(whole.text, "8");
 }
 
 TEST(Archive, RunsReadAsTheirItemsOneByOne)
