@@ -57,6 +57,34 @@ inline void ClampOffset(int& value)
     Clamp(value, kMinOffset, kMaxOffset);
 }
 
+// Whether every value lies in the range of widths and spacings (0 to
+// kMaxSpacing), taken together: an unsigned int of at most fifteen bits.
+// A valid record has all of them in range, so a reading asks this once for
+// a record's numbers instead of clamping each.
+static_assert(kMaxSize == 0x7fff && kMaxSpacing == 0x7fff, "sizes and spacings are fifteen bits");
+template <class... Ints>
+inline bool AllSpacings(Ints... values)
+{
+    return (0u | ... | static_cast<unsigned>(values)) <= 0x7fffu;
+}
+
+// Whether every value lies in the range of coordinates and offsets
+// (-32768 to 32767): shifted by 32768, an unsigned int of at most sixteen
+// bits (the shift wraps around in unsigned arithmetic, never overflows).
+static_assert(kMinCoordinate == -0x8000 && kMaxCoordinate == 0x7fff && kMinOffset == -0x8000 &&
+                  kMaxOffset == 0x7fff,
+              "coordinates and offsets are sixteen bits either side of zero");
+template <class... Ints>
+inline bool AllOffsets(Ints... values)
+{
+    return (0u | ... | (static_cast<unsigned>(values) + 0x8000u)) <= 0xffffu;
+}
+
+inline bool InAngle(int value)
+{
+    return static_cast<unsigned>(value) + static_cast<unsigned>(kMaxAngle) <= 2u * kMaxAngle;
+}
+
 inline void ClampRect(wxRect& rect)
 {
     ClampCoordinate(rect.x);

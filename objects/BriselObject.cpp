@@ -416,25 +416,44 @@ bool CBriselObject::Serialize(wxSerialize& ar)
     return ar.IsOk();
 }
 
+namespace
+{
+// Each number of a record with a number out of range brought into its range;
+// apart, so that the look at a valid record's numbers stays a few steps.
+__attribute__((noinline)) void ClampEachStoredNumber(CBriselObject& object)
+{
+    using namespace storedgeometry;
+    ClampRect(object.m_rect);
+    ClampAngle(object.m_nAngle);
+    // Each number named, not walked through a list of pointers: every
+    // object a project opens comes here.
+    ClampSpacing(object.m_nPaddingLeft);
+    ClampSpacing(object.m_nPaddingTop);
+    ClampSpacing(object.m_nPaddingRight);
+    ClampSpacing(object.m_nPaddingBottom);
+    ClampSpacing(object.m_nBorderRadius);
+    ClampSpacing(object.m_nShadowBlur);
+    ClampOffset(object.m_nMarginLeft);
+    ClampOffset(object.m_nMarginTop);
+    ClampOffset(object.m_nMarginRight);
+    ClampOffset(object.m_nMarginBottom);
+    ClampOffset(object.m_nShadowOffsetX);
+    ClampOffset(object.m_nShadowOffsetY);
+}
+} // namespace
+
 void CBriselObject::ClampStoredGeometry()
 {
     using namespace storedgeometry;
-    ClampRect(m_rect);
-    ClampAngle(m_nAngle);
-    // Each number named, not walked through a list of pointers: every
-    // object a project opens comes here.
-    ClampSpacing(m_nPaddingLeft);
-    ClampSpacing(m_nPaddingTop);
-    ClampSpacing(m_nPaddingRight);
-    ClampSpacing(m_nPaddingBottom);
-    ClampSpacing(m_nBorderRadius);
-    ClampSpacing(m_nShadowBlur);
-    ClampOffset(m_nMarginLeft);
-    ClampOffset(m_nMarginTop);
-    ClampOffset(m_nMarginRight);
-    ClampOffset(m_nMarginBottom);
-    ClampOffset(m_nShadowOffsetX);
-    ClampOffset(m_nShadowOffsetY);
+    // The numbers of a valid record are all in range: told in one look at
+    // them all, without a clamp and a store each.
+    if (__builtin_expect(!AllSpacings(m_rect.width, m_rect.height, m_nPaddingLeft, m_nPaddingTop, m_nPaddingRight,
+                                      m_nPaddingBottom, m_nBorderRadius, m_nShadowBlur) ||
+                             !AllOffsets(m_rect.x, m_rect.y, m_nMarginLeft, m_nMarginTop, m_nMarginRight,
+                                         m_nMarginBottom, m_nShadowOffsetX, m_nShadowOffsetY) ||
+                             !InAngle(m_nAngle),
+                         0))
+        ClampEachStoredNumber(*this);
 }
 
 void CBriselObject::SerializeFileContents(wxSerialize& /*ar*/)

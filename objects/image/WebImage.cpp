@@ -223,6 +223,22 @@ void CWebImage::FreeMemory()
 
 // ---- Archive ---------------------------------------------------------------------
 
+namespace
+{
+// The picture's numbers of a record with one out of range, each brought into
+// its range; apart, so that the look at a valid record's numbers stays short.
+__attribute__((noinline)) void ClampStoredPictureNumbers(CWebImage& image)
+{
+    using namespace storedgeometry;
+    ClampSpacing(image.m_nBorderWidth);
+    ClampSpacing(image.m_nImageShadowBlur);
+    for (int* offset : {&image.m_nImageShadowOffsetX, &image.m_nImageShadowOffsetY, &image.m_nWaterMarkHorzOffset,
+                        &image.m_nWaterMarkVertOffset})
+        ClampOffset(*offset);
+    Clamp(image.m_nWaterMarkFontSize, 0, kMaxSize);
+}
+} // namespace
+
 bool CWebImage::Serialize(wxSerialize& ar)
 {
     if (!CBriselObject::Serialize(ar))
@@ -281,15 +297,11 @@ bool CWebImage::Serialize(wxSerialize& ar)
                    m_strLinkTitle, m_nRenderOverride, m_nImageReserved4);
 
     // Damaged numbers would overflow in the drawing and the published picture.
-    {
-        using namespace storedgeometry;
-        ClampSpacing(m_nBorderWidth);
-        ClampSpacing(m_nImageShadowBlur);
-        for (int* offset : {&m_nImageShadowOffsetX, &m_nImageShadowOffsetY, &m_nWaterMarkHorzOffset,
-                            &m_nWaterMarkVertOffset})
-            ClampOffset(*offset);
-        Clamp(m_nWaterMarkFontSize, 0, kMaxSize);
-    }
+    if (__builtin_expect(!storedgeometry::AllSpacings(m_nBorderWidth, m_nImageShadowBlur, m_nWaterMarkFontSize) ||
+                             !storedgeometry::AllOffsets(m_nImageShadowOffsetX, m_nImageShadowOffsetY,
+                                                         m_nWaterMarkHorzOffset, m_nWaterMarkVertOffset),
+                         0))
+        ClampStoredPictureNumbers(*this);
 
     // The renderings of an older state are no longer valid.
     FreeMemory();
