@@ -36,7 +36,7 @@ void CBriselImage::ResetCache()
 void CBriselImage::UnloadImage()
 {
     // A picture just made holds nothing: reading a project unloads thousands.
-    if (!m_Image.m_Image.GetRefData() && !m_CacheBitmap && !m_pNames)
+    if (HoldsNothing())
         return;
     m_CacheBitmap.reset();
     m_Image.Destroy();

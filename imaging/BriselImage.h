@@ -33,6 +33,8 @@ public:
     void Draw(wxDC* dc, const wxRect& target);
     void ResetCache();
     void UnloadImage();
+    // Nothing loaded, cached or remembered: UnloadImage would change nothing.
+    bool HoldsNothing() const { return !m_Image.m_Image.GetRefData() && !m_CacheBitmap && !m_pNames; }
 
     bool IsPending() const { return m_pNames && !m_pNames->m_PendingURL.empty(); }
     bool HasFailed() const { return m_pNames && !m_pNames->m_FailedPath.empty(); }

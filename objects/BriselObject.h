@@ -246,6 +246,11 @@ public:
     virtual wxString GetDocumentReadyScript();
     // Drops the cached pictures; kinds that cache more call it.
     virtual void FreeMemory();
+    // None of the pictures the base's FreeMemory drops is held.
+    bool HoldsNoCachedPictures() const
+    {
+        return !m_pLogoBitmap && !m_pBackgroundBitmap && !m_pBackgroundImage && !m_pBoxShadowBitmap;
+    }
     // Re-reads the look that comes from a style or theme.
     virtual void UpdateFromStyle();
     // The colour behind the object: its container's fill or the page background.

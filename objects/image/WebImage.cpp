@@ -210,6 +210,12 @@ void CWebImage::ResetUniqueName()
     m_strUniqueName.clear();
 }
 
+bool CWebImage::HoldsNoRenderings() const
+{
+    return m_Image.HoldsNothing() && m_ShadowImage.HoldsNothing() && m_ReflectionImage.HoldsNothing() &&
+           m_RotatedImage.HoldsNothing() && HoldsNoCachedPictures();
+}
+
 void CWebImage::FreeMemory()
 {
     m_Image.UnloadImage();
@@ -303,8 +309,16 @@ bool CWebImage::Serialize(wxSerialize& ar)
                          0))
         ClampStoredPictureNumbers(*this);
 
-    // The renderings of an older state are no longer valid.
-    FreeMemory();
+    // The renderings of an older state are no longer valid. An object just
+    // made for the record holds none, and FreeMemory would only mark them
+    // to be made.
+    if (HoldsNoRenderings())
+    {
+        m_bRenderDirty = true;
+        m_bReflectionDirty = true;
+    }
+    else
+        FreeMemory();
 
     // Pictures that are not on this computer are reported once after opening.
     if (CBriselApp::s_nMissingImages != -1 &&

@@ -92,6 +92,8 @@ public:
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     void ResetUniqueName() override;
     void FreeMemory() override;
+    // None of the pictures FreeMemory drops is held (an object just made).
+    bool HoldsNoRenderings() const;
     // Not turned, no reflection, no rendered shadow, no render tag.
     bool IsResponsive() override;
 

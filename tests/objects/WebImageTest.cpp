@@ -810,3 +810,59 @@ TEST(WebImage, ForgettingTheGeneratedNameAndTheCachedPictures)
     EXPECT_TRUE(image.m_bRenderDirty);
     EXPECT_TRUE(image.m_bReflectionDirty);
 }
+
+TEST(WebImageArchive, ReadingARecordLeavesNoRenderingOfTheOlderStateWhateverTheObjectHeld)
+{
+    // An object just made holds no rendering and is only marked to make
+    // them; one that held a picture, a failed name or cached renderings
+    // drops them as FreeMemory does. Either way the object answers and
+    // stores the same as the one the record was written from.
+    testutil::CTempDir dir;
+    const wxString picture = WritePicture(dir.File("p.png"), 8, 6);
+    CWebImage filled;
+    FillEveryField(filled);
+    const std::vector<unsigned char> bytes = testutil::StoreRecord(filled);
+
+    struct SCase
+    {
+        const char* name;
+        std::function<void(CWebImage&)> prepare;
+    };
+    const SCase cases[] = {
+        {"just made", [](CWebImage&) {}},
+        {"marked clean", [](CWebImage& o) { o.m_bRenderDirty = o.m_bReflectionDirty = false; }},
+        {"picture loaded",
+         [&](CWebImage& o) {
+             o.m_strFileName = picture;
+             ASSERT_TRUE(o.PrepareWorkingImage(false));
+             o.m_bRenderDirty = o.m_bReflectionDirty = false;
+         }},
+        {"picture failed",
+         [&](CWebImage& o) {
+             o.m_strFileName = dir.File("missing.png");
+             EXPECT_FALSE(o.PrepareWorkingImage(false));
+             o.m_bRenderDirty = o.m_bReflectionDirty = false;
+         }},
+        {"box shadow cached",
+         [](CWebImage& o) {
+             o.m_pBoxShadowBitmap = new wxBitmap(4, 4);
+             o.m_bRenderDirty = false;
+         }},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CWebImage loaded;
+        c.prepare(loaded);
+        ASSERT_TRUE(testutil::LoadRecord(bytes, loaded));
+        EXPECT_FALSE(loaded.m_Image.IsLoaded());
+        EXPECT_FALSE(loaded.m_Image.HasFailed());
+        EXPECT_TRUE(loaded.m_Image.GetError().empty());
+        EXPECT_EQ(loaded.m_pBoxShadowBitmap, nullptr);
+        EXPECT_TRUE(loaded.m_bRenderDirty);
+        EXPECT_TRUE(loaded.m_bReflectionDirty);
+        for (const Field& field : ImageFields())
+            EXPECT_TRUE(field.same(filled, loaded)) << field.name;
+        EXPECT_EQ(testutil::StoreRecord(loaded), bytes);
+    }
+}
