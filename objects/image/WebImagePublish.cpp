@@ -537,15 +537,12 @@ public:
             // Written in place when there is room for any number.
             if (m_strSpilled.empty() && m_nLength + 16 <= kRoom)
             {
-                const std::to_chars_result result =
-                    std::to_chars(m_Characters + m_nLength, m_Characters + m_nLength + 16, value);
-                m_nLength = static_cast<size_t>(result.ptr - m_Characters);
+                m_nLength = static_cast<size_t>(PutDecimal(m_Characters + m_nLength, value) - m_Characters);
                 return;
             }
         }
         char digits[16];
-        const std::to_chars_result result = std::to_chars(digits, digits + sizeof(digits), value);
-        Append(digits, static_cast<size_t>(result.ptr - digits));
+        Append(digits, static_cast<size_t>(PutDecimal(digits, value) - digits));
     }
     // "#" and six upper-case hex digits, as RGB2String writes a colour.
     void Colour(const wxColour& colour)
