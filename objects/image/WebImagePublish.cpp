@@ -820,24 +820,41 @@ void CWebImage::AppendCSS(CPageBuffer& out)
     }
     // An ID that starts with an ASCII letter or "_" and holds only those
     // and digits is the selector's name as it is (as AppendCSSIdentifier
-    // writes it): the rule goes into the page in place, its ID narrowed
-    // straight into it, in one piece with the kept body.
+    // writes it): the rule goes into the page in one piece with the kept
+    // body, its ID narrowed straight into it (a short rule is put together
+    // on the stack and appended once, without filling the page's room
+    // first).
     const std::wstring& id = m_strID.ToStdWstring();
     const size_t length = id.size();
     const auto first = length != 0 ? static_cast<std::uint32_t>(id[0]) : 0u;
     if ((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '_')
     {
-        std::string& page = out.Bytes();
-        const size_t at = page.size();
-        page.resize(at + 1 + length + kept.m_strBytes.size());
-        char* const to = &page[at];
-        if (NarrowWordCharacters(id.data(), length, to + 1))
+        const size_t total = 1 + length + kept.m_strBytes.size();
+        char rule[256];
+        if (total <= sizeof(rule))
         {
-            to[0] = '#';
-            std::memcpy(to + 1 + length, kept.m_strBytes.data(), kept.m_strBytes.size());
-            return;
+            if (NarrowWordCharacters(id.data(), length, rule + 1))
+            {
+                rule[0] = '#';
+                std::memcpy(rule + 1 + length, kept.m_strBytes.data(), kept.m_strBytes.size());
+                out.Append(std::string_view(rule, total));
+                return;
+            }
         }
-        page.resize(at);
+        else
+        {
+            std::string& page = out.Bytes();
+            const size_t at = page.size();
+            page.resize(at + total);
+            char* const to = &page[at];
+            if (NarrowWordCharacters(id.data(), length, to + 1))
+            {
+                to[0] = '#';
+                std::memcpy(to + 1 + length, kept.m_strBytes.data(), kept.m_strBytes.size());
+                return;
+            }
+            page.resize(at);
+        }
     }
     css.Literal("#");
     AppendCSSIdentifier(css, m_strID);

@@ -1325,6 +1325,35 @@ TEST(WebImagePublish, RuleSelectorIsTheEscapedIdForIdsOfEveryShortLength)
     }
 }
 
+TEST(WebImagePublish, RulesOfEveryLengthAroundAShortRuleAreTheirCss)
+{
+    // IDs whose rules are a little shorter or longer than a short rule
+    // (a few hundred bytes), of word characters only or with a blank at
+    // their end, for a border without and with radii: appended after the
+    // page's rules, each is the characters of its CSS.
+    CSite site;
+    site.image->m_colBorder = wxColour(0x12, 0xAB, 0xEF);
+    for (const int radius : {0, 12345})
+    {
+        site.image->m_nBorderRadius = radius;
+        for (size_t length = 60; length <= 300; ++length)
+        {
+            for (const wchar_t last : {L'z', L' '})
+            {
+                std::wstring id(length, L'b');
+                id[0] = L'_';
+                id[length - 1] = last;
+                site.image->m_strID = wxString(id);
+                const std::string before = "#Before\r\n{\r\n}\r\n";
+                CPageBuffer page;
+                page.Append(std::string_view(before));
+                site.image->AppendCSS(page);
+                ASSERT_EQ(page.Bytes(), before + CPageBuffer(site.image->GetCSS()).Bytes()) << length << ", " << radius;
+            }
+        }
+    }
+}
+
 TEST(WebImagePublish, BorderNumbersAreWrittenAsTheirDecimalDigits)
 {
     // Widths and radii of every number of digits, the edges where one more
