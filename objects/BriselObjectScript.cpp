@@ -791,6 +791,12 @@ struct SShownTarget
     const std::wstring* m_pName = nullptr;
     bool m_bOrdinary = false;
     bool m_bWrapped = false;
+    // The bytes "ShowObject('", the wrapper's prefix and the name written
+    // for it last, where they still stand before the bytes being written;
+    // null when there are none (forgotten whenever bytes written are given
+    // up or moved away).
+    const char* m_pCall = nullptr;
+    size_t m_nCall = 0;
 };
 
 // Whether none of the count bytes (ASCII, as NarrowPlainInAttribute leaves
@@ -872,6 +878,12 @@ bool PutPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex* in
     const size_t skip = separated ? 0 : 1;
     std::memcpy(at, head.m_Bytes + skip, sizeof(head.m_Bytes) - 1);
     at += head.m_nLength - skip;
+    // Bytes given up here may be written over: the call kept for the last
+    // target is forgotten with them.
+    const auto giveUp = [&shown]() {
+        shown.m_pCall = nullptr;
+        return false;
+    };
     for (const SEventPlace* place = first; place != last; ++place)
     {
         CEventEx& event = events[place->m_nEvent];
@@ -880,21 +892,34 @@ bool PutPlainShowHideAttribute(CBriselObject& object, const CObjectNameIndex* in
         // "ShowObject('bz_", the name, "', 1);", and room for "return false;\"".
         if ((!show && event.m_nAction != CEventEx::ActionHide) ||
             static_cast<size_t>(end - at) < target.size() + 40)
-            return false;
+            return giveUp();
         if (!shown.m_pName || *shown.m_pName != target)
         {
             shown.m_pName = &target;
             shown.m_bOrdinary = IsOrdinaryShowTarget(object, index, event.m_strTarget, shown.m_bWrapped);
+            shown.m_pCall = nullptr;
         }
         if (!shown.m_bOrdinary)
-            return false;
-        PutText(at, "ShowObject('");
-        if (shown.m_bWrapped)
-            PutText(at, "bz_");
-        const size_t length = target.size();
-        if (NarrowPlainInAttribute(target.data(), length, at) != length || !ArePlainInScriptString(at, length))
-            return false;
-        at += length;
+            return giveUp();
+        if (shown.m_pCall)
+        {
+            // The same target as the event before: its call's bytes again.
+            std::memcpy(at, shown.m_pCall, shown.m_nCall);
+            at += shown.m_nCall;
+        }
+        else
+        {
+            char* const call = at;
+            PutText(at, "ShowObject('");
+            if (shown.m_bWrapped)
+                PutText(at, "bz_");
+            const size_t length = target.size();
+            if (NarrowPlainInAttribute(target.data(), length, at) != length || !ArePlainInScriptString(at, length))
+                return giveUp();
+            at += length;
+            shown.m_pCall = call;
+            shown.m_nCall = static_cast<size_t>(at - call);
+        }
         if (show)
             PutText(at, "', 1);");
         else
@@ -990,6 +1015,7 @@ void AppendEventAttributes(CBriselObject& object, Out& out)
                 out.append(gathered, static_cast<size_t>(put - gathered));
         }
         put = gathered;
+        shown.m_pCall = nullptr;
     };
     for (size_t first = 0; first < found;)
     {

@@ -537,15 +537,12 @@ public:
             // Written in place when there is room for any number.
             if (m_strSpilled.empty() && m_nLength + 16 <= kRoom)
             {
-                const std::to_chars_result result =
-                    std::to_chars(m_Characters + m_nLength, m_Characters + m_nLength + 16, value);
-                m_nLength = static_cast<size_t>(result.ptr - m_Characters);
+                m_nLength = static_cast<size_t>(PutDecimal(m_Characters + m_nLength, value) - m_Characters);
                 return;
             }
         }
         char digits[16];
-        const std::to_chars_result result = std::to_chars(digits, digits + sizeof(digits), value);
-        Append(digits, static_cast<size_t>(result.ptr - digits));
+        Append(digits, static_cast<size_t>(PutDecimal(digits, value) - digits));
     }
     // "#" and six upper-case hex digits, as RGB2String writes a colour.
     void Colour(const wxColour& colour)
@@ -823,24 +820,41 @@ void CWebImage::AppendCSS(CPageBuffer& out)
     }
     // An ID that starts with an ASCII letter or "_" and holds only those
     // and digits is the selector's name as it is (as AppendCSSIdentifier
-    // writes it): the rule goes into the page in place, its ID narrowed
-    // straight into it, in one piece with the kept body.
+    // writes it): the rule goes into the page in one piece with the kept
+    // body, its ID narrowed straight into it (a short rule is put together
+    // on the stack and appended once, without filling the page's room
+    // first).
     const std::wstring& id = m_strID.ToStdWstring();
     const size_t length = id.size();
     const auto first = length != 0 ? static_cast<std::uint32_t>(id[0]) : 0u;
     if ((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '_')
     {
-        std::string& page = out.Bytes();
-        const size_t at = page.size();
-        page.resize(at + 1 + length + kept.m_strBytes.size());
-        char* const to = &page[at];
-        if (NarrowWordCharacters(id.data(), length, to + 1))
+        const size_t total = 1 + length + kept.m_strBytes.size();
+        char rule[256];
+        if (total <= sizeof(rule))
         {
-            to[0] = '#';
-            std::memcpy(to + 1 + length, kept.m_strBytes.data(), kept.m_strBytes.size());
-            return;
+            if (NarrowWordCharacters(id.data(), length, rule + 1))
+            {
+                rule[0] = '#';
+                std::memcpy(rule + 1 + length, kept.m_strBytes.data(), kept.m_strBytes.size());
+                out.Append(std::string_view(rule, total));
+                return;
+            }
         }
-        page.resize(at);
+        else
+        {
+            std::string& page = out.Bytes();
+            const size_t at = page.size();
+            page.resize(at + total);
+            char* const to = &page[at];
+            if (NarrowWordCharacters(id.data(), length, to + 1))
+            {
+                to[0] = '#';
+                std::memcpy(to + 1 + length, kept.m_strBytes.data(), kept.m_strBytes.size());
+                return;
+            }
+            page.resize(at);
+        }
     }
     css.Literal("#");
     AppendCSSIdentifier(css, m_strID);

@@ -491,6 +491,72 @@ TEST_F(EventPage, ShowAndHideBytesMatchTheStatementsMadeSafeForEveryNameLength)
     }
 }
 
+TEST_F(EventPage, EventsShowingAndHidingOneTargetInTurnGiveTheStatementsMadeSafe)
+{
+    // One target shown and hidden by events in turn, with other targets,
+    // statements asked for and attributes given up between them: the
+    // page's bytes are the statements' characters made safe each time (the
+    // wide text, written the long way).
+    struct SCase
+    {
+        const char* name;
+        std::vector<CEventEx> events;
+    };
+    const wxString name(L"Text1");
+    const SCase cases[] = {
+        {"shown and hidden",
+         {MakeEvent("onmouseover", CEventEx::ActionShow, name), MakeEvent("onmouseout", CEventEx::ActionHide, name)}},
+        {"twice in one attribute",
+         {MakeEvent("onclick", CEventEx::ActionShow, name), MakeEvent("onclick", CEventEx::ActionHide, name)}},
+        {"another target between",
+         {MakeEvent("onmouseover", CEventEx::ActionShow, name), MakeEvent("onmouseout", CEventEx::ActionHide, "Button1"),
+          MakeEvent("onmouseup", CEventEx::ActionHide, name)}},
+        {"wrapped target",
+         {MakeEvent("onmouseover", CEventEx::ActionShow, "Form1"), MakeEvent("onmouseout", CEventEx::ActionHide, "Form1"),
+          MakeEvent("onmouseup", CEventEx::ActionShow, name), MakeEvent("onfocus", CEventEx::ActionShow, name)}},
+        {"another kind of target between",
+         {MakeEvent("onmouseover", CEventEx::ActionShow, name), MakeEvent("onmouseout", CEventEx::ActionShow, "Panel1"),
+          MakeEvent("onmouseup", CEventEx::ActionHide, name), MakeEvent("onfocus", CEventEx::ActionShow, name)}},
+        {"an attribute given up after the target",
+         {MakeEvent("onmouseover", CEventEx::ActionShow, name), MakeEvent("onmouseout", CEventEx::ActionHide, name),
+          MakeEvent("onmouseout", CEventEx::ActionJavascript, "Missing1"),
+          MakeEvent("onmouseup", CEventEx::ActionHide, name), MakeEvent("onfocus", CEventEx::ActionShow, name)}},
+        {"a statement asked for between, then the target again",
+         {MakeEvent("onmouseover", CEventEx::ActionShow, name), MakeEvent("onmouseout", CEventEx::ActionToggle, name),
+          MakeEvent("onmouseup", CEventEx::ActionHide, name)}},
+        {"a name the script string escapes",
+         {MakeEvent("onmouseover", CEventEx::ActionShow, "it's"), MakeEvent("onmouseout", CEventEx::ActionHide, "it's"),
+          MakeEvent("onmouseup", CEventEx::ActionHide, name), MakeEvent("onfocus", CEventEx::ActionShow, name)}},
+        {"a long name, then a short one",
+         {MakeEvent("onmouseover", CEventEx::ActionShow, wxString(200, 'n')),
+          MakeEvent("onmouseout", CEventEx::ActionHide, wxString(200, 'n')),
+          MakeEvent("onmouseup", CEventEx::ActionHide, wxString(200, 'n')),
+          MakeEvent("onfocus", CEventEx::ActionShow, name), MakeEvent("onblur", CEventEx::ActionShow, name)}},
+    };
+    for (const bool indexed : {false, true})
+    {
+        std::unique_ptr<CObjectNameIndex::CScope> scope;
+        if (indexed)
+            scope = std::make_unique<CObjectNameIndex::CScope>();
+        for (const SCase& c : cases)
+        {
+            source->m_arrEvents.DoEmpty();
+            for (const CEventEx& event : c.events)
+                source->m_arrEvents.Add(event);
+            const std::string expected(source->GetEventsHTML().utf8_str());
+            std::string bytes = "<a ";
+            source->AppendEventsHTML(bytes);
+            EXPECT_EQ(bytes, "<a " + expected) << c.name << (indexed ? ", indexed" : "");
+            std::vector<char> room(1024, '\x01');
+            const size_t written = source->PutEventsHTML(room.data(), room.size());
+            if (written != std::string::npos)
+            {
+                EXPECT_EQ(std::string(room.data(), written), expected) << c.name << (indexed ? ", indexed" : "");
+            }
+        }
+    }
+}
+
 TEST_F(EventPage, ManyShowAndHideAttributesGiveTheStatementsMadeSafe)
 {
     // More attributes, with longer names, than the bytes written straight

@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <functional>
@@ -1321,6 +1322,69 @@ TEST(WebImagePublish, RuleSelectorIsTheEscapedIdForIdsOfEveryShortLength)
             ASSERT_EQ(page.Bytes().substr(before.size(), selector.size()), selector) << length;
             EXPECT_EQ(page.Bytes(), before + CPageBuffer(site.image->GetCSS()).Bytes()) << length;
         }
+    }
+}
+
+TEST(WebImagePublish, RulesOfEveryLengthAroundAShortRuleAreTheirCss)
+{
+    // IDs whose rules are a little shorter or longer than a short rule
+    // (a few hundred bytes), of word characters only or with a blank at
+    // their end, for a border without and with radii: appended after the
+    // page's rules, each is the characters of its CSS.
+    CSite site;
+    site.image->m_colBorder = wxColour(0x12, 0xAB, 0xEF);
+    for (const int radius : {0, 12345})
+    {
+        site.image->m_nBorderRadius = radius;
+        for (size_t length = 60; length <= 300; ++length)
+        {
+            for (const wchar_t last : {L'z', L' '})
+            {
+                std::wstring id(length, L'b');
+                id[0] = L'_';
+                id[length - 1] = last;
+                site.image->m_strID = wxString(id);
+                const std::string before = "#Before\r\n{\r\n}\r\n";
+                CPageBuffer page;
+                page.Append(std::string_view(before));
+                site.image->AppendCSS(page);
+                ASSERT_EQ(page.Bytes(), before + CPageBuffer(site.image->GetCSS()).Bytes()) << length << ", " << radius;
+            }
+        }
+    }
+}
+
+TEST(WebImagePublish, BorderNumbersAreWrittenAsTheirDecimalDigits)
+{
+    // Widths and radii of every number of digits, the edges where one more
+    // digit is needed, and those a damaged project may hold: the rules give
+    // each as std::to_chars writes it (a negative width as 0).
+    const int numbers[] = {0,      1,      9,       10,      99,      100,     999,      1000,    9999,
+                           10000,  99999,  100000,  999999,  1000000, 1234567, INT_MAX,  -1,      -9,
+                           -10,    -999999, -1000000, INT_MIN};
+    const auto decimal = [](int value) {
+        char digits[16];
+        return std::string(digits, std::to_chars(digits, digits + sizeof(digits), value).ptr);
+    };
+    for (const int number : numbers)
+    {
+        CSite site;
+        site.image->m_nBorderWidth = number;
+        site.image->m_nBorderRadius = number;
+        site.image->m_colBorder = wxColour(0x12, 0xAB, 0xEF);
+        site.image->m_nBorderStyle = CBorder::StyleSolid;
+        std::string expected = "   border: " + decimal(std::max(0, number)) + "px #12ABEF " +
+                               CBorder::GetStyleName(CBorder::StyleSolid).ToStdString() + ";\r\n";
+        if (number != 0)
+        {
+            for (const char* property : {"-moz-border-radius", "-webkit-border-radius", "border-radius"})
+                expected += std::string("   ") + property + ": " + decimal(number) + "px;\r\n";
+        }
+        const wxString css = site.image->GetCSS();
+        EXPECT_TRUE(css.Contains(wxString::FromUTF8(expected))) << number << "\n" << css;
+        CPageBuffer page;
+        site.image->AppendCSS(page);
+        EXPECT_EQ(page.Bytes(), CPageBuffer(css).Bytes()) << number;
     }
 }
 
