@@ -1048,7 +1048,11 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
                 styleSheetToPage += wxS("../");
     }
 
-    const size_t expected = bytes.size() + EstimateFixedLayoutBytes();
+    // The page document has made the estimate already when it writes the
+    // layout; it only sizes the buffer.
+    const size_t estimate = m_nFixedLayoutEstimate ? m_nFixedLayoutEstimate : EstimateFixedLayoutBytes();
+    const size_t expected = bytes.size() + estimate;
+    m_nFixedLayoutEstimate = 0;
     bytes.reserve(expected + expected / 8);
 
     if (pieces)
