@@ -7,6 +7,9 @@
 
 #include <wx/string.h>
 
+#include <cstring>
+#include <utility>
+
 class CEmptyAnswers
 {
 public:
@@ -70,4 +73,38 @@ public:
         return 0;
 #endif
     }
+};
+
+// The known empty answers of the last classes of a page's objects, told by
+// the table of the object's class (its first word under GCC's object
+// layout): a page holds objects of a handful of classes, often alternating.
+class CEmptyAnswersMemo
+{
+public:
+    unsigned Of(CBriselObject* object)
+    {
+#if defined(__GNUC__) && !defined(__clang__)
+        const void* table;
+        std::memcpy(&table, static_cast<const void*>(object), sizeof table);
+        if (table == m_pTables[0])
+            return m_nEmpty[0];
+        if (table == m_pTables[1])
+        {
+            std::swap(m_pTables[0], m_pTables[1]);
+            std::swap(m_nEmpty[0], m_nEmpty[1]);
+            return m_nEmpty[0];
+        }
+        m_pTables[1] = m_pTables[0];
+        m_nEmpty[1] = m_nEmpty[0];
+        m_pTables[0] = table;
+        m_nEmpty[0] = CEmptyAnswers::Of(object);
+        return m_nEmpty[0];
+#else
+        return CEmptyAnswers::Of(object);
+#endif
+    }
+
+private:
+    const void* m_pTables[2] = {nullptr, nullptr};
+    unsigned m_nEmpty[2] = {0, 0};
 };

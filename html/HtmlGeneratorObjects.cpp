@@ -368,6 +368,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
     // moved as it grows.
     texts.m_strObjectCss.reserve(texts.m_strObjectCss.size() + objects.size() * 256);
 
+    CEmptyAnswersMemo emptyAnswers;
     std::unordered_set<const CBriselObject*> asked;
     std::unordered_set<const CBriselObject*>* const outerAsked = s_pObjectsAsked;
     if (!outerAsked)
@@ -411,7 +412,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
 
         // Nearly every object's class leaves most of the questions below to
         // the base object, whose answer is empty: those are not asked.
-        const unsigned empty = CEmptyAnswers::Of(object);
+        const unsigned empty = emptyAnswers.Of(object);
         if (!(empty & CEmptyAnswers::HeaderHtml))
             AppendOnce(texts.m_strHeaderHtml, object->GetHeaderHTML());
         const bool lightBox = m_pLightBoxObjectsOf == &objects

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -65,9 +66,11 @@ TEST(EmptyAnswers, EveryKindsKnownAnswersAreItsGettersAnswers)
         CBriselObject* object = static_cast<CBriselObject*>(created.get());
         const unsigned empty = CEmptyAnswers::Of(object);
         for (unsigned index = 0; index < CEmptyAnswers::Count; ++index)
+        {
             if (empty & (1u << index))
                 EXPECT_TRUE((object->*CEmptyAnswers::Question(index))().empty())
                     << wxString(info->GetClassName()) << ", question " << index;
+        }
         ++kinds;
     }
     EXPECT_GT(kinds, 20);
@@ -109,5 +112,29 @@ TEST(EmptyAnswers, AClassAnsweringAQuestionIsAskedIt)
 #else
         (void)all;
 #endif
+    }
+}
+
+// The memo of the object pass answers as the objects' classes do, whatever
+// the order of the classes on the page.
+TEST(EmptyAnswers, TheMemoAnswersAsEachObjectsClass)
+{
+    std::vector<std::unique_ptr<CBriselObject>> kinds;
+    kinds.push_back(std::make_unique<CBriselObject>());
+    kinds.push_back(std::make_unique<CHeaderObject>());
+    kinds.push_back(std::make_unique<CColourObject>());
+    kinds.push_back(std::make_unique<CStyleObject>());
+    kinds.push_back(std::make_unique<CInsideTagObject>());
+    // Runs of one class, two classes alternating, three in turn, and back.
+    const size_t orders[][8] = {{0, 0, 0, 1, 1, 2, 2, 2}, {1, 2, 1, 2, 1, 2, 0, 1},
+                                {0, 1, 2, 0, 1, 2, 3, 4}, {4, 3, 4, 3, 0, 4, 0, 3}};
+    for (const auto& order : orders)
+    {
+        CEmptyAnswersMemo memo;
+        for (size_t which : order)
+        {
+            CBriselObject* object = kinds[which].get();
+            EXPECT_EQ(memo.Of(object), CEmptyAnswers::Of(object)) << which;
+        }
     }
 }
