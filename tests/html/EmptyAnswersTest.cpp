@@ -68,8 +68,10 @@ TEST(EmptyAnswers, EveryKindsKnownAnswersAreItsGettersAnswers)
         for (unsigned index = 0; index < CEmptyAnswers::Count; ++index)
         {
             if (empty & (1u << index))
+            {
                 EXPECT_TRUE((object->*CEmptyAnswers::Question(index))().empty())
                     << wxString(info->GetClassName()) << ", question " << index;
+            }
         }
         ++kinds;
     }
