@@ -184,7 +184,8 @@ void CHtmlGenerator::WritePage(CBriselPageItem* item, std::vector<CBriselObject*
                           texts.m_strDocumentReadyScript.length() + texts.m_strMediaQueryCss.length() +
                           m_strOutsideHTML.length() + m_strOutsideHTML2.length() + m_strHeadHTML.length() +
                           m_strAfterBodyHTML.length() + m_strBeforeBodyEndHTML.length() + m_strEndOfPageHTML.length();
-    const size_t expected = texts.m_strObjectCss.size() + EstimateFixedLayoutBytes() + pieces + 16384;
+    m_nFixedLayoutEstimate = EstimateFixedLayoutBytes();
+    const size_t expected = texts.m_strObjectCss.size() + m_nFixedLayoutEstimate + pieces + 16384;
     document.reserve(expected + expected / 8);
     WriteServerSidePrologue(document, texts);
     WriteDocumentHead(document, folder);
@@ -193,6 +194,7 @@ void CHtmlGenerator::WritePage(CBriselPageItem* item, std::vector<CBriselObject*
     WriteScripts(document, folder, texts);
     WriteBody(document, item, folder, texts);
     FinalConversions(document, texts);
+    m_nFixedLayoutEstimate = 0;
     m_bPageOnlyCrLf = texts.m_bOnlyCrLf;
 }
 

@@ -305,6 +305,9 @@ private:
     bool m_bLightBoxCopied = false;
     // Every line end of the page WritePage wrote last is CR LF already.
     bool m_bPageOnlyCrLf = false;
+    // The estimate of the layout's bytes the page document was sized by,
+    // taken again by WriteFixedPageLayout; 0 when none was made.
+    size_t m_nFixedLayoutEstimate = 0;
 
     // ---- Saving a page and its files (HtmlGenerator.cpp) ----------------
 

@@ -11,6 +11,7 @@
 #include "core/LinkHelpers.h"
 #include "core/NumberFormat.h"
 #include "core/StringHelpers.h"
+#include "html/EmptyAnswers.h"
 #include "html/HtmlObject.h"
 #include "model/BriselDoc.h"
 #include "objects/BriselObject.h"
@@ -367,6 +368,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
     // moved as it grows.
     texts.m_strObjectCss.reserve(texts.m_strObjectCss.size() + objects.size() * 256);
 
+    CEmptyAnswersMemo emptyAnswers;
     std::unordered_set<const CBriselObject*> asked;
     std::unordered_set<const CBriselObject*>* const outerAsked = s_pObjectsAsked;
     if (!outerAsked)
@@ -408,7 +410,11 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
             html.swap(ask.m_strHtml);
         }
 
-        AppendOnce(texts.m_strHeaderHtml, object->GetHeaderHTML());
+        // Nearly every object's class leaves most of the questions below to
+        // the base object, whose answer is empty: those are not asked.
+        const unsigned empty = emptyAnswers.Of(object);
+        if (!(empty & CEmptyAnswers::HeaderHtml))
+            AppendOnce(texts.m_strHeaderHtml, object->GetHeaderHTML());
         const bool lightBox = m_pLightBoxObjectsOf == &objects
                                   ? std::binary_search(m_LightBoxObjects.begin(), m_LightBoxObjects.end(), object,
                                                        std::less<const CBriselObject*>())
@@ -416,15 +422,18 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         if (lightBox)
             AppendOnce(texts.m_strHeaderHtml, GetLightBoxHeaderHTML(wxS("fancybox")));
 
-        const wxString startOfPage = object->GetStartofPageHTML();
-        if (startOfPage.empty())
+        if (!(empty & CEmptyAnswers::StartOfPage))
         {
-            // Nearly every object has none: nothing to look into.
+            const wxString startOfPage = object->GetStartofPageHTML();
+            if (startOfPage.empty())
+            {
+                // Nearly every object has none: nothing to look into.
+            }
+            else if (IsCaptchaCheck(startOfPage))
+                texts.m_strStartOfPageCode.insert(0, startOfPage);
+            else
+                texts.m_strStartOfPageCode += startOfPage;
         }
-        else if (IsCaptchaCheck(startOfPage))
-            texts.m_strStartOfPageCode.insert(0, startOfPage);
-        else
-            texts.m_strStartOfPageCode += startOfPage;
 
         // Nearly every object has none of these: nothing is appended then.
         auto append = [](wxString& collected, const wxString& piece) {
@@ -432,12 +441,18 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
                 collected += piece;
         };
         append(texts.m_strEndOfPageScript, object->GetEndofPageHTML());
-        append(texts.m_strBeforeStylesHtml, object->GetBeforeStylesHTML());
-        append(texts.m_strDocumentReadyScript, object->GetDocumentReadyScript());
+        if (!(empty & CEmptyAnswers::BeforeStyles))
+            append(texts.m_strBeforeStylesHtml, object->GetBeforeStylesHTML());
+        if (!(empty & CEmptyAnswers::DocumentReady))
+            append(texts.m_strDocumentReadyScript, object->GetDocumentReadyScript());
         object->AppendCSS(texts.m_strObjectCss);
 
-        wxString colour = object->GetBkColor();
-        const wxString image = object->GetBkImage();
+        wxString colour;
+        if (!(empty & CEmptyAnswers::BkColor))
+            colour = object->GetBkColor();
+        wxString image;
+        if (!(empty & CEmptyAnswers::BkImage))
+            image = object->GetBkImage();
 
         // Placement. An object inside a container is written by its container
         // only; of the checks for objects outside the page container the first
@@ -450,9 +465,13 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
             CHtmlObject* laid = NewHTMLObject();
             laid->m_Rect = content;
             laid->m_bUseDIV = object->UseDIV();
-            wxString customStyle = object->GetCustomStyle();
+            wxString customStyle;
+            if (!(empty & CEmptyAnswers::CustomStyle))
+                customStyle = object->GetCustomStyle();
             laid->m_bVisible = object->IsVisible();
-            wxString insideTag = object->GetInsideTag();
+            wxString insideTag;
+            if (!(empty & CEmptyAnswers::InsideTag))
+                insideTag = object->GetInsideTag();
             laid->m_nHorizontalAlign = object->GetHorizontalAlign();
             laid->m_nVerticalAlign = object->GetVerticalAlign();
             laid->m_nOpacity = object->GetOpacity();
@@ -1048,7 +1067,11 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
                 styleSheetToPage += wxS("../");
     }
 
-    const size_t expected = bytes.size() + EstimateFixedLayoutBytes();
+    // The page document has made the estimate already when it writes the
+    // layout; it only sizes the buffer.
+    const size_t estimate = m_nFixedLayoutEstimate ? m_nFixedLayoutEstimate : EstimateFixedLayoutBytes();
+    const size_t expected = bytes.size() + estimate;
+    m_nFixedLayoutEstimate = 0;
     bytes.reserve(expected + expected / 8);
 
     if (pieces)
