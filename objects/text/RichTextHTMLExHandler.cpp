@@ -519,10 +519,18 @@ bool HoldsFileLinkSchemeAt(const wchar_t* text, size_t at, size_t length)
 {
     if (at + 2 >= length || text[at + 1] != '/' || text[at + 2] != '/')
         return false;
+    // Told by the scheme's last letter first: most links are "http(s)://".
     const auto endsWith = [text, at](const wchar_t* scheme, size_t size) {
-        return at >= size && std::wmemcmp(text + at - size, scheme, size) == 0;
+        if (at < size)
+            return false;
+        const wchar_t* const start = text + at - size;
+        for (size_t i = 0; i < size; ++i)
+            if (start[i] != scheme[i])
+                return false;
+        return true;
     };
-    return endsWith(L"file", 4) || endsWith(L"smartlink", 9);
+    const wchar_t last = at > 0 ? text[at - 1] : 0;
+    return (last == 'e' && endsWith(L"file", 4)) || (last == 'k' && endsWith(L"smartlink", 9));
 }
 
 // Whether a text of the user's holds a ":", without which what the writer

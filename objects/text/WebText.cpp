@@ -36,6 +36,7 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -1254,6 +1255,25 @@ void AppendUnlessEmpty(CHtmlOutput& out, const wxString& text)
     if (!text.empty())
         out << text;
 }
+
+// The ASCII characters a plain id is written with as they are (letters,
+// digits, "_" and "-"): one look for each character of the id.
+struct SPlainIdCharacters
+{
+    constexpr SPlainIdCharacters() : m_bPlain{}
+    {
+        for (int c = 'a'; c <= 'z'; ++c)
+            m_bPlain[c] = true;
+        for (int c = 'A'; c <= 'Z'; ++c)
+            m_bPlain[c] = true;
+        for (int c = '0'; c <= '9'; ++c)
+            m_bPlain[c] = true;
+        m_bPlain['_'] = true;
+        m_bPlain['-'] = true;
+    }
+    bool m_bPlain[128];
+};
+constexpr SPlainIdCharacters kPlainIdCharacters;
 } // namespace
 
 void CWebText::AppendCSS(CPageBuffer& page)
@@ -1279,9 +1299,9 @@ void CWebText::AppendCSS(CPageBuffer& page)
             size_t i = 0;
             for (; i < length; ++i)
             {
-                const wchar_t c = id[i];
-                if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                      c == '-'))
+                // A character beyond ASCII (or negative) is never plain.
+                const auto c = static_cast<std::uint32_t>(id[i]);
+                if (c >= 128 || !kPlainIdCharacters.m_bPlain[c])
                     break;
                 first[4 + i] = static_cast<char>(c);
             }
