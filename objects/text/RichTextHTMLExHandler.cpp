@@ -541,21 +541,6 @@ bool HoldsColonOfUser(const wxString& text)
     return std::wmemchr(text.wx_str(), ':', text.length()) != nullptr;
 }
 
-// Whether a text of the user's holds the opening of a script call ("('"),
-// looked for by its apostrophes, which are few.
-bool HoldsCallOpeningOfUser(const wxString& text)
-{
-    const wchar_t* const chars = text.wx_str();
-    const size_t length = text.length();
-    for (const wchar_t* apostrophe = std::wmemchr(chars, '\'', length); apostrophe;
-         apostrophe = std::wmemchr(apostrophe + 1, '\'', length - static_cast<size_t>(apostrophe + 1 - chars)))
-    {
-        if (apostrophe > chars && apostrophe[-1] == '(')
-            return true;
-    }
-    return false;
-}
-
 // The same as bytes, answering whether the tag may hold a file or smart
 // link (a text of the link holds a ":"). A plain address with a plain
 // target and class, as most are, is ASCII: it is checked as it is narrowed
@@ -793,6 +778,21 @@ bool IsImageContent(wxRichTextObject* child)
     return image && (!image->IsEmpty() || image->GetImageBlock().IsOk());
 }
 } // namespace
+
+// Looked for by its apostrophes, which few texts hold, with the library's
+// search for one character, then the character before each found.
+bool HoldsCallOpening(const wxString& text)
+{
+    const wchar_t* const chars = text.wx_str();
+    const size_t length = text.length();
+    for (const wchar_t* apostrophe = std::wmemchr(chars, '\'', length); apostrophe;
+         apostrophe = std::wmemchr(apostrophe + 1, '\'', length - static_cast<size_t>(apostrophe + 1 - chars)))
+    {
+        if (apostrophe > chars && apostrophe[-1] == '(')
+            return true;
+    }
+    return false;
+}
 
 wxRichTextHTMLExHandler::wxRichTextHTMLExHandler(const wxString& name, const wxString& ext, int type)
     : wxRichTextFileHandler(name, ext, type)
@@ -1685,7 +1685,7 @@ void wxRichTextHTMLExHandler::WriteEscapedRunText(CHtmlOutput& out, const wxStri
                         out.Commit(at);
                         out.Truncate(start);
                         colon = std::wmemchr(chars, ':', length) != nullptr;
-                        call = call || HoldsCallOpeningOfUser(text) ||
+                        call = call || HoldsCallOpening(text) ||
                                (chars[0] == '\'' && out.LastByteBefore(out.Room(0)) == '(');
                         wxString escaped = EscapeText(text);
                         if (escaped.find(wxRichTextLineBreakChar) != wxString::npos)
@@ -2060,7 +2060,7 @@ void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const SRunF
         AppendLiteral(tag, wxS("\">"));
         known.m_strTag = BytesOf(tag);
         known.m_bColon = HoldsColonOfUser(face);
-        known.m_bCall = HoldsCallOpeningOfUser(face);
+        known.m_bCall = HoldsCallOpening(face);
     }
     str << std::string_view(known.m_strTag);
     m_bFileLink = m_bFileLink || known.m_bColon;
@@ -2104,7 +2104,7 @@ void wxRichTextHTMLExHandler::AppendNamedOpeningTags(CHtmlOutput& tags, const SR
         }
         m_bStyleSpan = true;
     }
-    if (font.m_pFace && !m_bCallOpening && HoldsCallOpeningOfUser(*font.m_pFace))
+    if (font.m_pFace && !m_bCallOpening && HoldsCallOpening(*font.m_pFace))
         m_bCallOpening = true;
     // Emphasis the named style gives already is not repeated.
     if (CStyle* style = FindStyle(named))
@@ -2271,7 +2271,7 @@ const wxRichTextHTMLExHandler::SSpanTags& wxRichTextHTMLExHandler::MakeSpanTags(
     }
     entry.m_bSpan = html.length() != 13; // more than the span's start
     entry.m_bColon = key.m_bFace && HoldsColonOfUser(face);
-    entry.m_bCall = key.m_bFace && HoldsCallOpeningOfUser(face);
+    entry.m_bCall = key.m_bFace && HoldsCallOpening(face);
     if (entry.m_bSpan)
         AppendLiteral(html, wxS("\">"));
     else
@@ -2385,7 +2385,7 @@ inline void wxRichTextHTMLExHandler::AppendClosingTags(CHtmlOutput& tags, const 
 void wxRichTextHTMLExHandler::NoteFaceCall(const SRunFormat& reference)
 {
     if (m_nReferenceFaceCall < 0)
-        m_nReferenceFaceCall = HoldsCallOpeningOfUser(Face(reference)) ? 1 : 0;
+        m_nReferenceFaceCall = HoldsCallOpening(Face(reference)) ? 1 : 0;
     m_bCallOpening = m_bCallOpening || m_nReferenceFaceCall == 1;
 }
 

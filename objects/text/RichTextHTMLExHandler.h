@@ -174,6 +174,11 @@ private:
 };
 class CStyle;
 
+// Whether text holds the opening of a script call ("('"): every call an
+// event action puts in a text ends with it, so a published text can hold a
+// call only where some part it is written from holds it.
+bool HoldsCallOpening(const wxString& text);
+
 // Told of the parts of a buffer as a save walks them, so that a caller who
 // has to look at every part does it in the same walk as the writing (the
 // parts it looks at are those the save takes next). Only the saves of one

@@ -218,11 +218,6 @@ const wchar_t* ActionCall(int action)
     }
 }
 
-// Every script call an event action puts in a text ends with this; the
-// published text can hold a call only where some part it is written from
-// holds this.
-const wchar_t kCallOpening[] = L"('";
-
 // The scheme of the script calls the page asks the texts' links about.
 const wchar_t kScriptScheme[] = L"javascript:";
 constexpr size_t kScriptSchemeLength = sizeof(kScriptScheme) / sizeof(kScriptScheme[0]) - 1;
@@ -237,23 +232,6 @@ bool HoldsScriptScheme(const wchar_t* text, size_t length)
     {
         const size_t at = static_cast<size_t>(colon - text);
         if (at >= kName && std::wmemcmp(colon - kName, kScriptScheme, kName) == 0)
-            return true;
-    }
-    return false;
-}
-
-// text.Contains(kCallOpening), without making a string of kCallOpening for
-// every name and link asked about: looked for by its apostrophe, which few
-// texts hold, with the library's search for one character, then the
-// character before each found.
-bool HoldsCallOpening(const wxString& text)
-{
-    const wchar_t* const chars = text.wx_str();
-    const size_t length = text.length();
-    for (const wchar_t* apostrophe = std::wmemchr(chars, kCallOpening[1], length); apostrophe;
-         apostrophe = std::wmemchr(apostrophe + 1, kCallOpening[1], length - static_cast<size_t>(apostrophe + 1 - chars)))
-    {
-        if (apostrophe > chars && apostrophe[-1] == kCallOpening[0])
             return true;
     }
     return false;
