@@ -261,6 +261,8 @@ int CBriselApplication::OnExit()
         delete m_pDocManager;
         m_pDocManager = nullptr;
     }
+    // The pages previewed in this run are of no use to the next one.
+    CBriselDoc::RemovePreviewFolderAtExit();
     return wxApp::OnExit();
 }
 

@@ -37,15 +37,22 @@ bool IsOwnPrivateFolder(const wxString& path)
     return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
 }
 
+// Removes the preview folder of this run when it is still the private
+// folder this program made; forgets it either way.
+bool RemovePreviewFolder()
+{
+    const wxString folder = s_previewFolder;
+    s_previewFolder.clear();
+    return !folder.empty() && IsOwnPrivateFolder(folder) && RecursiveEmptyDirectory(folder);
+}
+
 wxString GetPreviewFolder(bool removeEarlierFiles, wxString& error)
 {
     if (!s_previewFolder.empty())
     {
         if (!removeEarlierFiles && IsOwnPrivateFolder(s_previewFolder))
             return s_previewFolder;
-        if (IsOwnPrivateFolder(s_previewFolder))
-            RecursiveEmptyDirectory(s_previewFolder);
-        s_previewFolder.clear();
+        RemovePreviewFolder();
     }
     s_previewFolder = CreatePrivateTempFolder("brisel-preview-", &error);
     return s_previewFolder;
@@ -56,6 +63,13 @@ const int PreviewDefaultBrowser = 12155;
 const int PreviewFirstBrowser = 12156;
 const int PreviewBrowserCount = 9;
 } // namespace
+
+bool CBriselDoc::RemovePreviewFolderAtExit()
+{
+    if (!GetAppSettings().m_bRemovePreviewFiles)
+        return false;
+    return RemovePreviewFolder();
+}
 
 void CBriselDoc::OnFilePreviewInBrowser(int id)
 {

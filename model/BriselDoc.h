@@ -385,6 +385,9 @@ public:
     // preview folder and opens current's file as the command id asks. False,
     // with error, when nothing could be opened; path is the file opened.
     bool PreviewInBrowser(CBriselPageItem* current, int id, wxString& path, wxString& error);
+    // When the program ends: removes this run's preview folder, unless the
+    // user keeps old preview files. Answers whether a folder was removed.
+    static bool RemovePreviewFolderAtExit();
     // Asks where and what to publish, generates it into a private folder and
     // hands that to publishing; nothing without installed publishing dialogs.
     void OnFilePublish();

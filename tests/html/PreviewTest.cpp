@@ -234,6 +234,41 @@ TEST(Preview, PreviewFolderIsPrivateAndEmptiedOnlyWhenTheSettingAsks)
     EXPECT_TRUE(wxFileExists(third));
 }
 
+// At the program's end the preview folder goes when old preview files are
+// to be removed, and stays when the user keeps them; a folder replaced by
+// something that is not ours is left alone.
+TEST(Preview, PreviewFolderIsRemovedAtExitUnlessTheUserKeepsPreviewFiles)
+{
+    CSettingsGuard settings;
+    CRecordingLauncher launcher;
+    CPreviewCleanup cleanup;
+    CPreviewSite site;
+    wxString error;
+
+    for (bool remove : {true, false})
+    {
+        GetAppSettings().m_bRemovePreviewFiles = true;
+        wxString path;
+        ASSERT_TRUE(site.m_doc.PreviewInBrowser(site.m_pIndex, DefaultBrowser, path, error)) << error;
+        const wxString folder = PreviewRoot(path, 0);
+        cleanup.Add(folder);
+        GetAppSettings().m_bRemovePreviewFiles = remove;
+        EXPECT_EQ(CBriselDoc::RemovePreviewFolderAtExit(), remove);
+        EXPECT_EQ(wxDirExists(folder), !remove) << remove;
+        EXPECT_FALSE(CBriselDoc::RemovePreviewFolderAtExit()) << "removed twice";
+    }
+
+    // The folder opened to others after the preview: not removed.
+    GetAppSettings().m_bRemovePreviewFiles = true;
+    wxString path;
+    ASSERT_TRUE(site.m_doc.PreviewInBrowser(site.m_pIndex, DefaultBrowser, path, error)) << error;
+    const wxString folder = PreviewRoot(path, 0);
+    cleanup.Add(folder);
+    ASSERT_EQ(chmod(folder.fn_str(), 0755), 0);
+    EXPECT_FALSE(CBriselDoc::RemovePreviewFolderAtExit());
+    EXPECT_TRUE(wxFileExists(path));
+}
+
 TEST(Preview, WholeSiteIsRegeneratedWithTheSearchIndexOnlyWhenTheProjectAsks)
 {
     for (bool index : {false, true})
