@@ -96,6 +96,11 @@ struct CPageTexts
     // The page is written as it is saved, with no conversion after the final
     // ones: FinalConversions makes every line end CR LF as it sweeps.
     bool m_bMendLineEnds = false;
+    // Where FinalConversions hands the page on as it makes it, when it mends
+    // the line ends (the page is then not kept in the document); null: the
+    // document holds the page. m_bHandedOn tells which happened.
+    CPageBuffer::CSink* m_pPageSink = nullptr;
+    bool m_bHandedOn = false;
     wxArrayString m_arrWebFontRecords; // "used name|family|weight" of fonts with a weight word
 };
 
@@ -312,9 +317,11 @@ private:
     // ---- Saving a page and its files (HtmlGenerator.cpp) ----------------
 
     // The page document of item, as GetHTML gives it, in UTF-8; with
-    // mendLineEnds, with every line end CR LF (as the page is saved).
-    void WritePage(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder,
-                   CPageBuffer& document, bool mendLineEnds = false);
+    // mendLineEnds, with every line end CR LF (as the page is saved). With
+    // sink too, the page may be handed to sink as it is made instead of
+    // being kept in document (which is then empty): true when it was.
+    bool WritePage(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder,
+                   CPageBuffer& document, bool mendLineEnds = false, CPageBuffer::CSink* sink = nullptr);
 
     // Writes the library, web-font and theme files the page needs into folder.
     void WriteLibraryFiles(const wxString& folder);

@@ -1008,16 +1008,20 @@ void CHtmlGenerator::FinalConversions(CPageBuffer& document, CPageTexts& texts)
     // document after it (a font rewrite looks for line ends as they are).
     bool onlyCrLf = false;
     const bool mend = texts.m_bMendLineEnds && texts.m_arrWebFontRecords.IsEmpty();
+    // The page goes on as it is made only when nothing changes it after
+    // the sweep.
+    CPageBuffer::CSink* const sink = mend ? texts.m_pPageSink : nullptr;
     if (m_nDocType == 3)
         document.AppendRemovingInTurn(pieces.data(), pieces.size(),
                                       {std::string_view(" type=\"text/css\""),
                                        std::string_view(" type=\"text/javascript\""),
                                        std::string_view("</style>\r\n<style>\r\n")},
-                                      &onlyCrLf, mend);
+                                      &onlyCrLf, mend, sink);
     else
         document.AppendRemovingInTurn(pieces.data(), pieces.size(),
                                       {std::string_view("</style>\r\n<style type=\"text/css\">\r\n")}, &onlyCrLf,
-                                      mend);
+                                      mend, sink);
+    texts.m_bHandedOn = sink != nullptr;
     if (texts.m_bJoinLayoutLast)
     {
         texts.m_strFixedLayoutHtml.clear();
