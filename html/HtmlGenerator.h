@@ -397,6 +397,10 @@ private:
                               std::vector<CPageTexts::SLayoutPiece>* pieces = nullptr);
     // About the bytes WriteFixedPageLayout writes (most text is ASCII).
     size_t EstimateFixedLayoutBytes() const;
+    // About the bytes the layout writes for one record, once it is filled in.
+    static size_t LayoutBytesOf(const CHtmlObject& object);
+    // LayoutBytesOf summed over m_HtmlObjects as the records are made.
+    size_t m_nRecordedLayoutBytes = 0;
     // The position placeholders of objects written outside the page
     // container, from the object's own rectangle: a slide show in full-screen
     // mode 1 to 4, a positioned layer.
