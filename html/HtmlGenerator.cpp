@@ -173,6 +173,7 @@ bool CHtmlGenerator::WritePage(CBriselPageItem* item, std::vector<CBriselObject*
 
     // The fixed layout goes into the document with the final conversions.
     texts.m_bJoinLayoutLast = true;
+    texts.m_bJoinObjectCssLast = true;
 
     // The objects first: their pieces feed every later section.
     ObjectPass(item, objects, folder, texts);

@@ -91,6 +91,14 @@ struct CPageTexts
     };
     bool m_bLayoutInPieces = false;
     std::vector<SLayoutPiece> m_LayoutPieces;
+    // When set (with m_bJoinLayoutLast), the objects' CSS rules are not
+    // copied into the document either: WriteStyleLinks moves the document
+    // written so far into m_strBeforeObjectCss and goes on in an empty one
+    // after the rules, and FinalConversions joins the three as it converts.
+    // m_bObjectCssApart tells that WriteStyleLinks did so.
+    bool m_bJoinObjectCssLast = false;
+    bool m_bObjectCssApart = false;
+    CPageBuffer m_strBeforeObjectCss;
     // Set by FinalConversions: every line end of the document is CR LF.
     bool m_bOnlyCrLf = false;
     // The page is written as it is saved, with no conversion after the final
