@@ -32,6 +32,7 @@
 #include "model/EventEx.h"
 #include "model/HyperLinkStyle.h"
 #include "model/Style.h"
+#include "html/HtmlObject.h"
 #include "html/PageBuffer.h"
 
 #include <wx/arrstr.h>
@@ -379,6 +380,10 @@ private:
     // allocation each; the blocks grow with the page.
     std::vector<std::unique_ptr<CHtmlObject[]>> m_HtmlObjectRecords;
     size_t m_nRecordBlockSize = 0;
+    // The own texts of the records that have them (CHtmlObject::m_pOwnTexts).
+    std::vector<std::unique_ptr<CHtmlObject::SOwnTexts>> m_HtmlObjectOwnTexts;
+    // The own texts of object, made when first asked for.
+    CHtmlObject::SOwnTexts& OwnTextsOf(CHtmlObject& object);
     size_t m_nRecordsFree = 0;           // records not used yet at the end of the last block
     std::uintptr_t m_nBlockAddress = 0;  // where the last block's bytes stood at the last record
     size_t m_nBlockAddressFor = 0;       // the number of blocks then

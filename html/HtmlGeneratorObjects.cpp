@@ -480,7 +480,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
             // Nearly every object has no colour, image, style or attributes.
             if (!colour.empty() || !image.empty() || !customStyle.empty() || !insideTag.empty())
             {
-                CHtmlObject::SOwnTexts& own = laid->OwnTexts();
+                CHtmlObject::SOwnTexts& own = OwnTextsOf(*laid);
                 own.m_strBkColor.swap(colour);
                 own.m_strBkImage = image;
                 own.m_strCustomStyle.swap(customStyle);
@@ -687,6 +687,16 @@ CHtmlObject* CHtmlGenerator::NewHTMLObject()
     return object;
 }
 
+CHtmlObject::SOwnTexts& CHtmlGenerator::OwnTextsOf(CHtmlObject& object)
+{
+    if (!object.m_pOwnTexts)
+    {
+        m_HtmlObjectOwnTexts.push_back(std::make_unique<CHtmlObject::SOwnTexts>());
+        object.m_pOwnTexts = m_HtmlObjectOwnTexts.back().get();
+    }
+    return *object.m_pOwnTexts;
+}
+
 CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkColor, const wxString& bkImage,
                                               int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
                                               const wxString& name, int opacity, bool visible, wxString& customStyle,
@@ -694,7 +704,7 @@ CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkCo
 {
     CHtmlObject* object = NewHTMLObject();
     object->m_Rect = rect;
-    CHtmlObject::SOwnTexts& own = object->OwnTexts();
+    CHtmlObject::SOwnTexts& own = OwnTextsOf(*object);
     own.m_strBkColor.swap(bkColor);
     own.m_strBkImage = bkImage;
     own.m_strCustomStyle.swap(customStyle);
@@ -1042,7 +1052,7 @@ void FillPlaceholders(std::string& out, size_t from, const long long* values, si
 size_t CHtmlGenerator::LayoutBytesOf(const CHtmlObject& object)
 {
     size_t expected = object.m_strHTML.length() + object.GetName().length() + 192;
-    if (const CHtmlObject::SOwnTexts* own = object.m_pOwnTexts.get())
+    if (const CHtmlObject::SOwnTexts* own = object.m_pOwnTexts)
         expected += own->m_strCustomStyle.length() + own->m_strInsideTag.length() + own->m_strBkColor.length() +
                     own->m_strBkImage.length() * 3;
     return expected;
