@@ -27,6 +27,7 @@
 #include <wx/tokenzr.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 
@@ -161,16 +162,18 @@ wxString CHtmlGenerator::GetHTML(CBriselPageItem* item, std::vector<CBriselObjec
     return document.ToString();
 }
 
-void CHtmlGenerator::WritePage(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder,
-                               CPageBuffer& document, bool mendLineEnds)
+bool CHtmlGenerator::WritePage(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder,
+                               CPageBuffer& document, bool mendLineEnds, CPageBuffer::CSink* sink)
 {
     CPageTexts texts;
     texts.m_bMendLineEnds = mendLineEnds;
+    texts.m_pPageSink = sink;
     texts.m_strCssSubFolder = CBriselApp::GetPublishSubFolder("x.css");
     texts.m_strJsSubFolder = CBriselApp::GetPublishSubFolder("x.js");
 
     // The fixed layout goes into the document with the final conversions.
     texts.m_bJoinLayoutLast = true;
+    texts.m_bJoinObjectCssLast = true;
 
     // The objects first: their pieces feed every later section.
     ObjectPass(item, objects, folder, texts);
@@ -196,7 +199,33 @@ void CHtmlGenerator::WritePage(CBriselPageItem* item, std::vector<CBriselObject*
     FinalConversions(document, texts);
     m_nFixedLayoutEstimate = 0;
     m_bPageOnlyCrLf = texts.m_bOnlyCrLf;
+    return texts.m_bHandedOn;
 }
+
+namespace
+{
+// The page's file, written as the final conversions make the page: each
+// part goes to the file while it is still in the processor's cache. The
+// first failing write is kept; nothing is written after it.
+class CPageFileSink : public CPageBuffer::CSink
+{
+public:
+    explicit CPageFileSink(CAtomicFileWriter& writer) : m_Writer(writer) {}
+    void Take(std::string_view bytes) override
+    {
+        if (m_bFailed || bytes.empty())
+            return;
+        m_bFailed = !m_Writer.Write(bytes.data(), bytes.size(), &m_strError);
+    }
+    bool Failed() const { return m_bFailed; }
+    const wxString& Error() const { return m_strError; }
+
+private:
+    CAtomicFileWriter& m_Writer;
+    bool m_bFailed = false;
+    wxString m_strError;
+};
+} // namespace
 
 // ---- Saving a page and its files -------------------------------------------------
 
@@ -217,14 +246,35 @@ void CHtmlGenerator::SaveHTML(CBriselPageItem* item, std::vector<CBriselObject*>
     // The page text alone gets no output folder, so no object copies files.
     CPageBuffer document;
     // The conversions below work on the text as the final conversions leave
-    // it; without them, those make the line ends CR LF as they sweep.
+    // it; without them, those make the line ends CR LF as they sweep, and
+    // the page goes to its file as they make it. A file that cannot be
+    // opened now is tried again, and reported, once the page is made.
     const bool convertedAfter = m_nDocType == 2 || m_bRemovePHP || m_bExternalStyleSheet;
+    CAtomicFileWriter pageFile;
+    pageFile.SetFlushToDisk(false);
+    std::optional<CPageFileSink> pageSink;
+    if (!convertedAfter && pageFile.Open(path) && (!m_bByteOrderMark || pageFile.Write("\xEF\xBB\xBF", 3)))
+        pageSink.emplace(pageFile);
+    bool handedOn = false;
     {
         // The objects ask each other about IDs many times while the page is
         // written, and nothing renames or reorders them meanwhile.
         CObjectNameIndex::CScope names;
-        WritePage(item, objects, mode == 1 ? wxString() : folder, document, !convertedAfter);
+        handedOn = WritePage(item, objects, mode == 1 ? wxString() : folder, document, !convertedAfter,
+                             pageSink ? &*pageSink : nullptr);
     }
+    if (handedOn)
+    {
+        wxString error;
+        if (pageSink->Failed())
+            error = pageSink->Error();
+        else if (pageFile.Commit(&error))
+            return;
+        pageFile.Discard();
+        ReportError(error.empty() ? wxString::Format(_("The file '%s' could not be written."), path) : error);
+        return;
+    }
+    pageFile.Discard();
 
     // The conversions of the older doctypes and of the page options work
     // on characters; each makes a new text, which takes the place of the

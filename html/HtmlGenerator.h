@@ -32,6 +32,7 @@
 #include "model/EventEx.h"
 #include "model/HyperLinkStyle.h"
 #include "model/Style.h"
+#include "html/HtmlObject.h"
 #include "html/PageBuffer.h"
 
 #include <wx/arrstr.h>
@@ -91,11 +92,24 @@ struct CPageTexts
     };
     bool m_bLayoutInPieces = false;
     std::vector<SLayoutPiece> m_LayoutPieces;
+    // When set (with m_bJoinLayoutLast), the objects' CSS rules are not
+    // copied into the document either: WriteStyleLinks moves the document
+    // written so far into m_strBeforeObjectCss and goes on in an empty one
+    // after the rules, and FinalConversions joins the three as it converts.
+    // m_bObjectCssApart tells that WriteStyleLinks did so.
+    bool m_bJoinObjectCssLast = false;
+    bool m_bObjectCssApart = false;
+    CPageBuffer m_strBeforeObjectCss;
     // Set by FinalConversions: every line end of the document is CR LF.
     bool m_bOnlyCrLf = false;
     // The page is written as it is saved, with no conversion after the final
     // ones: FinalConversions makes every line end CR LF as it sweeps.
     bool m_bMendLineEnds = false;
+    // Where FinalConversions hands the page on as it makes it, when it mends
+    // the line ends (the page is then not kept in the document); null: the
+    // document holds the page. m_bHandedOn tells which happened.
+    CPageBuffer::CSink* m_pPageSink = nullptr;
+    bool m_bHandedOn = false;
     wxArrayString m_arrWebFontRecords; // "used name|family|weight" of fonts with a weight word
 };
 
@@ -312,9 +326,11 @@ private:
     // ---- Saving a page and its files (HtmlGenerator.cpp) ----------------
 
     // The page document of item, as GetHTML gives it, in UTF-8; with
-    // mendLineEnds, with every line end CR LF (as the page is saved).
-    void WritePage(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder,
-                   CPageBuffer& document, bool mendLineEnds = false);
+    // mendLineEnds, with every line end CR LF (as the page is saved). With
+    // sink too, the page may be handed to sink as it is made instead of
+    // being kept in document (which is then empty): true when it was.
+    bool WritePage(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxString& folder,
+                   CPageBuffer& document, bool mendLineEnds = false, CPageBuffer::CSink* sink = nullptr);
 
     // Writes the library, web-font and theme files the page needs into folder.
     void WriteLibraryFiles(const wxString& folder);
@@ -364,6 +380,10 @@ private:
     // allocation each; the blocks grow with the page.
     std::vector<std::unique_ptr<CHtmlObject[]>> m_HtmlObjectRecords;
     size_t m_nRecordBlockSize = 0;
+    // The own texts of the records that have them (CHtmlObject::m_pOwnTexts).
+    std::vector<std::unique_ptr<CHtmlObject::SOwnTexts>> m_HtmlObjectOwnTexts;
+    // The own texts of object, made when first asked for.
+    CHtmlObject::SOwnTexts& OwnTextsOf(CHtmlObject& object);
     size_t m_nRecordsFree = 0;           // records not used yet at the end of the last block
     std::uintptr_t m_nBlockAddress = 0;  // where the last block's bytes stood at the last record
     size_t m_nBlockAddressFor = 0;       // the number of blocks then
@@ -390,6 +410,10 @@ private:
                               std::vector<CPageTexts::SLayoutPiece>* pieces = nullptr);
     // About the bytes WriteFixedPageLayout writes (most text is ASCII).
     size_t EstimateFixedLayoutBytes() const;
+    // About the bytes the layout writes for one record, once it is filled in.
+    static size_t LayoutBytesOf(const CHtmlObject& object);
+    // LayoutBytesOf summed over m_HtmlObjects as the records are made.
+    size_t m_nRecordedLayoutBytes = 0;
     // The position placeholders of objects written outside the page
     // container, from the object's own rectangle: a slide show in full-screen
     // mode 1 to 4, a positioned layer.

@@ -830,7 +830,16 @@ void CHtmlGenerator::WriteStyleLinks(CPageBuffer& document, const wxString& fold
     if (!texts.m_strObjectCss.empty())
     {
         document += "<style type=\"text/css\">\r\n";
-        document += texts.m_strObjectCss;
+        if (texts.m_bJoinObjectCssLast && texts.m_bJoinLayoutLast)
+        {
+            // The rules are the bulk of a large page's head: they go from
+            // where the objects wrote them straight into the page.
+            texts.m_strBeforeObjectCss.clear();
+            texts.m_strBeforeObjectCss.swap(document);
+            texts.m_bObjectCssApart = true;
+        }
+        else
+            document += texts.m_strObjectCss;
         document += "</style>\r\n";
     }
 }
@@ -959,12 +968,22 @@ void CHtmlGenerator::FinalConversions(CPageBuffer& document, CPageTexts& texts)
     // The layout and what follows it, when WriteBody left them beside the
     // document.
     std::vector<std::string_view> pieces;
+    // The head after the objects' rules, when WriteStyleLinks left the rules
+    // out: the document takes back the text before them.
+    CPageBuffer afterObjectCss;
+    if (texts.m_bObjectCssApart)
+    {
+        afterObjectCss.swap(document);
+        document.swap(texts.m_strBeforeObjectCss);
+        pieces.emplace_back(texts.m_strObjectCss.Bytes());
+        pieces.emplace_back(afterObjectCss.Bytes());
+    }
     if (texts.m_bJoinLayoutLast)
     {
         const std::string& layout = texts.m_strFixedLayoutHtml.Bytes();
         if (texts.m_bLayoutInPieces)
         {
-            pieces.reserve(texts.m_LayoutPieces.size() + 1);
+            pieces.reserve(pieces.size() + texts.m_LayoutPieces.size() + 1);
             for (const CPageTexts::SLayoutPiece& piece : texts.m_LayoutPieces)
                 pieces.emplace_back(piece.m_pText ? piece.m_pText : layout.data() + piece.m_nAt, piece.m_nSize);
         }
@@ -1008,16 +1027,25 @@ void CHtmlGenerator::FinalConversions(CPageBuffer& document, CPageTexts& texts)
     // document after it (a font rewrite looks for line ends as they are).
     bool onlyCrLf = false;
     const bool mend = texts.m_bMendLineEnds && texts.m_arrWebFontRecords.IsEmpty();
+    // The page goes on as it is made only when nothing changes it after
+    // the sweep.
+    CPageBuffer::CSink* const sink = mend ? texts.m_pPageSink : nullptr;
     if (m_nDocType == 3)
         document.AppendRemovingInTurn(pieces.data(), pieces.size(),
                                       {std::string_view(" type=\"text/css\""),
                                        std::string_view(" type=\"text/javascript\""),
                                        std::string_view("</style>\r\n<style>\r\n")},
-                                      &onlyCrLf, mend);
+                                      &onlyCrLf, mend, sink);
     else
         document.AppendRemovingInTurn(pieces.data(), pieces.size(),
                                       {std::string_view("</style>\r\n<style type=\"text/css\">\r\n")}, &onlyCrLf,
-                                      mend);
+                                      mend, sink);
+    texts.m_bHandedOn = sink != nullptr;
+    if (texts.m_bObjectCssApart)
+    {
+        texts.m_bObjectCssApart = false;
+        texts.m_strBeforeObjectCss.clear();
+    }
     if (texts.m_bJoinLayoutLast)
     {
         texts.m_strFixedLayoutHtml.clear();

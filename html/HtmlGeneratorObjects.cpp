@@ -480,13 +480,14 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
             // Nearly every object has no colour, image, style or attributes.
             if (!colour.empty() || !image.empty() || !customStyle.empty() || !insideTag.empty())
             {
-                CHtmlObject::SOwnTexts& own = laid->OwnTexts();
+                CHtmlObject::SOwnTexts& own = OwnTextsOf(*laid);
                 own.m_strBkColor.swap(colour);
                 own.m_strBkImage = image;
                 own.m_strCustomStyle.swap(customStyle);
                 own.m_strInsideTag.swap(insideTag);
             }
             laid->m_strHTML = bytes;
+            m_nRecordedLayoutBytes += LayoutBytesOf(*laid);
         }
         else if (object->m_nContainerID == -1)
         {
@@ -649,9 +650,10 @@ void CHtmlGenerator::AddHTMLObject(wxString html, const wxRect& rect, const wxSt
     wxString colour = bkColor;
     wxString style = customStyle;
     wxString attributes = insideTag;
-    RecordHTMLObject(rect, colour, bkImage, horizontalAlign, verticalAlign, useDiv, isMenuBar, name, opacity,
-                     visible, style, attributes)
-        ->m_strHTML = bytes;
+    CHtmlObject* laid = RecordHTMLObject(rect, colour, bkImage, horizontalAlign, verticalAlign, useDiv, isMenuBar,
+                                         name, opacity, visible, style, attributes);
+    laid->m_strHTML = bytes;
+    m_nRecordedLayoutBytes += LayoutBytesOf(*laid);
 }
 
 CHtmlObject* CHtmlGenerator::NewHTMLObject()
@@ -685,6 +687,16 @@ CHtmlObject* CHtmlGenerator::NewHTMLObject()
     return object;
 }
 
+CHtmlObject::SOwnTexts& CHtmlGenerator::OwnTextsOf(CHtmlObject& object)
+{
+    if (!object.m_pOwnTexts)
+    {
+        m_HtmlObjectOwnTexts.push_back(std::make_unique<CHtmlObject::SOwnTexts>());
+        object.m_pOwnTexts = m_HtmlObjectOwnTexts.back().get();
+    }
+    return *object.m_pOwnTexts;
+}
+
 CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkColor, const wxString& bkImage,
                                               int horizontalAlign, int verticalAlign, bool useDiv, bool isMenuBar,
                                               const wxString& name, int opacity, bool visible, wxString& customStyle,
@@ -692,7 +704,7 @@ CHtmlObject* CHtmlGenerator::RecordHTMLObject(const wxRect& rect, wxString& bkCo
 {
     CHtmlObject* object = NewHTMLObject();
     object->m_Rect = rect;
-    CHtmlObject::SOwnTexts& own = object->OwnTexts();
+    CHtmlObject::SOwnTexts& own = OwnTextsOf(*object);
     own.m_strBkColor.swap(bkColor);
     own.m_strBkImage = bkImage;
     own.m_strCustomStyle.swap(customStyle);
@@ -1037,17 +1049,20 @@ void FillPlaceholders(std::string& out, size_t from, const long long* values, si
 }
 } // namespace
 
+size_t CHtmlGenerator::LayoutBytesOf(const CHtmlObject& object)
+{
+    size_t expected = object.m_strHTML.length() + object.GetName().length() + 192;
+    if (const CHtmlObject::SOwnTexts* own = object.m_pOwnTexts)
+        expected += own->m_strCustomStyle.length() + own->m_strInsideTag.length() + own->m_strBkColor.length() +
+                    own->m_strBkImage.length() * 3;
+    return expected;
+}
+
 size_t CHtmlGenerator::EstimateFixedLayoutBytes() const
 {
-    size_t expected = m_strFixedLayout.length();
-    for (const CHtmlObject* object : m_HtmlObjects)
-    {
-        expected += object->m_strHTML.length() + object->GetName().length() + 192;
-        if (const CHtmlObject::SOwnTexts* own = object->m_pOwnTexts.get())
-            expected += own->m_strCustomStyle.length() + own->m_strInsideTag.length() + own->m_strBkColor.length() +
-                        own->m_strBkImage.length() * 3;
-    }
-    return expected;
+    // The records' part was summed as they were made: no second walk over
+    // every record and name.
+    return m_strFixedLayout.length() + m_nRecordedLayoutBytes;
 }
 
 void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers* markers,

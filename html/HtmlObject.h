@@ -8,8 +8,8 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-#include <memory>
 #include <string_view>
+#include <type_traits>
 
 //
 // A plain record, not a wxObject: a page makes one per object and frees them
@@ -41,7 +41,10 @@ public:
 
     // The wrapper's own texts. Nearly every object has none but its lent
     // name: they are kept apart, made only for an object that has one, so
-    // that a record is built and freed without a string of its own.
+    // that a record is built and freed without a string of its own. They
+    // belong to the generator that made the record (CHtmlGenerator::
+    // OwnTextsOf), so that a record needs no destructor and a page's
+    // records are freed without a look at each of them.
     struct SOwnTexts
     {
         wxString m_strBkColor;     // CSS colour of the wrapper's background
@@ -50,14 +53,7 @@ public:
         wxString m_strCustomStyle; // further CSS declarations of the wrapper
         wxString m_strInsideTag;   // further attributes of the wrapper's start tag
     };
-    std::unique_ptr<SOwnTexts> m_pOwnTexts;
-    // The texts of m_pOwnTexts, made when first asked for.
-    SOwnTexts& OwnTexts()
-    {
-        if (!m_pOwnTexts)
-            m_pOwnTexts = std::make_unique<SOwnTexts>();
-        return *m_pOwnTexts;
-    }
+    SOwnTexts* m_pOwnTexts = nullptr;
 
     const wxString& GetName() const { return m_pName ? *m_pName : Own(&SOwnTexts::m_strName); }
     const wxString& GetBkColor() const { return Own(&SOwnTexts::m_strBkColor); }
@@ -69,3 +65,5 @@ private:
     static const wxString& NoText();
     const wxString& Own(wxString SOwnTexts::*text) const { return m_pOwnTexts ? (*m_pOwnTexts).*text : NoText(); }
 };
+
+static_assert(std::is_trivially_destructible_v<CHtmlObject>, "a page's records are freed with their blocks");

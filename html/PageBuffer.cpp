@@ -958,9 +958,11 @@ size_t CPageBuffer::RemoveInTurn(std::initializer_list<std::string_view> finds)
 
 size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t count,
                                          std::initializer_list<std::string_view> finds, bool* onlyCrLf,
-                                         bool mendLineEnds)
+                                         bool mendLineEnds, CSink* sink)
 {
     std::string& s = m_Bytes;
+    if (!mendLineEnds)
+        sink = nullptr;
     CRemovalWindows sweep(s, finds);
     if (sweep.TooMany())
     {
@@ -973,6 +975,11 @@ size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t 
             ToCrLf();
         if (onlyCrLf)
             *onlyCrLf = HasOnlyCrLf();
+        if (sink)
+        {
+            sink->Take(s);
+            s.clear();
+        }
         return removed;
     }
     if (onlyCrLf)
@@ -982,12 +989,22 @@ size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t 
     for (size_t i = 0; i < count; ++i)
         total += pieces[i].size();
     std::string mended;
+    // With a sink, the result is handed on whenever this much of it is
+    // ready, and its text is used again for the next part.
+    constexpr size_t kHandOn = 2 * CRemovalWindows::kPiece;
+    auto handOn = [sink, &mended](size_t least) {
+        if (sink && mended.size() >= least && !mended.empty())
+        {
+            sink->Take(mended);
+            mended.clear();
+        }
+    };
     if (mendLineEnds)
     {
         // The result grows by a byte per mended line end: it is written
         // once into a text of its own, and the pieces pass through the
         // start of this one, a part at a time.
-        mended.reserve(total + total / 64 + 64);
+        mended.reserve(sink ? kHandOn + 2 * CRemovalWindows::kPiece : total + total / 64 + 64);
         sweep.MendInto(mended);
     }
     else if (s.capacity() < total)
@@ -1002,6 +1019,7 @@ size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t 
     {
         fed = std::min(s.size(), fed + CRemovalWindows::kPiece);
         sweep.Step(fed, false);
+        handOn(kHandOn);
     }
     // Then the pieces: they arrive just after the bytes not decided yet
     // (Compact), and the sweep takes a step whenever a part's worth of bytes
@@ -1020,11 +1038,15 @@ size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t 
             {
                 fed = s.size();
                 sweep.Step(fed, false);
+                handOn(kHandOn);
             }
         }
     }
     sweep.Step(s.size(), true);
-    if (mendLineEnds)
+    handOn(0);
+    if (sink)
+        s.clear();
+    else if (mendLineEnds)
         s.swap(mended);
     else
         s.resize(sweep.End());

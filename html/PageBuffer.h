@@ -88,15 +88,28 @@ public:
     // result is CR LF (as HasOnlyCrLf answers) is found in the same sweep.
     // With mendLineEnds, every line end of the result is made CR LF in the
     // same sweep, as ToCrLf would make them afterwards.
+    //
+    // With sink as well (and mendLineEnds), the result is not kept: it is
+    // handed to sink a part at a time as the sweep makes it, each part while
+    // it is still in the processor's cache, and the text is left empty. A
+    // large page is then written to its file without being written whole
+    // into memory first.
+    class CSink
+    {
+    public:
+        virtual ~CSink() = default;
+        // The next bytes of the result.
+        virtual void Take(std::string_view bytes) = 0;
+    };
     size_t AppendRemovingInTurn(std::initializer_list<std::string_view> pieces,
                                 std::initializer_list<std::string_view> finds, bool* onlyCrLf = nullptr,
-                                bool mendLineEnds = false)
+                                bool mendLineEnds = false, CSink* sink = nullptr)
     {
-        return AppendRemovingInTurn(pieces.begin(), pieces.size(), finds, onlyCrLf, mendLineEnds);
+        return AppendRemovingInTurn(pieces.begin(), pieces.size(), finds, onlyCrLf, mendLineEnds, sink);
     }
     size_t AppendRemovingInTurn(const std::string_view* pieces, size_t count,
                                 std::initializer_list<std::string_view> finds, bool* onlyCrLf = nullptr,
-                                bool mendLineEnds = false);
+                                bool mendLineEnds = false, CSink* sink = nullptr);
 
 private:
     std::string m_Bytes;

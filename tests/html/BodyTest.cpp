@@ -160,6 +160,48 @@ TEST(FinalConversions, TypeAttributesAndAdjacentStyleBlocks)
     }
 }
 
+// The objects' rules and the layout joined in by the final conversions give
+// the document that copying them into it first gives: with rules that start
+// or end with a style block's end or start (which the removals join with the
+// tags around the rules), hold a type attribute or a lone line end at either
+// edge, and with the line ends mended or not, the beautifier on or off, for
+// the doctypes with different removals.
+TEST(FinalConversions, RulesJoinedLastGiveTheDocumentOfRulesCopiedFirst)
+{
+    const char* const kRules[] = {
+        "",
+        "a{}\r\n",
+        "</style>\r\n<style>\r\nb{}\r\n",
+        "c{}\r\n</style>\r\n<style type=\"text/css\">\r\n",
+        " type=\"text/css\"",
+        "text/css\"\r\nd{}\r\n</style>\r\n<style",
+        "\ne{}\n",
+        "f{}\r",
+        "\r\n</style>\r\n<style>\r",
+    };
+    auto document = [](const char* rules, int docType, bool mend, bool format, bool joinLast) {
+        s_ZIndex = 0;
+        CHtmlGenerator generator;
+        pagedoc::SetUpNewPage(generator);
+        generator.m_nDocType = docType;
+        generator.m_bFormatHTML = format;
+        generator.AddHTMLObject("<p>a</p>", wxRect(1, 2, 3, 4), "", "", -1, -1, true, false, "A", 100, true, "", "");
+        CPageTexts texts;
+        texts.m_strObjectCss.Append(std::string_view(rules));
+        texts.m_bMendLineEnds = mend;
+        texts.m_bJoinLayoutLast = joinLast;
+        texts.m_bJoinObjectCssLast = joinLast;
+        return Sections::Document(generator, nullptr, wxString(), texts);
+    };
+    for (const char* rules : kRules)
+        for (const int docType : {1, 3})
+            for (const bool mend : {false, true})
+                for (const bool format : {false, true})
+                    EXPECT_EQ(document(rules, docType, mend, format, true), document(rules, docType, mend, format, false))
+                        << "rules " << rules << ", doctype " << docType << (mend ? ", mended" : "")
+                        << (format ? ", formatted" : "");
+}
+
 TEST(FinalConversions, FontRewriteOfTheWholeDocument)
 {
     CHtmlGenerator generator;

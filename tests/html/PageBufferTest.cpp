@@ -265,6 +265,16 @@ TEST_P(PageBufferBlocks, SearchForSeveralNeedlesFindsTheEarliest)
 // stand across the parts the sweep works on.
 TEST_P(PageBufferBlocks, RemovalsInTurnMatchReplacingOneAfterAnother)
 {
+    // Style blocks to join, script types to remove and lone line ends,
+    // over more than a megabyte.
+    auto longPage = [] {
+        std::string text;
+        for (int block = 0; block < 1200; ++block)
+            text += "<style type=\"text/css\">\r\na{}\n</style>\r\n<style type=\"text/css\">\r\n" +
+                    std::string(900 + block % 7, 'x') + (block % 3 == 0 ? "\n" : "\r\n") +
+                    "<script type=\"text/javascript\">x</script>\r";
+        return text;
+    };
     auto reference = [](const std::string& text, const std::vector<std::string>& finds) {
         CPageBuffer buffer;
         buffer.Append(std::string_view(text));
@@ -283,15 +293,26 @@ TEST_P(PageBufferBlocks, RemovalsInTurnMatchReplacingOneAfterAnother)
         mendedBuffer.ToCrLf();
         const std::string& mended = mendedBuffer.Bytes();
         auto run = [&](CPageBuffer& buffer, std::initializer_list<std::string_view> pieces, bool* onlyCrLf,
-                       bool mend) {
+                       bool mend, CPageBuffer::CSink* sink) {
             switch (views.size())
             {
             case 1:
-                return buffer.AppendRemovingInTurn(pieces, {views[0]}, onlyCrLf, mend);
+                return buffer.AppendRemovingInTurn(pieces, {views[0]}, onlyCrLf, mend, sink);
             case 2:
-                return buffer.AppendRemovingInTurn(pieces, {views[0], views[1]}, onlyCrLf, mend);
+                return buffer.AppendRemovingInTurn(pieces, {views[0], views[1]}, onlyCrLf, mend, sink);
             default:
-                return buffer.AppendRemovingInTurn(pieces, {views[0], views[1], views[2]}, onlyCrLf, mend);
+                return buffer.AppendRemovingInTurn(pieces, {views[0], views[1], views[2]}, onlyCrLf, mend, sink);
+            }
+        };
+        // The result as a page file receives it, a part at a time.
+        struct SCollected : CPageBuffer::CSink
+        {
+            std::string m_Bytes;
+            size_t m_nParts = 0;
+            void Take(std::string_view bytes) override
+            {
+                m_Bytes.append(bytes.data(), bytes.size());
+                ++m_nParts;
             }
         };
         // The whole text in place, and the text as its own start and two
@@ -304,18 +325,34 @@ TEST_P(PageBufferBlocks, RemovalsInTurnMatchReplacingOneAfterAnother)
             {
                 if (second < first)
                     continue;
-                for (const bool mend : {false, true})
+                // Kept in the buffer, mended there, or mended and handed on
+                // (the buffer is then left empty).
+                for (const int way : {0, 1, 2})
                 {
+                    const bool mend = way != 0;
                     CPageBuffer buffer;
                     buffer.Append(std::string_view(text).substr(0, first));
                     const std::string middle = text.substr(first, second - first);
                     const std::string last = text.substr(second);
                     bool onlyCrLf = false;
-                    const size_t count = run(buffer, {middle, last}, &onlyCrLf, mend);
-                    ASSERT_EQ(buffer.Bytes(), mend ? mended : expected)
-                        << name << (mend ? " mended," : "") << " cut at " << first << ", " << second;
+                    SCollected sink;
+                    const size_t count = run(buffer, {middle, last}, &onlyCrLf, mend, way == 2 ? &sink : nullptr);
+                    CPageBuffer result;
+                    result.Append(std::string_view(way == 2 ? sink.m_Bytes : buffer.Bytes()));
+                    ASSERT_EQ(result.Bytes(), mend ? mended : expected)
+                        << name << (mend ? " mended," : "") << (way == 2 ? " handed on," : "") << " cut at "
+                        << first << ", " << second;
                     ASSERT_EQ(count, expectedCount) << name;
-                    ASSERT_EQ(onlyCrLf, buffer.HasOnlyCrLf()) << name;
+                    ASSERT_EQ(onlyCrLf, result.HasOnlyCrLf()) << name;
+                    if (way == 2)
+                    {
+                        ASSERT_TRUE(buffer.empty()) << name;
+                        // A page of megabytes is never held whole.
+                        if (mended.size() > 1024 * 1024)
+                        {
+                            ASSERT_GT(sink.m_nParts, 1u) << name;
+                        }
+                    }
                 }
             }
         }
@@ -339,6 +376,7 @@ TEST_P(PageBufferBlocks, RemovalsInTurnMatchReplacingOneAfterAnother)
          {"</style>\r\n<style type=\"text/css\">\r\n"}},
         {"empty text", "", page},
         {"an empty find is never found", "abc", {"", "b"}},
+        {"a page of megabytes with lone line ends", longPage(), page},
     };
     for (const SCase& c : cases)
         check(c.text, c.finds, c.name);
