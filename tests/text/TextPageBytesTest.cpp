@@ -289,6 +289,14 @@ TEST(TextPageBytes, BytesWrittenWhileThePageAsksAreThoseOfTheTextAsItIs)
             t.m_strBeforeTag = "<section>";
             t.m_strAfterTag = "</section>";
         },
+        // A line spacing the writer meets after a paragraph without one.
+        [](CWebText& t) {
+            wxRichTextAttr spaced = Aligned(wxTEXT_ALIGNMENT_LEFT);
+            spaced.SetLineSpacing(wxTEXT_ATTR_LINE_SPACING_HALF);
+            CBufferBuilder(t.GetBuffer())
+                .Paragraph({{"Read ", Font()}, {"more", Font() + LinkTo("https://example.com/?a=1&b=2", "_blank")}})
+                .Text("spaced", spaced);
+        },
     };
     for (size_t i = 0; i < std::size(texts); ++i)
     {
@@ -348,12 +356,19 @@ TEST(TextPageBytes, BytesOfManyTextsAreKeptApart)
         page.m_pItem->m_Page.m_arrObjects.push_back(text);
         texts.push_back(text);
     }
+    // Some texts end in a paragraph with a line spacing, which the writer
+    // meets after it wrote the paragraphs before: their bytes are dropped,
+    // and those of the texts around them are kept.
+    wxRichTextAttr spaced = Aligned(wxTEXT_ALIGNMENT_LEFT);
+    spaced.SetLineSpacing(wxTEXT_ATTR_LINE_SPACING_TWICE);
     for (size_t i = 0; i < texts.size(); ++i)
     {
         const size_t length = i % 50 == 7 ? 70000 : 20 + i % 300;
-        CBufferBuilder(texts[i]->GetBuffer())
-            .Paragraph({{wxString::Format("Text %d ", static_cast<int>(i)), Font() + Bold()},
-                        {wxString(static_cast<wchar_t>('a' + i % 26), length), Font("Arial", 12)}});
+        CBufferBuilder builder(texts[i]->GetBuffer());
+        builder.Paragraph({{wxString::Format("Text %d ", static_cast<int>(i)), Font() + Bold()},
+                           {wxString(static_cast<wchar_t>('a' + i % 26), length), Font("Arial", 12)}});
+        if (i % 13 == 5)
+            builder.Text("spaced", spaced);
     }
     std::vector<std::string> expected;
     for (CWebText* text : texts)
@@ -979,6 +994,8 @@ TEST(TextRunQuestions, AnswersAreThoseOfAWalkThroughEveryPart)
     wxRichTextAttr paragraphName = Aligned(wxTEXT_ALIGNMENT_LEFT);
     paragraphName.SetParagraphStyleName("Head('");
     const wxRichTextAttr boxLink = Font() + LinkTo("javascript:popupwnd('box.html')", "", "boxed");
+    wxRichTextAttr spacedParagraph = Aligned(wxTEXT_ALIGNMENT_LEFT);
+    spacedParagraph.SetLineSpacing(wxTEXT_ATTR_LINE_SPACING_TWICE);
     struct SCase
     {
         const char* name;
@@ -1012,6 +1029,18 @@ TEST(TextRunQuestions, AnswersAreThoseOfAWalkThroughEveryPart)
          {{"ShowObject('x')", Font()}},
          true,
          Aligned(wxTEXT_ALIGNMENT_LEFT)},
+        // The writer walks the runs while the paragraphs before have none.
+        {"a line spacing in the last paragraph",
+         {{{"see ", Font() + Named("Note")}, {"this", Font() + LinkTo("https://example.com/a", "_blank", "c")}},
+          {{"and ", Font()}, {"that", Font() + LinkTo("javascript:popupwnd('a.html')")}}},
+         {},
+         false,
+         spacedParagraph},
+        {"a line spacing in the last paragraph, a call before",
+         {{{"ShowObject('Text2')", Font()}}, {{"x", Font() + Named("Other")}}},
+         {},
+         false,
+         spacedParagraph},
     };
     const wxString asked[] = {"javascript:popupwnd(", "https://example.com/", "example.com/b", "box.html",
                               "javascript:displaylightbox("};
