@@ -339,6 +339,53 @@ TEST(TextPageBytes, BytesWrittenWhileThePageAsksAreThoseOfTheTextAsItIs)
     }
 }
 
+// The padding places the lines of a text written one block per line: in
+// every mode the text's HTML is what a writer set up with all of the
+// object's settings, its padding too, writes.
+TEST(TextPageBytes, TextsAreWrittenAsByAWriterWithTheirPadding)
+{
+    struct SCase
+    {
+        int mode;
+        int top;
+        int left;
+    };
+    const SCase cases[] = {{0, 0, 0}, {0, 7, 3}, {2, 0, 0}, {2, 9, 4}, {1, 0, 0}, {1, 7, 3}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.top) + " " + std::to_string(c.left));
+        CTextOnPage page(3);
+        CWebText& text = *page.m_pText;
+        CBufferBuilder(text.GetBuffer())
+            .Paragraph({{"small ", Font()}, {"large", Font("Arial", 20)}})
+            .Text("a second line that is long enough to wrap in the box of the text object");
+        text.m_nCompatibility = c.mode;
+        text.m_nPaddingTop = c.top;
+        text.m_nPaddingLeft = c.left;
+        text.m_nPaddingRight = c.left + 1;
+        text.m_nPaddingBottom = c.top + 1;
+        const wxString html = text.GetHTMLCode(false);
+
+        wxRichTextHTMLExHandler writer;
+        writer.SetFlags(wxRICHTEXT_HANDLER_NO_HEADER_FOOTER);
+        writer.m_pDoc = text.m_pDoc;
+        writer.m_nMode = c.mode;
+        writer.m_bDefragment = text.m_bDefragment;
+        writer.m_nPaddingLeft = text.m_nPaddingLeft;
+        writer.m_nPaddingTop = text.m_nPaddingTop;
+        writer.m_nPaddingRight = text.m_nPaddingRight;
+        writer.m_nPaddingBottom = text.m_nPaddingBottom;
+        writer.m_nDefaultAlignment = text.m_nHorizontalAlign;
+        writer.m_bHTML5 = true;
+        EXPECT_EQ(html, writer.SaveToString(&text.GetBuffer()));
+        CWebText::CRunSummaryScope runs;
+        text.MayHoldScriptCall();
+        CPageBuffer appended;
+        text.AppendHTMLCode(appended);
+        EXPECT_EQ(appended.Bytes(), CPageBuffer(html).Bytes());
+    }
+}
+
 // Many texts asked about in one generation, short and long (longer than
 // the room the bytes are kept in), each written after all were asked.
 TEST(TextPageBytes, BytesOfManyTextsAreKeptApart)
