@@ -1123,6 +1123,78 @@ TEST(TextRunQuestions, AnswersAreThoseOfAWalkThroughEveryPart)
     }
 }
 
+// The page's questions about a run's stored link, of every length from
+// empty to longer than most, with and without a target, title and class,
+// script calls and the script scheme at every place, are answered by the
+// link's fields: the address up to the first separator, the class after
+// the third, a call's opening anywhere in the stored text.
+TEST(TextRunQuestions, LinkQuestionsAreThoseOfTheStoredLinksFields)
+{
+    const wxString separator(CRichTextLink::Separator);
+    const auto join = [&separator](const std::vector<wxString>& fields) {
+        wxString stored;
+        for (size_t i = 0; i < fields.size(); ++i)
+            stored += (i == 0 ? wxString() : separator) + fields[i];
+        return stored;
+    };
+    std::vector<wxString> links;
+    for (size_t k = 0; k <= 48; ++k)
+    {
+        const wxString pad(static_cast<wchar_t>('a' + k % 26), k);
+        for (const wxString& address :
+             {wxString("https://e.com/") + pad, wxString("javascript:popupwnd('p.html')") + pad, pad,
+              pad + wxString("javascript:x"), wxString("x:") + pad, pad + "('"})
+        {
+            links.push_back(address);
+            links.push_back(join({address, "_blank"}));
+            links.push_back(join({address, "", "Title"}));
+            links.push_back(join({address, "_top", "Ti('tle", "c"}));
+            links.push_back(join({address, "", "", "cls"}));
+            links.push_back(join({address, "", "", ""}));
+            links.push_back(join({address, "", "", "", "more"}));
+            links.push_back(join({"", "_blank", "", "c"}) + pad);
+            links.push_back(separator + address);
+        }
+    }
+    const wxString asked[] = {"javascript:popupwnd(", "javascript:", "https://e.com/", "x:", "('"};
+    for (const wxString& stored : links)
+    {
+        SCOPED_TRACE(std::string(stored.utf8_str()));
+        CTextOnPage page(3);
+        CWebText& text = *page.m_pText;
+        wxRichTextAttr link = Font();
+        link.SetURL(stored);
+        CBufferBuilder(text.GetBuffer()).Paragraph({{"see ", Font()}, {"here", link}});
+
+        const size_t first = stored.find(separator);
+        const size_t addressLength = first == wxString::npos ? stored.length() : first;
+        std::vector<wxString> fields;
+        for (size_t from = 0;;)
+        {
+            const size_t end = stored.find(separator, from);
+            fields.push_back(stored.substr(from, end == wxString::npos ? wxString::npos : end - from));
+            if (end == wxString::npos)
+                break;
+            from = end + 1;
+        }
+        // The class field holds at least its first character.
+        const bool linkClass = fields.size() >= 4 && !fields[3].empty();
+
+        CWebText::CRunSummaryScope runs;
+        EXPECT_EQ(text.MayHoldScriptCall(), stored.Contains(wxS("('")));
+        for (const wxString& question : asked)
+        {
+            SCOPED_TRACE(std::string(question.utf8_str()));
+            const size_t at = stored.find(question);
+            const bool expected = addressLength != 0 && at != wxString::npos && at + question.length() <= addressLength;
+            EXPECT_EQ(text.IncludePopupScript(question), expected);
+        }
+        wxArrayString classes;
+        text.GetLinkClasses(classes);
+        EXPECT_EQ(!classes.empty(), linkClass && addressLength != 0) << classes.size();
+    }
+}
+
 // Whether a text has line spacing, asked while its page is generated,
 // against the paragraphs' combined attributes: the basic style's spacing,
 // each paragraph's own over it. A breakpoint loaded meanwhile has the
