@@ -224,10 +224,14 @@ constexpr size_t kScriptSchemeLength = sizeof(kScriptScheme) / sizeof(kScriptSch
 
 // Whether the length characters at text hold kScriptScheme: a ":" after
 // the scheme's name, the addresses of most links holding one ":" or two.
+// A ":" before the scheme's whole name cannot end it: the search starts
+// after the place of the scheme colon of most addresses ("https:").
 bool HoldsScriptScheme(const wchar_t* text, size_t length)
 {
     constexpr size_t kName = kScriptSchemeLength - 1;
-    for (const wchar_t* colon = std::wmemchr(text, ':', length); colon;
+    if (length <= kName)
+        return false;
+    for (const wchar_t* colon = std::wmemchr(text + kName, ':', length - kName); colon;
          colon = std::wmemchr(colon + 1, ':', length - static_cast<size_t>(colon + 1 - text)))
     {
         const size_t at = static_cast<size_t>(colon - text);
