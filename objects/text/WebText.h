@@ -208,6 +208,14 @@ public:
     int m_nOverflow;             // 0 none, 1 hidden, 2 scroll, 3 auto
     int m_nCompatibility;        // writer mode: 0 default, 1 optimized lines, 2 line heights
     bool m_bDefragment;          // merge runs of equal formatting when editing ends
+private:
+    // The summary of the runs (see RunSummary), beside the settings the
+    // page reads with it for each text.
+    struct SRunSummary;
+    std::unique_ptr<SRunSummary> m_pRunSummary;
+    unsigned m_nRunSummaryPass = 0;
+
+public:
     int m_nContentHeight;        // laid-out text plus top and bottom padding
     // The next paint applies the rectangle once more through MoveTo (set at
     // construction, after loading, by Initialize and when editing ends).
@@ -330,8 +338,6 @@ private:
     const SRunSummary& RunSummary();
     // RunSummary when the one kept is not of the pass alive.
     const SRunSummary& MakeRunSummary(unsigned pass);
-    std::unique_ptr<SRunSummary> m_pRunSummary;
-    unsigned m_nRunSummaryPass = 0;
     // The page bytes the summary of this pass kept, when they were written
     // in mode with the settings the writer has now; else empty (and null).
     const char* KeptHtml(int mode, size_t& length, bool& fileLink);
