@@ -577,20 +577,24 @@ const CWebText::SRunSummary& CWebText::MakeRunSummary(unsigned pass)
         writer.SaveToBuffer(&buffer, store);
         writer.m_pPartObserver = nullptr;
         writer.DeleteTemporaryImages();
-        if (!walk.m_bStopped)
+        const size_t length = store.size() - at;
+        // (Offsets and lengths of a page's texts are far below 4 GiB; a
+        // text beyond is written again in the object pass.)
+        constexpr size_t kMost = UINT32_MAX;
+        if (!walk.m_bStopped && block <= kMost && at <= kMost && length <= kMost)
         {
             summary.m_bMayHoldCall = summary.m_bMayHoldCall || writer.MayHoldCallOpening();
             summary.m_bHtmlKept = true;
-            summary.m_nHtmlBlock = block;
-            summary.m_nHtmlAt = at;
-            summary.m_nHtmlLength = store.size() - at;
+            summary.m_nHtmlBlock = static_cast<std::uint32_t>(block);
+            summary.m_nHtmlAt = static_cast<std::uint32_t>(at);
+            summary.m_nHtmlLength = static_cast<std::uint32_t>(length);
             summary.m_bHtmlFileLink = writer.MayHoldFileLink();
             summary.m_HtmlSettings = settings;
             m_nRunSummaryPass = pass;
             return summary;
         }
-        // A paragraph has a line spacing: nothing is kept, and the runs
-        // are looked at on their own.
+        // A paragraph has a line spacing (or the bytes are beyond what is
+        // kept): nothing is kept, and the runs are looked at on their own.
         store.Bytes().resize(at);
         summary.m_Links.clear();
         summary.m_Styles.clear();
