@@ -982,12 +982,16 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
         wxRichTextParagraph* paragraph = child->GetClassInfo() == wxCLASSINFO(wxRichTextParagraph)
                                              ? static_cast<wxRichTextParagraph*>(child)
                                              : wxDynamicCast(child, wxRichTextParagraph);
-        if (m_nMode != 1 && m_pPartObserver)
-            m_pPartObserver->OnBufferChild(child, paragraph);
         if (!paragraph)
+        {
+            if (m_nMode != 1 && m_pPartObserver)
+                m_pPartObserver->OnBufferChild(child);
             continue;
+        }
         if (m_nMode != 1)
         {
+            if (m_pPartObserver && !m_pPartObserver->OnParagraph(paragraph))
+                break;
             m_pParagraph = paragraph;
             m_RunBase.reset();
             // The paragraph's combined attributes are the basic style's with
@@ -1030,7 +1034,10 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
-                wxRichTextPlainText* run = PlainTextRun(child->GetData());
+                wxRichTextObject* const object = child->GetData();
+                wxRichTextPlainText* run = PlainTextRun(object);
+                if (m_pPartObserver)
+                    m_pPartObserver->OnParagraphPart(object, run);
                 if (run && !run->GetText().empty())
                 {
                     const wxRichTextLine* line =
@@ -1038,7 +1045,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
                     AddRunPart(parts, baseFormat, nullptr, run, run->GetText(), true, line);
                     content = true;
                 }
-                else if (IsImageContent(child->GetData()))
+                else if (IsImageContent(object))
                 {
                     content = true;
                 }

@@ -180,17 +180,23 @@ class CStyle;
 bool HoldsCallOpening(const wxString& text);
 
 // Told of the parts of a buffer as a save walks them, so that a caller who
-// has to look at every part does it in the same walk as the writing (the
-// parts it looks at are those the save takes next). Only the saves of one
-// block per paragraph (layout modes 0 and 2) tell.
+// has to look at every part does it in the same walk as the writing: each
+// part is told as the save takes it, and is looked at by both while it is
+// at hand. Only the saves of one block per paragraph (layout modes 0 and 2)
+// tell.
 class CRichTextPartObserver
 {
 public:
     virtual ~CRichTextPartObserver() = default;
-    // Each child of the buffer, in order, before it is written; paragraph
-    // is the child as a paragraph, or null when it is none (and is not
-    // written).
-    virtual void OnBufferChild(wxRichTextObject* child, wxRichTextParagraph* paragraph) = 0;
+    // Each child of the buffer that is no paragraph (and is not written),
+    // in order among the paragraphs.
+    virtual void OnBufferChild(wxRichTextObject* child) = 0;
+    // Each paragraph of the buffer, before its parts; false stops the save
+    // there, its output left unfinished.
+    virtual bool OnParagraph(wxRichTextParagraph* paragraph) = 0;
+    // Each part of that paragraph, in order, as the save takes it; run is
+    // the part as a plain-text run, or null when it is none.
+    virtual void OnParagraphPart(wxRichTextObject* part, wxRichTextPlainText* run) = 0;
 };
 
 class wxRichTextHTMLExHandler : public wxRichTextFileHandler

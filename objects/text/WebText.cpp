@@ -1058,10 +1058,16 @@ CWebText::SWriterSettings CWebText::WriterSettings(int mode)
     settings.m_pDoc = m_pDoc;
     settings.m_nMode = mode;
     settings.m_bDefragment = m_bDefragment;
-    settings.m_nPaddingLeft = m_nPaddingLeft;
-    settings.m_nPaddingTop = m_nPaddingTop;
-    settings.m_nPaddingRight = m_nPaddingRight;
-    settings.m_nPaddingBottom = m_nPaddingBottom;
+    // Only lines placed one by one (mode 1) are placed by the padding: the
+    // other modes' writers are set up without it, and so are told the same
+    // without a look at it.
+    if (mode == 1)
+    {
+        settings.m_nPaddingLeft = m_nPaddingLeft;
+        settings.m_nPaddingTop = m_nPaddingTop;
+        settings.m_nPaddingRight = m_nPaddingRight;
+        settings.m_nPaddingBottom = m_nPaddingBottom;
+    }
     settings.m_nDefaultAlignment = m_nHorizontalAlign;
     settings.m_bHTML5 = UseHTML5();
     settings.m_bRightToLeft = m_pPageItem && m_pPageItem->m_Page.m_nTextDirection == 1;

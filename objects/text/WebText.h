@@ -33,6 +33,7 @@
 #include <wx/image.h>
 #include <wx/richtext/richtextbuffer.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -208,6 +209,14 @@ public:
     int m_nOverflow;             // 0 none, 1 hidden, 2 scroll, 3 auto
     int m_nCompatibility;        // writer mode: 0 default, 1 optimized lines, 2 line heights
     bool m_bDefragment;          // merge runs of equal formatting when editing ends
+private:
+    // The summary of the runs (see RunSummary), beside the settings the
+    // page reads with it for each text.
+    struct SRunSummary;
+    std::unique_ptr<SRunSummary> m_pRunSummary;
+    unsigned m_nRunSummaryPass = 0;
+
+public:
     int m_nContentHeight;        // laid-out text plus top and bottom padding
     // The next paint applies the rectangle once more through MoveTo (set at
     // construction, after loading, by Initialize and when editing ends).
@@ -294,9 +303,22 @@ private:
     };
     SWriterSettings WriterSettings(int mode);
 
-    // What one walk through the runs finds.
-    struct SRunSummary
+    // What one walk through the runs finds. What the object pass reads of
+    // it comes first, in one line of memory of its own (the object pass
+    // comes long after the walk, when the rest is no longer at hand).
+    struct alignas(64) SRunSummary
     {
+        bool m_bLineSpacing = false;           // as HasLineSpacing
+        // The text's page bytes, written in the same walk while its page
+        // is generated (see RunSummary), with the settings of the writer
+        // they were written with; kept in the store of the pass.
+        bool m_bHtmlKept = false;
+        bool m_bHtmlFileLink = false; // the writer's MayHoldFileLink
+        std::uint32_t m_nHtmlBlock = 0;  // the store's block that holds them
+        std::uint32_t m_nHtmlAt = 0;     // where they start in it
+        std::uint32_t m_nHtmlLength = 0;
+        SWriterSettings m_HtmlSettings;
+
         struct SLink
         {
             const wxString* m_pStored; // the stored link of a link run
@@ -307,16 +329,6 @@ private:
         bool m_bLinkClass = false;             // some part carries a link with a class
         bool m_bMayHoldCall = false;           // some part may hold a script call
         bool m_bScriptLink = false;            // some address of m_Links holds "javascript:"
-        bool m_bLineSpacing = false;           // as HasLineSpacing
-        // The text's page bytes, written in the same walk while its page
-        // is generated (see RunSummary), with the settings of the writer
-        // they were written with; kept in the store of the pass.
-        bool m_bHtmlKept = false;
-        size_t m_nHtmlBlock = 0;  // the store's block that holds them
-        size_t m_nHtmlAt = 0;     // where they start in it
-        size_t m_nHtmlLength = 0;
-        bool m_bHtmlFileLink = false; // the writer's MayHoldFileLink
-        SWriterSettings m_HtmlSettings;
     };
     // The walk through the runs that makes the summary.
     struct SRunWalk;
@@ -330,8 +342,6 @@ private:
     const SRunSummary& RunSummary();
     // RunSummary when the one kept is not of the pass alive.
     const SRunSummary& MakeRunSummary(unsigned pass);
-    std::unique_ptr<SRunSummary> m_pRunSummary;
-    unsigned m_nRunSummaryPass = 0;
     // The page bytes the summary of this pass kept, when they were written
     // in mode with the settings the writer has now; else empty (and null).
     const char* KeptHtml(int mode, size_t& length, bool& fileLink);

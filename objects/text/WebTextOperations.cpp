@@ -224,10 +224,14 @@ constexpr size_t kScriptSchemeLength = sizeof(kScriptScheme) / sizeof(kScriptSch
 
 // Whether the length characters at text hold kScriptScheme: a ":" after
 // the scheme's name, the addresses of most links holding one ":" or two.
+// A ":" before the scheme's whole name cannot end it: the search starts
+// after the place of the scheme colon of most addresses ("https:").
 bool HoldsScriptScheme(const wchar_t* text, size_t length)
 {
     constexpr size_t kName = kScriptSchemeLength - 1;
-    for (const wchar_t* colon = std::wmemchr(text, ':', length); colon;
+    if (length <= kName)
+        return false;
+    for (const wchar_t* colon = std::wmemchr(text + kName, ':', length - kName); colon;
          colon = std::wmemchr(colon + 1, ':', length - static_cast<size_t>(colon + 1 - text)))
     {
         const size_t at = static_cast<size_t>(colon - text);
@@ -386,7 +390,8 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
     // What every part's own attributes say; linkClass: whether a link
     // they carry has a class is told here too; face: whether their face
     // counts for the calls.
-    void Attributes(const wxRichTextAttr& attributes, bool linkClass = true, bool face = true)
+    __attribute__((always_inline)) void Attributes(const wxRichTextAttr& attributes, bool linkClass = true,
+                                                   bool face = true)
     {
         // Most parts carry no link and no name but a face: told by
         // their flags before anything is looked into.
@@ -402,7 +407,7 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
     // The link of a run, read in one look along its fields: the address up
     // to the first separator, the class after the third. listed: the run
     // is one whose link the page asks about.
-    void Link(const wxRichTextAttr& attributes, bool listed)
+    __attribute__((noinline)) void Link(const wxRichTextAttr& attributes, bool listed)
     {
         const wxString& stored = attributes.GetURL();
         const wchar_t* const chars = stored.wx_str();
@@ -420,7 +425,8 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
     }
     // A text run; ofParagraph: it stands in a paragraph directly in the
     // buffer.
-    void Run(wxRichTextPlainText* run, bool ofParagraph)
+    // (Inline: the writer tells every run.)
+    __attribute__((always_inline)) void Run(wxRichTextPlainText* run, bool ofParagraph)
     {
         const wxRichTextAttr& attributes = run->GetAttributes();
         // A run's link is read in one look along its fields below.
@@ -499,20 +505,31 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
     }
 
     // The same told by the writer as it walks the buffer (after the
-    // buffer's own attributes): a paragraph as Visit takes one, its parts
-    // each by Part, just before the writer takes them; any other child by
-    // Visit.
-    void OnBufferChild(wxRichTextObject* child, wxRichTextParagraph* paragraph) override
+    // buffer's own attributes), each part as the writer takes it, so that
+    // the runs are walked once. A paragraph with a line spacing stops the
+    // writer: such a text is written one block per line (see
+    // MakeRunSummary).
+    wxRichTextBuffer* m_pBuffer = nullptr;
+    bool m_bStopped = false;
+    void OnBufferChild(wxRichTextObject* child) override { Visit(child, ERole::Other, false); }
+    bool OnParagraph(wxRichTextParagraph* paragraph) override
     {
-        if (!paragraph)
+        if (ParagraphHasLineSpacing(*m_pBuffer, paragraph))
         {
-            Visit(child, ERole::Other, false);
-            return;
+            m_bStopped = true;
+            return false;
         }
         Attributes(paragraph->GetAttributes());
-        for (wxRichTextObjectList::compatibility_iterator node = paragraph->GetChildren().GetFirst(); node;
-             node = node->GetNext())
-            Part(node->GetData());
+        return true;
+    }
+    void OnParagraphPart(wxRichTextObject* part, wxRichTextPlainText* run) override
+    {
+        // As Part takes it: a run of another class than the toolkit's own
+        // is a run all the same.
+        if (run)
+            Run(run, true);
+        else
+            Visit(part, ERole::Other, true);
     }
 };
 
@@ -543,44 +560,48 @@ const CWebText::SRunSummary& CWebText::MakeRunSummary(unsigned pass)
     SRunWalk walk(summary);
     wxRichTextBuffer& buffer = GetBuffer();
     // While a page is generated, a text it writes as HTML one block per
-    // paragraph (the spacing of its paragraphs says which way) is written
-    // now, and its runs are looked at as the writer takes them.
-    if (pass != 0 && !m_bPublishAsImage && GetClassInfo() == wxCLASSINFO(CWebText))
+    // paragraph (the spacing of its paragraphs says which way: the walk
+    // tells as it meets the paragraphs) is written now, and its runs are
+    // looked at as the writer takes them.
+    if (pass != 0 && !m_bPublishAsImage && m_nCompatibility == 0 && GetClassInfo() == wxCLASSINFO(CWebText))
     {
-        for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
-             node = node->GetNext())
+        walk.Attributes(buffer.GetAttributes());
+        const SWriterSettings settings = WriterSettings(0);
+        wxRichTextHTMLExHandler& writer = Writer(settings);
+        size_t block = 0;
+        CPageBuffer& store = t_KeptHtml.Current(block);
+        const size_t at = store.size();
+        writer.m_pPartObserver = &walk;
+        walk.m_bWriterLooks = true;
+        walk.m_pBuffer = &buffer;
+        writer.SaveToBuffer(&buffer, store);
+        writer.m_pPartObserver = nullptr;
+        writer.DeleteTemporaryImages();
+        const size_t length = store.size() - at;
+        // (Offsets and lengths of a page's texts are far below 4 GiB; a
+        // text beyond is written again in the object pass.)
+        constexpr size_t kMost = UINT32_MAX;
+        if (!walk.m_bStopped && block <= kMost && at <= kMost && length <= kMost)
         {
-            wxRichTextParagraph* const paragraph = RunObjectAs<wxRichTextParagraph>(node->GetData());
-            if (paragraph && ParagraphHasLineSpacing(buffer, paragraph))
-            {
-                summary.m_bLineSpacing = true;
-                break;
-            }
-        }
-        if (!summary.m_bLineSpacing && m_nCompatibility == 0)
-        {
-            walk.Attributes(buffer.GetAttributes());
-            const SWriterSettings settings = WriterSettings(0);
-            wxRichTextHTMLExHandler& writer = Writer(settings);
-            size_t block = 0;
-            CPageBuffer& store = t_KeptHtml.Current(block);
-            const size_t at = store.size();
-            writer.m_pPartObserver = &walk;
-            walk.m_bWriterLooks = true;
-            writer.SaveToBuffer(&buffer, store);
-            writer.m_pPartObserver = nullptr;
             summary.m_bMayHoldCall = summary.m_bMayHoldCall || writer.MayHoldCallOpening();
-            writer.DeleteTemporaryImages();
             summary.m_bHtmlKept = true;
-            summary.m_nHtmlBlock = block;
-            summary.m_nHtmlAt = at;
-            summary.m_nHtmlLength = store.size() - at;
+            summary.m_nHtmlBlock = static_cast<std::uint32_t>(block);
+            summary.m_nHtmlAt = static_cast<std::uint32_t>(at);
+            summary.m_nHtmlLength = static_cast<std::uint32_t>(length);
             summary.m_bHtmlFileLink = writer.MayHoldFileLink();
             summary.m_HtmlSettings = settings;
             m_nRunSummaryPass = pass;
             return summary;
         }
-        summary.m_bLineSpacing = false;
+        // A paragraph has a line spacing (or the bytes are beyond what is
+        // kept): nothing is kept, and the runs are looked at on their own.
+        store.Bytes().resize(at);
+        summary.m_Links.clear();
+        summary.m_Styles.clear();
+        summary.m_bLinkClass = false;
+        summary.m_bMayHoldCall = false;
+        summary.m_bScriptLink = false;
+        walk.m_bWriterLooks = false;
     }
     walk.Buffer(buffer);
     m_nRunSummaryPass = pass;

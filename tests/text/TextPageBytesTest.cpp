@@ -289,6 +289,14 @@ TEST(TextPageBytes, BytesWrittenWhileThePageAsksAreThoseOfTheTextAsItIs)
             t.m_strBeforeTag = "<section>";
             t.m_strAfterTag = "</section>";
         },
+        // A line spacing the writer meets after a paragraph without one.
+        [](CWebText& t) {
+            wxRichTextAttr spaced = Aligned(wxTEXT_ALIGNMENT_LEFT);
+            spaced.SetLineSpacing(wxTEXT_ATTR_LINE_SPACING_HALF);
+            CBufferBuilder(t.GetBuffer())
+                .Paragraph({{"Read ", Font()}, {"more", Font() + LinkTo("https://example.com/?a=1&b=2", "_blank")}})
+                .Text("spaced", spaced);
+        },
     };
     for (size_t i = 0; i < std::size(texts); ++i)
     {
@@ -331,6 +339,53 @@ TEST(TextPageBytes, BytesWrittenWhileThePageAsksAreThoseOfTheTextAsItIs)
     }
 }
 
+// The padding places the lines of a text written one block per line: in
+// every mode the text's HTML is what a writer set up with all of the
+// object's settings, its padding too, writes.
+TEST(TextPageBytes, TextsAreWrittenAsByAWriterWithTheirPadding)
+{
+    struct SCase
+    {
+        int mode;
+        int top;
+        int left;
+    };
+    const SCase cases[] = {{0, 0, 0}, {0, 7, 3}, {2, 0, 0}, {2, 9, 4}, {1, 0, 0}, {1, 7, 3}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.top) + " " + std::to_string(c.left));
+        CTextOnPage page(3);
+        CWebText& text = *page.m_pText;
+        CBufferBuilder(text.GetBuffer())
+            .Paragraph({{"small ", Font()}, {"large", Font("Arial", 20)}})
+            .Text("a second line that is long enough to wrap in the box of the text object");
+        text.m_nCompatibility = c.mode;
+        text.m_nPaddingTop = c.top;
+        text.m_nPaddingLeft = c.left;
+        text.m_nPaddingRight = c.left + 1;
+        text.m_nPaddingBottom = c.top + 1;
+        const wxString html = text.GetHTMLCode(false);
+
+        wxRichTextHTMLExHandler writer;
+        writer.SetFlags(wxRICHTEXT_HANDLER_NO_HEADER_FOOTER);
+        writer.m_pDoc = text.m_pDoc;
+        writer.m_nMode = c.mode;
+        writer.m_bDefragment = text.m_bDefragment;
+        writer.m_nPaddingLeft = text.m_nPaddingLeft;
+        writer.m_nPaddingTop = text.m_nPaddingTop;
+        writer.m_nPaddingRight = text.m_nPaddingRight;
+        writer.m_nPaddingBottom = text.m_nPaddingBottom;
+        writer.m_nDefaultAlignment = text.m_nHorizontalAlign;
+        writer.m_bHTML5 = true;
+        EXPECT_EQ(html, writer.SaveToString(&text.GetBuffer()));
+        CWebText::CRunSummaryScope runs;
+        text.MayHoldScriptCall();
+        CPageBuffer appended;
+        text.AppendHTMLCode(appended);
+        EXPECT_EQ(appended.Bytes(), CPageBuffer(html).Bytes());
+    }
+}
+
 // Many texts asked about in one generation, short and long (longer than
 // the room the bytes are kept in), each written after all were asked.
 TEST(TextPageBytes, BytesOfManyTextsAreKeptApart)
@@ -348,12 +403,19 @@ TEST(TextPageBytes, BytesOfManyTextsAreKeptApart)
         page.m_pItem->m_Page.m_arrObjects.push_back(text);
         texts.push_back(text);
     }
+    // Some texts end in a paragraph with a line spacing, which the writer
+    // meets after it wrote the paragraphs before: their bytes are dropped,
+    // and those of the texts around them are kept.
+    wxRichTextAttr spaced = Aligned(wxTEXT_ALIGNMENT_LEFT);
+    spaced.SetLineSpacing(wxTEXT_ATTR_LINE_SPACING_TWICE);
     for (size_t i = 0; i < texts.size(); ++i)
     {
         const size_t length = i % 50 == 7 ? 70000 : 20 + i % 300;
-        CBufferBuilder(texts[i]->GetBuffer())
-            .Paragraph({{wxString::Format("Text %d ", static_cast<int>(i)), Font() + Bold()},
-                        {wxString(static_cast<wchar_t>('a' + i % 26), length), Font("Arial", 12)}});
+        CBufferBuilder builder(texts[i]->GetBuffer());
+        builder.Paragraph({{wxString::Format("Text %d ", static_cast<int>(i)), Font() + Bold()},
+                           {wxString(static_cast<wchar_t>('a' + i % 26), length), Font("Arial", 12)}});
+        if (i % 13 == 5)
+            builder.Text("spaced", spaced);
     }
     std::vector<std::string> expected;
     for (CWebText* text : texts)
@@ -979,6 +1041,8 @@ TEST(TextRunQuestions, AnswersAreThoseOfAWalkThroughEveryPart)
     wxRichTextAttr paragraphName = Aligned(wxTEXT_ALIGNMENT_LEFT);
     paragraphName.SetParagraphStyleName("Head('");
     const wxRichTextAttr boxLink = Font() + LinkTo("javascript:popupwnd('box.html')", "", "boxed");
+    wxRichTextAttr spacedParagraph = Aligned(wxTEXT_ALIGNMENT_LEFT);
+    spacedParagraph.SetLineSpacing(wxTEXT_ATTR_LINE_SPACING_TWICE);
     struct SCase
     {
         const char* name;
@@ -1012,6 +1076,18 @@ TEST(TextRunQuestions, AnswersAreThoseOfAWalkThroughEveryPart)
          {{"ShowObject('x')", Font()}},
          true,
          Aligned(wxTEXT_ALIGNMENT_LEFT)},
+        // The writer walks the runs while the paragraphs before have none.
+        {"a line spacing in the last paragraph",
+         {{{"see ", Font() + Named("Note")}, {"this", Font() + LinkTo("https://example.com/a", "_blank", "c")}},
+          {{"and ", Font()}, {"that", Font() + LinkTo("javascript:popupwnd('a.html')")}}},
+         {},
+         false,
+         spacedParagraph},
+        {"a line spacing in the last paragraph, a call before",
+         {{{"ShowObject('Text2')", Font()}}, {{"x", Font() + Named("Other")}}},
+         {},
+         false,
+         spacedParagraph},
     };
     const wxString asked[] = {"javascript:popupwnd(", "https://example.com/", "example.com/b", "box.html",
                               "javascript:displaylightbox("};
@@ -1044,6 +1120,78 @@ TEST(TextRunQuestions, AnswersAreThoseOfAWalkThroughEveryPart)
                 found = found || address.Contains(question);
             EXPECT_EQ(text.IncludePopupScript(question), found);
         }
+    }
+}
+
+// The page's questions about a run's stored link, of every length from
+// empty to longer than most, with and without a target, title and class,
+// script calls and the script scheme at every place, are answered by the
+// link's fields: the address up to the first separator, the class after
+// the third, a call's opening anywhere in the stored text.
+TEST(TextRunQuestions, LinkQuestionsAreThoseOfTheStoredLinksFields)
+{
+    const wxString separator(CRichTextLink::Separator);
+    const auto join = [&separator](const std::vector<wxString>& fields) {
+        wxString stored;
+        for (size_t i = 0; i < fields.size(); ++i)
+            stored += (i == 0 ? wxString() : separator) + fields[i];
+        return stored;
+    };
+    std::vector<wxString> links;
+    for (size_t k = 0; k <= 48; ++k)
+    {
+        const wxString pad(static_cast<wchar_t>('a' + k % 26), k);
+        for (const wxString& address :
+             {wxString("https://e.com/") + pad, wxString("javascript:popupwnd('p.html')") + pad, pad,
+              pad + wxString("javascript:x"), wxString("x:") + pad, pad + "('"})
+        {
+            links.push_back(address);
+            links.push_back(join({address, "_blank"}));
+            links.push_back(join({address, "", "Title"}));
+            links.push_back(join({address, "_top", "Ti('tle", "c"}));
+            links.push_back(join({address, "", "", "cls"}));
+            links.push_back(join({address, "", "", ""}));
+            links.push_back(join({address, "", "", "", "more"}));
+            links.push_back(join({"", "_blank", "", "c"}) + pad);
+            links.push_back(separator + address);
+        }
+    }
+    const wxString asked[] = {"javascript:popupwnd(", "javascript:", "https://e.com/", "x:", "('"};
+    for (const wxString& stored : links)
+    {
+        SCOPED_TRACE(std::string(stored.utf8_str()));
+        CTextOnPage page(3);
+        CWebText& text = *page.m_pText;
+        wxRichTextAttr link = Font();
+        link.SetURL(stored);
+        CBufferBuilder(text.GetBuffer()).Paragraph({{"see ", Font()}, {"here", link}});
+
+        const size_t first = stored.find(separator);
+        const size_t addressLength = first == wxString::npos ? stored.length() : first;
+        std::vector<wxString> fields;
+        for (size_t from = 0;;)
+        {
+            const size_t end = stored.find(separator, from);
+            fields.push_back(stored.substr(from, end == wxString::npos ? wxString::npos : end - from));
+            if (end == wxString::npos)
+                break;
+            from = end + 1;
+        }
+        // The class field holds at least its first character.
+        const bool linkClass = fields.size() >= 4 && !fields[3].empty();
+
+        CWebText::CRunSummaryScope runs;
+        EXPECT_EQ(text.MayHoldScriptCall(), stored.Contains(wxS("('")));
+        for (const wxString& question : asked)
+        {
+            SCOPED_TRACE(std::string(question.utf8_str()));
+            const size_t at = stored.find(question);
+            const bool expected = addressLength != 0 && at != wxString::npos && at + question.length() <= addressLength;
+            EXPECT_EQ(text.IncludePopupScript(question), expected);
+        }
+        wxArrayString classes;
+        text.GetLinkClasses(classes);
+        EXPECT_EQ(!classes.empty(), linkClass && addressLength != 0) << classes.size();
     }
 }
 
