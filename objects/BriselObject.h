@@ -399,6 +399,8 @@ public:
     bool m_bResponsive;
     bool m_bIncludeVisibility;
     bool m_bLocked;
+    bool m_bTransparent;
+    int m_nFillType;            // FillSolid ... FillEmpty
     int m_nBorderStyle;         // 0 no border
     int m_nBorderWidth;         // stored by each kind
     int m_nBorderRadius;
@@ -410,6 +412,9 @@ public:
     int m_nMarginTop;
     int m_nMarginRight;
     int m_nMarginBottom;
+    int m_nShadowBlur;
+    int m_nShadowOffsetX;
+    int m_nShadowOffsetY;
     // What the merge into a master page added to the object's position while
     // the page is generated; (0, 0) otherwise.
     wxPoint m_ptMergeOffset = wxPoint(0, 0);
@@ -428,9 +433,7 @@ public:
     // Fill and background.
     wxColour m_colFill;
     wxColour m_colFill2;        // second colour of a two-colour gradient
-    bool m_bTransparent;
     bool m_bColorBehindImage;
-    int m_nFillType;            // FillSolid ... FillEmpty
     int m_nImageRepeat;         // 0 repeat, 1 repeat-x, 2 repeat-y, 3 no-repeat
     int m_nImageHorizontalPos;  // 0 left, 1 center, 2 right
     int m_nImageVerticalPos;    // 0 top, 1 center, 2 bottom
@@ -442,9 +445,6 @@ public:
     wxString m_strGradientName; // named gradient of the application
 
     // Shadow and text.
-    int m_nShadowBlur;
-    int m_nShadowOffsetX;
-    int m_nShadowOffsetY;
     int m_nShadowOpacity;       // 50 is full strength; stored by the kinds that use it
     wxColour m_colShadow;
     wxColour m_colImageShadow;  // drop shadow of image-like kinds
