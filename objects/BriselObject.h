@@ -386,6 +386,7 @@ public:
     CBriselDoc* m_pDoc = nullptr;
     CBriselPageItem* m_pPageItem = nullptr;
     wxString m_strID;   // the object's name and element id
+    wxString m_strStyle;        // name of the site style applied
     int m_nObjectID;    // unique on its page
     int m_nContainerID; // object id of the container, -1 for none
     int m_nGroupID;     // -1 for none
@@ -423,8 +424,7 @@ public:
     CArrayOfEvents m_arrEvents;
     CArrayAnimation m_arrAnimations;
     CArrayTransition m_arrTransitions;
-    // HTML and the named style.
-    wxString m_strStyle;        // name of the site style applied
+    // HTML.
     wxString m_strBeforeTag;
     wxString m_strInsideTag;
     wxString m_strAfterTag;

@@ -230,7 +230,8 @@ public:
 
     // Read by the page's generation of every picture, kept together after
     // the object's own (see CBriselObject): what decides whether it is
-    // re-rendered, then the texts of its element in the order it writes them.
+    // re-rendered or written without its CSS border, then the texts of its
+    // element in the order it writes them.
     bool m_bReflection;
     bool m_bShadow;                 // a drop shadow is drawn
     bool m_bCSS3Shadow;             // the drop shadow is a CSS box shadow
@@ -238,6 +239,8 @@ public:
     int m_nImageShadowBlur;         // pixels
     int m_nRenderOverride;          // not 0: always published re-rendered
     int m_nWaterMarkType;           // WaterMarkNone ... WaterMarkEmbossed
+    wxString m_strStencil;          // name of a stencil mask
+    wxString m_strRenderTag;        // not empty: no border inset, always re-rendered
     wxColour m_colTransparent;      // unset: none
     CArrayEffect m_arrEffects;      // applied in list order
     wxString m_strLinkURL;
@@ -247,8 +250,6 @@ public:
     wxString m_strFileName;         // picture file or web address
     wxString m_strAlternateText;
     wxString m_strTitle;            // tool tip of the picture
-    wxString m_strStencil;          // name of a stencil mask
-    wxString m_strRenderTag;        // not empty: no border inset, always re-rendered
 
     // Stored, rarely read.
     int m_nImageReserved1;          // stored and copied by image maps; nothing reads it
