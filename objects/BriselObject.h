@@ -378,61 +378,33 @@ public:
 
     // ---- Members -----------------------------------------------------------
 
-    // Back pointers and caches.
+    // The page's generation reads these of every object, in every phase
+    // (the page's facts, the object pass, the layout): they are kept
+    // together after the object's start, so that an object's generation
+    // touches a few adjacent cache lines rather than one for each member.
+    // Rarely read settings follow.
     CBriselDoc* m_pDoc = nullptr;
-    CBriselView* m_pView = nullptr;
     CBriselPageItem* m_pPageItem = nullptr;
-    wxBitmap* m_pLogoBitmap = nullptr;       // owned
-    int m_nLogoWidth = 0;
-    int m_nLogoHeight = 0;
-    wxBitmap* m_pBackgroundBitmap = nullptr; // owned
-    wxImage* m_pBackgroundImage = nullptr;   // owned
-    wxBitmap* m_pBoxShadowBitmap = nullptr;  // owned
-    wxString m_strLastFailedImage;           // not tried again until another loads
-
-    // Identity and geometry.
+    wxString m_strID;   // the object's name and element id
+    wxString m_strStyle;        // name of the site style applied
     int m_nObjectID;    // unique on its page
     int m_nContainerID; // object id of the container, -1 for none
     int m_nGroupID;     // -1 for none
-    wxString m_strID;   // the object's name and element id
+    int m_nReserved;    // stored and kept; nothing reads it
     wxRect m_rect;
     int m_nAngle;       // degrees, clockwise about the centre
     int m_nHorizontalAlign;
     int m_nVerticalAlign;
-    int m_nReserved;    // stored and kept; nothing reads it
-    bool m_bLocked;
+    int m_nOpacity;             // percent
     bool m_bVisible;
-
-    // Fill and background.
-    wxColour m_colFill;
-    wxColour m_colFill2;        // second colour of a two-colour gradient
+    bool m_bResponsive;
+    bool m_bIncludeVisibility;
+    bool m_bLocked;
     bool m_bTransparent;
     int m_nFillType;            // FillSolid ... FillEmpty
-    wxString m_strBackgroundImage; // stored by each kind
-    int m_nImageRepeat;         // 0 repeat, 1 repeat-x, 2 repeat-y, 3 no-repeat
-    int m_nImageHorizontalPos;  // 0 left, 1 center, 2 right
-    int m_nImageVerticalPos;    // 0 top, 1 center, 2 bottom
-    wxString m_strBackgroundSize; // CSS background-size text
-    bool m_bColorBehindImage;
-    wxString m_strGradientName; // named gradient of the application
-    int m_nGradientStyle;       // gradient direction 0 to 23
-    int m_nGradientOption;      // stored by the kinds that use it
-    int m_nPatternStyle;        // hatch pattern of fill type 5
-    int m_nOpacity;             // percent
-
-    // Border, shadow, spacing and text.
     int m_nBorderStyle;         // 0 no border
     int m_nBorderWidth;         // stored by each kind
     int m_nBorderRadius;
-    wxColour m_colBorder;       // stored by each kind
-    int m_nShadowBlur;
-    int m_nShadowOffsetX;
-    int m_nShadowOffsetY;
-    wxColour m_colShadow;
-    int m_nShadowOpacity;       // 50 is full strength; stored by the kinds that use it
-    wxColour m_colImageShadow;  // drop shadow of image-like kinds
-    int m_nImageShadowOffsetX;
-    int m_nImageShadowOffsetY;
     int m_nPaddingLeft;
     int m_nPaddingTop;
     int m_nPaddingRight;
@@ -441,19 +413,49 @@ public:
     int m_nMarginTop;
     int m_nMarginRight;
     int m_nMarginBottom;
-    wxString m_strFontFamily;
-    int m_nFontSize;
-    wxColour m_colText;
-
-    // HTML, styles and publishing.
+    int m_nShadowBlur;
+    int m_nShadowOffsetX;
+    int m_nShadowOffsetY;
+    // What the merge into a master page added to the object's position while
+    // the page is generated; (0, 0) otherwise.
+    wxPoint m_ptMergeOffset = wxPoint(0, 0);
+    wxColour m_colBorder;       // stored by each kind
+    // Owned lists.
+    CArrayOfEvents m_arrEvents;
+    CArrayAnimation m_arrAnimations;
+    CArrayTransition m_arrTransitions;
+    // HTML.
     wxString m_strBeforeTag;
     wxString m_strInsideTag;
     wxString m_strAfterTag;
     wxString m_strCustomStyle;
-    wxString m_strStyle;        // name of the site style applied
+
+    // Fill and background.
+    wxColour m_colFill;
+    wxColour m_colFill2;        // second colour of a two-colour gradient
+    bool m_bColorBehindImage;
+    int m_nImageRepeat;         // 0 repeat, 1 repeat-x, 2 repeat-y, 3 no-repeat
+    int m_nImageHorizontalPos;  // 0 left, 1 center, 2 right
+    int m_nImageVerticalPos;    // 0 top, 1 center, 2 bottom
+    int m_nGradientStyle;       // gradient direction 0 to 23
+    int m_nGradientOption;      // stored by the kinds that use it
+    int m_nPatternStyle;        // hatch pattern of fill type 5
+    wxString m_strBackgroundImage; // stored by each kind
+    wxString m_strBackgroundSize; // CSS background-size text
+    wxString m_strGradientName; // named gradient of the application
+
+    // Shadow and text.
+    int m_nShadowOpacity;       // 50 is full strength; stored by the kinds that use it
+    wxColour m_colShadow;
+    wxColour m_colImageShadow;  // drop shadow of image-like kinds
+    int m_nImageShadowOffsetX;
+    int m_nImageShadowOffsetY;
+    int m_nFontSize;
+    wxColour m_colText;
+    wxString m_strFontFamily;
+
+    // Publishing.
     wxString m_strTabIndex;
-    bool m_bResponsive;
-    bool m_bIncludeVisibility;
     bool m_bSkipOwnFiles;       // page generation does not copy the object's files
     bool m_bAssetsModified;
     bool m_bFilesModified;
@@ -468,14 +470,16 @@ public:
     bool m_bRestrictedHTML;     // the object-HTML dialog hides inside tag and custom style
     bool m_bIgnoreShadowOffsets;
     bool m_bResizing;
-    // What the merge into a master page added to the object's position while
-    // the page is generated; (0, 0) otherwise.
-    wxPoint m_ptMergeOffset = wxPoint(0, 0);
 
-    // Owned lists.
-    CArrayOfEvents m_arrEvents;
-    CArrayAnimation m_arrAnimations;
-    CArrayTransition m_arrTransitions;
+    // Views and cached pictures.
+    CBriselView* m_pView = nullptr;
+    wxBitmap* m_pLogoBitmap = nullptr;       // owned
+    int m_nLogoWidth = 0;
+    int m_nLogoHeight = 0;
+    wxBitmap* m_pBackgroundBitmap = nullptr; // owned
+    wxImage* m_pBackgroundImage = nullptr;   // owned
+    wxBitmap* m_pBoxShadowBitmap = nullptr;  // owned
+    wxString m_strLastFailedImage;           // not tried again until another loads
 };
 
 // The text a list shows for a link; doc may be null.

@@ -228,41 +228,34 @@ public:
 
     // ---- Members -----------------------------------------------------------
 
-    // Caches, never stored.
-    CBriselImage m_Image;           // the working picture
-    CBriselImage m_RotatedImage;
-    CBriselImage m_ShadowImage;
-    CBriselImage m_ReflectionImage;
-    bool m_bReflectionDirty;        // the reflection is rebuilt before the next paint
-    wxSize m_sizeRendered;          // the drawing size the renderings were made for
-    int m_nLastHitHandle;           // result of the last HitTest
-    bool m_bCropMode;
-    wxRect m_rectCrop;              // crop frame in page coordinates
-    wxString m_strPublishError;
-
-    // Stored.
-    int m_nImageReserved1;          // stored and copied by image maps; nothing reads it
-    int m_nImageReserved2;          // stored and copied by image maps; nothing reads it
-    int m_nImageReserved3;          // stored; nothing reads it
-    wxString m_strFileName;         // picture file or web address
-    wxString m_strAlternateText;
+    // Read by the page's generation of every picture, kept together after
+    // the object's own (see CBriselObject): what decides whether it is
+    // re-rendered or written without its CSS border, then the texts of its
+    // element in the order it writes them.
+    bool m_bReflection;
+    bool m_bShadow;                 // a drop shadow is drawn
+    bool m_bCSS3Shadow;             // the drop shadow is a CSS box shadow
+    int m_nReflection;              // strength, 0 to 100
+    int m_nImageShadowBlur;         // pixels
+    int m_nRenderOverride;          // not 0: always published re-rendered
+    int m_nWaterMarkType;           // WaterMarkNone ... WaterMarkEmbossed
+    wxString m_strStencil;          // name of a stencil mask
+    wxString m_strRenderTag;        // not empty: no border inset, always re-rendered
+    wxColour m_colTransparent;      // unset: none
+    CArrayEffect m_arrEffects;      // applied in list order
     wxString m_strLinkURL;
     wxString m_strLinkTarget;
     wxString m_strLinkTitle;
-    wxString m_strTitle;            // tool tip of the picture
     wxString m_strLinkTagHTML;      // written inside the link's start tag
-    bool m_bReflection;
-    int m_nReflection;              // strength, 0 to 100
-    bool m_bShadow;                 // a drop shadow is drawn
-    int m_nImageShadowBlur;         // pixels
-    wxString m_strStencil;          // name of a stencil mask
-    int m_nRenderOverride;          // not 0: always published re-rendered
+    wxString m_strFileName;         // picture file or web address
+    wxString m_strAlternateText;
+    wxString m_strTitle;            // tool tip of the picture
+
+    // Stored, rarely read.
+    int m_nImageReserved1;          // stored and copied by image maps; nothing reads it
+    int m_nImageReserved2;          // stored and copied by image maps; nothing reads it
+    int m_nImageReserved3;          // stored; nothing reads it
     int m_nImageReserved4;          // stored and copied; nothing reads it
-    bool m_bCSS3Shadow;             // the drop shadow is a CSS box shadow
-    wxColour m_colTransparent;      // unset: none
-    CArrayEffect m_arrEffects;      // applied in list order
-    wxString m_strRenderTag;        // not empty: no border inset, always re-rendered
-    int m_nWaterMarkType;           // WaterMarkNone ... WaterMarkEmbossed
     wxString m_strWaterMarkText;
     int m_nWaterMarkOpacity;        // alpha 0 to 255
     wxColour m_colWaterMark;
@@ -271,12 +264,24 @@ public:
     bool m_bWaterMarkBold;
     bool m_bWaterMarkUnderline;     // stored; the watermark is never underlined
     bool m_bWaterMarkItalic;
+    bool m_bWaterMarkRepeat;
     int m_nWaterMarkHorzAlign;      // 0 left, 1 centre, 2 right
     int m_nWaterMarkHorzOffset;
     int m_nWaterMarkVertAlign;      // 0 top, 1 middle, 2 bottom
     int m_nWaterMarkVertOffset;
-    bool m_bWaterMarkRepeat;
     wxString m_strUniqueName;       // file name of the re-rendered image
+
+    // Caches, never stored.
+    bool m_bReflectionDirty;        // the reflection is rebuilt before the next paint
+    bool m_bCropMode;
+    int m_nLastHitHandle;           // result of the last HitTest
+    wxSize m_sizeRendered;          // the drawing size the renderings were made for
+    wxRect m_rectCrop;              // crop frame in page coordinates
+    wxString m_strPublishError;
+    CBriselImage m_Image;           // the working picture
+    CBriselImage m_RotatedImage;
+    CBriselImage m_ShadowImage;
+    CBriselImage m_ReflectionImage;
 
 protected:
     // The src of the element: publish sub-folder and file name, or the address.
