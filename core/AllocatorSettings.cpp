@@ -13,8 +13,9 @@ void ApplyAllocatorSettings()
     mi_option_set_default(mi_option_decommit_delay, 1000);
 
     // Huge pages (mi_option_large_os_pages) are left off. They make a page
-    // of 10,000 objects generate some 5 to 10 % faster, as its objects span
-    // fewer pages of the processor's address cache, but the allocator never
+    // of 10,000 objects generate some 5 to 13 % faster, as its objects span
+    // fewer pages of the processor's address cache (opening gains about as
+    // much as reading the file's bytes does), but the allocator never
     // hands memory in huge pages back: after a project of 10,000 objects is
     // closed, the program would keep some 100 MB it no longer uses until it
     // ends (about 270 MB resident against 165 MB with them off). Huge pages
