@@ -41,6 +41,7 @@
 #include <new>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -54,6 +55,8 @@ static thread_local long long t_allocations = 0;
 // allocator for each block's size costs time the other benchmarks measure.
 static std::atomic<bool> g_countBytes{false};
 static std::atomic<long long> g_liveBytes{0};
+// The most g_liveBytes has been since the memory benchmark last reset it.
+static std::atomic<long long> g_peakBytes{0};
 
 namespace
 {
@@ -63,7 +66,14 @@ void* Counted(void* block)
     {
         ++t_allocations;
         if (g_countBytes.load(std::memory_order_relaxed))
-            g_liveBytes.fetch_add(static_cast<long long>(mi_usable_size(block)), std::memory_order_relaxed);
+        {
+            const long long size = static_cast<long long>(mi_usable_size(block));
+            const long long live = g_liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
+            long long peak = g_peakBytes.load(std::memory_order_relaxed);
+            while (live > peak && !g_peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed))
+            {
+            }
+        }
     }
     return block;
 }
@@ -678,8 +688,16 @@ void ResetPeak()
     }
 }
 
-// The heap an opened project holds, and the resident memory opening it took
-// at its peak (file bytes and project together), per object.
+// The heap an opened project holds, and the most heap opening it held at
+// once (file bytes and project together), per object; these count every
+// block and do not depend on the allocator's settings. The resident memory
+// is reported too: the growth of the process's resident size while opening
+// (at its peak and after), which counts only what the allocator did not
+// already hold from earlier work (memory freed shortly before, or kept for
+// good when it lies in huge pages, is reused without growing it), and the
+// resident size of the whole process with the project open, just after
+// closing it and after the allocator's delay, as a user's system monitor
+// shows them.
 void BM_OpenMemory(benchmark::State& state)
 {
     const CProjectFile& file = ProjectOf(10000);
@@ -688,6 +706,7 @@ void BM_OpenMemory(benchmark::State& state)
     {
         g_countBytes.store(true);
         const long long heapBefore = g_liveBytes.load(std::memory_order_relaxed);
+        g_peakBytes.store(heapBefore);
         ResetPeak();
         const long long residentBefore = StatusBytes("VmRSS");
         {
@@ -697,10 +716,30 @@ void BM_OpenMemory(benchmark::State& state)
                 state.SkipWithError("open failed");
             state.counters["held_bytes_per_object"] =
                 static_cast<double>(g_liveBytes.load(std::memory_order_relaxed) - heapBefore) / objects;
+            state.counters["peak_heap_bytes_per_object"] =
+                static_cast<double>(g_peakBytes.load(std::memory_order_relaxed) - heapBefore) / objects;
             const long long peak = StatusBytes("VmHWM");
-            if (peak >= 0 && residentBefore >= 0)
+            const long long opened = StatusBytes("VmRSS");
+            if (peak >= 0 && opened >= 0 && residentBefore >= 0)
+            {
                 state.counters["peak_bytes_per_object"] = static_cast<double>(peak - residentBefore) / objects;
+                state.counters["resident_growth_per_object"] =
+                    static_cast<double>(opened - residentBefore) / objects;
+                state.counters["process_resident_mb_open"] = static_cast<double>(opened) / (1 << 20);
+            }
         }
+        const long long closed = StatusBytes("VmRSS");
+        if (closed >= 0)
+            state.counters["process_resident_mb_closed"] = static_cast<double>(closed) / (1 << 20);
+        // The allocator hands freed memory back a second after it is freed
+        // (see ApplyAllocatorSettings), when it is next asked for work.
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        mi_collect(false);
+        const long long idle = StatusBytes("VmRSS");
+        state.ResumeTiming();
+        if (idle >= 0)
+            state.counters["process_resident_mb_idle"] = static_cast<double>(idle) / (1 << 20);
     }
     g_countBytes.store(false);
     state.counters["file_bytes_per_object"] =

@@ -912,7 +912,15 @@ wxDateTime wxSerialize::LoadDateTime()
         LogError(-2, ErrBadDateTime);
         return wxDateTime();
     }
-    return LocalDateTime(day, month, year, hour, minute, second, millisecond, m_lastDateOffset, m_haveDateOffset);
+    // The pages of a site made or saved together store the same moment:
+    // a date of the same bytes as the one before is that date again.
+    if (m_lastDate.IsValid() && std::memcmp(m_lastDateBytes, b, sizeof b) == 0)
+        return m_lastDate;
+    const wxDateTime date =
+        LocalDateTime(day, month, year, hour, minute, second, millisecond, m_lastDateOffset, m_haveDateOffset);
+    std::memcpy(m_lastDateBytes, b, sizeof b);
+    m_lastDate = date;
+    return date;
 }
 
 void wxSerialize::Load(wxMemoryBuffer& buffer)

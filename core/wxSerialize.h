@@ -760,6 +760,9 @@ private:
     // next date without asking mktime (the first date of an archive asks it).
     long m_lastDateOffset = 0;
     bool m_haveDateOffset = false;
+    // The last date read (invalid: none yet), and its stored bytes.
+    unsigned char m_lastDateBytes[9] = {};
+    wxDateTime m_lastDate;
 
     std::wstring m_text;             // decoding room reused by every string
     std::vector<unsigned char> m_in; // bytes read ahead from the stream

@@ -1210,7 +1210,8 @@ TEST(Archive, StreamWritesAfterAFlushKeepTheirPlace)
 // A stored date is its local fields; reading it gives the moment the toolkit
 // gives those fields, in every time zone: across changes to and from summer
 // time (a missing hour and a repeated one), half-hour offsets and changes of
-// half an hour, one date after another as a project reads them.
+// half an hour, one date after another as a project reads them, the same
+// date again as well as others.
 TEST(Archive, DatesReadAsTheToolkitTakesTheirLocalFields)
 {
     struct SDate
@@ -1235,11 +1236,24 @@ TEST(Archive, DatesReadAsTheToolkitTakesTheirLocalFields)
         // Forward and back, so that each date follows others of both
         // offsets; the dates of a pass are read from one archive, as a
         // project's are.
-        for (int pass = 0; pass < 2; ++pass)
+        // A third pass reads each date twice in a row (pages saved in the
+        // same second store the same date) and then again with other
+        // milliseconds.
+        for (int pass = 0; pass < 3; ++pass)
         {
             std::vector<SDate> order(std::begin(dates), std::end(dates));
             if (pass == 1)
                 std::reverse(order.begin(), order.end());
+            if (pass == 2)
+            {
+                order.clear();
+                for (const SDate& d : dates)
+                {
+                    SDate later = d;
+                    later.millisecond = (d.millisecond + 1) % 1000;
+                    order.insert(order.end(), {d, d, later});
+                }
+            }
             // The header block (no header text, version 1), then the dates.
             std::vector<unsigned char> bytes = {0, 0, 0, 0, 0, 0, 0, 1};
             for (const SDate& d : order)

@@ -77,3 +77,29 @@ TEST(FileExistsMemo, PathsDifferingOnlyFarFromTheEndKeepTheirOwnAnswers)
         }
     }
 }
+
+// A memo asked for many more paths than a small site names keeps every
+// answer, the first ones as well as the last.
+TEST(FileExistsMemo, ManyPathsKeepTheirAnswers)
+{
+    CTempDir dir;
+    const int count = 300;
+    for (int i = 0; i < count; i += 3)
+    {
+        ASSERT_TRUE(WriteFileBytes(dir.File(wxString::Format("photo%d.png", i)), {1}));
+    }
+    CFileExistsMemo memo;
+    for (int round = 0; round < 2; ++round)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            EXPECT_EQ(CFileExistsMemo::FileExists(dir.File(wxString::Format("photo%d.png", i))), i % 3 == 0)
+                << i << " round " << round;
+        }
+        // Files made after the first answers do not change them.
+        if (round == 0)
+        {
+            ASSERT_TRUE(WriteFileBytes(dir.File("photo1.png"), {1}));
+        }
+    }
+}
