@@ -1,6 +1,8 @@
 // Test entry point: a wx application object so that images, fonts and device
 // contexts work under Xvfb, with every toolkit assertion turned into a failure.
+#include "app/AppSettings.h"
 #include "core/AllocatorSettings.h"
+#include "model/BriselDoc.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,9 @@ int main(int argc, char** argv)
 
     int result = RUN_ALL_TESTS();
 
+    // The pages a test previewed go as the program's own do at its end.
+    GetAppSettings().m_bRemovePreviewFiles = true;
+    CBriselDoc::RemovePreviewFolderAtExit();
     wxTheApp->OnExit();
     wxEntryCleanup();
     return result;
