@@ -10,6 +10,7 @@
 #include "core/LongTextHelpers.h"
 #include "core/LinkHelpers.h"
 #include "core/NumberFormat.h"
+#include "core/Prefetch.h"
 #include "core/StringHelpers.h"
 #include "html/EmptyAnswers.h"
 #include "html/HtmlObject.h"
@@ -379,8 +380,13 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         ~SRestore() { s_pObjectsAsked = m_pOuter; }
     } restore{outerAsked};
 
-    for (CBriselObject* object : objects)
+    // What the objects a few places ahead will read is asked into the
+    // cache meanwhile (see CBriselObject::PrefetchForPage).
+    const size_t objectCount = objects.size();
+    for (size_t at = 0; at < objectCount; ++at)
     {
+        CBriselObject::PrefetchAhead(objects, at);
+        CBriselObject* object = objects[at];
         if (!object)
             continue;
 
@@ -1118,8 +1124,18 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
     // conversions to join in) needs to know it before its text is copied.
     CObjectTextLooks looks(pieces ? &m_HtmlObjectTexts : nullptr, markers != nullptr,
                            markers && markers->m_bStyleSpacing);
-    for (CHtmlObject* object : m_HtmlObjects)
+    const size_t recordCount = m_HtmlObjects.size();
+    for (size_t at = 0; at < recordCount; ++at)
     {
+        // The records a few places ahead and the names they point to are
+        // asked into the cache meanwhile.
+        if (at + 12 < recordCount)
+            PrefetchLine(m_HtmlObjects[at + 12]);
+        if (at + 8 < recordCount && m_HtmlObjects[at + 8]->m_pName)
+            PrefetchLine(m_HtmlObjects[at + 8]->m_pName);
+        if (at + 4 < recordCount && m_HtmlObjects[at + 4]->m_pName)
+            PrefetchChars(*m_HtmlObjects[at + 4]->m_pName);
+        CHtmlObject* const object = m_HtmlObjects[at];
         const wxRect& rect = object->m_Rect;
         // An object is written in up to three pieces, each of which has its
         // markers resolved on its own: the wrapper up to its z-index, the

@@ -481,8 +481,25 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
                             facts.m_pPageHeaderClass, facts.m_pPageFooterClass});
     auto kindsOf = [&classKinds](const CBriselObject* object) { return classKinds.Of(object->GetClassInfo()); };
 
-    for (CBriselObject* object : m_arrObjects)
+    // The texts' runs are read a window of objects at a time, brought into
+    // the cache together first (see CWebText::PrefetchRuns).
+    constexpr size_t kWindow = 48;
+    CWebText* windowTexts[kWindow];
+    for (size_t at = 0; at < m_arrObjects.size(); ++at)
     {
+        if (at % kWindow == 0)
+        {
+            size_t texts = 0;
+            const size_t end = std::min(m_arrObjects.size(), at + kWindow);
+            for (size_t i = at; i < end; ++i)
+            {
+                if (m_arrObjects[i] && (kindsOf(m_arrObjects[i]) & kText))
+                    windowTexts[texts++] = static_cast<CWebText*>(m_arrObjects[i]);
+            }
+            CWebText::PrefetchRuns(windowTexts, texts);
+        }
+        CBriselObject::PrefetchAhead(m_arrObjects, at);
+        CBriselObject* object = m_arrObjects[at];
         if (!object)
             continue;
         const unsigned kinds = kindsOf(object);

@@ -33,6 +33,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CPageBuffer;
 class wxArrayString;
@@ -191,6 +192,26 @@ public:
     virtual void DrawBackgroundImage(wxDC* dc, wxRect& rect, wxImage& image, wxBitmap* bitmap, wxString& file);
     // Whether one of the object's links contains the text.
     virtual bool IncludePopupScript(const wxString& text);
+    // Brings what writing the object into its page reads into the
+    // processor's cache before the object's turn, so that the waits for
+    // memory of a few objects overlap. The page gives each object the steps
+    // in turn, a few objects apart: PrefetchStart reads nothing, step 1
+    // reads what PrefetchStart brought in, step 2 what step 1 brought in.
+    // Reads only; a kind with more to read adds to the base's steps.
+    void PrefetchStart() const;
+    virtual void PrefetchForPage(int step) const;
+    // The steps for the objects a few places after at, for a walk over
+    // objects that writes or asks about each in turn.
+    static void PrefetchAhead(const std::vector<CBriselObject*>& objects, size_t at)
+    {
+        const size_t count = objects.size();
+        if (at + 8 < count && objects[at + 8])
+            objects[at + 8]->PrefetchStart();
+        if (at + 5 < count && objects[at + 5])
+            objects[at + 5]->PrefetchForPage(1);
+        if (at + 2 < count && objects[at + 2])
+            objects[at + 2]->PrefetchForPage(2);
+    }
     virtual bool UseDIV();              // written inside a positioned wrapper div
     // Writes when the archive is storing, else reads; the archive's state.
     virtual bool Serialize(wxSerialize& ar);

@@ -15,6 +15,7 @@
 #include "core/HtmlTextHelpers.h"
 #include "core/LinkHelpers.h"
 #include "core/NameHelpers.h"
+#include "core/Prefetch.h"
 #include "core/StringHelpers.h"
 #include "html/SiteAddresses.h"
 #include "model/BriselDoc.h"
@@ -1142,6 +1143,37 @@ bool CBriselObject::IncludePopupScript(const wxString& text)
             return true;
     }
     return false;
+}
+
+void CBriselObject::PrefetchStart() const
+{
+    // The fields every kind's writing reads stand together at the start.
+    const char* const start = reinterpret_cast<const char*>(this);
+    PrefetchLines(start, static_cast<size_t>(reinterpret_cast<const char*>(&m_strCustomStyle + 1) - start));
+}
+
+void CBriselObject::PrefetchForPage(int step) const
+{
+    // The first events, their names and targets: an object has a few.
+    const size_t events = std::min<size_t>(m_arrEvents.GetCount(), 4);
+    if (step == 1)
+    {
+        PrefetchChars(m_strID);
+        for (size_t i = 0; i < events; ++i)
+        {
+            const CEventEx& event = m_arrEvents[i];
+            PrefetchLines(&event, static_cast<size_t>(reinterpret_cast<const char*>(&event.m_strTarget + 1) -
+                                                      reinterpret_cast<const char*>(&event)));
+        }
+    }
+    else if (step == 2)
+    {
+        for (size_t i = 0; i < events; ++i)
+        {
+            PrefetchChars(m_arrEvents[i].m_strEvent);
+            PrefetchChars(m_arrEvents[i].m_strTarget);
+        }
+    }
 }
 
 bool CBriselObject::IsParentVisible()

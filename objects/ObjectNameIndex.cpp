@@ -1,5 +1,6 @@
 #include "objects/ObjectNameIndex.h"
 
+#include "core/Prefetch.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
@@ -81,8 +82,16 @@ CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
     size_t knownClasses = 0;
     for (const ObjectList* objects : lists)
     {
-        for (CBriselObject* object : *objects)
+        const size_t listed = objects->size();
+        for (size_t at = 0; at < listed; ++at)
         {
+            // The IDs of the objects a few places ahead are asked into the
+            // cache meanwhile: the object's field, then its characters.
+            if (at + 8 < listed && (*objects)[at + 8])
+                PrefetchLine(&(*objects)[at + 8]->m_strID);
+            if (at + 4 < listed && (*objects)[at + 4])
+                PrefetchChars((*objects)[at + 4]->m_strID);
+            CBriselObject* const object = (*objects)[at];
             const size_t here = position++;
             if (!object)
                 continue;

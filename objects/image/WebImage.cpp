@@ -5,6 +5,7 @@
 #include "app/BriselApp.h"
 #include "core/FileExistsMemo.h"
 #include "core/LinkHelpers.h"
+#include "core/Prefetch.h"
 #include "core/SharedColour.h"
 #include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
@@ -169,6 +170,23 @@ int CWebImage::GetURLCount()
 wxString CWebImage::GetURL(int /*index*/)
 {
     return m_strLinkURL;
+}
+
+void CWebImage::PrefetchForPage(int step) const
+{
+    CBriselObject::PrefetchForPage(step);
+    if (step == 1)
+    {
+        // The fields the writing of every picture reads stand together.
+        const char* const start = reinterpret_cast<const char*>(&m_bReflection);
+        PrefetchLines(start, static_cast<size_t>(reinterpret_cast<const char*>(&m_strTitle + 1) - start));
+    }
+    else if (step == 2)
+    {
+        for (const wxString* text : {&m_strRenderTag, &m_strLinkURL, &m_strLinkTarget, &m_strLinkTitle,
+                                     &m_strFileName, &m_strAlternateText, &m_strTitle})
+            PrefetchChars(*text);
+    }
 }
 
 bool CWebImage::IncludePopupScript(const wxString& text)

@@ -84,6 +84,7 @@ public:
     wxString GetURL(int index) override;
     // Whether the link contains the text (asked for every picture of a page).
     bool IncludePopupScript(const wxString& text) override;
+    void PrefetchForPage(int step) const override;
     void SetURL(int index, wxString& url) override;
     // In the title, then the alternate text (never the watermark).
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;

@@ -109,6 +109,7 @@ public:
     int GetURLCount() override;
     wxString GetURL(int index) override;
     bool IncludePopupScript(const wxString& text) override;
+    void PrefetchForPage(int step) const override;
     // Sets the address of one link run; target, title, class and HTML stay.
     void SetURL(int index, wxString& url) override;
     // The named character styles of the text's runs, each once, so that the
@@ -177,6 +178,12 @@ public:
     private:
         bool m_bOuter;
     };
+    // Brings the parts of the texts' runs that making their summaries reads
+    // into the processor's cache, the texts' pointer chains followed side by
+    // side so that their memory waits overlap instead of coming one after
+    // the other. Reads only; texts not read from their stored form yet are
+    // left alone.
+    static void PrefetchRuns(CWebText* const* texts, size_t count);
     void LoadBreakpointData(int maxWidth, int orientation) override;
     bool IsResponsive() override;
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;

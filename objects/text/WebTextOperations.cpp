@@ -4,6 +4,7 @@
 // giving its runs the project's named styles again.
 #include "objects/text/WebText.h"
 
+#include "core/Prefetch.h"
 #include "core/StringHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -15,6 +16,7 @@
 #include <wx/textbuf.h>
 #include <wx/thread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cwchar>
 #include <memory>
@@ -532,6 +534,186 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
             Visit(part, ERole::Other, true);
     }
 };
+
+namespace
+{
+inline void Prefetch(const void* address)
+{
+    PrefetchLine(address);
+}
+
+// The lines of a run's attributes the writer and the walk read.
+inline void PrefetchAttributes(const wxRichTextAttr& attributes)
+{
+    Prefetch(&attributes);
+    Prefetch(&attributes.GetTextColour());
+    Prefetch(&attributes.GetFontFaceName());
+    Prefetch(&attributes.GetCharacterStyleName());
+    Prefetch(&attributes.GetURL());
+}
+
+// What the attributes point to: names, colour data.
+inline void PrefetchAttributeData(const wxRichTextAttr& attributes)
+{
+    const long flags = attributes.GetFlags();
+    if (flags & wxTEXT_ATTR_FONT_FACE)
+        Prefetch(attributes.GetFontFaceName().wx_str());
+    if (flags & wxTEXT_ATTR_URL)
+        Prefetch(attributes.GetURL().wx_str());
+    if (flags & wxTEXT_ATTR_TEXT_COLOUR)
+        Prefetch(attributes.GetTextColour().GetRefData());
+}
+
+// One text's walk: each step reads only what an earlier step asked for.
+struct SRunCursor
+{
+    enum EStep
+    {
+        kDone,
+        kBuffer,
+        kParagraphs,
+        kParagraph,
+        kRuns,
+        kRun,
+        kRunData
+    };
+    EStep m_step = kDone;
+    const wxRichTextBuffer* m_pBuffer = nullptr;
+    wxRichTextObjectList::compatibility_iterator m_paragraphNode;
+    wxRichTextObjectList::compatibility_iterator m_runNode;
+    const wxRichTextObject* m_pParagraph = nullptr;
+    const wxRichTextObject* m_pRun = nullptr;
+
+    // One step; false when the walk is done.
+    bool Step()
+    {
+        switch (m_step)
+        {
+        case kDone:
+            return false;
+        case kBuffer:
+            Prefetch(&m_pBuffer->GetChildren());
+            PrefetchAttributes(m_pBuffer->GetAttributes());
+            m_step = kParagraphs;
+            return true;
+        case kParagraphs:
+            m_paragraphNode = m_pBuffer->GetChildren().GetFirst();
+            if (!m_paragraphNode)
+                break;
+            Prefetch(m_paragraphNode);
+            m_step = kParagraph;
+            return true;
+        case kParagraph:
+        {
+            m_pParagraph = m_paragraphNode->GetData();
+            if (!m_pParagraph)
+                break;
+            Prefetch(m_pParagraph);
+            const wxRichTextCompositeObject* composite = static_cast<const wxRichTextCompositeObject*>(m_pParagraph);
+            Prefetch(&composite->GetChildren());
+            Prefetch(&m_pParagraph->GetAttributes());
+            if (m_paragraphNode->GetNext())
+                Prefetch(m_paragraphNode->GetNext());
+            m_step = kRuns;
+            return true;
+        }
+        case kRuns:
+        {
+            if (!m_pParagraph->IsComposite())
+                return NextParagraph();
+            const wxRichTextCompositeObject* composite = static_cast<const wxRichTextCompositeObject*>(m_pParagraph);
+            m_runNode = composite->GetChildren().GetFirst();
+            if (!m_runNode)
+                return NextParagraph();
+            Prefetch(m_runNode);
+            m_step = kRun;
+            return true;
+        }
+        case kRun:
+            m_pRun = m_runNode->GetData();
+            if (!m_pRun)
+                return NextRun();
+            Prefetch(m_pRun);
+            PrefetchAttributes(m_pRun->GetAttributes());
+            if (m_pRun->GetClassInfo() == wxCLASSINFO(wxRichTextPlainText))
+                Prefetch(&static_cast<const wxRichTextPlainText*>(m_pRun)->GetText());
+            if (m_runNode->GetNext())
+                Prefetch(m_runNode->GetNext());
+            m_step = kRunData;
+            return true;
+        case kRunData:
+            PrefetchAttributeData(m_pRun->GetAttributes());
+            if (m_pRun->GetClassInfo() == wxCLASSINFO(wxRichTextPlainText))
+                Prefetch(static_cast<const wxRichTextPlainText*>(m_pRun)->GetText().wx_str());
+            return NextRun();
+        }
+        m_step = kDone;
+        return false;
+    }
+    bool NextRun()
+    {
+        m_runNode = m_runNode->GetNext();
+        if (!m_runNode)
+            return NextParagraph();
+        m_step = kRun;
+        return true;
+    }
+    bool NextParagraph()
+    {
+        m_paragraphNode = m_paragraphNode->GetNext();
+        if (!m_paragraphNode)
+        {
+            m_step = kDone;
+            return false;
+        }
+        m_step = kParagraph;
+        return true;
+    }
+};
+} // namespace
+
+void CWebText::PrefetchForPage(int step) const
+{
+    CBriselObject::PrefetchForPage(step);
+    // The summary of the runs, which the page writes the text from.
+    if (step == 1)
+        PrefetchLine(&m_pRunSummary);
+    else if (step == 2 && m_pRunSummary)
+        PrefetchLines(m_pRunSummary.get(), sizeof(SRunSummary));
+}
+
+void CWebText::PrefetchRuns(CWebText* const* texts, size_t count)
+{
+    constexpr size_t kSideBySide = 16;
+    SRunCursor cursors[kSideBySide];
+    for (size_t first = 0; first < count; first += kSideBySide)
+    {
+        const size_t batch = std::min(kSideBySide, count - first);
+        size_t live = 0;
+        for (size_t i = 0; i < batch; ++i)
+        {
+            const CWebText* text = texts[first + i];
+            SRunCursor& cursor = cursors[live];
+            cursor = SRunCursor();
+            if (!text || text->m_bTextStored || !text->m_pBuffer)
+                continue;
+            cursor.m_pBuffer = text->m_pBuffer.get();
+            cursor.m_step = SRunCursor::kBuffer;
+            Prefetch(cursor.m_pBuffer);
+            ++live;
+        }
+        while (live > 0)
+        {
+            for (size_t i = 0; i < live;)
+            {
+                if (cursors[i].Step())
+                    ++i;
+                else
+                    cursors[i] = cursors[--live];
+            }
+        }
+    }
+}
 
 const CWebText::SRunSummary& CWebText::RunSummary()
 {
