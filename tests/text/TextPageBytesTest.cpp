@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,66 @@ TEST(TextPageBytes, AppendedBytesAreThoseOfTheTextsHtml)
         EXPECT_EQ(appended.Bytes(), expected.Bytes());
         // Writing the bytes changes nothing the string readers see.
         EXPECT_EQ(text.GetHTMLCode(false), html);
+    }
+}
+
+// Asking texts' runs into the cache reads them only: texts of every shape,
+// more of them than are followed side by side, some not read from their
+// stored form yet and some missing, write what their twins write that were
+// never asked.
+TEST(TextPageBytes, AskingRunsIntoTheCacheChangesNoText)
+{
+    const auto boxed = [](wxRichTextBuffer& buffer) {
+        CBufferBuilder(buffer).Paragraph({{"before ", Font()}});
+        wxRichTextParagraph* outer = wxDynamicCast(buffer.GetChildren().GetLast()->GetData(), wxRichTextParagraph);
+        wxRichTextBox* box = new wxRichTextBox(outer);
+        wxRichTextAttr style = Aligned(wxTEXT_ALIGNMENT_LEFT);
+        wxRichTextParagraph* inner = new wxRichTextParagraph(box, &style);
+        wxRichTextAttr runStyle = Font() + LinkTo("https://example.com/box");
+        inner->AppendChild(new wxRichTextPlainText("boxed", inner, &runStyle));
+        box->AppendChild(inner);
+        outer->AppendChild(box);
+        buffer.UpdateRanges();
+    };
+    const std::function<void(wxRichTextBuffer&)> shapes[] = {
+        [](wxRichTextBuffer& b) {
+            CBufferBuilder(b)
+                .Paragraph({{"Item ", Font("Arial", 14, wxColour(0x33, 0x66, 0x99)) + Bold()},
+                            {"more", Font() + LinkTo("https://example.com/a?b=1&c=2", "_blank", "c")}})
+                .Paragraph({{wxString(L"\u00e9t\u00e9"), Font("Times New Roman", 12) + Italic() + Named("Note")}});
+        },
+        boxed,
+        [](wxRichTextBuffer& b) { CBufferBuilder(b).Text("picture:").Picture(); },
+        [](wxRichTextBuffer& b) { CBufferBuilder(b).Paragraph({}).Paragraph({{"", Font()}}); },
+        [](wxRichTextBuffer& b) { CBufferBuilder builder(b); },
+    };
+    constexpr size_t kTexts = 40;
+    std::vector<std::unique_ptr<CWebText>> asked, twins;
+    for (size_t i = 0; i < kTexts; ++i)
+    {
+        for (auto* texts : {&asked, &twins})
+        {
+            auto text = std::make_unique<CWebText>(wxRect(0, 0, 200, 100));
+            shapes[i % std::size(shapes)](text->GetBuffer());
+            // Every third text is a copy, kept in its stored form until read.
+            if (i % 3 == 2)
+                text.reset(dynamic_cast<CWebText*>(text->Clone(nullptr, nullptr)));
+            ASSERT_NE(text, nullptr);
+            texts->push_back(std::move(text));
+        }
+    }
+    std::vector<CWebText*> pointers;
+    for (size_t i = 0; i < kTexts; ++i)
+    {
+        pointers.push_back(asked[i].get());
+        if (i % 7 == 0)
+            pointers.push_back(nullptr);
+    }
+    CWebText::PrefetchRuns(pointers.data(), pointers.size());
+    for (size_t i = 0; i < kTexts; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(asked[i]->GetHTMLCode(false), twins[i]->GetHTMLCode(false));
     }
 }
 
