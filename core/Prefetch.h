@@ -23,11 +23,17 @@ inline void PrefetchLines(const void* address, size_t bytes)
         PrefetchLine(at + offset);
 }
 
-// The characters of a text, up to the first few lines of them (a short
-// text keeps them in its own fields).
+// The characters of a text, up to its first three lines of them; nothing
+// for an empty text.
 inline void PrefetchChars(const wxString& text)
 {
-    constexpr size_t kMostBytes = 4 * 64;
-    const size_t bytes = (text.length() + 1) * sizeof(wxChar);
-    PrefetchLines(text.wx_str(), bytes < kMostBytes ? bytes : kMostBytes);
+    const size_t bytes = text.length() * sizeof(wxChar);
+    if (bytes == 0)
+        return;
+    const char* const chars = reinterpret_cast<const char*>(text.wx_str());
+    PrefetchLine(chars);
+    if (bytes > 64)
+        PrefetchLine(chars + 64);
+    if (bytes > 128)
+        PrefetchLine(chars + 128);
 }

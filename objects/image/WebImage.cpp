@@ -183,9 +183,13 @@ void CWebImage::PrefetchForPage(int step) const
     }
     else if (step == 2)
     {
-        for (const wxString* text : {&m_strRenderTag, &m_strLinkURL, &m_strLinkTarget, &m_strLinkTitle,
-                                     &m_strFileName, &m_strAlternateText, &m_strTitle})
-            PrefetchChars(*text);
+        PrefetchChars(m_strRenderTag);
+        PrefetchChars(m_strLinkURL);
+        PrefetchChars(m_strLinkTarget);
+        PrefetchChars(m_strLinkTitle);
+        PrefetchChars(m_strFileName);
+        PrefetchChars(m_strAlternateText);
+        PrefetchChars(m_strTitle);
     }
 }
 

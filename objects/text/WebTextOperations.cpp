@@ -575,7 +575,8 @@ struct SRunCursor
         kParagraph,
         kRuns,
         kRun,
-        kRunData
+        kRunData,
+        kRunText
     };
     EStep m_step = kDone;
     const wxRichTextBuffer* m_pBuffer = nullptr;
@@ -583,6 +584,7 @@ struct SRunCursor
     wxRichTextObjectList::compatibility_iterator m_runNode;
     const wxRichTextObject* m_pParagraph = nullptr;
     const wxRichTextObject* m_pRun = nullptr;
+    bool m_bPlainRun = false;
 
     // One step; false when the walk is done.
     bool Step()
@@ -633,18 +635,23 @@ struct SRunCursor
             m_pRun = m_runNode->GetData();
             if (!m_pRun)
                 return NextRun();
+            // (The run's class is told once its first line is in.)
             Prefetch(m_pRun);
             PrefetchAttributes(m_pRun->GetAttributes());
-            if (m_pRun->GetClassInfo() == wxCLASSINFO(wxRichTextPlainText))
-                Prefetch(&static_cast<const wxRichTextPlainText*>(m_pRun)->GetText());
             if (m_runNode->GetNext())
                 Prefetch(m_runNode->GetNext());
             m_step = kRunData;
             return true;
         case kRunData:
             PrefetchAttributeData(m_pRun->GetAttributes());
-            if (m_pRun->GetClassInfo() == wxCLASSINFO(wxRichTextPlainText))
-                Prefetch(static_cast<const wxRichTextPlainText*>(m_pRun)->GetText().wx_str());
+            m_bPlainRun = m_pRun->GetClassInfo() == wxCLASSINFO(wxRichTextPlainText);
+            if (!m_bPlainRun)
+                return NextRun();
+            Prefetch(&static_cast<const wxRichTextPlainText*>(m_pRun)->GetText());
+            m_step = kRunText;
+            return true;
+        case kRunText:
+            Prefetch(static_cast<const wxRichTextPlainText*>(m_pRun)->GetText().wx_str());
             return NextRun();
         }
         m_step = kDone;
