@@ -537,19 +537,14 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
 
 namespace
 {
-inline void Prefetch(const void* address)
-{
-    PrefetchLine(address);
-}
-
 // The lines of a run's attributes the writer and the walk read.
 inline void PrefetchAttributes(const wxRichTextAttr& attributes)
 {
-    Prefetch(&attributes);
-    Prefetch(&attributes.GetTextColour());
-    Prefetch(&attributes.GetFontFaceName());
-    Prefetch(&attributes.GetCharacterStyleName());
-    Prefetch(&attributes.GetURL());
+    PrefetchLine(&attributes);
+    PrefetchLine(&attributes.GetTextColour());
+    PrefetchLine(&attributes.GetFontFaceName());
+    PrefetchLine(&attributes.GetCharacterStyleName());
+    PrefetchLine(&attributes.GetURL());
 }
 
 // What the attributes point to: names, colour data.
@@ -557,11 +552,11 @@ inline void PrefetchAttributeData(const wxRichTextAttr& attributes)
 {
     const long flags = attributes.GetFlags();
     if (flags & wxTEXT_ATTR_FONT_FACE)
-        Prefetch(attributes.GetFontFaceName().wx_str());
+        PrefetchLine(attributes.GetFontFaceName().wx_str());
     if (flags & wxTEXT_ATTR_URL)
-        Prefetch(attributes.GetURL().wx_str());
+        PrefetchLine(attributes.GetURL().wx_str());
     if (flags & wxTEXT_ATTR_TEXT_COLOUR)
-        Prefetch(attributes.GetTextColour().GetRefData());
+        PrefetchLine(attributes.GetTextColour().GetRefData());
 }
 
 // One text's walk: each step reads only what an earlier step asked for.
@@ -573,6 +568,7 @@ struct SRunCursor
         kBuffer,
         kParagraphs,
         kParagraph,
+        kParts,
         kRuns,
         kRun,
         kRunData,
@@ -584,7 +580,6 @@ struct SRunCursor
     wxRichTextObjectList::compatibility_iterator m_runNode;
     const wxRichTextObject* m_pParagraph = nullptr;
     const wxRichTextObject* m_pRun = nullptr;
-    bool m_bPlainRun = false;
 
     // One step; false when the walk is done.
     bool Step()
@@ -594,7 +589,7 @@ struct SRunCursor
         case kDone:
             return false;
         case kBuffer:
-            Prefetch(&m_pBuffer->GetChildren());
+            PrefetchLine(&m_pBuffer->GetChildren());
             PrefetchAttributes(m_pBuffer->GetAttributes());
             m_step = kParagraphs;
             return true;
@@ -602,56 +597,53 @@ struct SRunCursor
             m_paragraphNode = m_pBuffer->GetChildren().GetFirst();
             if (!m_paragraphNode)
                 break;
-            Prefetch(m_paragraphNode);
+            PrefetchLine(m_paragraphNode);
             m_step = kParagraph;
             return true;
         case kParagraph:
-        {
             m_pParagraph = m_paragraphNode->GetData();
             if (!m_pParagraph)
                 break;
-            Prefetch(m_pParagraph);
-            const wxRichTextCompositeObject* composite = static_cast<const wxRichTextCompositeObject*>(m_pParagraph);
-            Prefetch(&composite->GetChildren());
-            Prefetch(&m_pParagraph->GetAttributes());
+            // (Whether it holds parts is told once its first line is in.)
+            PrefetchLine(m_pParagraph);
+            PrefetchLine(&m_pParagraph->GetAttributes());
             if (m_paragraphNode->GetNext())
-                Prefetch(m_paragraphNode->GetNext());
-            m_step = kRuns;
+                PrefetchLine(m_paragraphNode->GetNext());
+            m_step = kParts;
             return true;
-        }
-        case kRuns:
-        {
+        case kParts:
             if (!m_pParagraph->IsComposite())
                 return NextParagraph();
-            const wxRichTextCompositeObject* composite = static_cast<const wxRichTextCompositeObject*>(m_pParagraph);
-            m_runNode = composite->GetChildren().GetFirst();
+            PrefetchLine(&static_cast<const wxRichTextCompositeObject*>(m_pParagraph)->GetChildren());
+            m_step = kRuns;
+            return true;
+        case kRuns:
+            m_runNode = static_cast<const wxRichTextCompositeObject*>(m_pParagraph)->GetChildren().GetFirst();
             if (!m_runNode)
                 return NextParagraph();
-            Prefetch(m_runNode);
+            PrefetchLine(m_runNode);
             m_step = kRun;
             return true;
-        }
         case kRun:
             m_pRun = m_runNode->GetData();
             if (!m_pRun)
                 return NextRun();
             // (The run's class is told once its first line is in.)
-            Prefetch(m_pRun);
+            PrefetchLine(m_pRun);
             PrefetchAttributes(m_pRun->GetAttributes());
             if (m_runNode->GetNext())
-                Prefetch(m_runNode->GetNext());
+                PrefetchLine(m_runNode->GetNext());
             m_step = kRunData;
             return true;
         case kRunData:
             PrefetchAttributeData(m_pRun->GetAttributes());
-            m_bPlainRun = m_pRun->GetClassInfo() == wxCLASSINFO(wxRichTextPlainText);
-            if (!m_bPlainRun)
+            if (m_pRun->GetClassInfo() != wxCLASSINFO(wxRichTextPlainText))
                 return NextRun();
-            Prefetch(&static_cast<const wxRichTextPlainText*>(m_pRun)->GetText());
+            PrefetchLine(&static_cast<const wxRichTextPlainText*>(m_pRun)->GetText());
             m_step = kRunText;
             return true;
         case kRunText:
-            Prefetch(static_cast<const wxRichTextPlainText*>(m_pRun)->GetText().wx_str());
+            PrefetchLine(static_cast<const wxRichTextPlainText*>(m_pRun)->GetText().wx_str());
             return NextRun();
         }
         m_step = kDone;
@@ -706,7 +698,7 @@ void CWebText::PrefetchRuns(CWebText* const* texts, size_t count)
                 continue;
             cursor.m_pBuffer = text->m_pBuffer.get();
             cursor.m_step = SRunCursor::kBuffer;
-            Prefetch(cursor.m_pBuffer);
+            PrefetchLine(cursor.m_pBuffer);
             ++live;
         }
         while (live > 0)
