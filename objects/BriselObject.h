@@ -205,8 +205,10 @@ public:
     static void PrefetchAhead(const std::vector<CBriselObject*>& objects, size_t at)
     {
         const size_t count = objects.size();
-        if (at + 8 < count && objects[at + 8])
-            objects[at + 8]->PrefetchStart();
+        if (at + 10 < count && objects[at + 10])
+            objects[at + 10]->PrefetchStart();
+        if (at + 7 < count && objects[at + 7])
+            objects[at + 7]->PrefetchForPage(0);
         if (at + 5 < count && objects[at + 5])
             objects[at + 5]->PrefetchForPage(1);
         if (at + 2 < count && objects[at + 2])

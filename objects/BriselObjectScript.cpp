@@ -1152,11 +1152,30 @@ void CBriselObject::PrefetchStart() const
     PrefetchLines(start, static_cast<size_t>(reinterpret_cast<const char*>(&m_strCustomStyle + 1) - start));
 }
 
+namespace
+{
+// The block of element addresses of a toolkit object array, which it does
+// not show: the last of the array's three words. A wrong guess would cost
+// no more than a hint that brings in nothing of use.
+const void* ElementBlockOf(const CArrayOfEvents& events)
+{
+    static_assert(sizeof(CArrayOfEvents) == 3 * sizeof(void*), "a size, a room and the block");
+    const void* block = nullptr;
+    std::memcpy(&block, reinterpret_cast<const char*>(&events) + 2 * sizeof(void*), sizeof(block));
+    return block;
+}
+} // namespace
+
 void CBriselObject::PrefetchForPage(int step) const
 {
     // The first events, their names and targets: an object has a few.
     const size_t events = std::min<size_t>(m_arrEvents.GetCount(), 4);
-    if (step == 1)
+    if (step == 0)
+    {
+        if (events != 0)
+            PrefetchLine(ElementBlockOf(m_arrEvents));
+    }
+    else if (step == 1)
     {
         PrefetchChars(m_strID);
         for (size_t i = 0; i < events; ++i)
