@@ -23,7 +23,7 @@ inline void PrefetchLines(const void* address, size_t bytes)
         PrefetchLine(at + offset);
 }
 
-// The characters of a text, up to its first three lines of them; nothing
+// The characters of a text, up to its first four lines of them; nothing
 // for an empty text.
 inline void PrefetchChars(const wxString& text)
 {
@@ -36,4 +36,6 @@ inline void PrefetchChars(const wxString& text)
         PrefetchLine(chars + 64);
     if (bytes > 128)
         PrefetchLine(chars + 128);
+    if (bytes > 192)
+        PrefetchLine(chars + 192);
 }

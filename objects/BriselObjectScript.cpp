@@ -1187,6 +1187,8 @@ void CBriselObject::PrefetchForPage(int step) const
     }
     else if (step == 2)
     {
+        // The border's colour, which the rules of every kind write.
+        PrefetchLine(m_colBorder.GetRefData());
         for (size_t i = 0; i < events; ++i)
         {
             PrefetchChars(m_arrEvents[i].m_strEvent);
