@@ -7,6 +7,7 @@
 #include "core/ClassKinds.h"
 #include "core/FileHelpers.h"
 #include "core/HtmlTextHelpers.h"
+#include "core/Prefetch.h"
 #include "core/StringHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -489,6 +490,10 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
     {
         if (at % kWindow == 0)
         {
+            // The kinds of the next window's objects are told from their
+            // first lines, asked for now.
+            for (size_t i = at + kWindow; i < std::min(m_arrObjects.size(), at + 2 * kWindow); ++i)
+                PrefetchLine(m_arrObjects[i]);
             size_t texts = 0;
             const size_t end = std::min(m_arrObjects.size(), at + kWindow);
             for (size_t i = at; i < end; ++i)
