@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+#include <cstring>
+
 inline void PrefetchLine(const void* address)
 {
 #if defined(__GNUC__) || defined(__clang__)
@@ -38,4 +40,17 @@ inline void PrefetchChars(const wxString& text)
         PrefetchLine(chars + 128);
     if (bytes > 192)
         PrefetchLine(chars + 192);
+}
+
+// The block of element addresses of one of the toolkit's object arrays
+// (WX_DECLARE_OBJARRAY), which the array does not show: the last of its
+// three words, after its size and its room. A wrong guess would cost no
+// more than a hint that brings in nothing of use.
+template <class ObjectArray>
+const void* ElementBlockOf(const ObjectArray& array)
+{
+    static_assert(sizeof(ObjectArray) == 3 * sizeof(void*), "a size, a room and the block");
+    const void* block = nullptr;
+    std::memcpy(&block, reinterpret_cast<const char*>(&array) + 2 * sizeof(void*), sizeof(block));
+    return block;
 }

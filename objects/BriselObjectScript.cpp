@@ -1152,20 +1152,6 @@ void CBriselObject::PrefetchStart() const
     PrefetchLines(start, static_cast<size_t>(reinterpret_cast<const char*>(&m_strCustomStyle + 1) - start));
 }
 
-namespace
-{
-// The block of element addresses of a toolkit object array, which it does
-// not show: the last of the array's three words. A wrong guess would cost
-// no more than a hint that brings in nothing of use.
-const void* ElementBlockOf(const CArrayOfEvents& events)
-{
-    static_assert(sizeof(CArrayOfEvents) == 3 * sizeof(void*), "a size, a room and the block");
-    const void* block = nullptr;
-    std::memcpy(&block, reinterpret_cast<const char*>(&events) + 2 * sizeof(void*), sizeof(block));
-    return block;
-}
-} // namespace
-
 void CBriselObject::PrefetchForPage(int step) const
 {
     // The first events, their names and targets: an object has a few.
