@@ -8,9 +8,22 @@
 
 #include <cstring>
 
-inline void PrefetchLine(const void* address)
-{
+// A hint has no effect the compiler must keep: written as the plain
+// built-in, a function that only gives hints would count as one that does
+// nothing, and calls to it that are not written inline would be left out.
+// The hint is an instruction the compiler keeps where it can be, and the
+// helpers are always written inline.
 #if defined(__GNUC__) || defined(__clang__)
+#define BRISEL_HINT inline __attribute__((always_inline))
+#else
+#define BRISEL_HINT inline
+#endif
+
+BRISEL_HINT void PrefetchLine(const void* address)
+{
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+    asm volatile("prefetcht0 (%0)" : : "r"(address));
+#elif defined(__GNUC__) || defined(__clang__)
     __builtin_prefetch(address, 0, 3);
 #else
     (void)address;
@@ -18,7 +31,7 @@ inline void PrefetchLine(const void* address)
 }
 
 // The lines from address on that hold bytes bytes.
-inline void PrefetchLines(const void* address, size_t bytes)
+BRISEL_HINT void PrefetchLines(const void* address, size_t bytes)
 {
     const char* at = static_cast<const char*>(address);
     for (size_t offset = 0; offset < bytes; offset += 64)
@@ -27,7 +40,7 @@ inline void PrefetchLines(const void* address, size_t bytes)
 
 // The characters of a text, up to its first four lines of them; nothing
 // for an empty text.
-inline void PrefetchChars(const wxString& text)
+BRISEL_HINT void PrefetchChars(const wxString& text)
 {
     const size_t bytes = text.length() * sizeof(wxChar);
     if (bytes == 0)

@@ -503,7 +503,8 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
             }
             CWebText::PrefetchRuns(windowTexts, texts);
         }
-        CBriselObject::PrefetchAhead(m_arrObjects, at);
+        // (Little is done with each object here: the hints go further ahead.)
+        CBriselObject::PrefetchAhead(m_arrObjects, at, 2);
         CBriselObject* object = m_arrObjects[at];
         if (!object)
             continue;

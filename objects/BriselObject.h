@@ -201,18 +201,23 @@ public:
     void PrefetchStart() const;
     virtual void PrefetchForPage(int step) const;
     // The steps for the objects a few places after at, for a walk over
-    // objects that writes or asks about each in turn.
-    static void PrefetchAhead(const std::vector<CBriselObject*>& objects, size_t at)
+    // objects that writes or asks about each in turn; spread: how many
+    // objects apart the steps are (a walk that does little with each object
+    // asks further ahead).
+    static void PrefetchAhead(const std::vector<CBriselObject*>& objects, size_t at, size_t spread = 1)
     {
         const size_t count = objects.size();
-        if (at + 10 < count && objects[at + 10])
-            objects[at + 10]->PrefetchStart();
-        if (at + 7 < count && objects[at + 7])
-            objects[at + 7]->PrefetchForPage(0);
-        if (at + 5 < count && objects[at + 5])
-            objects[at + 5]->PrefetchForPage(1);
-        if (at + 2 < count && objects[at + 2])
-            objects[at + 2]->PrefetchForPage(2);
+        const auto ahead = [&](size_t places) -> CBriselObject* {
+            return at + places * spread < count ? objects[at + places * spread] : nullptr;
+        };
+        if (CBriselObject* object = ahead(10))
+            object->PrefetchStart();
+        if (CBriselObject* object = ahead(7))
+            object->PrefetchForPage(0);
+        if (CBriselObject* object = ahead(5))
+            object->PrefetchForPage(1);
+        if (CBriselObject* object = ahead(2))
+            object->PrefetchForPage(2);
     }
     virtual bool UseDIV();              // written inside a positioned wrapper div
     // Writes when the archive is storing, else reads; the archive's state.
