@@ -195,9 +195,10 @@ public:
     // Brings what writing the object into its page reads into the
     // processor's cache before the object's turn, so that the waits for
     // memory of a few objects overlap. The page gives each object the steps
-    // in turn, a few objects apart: PrefetchStart reads nothing, step 1
-    // reads what PrefetchStart brought in, step 2 what step 1 brought in.
-    // Reads only; a kind with more to read adds to the base's steps.
+    // in turn, a few objects apart: PrefetchStart reads nothing, step 0
+    // reads what PrefetchStart brought in, and steps 1 and 2 each what the
+    // step before brought in. Reads only; a kind with more to read adds to
+    // the base's steps.
     void PrefetchStart() const;
     virtual void PrefetchForPage(int step) const;
     // The steps for the objects a few places after at, for a walk over
