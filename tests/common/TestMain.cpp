@@ -10,9 +10,15 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <glib.h>
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <string>
+#include <system_error>
 
 namespace
 {
@@ -44,6 +50,23 @@ int main(int argc, char** argv)
     if (!std::getenv("TZ"))
         setenv("TZ", "UTC", 1);
 
+    // The toolkit writes files of the user's (its list of recent files) into
+    // the user's data folder, which it looks up once for the whole process:
+    // a test run has one of its own, removed at its end, instead of keeping
+    // the home folder of whichever test asked first, long after that test
+    // removed it.
+    std::string dataHome;
+    if (!std::getenv("XDG_DATA_HOME"))
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brisel-test-data-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+        {
+            dataHome = pattern;
+            setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        }
+    }
+    g_get_user_data_dir();
+
     wxApp::SetInstance(new CTestApp);
     if (!wxEntryStart(argc, argv))
     {
@@ -63,5 +86,10 @@ int main(int argc, char** argv)
     CBriselDoc::RemovePreviewFolderAtExit();
     wxTheApp->OnExit();
     wxEntryCleanup();
+    if (!dataHome.empty())
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataHome, ignored);
+    }
     return result;
 }
