@@ -10,7 +10,9 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#ifdef BRISEL_HAVE_GLIB
 #include <glib.h>
+#endif
 #include <unistd.h>
 
 #include <clocale>
@@ -65,7 +67,9 @@ int main(int argc, char** argv)
             setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
         }
     }
+#ifdef BRISEL_HAVE_GLIB
     g_get_user_data_dir();
+#endif
 
     wxApp::SetInstance(new CTestApp);
     if (!wxEntryStart(argc, argv))
