@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "core/AllocatorSettings.h"
 #include "model/BriselDoc.h"
+#include "common/TestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,11 @@
 #ifdef BRISEL_HAVE_GLIB
 #include <glib.h>
 #endif
-#include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
-#include <string>
-#include <system_error>
+#include <optional>
 
 namespace
 {
@@ -57,15 +55,12 @@ int main(int argc, char** argv)
     // a test run has one of its own, removed at its end, instead of keeping
     // the home folder of whichever test asked first, long after that test
     // removed it.
-    std::string dataHome;
+    std::optional<testutil::CTempDir> dataHome;
     if (!std::getenv("XDG_DATA_HOME"))
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brisel-test-data-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-        {
-            dataHome = pattern;
-            setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        }
+        dataHome.emplace();
+        if (!dataHome->Path().empty())
+            setenv("XDG_DATA_HOME", dataHome->Path().utf8_str().data(), 1);
     }
 #ifdef BRISEL_HAVE_GLIB
     g_get_user_data_dir();
@@ -90,10 +85,5 @@ int main(int argc, char** argv)
     CBriselDoc::RemovePreviewFolderAtExit();
     wxTheApp->OnExit();
     wxEntryCleanup();
-    if (!dataHome.empty())
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataHome, ignored);
-    }
     return result;
 }
