@@ -1,5 +1,7 @@
 #include "html/PageBuffer.h"
 
+#include "core/Prefetch.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -990,8 +992,10 @@ size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t 
         total += pieces[i].size();
     std::string mended;
     // With a sink, the result is handed on whenever this much of it is
-    // ready, and its text is used again for the next part.
-    constexpr size_t kHandOn = 2 * CRemovalWindows::kPiece;
+    // ready, and its text is used again for the next part: a quarter of a
+    // megabyte is written in one call, while it is still in the processor's
+    // cache.
+    constexpr size_t kHandOn = 8 * CRemovalWindows::kPiece;
     auto handOn = [sink, &mended](size_t least) {
         if (sink && mended.size() >= least && !mended.empty())
         {
@@ -1026,6 +1030,13 @@ size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t 
     // has arrived.
     for (size_t i = 0; i < count; ++i)
     {
+        // The pieces are the objects' texts, each in memory of its own that
+        // was written long before: a piece a few places ahead is asked into
+        // the cache meanwhile (its start; the processor follows on from
+        // there).
+        constexpr size_t kAhead = 4;
+        if (i + kAhead < count)
+            PrefetchLines(pieces[i + kAhead].data(), std::min<size_t>(pieces[i + kAhead].size(), 1024));
         const std::string_view piece = pieces[i];
         for (size_t at = 0; at < piece.size();)
         {
