@@ -401,7 +401,12 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
                               !(kinds & (kJavaScript | kSlideShow | kCarousel | kLayer));
         wxString html;
         std::string_view bytes;
-        if (ordinary)
+        if (ordinary && !(bytes = object->KeptHTMLCode()).empty())
+        {
+            // The bytes stay where the object wrote them (as a text does
+            // while the page asks about its runs) until the page is written.
+        }
+        else if (ordinary)
         {
             CPageBuffer& block = ObjectTextBlock();
             const size_t start = block.size();

@@ -33,6 +33,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CPageBuffer;
@@ -260,6 +261,10 @@ public:
     // UTF-8 bytes; a kind that can write its HTML straight as bytes
     // overrides it, and answers the same text.
     virtual void AppendHTMLCode(CPageBuffer& out);
+    // The bytes AppendHTMLCode would append, when the object wrote them
+    // already and they stay where they are until its page is written (so
+    // that the page takes them from there instead of a copy); else empty.
+    virtual std::string_view KeptHTMLCode() { return std::string_view(); }
     virtual wxString GetBeforeStylesHTML();
     virtual wxString GetHeaderHTML();
     virtual wxString GetValidateHTML();

@@ -1520,6 +1520,24 @@ void CWebText::AppendHTMLCode(CPageBuffer& out)
         out += m_strAfterTag;
 }
 
+std::string_view CWebText::KeptHTMLCode()
+{
+    // Only what AppendHTMLCode would copy as it stands: the text's own
+    // HTML around it and a file or smart link it holds take the long way.
+    if (m_bPublishAsImage || GetClassInfo() != wxCLASSINFO(CWebText) || !m_strBeforeTag.empty() ||
+        !m_strAfterTag.empty())
+        return std::string_view();
+    size_t keptLength = 0;
+    bool fileLink = false;
+    const char* kept = KeptHtml(HasLineSpacing() ? 1 : m_nCompatibility, keptLength, fileLink, true);
+    if (!kept)
+        return std::string_view();
+    const std::string_view bytes(kept, keptLength);
+    if (fileLink && HoldsFileLinkScheme(bytes))
+        return std::string_view();
+    return bytes;
+}
+
 void CWebText::GetLinkClasses(wxArrayString& classes)
 {
     // A class reaches a link of the published text only from a link of the

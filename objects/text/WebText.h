@@ -134,6 +134,9 @@ public:
     // The bytes of GetHTMLCode(false), written by the rich-text writer
     // straight into out.
     void AppendHTMLCode(CPageBuffer& out) override;
+    // The bytes the text's runs were written as while its page asked about
+    // them, when they are all the text writes.
+    std::string_view KeptHTMLCode() override;
     // Adds the classes of the links the published text holds (those of its
     // own links and of links in the user's HTML around it), each once.
     void GetLinkClasses(wxArrayString& classes);
@@ -351,7 +354,9 @@ private:
     const SRunSummary& MakeRunSummary(unsigned pass);
     // The page bytes the summary of this pass kept, when they were written
     // in mode with the settings the writer has now; else empty (and null).
-    const char* KeptHtml(int mode, size_t& length, bool& fileLink);
+    // stays: the bytes are to stay where they are until the scope ends
+    // (nothing written after them moves them).
+    const char* KeptHtml(int mode, size_t& length, bool& fileLink, bool stays = false);
 
     // The writer with the object's settings; mode as given.
     wxString WriteHtml(int mode);

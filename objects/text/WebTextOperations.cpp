@@ -307,7 +307,7 @@ public:
     // The block the next text's bytes are written into, and its number.
     CPageBuffer& Current(size_t& block)
     {
-        if (m_nUsed == 0 || m_Blocks[m_nUsed - 1].size() > kBlockRoom / 2)
+        if (m_nUsed == 0 || m_Blocks[m_nUsed - 1].size() > kBlockRoom / 2 || m_nFixedFrom == m_nUsed)
         {
             if (m_nUsed == m_Blocks.size())
                 m_Blocks.emplace_back();
@@ -320,6 +320,16 @@ public:
     const char* Bytes(size_t block, size_t at) const
     {
         return block < m_nUsed ? m_Blocks[block].Bytes().data() + at : nullptr;
+    }
+    // The same for bytes that are to stay where they are until the pass
+    // ends: no more is written into their block or any before it (a text
+    // written into a block can make it grow, and move).
+    const char* FixedBytes(size_t block, size_t at)
+    {
+        if (block >= m_nUsed)
+            return nullptr;
+        m_nFixedFrom = std::max(m_nFixedFrom, block + 1);
+        return m_Blocks[block].Bytes().data() + at;
     }
     // Drops every block's bytes. The blocks of a page of some thousands of
     // texts keep their room for the next pass: room the program already
@@ -338,11 +348,14 @@ public:
                 block.clear();
         }
         m_nUsed = 0;
+        m_nFixedFrom = 0;
     }
 
 private:
     std::vector<CPageBuffer> m_Blocks;
     size_t m_nUsed = 0;
+    // Blocks before it hold bytes that stay where they are (FixedBytes).
+    size_t m_nFixedFrom = 0;
 };
 thread_local CKeptHtmlStore t_KeptHtml;
 } // namespace
@@ -789,7 +802,7 @@ const CWebText::SRunSummary& CWebText::MakeRunSummary(unsigned pass)
     return summary;
 }
 
-const char* CWebText::KeptHtml(int mode, size_t& length, bool& fileLink)
+const char* CWebText::KeptHtml(int mode, size_t& length, bool& fileLink, bool stays)
 {
     const unsigned pass = t_nRunSummaryPass;
     if (!m_pRunSummary || pass == 0 || m_nRunSummaryPass != pass || !m_pRunSummary->m_bHtmlKept)
@@ -799,7 +812,8 @@ const char* CWebText::KeptHtml(int mode, size_t& length, bool& fileLink)
         return nullptr;
     length = summary.m_nHtmlLength;
     fileLink = summary.m_bHtmlFileLink;
-    return t_KeptHtml.Bytes(summary.m_nHtmlBlock, summary.m_nHtmlAt);
+    return stays ? t_KeptHtml.FixedBytes(summary.m_nHtmlBlock, summary.m_nHtmlAt)
+                 : t_KeptHtml.Bytes(summary.m_nHtmlBlock, summary.m_nHtmlAt);
 }
 
 bool CWebText::MayHoldScriptCall()

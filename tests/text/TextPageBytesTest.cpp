@@ -23,6 +23,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace richtexttest;
@@ -447,13 +448,15 @@ TEST(TextPageBytes, TextsAreWrittenAsByAWriterWithTheirPadding)
     }
 }
 
-// Many texts asked about in one generation, short and long (longer than
-// the room the bytes are kept in), each written after all were asked.
-TEST(TextPageBytes, BytesOfManyTextsAreKeptApart)
+// Texts of a page, short and long (longer than the room the bytes are kept
+// in): count of them, the page's own text first. Some end in a paragraph
+// with a line spacing, which the writer meets after it wrote the paragraphs
+// before: their bytes are dropped, and those of the texts around them are
+// kept.
+std::vector<CWebText*> TextsOf(CTextOnPage& page, int count)
 {
-    CTextOnPage page(3);
     std::vector<CWebText*> texts{page.m_pText};
-    for (int i = 1; i < 400; ++i)
+    for (int i = 1; i < count; ++i)
     {
         CWebText* text = new CWebText(wxRect(10, 20 + i, 200, 120));
         text->m_strID = wxString::Format("Text%d", i + 1);
@@ -464,9 +467,6 @@ TEST(TextPageBytes, BytesOfManyTextsAreKeptApart)
         page.m_pItem->m_Page.m_arrObjects.push_back(text);
         texts.push_back(text);
     }
-    // Some texts end in a paragraph with a line spacing, which the writer
-    // meets after it wrote the paragraphs before: their bytes are dropped,
-    // and those of the texts around them are kept.
     wxRichTextAttr spaced = Aligned(wxTEXT_ALIGNMENT_LEFT);
     spaced.SetLineSpacing(wxTEXT_ATTR_LINE_SPACING_TWICE);
     for (size_t i = 0; i < texts.size(); ++i)
@@ -478,6 +478,15 @@ TEST(TextPageBytes, BytesOfManyTextsAreKeptApart)
         if (i % 13 == 5)
             builder.Text("spaced", spaced);
     }
+    return texts;
+}
+
+// Many texts asked about in one generation, each written after all were
+// asked.
+TEST(TextPageBytes, BytesOfManyTextsAreKeptApart)
+{
+    CTextOnPage page(3);
+    const std::vector<CWebText*> texts = TextsOf(page, 400);
     std::vector<std::string> expected;
     for (CWebText* text : texts)
         expected.push_back(CPageBuffer(text->GetHTMLCode(false)).Bytes());
@@ -489,6 +498,76 @@ TEST(TextPageBytes, BytesOfManyTextsAreKeptApart)
         CPageBuffer appended;
         texts[i]->AppendHTMLCode(appended);
         EXPECT_EQ(appended.Bytes(), expected[i]) << i;
+    }
+}
+
+// The bytes a page takes from where a text kept them stay there while the
+// texts asked later are written, long ones too (which make the room they
+// are written into grow, and move): each is the text's HTML until the
+// generation ends, and none is handed out after it.
+TEST(TextPageBytes, KeptBytesHandedOutStayWhereTheyAre)
+{
+    CTextOnPage page(3);
+    const std::vector<CWebText*> texts = TextsOf(page, 300);
+    std::vector<std::string> expected;
+    for (CWebText* text : texts)
+        expected.push_back(CPageBuffer(text->GetHTMLCode(false)).Bytes());
+    {
+        CWebText::CRunSummaryScope runs;
+        std::vector<std::string_view> handedOut(texts.size());
+        // Asked and handed out in turns of 25, so that later turns write
+        // into the room after bytes handed out before.
+        for (size_t first = 0; first < texts.size(); first += 25)
+        {
+            for (size_t i = first; i < first + 25; ++i)
+                texts[i]->MayHoldScriptCall();
+            for (size_t i = first; i < first + 25; ++i)
+                handedOut[i] = texts[i]->KeptHTMLCode();
+        }
+        size_t kept = 0;
+        for (size_t i = 0; i < texts.size(); ++i)
+        {
+            SCOPED_TRACE(i);
+            // A text with a line spacing is written the long way.
+            if (i % 13 == 5)
+            {
+                EXPECT_TRUE(handedOut[i].empty());
+                continue;
+            }
+            ASSERT_FALSE(handedOut[i].empty());
+            ++kept;
+            EXPECT_EQ(std::string(handedOut[i]), expected[i]);
+            EXPECT_EQ(texts[i]->KeptHTMLCode().data(), handedOut[i].data());
+        }
+        EXPECT_GT(kept, 250u);
+    }
+    for (CWebText* text : texts)
+        EXPECT_TRUE(text->KeptHTMLCode().empty());
+}
+
+// A text with the user's own HTML around it, or one published as a
+// picture, hands out no kept bytes: what it writes is more than its runs.
+TEST(TextPageBytes, KeptBytesAreHandedOutOnlyForTheRunsAlone)
+{
+    for (int way = 0; way < 3; ++way)
+    {
+        SCOPED_TRACE(way);
+        CTextOnPage page(3);
+        CWebText& text = *page.m_pText;
+        CBufferBuilder(text.GetBuffer()).Paragraph({{"Some text", Font()}});
+        if (way == 0)
+            text.m_strBeforeTag = "<b>";
+        else if (way == 1)
+            text.m_strAfterTag = "</b>";
+        else
+            text.m_bPublishAsImage = true;
+        const std::string expected = CPageBuffer(text.GetHTMLCode(false)).Bytes();
+        CWebText::CRunSummaryScope runs;
+        text.MayHoldScriptCall();
+        EXPECT_TRUE(text.KeptHTMLCode().empty());
+        CPageBuffer appended;
+        text.AppendHTMLCode(appended);
+        EXPECT_EQ(appended.Bytes(), expected);
     }
 }
 
