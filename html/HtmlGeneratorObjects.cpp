@@ -55,17 +55,18 @@ const wxString kWrapperPrefix = wxS("bz_");
 
 // Appends ToSafeAttribute(name): a name of plain characters (as nearly all
 // are) goes in as it is, without a copy of its own.
-void AppendSafeName(CPageBuffer& out, const wxString& name)
+void AppendSafeName(CPageBuffer& out, std::wstring_view name)
 {
-    for (const wchar_t c : name.ToStdWstring())
+    for (const wchar_t c : name)
     {
         if (static_cast<std::uint32_t>(c) >= 0x80 || c == '"' || c == '&' || c == '<' || c == '>')
         {
-            out += ToSafeAttribute(name);
+            out += ToSafeAttribute(wxString(name.data(), name.size()));
             return;
         }
     }
-    out += name;
+    for (const wchar_t c : name)
+        out.Bytes().push_back(static_cast<char>(c));
 }
 const wxString kLightBoxPrefix = wxS("javascript:displaylightbox(");
 
@@ -487,7 +488,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
             laid->m_nVerticalAlign = object->GetVerticalAlign();
             laid->m_nOpacity = object->GetOpacity();
             laid->m_bIsMenuBar = (kinds & kMenuBar) != 0;
-            laid->m_pName = &object->m_strID;
+            laid->LendName(object->m_strID);
             // Nearly every object has no colour, image, style or attributes.
             if (!colour.empty() || !image.empty() || !customStyle.empty() || !insideTag.empty())
             {
@@ -952,9 +953,9 @@ public:
     void Number(int value) { m_pEnd = PutDecimal(m_pEnd, value); }
     // Puts text when it is ASCII and fits (for a name, without the
     // characters ToSafeAttribute changes); false, with nothing put, else.
-    bool PutPlain(const wxString& text, bool name)
+    bool PutPlain(const wxString& text, bool name) { return PutPlain(std::wstring_view(text.ToStdWstring()), name); }
+    bool PutPlain(std::wstring_view characters, bool name)
     {
-        const std::wstring& characters = text.ToStdWstring();
         if (characters.size() > Room())
         {
             Flush();
@@ -1136,10 +1137,8 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
         // asked into the cache meanwhile.
         if (at + 12 < recordCount)
             PrefetchLine(m_HtmlObjects[at + 12]);
-        if (at + 8 < recordCount && m_HtmlObjects[at + 8]->m_pName)
-            PrefetchLine(m_HtmlObjects[at + 8]->m_pName);
-        if (at + 4 < recordCount && m_HtmlObjects[at + 4]->m_pName)
-            PrefetchChars(*m_HtmlObjects[at + 4]->m_pName);
+        if (at + 8 < recordCount && m_HtmlObjects[at + 8]->m_pLentName)
+            PrefetchLine(m_HtmlObjects[at + 8]->m_pLentName);
         CHtmlObject* const object = m_HtmlObjects[at];
         const wxRect& rect = object->m_Rect;
         // An object is written in up to three pieces, each of which has its
@@ -1172,7 +1171,7 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
             start = tag.Size();
             tag.Put("<div id=\"bz_");
             const size_t nameStart = tag.Size();
-            const wxString& name = object->GetName();
+            const std::wstring_view name = object->GetName();
             if (!tag.PutPlain(name, true))
             {
                 tag.Flush();

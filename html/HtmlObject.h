@@ -35,9 +35,11 @@ public:
     bool m_bIsMenuBar = false;      // its wrapper is raised by 1000 in the stacking order
     int m_nOpacity = 100;           // percent
     bool m_bVisible = true;         // false hides the wrapper
-    // An object of the page's own list lends its name (it lasts, and is not
-    // renamed, until the layout is written): not copied per object.
-    const wxString* m_pName = nullptr;
+    // An object of the page's own list lends its name's characters (they
+    // last, and are not changed, until the layout is written): not copied
+    // per object, and read without a look into the object.
+    const wchar_t* m_pLentName = nullptr;
+    size_t m_nLentNameLength = 0;
 
     // The wrapper's own texts. Nearly every object has none but its lent
     // name: they are kept apart, made only for an object that has one, so
@@ -55,7 +57,17 @@ public:
     };
     SOwnTexts* m_pOwnTexts = nullptr;
 
-    const wxString& GetName() const { return m_pName ? *m_pName : Own(&SOwnTexts::m_strName); }
+    void LendName(const wxString& name)
+    {
+        m_pLentName = name.wx_str();
+        m_nLentNameLength = name.length();
+    }
+    std::wstring_view GetName() const
+    {
+        if (m_pLentName)
+            return std::wstring_view(m_pLentName, m_nLentNameLength);
+        return Own(&SOwnTexts::m_strName).ToStdWstring();
+    }
     const wxString& GetBkColor() const { return Own(&SOwnTexts::m_strBkColor); }
     const wxString& GetBkImage() const { return Own(&SOwnTexts::m_strBkImage); }
     const wxString& GetCustomStyle() const { return Own(&SOwnTexts::m_strCustomStyle); }

@@ -133,7 +133,7 @@ protected:
     {
         std::vector<wxString> names;
         for (const CHtmlObject* object : generator.m_HtmlObjects)
-            names.push_back(object->GetName());
+            names.push_back(wxString(object->GetName().data(), object->GetName().size()));
         return names;
     }
 
@@ -276,7 +276,7 @@ TEST_F(ObjectPass, PlacedObjectsGoToTheFixedLayoutWithTheirSettings)
     EXPECT_FALSE(laid.m_bVisible);
     EXPECT_TRUE(laid.m_bUseDIV);
     EXPECT_FALSE(laid.m_bIsMenuBar);
-    EXPECT_EQ(laid.GetName(), "Text1");
+    EXPECT_EQ(laid.GetName(), L"Text1");
     EXPECT_EQ(laid.GetCustomStyle(), "cursor:move;");
     EXPECT_EQ(laid.GetInsideTag(), "title=\"t\"");
     EXPECT_EQ(laid.GetBkColor(), "#ABCDEF");
@@ -447,6 +447,6 @@ TEST_F(ObjectPass, ObjectsWriteTheirBytesIntoTheLayoutOnce)
         const std::string_view bytes = generator.m_HtmlObjects[i]->m_strHTML;
         EXPECT_EQ(boxes[i]->m_nAsked, 1) << i;
         EXPECT_EQ(wxString::FromUTF8(bytes.data(), bytes.size()), boxes[i]->CTestBoxObject::GetHTMLCode(false)) << i;
-        EXPECT_EQ(generator.m_HtmlObjects[i]->GetName(), boxes[i]->m_strID);
+        EXPECT_EQ(generator.m_HtmlObjects[i]->GetName(), boxes[i]->m_strID.ToStdWstring());
     }
 }
