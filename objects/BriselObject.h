@@ -474,22 +474,25 @@ public:
     int m_nGradientStyle;       // gradient direction 0 to 23
     int m_nGradientOption;      // stored by the kinds that use it
     int m_nPatternStyle;        // hatch pattern of fill type 5
+    // (Two numbers of the shadow and text groups below stand where the
+    // next member would leave four bytes unused: with them, an object is
+    // 16 bytes smaller, and a picture fits a block of 2 KiB.)
+    int m_nShadowOpacity;       // 50 is full strength; stored by the kinds that use it
     wxString m_strBackgroundImage; // stored by each kind
     wxString m_strBackgroundSize; // CSS background-size text
     wxString m_strGradientName; // named gradient of the application
 
-    // Shadow and text.
-    int m_nShadowOpacity;       // 50 is full strength; stored by the kinds that use it
+    // Shadow and text (and m_nShadowOpacity above, m_nFontSize below).
     wxColour m_colShadow;
     wxColour m_colImageShadow;  // drop shadow of image-like kinds
     int m_nImageShadowOffsetX;
     int m_nImageShadowOffsetY;
-    int m_nFontSize;
     wxColour m_colText;
     wxString m_strFontFamily;
 
     // Publishing.
     wxString m_strTabIndex;
+    int m_nFontSize;            // of the text group above
     bool m_bSkipOwnFiles;       // page generation does not copy the object's files
     bool m_bAssetsModified;
     bool m_bFilesModified;

@@ -259,8 +259,8 @@ public:
     int m_nImageReserved4;          // stored and copied; nothing reads it
     wxString m_strWaterMarkText;
     int m_nWaterMarkOpacity;        // alpha 0 to 255
+    int m_nWaterMarkFontSize;       // points (beside the opacity: no room is left unused)
     wxColour m_colWaterMark;
-    int m_nWaterMarkFontSize;       // points
     wxString m_strWaterMarkFontName;
     bool m_bWaterMarkBold;
     bool m_bWaterMarkUnderline;     // stored; the watermark is never underlined
