@@ -481,15 +481,22 @@ std::vector<CWebText*> TextsOf(CTextOnPage& page, int count)
     return texts;
 }
 
+// The page bytes of each text, as its HTML string gives them.
+std::vector<std::string> HtmlBytesOf(const std::vector<CWebText*>& texts)
+{
+    std::vector<std::string> bytes;
+    for (CWebText* text : texts)
+        bytes.push_back(CPageBuffer(text->GetHTMLCode(false)).Bytes());
+    return bytes;
+}
+
 // Many texts asked about in one generation, each written after all were
 // asked.
 TEST(TextPageBytes, BytesOfManyTextsAreKeptApart)
 {
     CTextOnPage page(3);
     const std::vector<CWebText*> texts = TextsOf(page, 400);
-    std::vector<std::string> expected;
-    for (CWebText* text : texts)
-        expected.push_back(CPageBuffer(text->GetHTMLCode(false)).Bytes());
+    const std::vector<std::string> expected = HtmlBytesOf(texts);
     CWebText::CRunSummaryScope runs;
     for (CWebText* text : texts)
         EXPECT_FALSE(text->MayHoldScriptCall());
@@ -509,9 +516,7 @@ TEST(TextPageBytes, KeptBytesHandedOutStayWhereTheyAre)
 {
     CTextOnPage page(3);
     const std::vector<CWebText*> texts = TextsOf(page, 300);
-    std::vector<std::string> expected;
-    for (CWebText* text : texts)
-        expected.push_back(CPageBuffer(text->GetHTMLCode(false)).Bytes());
+    const std::vector<std::string> expected = HtmlBytesOf(texts);
     {
         CWebText::CRunSummaryScope runs;
         std::vector<std::string_view> handedOut(texts.size());
