@@ -402,19 +402,21 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
                               !(kinds & (kJavaScript | kSlideShow | kCarousel | kLayer));
         wxString html;
         std::string_view bytes;
-        if (ordinary && !(bytes = object->KeptHTMLCode()).empty())
+        if (ordinary)
         {
-            // The bytes stay where the object wrote them (as a text does
-            // while the page asks about its runs) until the page is written.
-        }
-        else if (ordinary)
-        {
-            CPageBuffer& block = ObjectTextBlock();
-            const size_t start = block.size();
+            // Bytes the object wrote already (as a text does while the page
+            // asks about its runs) stay where they are until the page is
+            // written.
+            bytes = object->KeptHTMLCode();
+            if (bytes.empty())
             {
-                CAskForHtml ask(object, form, objects, &block);
+                CPageBuffer& block = ObjectTextBlock();
+                const size_t start = block.size();
+                {
+                    CAskForHtml ask(object, form, objects, &block);
+                }
+                bytes = std::string_view(block.Bytes().data() + start, block.size() - start);
             }
-            bytes = std::string_view(block.Bytes().data() + start, block.size() - start);
         }
         else if (object->m_nContainerID == -1 || !s_pObjectsAsked->count(object) || form)
         {
