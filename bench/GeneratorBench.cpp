@@ -7,6 +7,7 @@
 // measurement and baseline taking turns. The time per object should stay the
 // same as the page grows.
 #include "core/AllocatorSettings.h"
+#include "core/DocumentMemory.h"
 #include "core/FileHelpers.h"
 #include "html/HtmlGenerator.h"
 #include "model/BriselDoc.h"
@@ -75,6 +76,8 @@ CWebImage* MakeImage(const wxString& picture, const wxRect& rect, bool events, i
 
 void FillPage(CBriselDoc& doc, CBriselPageItem* item, int objects, const wxString& picture)
 {
+    // The page is built where opening a project puts what it reads.
+    CDocumentMemoryScope projectMemory;
     item->m_Page.m_pDoc = &doc;
     item->m_Page.m_pPageItem = item;
     item->m_Page.m_strExtension = "html";

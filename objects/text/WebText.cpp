@@ -2,6 +2,7 @@
 
 #include "core/AtomicFileWriter.h"
 #include "core/ColorHelpers.h"
+#include "core/DocumentMemory.h"
 #include "core/FileHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/LinkHelpers.h"
@@ -246,6 +247,7 @@ wxRichTextBuffer& CWebText::Buffer()
 {
     if (!m_pBuffer)
     {
+        CDocumentMemoryScope textMemory;
         m_pBuffer = std::make_unique<wxRichTextBuffer>();
         m_pBuffer->SetMargins(0);
     }
@@ -348,6 +350,8 @@ void CWebText::ApplySheetToBuffer(wxRichTextStyleSheet* sheet)
 
 void CWebText::ReadStoredText()
 {
+    // The buffer is part of the project for as long as it is open.
+    CDocumentMemoryScope textMemory;
     m_bTextStored = false;
     const CStoredBytes stored = std::move(m_storedText);
     m_storedText.Clear();
