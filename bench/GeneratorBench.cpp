@@ -7,6 +7,7 @@
 // measurement and baseline taking turns. The time per object should stay the
 // same as the page grows.
 #include "core/AllocatorSettings.h"
+#include "core/AtomicFileWriter.h"
 #include "core/DocumentMemory.h"
 #include "core/FileHelpers.h"
 #include "html/HtmlGenerator.h"
@@ -197,6 +198,9 @@ void MeasureAgainstWriting(benchmark::State& state, const wxString& root, int ob
         faults += PageFaults() - faultsBefore;
         state.SetIterationTime(seconds);
         generateTotal += seconds;
+        // The files the generation replaced are let go of (on a thread of
+        // their own) before the same bytes are written.
+        CAtomicFileWriter::FinishReleasing();
         writeTotal += WriteSameBytes(site, copies);
     }
     for (const wxString& file : FilesOf(site))

@@ -94,3 +94,82 @@ TEST(AtomicFileWriter, ReportsTargetsItCannotWrite)
     EXPECT_FALSE(unopened.Write("x", 1));
     EXPECT_FALSE(unopened.Commit());
 }
+
+namespace
+{
+// The process's open descriptors that refer to a file deleted since it was
+// opened, and that was at path.
+int DeletedReferencesTo(const wxString& path)
+{
+    int count = 0;
+    const std::string deleted = path.utf8_string() + " (deleted)";
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    {
+        std::error_code failure;
+        const std::filesystem::path link = std::filesystem::read_symlink(entry.path(), failure);
+        if (!failure && link.string() == deleted)
+            ++count;
+    }
+    return count;
+}
+
+int OpenDescriptors()
+{
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+bool Replace(const wxString& target, const std::string& text)
+{
+    CAtomicFileWriter writer;
+    return writer.Open(target) && writer.Write(text.data(), text.size()) && writer.Commit();
+}
+} // namespace
+
+TEST(AtomicFileWriter, LetsGoOfTheReplacedFilesWithoutLeavingDescriptors)
+{
+    CTempDir temp;
+    const wxString target = temp.File("page.html");
+    ASSERT_TRUE(testutil::WriteFileBytes(target, Bytes(std::string(1 << 20, 'x'))));
+    CAtomicFileWriter::FinishReleasing();
+    const int before = OpenDescriptors();
+
+    for (int i = 0; i < 300; ++i)
+    {
+        ASSERT_TRUE(Replace(target, "version " + std::to_string(i)));
+        // The new file is in place at once, whatever the release does.
+        ASSERT_EQ(FileBytes(target), Bytes("version " + std::to_string(i)));
+    }
+    CAtomicFileWriter::FinishReleasing();
+    EXPECT_EQ(DeletedReferencesTo(target), 0);
+    EXPECT_EQ(OpenDescriptors(), before);
+
+    // A first file, and a failing rename, leave nothing behind either.
+    const wxString fresh = temp.File("fresh.html");
+    ASSERT_TRUE(Replace(fresh, "first"));
+    CAtomicFileWriter::SetFailStepForTesting(CAtomicFileWriter::FailStep::Rename);
+    EXPECT_FALSE(Replace(fresh, "second"));
+    CAtomicFileWriter::SetFailStepForTesting(CAtomicFileWriter::FailStep::None);
+    CAtomicFileWriter::FinishReleasing();
+    EXPECT_EQ(FileBytes(fresh), Bytes("first"));
+    EXPECT_EQ(OpenDescriptors(), before);
+}
+
+TEST(AtomicFileWriter, ReplacesAPipeThatTookTheTargetsPlaceWithoutWaitingOnIt)
+{
+    // Open checks the target; should a pipe stand there by the time of the
+    // commit, taking a reference to it must not wait for a writer.
+    CTempDir temp;
+    const wxString target = temp.File("page.html");
+    ASSERT_TRUE(testutil::WriteFileBytes(target, Bytes("old")));
+    CAtomicFileWriter writer;
+    ASSERT_TRUE(writer.Open(target));
+    ASSERT_TRUE(writer.Write("new", 3));
+    ASSERT_EQ(::unlink(target.fn_str()), 0);
+    ASSERT_EQ(::mkfifo(target.fn_str(), 0600), 0);
+    ASSERT_TRUE(writer.Commit());
+    CAtomicFileWriter::FinishReleasing();
+    EXPECT_EQ(FileBytes(target), Bytes("new"));
+}
