@@ -9,10 +9,10 @@
 // 2 MB pages.
 //
 // The allocator hands memory freed in the region back to the system when it
-// next works there (a second after it was freed, as for the rest of the
-// heap). Until then, after a project is closed, the region keeps what it
-// held committed for the next project or page: some 30 MB after a project
-// of 10,000 objects.
+// next works there, a second after it was freed (as for the rest of the
+// heap). Until then the region may keep part of what a closed project held,
+// for the next project or page: up to some 30 MB after a project of 10,000
+// objects.
 //
 // While a CDocumentMemoryScope lives, every allocation of the program's main
 // thread comes from that region: opening a project, reading a text's stored

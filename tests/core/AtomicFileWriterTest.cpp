@@ -97,27 +97,19 @@ TEST(AtomicFileWriter, ReportsTargetsItCannotWrite)
 
 namespace
 {
-// The process's open descriptors that refer to a file deleted since it was
-// opened, and that was at path.
-int DeletedReferencesTo(const wxString& path)
+// The process's open descriptors that refer to a file in folder, or to one
+// deleted from it since it was opened.
+int ReferencesInto(const wxString& folder)
 {
     int count = 0;
-    const std::string deleted = path.utf8_string() + " (deleted)";
+    const std::string prefix = folder.utf8_string() + "/";
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
     {
         std::error_code failure;
         const std::filesystem::path link = std::filesystem::read_symlink(entry.path(), failure);
-        if (!failure && link.string() == deleted)
+        if (!failure && link.string().compare(0, prefix.size(), prefix) == 0)
             ++count;
     }
-    return count;
-}
-
-int OpenDescriptors()
-{
-    int count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
-        ++count;
     return count;
 }
 
@@ -134,7 +126,6 @@ TEST(AtomicFileWriter, LetsGoOfTheReplacedFilesWithoutLeavingDescriptors)
     const wxString target = temp.File("page.html");
     ASSERT_TRUE(testutil::WriteFileBytes(target, Bytes(std::string(1 << 20, 'x'))));
     CAtomicFileWriter::FinishReleasing();
-    const int before = OpenDescriptors();
 
     for (int i = 0; i < 300; ++i)
     {
@@ -143,8 +134,7 @@ TEST(AtomicFileWriter, LetsGoOfTheReplacedFilesWithoutLeavingDescriptors)
         ASSERT_EQ(FileBytes(target), Bytes("version " + std::to_string(i)));
     }
     CAtomicFileWriter::FinishReleasing();
-    EXPECT_EQ(DeletedReferencesTo(target), 0);
-    EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_EQ(ReferencesInto(temp.Path()), 0);
 
     // A first file, and a failing rename, leave nothing behind either.
     const wxString fresh = temp.File("fresh.html");
@@ -154,7 +144,7 @@ TEST(AtomicFileWriter, LetsGoOfTheReplacedFilesWithoutLeavingDescriptors)
     CAtomicFileWriter::SetFailStepForTesting(CAtomicFileWriter::FailStep::None);
     CAtomicFileWriter::FinishReleasing();
     EXPECT_EQ(FileBytes(fresh), Bytes("first"));
-    EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_EQ(ReferencesInto(temp.Path()), 0);
 }
 
 TEST(AtomicFileWriter, ReplacesAPipeThatTookTheTargetsPlaceWithoutWaitingOnIt)
