@@ -4,7 +4,7 @@
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
 #include "app/ConfigStore.h"
-#include "app/NoticeBar.h"
+#include "app/ui/NoticeBar.h"
 #include "app/ScreenScale.h"
 #include "core/AtomicFileWriter.h"
 #include "core/FileHelpers.h"

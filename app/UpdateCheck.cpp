@@ -1,7 +1,7 @@
 #include "app/UpdateCheck.h"
 
 #include "app/AppInfo.h"
-#include "app/UpdateAvailableDlg.h"
+#include "app/ui/UpdateAvailableDlg.h"
 #include "core/HttpHelpers.h"
 #include "core/ModalDialog.h"
 

@@ -13,7 +13,7 @@
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
 #include "core/DialogHelpers.h"
-#include "objects/text/HtmlRichTextCtrl.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/BriselObject.h"
 #include "objects/drawing/DrawPolygon.h"
 #include "objects/form/WebForm.h"

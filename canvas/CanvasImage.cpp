@@ -14,8 +14,8 @@
 #include "model/BriselPageItem.h"
 #include "model/Effect.h"
 #include "model/PageChange.h"
-#include "objects/image/HotSpotAddRectangleDlg.h"
-#include "objects/image/WaterMarkDlg.h"
+#include "objects/image/ui/HotSpotAddRectangleDlg.h"
+#include "objects/image/ui/WaterMarkDlg.h"
 #include "objects/image/WebImage.h"
 #include "objects/image/WebImageMap.h"
 

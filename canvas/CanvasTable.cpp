@@ -10,7 +10,7 @@
 #include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
 #include "model/PageChange.h"
-#include "objects/table/InsertRowColumnDlg.h"
+#include "objects/table/ui/InsertRowColumnDlg.h"
 #include "objects/table/WebTable.h"
 
 #include <wx/event.h>

@@ -21,7 +21,7 @@
 #include "objects/master/WebMergedObject.h"
 #include "objects/shape/WebShape.h"
 #include "objects/table/WebTable.h"
-#include "objects/text/HtmlRichTextCtrl.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/text/RichTextLink.h"
 #include "objects/text/WebText.h"
 

@@ -2,7 +2,7 @@
 
 #include "controls/InspectorDialogs.h"
 #include "core/ModalDialog.h"
-#include "objects/form/ComboBoxItemsDlg.h"
+#include "objects/form/ui/ComboBoxItemsDlg.h"
 
 #include <wx/propgrid/propgrid.h>
 

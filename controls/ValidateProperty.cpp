@@ -4,10 +4,10 @@
 #include "core/ModalDialog.h"
 #include "objects/BriselObject.h"
 #include "objects/form/FieldValidation.h"
-#include "objects/form/ValidateCheckboxDlg.h"
-#include "objects/form/ValidateComboboxDlg.h"
-#include "objects/form/ValidateDlg.h"
-#include "objects/form/ValidateFileUploadDlg.h"
+#include "objects/form/ui/ValidateCheckboxDlg.h"
+#include "objects/form/ui/ValidateComboboxDlg.h"
+#include "objects/form/ui/ValidateDlg.h"
+#include "objects/form/ui/ValidateFileUploadDlg.h"
 #include "objects/form/ValidatedField.h"
 
 #include <wx/propgrid/propgrid.h>

@@ -3,7 +3,7 @@
 #include "frame/MainFrameForward.h"
 #include "app/AppSettings.h"
 #include "app/ConfigStore.h"
-#include "app/EditBrowserListDlg.h"
+#include "app/ui/EditBrowserListDlg.h"
 #include "core/ModalDialog.h"
 #include "frame/Commands.h"
 

@@ -9,9 +9,9 @@
 #include "frame/ObjectManagerDlg.h"
 #include "frame/PropertyInspector.h"
 #include "model/BriselPageItem.h"
-#include "model/BriselPageRows.h"
+#include "model/ui/BriselPageRows.h"
 #include "objects/BriselObject.h"
-#include "objects/BriselObjectRows.h"
+#include "objects/ui/BriselObjectRows.h"
 #include "objects/image/WebImage.h"
 
 #include <wx/clipbrd.h>

@@ -12,7 +12,7 @@
 #include "frame/TextCommands.h"
 #include "dialogs/GradientLibraryFile.h"
 #include "dialogs/StyleManagerSheet.h"
-#include "objects/text/HtmlRichTextCtrl.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
 
 #include <wx/choice.h>
 #include <wx/fontenum.h>

@@ -2,7 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
-#include "app/OptionsPage.h"
+#include "app/ui/OptionsPage.h"
 #include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
 

@@ -3,10 +3,10 @@
 #include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
-#include "model/BriselPageRows.h"
+#include "model/ui/BriselPageRows.h"
 #include "model/PageChange.h"
 #include "objects/BriselObject.h"
-#include "objects/BriselObjectRows.h"
+#include "objects/ui/BriselObjectRows.h"
 
 #include <wx/msgdlg.h>
 

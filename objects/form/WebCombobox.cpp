@@ -8,7 +8,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselUi.h"
 #include "model/BriselPageItem.h"
-#include "objects/form/ComboBoxItemsDlg.h"
+#include "objects/form/ui/ComboBoxItemsDlg.h"
 #include "objects/form/ComboItem.h"
 #include "objects/form/FieldSupport.h"
 #include "objects/form/FieldValidation.h"

@@ -4,7 +4,7 @@
 
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
-#include "objects/layer/LayerRows.h"
+#include "objects/layer/ui/LayerRows.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/manager.h>

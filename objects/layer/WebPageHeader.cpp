@@ -9,8 +9,8 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
-#include "objects/BriselObjectRows.h"
-#include "objects/layer/LayerRows.h"
+#include "objects/ui/BriselObjectRows.h"
+#include "objects/layer/ui/LayerRows.h"
 #include "objects/layer/WebPageFooter.h"
 
 #include <wx/intl.h>

@@ -16,7 +16,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
-#include "objects/text/HtmlRichTextCtrl.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/text/RichTextHTMLExHandler.h"
 #include "objects/text/RichTextLink.h"
 #include "objects/text/RichTextXmlHandler.h"

@@ -9,7 +9,7 @@
 #include "model/BriselUi.h"
 #include "model/PageChange.h"
 #include "model/Style.h"
-#include "objects/text/HtmlRichTextCtrl.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/text/RichTextXmlHandler.h"
 #include "objects/text/TextEditorHost.h"
 

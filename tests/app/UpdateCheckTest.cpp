@@ -1,6 +1,6 @@
 #include "AppTestHelpers.h"
 #include "app/AppInfo.h"
-#include "app/UpdateAvailableDlg.h"
+#include "app/ui/UpdateAvailableDlg.h"
 #include "app/UpdateCheck.h"
 #include "core/ModalDialog.h"
 

@@ -17,12 +17,12 @@
 #include "dialogs/LinkDlg.h"
 #include "dialogs/PopupWindowDlg.h"
 #include "objects/BriselObject.h"
-#include "objects/form/ComboBoxItemsDlg.h"
+#include "objects/form/ui/ComboBoxItemsDlg.h"
 #include "objects/form/FieldValidation.h"
-#include "objects/form/ValidateCheckboxDlg.h"
-#include "objects/form/ValidateComboboxDlg.h"
-#include "objects/form/ValidateDlg.h"
-#include "objects/form/ValidateFileUploadDlg.h"
+#include "objects/form/ui/ValidateCheckboxDlg.h"
+#include "objects/form/ui/ValidateComboboxDlg.h"
+#include "objects/form/ui/ValidateDlg.h"
+#include "objects/form/ui/ValidateFileUploadDlg.h"
 #include "objects/form/ValidatedField.h"
 
 #include <wx/choice.h>

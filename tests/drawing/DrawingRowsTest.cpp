@@ -2,7 +2,7 @@
 // own: which rows show for the kind and fill mode, and what an edit of each
 // row does to the object and to its published picture's flag.
 #include "common/TestHelpers.h"
-#include "objects/BriselObjectRows.h"
+#include "objects/ui/BriselObjectRows.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"
 #include "tests/objects/ObjectTestPage.h"

@@ -20,7 +20,7 @@
 #include "publish/PublishDlg.h"
 #include "publish/PublishLocation.h"
 #include "publish/PublishWebsiteDlg.h"
-#include "objects/text/HtmlRichTextCtrl.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
 
 #include "common/SiteCheck.h"
 #include "tests/publish/FtpTestServer.h"

@@ -5,7 +5,7 @@
 // nothing.
 #include "common/TestHelpers.h"
 #include "core/ModalDialog.h"
-#include "objects/form/ComboBoxItemsDlg.h"
+#include "objects/form/ui/ComboBoxItemsDlg.h"
 #include "tests/fields/FieldKinds.h"
 
 #include <wx/choice.h>

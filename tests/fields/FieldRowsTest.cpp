@@ -2,7 +2,7 @@
 // frame: the rows each kind shows, edits reaching the fields with one
 // checkpoint each, the background rows following the fill type and the
 // rows a named style governs greyed; screenshots of each kind's inspector.
-#include "objects/form/FieldRows.h"
+#include "objects/form/ui/FieldRows.h"
 #include "tests/fields/FieldKinds.h"
 #include "tests/frame/InspectorTestSite.h"
 

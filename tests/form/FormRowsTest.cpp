@@ -6,7 +6,7 @@
 #include "dialogs/HiddenFieldsDlg.h"
 #include "objects/form/HiddenFieldCodec.h"
 #include "objects/form/WebForm.h"
-#include "objects/form/WebFormRows.h"
+#include "objects/form/ui/WebFormRows.h"
 #include "tests/frame/InspectorTestSite.h"
 
 #include <wx/listctrl.h>

@@ -8,7 +8,7 @@
 #include "controls/PointProperty.h"
 #include "controls/SizeProperty.h"
 #include "core/wxSerialize.h"
-#include "objects/BriselObjectRows.h"
+#include "objects/ui/BriselObjectRows.h"
 
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/props.h>

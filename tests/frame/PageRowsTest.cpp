@@ -12,7 +12,7 @@
 #include "core/CharsetTables.h"
 #include "dialogs/EventsDlg.h"
 #include "dialogs/SelectPageDlg.h"
-#include "model/BriselPageRows.h"
+#include "model/ui/BriselPageRows.h"
 
 #include <wx/filename.h>
 #include <wx/propgrid/advprops.h>

@@ -14,8 +14,8 @@
 #include "core/ModalDialog.h"
 #include "dialogs/FilterDlg.h"
 #include "model/BriselUi.h"
-#include "objects/image/HotSpotAddRectangleDlg.h"
-#include "objects/image/WaterMarkDlg.h"
+#include "objects/image/ui/HotSpotAddRectangleDlg.h"
+#include "objects/image/ui/WaterMarkDlg.h"
 #include "tests/canvas/CanvasFixture.h"
 #include "tests/html/SiteOperationsHelpers.h"
 

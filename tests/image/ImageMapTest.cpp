@@ -5,7 +5,7 @@
 
 #include "common/ArchiveTestHelpers.h"
 #include "model/BriselUi.h"
-#include "objects/image/HotSpotAddRectangleDlg.h"
+#include "objects/image/ui/HotSpotAddRectangleDlg.h"
 #include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include "ImageTestSite.h"
 
 #include "core/ModalDialog.h"
-#include "objects/image/HotSpotAddPointDlg.h"
-#include "objects/image/HotSpotAddRectangleDlg.h"
-#include "objects/image/HotSpotsDlg.h"
-#include "objects/image/HotSpotsProperty.h"
+#include "objects/image/ui/HotSpotAddPointDlg.h"
+#include "objects/image/ui/HotSpotAddRectangleDlg.h"
+#include "objects/image/ui/HotSpotsDlg.h"
+#include "objects/image/ui/HotSpotsProperty.h"
 #include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>

@@ -66,13 +66,13 @@ const SLayerException kExceptions[] = {
      "dialogs",
      "the button of a link, events, popup-window, master-page or hidden-fields row opens the dialog that edits "
      "its value"},
-    {"objects/form/ValidateDlg\\.cpp", "dialogs",
+    {"objects/form/ui/ValidateDlg\\.cpp", "dialogs",
      "the validation dialog of an edit box stays with the form kinds it configures and opens the shared "
      "bubble settings dialog with its choice validator"},
-    {"objects/image/(HotSpotAddRectangleDlg|WaterMarkDlg)\\.cpp", "dialogs",
+    {"objects/image/ui/(HotSpotAddRectangleDlg|WaterMarkDlg)\\.cpp", "dialogs",
      "the hot-spot editor opens the shared page picker and popup-window dialogs for a hot spot's link, and the "
      "watermark dialog binds its lists with the shared choice validator"},
-    {"objects/image/(HotSpotsProperty|WaterMarkDlg)\\.cpp", "controls",
+    {"objects/image/ui/(HotSpotsProperty|WaterMarkDlg)\\.cpp", "controls",
      "the hot spots row is one of the program's own inspector rows, and the watermark dialog uses the program's "
      "colour button"},
 };

@@ -5,7 +5,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/LinkForm.h"
-#include "objects/image/HotSpotAddRectangleDlg.h"
+#include "objects/image/ui/HotSpotAddRectangleDlg.h"
 #include "objects/script/WebBookmark.h"
 
 #include <gtest/gtest.h>

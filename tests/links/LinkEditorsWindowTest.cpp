@@ -9,7 +9,7 @@
 #include "common/SiteCheck.h"
 #include "core/FileHelpers.h"
 #include "canvas/BriselCanvas.h"
-#include "objects/text/HtmlRichTextCtrl.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "dialogs/AddHyperLinkStyleDlg.h"
 #include "dialogs/HyperLinkStyleSheetDlg.h"
 #include "dialogs/LinkDlg.h"

@@ -16,7 +16,7 @@
 #include "controls/FontList.h"
 #include "frame/CanvasColourTarget.h"
 #include "frame/FormatChoices.h"
-#include "objects/text/HtmlRichTextCtrl.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "frame/Commands.h"
 
 #include <wx/aui/auibar.h>

@@ -5,14 +5,14 @@
 #include "tests/mainframe/MainFrameTestSite.h"
 
 #include "app/BriselApp.h"
-#include "app/EditBrowserListDlg.h"
+#include "app/ui/EditBrowserListDlg.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
 #include "dialogs/BulletsDlg.h"
 #include "frame/CommandIds.h"
 #include "frame/SiteManagerDlg.h"
 #include "html/BrowserLauncher.h"
-#include "objects/text/HtmlRichTextCtrl.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/text/WebText.h"
 
 #include <wx/aui/auibar.h>

@@ -2,7 +2,7 @@
 // inspector: the rows are typed and chosen in a frame, and the published
 // page carries what was entered, as PHP that runs.
 #include "objects/form/WebForm.h"
-#include "objects/form/WebFormRows.h"
+#include "objects/form/ui/WebFormRows.h"
 #include "objects/form/WebRecaptcha.h"
 #include "tests/frame/InspectorTestSite.h"
 #include "tests/html/SiteOperationsHelpers.h"

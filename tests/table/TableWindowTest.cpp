@@ -9,10 +9,10 @@
 #include "controls/ToolBox.h"
 #include "controls/ToolBoxRows.h"
 #include "frame/CommandIds.h"
-#include "objects/table/InsertRowColumnDlg.h"
+#include "objects/table/ui/InsertRowColumnDlg.h"
 #include "objects/table/WebTable.h"
 #include "objects/table/WebTableCell.h"
-#include "objects/text/HtmlRichTextCtrl.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
 
 #include "TableTestHelpers.h"
 #include "common/SiteCheck.h"

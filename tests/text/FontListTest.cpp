@@ -7,7 +7,7 @@
 #include "app/BriselApp.h"
 #include "canvas/BriselCanvas.h"
 #include "controls/FontList.h"
-#include "objects/text/HtmlRichTextCtrl.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
 
 #include <wx/choice.h>
 #include <wx/fontenum.h>

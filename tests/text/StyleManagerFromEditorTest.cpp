@@ -10,7 +10,7 @@
 #include "model/GradientColor.h"
 #include "dialogs/StyleManagerDlg.h"
 #include "frame/CommandIds.h"
-#include "objects/text/HtmlRichTextCtrl.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/text/RichTextXmlHandler.h"
 #include "objects/text/WebText.h"
 

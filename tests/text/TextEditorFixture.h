@@ -8,7 +8,7 @@
 #include "core/ModalDialog.h"
 #include "frame/CommandIds.h"
 #include "model/BriselUi.h"
-#include "objects/text/HtmlRichTextCtrl.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/text/RichTextXmlHandler.h"
 #include "objects/text/WebText.h"
 

@@ -1,0 +1,94 @@
+// CWebCombobox: the property inspector.
+#include "objects/form/WebCombobox.h"
+
+#include "controls/ComboboxItemsProperty.h"
+#include "objects/form/ui/FieldRows.h"
+
+#include <wx/intl.h>
+#include <wx/propgrid/manager.h>
+#include <wx/propgrid/propgrid.h>
+
+#include <algorithm>
+
+using namespace FieldRows;
+
+void CWebCombobox::PopulatePropertyGrid(wxPropertyGridPage* page)
+{
+    if (!page)
+        return;
+    CBriselObject::PopulatePropertyGrid(page);
+    AddBackground(page, *this, true);
+    AddBorder(page, *this, true);
+    AddEvents(page, *this, ToolId);
+    AddFont(page, *this, m_bold, m_italic, m_underline, false);
+    AddValidation(page, *this, ToolId);
+
+    AddCategory(page, Miscellaneous);
+    AddBool(page, Disabled, m_disabled, _("Specifies whether to disable the object."));
+    wxPGProperty* items = new wxComboboxItemsProperty(wxGetTranslation(Items), Items, m_items);
+    page->Append(items);
+    page->SetPropertyHelpString(items, _("The items in the combo box."));
+    AddBool(page, FieldRows::MultiSelect, m_multiSelect, _("Allow multiple selections."));
+    AddText(page, Name, m_fieldName, _("Name of the object."));
+    AddText(page, TabIndex, m_strTabIndex, _("Position of this object in the tabbing order for the current page."));
+    AddText(page, Title, m_title, _("ToolTip displayed when you move the mouse over the object."));
+    // HTML element kinds: never translated.
+    AddChoice(page, FieldRows::Type, {"combobox", "listbox", "datalist"}, false, m_comboType, _("Specifies the object type."));
+
+    ProperyInsertShadow(page);
+    AddStyle(page, *this, false);
+    PropertyGridCleanup(page->GetGrid());
+}
+
+void CWebCombobox::PropertyGridCleanup(wxPropertyGrid* grid)
+{
+    if (!grid)
+        return;
+    ShowBackgroundRows(grid, m_nFillType);
+    EnableStyledRows(grid, m_strStyle.empty(), false, false, true);
+    // Multiple selection belongs to the select element only.
+    EnableRows(grid, {FieldRows::MultiSelect}, m_comboType != DataList);
+}
+
+bool CWebCombobox::ApplyValue(wxPGProperty* property)
+{
+    if (!property)
+        return false;
+    if (CBriselObject::ApplyValue(property))
+        return true;
+    switch (ApplyShared(*this, property, m_backgroundImage, m_bold, m_italic, m_underline))
+    {
+    case StoredRefresh:
+        PropertyGridCleanup(property->GetGrid());
+        Refresh(property);
+        return PropertyApplyShadow(property);
+    case Stored:
+    case StoredPadding:
+        return PropertyApplyShadow(property);
+    case NotShared:
+        break;
+    }
+    const wxString name = property->GetName();
+    if (name == Disabled)
+        m_disabled = BoolValue(property);
+    else if (name == Items)
+    {
+        const wxVariant value = property->GetValue();
+        if (value.GetType() == wxPG_VARIANT_TYPE_ARRSTRING)
+            m_items = value.GetArrayString();
+        MoveTo(m_rect, m_pView);
+    }
+    else if (name == FieldRows::MultiSelect)
+        m_multiSelect = BoolValue(property);
+    else if (name == Name)
+        m_fieldName = TextValue(property);
+    else if (name == Title)
+        m_title = TextValue(property);
+    else if (name == FieldRows::Type)
+    {
+        m_comboType = std::clamp(IntValue(property), 0, 2);
+        MoveTo(m_rect, m_pView);
+        PropertyGridCleanup(property->GetGrid());
+    }
+    return PropertyApplyShadow(property);
+}

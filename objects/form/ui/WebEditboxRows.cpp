@@ -1,0 +1,109 @@
+// CWebEditbox: the property inspector. The shared field rows come from
+// FieldRows; the edit box adds its Miscellaneous rows.
+#include "objects/form/WebEditbox.h"
+
+#include "objects/form/ui/FieldRows.h"
+
+#include <wx/intl.h>
+#include <wx/propgrid/manager.h>
+#include <wx/propgrid/propgrid.h>
+
+#include <algorithm>
+
+using namespace FieldRows;
+
+void CWebEditbox::PopulatePropertyGrid(wxPropertyGridPage* page)
+{
+    if (!page)
+        return;
+    CBriselObject::PopulatePropertyGrid(page);
+    AddBackground(page, *this, true);
+    AddBorder(page, *this, true);
+    AddEvents(page, *this, ToolId);
+    AddFont(page, *this, m_bold, m_italic, m_underline, true);
+    AddValidation(page, *this, ToolId);
+
+    AddCategory(page, Miscellaneous);
+    AddText(page, AccessKey, m_accessKey,
+            _("Specifies a character as a shortcut key for giving focus to the object."));
+    AddBool(page, AutoComplete, m_autoComplete,
+            _("Specifies whether the input field should have autocomplete enabled (if available in the browser)."));
+    AddBool(page, Disabled, m_disabled, _("Specifies whether to disable the object."));
+    AddSpin(page, MaxLength, m_maxLength, 9999, _("Specifies the maximum number of characters a user can enter."));
+    AddText(page, Name, m_name, _("Name of the object."));
+    AddText(page, PlaceHolder, m_placeholder,
+            _("Specifies a short hint to help the user to fill out the input field. The text will disappear as soon "
+              "as the user enters some text."));
+    AddBool(page, ReadOnly, m_readOnly, _("Specifies whether the object is read-only."));
+    AddText(page, TabIndex, m_strTabIndex, _("Position of this object in the tabbing order for the current page."));
+    AddText(page, Title, m_title, _("ToolTip displayed when you move the mouse over the object."));
+    // HTML input types: published as written, so never translated.
+    AddChoice(page, Type,
+              {"text", "password", "color", "date", "datetime", "datetime-local", "email", "month", "number", "range",
+               "search", "tel", "time", "url", "week"},
+              false, m_inputType, _("Specifies the type of the input field."));
+    AddText(page, Value, m_value, _("Value of the object."));
+
+    ProperyInsertShadow(page);
+    AddStyle(page, *this, true);
+    PropertyGridCleanup(page->GetGrid());
+}
+
+void CWebEditbox::PropertyGridCleanup(wxPropertyGrid* grid)
+{
+    if (!grid)
+        return;
+    ShowBackgroundRows(grid, m_nFillType);
+    // The auto-complete and date-picker fields keep their padding row as
+    // their own rows set it.
+    const wxClassInfo* autoComplete = wxClassInfo::FindClass(wxS("CWebjQueryAutoComplete"));
+    const wxClassInfo* datePicker = wxClassInfo::FindClass(wxS("CWebjQueryDatePicker"));
+    const bool ownPadding = (autoComplete && IsKindOf(autoComplete)) || (datePicker && IsKindOf(datePicker));
+    EnableStyledRows(grid, m_strStyle.empty(), true, !ownPadding, true);
+}
+
+bool CWebEditbox::ApplyValue(wxPGProperty* property)
+{
+    if (!property)
+        return false;
+    if (CBriselObject::ApplyValue(property))
+        return true;
+    switch (ApplyShared(*this, property, m_bkImage, m_bold, m_italic, m_underline))
+    {
+    case StoredRefresh:
+        PropertyGridCleanup(property->GetGrid());
+        Refresh(property);
+        return true;
+    case StoredPadding:
+        MoveTo(m_rect, m_pView);
+        return true;
+    case Stored:
+        return true;
+    case NotShared:
+        break;
+    }
+    const wxString name = property->GetName();
+    if (name == AccessKey)
+        m_accessKey = TextValue(property);
+    else if (name == Disabled)
+        m_disabled = BoolValue(property);
+    else if (name == AutoComplete)
+        m_autoComplete = BoolValue(property);
+    else if (name == MaxLength)
+        m_maxLength = std::clamp(IntValue(property), 0, 9999);
+    else if (name == Name)
+        m_name = TextValue(property);
+    else if (name == Title)
+        m_title = TextValue(property);
+    else if (name == PlaceHolder)
+        m_placeholder = TextValue(property);
+    else if (name == Type)
+        m_inputType = static_cast<unsigned char>(std::clamp(IntValue(property), 0, static_cast<int>(LastInputType)));
+    else if (name == ReadOnly)
+        m_readOnly = BoolValue(property);
+    else if (name == Value)
+        m_value = TextValue(property);
+    else
+        return PropertyApplyShadow(property);
+    return true;
+}

@@ -1,0 +1,253 @@
+#include "objects/text/ui/HtmlRichTextCtrl.h"
+
+#include "core/DialogHelpers.h"
+#include "model/BriselUi.h"
+#include "objects/text/RichTextLink.h"
+#include "objects/text/WebText.h"
+
+#include <algorithm>
+
+namespace
+{
+const int kSetStyleFlags = wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_OPTIMIZE |
+                           wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY;
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CHtmlRichTextCtrl, wxRichTextCtrl)
+    EVT_KILL_FOCUS(CHtmlRichTextCtrl::OnKillFocus)
+    EVT_KEY_DOWN(CHtmlRichTextCtrl::OnKeyDown)
+    EVT_MOTION(CHtmlRichTextCtrl::OnMoveMouse)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+CHtmlRichTextCtrl::CHtmlRichTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
+                                     const wxSize& size, long style, const wxValidator& validator,
+                                     const wxString& name)
+    : wxRichTextCtrl(parent, id, value, pos, size, style, validator, name)
+{
+    GetBuffer().SetMargins(0);
+}
+
+CHtmlRichTextCtrl::~CHtmlRichTextCtrl()
+{
+    DropEdit();
+}
+
+void CHtmlRichTextCtrl::DropEdit()
+{
+    if (!m_pOwner)
+        return;
+    m_pOwner->m_bEditing = false;
+    m_pOwner->m_pEditorHost = nullptr;
+    m_pOwner->m_editOpenedText = wxMemoryBuffer();
+    m_pOwner = nullptr;
+}
+
+void CHtmlRichTextCtrl::PlaceOver(const wxRect& area)
+{
+    wxRect r(area.x, area.y, std::max(1, area.width), std::max(1, area.height));
+    const bool cut = r.height > MaxWindowHeight;
+    if (cut)
+    {
+        const int shown = GetParent() ? GetParent()->GetClientSize().y : 0;
+        const int height = shown > 0 ? std::min(shown, static_cast<int>(MaxWindowHeight)) : MaxWindowHeight;
+        // From the parent's top edge when the area begins above it, but
+        // never beyond the area's ends.
+        r.y = std::min(std::max(0, r.y), r.y + r.height - height);
+        // Down to the parent's bottom edge, unless too little of it is left.
+        r.height = std::max(height - std::max(0, r.y), height / 3);
+    }
+    const bool cutNow = cut && !m_bHeightCut;
+    if (cut != m_bHeightCut && !m_bScrollMode)
+        ShowScrollbars(wxSHOW_SB_NEVER, cut ? wxSHOW_SB_ALWAYS : wxSHOW_SB_NEVER);
+    m_bHeightCut = cut;
+    SetSize(r);
+    // The caret's line in view: the toolkit redraws a change from its line
+    // to the window's bottom, a rectangle upside down when the line lies
+    // below the window.
+    ShowCaretLine();
+    // The scroll bar takes its width once the toolkit has placed it, and
+    // the text wraps again to the narrower window.
+    if (cutNow)
+        CallAfter([this] {
+            GetBuffer().Invalidate(wxRICHTEXT_ALL);
+            LayoutContent();
+            SetFullLayoutRequired(false);
+            ShowCaretLine();
+            Refresh();
+        });
+}
+
+void CHtmlRichTextCtrl::ShowCaretLine()
+{
+    SetupScrollbars();
+    ScrollIntoView(GetCaretPosition(), WXK_DOWN);
+    // A long text laid out again later (after a resize) returns to this
+    // place, not to the top the window showed before.
+    if (GetFullLayoutRequired())
+        SetFullLayoutSavedPosition(GetCaretPosition() + 1);
+}
+
+void CHtmlRichTextCtrl::SaveAndDestroy()
+{
+    // The owner takes the text and empties the host's editor slot.
+    if (CWebText* owner = m_pOwner)
+    {
+        m_pOwner = nullptr;
+        owner->OnEditClose(GetBuffer());
+    }
+    Destroy();
+}
+
+bool CHtmlRichTextCtrl::GetSelectionStyle(wxRichTextAttr& attr)
+{
+    if (!HasSelection())
+        return false;
+    return GetStyleForRange(GetSelectionRange(), attr);
+}
+
+bool CHtmlRichTextCtrl::IsSelectionStyle(int effects)
+{
+    wxRichTextAttr attr;
+    if (!GetSelectionStyle(attr))
+        return false;
+    return (attr.GetTextEffects() & effects) != 0;
+}
+
+void CHtmlRichTextCtrl::ApplyStyleToSelection(int effects)
+{
+    if (!HasSelection())
+        return;
+    wxRichTextAttr attr;
+    attr.SetFlags(wxTEXT_ATTR_EFFECTS);
+    attr.SetTextEffectFlags(effects);
+    int flags = kSetStyleFlags;
+    if (IsSelectionStyle(effects))
+    {
+        attr.SetTextEffects(effects);
+        flags |= wxRICHTEXT_SETSTYLE_REMOVE;
+    }
+    else
+    {
+        attr.SetTextEffects(effects);
+    }
+    SetStyleEx(GetSelectionRange(), attr, flags);
+}
+
+bool CHtmlRichTextCtrl::ApplyTextColourToSelection(const wxColour& colour)
+{
+    if (!HasSelection())
+        return true;
+    wxRichTextAttr attr;
+    attr.SetTextColour(colour);
+    return SetStyleEx(GetSelectionRange(), attr, kSetStyleFlags);
+}
+
+bool CHtmlRichTextCtrl::ApplyBackgroundColourToSelection(const wxColour& colour)
+{
+    if (!HasSelection())
+        return true;
+    wxRichTextAttr attr;
+    attr.SetBackgroundColour(colour);
+    return SetStyleEx(GetSelectionRange(), attr, kSetStyleFlags);
+}
+
+wxColour CHtmlRichTextCtrl::GetTextColour()
+{
+    wxRichTextAttr attr;
+    if (!GetSelectionStyle(attr))
+        return wxColour();
+    return attr.GetTextColour();
+}
+
+wxColour CHtmlRichTextCtrl::GetBackgroundColour()
+{
+    wxRichTextAttr attr;
+    if (!GetSelectionStyle(attr))
+        return wxColour();
+    return attr.GetBackgroundColour();
+}
+
+void CHtmlRichTextCtrl::SelectLink()
+{
+    if (!HasSelection())
+    {
+        SelectNone();
+        return;
+    }
+    const wxRichTextRange range = GetSelectionRange();
+    long start = range.GetStart();
+    long end = range.GetEnd();
+    auto linkAt = [this](long position) {
+        wxRichTextAttr attr;
+        return GetStyle(position, attr) && CRichTextLink::HasLink(attr);
+    };
+    while (start > 0 && linkAt(start - 1))
+        --start;
+    const long last = GetLastPosition();
+    while (end < last && linkAt(end))
+        ++end;
+    SetSelection(start, end);
+}
+
+bool CHtmlRichTextCtrl::IsSelectedAll()
+{
+    if (!HasSelection())
+        return false;
+    const wxRichTextRange range = GetSelectionRange();
+    return range.GetStart() == 0 && range.GetEnd() == GetLastPosition() + 1;
+}
+
+void CHtmlRichTextCtrl::OnKeyDown(wxKeyEvent& event)
+{
+    wxWindow* parent = GetParent();
+    switch (event.GetKeyCode())
+    {
+    case WXK_TAB:
+        // The canvas ends the edit and selects the next object; posted, so
+        // that the editor outlives this handler.
+        if (parent)
+            wxPostEvent(parent, event);
+        return;
+    case WXK_ESCAPE:
+    {
+        // Escape closes the format toolbar's colour panel first.
+        CBriselUi* ui = CBriselUi::Get();
+        if (ui && ui->IsColorPanelVisible())
+            return;
+        if (parent)
+        {
+            wxCommandEvent end(wxEVT_KILLEDITFOCUS, GetId());
+            end.SetEventObject(this);
+            wxPostEvent(parent, end);
+        }
+        return;
+    }
+    default:
+        event.Skip();
+        return;
+    }
+}
+
+void CHtmlRichTextCtrl::OnKillFocus(wxFocusEvent& event)
+{
+    event.Skip();
+}
+
+void CHtmlRichTextCtrl::OnMoveMouse(wxMouseEvent& event)
+{
+    // A press inside the selection prepares a drag of the selected text:
+    // the text is never dragged, so nothing happens until the release.
+    if (event.Dragging() && GetPreDrag())
+        return;
+    // Beyond the text and outside the editor the pointer changes nothing:
+    // neither the cursor nor the selection.
+    if (event.Dragging() && !GetClientRect().Contains(event.GetPosition()))
+    {
+        long position = 0;
+        if (HitTest(event.GetPosition(), &position) != wxTE_HT_ON_TEXT)
+            return;
+    }
+    event.Skip();
+}
