@@ -3,12 +3,10 @@
 #include "objects/form/WebCombobox.h"
 
 #include "core/GeometryHelpers.h"
-#include "core/ModalDialog.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselUi.h"
 #include "model/BriselPageItem.h"
-#include "objects/form/ui/ComboBoxItemsDlg.h"
 #include "objects/form/ComboItem.h"
 #include "objects/form/FieldSupport.h"
 #include "objects/form/FieldValidation.h"
@@ -251,23 +249,6 @@ CBriselObject* CWebCombobox::Clone(CBriselDoc* doc, CBriselPageItem* item)
     clone->m_nGroupID = m_nGroupID;
     clone->m_bLocked = m_bLocked;
     return clone;
-}
-
-// ---- Items dialog -------------------------------------------------------------
-
-bool CWebCombobox::EditItems(wxWindow* parent)
-{
-    CComboBoxItemsDlg dialog(parent, 10126, _("ComboBox Items"), wxDefaultPosition, wxDefaultSize,
-                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    dialog.m_arrItems = m_items;
-    dialog.Centre(wxBOTH);
-    dialog.OnInitDialog();
-    if (ShowModalDialog(dialog) != wxID_OK)
-        return false;
-    dialog.OnOK();
-    m_items = dialog.m_arrItems;
-    MoveTo(m_rect, m_pView);
-    return true;
 }
 
 void CWebCombobox::OnEditProperties()

@@ -1,14 +1,12 @@
 // CWebPageFooter: the page header pinned to the page's bottom edge; its
-// grid adds the row that lets it hide and show with the page's header.
+// grid (ui/WebPageFooterRows.cpp) adds the row that lets it hide and show
+// with the page's header.
 #include "objects/layer/WebPageFooter.h"
 
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
-#include "objects/layer/ui/LayerRows.h"
 
 #include <wx/intl.h>
-#include <wx/propgrid/manager.h>
-#include <wx/propgrid/propgrid.h>
 
 #include <algorithm>
 
@@ -84,24 +82,4 @@ bool CWebPageFooter::PinToPage(CBriselView* view)
         child->m_bLocked = locked;
     }
     return true;
-}
-
-void CWebPageFooter::PopulatePropertyGrid(wxPropertyGridPage* page)
-{
-    if (!page)
-        return;
-    CBriselObject::PopulatePropertyGrid(page);
-    PopulateBackground(page);
-    PopulateBorder(page);
-    PopulateHeaderRows(page);
-    LayerRowHelpers::AddBool(page, LayerRows::Synchronize, m_bSynchronize,
-                             _("Synchronize animation with Page Header (show/hide simultaneously)."));
-    ProperyInsertShadow(page);
-    PropertyGridCleanup(page->GetGrid());
-    PropertyGridCleanupEx(page->GetGrid());
-}
-
-bool CWebPageFooter::ApplyValue(wxPGProperty* property)
-{
-    return CWebPageHeader::ApplyValue(property);
 }

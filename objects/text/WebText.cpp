@@ -16,7 +16,6 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
-#include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/text/RichTextHTMLExHandler.h"
 #include "objects/text/RichTextLink.h"
 #include "objects/text/RichTextXmlHandler.h"
@@ -187,16 +186,7 @@ CWebText::CWebText(const wxRect& rect)
 CWebText::~CWebText()
 {
     // A text removed while it is edited takes its editor with it.
-    if (CTextEditorHost* host = m_pEditorHost)
-    {
-        m_pEditorHost = nullptr;
-        if (CHtmlRichTextCtrl* editor = host->GetTextEditor())
-        {
-            editor->m_pOwner = nullptr;
-            host->SetTextEditor(nullptr);
-            editor->Destroy();
-        }
-    }
+    DropEditor();
 }
 
 void CWebText::CommonConstruct()

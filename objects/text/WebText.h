@@ -234,6 +234,9 @@ public:
     // While the text is edited in place: the window it is edited in, and
     // the editor's text as it was opened (an unchanged edit is no change).
     CTextEditorHost* m_pEditorHost = nullptr;
+    // Closes the in-place editor without taking its text back, for a text
+    // that is removed while it is edited.
+    void DropEditor();
     // (Empty buffers without room: the toolkit's default room of 1 KiB for
     // each of the texts of a project is never used.)
     wxMemoryBuffer m_editOpenedText{0};

@@ -1,7 +1,9 @@
-// CWebCombobox: the property inspector.
+// CWebCombobox: the property inspector and the items dialog.
 #include "objects/form/WebCombobox.h"
 
-#include "controls/ComboboxItemsProperty.h"
+#include "objects/form/ui/ComboboxItemsProperty.h"
+#include "core/ModalDialog.h"
+#include "objects/form/ui/ComboBoxItemsDlg.h"
 #include "objects/form/ui/FieldRows.h"
 
 #include <wx/intl.h>
@@ -91,4 +93,19 @@ bool CWebCombobox::ApplyValue(wxPGProperty* property)
         PropertyGridCleanup(property->GetGrid());
     }
     return PropertyApplyShadow(property);
+}
+
+bool CWebCombobox::EditItems(wxWindow* parent)
+{
+    CComboBoxItemsDlg dialog(parent, 10126, _("ComboBox Items"), wxDefaultPosition, wxDefaultSize,
+                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    dialog.m_arrItems = m_items;
+    dialog.Centre(wxBOTH);
+    dialog.OnInitDialog();
+    if (ShowModalDialog(dialog) != wxID_OK)
+        return false;
+    dialog.OnOK();
+    m_items = dialog.m_arrItems;
+    MoveTo(m_rect, m_pView);
+    return true;
 }

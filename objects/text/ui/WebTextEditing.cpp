@@ -303,3 +303,17 @@ void CWebText::OnEditClose(wxRichTextBuffer& buffer)
     Invalidate();
     change.Commit(CPageChange::Refresh);
 }
+
+void CWebText::DropEditor()
+{
+    CTextEditorHost* host = m_pEditorHost;
+    if (!host)
+        return;
+    m_pEditorHost = nullptr;
+    if (CHtmlRichTextCtrl* editor = host->GetTextEditor())
+    {
+        editor->m_pOwner = nullptr;
+        host->SetTextEditor(nullptr);
+        editor->Destroy();
+    }
+}
