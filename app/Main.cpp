@@ -1,5 +1,5 @@
 // Program entry point: the application object with the main window.
-#include "app/BriselApplication.h"
+#include "app/ui/BriselApplication.h"
 #include "core/AllocatorSettings.h"
 #include "frame/MainFrame.h"
 

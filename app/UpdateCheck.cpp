@@ -1,13 +1,9 @@
 #include "app/UpdateCheck.h"
 
 #include "app/AppInfo.h"
-#include "app/ui/UpdateAvailableDlg.h"
 #include "core/HttpHelpers.h"
-#include "core/ModalDialog.h"
 
 #include <wx/log.h>
-#include <wx/msgdlg.h>
-#include <wx/stattext.h>
 
 namespace
 {
@@ -80,35 +76,4 @@ UpdateCheckResult QueryLatestVersion(wxString& reply)
     }
     reply = body.Left(5);
     return IsNewerVersion(reply, kBriselVersion) ? UpdateCheckResult::Newer : UpdateCheckResult::UpToDate;
-}
-
-void CheckforUpdates(wxWindow* parent, bool reportUpToDate)
-{
-    wxString reply;
-    switch (QueryLatestVersion(reply))
-    {
-    case UpdateCheckResult::Unreachable:
-    {
-        wxMessageDialog message(nullptr, "Unable to query latest version!", "Brisel", wxOK | wxICON_WARNING);
-        ShowModalDialog(message);
-        break;
-    }
-    case UpdateCheckResult::Newer:
-    {
-        CUpdateAvailableDlg dialog(parent, wxID_ANY, _("Brisel Update"));
-        dialog.m_pCurrentVersion->SetLabel(kBriselVersion);
-        dialog.m_pNewVersion->SetLabel(reply);
-        dialog.Layout();
-        ShowModalDialog(dialog);
-        break;
-    }
-    case UpdateCheckResult::UpToDate:
-        if (reportUpToDate)
-        {
-            wxMessageDialog message(nullptr, _("Your version of Brisel is up-to-date"), "Brisel",
-                                    wxOK | wxICON_INFORMATION);
-            ShowModalDialog(message);
-        }
-        break;
-    }
 }

@@ -1,10 +1,9 @@
 // "Check for Updates Online": asks the maker's server for the number of the
-// latest release and tells the user whether it is newer than this one.
+// latest release and compares it with this one (the check that tells the
+// user is in app/ui/UpdateAvailableDlg.h).
 #pragma once
 
 #include <wx/string.h>
-
-class wxWindow;
 
 enum class UpdateCheckResult
 {
@@ -22,12 +21,6 @@ UpdateCheckResult QueryLatestVersion(wxString& reply);
 // larger decimal number than the version's (leading blanks skipped, an
 // optional sign, digits up to the first other character, no digits 0).
 bool IsNewerVersion(const wxString& reply, const wxString& version);
-
-// The check of the Help menu: the update dialog (parented to parent) when a
-// newer version exists, "Unable to query latest version!" when the server
-// cannot be asked, and, when reportUpToDate, "Your version of Brisel is
-// up-to-date" otherwise. Dialogs go through ShowModalDialog.
-void CheckforUpdates(wxWindow* parent, bool reportUpToDate);
 
 // The server's address: scheme and host, no trailing "/"; https in the
 // program. Tests point it at a loopback server and shorten the read limit.

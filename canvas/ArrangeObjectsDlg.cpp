@@ -1,6 +1,6 @@
 #include "canvas/ArrangeObjectsDlg.h"
 
-#include "frame/ObjectsImageList.h"
+#include "controls/ObjectsImageList.h"
 #include "model/BriselDoc.h"
 #include "objects/BriselObject.h"
 

@@ -3,7 +3,7 @@
 #include "controls/TimeLineCtrl.h"
 #include "core/ModalDialog.h"
 #include "dialogs/AddAnimationDlg.h"
-#include "frame/ObjectsImageList.h"
+#include "controls/ObjectsImageList.h"
 #include "model/Animation.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"

@@ -4,7 +4,7 @@
 #include "core/ModalDialog.h"
 #include "dialogs/TemplateLibraryUi.h"
 #include "dialogs/TemplateThumbnailItem.h"
-#include "html/BrowserLauncher.h"
+#include "app/BrowserLauncher.h"
 #include "model/TemplateLibrary.h"
 
 #include <wx/button.h>

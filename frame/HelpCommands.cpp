@@ -3,10 +3,11 @@
 #include "app/AppInfo.h"
 #include "app/BriselApp.h"
 #include "app/UpdateCheck.h"
+#include "app/ui/UpdateAvailableDlg.h"
 #include "core/Resources.h"
 #include "frame/Commands.h"
 #include "core/ModalDialog.h"
-#include "html/BrowserLauncher.h"
+#include "app/BrowserLauncher.h"
 
 #include <wx/generic/aboutdlgg.h>
 

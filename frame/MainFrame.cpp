@@ -22,7 +22,7 @@
 #include "frame/FrameTemplateHost.h"
 #include "frame/LockKeyState.h"
 #include "frame/ObjectManagerDlg.h"
-#include "frame/ObjectsImageList.h"
+#include "controls/ObjectsImageList.h"
 #include "frame/PageCommands.h"
 #include "frame/PropertyInspector.h"
 #include "frame/SiteManagerDlg.h"

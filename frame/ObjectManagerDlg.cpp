@@ -3,7 +3,7 @@
 #include "core/ModalDialog.h"
 #include "frame/BriselObjectItemData.h"
 #include "frame/MainFrame.h"
-#include "frame/ObjectsImageList.h"
+#include "controls/ObjectsImageList.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"

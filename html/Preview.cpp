@@ -6,7 +6,7 @@
 #include "app/AppSettings.h"
 #include "app/ConfigStore.h"
 #include "core/FileHelpers.h"
-#include "html/BrowserLauncher.h"
+#include "app/BrowserLauncher.h"
 #include "html/SiteAddresses.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"

@@ -3,7 +3,7 @@
 
 #include "core/ModalDialog.h"
 #include "dialogs/SelectPageDlg.h"
-#include "html/BrowserLauncher.h"
+#include "app/BrowserLauncher.h"
 #include "model/BriselPageItem.h"
 #include "publish/CredentialStore.h"
 #include "publish/FtpManagerDlg.h"

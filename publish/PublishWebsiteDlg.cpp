@@ -4,7 +4,7 @@
 #include "app/BriselApp.h"
 #include "app/ConfigStore.h"
 #include "core/FileHelpers.h"
-#include "html/BrowserLauncher.h"
+#include "app/BrowserLauncher.h"
 #include "publish/PublishRecord.h"
 #include "publish/PublishThread.h"
 

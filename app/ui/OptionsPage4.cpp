@@ -5,7 +5,7 @@
 #include "core/DialogHelpers.h"
 #include "core/FileHelpers.h"
 #include "core/ModalDialog.h"
-#include "html/BrowserLauncher.h"
+#include "app/BrowserLauncher.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -1,9 +1,12 @@
 #include "app/ui/UpdateAvailableDlg.h"
 
+#include "app/AppInfo.h"
 #include "app/UpdateCheck.h"
+#include "core/ModalDialog.h"
 
 #include <wx/button.h>
 #include <wx/hyperlink.h>
+#include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -71,4 +74,35 @@ void CUpdateAvailableDlg::CreateControls()
     top->Add(download, 0, wxEXPAND | wxALL, 5);
 
     top->Add(new wxButton(this, wxID_OK, _("OK")), 0, wxALIGN_RIGHT | wxALL, 5);
+}
+
+void CheckforUpdates(wxWindow* parent, bool reportUpToDate)
+{
+    wxString reply;
+    switch (QueryLatestVersion(reply))
+    {
+    case UpdateCheckResult::Unreachable:
+    {
+        wxMessageDialog message(nullptr, "Unable to query latest version!", "Brisel", wxOK | wxICON_WARNING);
+        ShowModalDialog(message);
+        break;
+    }
+    case UpdateCheckResult::Newer:
+    {
+        CUpdateAvailableDlg dialog(parent, wxID_ANY, _("Brisel Update"));
+        dialog.m_pCurrentVersion->SetLabel(kBriselVersion);
+        dialog.m_pNewVersion->SetLabel(reply);
+        dialog.Layout();
+        ShowModalDialog(dialog);
+        break;
+    }
+    case UpdateCheckResult::UpToDate:
+        if (reportUpToDate)
+        {
+            wxMessageDialog message(nullptr, _("Your version of Brisel is up-to-date"), "Brisel",
+                                    wxOK | wxICON_INFORMATION);
+            ShowModalDialog(message);
+        }
+        break;
+    }
 }

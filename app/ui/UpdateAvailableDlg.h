@@ -24,3 +24,9 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS(CUpdateAvailableDlg);
 };
+
+// The check of the Help menu: the update dialog (parented to parent) when a
+// newer version exists, "Unable to query latest version!" when the server
+// cannot be asked, and, when reportUpToDate, "Your version of Brisel is
+// up-to-date" otherwise. Dialogs go through ShowModalDialog.
+void CheckforUpdates(wxWindow* parent, bool reportUpToDate);

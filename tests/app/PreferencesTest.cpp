@@ -1,7 +1,7 @@
 // The three preferences pages and the browser list, driven as a user would:
 // OK writes the configuration, Cancel writes nothing.
 #include "AppTestHelpers.h"
-#include "app/BriselApplication.h"
+#include "app/ui/BriselApplication.h"
 #include "app/ConfigStore.h"
 #include "app/ui/EditBrowserListDlg.h"
 #include "app/ui/NoticeBar.h"
@@ -10,7 +10,7 @@
 #include "app/ui/OptionsPage5.h"
 #include "app/PreferenceValues.h"
 #include "core/ModalDialog.h"
-#include "html/BrowserLauncher.h"
+#include "app/BrowserLauncher.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "app/AppInfo.h"
 #include "app/ui/UpdateAvailableDlg.h"
 #include "app/UpdateCheck.h"
+#include "app/ui/UpdateAvailableDlg.h"
 #include "core/ModalDialog.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "InspectorFixture.h"
 #include "common/TestHelpers.h"
 
-#include "controls/ComboboxItemsProperty.h"
+#include "objects/form/ui/ComboboxItemsProperty.h"
 #include "controls/EventsProperty.h"
 #include "controls/FilePropertyEx.h"
 #include "controls/LinkDialogAdapter.h"
@@ -12,7 +12,7 @@
 #include "controls/PointProperty.h"
 #include "controls/PopupWindowProperty.h"
 #include "controls/SizeProperty.h"
-#include "controls/ValidateProperty.h"
+#include "objects/form/ui/ValidateProperty.h"
 #include "dialogs/EventsDlg.h"
 #include "dialogs/LinkDlg.h"
 #include "dialogs/PopupWindowDlg.h"

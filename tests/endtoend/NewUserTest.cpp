@@ -12,7 +12,7 @@
 #include "controls/ToolBoxRows.h"
 #include "frame/CommandIds.h"
 #include "frame/PageCommands.h"
-#include "html/BrowserLauncher.h"
+#include "app/BrowserLauncher.h"
 #include "objects/image/WebImage.h"
 #include "objects/text/WebText.h"
 #include "publish/CredentialStore.h"

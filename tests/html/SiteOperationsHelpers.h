@@ -7,7 +7,7 @@
 #include "common/TestHelpers.h"
 
 #include <gtest/gtest.h>
-#include "html/BrowserLauncher.h"
+#include "app/BrowserLauncher.h"
 #include "html/PublishHandOff.h"
 #include "model/BriselDoc.h"
 #include "model/BriselUi.h"

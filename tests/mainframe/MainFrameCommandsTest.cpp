@@ -7,7 +7,7 @@
 #include "frame/Commands.h"
 #include "frame/HelpCommands.h"
 #include "frame/PageCommands.h"
-#include "html/BrowserLauncher.h"
+#include "app/BrowserLauncher.h"
 #include "model/BriselTreeItemData.h"
 
 #include <wx/choice.h>

@@ -8,7 +8,7 @@
 #include "dialogs/EventsDlg.h"
 #include "frame/CommandIds.h"
 #include "frame/BriselObjectItemData.h"
-#include "frame/ObjectsImageList.h"
+#include "controls/ObjectsImageList.h"
 #include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
 #include "objects/text/WebText.h"

@@ -5,7 +5,7 @@
 #include "app/BriselApp.h"
 #include "common/TestHelpers.h"
 #include "frame/HelpCommands.h"
-#include "html/BrowserLauncher.h"
+#include "app/BrowserLauncher.h"
 
 #include <wx/filename.h>
 

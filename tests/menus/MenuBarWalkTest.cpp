@@ -11,7 +11,7 @@
 #include "dialogs/BulletsDlg.h"
 #include "frame/CommandIds.h"
 #include "frame/SiteManagerDlg.h"
-#include "html/BrowserLauncher.h"
+#include "app/BrowserLauncher.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/text/WebText.h"
 

@@ -24,7 +24,7 @@
 #include "model/AnimationLibraryFile.h"
 #include "model/Style.h"
 #include "core/wxSerialize.h"
-#include "frame/ObjectsImageList.h"
+#include "controls/ObjectsImageList.h"
 #include "objects/image/WebImage.h"
 #include "objects/layer/WebLayer.h"
 

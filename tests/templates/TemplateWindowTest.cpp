@@ -14,7 +14,7 @@
 #include "dialogs/SelectTemplateForPageDlg.h"
 #include "frame/CommandIds.h"
 #include "frame/PageCommands.h"
-#include "html/BrowserLauncher.h"
+#include "app/BrowserLauncher.h"
 #include "model/TemplateLibrary.h"
 
 #include <wx/combobox.h>

@@ -4,7 +4,7 @@
 #include "controls/ColourPropertyVrn.h"
 #include "controls/EventsProperty.h"
 #include "controls/FilePropertyEx.h"
-#include "controls/ValidateProperty.h"
+#include "objects/form/ui/ValidateProperty.h"
 #include "core/DialogHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/GradientColor.h"

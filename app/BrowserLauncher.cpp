@@ -1,4 +1,4 @@
-#include "html/BrowserLauncher.h"
+#include "app/BrowserLauncher.h"
 
 #include <wx/cmdline.h>
 #include <wx/utils.h>

@@ -1,4 +1,4 @@
-#include "app/BriselApplication.h"
+#include "app/ui/BriselApplication.h"
 
 #include "app/AppInfo.h"
 #include "app/AppSettings.h"

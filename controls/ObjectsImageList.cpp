@@ -1,4 +1,4 @@
-#include "frame/ObjectsImageList.h"
+#include "controls/ObjectsImageList.h"
 
 #include "controls/EmbeddedImages.h"
 

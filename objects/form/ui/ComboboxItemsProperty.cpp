@@ -1,4 +1,4 @@
-#include "controls/ComboboxItemsProperty.h"
+#include "objects/form/ui/ComboboxItemsProperty.h"
 
 #include "controls/InspectorDialogs.h"
 #include "core/ModalDialog.h"

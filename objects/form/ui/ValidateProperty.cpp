@@ -1,4 +1,4 @@
-#include "controls/ValidateProperty.h"
+#include "objects/form/ui/ValidateProperty.h"
 
 #include "controls/InspectorDialogs.h"
 #include "core/ModalDialog.h"
