@@ -7,8 +7,6 @@
 // measurement and baseline taking turns. The time per object should stay the
 // same as the page grows.
 #include "core/AllocatorSettings.h"
-#include "core/AtomicFileWriter.h"
-#include "core/DocumentMemory.h"
 #include "core/FileHelpers.h"
 #include "html/HtmlGenerator.h"
 #include "model/BriselDoc.h"
@@ -77,8 +75,6 @@ CWebImage* MakeImage(const wxString& picture, const wxRect& rect, bool events, i
 
 void FillPage(CBriselDoc& doc, CBriselPageItem* item, int objects, const wxString& picture)
 {
-    // The page is built where opening a project puts what it reads.
-    CDocumentMemoryScope projectMemory;
     item->m_Page.m_pDoc = &doc;
     item->m_Page.m_pPageItem = item;
     item->m_Page.m_strExtension = "html";
@@ -198,9 +194,6 @@ void MeasureAgainstWriting(benchmark::State& state, const wxString& root, int ob
         faults += PageFaults() - faultsBefore;
         state.SetIterationTime(seconds);
         generateTotal += seconds;
-        // The files the generation replaced are let go of (on a thread of
-        // their own) before the same bytes are written.
-        CAtomicFileWriter::FinishReleasing();
         writeTotal += WriteSameBytes(site, copies);
     }
     for (const wxString& file : FilesOf(site))

@@ -5,7 +5,6 @@
 
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
-#include "core/DocumentMemory.h"
 #include "core/FileHelpers.h"
 #include "core/StringHelpers.h"
 #include "html/HtmlGenerator.h"
@@ -458,13 +457,7 @@ void CBriselDoc::GeneratePage(CBriselView* view, CBriselPageItem* item, bool rec
                     _("The page '%s' was not generated: its name or file extension cannot be used in a web site."),
                     item->m_strName));
             else
-            {
-                // The page's pieces (megabytes for a large page, written
-                // once and read again as the page is put together) come from
-                // the project's memory, with its large pages.
-                CDocumentMemoryScope pageMemory;
                 WritePage(*this, item, extension, mode, outputFolder, preview);
-            }
         }
     }
 

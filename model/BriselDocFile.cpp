@@ -11,7 +11,6 @@
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
 #include "core/AtomicFileWriter.h"
-#include "core/DocumentMemory.h"
 #include "core/FileExistsMemo.h"
 #include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
@@ -509,8 +508,6 @@ bool CBriselDoc::ReadProject(wxInputStream& stream, const std::shared_ptr<const 
         // The archive's own report of a damaged file goes into the reason
         // given to the caller instead of the log.
         wxLogNull quiet;
-        // What the project holds is made in the project's own memory.
-        CDocumentMemoryScope projectMemory;
         CFileExistsMemo existingFiles;
         // The project's path does not change while it is read: its plain
         // folder, once found, serves every stored name.

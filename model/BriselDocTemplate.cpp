@@ -14,7 +14,6 @@
 
 #include "app/BriselApp.h"
 #include "core/AtomicFileWriter.h"
-#include "core/DocumentMemory.h"
 #include "core/FileHelpers.h"
 #include "core/TemplateArchive.h"
 #include "core/wxSerialize.h"
@@ -301,7 +300,6 @@ bool CBriselDoc::LoadFromTemplate(const wxString& path)
     bool ok = false;
     wxString archiveError;
     {
-        CDocumentMemoryScope projectMemory;
         wxSerialize ar(in, 0, wxEmptyString);
         ar.SetUserData(this);
         recordRead = ar.IsOk() && Serialize(ar);

@@ -2,7 +2,6 @@
 
 #include "core/AtomicFileWriter.h"
 #include "core/ColorHelpers.h"
-#include "core/DocumentMemory.h"
 #include "core/FileHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/LinkHelpers.h"
@@ -237,7 +236,6 @@ wxRichTextBuffer& CWebText::Buffer()
 {
     if (!m_pBuffer)
     {
-        CDocumentMemoryScope textMemory;
         m_pBuffer = std::make_unique<wxRichTextBuffer>();
         m_pBuffer->SetMargins(0);
     }
@@ -340,8 +338,6 @@ void CWebText::ApplySheetToBuffer(wxRichTextStyleSheet* sheet)
 
 void CWebText::ReadStoredText()
 {
-    // The buffer is part of the project for as long as it is open.
-    CDocumentMemoryScope textMemory;
     m_bTextStored = false;
     const CStoredBytes stored = std::move(m_storedText);
     m_storedText.Clear();
