@@ -6,7 +6,6 @@
 // plain positioned children and with required edit boxes, whose checks the
 // forms gather into their validation functions.
 #include "core/AllocatorSettings.h"
-#include "core/AtomicFileWriter.h"
 #include "core/FileHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -112,17 +111,13 @@ void FormsAgainstFree(benchmark::State& state, MakeChild make)
     double formsTotal = 0, freeTotal = 0, low = 1e9, high = 0;
     for (auto _ : state)
     {
-        // Each page's replaced file is let go of before the other is timed.
         const auto start = Clock::now();
         doc.GeneratePage(nullptr, formsPage, false, 1, root, false);
         const auto middle = Clock::now();
-        CAtomicFileWriter::FinishReleasing();
-        const auto freeStart = Clock::now();
         doc.GeneratePage(nullptr, freePage, false, 1, root, false);
         const auto end = Clock::now();
-        CAtomicFileWriter::FinishReleasing();
         const double formsTime = std::chrono::duration<double>(middle - start).count();
-        const double freeTime = std::chrono::duration<double>(end - freeStart).count();
+        const double freeTime = std::chrono::duration<double>(end - middle).count();
         state.SetIterationTime(formsTime);
         formsTotal += formsTime;
         freeTotal += freeTime;

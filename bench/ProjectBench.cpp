@@ -14,7 +14,6 @@
 // ask for (every malloc of the opening thread is counted: these figures do not
 // depend on the load of the machine).
 #include "core/AllocatorSettings.h"
-#include "core/AtomicFileWriter.h"
 #include "core/FileHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -580,9 +579,6 @@ void BM_SaveProject(benchmark::State& state)
     double saveTotal = 0, writeTotal = 0;
     for (auto _ : state)
     {
-        // The file the last save replaced is let go of before the baseline
-        // writes.
-        CAtomicFileWriter::FinishReleasing();
         writeTotal += WriteAndFlushSeconds(baseline, bytes);
         auto start = Clock::now();
         if (!doc.SaveProject(target, error))

@@ -4,17 +4,13 @@
 #include <wx/intl.h>
 
 #include <cerrno>
-#include <condition_variable>
 #include <cstdlib>
 #include <fcntl.h>
-#include <mutex>
 #include <random>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
-#include <thread>
 #include <unistd.h>
-#include <vector>
 
 namespace
 {
@@ -43,86 +39,6 @@ wxString RandomSuffix()
         suffix += letters[pick(generator)];
     return suffix;
 }
-
-// The replaced files' references, closed by a thread of their own. It lives
-// as long as the program; references still queued when it ends are closed
-// by the system.
-class CReplacedFiles
-{
-public:
-    // Takes fd (a reference to a replaced file) and closes it soon; closes it
-    // at once when no thread could be started.
-    static void Release(int fd)
-    {
-        CReplacedFiles* files = Instance();
-        if (!files)
-        {
-            ::close(fd);
-            return;
-        }
-        {
-            std::lock_guard<std::mutex> lock(files->m_Mutex);
-            files->m_Queued.push_back(fd);
-        }
-        files->m_Wake.notify_one();
-    }
-
-    static void Finish()
-    {
-        CReplacedFiles* files = Instance();
-        if (!files)
-            return;
-        std::unique_lock<std::mutex> lock(files->m_Mutex);
-        files->m_Done.wait(lock, [files] { return files->m_Queued.empty() && !files->m_bClosing; });
-    }
-
-private:
-    static CReplacedFiles* Instance()
-    {
-        // Never destroyed: the thread may still wait on it while the program
-        // ends.
-        static CReplacedFiles* const files = [] {
-            auto* made = new CReplacedFiles;
-            try
-            {
-                std::thread([made] { made->Run(); }).detach();
-            }
-            catch (const std::system_error&)
-            {
-                delete made;
-                made = nullptr;
-            }
-            return made;
-        }();
-        return files;
-    }
-
-    void Run()
-    {
-        std::vector<int> closing;
-        std::unique_lock<std::mutex> lock(m_Mutex);
-        for (;;)
-        {
-            m_Wake.wait(lock, [this] { return !m_Queued.empty(); });
-            closing.swap(m_Queued);
-            m_bClosing = true;
-            lock.unlock();
-            for (int fd : closing)
-                ::close(fd);
-            closing.clear();
-            lock.lock();
-            m_bClosing = false;
-            if (m_Queued.empty())
-                m_Done.notify_all();
-        }
-    }
-
-    std::mutex m_Mutex;
-    std::condition_variable m_Wake;
-    std::condition_variable m_Done;
-    std::vector<int> m_Queued;
-    bool m_bClosing = false;
-};
 
 // Makes a rename in the folder of path durable.
 void SyncFolderOf(const wxString& path)
@@ -275,14 +191,9 @@ bool CAtomicFileWriter::Commit(wxString* error)
         m_temp.clear();
         return false;
     }
-    // A reference to the file being replaced, whatever it is, that neither
-    // reads it nor opens a device or a pipe.
-    const int replaced = ::open(m_target.fn_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (g_failStep == FailStep::Rename || ::rename(m_temp.fn_str(), m_target.fn_str()) != 0)
     {
         int failure = g_failStep == FailStep::Rename ? EIO : errno;
-        if (replaced >= 0)
-            ::close(replaced);
         SetError(error, wxString::Format(_("Cannot save \"%s\": the new file could not replace the old one (%s). "
                                            "The previous file is unchanged."),
                                          m_target, SystemMessage(failure)));
@@ -291,8 +202,6 @@ bool CAtomicFileWriter::Commit(wxString* error)
         return false;
     }
     m_temp.clear();
-    if (replaced >= 0)
-        CReplacedFiles::Release(replaced);
     if (m_bFlushToDisk)
         SyncFolderOf(m_target);
     return true;
@@ -315,11 +224,6 @@ void CAtomicFileWriter::Discard()
 void CAtomicFileWriter::SetFailStepForTesting(FailStep step)
 {
     g_failStep = step;
-}
-
-void CAtomicFileWriter::FinishReleasing()
-{
-    CReplacedFiles::Finish();
 }
 
 bool CAtomicFileWriter::WriteFile(const wxString& target, const void* data, size_t size, wxString* error)

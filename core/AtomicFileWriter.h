@@ -27,8 +27,7 @@ public:
     bool Write(const void* data, size_t size, wxString* error = nullptr);
 
     // Flushes the temporary file, renames it over the target and flushes the
-    // folder. On failure the target is left as it was. The file replaced is
-    // let go of on a thread of its own (see FinishReleasing).
+    // folder. On failure the target is left as it was.
     bool Commit(wxString* error = nullptr);
 
     // Removes the temporary file; the target is left as it was.
@@ -50,13 +49,6 @@ public:
         Rename
     };
     static void SetFailStepForTesting(FailStep step);
-
-    // When the last reference to a replaced file goes, the system frees its
-    // blocks and its cached pages, which takes about as long as writing the
-    // new file did: a commit keeps a reference to the file it replaces and
-    // hands it to a thread that lets it go, so that the caller goes on at
-    // once. Waits until every file replaced so far is let go of.
-    static void FinishReleasing();
 
     // Writes a whole file in one call.
     static bool WriteFile(const wxString& target, const void* data, size_t size, wxString* error = nullptr);

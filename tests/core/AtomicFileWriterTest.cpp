@@ -120,20 +120,17 @@ bool Replace(const wxString& target, const std::string& text)
 }
 } // namespace
 
-TEST(AtomicFileWriter, LetsGoOfTheReplacedFilesWithoutLeavingDescriptors)
+TEST(AtomicFileWriter, LeavesNoDescriptorsBehindAfterReplacingOrFailing)
 {
     CTempDir temp;
     const wxString target = temp.File("page.html");
     ASSERT_TRUE(testutil::WriteFileBytes(target, Bytes(std::string(1 << 20, 'x'))));
-    CAtomicFileWriter::FinishReleasing();
 
     for (int i = 0; i < 300; ++i)
     {
         ASSERT_TRUE(Replace(target, "version " + std::to_string(i)));
-        // The new file is in place at once, whatever the release does.
         ASSERT_EQ(FileBytes(target), Bytes("version " + std::to_string(i)));
     }
-    CAtomicFileWriter::FinishReleasing();
     EXPECT_EQ(ReferencesInto(temp.Path()), 0);
 
     // A first file, and a failing rename, leave nothing behind either.
@@ -142,24 +139,6 @@ TEST(AtomicFileWriter, LetsGoOfTheReplacedFilesWithoutLeavingDescriptors)
     CAtomicFileWriter::SetFailStepForTesting(CAtomicFileWriter::FailStep::Rename);
     EXPECT_FALSE(Replace(fresh, "second"));
     CAtomicFileWriter::SetFailStepForTesting(CAtomicFileWriter::FailStep::None);
-    CAtomicFileWriter::FinishReleasing();
     EXPECT_EQ(FileBytes(fresh), Bytes("first"));
     EXPECT_EQ(ReferencesInto(temp.Path()), 0);
-}
-
-TEST(AtomicFileWriter, ReplacesAPipeThatTookTheTargetsPlaceWithoutWaitingOnIt)
-{
-    // Open checks the target; should a pipe stand there by the time of the
-    // commit, taking a reference to it must not wait for a writer.
-    CTempDir temp;
-    const wxString target = temp.File("page.html");
-    ASSERT_TRUE(testutil::WriteFileBytes(target, Bytes("old")));
-    CAtomicFileWriter writer;
-    ASSERT_TRUE(writer.Open(target));
-    ASSERT_TRUE(writer.Write("new", 3));
-    ASSERT_EQ(::unlink(target.fn_str()), 0);
-    ASSERT_EQ(::mkfifo(target.fn_str(), 0600), 0);
-    ASSERT_TRUE(writer.Commit());
-    CAtomicFileWriter::FinishReleasing();
-    EXPECT_EQ(FileBytes(target), Bytes("new"));
 }
