@@ -8,56 +8,13 @@
 #include <cstring>
 #include <cwchar>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace
 {
 // DecodeBmpUnits, made a part of each caller in this file.
 inline __attribute__((always_inline)) bool DecodeUnits(wchar_t* out, const unsigned char* bytes, size_t count)
 {
-    size_t i = 0;
     unsigned surrogates = 0;
-#if defined(__SSE2__) && WCHAR_MAX > 0xFFFF
-    // Eight units at a time: swapped to the machine's order, checked for
-    // surrogates and widened to four bytes each.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i mask = _mm_set1_epi16(static_cast<short>(0xF800));
-    const __m128i halves = _mm_set1_epi16(static_cast<short>(0xD800));
-    __m128i found = zero;
-    const auto decode8 = [&](size_t at) {
-        __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * at));
-        units = _mm_or_si128(_mm_slli_epi16(units, 8), _mm_srli_epi16(units, 8));
-        found = _mm_or_si128(found, _mm_cmpeq_epi16(_mm_and_si128(units, mask), halves));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi16(units, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 4), _mm_unpackhi_epi16(units, zero));
-    };
-    const auto decode4 = [&](size_t at) {
-        __m128i units = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + 2 * at));
-        units = _mm_or_si128(_mm_slli_epi16(units, 8), _mm_srli_epi16(units, 8));
-        // Only the low four lanes hold units: the high ones are zero, no surrogate.
-        found = _mm_or_si128(found, _mm_cmpeq_epi16(_mm_and_si128(units, mask), halves));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi16(units, zero));
-    };
-    for (; i + 8 <= count; i += 8)
-        decode8(i);
-    // The last block of eight or four overlaps the one before it rather
-    // than leaving a tail of single units (most texts are short).
-    if (i < count && count >= 4)
-    {
-        if (count >= 8)
-            decode8(count - 8);
-        else
-        {
-            decode4(0);
-            decode4(count - 4);
-        }
-        i = count;
-    }
-    surrogates = _mm_movemask_epi8(found) != 0;
-#endif
-    for (; i < count; ++i)
+    for (size_t i = 0; i < count; ++i)
     {
         const unsigned unit = static_cast<unsigned>(bytes[2 * i]) << 8 | bytes[2 * i + 1];
         surrogates |= (unit & 0xF800) == 0xD800;

@@ -1,7 +1,5 @@
 #include "core/HtmlTextHelpers.h"
 
-#include "core/ByteBlocks.h"
-
 #include "core/FileHelpers.h"
 #include "core/Resources.h"
 #include "core/XmlDocument.h"
@@ -11,10 +9,6 @@
 #include <wx/filename.h>
 #include <wx/html/htmlpars.h>
 #include <wx/log.h>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <array>
@@ -232,37 +226,12 @@ bool IsAttributeSpecial(wchar_t c)
     return code < 64 ? ((special >> code) & 1) != 0 : code > 127;
 }
 
-#if defined(__SSE2__)
-static_assert(sizeof(wchar_t) == 4, "four characters in 16 bytes");
-
-// Whether none of four characters is one IsAttributeSpecial answers true for.
-inline bool FourArePlainInAttribute(__m128i four)
-{
-    const __m128i quoteOrAmpersand =
-        _mm_or_si128(_mm_cmpeq_epi32(four, _mm_set1_epi32('"')), _mm_cmpeq_epi32(four, _mm_set1_epi32('&')));
-    const __m128i angle =
-        _mm_or_si128(_mm_cmpeq_epi32(four, _mm_set1_epi32('<')), _mm_cmpeq_epi32(four, _mm_set1_epi32('>')));
-    const __m128i marked = _mm_or_si128(quoteOrAmpersand, angle);
-    const __m128i ascii = _mm_cmpeq_epi32(_mm_and_si128(four, _mm_set1_epi32(~0x7F)), _mm_setzero_si128());
-    return _mm_movemask_epi8(_mm_andnot_si128(marked, ascii)) == 0xFFFF;
-}
-#endif
-
 // The first character ToSafeAttribute changes, or the length.
 size_t FirstAttributeSpecial(const std::wstring& in)
 {
     const size_t length = in.size();
     const wchar_t* const data = in.data();
-    size_t i = 0;
-#if defined(__SSE2__)
-    // Four characters at a time: attribute values are looked at by the
-    // thousand on every page. Any lane marked or not ASCII: the scalar loop
-    // finds which.
-    for (; i + 4 <= length; i += 4)
-        if (!FourArePlainInAttribute(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i))))
-            break;
-#endif
-    for (; i < length; ++i)
+    for (size_t i = 0; i < length; ++i)
         if (IsAttributeSpecial(data[i]))
             return i;
     return length;
@@ -336,100 +305,9 @@ void AppendSafeAttribute(std::string& out, const wxString& text)
         out += static_cast<char>(e);
 }
 
-#if defined(__SSE2__)
-namespace
-{
-// The bytes of up to sixteen characters packed from four blocks of four:
-// a code from 128 to 0xFFFF keeps its high bit set, as does a code beyond
-// that (saturated to 0xFF); a code a 32-bit signed value takes as negative
-// is told by words, which keep its sign.
-struct SPackedBytes
-{
-    __m128i m_Bytes;
-    __m128i m_Words;
-};
-
-inline SPackedBytes PackSixteen(__m128i a, __m128i b, __m128i c, __m128i d)
-{
-    const __m128i first = _mm_packs_epi32(a, b);
-    const __m128i second = _mm_packs_epi32(c, d);
-    return {_mm_packus_epi16(first, second), _mm_or_si128(first, second)};
-}
-
-// Whether the packed bytes whose bits are set in mask are all kept in an
-// attribute as they are (ASCII other than " & < >). Every word packed comes
-// from a character of the text, so all of them are checked for a sign.
-inline bool ArePlainInAttribute(const SPackedBytes& packed, int mask)
-{
-    const __m128i bytes = packed.m_Bytes;
-    const __m128i special = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&'))),
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('>'))));
-    // Bytes from 128 on have their high bit set; so does a negative word.
-    return ((_mm_movemask_epi8(_mm_or_si128(special, bytes)) & mask) | _mm_movemask_epi8(packed.m_Words)) == 0;
-}
-
-inline __m128i LoadFour(const wchar_t* text)
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
-}
-} // namespace
-#endif
-
 size_t NarrowPlainInAttribute(const wchar_t* text, size_t length, char* to)
 {
-    size_t start = 0;
-#if defined(__SSE2__)
-    // Attribute values are mostly a few to a few dozen characters: the last
-    // block overlaps the one before it instead of a loop over the rest, and
-    // nothing is read outside the text. A block with a character to change
-    // is left to the loop below, which finds it.
-    if (length >= 16)
-    {
-        size_t i = 0;
-        for (;; i += 16)
-        {
-            if (i + 16 > length)
-                i = length - 16;
-            const SPackedBytes packed = PackSixteen(LoadFour(text + i), LoadFour(text + i + 4),
-                                                    LoadFour(text + i + 8), LoadFour(text + i + 12));
-            if (!ArePlainInAttribute(packed, 0xFFFF))
-            {
-                // What came before is narrowed already.
-                start = i;
-                break;
-            }
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), packed.m_Bytes);
-            if (i + 16 == length)
-                return length;
-        }
-    }
-    else if (length >= 8)
-    {
-        const SPackedBytes packed = PackSixteen(LoadFour(text), LoadFour(text + 4), LoadFour(text + length - 8),
-                                                LoadFour(text + length - 4));
-        if (ArePlainInAttribute(packed, 0xFFFF))
-        {
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(to), packed.m_Bytes);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + length - 8), _mm_srli_si128(packed.m_Bytes, 8));
-            return length;
-        }
-    }
-    else if (length >= 4)
-    {
-        const __m128i first = LoadFour(text);
-        const SPackedBytes packed = PackSixteen(first, LoadFour(text + length - 4), first, first);
-        if (ArePlainInAttribute(packed, 0xFF))
-        {
-            const int head = _mm_cvtsi128_si32(packed.m_Bytes);
-            const int tail = _mm_cvtsi128_si32(_mm_srli_si128(packed.m_Bytes, 4));
-            std::memcpy(to, &head, 4);
-            std::memcpy(to + length - 4, &tail, 4);
-            return length;
-        }
-    }
-#endif
-    for (size_t i = start; i < length; ++i)
+    for (size_t i = 0; i < length; ++i)
     {
         if (IsAttributeSpecial(text[i]))
             return i;
@@ -563,85 +441,27 @@ bool IsKeptByURLEncode(const wchar_t* text, size_t length)
                        [](wchar_t c) { return IsKeptInURL(static_cast<wxUniChar::value_type>(c)); });
 }
 
-namespace
-{
-#if defined(__SSE2__)
-// 0xFF in each lane of block that holds an ASCII letter or digit.
-inline __m128i LettersAndDigits(__m128i block)
-{
-    const __m128i lower = _mm_or_si128(block, _mm_set1_epi8(0x20));
-    const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
-                                         _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
-    const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8('0' - 1)),
-                                        _mm_cmplt_epi8(block, _mm_set1_epi8('9' + 1)));
-    return _mm_or_si128(letter, digit);
-}
-#endif
-
-// Whether the count bytes (ASCII) are all letters, digits or ! ' * - . _ ~.
-bool AreKeptInURL(const char* bytes, size_t count)
-{
-    return NoByteFound(
-        bytes, count,
-        [](auto block) {
-#if defined(__SSE2__)
-            __m128i kept = LettersAndDigits(block);
-            for (const char c : {'!', '\'', '*', '-', '.', '_', '~'})
-                kept = _mm_or_si128(kept, _mm_cmpeq_epi8(block, _mm_set1_epi8(c)));
-            return ~_mm_movemask_epi8(kept);
-#else
-            return 0;
-#endif
-        },
-        [](unsigned char c) { return !IsKeptInURL(c); });
-}
-
-// Whether the count bytes (ASCII) are all letters, digits or "_".
-bool AreWordBytes(const char* bytes, size_t count)
-{
-    return NoByteFound(
-        bytes, count,
-        [](auto block) {
-#if defined(__SSE2__)
-            const __m128i kept = _mm_or_si128(LettersAndDigits(block), _mm_cmpeq_epi8(block, _mm_set1_epi8('_')));
-            return ~_mm_movemask_epi8(kept);
-#else
-            return 0;
-#endif
-        },
-        [](unsigned char c) {
-            return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_');
-        });
-}
-} // namespace
-
 bool NarrowKeptByURLEncode(const wchar_t* text, size_t length, char* to)
 {
-    // What URLEncode keeps is ASCII an attribute keeps as well.
-    return NarrowPlainInAttribute(text, length, to) == length && AreKeptInURL(to, length);
+    for (size_t i = 0; i < length; ++i)
+    {
+        if (!IsKeptInURL(static_cast<wxUniChar::value_type>(text[i])))
+            return false;
+        to[i] = static_cast<char>(text[i]);
+    }
+    return true;
 }
 
 bool NarrowWordCharacters(const wchar_t* text, size_t length, char* to)
 {
-#if defined(__SSE2__)
-    // Most IDs are eight to sixteen characters: packed in one block (its
-    // halves overlapping) and told by its bytes alone, since a character
-    // beyond ASCII packs to a byte that is no letter, digit or "_".
-    if (length >= 8 && length <= 16)
+    for (size_t i = 0; i < length; ++i)
     {
-        const SPackedBytes packed = PackSixteen(LoadFour(text), LoadFour(text + 4), LoadFour(text + length - 8),
-                                                LoadFour(text + length - 4));
-        const __m128i bytes = packed.m_Bytes;
-        const __m128i kept = _mm_or_si128(LettersAndDigits(bytes), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_')));
-        if (_mm_movemask_epi8(kept) != 0xFFFF)
+        const wchar_t c = text[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
             return false;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(to), bytes);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(to + length - 8), _mm_srli_si128(bytes, 8));
-        return true;
+        to[i] = static_cast<char>(c);
     }
-#endif
-    // Letters, digits and "_" are ASCII an attribute keeps.
-    return NarrowPlainInAttribute(text, length, to) == length && AreWordBytes(to, length);
+    return true;
 }
 
 wxString URLEncode(const wxString& text)

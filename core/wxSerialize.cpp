@@ -14,10 +14,6 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace
 {
 // Bytes read at once when the stream cannot tell how much it still holds, so
@@ -76,63 +72,8 @@ size_t Utf16Units(const wchar_t* chars, size_t length)
     return units;
 }
 
-#if defined(__SSE2__) && WCHAR_MAX > 0xFFFF
-// Writes the low 16 bits of eight characters as big-endian units; returns
-// the characters, ORed lane by lane, to tell whether any needed more bits.
-inline __m128i PutUnits8(unsigned char* out, const wchar_t* chars)
-{
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + 4));
-    // Sign-extending the low half first lets the saturating pack keep it as it is.
-    const __m128i units = _mm_packs_epi32(_mm_srai_epi32(_mm_slli_epi32(a, 16), 16),
-                                          _mm_srai_epi32(_mm_slli_epi32(b, 16), 16));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(_mm_slli_epi16(units, 8), _mm_srli_epi16(units, 8)));
-    return _mm_or_si128(a, b);
-}
-
-// The same for four characters.
-inline __m128i PutUnits4(unsigned char* out, const wchar_t* chars)
-{
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars));
-    const __m128i low = _mm_srai_epi32(_mm_slli_epi32(a, 16), 16);
-    const __m128i units = _mm_packs_epi32(low, low);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_or_si128(_mm_slli_epi16(units, 8), _mm_srli_epi16(units, 8)));
-    return a;
-}
-
 // Writes every character's low 16 bits as one big-endian unit; true when
-// none had more. The last block of four or eight overlaps the one before
-// it rather than leaving a tail of single characters.
-bool PutBmpUnits(unsigned char* out, const wchar_t* chars, size_t length)
-{
-    if (length < 4)
-    {
-        wxUint32 all = 0;
-        for (size_t i = 0; i < length; ++i)
-        {
-            const wxUint32 cp = static_cast<wxUint32>(chars[i]);
-            all |= cp;
-            out[2 * i] = static_cast<unsigned char>(cp >> 8);
-            out[2 * i + 1] = static_cast<unsigned char>(cp);
-        }
-        return all <= 0xFFFF;
-    }
-    __m128i all;
-    if (length < 8)
-        all = _mm_or_si128(PutUnits4(out, chars), PutUnits4(out + 2 * (length - 4), chars + length - 4));
-    else
-    {
-        all = _mm_setzero_si128();
-        size_t i = 0;
-        for (; i + 8 <= length; i += 8)
-            all = _mm_or_si128(all, PutUnits8(out + 2 * i, chars + i));
-        if (i < length)
-            all = _mm_or_si128(all, PutUnits8(out + 2 * (length - 8), chars + length - 8));
-    }
-    const __m128i high = _mm_srli_epi32(all, 16);
-    return _mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) == 0xFFFF;
-}
-#else
+// none had more.
 bool PutBmpUnits(unsigned char* out, const wchar_t* chars, size_t length)
 {
     // One plain pass, which the compiler can vectorise.
@@ -146,7 +87,6 @@ bool PutBmpUnits(unsigned char* out, const wchar_t* chars, size_t length)
     }
     return all <= 0xFFFF;
 }
-#endif
 
 // Writes the UTF-16 code units of text, big-endian, to out (room for four
 // bytes per character, or for Utf16Units); returns the number of units.

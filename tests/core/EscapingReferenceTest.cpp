@@ -1,7 +1,8 @@
 // The attribute, script-string and address escapes take a short way for
-// text that needs no change. These tests hold them to the character-by-
-// character forms they replaced, kept here as slow references, over a table
-// of typical and awkward texts and over many generated ones.
+// text that needs no change, and the attribute's byte form narrows the plain
+// part straight into place. These tests hold them to plain character-by-
+// character forms, kept here as slow references, over a table of typical and
+// awkward texts and over many generated ones.
 #include "core/HtmlTextHelpers.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -264,6 +266,10 @@ void ExpectSameAsReference(const wxString& text)
     wxString appended = wxS("x=\"");
     AppendSafeAttribute(appended, text);
     EXPECT_EQ(appended, wxS("x=\"") + RefToSafeAttribute(text)) << text;
+    // The byte form: the safe text is ASCII.
+    std::string bytes = "x=\"";
+    AppendSafeAttribute(bytes, text);
+    EXPECT_EQ(bytes, "x=\"" + RefToSafeAttribute(text).utf8_string()) << text;
     EXPECT_EQ(EscapeJSString(text), RefEscapeJSString(text)) << text;
     EXPECT_EQ(URLEncode(text), RefURLEncode(text)) << text;
     EXPECT_EQ(EncodeURL(text), RefEncodeURL(text)) << text;
