@@ -6,7 +6,7 @@
 
 #include <wx/string.h>
 
-#include <memory>
+#include <unordered_map>
 
 class CFileExistsMemo
 {
@@ -21,7 +21,6 @@ class CFileExistsMemo
     static bool FileExists(const wxString& path);
 
   private:
-    struct SAnswers;
-    std::unique_ptr<SAnswers> m_pAnswers;
+    std::unordered_map<wxString, bool> m_Answers;
     CFileExistsMemo* m_pOuter;
 };
