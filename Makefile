@@ -12,9 +12,13 @@ all: build
 setup:
 	@./scripts/setup.sh
 
+# The two builds, as the targets below and the timed suite run them.
+CONFIGURE_MAIN := cmake -S . -B $(BUILD_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBRISEL_FUZZ_DIR=$(abspath $(FUZZ_DIR))
+CONFIGURE_FUZZ := cmake -S fuzz -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
+
 configure: setup
-	@cmake -S . -B $(BUILD_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DBRISEL_FUZZ_DIR=$(abspath $(FUZZ_DIR))
+	@$(CONFIGURE_MAIN)
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -24,7 +28,7 @@ run: build
 	@BRISEL_RESOURCES_DIR=$(abspath $(BUILD_DIR))/resources ./$(BUILD_DIR)/brisel
 
 fuzz-build: setup
-	@cmake -S fuzz -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
+	@$(CONFIGURE_FUZZ)
 	@cmake --build $(FUZZ_DIR) -j $(JOBS)
 
 # Long fuzzing session of every target (Ctrl-C to stop); the publish target
@@ -35,8 +39,19 @@ fuzz: fuzz-build
 	  xvfb-run -a ./scripts/run-fuzz.sh $(FUZZ_DIR)/fuzz_$$name $$seeds $${FUZZ_SECONDS:-600} || exit 1; \
 	done
 
-test: fuzz-build build
-	@cd $(BUILD_DIR) && xvfb-run -a ctest --output-on-failure -j $(JOBS)
+# The suite prints, at its end, how long each phase took, so that a change
+# that slows the set-up, a build or the tests shows at once.
+test:
+	@now() { date +%s; }; took() { printf '  %-24s %5d s\n' "$$1" "$$2"; }; \
+	t0=$$(now); ./scripts/setup.sh || exit 1; t1=$$(now); \
+	$(CONFIGURE_FUZZ) && cmake --build $(FUZZ_DIR) -j $(JOBS) || exit 1; t2=$$(now); \
+	$(CONFIGURE_MAIN) && cmake --build $(BUILD_DIR) -j $(JOBS) || exit 1; t3=$$(now); \
+	(cd $(BUILD_DIR) && xvfb-run -a ctest --output-on-failure -j $(JOBS); echo $$? > ctest.status) 2>&1 \
+	  | tee $(BUILD_DIR)/ctest.log; status=$$(cat $(BUILD_DIR)/ctest.status); t4=$$(now); \
+	echo "Time by phase:"; took "set-up" $$((t1-t0)); took "sanitizer build (fuzz)" $$((t2-t1)); \
+	took "build" $$((t3-t2)); took "tests" $$((t4-t3)); took "total" $$((t4-t0)); \
+	grep -E '^[0-9]+% tests passed' $(BUILD_DIR)/ctest.log | tail -n 1; \
+	exit $$status
 
 bench: setup
 	@cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DBRISEL_BUILD_TESTS=OFF -DBRISEL_BUILD_BENCH=ON
