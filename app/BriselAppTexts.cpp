@@ -3,6 +3,8 @@
 // language can set them again.
 #include "app/BriselApp.h"
 
+#include "commands/CommandRegistry.h"
+
 #include <wx/intl.h>
 #include <wx/translation.h>
 
@@ -10,32 +12,22 @@
 
 namespace
 {
-struct ToolBarText
+// The main toolbar's buttons with a label below the icon, in toolbar order:
+// the tools of the command registry whose texts follow the language.
+const std::vector<const CCommand*>& RelabelledTools()
 {
-    int id;
-    const char* label;
-    const char* hint;
-};
-
-// The main toolbar's buttons with a label below the icon, in toolbar order.
-const ToolBarText gs_toolbar_toolid[] = {
-    {5002, wxTRANSLATE("New"), wxTRANSLATE("Create a new web site project")},
-    {5000, wxTRANSLATE("Open"), wxTRANSLATE("Open an existing web site project")},
-    {5003, wxTRANSLATE("Save"), wxTRANSLATE("Save the active web site project")},
-    {5031, wxTRANSLATE("Cut"), wxTRANSLATE("Cut the selection and put it on the Clipboard")},
-    {5032, wxTRANSLATE("Copy"), wxTRANSLATE("Copy the selection and put it on the Clipboard")},
-    {5033, wxTRANSLATE("Paste"), wxTRANSLATE("Insert Clipboard contents")},
-    {12013, wxTRANSLATE("Undo"), wxTRANSLATE("Undo the last action")},
-    {12014, wxTRANSLATE("Redo"), wxTRANSLATE("Redo the previously undone action")},
-    {12155, wxTRANSLATE("Preview"), wxTRANSLATE("Preview in browser")},
-    {12177, wxTRANSLATE("Publish"), wxTRANSLATE("Publish the web site")},
-    {12174, wxTRANSLATE("Format"), wxTRANSLATE("Show or hide Formatting Tools")},
-    {12112, wxTRANSLATE("Objects"), wxTRANSLATE("Show or hide the Object Manager")},
-    {12209, wxTRANSLATE("Rulers"), wxTRANSLATE("Show or hide Rulers")},
-    {12220, wxTRANSLATE("Toolbox"), wxTRANSLATE("Show or hide the Toolbox")},
-    {12217, wxTRANSLATE("Site"), wxTRANSLATE("Show or hide the Site Manager")},
-    {12120, wxTRANSLATE("Inspector"), wxTRANSLATE("Show or hide the Property Inspector")},
-};
+    static const std::vector<const CCommand*> tools = [] {
+        std::vector<const CCommand*> list;
+        for (int id : Commands::MainToolBar())
+        {
+            const CCommand* command = id > 0 ? Commands::Find(id) : nullptr;
+            if (command && command->toolLabel && command->relabelled)
+                list.push_back(command);
+        }
+        return list;
+    }();
+    return tools;
+}
 } // namespace
 
 const char* const CBriselApp::kExtensionsGroupText = wxTRANSLATE("Extensions");
@@ -44,8 +36,8 @@ const std::vector<int>& CBriselApp::GetToolBarIds()
 {
     static const std::vector<int> ids = [] {
         std::vector<int> list;
-        for (const ToolBarText& entry : gs_toolbar_toolid)
-            list.push_back(entry.id);
+        for (const CCommand* tool : RelabelledTools())
+            list.push_back(tool->first);
         return list;
     }();
     return ids;
@@ -53,10 +45,10 @@ const std::vector<int>& CBriselApp::GetToolBarIds()
 
 wxString CBriselApp::GetToolBarLabel(int id)
 {
-    for (const ToolBarText& entry : gs_toolbar_toolid)
+    for (const CCommand* tool : RelabelledTools())
     {
-        if (entry.id == id)
-            return wxGetTranslation(entry.label);
+        if (tool->first == id)
+            return wxGetTranslation(tool->toolLabel);
     }
     return wxString();
 }
@@ -67,12 +59,13 @@ wxString CBriselApp::GetToolBarHint(int id)
     static std::vector<wxString> s_toolbar_hint;
     static std::once_flag prepared;
     std::call_once(prepared, [] {
-        for (const ToolBarText& entry : gs_toolbar_toolid)
-            s_toolbar_hint.push_back(wxGetTranslation(entry.hint));
+        for (const CCommand* tool : RelabelledTools())
+            s_toolbar_hint.push_back(wxGetTranslation(tool->languageHint ? tool->languageHint : tool->toolHint));
     });
-    for (size_t i = 0; i < WXSIZEOF(gs_toolbar_toolid); ++i)
+    const std::vector<const CCommand*>& tools = RelabelledTools();
+    for (size_t i = 0; i < tools.size(); ++i)
     {
-        if (gs_toolbar_toolid[i].id == id)
+        if (tools[i]->first == id)
             return s_toolbar_hint[i];
     }
     return wxString();

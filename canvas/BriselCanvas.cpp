@@ -8,7 +8,7 @@
 #include "canvas/PolyTool.h"
 #include "canvas/RulerInfo.h"
 #include "canvas/RulerWindow.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandRegistry.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
@@ -30,10 +30,9 @@
 
 #include <algorithm>
 
-// One row per (event, id): the window's events, then the commands by id.
-// The commands of the clipboard, arrange, text, table, image, hot-spot,
-// breakpoint and site-tool families join this table with their handlers;
-// until then they are listed in GetPendingRows.
+// The window's events, one row each. Its commands (the clipboard, arrange,
+// text, table, image, hot-spot, breakpoint and site-tool families) come
+// from the command registry and are bound by BindCommands.
 // clang-format off
 wxBEGIN_EVENT_TABLE(CBriselCanvas, wxScrolledWindow)
     // Window events (CanvasInput.cpp).
@@ -57,92 +56,9 @@ wxBEGIN_EVENT_TABLE(CBriselCanvas, wxScrolledWindow)
     EVT_MOUSE_CAPTURE_LOST(CBriselCanvas::OnMouseCaptureLost)
     EVT_KEY_DOWN(CBriselCanvas::OnKeyDown)
     EVT_TIMER(wxID_ANY, CBriselCanvas::OnTimer)
-    // Select tool (BriselCanvas.cpp).
-    EVT_MENU(ID_PROPERTIES, CBriselCanvas::OnProperties)
-    EVT_MENU(ID_OBJECT_HTML, CBriselCanvas::OnObjectHtml)
-    // Lock update rules; the commands come through the main window (CanvasUndo.cpp).
-    EVT_UPDATE_UI(ID_LOCK, CBriselCanvas::OnUpdateLock)
-    EVT_UPDATE_UI(ID_LOCK_ALL, CBriselCanvas::OnUpdateLockAll)
-    EVT_UPDATE_UI(ID_UNLOCK_ALL, CBriselCanvas::OnUpdateUnlockAll)
-    // Ruler guides (CanvasGuides.cpp).
-    EVT_MENU(ID_ADD_HORIZONTAL_RULER_GUIDE, CBriselCanvas::OnAddHorizontalRulerGuide)
-    EVT_MENU(ID_ADD_VERTICAL_RULER_GUIDE, CBriselCanvas::OnAddVerticalRulerGuide)
-    EVT_MENU(ID_CLEAR_ALL_RULER_GUIDES, CBriselCanvas::OnClearAllRulerGuides)
-    EVT_MENU(ID_FORMAT_RULER_GUIDES, CBriselCanvas::OnFormatRulerGuides)
-    // Zoom (BriselCanvas.cpp).
-    EVT_MENU_RANGE(ID_VIEW_ZOOM_FIRST, ID_VIEW_ZOOM_LAST, CBriselCanvas::OnViewZoom)
-    EVT_UPDATE_UI_RANGE(ID_VIEW_ZOOM_FIRST, ID_VIEW_ZOOM_LAST, CBriselCanvas::OnUpdateViewZoom)
-    // Image tools and hot spots (CanvasImage.cpp).
-    EVT_MENU(ID_RESTORE_ORIGINAL_SIZE, CBriselCanvas::OnRestoreOriginalSize)
-    EVT_UPDATE_UI(ID_RESTORE_ORIGINAL_SIZE, CBriselCanvas::OnUpdateRestoreOriginalSize)
-    EVT_MENU(ID_ADD_CIRCLE, CBriselCanvas::OnAddCircle)
-    EVT_MENU(ID_ADD_RECTANGLE, CBriselCanvas::OnAddRectangle)
-    EVT_MENU(ID_ADD_POLYGON, CBriselCanvas::OnAddPolygon)
-    EVT_MENU(ID_DELETE_HOTSPOT, CBriselCanvas::OnDeleteHotspot)
-    EVT_UPDATE_UI(ID_DELETE_HOTSPOT, CBriselCanvas::OnUpdateEditHotspot)
-    EVT_MENU(ID_EDIT_HOTSPOT, CBriselCanvas::OnEditHotspot)
-    EVT_UPDATE_UI(ID_EDIT_HOTSPOT, CBriselCanvas::OnUpdateEditHotspot)
-    EVT_MENU(ID_CONVERT_TO_FORM, CBriselCanvas::OnConvertToForm)
-    // Text editing (CanvasText.cpp).
+    // The in-place text editor (CanvasText.cpp).
     wx__DECLARE_EVT1(wxEVT_KILLEDITFOCUS, EditorWindowId, wxCommandEventHandler(CBriselCanvas::OnKillEditFocus))
     EVT_TEXT(EditorWindowId, CBriselCanvas::OnRichTextUpdate)
-    EVT_MENU(ID_EDIT_TEXT, CBriselCanvas::OnEditText)
-    // Clipboard and deletion (CanvasClipboard.cpp).
-    EVT_MENU(wxID_COPY, CBriselCanvas::OnCopy)
-    EVT_UPDATE_UI(wxID_COPY, CBriselCanvas::OnUpdateCopy)
-    EVT_MENU(wxID_CUT, CBriselCanvas::OnCut)
-    EVT_UPDATE_UI(wxID_CUT, CBriselCanvas::OnUpdateCut)
-    EVT_MENU(wxID_DELETE, CBriselCanvas::OnDelete)
-    EVT_UPDATE_UI(wxID_DELETE, CBriselCanvas::OnUpdateDelete)
-    EVT_MENU(wxID_SELECTALL, CBriselCanvas::OnSelectAll)
-    EVT_UPDATE_UI(wxID_PASTE, CBriselCanvas::OnUpdatePaste)
-    EVT_MENU(ID_PASTE_IN_PLACE, CBriselCanvas::OnPasteInPlace)
-    EVT_UPDATE_UI(ID_PASTE_IN_PLACE, CBriselCanvas::OnUpdatePaste)
-    // Arrange, group, merge and edit state (CanvasArrange.cpp).
-    EVT_MENU(ID_ALIGN_MOVE_TO_FRONT, CBriselCanvas::OnAlignMoveToFront)
-    EVT_UPDATE_UI(ID_ALIGN_MOVE_TO_FRONT, CBriselCanvas::OnUpdateCopy)
-    EVT_MENU(ID_ALIGN_MOVE_TO_BACK, CBriselCanvas::OnAlignMoveToBack)
-    EVT_UPDATE_UI(ID_ALIGN_MOVE_TO_BACK, CBriselCanvas::OnUpdateCopy)
-    EVT_MENU(ID_ALIGN_MOVE_FORWARD, CBriselCanvas::OnAlignMoveForward)
-    EVT_UPDATE_UI(ID_ALIGN_MOVE_FORWARD, CBriselCanvas::OnUpdateCopy)
-    EVT_MENU(ID_ALIGN_MOVE_BACK, CBriselCanvas::OnAlignMoveBack)
-    EVT_UPDATE_UI(ID_ALIGN_MOVE_BACK, CBriselCanvas::OnUpdateCopy)
-    EVT_MENU(ID_ALIGN_GROUP, CBriselCanvas::OnAlignGroup)
-    EVT_UPDATE_UI(ID_ALIGN_GROUP, CBriselCanvas::OnUpdateGroup)
-    EVT_MENU(ID_ALIGN_UNGROUP, CBriselCanvas::OnAlignUngroup)
-    EVT_UPDATE_UI(ID_ALIGN_UNGROUP, CBriselCanvas::OnUpdateUngroup)
-    EVT_MENU(ID_ALIGN_MERGE, CBriselCanvas::OnAlignMerge)
-    EVT_UPDATE_UI(ID_ALIGN_MERGE, CBriselCanvas::OnUpdateGroup)
-    EVT_MENU(ID_ALIGN_SPLIT, CBriselCanvas::OnAlignSplit)
-    EVT_UPDATE_UI(ID_ALIGN_SPLIT, CBriselCanvas::OnUpdateSplit)
-    // Breakpoints, clone and hide (CanvasBreakpoints.cpp).
-    EVT_MENU(ID_PAGE_ADD_BREAKPOINT, CBriselCanvas::OnPageAddBreakpoint)
-    EVT_MENU(ID_PAGE_MANAGE_BREAK_POINTS, CBriselCanvas::OnPageManageBreakPoints)
-    EVT_MENU_RANGE(ID_PAGE_BREAK_POINT_DEFAULT, ID_PAGE_BREAK_POINT_LAST, CBriselCanvas::OnPageBreakPoint)
-    EVT_UPDATE_UI_RANGE(ID_PAGE_BREAK_POINT_DEFAULT, ID_PAGE_BREAK_POINT_LAST, CBriselCanvas::OnUpdatePageBreakPoint)
-    EVT_MENU(ID_CLONE_AND_HIDE, CBriselCanvas::OnCloneAndHide)
-    EVT_MENU(ID_INCLUDE_VISIBILITY, CBriselCanvas::OnIncludeVisibility)
-    EVT_UPDATE_UI(ID_INCLUDE_VISIBILITY, CBriselCanvas::OnUpdateIncludeVisibility)
-    EVT_MENU(ID_EDIT_HIDE, CBriselCanvas::OnEditHide)
-    // Site tools (CanvasSiteTools.cpp).
-    EVT_MENU(ID_PAGE_HTML, CBriselCanvas::OnPageHtml)
-    EVT_MENU(ID_SITE_MAP, CBriselCanvas::OnSiteMap)
-    EVT_MENU(ID_PAGE_WEIGHT, CBriselCanvas::OnPageWeight)
-    EVT_MENU(ID_ERROR_REPORTS, CBriselCanvas::OnErrorReports)
-    EVT_MENU(ID_TOOLS_SEARCH_INDEX, CBriselCanvas::OnToolsSearchIndex)
-    EVT_MENU(ID_TOOLS_THEME_MANAGER, CBriselCanvas::OnToolsThemeManager)
-    EVT_MENU(ID_TOOLS_ANIMATION_MANAGER, CBriselCanvas::OnToolsAnimationManager)
-    EVT_MENU(ID_TOOLS_ANIMATION_TIME_LINE, CBriselCanvas::OnToolsAnimationTimeLine)
-    EVT_MENU(ID_PAGE_GOOGLE_ANALYSTICS, CBriselCanvas::OnPageGoogleAnalystics)
-    EVT_MENU(ID_TOOLS_GLOBAL_REPLACE, CBriselCanvas::OnToolsGlobalReplace)
-    // Animations and events (CanvasArrange.cpp).
-    EVT_MENU(ID_ANIMATIONS, CBriselCanvas::OnAnimations)
-    EVT_UPDATE_UI(ID_ANIMATIONS, CBriselCanvas::OnUpdateAnimations)
-    EVT_MENU(ID_EVENTS, CBriselCanvas::OnEvents)
-    EVT_UPDATE_UI(ID_EVENTS, CBriselCanvas::OnUpdateEvents)
-    // Point editing of drawn polygons (CanvasPoints.cpp).
-    EVT_MENU(ID_ARRANGE_EDIT_POINTS, CBriselCanvas::OnArrangeEditPoints)
-    EVT_UPDATE_UI(ID_ARRANGE_EDIT_POINTS, CBriselCanvas::OnUpdateArrangeEditPoints)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -171,6 +87,7 @@ CBriselCanvas::CBriselCanvas(CBriselView* view, wxWindow* parent, const wxPoint&
     });
     // Drop (CanvasDrop.cpp): toolbox entries and pictures.
     SetDropTarget(new CBriselDropTarget(this));
+    BindCommands();
     if (m_pView)
         m_pView->AttachCanvas(this);
 }
@@ -187,6 +104,28 @@ CBriselCanvas::~CBriselCanvas()
     delete m_pLayoutTimer;
     if (m_pView && m_pView->GetCanvas() == this)
         m_pView->AttachCanvas(nullptr);
+}
+
+void CBriselCanvas::BindCommands()
+{
+    // The context menus' commands: one binding per descriptor of the
+    // command registry that names a handler or a rule of the canvas.
+    for (const CCommand& command : Commands::All())
+    {
+        const CCommand* descriptor = &command;
+        if (command.canvasHandler)
+            Bind(wxEVT_MENU,
+                 [this, descriptor](wxCommandEvent& event) {
+                     (static_cast<CCanvasCommands*>(this)->*descriptor->canvasHandler)(event);
+                 },
+                 command.first, command.last);
+        if (command.canvasEnabler)
+            Bind(wxEVT_UPDATE_UI,
+                 [this, descriptor](wxUpdateUIEvent& event) {
+                     (static_cast<CCanvasCommands*>(this)->*descriptor->canvasEnabler)(event);
+                 },
+                 command.first, command.last);
+    }
 }
 
 void CBriselCanvas::OnDraw(wxDC& dc)

@@ -16,6 +16,7 @@
 // otherwise: the view detaches when the project closes.
 #pragma once
 
+#include "commands/CommandRegistry.h"
 #include "objects/text/TextEditorHost.h"
 
 #include <wx/arrstr.h>
@@ -42,7 +43,7 @@ class CBriselView;
 class CCanvasHost;
 class CGuideLine;
 
-class CBriselCanvas : public wxScrolledWindow, public CTextEditorHost
+class CBriselCanvas : public wxScrolledWindow, public CTextEditorHost, public CCanvasCommands
 {
 public:
     // The window id of the in-place text editor laid over a text object.
@@ -433,6 +434,9 @@ public:
     wxWindow* m_pRichTextCtrl = nullptr;
 
 private:
+    // Binds every command of the registry that names a canvas handler or rule.
+    void BindCommands();
+
     CBriselView* m_pView = nullptr;
     CCanvasHost* m_pHost = nullptr;
     bool m_bSizeSyncPending = false;

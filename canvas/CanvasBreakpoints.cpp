@@ -7,7 +7,7 @@
 #include "canvas/CanvasDialogs.h"
 #include "canvas/CanvasHost.h"
 #include "canvas/RulerInfo.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"

@@ -6,7 +6,7 @@
 
 #include "canvas/BriselView.h"
 #include "core/DialogHelpers.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/Commands.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -63,82 +63,24 @@ void AppendRows(wxMenu* menu, const SEntry* rows)
 #define SEP {0, nullptr, false, nullptr}
 #define END {-2, nullptr, false, nullptr}
 
-const SEntry swapChannels[] = {{12076, "RGB -> RBG", false, nullptr}, {12077, "RGB -> BRG", false, nullptr},
-                               {12078, "RGB -> BGR", false, nullptr}, {12079, "RGB -> GRB", false, nullptr},
-                               {12080, "RGB -> GBR", false, nullptr}, END};
-const SEntry artistic[] = {
-    {12099, "Aquarelle...", false, nullptr}, {12101, "Comic", false, nullptr},
-    {12106, "Flame", false, nullptr},        {12093, "Glow...", false, nullptr},
-    {12090, "Impressionism...", false, nullptr}, {12092, "Neon Glow...", false, nullptr},
-    {12069, "Old Photo...", false, nullptr}, {12073, "Pencil", false, nullptr},
-    {12072, "Psychedelic...", false, nullptr}, {12051, "Sepia", false, nullptr},
-    {12074, "Sketch...", false, nullptr},    {12075, "Solarize...", false, nullptr},
-    {12060, "Splash...", false, nullptr},    {12098, "Thermique", false, nullptr},
-    END};
-const SEntry colors[] = {{12048, "Colorize...", false, nullptr},
-                         {12031, "GrayScale", false, nullptr},
-                         {12081, "Invert Luminance", false, nullptr},
-                         {12049, "Negative", false, nullptr},
-                         {-1, "Swap Color Channels", false, swapChannels},
-                         SEP,
-                         {12065, "Gold...", false, nullptr},
-                         {12066, "Ice...", false, nullptr},
-                         {12064, "Metallic...", false, nullptr},
-                         SEP,
-                         {12084, "Replace Color...", false, nullptr},
-                         END};
-const SEntry convolve[] = {{12034, "Blur", false, nullptr},          {12041, "Blur More", false, nullptr},
-                           {12091, "Gaussian Blur...", false, nullptr}, {12071, "Motion Blur...", false, nullptr},
-                           {12035, "Soften", false, nullptr},        SEP,
-                           {12102, "Diffuse...", false, nullptr},    SEP,
-                           {12036, "Sharpen", false, nullptr},       {12070, "Sharpen More", false, nullptr},
-                           END};
-const SEntry distort[] = {{12046, "Cylinder", false, nullptr}, {12063, "Fish Eye...", false, nullptr},
-                          {12043, "Pinch", false, nullptr},    {12044, "Punch", false, nullptr},
-                          {12082, "Ripple...", false, nullptr}, {12045, "Twirl", false, nullptr},
-                          {12088, "Water Reflection...", false, nullptr}, END};
-const SEntry edge[] = {{12032, "Edge Linear", false, nullptr}, {12038, "Edge Non Linear", false, nullptr},
-                       {12037, "Erode", false, nullptr},       {12089, "Laplace", false, nullptr},
-                       {12083, "Sobel", false, nullptr},       END};
-const SEntry noise[] = {{12047, "Jitter", false, nullptr}, {12040, "Median", false, nullptr},
-                        {12039, "Noise", false, nullptr},  END};
-const SEntry other[] = {{12033, "Emboss", false, nullptr},
-                        {12103, "Emboss More", false, nullptr},
-                        SEP,
-                        {12104, "Engrave", false, nullptr},
-                        {12105, "Engrave More", false, nullptr},
-                        SEP,
-                        {12107, "Buttonize...", false, nullptr},
-                        {12059, "Inner Bevel Frame...", false, nullptr},
-                        {12087, "Mosaic Tiles...", false, nullptr},
-                        {12056, "Pixelate...", false, nullptr},
-                        {12108, "Reflection...", false, nullptr},
-                        {12058, "Soft Edges...", false, nullptr},
-                        SEP,
-                        {12068, "Split..", false, nullptr},
-                        END};
-const SEntry imageEffects[] = {{-1, "Artistic", false, artistic}, {-1, "Colors", false, colors},
-                               {-1, "Convolve", false, convolve}, {-1, "Distort", false, distort},
-                               {-1, "Edge", false, edge},         {-1, "Noise", false, noise},
-                               {-1, "Other", false, other},       END};
-const SEntry imageTools[] = {{12026, "Rotate Left 90 degrees", true, nullptr},
-                             {12027, "Rotate Right 90 degrees", true, nullptr},
-                             {12028, "Flip Horizontal", true, nullptr},
-                             {12029, "Flip Vertical", true, nullptr},
+const SEntry imageTools[] = {{ID_IMAGE_ROTATE_LEFT, "Rotate Left 90 degrees", true, nullptr},
+                             {ID_IMAGE_ROTATE_RIGHT, "Rotate Right 90 degrees", true, nullptr},
+                             {ID_IMAGE_FLIP_HORIZONTAL, "Flip Horizontal", true, nullptr},
+                             {ID_IMAGE_FLIP_VERTICAL, "Flip Vertical", true, nullptr},
                              SEP,
-                             {12022, "&More Contrast", true, nullptr},
-                             {12023, "&Less Contrast", true, nullptr},
-                             {12024, "More &Brightness", true, nullptr},
-                             {12025, "Less Bright&ness", true, nullptr},
+                             {ID_IMAGE_MORE_CONTRAST, "&More Contrast", true, nullptr},
+                             {ID_IMAGE_LESS_CONTRAST, "&Less Contrast", true, nullptr},
+                             {ID_IMAGE_MORE_BRIGHTNESS, "More &Brightness", true, nullptr},
+                             {ID_IMAGE_LESS_BRIGHTNESS, "Less Bright&ness", true, nullptr},
                              SEP,
-                             {12062, "Hue/Saturation...", false, nullptr},
+                             {ID_IMAGE_HUE_SATURATION, "Hue/Saturation...", false, nullptr},
                              SEP,
-                             {12055, "&Crop", true, nullptr},
-                             {12052, "Resample", true, nullptr},
-                             {12054, "Slice...", true, nullptr},
-                             {12061, "Stencil...", true, nullptr},
+                             {ID_IMAGE_CROP, "&Crop", true, nullptr},
+                             {ID_IMAGE_RESAMPLE, "Resample", true, nullptr},
+                             {ID_IMAGE_SLICE, "Slice...", true, nullptr},
+                             {ID_IMAGE_STENCIL, "Stencil...", true, nullptr},
                              SEP,
-                             {12095, "Water Mark...", false, nullptr},
+                             {ID_IMAGE_WATER_MARK, "Water Mark...", false, nullptr},
                              END};
 
 #undef SEP
@@ -192,7 +134,7 @@ void AppendKindEntries(wxMenu* menu, CBriselObject* object, bool editing)
         AppendRows(tools, imageTools);
         menu->AppendSubMenu(tools, _("Image Tools"));
         wxMenu* effects = new wxMenu;
-        AppendRows(effects, imageEffects);
+        AppendMenuRows(effects, MenuTables::ImageEffectGroups, false);
         menu->AppendSubMenu(effects, _("Image Effects"));
         menu->AppendSeparator();
         Append(menu, ID_RESTORE_ORIGINAL_SIZE, "Restore Original Size", false);

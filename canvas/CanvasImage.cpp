@@ -9,11 +9,12 @@
 
 #include "core/ModalDialog.h"
 #include "dialogs/FilterDlg.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/Effect.h"
 #include "model/PageChange.h"
+#include "objects/image/ImageEffects.h"
 #include "objects/image/ui/HotSpotAddRectangleDlg.h"
 #include "objects/image/ui/WaterMarkDlg.h"
 #include "objects/image/WebImage.h"
@@ -22,38 +23,6 @@
 #include <wx/intl.h>
 
 #include <algorithm>
-
-namespace
-{
-// The effect each image command adds; -1 for commands with their own action
-// and for numbers of the range no item sends.
-int EffectOfCommand(int id)
-{
-    struct SCommand
-    {
-        int id;
-        int effect;
-    };
-    static const SCommand commands[] = {
-        {12022, 0},  {12023, 1},  {12024, 2},  {12025, 3},  {12026, 4},  {12027, 5},  {12028, 6},  {12029, 7},
-        {12031, 8},  {12032, 11}, {12033, 25}, {12034, 14}, {12035, 15}, {12036, 16}, {12037, 13}, {12038, 12},
-        {12039, 23}, {12040, 22}, {12041, 40}, {12043, 18}, {12044, 19}, {12045, 20}, {12046, 17}, {12047, 21},
-        {12048, 27}, {12049, 9},  {12051, 10}, {12052, 24}, {12054, 76}, {12056, 29}, {12057, 30}, {12058, 31},
-        {12059, 32}, {12060, 33}, {12062, 34}, {12063, 35}, {12064, 36}, {12065, 37}, {12066, 38}, {12068, 78},
-        {12069, 39}, {12070, 41}, {12071, 42}, {12072, 43}, {12073, 56}, {12074, 55}, {12075, 44}, {12076, 45},
-        {12077, 46}, {12078, 47}, {12079, 48}, {12080, 49}, {12081, 50}, {12082, 51}, {12083, 53}, {12084, 63},
-        {12085, 54}, {12087, 52}, {12088, 57}, {12089, 58}, {12090, 59}, {12091, 60}, {12092, 61}, {12093, 62},
-        {12094, 64}, {12098, 66}, {12099, 67}, {12100, 68}, {12101, 69}, {12102, 70}, {12103, 71}, {12104, 72},
-        {12105, 73}, {12106, 74}, {12107, 75}, {12108, 79},
-    };
-    for (const SCommand& command : commands)
-    {
-        if (command.id == id)
-            return command.effect;
-    }
-    return -1;
-}
-} // namespace
 
 CWebImage* CBriselCanvas::GetSelectedImage() const
 {
@@ -82,12 +51,12 @@ void CBriselCanvas::OnImageTools(wxCommandEvent& event)
     case ID_IMAGE_REMOVE_ALL_EFFECTS: RemoveAllEffects(); return;
     default: break;
     }
-    const int effect = EffectOfCommand(id);
-    if (effect < 0)
+    const CImageEffectRow* effect = FindImageEffectByCommand(id);
+    if (!effect)
         return;
-    ApplyImageEffect(effect);
+    ApplyImageEffect(effect->type);
     // Split, Water Reflection and Reflection change the picture's size.
-    if (id == ID_IMAGE_SPLIT || id == ID_IMAGE_WATER_REFLECTION || id == 12108)
+    if (effect->resizes)
     {
         wxCommandEvent restore(wxEVT_MENU, ID_RESTORE_ORIGINAL_SIZE);
         OnRestoreOriginalSize(restore);
@@ -124,13 +93,7 @@ void CBriselCanvas::ApplyImageEffect(int type)
         dialog.OnInitDialog();
         if (ShowModalDialog(dialog) != wxID_OK)
             return;
-        effect.m_nParam1 = dialog.m_Value;
-        effect.m_nParam2 = dialog.m_Value2;
-        effect.m_nLeft = dialog.m_Value3;
-        effect.m_nTop = dialog.m_Value4;
-        effect.m_clrColor1 = dialog.m_Color;
-        effect.m_clrColor2 = dialog.m_NewColor;
-        effect.m_strText = dialog.m_Text;
+        effect = dialog.MakeEffect();
     }
     CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
     image->PrepareWorkingImage(false);

@@ -10,7 +10,7 @@
 #include "core/NameHelpers.h"
 #include "dialogs/BulletsDlg.h"
 #include "dialogs/LinkDlg.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/Style.h"

@@ -2,7 +2,7 @@
 
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"

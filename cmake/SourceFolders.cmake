@@ -3,7 +3,7 @@
 # included (a kind's family folder such as objects/text/ is part of the
 # library as soon as a file lands in it). The program, the tests and the
 # fuzz target that opens whole projects all build from this list.
-set(BRISEL_FOLDERS core model objects html imaging canvas frame controls publish dialogs app)
+set(BRISEL_FOLDERS core commands model objects html imaging canvas frame controls publish dialogs app)
 
 # brisel_collect_sources(<root> <out-var>): the library's sources below <root>,
 # without the program's entry point.

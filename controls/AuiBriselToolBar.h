@@ -6,6 +6,7 @@
 
 #include <wx/aui/auibar.h>
 
+#include "commands/CommandIds.h"
 #include "controls/ColourPopupOwner.h"
 
 class wxColourPickerPopup;
@@ -16,8 +17,8 @@ class wxAuiBriselToolBar : public wxAuiToolBar, public CColourPopupOwner
     wxDECLARE_CLASS(wxAuiBriselToolBar);
 
 public:
-    static constexpr int TextColourTool = 12170;
-    static constexpr int BackgroundColourTool = 12194;
+    static constexpr int TextColourTool = ID_FORMAT_TEXT_COLOR;
+    static constexpr int BackgroundColourTool = ID_FORMAT_BACKGROUND_COLOR;
 
     wxAuiBriselToolBar(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                        const wxSize& size = wxDefaultSize, long style = wxAUI_TB_DEFAULT_STYLE);

@@ -5,6 +5,7 @@
 #include "core/DialogHelpers.h"
 #include "core/Resources.h"
 #include "model/Effect.h"
+#include "objects/image/ImageEffects.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -106,9 +107,8 @@ const std::vector<CFilterDlg::SRow>& CFilterDlg::GetRows()
 
 bool CFilterDlg::HasSettings(int type)
 {
-    static const int types[] = {27, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 42, 43, 44, 51, 52, 54, 55,
-                                57, 59, 60, 61, 62, 63, 64, 67, 70, 75, 76, 78, 79};
-    return std::find(std::begin(types), std::end(types), type) != std::end(types);
+    const CImageEffectRow* row = FindImageEffectByType(type);
+    return row && row->settings;
 }
 
 wxArrayString CFilterDlg::GetStencilNames(const wxString& folder)
@@ -361,67 +361,45 @@ wxSize CFilterDlg::FitPreview(const wxSize& picture, const wxSize& box)
     return wxSize(std::max(1, static_cast<int>(H * r)), H);
 }
 
+CEffect CFilterDlg::MakeEffect() const
+{
+    CEffect effect;
+    effect.m_nType = m_Type;
+    effect.m_nParam1 = m_Value;
+    effect.m_nParam2 = m_Value2;
+    effect.m_nLeft = m_Value3;
+    effect.m_nTop = m_Value4;
+    effect.m_clrColor1 = m_Color;
+    effect.m_clrColor2 = m_NewColor;
+    effect.m_strText = m_Text;
+    return effect;
+}
+
 void CFilterDlg::ApplyTo(CImageEx& image) const
 {
-    const int p1 = m_Value, p2 = m_Value2, p3 = m_Value3;
-    switch (m_Type)
+    if (m_Type != 26)
     {
-    case 26:
-    {
-        if (m_Text.empty())
-            break;
-        const wxString folder = m_strStencilFolder.empty()
-                                    ? wxFileName(GetResourcesFolder(), wxEmptyString).GetPathWithSep() + "stencils"
-                                    : m_strStencilFolder;
-        // Only names the stencils folder lists reach the disk.
-        if (GetStencilNames(folder).Index(m_Text) == wxNOT_FOUND)
-            break;
-        CImageEx stencil;
-        wxLogNull quiet;
-        if (stencil.Load(wxFileName(folder, m_Text + ".png").GetFullPath(), wxBITMAP_TYPE_ANY) &&
-            stencil.Resample(image.GetWidth(), image.GetHeight()) && stencil.AlphaIsValid())
-        {
-            image.AlphaInit();
-            image.AlphaCopy(stencil);
-        }
-        break;
+        // The effect as the image object applies it once it is added; a
+        // type without settings never opens the dialog and previews nothing.
+        if (HasSettings(m_Type))
+            ApplyImageEffect(image, MakeEffect(), wxSize(image.GetWidth(), image.GetHeight()));
+        return;
     }
-    case 27:
+    if (m_Text.empty())
+        return;
+    const wxString folder = m_strStencilFolder.empty()
+                                ? wxFileName(GetResourcesFolder(), wxEmptyString).GetPathWithSep() + "stencils"
+                                : m_strStencilFolder;
+    // Only names the stencils folder lists reach the disk.
+    if (GetStencilNames(folder).Index(m_Text) == wxNOT_FOUND)
+        return;
+    CImageEx stencil;
+    wxLogNull quiet;
+    if (stencil.Load(wxFileName(folder, m_Text + ".png").GetFullPath(), wxBITMAP_TYPE_ANY) &&
+        stencil.Resample(image.GetWidth(), image.GetHeight()) && stencil.AlphaIsValid())
     {
-        const wxColour hsl = CImageEx::RGBtoHSL(m_Color);
-        image.Colorize(hsl.Red(), hsl.Green(), 1.0f);
-        break;
-    }
-    case 29: image.Pixelate(p1); break;
-    case 30: image.OilPainting(p1, p2); break;
-    case 31: image.SoftEdges(p1); break;
-    case 32: image.InnerBevelFrame(p1, p2); break;
-    case 33: image.Splash(p1); break;
-    case 34: image.HueSaturation(p1, p2); break;
-    case 35: image.FishEye(static_cast<double>(p1)); break;
-    case 36: image.Metallic(0, 4, p1); break;
-    case 37: image.Metallic(1, 4, p1); break;
-    case 38: image.Metallic(2, 4, p1); break;
-    case 39: image.OldPhoto(p1); break;
-    case 42: image.MotionBlur(p1, p2); break;
-    case 43: image.Psychedelic(p1, p2); break;
-    case 44: image.Solarize(p1); break;
-    case 51: image.Ripple(p1); break;
-    case 52: image.MosaicTiles(p1, 0, 0, wxColour(192, 192, 192)); break;
-    case 54: image.Threshold(true, p1, 255, 0, *wxBLACK, *wxWHITE); break;
-    case 55: image.Sketch(p1); break;
-    case 57: image.WaterReflection(p2, p3, 100, p1); break;
-    case 59: image.Impressionism(p1); break;
-    case 60: image.GaussianBlur(p2); break;
-    case 61: image.NeonGlow(m_Color, p2, p1); break;
-    case 62: image.Glow(p2, p1); break;
-    case 63: image.ReplaceColor(m_Color, m_NewColor, p1); break;
-    case 67: image.Aquarelle(p1); break;
-    case 70: image.Diffuse(p1); break;
-    case 75: image.Buttonize(p2, p3, p1); break;
-    case 78: image.Split(p1, p2, p3); break;
-    case 79: image.Reflection(p1); break;
-    default: break; // among them Texture and Slice: the picture as it is
+        image.AlphaInit();
+        image.AlphaCopy(stencil);
     }
 }
 

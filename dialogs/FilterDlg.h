@@ -9,6 +9,7 @@
 #pragma once
 
 #include "imaging/BriselImage.h"
+#include "model/Effect.h"
 
 #include <wx/colour.h>
 #include <wx/dialog.h>
@@ -93,7 +94,11 @@ public:
 
     // The preview picture's size in a box of that outer size.
     static wxSize FitPreview(const wxSize& picture, const wxSize& box);
-    // The effect of a type with the dialog's values applied to image.
+    // The effect the dialog's values make: the values, colours and text in
+    // the places the image object reads them from.
+    CEffect MakeEffect() const;
+    // The effect of a type with the dialog's values applied to image: the
+    // image object's own effect, or for the stencil its mask.
     void ApplyTo(CImageEx& image) const;
 
     bool m_UpdatePending = false;

@@ -1,8 +1,9 @@
 #include "frame/Commands.h"
 
 #include "app/ConfigStore.h"
+#include "commands/CommandRegistry.h"
 #include "core/DialogHelpers.h"
-#include "frame/CommandIds.h"
+#include "objects/image/ImageEffects.h"
 
 #include <wx/config.h>
 #include <wx/docview.h>
@@ -11,9 +12,9 @@
 #include <wx/frame.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
-#include <wx/wxcrt.h>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <set>
 
@@ -38,27 +39,25 @@ public:
 };
 
 // Row makers, so that the tables read like the menus they describe.
-constexpr CMenuRow Item(int id, const char* label, const char* help = "", unsigned flags = 0,
-                        const char* enabler = nullptr)
+constexpr CMenuRow Item(int id, const char* label, const char* help = "", unsigned flags = 0)
 {
-    return CMenuRow{EMenuRow::Item, id, label, help, flags, enabler, nullptr};
+    return CMenuRow{EMenuRow::Item, id, label, help, flags, nullptr};
 }
-constexpr CMenuRow Check(int id, const char* label, const char* help = "", unsigned flags = 0,
-                         const char* enabler = nullptr)
+constexpr CMenuRow Check(int id, const char* label, const char* help = "", unsigned flags = 0)
 {
-    return CMenuRow{EMenuRow::Check, id, label, help, flags, enabler, nullptr};
+    return CMenuRow{EMenuRow::Check, id, label, help, flags, nullptr};
 }
 constexpr CMenuRow Sep(unsigned flags = 0)
 {
-    return CMenuRow{EMenuRow::Separator, 0, "", "", flags, nullptr, nullptr};
+    return CMenuRow{EMenuRow::Separator, 0, "", "", flags, nullptr};
 }
 constexpr CMenuRow Sub(const char* label, const CMenuRow* rows, unsigned flags = 0, int role = SUBMENU_PLAIN)
 {
-    return CMenuRow{EMenuRow::Submenu, role, label, "", flags, nullptr, rows};
+    return CMenuRow{EMenuRow::Submenu, role, label, "", flags, rows};
 }
 constexpr CMenuRow End()
 {
-    return CMenuRow{EMenuRow::End, 0, "", "", 0, nullptr, nullptr};
+    return CMenuRow{EMenuRow::End, 0, "", "", 0, nullptr};
 }
 
 // The label of a row is a format filled with the product name, neither
@@ -66,29 +65,28 @@ constexpr CMenuRow End()
 constexpr unsigned MR_PRODUCT_FORMAT = 0x100;
 
 constexpr unsigned IMG = MR_IMAGE;
-constexpr const char* AVAILABLE = "OnUpdateAvailable";
 
 // Edit > "Lorem Ipsum"
 const CMenuRow kLoremParagraphs[] = {
-    Item(12328, wxTRANSLATE("1"), "", 0, "OnUpdateInsertSymbol"),
-    Item(12329, wxTRANSLATE("2"), "", 0, "OnUpdateInsertSymbol"),
-    Item(12330, wxTRANSLATE("3"), "", 0, "OnUpdateInsertSymbol"),
-    Item(12331, wxTRANSLATE("4"), "", 0, "OnUpdateInsertSymbol"),
-    Item(12332, wxTRANSLATE("5"), "", 0, "OnUpdateInsertSymbol"),
-    Item(12333, wxTRANSLATE("6"), "", 0, "OnUpdateInsertSymbol"),
-    Item(12334, wxTRANSLATE("7"), "", 0, "OnUpdateInsertSymbol"),
-    Item(12335, wxTRANSLATE("8"), "", 0, "OnUpdateInsertSymbol"),
-    Item(12336, wxTRANSLATE("9"), "", 0, "OnUpdateInsertSymbol"),
-    Item(12337, wxTRANSLATE("10"), "", 0, "OnUpdateInsertSymbol"),
+    Item(ID_LOREM_IPSUM_FIRST + 0, wxTRANSLATE("1")),
+    Item(ID_LOREM_IPSUM_FIRST + 1, wxTRANSLATE("2")),
+    Item(ID_LOREM_IPSUM_FIRST + 2, wxTRANSLATE("3")),
+    Item(ID_LOREM_IPSUM_FIRST + 3, wxTRANSLATE("4")),
+    Item(ID_LOREM_IPSUM_FIRST + 4, wxTRANSLATE("5")),
+    Item(ID_LOREM_IPSUM_FIRST + 5, wxTRANSLATE("6")),
+    Item(ID_LOREM_IPSUM_FIRST + 6, wxTRANSLATE("7")),
+    Item(ID_LOREM_IPSUM_FIRST + 7, wxTRANSLATE("8")),
+    Item(ID_LOREM_IPSUM_FIRST + 8, wxTRANSLATE("9")),
+    Item(ID_LOREM_IPSUM_FIRST + 9, wxTRANSLATE("10")),
     End()};
 const CMenuRow kLoremWords[] = {
-    Item(12338, wxTRANSLATE("10"), "", 0, "OnUpdateInsertSymbol"),
-    Item(12339, wxTRANSLATE("25"), "", 0, "OnUpdateInsertSymbol"),
-    Item(12340, wxTRANSLATE("50"), "", 0, "OnUpdateInsertSymbol"),
-    Item(12341, wxTRANSLATE("100"), "", 0, "OnUpdateInsertSymbol"),
-    Item(12342, wxTRANSLATE("250"), "", 0, "OnUpdateInsertSymbol"),
-    Item(12343, wxTRANSLATE("500"), "", 0, "OnUpdateInsertSymbol"),
-    Item(12344, wxTRANSLATE("1000"), "", 0, "OnUpdateInsertSymbol"),
+    Item(ID_LOREM_IPSUM_WORDS_FIRST + 0, wxTRANSLATE("10")),
+    Item(ID_LOREM_IPSUM_WORDS_FIRST + 1, wxTRANSLATE("25")),
+    Item(ID_LOREM_IPSUM_WORDS_FIRST + 2, wxTRANSLATE("50")),
+    Item(ID_LOREM_IPSUM_WORDS_FIRST + 3, wxTRANSLATE("100")),
+    Item(ID_LOREM_IPSUM_WORDS_FIRST + 4, wxTRANSLATE("250")),
+    Item(ID_LOREM_IPSUM_WORDS_FIRST + 5, wxTRANSLATE("500")),
+    Item(ID_LOREM_IPSUM_WORDS_FIRST + 6, wxTRANSLATE("1000")),
     End()};
 const CMenuRow kLorem[] = {
     Sub(wxTRANSLATE("Paragraphs"), kLoremParagraphs),
@@ -97,28 +95,27 @@ const CMenuRow kLorem[] = {
 
 // Page > "Import HTML"
 const CMenuRow kImportHtml[] = {
-    Item(ID_IMPORT_HTML, wxTRANSLATE("Import HTML from Computer..."), "", 0, AVAILABLE),
-    Item(ID_IMPORT_PAGE, wxTRANSLATE("Import HTML from the Internet..."), "", 0, AVAILABLE),
+    Item(ID_IMPORT_HTML, wxTRANSLATE("Import HTML from Computer...")),
+    Item(ID_IMPORT_PAGE, wxTRANSLATE("Import HTML from the Internet...")),
     End()};
 
 // Insert > "Sy&mbol", in menu order (not id order)
 const CMenuRow kSymbol[] = {
-    Item(ID_INSERT_SYMBOL_BULLET, wxTRANSLATE("Bullet"), "", IMG, "OnUpdateInsertSymbol"),
-    Item(ID_INSERT_SYMBOL_COPYRIGHT, wxTRANSLATE("Copyright"), "", IMG, "OnUpdateInsertSymbol"),
-    Item(ID_INSERT_SYMBOL_EURO_SIGN, wxTRANSLATE("Euro"), "", IMG, "OnUpdateInsertSymbol"),
-    Item(ID_INSERT_SYMBOL_POUND_SIGN, wxTRANSLATE("Pound"), "", IMG, "OnUpdateInsertSymbol"),
-    Item(ID_INSERT_SYMBOL_REGISTERED, wxTRANSLATE("Registered"), "", IMG, "OnUpdateInsertSymbol"),
-    Item(ID_INSERT_SYMBOL_TRADEMARK, wxTRANSLATE("Trademark"), "", IMG, "OnUpdateInsertSymbol"),
-    Item(ID_INSERT_SYMBOL_YEN_SIGN, wxTRANSLATE("Yen"), "", IMG, "OnUpdateInsertSymbol"),
+    Item(ID_INSERT_SYMBOL_BULLET, wxTRANSLATE("Bullet"), "", IMG),
+    Item(ID_INSERT_SYMBOL_COPYRIGHT, wxTRANSLATE("Copyright"), "", IMG),
+    Item(ID_INSERT_SYMBOL_EURO_SIGN, wxTRANSLATE("Euro"), "", IMG),
+    Item(ID_INSERT_SYMBOL_POUND_SIGN, wxTRANSLATE("Pound"), "", IMG),
+    Item(ID_INSERT_SYMBOL_REGISTERED, wxTRANSLATE("Registered"), "", IMG),
+    Item(ID_INSERT_SYMBOL_TRADEMARK, wxTRANSLATE("Trademark"), "", IMG),
+    Item(ID_INSERT_SYMBOL_YEN_SIGN, wxTRANSLATE("Yen"), "", IMG),
     Sep(),
-    Item(ID_INSERT_SYMBOL, wxTRANSLATE("More Sy&mbols...\tAlt+Ctrl+T"), "", IMG, "OnUpdateInsertSymbol"),
+    Item(ID_INSERT_SYMBOL, wxTRANSLATE("More Sy&mbols...\tAlt+Ctrl+T"), "", IMG),
     End()};
 
 // The object kinds: check items carrying the toolbox's picture of the kind.
-constexpr const char* TOOL = "OnUpdateToolboxSelect";
 constexpr CMenuRow Kind(int id, const char* label)
 {
-    return Check(id, label, "", IMG, TOOL);
+    return Check(id, label, "", IMG);
 }
 
 const CMenuRow kDrawingTools[] = {
@@ -215,147 +212,110 @@ const CMenuRow kLoginTools[] = {
     End()};
 
 // Format > "Line Spacing" and "Style"
-constexpr const char* FONTS = "OnUpdateFormatFonts";
 const CMenuRow kLineSpacing[] = {
-    Item(ID_FORMAT_LINE_SPACING_0_2, wxTRANSLATE("0.2"), "", 0, FONTS),
-    Item(ID_FORMAT_LINE_SPACING_0_4, wxTRANSLATE("0.4"), "", 0, FONTS),
-    Item(ID_FORMAT_LINE_SPACING_0_6, wxTRANSLATE("0.6"), "", 0, FONTS),
-    Item(ID_FORMAT_LINE_SPACING_0_8, wxTRANSLATE("0.8"), "", 0, FONTS),
-    Item(ID_FORMAT_LINE_SPACING_1_0, wxTRANSLATE("1.0 (default)"), "", 0, FONTS),
-    Item(ID_FORMAT_LINE_SPACING_1_1, wxTRANSLATE("1.1"), "", 0, FONTS),
-    Item(ID_FORMAT_LINE_SPACING_1_2, wxTRANSLATE("1.2"), "", 0, FONTS),
-    Item(ID_FORMAT_LINE_SPACING_1_4, wxTRANSLATE("1.4"), "", 0, FONTS),
-    Item(ID_FORMAT_LINE_SPACING_1_5, wxTRANSLATE("1.5"), "", 0, FONTS),
-    Item(ID_FORMAT_LINE_SPACING_2_0, wxTRANSLATE("2.0"), "", 0, FONTS),
+    Item(ID_FORMAT_LINE_SPACING_0_2, wxTRANSLATE("0.2")),
+    Item(ID_FORMAT_LINE_SPACING_0_4, wxTRANSLATE("0.4")),
+    Item(ID_FORMAT_LINE_SPACING_0_6, wxTRANSLATE("0.6")),
+    Item(ID_FORMAT_LINE_SPACING_0_8, wxTRANSLATE("0.8")),
+    Item(ID_FORMAT_LINE_SPACING_1_0, wxTRANSLATE("1.0 (default)")),
+    Item(ID_FORMAT_LINE_SPACING_1_1, wxTRANSLATE("1.1")),
+    Item(ID_FORMAT_LINE_SPACING_1_2, wxTRANSLATE("1.2")),
+    Item(ID_FORMAT_LINE_SPACING_1_4, wxTRANSLATE("1.4")),
+    Item(ID_FORMAT_LINE_SPACING_1_5, wxTRANSLATE("1.5")),
+    Item(ID_FORMAT_LINE_SPACING_2_0, wxTRANSLATE("2.0")),
     Sep(),
-    Item(ID_FORMAT_LINE_SPACING_CUSTOM, wxTRANSLATE("Custom..."), "", 0, FONTS),
+    Item(ID_FORMAT_LINE_SPACING_CUSTOM, wxTRANSLATE("Custom...")),
     End()};
 const CMenuRow kStyle[] = {
-    Item(ID_FORMAT_STYLE_FIRST, wxTRANSLATE("None"), "", 0, "OnUpdateFormatStyle"),
+    Item(ID_FORMAT_STYLE_FIRST, wxTRANSLATE("None")),
     End()};
 
 // Format > "Image Effects" and its groups
-constexpr const char* IMAGE_TOOLS = "OnUpdateImageTools";
 constexpr CMenuRow Effect(int id, const char* label)
 {
-    return Item(id, label, "", 0, IMAGE_TOOLS);
+    return Item(id, label);
 }
-const CMenuRow kArtistic[] = {
-    Effect(ID_IMAGE_AQUARELLE, wxTRANSLATE("Aquarelle...")),
-    Effect(ID_IMAGE_COMIC, wxTRANSLATE("Comic")),
-    Effect(ID_IMAGE_FLAME, wxTRANSLATE("Flame")),
-    Effect(ID_IMAGE_GLOW, wxTRANSLATE("Glow...")),
-    Effect(ID_IMAGE_IMPRESSIONISM, wxTRANSLATE("Impressionism...")),
-    Effect(ID_IMAGE_NEON_GLOW, wxTRANSLATE("Neon Glow...")),
-    Effect(ID_IMAGE_OLD_PHOTO, wxTRANSLATE("Old Photo...")),
-    Effect(ID_IMAGE_PENCIL, wxTRANSLATE("Pencil")),
-    Effect(ID_IMAGE_PSYCHEDELIC, wxTRANSLATE("Psychedelic...")),
-    Effect(ID_IMAGE_SEPIA, wxTRANSLATE("Sepia")),
-    Effect(ID_IMAGE_SKETCH, wxTRANSLATE("Sketch...")),
-    Effect(ID_IMAGE_SOLARIZE, wxTRANSLATE("Solarize...")),
-    Effect(ID_IMAGE_SPLASH, wxTRANSLATE("Splash...")),
-    Effect(ID_IMAGE_THERMIQUE, wxTRANSLATE("Thermique")),
-    End()};
-const CMenuRow kSwapChannels[] = {
-    Effect(ID_IMAGE_SWAP_RGB_RBG, wxTRANSLATE("RGB -> RBG")),
-    Effect(ID_IMAGE_SWAP_RGB_BRG, wxTRANSLATE("RGB -> BRG")),
-    Effect(ID_IMAGE_SWAP_RGB_BGR, wxTRANSLATE("RGB -> BGR")),
-    Effect(ID_IMAGE_SWAP_RGB_GRB, wxTRANSLATE("RGB -> GRB")),
-    Effect(ID_IMAGE_SWAP_RGB_GBR, wxTRANSLATE("RGB -> GBR")),
-    End()};
-const CMenuRow kColors[] = {
-    Effect(ID_IMAGE_COLORIZE, wxTRANSLATE("Colorize...")),
-    Effect(ID_IMAGE_GRAYSCALE, wxTRANSLATE("GrayScale")),
-    Effect(ID_IMAGE_INVERT_LUMINANCE, wxTRANSLATE("Invert Luminance")),
-    Effect(ID_IMAGE_NEGATIVE, wxTRANSLATE("Negative")),
-    Sub(wxTRANSLATE("Swap Color Channels"), kSwapChannels),
-    Sep(),
-    Effect(ID_IMAGE_GOLD, wxTRANSLATE("Gold...")),
-    Effect(ID_IMAGE_ICE, wxTRANSLATE("Ice...")),
-    Effect(ID_IMAGE_METALLIC, wxTRANSLATE("Metallic...")),
-    Sep(),
-    Effect(ID_IMAGE_REPLACE_COLOR, wxTRANSLATE("Replace Color...")),
-    End()};
-const CMenuRow kConvolve[] = {
-    Effect(ID_IMAGE_BLUR, wxTRANSLATE("Blur")),
-    Effect(ID_IMAGE_BLUR_MORE, wxTRANSLATE("Blur More")),
-    Effect(ID_IMAGE_GAUSSIAN_BLUR, wxTRANSLATE("Gaussian Blur...")),
-    Effect(ID_IMAGE_MOTION_BLUR, wxTRANSLATE("Motion Blur...")),
-    Effect(ID_IMAGE_SOFTEN, wxTRANSLATE("Soften")),
-    Sep(),
-    Effect(ID_IMAGE_DIFFUSE, wxTRANSLATE("Diffuse...")),
-    Sep(),
-    Effect(ID_IMAGE_SHARPEN, wxTRANSLATE("Sharpen")),
-    Effect(ID_IMAGE_SHARPEN_MORE, wxTRANSLATE("Sharpen More")),
-    End()};
-const CMenuRow kDistort[] = {
-    Effect(ID_IMAGE_CYLINDER, wxTRANSLATE("Cylinder")),
-    Effect(ID_IMAGE_FISH_EYE, wxTRANSLATE("Fish Eye...")),
-    Effect(ID_IMAGE_PINCH, wxTRANSLATE("Pinch")),
-    Effect(ID_IMAGE_PUNCH, wxTRANSLATE("Punch")),
-    Effect(ID_IMAGE_RIPPLE, wxTRANSLATE("Ripple...")),
-    Effect(ID_IMAGE_TWIRL, wxTRANSLATE("Twirl")),
-    Effect(ID_IMAGE_WATER_REFLECTION, wxTRANSLATE("Water Reflection...")),
-    End()};
-const CMenuRow kEdge[] = {
-    Effect(ID_IMAGE_EDGE_LINEAR, wxTRANSLATE("Edge Linear")),
-    Effect(ID_IMAGE_EDGE_NON_LINEAR, wxTRANSLATE("Edge Non Linear")),
-    Effect(ID_IMAGE_ERODE, wxTRANSLATE("Erode")),
-    Effect(ID_IMAGE_LAPLACE, wxTRANSLATE("Laplace")),
-    Effect(ID_IMAGE_SOBEL, wxTRANSLATE("Sobel")),
-    End()};
-const CMenuRow kNoise[] = {
-    Effect(ID_IMAGE_JITTER, wxTRANSLATE("Jitter")),
-    Effect(ID_IMAGE_MEDIAN, wxTRANSLATE("Median")),
-    Effect(ID_IMAGE_NOISE, wxTRANSLATE("Noise")),
-    End()};
-const CMenuRow kOther[] = {
-    Effect(ID_IMAGE_EMBOSS, wxTRANSLATE("Emboss")),
-    Effect(ID_IMAGE_EMBOSS_MORE, wxTRANSLATE("Emboss More")),
-    Sep(),
-    Effect(ID_IMAGE_ENGRAVE, wxTRANSLATE("Engrave")),
-    Effect(ID_IMAGE_ENGRAVE_MORE, wxTRANSLATE("Engrave More")),
-    Sep(),
-    Effect(ID_IMAGE_BUTTONIZE, wxTRANSLATE("Buttonize...")),
-    Effect(ID_IMAGE_INNER_BEVEL_FRAME, wxTRANSLATE("Inner Bevel Frame...")),
-    Effect(ID_IMAGE_MOSAIC_TILES, wxTRANSLATE("Mosaic Tiles...")),
-    Effect(ID_IMAGE_PIXELATE, wxTRANSLATE("Pixelate...")),
-    Effect(ID_IMAGE_REFLECTION, wxTRANSLATE("Reflection...")),
-    Effect(ID_IMAGE_SOFT_EDGES, wxTRANSLATE("Soft Edges...")),
-    Sep(),
-    Effect(ID_IMAGE_SPLIT, wxTRANSLATE("Split..")),
-    End()};
+// The effects' rows, made once from the image effect table; with
+// withRemoveAll the separator and "Remove all effects" follow the groups.
+const CMenuRow* EffectRows(bool withRemoveAll)
+{
+    // Each submenu's rows stay where they were made: the rows point at them.
+    static std::deque<std::vector<CMenuRow>> store;
+    static const CMenuRow* made[2] = {nullptr, nullptr};
+    if (made[withRemoveAll])
+        return made[withRemoveAll];
+    size_t count = 0;
+    const CImageEffectRow* rows = GetImageEffectRows(count);
+    std::vector<std::vector<CMenuRow>> open(1);
+    std::vector<const char*> titles;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const CImageEffectRow& row = rows[i];
+        switch (row.row)
+        {
+        case EImageEffectRow::GroupStart:
+            open.emplace_back();
+            titles.push_back(row.label);
+            break;
+        case EImageEffectRow::GroupEnd:
+        {
+            store.push_back(std::move(open.back()));
+            store.back().push_back(End());
+            open.pop_back();
+            open.back().push_back(Sub(titles.back(), store.back().data()));
+            titles.pop_back();
+            break;
+        }
+        case EImageEffectRow::Separator:
+            // The separator before "Remove all effects" goes with it.
+            if (open.size() > 1 || withRemoveAll)
+                open.back().push_back(Sep());
+            break;
+        case EImageEffectRow::Effect:
+            open.back().push_back(Effect(row.command, row.label));
+            break;
+        case EImageEffectRow::RemoveAll:
+            if (withRemoveAll)
+                open.back().push_back(Effect(row.command, row.label));
+            break;
+        default:
+            break;
+        }
+    }
+    store.push_back(std::move(open.front()));
+    store.back().push_back(End());
+    made[withRemoveAll] = store.back().data();
+    return made[withRemoveAll];
+}
 
 // Arrange submenus
-constexpr const char* ALIGN = "OnUpdateAlign";
-constexpr const char* COPY = "OnUpdateCopy";
 const CMenuRow kAlign[] = {
-    Item(ID_ALIGN_LEFTS, wxTRANSLATE("&Lefts"), "", IMG, ALIGN),
-    Item(ID_ALIGN_CENTERS, wxTRANSLATE("&Centers"), "", IMG, ALIGN),
-    Item(ID_ALIGN_RIGHTS, "&Rights", "", IMG | MR_NO_TRANSLATE, ALIGN),
+    Item(ID_ALIGN_LEFTS, wxTRANSLATE("&Lefts"), "", IMG),
+    Item(ID_ALIGN_CENTERS, wxTRANSLATE("&Centers"), "", IMG),
+    Item(ID_ALIGN_RIGHTS, "&Rights", "", IMG | MR_NO_TRANSLATE),
     Sep(),
-    Item(ID_ALIGN_TOPS, wxTRANSLATE("&Tops"), "", IMG, ALIGN),
-    Item(ID_ALIGN_MIDDLES, wxTRANSLATE("&Middles"), "", IMG, ALIGN),
-    Item(ID_ALIGN_BOTTOMS, wxTRANSLATE("&Bottoms"), "", IMG, ALIGN),
+    Item(ID_ALIGN_TOPS, wxTRANSLATE("&Tops"), "", IMG),
+    Item(ID_ALIGN_MIDDLES, wxTRANSLATE("&Middles"), "", IMG),
+    Item(ID_ALIGN_BOTTOMS, wxTRANSLATE("&Bottoms"), "", IMG),
     End()};
 const CMenuRow kSpaceEvenly[] = {
-    Item(ID_ALIGN_SPACE_ACROSS, wxTRANSLATE("&Across"), "", IMG, ALIGN),
-    Item(ID_ALIGN_SPACE_DOWN, wxTRANSLATE("&Down"), "", IMG, ALIGN),
+    Item(ID_ALIGN_SPACE_ACROSS, wxTRANSLATE("&Across"), "", IMG),
+    Item(ID_ALIGN_SPACE_DOWN, wxTRANSLATE("&Down"), "", IMG),
     End()};
 const CMenuRow kCenterInPage[] = {
-    Item(ID_ALIGN_VERTICAL, wxTRANSLATE("&Vertical"), "", 0, COPY),
-    Item(ID_ALIGN_HORIZONTAL, wxTRANSLATE("&Horizontal"), "", 0, COPY),
+    Item(ID_ALIGN_VERTICAL, wxTRANSLATE("&Vertical")),
+    Item(ID_ALIGN_HORIZONTAL, wxTRANSLATE("&Horizontal")),
     End()};
 const CMenuRow kMakeSameSize[] = {
-    Item(ID_ALIGN_SAME_WIDTH, wxTRANSLATE("&Width"), "", IMG, ALIGN),
-    Item(ID_ALIGN_SAME_HEIGHT, wxTRANSLATE("&Height"), "", IMG, ALIGN),
-    Item(ID_ALIGN_SAME_SIZE, wxTRANSLATE("&Both"), "", IMG, ALIGN),
+    Item(ID_ALIGN_SAME_WIDTH, wxTRANSLATE("&Width"), "", IMG),
+    Item(ID_ALIGN_SAME_HEIGHT, wxTRANSLATE("&Height"), "", IMG),
+    Item(ID_ALIGN_SAME_SIZE, wxTRANSLATE("&Both"), "", IMG),
     End()};
 const CMenuRow kStacking[] = {
-    Item(ID_ALIGN_MOVE_TO_FRONT, wxTRANSLATE("Move To Front\tShift+Num +"), "", IMG, COPY),
-    Item(ID_ALIGN_MOVE_TO_BACK, wxTRANSLATE("Move To Back\tShift+Num -"), "", IMG, COPY),
-    Item(ID_ALIGN_MOVE_FORWARD, wxTRANSLATE("Move Forward\tNum +"), "", IMG, COPY),
-    Item(ID_ALIGN_MOVE_BACK, wxTRANSLATE("Move Back\tNum -"), "", IMG, COPY),
+    Item(ID_ALIGN_MOVE_TO_FRONT, wxTRANSLATE("Move To Front\tShift+Num +"), "", IMG),
+    Item(ID_ALIGN_MOVE_TO_BACK, wxTRANSLATE("Move To Back\tShift+Num -"), "", IMG),
+    Item(ID_ALIGN_MOVE_FORWARD, wxTRANSLATE("Move Forward\tNum +"), "", IMG),
+    Item(ID_ALIGN_MOVE_BACK, wxTRANSLATE("Move Back\tNum -"), "", IMG),
     End()};
 const CMenuRow kRulerGuides[] = {
     Item(ID_ADD_HORIZONTAL_RULER_GUIDE, wxTRANSLATE("Add &Horizontal Ruler Guide")),
@@ -442,17 +402,17 @@ namespace MenuTables
 const CMenuRow Browser[] = {
     Item(ID_PREVIEW_IN_BROWSER, wxTRANSLATE("Default &Browser\tF5"), wxTRANSLATE("Preview in browser"), IMG),
     // Placeholders, replaced by the configured browsers when the bar is installed.
-    Item(12156, "Browser 1", "", MR_NO_TRANSLATE),
-    Item(12157, "Browser 2", "", MR_NO_TRANSLATE),
-    Item(12158, "Browser 3", "", MR_NO_TRANSLATE),
-    Item(12159, "Browser 4", "", MR_NO_TRANSLATE),
-    Item(12160, "Browser 5", "", MR_NO_TRANSLATE),
-    Item(12161, "Browser 6", "", MR_NO_TRANSLATE),
-    Item(12162, "Browser 7", "", MR_NO_TRANSLATE),
-    Item(12163, "Browser 8", "", MR_NO_TRANSLATE),
-    Item(12164, "Browser 9", "", MR_NO_TRANSLATE),
+    Item(ID_PREVIEW_BROWSER_FIRST + 0, "Browser 1", "", MR_NO_TRANSLATE),
+    Item(ID_PREVIEW_BROWSER_FIRST + 1, "Browser 2", "", MR_NO_TRANSLATE),
+    Item(ID_PREVIEW_BROWSER_FIRST + 2, "Browser 3", "", MR_NO_TRANSLATE),
+    Item(ID_PREVIEW_BROWSER_FIRST + 3, "Browser 4", "", MR_NO_TRANSLATE),
+    Item(ID_PREVIEW_BROWSER_FIRST + 4, "Browser 5", "", MR_NO_TRANSLATE),
+    Item(ID_PREVIEW_BROWSER_FIRST + 5, "Browser 6", "", MR_NO_TRANSLATE),
+    Item(ID_PREVIEW_BROWSER_FIRST + 6, "Browser 7", "", MR_NO_TRANSLATE),
+    Item(ID_PREVIEW_BROWSER_FIRST + 7, "Browser 8", "", MR_NO_TRANSLATE),
+    Item(ID_PREVIEW_BROWSER_FIRST + 8, "Browser 9", "", MR_NO_TRANSLATE),
     Sep(),
-    Check(ID_PREVIEW_ENTIRE_WEBSITE, wxTRANSLATE("Preview Entire Web Site"), "", 0, "OnUpdatePreviewEntireWebsite"),
+    Check(ID_PREVIEW_ENTIRE_WEBSITE, wxTRANSLATE("Preview Entire Web Site")),
     Sep(),
     Item(ID_PREVIEW_EDIT_BROWSERS, wxTRANSLATE("&Edit Browser List...")),
     End()};
@@ -460,7 +420,7 @@ const CMenuRow Browser[] = {
 const CMenuRow File[] = {
     Item(wxID_NEW, wxTRANSLATE("&New Web Site\tCtrl+N"), wxTRANSLATE("Create a new web site"), IMG),
     Item(ID_FILE_NEW_FROM_TEMPLATE, wxTRANSLATE("New Web Site &from Template...\tCtrl+T"),
-         wxTRANSLATE("Create a new web site based on a template"), 0, AVAILABLE),
+         wxTRANSLATE("Create a new web site based on a template")),
     Sep(),
     Item(wxID_OPEN, wxTRANSLATE("&Open Web Site...\tCtrl+O"), wxTRANSLATE("Open an existing web site"), IMG),
     Item(wxID_CLOSE, wxTRANSLATE("Close Web Site"), wxTRANSLATE("Close the active web site")),
@@ -481,88 +441,78 @@ const CMenuRow FileExit[] = {
     End()};
 
 const CMenuRow Edit[] = {
-    Item(ID_UNDO, wxTRANSLATE("&Undo\tCtrl+Z"), wxTRANSLATE("Undo the last action"), IMG, "OnUpdateUndo"),
-    Item(ID_REDO, wxTRANSLATE("&Redo\tCtrl+Y"), wxTRANSLATE("Redo the previously undone action"), IMG, "OnUpdateRedo"),
+    Item(ID_UNDO, wxTRANSLATE("&Undo\tCtrl+Z"), wxTRANSLATE("Undo the last action"), IMG),
+    Item(ID_REDO, wxTRANSLATE("&Redo\tCtrl+Y"), wxTRANSLATE("Redo the previously undone action"), IMG),
     Sep(),
-    Item(wxID_CUT, wxTRANSLATE("Cu&t\tCtrl+X"), wxTRANSLATE("Cut the selection and put it on the Clipboard"), IMG,
-         "OnUpdateCut"),
-    Item(wxID_COPY, wxTRANSLATE("&Copy\tCtrl+C"), wxTRANSLATE("Copy the selection and put it on the Clipboard"), IMG,
-         "OnUpdateCopy"),
-    Item(wxID_DELETE, wxTRANSLATE("&Delete"), wxTRANSLATE("Erase the selection"), IMG, "OnUpdateDelete"),
-    Item(wxID_PASTE, wxTRANSLATE("&Paste\tCtrl+V"), wxTRANSLATE("Insert Clipboard contents"), IMG, "OnUpdatePaste"),
+    Item(wxID_CUT, wxTRANSLATE("Cu&t\tCtrl+X"), wxTRANSLATE("Cut the selection and put it on the Clipboard"), IMG),
+    Item(wxID_COPY, wxTRANSLATE("&Copy\tCtrl+C"), wxTRANSLATE("Copy the selection and put it on the Clipboard"), IMG),
+    Item(wxID_DELETE, wxTRANSLATE("&Delete"), wxTRANSLATE("Erase the selection"), IMG),
+    Item(wxID_PASTE, wxTRANSLATE("&Paste\tCtrl+V"), wxTRANSLATE("Insert Clipboard contents"), IMG),
     Sep(),
     Item(wxID_SELECTALL, wxTRANSLATE("Select &All\tCtrl+A"), wxTRANSLATE("Select all objects on the page")),
     Sep(),
     Item(ID_TOOLS_GLOBAL_REPLACE, wxTRANSLATE("&Find and Replace...")),
     Sep(),
-    Item(ID_LOCK, wxTRANSLATE("&Lock\tCtrl+L"), wxTRANSLATE("Lock object"), 0, "OnUpdateLock"),
-    Item(ID_LOCK_ALL, wxTRANSLATE("L&ock All"), wxTRANSLATE("Lock all objects"), 0, "OnUpdateLockAll"),
-    Item(ID_UNLOCK_ALL, wxTRANSLATE("Unloc&k All"), wxTRANSLATE("Unlock all objects"), 0, "OnUpdateUnlockAll"),
+    Item(ID_LOCK, wxTRANSLATE("&Lock\tCtrl+L"), wxTRANSLATE("Lock object")),
+    Item(ID_LOCK_ALL, wxTRANSLATE("L&ock All"), wxTRANSLATE("Lock all objects")),
+    Item(ID_UNLOCK_ALL, wxTRANSLATE("Unloc&k All"), wxTRANSLATE("Unlock all objects")),
     Sep(),
-    Item(ID_RESTORE_ORIGINAL_SIZE, wxTRANSLATE("Restore Original Si&ze"), "", 0, "OnUpdateRestoreOriginalSize"),
+    Item(ID_RESTORE_ORIGINAL_SIZE, wxTRANSLATE("Restore Original Si&ze")),
     Sep(),
-    Item(ID_ANIMATIONS, wxTRANSLATE("Animations"), wxTRANSLATE("Add CSS3 animations and transitions to objects."), IMG,
-         "OnUpdateAnimations"),
-    Item(ID_EVENTS, wxTRANSLATE("Events"), wxTRANSLATE("Implement dynamic actions based on events."), IMG,
-         "OnUpdateEvents"),
+    Item(ID_ANIMATIONS, wxTRANSLATE("Animations"), wxTRANSLATE("Add CSS3 animations and transitions to objects."), IMG),
+    Item(ID_EVENTS, wxTRANSLATE("Events"), wxTRANSLATE("Implement dynamic actions based on events."), IMG),
     Sep(),
     Sub(wxTRANSLATE("Lorem Ipsum"), kLorem),
     Sep(),
-    Item(ID_OBJECT_HTML, wxTRANSLATE("&HTML...\tShift+Ctrl+O"), wxTRANSLATE("View HTML of the selected object"), IMG,
-         "OnUpdateCopy"),
+    Item(ID_OBJECT_HTML, wxTRANSLATE("&HTML...\tShift+Ctrl+O"), wxTRANSLATE("View HTML of the selected object"), IMG),
     End()};
 
 const CMenuRow Zoom[] = {
-    Item(ID_VIEW_ZOOM_IN, wxTRANSLATE("Zoom In\tCtrl++"), "", 0, "OnUpdateViewZoom"),
-    Item(ID_VIEW_ZOOM_OUT, wxTRANSLATE("Zoom Out\tCtrl+-"), "", 0, "OnUpdateViewZoom"),
+    Item(ID_VIEW_ZOOM_IN, wxTRANSLATE("Zoom In\tCtrl++")),
+    Item(ID_VIEW_ZOOM_OUT, wxTRANSLATE("Zoom Out\tCtrl+-")),
     Sep(),
-    Item(ID_VIEW_ZOOM_WHOLE_PAGE, wxTRANSLATE("Whole Page"), "", 0, "OnUpdateViewZoom"),
-    Item(ID_VIEW_ZOOM_PAGE_WIDTH, wxTRANSLATE("Page Width"), "", 0, "OnUpdateViewZoom"),
+    Item(ID_VIEW_ZOOM_WHOLE_PAGE, wxTRANSLATE("Whole Page")),
+    Item(ID_VIEW_ZOOM_PAGE_WIDTH, wxTRANSLATE("Page Width")),
     Sep(),
-    Check(ID_VIEW_ZOOM_800, wxTRANSLATE("800%"), "", 0, "OnUpdateViewZoom"),
-    Check(ID_VIEW_ZOOM_400, wxTRANSLATE("400%"), "", 0, "OnUpdateViewZoom"),
-    Check(ID_VIEW_ZOOM_300, wxTRANSLATE("300%"), "", 0, "OnUpdateViewZoom"),
-    Check(ID_VIEW_ZOOM_200, wxTRANSLATE("200%"), "", 0, "OnUpdateViewZoom"),
-    Check(ID_VIEW_ZOOM_175, wxTRANSLATE("175%"), "", 0, "OnUpdateViewZoom"),
-    Check(ID_VIEW_ZOOM_150, wxTRANSLATE("150%"), "", 0, "OnUpdateViewZoom"),
-    Check(ID_VIEW_ZOOM_125, wxTRANSLATE("125%"), "", 0, "OnUpdateViewZoom"),
-    Check(ID_VIEW_ZOOM_100, wxTRANSLATE("100%\tCtrl+0"), "", 0, "OnUpdateViewZoom"),
-    Check(ID_VIEW_ZOOM_75, wxTRANSLATE("75%"), "", 0, "OnUpdateViewZoom"),
-    Check(ID_VIEW_ZOOM_66, wxTRANSLATE("66%"), "", 0, "OnUpdateViewZoom"),
-    Check(ID_VIEW_ZOOM_50, wxTRANSLATE("50%"), "", 0, "OnUpdateViewZoom"),
-    Check(ID_VIEW_ZOOM_33, wxTRANSLATE("33%"), "", 0, "OnUpdateViewZoom"),
+    Check(ID_VIEW_ZOOM_800, wxTRANSLATE("800%")),
+    Check(ID_VIEW_ZOOM_400, wxTRANSLATE("400%")),
+    Check(ID_VIEW_ZOOM_300, wxTRANSLATE("300%")),
+    Check(ID_VIEW_ZOOM_200, wxTRANSLATE("200%")),
+    Check(ID_VIEW_ZOOM_175, wxTRANSLATE("175%")),
+    Check(ID_VIEW_ZOOM_150, wxTRANSLATE("150%")),
+    Check(ID_VIEW_ZOOM_125, wxTRANSLATE("125%")),
+    Check(ID_VIEW_ZOOM_100, wxTRANSLATE("100%\tCtrl+0")),
+    Check(ID_VIEW_ZOOM_75, wxTRANSLATE("75%")),
+    Check(ID_VIEW_ZOOM_66, wxTRANSLATE("66%")),
+    Check(ID_VIEW_ZOOM_50, wxTRANSLATE("50%")),
+    Check(ID_VIEW_ZOOM_33, wxTRANSLATE("33%")),
     End()};
 
 const CMenuRow View[] = {
-    Check(ID_VIEW_TOOLBAR, wxTRANSLATE("&Main toolbar"), wxTRANSLATE("Show or hide the main toolbar"), 0,
-          "OnUpdateViewToolbar"),
-    Check(ID_VIEW_FORMAT_TOOLS, wxTRANSLATE("&Format toolbar"), wxTRANSLATE("Show or hide format toolbar"), 0,
-          "OnUpdateViewFormatTools"),
+    Check(ID_VIEW_TOOLBAR, wxTRANSLATE("&Main toolbar"), wxTRANSLATE("Show or hide the main toolbar")),
+    Check(ID_VIEW_FORMAT_TOOLS, wxTRANSLATE("&Format toolbar"), wxTRANSLATE("Show or hide format toolbar")),
     Check(ID_VIEW_BREAK_POINTS_TOOLBAR, wxTRANSLATE("&Breakpoints toolbar"),
-          wxTRANSLATE("Show or hide breakpoint toolbar"), 0, "OnUpdateViewBreakPointsToolbar"),
-    Check(ID_VIEW_TOOLBOX, wxTRANSLATE("&Toolbox"), wxTRANSLATE("Show or hide the Toolbox"), 0, "OnUpdateViewToolbox"),
+          wxTRANSLATE("Show or hide breakpoint toolbar")),
+    Check(ID_VIEW_TOOLBOX, wxTRANSLATE("&Toolbox"), wxTRANSLATE("Show or hide the Toolbox")),
     Sep(),
     Check(ID_VIEW_SITE_MANAGER, wxTRANSLATE("Site M&anager\tAlt+Ctrl+S"), wxTRANSLATE("Show or hide the Site Manager"),
-          0, "OnUpdateViewSiteManager"),
+          0),
     Check(ID_VIEW_OBJECT_MANAGER, wxTRANSLATE("Obje&ct Manager\tAlt+Ctrl+O"),
-          wxTRANSLATE("Show or hide the Object Manager"), 0, "OnUpdateViewObjectManager"),
+          wxTRANSLATE("Show or hide the Object Manager")),
     Check(ID_VIEW_PROPERTY_MANAGER, wxTRANSLATE("&Property Inspector\tAlt+Ctrl+I"),
-          wxTRANSLATE("Show or hide the Property Inspector"), 0, "OnUpdateViewPropertyManager"),
+          wxTRANSLATE("Show or hide the Property Inspector")),
     Sep(),
     Item(ID_VIEW_REFRESH, wxTRANSLATE("Re&fresh\tF6"), wxTRANSLATE("Refreshes the content of the current page"), IMG),
     Sep(),
-    Check(ID_VIEW_GRID, wxTRANSLATE("Show &Grid"), wxTRANSLATE("Show or hide gridlines"), 0, "OnUpdateViewGrid"),
-    Check(ID_VIEW_SNAP_TO_GRID, wxTRANSLATE("S&nap to Grid"), wxTRANSLATE("Snap to Grid"), 0, "OnUpdateViewSnapToGrid"),
-    Check(ID_VIEW_RULERS, wxTRANSLATE("Show &Rulers"), wxTRANSLATE("Show or hide rulers"), 0, "OnUpdateViewRulers"),
-    Check(ID_VIEW_RULER_GUIDES, wxTRANSLATE("Show Ruler G&uides"), wxTRANSLATE("Show or hide ruler guides"), 0,
-          "OnUpdateViewRulerGuides"),
+    Check(ID_VIEW_GRID, wxTRANSLATE("Show &Grid"), wxTRANSLATE("Show or hide gridlines")),
+    Check(ID_VIEW_SNAP_TO_GRID, wxTRANSLATE("S&nap to Grid"), wxTRANSLATE("Snap to Grid")),
+    Check(ID_VIEW_RULERS, wxTRANSLATE("Show &Rulers"), wxTRANSLATE("Show or hide rulers")),
+    Check(ID_VIEW_RULER_GUIDES, wxTRANSLATE("Show Ruler G&uides"), wxTRANSLATE("Show or hide ruler guides")),
     Sep(),
-    Check(ID_VIEW_OBJECT_OUTLINES, wxTRANSLATE("Show &Object Outlines"), wxTRANSLATE("Show or hide object borders"), 0,
-          "OnUpdateViewObjectOutlines"),
+    Check(ID_VIEW_OBJECT_OUTLINES, wxTRANSLATE("Show &Object Outlines"), wxTRANSLATE("Show or hide object borders")),
     Check(ID_VIEW_NON_RESPONSIVE, wxTRANSLATE("Non-responsive Objects"), wxTRANSLATE("Toggle non-responsive objects"),
-          0, "OnUpdateViewNonResponsive"),
-    Check(ID_VIEW_RENDER_INVISIBLE, wxTRANSLATE("Render Hidden Objects"), wxTRANSLATE("Show or hide hidden objects"), 0,
-          "OnUpdateViewRenderInvisible"),
+          0),
+    Check(ID_VIEW_RENDER_INVISIBLE, wxTRANSLATE("Render Hidden Objects"), wxTRANSLATE("Show or hide hidden objects")),
     Sep(),
     Sub(wxTRANSLATE("Zoom"), Zoom),
     End()};
@@ -571,13 +521,13 @@ const CMenuRow Breakpoint[] = {
     Item(ID_PAGE_ADD_BREAKPOINT, wxTRANSLATE("Add Breakpoint...")),
     Item(ID_PAGE_MANAGE_BREAK_POINTS, wxTRANSLATE("Manage Breakpoints...")),
     Sep(),
-    Check(ID_PAGE_BREAK_POINT_DEFAULT, wxTRANSLATE("Default"), "", 0, "OnUpdatePageBreakPoint"),
+    Check(ID_PAGE_BREAK_POINT_DEFAULT, wxTRANSLATE("Default")),
     End()};
 
 const CMenuRow Page[] = {
     Item(ID_PAGE_ADD, wxTRANSLATE("&New Page"), wxTRANSLATE("Insert a new empty page"), IMG),
     Item(ID_PAGE_FROM_TEMPLATE, wxTRANSLATE("New Page from &Template..."),
-         wxTRANSLATE("Insert a new page based on a template"), IMG, AVAILABLE),
+         wxTRANSLATE("Insert a new page based on a template"), IMG),
     Item(ID_PAGE_CLONE, wxTRANSLATE("&Clone Page"), wxTRANSLATE("Clone the selected page"), IMG),
     Item(ID_PAGE_REMOVE, wxTRANSLATE("&Delete Page"), wxTRANSLATE("Delete the selected page"), IMG),
     Sep(),
@@ -608,7 +558,7 @@ const CMenuRow Insert[] = {
     Sep(),
     Sub(wxTRANSLATE("Sy&mbol"), kSymbol, MR_MENU_BAR_ONLY),
     Sep(MR_MENU_BAR_ONLY),
-    Item(ID_INSERT_LINK, wxTRANSLATE("Lin&k..."), "", IMG | MR_MENU_BAR_ONLY, "OnUpdateInsertLink"),
+    Item(ID_INSERT_LINK, wxTRANSLATE("Lin&k..."), "", IMG | MR_MENU_BAR_ONLY),
     Kind(ID_TOOL_ANCHOR, wxTRANSLATE("&Anchor")),
     Sep(),
     Sub(wxTRANSLATE("Drawing Tools"), kDrawingTools),
@@ -622,93 +572,83 @@ const CMenuRow Insert[] = {
     End()};
 
 const CMenuRow ImageTools[] = {
-    Item(ID_IMAGE_ROTATE_LEFT, wxTRANSLATE("Rotate Left 90 degrees"), "", IMG, IMAGE_TOOLS),
-    Item(ID_IMAGE_ROTATE_RIGHT, wxTRANSLATE("Rotate Right 90 degrees"), "", IMG, IMAGE_TOOLS),
-    Item(ID_IMAGE_FLIP_HORIZONTAL, wxTRANSLATE("Flip Horizontal"), "", IMG, IMAGE_TOOLS),
-    Item(ID_IMAGE_FLIP_VERTICAL, wxTRANSLATE("Flip Vertical"), "", IMG, IMAGE_TOOLS),
+    Item(ID_IMAGE_ROTATE_LEFT, wxTRANSLATE("Rotate Left 90 degrees"), "", IMG),
+    Item(ID_IMAGE_ROTATE_RIGHT, wxTRANSLATE("Rotate Right 90 degrees"), "", IMG),
+    Item(ID_IMAGE_FLIP_HORIZONTAL, wxTRANSLATE("Flip Horizontal"), "", IMG),
+    Item(ID_IMAGE_FLIP_VERTICAL, wxTRANSLATE("Flip Vertical"), "", IMG),
     Sep(),
-    Item(ID_IMAGE_MORE_CONTRAST, wxTRANSLATE("&More Contrast"), "", IMG, IMAGE_TOOLS),
-    Item(ID_IMAGE_LESS_CONTRAST, wxTRANSLATE("&Less Contrast"), "", IMG, IMAGE_TOOLS),
-    Item(ID_IMAGE_MORE_BRIGHTNESS, wxTRANSLATE("More &Brightness"), "", IMG, IMAGE_TOOLS),
-    Item(ID_IMAGE_LESS_BRIGHTNESS, wxTRANSLATE("Less Bright&ness"), "", IMG, IMAGE_TOOLS),
+    Item(ID_IMAGE_MORE_CONTRAST, wxTRANSLATE("&More Contrast"), "", IMG),
+    Item(ID_IMAGE_LESS_CONTRAST, wxTRANSLATE("&Less Contrast"), "", IMG),
+    Item(ID_IMAGE_MORE_BRIGHTNESS, wxTRANSLATE("More &Brightness"), "", IMG),
+    Item(ID_IMAGE_LESS_BRIGHTNESS, wxTRANSLATE("Less Bright&ness"), "", IMG),
     Sep(),
-    Item(ID_IMAGE_HUE_SATURATION, wxTRANSLATE("Hue/Saturation..."), "", IMG, IMAGE_TOOLS),
+    Item(ID_IMAGE_HUE_SATURATION, wxTRANSLATE("Hue/Saturation..."), "", IMG),
     Sep(),
-    Check(ID_IMAGE_CROP, wxTRANSLATE("&Crop"), "", IMG, "OnUpdateImageCrop"),
-    Item(ID_IMAGE_RESAMPLE, wxTRANSLATE("Resample"), "", IMG, IMAGE_TOOLS),
-    Item(ID_IMAGE_SLICE, wxTRANSLATE("Slice..."), "", IMG, IMAGE_TOOLS),
-    Item(ID_IMAGE_STENCIL, wxTRANSLATE("Stencil..."), "", IMG, IMAGE_TOOLS),
+    Check(ID_IMAGE_CROP, wxTRANSLATE("&Crop"), "", IMG),
+    Item(ID_IMAGE_RESAMPLE, wxTRANSLATE("Resample"), "", IMG),
+    Item(ID_IMAGE_SLICE, wxTRANSLATE("Slice..."), "", IMG),
+    Item(ID_IMAGE_STENCIL, wxTRANSLATE("Stencil..."), "", IMG),
     Sep(),
-    Item(ID_IMAGE_WATER_MARK, wxTRANSLATE("Water Mark..."), "", IMG, IMAGE_TOOLS),
+    Item(ID_IMAGE_WATER_MARK, wxTRANSLATE("Water Mark..."), "", IMG),
     End()};
 
-const CMenuRow ImageEffects[] = {
-    Sub(wxTRANSLATE("Artistic"), kArtistic),
-    Sub(wxTRANSLATE("Colors"), kColors),
-    Sub(wxTRANSLATE("Convolve"), kConvolve),
-    Sub(wxTRANSLATE("Distort"), kDistort),
-    Sub(wxTRANSLATE("Edge"), kEdge),
-    Sub(wxTRANSLATE("Noise"), kNoise),
-    Sub(wxTRANSLATE("Other"), kOther),
-    Sep(),
-    Effect(ID_IMAGE_REMOVE_ALL_EFFECTS, wxTRANSLATE("Remove all effects")),
-    End()};
+const CMenuRow* const ImageEffects = EffectRows(true);
+const CMenuRow* const ImageEffectGroups = EffectRows(false);
 
 const CMenuRow Format[] = {
-    Item(ID_FORMAT_FONTS, wxTRANSLATE("&Font..."), "", IMG, "OnUpdateFormatFonts"),
-    Item(ID_FORMAT_STYLES, wxTRANSLATE("&Style Manager..."), "", IMG, "OnUpdateFormatStyles"),
+    Item(ID_FORMAT_FONTS, wxTRANSLATE("&Font..."), "", IMG),
+    Item(ID_FORMAT_STYLES, wxTRANSLATE("&Style Manager..."), "", IMG),
     Sep(),
-    Check(ID_FORMAT_BOLD, wxTRANSLATE("&Bold\tCtrl+B"), "", 0, "OnUpdateFormatBold"),
-    Check(ID_FORMAT_ITALIC, wxTRANSLATE("&Italic\tCtrl+I"), "", 0, "OnUpdateFormatItalic"),
-    Check(ID_FORMAT_UNDERLINE, wxTRANSLATE("&Underline\tCtrl+U"), "", 0, "OnUpdateFormatUnderline"),
-    Check(ID_FORMAT_STRIKETHROUGH, wxTRANSLATE("Stri&kethrough"), "", 0, "OnUpdateFormatStrikethrough"),
+    Check(ID_FORMAT_BOLD, wxTRANSLATE("&Bold\tCtrl+B")),
+    Check(ID_FORMAT_ITALIC, wxTRANSLATE("&Italic\tCtrl+I")),
+    Check(ID_FORMAT_UNDERLINE, wxTRANSLATE("&Underline\tCtrl+U")),
+    Check(ID_FORMAT_STRIKETHROUGH, wxTRANSLATE("Stri&kethrough")),
     Sep(),
-    Check(ID_FORMAT_SUPERSCRIPT, wxTRANSLATE("Superscript"), "", 0, "OnUpdateFormatSuperscript"),
-    Check(ID_FORMAT_SUBSCRIPT, wxTRANSLATE("Subscript"), "", 0, "OnUpdateFormatSubscript"),
+    Check(ID_FORMAT_SUPERSCRIPT, wxTRANSLATE("Superscript")),
+    Check(ID_FORMAT_SUBSCRIPT, wxTRANSLATE("Subscript")),
     Sep(),
-    Check(ID_FORMAT_LEFT, wxTRANSLATE("&Left"), "", 0, "OnUpdateFormatLeft"),
-    Check(ID_FORMAT_CENTER, wxTRANSLATE("&Center"), "", 0, "OnUpdateFormatCenter"),
-    Check(ID_FORMAT_RIGHT, wxTRANSLATE("&Right"), "", 0, "OnUpdateFormatRight"),
-    Check(ID_FORMAT_JUSTIFY, wxTRANSLATE("&Justify"), "", 0, "OnUpdateFormatJustify"),
+    Check(ID_FORMAT_LEFT, wxTRANSLATE("&Left")),
+    Check(ID_FORMAT_CENTER, wxTRANSLATE("&Center")),
+    Check(ID_FORMAT_RIGHT, wxTRANSLATE("&Right")),
+    Check(ID_FORMAT_JUSTIFY, wxTRANSLATE("&Justify")),
     Sep(),
-    Item(ID_FORMAT_UNORDERED_LIST, wxTRANSLATE("Bullet List"), "", IMG, FONTS),
-    Item(ID_FORMAT_ORDERED_LIST, wxTRANSLATE("Number List"), "", IMG, FONTS),
+    Item(ID_FORMAT_UNORDERED_LIST, wxTRANSLATE("Bullet List"), "", IMG),
+    Item(ID_FORMAT_ORDERED_LIST, wxTRANSLATE("Number List"), "", IMG),
     // The kind and level of a list, as the text editor's own menu offers them.
-    Item(ID_FORMAT_BULLETS_AND_NUMBERING, wxTRANSLATE("Bullets and &Numbering..."), "", 0, FONTS),
-    Item(ID_FORMAT_DECREASE_INDENT, wxTRANSLATE("Decrease Indent"), "", IMG, FONTS),
-    Item(ID_FORMAT_INCREASE_INDENT, wxTRANSLATE("Increase Indent"), "", IMG, FONTS),
+    Item(ID_FORMAT_BULLETS_AND_NUMBERING, wxTRANSLATE("Bullets and &Numbering...")),
+    Item(ID_FORMAT_DECREASE_INDENT, wxTRANSLATE("Decrease Indent"), "", IMG),
+    Item(ID_FORMAT_INCREASE_INDENT, wxTRANSLATE("Increase Indent"), "", IMG),
     Sep(),
     Sub("Line Spacing", kLineSpacing, MR_NO_TRANSLATE),
     Sep(),
-    Item(ID_FORMAT_TEXT_COLOR, wxTRANSLATE("Text Color..."), "", IMG, "OnUpdateFormatColor"),
-    Item(ID_FORMAT_BACKGROUND_COLOR, wxTRANSLATE("Background Color..."), "", IMG, "OnUpdateFormatBackgroundColor"),
+    Item(ID_FORMAT_TEXT_COLOR, wxTRANSLATE("Text Color..."), "", IMG),
+    Item(ID_FORMAT_BACKGROUND_COLOR, wxTRANSLATE("Background Color..."), "", IMG),
     Sep(),
     Sub("Style", kStyle, MR_NO_TRANSLATE, SUBMENU_STYLE),
     Sep(),
-    Item(ID_FORMAT_CLEAR_LIST_FORMATTING, wxTRANSLATE("Remove List Style"), "", 0, "OnUpdateRemoveFormatting"),
-    Item(ID_FORMAT_REMOVE_FORMATTING, wxTRANSLATE("Re&move Formatting"), "", 0, "OnUpdateRemoveFormatting"),
-    Item(ID_FORMAT_REMOVE_LINK, wxTRANSLATE("Remove Lin&k"), "", 0, "OnUpdateFormatRemoveLink"),
+    Item(ID_FORMAT_CLEAR_LIST_FORMATTING, wxTRANSLATE("Remove List Style")),
+    Item(ID_FORMAT_REMOVE_FORMATTING, wxTRANSLATE("Re&move Formatting")),
+    Item(ID_FORMAT_REMOVE_LINK, wxTRANSLATE("Remove Lin&k")),
     Sep(),
     Sub(wxTRANSLATE("Image Tools"), ImageTools),
     Sub(wxTRANSLATE("Image Effects"), ImageEffects),
     End()};
 
 const CMenuRow Table[] = {
-    Check(ID_TOOL_TABLE, wxTRANSLATE("&Insert Table"), "", IMG, TOOL),
-    Item(ID_TABLE_INSERT_ROWS_OR_COLUMNS, wxTRANSLATE("I&nsert Rows or Columns..."), "", IMG,
-         "OnUpdateTableInsertRowsOrColumns"),
+    Check(ID_TOOL_TABLE, wxTRANSLATE("&Insert Table"), "", IMG),
+    Item(ID_TABLE_INSERT_ROWS_OR_COLUMNS, wxTRANSLATE("I&nsert Rows or Columns..."), "", IMG),
     Sep(),
-    Item(ID_TABLE_MERGE_CELLS, wxTRANSLATE("&Merge Cells"), "", IMG, "OnUpdateTableMergeCells"),
-    Item(ID_TABLE_SPLIT_CELLS, wxTRANSLATE("&Split Cells"), "", IMG, "OnUpdateTableSplitCells"),
+    Item(ID_TABLE_MERGE_CELLS, wxTRANSLATE("&Merge Cells"), "", IMG),
+    Item(ID_TABLE_SPLIT_CELLS, wxTRANSLATE("&Split Cells"), "", IMG),
     Sep(),
-    Item(ID_TABLE_DELETE_COLUMN, wxTRANSLATE("&Delete Column"), "", IMG, "OnUpdateTableDeleteColumn"),
-    Item(ID_TABLE_DELETE_ROW, wxTRANSLATE("D&elete Row"), "", IMG, "OnUpdateTableDeleteRow"),
+    Item(ID_TABLE_DELETE_COLUMN, wxTRANSLATE("&Delete Column"), "", IMG),
+    Item(ID_TABLE_DELETE_ROW, wxTRANSLATE("D&elete Row"), "", IMG),
     Sep(),
-    Item(ID_TABLE_COLUMN_WIDTH, wxTRANSLATE("Table Column Width..."), "", 0, "OnUpdateTableColumnWidth"),
-    Item(ID_TABLE_ROW_HEIGHT, wxTRANSLATE("Table Row Height..."), "", 0, "OnUpdateTableRowHeight"),
+    Item(ID_TABLE_COLUMN_WIDTH, wxTRANSLATE("Table Column Width...")),
+    Item(ID_TABLE_ROW_HEIGHT, wxTRANSLATE("Table Row Height...")),
     Sep(),
-    Item(ID_TABLE_HTML, wxTRANSLATE("Table &HTML..."), "", IMG, "OnUpdateTableHTML"),
-    Item(ID_TABLE_CELL_HTML, wxTRANSLATE("Ce&ll HTML..."), "", IMG, "OnUpdateTableCellHTML"),
+    Item(ID_TABLE_HTML, wxTRANSLATE("Table &HTML..."), "", IMG),
+    Item(ID_TABLE_CELL_HTML, wxTRANSLATE("Ce&ll HTML..."), "", IMG),
     End()};
 
 const CMenuRow Arrange[] = {
@@ -718,25 +658,25 @@ const CMenuRow Arrange[] = {
     Sub(wxTRANSLATE("&Make Same Size"), kMakeSameSize),
     Sub(wxTRANSLATE("Arra&nge"), kStacking),
     Sep(),
-    Item(ID_ALIGN_GROUP, wxTRANSLATE("&Group"), "", IMG, "OnUpdateGroup"),
-    Item(ID_ALIGN_UNGROUP, wxTRANSLATE("&Ungroup"), "", IMG, "OnUpdateUngroup"),
+    Item(ID_ALIGN_GROUP, wxTRANSLATE("&Group"), "", IMG),
+    Item(ID_ALIGN_UNGROUP, wxTRANSLATE("&Ungroup"), "", IMG),
     Sep(),
-    Item(ID_ALIGN_MERGE, wxTRANSLATE("Merge Objects"), "", 0, "OnUpdateGroup"),
-    Item(ID_ALIGN_SPLIT, wxTRANSLATE("Split Objects"), "", 0, "OnUpdateSplit"),
+    Item(ID_ALIGN_MERGE, wxTRANSLATE("Merge Objects")),
+    Item(ID_ALIGN_SPLIT, wxTRANSLATE("Split Objects")),
     Sep(),
-    Item(ID_SET_TAB_ORDER, wxTRANSLATE("Set &Tab Order"), "", 0, "OnUpdateSetTabOrder"),
+    Item(ID_SET_TAB_ORDER, wxTRANSLATE("Set &Tab Order")),
     Sep(),
     Sub(wxTRANSLATE("Ruler Guides..."), kRulerGuides),
     Item(ID_ALIGN_GUIDE_SETTINGS, wxTRANSLATE("&Guide Settings..."), "", IMG),
     Sep(),
-    Check(ID_ARRANGE_EDIT_POINTS, wxTRANSLATE("Edit Points"), "", IMG, "OnUpdateArrangeEditPoints"),
+    Check(ID_ARRANGE_EDIT_POINTS, wxTRANSLATE("Edit Points"), "", IMG),
     End()};
 
 const CMenuRow Tools[] = {
     Item(ID_TOOLS_ANIMATION_MANAGER, wxTRANSLATE("Animation Manager..."), "", IMG),
-    Item(ID_ASSET_MANAGER, wxTRANSLATE("&Asset Manager..."), "", IMG, AVAILABLE),
+    Item(ID_ASSET_MANAGER, wxTRANSLATE("&Asset Manager..."), "", IMG),
     Sep(),
-    Item(ID_EXTENSION_MANAGER, wxTRANSLATE("&Extensions Manager..."), "", IMG, AVAILABLE),
+    Item(ID_EXTENSION_MANAGER, wxTRANSLATE("&Extensions Manager..."), "", IMG),
     Sep(),
     Item(ID_TOOLS_THEME_MANAGER, wxTRANSLATE("&jQuery UI Theme Manager..."), "", IMG),
     Item(ID_TOOLS_SEARCH_INDEX, wxTRANSLATE("&Site Search Settings..."), "", IMG),
@@ -907,12 +847,11 @@ CMenuBarMenus BuildMenuBar()
 
 wxAcceleratorTable CreateMenuAcceleratorTable()
 {
-    wxAcceleratorEntry entries[4];
-    entries[0].Set(wxACCEL_SHIFT, WXK_NUMPAD_ADD, ID_ALIGN_MOVE_TO_FRONT);
-    entries[1].Set(wxACCEL_SHIFT, WXK_NUMPAD_SUBTRACT, ID_ALIGN_MOVE_TO_BACK);
-    entries[2].Set(wxACCEL_NORMAL, WXK_NUMPAD_ADD, ID_ALIGN_MOVE_FORWARD);
-    entries[3].Set(wxACCEL_NORMAL, WXK_NUMPAD_SUBTRACT, ID_ALIGN_MOVE_BACK);
-    return wxAcceleratorTable(4, entries);
+    std::vector<wxAcceleratorEntry> entries;
+    for (const CCommand& command : Commands::All())
+        if (command.accelKey)
+            entries.emplace_back(command.accelFlags, command.accelKey, command.first);
+    return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
 }
 
 void RefreshBrowserMenu(wxMenu* browserMenu, wxConfigBase* config)
@@ -988,7 +927,13 @@ void EnableAllMenuItems(wxMenuBar* bar)
         EnableItems(bar->GetMenu(i));
 }
 
-std::vector<int> CommandsWithEnabler(const char* enabler)
+CCommand::Enabler EnablerOf(int id)
+{
+    const CCommand* command = Commands::Find(id);
+    return command ? command->enabler : nullptr;
+}
+
+std::vector<int> CommandsWithEnabler(CCommand::Enabler enabler)
 {
     std::vector<int> ids;
     std::function<void(const CMenuRow*)> walk = [&](const CMenuRow* rows) {
@@ -996,7 +941,7 @@ std::vector<int> CommandsWithEnabler(const char* enabler)
         {
             if (row->kind == EMenuRow::Submenu)
                 walk(row->submenu);
-            else if (row->enabler && enabler && wxStrcmp(row->enabler, enabler) == 0 &&
+            else if (row->kind != EMenuRow::Separator && enabler && EnablerOf(row->id) == enabler &&
                      std::find(ids.begin(), ids.end(), row->id) == ids.end())
                 ids.push_back(row->id);
         }

@@ -2,8 +2,8 @@
 // menu bar, the Insert menu and the accelerator table built from them.
 //
 // A row holds the command id, the label (with the shortcut after a tab),
-// the help text, the kind and the name of the update rule that enables or
-// checks the item. Texts are kept untranslated (wxTRANSLATE) and looked up
+// the help text and the kind; the rule that enables or checks the item is
+// the command's, in the command registry. Texts are kept untranslated (wxTRANSLATE) and looked up
 // with _() when a menu is built, so a language change builds the same rows
 // again in the new language. Items are built enabled and unchecked: their
 // states come only from update-UI handlers.
@@ -12,6 +12,8 @@
 // shows its label without "&" and "..." as help (the rule of
 // AppendBitmapMenu); any other row without help text shows none.
 #pragma once
+
+#include "commands/CommandRegistry.h"
 
 #include <wx/accel.h>
 #include <wx/string.h>
@@ -57,7 +59,6 @@ struct CMenuRow
     const char* label;       // untranslated
     const char* help;        // untranslated; "" for none
     unsigned flags;          // EMenuRowFlags
-    const char* enabler;     // the update-UI rule, null when the item is always enabled
     const CMenuRow* submenu; // the rows of a submenu
 };
 
@@ -91,7 +92,10 @@ extern const CMenuRow Breakpoint[];
 extern const CMenuRow Insert[];
 extern const CMenuRow Format[];
 extern const CMenuRow ImageTools[];
-extern const CMenuRow ImageEffects[];
+// Made from the image effect table: the groups, a separator and "Remove all
+// effects"; the groups alone for the canvas's image menu.
+extern const CMenuRow* const ImageEffects;
+extern const CMenuRow* const ImageEffectGroups;
 extern const CMenuRow Table[];
 extern const CMenuRow Arrange[];
 extern const CMenuRow Tools[];
@@ -141,8 +145,8 @@ struct CMenuBarMenus
 };
 CMenuBarMenus BuildMenuBar();
 
-// The keypad keys of the stacking-order commands, which the labels cannot
-// carry.
+// The keys the labels cannot carry (the keypad keys of the stacking
+// order), from the command registry.
 wxAcceleratorTable CreateMenuAcceleratorTable();
 
 // Replaces the browser entries below "Default &Browser" with the configured
@@ -168,18 +172,20 @@ CMenuBarMenus InstallMenuBar(wxFrame& frame, wxFileHistory* history, wxMenu* pre
 // after copy), which then decides for itself.
 void EnableAllMenuItems(wxMenuBar* bar);
 
-// The ids of the bar's rows whose update rule is enabler (each once), so
-// that a window can bind that rule to exactly those items.
-std::vector<int> CommandsWithEnabler(const char* enabler);
+// The rule that enables and checks the items of a command id, from the
+// command registry; null for none.
+CCommand::Enabler EnablerOf(int id);
+// The ids of the bar's rows whose command has that rule (each once).
+std::vector<int> CommandsWithEnabler(CCommand::Enabler enabler);
 
 // Commands whose dialog or service is not part of the program yet: their
-// items are disabled by the "OnUpdateAvailable" rule until something
-// registers them as available.
+// items are disabled by the main window's OnUpdateAvailable rule until
+// something registers them as available.
 class CCommandAvailability
 {
 public:
     static bool IsAvailable(int id);
     static void SetAvailable(int id, bool available);
-    // The "OnUpdateAvailable" rule: enables the item while its command is available.
+    // The availability rule: enables the item while its command is available.
     static void OnUpdateAvailable(wxUpdateUIEvent& event);
 };

@@ -15,7 +15,7 @@
 #include "controls/ToolBoxExtensions.h"
 #include "frame/AutoBackup.h"
 #include "frame/CanvasColourTarget.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandRegistry.h"
 #include "frame/Commands.h"
 #include "frame/FormatChoices.h"
 #include "frame/FramePageHost.h"
@@ -59,328 +59,62 @@ const char* const CMainFrame::s_savedPanes[6] = {"ToolbarFormat", "ToolbarImage"
 
 wxIMPLEMENT_CLASS(CMainFrame, wxDocParentFrame);
 
-// The one routing table of the main window. Rows only, grouped as the
-// commands are; each group names the file of its handlers. The document
-// manager sees New, Open, Close, Save, Save As and the file history first,
-// so they have no rows here. Order matters once: the crop item's own
-// update-UI row (12055) stands above the image-tool range 12022-12108.
+// The main window's events that are not commands. Its commands come from
+// the command registry (commands/CommandRegistry.cpp) and are bound by
+// BindCommands; the document manager sees New, Open, Close, Save, Save As
+// and the file history first.
 // clang-format off
 wxBEGIN_EVENT_TABLE(CMainFrame, wxDocParentFrame)
-    // Help: MainFrameTools.cpp
-    EVT_MENU(wxID_ABOUT, CMainFrame::OnAbout)
-    EVT_MENU(wxID_HELP, CMainFrame::OnHelp)
-    EVT_MENU(12196, CMainFrame::OnHelpOnlineSupport)
-    EVT_MENU(12154, CMainFrame::OnHelpVisitWebsite)
-    EVT_MENU(12129, CMainFrame::OnHelpCheckForUpdates)
-
-    // Tool selection: MainFrameEdit.cpp
-    EVT_MENU_RANGE(16000, 16108, CMainFrame::OnToolboxSelect)
-    EVT_UPDATE_UI_RANGE(16000, 16108, CMainFrame::OnUpdateToolboxSelect)
-
-    // Preview, publish and templates: MainFrameEdit.cpp, MainFramePages.cpp
-    EVT_MENU(12155, CMainFrame::OnPreviewInBrowser)
-    EVT_MENU_RANGE(12156, 12164, CMainFrame::OnPreviewInBrowser)
-    EVT_MENU(12021, CMainFrame::OnPreviewEditBrowsers)
-    EVT_MENU(12110, CMainFrame::OnPreviewEntireWebsite)
-    EVT_UPDATE_UI(12110, CMainFrame::OnUpdatePreviewEntireWebsite)
-    EVT_MENU(12177, CMainFrame::OnFilePublish)
-    EVT_MENU(12193, CMainFrame::OnFileSaveAsTemplate)
-    EVT_MENU(12192, CMainFrame::OnFileNewFromTemplate)
-    EVT_UPDATE_UI(12192, CMainFrame::OnUpdateAvailable)
-
-    // Clipboard and selection: MainFrameEdit.cpp
-    EVT_MENU(wxID_CUT, CMainFrame::OnCut)
-    EVT_MENU(wxID_COPY, CMainFrame::OnCopy)
-    EVT_MENU(wxID_PASTE, CMainFrame::OnPaste)
-    EVT_MENU(wxID_DELETE, CMainFrame::OnDelete)
-    EVT_MENU(wxID_SELECTALL, CMainFrame::OnSelectAll)
-    EVT_MENU(12316, CMainFrame::OnSelectAllAbove)
-    EVT_MENU(12317, CMainFrame::OnSelectAllBelow)
-    EVT_MENU(12318, CMainFrame::OnSelectAllLeft)
-    EVT_MENU(12319, CMainFrame::OnSelectAllRight)
-
-    // Undo and redo: MainFrameEdit.cpp
-    EVT_MENU(12013, CMainFrame::OnUndo)
-    EVT_UPDATE_UI(12013, CMainFrame::OnUpdateUndo)
-    EVT_MENU(12014, CMainFrame::OnRedo)
-    EVT_UPDATE_UI(12014, CMainFrame::OnUpdateRedo)
-
-    // Lock: MainFrameEdit.cpp
-    EVT_MENU(12205, CMainFrame::OnLock)
-    EVT_MENU(12206, CMainFrame::OnLockAll)
-    EVT_UPDATE_UI(12206, CMainFrame::OnUpdateLockAll)
-    EVT_MENU(12207, CMainFrame::OnUnlockAll)
-    EVT_UPDATE_UI(12207, CMainFrame::OnUpdateUnlockAll)
-
-    // Properties, animations, events and object HTML: MainFrameEdit.cpp
-    EVT_MENU(12153, CMainFrame::OnProperties)
-    EVT_MENU(12322, CMainFrame::OnAnimations)
-    EVT_UPDATE_UI(12322, CMainFrame::OnUpdateAnimations)
-    EVT_MENU(12323, CMainFrame::OnEvents)
-    EVT_UPDATE_UI(12323, CMainFrame::OnUpdateEvents)
-    EVT_MENU(12166, CMainFrame::OnObjectHtml)
-
-    // View toggles: MainFrameView.cpp
-    EVT_MENU(12221, CMainFrame::OnViewToolbar)
-    EVT_UPDATE_UI(12221, CMainFrame::OnUpdateViewToolbar)
-    EVT_MENU(12174, CMainFrame::OnViewFormatTools)
-    EVT_UPDATE_UI(12174, CMainFrame::OnUpdateViewFormatTools)
-    EVT_MENU(12321, CMainFrame::OnViewBreakPointsToolbar)
-    EVT_UPDATE_UI(12321, CMainFrame::OnUpdateViewBreakPointsToolbar)
-    EVT_MENU(12220, CMainFrame::OnViewToolbox)
-    EVT_UPDATE_UI(12220, CMainFrame::OnUpdateViewToolbox)
-    EVT_MENU(12217, CMainFrame::OnViewSiteManager)
-    EVT_UPDATE_UI(12217, CMainFrame::OnUpdateViewSiteManager)
-    EVT_MENU(12112, CMainFrame::OnViewObjectManager)
-    EVT_UPDATE_UI(12112, CMainFrame::OnUpdateViewObjectManager)
-    EVT_MENU(12120, CMainFrame::OnViewPropertyManager)
-    EVT_UPDATE_UI(12120, CMainFrame::OnUpdateViewPropertyManager)
-    EVT_MENU(12152, CMainFrame::OnViewGrid)
-    EVT_UPDATE_UI(12152, CMainFrame::OnUpdateViewGrid)
-    EVT_MENU(12222, CMainFrame::OnViewSnapToGrid)
-    EVT_UPDATE_UI(12222, CMainFrame::OnUpdateViewSnapToGrid)
-    EVT_MENU(12209, CMainFrame::OnViewRulers)
-    EVT_UPDATE_UI(12209, CMainFrame::OnUpdateViewRulers)
-    EVT_MENU(12126, CMainFrame::OnViewRulerGuides)
-    EVT_UPDATE_UI(12126, CMainFrame::OnUpdateViewRulerGuides)
-    EVT_MENU(12176, CMainFrame::OnViewObjectOutlines)
-    EVT_UPDATE_UI(12176, CMainFrame::OnUpdateViewObjectOutlines)
-    EVT_MENU(11195, CMainFrame::OnViewNonResponsive)
-    EVT_UPDATE_UI(11195, CMainFrame::OnUpdateViewNonResponsive)
-    EVT_MENU(11196, CMainFrame::OnViewRenderInvisible)
-    EVT_UPDATE_UI(11196, CMainFrame::OnUpdateViewRenderInvisible)
-
-    // Page commands: MainFramePages.cpp
-    EVT_MENU(12015, CMainFrame::OnPageAdd)
-    EVT_MENU(12128, CMainFrame::OnPageFromTemplate)
-    EVT_UPDATE_UI(12128, CMainFrame::OnUpdateAvailable)
-    EVT_MENU(12020, CMainFrame::OnPageClone)
-    EVT_MENU(12017, CMainFrame::OnPageRemove)
-    EVT_MENU(12018, CMainFrame::OnPageRename)
-    EVT_MENU(12191, CMainFrame::OnImportHtml)
-    EVT_UPDATE_UI(12191, CMainFrame::OnUpdateAvailable)
-    EVT_MENU(12125, CMainFrame::OnImportPage)
-    EVT_UPDATE_UI(12125, CMainFrame::OnUpdateAvailable)
-    EVT_MENU(12019, CMainFrame::OnPageProperties)
-    EVT_MENU(12175, CMainFrame::OnPageHtml)
-    EVT_MENU(12111, CMainFrame::OnSiteProperties)
-
-    // Symbols, placeholder text and link: MainFrameText.cpp
-    EVT_MENU(12197, CMainFrame::OnInsertSymbol)
-    EVT_UPDATE_UI(12197, CMainFrame::OnUpdateInsertSymbol)
-    EVT_MENU_RANGE(12328, 12337, CMainFrame::OnLoremIpsum)
-    EVT_UPDATE_UI_RANGE(12328, 12337, CMainFrame::OnUpdateInsertSymbol)
-    EVT_MENU_RANGE(12338, 12344, CMainFrame::OnLoremIpsumWords)
-    EVT_UPDATE_UI_RANGE(12338, 12344, CMainFrame::OnUpdateInsertSymbol)
-    EVT_MENU(12265, CMainFrame::OnInsertSymbolBullet)
-    EVT_UPDATE_UI(12265, CMainFrame::OnUpdateInsertSymbol)
-    EVT_MENU(12266, CMainFrame::OnInsertSymbolCopyright)
-    EVT_UPDATE_UI(12266, CMainFrame::OnUpdateInsertSymbol)
-    EVT_MENU(12269, CMainFrame::OnInsertSymbolEuroSign)
-    EVT_UPDATE_UI(12269, CMainFrame::OnUpdateInsertSymbol)
-    EVT_MENU(12270, CMainFrame::OnInsertSymbolPoundSign)
-    EVT_UPDATE_UI(12270, CMainFrame::OnUpdateInsertSymbol)
-    EVT_MENU(12267, CMainFrame::OnInsertSymbolRegistered)
-    EVT_UPDATE_UI(12267, CMainFrame::OnUpdateInsertSymbol)
-    EVT_MENU(12268, CMainFrame::OnInsertSymbolTrademark)
-    EVT_UPDATE_UI(12268, CMainFrame::OnUpdateInsertSymbol)
-    EVT_MENU(12271, CMainFrame::OnInsertSymbolYenSign)
-    EVT_UPDATE_UI(12271, CMainFrame::OnUpdateInsertSymbol)
-    EVT_MENU(18100, CMainFrame::OnInsertLink)
-    EVT_UPDATE_UI(18100, CMainFrame::OnUpdateInsertLink)
-
-    // Format choices and text formatting: MainFrameText.cpp
-    EVT_CHOICE(12147, CMainFrame::OnFormatStylesSelected)
-    EVT_UPDATE_UI(12147, CMainFrame::OnUpdateFormatFonts)
-    EVT_CHOICE(12150, CMainFrame::OnFormatFontSelected)
-    EVT_UPDATE_UI(12150, CMainFrame::OnUpdateFormatFonts)
-    EVT_CHOICE(12149, CMainFrame::OnFormatSizeSelected)
-    EVT_UPDATE_UI(12149, CMainFrame::OnUpdateFormatFonts)
-    EVT_MENU(12148, CMainFrame::OnFormatFonts)
-    EVT_UPDATE_UI(12148, CMainFrame::OnUpdateFormatFonts)
-    EVT_MENU(12208, CMainFrame::OnFormatStyles)
-    EVT_UPDATE_UI(12208, CMainFrame::OnUpdateFormatStyles)
-    EVT_MENU(12167, CMainFrame::OnFormatBold)
-    EVT_UPDATE_UI(12167, CMainFrame::OnUpdateFormatBold)
-    EVT_MENU(12168, CMainFrame::OnFormatItalic)
-    EVT_UPDATE_UI(12168, CMainFrame::OnUpdateFormatItalic)
-    EVT_MENU(12169, CMainFrame::OnFormatUnderline)
-    EVT_UPDATE_UI(12169, CMainFrame::OnUpdateFormatUnderline)
-    EVT_MENU(12210, CMainFrame::OnFormatStrikethrough)
-    EVT_UPDATE_UI(12210, CMainFrame::OnUpdateFormatStrikethrough)
-    EVT_MENU(12212, CMainFrame::OnFormatSuperscript)
-    EVT_UPDATE_UI(12212, CMainFrame::OnUpdateFormatSuperscript)
-    EVT_MENU(12211, CMainFrame::OnFormatSubscript)
-    EVT_UPDATE_UI(12211, CMainFrame::OnUpdateFormatSubscript)
-    EVT_MENU(12171, CMainFrame::OnFormatLeft)
-    EVT_UPDATE_UI(12171, CMainFrame::OnUpdateFormatLeft)
-    EVT_MENU(12172, CMainFrame::OnFormatCenter)
-    EVT_UPDATE_UI(12172, CMainFrame::OnUpdateFormatCenter)
-    EVT_MENU(12173, CMainFrame::OnFormatRight)
-    EVT_UPDATE_UI(12173, CMainFrame::OnUpdateFormatRight)
-    EVT_MENU(12213, CMainFrame::OnFormatJustify)
-    EVT_UPDATE_UI(12213, CMainFrame::OnUpdateFormatJustify)
-    EVT_MENU(12170, CMainFrame::OnFormatTextColor)
-    EVT_UPDATE_UI(12170, CMainFrame::OnUpdateFormatColor)
-    EVT_MENU(12194, CMainFrame::OnFormatBackgroundColor)
-    EVT_UPDATE_UI(12194, CMainFrame::OnUpdateFormatBackgroundColor)
-    EVT_MENU(12204, CMainFrame::OnFormatRemoveFormatting)
-    EVT_UPDATE_UI(12204, CMainFrame::OnUpdateRemoveFormatting)
-    EVT_MENU(12278, CMainFrame::OnFormatClearListFormatting)
-    EVT_UPDATE_UI(12278, CMainFrame::OnUpdateRemoveFormatting)
-    EVT_MENU(12229, CMainFrame::OnFormatRemoveLink)
-    EVT_UPDATE_UI(12229, CMainFrame::OnUpdateFormatRemoveLink)
-    EVT_MENU(12273, CMainFrame::OnFormatUnorderedList)
-    EVT_UPDATE_UI(12273, CMainFrame::OnUpdateFormatFonts)
-    EVT_MENU(12274, CMainFrame::OnFormatOrderedList)
-    EVT_UPDATE_UI(12274, CMainFrame::OnUpdateFormatFonts)
-    EVT_MENU(12275, CMainFrame::OnFormatBulletsAndNumbering)
-    EVT_UPDATE_UI(12275, CMainFrame::OnUpdateFormatFonts)
-    EVT_MENU(12276, CMainFrame::OnFormatIncreaseIndent)
-    EVT_UPDATE_UI(12276, CMainFrame::OnUpdateFormatFonts)
-    EVT_MENU(12277, CMainFrame::OnFormatDecreaseIndent)
-    EVT_UPDATE_UI(12277, CMainFrame::OnUpdateFormatFonts)
-    EVT_MENU_RANGE(12282, 12292, CMainFrame::OnFormatLineSpacing)
-    EVT_UPDATE_UI_RANGE(12282, 12292, CMainFrame::OnUpdateFormatFonts)
-
-    // Image tools: MainFrameImage.cpp
-    EVT_UPDATE_UI(12055, CMainFrame::OnUpdateImageCrop)
-    EVT_MENU_RANGE(12022, 12108, CMainFrame::OnImageTools)
-    EVT_UPDATE_UI_RANGE(12022, 12108, CMainFrame::OnUpdateImageTools)
-    EVT_MENU(18101, CMainFrame::OnImageTools)
-    EVT_UPDATE_UI(18101, CMainFrame::OnUpdateImageTools)
-
     // Auto-backup timer: MainFrameTools.cpp
     EVT_TIMER(wxID_ANY, CMainFrame::OnTimer)
-
-    // Align, space, centre, stacking order, group, guides, merge, tab order,
-    // arrange objects, edit points and ruler guides: MainFrameArrange.cpp
-    EVT_MENU_RANGE(12000, 12008, CMainFrame::OnAlign)
-    EVT_MENU_RANGE(12011, 12012, CMainFrame::OnAlignSpace)
-    EVT_MENU(12009, CMainFrame::OnAlignVertical)
-    EVT_MENU(12010, CMainFrame::OnAlignHorizontal)
-    EVT_MENU(12198, CMainFrame::OnAlignMoveToFront)
-    EVT_MENU(12199, CMainFrame::OnAlignMoveToBack)
-    EVT_MENU(12200, CMainFrame::OnAlignMoveForward)
-    EVT_MENU(12201, CMainFrame::OnAlignMoveBack)
-    EVT_MENU(12238, CMainFrame::OnAlignGroup)
-    EVT_MENU(12239, CMainFrame::OnAlignUngroup)
-    EVT_UPDATE_UI(12239, CMainFrame::OnUpdateUngroup)
-    EVT_MENU(12165, CMainFrame::OnAlignGuideSettings)
-    EVT_MENU(12242, CMainFrame::OnAlignMerge)
-    EVT_MENU(12243, CMainFrame::OnAlignSplit)
-    EVT_MENU(12244, CMainFrame::OnSetTabOrder)
-    EVT_UPDATE_UI(12244, CMainFrame::OnUpdateSetTabOrder)
-    EVT_MENU(12264, CMainFrame::OnObjectArrangeObjects)
-    EVT_UPDATE_UI(12264, CMainFrame::OnUpdateObjectArrangeObjects)
-    EVT_MENU(12263, CMainFrame::OnArrangeEditPoints)
-    EVT_UPDATE_UI(12263, CMainFrame::OnUpdateArrangeEditPoints)
-    EVT_MENU(12115, CMainFrame::OnAddHorizontalRulerGuide)
-    EVT_MENU(12116, CMainFrame::OnAddVerticalRulerGuide)
-    EVT_MENU(12118, CMainFrame::OnClearAllRulerGuides)
-    EVT_MENU(12117, CMainFrame::OnFormatRulerGuides)
-
-    // Table commands: MainFrameArrange.cpp
-    EVT_MENU(12183, CMainFrame::OnTableInsertRowsOrColumns)
-    EVT_UPDATE_UI(12183, CMainFrame::OnUpdateTableInsertRowsOrColumns)
-    EVT_MENU(12236, CMainFrame::OnTableMergeCells)
-    EVT_UPDATE_UI(12236, CMainFrame::OnUpdateTableMergeCells)
-    EVT_MENU(12237, CMainFrame::OnTableSplitCells)
-    EVT_UPDATE_UI(12237, CMainFrame::OnUpdateTableSplitCells)
-    EVT_MENU(12185, CMainFrame::OnTableDeleteColumn)
-    EVT_UPDATE_UI(12185, CMainFrame::OnUpdateTableDeleteColumn)
-    EVT_MENU(12184, CMainFrame::OnTableDeleteRow)
-    EVT_UPDATE_UI(12184, CMainFrame::OnUpdateTableDeleteRow)
-    EVT_MENU(12178, CMainFrame::OnTableColumnWidth)
-    EVT_UPDATE_UI(12178, CMainFrame::OnUpdateTableColumnWidth)
-    EVT_MENU(12179, CMainFrame::OnTableRowHeight)
-    EVT_UPDATE_UI(12179, CMainFrame::OnUpdateTableRowHeight)
-    EVT_MENU(12187, CMainFrame::OnTableHTML)
-    EVT_UPDATE_UI(12187, CMainFrame::OnUpdateTableHTML)
-    EVT_MENU(12189, CMainFrame::OnTableCellHTML)
-    EVT_UPDATE_UI(12189, CMainFrame::OnUpdateTableCellHTML)
-
-    // Natural size: MainFrameEdit.cpp
-    EVT_MENU(12215, CMainFrame::OnRestoreOriginalSize)
-    EVT_UPDATE_UI(12215, CMainFrame::OnUpdateRestoreOriginalSize)
-
-    // Update-UI of lock, group, merge, split, clipboard, stacking order,
-    // align, centre, properties and object HTML: MainFrameEdit.cpp,
-    // MainFrameArrange.cpp
-    EVT_UPDATE_UI(12205, CMainFrame::OnUpdateLock)
-    EVT_UPDATE_UI(12238, CMainFrame::OnUpdateGroup)
-    EVT_UPDATE_UI(12242, CMainFrame::OnUpdateGroup)
-    EVT_UPDATE_UI(12243, CMainFrame::OnUpdateSplit)
-    EVT_UPDATE_UI(wxID_CUT, CMainFrame::OnUpdateCut)
-    EVT_UPDATE_UI(wxID_COPY, CMainFrame::OnUpdateCopy)
-    EVT_UPDATE_UI(wxID_PASTE, CMainFrame::OnUpdatePaste)
-    EVT_UPDATE_UI(wxID_DELETE, CMainFrame::OnUpdateDelete)
-    EVT_UPDATE_UI(12198, CMainFrame::OnUpdateCopy)
-    EVT_UPDATE_UI(12199, CMainFrame::OnUpdateCopy)
-    EVT_UPDATE_UI(12200, CMainFrame::OnUpdateCopy)
-    EVT_UPDATE_UI(12201, CMainFrame::OnUpdateCopy)
-    EVT_UPDATE_UI_RANGE(12000, 12008, CMainFrame::OnUpdateAlign)
-    EVT_UPDATE_UI(12011, CMainFrame::OnUpdateAlign)
-    EVT_UPDATE_UI(12012, CMainFrame::OnUpdateAlign)
-    EVT_UPDATE_UI(12009, CMainFrame::OnUpdateCopy)
-    EVT_UPDATE_UI(12010, CMainFrame::OnUpdateCopy)
-    EVT_UPDATE_UI(12153, CMainFrame::OnUpdateCopy)
-    EVT_UPDATE_UI(12166, CMainFrame::OnUpdateCopy)
-
     // Toolbox list: MainFrameEdit.cpp
     EVT_LISTBOX(CMainFrame::ID_TOOLBOX, CMainFrame::OnToolBoxChange)
-
     // Site-manager tree: MainFramePages.cpp
     EVT_TREE_SEL_CHANGED(CMainFrame::ID_TREE, CMainFrame::OnSiteManagerChanged)
-
-    // Preferences, extensions and assets: MainFrameTools.cpp
-    EVT_MENU(wxID_PREFERENCES, CMainFrame::OnToolsOptions)
-    EVT_MENU(12279, CMainFrame::OnExtensionManager)
-    EVT_UPDATE_UI(12279, CMainFrame::OnUpdateAvailable)
-    EVT_MENU(12231, CMainFrame::OnAssetManager)
-    EVT_UPDATE_UI(12231, CMainFrame::OnUpdateAvailable)
-
-    // Style menu: MainFrameText.cpp
-    EVT_MENU_RANGE(12130, 12146, CMainFrame::OnFormatStyle)
-    EVT_UPDATE_UI_RANGE(12130, 12146, CMainFrame::OnUpdateFormatStyle)
-
     // Idle and menu closing: this file
     EVT_IDLE(CMainFrame::OnIdle)
     EVT_MENU_CLOSE(CMainFrame::OnMenuClose)
-
     // Property inspector: MainFrameInspector.cpp
     EVT_PG_CHANGED(CMainFrame::ID_INSPECTOR, CMainFrame::OnPropertyGridChange)
     EVT_PG_RIGHT_CLICK(CMainFrame::ID_INSPECTOR, CMainFrame::OnPropertyGridRightClick)
-
-    // Site tools: MainFrameImage.cpp
-    EVT_MENU(12119, CMainFrame::OnSiteMap)
-    EVT_MENU(12121, CMainFrame::OnPageWeight)
-    EVT_MENU(12280, CMainFrame::OnErrorReports)
-    EVT_MENU(12295, CMainFrame::OnToolsSearchIndex)
-    EVT_MENU(12297, CMainFrame::OnToolsThemeManager)
-    EVT_MENU(12324, CMainFrame::OnToolsAnimationManager)
-    EVT_MENU(12325, CMainFrame::OnToolsAnimationTimeLine)
-    EVT_MENU(12326, CMainFrame::OnPageGoogleAnalystics)
-    EVT_MENU(12327, CMainFrame::OnToolsGlobalReplace)
-
-    // Zoom: MainFrameImage.cpp
-    EVT_MENU_RANGE(12298, 12315, CMainFrame::OnViewZoom)
-    EVT_UPDATE_UI_RANGE(12298, 12315, CMainFrame::OnUpdateViewZoom)
-
-    // Toolbar drop-down: MainFrameImage.cpp
-    EVT_AUITOOLBAR_TOOL_DROPDOWN(12030, CMainFrame::OnDropDownToolbarItem)
-
-    // Breakpoints: MainFrameImage.cpp
-    EVT_MENU(12400, CMainFrame::OnPageAddBreakpoint)
-    EVT_MENU(12401, CMainFrame::OnPageManageBreakPoints)
-    EVT_MENU_RANGE(12402, CMainFrame::ID_LAST_BREAKPOINT, CMainFrame::OnPageBreakPoint)
-    EVT_UPDATE_UI_RANGE(12402, CMainFrame::ID_LAST_BREAKPOINT, CMainFrame::OnUpdatePageBreakPoint)
-    EVT_MENU(12453, CMainFrame::OnCloneAndHide)
-    EVT_MENU(12454, CMainFrame::OnIncludeVisibility)
-    EVT_UPDATE_UI(12454, CMainFrame::OnUpdateIncludeVisibility)
-    EVT_MENU(12455, CMainFrame::OnEditHide)
+    // The image toolbar's effects drop-down: MainFrameImage.cpp
+    EVT_AUITOOLBAR_TOOL_DROPDOWN(ID_IMAGE_EFFECTS, CMainFrame::OnDropDownToolbarItem)
 wxEND_EVENT_TABLE()
 // clang-format on
+
+void CMainFrame::BindCommands()
+{
+    // One binding per descriptor of the main window: its handler for the
+    // command's event, its rule for the items' states.
+    for (const CCommand& command : Commands::All())
+    {
+        if (command.window != ECommandWindow::MainWindow)
+            continue;
+        const CCommand* descriptor = &command;
+        if (command.handler)
+            Bind(command.event == ECommandEvent::Choice ? wxEVT_CHOICE : wxEVT_MENU,
+                 [this, descriptor](wxCommandEvent& event) {
+                     if (m_commandObserver && !m_commandObserver(*descriptor, event))
+                     {
+                         event.Skip();
+                         return;
+                     }
+                     (static_cast<CMainWindowCommands*>(this)->*descriptor->handler)(event);
+                 },
+                 command.first, command.last);
+        if (command.enabler)
+            Bind(wxEVT_UPDATE_UI,
+                 [this, descriptor](wxUpdateUIEvent& event) {
+                     if (m_commandObserver && !m_commandObserver(*descriptor, event))
+                     {
+                         event.Skip();
+                         return;
+                     }
+                     (static_cast<CMainWindowCommands*>(this)->*descriptor->enabler)(event);
+                 },
+                 command.first, command.last);
+    }
+}
 
 CMainFrame* GetMainFrame()
 {
@@ -410,6 +144,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     m_pProgramDialogs = std::make_unique<CProgramDialogs>();
     m_pPreviousDialogs = CCanvasDialogs::Set(m_pProgramDialogs.get());
 
+    BindCommands();
     CreateMenuBar();
     CreateStatusFields();
     CreateMainToolBar();
@@ -652,12 +387,12 @@ void CMainFrame::CreateCanvasPanel()
     m_pBreakpointRow = new wxBoxSizer(wxHORIZONTAL);
     m_pBreakpointBar = new wxAuiToolBar(m_pCanvasPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                         wxAUI_TB_HORIZONTAL | wxAUI_TB_HORZ_TEXT | wxAUI_TB_NO_AUTORESIZE);
-    m_pBreakpointBar->AddTool(12400, wxEmptyString, LoadObjectKindIcon("rwd_add_png"), wxNullBitmap, wxITEM_NORMAL,
+    m_pBreakpointBar->AddTool(ID_PAGE_ADD_BREAKPOINT, wxEmptyString, LoadObjectKindIcon("rwd_add_png"), wxNullBitmap, wxITEM_NORMAL,
                               _("Add Breakpoint"), wxEmptyString, nullptr);
-    m_pBreakpointBar->AddTool(12401, wxEmptyString, LoadObjectKindIcon("rwd_manage_png"), wxNullBitmap,
+    m_pBreakpointBar->AddTool(ID_PAGE_MANAGE_BREAK_POINTS, wxEmptyString, LoadObjectKindIcon("rwd_manage_png"), wxNullBitmap,
                               wxITEM_NORMAL, _("Manage Breakpoints"), wxEmptyString, nullptr);
     m_pBreakpointBar->AddSeparator();
-    m_pBreakpointBar->AddTool(12402, _("Default"), wxNullBitmap, wxNullBitmap, wxITEM_CHECK, _("Default"),
+    m_pBreakpointBar->AddTool(ID_PAGE_BREAK_POINT_DEFAULT, _("Default"), wxNullBitmap, wxNullBitmap, wxITEM_CHECK, _("Default"),
                               wxEmptyString, nullptr);
     m_pBreakpointBar->SetArtProvider(new wxAuiFlatToolBarArt);
     m_pBreakpointBar->Realize();
@@ -1013,11 +748,11 @@ void CMainFrame::ApplyLanguage()
         m_pStyleChoice->SetString(0, _("None"));
     if (m_pBreakpointBar)
     {
-        if (wxAuiToolBarItem* add = m_pBreakpointBar->FindTool(12400))
+        if (wxAuiToolBarItem* add = m_pBreakpointBar->FindTool(ID_PAGE_ADD_BREAKPOINT))
             add->SetShortHelp(_("Add Breakpoint"));
-        if (wxAuiToolBarItem* manage = m_pBreakpointBar->FindTool(12401))
+        if (wxAuiToolBarItem* manage = m_pBreakpointBar->FindTool(ID_PAGE_MANAGE_BREAK_POINTS))
             manage->SetShortHelp(_("Manage Breakpoints"));
-        if (wxAuiToolBarItem* fallback = m_pBreakpointBar->FindTool(12402))
+        if (wxAuiToolBarItem* fallback = m_pBreakpointBar->FindTool(ID_PAGE_BREAK_POINT_DEFAULT))
         {
             fallback->SetLabel(_("Default"));
             fallback->SetShortHelp(_("Default"));

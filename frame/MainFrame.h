@@ -19,11 +19,13 @@
 #pragma once
 
 #include "canvas/CanvasHost.h"
+#include "commands/CommandRegistry.h"
 #include "model/BriselUi.h"
 
 #include <wx/aui/aui.h>
 #include <wx/docview.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,7 +59,7 @@ class CBriselPageItem;
 class CObjectManagerDlg;
 class CPropertyInspector;
 
-class CMainFrame : public wxDocParentFrame, public CBriselUi, public CCanvasHost
+class CMainFrame : public wxDocParentFrame, public CBriselUi, public CCanvasHost, public CMainWindowCommands
 {
 public:
     // Window ids the frame's own table and the panes rely on.
@@ -70,8 +72,8 @@ public:
         ID_TREE = 10005,     // the site tree and the object tree
         ID_TOOLBOX = 10006,  // the toolbox's list events come with this id
         ID_INSPECTOR = 11150,
-        ID_FIRST_BREAKPOINT = 12403,
-        ID_LAST_BREAKPOINT = 12452, // at most 50 breakpoint entries
+        ID_FIRST_BREAKPOINT = ID_PAGE_BREAK_POINT_FIRST,
+        ID_LAST_BREAKPOINT = ID_PAGE_BREAK_POINT_LAST, // at most 50 breakpoint entries
     };
 
     // The pane names, in the order their layouts are restored and saved.
@@ -97,6 +99,12 @@ public:
     wxWindow* GetHorzRuler() const { return m_pHorzRuler; }
     wxWindow* GetVertRuler() const { return m_pVertRuler; }
     CBriselCanvas* GetCanvas() const { return m_pCanvas; }
+    // Watches the registry's commands and item-state rules reach this
+    // window (tests): the observer sees each binding an event reaches; when
+    // it answers false the event goes on unhandled, so that every further
+    // binding it would reach is seen too.
+    using CommandObserver = std::function<bool(const CCommand& command, wxEvent& event)>;
+    void SetCommandObserver(CommandObserver observer) { m_commandObserver = std::move(observer); }
 
     // The document, page and selection the window shows. They are the
     // view's when the canvas has one; before that the frame keeps them
@@ -525,6 +533,10 @@ private:
     CBriselDoc* m_pDoc = nullptr;
     CBriselPageItem* m_pPageItem = nullptr;
     std::vector<CBriselObject*> m_selection;
+
+    CommandObserver m_commandObserver;
+    // Binds every command of the registry that this window carries out.
+    void BindCommands();
 
     wxDECLARE_CLASS(CMainFrame);
     wxDECLARE_EVENT_TABLE();

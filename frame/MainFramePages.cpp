@@ -3,7 +3,7 @@
 #include "frame/MainFrame.h"
 
 #include "canvas/BriselView.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/FrameTemplateHost.h"
 #include "frame/Commands.h"
 #include "frame/PageCommands.h"

@@ -8,7 +8,7 @@
 #include "app/BriselApp.h"
 #include "controls/AuiBriselToolBar.h"
 #include "controls/FontList.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/TextCommands.h"
 #include "dialogs/GradientLibraryFile.h"
 #include "dialogs/StyleManagerSheet.h"

@@ -1,5 +1,6 @@
 #include "frame/ObjectManagerDlg.h"
 
+#include "commands/CommandIds.h"
 #include "core/ModalDialog.h"
 #include "frame/BriselObjectItemData.h"
 #include "frame/MainFrame.h"
@@ -24,11 +25,11 @@ namespace
 enum
 {
     ID_SHOW_HIDE = 11038,
-    ID_PROPERTIES = 12153,
-    ID_MOVE_TO_FRONT = 12198,
-    ID_MOVE_TO_BACK = 12199,
-    ID_MOVE_FORWARD = 12200,
-    ID_MOVE_BACK = 12201,
+    // The object menu's commands are the program's own.
+    ID_MOVE_TO_FRONT = ID_ALIGN_MOVE_TO_FRONT,
+    ID_MOVE_TO_BACK = ID_ALIGN_MOVE_TO_BACK,
+    ID_MOVE_FORWARD = ID_ALIGN_MOVE_FORWARD,
+    ID_MOVE_BACK = ID_ALIGN_MOVE_BACK,
 };
 
 bool OnPage(CBriselPageItem* item, CBriselObject* object)

@@ -1,6 +1,7 @@
 #include "frame/SiteManagerDlg.h"
 
 #include "canvas/BriselView.h"
+#include "commands/CommandIds.h"
 #include "controls/EmbeddedImages.h"
 #include "core/FileHelpers.h"
 #include "core/ModalDialog.h"
@@ -24,29 +25,21 @@
 
 namespace
 {
+// The panel's commands: the program's command ids (commands/CommandIds.h).
 enum
 {
-    ID_PAGE_ADD = 12015,
-    ID_PAGE_FROM_TEMPLATE = 12128,
-    ID_FOLDER_ADD = 12230,
-    ID_FILE_ADD = 12272,
-    ID_PAGE_CLONE = 12020,
-    ID_PAGE_REMOVE = 12017,
-    ID_PAGE_RENAME = 12018,
-    ID_FOLDER_DELETE = 12232,
-    ID_FOLDER_RENAME = 12233,
-    ID_MOVE_UP = 11153,
-    ID_MOVE_DOWN = 11154,
-    ID_MOVE_LEFT = 11155,
-    ID_MOVE_RIGHT = 11156,
-    ID_SORT = 12114,
-    ID_DONT_PUBLISH = 11139,
-    ID_DONT_INCLUDE = 11140,
-    ID_SITE_MAP = 12119,
-    ID_FREQUENCY_FIRST = 12245,
-    ID_FREQUENCY_LAST = 12251,
-    ID_PRIORITY_FIRST = 12252,
-    ID_PRIORITY_LAST = 12262,
+    ID_FOLDER_DELETE = ID_FOLDER_REMOVE,
+    ID_MOVE_UP = ID_SITE_MANAGER_MOVE_UP,
+    ID_MOVE_DOWN = ID_SITE_MANAGER_MOVE_DOWN,
+    ID_MOVE_LEFT = ID_SITE_MANAGER_MOVE_LEFT,
+    ID_MOVE_RIGHT = ID_SITE_MANAGER_MOVE_RIGHT,
+    ID_SORT = ID_SITE_MANAGER_SORT,
+    ID_DONT_PUBLISH = ID_SITE_MANAGER_DONT_PUBLISH,
+    ID_DONT_INCLUDE = ID_SITE_MANAGER_DONT_INCLUDE,
+    ID_FREQUENCY_FIRST = ID_SITE_MAP_FREQUENCY_FIRST,
+    ID_FREQUENCY_LAST = ID_SITE_MAP_FREQUENCY_LAST,
+    ID_PRIORITY_FIRST = ID_SITE_MAP_PRIORITY_FIRST,
+    ID_PRIORITY_LAST = ID_SITE_MAP_PRIORITY_LAST,
 };
 
 CPageCommands* PageCommands()

@@ -4,7 +4,7 @@
 #include "core/Resources.h"
 #include "core/StringHelpers.h"
 #include "core/XmlFile.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 
 #include <wx/convauto.h>
 #include <wx/filename.h>

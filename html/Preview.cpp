@@ -5,6 +5,7 @@
 
 #include "app/AppSettings.h"
 #include "app/ConfigStore.h"
+#include "commands/CommandIds.h"
 #include "core/FileHelpers.h"
 #include "app/BrowserLauncher.h"
 #include "html/SiteAddresses.h"
@@ -59,9 +60,9 @@ wxString GetPreviewFolder(bool removeEarlierFiles, wxString& error)
 }
 
 // Command ids of the preview commands.
-const int PreviewDefaultBrowser = 12155;
-const int PreviewFirstBrowser = 12156;
-const int PreviewBrowserCount = 9;
+const int PreviewDefaultBrowser = ID_PREVIEW_IN_BROWSER;
+const int PreviewFirstBrowser = ID_PREVIEW_BROWSER_FIRST;
+const int PreviewBrowserCount = PREVIEW_BROWSER_MAX_COUNT;
 } // namespace
 
 bool CBriselDoc::RemovePreviewFolderAtExit()

@@ -4,6 +4,7 @@
 // styles.
 #include "model/BriselDoc.h"
 
+#include "commands/CommandIds.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/wxSerialize.h"
 #include "core/NameHelpers.h"
@@ -20,10 +21,10 @@
 namespace
 {
 // Command id of the first style in the Style submenu.
-const int kFirstStyleCommand = 12130;
+const int kFirstStyleCommand = ID_FORMAT_STYLE_FIRST;
 // The ids after the last style command belong to other commands (12147 is
 // the style choice itself), so the menu offers this many styles.
-const int kStyleCommandCount = 17;
+const int kStyleCommandCount = FORMAT_STYLE_MAX_COUNT;
 // Character style size when a style names none.
 const int kDefaultPointSize = 10;
 // Indents of the list levels, in tenths of a millimetre.

@@ -5,6 +5,7 @@
 #include "CanvasFixture.h"
 
 #include "canvas/RulerGuidesSheet.h"
+#include "commands/CommandRegistry.h"
 #include "core/ModalDialog.h"
 #include "objects/layer/WebLayer.h"
 
@@ -299,6 +300,15 @@ TEST_F(CanvasFixture, TheEventTableHasEachRowOnceAndListsThePendingOnes)
     std::vector<SRow> rows;
     for (const wxEventTableEntry* e = CTableReader::Table().entries; e->m_fn; ++e)
         rows.push_back({e->m_eventType, e->m_id, e->m_lastId == wxID_ANY ? e->m_id : e->m_lastId});
+    // The commands: one binding per handler and per rule of the registry's
+    // descriptors that name the canvas's.
+    for (const CCommand& command : Commands::All())
+    {
+        if (command.canvasHandler)
+            rows.push_back({int(wxEVT_MENU), command.first, command.last});
+        if (command.canvasEnabler)
+            rows.push_back({int(wxEVT_UPDATE_UI), command.first, command.last});
+    }
     // No two rows match the same event.
     for (size_t i = 0; i < rows.size(); ++i)
         for (size_t j = i + 1; j < rows.size(); ++j)
@@ -310,7 +320,9 @@ TEST_F(CanvasFixture, TheEventTableHasEachRowOnceAndListsThePendingOnes)
         }
     // Built and pending rows together are the whole table, none twice.
     const auto& pending = CBriselCanvas::GetPendingRows();
-    EXPECT_EQ(rows.size() + pending.size(), 94u);
+    // The zoom commands are bound one by one (sixteen, where one range
+    // took them before), the breakpoints as the default and the entries.
+    EXPECT_EQ(rows.size() + pending.size(), 94u - 2u + 2u * 16u - 2u + 2u * 2u);
     std::set<std::string> pendingKeys;
     for (const CBriselCanvas::SPendingRow& p : pending)
     {

@@ -12,7 +12,7 @@
 #include "canvas/CanvasHost.h"
 #include "canvas/RulerWindow.h"
 #include "common/TestHelpers.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"

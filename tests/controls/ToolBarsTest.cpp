@@ -16,7 +16,7 @@
 #include "controls/ToolBarPanes.h"
 #include "controls/ToolBars.h"
 #include "core/ModalDialog.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>

@@ -13,7 +13,7 @@
 #include "common/SiteCheck.h"
 #include "dialogs/LinkDlg.h"
 #include "model/LinkForm.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "html/HtmlGenerator.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"

@@ -10,7 +10,7 @@
 #include "canvas/BriselView.h"
 #include "controls/ToolBox.h"
 #include "controls/ToolBoxRows.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/PageCommands.h"
 #include "app/BrowserLauncher.h"
 #include "objects/image/WebImage.h"

@@ -15,7 +15,7 @@
 #include "dialogs/AddFieldDlg.h"
 #include "dialogs/BubbleSettingsDlg.h"
 #include "dialogs/HiddenFieldsDlg.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "objects/form/ui/ComboBoxItemsDlg.h"
 #include "objects/form/ui/FieldRows.h"
 #include "objects/form/FieldValidation.h"

@@ -17,7 +17,7 @@
 #include "dialogs/PageHtmlDlg.h"
 #include "dialogs/PopupWindowDlg.h"
 #include "dialogs/SelectPageDlg.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "objects/image/WebImage.h"
 #include "objects/script/WebBookmark.h"
 #include "objects/text/WebText.h"

@@ -6,7 +6,7 @@
 
 #include "canvas/BriselView.h"
 #include "dialogs/EventsDlg.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/BriselObjectItemData.h"
 #include "controls/ObjectsImageList.h"
 #include "objects/form/WebForm.h"

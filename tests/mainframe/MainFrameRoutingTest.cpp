@@ -1,12 +1,13 @@
-// The main window's routing table: every command id has one row, the rows
-// stand in their groups, and without a canvas every forwarded command does
-// nothing to the project while its item is disabled.
+// The main window's routing: every command id has one binding, made from
+// its descriptor in the command registry, the window's other events have
+// one row each, and without a canvas every forwarded command does nothing
+// to the project while its item is disabled.
 #include "MainFrameTestSite.h"
 
 #include "canvas/BaseTool.h"
 #include "canvas/BriselView.h"
 #include "canvas/CanvasDialogs.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandRegistry.h"
 #include "frame/Commands.h"
 #include "controls/ToolBox.h"
 #include "objects/drawing/DrawPolygon.h"
@@ -28,6 +29,8 @@ struct Row
     size_t index;
 };
 
+// The window's bindings: its own table's rows, then one row for each
+// handler and each rule of the registry's descriptors it binds.
 std::vector<Row> TableRows()
 {
     std::vector<Row> rows;
@@ -36,7 +39,17 @@ std::vector<Row> TableRows()
     {
         const int first = entries[i].m_id;
         const int last = entries[i].m_lastId == wxID_ANY ? first : entries[i].m_lastId;
-        rows.push_back({entries[i].m_eventType, first, last, i});
+        rows.push_back({entries[i].m_eventType, first, last, rows.size()});
+    }
+    for (const CCommand& command : Commands::All())
+    {
+        if (command.window != ECommandWindow::MainWindow)
+            continue;
+        if (command.handler)
+            rows.push_back({command.event == ECommandEvent::Choice ? wxEVT_CHOICE : wxEVT_MENU, command.first,
+                            command.last, rows.size()});
+        if (command.enabler)
+            rows.push_back({wxEVT_UPDATE_UI, command.first, command.last, rows.size()});
     }
     return rows;
 }
@@ -90,29 +103,29 @@ TEST_F(RoutingTable, EveryCommandHasExactlyOneRow)
             ++seen[{row.type, id}];
     }
     for (const auto& [key, count] : seen)
-    {
-        // The crop item's own rule stands above the image-tool range.
-        if (key.first == wxEVT_UPDATE_UI && key.second == 12055)
-        {
-            EXPECT_EQ(count, 2);
-        }
-        else
-        {
-            EXPECT_EQ(count, 1) << "event " << key.first << " id " << key.second;
-        }
-    }
+        EXPECT_EQ(count, 1) << "event " << key.first << " id " << key.second;
     for (const auto& [first, last] : s_commands)
     {
         for (int id = first; id <= last; ++id)
         {
+            // Numbers of the image-tool and zoom ranges that no item sends
+            // have no command.
+            if (first != last && !Commands::Find(id) && (first == 12022 || first == 12298))
+                continue;
             const int rows = seen[{wxEVT_MENU, id}];
             EXPECT_EQ(rows, 1) << "no command row for " << id;
         }
     }
     // Fifty breakpoint entries and not one more: 12453 is Clone and Hide.
+    // The default entry (12402) and the entries (12403-12452) are bound
+    // apart.
     for (const Row& row : TableRows())
     {
         if (row.first == 12402 && row.type == wxEVT_MENU)
+        {
+            EXPECT_EQ(row.last, 12402);
+        }
+        if (row.first == 12403 && row.type == wxEVT_MENU)
         {
             EXPECT_EQ(row.last, 12452);
         }
@@ -129,20 +142,24 @@ TEST_F(RoutingTable, EveryCommandHasExactlyOneRow)
     EXPECT_EQ((seen[{wxEVT_CHOICE, 12150}]), 1);
 }
 
-TEST_F(RoutingTable, CropRuleStandsAboveTheImageToolRange)
+// The crop item has a rule of its own (its check mark follows the crop
+// mode); the other image commands share the image tools' rule.
+TEST_F(RoutingTable, CropHasItsOwnRuleBesideTheImageTools)
 {
-    size_t crop = 0, range = 0;
-    for (const Row& row : TableRows())
-    {
-        if (row.type != wxEVT_UPDATE_UI)
-            continue;
-        if (row.first == 12055 && row.last == 12055)
-            crop = row.index;
-        if (row.first == 12022 && row.last == 12108)
-            range = row.index;
-    }
-    ASSERT_GT(range, 0u);
-    EXPECT_LT(crop, range);
+    EXPECT_TRUE(EnablerOf(ID_IMAGE_CROP) == &CMainWindowCommands::OnUpdateImageCrop);
+    for (int id : {ID_IMAGE_MORE_CONTRAST, ID_IMAGE_EFFECTS, ID_IMAGE_SLICE, ID_IMAGE_REFLECTION,
+                   ID_IMAGE_REMOVE_ALL_EFFECTS})
+        EXPECT_TRUE(EnablerOf(id) == &CMainWindowCommands::OnUpdateImageTools) << id;
+    OpenFrame();
+    std::vector<CCommand::Enabler> reached;
+    m_frame->SetCommandObserver([&](const CCommand& command, wxEvent&) {
+        reached.push_back(command.enabler);
+        return true;
+    });
+    UpdateUi(ID_IMAGE_CROP);
+    m_frame->SetCommandObserver({});
+    ASSERT_EQ(reached.size(), 1u);
+    EXPECT_TRUE(reached[0] == &CMainWindowCommands::OnUpdateImageCrop);
 }
 
 // Without a canvas (no project shown) each forwarded command leaves the

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/TestHelpers.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/Commands.h"
 
 #include <wx/app.h>

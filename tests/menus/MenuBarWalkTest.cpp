@@ -9,7 +9,7 @@
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
 #include "dialogs/BulletsDlg.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/SiteManagerDlg.h"
 #include "app/BrowserLauncher.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"

@@ -3,7 +3,7 @@
 // single window, compared with the menus as the program must show them.
 #include <gtest/gtest.h>
 
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/Commands.h"
 
 #include <functional>
@@ -653,12 +653,12 @@ TEST(MenuTables, EveryRowWithinRoutedRangesNamesItsUpdateRule)
     struct
     {
         int first, last;
-        const char* enabler;
+        CCommand::Enabler enabler;
     } ranges[] = {
-        {ID_TOOL_FIRST, ID_TOOL_LAST, "OnUpdateToolboxSelect"},
-        {ID_VIEW_ZOOM_FIRST, ID_VIEW_ZOOM_LAST, "OnUpdateViewZoom"},
-        {ID_LOREM_IPSUM_FIRST, ID_LOREM_IPSUM_WORDS_LAST, "OnUpdateInsertSymbol"},
-        {ID_FORMAT_LINE_SPACING_FIRST, ID_FORMAT_LINE_SPACING_LAST, "OnUpdateFormatFonts"},
+        {ID_TOOL_FIRST, ID_TOOL_LAST, &CMainWindowCommands::OnUpdateToolboxSelect},
+        {ID_VIEW_ZOOM_FIRST, ID_VIEW_ZOOM_LAST, &CMainWindowCommands::OnUpdateViewZoom},
+        {ID_LOREM_IPSUM_FIRST, ID_LOREM_IPSUM_WORDS_LAST, &CMainWindowCommands::OnUpdateInsertSymbol},
+        {ID_FORMAT_LINE_SPACING_FIRST, ID_FORMAT_LINE_SPACING_LAST, &CMainWindowCommands::OnUpdateFormatFonts},
     };
     std::function<void(const CMenuRow*)> walk = [&](const CMenuRow* rows) {
         for (const CMenuRow* row = rows; row->kind != EMenuRow::End; ++row)
@@ -674,16 +674,16 @@ TEST(MenuTables, EveryRowWithinRoutedRangesNamesItsUpdateRule)
             {
                 if (row->id >= range.first && row->id <= range.last)
                 {
-                    EXPECT_STREQ(row->enabler, range.enabler) << row->id;
+                    EXPECT_TRUE(EnablerOf(row->id) == range.enabler) << row->id;
                 }
             }
             if (row->id == ID_IMAGE_CROP)
             {
-                EXPECT_STREQ(row->enabler, "OnUpdateImageCrop");
+                EXPECT_TRUE(EnablerOf(row->id) == &CMainWindowCommands::OnUpdateImageCrop);
             }
             else if (row->id >= ID_IMAGE_TOOLS_FIRST && row->id <= ID_IMAGE_TOOLS_LAST)
             {
-                EXPECT_STREQ(row->enabler, "OnUpdateImageTools") << row->id;
+                EXPECT_TRUE(EnablerOf(row->id) == &CMainWindowCommands::OnUpdateImageTools) << row->id;
             }
         }
     };
@@ -709,7 +709,7 @@ TEST(MenuTables, CommandsWithoutTheirDialogAreUnavailable)
 
 TEST(MenuTables, AvailabilityRuleCoversTheUnavailableCommands)
 {
-    const std::vector<int> ids = CommandsWithEnabler("OnUpdateAvailable");
+    const std::vector<int> ids = CommandsWithEnabler(&CMainWindowCommands::OnUpdateAvailable);
     EXPECT_EQ(ids.size(), 6u);
     int unavailable = 0;
     for (int id : ids)
@@ -717,5 +717,5 @@ TEST(MenuTables, AvailabilityRuleCoversTheUnavailableCommands)
     // Only the extension manager waits for its dialog.
     EXPECT_EQ(unavailable, 1);
     // The Lorem Ipsum rule names all seventeen placeholder commands once each.
-    EXPECT_EQ(CommandsWithEnabler("OnUpdateInsertSymbol").size(), 17u + 8u);
+    EXPECT_EQ(CommandsWithEnabler(&CMainWindowCommands::OnUpdateInsertSymbol).size(), 17u + 8u);
 }

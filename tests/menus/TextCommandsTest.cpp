@@ -4,7 +4,7 @@
 
 #include "common/TestHelpers.h"
 #include "core/ModalDialog.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/TextCommands.h"
 
 #include <wx/frame.h>

@@ -11,7 +11,7 @@
 #include "canvas/BriselView.h"
 #include "controls/ToolBox.h"
 #include "controls/ToolBoxRows.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "objects/shape/WebLine.h"
 #include "objects/shape/WebShape.h"
 

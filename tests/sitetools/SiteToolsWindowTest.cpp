@@ -14,7 +14,7 @@
 #include "dialogs/GlobalReplaceDlg.h"
 #include "dialogs/PageWeightDlg.h"
 #include "dialogs/SearchIndexDlg.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "objects/shape/WebShape.h"
 #include "publish/PublishDialogsHandOff.h"
 #include "publish/PublishDlg.h"

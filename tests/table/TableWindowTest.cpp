@@ -8,7 +8,7 @@
 #include "canvas/BriselView.h"
 #include "controls/ToolBox.h"
 #include "controls/ToolBoxRows.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "objects/table/ui/InsertRowColumnDlg.h"
 #include "objects/table/WebTable.h"
 #include "objects/table/WebTableCell.h"

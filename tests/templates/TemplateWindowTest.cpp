@@ -12,7 +12,7 @@
 #include "dialogs/SaveAsTemplateDlg.h"
 #include "dialogs/SelectTemplateDlg.h"
 #include "dialogs/SelectTemplateForPageDlg.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/PageCommands.h"
 #include "app/BrowserLauncher.h"
 #include "model/TemplateLibrary.h"

@@ -9,7 +9,7 @@
 #include "dialogs/AddStyleDlg.h"
 #include "model/GradientColor.h"
 #include "dialogs/StyleManagerDlg.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/text/RichTextXmlHandler.h"
 #include "objects/text/WebText.h"

@@ -6,7 +6,7 @@
 #include "tests/canvas/CanvasFixture.h"
 
 #include "core/ModalDialog.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "model/BriselUi.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/text/RichTextXmlHandler.h"

@@ -20,7 +20,7 @@
 #include "dialogs/FormWizardPage4.h"
 #include "dialogs/LabelDlg.h"
 #include "dialogs/SelectPageDlg.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "objects/form/HiddenFieldCodec.h"
 #include "objects/form/WebButton.h"
 #include "objects/form/WebCombobox.h"

@@ -1,5 +1,6 @@
 #include "objects/image/ui/HotSpotsDlg.h"
 
+#include "commands/CommandIds.h"
 #include "core/DialogHelpers.h"
 #include "core/ModalDialog.h"
 #include "objects/BriselObject.h"
@@ -16,9 +17,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(CHotSpotsDlg, wxDialog);
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CHotSpotsDlg, wxDialog)
-    EVT_BUTTON(12224, CHotSpotsDlg::OnAddCircleClick)
-    EVT_BUTTON(12225, CHotSpotsDlg::OnAddRectangleClick)
-    EVT_BUTTON(11106, CHotSpotsDlg::OnAddPolygonClick)
+    EVT_BUTTON(ID_ADD_CIRCLE, CHotSpotsDlg::OnAddCircleClick)
+    EVT_BUTTON(ID_ADD_RECTANGLE, CHotSpotsDlg::OnAddRectangleClick)
+    EVT_BUTTON(ID_ADD_POLYGON, CHotSpotsDlg::OnAddPolygonClick)
     EVT_BUTTON(11000, CHotSpotsDlg::OnEditClick)
     EVT_BUTTON(11152, CHotSpotsDlg::OnRemoveClick)
     EVT_BUTTON(11153, CHotSpotsDlg::OnMoveUpClick)
@@ -65,7 +66,7 @@ void CHotSpotsDlg::CreateControls()
     row->Add(m_pList, 1, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, 5);
     wxBoxSizer* buttons = new wxBoxSizer(wxVERTICAL);
     const std::pair<int, wxString> labels[] = {
-        {12224, _("Add Circle...")}, {12225, _("Add Rectangle...")}, {11106, _("Add Polygon...")},
+        {ID_ADD_CIRCLE, _("Add Circle...")}, {ID_ADD_RECTANGLE, _("Add Rectangle...")}, {ID_ADD_POLYGON, _("Add Polygon...")},
         {11000, _("&Edit...")},      {11152, _("&Remove")},          {11153, _("Move &Up")},
         {11154, _("Move &Down")}};
     for (const auto& label : labels)

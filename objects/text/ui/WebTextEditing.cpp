@@ -3,6 +3,7 @@
 // one undo step of the page.
 #include "objects/text/WebText.h"
 
+#include "commands/CommandIds.h"
 #include "core/DialogHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -22,47 +23,6 @@
 
 namespace
 {
-// Commands of the editor's context menu; the main window and the canvas
-// route them with the same ids.
-enum
-{
-    kFormatStyleFirst = 12130,
-    kFormatStyleCount = 17, // the ids after the last style belong to other commands
-    kFormatBold = 12167,
-    kFormatItalic = 12168,
-    kFormatUnderline = 12169,
-    kFormatTextColor = 12170,
-    kFormatLeft = 12171,
-    kFormatCenter = 12172,
-    kFormatRight = 12173,
-    kFormatBackgroundColor = 12194,
-    kInsertSymbol = 12197,
-    kFormatRemoveFormatting = 12204,
-    kFormatStrikethrough = 12210,
-    kFormatSubscript = 12211,
-    kFormatSuperscript = 12212,
-    kFormatJustify = 12213,
-    kFormatRemoveLink = 12229,
-    kSymbolBullet = 12265,
-    kSymbolCopyright = 12266,
-    kSymbolRegistered = 12267,
-    kSymbolTrademark = 12268,
-    kSymbolEuro = 12269,
-    kSymbolPound = 12270,
-    kSymbolYen = 12271,
-    kFormatBulletList = 12273,
-    kFormatNumberList = 12274,
-    kFormatBulletsAndNumbering = 12275,
-    kFormatIncreaseIndent = 12276,
-    kFormatDecreaseIndent = 12277,
-    kFormatRemoveListStyle = 12278,
-    kLineSpacingFirst = 12282,
-    kLineSpacingCustom = 12292,
-    kLoremParagraphsFirst = 12328,
-    kLoremWordsFirst = 12338,
-    kInsertLink = 18100,
-};
-
 bool SameBytes(const wxMemoryBuffer& a, const wxMemoryBuffer& b)
 {
     return a.GetDataLen() == b.GetDataLen() &&
@@ -87,42 +47,42 @@ wxMenu* BuildContextMenu(CBriselDoc* doc)
     menu->AppendSeparator();
     AppendItem(menu, wxID_SELECTALL, _("Select &All"));
     menu->AppendSeparator();
-    AppendItem(menu, kFormatBold, _("&Bold\tCtrl+B"), true);
-    AppendItem(menu, kFormatItalic, _("&Italic\tCtrl+I"), true);
-    AppendItem(menu, kFormatUnderline, _("&Underline\tCtrl+U"), true);
-    AppendItem(menu, kFormatStrikethrough, _("Stri&kethrough"), true);
+    AppendItem(menu, ID_FORMAT_BOLD, _("&Bold\tCtrl+B"), true);
+    AppendItem(menu, ID_FORMAT_ITALIC, _("&Italic\tCtrl+I"), true);
+    AppendItem(menu, ID_FORMAT_UNDERLINE, _("&Underline\tCtrl+U"), true);
+    AppendItem(menu, ID_FORMAT_STRIKETHROUGH, _("Stri&kethrough"), true);
     menu->AppendSeparator();
-    AppendItem(menu, kFormatSuperscript, _("Superscript"), true);
-    AppendItem(menu, kFormatSubscript, _("Subscript"), true);
+    AppendItem(menu, ID_FORMAT_SUPERSCRIPT, _("Superscript"), true);
+    AppendItem(menu, ID_FORMAT_SUBSCRIPT, _("Subscript"), true);
     menu->AppendSeparator();
-    AppendItem(menu, kFormatLeft, _("&Left"), true);
-    AppendItem(menu, kFormatCenter, _("&Center"), true);
-    AppendItem(menu, kFormatRight, _("&Right"), true);
-    AppendItem(menu, kFormatJustify, _("&Justify"), true);
+    AppendItem(menu, ID_FORMAT_LEFT, _("&Left"), true);
+    AppendItem(menu, ID_FORMAT_CENTER, _("&Center"), true);
+    AppendItem(menu, ID_FORMAT_RIGHT, _("&Right"), true);
+    AppendItem(menu, ID_FORMAT_JUSTIFY, _("&Justify"), true);
     menu->AppendSeparator();
-    AppendBitmapMenu(menu, kFormatBulletList, _("Bullet List"), wxString(), nullptr);
-    AppendBitmapMenu(menu, kFormatNumberList, _("Number List"), wxString(), nullptr);
+    AppendBitmapMenu(menu, ID_FORMAT_UNORDERED_LIST, _("Bullet List"), wxString(), nullptr);
+    AppendBitmapMenu(menu, ID_FORMAT_ORDERED_LIST, _("Number List"), wxString(), nullptr);
     // The kind and level of a list: the only place the command is offered.
-    AppendItem(menu, kFormatBulletsAndNumbering, _("Bullets and &Numbering..."));
-    AppendBitmapMenu(menu, kFormatDecreaseIndent, _("Decrease Indent"), wxString(), nullptr);
-    AppendBitmapMenu(menu, kFormatIncreaseIndent, _("Increase Indent"), wxString(), nullptr);
+    AppendItem(menu, ID_FORMAT_BULLETS_AND_NUMBERING, _("Bullets and &Numbering..."));
+    AppendBitmapMenu(menu, ID_FORMAT_DECREASE_INDENT, _("Decrease Indent"), wxString(), nullptr);
+    AppendBitmapMenu(menu, ID_FORMAT_INCREASE_INDENT, _("Increase Indent"), wxString(), nullptr);
     menu->AppendSeparator();
 
     wxMenu* spacing = new wxMenu;
     static const char* const kSpacings[] = {"0.2", "0.4", "0.6", "0.8", "1.0 (default)",
                                             "1.1", "1.2", "1.4", "1.5", "2.0"};
     for (int i = 0; i < 10; ++i)
-        AppendItem(spacing, kLineSpacingFirst + i, wxGetTranslation(kSpacings[i]));
+        AppendItem(spacing, ID_FORMAT_LINE_SPACING_FIRST + i, wxGetTranslation(kSpacings[i]));
     spacing->AppendSeparator();
-    AppendItem(spacing, kLineSpacingCustom, _("Custom..."));
+    AppendItem(spacing, ID_FORMAT_LINE_SPACING_CUSTOM, _("Custom..."));
     menu->AppendSubMenu(spacing, "Line Spacing");
     menu->AppendSeparator();
 
-    AppendBitmapMenu(menu, kFormatTextColor, _("Text Color..."), wxString(), nullptr);
-    AppendBitmapMenu(menu, kFormatBackgroundColor, _("Background Color..."), wxString(), nullptr);
+    AppendBitmapMenu(menu, ID_FORMAT_TEXT_COLOR, _("Text Color..."), wxString(), nullptr);
+    AppendBitmapMenu(menu, ID_FORMAT_BACKGROUND_COLOR, _("Background Color..."), wxString(), nullptr);
     menu->AppendSeparator();
-    AppendItem(menu, kInsertLink, _("Link..."));
-    AppendItem(menu, kFormatRemoveLink, _("Remove Lin&k"));
+    AppendItem(menu, ID_INSERT_LINK, _("Link..."));
+    AppendItem(menu, ID_FORMAT_REMOVE_LINK, _("Remove Lin&k"));
     menu->AppendSeparator();
 
     wxMenu* symbols = new wxMenu;
@@ -130,24 +90,24 @@ wxMenu* BuildContextMenu(CBriselDoc* doc)
     {
         int id;
         const char* label;
-    } kSymbols[] = {{kSymbolBullet, "Bullet"},         {kSymbolCopyright, "Copyright"}, {kSymbolEuro, "Euro"},
-                    {kSymbolPound, "Pound"},           {kSymbolRegistered, "Registered"},
-                    {kSymbolTrademark, "Trademark"},   {kSymbolYen, "Yen"}};
+    } kSymbols[] = {{ID_INSERT_SYMBOL_BULLET, "Bullet"},         {ID_INSERT_SYMBOL_COPYRIGHT, "Copyright"}, {ID_INSERT_SYMBOL_EURO_SIGN, "Euro"},
+                    {ID_INSERT_SYMBOL_POUND_SIGN, "Pound"},           {ID_INSERT_SYMBOL_REGISTERED, "Registered"},
+                    {ID_INSERT_SYMBOL_TRADEMARK, "Trademark"},   {ID_INSERT_SYMBOL_YEN_SIGN, "Yen"}};
     for (const auto& symbol : kSymbols)
         AppendBitmapMenu(symbols, symbol.id, wxGetTranslation(symbol.label), wxGetTranslation(symbol.label), nullptr);
     symbols->AppendSeparator();
-    AppendBitmapMenu(symbols, kInsertSymbol, _("More Sy&mbols..."), wxString(), nullptr);
+    AppendBitmapMenu(symbols, ID_INSERT_SYMBOL, _("More Sy&mbols..."), wxString(), nullptr);
     menu->AppendSubMenu(symbols, _("Sy&mbol"));
     menu->AppendSeparator();
 
     wxMenu* lorem = new wxMenu;
     wxMenu* paragraphs = new wxMenu;
     for (int i = 0; i < 10; ++i)
-        AppendItem(paragraphs, kLoremParagraphsFirst + i, wxString::Format("%d", i + 1));
+        AppendItem(paragraphs, ID_LOREM_IPSUM_FIRST + i, wxString::Format("%d", i + 1));
     wxMenu* words = new wxMenu;
     static const int kWords[] = {10, 25, 50, 100, 250, 500, 1000};
     for (int i = 0; i < 7; ++i)
-        AppendItem(words, kLoremWordsFirst + i, wxString::Format("%d", kWords[i]));
+        AppendItem(words, ID_LOREM_IPSUM_WORDS_FIRST + i, wxString::Format("%d", kWords[i]));
     lorem->AppendSubMenu(paragraphs, _("Paragraphs"));
     lorem->AppendSubMenu(words, _("Words"));
     menu->AppendSubMenu(lorem, _("Lorem Ipsum"));
@@ -158,20 +118,20 @@ wxMenu* BuildContextMenu(CBriselDoc* doc)
     wxMenu* styles = new wxMenu;
     if (doc)
     {
-        const size_t count = std::min<size_t>(doc->m_arrStyles.GetCount(), kFormatStyleCount);
+        const size_t count = std::min<size_t>(doc->m_arrStyles.GetCount(), FORMAT_STYLE_MAX_COUNT);
         for (size_t i = 0; i < count; ++i)
         {
             const CStyle& style = doc->m_arrStyles[i];
             wxString label = style.m_strName;
             if (!style.m_strSelector.empty())
                 label << " <" << style.m_strSelector << ">";
-            AppendItem(styles, kFormatStyleFirst + static_cast<int>(i), label);
+            AppendItem(styles, ID_FORMAT_STYLE_FIRST + static_cast<int>(i), label);
         }
     }
     menu->AppendSubMenu(styles, "Style");
     menu->AppendSeparator();
-    AppendItem(menu, kFormatRemoveListStyle, _("Remove List Style"));
-    AppendItem(menu, kFormatRemoveFormatting, _("Re&move Formatting"));
+    AppendItem(menu, ID_FORMAT_CLEAR_LIST_FORMATTING, _("Remove List Style"));
+    AppendItem(menu, ID_FORMAT_REMOVE_FORMATTING, _("Re&move Formatting"));
     return menu;
 }
 } // namespace
