@@ -9,6 +9,8 @@
 // dangling. OnCancel returns every tool to its idle state.
 #pragma once
 
+#include "commands/CommandIds.h"
+
 #include <wx/gdicmn.h>
 
 #include <vector>
@@ -28,7 +30,7 @@ public:
     static constexpr ToolType FirstPolyToolId = 16046;
     static constexpr ToolType LastPolyToolId = 16049;
     // Tool id of the image tools' modes: no tool is registered for it.
-    static constexpr ToolType FirstAddOnToolId = 18000;
+    static constexpr ToolType FirstAddOnToolId = ID_EXTENSION_TOOL_FIRST;
 
     // What the current drag does.
     enum SelectMode

@@ -10,6 +10,7 @@
 
 #include <wx/string.h>
 
+#include "commands/CommandIds.h"
 #include "controls/ArrayBriselAddOn.h"
 
 class wxToolBox;
@@ -18,8 +19,8 @@ class wxWindow;
 class CToolBoxExtensions
 {
 public:
-    static constexpr int FirstId = 18000;
-    static constexpr int LastId = 18099;
+    static constexpr int FirstId = ID_EXTENSION_TOOL_FIRST;
+    static constexpr int LastId = ID_EXTENSION_TOOL_LAST;
 
     // group is the translated "Extensions", the text the group was added with.
     CToolBoxExtensions(wxToolBox* toolbox, const wxString& group) : m_toolbox(toolbox), m_group(group) {}

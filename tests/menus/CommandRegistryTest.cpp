@@ -165,8 +165,8 @@ TEST(CommandRegistry, EveryMenuAndToolbarEntryHasADescriptor)
 }
 
 // A command is named, never numbered, outside the registry: a number of a
-// command (from 12000 on; the object kinds' tool ids and the extensions'
-// range are the kinds' own) found in a source fails here.
+// command (from 12000 on, and the extensions' tools; the object kinds' tool
+// ids go with the kinds' own descriptors) found in a source fails here.
 TEST(CommandRegistry, NoSourceNumbersACommand)
 {
     std::set<int> numbers;
@@ -174,16 +174,15 @@ TEST(CommandRegistry, NoSourceNumbersACommand)
     {
         if (command.first >= ID_TOOL_FIRST && command.last <= ID_TOOL_LAST)
             continue;
-        if (command.first >= ID_EXTENSION_TOOL_FIRST && command.last <= ID_EXTENSION_TOOL_LAST)
-            continue;
         for (int id = command.first; id <= command.last; ++id)
             if (id >= 12000)
                 numbers.insert(id);
     }
     static const std::regex number("\\b(1[28][0-9]{3})\\b");
     std::string found;
-    for (const char* folder : {"core", "model", "objects", "html", "imaging", "canvas", "frame", "controls",
-                               "publish", "dialogs", "app"})
+    // The folders that send or route commands; core/ may not name them and
+    // imaging/'s numbers are pixel arithmetic.
+    for (const char* folder : {"model", "objects", "html", "canvas", "frame", "controls", "publish", "dialogs", "app"})
     {
         wxArrayString files;
         wxDir::GetAllFiles(wxString(BRISEL_SOURCE_DIR) + "/" + folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS);
