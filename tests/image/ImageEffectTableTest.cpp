@@ -197,7 +197,9 @@ TEST(ImageEffectTable, PreviewAndObjectGiveTheSamePixels)
             EXPECT_EQ(memcmp(preview.m_Image.GetData(), result.m_Image.GetData(), bytes), 0);
             EXPECT_EQ(preview.m_Image.HasAlpha(), result.m_Image.HasAlpha());
             if (preview.m_Image.HasAlpha() && result.m_Image.HasAlpha())
+            {
                 EXPECT_EQ(memcmp(preview.m_Image.GetAlpha(), result.m_Image.GetAlpha(), bytes / 3), 0);
+            }
         }
     }
 }

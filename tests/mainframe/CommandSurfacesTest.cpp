@@ -291,7 +291,9 @@ TEST_F(CommandSurfaces, EveryEntryReachesExactlyOneHandler)
                 EXPECT_EQ(reached[id], std::string(command->name) + ";") << id;
             }
             if (command->window == ECommandWindow::Canvas)
+            {
                 EXPECT_TRUE(handled) << id;
+            }
         }
     }
     m_frame->SetCommandObserver({});
