@@ -120,7 +120,7 @@ const char* const kHelpers[] = {
     "         chmod($file, 0644);",
     "      }",
     "   }",
-    "   function FormDataPath($name, $formid)",
+    "   function FormDataPath($name, $formid, $announce = true)",
     "   {",
     "      if ($name !== '' && $name[0] == '/')",
     "      {",
@@ -142,7 +142,7 @@ const char* const kHelpers[] = {
     "         if ((is_dir($outside) || @mkdir($outside, 0750)) && is_writable($outside))",
     "         {",
     "            $path = $outside . '/' . $relative;",
-    "            if (!is_file($path))",
+    "            if ($announce && !is_file($path))",
     "            {",
     "               error_log($formid . ': form data outside the document root in ' . $path);",
     "            }",
@@ -159,7 +159,7 @@ const char* const kHelpers[] = {
     "         FormProtectFolder($inside, true);",
     "      }",
     "      $path = $inside . '/' . $relative;",
-    "      if (!is_file($path))",
+    "      if ($announce && !is_file($path))",
     "      {",
     "         error_log($formid . ': form data inside the site, behind a deny rule, in ' . $path);",
     "      }",
@@ -548,7 +548,7 @@ void CFormProcessor::WriteRequestCheck()
     Line(wxS("      FormShowError(\"This form can only be sent from its own page.\", $error_file, $error_url, 403);"));
     Line(wxS("   }"));
     const long limit = m_form.m_nRateLimit < 0 ? 0 : std::min<long>(m_form.m_nRateLimit, CWebForm::MaxRateLimit);
-    Line(wxString::Format(wxS("   if (FormRateLimited(FormDataPath('posts-' . $formid . '.json', $formid), %ld))"),
+    Line(wxString::Format(wxS("   if (FormRateLimited(FormDataPath('posts-' . $formid . '.json', $formid, false), %ld))"),
                           limit));
     Line(wxS("   {"));
     Line(wxS("      FormShowError(\"Too many messages have been sent from your address. Please try again later.\", "

@@ -467,5 +467,5 @@ TEST(ProcessorRecord, AProjectWithLimitedFormsOpensWithEveryObject)
     // The published script counts with the stored limit.
     EXPECT_TRUE(wxDynamicCast(doc.m_arrPageItems[0]->m_Page.m_arrObjects[0], CWebForm)
                     ->GetStartofPageHTML()
-                    .Contains("FormDataPath('posts-' . $formid . '.json', $formid), 3))"));
+                    .Contains("FormDataPath('posts-' . $formid . '.json', $formid, false), 3))"));
 }
