@@ -548,7 +548,10 @@ void CFormProcessor::WriteRequestCheck()
     Line(wxS("      FormShowError(\"This form can only be sent from its own page.\", $error_file, $error_url, 403);"));
     Line(wxS("   }"));
     const long limit = m_form.m_nRateLimit < 0 ? 0 : std::min<long>(m_form.m_nRateLimit, CWebForm::MaxRateLimit);
-    Line(wxString::Format(wxS("   if (FormRateLimited(FormDataPath('posts-' . $formid . '.json', $formid, false), %ld))"),
+    // One count per page and form: the page's path tells pages and sites
+    // that share the data folder apart.
+    Line(wxString::Format(wxS("   if (FormRateLimited(FormDataPath('posts-' . $formid . '-' . substr(hash('sha256', "
+                              "__FILE__), 0, 16) . '.json', $formid, false), %ld))"),
                           limit));
     Line(wxS("   {"));
     Line(wxS("      FormShowError(\"Too many messages have been sent from your address. Please try again later.\", "

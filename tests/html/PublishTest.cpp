@@ -284,9 +284,13 @@ TEST(Publish, APageNameTheSiteCannotHoldFailsThePublishingAndTypedNamesAlwaysFit
         }
         // A site with a page missing is not handed on to be published at all.
         if (*c.error)
+        {
             EXPECT_TRUE(handed.empty());
+        }
         else
+        {
             EXPECT_NE(std::find(handed.begin(), handed.end(), wxString("index.html")), handed.end());
+        }
     }
 }
 

@@ -127,7 +127,9 @@ TEST(ProcessorScript, EverySettingsCombinationIsValidPhp)
         for (const wxString& line : wxSplit(text, '\n', 0))
         {
             if (line.Contains("$upload_url"))
+            {
                 EXPECT_FALSE(line.Contains("HTTP_HOST")) << line.utf8_string();
+            }
         }
         if (row.engine == 4)
         {
@@ -388,7 +390,8 @@ TEST(ProcessorScript, TheFormCarriesTheVisitorsTokenOnlyWhereThePageRunsAsPhp)
         page.AddFields();
         const wxString html = page.form->GetHTMLCode(false);
         const bool php = wxString(extension) == "php";
-        EXPECT_EQ(html.Contains("<input type=\"hidden\" name=\"csrf_token\" value=\"<?php echo FormToken(); ?>\">"),
+        EXPECT_EQ(html.Contains("<input type=\"hidden\" name=\"csrf_token\" value=\"<?php echo "
+                                "function_exists('FormToken') ? FormToken() : ''; ?>\">"),
                   php)
             << html.utf8_string();
         const wxString script = page.form->GetStartofPageHTML();
@@ -467,5 +470,5 @@ TEST(ProcessorRecord, AProjectWithLimitedFormsOpensWithEveryObject)
     // The published script counts with the stored limit.
     EXPECT_TRUE(wxDynamicCast(doc.m_arrPageItems[0]->m_Page.m_arrObjects[0], CWebForm)
                     ->GetStartofPageHTML()
-                    .Contains("FormDataPath('posts-' . $formid . '.json', $formid, false), 3))"));
+                    .Contains("__FILE__), 0, 16) . '.json', $formid, false), 3))"));
 }

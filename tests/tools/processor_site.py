@@ -493,9 +493,11 @@ class Run:
                    len(self.csv_lines(page['csv'])) == 3
                    and len([m for m in self.mails() if 'Flood' in m['data']]) == 3,
                    repr(self.csv_lines(page['csv'])) + json.dumps(self.mails())[:800])
-        counter = os.path.join(os.path.dirname(os.path.abspath(self.site)), 'form-data', 'posts-form1.json')
-        self.check('the rate limit counts in the form\'s data folder without the address',
-                   os.path.exists(counter) and '127.0.0.1' not in open(counter).read(), counter)
+        folder = os.path.join(os.path.dirname(os.path.abspath(self.site)), 'form-data')
+        counters = [n for n in os.listdir(folder) if re.match(r'posts-form1-[0-9a-f]{16}\.json$', n)]
+        self.check('the rate limit counts per page in the form\'s data folder without the address',
+                   len(counters) == 1 and '127.0.0.1' not in open(os.path.join(folder, counters[0])).read(),
+                   repr(counters))
 
     def attacks(self, page):
         file, tag = page['file'], 'engine%d' % page['engine']
