@@ -5,7 +5,7 @@ BENCH_DIR ?= build-bench
 JOBS      ?= $(shell nproc)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all setup configure build run test fuzz fuzz-build bench clean
+.PHONY: all setup configure build run test fuzz fuzz-build bench clean scan-forms
 
 all: build
 
@@ -52,6 +52,13 @@ test:
 	took "build" $$((t3-t2)); took "tests" $$((t4-t3)); took "total" $$((t4-t0)); \
 	grep -E '^[0-9]+% tests passed' $(BUILD_DIR)/ctest.log | tail -n 1; \
 	exit $$status
+
+# The long injection scan of the published form processor: sqlmap at level 3
+# and risk 2 over the form's fields (PROCESSOR_SQLMAP_SECONDS bounds it, 3000
+# by default); its log is build/artifacts/processor/sqlmap-full.log.
+scan-forms: build
+	@cd $(BUILD_DIR) && PROCESSOR_SCANNERS=full BRISEL_RESOURCES_DIR=$(abspath $(BUILD_DIR))/resources \
+	  xvfb-run -a ./tests/test_processor --gtest_filter='ProcessorSite.ScannersFindNothing'
 
 bench: setup
 	@cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DBRISEL_BUILD_TESTS=OFF -DBRISEL_BUILD_BENCH=ON

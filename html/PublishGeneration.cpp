@@ -141,22 +141,23 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     GenerateSiteMap(siteFolder);
     GenerateSearchIndex(siteFolder);
 
-    const wxString pageAddress = page && scope != 0 ? "/" + GetSitePath(*this, page, true) : wxString();
-    const bool published = handOff.PublishFolder(*this, choice, folder, pageAddress);
-    RecursiveEmptyDirectory(folder);
-    if (!published)
-        return false;
-
-    // What could not be generated did not reach the publish location: the
-    // pages stay modified so that the next run tries them again.
+    // A site with a page missing is not sent at all: the location keeps the
+    // site it has, and the pages stay modified for the next run.
     if (!m_arrGenerationErrors.IsEmpty())
     {
-        error = _("Some files of the site could not be published:");
+        RecursiveEmptyDirectory(folder);
+        error = _("Nothing was published, because some files of the site could not be generated:");
         for (const wxString& failure : m_arrGenerationErrors)
             error += "\n" + failure;
         m_arrGenerationErrors.Clear();
         return false;
     }
+
+    const wxString pageAddress = page && scope != 0 ? "/" + GetSitePath(*this, page, true) : wxString();
+    const bool published = handOff.PublishFolder(*this, choice, folder, pageAddress);
+    RecursiveEmptyDirectory(folder);
+    if (!published)
+        return false;
 
     // Only what reached the publish location counts as unmodified.
     const bool assets = mode != 1;

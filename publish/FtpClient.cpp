@@ -244,6 +244,7 @@ wxString CFtpClient::Url(const wxString& path) const
 
 bool CFtpClient::Refuse(const wxString& path)
 {
+    m_command.clear();
     if (IsSafeName(path))
         return false;
     wxString shown = path;
@@ -272,6 +273,7 @@ void CFtpClient::Prepare(const wxString& path)
     m_lastReply.clear();
     m_lastError.clear();
     m_lastCode = 0;
+    m_command.clear();
 
     curl_easy_setopt(e, CURLOPT_URL, Utf8(Url(path)).c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "ftp");
@@ -348,8 +350,24 @@ bool CFtpClient::Run()
     return false;
 }
 
+wxString CFtpClient::DescribeFailure() const
+{
+    // A refusal is an answer of 4xx or 5xx; anything else the server said
+    // last came before the failure, which is then the connection's.
+    const bool refused = m_lastCode >= 400 && m_lastCode < 600 && !m_lastReply.empty();
+    wxString cause = refused ? m_lastReply : m_lastError;
+    if (cause.empty())
+        cause = m_lastReply.empty() ? wxString(_("the server closed the connection")) : m_lastReply;
+    if (m_command.empty())
+        return cause;
+    // Passwords never reach the log.
+    const wxString command = m_command.Upper().StartsWith("PASS") ? wxString("PASS") : m_command;
+    return wxString::Format(refused ? _("%s (the answer to %s)") : _("%s (during %s)"), cause, command);
+}
+
 bool CFtpClient::Perform(const wxString& path, bool nobody, const std::vector<wxString>& quote)
 {
+    m_command.clear();
     if (!IsValidHost(m_settings.m_Host) || m_settings.m_Port < 1 || m_settings.m_Port > 65535)
     {
         m_lastReply.clear();
@@ -364,6 +382,7 @@ bool CFtpClient::Perform(const wxString& path, bool nobody, const std::vector<wx
         return false;
     }
     Prepare(path);
+    m_command = quote.empty() ? wxString() : quote.back();
     for (const wxString& command : quote)
         m_impl->m_quote = curl_slist_append(m_impl->m_quote, Utf8(command).c_str());
     if (nobody)
@@ -456,6 +475,7 @@ bool CFtpClient::List(const wxString& folder, std::vector<CFtpEntry>& entries, w
     const bool machine = HasFeature("MLST");
     const wxString path = folder.EndsWith("/") ? folder : folder + "/";
     Prepare(path);
+    m_command = (machine ? "MLSD " : "LIST ") + folder;
     if (machine)
         curl_easy_setopt(m_impl->m_easy, CURLOPT_CUSTOMREQUEST, "MLSD");
     if (!Run())
@@ -494,6 +514,7 @@ bool CFtpClient::Upload(const wxString& path, int64_t size, const ReadChunk& rea
     if (Refuse(path))
         return false;
     Prepare(path);
+    m_command = "STOR " + path;
     m_impl->m_read = &read;
     m_impl->m_checkStop = true;
     CURL* e = m_impl->m_easy;
@@ -514,6 +535,7 @@ bool CFtpClient::Download(const wxString& path, const WriteChunk& write)
     if (Refuse(path))
         return false;
     Prepare(path);
+    m_command = "RETR " + path;
     m_impl->m_write = &write;
     m_impl->m_checkStop = true;
     const bool ok = Run();

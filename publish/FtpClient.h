@@ -64,6 +64,10 @@ public:
     const wxString& GetLastError() const { return m_lastError; }
     // The last reply code (0 when none).
     long GetLastCode() const { return m_lastCode; }
+    // Why the last operation failed, ready to show: the server's refusal
+    // with the command it answered, or the connection's error (never a
+    // positive or preliminary reply that came before the failure).
+    wxString DescribeFailure() const;
 
     // The folder path folder resolved against the entry path: absolute paths
     // stay, relative ones are joined, "." parts dropped; ".." parts are
@@ -126,6 +130,7 @@ private:
     wxString m_lastError;
     long m_lastCode = 0;
     wxArrayString m_replyLines;
+    wxString m_command; // the command the last operation sent ("" for the login alone)
     wxArrayString m_features;
     bool m_featuresKnown = false;
     bool m_aborted = false;

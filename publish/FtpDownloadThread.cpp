@@ -52,7 +52,7 @@ wxThread::ExitCode wxDownloadThread::Entry()
             {
                 wxRemoveFile(m_LocalPath);
                 wxString why = writeFailed ? _("The local file could not be written.")
-                                           : (ftp.GetLastReply().empty() ? ftp.GetLastError() : ftp.GetLastReply());
+                                           : (ftp.DescribeFailure());
                 PostStatusUpdate(_("Failed to download: ") + remote + (why.empty() ? "" : " (" + why + ")"), -1);
             }
         }

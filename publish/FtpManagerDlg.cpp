@@ -45,7 +45,7 @@ namespace
 {
 wxString Why(const CFtpClient& ftp)
 {
-    return ftp.GetLastReply().empty() ? ftp.GetLastError() : ftp.GetLastReply();
+    return ftp.DescribeFailure();
 }
 } // namespace
 

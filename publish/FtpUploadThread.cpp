@@ -45,14 +45,13 @@ bool wxUploadThread::Open(CFtpClient& ftp)
     if (!ftp.Connect())
     {
         PostStatusUpdate(wxString::Format(_("FTP connection error: %s"),
-                                          ftp.GetLastReply().empty() ? ftp.GetLastError() : ftp.GetLastReply()),
+                                          ftp.DescribeFailure()),
                          -1);
         return false;
     }
     if (!ftp.ChangeFolder(ftp.Resolve(m_RemoteFolder)))
     {
-        PostStatusUpdate(wxString::Format("ERROR: %s", ftp.GetLastReply().empty() ? ftp.GetLastError()
-                                                                                   : ftp.GetLastReply()),
+        PostStatusUpdate(wxString::Format("ERROR: %s", ftp.DescribeFailure()),
                          -1);
         return false;
     }
@@ -103,7 +102,7 @@ wxThread::ExitCode wxUploadThread::Entry()
             }
             else
                 PostStatusUpdate(_("Failed to upload: ") + name + " (" +
-                                     (ftp.GetLastReply().empty() ? ftp.GetLastError() : ftp.GetLastReply()) + ")",
+                                     (ftp.DescribeFailure()) + ")",
                                  -1);
         }
     }

@@ -217,3 +217,11 @@ wxString BuildVisitAddress(const CPublishLocation& location, const wxString& pag
     address.Replace("//", "/");
     return "file://" + address;
 }
+
+wxString TemporaryUploadPath(const wxString& target, bool replaced)
+{
+    const int slash = target.Find('/', true);
+    const wxString folder = slash == wxNOT_FOUND ? wxString() : target.Left(slash + 1);
+    const wxString name = slash == wxNOT_FOUND ? target : target.Mid(slash + 1);
+    return folder + (replaced ? wxS(".brisel-replaced.") : wxS(".brisel-upload.")) + name;
+}

@@ -59,7 +59,7 @@ wxThread::ExitCode wxPublishThread::Entry()
     if (!ftp.Connect())
     {
         PostStatusUpdate(wxString::Format(_("FTP connection error: %s"),
-                                          ftp.GetLastReply().empty() ? ftp.GetLastError() : ftp.GetLastReply()));
+                                          ftp.DescribeFailure()));
         failed = true;
     }
     wxString base;
@@ -75,7 +75,7 @@ wxThread::ExitCode wxPublishThread::Entry()
             if (!ftp.ChangeFolder(base))
             {
                 failure = wxString::Format(_("FTP Connection Error: %s"),
-                                           ftp.GetLastReply().empty() ? ftp.GetLastError() : ftp.GetLastReply());
+                                           ftp.DescribeFailure());
                 failed = true;
             }
         }
@@ -119,9 +119,7 @@ wxThread::ExitCode wxPublishThread::Entry()
             if (ftp.MakeFolder(CFtpClient::Join(base, folder)))
                 PostStatusUpdate(wxString::Format(_("Succesfully created folder '%s'..."), folder));
             else
-                PostStatusUpdate(wxString::Format(_("Response from server: %s"), ftp.GetLastReply().empty()
-                                                                                     ? ftp.GetLastError()
-                                                                                     : ftp.GetLastReply()));
+                PostStatusUpdate(wxString::Format(_("Response from server: %s"), ftp.DescribeFailure()));
         }
     }
 
@@ -141,7 +139,12 @@ wxThread::ExitCode wxPublishThread::Entry()
         }
         uint64_t sent = 0;
         bool stopped = false;
-        const bool ok = ftp.Upload(CFtpClient::Join(base, file.m_Relative), file.m_Size, [&](char* data, size_t size) {
+        // The file goes under a temporary name beside its place and is
+        // renamed into place once complete: a visitor sees the old file or
+        // the new one, never part of it.
+        const wxString target = CFtpClient::Join(base, file.m_Relative);
+        const wxString temporary = TemporaryUploadPath(target);
+        bool ok = ftp.Upload(temporary, file.m_Size, [&](char* data, size_t size) {
             if (m_Stop)
             {
                 stopped = true;
@@ -165,6 +168,25 @@ wxThread::ExitCode wxPublishThread::Entry()
             return static_cast<long>(got);
         });
         local.Close();
+        wxString cause = ok ? wxString() : ftp.DescribeFailure();
+        if (ok && !stopped && !m_Stop && !ftp.Rename(temporary, target))
+        {
+            cause = ftp.DescribeFailure();
+            // Servers that rename onto no existing file: the old file steps
+            // aside, and comes back when the new one cannot take its place.
+            ok = false;
+            const wxString aside = TemporaryUploadPath(target, true);
+            if (ftp.GetLastCode() >= 500 && ftp.Rename(target, aside))
+            {
+                ok = ftp.Rename(temporary, target);
+                if (ok)
+                    ftp.DeleteFile(aside);
+                else
+                    ftp.Rename(aside, target);
+            }
+        }
+        if (!ok || stopped || m_Stop)
+            ftp.DeleteFile(temporary);
         if (stopped || m_Stop)
         {
             failure = _("Canceled by user.");
@@ -173,8 +195,7 @@ wxThread::ExitCode wxPublishThread::Entry()
         }
         if (!ok)
         {
-            failure = wxString::Format(_("Unable to upload file: %s"),
-                                       ftp.GetLastReply().empty() ? ftp.GetLastError() : ftp.GetLastReply());
+            failure = wxString::Format(_("Unable to upload file: %s"), cause);
             failed = true;
             break;
         }

@@ -9,6 +9,8 @@
 
 #include <wx/tokenzr.h>
 
+#include <algorithm>
+
 namespace
 {
 const wxString kLineEnd = wxS("\r\n");
@@ -89,6 +91,11 @@ const char* const kHelpers[] = {
     "      $file = $folder . '/.htaccess';",
     "      if (is_file($file))",
     "      {",
+    "         $rules = (string)file_get_contents($file);",
+    "         if (!$denyAll && strpos($rules, 'Options -Indexes') === false)",
+    "         {",
+    "            file_put_contents($file, \"Options -Indexes\\n\", FILE_APPEND);",
+    "         }",
     "         return;",
     "      }",
     "      if ($denyAll)",
@@ -98,7 +105,8 @@ const char* const kHelpers[] = {
     "      }",
     "      else",
     "      {",
-    "         $rules = \"RemoveHandler .php .phtml .php3 .php4 .php5 .php7 .php8 .phar .pht .phps .cgi .pl .py .shtml\\n\"",
+    "         $rules = \"Options -Indexes\\n\"",
+    "            . \"RemoveHandler .php .phtml .php3 .php4 .php5 .php7 .php8 .phar .pht .phps .cgi .pl .py .shtml\\n\"",
     "            . \"RemoveType .php .phtml .php3 .php4 .php5 .php7 .php8 .phar .pht .phps\\n\"",
     "            . \"<IfModule mod_php.c>\\nphp_flag engine off\\n</IfModule>\\n\"",
     "            . \"<IfModule mod_php7.c>\\nphp_flag engine off\\n</IfModule>\\n\"",
@@ -112,7 +120,7 @@ const char* const kHelpers[] = {
     "         chmod($file, 0644);",
     "      }",
     "   }",
-    "   function FormDataPath($name, $formid)",
+    "   function FormDataPath($name, $formid, $announce = true)",
     "   {",
     "      if ($name !== '' && $name[0] == '/')",
     "      {",
@@ -134,7 +142,7 @@ const char* const kHelpers[] = {
     "         if ((is_dir($outside) || @mkdir($outside, 0750)) && is_writable($outside))",
     "         {",
     "            $path = $outside . '/' . $relative;",
-    "            if (!is_file($path))",
+    "            if ($announce && !is_file($path))",
     "            {",
     "               error_log($formid . ': form data outside the document root in ' . $path);",
     "            }",
@@ -151,7 +159,7 @@ const char* const kHelpers[] = {
     "         FormProtectFolder($inside, true);",
     "      }",
     "      $path = $inside . '/' . $relative;",
-    "      if (!is_file($path))",
+    "      if ($announce && !is_file($path))",
     "      {",
     "         error_log($formid . ': form data inside the site, behind a deny rule, in ' . $path);",
     "      }",
@@ -176,8 +184,12 @@ const char* const kHelpers[] = {
     "      fclose($handle);",
     "      return $written === strlen($line);",
     "   }",
-    "   function FormShowError($error, $file, $url)",
+    "   function FormShowError($error, $file, $url, $status = 0)",
     "   {",
+    "      if ($status > 0)",
+    "      {",
+    "         http_response_code($status);",
+    "      }",
     "      $text = nl2br(htmlspecialchars(trim($error), ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8'));",
     "      if ($file !== '' && is_file($file))",
     "      {",
@@ -192,6 +204,137 @@ const char* const kHelpers[] = {
     "         echo \"<!doctype html>\\n<html>\\n<head>\\n<meta charset=\\\"utf-8\\\">\\n<title>Error</title>\\n</head>\\n<body>\\n<p>\" . $text . \"</p>\\n</body>\\n</html>\\n\";",
     "      }",
     "      exit;",
+    "   }",
+    "   function FormCleanInput($value)",
+    "   {",
+    "      if (is_array($value))",
+    "      {",
+    "         $clean = array();",
+    "         foreach ($value as $key => $item)",
+    "         {",
+    "            $clean[is_string($key) ? FormCleanInput($key) : $key] = FormCleanInput($item);",
+    "         }",
+    "         return $clean;",
+    "      }",
+    "      return preg_replace('/[\\x00-\\x08\\x0B\\x0C\\x0E-\\x1F\\x7F]/', '', (string)$value);",
+    "   }",
+    "   function FormToken()",
+    "   {",
+    "      if (session_status() == PHP_SESSION_NONE && !headers_sent())",
+    "      {",
+    "         $secure = isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && $_SERVER['HTTPS'] != 'off';",
+    "         session_set_cookie_params(array('lifetime' => 0, 'path' => '/', 'secure' => $secure, "
+    "'httponly' => true, 'samesite' => 'Lax'));",
+    "         if (!session_start())",
+    "         {",
+    "            error_log('The form processor could not start a session.');",
+    "         }",
+    "      }",
+    "      if (session_status() != PHP_SESSION_ACTIVE)",
+    "      {",
+    "         return '';",
+    "      }",
+    "      if (!isset($_SESSION['form_token']) || !is_string($_SESSION['form_token']) || "
+    "strlen($_SESSION['form_token']) != 64)",
+    "      {",
+    "         $_SESSION['form_token'] = bin2hex(random_bytes(32));",
+    "      }",
+    "      return $_SESSION['form_token'];",
+    "   }",
+    "   function FormAuthority($url)",
+    "   {",
+    "      $parts = parse_url($url);",
+    "      if (!is_array($parts) || !isset($parts['host']))",
+    "      {",
+    "         return '';",
+    "      }",
+    "      $scheme = isset($parts['scheme']) ? strtolower($parts['scheme']) : '';",
+    "      $port = isset($parts['port']) ? (int)$parts['port'] : 0;",
+    "      if (($scheme == 'http' && $port == 80) || ($scheme == 'https' && $port == 443))",
+    "      {",
+    "         $port = 0;",
+    "      }",
+    "      return strtolower($parts['host']) . ($port != 0 ? ':' . $port : '');",
+    "   }",
+    "   function FormSameOrigin()",
+    "   {",
+    "      $host = isset($_SERVER['HTTP_HOST']) ? strtolower((string)$_SERVER['HTTP_HOST']) : '';",
+    "      $https = isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && $_SERVER['HTTPS'] != 'off';",
+    "      $host = FormAuthority(($https ? 'https://' : 'http://') . $host);",
+    "      foreach (array('HTTP_ORIGIN', 'HTTP_REFERER') as $header)",
+    "      {",
+    "         if (isset($_SERVER[$header]) && (string)$_SERVER[$header] !== '')",
+    "         {",
+    "            return $host !== '' && FormAuthority((string)$_SERVER[$header]) === $host;",
+    "         }",
+    "      }",
+    "      return true;",
+    "   }",
+    "   function FormRateLimited($path, $limit)",
+    "   {",
+    "      if ($limit <= 0)",
+    "      {",
+    "         return false;",
+    "      }",
+    "      $folder = dirname($path);",
+    "      $handle = (is_dir($folder) || @mkdir($folder, 0750, true)) ? @fopen($path, 'c+') : false;",
+    "      if ($handle === false)",
+    "      {",
+    "         error_log('The form processor could not count the posts in ' . $path);",
+    "         return false;",
+    "      }",
+    "      flock($handle, LOCK_EX);",
+    "      $counts = json_decode(stream_get_contents($handle), true);",
+    "      $counts = is_array($counts) ? $counts : array();",
+    "      $now = time();",
+    "      foreach ($counts as $key => $entry)",
+    "      {",
+    "         if (!is_array($entry) || count($entry) != 2 || !is_int($entry[0]) || !is_int($entry[1]) || "
+    "$entry[0] + 3600 <= $now)",
+    "         {",
+    "            unset($counts[$key]);",
+    "         }",
+    "      }",
+    "      $client = hash('sha256', (isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '') . '|' . "
+    "$path);",
+    "      $entry = isset($counts[$client]) ? $counts[$client] : array($now, 0);",
+    "      $limited = $entry[1] >= $limit;",
+    "      if (!$limited)",
+    "      {",
+    "         $entry[1]++;",
+    "         unset($counts[$client]);",
+    "         $counts[$client] = $entry;",
+    "         if (count($counts) > 10000)",
+    "         {",
+    "            $counts = array_slice($counts, -10000, null, true);",
+    "         }",
+    "         ftruncate($handle, 0);",
+    "         rewind($handle);",
+    "         fwrite($handle, json_encode($counts));",
+    "         fflush($handle);",
+    "      }",
+    "      flock($handle, LOCK_UN);",
+    "      fclose($handle);",
+    "      return $limited;",
+    "   }",
+    "   function FormIniBytes($name)",
+    "   {",
+    "      $value = trim((string)ini_get($name));",
+    "      $number = (int)$value;",
+    "      $unit = strtolower(substr($value, -1));",
+    "      if ($unit == 'g')",
+    "      {",
+    "         $number *= 1073741824;",
+    "      }",
+    "      else if ($unit == 'm')",
+    "      {",
+    "         $number *= 1048576;",
+    "      }",
+    "      else if ($unit == 'k')",
+    "      {",
+    "         $number *= 1024;",
+    "      }",
+    "      return $number;",
     "   }",
     "}",
 };
@@ -220,7 +363,9 @@ wxString CFormProcessor::Charset() const
             break; // the first of several charsets
         charset += c;
     }
-    return charset.empty() ? wxString(wxS("ISO-8859-1")) : charset;
+    // Pages are written in UTF-8, so that is what browsers post unless the
+    // form names a charset of its own.
+    return charset.empty() ? wxString(wxS("UTF-8")) : charset;
 }
 
 wxString CFormProcessor::FirstRecipient() const
@@ -261,12 +406,19 @@ wxString CFormProcessor::GetScript()
         Empty();
     WriteHelpers();
 
+    // The visitor's token is made before the page writes anything: the
+    // form's hidden field shows it.
+    Line(wxS("FormToken();"));
+    WriteTooLargeAnswer();
     const wxString formName = m_form.GetFormName();
     Line(wxS("if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] == 'POST' && isset($_POST['formid']) "
              "&& $_POST['formid'] === ") +
          PhpString(formName) + wxS(")"));
     Line(wxS("{"));
+    // Control characters never reach a mail, a file or the database.
+    Line(wxS("   $_POST = FormCleanInput($_POST);"));
     WriteVariables();
+    WriteRequestCheck();
     WriteSenderCheck();
     WriteUploadIntake();
     WriteErrorAnswer();
@@ -322,15 +474,12 @@ void CFormProcessor::WriteVariables()
     Line(wxS("   $message = ") + PhpString(message) + wxS(";"));
 
     const wxString success = f.GetURLFromSmartLink(f.m_strSuccessPage);
-    const wxString failure = f.GetURLFromSmartLink(f.m_strErrorPage);
     Line(wxS("   $success_url = ") + PhpString(OneLine(success)) + wxS(";"));
     Line(wxS("   $success_file = ") +
          (IsStaticSitePage(success) ? wxS("__DIR__ . '/' . ") + PhpString(OneLine(success)) : wxString(wxS("''"))) +
          wxS(";"));
-    Line(wxS("   $error_url = ") + PhpString(OneLine(failure)) + wxS(";"));
-    Line(wxS("   $error_file = ") +
-         (IsStaticSitePage(failure) ? wxS("__DIR__ . '/' . ") + PhpString(OneLine(failure)) : wxString(wxS("''"))) +
-         wxS(";"));
+    Line(wxS("   $error_url = ") + ErrorUrl() + wxS(";"));
+    Line(wxS("   $error_file = ") + ErrorFile() + wxS(";"));
     if (f.m_bCSV)
         Line(wxS("   $csvFile = ") + PhpString(f.m_strCSVFileName) + wxS(";"));
     Line(wxS("   $error = '';"));
@@ -351,8 +500,63 @@ void CFormProcessor::WriteVariables()
     Line(wxS("   $charset = ") + PhpString(Charset()) + wxS(";"));
     Line(wxString::Format(wxS("   $max_filesize = %ld;"), UploadLimit(f.m_strUploadMaxSize)));
     Line(wxS("   $internalfields = array(\"submit\", \"reset\", \"send\", \"filesize\", \"formid\", \"captcha_code\", "
-             "\"recaptcha_challenge_field\", \"recaptcha_response_field\", \"g-recaptcha-response\");"));
+             "\"recaptcha_challenge_field\", \"recaptcha_response_field\", \"g-recaptcha-response\", "
+             "\"csrf_token\");"));
     WriteUploadVariables();
+    Empty();
+}
+
+wxString CFormProcessor::ErrorUrl() const
+{
+    return PhpString(OneLine(m_form.GetURLFromSmartLink(m_form.m_strErrorPage)));
+}
+
+wxString CFormProcessor::ErrorFile() const
+{
+    const wxString failure = m_form.GetURLFromSmartLink(m_form.m_strErrorPage);
+    return IsStaticSitePage(failure) ? wxS("__DIR__ . '/' . ") + PhpString(OneLine(failure)) : wxString(wxS("''"));
+}
+
+void CFormProcessor::WriteTooLargeAnswer()
+{
+    // PHP drops every field of a post above its limit: without this answer
+    // the visitor would see the empty form again.
+    Line(wxS("if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] == 'POST' && count($_POST) == 0 && "
+             "count($_FILES) == 0 && isset($_SERVER['CONTENT_LENGTH']) && FormIniBytes('post_max_size') > 0 && "
+             "(int)$_SERVER['CONTENT_LENGTH'] > FormIniBytes('post_max_size'))"));
+    Line(wxS("{"));
+    Line(wxS("   FormShowError('The upload was too large: at most ' . floor(FormIniBytes('post_max_size') / 1024) . ' "
+             "Kbytes can be sent at once.', ") +
+         ErrorFile() + wxS(", ") + ErrorUrl() + wxS(", 413);"));
+    Line(wxS("}"));
+}
+
+void CFormProcessor::WriteRequestCheck()
+{
+    // Only a visitor of the form's own page sends it, and only so often:
+    // nothing is stored or mailed for a post that fails here.
+    Line(wxS("   $form_token = isset($_POST['csrf_token']) && is_string($_POST['csrf_token']) ? $_POST['csrf_token'] "
+             ": '';"));
+    Line(wxS("   $session_token = FormToken();"));
+    Line(wxS("   if ($session_token === '' || $form_token === '' || !hash_equals($session_token, $form_token))"));
+    Line(wxS("   {"));
+    Line(wxS("      FormShowError(\"This form has expired. Please reload the page and send it again.\", $error_file, "
+             "$error_url, 403);"));
+    Line(wxS("   }"));
+    Line(wxS("   if (!FormSameOrigin())"));
+    Line(wxS("   {"));
+    Line(wxS("      FormShowError(\"This form can only be sent from its own page.\", $error_file, $error_url, 403);"));
+    Line(wxS("   }"));
+    const long limit = m_form.m_nRateLimit < 0 ? 0 : std::min<long>(m_form.m_nRateLimit, CWebForm::MaxRateLimit);
+    // One count per page and form: the page's path tells pages and sites
+    // that share the data folder apart.
+    Line(wxString::Format(wxS("   if (FormRateLimited(FormDataPath('posts-' . $formid . '-' . substr(hash('sha256', "
+                              "__FILE__), 0, 16) . '.json', $formid, false), %ld))"),
+                          limit));
+    Line(wxS("   {"));
+    Line(wxS("      FormShowError(\"Too many messages have been sent from your address. Please try again later.\", "
+             "$error_file, $error_url, 429);"));
+    Line(wxS("   }"));
     Empty();
 }
 
@@ -393,20 +597,20 @@ void CFormProcessor::WriteFieldLoop()
         const wxChar* separators[] = {wxS(","), wxS(";"), wxS("|")};
         const int index = m_form.m_nCSVSeparator >= 0 && m_form.m_nCSVSeparator <= 2 ? m_form.m_nCSVSeparator : 0;
         Line(wxString(wxS("   $separator = '")) + separators[index] + wxS("';"));
-        Line(wxS("   $logdata = '';"));
     }
-    if (!text && !csv)
+    if (!text)
+    {
+        if (csv)
+            WriteCsv();
         return;
+    }
     Line(wxS("   foreach ($_POST as $key => $value)"));
     Line(wxS("   {"));
     Line(wxS("      $key = (string)$key;"));
     Line(wxS("      if (!in_array(strtolower($key), $internalfields))"));
     Line(wxS("      {"));
-    if (text)
-        Line(wxS("         $message .= ucwords(str_replace(\"_\", \" \", $key)) . \" : \" . FormFieldText($value) . "
-                 "$eol;"));
-    if (csv)
-        Line(wxS("         $logdata .= $separator . FormCsvCell(FormFieldText($value, '|'), $separator);"));
+    Line(wxS("         $message .= ucwords(str_replace(\"_\", \" \", $key)) . \" : \" . FormFieldText($value) . "
+             "$eol;"));
     Line(wxS("      }"));
     Line(wxS("   }"));
     Empty();

@@ -51,6 +51,12 @@ public:
     // The upload folder setting as one safe relative path ("a/b"), "upload"
     // when nothing usable is left.
     static wxString SafeFolder(const wxString& setting);
+    // The file types a file field of a processor form takes, in the
+    // browser's check and the server's alike: the field's own list (typed
+    // extensions, "." and case dropped) without the types no server may
+    // take, or the default list of documents and pictures when that leaves
+    // nothing.
+    static wxArrayString AcceptedExtensions(const wxArrayString& typed);
     // Whether a resolved page address names a static page of the site that
     // the script may read and fill rather than redirect to.
     static bool IsStaticSitePage(const wxString& address);
@@ -72,6 +78,8 @@ private:
     void Empty();
     void WriteHelpers();
     void WriteVariables();
+    void WriteTooLargeAnswer();
+    void WriteRequestCheck();
     void WriteSenderCheck();
     void WriteErrorAnswer();
     void WriteFieldLoop();
@@ -89,6 +97,10 @@ private:
     void WriteMySQL();
 
     wxString Charset() const;
+    // The error page as PHP expressions: its address, and its file when the
+    // script may fill it in itself ('' otherwise).
+    wxString ErrorUrl() const;
+    wxString ErrorFile() const;
     wxString FirstRecipient() const;
     bool NeedsReplaceVariables() const;
 

@@ -11,14 +11,15 @@ namespace
 const char* const kGenericError = "The form could not be processed. Please try again later.";
 
 // What a file field without its own list accepts: documents and pictures.
-const char* const kDefaultExtensions = "'pdf', 'txt', 'rtf', 'csv', 'doc', 'docx', 'xls', 'xlsx', 'ppt', 'pptx', "
-                                       "'odt', 'ods', 'odp', 'jpg', 'jpeg', 'png', 'gif', 'webp', 'bmp', 'tif', "
-                                       "'tiff', 'zip'";
+const char* const kDefaultExtensions[] = {"pdf", "txt", "rtf", "csv", "doc",  "docx", "xls", "xlsx",
+                                          "ppt", "pptx", "odt", "ods", "odp", "jpg",  "jpeg", "png",
+                                          "gif", "webp", "bmp", "tif", "tiff", "zip"};
 // What no list can allow: files a web server may run or obey, and pages
 // that would run script in the site's name.
-const char* const kNeverExtensions = "'php', 'php3', 'php4', 'php5', 'php7', 'php8', 'phtml', 'phar', 'pht', "
-                                     "'phps', 'inc', 'cgi', 'pl', 'py', 'asp', 'aspx', 'jsp', 'sh', 'exe', "
-                                     "'htaccess', 'htpasswd', 'shtml', 'html', 'htm', 'xhtml', 'svg', 'js'";
+const char* const kNeverExtensions[] = {"php",  "php3", "php4", "php5",  "php7",     "php8",     "phtml", "phar",
+                                        "pht",  "phps", "inc",  "cgi",   "pl",       "py",       "asp",   "aspx",
+                                        "jsp",  "sh",   "exe",  "htaccess", "htpasswd", "shtml", "html",  "htm",
+                                        "xhtml", "svg", "js"};
 
 wxString PhpList(const wxArrayString& items)
 {
@@ -33,6 +34,30 @@ wxString PhpList(const wxArrayString& items)
 }
 } // namespace
 
+wxArrayString CFormProcessor::AcceptedExtensions(const wxArrayString& typed)
+{
+    wxArrayString accepted;
+    auto add = [&accepted](const wxString& extension) {
+        wxString clean;
+        for (wxUniChar c : extension.Lower())
+            if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+                clean += c;
+        if (clean.empty() || accepted.Index(clean) != wxNOT_FOUND)
+            return;
+        for (const char* refused : kNeverExtensions)
+            if (clean == refused)
+                return;
+        accepted.Add(clean);
+    };
+    for (const wxString& extension : typed)
+        add(extension);
+    // A list that names only refused types, or none, takes the default.
+    if (accepted.empty())
+        for (const char* extension : kDefaultExtensions)
+            add(extension);
+    return accepted;
+}
+
 void CFormProcessor::WriteUploadVariables()
 {
     // The accepted files, in the order of the request, without gaps.
@@ -43,28 +68,22 @@ void CFormProcessor::WriteUploadVariables()
     Line(wxS("   $upload_URL = array();"));
     Line(wxS("   $upload_FieldName = array();"));
     Line(wxS("   $upload_values = array();"));
+    // Each file field with the list its page checks in the browser too.
     wxString fields;
     for (const SField& field : m_arrFields)
     {
         if (!field.m_bUpload)
             continue;
-        wxArrayString extensions;
-        for (const wxString& extension : field.m_arrExtensions)
-        {
-            wxString clean;
-            for (wxUniChar c : extension.Lower())
-                if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
-                    clean += c;
-            if (!clean.empty() && extensions.Index(clean) == wxNOT_FOUND)
-                extensions.Add(clean);
-        }
         if (!fields.empty())
             fields += wxS(", ");
-        fields += PhpString(PostKey(field.m_strName)) + wxS(" => ") + PhpList(extensions);
+        fields +=
+            PhpString(PostKey(field.m_strName)) + wxS(" => ") + PhpList(AcceptedExtensions(field.m_arrExtensions));
     }
     Line(wxS("   $upload_fields = array(") + fields + wxS(");"));
-    Line(wxString(wxS("   $upload_default = array(")) + kDefaultExtensions + wxS(");"));
-    Line(wxString(wxS("   $upload_never = array(")) + kNeverExtensions + wxS(");"));
+    wxArrayString never;
+    for (const char* extension : kNeverExtensions)
+        never.Add(extension);
+    Line(wxS("   $upload_never = ") + PhpList(never) + wxS(";"));
     if (!m_form.m_bUploadToFolder)
         return;
     const wxString folder = SafeFolder(m_form.m_strUploadFolder);
@@ -116,9 +135,13 @@ void CFormProcessor::WriteUploadIntake()
     Line(wxS("      {"));
     Line(wxS("         continue;"));
     Line(wxS("      }"));
+    // A file field the form does not have is ignored.
+    Line(wxS("      if (!isset($upload_fields[$key]))"));
+    Line(wxS("      {"));
+    Line(wxS("         continue;"));
+    Line(wxS("      }"));
     Line(wxS("      list($upload_base, $upload_extension) = FormCleanName($file['name']);"));
-    Line(wxS("      $allowed = isset($upload_fields[$key]) && count($upload_fields[$key]) > 0 ? $upload_fields[$key] : "
-             "$upload_default;"));
+    Line(wxS("      $allowed = $upload_fields[$key];"));
     Line(wxS("      if ($file['error'] == UPLOAD_ERR_INI_SIZE || $file['error'] == UPLOAD_ERR_FORM_SIZE || "
              "$file['size'] > $max_filesize)"));
     Line(wxS("      {"));
@@ -208,6 +231,41 @@ void CFormProcessor::WriteUploadList()
 
 void CFormProcessor::WriteCsv()
 {
+    // The columns are the form's own fields in its order, fixed here: a
+    // visitor can neither add nor reorder any.
+    static const wxChar* const kInternal[] = {wxS("submit"), wxS("reset"), wxS("send"), wxS("filesize"),
+                                              wxS("formid"), wxS("captcha_code"), wxS("recaptcha_challenge_field"),
+                                              wxS("recaptcha_response_field"), wxS("g-recaptcha-response"),
+                                              wxS("csrf_token")};
+    wxString keys;
+    for (const SField& field : m_arrFields)
+    {
+        const wxString key = PostKey(field.m_strName);
+        bool internal = false;
+        for (const wxChar* name : kInternal)
+            internal = internal || key.Lower() == name;
+        if (key.empty() || internal)
+            continue;
+        keys << (keys.empty() ? wxS("") : wxS(", ")) << PhpString(key);
+    }
+    Line(wxS("   $csv_fields = array(") + keys + wxS(");"));
+    Line(wxS("   $logdata = '';"));
+    Line(wxS("   foreach ($csv_fields as $key)"));
+    Line(wxS("   {"));
+    Line(wxS("      $value = '';"));
+    Line(wxS("      for ($i = 0; $i < count($upload_FieldName); $i++)"));
+    Line(wxS("      {"));
+    Line(wxS("         if ($upload_FieldName[$i] === $key)"));
+    Line(wxS("         {"));
+    Line(wxS("            $value = $upload_URL[$i] != '' ? $upload_URL[$i] : $upload_SrcName[$i];"));
+    Line(wxS("         }"));
+    Line(wxS("      }"));
+    Line(wxS("      if ($value === '' && isset($_POST[$key]))"));
+    Line(wxS("      {"));
+    Line(wxS("         $value = FormFieldText($_POST[$key], '|');"));
+    Line(wxS("      }"));
+    Line(wxS("      $logdata .= $separator . FormCsvCell($value, $separator);"));
+    Line(wxS("   }"));
     Line(wxS("   $logline = FormCsvCell(date('Y-m-d H:i:s'), $separator) . $separator;"));
     if (m_form.m_bIncludeIPAddress)
         Line(wxS("   $logline .= FormCsvCell($_SERVER['REMOTE_ADDR'], $separator);"));
@@ -263,7 +321,8 @@ void CFormProcessor::WriteMySQL()
     Line(wxS("      $quote = function ($name) { return '`' . str_replace('`', '``', $name) . '`'; };"));
     Line(wxS("      try"));
     Line(wxS("      {"));
-    Line(wxS("         mysqli_query($db, 'CREATE DATABASE IF NOT EXISTS ' . $quote($mysql_database));"));
+    Line(wxS("         mysqli_query($db, 'CREATE DATABASE IF NOT EXISTS ' . $quote($mysql_database) . "
+             "' CHARACTER SET utf8mb4');"));
     Line(wxS("      }"));
     Line(wxS("      catch (mysqli_sql_exception $e)"));
     Line(wxS("      {"));
@@ -271,7 +330,8 @@ void CFormProcessor::WriteMySQL()
     Line(wxS("      mysqli_select_db($db, $mysql_database);"));
     Line(wxS("      $table = $quote($mysql_table);"));
     Line(wxS("      mysqli_query($db, 'CREATE TABLE IF NOT EXISTS ' . $table . ' (ID int(9) NOT NULL auto_increment, "
-             "`DATESTAMP` DATE, `TIME` VARCHAR(8), `IP` VARCHAR(45), `BROWSER` TINYTEXT, PRIMARY KEY (ID))');"));
+             "`DATESTAMP` DATE, `TIME` VARCHAR(8), `IP` VARCHAR(45), `BROWSER` TINYTEXT, PRIMARY KEY (ID)) "
+             "DEFAULT CHARSET=utf8mb4');"));
     Line(wxS("      $existing = array();"));
     Line(wxS("      $result = mysqli_query($db, 'SHOW COLUMNS FROM ' . $table);"));
     Line(wxS("      while ($row = mysqli_fetch_row($result))"));

@@ -12,6 +12,8 @@
 #include "model/BriselUi.h"
 #include "objects/form/FieldSupport.h"
 #include "objects/form/FieldValidation.h"
+#include "objects/form/FormProcessor.h"
+#include "objects/form/WebForm.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -37,6 +39,24 @@ wxWindow* MainWindow()
 namespace
 {
 const wxString kEnd = wxS("\r\n");
+
+// The extensions the browser checks: in a form with the processor the ones
+// its server takes, so that both sides agree.
+wxArrayString CheckedExtensions(CWebFileUpload& upload)
+{
+    const wxArrayString extensions = upload.GetNormalizedExtensions();
+    int container = upload.m_nContainerID;
+    for (int depth = 0; depth < 32 && container != -1 && upload.m_pDoc && upload.m_pPageItem; ++depth)
+    {
+        CWebForm* form = wxDynamicCast(upload.m_pDoc->GetObjectFromID(upload.m_pPageItem, container), CWebForm);
+        if (!form)
+            break;
+        if (form->IsPlainForm())
+            return form->m_bFormProcessor ? CFormProcessor::AcceptedExtensions(extensions) : extensions;
+        container = form->m_nContainerID;
+    }
+    return extensions;
+}
 
 // An extension inside a regular expression: its special characters escaped.
 wxString RegexText(const wxString& text)
@@ -449,7 +469,7 @@ wxString CWebFileUpload::GetDocumentReadyScript()
 {
     if (m_validationMode != 1)
         return wxString();
-    const wxArrayString extensions = GetNormalizedExtensions();
+    const wxArrayString extensions = CheckedExtensions(*this);
     wxString text;
     text << wxS("   ") << FieldSupport::JQueryById(m_strID) << wxS(".validate(") << kEnd;
     text << wxS("   {") << kEnd;
@@ -493,7 +513,7 @@ wxString CWebFileUpload::GetValidateHTML()
         text << wxS("   if (") << field << wxS(".value == \"\")") << kEnd;
         text << failure(wxS("Please enter a value for the \"") + name + wxS("\" field."));
     }
-    const wxArrayString extensions = GetNormalizedExtensions();
+    const wxArrayString extensions = CheckedExtensions(*this);
     if (!extensions.empty())
     {
         text << wxS("   var extension = ") << field << wxS(".value.substr(") << field

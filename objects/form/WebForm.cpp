@@ -9,6 +9,8 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CWebForm, CBriselObject);
 
 namespace
@@ -210,7 +212,47 @@ bool CWebForm::Serialize(wxSerialize& ar)
         return CBriselObject::Serialize(ar);
     if (!CBriselObject::Serialize(ar))
         return false;
-    return SerializeContainerRecord(ar);
+    if (!SerializeContainerRecord(ar))
+        return false;
+    return SerializeProcessorSettings(ar);
+}
+
+namespace
+{
+// The item type of a list of strings, which never follows a form's record
+// in a project (the next object's class name or the page's own text does).
+constexpr int kStringListItem = 'a';
+const wxString kRateLimitKey = wxS("RateLimit=");
+} // namespace
+
+bool CWebForm::SerializeProcessorSettings(wxSerialize& ar)
+{
+    // Settings added after the record's last version, as "name=value"
+    // texts, written only when one differs from its default: a form that
+    // keeps its defaults is stored as before, and a record without the list
+    // reads as the defaults.
+    if (ar.IsStoring())
+    {
+        if (m_nRateLimit == DefaultRateLimit)
+            return ar.IsOk();
+        wxArrayString settings;
+        settings.Add(kRateLimitKey + wxString::Format(wxS("%d"), m_nRateLimit));
+        ar << settings;
+        return ar.IsOk();
+    }
+    m_nRateLimit = DefaultRateLimit;
+    if (ar.PeekItemType() != kStringListItem)
+        return ar.IsOk();
+    wxArrayString settings;
+    ar >> settings;
+    for (const wxString& setting : settings)
+    {
+        wxString value;
+        long number = 0;
+        if (setting.StartsWith(kRateLimitKey, &value) && value.ToLong(&number))
+            m_nRateLimit = static_cast<int>(std::clamp<long>(number, 0, MaxRateLimit));
+    }
+    return ar.IsOk();
 }
 
 bool CWebForm::SerializeContainerRecord(wxSerialize& ar)
@@ -385,6 +427,7 @@ CBriselObject* CWebForm::Clone(CBriselDoc* doc, CBriselPageItem* item)
     clone->m_nHTMLAutoResponderMessage = m_nHTMLAutoResponderMessage;
     clone->m_bAutoResponderListFields = m_bAutoResponderListFields;
     clone->m_nHTMLMessage = m_nHTMLMessage;
+    clone->m_nRateLimit = m_nRateLimit;
 
     if (doc && item)
         doc->Add(item, clone);

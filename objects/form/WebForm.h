@@ -140,6 +140,9 @@ public:
     // child list and the container's settings. Container kinds write it
     // after the object base's part and before their own values.
     bool SerializeContainerRecord(wxSerialize& ar);
+    // The processor's settings stored after the record (only those away
+    // from their defaults).
+    bool SerializeProcessorSettings(wxSerialize& ar);
 
     // ---- Helpers -----------------------------------------------------------
     // Whether this is a form itself rather than a container kind built on
@@ -210,5 +213,10 @@ public:
     int m_nHTMLMessage = 0;
     int m_nHTMLAutoResponderMessage = 0;
     bool m_bAutoResponderListFields = false;
+    // Posts the processor takes from one client address per hour; 0 takes
+    // any number.
+    int m_nRateLimit = DefaultRateLimit;
+    static constexpr int DefaultRateLimit = 10;
+    static constexpr int MaxRateLimit = 100000;
     wxImage m_BackgroundImage; // decoded background image; never stored or copied
 };

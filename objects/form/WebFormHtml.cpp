@@ -184,6 +184,12 @@ wxString CWebForm::GetHTMLCode(bool bare)
     if (!m_strUploadMaxSize.empty())
         html << wxS("<input type=\"hidden\" name=\"filesize\" value=\"") << ToSafeAttribute(m_strUploadMaxSize)
              << wxS("\">") << kLineEnd;
+    // The visitor's token, which the processor asks for with every post (a
+    // page without the processor's code still runs).
+    if (m_bFormProcessor && IsOnPhpPage())
+        html << wxS("<input type=\"hidden\" name=\"csrf_token\" value=\"<?php echo function_exists('FormToken') ? "
+                    "FormToken() : ''; ?>\">")
+             << kLineEnd;
     for (const wxString& field : m_arrHiddenFields)
     {
         wxString name, value;

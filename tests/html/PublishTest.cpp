@@ -216,8 +216,10 @@ TEST(Publish, FilesThatCouldNotBeWrittenAreReportedAndTheirPagesStayModified)
         choice.m_nFilesToPublish = 0;
         wxString error;
         EXPECT_FALSE(site.m_doc.PublishSite(choice, handOff, error));
-        // What could be written still reached the publish location.
-        EXPECT_EQ(handOff.m_nCalls, 1);
+        // A partial site never reaches the publish location, and the user
+        // is told so.
+        EXPECT_EQ(handOff.m_nCalls, 0);
+        EXPECT_TRUE(error.StartsWith("Nothing was published")) << error;
         EXPECT_TRUE(error.Contains(c.expected)) << error;
         EXPECT_TRUE(site.m_pAbout->m_Page.IsHtmlModified());
         EXPECT_TRUE(site.m_pIndex->m_Page.IsHtmlModified());
@@ -280,8 +282,15 @@ TEST(Publish, APageNameTheSiteCannotHoldFailsThePublishingAndTypedNamesAlwaysFit
         {
             EXPECT_NE(std::find(handed.begin(), handed.end(), wxString(c.file)), handed.end());
         }
-        // The other pages were written all the same.
-        EXPECT_NE(std::find(handed.begin(), handed.end(), wxString("index.html")), handed.end());
+        // A site with a page missing is not handed on to be published at all.
+        if (*c.error)
+        {
+            EXPECT_TRUE(handed.empty());
+        }
+        else
+        {
+            EXPECT_NE(std::find(handed.begin(), handed.end(), wxString("index.html")), handed.end());
+        }
     }
 }
 

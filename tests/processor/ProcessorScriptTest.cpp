@@ -122,7 +122,15 @@ TEST(ProcessorScript, EverySettingsCombinationIsValidPhp)
         EXPECT_FALSE(text.Contains("mysql_query"));
         EXPECT_FALSE(text.Contains("MsgHTML"));
         EXPECT_FALSE(text.Contains("msgHTML"));
-        EXPECT_FALSE(text.Contains("HTTP_HOST"));
+        // The uploads' address never comes from the visitor's Host header
+        // (only the origin check compares a post's origin with it).
+        for (const wxString& line : wxSplit(text, '\n', 0))
+        {
+            if (line.Contains("$upload_url"))
+            {
+                EXPECT_FALSE(line.Contains("HTTP_HOST")) << line.utf8_string();
+            }
+        }
         if (row.engine == 4)
         {
             EXPECT_TRUE(text.Contains("$mail->Port = 587;")) << "the port is written as a number, nothing else";
@@ -280,4 +288,187 @@ TEST(Recaptcha, KeepsItsPictureSizeAndRecord)
     EXPECT_EQ(loaded.m_theme, 3);
     EXPECT_EQ(loaded.m_errorPage, "smartlink://page00002");
     EXPECT_EQ(testutil::StoreRecord(loaded), bytes);
+}
+
+TEST(ProcessorScript, TheBrowserAndTheServerTakeTheSameFileTypes)
+{
+    struct SCase
+    {
+        const char* name;
+        std::vector<const char*> typed; // the field's list as the user typed it
+        bool processor;
+        std::vector<const char*> accepted; // what both sides take, in order
+        std::vector<const char*> refused;  // what neither names
+    };
+    // Documents and pictures.
+    const std::vector<const char*> defaults = {"pdf", "txt", "rtf", "csv", "doc",  "docx", "xls", "xlsx",
+                                               "ppt", "pptx", "odt", "ods", "odp", "jpg",  "jpeg", "png",
+                                               "gif", "webp", "bmp", "tif", "tiff", "zip"};
+    const SCase cases[] = {
+        {"own list with refused types", {".PDF", "svg", " jpg", "php", "pdf"}, true, {"pdf", "jpg"}, {"svg", "php"}},
+        {"only refused types", {"svg", ".html"}, true, defaults, {"svg", "html"}},
+        {"no list", {}, true, defaults, {"svg", "php", "js"}},
+        {"another server's form", {"pdf", "svg"}, false, {"pdf", "svg"}, {"txt"}},
+    };
+    for (int mode : {0, 1})
+    {
+        for (const SCase& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.name) + (mode ? " (as the visitor types)" : " (on sending)"));
+            testutil::CTempDir dir;
+            CBriselDoc doc;
+            SProcessorPage page(doc, "contact", 1);
+            page.form->m_bFormProcessor = c.processor;
+            CWebFileUpload* upload = page.AddChild(new CWebFileUpload(page.NextRect()), "attachment");
+            upload->m_fieldName = "attachment";
+            upload->m_validationMode = mode;
+            for (const char* extension : c.typed)
+                upload->m_extensions.Add(extension);
+            doc.GeneratePage(nullptr, page.item, true, 0, dir.Path(), false);
+            const wxString text = ReadText(dir.File("contact.php"));
+            ASSERT_FALSE(text.empty());
+            // The browser's check.
+            const wxString check = mode == 0 ? upload->GetValidateHTML() : upload->GetDocumentReadyScript();
+            ASSERT_NE(text.Find(check), wxNOT_FOUND) << check.utf8_string();
+            for (const char* extension : c.accepted)
+            {
+                EXPECT_TRUE(check.Contains(mode == 0 ? wxString::Format("\".%s\"", extension)
+                                                     : wxString::Format("|%s|", extension)) ||
+                            check.Contains(wxString::Format("(%s|", extension)) ||
+                            check.Contains(wxString::Format("|%s)", extension)) ||
+                            check.Contains(wxString::Format("(%s)", extension)))
+                    << extension << "\n" << check.utf8_string();
+            }
+            for (const char* extension : c.refused)
+                EXPECT_FALSE(check.Lower().Contains(extension)) << extension << "\n" << check.utf8_string();
+            // The server's list is the same, in the same order.
+            if (c.processor)
+            {
+                wxString list;
+                for (const char* extension : c.accepted)
+                    list << (list.empty() ? "" : ", ") << "'" << extension << "'";
+                const int at = text.Find("$upload_fields = array('attachment' => array(");
+                ASSERT_NE(at, wxNOT_FOUND);
+                const wxString server = text.Mid(at).BeforeFirst('\n');
+                EXPECT_TRUE(server.Contains("array(" + list + "))")) << server.utf8_string();
+                for (const char* extension : c.refused)
+                    EXPECT_FALSE(server.Contains(wxString::Format("'%s'", extension))) << server.utf8_string();
+                EXPECT_EQ(CFormProcessor::AcceptedExtensions(upload->GetNormalizedExtensions()).size(),
+                          c.accepted.size());
+            }
+        }
+    }
+}
+
+TEST(ProcessorScript, MailsAreInThePagesCharsetUnlessTheFormNamesOne)
+{
+    struct SCase
+    {
+        const char* acceptCharset;
+        const char* charset;
+    };
+    for (const SCase& c : {SCase{"", "UTF-8"}, SCase{"ISO-8859-15 UTF-8", "ISO-8859-15"}, SCase{"utf-8", "utf-8"}})
+    {
+        SCOPED_TRACE(c.acceptCharset);
+        CBriselDoc doc;
+        SProcessorPage page(doc, "contact", 1);
+        page.AddFields();
+        page.form->m_strAcceptCharset = c.acceptCharset;
+        const wxString script = page.form->GetStartofPageHTML();
+        EXPECT_TRUE(script.Contains(wxString::Format("$charset = '%s';", c.charset))) << script.utf8_string();
+    }
+}
+
+TEST(ProcessorScript, TheFormCarriesTheVisitorsTokenOnlyWhereThePageRunsAsPhp)
+{
+    for (const char* extension : {"php", "html"})
+    {
+        SCOPED_TRACE(extension);
+        CBriselDoc doc;
+        SProcessorPage page(doc, "contact", 1);
+        page.item->m_Page.m_strExtension = extension;
+        page.AddFields();
+        const wxString html = page.form->GetHTMLCode(false);
+        const bool php = wxString(extension) == "php";
+        EXPECT_EQ(html.Contains("<input type=\"hidden\" name=\"csrf_token\" value=\"<?php echo "
+                                "function_exists('FormToken') ? FormToken() : ''; ?>\">"),
+                  php)
+            << html.utf8_string();
+        const wxString script = page.form->GetStartofPageHTML();
+        // The token is made before the page writes anything, and the checks
+        // come before anything is kept.
+        if (php)
+        {
+            const int token = script.Find("\r\nFormToken();\r\n");
+            EXPECT_NE(token, wxNOT_FOUND);
+            EXPECT_LT(token, script.Find("$_POST['formid'] === 'form1'"));
+            EXPECT_LT(script.Find("!hash_equals($session_token, $form_token)"), script.Find("$upload_DstName[] = "));
+            EXPECT_LT(script.Find("if (FormRateLimited("), script.Find("if (!mail("));
+            EXPECT_LT(script.Find("if (!FormSameOrigin())"), script.Find("if (!mail("));
+            EXPECT_LT(script.Find("$_POST = FormCleanInput($_POST);"), script.Find("$mailfrom = "));
+        }
+    }
+}
+
+TEST(ProcessorRecord, ThePostLimitIsStoredOnlyAwayFromItsDefault)
+{
+    CWebForm form(wxRect(0, 0, 200, 100));
+    form.m_bFormProcessor = true;
+    EXPECT_EQ(form.m_nRateLimit, CWebForm::DefaultRateLimit);
+    const std::vector<unsigned char> plain = testutil::StoreRecord(form);
+    // Away from the default the record grows by one list of settings.
+    for (int limit : {0, 3, CWebForm::MaxRateLimit})
+    {
+        SCOPED_TRACE(limit);
+        form.m_nRateLimit = limit;
+        const std::vector<unsigned char> bytes = testutil::StoreRecord(form);
+        ASSERT_GT(bytes.size(), plain.size());
+        EXPECT_TRUE(std::equal(plain.begin(), plain.end(), bytes.begin()));
+        EXPECT_EQ(testutil::ArchiveItemTypes(bytes).back(), 'a');
+        CWebForm loaded;
+        ASSERT_TRUE(testutil::LoadRecord(bytes, loaded));
+        EXPECT_EQ(loaded.m_nRateLimit, limit);
+        EXPECT_EQ(testutil::StoreRecord(loaded), bytes);
+    }
+    // A record without the list (every file written before) reads as the default.
+    CWebForm loaded;
+    loaded.m_nRateLimit = 3;
+    ASSERT_TRUE(testutil::LoadRecord(plain, loaded));
+    EXPECT_EQ(loaded.m_nRateLimit, CWebForm::DefaultRateLimit);
+    EXPECT_EQ(testutil::StoreRecord(loaded), plain);
+}
+
+TEST(ProcessorRecord, AProjectWithLimitedFormsOpensWithEveryObject)
+{
+    testutil::CTempDir dir;
+    {
+        CBriselDoc doc;
+        SProcessorPage page(doc, "contact", 1);
+        page.AddFields();
+        page.form->m_nRateLimit = 3;
+        CWebForm* second = page.Add(new CWebForm(wxRect(20, 500, 300, 100)), "Second");
+        second->m_bFormProcessor = true;
+        second->m_nRateLimit = 0;
+        page.Add(new CWebEditbox(wxRect(20, 700, 100, 20)), "after");
+        wxString error;
+        ASSERT_TRUE(doc.SaveProject(dir.File("site.brs"), error)) << error;
+    }
+    CBriselDoc doc;
+    wxString error;
+    ASSERT_TRUE(doc.OpenProject(dir.File("site.brs"), error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    std::vector<int> limits;
+    size_t edits = 0;
+    for (CBriselObject* object : doc.m_arrPageItems[0]->m_Page.m_arrObjects)
+    {
+        if (CWebForm* form = wxDynamicCast(object, CWebForm))
+            limits.push_back(form->m_nRateLimit);
+        edits += wxDynamicCast(object, CWebEditbox) ? 1 : 0;
+    }
+    EXPECT_EQ(limits, (std::vector<int>{3, 0}));
+    EXPECT_EQ(edits, 3u);
+    // The published script counts with the stored limit.
+    EXPECT_TRUE(wxDynamicCast(doc.m_arrPageItems[0]->m_Page.m_arrObjects[0], CWebForm)
+                    ->GetStartofPageHTML()
+                    .Contains("__FILE__), 0, 16) . '.json', $formid, false), 3))"));
 }

@@ -94,6 +94,9 @@ void PublishSite(const wxString& folder, int smtpPort, int mysqlPort, wxString& 
         f.m_strSMTPHost = "localhost";
         f.m_strSMTPPort = wxString::Format("%d", smtpPort);
         f.m_nSMTPSecure = 1;
+        // These pages take every post of the run; the limit has a page of
+        // its own.
+        f.m_nRateLimit = 0;
         if (captcha)
         {
             page->AddCaptcha();
@@ -104,6 +107,50 @@ void PublishSite(const wxString& folder, int smtpPort, int mysqlPort, wxString& 
                                    "\"table\": \"entries%d\", \"csv\": \"formdata%d.csv\"}",
                                    engine == 0 ? "" : ", ", name, engine, f.m_bUploadToFolder ? "true" : "false",
                                    captcha ? "true" : "false", engine, engine);
+    }
+    {
+        // Three posts an hour from one address.
+        SProcessorPage* page = new SProcessorPage(doc, "limited", 7);
+        pages.push_back(page);
+        page->AddFields();
+        CWebForm& f = *page->form;
+        f.m_strMailTo = "owner@example.com";
+        f.m_strSuccessPage = "success.html";
+        f.m_strErrorPage = "error.html";
+        f.m_bCSV = true;
+        f.m_strCSVFileName = "./formdata-limited.csv";
+        f.m_nRateLimit = 3;
+        config += ", {\"file\": \"limited.php\", \"engine\": 0, \"limit\": true, \"csv\": \"formdata-limited.csv\"}";
+    }
+    {
+        // The scanners' page: the text fields only, sent form-encoded (the
+        // scanners send every part of a multipart post as a file).
+        SProcessorPage* page = new SProcessorPage(doc, "scan", 8);
+        pages.push_back(page);
+        page->AddChild(new CWebEditbox(page->NextRect()), "name")->m_name = "name";
+        page->AddChild(new CWebEditbox(page->NextRect()), "email")->m_name = "email";
+        page->AddChild(new CWebTextArea(page->NextRect(60)), "message")->m_fieldName = "message";
+        page->AddChild(new CWebButton(page->NextRect(30), CWebButton::PushButton), "submit");
+        CWebForm& f = *page->form;
+        f.m_strEncodingType = "application/x-www-form-urlencoded";
+        f.m_strMailTo = "owner@example.com";
+        f.m_strSuccessPage = "success.html";
+        f.m_strErrorPage = "error.html";
+        f.m_bCSV = true;
+        f.m_strCSVFileName = "./formdata-scan.csv";
+        f.m_bMySQL = true;
+        f.m_strDatabaseServer = wxString::Format("127.0.0.1:%d", mysqlPort);
+        f.m_strDatabaseName = "formsdb";
+        f.m_strDatabaseTable = "entriesscan";
+        f.m_strDatabaseUserName = "forms";
+        f.m_strDatabasePassword = "the-db-secret";
+        f.m_bAutoResponder = true;
+        f.m_strAutoResponderFrom = "noreply@example.com";
+        f.m_strAutoResponderSubject = "Thanks";
+        f.m_strAutoResponderMessage = "We got it.";
+        f.m_nRateLimit = 0;
+        config += ", {\"file\": \"scan.php\", \"engine\": 0, \"scan\": true, \"csv\": \"formdata-scan.csv\", "
+                  "\"table\": \"entriesscan\"}";
     }
     config += "]}";
     for (SProcessorPage* page : pages)
@@ -171,26 +218,41 @@ TEST(ProcessorSite, EveryEngineHandlesVisitorsAndRefusesAttacks)
     EXPECT_GE(passed, 5u * 20u) << output;
 }
 
-// sqlmap (level 3) and wapiti (injection, XSS, file, exec, CRLF) against the
-// first engine's page. They take minutes, so they run when asked for with
-// PROCESSOR_SCANNERS=1; a scanner that is missing or overruns its bound is
-// reported as skipped by the tool.
+// sqlmap (level 1) over the form's fields and wapiti's injection, XSS, exec,
+// file, CRLF and CSRF modules against the first engine's page; a scanner
+// that is missing or overruns its time fails. PROCESSOR_SCANNERS=full runs
+// sqlmap alone at level 3 and risk 2 (`make scan-forms`).
 TEST(ProcessorSite, ScannersFindNothing)
 {
+    for (const char* program : {"php", "mariadbd", "sqlmap", "wapiti"})
+        ASSERT_TRUE(Installed(program)) << program << " is needed (scripts/setup.sh installs it)";
     wxString wanted;
-    if (!wxGetEnv("PROCESSOR_SCANNERS", &wanted) || wanted != "1")
-        GTEST_SKIP() << "set PROCESSOR_SCANNERS=1 to run sqlmap and wapiti (several minutes)";
+    const bool full = wxGetEnv("PROCESSOR_SCANNERS", &wanted) && wanted == "full";
     testutil::CTempDir dir;
     const wxString site = dir.File("site");
     ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
     wxString config;
     PublishSite(site, FreePort(), FreePort(), config);
-    config.Replace("%VERIFY%", wxString::Format("%d, \"scanners\": true", FreePort()));
+    config.Replace("%VERIFY%", wxString::Format("%d, \"scanners\": %s", FreePort(), full ? "\"full\"" : "true"));
     WriteText(dir.File("config.json"), config);
+    const wxString shots = wxString(BRISEL_ARTIFACTS_DIR) + "/processor";
+    wxFileName::Mkdir(shots, 0755, wxPATH_MKDIR_FULL);
+    wxSetEnv("PROCESSOR_SHOTS", shots);
     std::string output;
     int status = 0;
     const wxArrayString lines = RunSiteTool(site, dir.File("config.json"), status, output);
+    size_t passed = 0;
     for (const wxString& line : lines)
-        EXPECT_FALSE(line.StartsWith("FAIL")) << line.utf8_string();
+    {
+        if (line.StartsWith("OK\t"))
+            ++passed;
+        else if (line != "DONE")
+            ADD_FAILURE() << line.utf8_string();
+    }
     EXPECT_EQ(status, 0) << output;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.Last(), "DONE") << output;
+    // sqlmap's findings and its posts kept, the same of wapiti without the
+    // full run, then the server log's check.
+    EXPECT_GE(passed, full ? 3u : 5u) << output;
 }

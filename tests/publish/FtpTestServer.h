@@ -33,8 +33,9 @@ public:
         const std::string root = (m_folder.Path() + "/root").ToStdString();
         const std::string portFile = (m_folder.Path() + "/port").ToStdString();
         const std::string storLog = (m_folder.Path() + "/stor.log").ToStdString();
+        const std::string uploadLog = (m_folder.Path() + "/upload.log").ToStdString();
         std::vector<std::string> argv = {"/usr/bin/python3", script, "--root", root, "--port-file", portFile,
-                                         "--stor-log", storLog};
+                                         "--stor-log", storLog, "--upload-log", uploadLog};
         if (!fault.empty())
         {
             argv.push_back("--fault");
@@ -84,11 +85,15 @@ public:
     int Port() const { return m_port; }
     wxString Root() const { return m_folder.Path() + "/root"; }
     // The paths below the root of the files received completely, in order.
-    std::vector<wxString> StoredFiles() const
+    // (A file sent under a temporary name counts once renamed into place.)
+    std::vector<wxString> StoredFiles() const { return LogLines("stor.log"); }
+    // The paths below the root that uploads were asked for, in order.
+    std::vector<wxString> UploadNames() const { return LogLines("upload.log"); }
+    std::vector<wxString> LogLines(const wxString& name) const
     {
         std::vector<wxString> files;
         wxFFile file;
-        if (!wxFileName::FileExists(m_folder.Path() + "/stor.log") || !file.Open(m_folder.Path() + "/stor.log", "r"))
+        if (!wxFileName::FileExists(m_folder.Path() + "/" + name) || !file.Open(m_folder.Path() + "/" + name, "r"))
             return files;
         wxString text;
         file.ReadAll(&text);

@@ -244,3 +244,107 @@ TEST(PublishJob, ModifiedOnlySendsExactlyTheFilesWhoseBytesChanged)
     EXPECT_EQ(stored, (std::vector<wxString>{"js/menu.js", "new.html"}));
     EXPECT_EQ(ReadText(server.Root() + "/js/menu.js"), "var menu = 2;");
 }
+
+TEST(PublishJob, AFailureNamesTheCommandAndItsAnswerOrTheConnectionsError)
+{
+    struct SCase
+    {
+        const char* name;
+        const char* fault;
+        bool reachable;
+        const char* contains[2]; // the final notice holds both
+    };
+    const SCase cases[] = {
+        {"refused upload", "refuse-stor", true, {"553 Could not create file.", "(the answer to STOR /"}},
+        {"full quota after the data", "552-after-data", true, {"552 Quota exceeded", "(the answer to STOR /"}},
+        {"dropped data connection", "drop-data", true, {"Unable to upload file: ", "STOR /images/thumbs/"}},
+        {"dropped connection", "drop-connection", true, {"Unable to upload file: ", "(during STOR /images/thumbs/"}},
+        {"refused rename", "refuse-rnto", true, {"553 Renaming is not allowed.", "(the answer to RNTO /"}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFtpTestServer server(c.fault);
+        ASSERT_TRUE(server.Ok());
+        testutil::CTempDir site;
+        MakeSite(site.Path(), 300000);
+        SJobRun run;
+        RunJob(run, site.Path(), server.Port(), CFtpTestServer::Password(), "");
+        ASSERT_TRUE(run.m_bFinished);
+        const wxString& failure = run.m_recorder.m_strFailure;
+        for (const char* part : c.contains)
+            EXPECT_TRUE(failure.Contains(part)) << part << "\n" << failure;
+        // A preliminary answer that came before the failure is never the cause.
+        EXPECT_FALSE(failure.Contains("150")) << failure;
+        EXPECT_FALSE(failure.Contains("226")) << failure;
+    }
+}
+
+TEST(PublishJob, AnUploadThatFailsLeavesTheOldFileAndNoPartOfTheNewOne)
+{
+    struct SCase
+    {
+        const char* name;
+        const char* fault;
+    };
+    const SCase cases[] = {{"dropped data connection", "drop-data"},
+                           {"dropped connection", "drop-connection"},
+                           {"full quota after the data", "552-after-data"},
+                           {"refused rename", "refuse-rnto"}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFtpTestServer server(c.fault);
+        ASSERT_TRUE(server.Ok());
+        // The server holds the previous site.
+        MakeSite(server.Root(), 1000);
+        wxRemoveFile(server.Root() + "/.hidden/x");
+        wxRmdir(server.Root() + "/.hidden");
+        const auto before = TreeOf(server.Root());
+        testutil::CTempDir site;
+        MakeSite(site.Path(), 300000);
+        WriteText(site.Path() + "/index.html", "<!doctype html><title>new</title>");
+        const auto sent = TreeOf(site.Path());
+        SJobRun run;
+        RunJob(run, site.Path(), server.Port(), CFtpTestServer::Password(), "");
+        ASSERT_TRUE(run.m_bFinished);
+        EXPECT_TRUE(run.m_recorder.m_strFailure.StartsWith("Unable to upload file: ")) << run.m_recorder.m_strFailure;
+        // Every file is the old one or the new one, whole; no temporary is left.
+        const auto after = TreeOf(server.Root());
+        for (const auto& [path, bytes] : after)
+        {
+            SCOPED_TRACE(path.ToStdString());
+            const auto old = before.find(path);
+            const auto now = sent.find(path);
+            EXPECT_TRUE((old != before.end() && old->second == bytes) || (now != sent.end() && now->second == bytes));
+        }
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.at("images/thumbs/photo.png"), before.at("images/thumbs/photo.png"));
+        // Every upload went to a temporary name beside its file.
+        const std::vector<wxString> uploads = server.UploadNames();
+        EXPECT_FALSE(uploads.empty());
+        for (const wxString& upload : uploads)
+            EXPECT_TRUE(wxFileName(upload).GetFullName().StartsWith(".brisel-upload.")) << upload;
+    }
+}
+
+TEST(PublishJob, EachFileIsRenamedIntoPlaceOverTheOldOne)
+{
+    CFtpTestServer server;
+    ASSERT_TRUE(server.Ok());
+    MakeSite(server.Root(), 1000);
+    testutil::CTempDir site;
+    MakeSite(site.Path(), 50000);
+    WriteText(site.Path() + "/index.html", "<!doctype html><title>new</title>");
+    const auto expected = TreeOf(site.Path());
+    SJobRun run;
+    RunJob(run, site.Path(), server.Port(), CFtpTestServer::Password(), "");
+    ASSERT_TRUE(run.m_bFinished);
+    EXPECT_EQ(run.m_recorder.m_strFailure, "");
+    const auto arrived = TreeOf(server.Root());
+    EXPECT_EQ(arrived, expected);
+    std::vector<wxString> uploads = server.UploadNames();
+    std::sort(uploads.begin(), uploads.end());
+    EXPECT_EQ(uploads, (std::vector<wxString>{".brisel-upload.index.html", "images/.brisel-upload.logo.png",
+                                              "images/thumbs/.brisel-upload.photo.png", "js/.brisel-upload.menu.js"}));
+}

@@ -335,3 +335,58 @@ TEST(PublishSite, AFailedUploadLeavesThePagesModified)
     EXPECT_FALSE(site.m_doc.PublishSite(choice, handOff, error));
     EXPECT_TRUE(site.m_pIndex->m_Page.IsHtmlModified());
 }
+
+TEST(PublishSite, ASiteWithAPageThatCouldNotBeGeneratedIsNotUploadedAtAll)
+{
+    CPublishEnvironment environment;
+    CFtpTestServer server;
+    ASSERT_TRUE(server.Ok());
+    WriteText(server.Root() + "/index.html", "the site the server had");
+    CArrayPublishLocation locations;
+    CPublishLocation ftp;
+    ftp.m_Type = 1;
+    ftp.m_Name = "Server";
+    ftp.m_Host = "127.0.0.1";
+    ftp.m_Port = server.Port();
+    ftp.m_UserName = CFtpTestServer::User();
+    ftp.m_Password = CFtpTestServer::Password();
+    locations.Add(ftp);
+    ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), environment.Store()));
+    bool runShown = false;
+    CRunner runner([&](wxDialog& dialog) -> int {
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            publish->GetEventHandler()->ProcessEvent(ok);
+            return wxID_OK;
+        }
+        if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
+        {
+            runShown = true;
+            run->OnPublish();
+            PumpUntil([&] { return run->IsDone(); });
+            return CPublishWebsiteDlg::ID_CLOSED;
+        }
+        return wxID_CANCEL;
+    });
+    CSite site;
+    // A name as a project file may hold it, which no file of the site can
+    // carry: that page is not generated.
+    CBriselPageItem* broken = sitefixture::AddPage(site.m_doc, nullptr, "Intro: Chapter 1", 9);
+    broken->m_Page.SetHtmlModified(true);
+    site.m_pIndex->m_Page.SetHtmlModified(true);
+    CPublishDialogsHandOff handOff;
+    CPublishChoice choice;
+    choice.m_strLocationName = "Server";
+    ASSERT_TRUE(handOff.ChoosePublishTarget(site.m_doc, choice));
+    wxString error;
+    EXPECT_FALSE(site.m_doc.PublishSite(choice, handOff, error));
+    EXPECT_TRUE(error.StartsWith("Nothing was published")) << error;
+    EXPECT_TRUE(error.Contains("Intro: Chapter 1")) << error;
+    // No run was started, nothing was sent, the server keeps its site.
+    EXPECT_FALSE(runShown);
+    EXPECT_TRUE(server.UploadNames().empty());
+    EXPECT_EQ(ReadText(server.Root() + "/index.html"), "the site the server had");
+    EXPECT_TRUE(site.m_pIndex->m_Page.IsHtmlModified());
+    EXPECT_TRUE(broken->m_Page.IsHtmlModified());
+}

@@ -6,7 +6,10 @@ Serves --root to one user on 127.0.0.1 at a free port, which it writes to
 to --stor-log as its path below the root. --fault makes it misbehave in one
 way: refuse-stor, 552-after-data, no-chmod, list-dos, list-hostile,
 list-empty, slow-list, slow-stor, no-mlsd, refuse-mkd, drop-data (the data
-connection of an upload is reset after its first bytes).
+connection of an upload is reset after its first bytes), drop-connection
+(the control connection goes too, without an answer), refuse-rnto.
+A file received under one name and then renamed is logged under the name
+it was renamed to; --upload-log lists every STOR's path as it was asked.
 """
 import argparse
 import os
@@ -27,6 +30,7 @@ parser.add_argument("--password", default="secret")
 parser.add_argument("--port-file", required=True)
 parser.add_argument("--stor-log", default="")
 parser.add_argument("--fault", default="")
+parser.add_argument("--upload-log", default="")
 args = parser.parse_args()
 fault = args.fault
 
@@ -61,6 +65,19 @@ class DroppingDTP(DTPHandler):
             self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
             self.transfer_finished = False
             self._resp = ("426 Connection closed; transfer aborted.", None)
+            if fault == "drop-connection":
+                # Both connections reset, no answer on either.
+                control = self.cmd_channel
+                control.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                self.cmd_channel = None
+                control.data_channel = None
+                control.close()
+                if self.file_obj is not None and not self.file_obj.closed:
+                    self.file_obj.close()
+                self.del_channel()
+                self.socket.close()
+                self._closed = True
+                return
             self.close()
 
     handle_read_event = handle_read
@@ -79,7 +96,13 @@ class TestHandler(FTPHandler):
         else:
             FTPHandler.respond(self, resp, logfun)
 
+    received = {}
+
     def ftp_STOR(self, file, mode="w"):
+        if args.upload_log:
+            relative = os.path.relpath(file, os.path.realpath(args.root))
+            with open(args.upload_log, "a", encoding="utf8") as log:
+                log.write(relative + "\n")
         if fault == "slow-stor":
             time.sleep(0.3)
         if fault == "refuse-stor":
@@ -105,20 +128,39 @@ class TestHandler(FTPHandler):
             time.sleep(1.5)
         return FTPHandler.ftp_MLSD(self, path)
 
-    def on_file_received(self, file):
-        if fault == "552-after-data":
+    def ftp_RNTO(self, path):
+        if fault == "refuse-rnto":
+            self._rnfr = None
+            self.respond("553 Renaming is not allowed.")
             return
+        source = self._rnfr
+        result = FTPHandler.ftp_RNTO(self, path)
+        if source in TestHandler.received and not os.path.exists(source) and os.path.exists(path):
+            del TestHandler.received[source]
+            self.log_stored(path)
+        return result
+
+    def log_stored(self, file):
         if args.stor_log:
             relative = os.path.relpath(file, os.path.realpath(args.root))
             with open(args.stor_log, "a", encoding="utf8") as log:
                 log.write(relative + "\n")
+
+    def on_file_received(self, file):
+        if fault == "552-after-data":
+            return
+        # A temporary name of the uploader is logged once renamed.
+        if os.path.basename(file).startswith(".brisel-upload."):
+            TestHandler.received[file] = True
+            return
+        self.log_stored(file)
 
 
 if fault in ("list-dos", "list-hostile", "no-mlsd", "list-empty"):
     TestHandler.proto_cmds = dict(TestHandler.proto_cmds)
     TestHandler.proto_cmds.pop("MLSD", None)
     TestHandler.proto_cmds.pop("MLST", None)
-if fault == "drop-data":
+if fault in ("drop-data", "drop-connection"):
     TestHandler.dtp_handler = DroppingDTP
 if fault == "no-chmod":
     TestHandler.proto_cmds = dict(TestHandler.proto_cmds)

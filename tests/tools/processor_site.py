@@ -210,24 +210,46 @@ class NoRedirect(urllib.request.HTTPRedirectHandler):
 OPENER = urllib.request.build_opener(NoRedirect)
 
 
-def post(port, page, fields, files=()):
-    """fields: list of (name, value); files: list of (field, filename, bytes)."""
+def visit(port, page):
+    """Opens the page as a visitor: its session cookie and the form's token."""
+    with OPENER.open('http://127.0.0.1:%d/%s' % (port, page), timeout=30) as response:
+        cookies = [value.split(';', 1)[0] for name, value in response.headers.items() if name.lower() == 'set-cookie']
+        body = response.read().decode('utf-8', 'replace')
+    found = re.search(r'name="csrf_token" value="([0-9a-f]*)"', body)
+    return '; '.join(cookies), found.group(1) if found else ''
+
+
+def post(port, page, fields, files=(), token=True, headers=None, body=None):
+    """fields: list of (name, value); files: list of (field, filename, bytes).
+    token: True sends the token of a visit to the page with its session
+    cookie, a text sends that text with the visit's cookie, None sends
+    neither. body replaces the encoded fields (a raw multipart body)."""
     boundary = uuid.uuid4().hex
-    body = b''
-    for name, value in fields:
-        body += ('--%s\r\nContent-Disposition: form-data; name="%s"\r\n\r\n' % (boundary, name)).encode()
-        body += value.encode() if isinstance(value, str) else value
-        body += b'\r\n'
-    for field, filename, data in files:
-        body += ('--%s\r\nContent-Disposition: form-data; name="%s"; filename="%s"\r\n'
-                 'Content-Type: application/x-php\r\n\r\n' % (boundary, field, filename)).encode()
-        body += data + b'\r\n'
-    body += ('--%s--\r\n' % boundary).encode()
+    cookie = ''
+    fields = list(fields)
+    if token is not None:
+        cookie, visited = visit(port, page)
+        fields.append(('csrf_token', visited if token is True else token))
+    if body is None:
+        body = b''
+        for name, value in fields:
+            body += ('--%s\r\nContent-Disposition: form-data; name="%s"\r\n\r\n' % (boundary, name)).encode()
+            body += value.encode() if isinstance(value, str) else value
+            body += b'\r\n'
+        for field, filename, data in files:
+            body += ('--%s\r\nContent-Disposition: form-data; name="%s"; filename="%s"\r\n'
+                     'Content-Type: application/x-php\r\n\r\n' % (boundary, field, filename)).encode()
+            body += data + b'\r\n'
+        body += ('--%s--\r\n' % boundary).encode()
     request = urllib.request.Request('http://127.0.0.1:%d/%s' % (port, page), data=body, method='POST')
     request.add_header('Content-Type', 'multipart/form-data; boundary=' + boundary)
     request.add_header('User-Agent', 'ProcessorTest/1.0 \'; DROP TABLE x; --')
+    if cookie:
+        request.add_header('Cookie', cookie)
+    for name, value in (headers or {}).items():
+        request.add_header(name, value)
     try:
-        with OPENER.open(request, timeout=30) as response:
+        with OPENER.open(request, timeout=60) as response:
             return response.status, dict(response.headers), response.read().decode('utf-8', 'replace')
     except urllib.error.HTTPError as error:
         return error.code, dict(error.headers), error.read().decode('utf-8', 'replace')
@@ -340,9 +362,12 @@ class Run:
         self.check(tag + ' answers the visitor with the owner\'s text only', len(answer) == 1
                    and 'Ann' not in answer[0]['data'].split('We got it', 1)[1], json.dumps(answer)[:1000])
         lines = self.csv_lines(page['csv'])
-        self.check(tag + ' appends one quoted CSV line', len(lines) == 1 and
-                   lines[0].endswith(',127.0.0.1,Ann O\'Neil,ann@example.com,"Line one\nLine ""two"", =SUM(A1)",'
-                                     'red|blue,spoofed,\'=1+2'), repr(lines))
+        # The form's own fields in its order; the posted extras are ignored.
+        attachment = (r'http://[^,/]+/files/uploads/[0-9a-f]{12}_my_report\.pdf'
+                      if page.get('folder_uploads') else re.escape('my report.pdf'))
+        self.check(tag + ' appends one quoted CSV line of the form\'s fields', len(lines) == 1 and
+                   re.search(re.escape(',127.0.0.1,Ann O\'Neil,ann@example.com,"Line one\nLine ""two"", =SUM(A1)",'
+                                       'red|blue,') + attachment + '$', lines[0]) is not None, repr(lines))
         rows = sql(self.socket, 'SELECT NAME, EMAIL, MESSAGE, COLOUR, ATTACHMENT, IP, BROWSER FROM formsdb.%s' %
                    page['table'])
         self.check(tag + ' writes one MySQL row', rows is not None and len(rows) == 1 and rows[0][0] == "Ann O'Neil"
@@ -368,6 +393,111 @@ class Run:
         status, headers, body = post(self.port, file, [('formid', 'form1'), ('email[]', 'a@b.c'), ('email[x]', 'y'),
                                                        ('name[a][b]', 'deep'), ('colour', 'x')])
         self.check(tag + ' takes arrays for strings quietly', status in (200, 302), '%s %s' % (status, body[:500]))
+
+    def guards(self, page):
+        """Posts that are refused before anything is kept, and posts whose
+        text is cleaned before it reaches a mail, the CSV file or the table."""
+        file, tag = page['file'], 'engine%d' % page['engine']
+        fields = [('formid', 'form1'), ('name', 'Guarded'), ('email', 'guard@example.com'), ('message', 'hi')]
+        rows_before = sql(self.socket, 'SELECT COUNT(*) FROM formsdb.%s' % page['table'])
+        lines_before = len(self.csv_lines(page['csv']))
+        cases = [('without a token', dict(token=None), 403, 'This form has expired'),
+                 ('with a wrong token', dict(token='0' * 64), 403, 'This form has expired'),
+                 ('with an empty token', dict(token=''), 403, 'This form has expired'),
+                 ('from another site', dict(headers={'Origin': 'http://evil.example'}), 403,
+                  'can only be sent from its own page'),
+                 ('from a null origin', dict(headers={'Origin': 'null'}), 403, 'can only be sent from its own page'),
+                 ('linked from another site', dict(headers={'Referer': 'http://127.0.0.1.evil.example/x.html'}), 403,
+                  'can only be sent from its own page'),
+                 ('from another port', dict(headers={'Origin': 'http://127.0.0.1:1'}), 403,
+                  'can only be sent from its own page')]
+        for name, options, status_wanted, text in cases:
+            self.clear_mails()
+            status, headers, body = post(self.port, file, fields, **options)
+            self.check('%s refuses a post %s and says why' % (tag, name), status == status_wanted and text in body
+                       and 'ERRORPAGE' in body and not self.mails(), '%s %s' % (status, body[:400]))
+        self.check(tag + ' keeps nothing of a refused post',
+                   sql(self.socket, 'SELECT COUNT(*) FROM formsdb.%s' % page['table']) == rows_before
+                   and len(self.csv_lines(page['csv'])) == lines_before, '')
+        self.clear_mails()
+        status, headers, body = post(self.port, file, fields,
+                                     headers={'Origin': 'http://127.0.0.1:%d' % self.port,
+                                              'Referer': 'http://evil.example/'})
+        self.check(tag + ' takes a post from its own page', status == 302 and len(self.mails()) >= 1,
+                   '%s %s' % (status, body[:400]))
+
+        # Control characters, NUL first, are dropped from every field.
+        self.clear_mails()
+        status, headers, body = post(self.port, file, [
+            ('formid', 'form1'), ('email', 'nul@example.com'), ('name', 'Nul\x00Byte\x01\x1b[31m'),
+            ('message', 'Tab\tand\nline\x00\x7f'), ('colour[]', 'red\x00')],
+            [('attachment', 'nul.pdf', b'%PDF-1.4 nul')])
+        mails = self.mails()
+        notification = [m for m in mails if 'NulByte[31m' in m['data']]
+        self.check(tag + ' takes a post with control characters without a server error', status == 302,
+                   '%s %s' % (status, body[:500]))
+        self.check(tag + ' mails the fields without control characters', len(notification) == 1
+                   and '\x00' not in notification[0]['data'] and '\x1b' not in notification[0]['data']
+                   and '\x01' not in notification[0]['data'], json.dumps(mails)[:1200])
+        lines = self.csv_lines(page['csv'])
+        self.check(tag + ' writes the CSV line without control characters', len(lines) == lines_before + 2
+                   and ',NulByte[31m,nul@example.com,"Tab\tand\nline",red,' in lines[-1]
+                   and '\x00' not in lines[-1], repr(lines[-1:]))
+        rows = sql(self.socket, "SELECT HEX(NAME) FROM formsdb.%s WHERE EMAIL = 'nul@example.com'" % page['table'])
+        self.check(tag + ' writes the row without control characters',
+                   rows == [[b'NulByte[31m'.hex().upper()]], repr(rows))
+
+        # The CSV columns stay the form's whatever the post's order.
+        status, headers, body = post(self.port, file, [
+            ('formid', 'form1'), ('colour[]', 'blue'), ('extra', 'x'), ('message', 'reordered'),
+            ('email', 'order@example.com'), ('name', 'Order')])
+        lines = self.csv_lines(page['csv'])
+        self.check(tag + ' keeps the CSV columns in the form\'s order', status == 302
+                   and lines[-1].endswith(',Order,order@example.com,reordered,blue,'), repr(lines[-1:]))
+
+        # The mails say the charset their UTF-8 text is in.
+        self.clear_mails()
+        status, headers, body = post(self.port, file, [
+            ('formid', 'form1'), ('name', 'Zo\u00eb \u4e2d\u6587'), ('email', 'utf@example.com')])
+        mails = self.mails()
+        self.check(tag + ' mails in the page\'s charset', status == 302 and len(mails) >= 1 and all(
+            'ISO-8859-1' not in m['data'] and re.search(r'charset="?utf-8', m['data'], re.I) for m in mails)
+            and any('Zo\u00eb \u4e2d\u6587' in m['data'] or 'Zo=C3=AB' in m['data'] for m in mails),
+            '%s %s %s' % (status, body[:300], json.dumps(mails)[:1500]))
+
+        if page.get('folder_uploads'):
+            with open(os.path.join(self.site, 'files', 'uploads', '.htaccess')) as f:
+                rules = f.read()
+            self.check(tag + ' lists no upload folder', 'Options -Indexes' in rules, rules)
+
+    def too_large(self, page):
+        file, tag = page['file'], 'engine%d' % page['engine']
+        self.clear_mails()
+        status, headers, body = post(self.port, file, [('formid', 'form1'), ('email', 'big@example.com')],
+                                     [('attachment', 'huge.pdf', b'x' * (17 * 1024 * 1024))])
+        self.check(tag + ' tells the visitor a post above the server\'s limit was too large',
+                   status == 413 and 'The upload was too large' in body and 'ERRORPAGE' in body and not self.mails(),
+                   '%s %s' % (status, body[:600]))
+
+    def rate_limit(self, page):
+        """The page takes three posts an hour from one address."""
+        file = page['file']
+        statuses = []
+        for i in range(5):
+            status, headers, body = post(self.port, file, [('formid', 'form1'), ('name', 'Flood %d' % i),
+                                                           ('email', 'flood@example.com')])
+            statuses.append((status, 'Too many messages' in body))
+        self.check('the rate limit takes the first posts of an address and refuses the rest', statuses ==
+                   [(302, False)] * 3 + [(429, True)] * 2, repr(statuses))
+        self.check('the rate limit keeps nothing of a refused post',
+                   len(self.csv_lines(page['csv'])) == 3
+                   and len([m for m in self.mails() if 'Flood' in m['data']]) == 3,
+                   repr(self.csv_lines(page['csv'])) + json.dumps(self.mails())[:800])
+        folder = os.path.join(os.path.dirname(os.path.abspath(self.site)), 'form-data')
+        counters = [n for n in os.listdir(folder) if re.match(r'posts-form1-[0-9a-f]{16}\.json$', n)]
+        self.check('the rate limit counts per page in the form\'s data folder without the address',
+                   len(counters) == 1 and '127.0.0.1' not in open(os.path.join(folder, counters[0])).read(),
+                   repr(counters))
 
     def attacks(self, page):
         file, tag = page['file'], 'engine%d' % page['engine']
@@ -491,46 +621,81 @@ class Run:
                    and len(pages) == 2 and pages[1][1].endswith('/success.html')
                    and any('Name : Carl' in m['data'] for m in self.mails()), output[-2000:])
 
-    def scanners(self, page):
-        """sqlmap and wapiti against the form's fields, each bounded in time."""
+    def scanners(self, scan, full):
+        """sqlmap over the form's fields and wapiti's injection, XSS, exec,
+        file, CRLF and CSRF modules against one page, each within its time;
+        a scanner that is missing, stops early or overruns fails the check.
+        full: sqlmap at level 3 and risk 2 (a run of its own)."""
+        page = scan['file']
         url = 'http://127.0.0.1:%d/%s' % (self.port, page)
-        if shutil.which('sqlmap'):
+        shots = os.environ.get('PROCESSOR_SHOTS', self.work)
+        env = dict(os.environ, HOME=self.work)
+        seconds = int(os.environ.get('PROCESSOR_SQLMAP_SECONDS', '3000' if full else '150'))
+        csv = scan['csv']
+        before = len(self.csv_lines(csv))
+        if not shutil.which('sqlmap'):
+            report(False, 'sqlmap runs', 'sqlmap is not installed (scripts/setup.sh installs it)')
+        else:
+            # Each request takes a fresh token and session from the page, as
+            # a visitor's browser would.
+            args = ['sqlmap', '-u', url, '--data',
+                    'formid=form1&name=Ann&email=ann%40example.com&message=hi&csrf_token=x',
+                    '-p', 'name,email,message', '--csrf-token=csrf_token', '--csrf-url=' + url,
+                    '--level=3' if full else '--level=1', '--risk=2' if full else '--risk=1',
+                    '--batch', '--flush-session', '--technique=BEUST', '--time-sec=1',
+                    '--output-dir=' + os.path.join(self.work, 'sqlmap'), '--disable-coloring']
             try:
-                # Every technique, time-based included, on the fields the
-                # table stores; PROCESSOR_SQLMAP_SECONDS bounds a slow machine.
-                result = subprocess.run(['sqlmap', '-u', url, '--data',
-                                         'formid=form1&name=Ann&email=ann%40example.com&message=hi',
-                                         '-p', 'name,email,message', '--level=3', '--batch', '--flush-session',
-                                         '--threads=4', '--technique=BEUST', '--time-sec=2',
-                                         '--output-dir=' + os.path.join(self.work, 'sqlmap'), '--disable-coloring'],
-                                        capture_output=True, text=True,
-                                        timeout=int(os.environ.get('PROCESSOR_SQLMAP_SECONDS', '240')))
-                with open(os.path.join(os.environ.get('PROCESSOR_SHOTS', self.work), 'sqlmap.log'), 'w') as log:
-                    log.write(result.stdout + result.stderr)
+                result = subprocess.run(args, capture_output=True, text=True, timeout=seconds, env=env)
                 output = result.stdout + result.stderr
-                self.check('sqlmap finds no injection', 'identified the following injection point' not in output
-                           and 'appears to be injectable' not in output, output[-1500:])
+                with open(os.path.join(shots, 'sqlmap-full.log' if full else 'sqlmap.log'), 'w') as log:
+                    log.write(' '.join(args) + '\n' + output)
+                tested = re.findall(r"parameter '(\w+)' does not seem to be injectable", output)
+                self.check('sqlmap finds no injection in the form\'s fields',
+                           'identified the following injection point' not in output
+                           and 'appears to be injectable' not in output
+                           and 'all tested parameters do not appear to be injectable' in output
+                           and sorted(set(tested)) == ['email', 'message', 'name'], output[-2500:])
+                # Its posts passed the token check and reached the processor.
+                after = len(self.csv_lines(csv))
+                self.check('sqlmap\'s posts reach the processor', after - before >= 20, '%d posts kept' % (after - before))
+                before = after
             except subprocess.TimeoutExpired:
-                print('SKIP\tsqlmap took longer than its bound', flush=True)
-        else:
-            print('SKIP\tsqlmap is not installed', flush=True)
-        if shutil.which('wapiti'):
-            report_file = os.path.join(self.work, 'wapiti.json')
-            try:
-                result = subprocess.run(['wapiti', '-u', url, '--scope', 'page', '-m', 'sql,xss,file,exec,crlf',
-                                         '--max-scan-time', '90', '--flush-session', '-f', 'json', '-o', report_file],
-                                        capture_output=True, text=True, timeout=240)
-                found = {}
-                if os.path.exists(report_file):
-                    with open(report_file) as f:
-                        found = {name: items for name, items in json.load(f).get('vulnerabilities', {}).items() if items}
-                self.check('wapiti finds no injection, XSS, file, exec or CRLF fault',
-                           os.path.exists(report_file) and not found,
-                           json.dumps(found)[:1500] + (result.stdout + result.stderr)[-800:])
-            except subprocess.TimeoutExpired:
-                print('SKIP\twapiti took longer than its bound', flush=True)
-        else:
-            print('SKIP\twapiti is not installed', flush=True)
+                report(False, 'sqlmap runs', 'sqlmap took longer than %d seconds' % seconds)
+        if full:
+            return
+        if not shutil.which('wapiti'):
+            report(False, 'wapiti runs', 'wapiti is not installed (scripts/setup.sh installs it)')
+            return
+        report_file = os.path.join(self.work, 'wapiti.json')
+        # A visitor's session, so that the form wapiti reads carries its
+        # token and the attacks reach the processor.
+        cookie, token = visit(self.port, page)
+        name, _, value = cookie.partition('=')
+        cookie_file = os.path.join(self.work, 'wapiti-cookies.json')
+        with open(cookie_file, 'w') as f:
+            json.dump({'127.0.0.1': {'/': {name: {'value': value, 'expires': None, 'secure': False, 'port': None,
+                                                  'version': 0}}}}, f)
+        args = ['wapiti', '-u', url, '--scope', 'page', '-m', 'sql,xss,exec,file,crlf,csrf', '--flush-session',
+                '--store-session', os.path.join(self.work, 'wapiti-session'), '-c', cookie_file, '-H', 'Cookie: ' + cookie,
+                '-f', 'json', '-o', report_file]
+        try:
+            result = subprocess.run(args, capture_output=True, text=True, timeout=150, env=env)
+            output = result.stdout + result.stderr
+            with open(os.path.join(shots, 'wapiti.log'), 'w') as log:
+                log.write(' '.join(args) + '\n' + output)
+            found = {}
+            if os.path.exists(report_file):
+                with open(report_file) as f:
+                    data = json.load(f)
+                found = {name: items for name, items in data.get('vulnerabilities', {}).items() if items}
+                found.update({name: items for name, items in data.get('anomalies', {}).items() if items})
+            self.check('wapiti finds no injection, XSS, exec, file, CRLF or CSRF fault and no server error',
+                       result.returncode == 0 and os.path.exists(report_file) and not found,
+                       json.dumps(found)[:1500] + output[-800:])
+            after = len(self.csv_lines(csv))
+            self.check('wapiti\'s posts reach the processor', after - before >= 20, '%d posts kept' % (after - before))
+        except subprocess.TimeoutExpired:
+            report(False, 'wapiti runs', 'wapiti took longer than 150 seconds')
 
     def run(self):
         config = self.config
@@ -542,12 +707,19 @@ class Run:
                                                                            config['verify_port'], ca)
         try:
             for page in ([] if config.get('scanners') else config['pages']):
+                if page.get('scan'):
+                    continue
                 if page.get('captcha'):
                     self.captcha(page)
+                elif page.get('limit'):
+                    self.rate_limit(page)
                 else:
                     self.main_path(page)
                     self.errors(page)
                     self.attacks(page)
+                    self.guards(page)
+                    if page['engine'] == 0:
+                        self.too_large(page)
             if config.get('browser') and not config.get('scanners'):
                 visitor = [p for p in config['pages'] if p.get('engine') == 4 and p.get('folder_uploads')]
                 captcha = [p for p in config['pages'] if p.get('captcha')]
@@ -556,7 +728,11 @@ class Run:
                 else:
                     report(False, 'browser', 'the site needs an SMTP page with folder uploads and a captcha page')
             if config.get('scanners'):
-                self.scanners(config['pages'][0]['file'])
+                scan = [p for p in config['pages'] if p.get('scan')]
+                if scan:
+                    self.scanners(scan[0], config['scanners'] == 'full')
+                else:
+                    report(False, 'scanners', 'the site needs a page for the scanners')
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
             if not config.get('scanners') and any(not page.get('captcha') for page in config['pages']):
                 self.check('the server log names where the form data is kept',
@@ -583,7 +759,9 @@ def main():
         import traceback
         report(False, 'harness', traceback.format_exc())
     finally:
-        if not os.environ.get('KEEP_PROCESSOR_WORK'):
+        if os.environ.get('KEEP_PROCESSOR_WORK'):
+            shutil.copytree(site, os.path.join(work, 'site'), dirs_exist_ok=True)
+        else:
             shutil.rmtree(work, ignore_errors=True)
     print('DONE', flush=True)
     return 0 if all(RESULTS) else 1

@@ -252,6 +252,14 @@ void CWebForm::PopulatePropertyGrid(wxPropertyGridPage* page)
     AddText(page, MySQLUsername, m_strDatabaseUserName, _("Specifies the MySQL username."));
     AddBool(page, IncludeIPAddress, m_bIncludeIPAddress,
             _("Specifies whether to include the IP address of the user in the form data."));
+    {
+        wxPGProperty* row = AddRow(page, new wxIntProperty(Label(PostsPerHour), PostsPerHour, m_nRateLimit),
+                                   _("Specifies how many posts the form processor takes from one address in an hour; "
+                                     "more are refused. 0 takes any number."));
+        page->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
+        page->SetPropertyAttribute(row, wxPG_ATTR_MIN, 0);
+        page->SetPropertyAttribute(row, wxPG_ATTR_MAX, static_cast<long>(MaxRateLimit));
+    }
     AddChoice(page, MailEngine, Choices({"default", "mail", "qmail", "sendmail", "SMTP"}, false), m_nMailEngine,
               _("Specifies the mail engine."));
     AddText(page, SMTPHost, m_strSMTPHost, _("Specifies the SMTP host."));
@@ -320,6 +328,7 @@ void CWebForm::PropertyGridCleanup(wxPropertyGrid* grid)
         SetDisabled(grid, name, !processor);
     }
     SetHidden(grid, IncludeIPAddress, !processor);
+    SetHidden(grid, PostsPerHour, !processor);
     SetHidden(grid, UploadFilesToFolder, !processor);
     for (const char* name : {UploadFolder, UploadMaxFileSize})
         SetHidden(grid, name, !processor || !m_bUploadToFolder);
@@ -504,6 +513,10 @@ bool CWebForm::ApplyValue(wxPGProperty* property)
         m_strDatabaseUserName = text;
     else if (name == IncludeIPAddress)
         m_bIncludeIPAddress = value.GetBool();
+    else if (name == PostsPerHour)
+        m_nRateLimit = value.GetType() == wxPG_VARIANT_TYPE_LONG
+                           ? static_cast<int>(std::clamp<long>(value.GetLong(), 0, MaxRateLimit))
+                           : m_nRateLimit;
     else if (name == MailEngine)
     {
         m_nMailEngine = ChoiceValue(value);

@@ -66,6 +66,7 @@ inline constexpr char MySQLServer[] = "MySQL Server";
 inline constexpr char MySQLTable[] = "MySQL Table";
 inline constexpr char MySQLUsername[] = "MySQL Username";
 inline constexpr char IncludeIPAddress[] = "Include IP Address";
+inline constexpr char PostsPerHour[] = "Posts per Hour per Address";
 inline constexpr char MailEngine[] = "Mail Engine";
 inline constexpr char SMTPHost[] = "SMTP Host";
 inline constexpr char SMTPPort[] = "SMTP Port";
