@@ -6,7 +6,64 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/ffile.h>
+#include <wx/filename.h>
+
+#include <cstdlib>
+
 using namespace fieldtest;
+
+// The bytes of the committed fixture fields/NAME.rec; with
+// BRISEL_WRITE_FIXTURES=1 the file is first written with bytes.
+static std::vector<unsigned char> CommittedRecord(const wxString& name, const std::vector<unsigned char>& bytes)
+{
+    const wxString path = testutil::FixturePath("fields/" + name + ".rec");
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxFFile out(path, "wb");
+        if (out.IsOpened())
+            out.Write(bytes.data(), bytes.size());
+    }
+    return testutil::FileBytes(path);
+}
+
+// The committed record of every kind, full, as the program writes it: read
+// back it writes the same bytes, and a field written anew writes them too.
+// After a deliberate change of a record, run with BRISEL_WRITE_FIXTURES=1 to
+// write the files again and check the difference.
+TEST(FieldRecord, EveryKindWritesItsCommittedRecordAndReadsItBack)
+{
+    const struct
+    {
+        const char* file;
+        std::function<CBriselObject*()> full;
+        std::function<CBriselObject*()> blank;
+    } kinds[] = {
+        {"editbox", [] { return FullEditbox(); }, [] { return new CWebEditbox; }},
+        {"textarea", [] { return FullTextArea(); }, [] { return new CWebTextArea; }},
+        {"checkbox", [] { return FullButton(0); }, [] { return new CWebButton; }},
+        {"radiobutton", [] { return FullButton(1); }, [] { return new CWebButton; }},
+        {"pushbutton", [] { return FullButton(2); }, [] { return new CWebButton; }},
+        {"combobox", [] { return FullCombobox(); }, [] { return new CWebCombobox; }},
+        {"fileupload", [] { return FullFileUpload(); }, [] { return new CWebFileUpload; }},
+    };
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE(kind.file);
+        std::unique_ptr<CBriselObject> full(kind.full());
+        const std::vector<unsigned char> written = testutil::StoreRecord(*full);
+        const std::vector<unsigned char> committed = CommittedRecord(kind.file, written);
+        ASSERT_FALSE(committed.empty());
+        EXPECT_EQ(written, committed);
+        std::unique_ptr<CBriselObject> loaded(kind.blank());
+        ASSERT_TRUE(testutil::LoadRecord(committed, *loaded));
+        EXPECT_EQ(testutil::StoreRecord(*loaded), committed);
+        EXPECT_EQ(loaded->GetName(), full->GetName());
+        EXPECT_EQ(loaded->GetAssetCount(), 1);
+        EXPECT_EQ(loaded->GetAssetFileName(0), full->m_strBackgroundImage);
+    }
+}
 
 TEST(FieldRecord, EveryKindKeepsEveryFieldAndTheBytesRepeat)
 {
@@ -152,6 +209,82 @@ TEST(FieldRecord, OlderVersionsLeaveLaterFieldsAtTheirDefaults)
         EXPECT_EQ(loaded.m_maxLength, 0);
         EXPECT_EQ(loaded.m_validationMode, version >= 120 ? 2 : 0);
         EXPECT_EQ(loaded.m_bubbleStyle.m_NoHint, version >= 120);
+    }
+}
+
+// The info bubble and the validation mode, which a combo box's, file
+// upload's and button's record ends with from version 120.
+template <class Kind>
+static void BubbleThenMode(wxSerialize& ar, CBriselObject& o)
+{
+    Kind& f = static_cast<Kind&>(o);
+    f.m_bubbleStyle.SerializeBlock(ar);
+    ar << f.m_validationMode;
+}
+
+// Every kind as a file of an older version holds it: the base part of
+// that version and the kind's items without those the version lacks (the
+// items the record ends with from version 120, or 188 for the text area's
+// place holder and length). The committed old record is read and written
+// again as the program writes it now.
+TEST(FieldRecord, OldRecordsOfEveryKindReadAndWriteAsCommitted)
+{
+    const struct
+    {
+        const char* file;
+        int version;
+        std::function<CBriselObject*()> full;
+        std::function<CBriselObject*()> blank;
+        std::function<void(wxSerialize&, CBriselObject&)> lateItems;
+    } kinds[] = {
+        {"editbox", 119, [] { return FullEditbox(); }, [] { return new CWebEditbox; },
+         [](wxSerialize& ar, CBriselObject& f) {
+             CWebEditbox& e = static_cast<CWebEditbox&>(f);
+             ar << e.m_inputType << e.m_placeholder << e.m_autoComplete << e.m_validationMode;
+             e.m_bubbleStyle.SerializeBlock(ar);
+         }},
+        {"textarea", 119, [] { return FullTextArea(); }, [] { return new CWebTextArea; },
+         [](wxSerialize& ar, CBriselObject& f) {
+             CWebTextArea& t = static_cast<CWebTextArea&>(f);
+             ar << t.m_validationMode;
+             t.m_bubbleStyle.SerializeBlock(ar);
+             ar << t.m_placeholder << t.m_maxLength;
+         }},
+        {"textarea", 187, [] { return FullTextArea(); }, [] { return new CWebTextArea; },
+         [](wxSerialize& ar, CBriselObject& f) {
+             CWebTextArea& t = static_cast<CWebTextArea&>(f);
+             ar << t.m_placeholder << t.m_maxLength;
+         }},
+        {"checkbox", 119, [] { return FullButton(0); }, [] { return new CWebButton; }, BubbleThenMode<CWebButton>},
+        {"radiobutton", 119, [] { return FullButton(1); }, [] { return new CWebButton; }, BubbleThenMode<CWebButton>},
+        {"pushbutton", 119, [] { return FullButton(2); }, [] { return new CWebButton; }, BubbleThenMode<CWebButton>},
+        {"combobox", 119, [] { return FullCombobox(); }, [] { return new CWebCombobox; }, BubbleThenMode<CWebCombobox>},
+        {"fileupload", 119, [] { return FullFileUpload(); }, [] { return new CWebFileUpload; }, BubbleThenMode<CWebFileUpload>},
+    };
+    for (const auto& kind : kinds)
+    {
+        const wxString name = wxString::Format("%s-%d", kind.file, kind.version);
+        SCOPED_TRACE(name.ToStdString());
+        std::unique_ptr<CBriselObject> full(kind.full());
+        const std::vector<unsigned char> record = testutil::StoreRecord(*full);
+        const size_t base =
+            testutil::StoreWith([&](wxSerialize& ar) { full->CBriselObject::Serialize(ar); }).size();
+        const size_t late =
+            testutil::StoreWith([&](wxSerialize& ar) { kind.lateItems(ar, *full); }).size() -
+            testutil::kArchiveHeaderBytes;
+        ASSERT_LT(base + late, record.size());
+        std::vector<unsigned char> old =
+            testutil::StoreWith([&](wxSerialize& ar) { WriteBaseAsVersion(ar, *full, kind.version); });
+        old.insert(old.end(), record.begin() + static_cast<long>(base), record.end() - static_cast<long>(late));
+
+        const std::vector<unsigned char> committedOld = CommittedRecord(name, old);
+        EXPECT_EQ(committedOld, old);
+        std::unique_ptr<CBriselObject> loaded(kind.blank());
+        ASSERT_TRUE(testutil::LoadRecord(committedOld, *loaded, kind.version));
+        EXPECT_EQ(loaded->GetName(), full->GetName());
+        EXPECT_EQ(loaded->m_strBackgroundImage, full->m_strBackgroundImage);
+        const std::vector<unsigned char> again = testutil::StoreRecord(*loaded);
+        EXPECT_EQ(again, CommittedRecord(name + "-saved", again));
     }
 }
 
