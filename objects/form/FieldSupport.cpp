@@ -307,4 +307,36 @@ void DeadFlag(wxSerialize& ar)
     bool flag = false;
     Item(ar, flag);
 }
+
+bool StringList(wxSerialize& ar, wxArrayString& list, int most)
+{
+    if (ar.IsStoring())
+    {
+        ar << static_cast<int>(list.size());
+        for (const wxString& text : list)
+            ar << text;
+        return true;
+    }
+    int count = 0;
+    ar >> count;
+    if (!ar.IsOk())
+        return false;
+    // Every text takes at least two bytes; a count no editor writes stops
+    // the load.
+    if (count < 0 || count > most)
+    {
+        ar.ReportRecordTooLarge();
+        return false;
+    }
+    if (!ar.CheckCount(count, 2))
+        return false;
+    for (int i = 0; i < count && ar.IsOk(); ++i)
+    {
+        wxString text;
+        ar >> text;
+        if (ar.IsOk())
+            list.Add(text);
+    }
+    return true;
+}
 } // namespace FieldSupport

@@ -83,4 +83,8 @@ void Item(wxSerialize& ar, int& value);
 void Item(wxSerialize& ar, bool& value);
 // A flag no version reads: written false, read and dropped.
 void DeadFlag(wxSerialize& ar);
+// A list of texts as its count and then each text. Reading appends to list;
+// a count below 0 or above most, or more than the rest of the record can
+// hold, is reported as a damaged record and stops the load (false).
+bool StringList(wxSerialize& ar, wxArrayString& list, int most);
 } // namespace FieldSupport

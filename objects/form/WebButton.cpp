@@ -39,7 +39,7 @@ CWebButton::CWebButton()
     m_buttonKind = PushButton;
 }
 
-CWebButton::CWebButton(const wxRect& rect, int kind) : CBriselObject(rect)
+CWebButton::CWebButton(const wxRect& rect, int kind) : CWebFormField(rect)
 {
     Initialize();
     SetKind(kind);
@@ -62,14 +62,8 @@ CWebButton::~CWebButton() = default;
 
 void CWebButton::Initialize()
 {
-    m_strFontFamily = wxS("Arial");
-    m_nFontSize = 10;
-    m_colText = FieldSupport::SystemColour(wxSYS_COLOUR_BTNTEXT);
-    m_colFill = FieldSupport::SystemColour(wxSYS_COLOUR_BTNFACE);
-    m_strBackgroundImage.clear();
-    m_nBorderStyle = 3;
-    m_nBorderWidth = 1;
-    m_colBorder = wxColour(166, 166, 166);
+    SetFieldLook(FieldSupport::SystemColour(wxSYS_COLOUR_BTNTEXT), FieldSupport::SystemColour(wxSYS_COLOUR_BTNFACE),
+                 wxColour(166, 166, 166));
     m_bHideMarginRows = false;
     m_caption = wxS("Button");
     m_buttonKind = Checkbox;
@@ -94,29 +88,6 @@ int CWebButton::GetImageIndex()
     return m_buttonKind == Checkbox ? 9 : m_buttonKind == RadioButton ? 10 : 8;
 }
 
-int CWebButton::GetAssetCount()
-{
-    return m_strBackgroundImage.empty() ? 0 : 1;
-}
-
-wxString CWebButton::GetAssetFileName(int /*index*/)
-{
-    return m_strBackgroundImage;
-}
-
-void CWebButton::SetAssetFileName(int /*index*/, wxString& file)
-{
-    m_strBackgroundImage = file;
-    m_bAssetsModified = true;
-    FreeMemory();
-}
-
-void CWebButton::IncludeResource(wxArrayString& files)
-{
-    if (m_validationMode == 1)
-        FieldSupport::AddValidationResources(files, m_bubbleStyle.m_Effect);
-}
-
 bool CWebButton::HasEvents()
 {
     return true;
@@ -128,37 +99,16 @@ void CWebButton::ReplaceText(wxString& find, wxString& replace, bool matchCase, 
     ReplaceWithOptions(m_title, find, replace, wholeWord, matchCase);
 }
 
-void CWebButton::OnEditProperties()
-{
-}
-
-bool CWebButton::UseDIV()
-{
-    return false;
-}
-
-bool CWebButton::UseRealTimeValidation()
-{
-    return m_validationMode == 1;
-}
-
 bool CWebButton::IsResponsive()
 {
     return m_buttonKind == PushButton;
-}
-
-void CWebButton::FreeMemory()
-{
-    m_backgroundImage.Destroy();
-    CBriselObject::FreeMemory();
 }
 
 bool CWebButton::Serialize(wxSerialize& ar)
 {
     if (!CBriselObject::Serialize(ar))
         return false;
-    const bool storing = ar.IsStoring();
-    const int version = storing ? CBriselDoc::CurrentFileVersion : CBriselDoc::GetFileVersion(ar);
+    const int version = RecordVersion(ar);
     Item(ar, m_fieldName);
     Item(ar, m_caption);
     Item(ar, m_value);
@@ -168,16 +118,8 @@ bool CWebButton::Serialize(wxSerialize& ar)
     Item(ar, m_disabled);
     Item(ar, m_accessKey);
     Item(ar, m_title);
-    Item(ar, m_strFontFamily);
-    Item(ar, m_nFontSize);
-    Item(ar, m_bold);
-    Item(ar, m_italic);
-    Item(ar, m_underline);
-    SerializeColor(ar, m_colText);
-    SerializeColor(ar, m_colFill);
-    CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
-    Item(ar, m_nBorderWidth);
-    SerializeColor(ar, m_colBorder);
+    SerializeFont(ar);
+    SerializeBorder(ar);
     Item(ar, m_nImageRepeat);
     Item(ar, m_nImageHorizontalPos);
     Item(ar, m_nImageVerticalPos);
@@ -185,24 +127,8 @@ bool CWebButton::Serialize(wxSerialize& ar)
     Item(ar, m_validationMessage);
     FieldSupport::DeadFlag(ar);
     FieldSupport::DeadFlag(ar);
-    if (storing || version >= 120)
-    {
-        m_bubbleStyle.SerializeBlock(ar);
-        Item(ar, m_validationMode);
-    }
+    SerializeBubbleThenMode(ar, version);
     return ar.IsOk();
-}
-
-void CWebButton::SerializeFileContents(wxSerialize& ar)
-{
-    // A template carries the push button's background picture like every
-    // other field's.
-    if (!m_pDoc)
-        return;
-    if (ar.IsStoring())
-        m_pDoc->StoreFile(ar, m_strBackgroundImage);
-    else
-        m_strBackgroundImage = m_pDoc->LoadFile(ar);
 }
 
 CBriselObject* CWebButton::Clone(CBriselDoc* doc, CBriselPageItem* item)
@@ -348,11 +274,6 @@ void CWebButton::MoveTo(const wxRect& rect, CBriselView* view)
 }
 
 // ---- Published output ---------------------------------------------------------
-
-bool CWebButton::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)
-{
-    return FieldSupport::CopyBackgroundFiles(*this, folder, onlyModified);
-}
 
 wxString CWebButton::GetHTMLCode(bool bare)
 {

@@ -8,15 +8,11 @@
 //   WebButtonRows.cpp  inspector rows, applying edits, row visibility
 #pragma once
 
-#include "objects/BriselObject.h"
-#include "objects/form/BubbleStyle.h"
-#include "objects/form/ValidatedField.h"
-
-#include <wx/image.h>
+#include "objects/form/WebFormField.h"
 
 class wxPropertyGrid;
 
-class CWebButton : public CBriselObject, public CValidatedField
+class CWebButton : public CWebFormField
 {
     wxDECLARE_DYNAMIC_CLASS(CWebButton);
 
@@ -44,54 +40,35 @@ public:
 
     wxString GetName() override;
     int GetImageIndex() override;
-    int GetAssetCount() override;
-    wxString GetAssetFileName(int index) override;
-    void SetAssetFileName(int index, wxString& file) override;
-    void IncludeResource(wxArrayString& files) override;
     bool HasEvents() override;
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
-    void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
-    bool UseDIV() override;
     bool Serialize(wxSerialize& ar) override;
-    void SerializeFileContents(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     int GetBoxBorderWidth() override { return 0; }
-    bool CopyObjectSpecificFiles(wxString& folder, bool onlyModified) override;
     wxString GetHTMLCode(bool bare) override;
     wxString GetValidateHTML() override;
     wxString GetCSS() override;
-    bool UseRealTimeValidation() override;
     wxString GetDocumentReadyScript() override;
-    void FreeMemory() override;
     bool IsResponsive() override;
 
     void GetValidation(CFieldValidation& settings) override;
     void SetValidation(const CFieldValidation& settings) override;
 
-    void PropertyGridCleanup(wxPropertyGrid* grid);
+    void PropertyGridCleanup(wxPropertyGrid* grid) override;
 
     // Why the classic check of a radio button was left out (a group
     // without a name); empty when nothing was left out.
     wxString GetValidationWarning() const;
 
-    wxImage m_backgroundImage;
-    bool m_bold = false;
-    bool m_italic = false;
-    bool m_underline = false;
     int m_buttonKind = PushButton;
     wxString m_fieldName;
     wxString m_value;
     wxString m_caption;
     int m_stateOrType = 0;
-    bool m_disabled = false;
     wxString m_accessKey;
-    wxString m_title;
-    bool m_required = false;
     wxString m_validationMessage;
-    int m_validationMode = 0;
-    CBubbleStyle m_bubbleStyle;
 };

@@ -43,7 +43,7 @@ CWebCombobox::CWebCombobox()
     CommonConstruct();
 }
 
-CWebCombobox::CWebCombobox(const wxRect& rect) : CBriselObject(rect)
+CWebCombobox::CWebCombobox(const wxRect& rect) : CWebFormField(rect)
 {
     CommonConstruct();
 }
@@ -52,14 +52,8 @@ CWebCombobox::~CWebCombobox() = default;
 
 void CWebCombobox::CommonConstruct()
 {
-    m_strFontFamily = wxS("Arial");
-    m_nFontSize = 10;
-    m_colText = FieldSupport::SystemColour(wxSYS_COLOUR_WINDOWTEXT);
-    m_colFill = FieldSupport::SystemColour(wxSYS_COLOUR_WINDOW);
-    m_nBorderStyle = 3;
-    m_nBorderWidth = 1;
-    m_colBorder = wxColour(192, 192, 192);
-    m_strBackgroundImage.clear();
+    SetFieldLook(FieldSupport::SystemColour(wxSYS_COLOUR_WINDOWTEXT), FieldSupport::SystemColour(wxSYS_COLOUR_WINDOW),
+                 wxColour(192, 192, 192));
     m_bHideMarginRows = false;
 }
 
@@ -71,29 +65,6 @@ wxString CWebCombobox::GetName()
 int CWebCombobox::GetImageIndex()
 {
     return 13;
-}
-
-int CWebCombobox::GetAssetCount()
-{
-    return m_strBackgroundImage.empty() ? 0 : 1;
-}
-
-wxString CWebCombobox::GetAssetFileName(int /*index*/)
-{
-    return m_strBackgroundImage;
-}
-
-void CWebCombobox::SetAssetFileName(int /*index*/, wxString& file)
-{
-    m_strBackgroundImage = file;
-    m_bAssetsModified = true;
-    FreeMemory();
-}
-
-void CWebCombobox::IncludeResource(wxArrayString& files)
-{
-    if (m_validationMode == 1)
-        FieldSupport::AddValidationResources(files, m_bubbleStyle.m_Effect);
 }
 
 bool CWebCombobox::HasEvents()
@@ -125,71 +96,20 @@ void CWebCombobox::ReplaceText(wxString& find, wxString& replace, bool matchCase
     }
 }
 
-bool CWebCombobox::UseDIV()
-{
-    return false;
-}
-
-bool CWebCombobox::UseRealTimeValidation()
-{
-    return m_validationMode == 1;
-}
-
-void CWebCombobox::FreeMemory()
-{
-    m_backgroundImage.Destroy();
-    CBriselObject::FreeMemory();
-}
-
 // ---- Record -------------------------------------------------------------------
 
 bool CWebCombobox::Serialize(wxSerialize& ar)
 {
     if (!CBriselObject::Serialize(ar))
         return false;
-    const bool storing = ar.IsStoring();
-    const int version = storing ? CBriselDoc::CurrentFileVersion : CBriselDoc::GetFileVersion(ar);
-    if (storing)
-    {
-        ar << static_cast<int>(m_items.size());
-        for (const wxString& item : m_items)
-            ar << item;
-    }
-    else
-    {
-        int count = 0;
-        ar >> count;
-        if (!ar.IsOk())
-            return false;
-        // Every string takes at least two bytes; a count no editor writes
-        // stops the load.
-        if (count < 0 || count > MaxStoredItems)
-        {
-            ar.ReportRecordTooLarge();
-            return false;
-        }
-        if (!ar.CheckCount(count, 2))
-            return false;
-        for (int i = 0; i < count && ar.IsOk(); ++i)
-        {
-            wxString item;
-            ar >> item;
-            if (ar.IsOk())
-                m_items.Add(item);
-        }
-    }
+    const int version = RecordVersion(ar);
+    if (!FieldSupport::StringList(ar, m_items, MaxStoredItems))
+        return false;
     Item(ar, m_fieldName);
     Item(ar, m_listSize);
     Item(ar, m_comboType);
     Item(ar, m_multiSelect);
-    Item(ar, m_strFontFamily);
-    Item(ar, m_nFontSize);
-    Item(ar, m_bold);
-    Item(ar, m_italic);
-    Item(ar, m_underline);
-    SerializeColor(ar, m_colText);
-    SerializeColor(ar, m_colFill);
-    CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
+    SerializeFont(ar);
     Item(ar, m_strTabIndex);
     Item(ar, m_disallowFirstChoice);
     Item(ar, m_required);
@@ -197,25 +117,10 @@ bool CWebCombobox::Serialize(wxSerialize& ar)
     FieldSupport::DeadFlag(ar);
     Item(ar, m_disabled);
     Item(ar, m_title);
-    Item(ar, m_nBorderWidth);
-    SerializeColor(ar, m_colBorder);
+    SerializeBorder(ar);
     FieldSupport::DeadFlag(ar);
-    if (storing || version >= 120)
-    {
-        m_bubbleStyle.SerializeBlock(ar);
-        Item(ar, m_validationMode);
-    }
+    SerializeBubbleThenMode(ar, version);
     return ar.IsOk();
-}
-
-void CWebCombobox::SerializeFileContents(wxSerialize& ar)
-{
-    if (!m_pDoc)
-        return;
-    if (ar.IsStoring())
-        m_pDoc->StoreFile(ar, m_strBackgroundImage);
-    else
-        m_strBackgroundImage = m_pDoc->LoadFile(ar);
 }
 
 CBriselObject* CWebCombobox::Clone(CBriselDoc* doc, CBriselPageItem* item)
@@ -343,11 +248,6 @@ void CWebCombobox::Draw(wxDC* dc)
     }
     dc->SetFont(wxNullFont);
     delete font;
-}
-
-bool CWebCombobox::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)
-{
-    return FieldSupport::CopyBackgroundFiles(*this, folder, onlyModified);
 }
 
 void CWebCombobox::GetValidation(CFieldValidation& settings)

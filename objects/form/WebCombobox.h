@@ -8,17 +8,13 @@
 //   WebComboboxRows.cpp  inspector rows, applying edits, row visibility
 #pragma once
 
-#include "objects/BriselObject.h"
-#include "objects/form/BubbleStyle.h"
-#include "objects/form/ValidatedField.h"
+#include "objects/form/WebFormField.h"
 
 #include <wx/arrstr.h>
 #include <wx/window.h>
-#include <wx/image.h>
-
 class wxPropertyGrid;
 
-class CWebCombobox : public CBriselObject, public CValidatedField
+class CWebCombobox : public CWebFormField
 {
     wxDECLARE_DYNAMIC_CLASS(CWebCombobox);
 
@@ -42,36 +38,27 @@ public:
 
     wxString GetName() override;
     int GetImageIndex() override;
-    int GetAssetCount() override;
-    wxString GetAssetFileName(int index) override;
-    void SetAssetFileName(int index, wxString& file) override;
-    void IncludeResource(wxArrayString& files) override;
     bool HasEvents() override;
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
-    bool UseDIV() override;
     bool Serialize(wxSerialize& ar) override;
-    void SerializeFileContents(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     // A select element counts its border inside its width, so the element
     // keeps the whole box.
     int GetBoxBorderWidth() override { return m_comboType == DataList ? CBriselObject::GetBoxBorderWidth() : 0; }
-    bool CopyObjectSpecificFiles(wxString& folder, bool onlyModified) override;
     wxString GetHTMLCode(bool bare) override;
     wxString GetValidateHTML() override;
     wxString GetCSS() override;
-    bool UseRealTimeValidation() override;
     wxString GetDocumentReadyScript() override;
-    void FreeMemory() override;
 
     void GetValidation(CFieldValidation& settings) override;
     void SetValidation(const CFieldValidation& settings) override;
 
-    void PropertyGridCleanup(wxPropertyGrid* grid);
+    void PropertyGridCleanup(wxPropertyGrid* grid) override;
 
     // The lowest height the type shows its text in: the font's character
     // height plus the border (twice that for a list box).
@@ -82,22 +69,13 @@ public:
     // Edits the items in the items dialog; true after OK (items stored).
     bool EditItems(wxWindow* parent);
 
-    wxImage m_backgroundImage;
-    bool m_bold = false;
-    bool m_italic = false;
-    bool m_underline = false;
     int m_comboType = DropDown;
     int m_listSize = 1;
     wxString m_fieldName;
     bool m_multiSelect = false;
     wxArrayString m_items;
-    bool m_disabled = false;
-    wxString m_title;
     bool m_disallowFirstChoice = false;
-    bool m_required = false;
     wxString m_validationMessage;
-    int m_validationMode = 0;
-    CBubbleStyle m_bubbleStyle;
 
 private:
     // The character height of the field's font.

@@ -22,7 +22,7 @@ CWebEditbox::CWebEditbox()
     CommonConstruct();
 }
 
-CWebEditbox::CWebEditbox(const wxRect& rect) : CBriselObject(rect)
+CWebEditbox::CWebEditbox(const wxRect& rect) : CWebFormField(rect)
 {
     CommonConstruct();
 }
@@ -32,14 +32,8 @@ CWebEditbox::~CWebEditbox() = default;
 void CWebEditbox::CommonConstruct()
 {
     m_matchMessage = wxS("Values must be identical");
-    m_strFontFamily = wxS("Arial");
-    m_nFontSize = 10;
-    m_colText = FieldSupport::SystemColour(wxSYS_COLOUR_WINDOWTEXT);
-    m_colFill = FieldSupport::SystemColour(wxSYS_COLOUR_WINDOW);
-    m_colBorder = wxColour(192, 192, 192);
-    m_nBorderWidth = 1;
-    m_nBorderStyle = 3;
-    m_strBackgroundImage.clear();
+    SetFieldLook(FieldSupport::SystemColour(wxSYS_COLOUR_WINDOWTEXT), FieldSupport::SystemColour(wxSYS_COLOUR_WINDOW),
+                 wxColour(192, 192, 192));
     m_nHorizontalAlign = 0;
     m_bHideMarginRows = false;
 }
@@ -54,29 +48,6 @@ int CWebEditbox::GetImageIndex()
     return 11;
 }
 
-int CWebEditbox::GetAssetCount()
-{
-    return m_strBackgroundImage.empty() ? 0 : 1;
-}
-
-wxString CWebEditbox::GetAssetFileName(int /*index*/)
-{
-    return m_strBackgroundImage;
-}
-
-void CWebEditbox::SetAssetFileName(int /*index*/, wxString& file)
-{
-    m_strBackgroundImage = file;
-    m_bAssetsModified = true;
-    FreeMemory();
-}
-
-void CWebEditbox::IncludeResource(wxArrayString& files)
-{
-    if (m_validationMode == 1)
-        FieldSupport::AddValidationResources(files, m_bubbleStyle.m_Effect);
-}
-
 bool CWebEditbox::HasEvents()
 {
     return true;
@@ -88,26 +59,6 @@ void CWebEditbox::ReplaceText(wxString& find, wxString& replace, bool matchCase,
     ReplaceWithOptions(m_title, find, replace, wholeWord, matchCase);
 }
 
-void CWebEditbox::OnEditProperties()
-{
-}
-
-bool CWebEditbox::UseDIV()
-{
-    return false;
-}
-
-bool CWebEditbox::UseRealTimeValidation()
-{
-    return m_validationMode == 1;
-}
-
-void CWebEditbox::FreeMemory()
-{
-    m_bkImage.Destroy();
-    CBriselObject::FreeMemory();
-}
-
 // ---- Record -------------------------------------------------------------------
 
 bool CWebEditbox::Serialize(wxSerialize& ar)
@@ -115,7 +66,7 @@ bool CWebEditbox::Serialize(wxSerialize& ar)
     if (!CBriselObject::Serialize(ar))
         return false;
     const bool storing = ar.IsStoring();
-    const int version = storing ? CBriselDoc::CurrentFileVersion : CBriselDoc::GetFileVersion(ar);
+    const int version = RecordVersion(ar);
 
     Item(ar, m_name);
     Item(ar, m_value);
@@ -129,16 +80,8 @@ bool CWebEditbox::Serialize(wxSerialize& ar)
         m_inputType = password ? 1 : 0;
         m_nHorizontalAlign = 0;
     }
-    Item(ar, m_strFontFamily);
-    Item(ar, m_nFontSize);
-    Item(ar, m_bold);
-    Item(ar, m_italic);
-    Item(ar, m_underline);
-    SerializeColor(ar, m_colText);
-    SerializeColor(ar, m_colFill);
-    CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
-    Item(ar, m_nBorderWidth);
-    SerializeColor(ar, m_colBorder);
+    SerializeFont(ar);
+    SerializeBorder(ar);
     Item(ar, m_maxLength);
     Item(ar, m_strTabIndex);
     Item(ar, m_dataType);
@@ -178,16 +121,6 @@ bool CWebEditbox::Serialize(wxSerialize& ar)
         m_bubbleStyle.SerializeBlock(ar);
     }
     return ar.IsOk();
-}
-
-void CWebEditbox::SerializeFileContents(wxSerialize& ar)
-{
-    if (!m_pDoc)
-        return;
-    if (ar.IsStoring())
-        m_pDoc->StoreFile(ar, m_strBackgroundImage);
-    else
-        m_strBackgroundImage = m_pDoc->LoadFile(ar);
 }
 
 // ---- Copying ------------------------------------------------------------------
@@ -258,7 +191,7 @@ void CWebEditbox::Draw(wxDC* dc)
     wxRect shadow(rect.x, rect.y, std::max(0, rect.width), std::max(0, rect.height + 1));
     DrawBoxShadowRect(dc, shadow, false);
     rect.height += (m_nBorderRadius != 0) ? 0 : 2;
-    FieldSupport::DrawFieldBox(*this, dc, rect, m_bkImage);
+    FieldSupport::DrawFieldBox(*this, dc, rect, m_backgroundImage);
     DeflateRect(rect, GetPaddingLeft(), GetPaddingTop(), GetPaddingRight(), GetPaddingBottom());
     if (rect.width <= 0 || rect.height <= 0)
         return;
@@ -298,11 +231,6 @@ void CWebEditbox::MoveTo(const wxRect& rect, CBriselView* view)
 }
 
 // ---- Publishing ---------------------------------------------------------------
-
-bool CWebEditbox::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)
-{
-    return FieldSupport::CopyBackgroundFiles(*this, folder, onlyModified);
-}
 
 // ---- Validation settings ------------------------------------------------------
 

@@ -12,15 +12,11 @@
 //   WebEditboxRows.cpp    inspector rows, applying edits, row visibility
 #pragma once
 
-#include "objects/BriselObject.h"
-#include "objects/form/BubbleStyle.h"
-#include "objects/form/ValidatedField.h"
-
-#include <wx/image.h>
+#include "objects/form/WebFormField.h"
 
 class wxPropertyGrid;
 
-class CWebEditbox : public CBriselObject, public CValidatedField
+class CWebEditbox : public CWebFormField
 {
     wxDECLARE_DYNAMIC_CLASS(CWebEditbox);
 
@@ -40,28 +36,18 @@ public:
     // ---- Overrides of CBriselObject ----------------------------------------
     wxString GetName() override;
     int GetImageIndex() override;
-    int GetAssetCount() override;
-    wxString GetAssetFileName(int index) override;
-    void SetAssetFileName(int index, wxString& file) override;
-    void IncludeResource(wxArrayString& files) override;
     bool HasEvents() override;
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
-    void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
-    bool UseDIV() override;
     bool Serialize(wxSerialize& ar) override;
-    void SerializeFileContents(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
-    bool CopyObjectSpecificFiles(wxString& folder, bool onlyModified) override;
     wxString GetHTMLCode(bool bare) override;
     wxString GetValidateHTML() override;
     wxString GetCSS() override;
-    bool UseRealTimeValidation() override;
     wxString GetDocumentReadyScript() override;
-    void FreeMemory() override;
 
     // ---- Validation settings (CValidatedField) ------------------------------
     void GetValidation(CFieldValidation& settings) override;
@@ -69,7 +55,7 @@ public:
 
     // Shows and enables the rows that depend on the fill type and the named
     // style; rows the grid lacks are skipped.
-    void PropertyGridCleanup(wxPropertyGrid* grid);
+    void PropertyGridCleanup(wxPropertyGrid* grid) override;
 
     // The input type's name in the type attribute ("text" beyond the table).
     static wxString GetInputTypeName(int type);
@@ -85,9 +71,6 @@ public:
     wxString m_value;
     int m_reserved1 = 1;
     int m_reserved2 = 1;
-    bool m_bold = false;
-    bool m_italic = false;
-    bool m_underline = false;
     int m_maxLength = 0;
     int m_dataType = 0;
     bool m_allowLetters = false;
@@ -102,12 +85,9 @@ public:
     int m_compareOp2 = 0;
     wxString m_compareValue2;
     wxString m_compareValue1;
-    bool m_required = false;
     wxString m_errorMessage;
     bool m_readOnly = false;
-    bool m_disabled = false;
     wxString m_accessKey;
-    wxString m_title;
     wxString m_ajaxUrl;
     wxString m_customRegex;
     int m_matchId = -1;
@@ -115,10 +95,6 @@ public:
     unsigned char m_inputType = 0;
     wxString m_placeholder;
     bool m_autoComplete = true;
-    int m_validationMode = 0;
-    CBubbleStyle m_bubbleStyle;
-    // The decoded background picture; never stored or copied.
-    wxImage m_bkImage;
 
 private:
     // The ID of the match field when it is on the page; empty otherwise.

@@ -77,7 +77,7 @@ CWebFileUpload::CWebFileUpload()
     CommonConstruct();
 }
 
-CWebFileUpload::CWebFileUpload(const wxRect& rect) : CBriselObject(rect)
+CWebFileUpload::CWebFileUpload(const wxRect& rect) : CWebFormField(rect)
 {
     CommonConstruct();
 }
@@ -86,14 +86,8 @@ CWebFileUpload::~CWebFileUpload() = default;
 
 void CWebFileUpload::CommonConstruct()
 {
-    m_strFontFamily = wxS("Arial");
-    m_nFontSize = 10;
-    m_colText = FieldSupport::SystemColour(wxSYS_COLOUR_WINDOWTEXT);
-    m_colFill = FieldSupport::SystemColour(wxSYS_COLOUR_WINDOW);
-    m_colBorder = wxColour(166, 166, 166);
-    m_nBorderWidth = 1;
-    m_nBorderStyle = 3;
-    m_strBackgroundImage.clear();
+    SetFieldLook(FieldSupport::SystemColour(wxSYS_COLOUR_WINDOWTEXT), FieldSupport::SystemColour(wxSYS_COLOUR_WINDOW),
+                 wxColour(166, 166, 166));
 }
 
 wxString CWebFileUpload::GetName()
@@ -106,60 +100,16 @@ int CWebFileUpload::GetImageIndex()
     return 14;
 }
 
-int CWebFileUpload::GetAssetCount()
-{
-    return m_strBackgroundImage.empty() ? 0 : 1;
-}
-
-wxString CWebFileUpload::GetAssetFileName(int /*index*/)
-{
-    return m_strBackgroundImage;
-}
-
-void CWebFileUpload::SetAssetFileName(int /*index*/, wxString& file)
-{
-    m_strBackgroundImage = file;
-    m_bAssetsModified = true;
-    FreeMemory();
-}
-
-void CWebFileUpload::IncludeResource(wxArrayString& files)
-{
-    if (m_validationMode == 1)
-        FieldSupport::AddValidationResources(files, m_bubbleStyle.m_Effect);
-}
-
 void CWebFileUpload::ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord)
 {
     ReplaceWithOptions(m_title, find, replace, wholeWord, matchCase);
-}
-
-void CWebFileUpload::OnEditProperties()
-{
-}
-
-bool CWebFileUpload::UseDIV()
-{
-    return false;
-}
-
-bool CWebFileUpload::UseRealTimeValidation()
-{
-    return m_validationMode == 1;
-}
-
-void CWebFileUpload::FreeMemory()
-{
-    m_backgroundImage.Destroy();
-    CBriselObject::FreeMemory();
 }
 
 bool CWebFileUpload::Serialize(wxSerialize& ar)
 {
     if (!CBriselObject::Serialize(ar))
         return false;
-    const bool storing = ar.IsStoring();
-    const int version = storing ? CBriselDoc::CurrentFileVersion : CBriselDoc::GetFileVersion(ar);
+    const int version = RecordVersion(ar);
     Item(ar, m_fieldName);
     Item(ar, m_value);
     Item(ar, m_reserved1);
@@ -168,63 +118,16 @@ bool CWebFileUpload::Serialize(wxSerialize& ar)
     Item(ar, m_disabled);
     Item(ar, m_accessKey);
     Item(ar, m_title);
-    Item(ar, m_strFontFamily);
-    Item(ar, m_nFontSize);
-    Item(ar, m_bold);
-    Item(ar, m_italic);
-    Item(ar, m_underline);
-    SerializeColor(ar, m_colText);
-    SerializeColor(ar, m_colFill);
-    CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
-    Item(ar, m_nBorderWidth);
-    SerializeColor(ar, m_colBorder);
+    SerializeFont(ar);
+    SerializeBorder(ar);
     Item(ar, m_required);
     Item(ar, m_errorMessage);
     FieldSupport::DeadFlag(ar);
-    if (storing)
-    {
-        ar << static_cast<int>(m_extensions.size());
-        for (const wxString& extension : m_extensions)
-            ar << extension;
-    }
-    else
-    {
-        int count = 0;
-        ar >> count;
-        if (!ar.IsOk())
-            return false;
-        if (count < 0 || count > MaxStoredExtensions)
-        {
-            ar.ReportRecordTooLarge();
-            return false;
-        }
-        if (!ar.CheckCount(count, 2))
-            return false;
-        for (int i = 0; i < count && ar.IsOk(); ++i)
-        {
-            wxString extension;
-            ar >> extension;
-            if (ar.IsOk())
-                m_extensions.Add(extension);
-        }
-    }
+    if (!FieldSupport::StringList(ar, m_extensions, MaxStoredExtensions))
+        return false;
     FieldSupport::DeadFlag(ar);
-    if (storing || version > 119)
-    {
-        m_bubbleStyle.SerializeBlock(ar);
-        Item(ar, m_validationMode);
-    }
+    SerializeBubbleThenMode(ar, version);
     return ar.IsOk();
-}
-
-void CWebFileUpload::SerializeFileContents(wxSerialize& ar)
-{
-    if (!m_pDoc)
-        return;
-    if (ar.IsStoring())
-        m_pDoc->StoreFile(ar, m_strBackgroundImage);
-    else
-        m_strBackgroundImage = m_pDoc->LoadFile(ar);
 }
 
 CBriselObject* CWebFileUpload::Clone(CBriselDoc* doc, CBriselPageItem* item)

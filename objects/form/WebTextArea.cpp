@@ -37,7 +37,7 @@ CWebTextArea::CWebTextArea()
     CommonConstruct();
 }
 
-CWebTextArea::CWebTextArea(const wxRect& rect) : CBriselObject(rect)
+CWebTextArea::CWebTextArea(const wxRect& rect) : CWebFormField(rect)
 {
     CommonConstruct();
 }
@@ -47,14 +47,8 @@ CWebTextArea::~CWebTextArea() = default;
 void CWebTextArea::CommonConstruct()
 {
     m_matchMessage = _("Values must be identical");
-    m_strFontFamily = wxS("Arial");
-    m_nFontSize = 10;
-    m_colText = FieldSupport::SystemColour(wxSYS_COLOUR_WINDOWTEXT);
-    m_colFill = FieldSupport::SystemColour(wxSYS_COLOUR_WINDOW);
-    m_nBorderStyle = 3;
-    m_nBorderWidth = 1;
-    m_colBorder = wxColour(192, 192, 192);
-    m_strBackgroundImage.clear();
+    SetFieldLook(FieldSupport::SystemColour(wxSYS_COLOUR_WINDOWTEXT), FieldSupport::SystemColour(wxSYS_COLOUR_WINDOW),
+                 wxColour(192, 192, 192));
     m_nHorizontalAlign = 0;
     m_bHideMarginRows = false;
 }
@@ -69,29 +63,6 @@ int CWebTextArea::GetImageIndex()
     return 12;
 }
 
-int CWebTextArea::GetAssetCount()
-{
-    return m_strBackgroundImage.empty() ? 0 : 1;
-}
-
-wxString CWebTextArea::GetAssetFileName(int /*index*/)
-{
-    return m_strBackgroundImage;
-}
-
-void CWebTextArea::SetAssetFileName(int /*index*/, wxString& file)
-{
-    m_strBackgroundImage = file;
-    m_bAssetsModified = true;
-    FreeMemory();
-}
-
-void CWebTextArea::IncludeResource(wxArrayString& files)
-{
-    if (m_validationMode == 1)
-        FieldSupport::AddValidationResources(files, m_bubbleStyle.m_Effect);
-}
-
 bool CWebTextArea::HasEvents()
 {
     return true;
@@ -103,46 +74,18 @@ void CWebTextArea::ReplaceText(wxString& find, wxString& replace, bool matchCase
     ReplaceWithOptions(m_title, find, replace, wholeWord, matchCase);
 }
 
-void CWebTextArea::OnEditProperties()
-{
-}
-
-bool CWebTextArea::UseDIV()
-{
-    return false;
-}
-
-bool CWebTextArea::UseRealTimeValidation()
-{
-    return m_validationMode == 1;
-}
-
-void CWebTextArea::FreeMemory()
-{
-    m_backgroundImage.Destroy();
-    CBriselObject::FreeMemory();
-}
-
 bool CWebTextArea::Serialize(wxSerialize& ar)
 {
     if (!CBriselObject::Serialize(ar))
         return false;
     const bool storing = ar.IsStoring();
-    const int version = storing ? CBriselDoc::CurrentFileVersion : CBriselDoc::GetFileVersion(ar);
+    const int version = RecordVersion(ar);
     Item(ar, m_fieldName);
     Item(ar, m_value);
     Item(ar, m_rows);
     Item(ar, m_cols);
-    Item(ar, m_strFontFamily);
-    Item(ar, m_nFontSize);
-    Item(ar, m_bold);
-    Item(ar, m_italic);
-    Item(ar, m_underline);
-    SerializeColor(ar, m_colText);
-    SerializeColor(ar, m_colFill);
-    CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
-    Item(ar, m_nBorderWidth);
-    SerializeColor(ar, m_colBorder);
+    SerializeFont(ar);
+    SerializeBorder(ar);
     Item(ar, m_strTabIndex);
     Item(ar, m_validationType);
     Item(ar, m_allowLetters);
@@ -184,16 +127,6 @@ bool CWebTextArea::Serialize(wxSerialize& ar)
     if (!storing && ar.IsOk())
         m_maxLength = std::max(0, m_maxLength);
     return ar.IsOk();
-}
-
-void CWebTextArea::SerializeFileContents(wxSerialize& ar)
-{
-    if (!m_pDoc)
-        return;
-    if (ar.IsStoring())
-        m_pDoc->StoreFile(ar, m_strBackgroundImage);
-    else
-        m_strBackgroundImage = m_pDoc->LoadFile(ar);
 }
 
 CBriselObject* CWebTextArea::Clone(CBriselDoc* doc, CBriselPageItem* item)
@@ -288,11 +221,6 @@ void CWebTextArea::Draw(wxDC* dc)
     dc->DestroyClippingRegion();
     dc->SetFont(wxNullFont);
     delete font;
-}
-
-bool CWebTextArea::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)
-{
-    return FieldSupport::CopyBackgroundFiles(*this, folder, onlyModified);
 }
 
 wxString CWebTextArea::GetHTMLCode(bool bare)

@@ -5,16 +5,12 @@
 // Registered under its class name, which the project file stores.
 #pragma once
 
-#include "objects/BriselObject.h"
-#include "objects/form/BubbleStyle.h"
-#include "objects/form/ValidatedField.h"
-
-#include <wx/image.h>
+#include "objects/form/WebFormField.h"
 
 class wxPropertyGrid;
 class CWebEditbox;
 
-class CWebTextArea : public CBriselObject, public CValidatedField
+class CWebTextArea : public CWebFormField
 {
     wxDECLARE_DYNAMIC_CLASS(CWebTextArea);
 
@@ -29,49 +25,32 @@ public:
 
     wxString GetName() override;
     int GetImageIndex() override;
-    int GetAssetCount() override;
-    wxString GetAssetFileName(int index) override;
-    void SetAssetFileName(int index, wxString& file) override;
-    void IncludeResource(wxArrayString& files) override;
     bool HasEvents() override;
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void Draw(wxDC* dc) override;
-    void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
-    bool UseDIV() override;
     bool Serialize(wxSerialize& ar) override;
-    void SerializeFileContents(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
-    bool CopyObjectSpecificFiles(wxString& folder, bool onlyModified) override;
     wxString GetHTMLCode(bool bare) override;
     wxString GetValidateHTML() override;
     wxString GetCSS() override;
-    bool UseRealTimeValidation() override;
     wxString GetDocumentReadyScript() override;
-    void FreeMemory() override;
 
     void GetValidation(CFieldValidation& settings) override;
     void SetValidation(const CFieldValidation& settings) override;
 
-    void PropertyGridCleanup(wxPropertyGrid* grid);
+    void PropertyGridCleanup(wxPropertyGrid* grid) override;
 
     // An edit box carrying this field's identity and validation settings.
     void FillEditbox(CWebEditbox& box, bool withName);
 
-    // The decoded background picture; never stored or copied.
-    wxImage m_backgroundImage;
-    bool m_bold = false;
-    bool m_italic = false;
-    bool m_underline = false;
     wxString m_fieldName;
     wxString m_value;
     int m_rows = 1;
     int m_cols = 1;
     bool m_readOnly = false;
-    bool m_disabled = false;
     wxString m_accessKey;
-    wxString m_title;
     int m_maxLength = 0;
     wxString m_placeholder;
     int m_validationType = 0;
@@ -88,11 +67,8 @@ public:
     wxString m_maxValue;
     wxString m_minValue;
     wxString m_validationMessage;
-    int m_validationMode = 0;
     wxString m_ajaxUrl;
     wxString m_regularExpression;
     int m_matchId = -1;
     wxString m_matchMessage;
-    CBubbleStyle m_bubbleStyle;
-    bool m_required = false;
 };

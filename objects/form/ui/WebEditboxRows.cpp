@@ -68,7 +68,7 @@ bool CWebEditbox::ApplyValue(wxPGProperty* property)
         return false;
     if (CBriselObject::ApplyValue(property))
         return true;
-    switch (ApplyShared(*this, property, m_bkImage, m_bold, m_italic, m_underline))
+    switch (ApplyShared(*this, property, m_backgroundImage, m_bold, m_italic, m_underline))
     {
     case StoredRefresh:
         PropertyGridCleanup(property->GetGrid());
