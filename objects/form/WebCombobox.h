@@ -12,6 +12,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/window.h>
+
 class wxPropertyGrid;
 
 class CWebCombobox : public CWebFormField

@@ -7,6 +7,7 @@
 #include "objects/form/WebFormField.h"
 
 #include <wx/arrstr.h>
+
 class wxPropertyGrid;
 
 class CWebFileUpload : public CWebFormField

@@ -30,6 +30,34 @@ wxString Attribute(const wxString& name, const wxString& value)
 {
     return wxS(" ") + name + wxS("=\"") + value + wxS("\"");
 }
+
+// Calls pair with each validation setting of the text area and the edit
+// box's setting it stands for.
+template <class Pair>
+void PairChecks(CWebTextArea& area, CWebEditbox& box, Pair pair)
+{
+    pair(area.m_validationType, box.m_dataType);
+    pair(area.m_allowLetters, box.m_allowLetters);
+    pair(area.m_allowDigits, box.m_allowDigits);
+    pair(area.m_allowWhitespace, box.m_allowWhitespace);
+    pair(area.m_allowOtherChars, box.m_allowOther);
+    pair(area.m_otherChars, box.m_otherChars);
+    pair(area.m_validationReserved, box.m_reserved3);
+    pair(area.m_validationMaxLength, box.m_maxChars);
+    pair(area.m_validationMinLength, box.m_minChars);
+    pair(area.m_minCompare, box.m_compareOp1);
+    pair(area.m_minValue, box.m_compareValue1);
+    pair(area.m_maxCompare, box.m_compareOp2);
+    pair(area.m_maxValue, box.m_compareValue2);
+    pair(area.m_required, box.m_required);
+    pair(area.m_validationMessage, box.m_errorMessage);
+    pair(area.m_validationMode, box.m_validationMode);
+    pair(area.m_ajaxUrl, box.m_ajaxUrl);
+    pair(area.m_regularExpression, box.m_customRegex);
+    pair(area.m_matchId, box.m_matchId);
+    pair(area.m_matchMessage, box.m_matchMessage);
+    pair(area.m_bubbleStyle, box.m_bubbleStyle);
+}
 } // namespace
 
 CWebTextArea::CWebTextArea()
@@ -326,27 +354,7 @@ void CWebTextArea::FillEditbox(CWebEditbox& box, bool withName)
     box.m_nObjectID = m_nObjectID;
     if (withName)
         box.m_name = m_fieldName.empty() ? m_strID : m_fieldName;
-    box.m_dataType = m_validationType;
-    box.m_allowLetters = m_allowLetters;
-    box.m_allowDigits = m_allowDigits;
-    box.m_allowWhitespace = m_allowWhitespace;
-    box.m_allowOther = m_allowOtherChars;
-    box.m_otherChars = m_otherChars;
-    box.m_reserved3 = m_validationReserved;
-    box.m_maxChars = m_validationMaxLength;
-    box.m_minChars = m_validationMinLength;
-    box.m_compareOp1 = m_minCompare;
-    box.m_compareValue1 = m_minValue;
-    box.m_compareOp2 = m_maxCompare;
-    box.m_compareValue2 = m_maxValue;
-    box.m_required = m_required;
-    box.m_errorMessage = m_validationMessage;
-    box.m_validationMode = m_validationMode;
-    box.m_ajaxUrl = m_ajaxUrl;
-    box.m_customRegex = m_regularExpression;
-    box.m_matchId = m_matchId;
-    box.m_matchMessage = m_matchMessage;
-    box.m_bubbleStyle = m_bubbleStyle;
+    PairChecks(*this, box, [](const auto& mine, auto& boxs) { boxs = mine; });
     box.m_pDoc = m_pDoc;
     box.m_pPageItem = m_pPageItem;
 }
@@ -378,24 +386,10 @@ void CWebTextArea::GetValidation(CFieldValidation& settings)
 
 void CWebTextArea::SetValidation(const CFieldValidation& settings)
 {
-    m_validationType = settings.m_nDataType;
-    m_allowLetters = settings.m_bAllowLetters;
-    m_allowDigits = settings.m_bAllowDigits;
-    m_allowWhitespace = settings.m_bAllowWhitespace;
-    m_allowOtherChars = settings.m_bAllowOther;
-    m_otherChars = settings.m_strOtherChars;
-    m_validationMaxLength = settings.m_strMaxLength;
-    m_validationMinLength = settings.m_strMinLength;
-    m_minCompare = settings.m_nCompare1;
-    m_maxCompare = settings.m_nCompare2;
-    m_minValue = settings.m_strCompareValue1;
-    m_maxValue = settings.m_strCompareValue2;
-    m_ajaxUrl = settings.m_strAjaxURL;
-    m_regularExpression = settings.m_strRegExp;
-    m_matchId = settings.m_nMatchField;
-    m_matchMessage = settings.m_strMatchErrorMessage;
-    m_required = settings.m_bRequired;
-    m_validationMessage = settings.m_strErrorMessage;
-    m_validationMode = settings.m_nValidationMode;
-    m_bubbleStyle = settings.m_bubbleStyle;
+    // The edit box takes the settings it keeps; those it leaves come back
+    // unchanged.
+    CWebEditbox box;
+    FillEditbox(box, true);
+    box.SetValidation(settings);
+    PairChecks(*this, box, [](auto& mine, const auto& boxs) { mine = boxs; });
 }

@@ -10,6 +10,7 @@
 #include "model/GradientColor.h"
 #include "model/Style.h"
 #include "objects/BriselObject.h"
+#include "objects/form/WebFormField.h"
 
 #include <wx/fontenum.h>
 #include <wx/intl.h>
@@ -211,6 +212,43 @@ void AddValidation(wxPropertyGridPage* page, CBriselObject& object, int kind)
     row->m_nObjectKind = kind;
     AddRow(page, row, _("Input validation."));
     page->SetPropertyAttribute(row, wxPG_ATTR_HINT, _("(Collection)"));
+}
+
+void AddFieldRows(wxPropertyGridPage* page, CWebFormField& field, bool withSizeAndRadius, int eventsKind,
+                  bool withAlignment, int validationKind)
+{
+    field.CBriselObject::PopulatePropertyGrid(page);
+    AddBackground(page, field, withSizeAndRadius);
+    AddBorder(page, field, withSizeAndRadius);
+    if (eventsKind != 0)
+        AddEvents(page, field, eventsKind);
+    AddFont(page, field, field.m_bold, field.m_italic, field.m_underline, withAlignment);
+    AddValidation(page, field, validationKind);
+}
+
+void AddAccessKey(wxPropertyGridPage* page, const wxString& value)
+{
+    AddText(page, AccessKey, value, _("Specifies a character as a shortcut key for giving focus to the object."));
+}
+
+void AddDisabled(wxPropertyGridPage* page, bool value)
+{
+    AddBool(page, Disabled, value, _("Specifies whether to disable the object."));
+}
+
+void AddName(wxPropertyGridPage* page, const wxString& value)
+{
+    AddText(page, Name, value, _("Name of the object."));
+}
+
+void AddTabIndex(wxPropertyGridPage* page, const wxString& value)
+{
+    AddText(page, TabIndex, value, _("Position of this object in the tabbing order for the current page."));
+}
+
+void AddTitle(wxPropertyGridPage* page, const wxString& value)
+{
+    AddText(page, Title, value, _("ToolTip displayed when you move the mouse over the object."));
 }
 
 void AddStyle(wxPropertyGridPage* page, CBriselObject& object, bool withPadding)
@@ -439,6 +477,37 @@ void EnableStyledRows(wxPropertyGrid* grid, bool enable, bool withAlignment, boo
         EnableRows(grid, {Alignment}, enable);
     if (withPadding)
         EnableRows(grid, {Padding}, enable);
+}
+
+Applied ApplyFieldRow(CWebFormField& field, wxPGProperty* row, bool recheckSize)
+{
+    if (!row)
+        return NotShared;
+    const Applied applied =
+        ApplyShared(field, row, field.m_backgroundImage, field.m_bold, field.m_italic, field.m_underline);
+    switch (applied)
+    {
+    case StoredRefresh:
+        field.PropertyGridCleanup(row->GetGrid());
+        Refresh(row);
+        return applied;
+    case StoredPadding:
+        if (recheckSize)
+            field.MoveTo(field.m_rect, field.m_pView);
+        return applied;
+    case Stored:
+        return applied;
+    case NotShared:
+        break;
+    }
+    const wxString name = row->GetName();
+    if (name == Disabled)
+        field.m_disabled = BoolValue(row);
+    else if (name == Title)
+        field.m_title = TextValue(row);
+    else
+        return NotShared;
+    return Stored;
 }
 
 void Refresh(wxPGProperty* row)

@@ -14,6 +14,7 @@ class wxPGProperty;
 class wxPropertyGrid;
 class wxPropertyGridPage;
 class CBriselObject;
+class CWebFormField;
 
 namespace FieldRows
 {
@@ -103,6 +104,19 @@ void AddValidation(wxPropertyGridPage* page, CBriselObject& object, int kind);
 // named-style choice.
 void AddStyle(wxPropertyGridPage* page, CBriselObject& object, bool withPadding);
 
+// The rows of a form field's look and checks, after the object's own:
+// "Background" and "Border" (with "Background Size" and "Border Radius"
+// when asked), the events row of eventsKind (none for 0), "Font" (with
+// "Alignment" when asked) and the validation row of validationKind.
+void AddFieldRows(wxPropertyGridPage* page, CWebFormField& field, bool withSizeAndRadius, int eventsKind,
+                  bool withAlignment, int validationKind);
+// The Miscellaneous rows the fields share, with their help texts.
+void AddAccessKey(wxPropertyGridPage* page, const wxString& value);
+void AddDisabled(wxPropertyGridPage* page, bool value);
+void AddName(wxPropertyGridPage* page, const wxString& value);
+void AddTabIndex(wxPropertyGridPage* page, const wxString& value);
+void AddTitle(wxPropertyGridPage* page, const wxString& value);
+
 // What applying a shared row did.
 enum Applied
 {
@@ -117,6 +131,11 @@ enum Applied
 // cache.
 Applied ApplyShared(CBriselObject& object, wxPGProperty* row, wxImage& cache, bool& bold, bool& italic,
                     bool& underline);
+// Stores a row every form field has (the shared rows above, "Disabled" and
+// "Title"), then runs the field's visibility rules again when the row asks
+// for it and, with recheckSize, the field's size check after a padding
+// part. NotShared when the row is none of them.
+Applied ApplyFieldRow(CWebFormField& field, wxPGProperty* row, bool recheckSize);
 // The row's value as an integer (choice position), bool, text or colour.
 int IntValue(wxPGProperty* row);
 bool BoolValue(wxPGProperty* row);

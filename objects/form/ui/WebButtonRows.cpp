@@ -35,18 +35,17 @@ void CWebButton::PopulatePropertyGrid(wxPropertyGridPage* page)
         AddValidation(page, *this, CheckboxToolId);
 
     AddCategory(page, Miscellaneous);
-    AddText(page, AccessKey, m_accessKey,
-            _("Specifies a character as a shortcut key for giving focus to the object."));
-    AddBool(page, Disabled, m_disabled, _("Specifies whether to disable the object."));
+    AddAccessKey(page, m_accessKey);
+    AddDisabled(page, m_disabled);
     if (m_buttonKind == Checkbox)
         AddChoice(page, InitialState, {"Not Checked", "Checked"}, true, m_stateOrType,
                   _("Specifies the initial state of the control."));
     else if (m_buttonKind == RadioButton)
         AddChoice(page, InitialState, {"Not Selected", "Selected"}, true, m_stateOrType,
                   _("Specifies the initial state of the control."));
-    AddText(page, Name, m_fieldName, _("Name of the object."));
-    AddText(page, TabIndex, m_strTabIndex, _("Position of this object in the tabbing order for the current page."));
-    AddText(page, Title, m_title, _("ToolTip displayed when you move the mouse over the object."));
+    AddName(page, m_fieldName);
+    AddTabIndex(page, m_strTabIndex);
+    AddTitle(page, m_title);
     if (push)
         AddChoice(page, Type, {"Normal", "Submit", "Reset"}, true, m_stateOrType, _("Specifies the object type."));
     AddText(page, Value, m_value, _("Value of the object."));
@@ -73,29 +72,15 @@ bool CWebButton::ApplyValue(wxPGProperty* property)
         return false;
     if (CBriselObject::ApplyValue(property))
         return true;
-    switch (ApplyShared(*this, property, m_backgroundImage, m_bold, m_italic, m_underline))
-    {
-    case StoredRefresh:
-        PropertyGridCleanup(property->GetGrid());
-        Refresh(property);
+    if (ApplyFieldRow(*this, property, false) != NotShared)
         return PropertyApplyShadow(property);
-    case Stored:
-    case StoredPadding:
-        return PropertyApplyShadow(property);
-    case NotShared:
-        break;
-    }
     const wxString name = property->GetName();
     if (name == AccessKey)
         m_accessKey = TextValue(property);
-    else if (name == Disabled)
-        m_disabled = BoolValue(property);
     else if (name == InitialState || name == Type)
         m_stateOrType = std::clamp(IntValue(property), 0, 2);
     else if (name == Name)
         m_fieldName = TextValue(property);
-    else if (name == Title)
-        m_title = TextValue(property);
     else if (name == Value)
         m_value = TextValue(property);
     return PropertyApplyShadow(property);

@@ -18,22 +18,17 @@ void CWebCombobox::PopulatePropertyGrid(wxPropertyGridPage* page)
 {
     if (!page)
         return;
-    CBriselObject::PopulatePropertyGrid(page);
-    AddBackground(page, *this, true);
-    AddBorder(page, *this, true);
-    AddEvents(page, *this, ToolId);
-    AddFont(page, *this, m_bold, m_italic, m_underline, false);
-    AddValidation(page, *this, ToolId);
+    AddFieldRows(page, *this, true, ToolId, false, ToolId);
 
     AddCategory(page, Miscellaneous);
-    AddBool(page, Disabled, m_disabled, _("Specifies whether to disable the object."));
+    AddDisabled(page, m_disabled);
     wxPGProperty* items = new wxComboboxItemsProperty(wxGetTranslation(Items), Items, m_items);
     page->Append(items);
     page->SetPropertyHelpString(items, _("The items in the combo box."));
     AddBool(page, FieldRows::MultiSelect, m_multiSelect, _("Allow multiple selections."));
-    AddText(page, Name, m_fieldName, _("Name of the object."));
-    AddText(page, TabIndex, m_strTabIndex, _("Position of this object in the tabbing order for the current page."));
-    AddText(page, Title, m_title, _("ToolTip displayed when you move the mouse over the object."));
+    AddName(page, m_fieldName);
+    AddTabIndex(page, m_strTabIndex);
+    AddTitle(page, m_title);
     // HTML element kinds: never translated.
     AddChoice(page, FieldRows::Type, {"combobox", "listbox", "datalist"}, false, m_comboType, _("Specifies the object type."));
 
@@ -58,22 +53,10 @@ bool CWebCombobox::ApplyValue(wxPGProperty* property)
         return false;
     if (CBriselObject::ApplyValue(property))
         return true;
-    switch (ApplyShared(*this, property, m_backgroundImage, m_bold, m_italic, m_underline))
-    {
-    case StoredRefresh:
-        PropertyGridCleanup(property->GetGrid());
-        Refresh(property);
+    if (ApplyFieldRow(*this, property, false) != NotShared)
         return PropertyApplyShadow(property);
-    case Stored:
-    case StoredPadding:
-        return PropertyApplyShadow(property);
-    case NotShared:
-        break;
-    }
     const wxString name = property->GetName();
-    if (name == Disabled)
-        m_disabled = BoolValue(property);
-    else if (name == Items)
+    if (name == Items)
     {
         const wxVariant value = property->GetValue();
         if (value.GetType() == wxPG_VARIANT_TYPE_ARRSTRING)
@@ -84,8 +67,6 @@ bool CWebCombobox::ApplyValue(wxPGProperty* property)
         m_multiSelect = BoolValue(property);
     else if (name == Name)
         m_fieldName = TextValue(property);
-    else if (name == Title)
-        m_title = TextValue(property);
     else if (name == FieldRows::Type)
     {
         m_comboType = std::clamp(IntValue(property), 0, 2);

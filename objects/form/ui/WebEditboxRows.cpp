@@ -16,27 +16,21 @@ void CWebEditbox::PopulatePropertyGrid(wxPropertyGridPage* page)
 {
     if (!page)
         return;
-    CBriselObject::PopulatePropertyGrid(page);
-    AddBackground(page, *this, true);
-    AddBorder(page, *this, true);
-    AddEvents(page, *this, ToolId);
-    AddFont(page, *this, m_bold, m_italic, m_underline, true);
-    AddValidation(page, *this, ToolId);
+    AddFieldRows(page, *this, true, ToolId, true, ToolId);
 
     AddCategory(page, Miscellaneous);
-    AddText(page, AccessKey, m_accessKey,
-            _("Specifies a character as a shortcut key for giving focus to the object."));
+    AddAccessKey(page, m_accessKey);
     AddBool(page, AutoComplete, m_autoComplete,
             _("Specifies whether the input field should have autocomplete enabled (if available in the browser)."));
-    AddBool(page, Disabled, m_disabled, _("Specifies whether to disable the object."));
+    AddDisabled(page, m_disabled);
     AddSpin(page, MaxLength, m_maxLength, 9999, _("Specifies the maximum number of characters a user can enter."));
-    AddText(page, Name, m_name, _("Name of the object."));
+    AddName(page, m_name);
     AddText(page, PlaceHolder, m_placeholder,
             _("Specifies a short hint to help the user to fill out the input field. The text will disappear as soon "
               "as the user enters some text."));
     AddBool(page, ReadOnly, m_readOnly, _("Specifies whether the object is read-only."));
-    AddText(page, TabIndex, m_strTabIndex, _("Position of this object in the tabbing order for the current page."));
-    AddText(page, Title, m_title, _("ToolTip displayed when you move the mouse over the object."));
+    AddTabIndex(page, m_strTabIndex);
+    AddTitle(page, m_title);
     // HTML input types: published as written, so never translated.
     AddChoice(page, Type,
               {"text", "password", "color", "date", "datetime", "datetime-local", "email", "month", "number", "range",
@@ -68,33 +62,17 @@ bool CWebEditbox::ApplyValue(wxPGProperty* property)
         return false;
     if (CBriselObject::ApplyValue(property))
         return true;
-    switch (ApplyShared(*this, property, m_backgroundImage, m_bold, m_italic, m_underline))
-    {
-    case StoredRefresh:
-        PropertyGridCleanup(property->GetGrid());
-        Refresh(property);
+    if (ApplyFieldRow(*this, property, true) != NotShared)
         return true;
-    case StoredPadding:
-        MoveTo(m_rect, m_pView);
-        return true;
-    case Stored:
-        return true;
-    case NotShared:
-        break;
-    }
     const wxString name = property->GetName();
     if (name == AccessKey)
         m_accessKey = TextValue(property);
-    else if (name == Disabled)
-        m_disabled = BoolValue(property);
     else if (name == AutoComplete)
         m_autoComplete = BoolValue(property);
     else if (name == MaxLength)
         m_maxLength = std::clamp(IntValue(property), 0, 9999);
     else if (name == Name)
         m_name = TextValue(property);
-    else if (name == Title)
-        m_title = TextValue(property);
     else if (name == PlaceHolder)
         m_placeholder = TextValue(property);
     else if (name == Type)

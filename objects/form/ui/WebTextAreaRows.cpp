@@ -16,25 +16,19 @@ void CWebTextArea::PopulatePropertyGrid(wxPropertyGridPage* page)
 {
     if (!page)
         return;
-    CBriselObject::PopulatePropertyGrid(page);
-    AddBackground(page, *this, true);
-    AddBorder(page, *this, true);
-    AddEvents(page, *this, ToolId);
-    AddFont(page, *this, m_bold, m_italic, m_underline, true);
-    AddValidation(page, *this, ToolId);
+    AddFieldRows(page, *this, true, ToolId, true, ToolId);
 
     AddCategory(page, Miscellaneous);
-    AddText(page, AccessKey, m_accessKey,
-            _("Specifies a character as a shortcut key for giving focus to the object."));
-    AddBool(page, Disabled, m_disabled, _("Specifies whether to disable the object."));
+    AddAccessKey(page, m_accessKey);
+    AddDisabled(page, m_disabled);
     AddSpin(page, MaxLength, m_maxLength, 9999, _("Specifies the maximum number of characters a user can enter."));
-    AddText(page, Name, m_fieldName, _("Name of the object."));
+    AddName(page, m_fieldName);
     AddText(page, PlaceHolder, m_placeholder,
             _("Specifies a short hint to help the user to fill out the input field. The text will disappear as soon "
               "as the user enters some text."));
     AddBool(page, ReadOnly, m_readOnly, _("Specifies whether the object is read-only."));
-    AddText(page, TabIndex, m_strTabIndex, _("Position of this object in the tabbing order for the current page."));
-    AddText(page, Title, m_title, _("ToolTip displayed when you move the mouse over the object."));
+    AddTabIndex(page, m_strTabIndex);
+    AddTitle(page, m_title);
     // The long-text row keeps line breaks and backslashes as escape
     // sequences, the convention its dialog follows too.
     wxString value;
@@ -62,33 +56,17 @@ bool CWebTextArea::ApplyValue(wxPGProperty* property)
         return false;
     if (CBriselObject::ApplyValue(property))
         return true;
-    switch (ApplyShared(*this, property, m_backgroundImage, m_bold, m_italic, m_underline))
-    {
-    case StoredRefresh:
-        PropertyGridCleanup(property->GetGrid());
-        Refresh(property);
+    if (ApplyFieldRow(*this, property, true) != NotShared)
         return PropertyApplyShadow(property);
-    case StoredPadding:
-        MoveTo(m_rect, m_pView);
-        return PropertyApplyShadow(property);
-    case Stored:
-        return PropertyApplyShadow(property);
-    case NotShared:
-        break;
-    }
     const wxString name = property->GetName();
     if (name == AccessKey)
         m_accessKey = TextValue(property);
-    else if (name == Disabled)
-        m_disabled = BoolValue(property);
     else if (name == MaxLength)
         m_maxLength = std::clamp(IntValue(property), 0, 9999);
     else if (name == PlaceHolder)
         m_placeholder = TextValue(property);
     else if (name == Name)
         m_fieldName = TextValue(property);
-    else if (name == Title)
-        m_title = TextValue(property);
     else if (name == ReadOnly)
         m_readOnly = BoolValue(property);
     else if (name == Value)
