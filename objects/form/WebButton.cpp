@@ -190,37 +190,13 @@ void CWebButton::Draw(wxDC* dc)
     if (m_buttonKind != PushButton)
         return;
 
-    auto background = [&](wxRect& area) {
-        if (DrawBackgroundStyle(dc, area))
-            return;
-        switch (m_nFillType)
-        {
-        case FillGradient:
-        case FillMulticolorGradient:
-        case FillPattern:
-        case FillEmpty:
-            DrawFillEffect(dc, area);
-            break;
-        case FillImage:
-            if (!m_strBackgroundImage.empty())
-                DrawBackgroundImageEx(dc, area, m_backgroundImage, m_strBackgroundImage);
-            break;
-        case FillSolid:
-            dc->SetBrush(wxBrush(GetBackgroundColor()));
-            dc->SetPen(*wxTRANSPARENT_PEN);
-            dc->DrawRectangle(area);
-            break;
-        default:
-            break;
-        }
-    };
     wxRect textRect = rect;
     if (m_nBorderRadius != 0)
         DrawFillEffect(dc, rect);
     else if (GetBorderStyle() != 0)
     {
         if (rect.width > 0 && rect.height > 0)
-            background(rect);
+            DrawFieldBackground(dc, rect);
         const int width = GetBorderWidth();
         textRect = rect.Inflate(1);
         if (width > 0)
@@ -242,7 +218,7 @@ void CWebButton::Draw(wxDC* dc)
         else
         {
             if (rect.width > 0 && rect.height > 0)
-                background(rect);
+                DrawFieldBackground(dc, rect);
             dc->SetBrush(*wxTRANSPARENT_BRUSH);
             dc->SetPen(*wxBLACK_PEN);
             dc->DrawRectangle(rect);
@@ -251,15 +227,7 @@ void CWebButton::Draw(wxDC* dc)
     textRect = FieldSupport::Clamped(textRect);
     if (textRect.IsEmpty() || m_value.empty())
         return;
-    wxFont* font = FieldSupport::MakeFieldFont(*this, m_bold, m_italic, m_underline);
-    dc->SetFont(*font);
-    dc->SetTextForeground(GetTextColor());
-    dc->SetBackgroundMode(wxTRANSPARENT);
-    dc->SetClippingRegion(textRect);
-    dc->DrawLabel(m_value, textRect, wxALIGN_CENTER);
-    dc->DestroyClippingRegion();
-    dc->SetFont(wxNullFont);
-    delete font;
+    DrawFieldText(dc, m_value, textRect, GetTextColor(), wxALIGN_CENTER);
 }
 
 void CWebButton::MoveTo(const wxRect& rect, CBriselView* view)

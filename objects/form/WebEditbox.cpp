@@ -207,18 +207,10 @@ void CWebEditbox::Draw(wxDC* dc)
     }
     if (text.empty())
         return;
-    wxFont* font = FieldSupport::MakeFieldFont(*this, m_bold, m_italic, m_underline);
-    dc->SetFont(*font);
-    dc->SetTextForeground(colour);
-    dc->SetBackgroundMode(wxTRANSPARENT);
     const int align = m_nHorizontalAlign == 1 ? wxALIGN_CENTER_HORIZONTAL
                       : m_nHorizontalAlign == 2 ? wxALIGN_RIGHT
                                                 : wxALIGN_LEFT;
-    dc->SetClippingRegion(rect);
-    dc->DrawLabel(text, rect, align | wxALIGN_CENTER_VERTICAL);
-    dc->DestroyClippingRegion();
-    dc->SetFont(wxNullFont);
-    delete font;
+    DrawFieldText(dc, text, rect, colour, align | wxALIGN_CENTER_VERTICAL);
 }
 
 void CWebEditbox::MoveTo(const wxRect& rect, CBriselView* view)

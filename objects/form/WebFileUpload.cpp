@@ -212,29 +212,8 @@ void CWebFileUpload::Draw(wxDC* dc)
         dc->DrawRectangle(FieldSupport::Clamped(field));
         field.Deflate(1);
     }
-    if (field.width > 0 && field.height > 0 && !DrawBackgroundStyle(dc, field))
-    {
-        switch (m_nFillType)
-        {
-        case FillGradient:
-        case FillMulticolorGradient:
-        case FillPattern:
-        case FillEmpty:
-            DrawFillEffect(dc, field);
-            break;
-        case FillImage:
-            if (!m_strBackgroundImage.empty())
-                DrawBackgroundImageEx(dc, field, m_backgroundImage, m_strBackgroundImage);
-            break;
-        case FillSolid:
-            dc->SetBrush(wxBrush(GetBackgroundColor()));
-            dc->SetPen(*wxTRANSPARENT_PEN);
-            dc->DrawRectangle(field);
-            break;
-        default:
-            break;
-        }
-    }
+    if (field.width > 0 && field.height > 0)
+        DrawFieldBackground(dc, field);
 
     wxRect box(rect.x + rect.width - button.x - 1, rect.y, button.x, rect.height);
     if (style != 0)
@@ -258,15 +237,7 @@ void CWebFileUpload::Draw(wxDC* dc)
     dc->SetBrush(wxBrush(FieldSupport::SystemColour(wxSYS_COLOUR_BTNFACE)));
     dc->SetPen(*wxTRANSPARENT_PEN);
     dc->DrawRectangle(box);
-    wxFont* font = FieldSupport::MakeFieldFont(*this, m_bold, m_italic, m_underline);
-    dc->SetFont(*font);
-    dc->SetTextForeground(FieldSupport::SystemColour(wxSYS_COLOUR_BTNTEXT));
-    dc->SetBackgroundMode(wxTRANSPARENT);
-    dc->SetClippingRegion(box);
-    dc->DrawLabel(_("Browse..."), box, wxALIGN_CENTER);
-    dc->DestroyClippingRegion();
-    dc->SetFont(wxNullFont);
-    delete font;
+    DrawFieldText(dc, _("Browse..."), box, FieldSupport::SystemColour(wxSYS_COLOUR_BTNTEXT), wxALIGN_CENTER);
 }
 
 void CWebFileUpload::MoveTo(const wxRect& rect, CBriselView* view)

@@ -6,6 +6,9 @@
 #include "model/BriselDoc.h"
 #include "objects/form/FieldSupport.h"
 
+#include <wx/dc.h>
+#include <wx/font.h>
+
 using FieldSupport::Item;
 
 CWebFormField::CWebFormField() = default;
@@ -80,6 +83,48 @@ void CWebFormField::FreeMemory()
 {
     m_backgroundImage.Destroy();
     CBriselObject::FreeMemory();
+}
+
+// ---- Canvas -----------------------------------------------------------------
+
+void CWebFormField::DrawFieldText(wxDC* dc, const wxString& text, const wxRect& rect, const wxColour& colour,
+                                  int alignment)
+{
+    wxFont* font = FieldSupport::MakeFieldFont(*this, m_bold, m_italic, m_underline);
+    dc->SetFont(*font);
+    dc->SetTextForeground(colour);
+    dc->SetBackgroundMode(wxTRANSPARENT);
+    dc->SetClippingRegion(rect);
+    dc->DrawLabel(text, rect, alignment);
+    dc->DestroyClippingRegion();
+    dc->SetFont(wxNullFont);
+    delete font;
+}
+
+void CWebFormField::DrawFieldBackground(wxDC* dc, wxRect& area)
+{
+    if (DrawBackgroundStyle(dc, area))
+        return;
+    switch (m_nFillType)
+    {
+    case FillGradient:
+    case FillMulticolorGradient:
+    case FillPattern:
+    case FillEmpty:
+        DrawFillEffect(dc, area);
+        break;
+    case FillImage:
+        if (!m_strBackgroundImage.empty())
+            DrawBackgroundImageEx(dc, area, m_backgroundImage, m_strBackgroundImage);
+        break;
+    case FillSolid:
+        dc->SetBrush(wxBrush(GetBackgroundColor()));
+        dc->SetPen(*wxTRANSPARENT_PEN);
+        dc->DrawRectangle(area);
+        break;
+    default:
+        break;
+    }
 }
 
 // ---- Record runs ------------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include <wx/image.h>
 
+class wxDC;
 class wxPropertyGrid;
 class wxSerialize;
 
@@ -54,6 +55,13 @@ public:
     wxImage m_backgroundImage;
 
 protected:
+    // Draws text inside rect, clipped to it, in the field's font and the
+    // colour given, with the alignment flags given.
+    void DrawFieldText(wxDC* dc, const wxString& text, const wxRect& rect, const wxColour& colour, int alignment);
+    // Fills area by the fill type, unless a named style draws it: the fill
+    // effect, the background picture, or the solid background colour.
+    void DrawFieldBackground(wxDC* dc, wxRect& area);
+
     // The look a new field starts with: Arial 10 in the colours given, a
     // one-pixel border of the given colour in the field's own style, no
     // background picture.
