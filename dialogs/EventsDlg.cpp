@@ -1,4 +1,5 @@
 #include "dialogs/EventsDlg.h"
+#include "frame/CommandIds.h"
 
 #include "core/DialogHelpers.h"
 #include "core/ModalDialog.h"
@@ -88,7 +89,7 @@ void CEventsDlg::CreateControls()
 
 wxString CEventsDlg::GetActionCell(const CEventEx& event, int toolType)
 {
-    if (toolType == SliderKind)
+    if (toolType == ID_TOOL_JQUERY_SLIDER)
         return event.m_nAction == 0 ? _("Set Value") : _("Custom Code");
     return event.GetActionName();
 }
@@ -144,43 +145,43 @@ void CEventsDlg::AddEventNames(int toolType, int docType, wxArrayString& names)
                            "onhaschange", "onmessage", "onoffline", "ononline", "onpagehide", "onpageshow",
                            "onpopstate", "onredo", "onresize", "onstorage", "onundo"});
         break;
-    case 16005:
-    case 16009:
+    case ID_TOOL_EDITBOX:
+    case ID_TOOL_COMBOBOX:
         Append(names, {"onselect", "onfocus", "onblur", "onchange"});
         if (html5)
             Append(names, {"oncontextmenu", "oninput", "oninvalid"});
         break;
-    case 16007:
+    case ID_TOOL_CHECKBOX:
         Append(names, {"onfocus", "onblur"});
         if (html5)
             Append(names, {"oncontextmenu", "oninput", "oninvalid"});
         break;
-    case 16008:
+    case ID_TOOL_RADIO_BUTTON:
         Append(names, {"onfocus", "onblur", "onchange"});
         if (html5)
             Append(names, {"oncontextmenu", "oninput", "oninvalid"});
         break;
-    case 16010:
+    case ID_TOOL_BUTTON:
         Append(names, {"onblur", "onfocus"});
         break;
-    case 16011:
+    case ID_TOOL_FORM_AREA:
         Append(names, {"onsubmit", "onreset"});
         if (html5)
             Append(names, {"oncontextmenu", "onformchange", "onforminput"});
         break;
-    case 16019:
+    case ID_TOOL_MEDIA_PLAYER:
         names.Clear();
         Append(names, {"onabort", "oncanplay", "oncanplaythrough", "ondurationchange", "onemptied", "onended",
                        "onerror", "onloadeddata", "onloadedmetadata", "onloadstart", "onpause", "onplay",
                        "onplaying", "onprogress", "onratechange", "onreadystatechange", "onseeked", "onseeking",
                        "onstalled", "onsuspend", "ontimeupdate", "onvolumechange", "onwaiting"});
         break;
-    case 16084:
+    case ID_TOOL_CAROUSEL:
         names.Clear();
         for (int i = 1; i <= 25; ++i)
             names.Add(wxString::Format("activate [%02d]", i));
         break;
-    case 16108:
+    case ID_TOOL_TIMER:
         names.Clear();
         names.Add("ontimer");
         break;

@@ -8,6 +8,7 @@
 // still listed when the page goes (Cancel) is deleted with it.
 #pragma once
 
+#include "frame/CommandIds.h"
 #include "objects/form/FormWizardLayout.h"
 
 #include <wx/wizard.h>
@@ -38,16 +39,16 @@ public:
         ID_LABEL_DIALOG = 10043,
         ID_FIELD_DIALOG = 10041,
         // The add menu's entries.
-        ID_ADD_CHECKBOX = 16007,
-        ID_ADD_COMBOBOX = 16009,
-        ID_ADD_EDITBOX = 16005,
-        ID_ADD_FILE_UPLOAD = 16032,
+        ID_ADD_CHECKBOX = ID_TOOL_CHECKBOX,
+        ID_ADD_COMBOBOX = ID_TOOL_COMBOBOX,
+        ID_ADD_EDITBOX = ID_TOOL_EDITBOX,
+        ID_ADD_FILE_UPLOAD = ID_TOOL_FILE_UPLOAD,
         ID_ADD_HIDDEN_FIELD = 12124,
         ID_ADD_LABEL = 11039,
-        ID_ADD_RADIO_BUTTON = 16008,
+        ID_ADD_RADIO_BUTTON = ID_TOOL_RADIO_BUTTON,
         ID_ADD_RESET_BUTTON = 12123,
         ID_ADD_SUBMIT_BUTTON = 12122,
-        ID_ADD_TEXT_AREA = 16006
+        ID_ADD_TEXT_AREA = ID_TOOL_TEXT_AREA
     };
 
     CFormWizardPage3() = default;
