@@ -258,10 +258,31 @@ wxColour CWebTableCell::GetDocumentBackgroundColor()
 
 CBriselObject* CWebTableCell::Clone(CBriselDoc* doc, CBriselPageItem* item)
 {
-    // A cell is never an entry of the page's object list: the copy, made
-    // from the cell's record, is only given the document and page, and the
-    // table that takes it sets itself.
-    CBriselObject* clone = CBriselObject::Clone(nullptr, nullptr);
+    CWebTableCell* clone = new CWebTableCell(m_rect);
+    clone->m_nHorizontalAlign = m_nHorizontalAlign;
+    clone->m_nVerticalAlign = m_nVerticalAlign;
+    clone->m_strAfterTag = m_strAfterTag;
+    clone->m_strInsideTag = m_strInsideTag;
+    clone->m_strBeforeTag = m_strBeforeTag;
+    clone->m_colFill = m_colFill;
+    clone->m_strPlaceholder = m_strPlaceholder;
+    clone->m_strBackgroundImage = m_strBackgroundImage;
+    clone->m_dWidth = m_dWidth;
+    clone->m_dHeight = m_dHeight;
+    clone->m_nColSpan = m_nColSpan;
+    clone->m_nRowSpan = m_nRowSpan;
+    clone->m_colBorder = m_colBorder;
+    clone->m_nBorderStyle = m_nBorderStyle;
+    clone->m_strInsideCell = m_strInsideCell;
+    clone->m_nImageRepeat = m_nImageRepeat;
+    clone->m_nImageHorizontalPos = m_nImageHorizontalPos;
+    clone->m_nImageVerticalPos = m_nImageVerticalPos;
+    clone->m_nPaddingLeft = m_nPaddingLeft;
+    clone->m_nPaddingTop = m_nPaddingTop;
+    clone->m_nPaddingRight = m_nPaddingRight;
+    clone->m_nPaddingBottom = m_nPaddingBottom;
+    // A cell is never an entry of the page's object list: the copy is only
+    // given the document and page, and the table that takes it sets itself.
     clone->m_pDoc = doc;
     clone->m_pPageItem = item;
     return clone;

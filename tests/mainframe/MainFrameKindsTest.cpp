@@ -6,6 +6,7 @@
 
 #include "controls/ToolBox.h"
 #include "controls/ToolBoxContents.h"
+#include "canvas/BriselView.h"
 #include "frame/Commands.h"
 #include "objects/KindRegistry.h"
 
@@ -16,10 +17,25 @@ using MainFrameKinds = MainFrameSite;
 
 TEST_F(MainFrameKinds, ToolboxAndInsertMenuOfferExactlyTheBuiltKinds)
 {
-    AddPage("index", 1);
+    // A new project through the document manager, as File > New makes it.
+    new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                      wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+    m_manager->SetMaxDocsOpen(1);
     OpenFrame();
-    m_frame->InitialUpdate(&m_doc);
+    wxDocument* project = m_manager->CreateDocument(wxEmptyString, wxDOC_NEW);
+    ASSERT_NE(project, nullptr);
+    struct SClose
+    {
+        wxDocManager* manager;
+        ~SClose()
+        {
+            for (wxDocument* doc : manager->GetDocumentsVector())
+                doc->Modify(false);
+            manager->CloseDocuments(true);
+        }
+    } close{m_manager};
     FlushIdle();
+    ASSERT_NE(m_frame->GetPageItem(), nullptr) << "no page is shown";
     wxToolBox* toolbox = m_frame->GetToolBox();
     ASSERT_NE(toolbox, nullptr);
     // Tall enough to show every group.

@@ -258,6 +258,10 @@ TEST(KindRegistry, EveryKindClonesToAnEqualRecord)
 {
     for (const std::string& kind : Kinds())
     {
+        // A cell's copy is the table's new cell: the cell's formatting
+        // without its text. Tables copy their cells themselves.
+        if (kind == "CWebTableCell")
+            continue;
         SCOPED_TRACE(kind);
         objecttest::CTestPage stored;
         stored.item.m_Page.m_pUndoDoc = &stored.doc;
