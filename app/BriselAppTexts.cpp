@@ -1,8 +1,7 @@
-// The fixed texts of the main toolbar, the toolbox and the docking panes.
-// They are untranslated here and translated when shown, so a change of
-// language can set them again.
+// The fixed texts of the main toolbar and the docking panes (the toolbox's
+// are those of the kind descriptors). They are untranslated here and
+// translated when shown, so a change of language can set them again.
 #include "app/BriselApp.h"
-#include "objects/KindRegistry.h"
 
 #include "commands/CommandRegistry.h"
 
@@ -70,30 +69,6 @@ wxString CBriselApp::GetToolBarHint(int id)
             return s_toolbar_hint[i];
     }
     return wxString();
-}
-
-// The toolbox's group and item labels are those of the kind descriptors.
-const std::vector<CToolBoxText>& CBriselApp::GetToolBoxGroupTexts()
-{
-    static const std::vector<CToolBoxText> groups = [] {
-        std::vector<CToolBoxText> list;
-        for (EKindGroup group : CKindRegistry::ToolBoxGroups())
-            list.push_back({static_cast<int>(group), CKindRegistry::GroupLabel(group)});
-        return list;
-    }();
-    return groups;
-}
-
-const std::vector<CToolBoxText>& CBriselApp::GetToolBoxItemTexts()
-{
-    static const std::vector<CToolBoxText> items = [] {
-        std::vector<CToolBoxText> list;
-        for (EKindGroup group : CKindRegistry::ToolBoxGroups())
-            for (const CKindDescriptor* kind : CKindRegistry::InToolBox(group))
-                list.push_back({kind->toolId, kind->label});
-        return list;
-    }();
-    return items;
 }
 
 const std::vector<std::pair<const char*, const char*>>& CBriselApp::GetPaneCaptions()

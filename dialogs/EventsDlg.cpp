@@ -1,5 +1,12 @@
 #include "dialogs/EventsDlg.h"
-#include "frame/CommandIds.h"
+#include "objects/carousel/WebCarousel.h"
+#include "objects/form/WebButton.h"
+#include "objects/form/WebCombobox.h"
+#include "objects/form/WebEditbox.h"
+#include "objects/form/WebForm.h"
+#include "objects/jqueryui/JQueryUiKinds.h"
+#include "objects/media/MediaKinds.h"
+#include "objects/script/ScriptKinds.h"
 
 #include "core/DialogHelpers.h"
 #include "core/ModalDialog.h"
@@ -89,7 +96,7 @@ void CEventsDlg::CreateControls()
 
 wxString CEventsDlg::GetActionCell(const CEventEx& event, int toolType)
 {
-    if (toolType == ID_TOOL_JQUERY_SLIDER)
+    if (toolType == JQueryUiTools::SliderToolId)
         return event.m_nAction == 0 ? _("Set Value") : _("Custom Code");
     return event.GetActionName();
 }
@@ -145,43 +152,43 @@ void CEventsDlg::AddEventNames(int toolType, int docType, wxArrayString& names)
                            "onhaschange", "onmessage", "onoffline", "ononline", "onpagehide", "onpageshow",
                            "onpopstate", "onredo", "onresize", "onstorage", "onundo"});
         break;
-    case ID_TOOL_EDITBOX:
-    case ID_TOOL_COMBOBOX:
+    case CWebEditbox::ToolId:
+    case CWebCombobox::ToolId:
         Append(names, {"onselect", "onfocus", "onblur", "onchange"});
         if (html5)
             Append(names, {"oncontextmenu", "oninput", "oninvalid"});
         break;
-    case ID_TOOL_CHECKBOX:
+    case CWebButton::CheckboxToolId:
         Append(names, {"onfocus", "onblur"});
         if (html5)
             Append(names, {"oncontextmenu", "oninput", "oninvalid"});
         break;
-    case ID_TOOL_RADIO_BUTTON:
+    case CWebButton::RadioToolId:
         Append(names, {"onfocus", "onblur", "onchange"});
         if (html5)
             Append(names, {"oncontextmenu", "oninput", "oninvalid"});
         break;
-    case ID_TOOL_BUTTON:
+    case CWebButton::ButtonToolId:
         Append(names, {"onblur", "onfocus"});
         break;
-    case ID_TOOL_FORM_AREA:
+    case CWebForm::ToolId:
         Append(names, {"onsubmit", "onreset"});
         if (html5)
             Append(names, {"oncontextmenu", "onformchange", "onforminput"});
         break;
-    case ID_TOOL_MEDIA_PLAYER:
+    case MediaTools::MediaPlayerToolId:
         names.Clear();
         Append(names, {"onabort", "oncanplay", "oncanplaythrough", "ondurationchange", "onemptied", "onended",
                        "onerror", "onloadeddata", "onloadedmetadata", "onloadstart", "onpause", "onplay",
                        "onplaying", "onprogress", "onratechange", "onreadystatechange", "onseeked", "onseeking",
                        "onstalled", "onsuspend", "ontimeupdate", "onvolumechange", "onwaiting"});
         break;
-    case ID_TOOL_CAROUSEL:
+    case CWebCarousel::ToolId:
         names.Clear();
         for (int i = 1; i <= 25; ++i)
             names.Add(wxString::Format("activate [%02d]", i));
         break;
-    case ID_TOOL_TIMER:
+    case ScriptTools::TimerToolId:
         names.Clear();
         names.Add("ontimer");
         break;

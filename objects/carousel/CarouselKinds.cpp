@@ -1,5 +1,6 @@
 // The carousel. Not built yet: it acts as a plain layer on the canvas and
 // in published pages; projects that hold one keep it.
+#include "objects/carousel/WebCarousel.h"
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 
@@ -12,8 +13,8 @@ namespace
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
-    {"CWebCarousel", 16084, EKindGroup::Advanced, 2, 2, wxTRANSLATE("Carousel"), nullptr, "toolbox_carousel_png", 100,
-     100, nullptr, false, EKindInsertion::Box},
+    {"CWebCarousel", CWebCarousel::ToolId, EKindGroup::Advanced, 2, 2, wxTRANSLATE("Carousel"), nullptr,
+     "toolbox_carousel_png", 100, 100, nullptr, false, EKindInsertion::Box},
 };
 } // namespace
 

@@ -3,6 +3,7 @@
 // class.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
+#include "objects/jqueryui/JQueryUiKinds.h"
 
 #include <wx/translation.h>
 
@@ -27,7 +28,7 @@ const CKindDescriptor kKinds[] = {
      "toolbox_jquery_menu_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CWebjQueryProgressbar", 16082, EKindGroup::JQueryUi, 7, 7, wxTRANSLATE("jQuery Progressbar"), nullptr,
      "toolbox_jquery_progressbar_png", 100, 100, nullptr, false, EKindInsertion::Box},
-    {"CWebjQuerySlider", 16083, EKindGroup::JQueryUi, 8, 8, wxTRANSLATE("jQuery Slider"), nullptr,
+    {"CWebjQuerySlider", JQueryUiTools::SliderToolId, EKindGroup::JQueryUi, 8, 8, wxTRANSLATE("jQuery Slider"), nullptr,
      "toolbox_jquery_slider_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CWebjQuerySpinner", 16086, EKindGroup::JQueryUi, 9, 9, wxTRANSLATE("jQuery Spinner"), nullptr,
      "toolbox_jquery_spinner_png", 100, 100, nullptr, false, EKindInsertion::Box},

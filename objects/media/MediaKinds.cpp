@@ -2,6 +2,7 @@
 // Vimeo and YouTube. None is built yet: they have no class.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
+#include "objects/media/MediaKinds.h"
 
 #include <wx/translation.h>
 
@@ -20,7 +21,7 @@ const CKindDescriptor kKinds[] = {
      "toolbox_html5_audio_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CWebAudioVideo", 16103, EKindGroup::Media, 3, 3, wxTRANSLATE("HTML5 Video"), nullptr,
      "toolbox_html5_video_png", 100, 100, nullptr, false, EKindInsertion::Box},
-    {"CWebAudioVideo", 16019, EKindGroup::Media, 4, 4, wxTRANSLATE("Media Player"), nullptr,
+    {"CWebAudioVideo", MediaTools::MediaPlayerToolId, EKindGroup::Media, 4, 4, wxTRANSLATE("Media Player"), nullptr,
      "toolbox_audiovideo_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CWebVimeo", 16015, EKindGroup::Media, 5, 5, wxTRANSLATE("Vimeo"), nullptr, "toolbox_vimeo_png", 100, 100,
      nullptr, false, EKindInsertion::Box},

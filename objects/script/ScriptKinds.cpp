@@ -6,6 +6,7 @@
 #include "objects/script/WebBookmark.h"
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
+#include "objects/script/ScriptKinds.h"
 
 #include <wx/translation.h>
 
@@ -29,8 +30,8 @@ const CKindDescriptor kKinds[] = {
      nullptr, false, EKindInsertion::Box},
     {"CWebJavaScript", 16029, EKindGroup::Advanced, 10, 10, wxTRANSLATE("Ready-To-Use-JavaScripts"), nullptr,
      "toolbox_script_png", 100, 100, nullptr, false, EKindInsertion::Box},
-    {"CWebTimer", 16108, EKindGroup::Advanced, 14, 14, wxTRANSLATE("Timer"), nullptr, "toolbox_timer_png", 100, 100,
-     nullptr, false, EKindInsertion::Box},
+    {"CWebTimer", ScriptTools::TimerToolId, EKindGroup::Advanced, 14, 14, wxTRANSLATE("Timer"), nullptr,
+     "toolbox_timer_png", 100, 100, nullptr, false, EKindInsertion::Box},
 };
 } // namespace
 

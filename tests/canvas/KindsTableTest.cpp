@@ -269,7 +269,8 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
     {
         bool expected = false;
         for (const auto& k : known)
-            expected = expected || (message.m_strFile == k.file && message.m_strText.Contains(wxString::FromUTF8(k.message)));
+            expected = expected ||
+                       (message.m_strFile == k.file && message.m_strText.Contains(wxString::FromUTF8(k.message)));
         if (!expected)
             left.push_back(message);
     }

@@ -21,10 +21,12 @@ namespace
 const char* const kLibraryFolders[] = {"core",     "model",   "objects", "html",    "imaging", "canvas",
                                        "frame",    "controls", "publish", "dialogs", "app"};
 
-// A tool id of a kind or of the canvas's tools: 16001 to 16108.
+// A tool id of a kind or of the canvas's tools: 16001 to 16108. A family's
+// descriptor header (objects/<family>/<Family>Kinds.h) names the tools of
+// kinds without a class that other code needs.
 const std::regex kToolId("(^|[^0-9A-Za-z_.])(160(0[1-9]|[1-9][0-9])|1610[0-8])($|[^0-9A-Za-z_.])");
 // Where the numbers belong.
-const std::regex kDescriptorFile("objects/([A-Za-z]+/)?[A-Za-z]*Kinds\\.cpp");
+const std::regex kDescriptorFile("objects/([A-Za-z]+/)?[A-Za-z]*Kinds\\.(cpp|h)");
 const std::regex kAllowedFile("frame/CommandIds\\.h|canvas/BaseTool\\.h");
 // A kind's class names its tools: "static constexpr int ToolId = 16005;".
 const std::regex kNamedToolId("^\\s*static constexpr int [A-Za-z]*ToolId = [0-9]+;");
