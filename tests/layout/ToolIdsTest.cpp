@@ -1,7 +1,7 @@
 // A kind's tool id is written once, with the kind: in its family's
 // descriptor file (objects/<family>/<Family>Kinds.cpp) or as a named
 // constant of the kind's class, beside the command ids of the menus
-// (frame/CommandIds.h) and the canvas's own tools (canvas/BaseTool.h). Any
+// (commands/CommandIds.h) and the canvas's own tools (canvas/BaseTool.h). Any
 // other source that writes the number is a table of its own that the next
 // kind would have to know about.
 #include "TestPaths.h"
@@ -18,8 +18,8 @@
 
 namespace
 {
-const char* const kLibraryFolders[] = {"core",     "model",   "objects", "html",    "imaging", "canvas",
-                                       "frame",    "controls", "publish", "dialogs", "app"};
+const char* const kLibraryFolders[] = {"core",    "model",    "objects", "html",    "imaging", "canvas",
+                                       "commands", "frame",    "controls", "publish", "dialogs", "app"};
 
 // A tool id of a kind or of the canvas's tools: 16001 to 16108. A family's
 // descriptor header (objects/<family>/<Family>Kinds.h) names the tools of
@@ -27,7 +27,7 @@ const char* const kLibraryFolders[] = {"core",     "model",   "objects", "html",
 const std::regex kToolId("(^|[^0-9A-Za-z_.])(160(0[1-9]|[1-9][0-9])|1610[0-8])($|[^0-9A-Za-z_.])");
 // Where the numbers belong.
 const std::regex kDescriptorFile("objects/([A-Za-z]+/)?[A-Za-z]*Kinds\\.(cpp|h)");
-const std::regex kAllowedFile("frame/CommandIds\\.h|canvas/BaseTool\\.h");
+const std::regex kAllowedFile("commands/CommandIds\\.h|canvas/BaseTool\\.h");
 // A kind's class names its tools: "static constexpr int ToolId = 16005;".
 const std::regex kNamedToolId("^\\s*static constexpr int [A-Za-z]*ToolId = [0-9]+;");
 
