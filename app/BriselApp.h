@@ -21,14 +21,6 @@ struct CPreviewBrowser
     wxString command;
 };
 
-// A text of the toolbox: the tool id of an item (or, for a group header, the
-// group's index) and its untranslated text.
-struct CToolBoxText
-{
-    int id;
-    const char* text;
-};
-
 class CBriselApp
 {
 public:
@@ -84,8 +76,8 @@ public:
     static wxString GetToolBarLabel(int id); // translated now, "" for other ids
     static wxString GetToolBarHint(int id);  // translated at the first call
     static const std::vector<int>& GetToolBarIds();
-    static const std::vector<CToolBoxText>& GetToolBoxGroupTexts(); // id = group index 0-8
-    static const std::vector<CToolBoxText>& GetToolBoxItemTexts();  // id = tool id
+    // The toolbox's group and item labels are the kind descriptors'
+    // (objects/KindRegistry.h); the extensions' group is the last.
     static const char* const kExtensionsGroupText; // group 9
     static constexpr int kExtensionsGroupIndex = 9;
     // Pane name and caption of the four docking panes.

@@ -27,6 +27,7 @@ public:
 
     static constexpr ToolType SelectToolId = 16000;
     static constexpr ToolType RotateToolId = 16045;
+    // The point-by-point drawing tools (CDrawPolygon's tools).
     static constexpr ToolType FirstPolyToolId = 16046;
     static constexpr ToolType LastPolyToolId = 16049;
     // Tool id of the image tools' modes: no tool is registered for it.

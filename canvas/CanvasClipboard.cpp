@@ -9,6 +9,7 @@
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
 #include "objects/BriselObject.h"
+#include "objects/KindRegistry.h"
 #include "objects/drawing/DrawPolygon.h"
 #include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
@@ -162,6 +163,22 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
             wxLogStatus(_("No objects on the clipboard"));
             return;
         }
+    }
+    // Kinds that are not built stay where a project holds them, but are
+    // not pasted anywhere.
+    objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                 [](CBriselObject* object) {
+                                     if (CKindRegistry::IsPastable(object->GetClassInfo()->GetClassName()))
+                                         return false;
+                                     delete object;
+                                     return true;
+                                 }),
+                  objects.end());
+    if (objects.empty())
+    {
+        m_nClipboardState = 0;
+        wxLogStatus(_("No objects on the clipboard"));
+        return;
     }
 
     bool hasPoint = pagePoint != nullptr;

@@ -10,34 +10,17 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
+#include "objects/KindRegistry.h"
 #include "objects/image/WebImage.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>
 
-namespace
-{
-struct SInitialSize
-{
-    int id;
-    int width;
-    int height;
-};
-
-const SInitialSize initialSizes[] = {
-    {16001, 250, 3},  {16002, 250, 16}, {16004, 250, 40}, {16005, 125, 21}, {16101, 125, 21},
-    {16007, 20, 20},  {16008, 20, 20},  {16023, 20, 20},  {16009, 96, 21},  {16010, 96, 25},
-    {16068, 96, 25},  {16024, 350, 50}, {16027, 150, 34}, {16028, 124, 132}, {16030, 60, 50},
-    {16032, 200, 23}, {16034, 190, 25}, {16035, 230, 40}, {16043, 200, 200}, {16044, 200, 20},
-};
-} // namespace
-
 wxSize CBriselCanvas::GetInitialObjectSize(int id, int zoom)
 {
     wxSize size(100, 100);
-    for (const SInitialSize& s : initialSizes)
-        if (s.id == id)
-            size = wxSize(s.width, s.height);
+    if (const CKindDescriptor* kind = CKindRegistry::FindByToolId(id))
+        size = wxSize(kind->width, kind->height);
     if (zoom != 100)
         size = wxSize(static_cast<int>(static_cast<long long>(size.x) * zoom / 100),
                       static_cast<int>(static_cast<long long>(size.y) * zoom / 100));
@@ -57,7 +40,7 @@ bool CBriselCanvas::OnDrop(const wxString& text)
     long id = 0;
     // Only the ids of kinds the program inserts: any other text, a number
     // of another tool or none at all, inserts nothing.
-    if (!text.Strip(wxString::both).ToLong(&id) || !CObjectTool::IsInsertableId(static_cast<int>(id)))
+    if (!text.Strip(wxString::both).ToLong(&id) || !CObjectTool::IsDroppableId(static_cast<int>(id)))
     {
         CBaseTool::g_toolType = CBaseTool::SelectToolId;
         if (m_pHost)
@@ -76,7 +59,7 @@ void CBriselCanvas::PlayDrop(int id, const wxPoint& p)
     if (!m_pView || !m_pView->GetCurrentPageItem())
         return;
     CBaseTool* tool = CBaseTool::FindTool(id);
-    if (!tool || !CObjectTool::IsInsertableId(id))
+    if (!tool || !CObjectTool::IsDroppableId(id))
         return;
     CancelTools();
     CBriselPageItem* item = m_pView->GetCurrentPageItem();

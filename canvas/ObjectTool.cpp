@@ -9,11 +9,11 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
+#include "objects/KindRegistry.h"
 #include "objects/drawing/DrawLine.h"
-#include "objects/form/WebButton.h"
+#include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
 #include "objects/layer/WebPageHeader.h"
-#include "objects/script/WebBookmark.h"
 #include "objects/shape/WebLine.h"
 #include "objects/table/WebTable.h"
 #include "objects/text/WebText.h"
@@ -32,120 +32,6 @@ std::function<bool(int)> CObjectTool::s_isExtensionInstalled;
 
 namespace
 {
-void SetUpBookmark(CBriselObject* object, CBriselDoc* doc, CBriselPageItem* item, int /*id*/)
-{
-    if (CWebBookmark* bookmark = wxDynamicCast(object, CWebBookmark))
-        bookmark->m_strName = doc ? doc->GetBookmarkName(item) : wxString("anchor1");
-}
-
-// The feed file is written at the next publish.
-void SetUpAssetsChanged(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/, int /*id*/)
-{
-    object->SetModifiedAssets(true);
-}
-
-// The check box and radio button tools insert the button kind as one.
-void SetUpCheckBox(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/, int /*id*/)
-{
-    if (CWebButton* button = wxDynamicCast(object, CWebButton))
-        button->SetKind(0);
-}
-
-void SetUpRadioButton(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/, int /*id*/)
-{
-    if (CWebButton* button = wxDynamicCast(object, CWebButton))
-        button->SetKind(1);
-}
-
-// Each kind's own set-up (PayPal button types, media player types, the
-// header's being-inserted flag) joins its row when the kind gains the
-// fields it sets.
-const std::vector<CObjectTool::SKind> kinds = {
-    {16001, "CWebLine", nullptr},
-    {16002, "CWebText", nullptr},
-    {16003, "CWebImage", nullptr},
-    {16004, "CWebMarquee", nullptr},
-    {16005, "CWebEditbox", nullptr},
-    {16006, "CWebTextArea", nullptr},
-    {16007, "CWebButton", SetUpCheckBox},
-    {16008, "CWebButton", SetUpRadioButton},
-    {16009, "CWebCombobox", nullptr},
-    {16010, "CWebButton", nullptr},
-    {16011, "CWebForm", nullptr},
-    {16013, "CWebHtml", nullptr},
-    {16015, "CWebVimeo", nullptr},
-    {16017, "CWebFlash", nullptr},
-    {16019, "CWebAudioVideo", nullptr},
-    {16021, "CWebTable", nullptr},
-    {16022, "CWebRollOver", nullptr},
-    {16023, "CWebBookmark", SetUpBookmark},
-    {16024, "CWebLogo", nullptr},
-    {16025, "CWebPhotoAlbum", nullptr},
-    {16026, "CWebPhotoGallery", nullptr},
-    {16028, "CWebNavigationBar", nullptr},
-    {16029, "CWebJavaScript", nullptr},
-    {16030, "CWebFilePublisher", nullptr},
-    {16031, "CWebSlideShow", nullptr},
-    {16032, "CWebFileUpload", nullptr},
-    {16033, "CWebInlineFrame", nullptr},
-    {16034, "CWebGoMenu", nullptr},
-    {16035, "CWebMenuBar", nullptr},
-    {16036, "CWebShape", nullptr},
-    {16040, "CWebEmbeddedPage", nullptr},
-    {16041, "CWebImageMap", nullptr},
-    {16043, "CWebLayer", nullptr},
-    {16044, "CWebTextMenu", nullptr},
-    {16050, "CDrawLine", nullptr},
-    {16051, "CWebPayPal", nullptr},
-    {16052, "CWebPayPal", nullptr},
-    {16053, "CWebPayPal", nullptr},
-    {16054, "CWebPayPal", nullptr},
-    {16055, "CWebPayPal", nullptr},
-    {16056, "CWebRssFeed", SetUpAssetsChanged},
-    {16057, "CWebTabMenu", nullptr},
-    {16058, "CWebBlog", nullptr},
-    {16059, "CWebForm", nullptr},
-    {16060, "CWebSlideMenu", nullptr},
-    {16064, "CWebRecaptcha", nullptr},
-    {16065, "CZizUvudizaAdmin", nullptr},
-    {16066, "CZizUvudizaChangePassword", nullptr},
-    {16067, "CZizUvudizaLogin", nullptr},
-    {16068, "CZizUvudizaLogout", nullptr},
-    {16069, "CZizUvudizaPasswordRecovery", nullptr},
-    {16070, "CZizUvudizaProtectedPage", nullptr},
-    {16071, "CZizUvudizaSignup", nullptr},
-    {16072, "CWebYouTube", nullptr},
-    {16073, "CWebNewsViewer", nullptr},
-    {16074, "CWebContentPlaceHolder", nullptr},
-    {16075, "CWebCssMenu", nullptr},
-    {16076, "CWebjQueryAccordion", nullptr},
-    {16077, "CWebjQueryDialog", nullptr},
-    {16078, "CWebjQueryTabs", nullptr},
-    {16079, "CWebjQueryDatePicker", nullptr},
-    {16080, "CWebjQueryAutoComplete", nullptr},
-    {16081, "CWebjQueryButton", nullptr},
-    {16082, "CWebjQueryProgressbar", nullptr},
-    {16083, "CWebjQuerySlider", nullptr},
-    {16084, "CWebCarousel", nullptr},
-    {16085, "CWebjQueryMenu", nullptr},
-    {16086, "CWebjQuerySpinner", nullptr},
-    {16087, "CWebjQueryToolTip", nullptr},
-    {16088, "CWebMegaMenu", nullptr},
-    {16089, "CWebRollOverText", nullptr},
-    {16097, "CZizUvudizaProtectSinglePage", nullptr},
-    {16098, "CZizUvudizaLoginName", nullptr},
-    {16099, "CZizUvudizaUserRedirect", nullptr},
-    {16100, "CZizUvudizaEditProfile", nullptr},
-    {16101, "CWebSearch", nullptr},
-    {16102, "CWebAudioVideo", nullptr},
-    {16103, "CWebAudioVideo", nullptr},
-    {16104, "CWebPageHeader", nullptr},
-    {16105, "CWebPageFooter", nullptr},
-    {16106, "CWebPanelMenu", nullptr},
-    {16107, "CWebFloatingText", nullptr},
-    {16108, "CWebTimer", nullptr},
-};
-
 bool IsKind(const CBriselObject* object, const char* className)
 {
     const wxClassInfo* info = wxClassInfo::FindClass(className);
@@ -155,22 +41,9 @@ bool IsKind(const CBriselObject* object, const char* className)
 
 CObjectTool::CObjectTool(ToolType id) : CBaseTool(id) {}
 
-const std::vector<CObjectTool::SKind>& CObjectTool::GetKinds()
-{
-    return kinds;
-}
-
-const CObjectTool::SKind* CObjectTool::FindKind(int id)
-{
-    for (const SKind& kind : kinds)
-        if (kind.id == id)
-            return &kind;
-    return nullptr;
-}
-
 const wxClassInfo* CObjectTool::GetKindClass(int id)
 {
-    const SKind* kind = FindKind(id);
+    const CKindDescriptor* kind = CKindRegistry::FindByToolId(id);
     if (!kind)
     {
         // An extension slot inserts only while an extension is installed in it.
@@ -178,15 +51,23 @@ const wxClassInfo* CObjectTool::GetKindClass(int id)
         return slot && s_isExtensionInstalled && s_isExtensionInstalled(id) ? wxClassInfo::FindClass("CWebAddon")
                                                                              : nullptr;
     }
-    const wxClassInfo* info = wxClassInfo::FindClass(kind->className);
-    if (!info || !info->IsDynamic() || !info->IsKindOf(CLASSINFO(CBriselObject)))
-        return nullptr;
-    return info;
+    // A kind not built is never inserted, whatever class it may have.
+    return CKindRegistry::IsOffered(id) ? CKindRegistry::GetClass(*kind) : nullptr;
 }
 
 bool CObjectTool::IsInsertableId(int id)
 {
     return GetKindClass(id) != nullptr;
+}
+
+bool CObjectTool::IsDroppableId(int id)
+{
+    if (!IsInsertableId(id))
+        return false;
+    // The drawn kinds (a line from its start to its end, the point-by-point
+    // drawings) are drawn on the canvas; an extension is dropped as a box.
+    const CKindDescriptor* kind = CKindRegistry::FindByToolId(id);
+    return !kind || CKindRegistry::IsDroppable(id);
 }
 
 CBriselObject* CObjectTool::CreateObject(int id, CBriselDoc* doc, CBriselPageItem* item, const wxRect& rect)
@@ -202,9 +83,9 @@ CBriselObject* CObjectTool::CreateObject(int id, CBriselDoc* doc, CBriselPageIte
     object->m_rect = rect;
     object->m_pDoc = doc;
     object->m_pPageItem = item;
-    if (const SKind* kind = FindKind(id))
+    if (const CKindDescriptor* kind = CKindRegistry::FindByToolId(id))
         if (kind->setUp)
-            kind->setUp(object, doc, item, id);
+            kind->setUp(object, doc, item);
     return object;
 }
 
@@ -243,10 +124,6 @@ void CObjectTool::OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wx
     else
         item->m_Page.m_arrObjects.push_back(object);
     object->m_pView = view;
-    // A page header or footer keeps the rectangle being dragged out until
-    // the button is released; then it goes to its page edge.
-    if (CWebPageHeader* header = wxDynamicCast(object, CWebPageHeader))
-        header->m_bBeingPlaced = true;
     view->Select(object, false);
     object->UpdateFromStyle();
     m_nCreatedID = object->m_nObjectID;
@@ -407,7 +284,7 @@ void CObjectTool::Finish(CBriselView* view, CBriselObject* object, wxMouseEvent&
             image->Initialize(path);
         return;
     }
-    if (m_toolType == FormWizardToolId)
+    if (m_toolType == CWebForm::WizardToolId)
     {
         releaseFirst();
         switch (CCanvasDialogs::Get().FormWizard(canvas, object))

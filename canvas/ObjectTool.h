@@ -4,15 +4,13 @@
 // the release finishes it by kind: a file chooser, a picker, defaults of the
 // page. A click without movement inserts nothing.
 //
-// The kinds are a table (id, class, set-up, finishing): a kind that is not
-// part of the program yet creates nothing, and its tool acts as the select
-// tool. The tool remembers the object it created by id, never by pointer.
+// The kinds are those of the kind descriptors (CKindRegistry): a kind that
+// is not built creates nothing, and its tool acts as the select tool. The tool remembers the object it created by id, never by pointer.
 #pragma once
 
 #include "canvas/BaseTool.h"
 
 #include <functional>
-#include <vector>
 
 class CBriselDoc;
 class CBriselPageItem;
@@ -22,27 +20,17 @@ class CObjectTool : public CBaseTool
 public:
     explicit CObjectTool(ToolType id);
 
-    // The form wizard's tool: a form filled by the wizard as it is drawn.
-    static constexpr int FormWizardToolId = 16059;
-
-    // One row of the kind table.
-    struct SKind
-    {
-        int id;
-        const char* className;
-        // Between creation and adding to the page; may be null.
-        void (*setUp)(CBriselObject* object, CBriselDoc* doc, CBriselPageItem* item, int id);
-    };
-    static const std::vector<SKind>& GetKinds();
-    static const SKind* FindKind(int id);
     // The class a tool id creates, or null (no kind, or a kind not built).
     static const wxClassInfo* GetKindClass(int id);
-    // A new object of the tool id's kind with its set-up, not yet on a
-    // page; null when the id names no kind.
+    // A new object of the tool id's kind with its descriptor's set-up, not
+    // yet on a page; null when the id names no kind that is built.
     static CBriselObject* CreateObject(int id, CBriselDoc* doc, CBriselPageItem* item, const wxRect& rect);
-    // Whether a dropped or chosen id may insert something: a kind of the
-    // table that exists, or an extension slot.
+    // Whether a chosen id may insert something: a built kind, or an
+    // extension slot.
     static bool IsInsertableId(int id);
+    // Whether a toolbox item of that id dropped on the canvas inserts its
+    // kind as if dragged out: an insertable kind dragged as a rectangle.
+    static bool IsDroppableId(int id);
 
     void OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wxPoint& point) override;
     void OnLButtonDblClk(CBriselView* view, wxMouseEvent& event, const wxPoint& point) override;

@@ -7,6 +7,8 @@
 #include "canvas/PolyTool.h"
 #include "canvas/RotateTool.h"
 #include "canvas/SelectTool.h"
+#include "objects/KindRegistry.h"
+#include "objects/drawing/DrawPolygon.h"
 
 #include <memory>
 #include <vector>
@@ -21,24 +23,24 @@ wxPoint CBaseTool::g_lastPoint;
 
 CSelectTool selectTool(CBaseTool::SelectToolId);
 CRotateTool rotationTool(CBaseTool::RotateToolId);
-CPolyTool polyTool(16046);
-CPolyTool scribbleTool(16047);
-CPolyTool curveTool(16048);
-CPolyTool closedCurveTool(16049);
+CPolyTool polyTool(CDrawPolygon::PolygonToolId);
+CPolyTool scribbleTool(CDrawPolygon::ScribbleToolId);
+CPolyTool curveTool(CDrawPolygon::CurveToolId);
+CPolyTool closedCurveTool(CDrawPolygon::ClosedCurveToolId);
 
 namespace
 {
-// One insertion tool per toolbox id (16001 to 16108 but for the ids of the
-// rotate and drawing tools and the unused ones) and per extension slot.
+// One insertion tool per kind dragged out on the canvas (the point-by-point
+// drawings have the drawing tools above) and per extension slot. Kinds not
+// built get their tool too: it acts as the select tool.
 std::vector<std::unique_ptr<CBaseTool>> MakeInsertionTools()
 {
     std::vector<std::unique_ptr<CBaseTool>> tools;
-    for (int id = 16001; id <= 16108; ++id)
+    for (const CKindDescriptor* kind : CKindRegistry::All())
     {
-        if (id == 16012 || (id >= CBaseTool::RotateToolId && id <= CBaseTool::LastPolyToolId) ||
-            (id >= 16090 && id <= 16096))
-            continue;
-        tools.push_back(std::make_unique<CObjectTool>(id));
+        const bool dragged = kind->insertion == EKindInsertion::Box || kind->insertion == EKindInsertion::Stroke;
+        if (kind->toolId != 0 && dragged)
+            tools.push_back(std::make_unique<CObjectTool>(kind->toolId));
     }
     for (int id = CBaseTool::FirstAddOnToolId; id < CBaseTool::FirstAddOnToolId + 100; ++id)
         tools.push_back(std::make_unique<CObjectTool>(id));

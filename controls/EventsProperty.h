@@ -31,7 +31,7 @@ public:
     const wxPGEditor* DoGetEditorClass() const override;
 
     // Set by whoever adds the row, right after constructing it.
-    int m_nObjectKind = 16003;             // the tool id of the object's kind
+    int m_nObjectKind = 0;                 // the tool id of the object's kind; 0: the common events
     CBriselObject* m_pObject = nullptr;    // null: the row edits the page's events
     CBriselDoc* m_pDoc = nullptr;
     CBriselPageItem* m_pPageItem = nullptr;

@@ -2,6 +2,7 @@
 
 #include "controls/ToolBoxGroup.h"
 #include "controls/ToolBoxItem.h"
+#include "objects/KindRegistry.h"
 
 #include <wx/dataobj.h>
 #include <wx/dcclient.h>
@@ -30,7 +31,8 @@ bool IsDrawnTool(int id)
 {
     // The point-by-point drawing tools and the drawn line are drawn on the
     // canvas and cannot be dropped as a whole.
-    return id >= 16046 && id <= 16050;
+    const CKindDescriptor* kind = CKindRegistry::FindByToolId(id);
+    return kind && (kind->insertion == EKindInsertion::Stroke || kind->insertion == EKindInsertion::Points);
 }
 
 wxToolBoxBase::DragRunner& Runner()

@@ -1,4 +1,5 @@
-// The toolbox of the main window: nine groups of object kinds, each item
+// The toolbox of the main window: nine groups of object kinds (read from the
+// kind descriptors, CKindRegistry), each item
 // carrying the tool id the canvas turns into a page object, and the group of
 // installed extensions. The main window calls CreateToolBox once and docks
 // the control; RelabelToolBox follows a change of the interface language.

@@ -1,4 +1,12 @@
 #include "dialogs/EventsDlg.h"
+#include "objects/carousel/WebCarousel.h"
+#include "objects/form/WebButton.h"
+#include "objects/form/WebCombobox.h"
+#include "objects/form/WebEditbox.h"
+#include "objects/form/WebForm.h"
+#include "objects/jqueryui/JQueryUiKinds.h"
+#include "objects/media/MediaKinds.h"
+#include "objects/script/ScriptKinds.h"
 
 #include "core/DialogHelpers.h"
 #include "core/ModalDialog.h"
@@ -88,7 +96,7 @@ void CEventsDlg::CreateControls()
 
 wxString CEventsDlg::GetActionCell(const CEventEx& event, int toolType)
 {
-    if (toolType == SliderKind)
+    if (toolType == JQueryUiTools::SliderToolId)
         return event.m_nAction == 0 ? _("Set Value") : _("Custom Code");
     return event.GetActionName();
 }
@@ -144,43 +152,43 @@ void CEventsDlg::AddEventNames(int toolType, int docType, wxArrayString& names)
                            "onhaschange", "onmessage", "onoffline", "ononline", "onpagehide", "onpageshow",
                            "onpopstate", "onredo", "onresize", "onstorage", "onundo"});
         break;
-    case 16005:
-    case 16009:
+    case CWebEditbox::ToolId:
+    case CWebCombobox::ToolId:
         Append(names, {"onselect", "onfocus", "onblur", "onchange"});
         if (html5)
             Append(names, {"oncontextmenu", "oninput", "oninvalid"});
         break;
-    case 16007:
+    case CWebButton::CheckboxToolId:
         Append(names, {"onfocus", "onblur"});
         if (html5)
             Append(names, {"oncontextmenu", "oninput", "oninvalid"});
         break;
-    case 16008:
+    case CWebButton::RadioToolId:
         Append(names, {"onfocus", "onblur", "onchange"});
         if (html5)
             Append(names, {"oncontextmenu", "oninput", "oninvalid"});
         break;
-    case 16010:
+    case CWebButton::ButtonToolId:
         Append(names, {"onblur", "onfocus"});
         break;
-    case 16011:
+    case CWebForm::ToolId:
         Append(names, {"onsubmit", "onreset"});
         if (html5)
             Append(names, {"oncontextmenu", "onformchange", "onforminput"});
         break;
-    case 16019:
+    case MediaTools::MediaPlayerToolId:
         names.Clear();
         Append(names, {"onabort", "oncanplay", "oncanplaythrough", "ondurationchange", "onemptied", "onended",
                        "onerror", "onloadeddata", "onloadedmetadata", "onloadstart", "onpause", "onplay",
                        "onplaying", "onprogress", "onratechange", "onreadystatechange", "onseeked", "onseeking",
                        "onstalled", "onsuspend", "ontimeupdate", "onvolumechange", "onwaiting"});
         break;
-    case 16084:
+    case CWebCarousel::ToolId:
         names.Clear();
         for (int i = 1; i <= 25; ++i)
             names.Add(wxString::Format("activate [%02d]", i));
         break;
-    case 16108:
+    case ScriptTools::TimerToolId:
         names.Clear();
         names.Add("ontimer");
         break;

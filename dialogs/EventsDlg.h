@@ -26,8 +26,6 @@ public:
     enum
     {
         PageKind = 16000,
-        DefaultKind = 16003,
-        SliderKind = 16083,
     };
 
     CEventsDlg();
@@ -59,7 +57,7 @@ public:
 
     CBriselDoc* m_pDoc = nullptr;
     CBriselPageItem* m_pPageItem = nullptr;
-    int m_nObjectKind = DefaultKind;
+    int m_nObjectKind = 0; // the tool id of the object's kind; 0: the common events
     CArrayOfEvents m_arrEvents;
     wxListCtrl* m_ListCtrl = nullptr;
 

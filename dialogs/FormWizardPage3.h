@@ -8,6 +8,11 @@
 // still listed when the page goes (Cancel) is deleted with it.
 #pragma once
 
+#include "objects/form/WebButton.h"
+#include "objects/form/WebCombobox.h"
+#include "objects/form/WebEditbox.h"
+#include "objects/form/WebFileUpload.h"
+#include "objects/form/WebTextArea.h"
 #include "objects/form/FormWizardLayout.h"
 
 #include <wx/wizard.h>
@@ -38,16 +43,16 @@ public:
         ID_LABEL_DIALOG = 10043,
         ID_FIELD_DIALOG = 10041,
         // The add menu's entries.
-        ID_ADD_CHECKBOX = 16007,
-        ID_ADD_COMBOBOX = 16009,
-        ID_ADD_EDITBOX = 16005,
-        ID_ADD_FILE_UPLOAD = 16032,
+        ID_ADD_CHECKBOX = CWebButton::CheckboxToolId,
+        ID_ADD_COMBOBOX = CWebCombobox::ToolId,
+        ID_ADD_EDITBOX = CWebEditbox::ToolId,
+        ID_ADD_FILE_UPLOAD = CWebFileUpload::ToolId,
         ID_ADD_HIDDEN_FIELD = 12124,
         ID_ADD_LABEL = 11039,
-        ID_ADD_RADIO_BUTTON = 16008,
+        ID_ADD_RADIO_BUTTON = CWebButton::RadioToolId,
         ID_ADD_RESET_BUTTON = 12123,
         ID_ADD_SUBMIT_BUTTON = 12122,
-        ID_ADD_TEXT_AREA = 16006
+        ID_ADD_TEXT_AREA = CWebTextArea::ToolId
     };
 
     CFormWizardPage3() = default;

@@ -4,6 +4,7 @@
 #include "commands/CommandRegistry.h"
 #include "core/DialogHelpers.h"
 #include "objects/image/ImageEffects.h"
+#include "objects/KindRegistry.h"
 
 #include <wx/config.h>
 #include <wx/docview.h>
@@ -16,7 +17,9 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <map>
 #include <set>
+#include <vector>
 
 namespace Product
 {
@@ -118,98 +121,19 @@ constexpr CMenuRow Kind(int id, const char* label)
     return Check(id, label, "", IMG);
 }
 
-const CMenuRow kDrawingTools[] = {
-    Kind(ID_TOOL_CURVE, wxTRANSLATE("Curve")),
-    Kind(ID_TOOL_CURVE_CLOSED, wxTRANSLATE("Curve Closed")),
-    Kind(ID_TOOL_SCRIBBLE, wxTRANSLATE("Scribble")),
-    Kind(ID_TOOL_LINE, wxTRANSLATE("Line")),
-    Kind(ID_TOOL_LOGO, wxTRANSLATE("Logo")),
-    Kind(ID_TOOL_POLYGON, wxTRANSLATE("Polygon")),
-    Kind(ID_TOOL_SHAPE, wxTRANSLATE("Shape")),
-    End()};
-const CMenuRow kForm[] = {
-    Kind(ID_TOOL_FORM_WIZARD, wxTRANSLATE("Form Wizard")),
-    Kind(ID_TOOL_FORM_AREA, wxTRANSLATE("Form Area")),
-    Kind(ID_TOOL_BUTTON, wxTRANSLATE("Button")),
-    Kind(ID_TOOL_CHECKBOX, wxTRANSLATE("Checkbox")),
-    Kind(ID_TOOL_COMBOBOX, wxTRANSLATE("Combobox")),
-    Kind(ID_TOOL_EDITBOX, wxTRANSLATE("Editbox")),
-    Kind(ID_TOOL_FILE_UPLOAD, wxTRANSLATE("File Upload")),
-    Kind(ID_TOOL_RADIO_BUTTON, wxTRANSLATE("Radio Button")),
-    Kind(ID_TOOL_RECAPTCHA, wxTRANSLATE("reCAPTCHA")),
-    Kind(ID_TOOL_TEXT_AREA, wxTRANSLATE("Text Area")),
-    End()};
-const CMenuRow kImages[] = {
-    Kind(ID_TOOL_IMAGE, wxTRANSLATE("Images")),
-    Kind(ID_TOOL_IMAGE_MAP, wxTRANSLATE("Image Map")),
-    Kind(ID_TOOL_PHOTO_ALBUM, wxTRANSLATE("Photo Album")),
-    Kind(ID_TOOL_PHOTO_GALLERY, wxTRANSLATE("Photo Gallery")),
-    Kind(ID_TOOL_ROLLOVER_IMAGE, wxTRANSLATE("RollOver Image")),
-    Kind(ID_TOOL_ROLLOVER_TEXT, wxTRANSLATE("RollOver Text")),
-    Kind(ID_TOOL_SLIDE_SHOW, wxTRANSLATE("Slide Show")),
-    End()};
-const CMenuRow kMedia[] = {
-    Kind(ID_TOOL_FLASH, wxTRANSLATE("Flash")),
-    Kind(ID_TOOL_HTML5_AUDIO, wxTRANSLATE("HTML5 Audio")),
-    Kind(ID_TOOL_HTML5_VIDEO, wxTRANSLATE("HTML5 Video")),
-    Kind(ID_TOOL_MEDIA_PLAYER, wxTRANSLATE("Media Player")),
-    Kind(ID_TOOL_VIMEO, wxTRANSLATE("Vimeo")),
-    Kind(ID_TOOL_YOUTUBE, wxTRANSLATE("YouTube")),
-    End()};
-const CMenuRow kNavigation[] = {
-    Kind(ID_TOOL_CSS_MENU, wxTRANSLATE("CSS Menu")),
-    Kind(ID_TOOL_MEGA_MENU, wxTRANSLATE("Mega Menu")),
-    Kind(ID_TOOL_MENU_BAR, wxTRANSLATE("Menu Bar")),
-    Kind(ID_TOOL_NAVIGATION_BAR, wxTRANSLATE("Navigation Bar")),
-    Kind(ID_TOOL_PANEL_MENU, wxTRANSLATE("Panel Menu")),
-    Kind(ID_TOOL_QUICK_MENU, wxTRANSLATE("Quick Menu")),
-    Kind(ID_TOOL_SLIDE_MENU, wxTRANSLATE("Slide Menu")),
-    Kind(ID_TOOL_TAB_MENU, wxTRANSLATE("Tab Menu")),
-    Kind(ID_TOOL_TEXT_MENU, wxTRANSLATE("Text Menu")),
-    End()};
-const CMenuRow kAdvanced[] = {
-    Kind(ID_TOOL_BLOG, wxTRANSLATE("Blog")),
-    Kind(ID_TOOL_CAROUSEL, wxTRANSLATE("Carousel")),
-    Kind(ID_TOOL_CONTENT_PLACER_HOLDER, wxTRANSLATE("Content Placer Holder")),
-    Kind(ID_TOOL_FILE_PUBLISHER, wxTRANSLATE("File Publisher")),
-    Kind(ID_TOOL_LAYER, wxTRANSLATE("Layer")),
-    Kind(ID_TOOL_MASTER_PAGE, wxTRANSLATE("Master Page")),
-    Kind(ID_TOOL_PAGE_HEADER, wxTRANSLATE("Page Header")),
-    Kind(ID_TOOL_PAGE_FOOTER, wxTRANSLATE("Page Footer")),
-    Kind(ID_TOOL_PAYPAL_ECOMMERCE, wxTRANSLATE("PayPal eCommerce")),
-    Kind(ID_TOOL_READY_TO_USE_JAVASCRIPTS, wxTRANSLATE("Ready-To-Use-JavaScripts")),
-    Kind(ID_TOOL_RSS_FEED, wxTRANSLATE("RSS Feed")),
-    Kind(ID_TOOL_NEWS_FEED_TICKER, wxTRANSLATE("News Feed Ticker")),
-    Kind(ID_TOOL_SITE_SEARCH, wxTRANSLATE("Site Search")),
-    Kind(ID_TOOL_TIMER, wxTRANSLATE("Timer")),
-    Kind(ID_TOOL_WRAPPING_TEXT, wxTRANSLATE("Wrapping Text")),
-    End()};
-const CMenuRow kJQueryUi[] = {
-    Kind(ID_TOOL_JQUERY_ACCORDION, wxTRANSLATE("jQuery Accordion")),
-    Kind(ID_TOOL_JQUERY_AUTO_COMPLETE, wxTRANSLATE("jQuery Auto Complete")),
-    Kind(ID_TOOL_JQUERY_BUTTON, wxTRANSLATE("jQuery Button")),
-    Kind(ID_TOOL_JQUERY_DATE_PICKER, wxTRANSLATE("jQuery Date Picker")),
-    Kind(ID_TOOL_JQUERY_DIALOG, wxTRANSLATE("jQuery Dialog")),
-    Kind(ID_TOOL_JQUERY_MENU, wxTRANSLATE("jQuery Menu")),
-    Kind(ID_TOOL_JQUERY_PROGRESSBAR, wxTRANSLATE("jQuery Progressbar")),
-    Kind(ID_TOOL_JQUERY_SLIDER, wxTRANSLATE("jQuery Slider")),
-    Kind(ID_TOOL_JQUERY_SPINNER, wxTRANSLATE("jQuery Spinner")),
-    Kind(ID_TOOL_JQUERY_TABS, wxTRANSLATE("jQuery Tabs")),
-    Kind(ID_TOOL_JQUERY_TOOLTIP, wxTRANSLATE("jQuery Tooltip")),
-    End()};
-const CMenuRow kLoginTools[] = {
-    Kind(ID_TOOL_ADMIN, wxTRANSLATE("Admin")),
-    Kind(ID_TOOL_CHANGE_PASSWORD, wxTRANSLATE("Change Password")),
-    Kind(ID_TOOL_EDIT_PROFILE, wxTRANSLATE("Edit Profile")),
-    Kind(ID_TOOL_LOGIN, wxTRANSLATE("Login")),
-    Kind(ID_TOOL_LOGIN_NAME, wxTRANSLATE("Login Name")),
-    Kind(ID_TOOL_LOGOUT, wxTRANSLATE("Logout")),
-    Kind(ID_TOOL_PASSWORD_RECOVERY, wxTRANSLATE("Password Recovery")),
-    Kind(ID_TOOL_PROTECT_PAGE, wxTRANSLATE("Protect Page")),
-    Kind(ID_TOOL_SIGNUP, wxTRANSLATE("Signup")),
-    Kind(ID_TOOL_SINGLE_PAGE_PROTECT, wxTRANSLATE("Single Page Protect")),
-    Kind(ID_TOOL_USER_REDIRECT, wxTRANSLATE("User Redirect")),
-    End()};
+// The rows of a group's submenu, made once from the kind descriptors.
+const CMenuRow* KindRows(EKindGroup group)
+{
+    static std::map<EKindGroup, std::vector<CMenuRow>> tables;
+    std::vector<CMenuRow>& rows = tables[group];
+    if (rows.empty())
+    {
+        for (const CKindDescriptor* kind : CKindRegistry::InMenu(group))
+            rows.push_back(Kind(kind->toolId, kind->menuLabel ? kind->menuLabel : kind->label));
+        rows.push_back(End());
+    }
+    return rows.data();
+}
 
 // Format > "Line Spacing" and "Style"
 const CMenuRow kLineSpacing[] = {
@@ -561,14 +485,14 @@ const CMenuRow Insert[] = {
     Item(ID_INSERT_LINK, wxTRANSLATE("Lin&k..."), "", IMG | MR_MENU_BAR_ONLY),
     Kind(ID_TOOL_ANCHOR, wxTRANSLATE("&Anchor")),
     Sep(),
-    Sub(wxTRANSLATE("Drawing Tools"), kDrawingTools),
-    Sub(wxTRANSLATE("Form"), kForm),
-    Sub(wxTRANSLATE("Images"), kImages),
-    Sub(wxTRANSLATE("Media"), kMedia),
-    Sub(wxTRANSLATE("Navigation"), kNavigation),
-    Sub(wxTRANSLATE("Advanced"), kAdvanced),
-    Sub(wxTRANSLATE("jQuery UI"), kJQueryUi),
-    Sub(wxTRANSLATE("Login Tools"), kLoginTools),
+    Sub(wxTRANSLATE("Drawing Tools"), KindRows(EKindGroup::Drawing)),
+    Sub(wxTRANSLATE("Form"), KindRows(EKindGroup::Form)),
+    Sub(wxTRANSLATE("Images"), KindRows(EKindGroup::Images)),
+    Sub(wxTRANSLATE("Media"), KindRows(EKindGroup::Media)),
+    Sub(wxTRANSLATE("Navigation"), KindRows(EKindGroup::Navigation)),
+    Sub(wxTRANSLATE("Advanced"), KindRows(EKindGroup::Advanced)),
+    Sub(wxTRANSLATE("jQuery UI"), KindRows(EKindGroup::JQueryUi)),
+    Sub(wxTRANSLATE("Login Tools"), KindRows(EKindGroup::Login)),
     End()};
 
 const CMenuRow ImageTools[] = {

@@ -11,6 +11,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
+#include <wx/mstream.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBriselObject, wxObject);
 
@@ -249,10 +250,67 @@ void CBriselObject::OnEditProperties()
 {
 }
 
+namespace
+{
+// A new object of the object's class that has read the object's record
+// back, not on any page; null when the class cannot be made or the record
+// not read.
+CBriselObject* CloneThroughRecord(CBriselObject& object)
+{
+    const wxClassInfo* info = object.GetClassInfo();
+    // Checked before the cast: wxDynamicCast casts before it checks.
+    wxObject* created = info && info->IsDynamic() ? info->CreateObject() : nullptr;
+    if (!created || !created->IsKindOf(wxCLASSINFO(CBriselObject)))
+    {
+        delete created;
+        return nullptr;
+    }
+    CBriselObject* clone = static_cast<CBriselObject*>(created);
+    wxMemoryOutputStream out;
+    {
+        wxSerialize ar(out, 1, wxEmptyString);
+        ar.SetUserData(object.m_pDoc);
+        const bool stored = object.Serialize(ar) && ar.IsOk();
+        ar.Flush();
+        if (!stored)
+        {
+            delete clone;
+            return nullptr;
+        }
+    }
+    const wxStreamBuffer* buffer = out.GetOutputStreamBuffer();
+    wxMemoryInputStream in(buffer->GetBufferStart(), static_cast<size_t>(out.GetLength()));
+    wxSerialize ar(in, 0, wxEmptyString);
+    // File names are read back against the project they were written for.
+    ar.SetUserData(object.m_pDoc);
+    clone->m_pDoc = object.m_pDoc;
+    clone->m_pPageItem = object.m_pPageItem;
+    if (!clone->Serialize(ar) || !ar.IsOk())
+    {
+        delete clone;
+        return nullptr;
+    }
+    // Not yet on a page: the caller's document adopts it.
+    clone->m_pDoc = nullptr;
+    clone->m_pPageItem = nullptr;
+    return clone;
+}
+} // namespace
+
 CBriselObject* CBriselObject::Clone(CBriselDoc* doc, CBriselPageItem* item)
 {
-    CBriselObject* clone = new CBriselObject(m_rect);
-    CloneBaseMembers(clone);
+    // The copy is made from this object's record, as a project stores it and
+    // opening it reads it back: an object of the same class reading what
+    // this one writes. A kind without a copy of its own is so copied whole,
+    // whatever fields it keeps.
+    // The plain object keeps its own copy: its members through
+    // CloneBaseMembers.
+    CBriselObject* clone = GetClassInfo() == wxCLASSINFO(CBriselObject) ? nullptr : CloneThroughRecord(*this);
+    if (!clone)
+    {
+        clone = new CBriselObject(m_rect);
+        CloneBaseMembers(clone);
+    }
     if (doc && item)
         doc->Add(item, clone);
     // The copy answers to this object's id, container and name, whatever

@@ -9,6 +9,8 @@ class CWebCarousel : public CWebjQueryTabs
     wxDECLARE_DYNAMIC_CLASS(CWebCarousel);
 
 public:
+    static constexpr int ToolId = 16084;
+
     CWebCarousel() = default;
 
     wxPoint GetObjectOffset(int id, int width, int height) override;

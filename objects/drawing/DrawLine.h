@@ -20,6 +20,8 @@ class CDrawLine : public CBriselObject
     wxDECLARE_DYNAMIC_CLASS(CDrawLine);
 
 public:
+    static constexpr int ToolId = 16050;
+
     CDrawLine();
     explicit CDrawLine(const wxRect& rect);
     void CommonConstruct();

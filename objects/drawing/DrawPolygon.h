@@ -27,7 +27,13 @@ class CDrawPolygon : public CBriselObject
     wxDECLARE_DYNAMIC_CLASS(CDrawPolygon);
 
 public:
-    // What the points draw; the drawing tool's id minus 16046.
+    // The drawing tools, one per kind of drawing.
+    static constexpr int PolygonToolId = 16046;
+    static constexpr int ScribbleToolId = 16047;
+    static constexpr int CurveToolId = 16048;
+    static constexpr int ClosedCurveToolId = 16049;
+
+    // What the points draw; the drawing tool's id minus PolygonToolId.
     enum Kind
     {
         KindPolygon = 0,

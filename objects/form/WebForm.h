@@ -27,6 +27,10 @@ class CWebForm : public CBriselObject
     wxDECLARE_DYNAMIC_CLASS(CWebForm);
 
 public:
+    // The form drawn out, and the form filled by the form wizard as it is drawn.
+    static constexpr int ToolId = 16011;
+    static constexpr int WizardToolId = 16059;
+
     CWebForm();
     explicit CWebForm(const wxRect& rect);
     ~CWebForm() override;

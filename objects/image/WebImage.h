@@ -36,6 +36,8 @@ class CWebImage : public CBriselObject
     wxDECLARE_DYNAMIC_CLASS(CWebImage);
 
 public:
+    static constexpr int ToolId = 16003;
+
     // Effect types with a meaning of their own here.
     enum
     {

@@ -122,31 +122,9 @@ bool CWebPageHeader::Serialize(wxSerialize& ar)
 
 CBriselObject* CWebPageHeader::Clone(CBriselDoc* doc, CBriselPageItem* item)
 {
-    CWebPageHeader* clone = IsFooter() ? new CWebPageFooter(m_rect) : new CWebPageHeader(m_rect);
-    CloneBaseMembers(clone);
-    clone->m_arrChildIDs = m_arrChildIDs;
-    clone->m_nAlignment = m_nAlignment;
-    clone->m_nHeaderMode = m_nHeaderMode;
-    clone->m_nStackLevel = m_nStackLevel;
-    clone->m_nAnimationDelay = m_nAnimationDelay;
-    clone->m_nAnimationType = m_nAnimationType;
-    clone->m_nAnimationDuration = m_nAnimationDuration;
-    clone->m_nAnimationEasing = m_nAnimationEasing;
-    clone->m_bSynchronize = m_bSynchronize;
-    clone->m_strBackgroundImage = m_strBackgroundImage;
-    clone->m_nBorderWidth = m_nBorderWidth;
-    clone->m_colBorder = m_colBorder;
-    clone->ApplyDisplayMode();
-    if (doc && item)
-        doc->Add(item, clone);
-    clone->UpdateFromStyle();
-    clone->m_nObjectID = m_nObjectID;
-    clone->m_nContainerID = m_nContainerID;
-    clone->m_strID = m_strID;
-    clone->m_bVisible = m_bVisible;
-    clone->m_nGroupID = m_nGroupID;
-    clone->m_bLocked = m_bLocked;
-    return clone;
+    // Through the record, as every kind without a copy of its own: a header
+    // keeps every field of the layer it is, and its own.
+    return CBriselObject::Clone(doc, item);
 }
 
 // ---- Pinning ----------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "TestPaths.h"
+#include "objects/KindRegistry.h"
 #include "AppTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +103,7 @@ TEST(Language, InstallingAndSwitchingWhileRunning)
         GetAppSettings().m_strLanguage = wxString::FromUTF8(step.language);
         CBriselApp::ReloadLanguage();
         EXPECT_EQ(CBriselApp::GetToolBarLabel(5000), wxString::FromUTF8(step.open)) << step.language;
-        EXPECT_EQ(wxGetTranslation(CBriselApp::GetToolBoxGroupTexts()[1].text), wxString::FromUTF8(step.group));
+        EXPECT_EQ(wxGetTranslation(CKindRegistry::GroupLabel(EKindGroup::Images)), wxString::FromUTF8(step.group));
         EXPECT_EQ(wxGetTranslation("Photo Gallery"), wxString::FromUTF8(step.item));
         EXPECT_EQ(wxGetTranslation(CBriselApp::GetPaneCaptions()[3].second), wxString::FromUTF8(step.caption));
         EXPECT_EQ(CBriselApp::GetToolBarHint(5000), "Open an existing web site project");
@@ -136,11 +137,17 @@ TEST(Language, ABrokenCatalogueLeavesEnglish)
 TEST(Language, TextTables)
 {
     EXPECT_EQ(CBriselApp::GetToolBarIds().size(), 16u);
-    EXPECT_EQ(CBriselApp::GetToolBoxGroupTexts().size(), 9u);
-    EXPECT_EQ(CBriselApp::GetToolBoxItemTexts().size(), 83u);
+    EXPECT_EQ(CKindRegistry::ToolBoxGroups().size(), 9u);
     EXPECT_EQ(CBriselApp::GetPaneCaptions().size(), 4u);
+    // The toolbox's items: the kind descriptors placed in a group.
     std::set<int> ids;
-    for (const CToolBoxText& item : CBriselApp::GetToolBoxItemTexts())
-        EXPECT_TRUE(ids.insert(item.id).second) << item.id;
+    size_t items = 0;
+    for (EKindGroup group : CKindRegistry::ToolBoxGroups())
+        for (const CKindDescriptor* kind : CKindRegistry::InToolBox(group))
+        {
+            ++items;
+            EXPECT_TRUE(ids.insert(kind->toolId).second) << kind->toolId;
+        }
+    EXPECT_EQ(items, 83u);
     EXPECT_EQ(ids.count(16000), 0u);
 }

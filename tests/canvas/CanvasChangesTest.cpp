@@ -201,7 +201,7 @@ const SChange changes[] = {
          f.Drag(wxPoint(500, 450), wxPoint(600, 520));
      }},
     {"toolbox entry dropped", nullptr,
-     [](CanvasFixture& f) { f.canvas()->PlayDrop(16023, f.Win(wxPoint(650, 450))); }},
+     [](CanvasFixture& f) { f.canvas()->PlayDrop(16005, f.Win(wxPoint(650, 450))); }},
     {"clone and hide", [](CanvasFixture& f) { f.view->Select(f.AddBox(wxRect(800, 500, 40, 40)), false); },
      [](CanvasFixture& f) { f.Command(ID_CLONE_AND_HIDE); }},
     {"hide", [](CanvasFixture& f) { f.view->Select(f.AddBox(wxRect(800, 600, 40, 40)), false); },

@@ -5,6 +5,7 @@
 #include "CanvasFixture.h"
 
 #include "canvas/ObjectTool.h"
+#include "objects/KindRegistry.h"
 #include "model/BreakPoint.h"
 #include "objects/form/WebForm.h"
 #include "objects/text/WebText.h"
@@ -36,9 +37,9 @@ bool HasState(const CBreakPoint& layout, int id)
 
 int TextToolId()
 {
-    for (const CObjectTool::SKind& kind : CObjectTool::GetKinds())
-        if (CObjectTool::GetKindClass(kind.id) == wxCLASSINFO(CWebText))
-            return kind.id;
+    for (const CKindDescriptor* kind : CKindRegistry::All())
+        if (CObjectTool::GetKindClass(kind->toolId) == wxCLASSINFO(CWebText))
+            return kind->toolId;
     return -1;
 }
 

@@ -1,4 +1,9 @@
 #include "objects/form/ui/ValidateProperty.h"
+#include "objects/form/WebButton.h"
+#include "objects/form/WebCombobox.h"
+#include "objects/form/WebEditbox.h"
+#include "objects/form/WebFileUpload.h"
+#include "objects/form/WebTextArea.h"
 
 #include "controls/InspectorDialogs.h"
 #include "core/ModalDialog.h"
@@ -179,17 +184,17 @@ bool wxValidateProperty::OnEvent(wxPropertyGrid* propgrid, wxWindow* /*primary*/
     bool accepted = false;
     switch (m_nObjectKind)
     {
-    case EditboxKind:
-    case TextAreaKind:
-        accepted = EditTextValidation(parent, m_nObjectKind == EditboxKind, m_pDoc, m_pPageItem, settings);
+    case CWebEditbox::ToolId:
+    case CWebTextArea::ToolId:
+        accepted = EditTextValidation(parent, m_nObjectKind == CWebEditbox::ToolId, m_pDoc, m_pPageItem, settings);
         break;
-    case CheckboxKind:
+    case CWebButton::CheckboxToolId:
         accepted = EditCheckboxValidation(parent, m_pDoc, m_pPageItem, settings);
         break;
-    case ComboboxKind:
+    case CWebCombobox::ToolId:
         accepted = EditComboboxValidation(parent, m_pDoc, m_pPageItem, settings);
         break;
-    case FileUploadKind:
+    case CWebFileUpload::ToolId:
         accepted = EditFileUploadValidation(parent, m_pDoc, m_pPageItem, settings);
         break;
     default:

@@ -17,13 +17,6 @@ class wxValidateProperty : public wxPGProperty
     wxDECLARE_DYNAMIC_CLASS(wxValidateProperty);
 
 public:
-    // Tool ids of the kinds with a validation dialog.
-    static constexpr int EditboxKind = 16005;
-    static constexpr int TextAreaKind = 16006;
-    static constexpr int CheckboxKind = 16007;
-    static constexpr int ComboboxKind = 16009;
-    static constexpr int FileUploadKind = 16032;
-
     wxValidateProperty(const wxString& label = wxPG_LABEL, const wxString& name = wxPG_LABEL);
     ~wxValidateProperty() override;
 
@@ -34,7 +27,7 @@ public:
     const wxPGEditor* DoGetEditorClass() const override;
 
     // Set by the object kind that adds the row, right after constructing it.
-    int m_nObjectKind = 16003;
+    int m_nObjectKind = 0; // the tool id of its kind (its ToolId)
     CBriselObject* m_pObject = nullptr; // a CValidatedField
     CBriselDoc* m_pDoc = nullptr;
     CBriselPageItem* m_pPageItem = nullptr;

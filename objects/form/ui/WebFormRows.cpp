@@ -25,7 +25,7 @@
 namespace
 {
 // The form's tool id, which the events row shows the form's events by.
-constexpr int kFormKind = 16011;
+constexpr int kFormKind = CWebForm::ToolId;
 
 wxString Label(const char* name)
 {

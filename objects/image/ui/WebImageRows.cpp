@@ -117,7 +117,7 @@ void CWebImage::PopulatePropertyGrid(wxPropertyGridPage* page)
     events->m_pDoc = m_pDoc;
     events->m_pPageItem = m_pPageItem;
     events->m_pObject = this;
-    events->m_nObjectKind = 16003;
+    events->m_nObjectKind = CWebImage::ToolId;
     help(page->Append(events), _("Trigger actions based on object events."));
     events->SetAttribute(wxPG_ATTR_HINT, _("(Collection)"));
 }

@@ -3,6 +3,7 @@
 // wrapping text share), the events row, the mode rows and the shadow group;
 // the visibility pass shows the rows of the stored fill type and mode.
 #include "objects/layer/WebLayer.h"
+#include "objects/form/WebEditbox.h"
 
 #include "app/BriselApp.h"
 #include "controls/ColourPropertyVrn.h"
@@ -25,7 +26,7 @@
 namespace
 {
 // The object kind whose event list the layer's events row offers.
-constexpr int kLayerEventsKind = 16005;
+constexpr int kLayerEventsKind = CWebEditbox::ToolId;
 
 wxColour ColourValue(const wxVariant& value, const wxColour& fallback)
 {

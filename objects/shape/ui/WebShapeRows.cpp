@@ -3,6 +3,7 @@
 // their translated labels; their names are fixed, so that the rows are found
 // in every interface language and never clash with the common rows.
 #include "objects/shape/WebShape.h"
+#include "objects/form/WebEditbox.h"
 
 #include "app/BriselApp.h"
 #include "controls/ColourPropertyVrn.h"
@@ -170,7 +171,7 @@ void CWebShape::PopulatePropertyGrid(wxPropertyGridPage* page)
         events->m_pDoc = m_pDoc;
         events->m_pPageItem = m_pPageItem;
         events->m_pObject = this;
-        events->m_nObjectKind = 16005;
+        events->m_nObjectKind = CWebEditbox::ToolId;
         help(page->Append(events), _("Trigger actions based on object events."));
         events->SetAttribute(wxPG_ATTR_HINT, _("(Collection)"));
     }

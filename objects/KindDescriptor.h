@@ -1,0 +1,68 @@
+// CKindDescriptor: what the program knows about one kind of page object
+// before any object of it exists: the class a project stores it under, the
+// tool that inserts it, where the toolbox and the Insert menu show it, its
+// label, icon and size when dropped, what is set on a new object, and
+// whether the kind is built. Each family of kinds writes its descriptors
+// once, in its own folder (objects/text/TextKinds.cpp, ...); the toolbox,
+// the Insert menu, the insertion tool, the drop, the translated labels and
+// the reading of projects all take them from CKindRegistry.
+#pragma once
+
+#include <cstddef>
+
+class CBriselDoc;
+class CBriselObject;
+class CBriselPageItem;
+
+// The toolbox groups, in toolbox order; the Insert menu has a submenu for
+// each but the first (whose kinds stand in the menu itself).
+enum class EKindGroup : int
+{
+    Standard = 0,
+    Images,
+    Form,
+    Media,
+    Navigation,
+    Drawing,
+    Advanced,
+    JQueryUi,
+    Login,
+    // Kinds with no tool of their own: made by other commands (a table's
+    // cells, a merge), by extensions, or kept from older projects.
+    None
+};
+
+// How a kind's tool puts a new object on the page.
+enum class EKindInsertion : int
+{
+    Box,    // dragged out as a rectangle; a toolbox item dropped on the canvas inserts it too
+    Stroke, // dragged from its start to its end on the canvas; never dropped
+    Points, // drawn point by point (the drawing tools); never dropped
+    None    // no tool of its own
+};
+
+struct CKindDescriptor
+{
+    const char* className; // the class name projects store; more than one tool may make the same class
+    int toolId;            // the tool's command id; 0 for none
+    EKindGroup group;
+    int toolboxPlace;      // its place in the toolbox group, from 1; 0: not in the toolbox
+    int menuPlace;         // its place in the group's Insert submenu, from 1; 0: not there
+    const char* label;     // untranslated (wxTRANSLATE), shown through wxGetTranslation
+    const char* menuLabel; // the Insert submenu's text where it differs from label; else null
+    const char* icon;      // the embedded picture of the toolbox item
+    int width;             // the size a dropped toolbox item gets, in page pixels
+    int height;
+    // Sets up a new object between its creation and its adding to the
+    // page; null for none. doc and item may be null.
+    void (*setUp)(CBriselObject* object, CBriselDoc* doc, CBriselPageItem* item);
+    bool built; // false: greyed in the toolbox and the Insert menu, never inserted, pasted or dropped
+    EKindInsertion insertion;
+};
+
+// One family's descriptors: a pointer to its table and the number of rows.
+struct CKindFamily
+{
+    const CKindDescriptor* kinds;
+    size_t count;
+};

@@ -1,0 +1,24 @@
+// The carousel. Not built yet: it acts as a plain layer on the canvas and
+// in published pages; projects that hold one keep it.
+#include "objects/carousel/WebCarousel.h"
+#include "objects/KindDescriptor.h"
+#include "objects/KindFamilies.h"
+
+#include <wx/translation.h>
+
+#include <iterator>
+
+namespace
+{
+// class, tool, group, toolbox place, menu place, label, menu label, icon,
+// drop size, set-up, built, insertion
+const CKindDescriptor kKinds[] = {
+    {"CWebCarousel", CWebCarousel::ToolId, EKindGroup::Advanced, 2, 2, wxTRANSLATE("Carousel"), nullptr,
+     "toolbox_carousel_png", 100, 100, nullptr, false, EKindInsertion::Box},
+};
+} // namespace
+
+CKindFamily CarouselKinds()
+{
+    return {kKinds, std::size(kKinds)};
+}

@@ -1,0 +1,34 @@
+// The feed kinds: the RSS feed, the blog and the news feed ticker. None is
+// built yet: they have no class.
+#include "objects/BriselObject.h"
+#include "objects/KindDescriptor.h"
+#include "objects/KindFamilies.h"
+
+#include <wx/translation.h>
+
+#include <iterator>
+
+namespace
+{
+// The feed file is written at the next publish.
+void SetUpFeed(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
+{
+    object->SetModifiedAssets(true);
+}
+
+// class, tool, group, toolbox place, menu place, label, menu label, icon,
+// drop size, set-up, built, insertion
+const CKindDescriptor kKinds[] = {
+    {"CWebBlog", 16058, EKindGroup::Advanced, 1, 1, wxTRANSLATE("Blog"), nullptr, "toolbox_blog_png", 100, 100,
+     nullptr, false, EKindInsertion::Box},
+    {"CWebRssFeed", 16056, EKindGroup::Advanced, 11, 11, wxTRANSLATE("RSS Feed"), nullptr, "toolbox_rssfeed_png", 100,
+     100, SetUpFeed, false, EKindInsertion::Box},
+    {"CWebNewsViewer", 16073, EKindGroup::Advanced, 12, 12, wxTRANSLATE("News Feed Ticker"), nullptr,
+     "toolbox_newsviewer_png", 100, 100, nullptr, false, EKindInsertion::Box},
+};
+} // namespace
+
+CKindFamily FeedKinds()
+{
+    return {kKinds, std::size(kKinds)};
+}

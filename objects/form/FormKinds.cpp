@@ -1,0 +1,60 @@
+// The form kinds: the form (drawn out, or filled by the form wizard) and its
+// fields. The check box and the radio button are buttons of their own kind.
+#include "objects/form/WebButton.h"
+#include "objects/form/WebCombobox.h"
+#include "objects/form/WebEditbox.h"
+#include "objects/form/WebFileUpload.h"
+#include "objects/form/WebForm.h"
+#include "objects/form/WebRecaptcha.h"
+#include "objects/form/WebTextArea.h"
+#include "objects/KindDescriptor.h"
+#include "objects/KindFamilies.h"
+
+#include <wx/translation.h>
+
+#include <iterator>
+
+namespace
+{
+void SetUpCheckBox(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
+{
+    if (CWebButton* button = wxDynamicCast(object, CWebButton))
+        button->SetKind(0);
+}
+
+void SetUpRadioButton(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
+{
+    if (CWebButton* button = wxDynamicCast(object, CWebButton))
+        button->SetKind(1);
+}
+
+// class, tool, group, toolbox place, menu place, label, menu label, icon,
+// drop size, set-up, built, insertion
+const CKindDescriptor kKinds[] = {
+    {"CWebForm", CWebForm::WizardToolId, EKindGroup::Form, 1, 1, wxTRANSLATE("Form Wizard"), nullptr,
+     "toolbox_formwizard_png", 100, 100, nullptr, true, EKindInsertion::Box},
+    {"CWebForm", CWebForm::ToolId, EKindGroup::Form, 2, 2, wxTRANSLATE("Form Area"), nullptr, "toolbox_form_png", 100,
+     100, nullptr, true, EKindInsertion::Box},
+    {"CWebButton", CWebButton::ButtonToolId, EKindGroup::Form, 3, 3, wxTRANSLATE("Button"), nullptr,
+     "toolbox_button_png", 96, 25, nullptr, true, EKindInsertion::Box},
+    {"CWebButton", CWebButton::CheckboxToolId, EKindGroup::Form, 4, 4, wxTRANSLATE("Checkbox"), nullptr,
+     "toolbox_checkbox_png", 20, 20, SetUpCheckBox, true, EKindInsertion::Box},
+    {"CWebCombobox", CWebCombobox::ToolId, EKindGroup::Form, 5, 5, wxTRANSLATE("Combobox"), nullptr,
+     "toolbox_combobox_png", 96, 21, nullptr, true, EKindInsertion::Box},
+    {"CWebEditbox", CWebEditbox::ToolId, EKindGroup::Form, 6, 6, wxTRANSLATE("Editbox"), nullptr,
+     "toolbox_editbox_png", 125, 21, nullptr, true, EKindInsertion::Box},
+    {"CWebFileUpload", CWebFileUpload::ToolId, EKindGroup::Form, 7, 7, wxTRANSLATE("File Upload"), nullptr,
+     "toolbox_fileupload_png", 200, 23, nullptr, true, EKindInsertion::Box},
+    {"CWebButton", CWebButton::RadioToolId, EKindGroup::Form, 8, 8, wxTRANSLATE("Radio Button"), nullptr,
+     "toolbox_radio_png", 20, 20, SetUpRadioButton, true, EKindInsertion::Box},
+    {"CWebRecaptcha", CWebRecaptcha::ToolId, EKindGroup::Form, 9, 9, wxTRANSLATE("reCAPTCHA"), nullptr,
+     "toolbox_captcha_png", 100, 100, nullptr, true, EKindInsertion::Box},
+    {"CWebTextArea", CWebTextArea::ToolId, EKindGroup::Form, 10, 10, wxTRANSLATE("Text Area"), nullptr,
+     "toolbox_textarea_png", 100, 100, nullptr, true, EKindInsertion::Box},
+};
+} // namespace
+
+CKindFamily FormKinds()
+{
+    return {kKinds, std::size(kKinds)};
+}

@@ -1,0 +1,29 @@
+// The picture kinds: the image, the image map and the roll-overs (not built:
+// they have no class yet).
+#include "objects/KindDescriptor.h"
+#include "objects/KindFamilies.h"
+
+#include <wx/translation.h>
+
+#include <iterator>
+
+namespace
+{
+// class, tool, group, toolbox place, menu place, label, menu label, icon,
+// drop size, set-up, built, insertion
+const CKindDescriptor kKinds[] = {
+    {"CWebImage", 16003, EKindGroup::Images, 1, 1, wxTRANSLATE("Image"), wxTRANSLATE("Images"), "toolbox_image_png",
+     100, 100, nullptr, true, EKindInsertion::Box},
+    {"CWebImageMap", 16041, EKindGroup::Images, 2, 2, wxTRANSLATE("Image Map"), nullptr, "toolbox_imagemap_png", 100,
+     100, nullptr, true, EKindInsertion::Box},
+    {"CWebRollOver", 16022, EKindGroup::Images, 5, 5, wxTRANSLATE("RollOver Image"), nullptr, "toolbox_rollover_png",
+     100, 100, nullptr, false, EKindInsertion::Box},
+    {"CWebRollOverText", 16089, EKindGroup::Images, 6, 6, wxTRANSLATE("RollOver Text"), nullptr,
+     "toolbox_rollovertext_png", 100, 100, nullptr, false, EKindInsertion::Box},
+};
+} // namespace
+
+CKindFamily ImageKinds()
+{
+    return {kKinds, std::size(kKinds)};
+}

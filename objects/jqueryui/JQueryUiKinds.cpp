@@ -1,0 +1,45 @@
+// The jQuery UI widgets. None is built yet: the tabs and the dialog act as
+// a plain layer (projects that hold them keep them), the others have no
+// class.
+#include "objects/KindDescriptor.h"
+#include "objects/KindFamilies.h"
+#include "objects/jqueryui/JQueryUiKinds.h"
+
+#include <wx/translation.h>
+
+#include <iterator>
+
+namespace
+{
+// class, tool, group, toolbox place, menu place, label, menu label, icon,
+// drop size, set-up, built, insertion
+const CKindDescriptor kKinds[] = {
+    {"CWebjQueryAccordion", 16076, EKindGroup::JQueryUi, 1, 1, wxTRANSLATE("jQuery Accordion"), nullptr,
+     "toolbox_jquery_accordion_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CWebjQueryAutoComplete", 16080, EKindGroup::JQueryUi, 2, 2, wxTRANSLATE("jQuery Auto Complete"), nullptr,
+     "toolbox_jquery_autocomplete_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CWebjQueryButton", 16081, EKindGroup::JQueryUi, 3, 3, wxTRANSLATE("jQuery Button"), nullptr,
+     "toolbox_jquery_button_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CWebjQueryDatePicker", 16079, EKindGroup::JQueryUi, 4, 4, wxTRANSLATE("jQuery Date Picker"), nullptr,
+     "toolbox_jquery_datepicker_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CWebjQueryDialog", 16077, EKindGroup::JQueryUi, 5, 5, wxTRANSLATE("jQuery Dialog"), nullptr,
+     "toolbox_jquery_dialog_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CWebjQueryMenu", 16085, EKindGroup::JQueryUi, 6, 6, wxTRANSLATE("jQuery Menu"), nullptr,
+     "toolbox_jquery_menu_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CWebjQueryProgressbar", 16082, EKindGroup::JQueryUi, 7, 7, wxTRANSLATE("jQuery Progressbar"), nullptr,
+     "toolbox_jquery_progressbar_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CWebjQuerySlider", JQueryUiTools::SliderToolId, EKindGroup::JQueryUi, 8, 8, wxTRANSLATE("jQuery Slider"), nullptr,
+     "toolbox_jquery_slider_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CWebjQuerySpinner", 16086, EKindGroup::JQueryUi, 9, 9, wxTRANSLATE("jQuery Spinner"), nullptr,
+     "toolbox_jquery_spinner_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CWebjQueryTabs", 16078, EKindGroup::JQueryUi, 10, 10, wxTRANSLATE("jQuery Tabs"), nullptr,
+     "toolbox_jquery_tabs_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CWebjQueryToolTip", 16087, EKindGroup::JQueryUi, 11, 11, wxTRANSLATE("jQuery Tooltip"), nullptr,
+     "toolbox_jquery_tooltip_png", 100, 100, nullptr, false, EKindInsertion::Box},
+};
+} // namespace
+
+CKindFamily JQueryUiKinds()
+{
+    return {kKinds, std::size(kKinds)};
+}

@@ -1,0 +1,8 @@
+// The media kinds' tools that code outside the family names: the media
+// player has no class yet, and its events differ from the other kinds'.
+#pragma once
+
+namespace MediaTools
+{
+constexpr int MediaPlayerToolId = 16019;
+} // namespace MediaTools

@@ -1,0 +1,43 @@
+// The membership kinds (the login tools). None is built yet: they have no
+// class.
+#include "objects/KindDescriptor.h"
+#include "objects/KindFamilies.h"
+
+#include <wx/translation.h>
+
+#include <iterator>
+
+namespace
+{
+// class, tool, group, toolbox place, menu place, label, menu label, icon,
+// drop size, set-up, built, insertion
+const CKindDescriptor kKinds[] = {
+    {"CZizUvudizaAdmin", 16065, EKindGroup::Login, 1, 1, wxTRANSLATE("Admin"), nullptr, "toolbox_protectadmin_png",
+     100, 100, nullptr, false, EKindInsertion::Box},
+    {"CZizUvudizaChangePassword", 16066, EKindGroup::Login, 2, 2, wxTRANSLATE("Change Password"), nullptr,
+     "toolbox_protectchangepassword_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CZizUvudizaEditProfile", 16100, EKindGroup::Login, 3, 3, wxTRANSLATE("Edit Profile"), nullptr,
+     "toolbox_protecteditprofile_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CZizUvudizaLogin", 16067, EKindGroup::Login, 4, 4, wxTRANSLATE("Login"), nullptr, "toolbox_protectlogin_png",
+     100, 100, nullptr, false, EKindInsertion::Box},
+    {"CZizUvudizaLoginName", 16098, EKindGroup::Login, 5, 5, wxTRANSLATE("Login Name"), nullptr,
+     "toolbox_protectloginname_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CZizUvudizaLogout", 16068, EKindGroup::Login, 6, 6, wxTRANSLATE("Logout"), nullptr, "toolbox_protectlogout_png",
+     96, 25, nullptr, false, EKindInsertion::Box},
+    {"CZizUvudizaPasswordRecovery", 16069, EKindGroup::Login, 7, 7, wxTRANSLATE("Password Recovery"), nullptr,
+     "toolbox_protectpasswordrecovery_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CZizUvudizaProtectedPage", 16070, EKindGroup::Login, 8, 8, wxTRANSLATE("Protect Page"), nullptr,
+     "toolbox_protectprotectpage_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CZizUvudizaSignup", 16071, EKindGroup::Login, 9, 9, wxTRANSLATE("Signup"), nullptr, "toolbox_protectsignup_png",
+     100, 100, nullptr, false, EKindInsertion::Box},
+    {"CZizUvudizaProtectSinglePage", 16097, EKindGroup::Login, 10, 10, wxTRANSLATE("Single Page Protect"), nullptr,
+     "toolbox_protectsinglepageprotect_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CZizUvudizaUserRedirect", 16099, EKindGroup::Login, 11, 11, wxTRANSLATE("User Redirect"), nullptr,
+     "toolbox_protectuserredirect_png", 100, 100, nullptr, false, EKindInsertion::Box},
+};
+} // namespace
+
+CKindFamily MembershipKinds()
+{
+    return {kKinds, std::size(kKinds)};
+}

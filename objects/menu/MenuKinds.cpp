@@ -1,0 +1,41 @@
+// The navigation menus. None is built yet: the text menu and the panel menu
+// are kept in projects but draw and publish nothing; the others have no
+// class.
+#include "objects/KindDescriptor.h"
+#include "objects/KindFamilies.h"
+
+#include <wx/translation.h>
+
+#include <iterator>
+
+namespace
+{
+// class, tool, group, toolbox place, menu place, label, menu label, icon,
+// drop size, set-up, built, insertion
+const CKindDescriptor kKinds[] = {
+    {"CWebCssMenu", 16075, EKindGroup::Navigation, 1, 1, wxTRANSLATE("CSS Menu"), nullptr, "toolbox_cssmenu_png",
+     100, 100, nullptr, false, EKindInsertion::Box},
+    {"CWebMegaMenu", 16088, EKindGroup::Navigation, 2, 2, wxTRANSLATE("Mega Menu"), nullptr, "toolbox_megamenu_png",
+     100, 100, nullptr, false, EKindInsertion::Box},
+    {"CWebMenuBar", 16035, EKindGroup::Navigation, 3, 3, wxTRANSLATE("Menu Bar"), nullptr, "toolbox_menubar_png", 230,
+     40, nullptr, false, EKindInsertion::Box},
+    {"CWebNavigationBar", 16028, EKindGroup::Navigation, 4, 4, wxTRANSLATE("Navigation Bar"), nullptr,
+     "toolbox_navbar_png", 124, 132, nullptr, false, EKindInsertion::Box},
+    {"CWebPanelMenu", 16106, EKindGroup::Navigation, 5, 5, wxTRANSLATE("Panel Menu"), nullptr,
+     "toolbox_panelmenu_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CWebGoMenu", 16034, EKindGroup::Navigation, 6, 6, wxTRANSLATE("Quick Menu"), nullptr, "toolbox_gomenu_png", 190,
+     25, nullptr, false, EKindInsertion::Box},
+    {"CWebSlideMenu", 16060, EKindGroup::Navigation, 7, 7, wxTRANSLATE("Slide Menu"), nullptr,
+     "toolbox_slidemenu_png", 100, 100, nullptr, false, EKindInsertion::Box},
+    {"CWebTabMenu", 16057, EKindGroup::Navigation, 8, 8, wxTRANSLATE("Tab Menu"), nullptr, "toolbox_tabmenu_png", 100,
+     100, nullptr, false, EKindInsertion::Box},
+    // The text menu's icon has no "_png" in its name.
+    {"CWebTextMenu", 16044, EKindGroup::Navigation, 9, 9, wxTRANSLATE("Text Menu"), nullptr, "toolbox_textmenu", 200,
+     20, nullptr, false, EKindInsertion::Box},
+};
+} // namespace
+
+CKindFamily MenuKinds()
+{
+    return {kKinds, std::size(kKinds)};
+}

@@ -1,0 +1,25 @@
+// The site-wide services placed on a page: the file publisher and the site
+// search. Not built yet: they have no class.
+#include "objects/KindDescriptor.h"
+#include "objects/KindFamilies.h"
+
+#include <wx/translation.h>
+
+#include <iterator>
+
+namespace
+{
+// class, tool, group, toolbox place, menu place, label, menu label, icon,
+// drop size, set-up, built, insertion
+const CKindDescriptor kKinds[] = {
+    {"CWebFilePublisher", 16030, EKindGroup::Advanced, 4, 4, wxTRANSLATE("File Publisher"), nullptr,
+     "toolbox_filepublisher_png", 60, 50, nullptr, false, EKindInsertion::Box},
+    {"CWebSearch", 16101, EKindGroup::Advanced, 13, 13, wxTRANSLATE("Site Search"), nullptr,
+     "toolbox_sitesearch_png", 125, 21, nullptr, false, EKindInsertion::Box},
+};
+} // namespace
+
+CKindFamily SiteKinds()
+{
+    return {kKinds, std::size(kKinds)};
+}

@@ -1,0 +1,24 @@
+// The text kinds: the text and the marquee.
+#include "objects/KindDescriptor.h"
+#include "objects/KindFamilies.h"
+
+#include <wx/translation.h>
+
+#include <iterator>
+
+namespace
+{
+// class, tool, group, toolbox place, menu place, label, menu label, icon,
+// drop size, set-up, built, insertion
+const CKindDescriptor kKinds[] = {
+    {"CWebText", 16002, EKindGroup::Standard, 7, 0, wxTRANSLATE("Text"), nullptr, "toolbox_text_png", 250, 16,
+     nullptr, true, EKindInsertion::Box},
+    {"CWebMarquee", 16004, EKindGroup::Standard, 5, 0, wxTRANSLATE("Marquee"), nullptr, "toolbox_marquee_png", 250,
+     40, nullptr, true, EKindInsertion::Box},
+};
+} // namespace
+
+CKindFamily TextKinds()
+{
+    return {kKinds, std::size(kKinds)};
+}
