@@ -1,6 +1,7 @@
 // CWebButton: fields, record, copying, the canvas look and the published
 // element with its validation.
 #include "objects/form/WebButton.h"
+#include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
 #include "core/GeometryHelpers.h"
@@ -354,7 +355,7 @@ bool CWebButton::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)
     return FieldSupport::CopyBackgroundFiles(*this, folder, onlyModified);
 }
 
-wxString CWebButton::GetHTMLCode(bool bare)
+void CWebButton::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     m_buttonKind = std::clamp(m_buttonKind, 0, 2);
     m_stateOrType = std::clamp(m_stateOrType, 0, 2);
@@ -413,7 +414,7 @@ wxString CWebButton::GetHTMLCode(bool bare)
     html << wxS(">");
     if (!bare && !m_strAfterTag.empty())
         html << m_strAfterTag;
-    return html;
+    out += html;
 }
 
 wxString CWebButton::GetCSS()

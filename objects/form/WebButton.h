@@ -61,7 +61,7 @@ public:
     bool ApplyValue(wxPGProperty* property) override;
     int GetBoxBorderWidth() override { return 0; }
     bool CopyObjectSpecificFiles(wxString& folder, bool onlyModified) override;
-    wxString GetHTMLCode(bool bare) override;
+    void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetValidateHTML() override;
     wxString GetCSS() override;
     bool UseRealTimeValidation() override;

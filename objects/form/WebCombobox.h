@@ -61,7 +61,7 @@ public:
     // keeps the whole box.
     int GetBoxBorderWidth() override { return m_comboType == DataList ? CBriselObject::GetBoxBorderWidth() : 0; }
     bool CopyObjectSpecificFiles(wxString& folder, bool onlyModified) override;
-    wxString GetHTMLCode(bool bare) override;
+    void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetValidateHTML() override;
     wxString GetCSS() override;
     bool UseRealTimeValidation() override;

@@ -1,6 +1,7 @@
 // CWebTextArea: fields, record, copying, the canvas look and the published
 // element; validation goes through a temporary edit box.
 #include "objects/form/WebTextArea.h"
+#include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
 #include "core/GeometryHelpers.h"
@@ -295,7 +296,7 @@ bool CWebTextArea::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)
     return FieldSupport::CopyBackgroundFiles(*this, folder, onlyModified);
 }
 
-wxString CWebTextArea::GetHTMLCode(bool bare)
+void CWebTextArea::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     wxString style = wxS("position:absolute;left:$LEFT$px;top:$TOP$px;width:$WIDTH$px;height:$HEIGHT$px;");
     if (!m_bVisible)
@@ -354,7 +355,7 @@ wxString CWebTextArea::GetHTMLCode(bool bare)
     html << wxS(">") << value << wxS("</textarea>");
     if (!bare && !m_strAfterTag.empty())
         html << m_strAfterTag;
-    return html;
+    out += html;
 }
 
 wxString CWebTextArea::GetCSS()
