@@ -5,6 +5,7 @@
 // the rounds; the time per child should stay the same as N grows. Run with
 // plain positioned children and with required edit boxes, whose checks the
 // forms gather into their validation functions.
+#include "core/PageBuffer.h"
 #include "core/AllocatorSettings.h"
 #include "core/FileHelpers.h"
 #include "model/BriselDoc.h"
@@ -33,9 +34,9 @@ class CBenchBox : public CBriselObject
 {
 public:
     explicit CBenchBox(const wxRect& rect) : CBriselObject(rect) {}
-    wxString GetHTMLCode(bool /*bare*/) override
+    void WriteHTMLCode(CPageBuffer& out, bool /*bare*/) override
     {
-        return "<div id=\"" + m_strID + "\" style=\"width:100%;height:100%\">" + m_strID + "</div>";
+        out += "<div id=\"" + m_strID + "\" style=\"width:100%;height:100%\">" + m_strID + "</div>";
     }
 };
 

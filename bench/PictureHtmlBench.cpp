@@ -2,12 +2,12 @@
 // pictures with a border and a link, half of them showing and hiding
 // another picture on mouse-over and mouse-out, appended to the page's
 // bytes while the page's name index is open, as the page's object pass
-// does. Written straight as bytes (AppendHTMLCode) and as wide text turned
-// into bytes (GetHTMLCode), and their style rules likewise (AppendCSS and
+// does. Written as bytes (WriteHTMLCode) and as wide text turned into
+// bytes (GetHTMLCode), and their style rules as bytes and as text (AppendCSS and
 // GetCSS), each against copying the same bytes in memory in the same run,
 // the measurement and the baseline taking turns.
 #include "core/AllocatorSettings.h"
-#include "html/PageBuffer.h"
+#include "core/PageBuffer.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/EventEx.h"
@@ -108,7 +108,7 @@ void MeasureAgainstCopying(benchmark::State& state, Write write)
 
 void BM_PictureHtmlAsBytes(benchmark::State& state)
 {
-    MeasureAgainstCopying(state, [](CBriselObject& object, CPageBuffer& page) { object.AppendHTMLCode(page); });
+    MeasureAgainstCopying(state, [](CBriselObject& object, CPageBuffer& page) { object.WriteHTMLCode(page, false); });
 }
 
 void BM_PictureHtmlAsWideText(benchmark::State& state)

@@ -3,15 +3,15 @@
 // generation benchmark), each written into the page's bytes, and the CSS
 // and link questions the page asks each text. The page's bytes are the
 // baseline: copying the same bytes, measured in the same run, taking turns.
-//   BM_TextPageBytes     AppendHTMLCode, the way the page writes a text
-//   BM_TextPageString    the HTML as a string, then its bytes
+//   BM_TextPageBytes     WriteHTMLCode, the way the page writes a text
+//   BM_TextPageString    the HTML as a string (GetHTMLCode), then its bytes
 //   BM_TextPageQuestions IncludePopupScript three times, GetCSS, GetStyles;
 //                        the first question writes the text's page bytes
 //                        in the same walk through its runs, for the page
 //   BM_TextPageAskedAndWritten the page's questions about every text, then
 //                        every text's rules and bytes, as a page takes them
 #include "core/AllocatorSettings.h"
-#include "html/PageBuffer.h"
+#include "core/PageBuffer.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
@@ -104,7 +104,7 @@ void BM_TextPageBytes(benchmark::State& state)
 {
     MeasureAgainstCopying(state, [](const std::vector<CWebText*>& texts, CPageBuffer& out) {
         for (CWebText* text : texts)
-            text->AppendHTMLCode(out);
+            text->WriteHTMLCode(out, false);
     });
 }
 
@@ -152,7 +152,7 @@ void BM_TextPageAskedAndWritten(benchmark::State& state)
         for (CWebText* text : texts)
             text->AppendCSS(out);
         for (CWebText* text : texts)
-            text->AppendHTMLCode(out);
+            text->WriteHTMLCode(out, false);
         benchmark::DoNotOptimize(actions);
     });
 }

@@ -5,7 +5,6 @@
 
 #include "app/BriselApp.h"
 #include "core/AtomicFileWriter.h"
-#include "core/ClassKinds.h"
 #include "core/ColorHelpers.h"
 #include "core/FileHelpers.h"
 #include "core/HtmlParser.h"
@@ -371,18 +370,11 @@ void CHtmlGenerator::SortObjects(std::vector<CBriselObject*>& objects)
 {
     // The header first, so that it stands before everything it covers; the
     // footer last. A footer is built on the header and is not one here.
-    // The classes are looked up once for the whole list, and each class of
-    // the objects told once: a page holds objects of a handful of classes.
+    // The classes are looked up once for the whole list.
     const wxClassInfo* headerClass = wxClassInfo::FindClass(wxS("CWebPageHeader"));
     const wxClassInfo* footerClass = wxClassInfo::FindClass(wxS("CWebPageFooter"));
     if (!headerClass && !footerClass)
         return;
-    enum : unsigned
-    {
-        kHeader = 1u << 0,
-        kFooter = 1u << 1,
-    };
-    CClassKinds classKinds({headerClass, footerClass});
     // One walk finds both: moving the header to the front leaves the
     // footers in their order, so the first footer is the same before and
     // after.
@@ -391,10 +383,12 @@ void CHtmlGenerator::SortObjects(std::vector<CBriselObject*>& objects)
     size_t footer = none;
     for (size_t i = 0; i < objects.size() && (header == none || footer == none); ++i)
     {
-        const unsigned kinds = objects[i] ? classKinds.Of(objects[i]->GetClassInfo()) : 0u;
-        if (footer == none && (kinds & kFooter))
+        const CBriselObject* object = objects[i];
+        const bool isFooter = object && footerClass && object->IsKindOf(footerClass);
+        const bool isHeader = object && headerClass && object->IsKindOf(headerClass);
+        if (footer == none && isFooter)
             footer = i;
-        if (header == none && (kinds & (kHeader | kFooter)) == kHeader)
+        if (header == none && isHeader && !isFooter)
             header = i;
     }
     if (header != none)

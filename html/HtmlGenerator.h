@@ -33,7 +33,7 @@
 #include "model/HyperLinkStyle.h"
 #include "model/Style.h"
 #include "html/HtmlObject.h"
-#include "html/PageBuffer.h"
+#include "core/PageBuffer.h"
 
 #include <wx/arrstr.h>
 #include <wx/colour.h>

@@ -3,23 +3,17 @@
 #include "html/HtmlGenerator.h"
 
 #include "app/BriselApp.h"
-#include "core/ClassKinds.h"
 #include "core/FileHelpers.h"
 #include "core/GeometryHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/LongTextHelpers.h"
 #include "core/LinkHelpers.h"
 #include "core/NumberFormat.h"
-#include "core/Prefetch.h"
 #include "core/StringHelpers.h"
-#include "html/EmptyAnswers.h"
 #include "html/HtmlObject.h"
 #include "model/BriselDoc.h"
 #include "objects/BriselObject.h"
 #include "objects/MediaQuery.h"
-#include "objects/carousel/WebCarousel.h"
-#include "objects/form/WebForm.h"
-#include "objects/layer/WebLayer.h"
 
 #include <algorithm>
 #include <charconv>
@@ -38,18 +32,6 @@ namespace
 {
 // The wrapper texts of an object that has none of its own.
 const CHtmlObject::SOwnTexts kNoOwnTexts;
-
-// A top-level layer the centred page leaves at its own place: one placed
-// from the right or bottom, sized relative to the page, or in a mode from
-// sticky to floating. Decided from the layer's settings in force, which its
-// HTML (asked for first) leaves unchanged.
-bool IsLayerPlacedApart(CWebLayer& layer)
-{
-    long distance = 0;
-    return layer.GetEffectiveBottom(distance) || layer.GetEffectiveRight(distance) ||
-           layer.m_bRelativeHorizontalSizing || layer.m_bRelativeVerticalSizing ||
-           (layer.m_nMode >= CWebLayer::ModeSticky && layer.m_nMode <= CWebLayer::ModeFloating);
-}
 
 const wxString kWrapperPrefix = wxS("bz_");
 
@@ -81,36 +63,30 @@ std::vector<CBriselObject*> s_objectsBeingWritten;
 std::unordered_set<const CBriselObject*>* s_pObjectsAsked = nullptr;
 
 // Asks an object for its page HTML. A container sees the list being written
-// through its generation-list pointer for the duration of the call only.
-// With out, the HTML is appended to it as the page's bytes (AppendHTMLCode)
-// instead of being answered as characters.
+// for the duration of the call only. With out, the HTML is appended to it as
+// the page's bytes instead of being answered as characters.
 class CAskForHtml
 {
 public:
     CAskForHtml(CBriselObject* object, std::vector<CBriselObject*>& objects, CPageBuffer* out = nullptr)
-        : CAskForHtml(object, wxDynamicCast(object, CWebForm), objects, out)
-    {
-    }
-    // For an object whose form (itself, or null when it is none) is known.
-    CAskForHtml(CBriselObject* object, CWebForm* form, std::vector<CBriselObject*>& objects, CPageBuffer* out)
-        : m_pForm(form)
+        : m_pObject(object), m_bLent(object->IsContainer())
     {
         s_objectsBeingWritten.push_back(object);
         // Only objects inside a container are looked up in the asked set:
         // one outside any container is always asked.
         if (s_pObjectsAsked && object->m_nContainerID != -1)
             s_pObjectsAsked->insert(object);
-        if (m_pForm)
-            m_pForm->m_pGenerationList = &objects;
+        if (m_bLent)
+            object->LendGenerationList(&objects);
         if (out)
-            object->AppendHTMLCode(*out);
+            object->WriteHTMLCode(*out, false);
         else
             m_strHtml = object->GetHTMLCode(false);
     }
     ~CAskForHtml()
     {
-        if (m_pForm)
-            m_pForm->m_pGenerationList = nullptr;
+        if (m_bLent)
+            m_pObject->LendGenerationList(nullptr);
         s_objectsBeingWritten.pop_back();
     }
     CAskForHtml(const CAskForHtml&) = delete;
@@ -119,7 +95,8 @@ public:
     wxString m_strHtml;
 
 private:
-    CWebForm* m_pForm;
+    CBriselObject* m_pObject;
+    bool m_bLent;
 };
 
 bool IsBeingWritten(const CBriselObject* object)
@@ -143,15 +120,6 @@ bool IsChildOf(const CBriselObject* object, const CBriselObject* container)
 int ClampToInt(long long value)
 {
     return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
-}
-
-// The Full Screen Mode of a slide show as its GetHTMLCode call left it: 0
-// none, 1 contain, 2 cover, 3 stretch, 4 full width.
-int GetFullScreenMode(CBriselObject* /*object*/)
-{
-    // TODO(slideshow): CWebSlideShow::m_FullScreenMode once the slide-show
-    // kind is part of the program; until then no object has a full-screen mode.
-    return 0;
 }
 
 // Server-side code that checks a captcha runs before every other object's.
@@ -340,25 +308,12 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
     texts.m_strCssSubFolder = CBriselApp::GetPublishSubFolder(wxS("x.css"));
     texts.m_strJsSubFolder = CBriselApp::GetPublishSubFolder(wxS("x.js"));
 
-    // The classes asked about for every object are looked up once.
-    const wxClassInfo* javaScriptClass = wxClassInfo::FindClass(wxS("CWebJavaScript"));
-    const wxClassInfo* slideShowClass = wxClassInfo::FindClass(wxS("CWebSlideShow"));
+    // The menu bar's class is looked up once (null while the kind is not
+    // part of the program).
     const wxClassInfo* menuBarClass = wxClassInfo::FindClass(wxS("CWebMenuBar"));
-    // The kinds asked about, told once per class of the last few objects
-    // instead of by a walk up the classes for every object and question: a
-    // page holds objects of a handful of classes.
-    enum : unsigned
-    {
-        kJavaScript = 1u << 0,
-        kSlideShow = 1u << 1,
-        kMenuBar = 1u << 2,
-        kCarousel = 1u << 3,
-        kLayer = 1u << 4,
-        kForm = 1u << 5,
+    auto isMenuBar = [menuBarClass](const CBriselObject* object) {
+        return menuBarClass && object->IsKindOf(menuBarClass);
     };
-    CClassKinds classKinds({javaScriptClass, slideShowClass, menuBarClass, wxCLASSINFO(CWebCarousel),
-                            wxCLASSINFO(CWebLayer), wxCLASSINFO(CWebForm)});
-    auto kindsOf = [&classKinds](const CBriselObject* object) { return classKinds.Of(object->GetClassInfo()); };
 
     // A container writes its children itself: when a child's turn comes
     // after its container's, it has been asked for its HTML already, and
@@ -370,7 +325,6 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
     // moved as it grows.
     texts.m_strObjectCss.reserve(texts.m_strObjectCss.size() + objects.size() * 256);
 
-    CEmptyAnswersMemo emptyAnswers;
     std::unordered_set<const CBriselObject*> asked;
     std::unordered_set<const CBriselObject*>* const outerAsked = s_pObjectsAsked;
     if (!outerAsked)
@@ -381,12 +335,9 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         ~SRestore() { s_pObjectsAsked = m_pOuter; }
     } restore{outerAsked};
 
-    // What the objects a few places ahead will read is asked into the
-    // cache meanwhile (see CBriselObject::PrefetchForPage).
     const size_t objectCount = objects.size();
     for (size_t at = 0; at < objectCount; ++at)
     {
-        CBriselObject::PrefetchAhead(objects, at);
         CBriselObject* object = objects[at];
         if (!object)
             continue;
@@ -394,41 +345,28 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         const wxRect content = GetContentRect(object);
 
         // An object outside any container that is of none of the kinds
-        // placed apart is placed by the layout: its HTML goes straight into
-        // the layout's texts as bytes.
-        const unsigned kinds = kindsOf(object);
-        CWebForm* const form = (kinds & kForm) ? static_cast<CWebForm*>(object) : nullptr;
-        const bool ordinary = object->m_nContainerID == -1 && object->m_nReserved == -1 &&
-                              !(kinds & (kJavaScript | kSlideShow | kCarousel | kLayer));
+        // that may be placed apart is placed by the layout: its HTML goes
+        // straight into the layout's texts as bytes.
+        const bool ordinary =
+            object->m_nContainerID == -1 && object->m_nReserved == -1 && !object->MayBePlacedApart();
         wxString html;
         std::string_view bytes;
         if (ordinary)
         {
-            // Bytes the object wrote already (as a text does while the page
-            // asks about its runs) stay where they are until the page is
-            // written.
-            bytes = object->KeptHTMLCode();
-            if (bytes.empty())
+            CPageBuffer& block = ObjectTextBlock();
+            const size_t start = block.size();
             {
-                CPageBuffer& block = ObjectTextBlock();
-                const size_t start = block.size();
-                {
-                    CAskForHtml ask(object, form, objects, &block);
-                }
-                bytes = std::string_view(block.Bytes().data() + start, block.size() - start);
+                CAskForHtml ask(object, objects, &block);
             }
+            bytes = std::string_view(block.Bytes().data() + start, block.size() - start);
         }
-        else if (object->m_nContainerID == -1 || !s_pObjectsAsked->count(object) || form)
+        else if (object->m_nContainerID == -1 || !s_pObjectsAsked->count(object) || object->IsContainer())
         {
-            CAskForHtml ask(object, form, objects, nullptr);
+            CAskForHtml ask(object, objects, nullptr);
             html.swap(ask.m_strHtml);
         }
 
-        // Nearly every object's class leaves most of the questions below to
-        // the base object, whose answer is empty: those are not asked.
-        const unsigned empty = emptyAnswers.Of(object);
-        if (!(empty & CEmptyAnswers::HeaderHtml))
-            AppendOnce(texts.m_strHeaderHtml, object->GetHeaderHTML());
+        AppendOnce(texts.m_strHeaderHtml, object->GetHeaderHTML());
         const bool lightBox = m_pLightBoxObjectsOf == &objects
                                   ? std::binary_search(m_LightBoxObjects.begin(), m_LightBoxObjects.end(), object,
                                                        std::less<const CBriselObject*>())
@@ -436,18 +374,15 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         if (lightBox)
             AppendOnce(texts.m_strHeaderHtml, GetLightBoxHeaderHTML(wxS("fancybox")));
 
-        if (!(empty & CEmptyAnswers::StartOfPage))
+        const wxString startOfPage = object->GetStartofPageHTML();
+        if (startOfPage.empty())
         {
-            const wxString startOfPage = object->GetStartofPageHTML();
-            if (startOfPage.empty())
-            {
-                // Nearly every object has none: nothing to look into.
-            }
-            else if (IsCaptchaCheck(startOfPage))
-                texts.m_strStartOfPageCode.insert(0, startOfPage);
-            else
-                texts.m_strStartOfPageCode += startOfPage;
+            // Nearly every object has none: nothing to look into.
         }
+        else if (IsCaptchaCheck(startOfPage))
+            texts.m_strStartOfPageCode.insert(0, startOfPage);
+        else
+            texts.m_strStartOfPageCode += startOfPage;
 
         // Nearly every object has none of these: nothing is appended then.
         auto append = [](wxString& collected, const wxString& piece) {
@@ -455,18 +390,12 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
                 collected += piece;
         };
         append(texts.m_strEndOfPageScript, object->GetEndofPageHTML());
-        if (!(empty & CEmptyAnswers::BeforeStyles))
-            append(texts.m_strBeforeStylesHtml, object->GetBeforeStylesHTML());
-        if (!(empty & CEmptyAnswers::DocumentReady))
-            append(texts.m_strDocumentReadyScript, object->GetDocumentReadyScript());
+        append(texts.m_strBeforeStylesHtml, object->GetBeforeStylesHTML());
+        append(texts.m_strDocumentReadyScript, object->GetDocumentReadyScript());
         object->AppendCSS(texts.m_strObjectCss);
 
-        wxString colour;
-        if (!(empty & CEmptyAnswers::BkColor))
-            colour = object->GetBkColor();
-        wxString image;
-        if (!(empty & CEmptyAnswers::BkImage))
-            image = object->GetBkImage();
+        wxString colour = object->GetBkColor();
+        wxString image = object->GetBkImage();
 
         // Placement. An object inside a container is written by its container
         // only; of the checks for objects outside the page container the first
@@ -479,17 +408,13 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
             CHtmlObject* laid = NewHTMLObject();
             laid->m_Rect = content;
             laid->m_bUseDIV = object->UseDIV();
-            wxString customStyle;
-            if (!(empty & CEmptyAnswers::CustomStyle))
-                customStyle = object->GetCustomStyle();
+            wxString customStyle = object->GetCustomStyle();
             laid->m_bVisible = object->IsVisible();
-            wxString insideTag;
-            if (!(empty & CEmptyAnswers::InsideTag))
-                insideTag = object->GetInsideTag();
+            wxString insideTag = object->GetInsideTag();
             laid->m_nHorizontalAlign = object->GetHorizontalAlign();
             laid->m_nVerticalAlign = object->GetVerticalAlign();
             laid->m_nOpacity = object->GetOpacity();
-            laid->m_bIsMenuBar = (kinds & kMenuBar) != 0;
+            laid->m_bIsMenuBar = isMenuBar(object);
             laid->LendName(object->m_strID);
             // Nearly every object has no colour, image, style or attributes.
             if (!colour.empty() || !image.empty() || !customStyle.empty() || !insideTag.empty())
@@ -505,17 +430,19 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
         }
         else if (object->m_nContainerID == -1)
         {
-            CWebCarousel* carousel = (kinds & kCarousel) ? static_cast<CWebCarousel*>(object) : nullptr;
-            CWebLayer* layer = (kinds & kLayer) ? static_cast<CWebLayer*>(object) : nullptr;
-            if ((kinds & kJavaScript) && !object->UseDIV())
+            switch (object->MayBePlacedApart() ? object->GetPagePlacement(m_bCenterInBrowser)
+                                               : CBriselObject::PlacedByLayout)
             {
+            case CBriselObject::PlacedByLayout:
+                break;
+            case CBriselObject::PlacedBeforeAsWritten:
                 m_strOutsideHTML += html;
                 placed = true;
-            }
-            else if (carousel && m_bCenterInBrowser && carousel->m_bScaleMode)
+                break;
+            case CBriselObject::PlacedInOwnWrapper:
             {
-                // A carousel as wide as the window (scale mode) leaves the
-                // centred page container, at the carousel's own rectangle.
+                // Outside the centred page container, at the object's own
+                // rectangle.
                 const wxRect& own = object->m_rect;
                 const wxString customStyle = object->GetCustomStyle();
                 const wxString insideTag = object->GetInsideTag();
@@ -526,22 +453,18 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
                                     (insideTag.empty() ? wxString() : wxS(" ") + insideTag) + wxS(">\r\n") + html +
                                     wxS("</div>\r\n");
                 placed = true;
+                break;
             }
-            else if (m_bCenterInBrowser && (kinds & kSlideShow) &&
-                     GetFullScreenMode(object) != 0)
-            {
-                FillSlideShowPlaceholders(html, object->m_rect, GetFullScreenMode(object));
+            case CBriselObject::PlacedBeforeAtOwnRect:
+                FillLayerPlaceholders(html, object->m_rect);
+                m_strOutsideHTML += html + wxS("\r\n");
+                placed = true;
+                break;
+            case CBriselObject::PlacedAfterAtOwnRect:
+                FillLayerPlaceholders(html, object->m_rect);
                 m_strOutsideHTML2 += html + wxS("\r\n");
                 placed = true;
-            }
-            else if (layer && m_bCenterInBrowser && IsLayerPlacedApart(*layer))
-            {
-                FillLayerPlaceholders(html, object->m_rect);
-                if (layer->m_nMode == CWebLayer::ModeHeaderFooter)
-                    m_strOutsideHTML2 += html + wxS("\r\n");
-                else
-                    m_strOutsideHTML += html + wxS("\r\n");
-                placed = true;
+                break;
             }
 
             if (!placed && object->m_nReserved == -1)
@@ -554,7 +477,7 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
                 const int verticalAlign = object->GetVerticalAlign();
                 const int opacity = object->GetOpacity();
                 AddHTMLObject(std::move(html), content, colour, image, horizontalAlign, verticalAlign, useDiv,
-                              (kinds & kMenuBar) != 0, object->m_strID, opacity, visible, customStyle,
+                              isMenuBar(object), object->m_strID, opacity, visible, customStyle,
                               insideTag);
             }
         }
@@ -779,7 +702,7 @@ inline bool HoldsLayoutMarker(const char* text, size_t size, bool styleSpacing)
     if (size >= 64)
         return HoldsLayoutMarkerInLongText(text, size, styleSpacing);
     // A short text (a wrapper's name, colour or style) is looked at a byte
-    // at a time: setting up the look in blocks of sixteen bytes costs more
+    // at a time: setting up the look for all the markers costs more
     // than the look. Either marker holds a ":" or a " " at its sixth byte or
     // later, which a name nearly never holds: without one, there is none.
     const char* const end = text + size;
@@ -952,7 +875,8 @@ public:
             std::memcpy(m_pEnd, text.data(), text.size());
         m_pEnd += text.size();
     }
-    void Number(int value) { m_pEnd = PutDecimal(m_pEnd, value); }
+    // (Room for eleven characters is within the reserve.)
+    void Number(int value) { m_pEnd = std::to_chars(m_pEnd, m_pEnd + 11, value).ptr; }
     // Puts text when it is ASCII and fits (for a name, without the
     // characters ToSafeAttribute changes); false, with nothing put, else.
     bool PutPlain(const wxString& text, bool name) { return PutPlain(std::wstring_view(text.ToStdWstring()), name); }
@@ -967,7 +891,7 @@ public:
         if (name)
         {
             // The characters ToSafeAttribute keeps are the plain ones of a
-            // name, narrowed sixteen at a time.
+            // name, narrowed as they are.
             if (NarrowPlainInAttribute(characters.data(), characters.size(), m_pEnd) != characters.size())
                 return false;
             m_pEnd += characters.size();
@@ -1135,12 +1059,6 @@ void CHtmlGenerator::WriteFixedPageLayout(CPageBuffer& out, const SLayoutMarkers
     const size_t recordCount = m_HtmlObjects.size();
     for (size_t at = 0; at < recordCount; ++at)
     {
-        // The records a few places ahead and the names they point to are
-        // asked into the cache meanwhile.
-        if (at + 12 < recordCount)
-            PrefetchLine(m_HtmlObjects[at + 12]);
-        if (at + 8 < recordCount && m_HtmlObjects[at + 8]->m_pLentName)
-            PrefetchLine(m_HtmlObjects[at + 8]->m_pLentName);
         CHtmlObject* const object = m_HtmlObjects[at];
         const wxRect& rect = object->m_Rect;
         // An object is written in up to three pieces, each of which has its
@@ -1355,7 +1273,7 @@ wxString CHtmlGenerator::GetHTML(CBriselPageItem* /*item*/, std::vector<CBriselO
     // its HTML; an object that belongs to another container is written by
     // that one only.
     CBriselObject* caller = s_objectsBeingWritten.empty() ? nullptr : s_objectsBeingWritten.back();
-    CWebForm* container = wxDynamicCast(caller, CWebForm);
+    CBriselObject* container = caller && caller->IsContainer() ? caller : nullptr;
 
     std::set<CBriselObject*> written;
     for (CBriselObject* object : objects)

@@ -266,7 +266,7 @@ public:
         m_nType = TypeNoDiv;
         m_strHtml = html;
     }
-    wxString GetHTMLCode(bool /*publish*/) override { return m_strHtml; }
+    void WriteHTMLCode(CPageBuffer& out, bool /*publish*/) override { out += m_strHtml; }
     bool UseDIV() override { return false; }
 };
 

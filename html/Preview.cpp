@@ -8,7 +8,7 @@
 #include "commands/CommandIds.h"
 #include "core/FileHelpers.h"
 #include "app/BrowserLauncher.h"
-#include "html/SiteAddresses.h"
+#include "model/SiteAddresses.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"

@@ -8,7 +8,7 @@
 #include "app/ConfigStore.h"
 #include "core/FileHelpers.h"
 #include "html/PublishHandOff.h"
-#include "html/SiteAddresses.h"
+#include "model/SiteAddresses.h"
 #include "model/AnimationLibraryCheck.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"

@@ -8,7 +8,7 @@
 #include "core/HtmlTextHelpers.h"
 #include "core/UnicodeText.h"
 #include "html/HtmlGenerator.h"
-#include "html/SiteAddresses.h"
+#include "model/SiteAddresses.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"

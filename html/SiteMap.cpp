@@ -3,7 +3,7 @@
 #include "model/BriselDoc.h"
 
 #include "core/XmlDocument.h"
-#include "html/SiteAddresses.h"
+#include "model/SiteAddresses.h"
 #include "html/SiteMapWords.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"

@@ -11,14 +11,7 @@
 #include "model/BriselPageItem.h"
 #include "model/BriselTreeItemData.h"
 #include "model/BriselUi.h"
-#include "objects/script/WebBookmark.h"
 #include "objects/BriselObject.h"
-#include "objects/drawing/DrawLine.h"
-#include "objects/drawing/DrawPolygon.h"
-#include "objects/form/WebForm.h"
-#include "objects/image/WebImage.h"
-#include "objects/master/WebMergedObject.h"
-#include "objects/text/WebText.h"
 
 #include <wx/colourdata.h>
 #include <wx/filename.h>
@@ -33,10 +26,6 @@
 #include <set>
 #include <unordered_set>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBriselDoc, wxDocument);
 
@@ -89,37 +78,6 @@ CStyle MakeHeadingStyle(const wxString& name, int number, const wxString& select
     style.m_strPaddingLeft = style.m_strPaddingTop = style.m_strPaddingRight = style.m_strPaddingBottom = "0";
     style.m_strCustomStyles = "display: inline;";
     return style;
-}
-
-// The generated image names an object carries, by its kind.
-void GetGeneratedImageNames(CBriselObject* object, wxArrayString& names)
-{
-    // TODO(kind): logos, shapes, menu bars, navigation bars (the fourth field
-    // of each item) and add-ons (always "") come before and among these, in
-    // the order logo, shape, line, polygon, image, text, menu bar, navigation
-    // bar, add-on, merged object.
-    if (CDrawLine* line = dynamic_cast<CDrawLine*>(object))
-        names.Add(line->m_strUniqueName);
-    else if (CDrawPolygon* polygon = dynamic_cast<CDrawPolygon*>(object))
-        names.Add(polygon->m_strUniqueName);
-    else if (CWebImage* image = dynamic_cast<CWebImage*>(object))
-        names.Add(image->m_strUniqueName);
-    else if (CWebText* text = dynamic_cast<CWebText*>(object))
-        names.Add(text->m_strUniqueName);
-    else if (CWebMergedObject* merged = dynamic_cast<CWebMergedObject*>(object))
-        names.Add(merged->m_strUniqueName);
-}
-
-// The anchor name of a bookmark object, or null for other kinds.
-const wxString* GetBookmarkAnchor(CBriselObject* object)
-{
-    CWebBookmark* bookmark = wxDynamicCast(object, CWebBookmark);
-    return bookmark ? &bookmark->m_strName : nullptr;
-}
-
-bool IsFormLike(CBriselObject* object)
-{
-    return object->IsKindOf(wxCLASSINFO(CWebForm));
 }
 
 // A click hits what is drawn there: visible objects whose containers are
@@ -732,7 +690,7 @@ CBriselObject* CBriselDoc::ObjectAt(CBriselPageItem* item, const wxPoint& point)
     CBriselObject* form = nullptr;
     for (auto it = objects.rbegin(); it != objects.rend(); ++it)
     {
-        if (*it && IsFormLike(*it) && IsHit(*it, probe))
+        if (*it && (*it)->IsContainer() && IsHit(*it, probe))
         {
             form = *it;
             break;
@@ -745,7 +703,7 @@ CBriselObject* CBriselDoc::ObjectAt(CBriselPageItem* item, const wxPoint& point)
         for (auto it = objects.rbegin(); it != objects.rend(); ++it)
         {
             CBriselObject* object = *it;
-            if (object && !IsFormLike(object) && IsHit(object, probe) &&
+            if (object && !object->IsContainer() && IsHit(object, probe) &&
                 GetObjectFromID(item, object->m_nContainerID) == form)
                 return object;
         }
@@ -961,7 +919,7 @@ wxString CBriselDoc::GetBookmarkName(CBriselPageItem* item)
         {
             for (CBriselObject* object : item->m_Page.m_arrObjects)
             {
-                const wxString* anchor = object ? GetBookmarkAnchor(object) : nullptr;
+                const wxString* anchor = object ? object->GetBookmarkAnchor() : nullptr;
                 if (anchor && anchor->IsSameAs(candidate, false))
                 {
                     taken = true;
@@ -998,7 +956,7 @@ bool CBriselDoc::IsImageNameInUse(wxString& name, CBriselPageItem* item)
             if (!object)
                 continue;
             names.clear();
-            GetGeneratedImageNames(object, names);
+            object->GetGeneratedImageNames(names);
             for (wxString& used : names)
             {
                 if (CompareFileName(used, name))
@@ -1083,18 +1041,7 @@ bool IsPlainRelativePath(const wxString& path, size_t start = 0)
 // Whether one of the count characters at chars is "/" or "\\".
 bool HasSeparator(const wxChar* chars, size_t count)
 {
-    size_t i = 0;
-#if defined(__SSE2__) && wxUSE_UNICODE_WCHAR && WCHAR_MAX > 0xFFFF
-    const __m128i slash = _mm_set1_epi32(L'/');
-    const __m128i backslash = _mm_set1_epi32(L'\\');
-    for (; i + 4 <= count; i += 4)
-    {
-        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
-        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi32(four, slash), _mm_cmpeq_epi32(four, backslash))))
-            return true;
-    }
-#endif
-    for (; i < count; ++i)
+    for (size_t i = 0; i < count; ++i)
     {
         if (chars[i] == L'/' || chars[i] == L'\\')
             return true;

@@ -4,25 +4,12 @@
 #include "model/BriselPage.h"
 
 #include "app/BriselApp.h"
-#include "core/ClassKinds.h"
 #include "core/FileHelpers.h"
 #include "core/HtmlTextHelpers.h"
-#include "core/Prefetch.h"
 #include "core/StringHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
-#include "objects/drawing/DrawLine.h"
-#include "objects/drawing/DrawPolygon.h"
-#include "objects/master/WebContentPlaceHolder.h"
-#include "objects/master/WebEmbeddedPage.h"
-#include "objects/master/WebMergedObject.h"
-#include "objects/addon/WebAddon.h"
-#include "objects/form/WebForm.h"
-#include "objects/script/WebHtml.h"
-#include "objects/table/WebTable.h"
-#include "objects/text/WebText.h"
-#include "objects/menu/WebTextMenu.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -342,13 +329,8 @@ bool CBriselPage::HasObject(const wxClassInfo* info)
     {
         if (!object)
             continue;
-        if (object->IsKindOf(info))
+        if (object->IsKindOf(info) || object->HasObject(info))
             return true;
-        if (CWebEmbeddedPage* embedded = dynamic_cast<CWebEmbeddedPage*>(object))
-        {
-            if (embedded->HasObject(info))
-                return true;
-        }
     }
     return false;
 }
@@ -443,9 +425,8 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
     std::vector<wxString> animationNames = facts.m_AnimationNames;
     size_t animationsLeft = animationNames.size();
 
-    // The custom HTML places, numbered as the HTML object's types.
-    auto snippet = [&facts](int position) -> wxString& {
-        return facts.m_Snippets[static_cast<size_t>(position - CWebHtml::TypeStartOfPage)];
+    auto snippet = [&facts](int place) -> wxString& {
+        return facts.m_Snippets[static_cast<size_t>(place - PageHtmlStartOfPage)];
     };
     // The class and menu questions look into shown pages only so deep, each
     // asked one level further down.
@@ -454,80 +435,31 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
         CEmbeddingDepth depth;
         tooDeep = depth.TooDeep();
     }
-    auto hasObject = [](CWebEmbeddedPage* shown, const wxClassInfo* info) {
+    // Whether the object is of the class or shows a page that holds one; a
+    // kind the program does not know (no class) is on no page.
+    auto holds = [](CBriselObject* object, const wxClassInfo* info) {
+        if (!info)
+            return false;
+        if (object->IsKindOf(info))
+            return true;
         CEmbeddingDepth depth;
-        return shown->HasObject(info);
+        return object->HasObject(info);
     };
 
-    // The kinds asked about, told once per class of the last few instead of
-    // by a walk up the classes for every object and question: a page holds
-    // objects of a handful of classes.
-    enum : unsigned
+    for (CBriselObject* object : m_arrObjects)
     {
-        kEmbedded = 1u << 0,
-        kHtml = 1u << 1,
-        kAddon = 1u << 2,
-        kForm = 1u << 3,
-        kText = 1u << 4,
-        kTable = 1u << 5,
-        kTextMenu = 1u << 6,
-        kMenuBar = 1u << 7,
-        kGoMenu = 1u << 8,
-        kPageHeader = 1u << 9,
-        kPageFooter = 1u << 10,
-    };
-    CClassKinds classKinds({wxCLASSINFO(CWebEmbeddedPage), wxCLASSINFO(CWebHtml), wxCLASSINFO(CWebAddon),
-                            wxCLASSINFO(CWebForm), wxCLASSINFO(CWebText), wxCLASSINFO(CWebTable),
-                            wxCLASSINFO(CWebTextMenu), facts.m_pMenuBarClass, facts.m_pGoMenuClass,
-                            facts.m_pPageHeaderClass, facts.m_pPageFooterClass});
-    auto kindsOf = [&classKinds](const CBriselObject* object) { return classKinds.Of(object->GetClassInfo()); };
-
-    // The texts' runs are read a window of objects at a time, brought into
-    // the cache together first (see CWebText::PrefetchRuns).
-    constexpr size_t kWindow = 48;
-    CWebText* windowTexts[kWindow];
-    for (size_t at = 0; at < m_arrObjects.size(); ++at)
-    {
-        if (at % kWindow == 0)
-        {
-            // The kinds of the next window's objects are told from their
-            // first lines, asked for now.
-            for (size_t i = at + kWindow; i < std::min(m_arrObjects.size(), at + 2 * kWindow); ++i)
-                PrefetchLine(m_arrObjects[i]);
-            size_t texts = 0;
-            const size_t end = std::min(m_arrObjects.size(), at + kWindow);
-            for (size_t i = at; i < end; ++i)
-            {
-                if (m_arrObjects[i] && (kindsOf(m_arrObjects[i]) & kText))
-                    windowTexts[texts++] = static_cast<CWebText*>(m_arrObjects[i]);
-            }
-            CWebText::PrefetchRuns(windowTexts, texts);
-        }
-        // (Little is done with each object here: the hints go further ahead.)
-        CBriselObject::PrefetchAhead(m_arrObjects, at, 2);
-        CBriselObject* object = m_arrObjects[at];
         if (!object)
             continue;
-        const unsigned kinds = kindsOf(object);
-        if (kinds & (kPageHeader | kPageFooter))
+        if ((facts.m_pPageHeaderClass && object->IsKindOf(facts.m_pPageHeaderClass)) ||
+            (facts.m_pPageFooterClass && object->IsKindOf(facts.m_pPageFooterClass)))
             facts.m_bHeaderOrFooter = true;
-        CWebEmbeddedPage* embedded = (kinds & kEmbedded) ? static_cast<CWebEmbeddedPage*>(object) : nullptr;
 
         // The custom HTML snippets.
-        if (CWebHtml* html = (kinds & kHtml) ? static_cast<CWebHtml*>(object) : nullptr)
+        for (int place = PageHtmlStartOfPage; place <= PageHtmlEndOfPage; ++place)
         {
-            if (html->m_nType >= CWebHtml::TypeStartOfPage && html->m_nType <= CWebHtml::TypeEndOfPage)
-                snippet(html->m_nType) += html->m_strHtml;
-        }
-        else if (embedded)
-        {
-            for (int position = CWebHtml::TypeStartOfPage; position <= CWebHtml::TypeEndOfPage; ++position)
-                snippet(position) += embedded->GetPageHtml(position);
-        }
-        else if (CWebAddon* addon = (kinds & kAddon) ? static_cast<CWebAddon*>(object) : nullptr)
-        {
-            snippet(CWebHtml::TypeAfterBody) += addon->GetBeginOfBodyHTML();
-            snippet(CWebHtml::TypeBeforeBodyEnd) += addon->GetEndOfBodyHTML();
+            const wxString html = object->GetPageHtml(place);
+            if (!html.empty())
+                snippet(place) += html;
         }
 
         if (!facts.m_bSwfObject && object->IncludeSwfObject())
@@ -539,13 +471,10 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
 
         if (!tooDeep)
         {
-            // A kind the program does not know is on no page.
-            if (!facts.m_bMenuBar && facts.m_pMenuBarClass)
-                facts.m_bMenuBar = (kinds & kMenuBar) != 0 ||
-                                   (embedded && hasObject(embedded, facts.m_pMenuBarClass));
-            if (!facts.m_bGoMenu && facts.m_pGoMenuClass)
-                facts.m_bGoMenu = (kinds & kGoMenu) != 0 ||
-                                  (embedded && hasObject(embedded, facts.m_pGoMenuClass));
+            if (!facts.m_bMenuBar)
+                facts.m_bMenuBar = holds(object, facts.m_pMenuBarClass);
+            if (!facts.m_bGoMenu)
+                facts.m_bGoMenu = holds(object, facts.m_pGoMenuClass);
         }
 
         if (!facts.m_bPopupWindow && object->IncludePopupScript(kPopupWindow))
@@ -555,31 +484,15 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
 
         facts.m_nEventActions |= object->GetEventActions();
 
-        if (const CWebForm* form = (kinds & kForm) ? static_cast<const CWebForm*>(object) : nullptr)
-        {
-            if (form->m_bWebStorage)
-                facts.m_bWebStorage = true;
-        }
+        if (!facts.m_bWebStorage && object->UsesWebStorage())
+            facts.m_bWebStorage = true;
 
-        // The link classes of texts and marquees, menus and shown pages.
+        // The classes of the links of texts and marquees, menus and shown
+        // pages.
         if (!tooDeep)
         {
-            if (kinds & kText)
-                static_cast<CWebText*>(object)->GetLinkClasses(facts.m_StyleClasses);
-            else if (kinds & kTable)
-            {
-            }
-            else if (kinds & kTextMenu)
-            {
-                const CWebTextMenu* menu = static_cast<const CWebTextMenu*>(object);
-                if (!menu->m_strCssClass.empty())
-                    AddIfUnique(facts.m_StyleClasses, menu->m_strCssClass);
-            }
-            else if (embedded)
-            {
-                CEmbeddingDepth classDepth;
-                embedded->GetStyleClasses(facts.m_StyleClasses);
-            }
+            CEmbeddingDepth classDepth;
+            object->GetStyleClasses(facts.m_StyleClasses);
         }
 
         object->GetStyles(facts.m_StyleNames);
@@ -652,26 +565,7 @@ void CBriselPage::GetStyleClasses(wxArrayString& classes)
     {
         if (!object)
             continue;
-        // Texts and marquees.
-        if (CWebText* text = wxDynamicCast(object, CWebText))
-        {
-            text->GetLinkClasses(classes);
-        }
-        else if (object->IsKindOf(wxCLASSINFO(CWebTable)))
-        {
-            // TODO(kind): the HTML of every cell, row by row, column by column
-        }
-        // The toolkit's class test is a short walk up the classes, much
-        // cheaper than the language's cast on every object of a page.
-        else if (CWebTextMenu* menu = wxDynamicCast(object, CWebTextMenu))
-        {
-            if (!menu->m_strCssClass.empty())
-                AddIfUnique(classes, menu->m_strCssClass);
-        }
-        else if (CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage))
-        {
-            embedded->GetStyleClasses(classes);
-        }
+        object->GetStyleClasses(classes);
     }
 }
 
@@ -759,38 +653,14 @@ void ApplyLayout(CBriselPage& page, const CBreakPoint& layout, int index)
         layout.GetObjectState(object->m_nObjectID, visible, rect);
         object->m_bVisible = visible;
 
-        if (object->IsKindOf(wxCLASSINFO(CWebMergedObject)))
-        {
-            object->MoveTo(rect, object->m_pView);
-        }
-        else if (CDrawPolygon* polygon = dynamic_cast<CDrawPolygon*>(object))
-        {
-            const wxPoint delta = rect.GetTopLeft() - polygon->m_rect.GetTopLeft();
-            for (wxPoint& point : polygon->m_arrPoints)
-                point += delta;
-            polygon->m_rect.SetPosition(rect.GetTopLeft());
-        }
-        else if (CDrawLine* line = dynamic_cast<CDrawLine*>(object))
-        {
-            const wxPoint delta = rect.GetTopLeft() - line->m_rect.GetTopLeft();
-            line->m_ptStart += delta;
-            line->m_ptEnd += delta;
-            line->m_rect.SetPosition(rect.GetTopLeft());
-        }
-        else if (!isDefault && object->IsKindOf(wxCLASSINFO(CWebEmbeddedPage)))
-        {
-            // The embedded page fits itself to the matching breakpoint of
-            // the page it shows, which it finds through this page's index.
-            const int shown = page.m_nCurrentBreakpoint;
+        // An object that fits itself to the breakpoint (an embedded page
+        // to the matching one of the page it shows) finds it through this
+        // page's index.
+        const int shown = page.m_nCurrentBreakpoint;
+        if (!isDefault)
             page.m_nCurrentBreakpoint = index;
-            object->m_rect = rect;
-            object->MoveTo(rect, object->m_pView);
-            page.m_nCurrentBreakpoint = shown;
-        }
-        else
-        {
-            object->m_rect = rect;
-        }
+        object->TakeLayoutRect(rect, isDefault);
+        page.m_nCurrentBreakpoint = shown;
         object->m_bRenderDirty = true;
         object->LoadBreakpointData(maxWidth, orientation);
     }

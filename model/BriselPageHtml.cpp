@@ -9,9 +9,6 @@
 #include "model/BriselUi.h"
 #include "model/PageChange.h"
 #include "objects/BriselObject.h"
-#include "objects/addon/WebAddon.h"
-#include "objects/master/WebEmbeddedPage.h"
-#include "objects/script/WebHtml.h"
 
 #include <wx/arrstr.h>
 
@@ -21,15 +18,15 @@
 
 namespace
 {
-// The places of the page document, numbered as the HTML object's types.
+// The places of the page document.
 enum
 {
-    PlaceStartOfPage = CWebHtml::TypeStartOfPage,
-    PlaceHead = CWebHtml::TypeHead,
-    PlaceBodyTag = CWebHtml::TypeInsideBody,
-    PlaceAfterBody = CWebHtml::TypeAfterBody,
-    PlaceBeforeBodyEnd = CWebHtml::TypeBeforeBodyEnd,
-    PlaceEndOfPage = CWebHtml::TypeEndOfPage
+    PlaceStartOfPage = PageHtmlStartOfPage,
+    PlaceHead = PageHtmlHead,
+    PlaceBodyTag = PageHtmlInsideBody,
+    PlaceAfterBody = PageHtmlAfterBody,
+    PlaceBeforeBodyEnd = PageHtmlBeforeBodyEnd,
+    PlaceEndOfPage = PageHtmlEndOfPage
 };
 
 const int kCustomHtmlCount = 6;
@@ -58,23 +55,11 @@ void CBriselPage::CollectPageHtml(std::array<wxString, 6>& texts)
     {
         if (!object)
             continue;
-        if (CWebHtml* snippet = wxDynamicCast(object, CWebHtml))
-        {
-            if (snippet->m_nType >= PlaceStartOfPage && snippet->m_nType <= PlaceEndOfPage)
-                at(snippet->m_nType) += snippet->m_strHtml;
-        }
-        else if (CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage))
-        {
-            // The page shown contributes its own objects' snippets only, so
-            // pages that show each other cannot make this run forever.
-            for (int position = PlaceStartOfPage; position <= PlaceEndOfPage; ++position)
-                at(position) += embedded->GetPageHtml(position);
-        }
-        else if (CWebAddon* addon = wxDynamicCast(object, CWebAddon))
-        {
-            at(PlaceAfterBody) += addon->GetBeginOfBodyHTML();
-            at(PlaceBeforeBodyEnd) += addon->GetEndOfBodyHTML();
-        }
+        // A page shown by an embedded page contributes its own objects'
+        // snippets only, so pages that show each other cannot make this run
+        // forever.
+        for (int place = PlaceStartOfPage; place <= PlaceEndOfPage; ++place)
+            at(place) += object->GetPageHtml(place);
     }
 }
 

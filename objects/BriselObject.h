@@ -53,6 +53,18 @@ class CBriselDoc;
 class CBriselPageItem;
 class CBriselView;
 
+// The fixed places of a page document where objects put custom HTML,
+// numbered as an HTML snippet's stored types.
+enum PageHtmlPlace
+{
+    PageHtmlStartOfPage = 2,
+    PageHtmlHead = 3,
+    PageHtmlInsideBody = 4,
+    PageHtmlAfterBody = 5,
+    PageHtmlBeforeBodyEnd = 6,
+    PageHtmlEndOfPage = 7
+};
+
 // How the view asks an object to draw its selection tracker.
 enum TrackerState
 {
@@ -193,34 +205,6 @@ public:
     virtual void DrawBackgroundImage(wxDC* dc, wxRect& rect, wxImage& image, wxBitmap* bitmap, wxString& file);
     // Whether one of the object's links contains the text.
     virtual bool IncludePopupScript(const wxString& text);
-    // Brings what writing the object into its page reads into the
-    // processor's cache before the object's turn, so that the waits for
-    // memory of a few objects overlap. The page gives each object the steps
-    // in turn, a few objects apart: PrefetchStart reads nothing, step 0
-    // reads what PrefetchStart brought in, and steps 1 and 2 each what the
-    // step before brought in. Reads only; a kind with more to read adds to
-    // the base's steps.
-    void PrefetchStart() const;
-    virtual void PrefetchForPage(int step) const;
-    // The steps for the objects a few places after at, for a walk over
-    // objects that writes or asks about each in turn; spread: how many
-    // objects apart the steps are (a walk that does little with each object
-    // asks further ahead).
-    static void PrefetchAhead(const std::vector<CBriselObject*>& objects, size_t at, size_t spread = 1)
-    {
-        const size_t count = objects.size();
-        const auto ahead = [&](size_t places) -> CBriselObject* {
-            return at + places * spread < count ? objects[at + places * spread] : nullptr;
-        };
-        if (CBriselObject* object = ahead(10))
-            object->PrefetchStart();
-        if (CBriselObject* object = ahead(7))
-            object->PrefetchForPage(0);
-        if (CBriselObject* object = ahead(5))
-            object->PrefetchForPage(1);
-        if (CBriselObject* object = ahead(2))
-            object->PrefetchForPage(2);
-    }
     virtual bool UseDIV();              // written inside a positioned wrapper div
     // Writes when the archive is storing, else reads; the archive's state.
     virtual bool Serialize(wxSerialize& ar);
@@ -248,6 +232,11 @@ public:
     wxSize GetContentSize(const wxRect& box);
     // Forgets generated file names (re-rendered images and the like).
     virtual void ResetUniqueName();
+    // Adds the generated picture names the object carries (kept when a
+    // picture name is chosen); none by default.
+    virtual void GetGeneratedImageNames(wxArrayString& /*names*/) {}
+    // The anchor name of a bookmark; null for every other kind.
+    virtual const wxString* GetBookmarkAnchor() { return nullptr; }
     virtual void DrawOutline(wxDC* dc);
     virtual wxString GetBkColor();
     virtual wxString GetBkImage();
@@ -256,15 +245,13 @@ public:
     // Why the last copying of the object's own files failed, in the user's
     // words; empty when the kind has nothing to add to its name.
     virtual wxString GetPublishError() const { return wxString(); }
-    virtual wxString GetHTMLCode(bool publish);
-    // Appends the HTML that GetHTMLCode(false) answers to out, as the page's
-    // UTF-8 bytes; a kind that can write its HTML straight as bytes
-    // overrides it, and answers the same text.
-    virtual void AppendHTMLCode(CPageBuffer& out);
-    // The bytes AppendHTMLCode would append, when the object wrote them
-    // already and they stay where they are until its page is written (so
-    // that the page takes them from there instead of a copy); else empty.
-    virtual std::string_view KeptHTMLCode() { return std::string_view(); }
+    // The object's HTML, as WriteHTMLCode writes it.
+    wxString GetHTMLCode(bool publish);
+    // Appends the object's HTML to out, as the page's UTF-8 bytes: the one
+    // place each kind writes its HTML. The flag is the kind's own (the
+    // "Object HTML" dialog's text, or the bare element a container or a form
+    // asks for); the page asks with false. The base writes nothing.
+    virtual void WriteHTMLCode(CPageBuffer& out, bool publish);
     virtual wxString GetBeforeStylesHTML();
     virtual wxString GetHeaderHTML();
     virtual wxString GetValidateHTML();
@@ -294,6 +281,44 @@ public:
     virtual bool IsResponsive();
     // Extra CSS at a breakpoint, written after the object's media-query rule.
     virtual wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation);
+
+    // ---- What each kind adds to its page's generation ----------------------
+
+    // The custom HTML the object puts at a fixed place of its page document
+    // (PageHtmlStartOfPage to PageHtmlEndOfPage); empty by default.
+    virtual wxString GetPageHtml(int place);
+    // Adds the style classes the object's links use, which the page's
+    // hyperlink styles are written for; none by default.
+    virtual void GetStyleClasses(wxArrayString& classes);
+    // Whether a page the object shows holds an object of the class (one
+    // level); false by default.
+    virtual bool HasObject(const wxClassInfo* info);
+    // Whether the page needs the script that keeps form fields in the
+    // browser's storage for the object.
+    virtual bool UsesWebStorage() { return false; }
+    // Takes the rectangle a layout of its page gives it: the default layout
+    // (isDefault) or a breakpoint's, which the page shows while it asks. By
+    // default the object takes the rectangle as it is.
+    virtual void TakeLayoutRect(const wxRect& rect, bool isDefault);
+    // Where the page writes the object's HTML when the object lies outside
+    // every container. Asked after the object wrote its HTML, which may
+    // settle it; only of objects that answer MayBePlacedApart.
+    enum PagePlacement
+    {
+        PlacedByLayout = 0,    // among the page's positioned objects
+        PlacedBeforeAsWritten, // before the page container, as written
+        PlacedInOwnWrapper,    // before the page container, in a wrapper at its own rectangle
+        PlacedBeforeAtOwnRect, // before the page container, its placeholders filled from its rectangle
+        PlacedAfterAtOwnRect   // after the page container, likewise
+    };
+    virtual bool MayBePlacedApart() { return false; }
+    virtual PagePlacement GetPagePlacement(bool centeredPage);
+    // A container (a form and the kinds built on it) holds child objects and
+    // writes them into its own HTML. It finds them in the list of the
+    // objects being written, which the page lends it for as long as it
+    // writes (null afterwards).
+    virtual bool IsContainer() const { return false; }
+    virtual void LendGenerationList(std::vector<CBriselObject*>* /*objects*/) {}
 
     // ---- Model, archive, copying (BriselObject.cpp) ------------------------
 
@@ -412,33 +437,56 @@ public:
 
     // ---- Members -----------------------------------------------------------
 
-    // The page's generation reads these of every object, in every phase
-    // (the page's facts, the object pass, the layout): they are kept
-    // together after the object's start, so that an object's generation
-    // touches a few adjacent cache lines rather than one for each member.
-    // Rarely read settings follow.
+    // The document and the page the object belongs to.
     CBriselDoc* m_pDoc = nullptr;
     CBriselPageItem* m_pPageItem = nullptr;
-    wxString m_strID;   // the object's name and element id
-    wxString m_strStyle;        // name of the site style applied
+
+    // Identity and geometry.
     int m_nObjectID;    // unique on its page
     int m_nContainerID; // object id of the container, -1 for none
     int m_nGroupID;     // -1 for none
     int m_nReserved;    // stored and kept; nothing reads it
+    wxString m_strID;   // the object's name and element id
     wxRect m_rect;
     int m_nAngle;       // degrees, clockwise about the centre
     int m_nHorizontalAlign;
     int m_nVerticalAlign;
-    int m_nOpacity;             // percent
-    bool m_bVisible;
-    bool m_bResponsive;
-    bool m_bIncludeVisibility;
     bool m_bLocked;
+    bool m_bVisible;
+    // What the merge into a master page added to the object's position while
+    // the page is generated; (0, 0) otherwise.
+    wxPoint m_ptMergeOffset = wxPoint(0, 0);
+
+    // Fill and background.
+    wxColour m_colFill;
+    wxColour m_colFill2;        // second colour of a two-colour gradient
     bool m_bTransparent;
+    bool m_bColorBehindImage;
     int m_nFillType;            // FillSolid ... FillEmpty
+    int m_nImageRepeat;         // 0 repeat, 1 repeat-x, 2 repeat-y, 3 no-repeat
+    int m_nImageHorizontalPos;  // 0 left, 1 center, 2 right
+    int m_nImageVerticalPos;    // 0 top, 1 center, 2 bottom
+    int m_nGradientStyle;       // gradient direction 0 to 23
+    int m_nGradientOption;      // stored by the kinds that use it
+    int m_nPatternStyle;        // hatch pattern of fill type 5
+    wxString m_strBackgroundImage; // stored by each kind
+    wxString m_strBackgroundSize; // CSS background-size text
+    wxString m_strGradientName; // named gradient of the application
+    int m_nOpacity;             // percent
+
+    // Border, shadow, spacing and text.
     int m_nBorderStyle;         // 0 no border
     int m_nBorderWidth;         // stored by each kind
     int m_nBorderRadius;
+    wxColour m_colBorder;       // stored by each kind
+    int m_nShadowBlur;
+    int m_nShadowOffsetX;
+    int m_nShadowOffsetY;
+    int m_nShadowOpacity;       // 50 is full strength; stored by the kinds that use it
+    wxColour m_colShadow;
+    wxColour m_colImageShadow;  // drop shadow of image-like kinds
+    int m_nImageShadowOffsetX;
+    int m_nImageShadowOffsetY;
     int m_nPaddingLeft;
     int m_nPaddingTop;
     int m_nPaddingRight;
@@ -447,55 +495,27 @@ public:
     int m_nMarginTop;
     int m_nMarginRight;
     int m_nMarginBottom;
-    int m_nShadowBlur;
-    int m_nShadowOffsetX;
-    int m_nShadowOffsetY;
-    // What the merge into a master page added to the object's position while
-    // the page is generated; (0, 0) otherwise.
-    wxPoint m_ptMergeOffset = wxPoint(0, 0);
-    wxColour m_colBorder;       // stored by each kind
-    // Owned lists.
-    CArrayOfEvents m_arrEvents;
-    CArrayAnimation m_arrAnimations;
-    CArrayTransition m_arrTransitions;
-    // HTML.
+    wxString m_strFontFamily;
+    int m_nFontSize;
+    wxColour m_colText;
+
+    // HTML, styles and publishing.
     wxString m_strBeforeTag;
     wxString m_strInsideTag;
     wxString m_strAfterTag;
     wxString m_strCustomStyle;
-
-    // Fill and background.
-    wxColour m_colFill;
-    wxColour m_colFill2;        // second colour of a two-colour gradient
-    bool m_bColorBehindImage;
-    int m_nImageRepeat;         // 0 repeat, 1 repeat-x, 2 repeat-y, 3 no-repeat
-    int m_nImageHorizontalPos;  // 0 left, 1 center, 2 right
-    int m_nImageVerticalPos;    // 0 top, 1 center, 2 bottom
-    int m_nGradientStyle;       // gradient direction 0 to 23
-    int m_nGradientOption;      // stored by the kinds that use it
-    int m_nPatternStyle;        // hatch pattern of fill type 5
-    // (Two numbers of the shadow and text groups below stand where the
-    // next member would leave four bytes unused: with them, an object is
-    // 16 bytes smaller, and a picture fits a block of 2 KiB.)
-    int m_nShadowOpacity;       // 50 is full strength; stored by the kinds that use it
-    wxString m_strBackgroundImage; // stored by each kind
-    wxString m_strBackgroundSize; // CSS background-size text
-    wxString m_strGradientName; // named gradient of the application
-
-    // Shadow and text (and m_nShadowOpacity above, m_nFontSize below).
-    wxColour m_colShadow;
-    wxColour m_colImageShadow;  // drop shadow of image-like kinds
-    int m_nImageShadowOffsetX;
-    int m_nImageShadowOffsetY;
-    wxColour m_colText;
-    wxString m_strFontFamily;
-
-    // Publishing.
+    wxString m_strStyle;        // name of the site style applied
     wxString m_strTabIndex;
-    int m_nFontSize;            // of the text group above
+    bool m_bResponsive;
+    bool m_bIncludeVisibility;
     bool m_bSkipOwnFiles;       // page generation does not copy the object's files
     bool m_bAssetsModified;
     bool m_bFilesModified;
+
+    // Owned lists.
+    CArrayOfEvents m_arrEvents;
+    CArrayAnimation m_arrAnimations;
+    CArrayTransition m_arrTransitions;
 
     // Editing state, never stored.
     bool m_bEditing;

@@ -6,7 +6,7 @@
 #include "app/BriselApp.h"
 #include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
-#include "html/PageBuffer.h"
+#include "core/PageBuffer.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 
@@ -99,14 +99,39 @@ bool CBriselObject::CopyObjectSpecificFiles(wxString& /*folder*/, bool /*force*/
     return true;
 }
 
-wxString CBriselObject::GetHTMLCode(bool /*publish*/)
+wxString CBriselObject::GetHTMLCode(bool publish)
+{
+    CPageBuffer html;
+    WriteHTMLCode(html, publish);
+    return html.ToString();
+}
+
+void CBriselObject::WriteHTMLCode(CPageBuffer& /*out*/, bool /*publish*/)
+{
+}
+
+wxString CBriselObject::GetPageHtml(int /*place*/)
 {
     return wxString();
 }
 
-void CBriselObject::AppendHTMLCode(CPageBuffer& out)
+void CBriselObject::GetStyleClasses(wxArrayString& /*classes*/)
 {
-    out += GetHTMLCode(false);
+}
+
+bool CBriselObject::HasObject(const wxClassInfo* /*info*/)
+{
+    return false;
+}
+
+void CBriselObject::TakeLayoutRect(const wxRect& rect, bool /*isDefault*/)
+{
+    m_rect = rect;
+}
+
+CBriselObject::PagePlacement CBriselObject::GetPagePlacement(bool /*centeredPage*/)
+{
+    return PlacedByLayout;
 }
 
 void CBriselObject::AppendCSS(CPageBuffer& out)

@@ -10,24 +10,18 @@
 #include "objects/ObjectNameIndex.h"
 
 #include "app/BriselApp.h"
-#include "core/ByteBlocks.h"
 #include "core/FileHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/LinkHelpers.h"
 #include "core/NameHelpers.h"
-#include "core/Prefetch.h"
 #include "core/StringHelpers.h"
-#include "html/SiteAddresses.h"
+#include "model/SiteAddresses.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/carousel/WebCarousel.h"
 #include "objects/menu/WebPanelMenu.h"
 #include "objects/jqueryui/WebjQueryDialog.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <array>
@@ -802,23 +796,16 @@ struct SShownTarget
 
 // Whether none of the count bytes (ASCII, as NarrowPlainInAttribute leaves
 // them) is one a script string escapes: a control character, DEL, "\" or
-// "'". The last block overlaps the one before it; nothing is read outside
-// the bytes.
+// "'".
 bool ArePlainInScriptString(const char* bytes, size_t count)
 {
-    return NoByteFound(
-        bytes, count,
-        [](auto block) {
-#if defined(__SSE2__)
-            return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(block, _mm_set1_epi8(0x20)),
-                                                               _mm_cmpeq_epi8(block, _mm_set1_epi8(0x7F))),
-                                                  _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\\')),
-                                                               _mm_cmpeq_epi8(block, _mm_set1_epi8('\'')))));
-#else
-            return 0;
-#endif
-        },
-        [](unsigned char c) { return c < 0x20 || c == 0x7F || c == '\\' || c == '\''; });
+    for (size_t i = 0; i < count; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x20 || c == 0x7F || c == '\\' || c == '\'')
+            return false;
+    }
+    return true;
 }
 
 // Copies a text of known length to at and moves at past it.
@@ -1143,44 +1130,6 @@ bool CBriselObject::IncludePopupScript(const wxString& text)
             return true;
     }
     return false;
-}
-
-void CBriselObject::PrefetchStart() const
-{
-    // The fields every kind's writing reads stand together at the start.
-    const char* const start = reinterpret_cast<const char*>(this);
-    PrefetchLines(start, static_cast<size_t>(reinterpret_cast<const char*>(&m_strCustomStyle + 1) - start));
-}
-
-void CBriselObject::PrefetchForPage(int step) const
-{
-    // The first events, their names and targets: an object has a few.
-    const size_t events = std::min<size_t>(m_arrEvents.GetCount(), 4);
-    if (step == 0)
-    {
-        if (events != 0)
-            PrefetchLine(ElementBlockOf(m_arrEvents));
-    }
-    else if (step == 1)
-    {
-        PrefetchChars(m_strID);
-        for (size_t i = 0; i < events; ++i)
-        {
-            const CEventEx& event = m_arrEvents[i];
-            PrefetchLines(&event, static_cast<size_t>(reinterpret_cast<const char*>(&event.m_strTarget + 1) -
-                                                      reinterpret_cast<const char*>(&event)));
-        }
-    }
-    else if (step == 2)
-    {
-        // The border's colour, which the rules of every kind write.
-        PrefetchLine(m_colBorder.GetRefData());
-        for (size_t i = 0; i < events; ++i)
-        {
-            PrefetchChars(m_arrEvents[i].m_strEvent);
-            PrefetchChars(m_arrEvents[i].m_strTarget);
-        }
-    }
 }
 
 bool CBriselObject::IsParentVisible()

@@ -1,6 +1,5 @@
 #include "objects/ObjectNameIndex.h"
 
-#include "core/Prefetch.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
@@ -85,12 +84,6 @@ CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
         const size_t listed = objects->size();
         for (size_t at = 0; at < listed; ++at)
         {
-            // The IDs of the objects a few places ahead are asked into the
-            // cache meanwhile: the object's field, then its characters.
-            if (at + 8 < listed && (*objects)[at + 8])
-                PrefetchLine(&(*objects)[at + 8]->m_strID);
-            if (at + 4 < listed && (*objects)[at + 4])
-                PrefetchChars((*objects)[at + 4]->m_strID);
             CBriselObject* const object = (*objects)[at];
             const size_t here = position++;
             if (!object)

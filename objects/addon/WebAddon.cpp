@@ -12,3 +12,12 @@ wxString CWebAddon::GetEndOfBodyHTML()
 {
     return wxString();
 }
+
+wxString CWebAddon::GetPageHtml(int place)
+{
+    if (place == PageHtmlAfterBody)
+        return GetBeginOfBodyHTML();
+    if (place == PageHtmlBeforeBodyEnd)
+        return GetEndOfBodyHTML();
+    return wxString();
+}

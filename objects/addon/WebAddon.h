@@ -15,4 +15,5 @@ public:
     // right before the closing one; empty when the extension defines none.
     virtual wxString GetBeginOfBodyHTML();
     virtual wxString GetEndOfBodyHTML();
+    wxString GetPageHtml(int place) override;
 };

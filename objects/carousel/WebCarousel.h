@@ -14,6 +14,9 @@ public:
     CWebCarousel() = default;
 
     wxPoint GetObjectOffset(int id, int width, int height) override;
+    // As wide as the window (scale mode), it leaves the centred page
+    // container, at its own rectangle.
+    PagePlacement GetPagePlacement(bool centeredPage) override;
 
     int m_nMode = 0;
     bool m_bScaleMode = false; // stored from file version 290 on

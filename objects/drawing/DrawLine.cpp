@@ -366,3 +366,11 @@ bool CDrawLine::Serialize(wxSerialize& ar)
         Item(ar, m_nOutputFormat);
     return ar.IsOk();
 }
+
+void CDrawLine::TakeLayoutRect(const wxRect& rect, bool /*isDefault*/)
+{
+    const wxPoint delta = rect.GetTopLeft() - m_rect.GetTopLeft();
+    m_ptStart += delta;
+    m_ptEnd += delta;
+    m_rect.SetPosition(rect.GetTopLeft());
+}

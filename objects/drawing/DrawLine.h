@@ -13,6 +13,8 @@
 
 #include "objects/BriselObject.h"
 
+#include <wx/arrstr.h>
+
 class wxGraphicsContext;
 
 class CDrawLine : public CBriselObject
@@ -28,6 +30,8 @@ public:
 
     wxString GetName() override { return "Line"; }
     int GetImageIndex() override { return 38; }
+    // Its points move with the rectangle's corner; its size stays.
+    void TakeLayoutRect(const wxRect& rect, bool isDefault) override;
     bool HasEvents() override { return true; }
     bool UseDIV() override { return true; }
     void OnEditProperties() override {}
@@ -58,9 +62,10 @@ public:
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
     void ResetUniqueName() override { m_strUniqueName.clear(); }
+    void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strUniqueName); }
 
     // ---- Publishing, links and rows (DrawLinePublish.cpp) ----------------------------------
-    wxString GetHTMLCode(bool bare) override;
+    void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetCSS() override;
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
     wxString GetPublishError() const override { return m_strPublishError; }

@@ -1,6 +1,7 @@
 // The drawn line on the published page (its picture inside its link), its
 // files, links and assets.
 #include "objects/drawing/DrawLine.h"
+#include "core/PageBuffer.h"
 
 #include "core/GeometryHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -23,7 +24,7 @@ wxString Int(int value)
 
 // ---- Page ------------------------------------------------------------------------------------
 
-wxString CDrawLine::GetHTMLCode(bool bare)
+void CDrawLine::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     wxString html;
     if (!bare && !m_strBeforeTag.empty())
@@ -55,7 +56,7 @@ wxString CDrawLine::GetHTMLCode(bool bare)
         html += "</a>";
     if (!bare && !m_strAfterTag.empty())
         html += m_strAfterTag;
-    return html;
+    out += html;
 }
 
 wxString CDrawLine::GetCSS()

@@ -448,3 +448,11 @@ void CDrawPolygon::SetURL(int /*index*/, wxString& url)
 {
     m_strLink = url;
 }
+
+void CDrawPolygon::TakeLayoutRect(const wxRect& rect, bool /*isDefault*/)
+{
+    const wxPoint delta = rect.GetTopLeft() - m_rect.GetTopLeft();
+    for (wxPoint& point : m_arrPoints)
+        point += delta;
+    m_rect.SetPosition(rect.GetTopLeft());
+}

@@ -16,6 +16,8 @@
 
 #include "objects/BriselObject.h"
 
+#include <wx/arrstr.h>
+
 #include <utility>
 #include <vector>
 
@@ -51,6 +53,8 @@ public:
     // ---- Identity ------------------------------------------------------------
     wxString GetName() override;
     int GetImageIndex() override;
+    // Its points move with the rectangle's corner; its size stays.
+    void TakeLayoutRect(const wxRect& rect, bool isDefault) override;
     bool UseDIV() override { return true; }
     bool HasEvents() override { return true; }
     void OnEditProperties() override {}
@@ -110,6 +114,7 @@ public:
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
     void ResetUniqueName() override { m_strUniqueName.clear(); }
+    void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strUniqueName); }
     void FreeMemory() override;
     int GetAssetCount() override;
     wxString GetAssetFileName(int index) override;
@@ -119,7 +124,7 @@ public:
     void SetURL(int index, wxString& url) override;
 
     // ---- Publishing (DrawPolygonPublish.cpp) ---------------------------------------
-    wxString GetHTMLCode(bool bare) override;
+    void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetCSS() override;
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
     wxString GetPublishError() const override { return m_strPublishError; }

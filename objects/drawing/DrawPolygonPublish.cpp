@@ -3,6 +3,7 @@
 // paints, or inline SVG; each inside the polygon's link. Also its style
 // rules, its drawing script and the files it writes.
 #include "objects/drawing/DrawPolygon.h"
+#include "core/PageBuffer.h"
 
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
@@ -34,7 +35,7 @@ wxString Int(int value)
 }
 } // namespace
 
-wxString CDrawPolygon::GetHTMLCode(bool bare)
+void CDrawPolygon::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     wxString html;
     if (!bare && !m_strBeforeTag.empty())
@@ -78,7 +79,7 @@ wxString CDrawPolygon::GetHTMLCode(bool bare)
         html += "</a>";
     if (!bare && !m_strAfterTag.empty())
         html += m_strAfterTag;
-    return html;
+    out += html;
 }
 
 int CDrawPolygon::GetObjectHtmlMode()

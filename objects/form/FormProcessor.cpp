@@ -2,7 +2,7 @@
 // the answer pages.
 #include "objects/form/FormProcessor.h"
 
-#include "html/SiteAddresses.h"
+#include "model/SiteAddresses.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/form/WebForm.h"

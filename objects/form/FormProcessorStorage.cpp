@@ -2,7 +2,7 @@
 // CSV line and the MySQL row.
 #include "objects/form/FormProcessor.h"
 
-#include "html/SiteAddresses.h"
+#include "model/SiteAddresses.h"
 #include "model/BriselDoc.h"
 #include "objects/form/WebForm.h"
 

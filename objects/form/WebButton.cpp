@@ -1,6 +1,7 @@
 // CWebButton: fields, record, copying, the canvas look and the published
 // element with its validation.
 #include "objects/form/WebButton.h"
+#include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
 #include "core/GeometryHelpers.h"
@@ -243,7 +244,7 @@ void CWebButton::MoveTo(const wxRect& rect, CBriselView* view)
 
 // ---- Published output ---------------------------------------------------------
 
-wxString CWebButton::GetHTMLCode(bool bare)
+void CWebButton::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     m_buttonKind = std::clamp(m_buttonKind, 0, 2);
     m_stateOrType = std::clamp(m_stateOrType, 0, 2);
@@ -302,7 +303,7 @@ wxString CWebButton::GetHTMLCode(bool bare)
     html << wxS(">");
     if (!bare && !m_strAfterTag.empty())
         html << m_strAfterTag;
-    return html;
+    out += html;
 }
 
 wxString CWebButton::GetCSS()

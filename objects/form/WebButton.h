@@ -49,7 +49,7 @@ public:
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     int GetBoxBorderWidth() override { return 0; }
-    wxString GetHTMLCode(bool bare) override;
+    void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetValidateHTML() override;
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;

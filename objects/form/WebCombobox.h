@@ -51,7 +51,7 @@ public:
     // A select element counts its border inside its width, so the element
     // keeps the whole box.
     int GetBoxBorderWidth() override { return m_comboType == DataList ? CBriselObject::GetBoxBorderWidth() : 0; }
-    wxString GetHTMLCode(bool bare) override;
+    void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetValidateHTML() override;
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;

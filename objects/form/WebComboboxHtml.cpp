@@ -1,6 +1,7 @@
 // CWebCombobox: the published element with its options, the style rule
 // and the two forms of validation.
 #include "objects/form/WebCombobox.h"
+#include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -13,7 +14,7 @@ namespace
 const wxString kEnd = wxS("\r\n");
 } // namespace
 
-wxString CWebCombobox::GetHTMLCode(bool bare)
+void CWebCombobox::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     wxString html;
     if (!bare && !m_strBeforeTag.empty())
@@ -79,7 +80,7 @@ wxString CWebCombobox::GetHTMLCode(bool bare)
     html << (dataList ? wxS("</datalist>") : wxS("</select>"));
     if (!bare && !m_strAfterTag.empty())
         html << m_strAfterTag;
-    return html;
+    out += html;
 }
 
 wxString CWebCombobox::GetCSS()

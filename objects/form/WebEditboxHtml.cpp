@@ -3,6 +3,7 @@
 // as an escaped string, a number, a regular-expression literal or a
 // reference built for the form's elements.
 #include "objects/form/WebEditbox.h"
+#include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -120,7 +121,7 @@ wxString CWebEditbox::GetMatchFieldID(bool onlyLowerId)
 
 // ---- Element and style ----------------------------------------------------------
 
-wxString CWebEditbox::GetHTMLCode(bool bare)
+void CWebEditbox::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     wxString html;
     if (!bare && !m_strBeforeTag.empty())
@@ -170,7 +171,7 @@ wxString CWebEditbox::GetHTMLCode(bool bare)
     html << wxS(">");
     if (!bare && !m_strAfterTag.empty())
         html << m_strAfterTag;
-    return html;
+    out += html;
 }
 
 wxString CWebEditbox::GetHTML5Attributes()

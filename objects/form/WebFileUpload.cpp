@@ -1,6 +1,7 @@
 // CWebFileUpload: fields, record, copying, the canvas look, the published
 // element and its validation.
 #include "objects/form/WebFileUpload.h"
+#include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
 #include "core/GeometryHelpers.h"
@@ -277,7 +278,7 @@ wxArrayString CWebFileUpload::GetNormalizedExtensions() const
     return result;
 }
 
-wxString CWebFileUpload::GetHTMLCode(bool bare)
+void CWebFileUpload::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     wxString html;
     if (!bare && !m_strBeforeTag.empty())
@@ -312,7 +313,7 @@ wxString CWebFileUpload::GetHTMLCode(bool bare)
     html << wxS(">");
     if (!bare && !m_strAfterTag.empty())
         html << wxS(" ") << m_strAfterTag;
-    return html;
+    out += html;
 }
 
 wxString CWebFileUpload::GetCSS()

@@ -76,10 +76,13 @@ public:
     wxString GetPublishError() const override;
     // Whether the page the form lies on is published as PHP (true off a page).
     bool IsOnPhpPage() const;
-    wxString GetHTMLCode(bool bare) override;
+    void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetHeaderHTML() override;
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;
+    bool UsesWebStorage() override { return m_bWebStorage; }
+    bool IsContainer() const override { return true; }
+    void LendGenerationList(std::vector<CBriselObject*>* objects) override { m_pGenerationList = objects; }
     void FreeMemory() override;
     // The form processor's PHP block (objects/form/FormProcessor*.cpp).
     wxString GetStartofPageHTML() override;

@@ -3,6 +3,7 @@
 // form's validation function, the document-ready script its real-time
 // validation hook and the web storage of its fields.
 #include "objects/form/WebForm.h"
+#include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
 #include "core/FileHelpers.h"
@@ -10,9 +11,9 @@
 #include "core/NameHelpers.h"
 #include "core/Resources.h"
 #include "core/StringHelpers.h"
-#include "html/HtmlGenerator.h"
-#include "html/SiteAddresses.h"
+#include "model/SiteAddresses.h"
 #include "model/Border.h"
+#include "model/ContainerLayout.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/PageObjectIndex.h"
@@ -114,10 +115,10 @@ wxString CWebForm::GetChildrenValidation()
     return validation;
 }
 
-wxString CWebForm::GetHTMLCode(bool bare)
+void CWebForm::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     if (!IsPlainForm())
-        return CBriselObject::GetHTMLCode(bare);
+        return CBriselObject::WriteHTMLCode(out, bare);
     if (m_strFormName.empty())
         m_strFormName = m_strID;
     m_strFormName = MakeSafeFormName(m_strFormName);
@@ -203,16 +204,15 @@ wxString CWebForm::GetHTMLCode(bool bare)
     std::vector<CBriselObject*> children = GetChildObjects(*this);
     if (!children.empty())
     {
-        CHtmlGenerator generator;
         const wxPoint origin(-(m_rect.x + border), -(m_rect.y + border));
-        html << generator.GetHTML(m_pPageItem, children, origin, true);
+        html << GetChildrenLayoutHTML(m_pPageItem, children, origin);
     }
 
     html << wxS("</form>") << kLineEnd;
     if (!bare && !m_strAfterTag.empty())
         html << m_strAfterTag;
     html << wxS("</div>");
-    return html;
+    out += html;
 }
 
 wxString CWebForm::GetCSS()

@@ -1,10 +1,11 @@
 // CWebRecaptcha: model, canvas picture, record, rows and published pieces.
 #include "objects/form/WebRecaptcha.h"
+#include "core/PageBuffer.h"
 
 #include "core/HtmlTextHelpers.h"
 #include "core/TemplateArchive.h"
 #include "core/wxSerialize.h"
-#include "html/SiteAddresses.h"
+#include "model/SiteAddresses.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/form/FieldSupport.h"
@@ -187,7 +188,7 @@ wxString CWebRecaptcha::ThemeName(int theme)
     return theme == 1 ? wxS("dark") : wxS("light");
 }
 
-wxString CWebRecaptcha::GetHTMLCode(bool bare)
+void CWebRecaptcha::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     wxString html;
     if (!bare && !m_strBeforeTag.empty())
@@ -196,7 +197,7 @@ wxString CWebRecaptcha::GetHTMLCode(bool bare)
          << wxS("\" data-theme=\"") << ThemeName(m_theme) << wxS("\"></div>") << kLineEnd;
     if (!bare && !m_strAfterTag.empty())
         html << m_strAfterTag;
-    return html;
+    out += html;
 }
 
 wxString CWebRecaptcha::GetHeaderHTML()

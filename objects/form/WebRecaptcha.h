@@ -40,7 +40,7 @@ public:
     bool ApplyValue(wxPGProperty* property) override;
     bool CopyObjectSpecificFiles(wxString& folder, bool onlyModified) override;
     wxString GetPublishError() const override;
-    wxString GetHTMLCode(bool bare) override;
+    void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetHeaderHTML() override;
     wxString GetStartofPageHTML() override;
     void FreeMemory() override;

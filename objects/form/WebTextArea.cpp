@@ -1,6 +1,7 @@
 // CWebTextArea: fields, record, copying, the canvas look and the published
 // element; validation goes through a temporary edit box.
 #include "objects/form/WebTextArea.h"
+#include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
 #include "core/GeometryHelpers.h"
@@ -243,7 +244,7 @@ void CWebTextArea::Draw(wxDC* dc)
     DrawFieldText(dc, text, rect, colour, align | wxALIGN_TOP);
 }
 
-wxString CWebTextArea::GetHTMLCode(bool bare)
+void CWebTextArea::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     wxString style = wxS("position:absolute;left:$LEFT$px;top:$TOP$px;width:$WIDTH$px;height:$HEIGHT$px;");
     if (!m_bVisible)
@@ -302,7 +303,7 @@ wxString CWebTextArea::GetHTMLCode(bool bare)
     html << wxS(">") << value << wxS("</textarea>");
     if (!bare && !m_strAfterTag.empty())
         html << m_strAfterTag;
-    return html;
+    out += html;
 }
 
 wxString CWebTextArea::GetCSS()

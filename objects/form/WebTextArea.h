@@ -32,7 +32,7 @@ public:
     bool Serialize(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
-    wxString GetHTMLCode(bool bare) override;
+    void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetValidateHTML() override;
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;

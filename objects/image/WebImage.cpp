@@ -5,7 +5,6 @@
 #include "app/BriselApp.h"
 #include "core/FileExistsMemo.h"
 #include "core/LinkHelpers.h"
-#include "core/Prefetch.h"
 #include "core/SharedColour.h"
 #include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
@@ -170,27 +169,6 @@ int CWebImage::GetURLCount()
 wxString CWebImage::GetURL(int /*index*/)
 {
     return m_strLinkURL;
-}
-
-void CWebImage::PrefetchForPage(int step) const
-{
-    CBriselObject::PrefetchForPage(step);
-    if (step == 1)
-    {
-        // The fields the writing of every picture reads stand together.
-        const char* const start = reinterpret_cast<const char*>(&m_bReflection);
-        PrefetchLines(start, static_cast<size_t>(reinterpret_cast<const char*>(&m_strTitle + 1) - start));
-    }
-    else if (step == 2)
-    {
-        PrefetchChars(m_strRenderTag);
-        PrefetchChars(m_strLinkURL);
-        PrefetchChars(m_strLinkTarget);
-        PrefetchChars(m_strLinkTitle);
-        PrefetchChars(m_strFileName);
-        PrefetchChars(m_strAlternateText);
-        PrefetchChars(m_strTitle);
-    }
 }
 
 bool CWebImage::IncludePopupScript(const wxString& text)

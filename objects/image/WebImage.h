@@ -22,6 +22,8 @@
 #include "model/Effect.h"
 #include "objects/BriselObject.h"
 
+#include <wx/arrstr.h>
+
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -86,7 +88,6 @@ public:
     wxString GetURL(int index) override;
     // Whether the link contains the text (asked for every picture of a page).
     bool IncludePopupScript(const wxString& text) override;
-    void PrefetchForPage(int step) const override;
     void SetURL(int index, wxString& url) override;
     // In the title, then the alternate text (never the watermark).
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
@@ -94,6 +95,7 @@ public:
     void SerializeFileContents(wxSerialize& ar) override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     void ResetUniqueName() override;
+    void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strUniqueName); }
     void FreeMemory() override;
     // None of the pictures FreeMemory drops is held (an object just made).
     bool HoldsNoRenderings() const;
@@ -206,9 +208,7 @@ public:
     // into a re-rendered picture.
     int GetBoxBorderWidth() override;
     // dialog: the form the Object HTML dialog shows, without the custom pieces.
-    wxString GetHTMLCode(bool dialog) override;
-    // The HTML of GetHTMLCode(false) written straight as the page's bytes.
-    void AppendHTMLCode(CPageBuffer& out) override;
+    void WriteHTMLCode(CPageBuffer& out, bool dialog) override;
     // False when a picture or linked file could not be written; the reason
     // is in GetPublishError().
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
@@ -231,38 +231,34 @@ public:
 
     // ---- Members -----------------------------------------------------------
 
-    // Read by the page's generation of every picture, kept together after
-    // the object's own (see CBriselObject): what decides whether it is
-    // re-rendered or written without its CSS border, then the texts of its
-    // element in the order it writes them.
-    bool m_bReflection;
-    bool m_bShadow;                 // a drop shadow is drawn
-    bool m_bCSS3Shadow;             // the drop shadow is a CSS box shadow
-    int m_nReflection;              // strength, 0 to 100
-    int m_nImageShadowBlur;         // pixels
-    int m_nRenderOverride;          // not 0: always published re-rendered
-    int m_nWaterMarkType;           // WaterMarkNone ... WaterMarkEmbossed
-    wxString m_strStencil;          // name of a stencil mask
-    wxString m_strRenderTag;        // not empty: no border inset, always re-rendered
-    wxColour m_colTransparent;      // unset: none
-    CArrayEffect m_arrEffects;      // applied in list order
+    // The picture and its link.
+    wxString m_strFileName;         // picture file or web address
+    wxString m_strAlternateText;
+    wxString m_strTitle;            // tool tip of the picture
     wxString m_strLinkURL;
     wxString m_strLinkTarget;
     wxString m_strLinkTitle;
     wxString m_strLinkTagHTML;      // written inside the link's start tag
-    wxString m_strFileName;         // picture file or web address
-    wxString m_strAlternateText;
-    wxString m_strTitle;            // tool tip of the picture
 
-    // Stored, rarely read.
-    int m_nImageReserved1;          // stored and copied by image maps; nothing reads it
-    int m_nImageReserved2;          // stored and copied by image maps; nothing reads it
-    int m_nImageReserved3;          // stored; nothing reads it
-    int m_nImageReserved4;          // stored and copied; nothing reads it
+    // How it is rendered: reflection, drop shadow, effects, stencil.
+    bool m_bReflection;
+    int m_nReflection;              // strength, 0 to 100
+    bool m_bShadow;                 // a drop shadow is drawn
+    bool m_bCSS3Shadow;             // the drop shadow is a CSS box shadow
+    int m_nImageShadowBlur;         // pixels
+    int m_nRenderOverride;          // not 0: always published re-rendered
+    wxString m_strRenderTag;        // not empty: no border inset, always re-rendered
+    wxString m_strStencil;          // name of a stencil mask
+    wxColour m_colTransparent;      // unset: none
+    CArrayEffect m_arrEffects;      // applied in list order
+    wxString m_strUniqueName;       // file name of the re-rendered image
+
+    // The watermark.
+    int m_nWaterMarkType;           // WaterMarkNone ... WaterMarkEmbossed
     wxString m_strWaterMarkText;
     int m_nWaterMarkOpacity;        // alpha 0 to 255
-    int m_nWaterMarkFontSize;       // points (beside the opacity: no room is left unused)
     wxColour m_colWaterMark;
+    int m_nWaterMarkFontSize;       // points
     wxString m_strWaterMarkFontName;
     bool m_bWaterMarkBold;
     bool m_bWaterMarkUnderline;     // stored; the watermark is never underlined
@@ -272,7 +268,12 @@ public:
     int m_nWaterMarkHorzOffset;
     int m_nWaterMarkVertAlign;      // 0 top, 1 middle, 2 bottom
     int m_nWaterMarkVertOffset;
-    wxString m_strUniqueName;       // file name of the re-rendered image
+
+    // Stored and kept; nothing reads them.
+    int m_nImageReserved1;          // copied by image maps
+    int m_nImageReserved2;          // copied by image maps
+    int m_nImageReserved3;
+    int m_nImageReserved4;          // copied
 
     // Caches, never stored.
     bool m_bReflectionDirty;        // the reflection is rebuilt before the next paint
@@ -332,7 +333,7 @@ private:
     // animations, margins and transitions make.
     template <class Rule>
     void AppendCSSBodyTo(Rule& css);
-    // Appends what GetHTMLCode(dialog) answers to out.
+    // Writes the picture's HTML (see WriteHTMLCode) to out.
     template <class Out>
     void AppendHTMLCodeTo(Out& out, bool dialog);
     wxString GetSliceTable(const wxString& element, const wxString& source);

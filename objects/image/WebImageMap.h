@@ -79,7 +79,7 @@ public:
 
     // ---- Publishing (WebImageMapHtml.cpp) ------------------------------------
 
-    wxString GetHTMLCode(bool dialog) override;
+    void WriteHTMLCode(CPageBuffer& out, bool dialog) override;
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
 
     // ---- Members -------------------------------------------------------------

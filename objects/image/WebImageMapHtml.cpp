@@ -2,6 +2,7 @@
 // map with one area per hot spot, and the files the hot spots link to. The
 // style rules, the wrapper and the picture file are the image object's.
 #include "objects/image/WebImageMap.h"
+#include "core/PageBuffer.h"
 
 #include "core/HtmlTextHelpers.h"
 
@@ -16,7 +17,7 @@ wxString Attribute(const wxString& name, const wxString& value)
 }
 } // namespace
 
-wxString CWebImageMap::GetHTMLCode(bool dialog)
+void CWebImageMap::WriteHTMLCode(CPageBuffer& out, bool dialog)
 {
     wxString html;
     if (!dialog && !m_strBeforeTag.empty())
@@ -86,7 +87,7 @@ wxString CWebImageMap::GetHTMLCode(bool dialog)
 
     if (!dialog && !m_strAfterTag.empty())
         html += m_strAfterTag;
-    return html;
+    out += html;
 }
 
 bool CWebImageMap::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)

@@ -19,7 +19,7 @@
 #include "core/LinkHelpers.h"
 #include "core/NameHelpers.h"
 #include "core/StringHelpers.h"
-#include "html/PageBuffer.h"
+#include "core/PageBuffer.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -34,9 +34,6 @@
 
 #include <sys/stat.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <array>
@@ -108,31 +105,6 @@ SNameParts NamePartsOf(const std::wstring& path)
 {
     size_t dot = std::wstring::npos;
     size_t end = path.size();
-#if defined(__SSE2__)
-    // Four characters at a time from the end: the last "/" of a block, and
-    // the last "." after it while none is found yet.
-    static_assert(sizeof(wchar_t) == 4, "four characters in 16 bytes");
-    const auto lanes = [](__m128i four, wchar_t c) {
-        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, _mm_set1_epi32(c)))));
-    };
-    const auto highest = [](unsigned bits) { return static_cast<size_t>(31 - __builtin_clz(bits)); };
-    for (; end >= 4; end -= 4)
-    {
-        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(path.data() + end - 4));
-        const unsigned slashes = lanes(four, L'/');
-        unsigned dots = lanes(four, L'.');
-        if (slashes != 0)
-        {
-            const size_t slash = highest(slashes);
-            dots &= ~((2u << slash) - 1);
-            if (dot == std::wstring::npos && dots != 0)
-                dot = end - 4 + highest(dots);
-            return {end - 4 + slash, dot};
-        }
-        if (dot == std::wstring::npos && dots != 0)
-            dot = end - 4 + highest(dots);
-    }
-#endif
     for (size_t i = end; i-- > 0;)
     {
         const wchar_t c = path[i];
@@ -537,12 +509,12 @@ public:
             // Written in place when there is room for any number.
             if (m_strSpilled.empty() && m_nLength + 16 <= kRoom)
             {
-                m_nLength = static_cast<size_t>(PutDecimal(m_Characters + m_nLength, value) - m_Characters);
+                m_nLength = static_cast<size_t>(std::to_chars(m_Characters + m_nLength, m_Characters + kRoom, value).ptr - m_Characters);
                 return;
             }
         }
         char digits[16];
-        Append(digits, static_cast<size_t>(PutDecimal(digits, value) - digits));
+        Append(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof(digits), value).ptr - digits));
     }
     // "#" and six upper-case hex digits, as RGB2String writes a colour.
     void Colour(const wxColour& colour)
@@ -607,7 +579,7 @@ void AppendCSSIdentifier(Rule& out, const wxString& id)
     if constexpr (std::is_same_v<Rule, CRuleText<char>>)
     {
         // For the page's bytes the characters after the first are checked
-        // and narrowed a block at a time; any other ID takes the look below.
+        // and narrowed as they are; any other ID takes the look below.
         const size_t length = characters.size();
         if (length == 0)
             return;
@@ -980,9 +952,9 @@ private:
     size_t m_nLength = 0;
 };
 
-// The element and the HTML around it are written by one code into a wide
-// string (GetHTMLCode) or into the page's bytes (AppendHTMLCode); these
-// append to either.
+// The element and the HTML around it are written into the page's bytes; the
+// style rules into a wide string (GetCSS) or into the page's bytes
+// (AppendCSS). These append to either.
 template <size_t N>
 void AppendAsciiTo(wxString& out, const char (&text)[N])
 {
@@ -1102,13 +1074,6 @@ size_t DollarsIn(const std::wstring& text, size_t from)
     return count;
 }
 
-size_t DollarsFrom(const wxString& out, size_t from, size_t to)
-{
-    const std::wstring& text = out.ToStdWstring();
-    return static_cast<size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(from),
-                                          text.begin() + static_cast<std::ptrdiff_t>(to), L'$'));
-}
-
 // In the bytes "$" is the byte '$' (no byte of a longer sequence is ASCII).
 size_t DollarsFrom(CElementBytes& out, size_t from, size_t to)
 {
@@ -1119,24 +1084,12 @@ size_t DollarsFrom(CElementBytes& out, size_t from, size_t to)
 
 // Whether a "$" stands from from on: most elements have none, and then
 // none of the counts below needs making.
-bool HasDollarFrom(const wxString& out, size_t from)
-{
-    const std::wstring& text = out.ToStdWstring();
-    return std::wmemchr(text.data() + from, L'$', text.size() - from) != nullptr;
-}
-
 bool HasDollarFrom(CElementBytes& out, size_t from)
 {
     return out.HasByteFrom(from, '$');
 }
 
 // Whether the id's placeholder stands between from and to.
-bool HasIdPlaceholder(const wxString& out, size_t from, size_t to)
-{
-    const std::wstring& text = out.ToStdWstring();
-    return std::wstring_view(text.data() + from, to - from).find(L"$ID$") != std::wstring_view::npos;
-}
-
 bool HasIdPlaceholder(CElementBytes& out, size_t from, size_t to)
 {
     return std::string_view(out.Page().data() + from, to - from).find("$ID$") != std::string_view::npos;
@@ -1181,43 +1134,10 @@ bool AppendPlainAddressTo(CElementBytes& out, const wxString& address)
     // the bytes.
     if (!to || NarrowPlainInAttribute(text.data(), length, to) != length)
         return false;
-#if defined(__SSE2__)
-    if (length >= 16)
-    {
-        // Sixteen bytes at a time, the last block overlapping the one before
-        // it; the colons are found in the same look (one found twice is
-        // looked at twice, with the same answer).
-        for (size_t i = 0;; i += 16)
-        {
-            if (i + 16 > length)
-                i = length - 16;
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-            // Blanks and control characters (the bytes are ASCII) and DEL.
-            __m128i marked = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x21)),
-                                          _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
-            for (const char c : {'#', '%', '[', '\\', ']', '^', '`', '{', '|', '}'})
-                marked = _mm_or_si128(marked, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
-            if (_mm_movemask_epi8(marked) != 0)
-                return false;
-            for (unsigned colons = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(':'))));
-                 colons != 0; colons &= colons - 1)
-            {
-                if (IsLocalOrScriptColon(to, length, i + static_cast<size_t>(__builtin_ctz(colons))))
-                    return false;
-            }
-            if (i + 16 == length)
-                break;
-        }
-        if (kept)
-            kept->Keep(text, to, length);
-        out.Commit(length);
-        return true;
-    }
-#endif
     for (size_t i = 0; i < length; ++i)
         if (!kPlain[static_cast<unsigned char>(to[i])])
             return false;
-    // Only the colons need a look: found a block at a time.
+    // Only the colons need a look.
     for (const char* colon = static_cast<const char*>(std::memchr(to, ':', length)); colon;
          colon = static_cast<const char*>(std::memchr(colon + 1, ':', length - static_cast<size_t>(colon - to) - 1)))
     {
@@ -1233,17 +1153,9 @@ bool AppendPlainAddressTo(CElementBytes& out, const wxString& address)
 // Appends the length characters at name when URLEncode keeps them as they
 // are (letters, digits and ! ' * - . _ ~); answers false, with out as it
 // was, otherwise.
-bool AppendKeptNameTo(wxString& out, const wchar_t* name, size_t length)
-{
-    if (!IsKeptByURLEncode(name, length))
-        return false;
-    out.append(name, length);
-    return true;
-}
-
 bool AppendKeptNameTo(CElementBytes& out, const wchar_t* name, size_t length)
 {
-    // Checked and narrowed a block at a time.
+    // Checked and narrowed as they are.
     char* const to = out.Room(length);
     if (!to || !NarrowKeptByURLEncode(name, length, to))
         return false;
@@ -1592,24 +1504,10 @@ wxString CWebImage::GetSliceTable(const wxString& element, const wxString& sourc
     return html;
 }
 
-wxString CWebImage::GetHTMLCode(bool dialog)
+void CWebImage::WriteHTMLCode(CPageBuffer& out, bool dialog)
 {
-    wxString html;
-    html.reserve(256);
-    AppendHTMLCodeTo(html, dialog);
-    return html;
-}
-
-void CWebImage::AppendHTMLCode(CPageBuffer& out)
-{
-    // A kind derived from the picture writes its own HTML.
-    if (GetClassInfo() != wxCLASSINFO(CWebImage))
-    {
-        CBriselObject::AppendHTMLCode(out);
-        return;
-    }
     CElementBytes element(out.Bytes());
-    AppendHTMLCodeTo(element, false);
+    AppendHTMLCodeTo(element, dialog);
 }
 
 template <class Out>

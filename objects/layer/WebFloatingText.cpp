@@ -1,6 +1,7 @@
 // CWebFloatingText: fields, archive, copying, the word pieces and their
 // layout around the children, drawing and the published runs.
 #include "objects/layer/WebFloatingText.h"
+#include "core/PageBuffer.h"
 
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
@@ -668,7 +669,7 @@ wxString CWebFloatingText::GetTextHTML()
     return html;
 }
 
-wxString CWebFloatingText::GetHTMLCode(bool bare)
+void CWebFloatingText::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     int W0 = m_rect.width;
     int H0 = m_rect.height;
@@ -693,5 +694,5 @@ wxString CWebFloatingText::GetHTMLCode(bool bare)
     html << wxS("</div>");
     if (!bare)
         html << m_strAfterTag;
-    return html;
+    out += html;
 }

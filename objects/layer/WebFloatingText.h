@@ -52,7 +52,7 @@ public:
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
     wxString GetCSS() override;
-    wxString GetHTMLCode(bool bare) override;
+    void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void ReplaceFontName(wxString& oldName, wxString& newName) override;
     void ReplaceFontSize(int oldSize, int newSize) override;

@@ -80,10 +80,15 @@ public:
     wxString GetBkColor() override;
     wxString GetBkImage() override;
     bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
-    wxString GetHTMLCode(bool bare) override;
+    void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
+    // A top-level layer the centred page leaves at its own place: one placed
+    // from the right or bottom, sized relative to the page, or in a mode from
+    // sticky to floating.
+    bool MayBePlacedApart() override { return true; }
+    PagePlacement GetPagePlacement(bool centeredPage) override;
 
     // ---- Floating layout ---------------------------------------------------
     // Flows the children that are floating layers in rows inside this layer,

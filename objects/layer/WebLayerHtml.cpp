@@ -4,6 +4,7 @@
 // the media queries of breakpoints. Generating never changes the layer: the
 // settings a mode leaves out are computed here, not cleared in the model.
 #include "objects/layer/WebLayer.h"
+#include "core/PageBuffer.h"
 
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
@@ -12,9 +13,9 @@
 #include "core/HtmlTextHelpers.h"
 #include "core/Resources.h"
 #include "core/StringHelpers.h"
-#include "html/HtmlGenerator.h"
 #include "model/BreakPoint.h"
 #include "model/Border.h"
+#include "model/ContainerLayout.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/EventEx.h"
@@ -124,9 +125,8 @@ wxString CWebLayer::GetChildrenHTML()
     if (children.empty())
         return wxString();
     const int border = m_nBorderWidth;
-    CHtmlGenerator generator;
     const wxPoint origin(-(m_rect.x + border), -(m_rect.y + border));
-    wxString html = generator.GetHTML(m_pPageItem, children, origin, true);
+    wxString html = GetChildrenLayoutHTML(m_pPageItem, children, origin);
     if (m_nAlignment == AlignStretch)
     {
         CHtmlParser parser;
@@ -145,9 +145,9 @@ wxString CWebLayer::GetChildrenHTML()
     return html;
 }
 
-wxString CWebLayer::GetHTMLCode(bool bare)
+void CWebLayer::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
-    return GetLayerHTML(bare);
+    out += GetLayerHTML(bare);
 }
 
 wxString CWebLayer::GetLayerHTML(bool bare)
@@ -586,4 +586,18 @@ wxString CWebLayer::GetBreakPointCSS(int width, int /*height*/, int maxWidth, in
         css << wxS("}") << kLineEnd;
     }
     return css;
+}
+
+CBriselObject::PagePlacement CWebLayer::GetPagePlacement(bool centeredPage)
+{
+    // Decided from the settings in force, which the layer's HTML (written
+    // first) leaves as they are.
+    if (!centeredPage)
+        return PlacedByLayout;
+    long distance = 0;
+    const bool apart = GetEffectiveBottom(distance) || GetEffectiveRight(distance) || m_bRelativeHorizontalSizing ||
+                       m_bRelativeVerticalSizing || (m_nMode >= ModeSticky && m_nMode <= ModeFloating);
+    if (!apart)
+        return PlacedByLayout;
+    return m_nMode == ModeHeaderFooter ? PlacedAfterAtOwnRect : PlacedBeforeAtOwnRect;
 }

@@ -2,6 +2,7 @@
 // top edge and the published element with its auto-hide script; the
 // inspector rows are in ui/WebPageHeaderRows.cpp.
 #include "objects/layer/WebPageHeader.h"
+#include "core/PageBuffer.h"
 
 #include "core/DialogHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -162,7 +163,7 @@ bool CWebPageHeader::PinToPage(CBriselView* /*view*/)
 
 // ---- Published element ----------------------------------------------------------
 
-wxString CWebPageHeader::GetHTMLCode(bool bare)
+void CWebPageHeader::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     ApplyDisplayMode();
     wxString html;
@@ -181,7 +182,7 @@ wxString CWebPageHeader::GetHTMLCode(bool bare)
         html.Replace(wxS("$Z_INDEX$"), wxS("-1"));
     else if (!IsFooter())
         html.Replace(wxS("$Z_INDEX$"), wxS("7777"));
-    return html;
+    out += html;
 }
 
 wxString CWebPageHeader::GetEasing(int index)

@@ -38,7 +38,7 @@ public:
     bool Serialize(wxSerialize& ar) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     void MoveHandleTo(int handle, wxPoint point, CBriselView* view) override;
-    wxString GetHTMLCode(bool bare) override;
+    void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetDocumentReadyScript() override;
     void IncludeResource(wxArrayString& files) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;

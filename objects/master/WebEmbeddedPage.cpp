@@ -41,3 +41,10 @@ wxSize CWebEmbeddedPage::GetBoundingSize()
 {
     return wxSize(0, 0);
 }
+
+void CWebEmbeddedPage::TakeLayoutRect(const wxRect& rect, bool isDefault)
+{
+    m_rect = rect;
+    if (!isDefault)
+        MoveTo(rect, m_pView);
+}

@@ -16,12 +16,15 @@ public:
     wxString GetName() override;
 
     // Questions about the objects of the page it shows (one level).
-    bool HasObject(const wxClassInfo* info);
+    bool HasObject(const wxClassInfo* info) override;
     bool IsDialog(wxString& id, int mode);
     bool IsKindOfEx(wxString& id, const wxClassInfo* classInfo);
     bool UseDivPrefix(wxString& id);
-    void GetStyleClasses(wxArrayString& classes);
-    wxString GetPageHtml(int position);
+    void GetStyleClasses(wxArrayString& classes) override;
+    wxString GetPageHtml(int position) override;
+    // At a breakpoint the shown page fits itself to the matching breakpoint
+    // of the page it is shown on.
+    void TakeLayoutRect(const wxRect& rect, bool isDefault) override;
     // The right and bottom edge of the shown page's top-level objects.
     wxSize GetBoundingSize();
 

@@ -1,4 +1,5 @@
 #include "objects/master/WebMergedObject.h"
+#include "core/PageBuffer.h"
 
 #include "core/HtmlTextHelpers.h"
 #include "core/wxSerialize.h"
@@ -160,7 +161,7 @@ void CWebMergedObject::VerifyImageName()
     m_strUniqueName = m_strImageName;
 }
 
-wxString CWebMergedObject::GetHTMLCode(bool bare)
+void CWebMergedObject::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     wxString html;
     if (!bare && !m_strBeforeTag.empty())
@@ -197,7 +198,7 @@ wxString CWebMergedObject::GetHTMLCode(bool bare)
         html += "</a>";
     if (!bare && !m_strAfterTag.empty())
         html += m_strAfterTag;
-    return html;
+    out += html;
 }
 
 wxImage CWebMergedObject::RenderImage()

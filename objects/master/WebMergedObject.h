@@ -7,6 +7,8 @@
 
 #include "objects/BriselObject.h"
 
+#include <wx/arrstr.h>
+
 #include <wx/image.h>
 
 #include <vector>
@@ -27,14 +29,16 @@ public:
     void Draw(wxDC* dc) override;
     // Moves the merged object and the objects it holds by the same amount.
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    void TakeLayoutRect(const wxRect& rect, bool /*isDefault*/) override { MoveTo(rect, m_pView); }
     bool Serialize(wxSerialize& ar) override;
 
     // ---- Publishing: one picture of the merged objects, inside its link ----
     // The generator writes no wrapper: the picture carries its own place.
     bool UseDIV() override { return false; }
-    wxString GetHTMLCode(bool bare) override;
+    void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
     wxString GetPublishError() const override { return m_strPublishError; }
+    void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strUniqueName); }
     void ResetUniqueName() override
     {
         m_strImageName.clear();

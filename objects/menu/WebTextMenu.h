@@ -12,6 +12,8 @@ public:
     CWebTextMenu() = default;
 
     wxString GetName() override;
+    // The menu's own class, which its links use.
+    void GetStyleClasses(wxArrayString& classes) override;
 
     wxString m_strCssClass;
 };

@@ -11,5 +11,7 @@ class CWebBookmark : public CBriselObject
 public:
     CWebBookmark() = default;
 
+    const wxString* GetBookmarkAnchor() override { return &m_strName; }
+
     wxString m_strName; // the anchor name links point to after "#"
 };

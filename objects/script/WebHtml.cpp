@@ -1,4 +1,5 @@
 #include "objects/script/WebHtml.h"
+#include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
 #include "core/wxSerialize.h"
@@ -43,11 +44,11 @@ bool CWebHtml::Serialize(wxSerialize& ar)
     return ar.IsOk();
 }
 
-wxString CWebHtml::GetHTMLCode(bool /*publish*/)
+void CWebHtml::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
 {
     // The code of a page place is collected by the page.
     if (m_nType >= TypeStartOfPage)
-        return wxString();
+        return;
     wxString html;
     if (!m_strDescription.empty())
         html << wxS("<!-- ") << m_strDescription << wxS(" -->\r\n");
@@ -70,5 +71,14 @@ wxString CWebHtml::GetHTMLCode(bool /*publish*/)
     html << m_strHtml;
     if (m_nType == TypeDiv)
         html << wxS("</div>");
-    return html;
+    out += html;
+}
+
+wxString CWebHtml::GetPageHtml(int place)
+{
+    static_assert(int(TypeStartOfPage) == int(PageHtmlStartOfPage) && int(TypeEndOfPage) == int(PageHtmlEndOfPage),
+                  "the snippet types name the page places");
+    if (place != m_nType || m_nType < TypeStartOfPage || m_nType > TypeEndOfPage)
+        return wxString();
+    return m_strHtml;
 }

@@ -30,8 +30,10 @@ public:
     wxString GetName() override;
     int GetImageIndex() override;
     bool UseDIV() override;
+    // The snippet of a fixed page place is collected by the page.
+    wxString GetPageHtml(int place) override;
     bool Serialize(wxSerialize& ar) override;
-    wxString GetHTMLCode(bool publish) override;
+    void WriteHTMLCode(CPageBuffer& out, bool publish) override;
 
     // ---- Fields, in record order --------------------------------------------
     wxString m_strHtml;

@@ -1,6 +1,7 @@
 // The horizontal rule: its record, drawing, hr element, style rule, rows
 // and the look it takes from the page's jQuery UI theme.
 #include "objects/shape/WebLine.h"
+#include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
 #include "core/CssParser.h"
@@ -140,7 +141,7 @@ bool CWebLine::Serialize(wxSerialize& ar)
     return ar.IsOk();
 }
 
-wxString CWebLine::GetHTMLCode(bool bare)
+void CWebLine::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     wxString html;
     if (!bare && !m_strBeforeTag.empty())
@@ -160,7 +161,7 @@ wxString CWebLine::GetHTMLCode(bool bare)
     html += ">";
     if (!bare && !m_strAfterTag.empty())
         html += m_strAfterTag;
-    return html;
+    out += html;
 }
 
 wxString CWebLine::GetCSS()

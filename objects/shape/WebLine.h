@@ -30,7 +30,7 @@ public:
     bool ApplyValue(wxPGProperty* property) override;
     // The theme's header border while themed; no border otherwise.
     int GetBorderWidth() override;
-    wxString GetHTMLCode(bool bare) override;
+    void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetCSS() override;
     void FreeMemory() override;
     // Reads the theme's ".ui-widget-header" rule while the theme is used.

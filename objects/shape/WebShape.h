@@ -114,7 +114,7 @@ public:
     wxRect GetPosition() override;
     bool InRect(const wxRect& rect) override;
     bool GetItemRect(int item, wxRect& rect);
-    wxString GetHTMLCode(bool bare) override;
+    void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetCSS() override;
     bool IsResponsive() override;
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;

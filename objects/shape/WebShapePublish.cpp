@@ -2,6 +2,7 @@
 // the element of each output format (picture, canvas, CSS3 box), the style
 // rules, the canvas drawing script and the files it writes.
 #include "objects/shape/WebShape.h"
+#include "core/PageBuffer.h"
 
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
@@ -160,7 +161,7 @@ wxString CWebShape::GetPublishedLink()
 
 // ---- Element HTML ------------------------------------------------------------------------
 
-wxString CWebShape::GetHTMLCode(bool bare)
+void CWebShape::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     wxRect r = GetPosition();
     NormalizeRect(r);
@@ -218,7 +219,7 @@ wxString CWebShape::GetHTMLCode(bool bare)
         html += "<div id=\"" + id + "_text\">" + EscapeText(m_strText) + "</div>";
     if (!bare && !m_strAfterTag.empty())
         html += m_strAfterTag;
-    return html;
+    out += html;
 }
 
 int CWebShape::GetObjectHtmlMode()

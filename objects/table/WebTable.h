@@ -212,7 +212,7 @@ public:
     wxString GetBkColor() override;
     wxString GetBkImage() override;
     bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
-    wxString GetHTMLCode(bool forObjectHtmlDialog) override;
+    void WriteHTMLCode(CPageBuffer& out, bool forObjectHtmlDialog) override;
     wxString GetHeaderHTML() override;
     wxString GetCSS() override;
     void FreeMemory() override;

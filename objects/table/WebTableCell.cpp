@@ -1,4 +1,5 @@
 #include "objects/table/WebTableCell.h"
+#include "core/PageBuffer.h"
 
 #include "core/FileHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -320,11 +321,13 @@ bool CWebTableCell::Serialize(wxSerialize& ar)
 
 // ---- Output ------------------------------------------------------------------------------
 
-wxString CWebTableCell::GetHTMLCode(bool forObjectHtmlDialog)
+void CWebTableCell::WriteHTMLCode(CPageBuffer& out, bool forObjectHtmlDialog)
 {
     // The text alone: the cell's custom HTML around it stands around its
     // td element, where the table writes it.
-    wxString text = CWebText::GetHTMLCode(true);
+    CPageBuffer written;
+    CWebText::WriteHTMLCode(written, true);
+    wxString text = written.ToString();
     // An empty text (the writer ends it with a line break) is a blank cell.
     if (text.empty() || text == wxS(" ") || text.find_first_not_of(wxS(" \r\n")) == wxString::npos)
         text = wxS("&nbsp;");
@@ -347,7 +350,8 @@ wxString CWebTableCell::GetHTMLCode(bool forObjectHtmlDialog)
             html << text;
         if (m_nHorizontalAlign == 3)
             html << wxS("</div>");
-        return html;
+        out += html;
+        return;
     }
     wxString html = wxS("<td");
     switch (m_nHorizontalAlign)
@@ -380,5 +384,5 @@ wxString CWebTableCell::GetHTMLCode(bool forObjectHtmlDialog)
     if (!empty)
         html << text;
     html << wxS("</td>");
-    return html;
+    out += html;
 }

@@ -57,7 +57,7 @@ public:
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
     // The cell's content (publishing) or its td element (the dialog's view).
-    wxString GetHTMLCode(bool forObjectHtmlDialog) override;
+    void WriteHTMLCode(CPageBuffer& out, bool forObjectHtmlDialog) override;
     wxColour GetDocumentBackgroundColor() override;
     wxSize CalculateMinSize(wxDC* dc, int width) override;
     // The height of the cell's row (and the rows it spans).

@@ -2,6 +2,7 @@
 // element per grid row and a cell element per visible grid entry, and the
 // style-sheet rule of the table's ID.
 #include "objects/table/WebTable.h"
+#include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -42,7 +43,7 @@ wxString CWebTable::GetCSS()
     return css;
 }
 
-wxString CWebTable::GetHTMLCode(bool forObjectHtmlDialog)
+void CWebTable::WriteHTMLCode(CPageBuffer& out, bool forObjectHtmlDialog)
 {
     const bool publish = !forObjectHtmlDialog;
     MarkVisible();
@@ -146,5 +147,5 @@ wxString CWebTable::GetHTMLCode(bool forObjectHtmlDialog)
     html << wxS("</table>");
     if (publish && !m_strAfterTag.empty())
         html << m_strAfterTag;
-    return html;
+    out += html;
 }

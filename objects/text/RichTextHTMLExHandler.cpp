@@ -4,7 +4,7 @@
 #include "core/HtmlTextHelpers.h"
 #include "core/NameHelpers.h"
 #include "core/StringHelpers.h"
-#include "html/PageBuffer.h"
+#include "core/PageBuffer.h"
 #include "model/BriselDoc.h"
 #include "model/Style.h"
 #include "objects/text/RichTextLink.h"
@@ -16,9 +16,6 @@
 #include <wx/fs_mem.h>
 #include <wx/mstream.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -473,45 +470,6 @@ struct SAddressCharacters
     std::uint8_t m_Kinds[128] = {};
 };
 
-#if defined(__SSE2__)
-// Narrows the 16 characters at chars into the 16 bytes at to and answers
-// which of them are not plain in an address (a bit for each, in order):
-// the plain ones are printable ASCII but for the characters SAddressCharacters
-// refuses or marks. A character beyond a byte narrows to 0 or 255, which are
-// not plain either.
-inline unsigned NarrowAddressBlock(const wchar_t* chars, char* to)
-{
-    static_assert(sizeof(wchar_t) == 4, "four bytes a character");
-    const __m128i* const in = reinterpret_cast<const __m128i*>(chars);
-    const __m128i low = _mm_packs_epi32(_mm_loadu_si128(in), _mm_loadu_si128(in + 1));
-    const __m128i high = _mm_packs_epi32(_mm_loadu_si128(in + 2), _mm_loadu_si128(in + 3));
-    const __m128i bytes = _mm_packus_epi16(low, high);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
-    // Above the space and below 128 (as signed bytes, those beyond are
-    // negative), then the exceptions one by one.
-    __m128i other = _mm_andnot_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_set1_epi8(-1));
-    for (const char c : {'"', '<', '>', '%', '\\', '^', '`', '{', '|', '}', '[', ']', '&', '#', ':', '\x7f'})
-        other = _mm_or_si128(other, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
-    return static_cast<unsigned>(_mm_movemask_epi8(other));
-}
-
-// Narrows the plain address characters of text from i on into to, sixteen
-// at a time while that many are left before end, up to the first that is
-// not plain; answers where it stopped.
-inline size_t NarrowPlainAddressBlocks(const wchar_t* text, size_t i, size_t end, char*& to)
-{
-    while (i + 16 <= end)
-    {
-        const unsigned other = NarrowAddressBlock(text + i, to);
-        const unsigned plain = other == 0 ? 16 : static_cast<unsigned>(__builtin_ctz(other));
-        to += plain;
-        i += plain;
-        if (plain != 16)
-            break;
-    }
-    return i;
-}
-#endif
 
 // Whether the ":" at of the length characters at text starts the "://" of
 // a file or smart link ("file://", "smartlink://").
@@ -576,9 +534,6 @@ bool AppendLinkStartTagByFields(CHtmlOutput& out, const wxString& stored)
     bool fileLink = false;
     for (size_t i = starts[0]; i < ends[0]; ++i)
     {
-#if defined(__SSE2__)
-        i = NarrowPlainAddressBlocks(text, i, ends[0], to);
-#endif
         // Four plain characters at a time: the kinds of plain characters
         // have a bit that no other kind has.
         while (i + 4 <= ends[0])
@@ -689,12 +644,6 @@ __attribute__((noinline)) bool AppendLinkStartTag(CHtmlOutput& out, const wxStri
     size_t i = 0;
     for (; i < length; ++i)
     {
-#if defined(__SSE2__)
-        // A separator is not plain either.
-        i = NarrowPlainAddressBlocks(text, i, length, to);
-        if (i == length)
-            break;
-#endif
         const auto c = static_cast<std::uint32_t>(text[i]);
         const std::uint8_t kind = c < 128 ? kinds.m_Kinds[c] : std::uint8_t{SAddressCharacters::Refused};
         if (kind == SAddressCharacters::Plain)
@@ -1447,147 +1396,10 @@ struct SRunCharacters
     std::uint8_t m_Kinds[128] = {};
 };
 
-#if defined(__SSE2__)
-// Whether each of four characters is plain or a blank: printable ASCII but
-// for the characters EscapeText changes one by one.
-inline __m128i FourPlainOrBlank(__m128i four)
-{
-    const __m128i printable = _mm_and_si128(_mm_cmpgt_epi32(four, _mm_set1_epi32(0x1F)),
-                                            _mm_cmplt_epi32(four, _mm_set1_epi32(0x7F)));
-    const __m128i quoteOrAmpersand =
-        _mm_or_si128(_mm_cmpeq_epi32(four, _mm_set1_epi32('"')), _mm_cmpeq_epi32(four, _mm_set1_epi32('&')));
-    const __m128i angle =
-        _mm_or_si128(_mm_cmpeq_epi32(four, _mm_set1_epi32('<')), _mm_cmpeq_epi32(four, _mm_set1_epi32('>')));
-    return _mm_andnot_si128(_mm_or_si128(quoteOrAmpersand, angle), printable);
-}
-
-// Which of sixteen characters narrowed to bytes (those beyond a byte to
-// 255) are not plain or a blank, a bit for each: below the blank, DEL and
-// beyond (negative as signed bytes), or one that EscapeText changes.
-inline unsigned NotPlainOrBlank(__m128i bytes)
-{
-    __m128i other = _mm_or_si128(_mm_cmpgt_epi8(_mm_set1_epi8(0x20), bytes),
-                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
-    for (const char c : {'"', '&', '<', '>'})
-        other = _mm_or_si128(other, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
-    return static_cast<unsigned>(_mm_movemask_epi8(other));
-}
-
-inline unsigned BytesEqualTo(__m128i bytes, char c)
-{
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
-}
-
-// Sixteen characters narrowed to bytes (those beyond a byte to 255).
-inline __m128i NarrowSixteen(const wchar_t* first, const wchar_t* second, const wchar_t* third, const wchar_t* fourth)
-{
-    const auto load = [](const wchar_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
-    return _mm_packus_epi16(_mm_packs_epi32(load(first), load(second)), _mm_packs_epi32(load(third), load(fourth)));
-}
-
-// Writes a run text of 4 to 64 characters at to, when each is plain or a
-// blank and no two blanks follow each other, as most run texts are: then
-// the text's bytes are its characters narrowed one for one. The text is
-// looked at sixteen characters at a time; a shorter one as its first and
-// last eight (or four) characters, which overlap, in one block of sixteen.
-// The byte before the text is asked of out only for an apostrophe at the
-// text's start. False, with the bytes at to not taken, for any other text.
-inline bool WritePlainRunText(const wchar_t* chars, size_t length, char* to, const CHtmlOutput& out, bool& colon,
-                              bool& call)
-{
-    static_assert(sizeof(wchar_t) == 4, "four bytes a character");
-    // Each mask a bit for each character of the text; ":" and apostrophes,
-    // which are rare, in one. A block's bits are placed in the text's by
-    // its halves: the low half at the text's start, the high half at
-    // second.
-    std::uint64_t blanks = 0;
-    std::uint64_t marks = 0;
-    const auto place = [](unsigned mask, unsigned half, size_t second) {
-        const unsigned low = (1u << half) - 1;
-        return static_cast<std::uint64_t>(mask & low) |
-               (static_cast<std::uint64_t>((mask >> half) & low) << second);
-    };
-    if (length < 16)
-    {
-        __m128i bytes;
-        unsigned half;
-        if (length < 8)
-        {
-            const __m128i words =
-                _mm_packs_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chars)),
-                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + length - 4)));
-            bytes = _mm_packus_epi16(words, words);
-            if ((NotPlainOrBlank(bytes) & 0xFFu) != 0)
-                return false;
-            const int first = _mm_cvtsi128_si32(bytes);
-            const int last = _mm_cvtsi128_si32(_mm_srli_si128(bytes, 4));
-            std::memcpy(to, &first, 4);
-            std::memcpy(to + length - 4, &last, 4);
-            half = 4;
-        }
-        else
-        {
-            bytes = NarrowSixteen(chars, chars + 4, chars + length - 8, chars + length - 4);
-            if (NotPlainOrBlank(bytes) != 0)
-                return false;
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(to), bytes);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + length - 8), _mm_srli_si128(bytes, 8));
-            half = 8;
-        }
-        blanks = place(BytesEqualTo(bytes, ' '), half, length - half);
-        const unsigned found = BytesEqualTo(bytes, ':') | BytesEqualTo(bytes, '\'');
-        if (found != 0)
-            marks = place(found, half, length - half);
-    }
-    else
-    {
-        for (size_t offset = 0;; offset += 16)
-        {
-            if (offset + 16 > length)
-                offset = length - 16;
-            const wchar_t* const at = chars + offset;
-            const __m128i bytes = NarrowSixteen(at, at + 4, at + 8, at + 12);
-            if (NotPlainOrBlank(bytes) != 0)
-                return false;
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + offset), bytes);
-            blanks |= static_cast<std::uint64_t>(BytesEqualTo(bytes, ' ')) << offset;
-            marks |= static_cast<std::uint64_t>(BytesEqualTo(bytes, ':') | BytesEqualTo(bytes, '\'')) << offset;
-            if (offset + 16 == length)
-                break;
-        }
-    }
-    if ((blanks & (blanks >> 1)) != 0)
-        return false;
-    // Looked at one by one: a ":" is noted, an apostrophe after a "(".
-    for (; marks != 0; marks &= marks - 1)
-    {
-        const size_t i = static_cast<size_t>(__builtin_ctzll(marks));
-        if (chars[i] == ':')
-            colon = true;
-        else if (!call)
-            call = i > 0 ? chars[i - 1] == '(' : out.LastByteBefore(to) == '(';
-    }
-    return true;
-}
-#endif
 } // namespace
 
 inline void wxRichTextHTMLExHandler::WriteRunText(CHtmlOutput& out, const wxString& text, bool& colon, bool& call)
 {
-    // Most run texts are short and plain: written here, the others by the
-    // steps of each character.
-    const size_t length = text.length();
-#if defined(__SSE2__)
-    if (length >= 4 && length <= kPlainRunText)
-    {
-        char* const at = out.Room(length);
-        if (WritePlainRunText(text.wx_str(), length, at, out, colon, call))
-        {
-            out.Commit(at + length);
-            return;
-        }
-    }
-#endif
     WriteEscapedRunText(out, text, colon, call);
 }
 
@@ -1622,100 +1434,58 @@ void wxRichTextHTMLExHandler::WriteEscapedRunText(CHtmlOutput& out, const wxStri
     {
         const size_t to = std::min(length, from + kStretch);
         char* at = out.Room((to - from) * kLongestEscape);
-        size_t i = from;
-        while (i < to)
+        for (size_t i = from; i < to; ++i)
         {
-#if defined(__SSE2__)
-            // Eight plain characters or blanks at a time, narrowed in place;
-            // two blanks in a row go the way of the characters one by one,
-            // as do the eight from the first that is not plain.
-            if (i + 8 <= to)
+            const auto c = static_cast<std::uint32_t>(chars[i]);
+            const std::uint8_t kind = c < 128 ? kinds.m_Kinds[c] : std::uint8_t{SRunCharacters::Escaped};
+            if (kind == SRunCharacters::Plain)
             {
-                const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
-                const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i + 4));
-                if (_mm_movemask_epi8(_mm_and_si128(FourPlainOrBlank(low), FourPlainOrBlank(high))) == 0xFFFF)
-                {
-                    const __m128i words = _mm_packs_epi32(low, high);
-                    const __m128i bytes = _mm_packus_epi16(words, words);
-                    const unsigned blanks =
-                        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')))) & 0xFFu;
-                    if ((blanks & (blanks >> 1)) == 0 &&
-                        !((blanks & 0x80u) && i + 8 < length && chars[i + 8] == ' '))
-                    {
-                        colon = colon || (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(':'))) & 0xFF) != 0;
-                        unsigned apostrophes =
-                            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\'')))) &
-                            0xFFu;
-                        for (; apostrophes != 0 && !call; apostrophes &= apostrophes - 1)
-                        {
-                            const size_t j = i + static_cast<size_t>(__builtin_ctz(apostrophes));
-                            call = j > 0 ? chars[j - 1] == '(' : out.LastByteBefore(at) == '(';
-                        }
-                        _mm_storel_epi64(reinterpret_cast<__m128i*>(at), bytes);
-                        at += 8;
-                        i += 8;
-                        continue;
-                    }
-                }
+                *at++ = static_cast<char>(c);
+                continue;
             }
-            const size_t end = std::min(to, i + 8);
-#else
-            const size_t end = to;
-#endif
-            // The characters one by one, up to the next eight.
-            for (; i < end; ++i)
+            if (kind == SRunCharacters::Colon)
             {
-                const auto c = static_cast<std::uint32_t>(chars[i]);
-                const std::uint8_t kind = c < 128 ? kinds.m_Kinds[c] : std::uint8_t{SRunCharacters::Escaped};
-                if (kind == SRunCharacters::Plain)
+                colon = true;
+                *at++ = ':';
+                continue;
+            }
+            if (kind == SRunCharacters::Apostrophe)
+            {
+                call = call || (i > 0 ? chars[i - 1] == '(' : out.LastByteBefore(at) == '(');
+                *at++ = '\'';
+                continue;
+            }
+            if (kind == SRunCharacters::Blank)
+            {
+                if (i + 1 < length && chars[i + 1] == ' ')
                 {
-                    *at++ = static_cast<char>(c);
-                    continue;
-                }
-                if (kind == SRunCharacters::Colon)
-                {
-                    colon = true;
-                    *at++ = ':';
-                    continue;
-                }
-                if (kind == SRunCharacters::Apostrophe)
-                {
-                    call = call || (i > 0 ? chars[i - 1] == '(' : out.LastByteBefore(at) == '(');
-                    *at++ = '\'';
-                    continue;
-                }
-                if (kind == SRunCharacters::Blank)
-                {
-                    if (i + 1 < length && chars[i + 1] == ' ')
-                    {
-                        // A run of blanks: the whole text the old way.
-                        out.Commit(at);
-                        out.Truncate(start);
-                        colon = std::wmemchr(chars, ':', length) != nullptr;
-                        call = call || HoldsCallOpening(text) ||
-                               (chars[0] == '\'' && out.LastByteBefore(out.Room(0)) == '(');
-                        wxString escaped = EscapeText(text);
-                        if (escaped.find(wxRichTextLineBreakChar) != wxString::npos)
-                            escaped.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
-                        if (escaped.find(wxS("&apos;")) != wxString::npos)
-                            escaped.Replace(wxS("&apos;"), wxS("'"));
-                        out << escaped;
-                        return;
-                    }
-                    *at++ = ' ';
-                    continue;
-                }
-                const SShortEscape& escape = ShortEscapeOf(chars[i]);
-                if (!escape.m_bShort)
-                {
+                    // A run of blanks: the whole text the old way.
                     out.Commit(at);
-                    out << std::string_view(KnownEscapedCharacter(chars[i]));
-                    at = out.Room((to - i) * kLongestEscape);
-                    continue;
+                    out.Truncate(start);
+                    colon = std::wmemchr(chars, ':', length) != nullptr;
+                    call = call || HoldsCallOpening(text) ||
+                           (chars[0] == '\'' && out.LastByteBefore(out.Room(0)) == '(');
+                    wxString escaped = EscapeText(text);
+                    if (escaped.find(wxRichTextLineBreakChar) != wxString::npos)
+                        escaped.Replace(wxString(wxRichTextLineBreakChar), wxS("<br>"));
+                    if (escaped.find(wxS("&apos;")) != wxString::npos)
+                        escaped.Replace(wxS("&apos;"), wxS("'"));
+                    out << escaped;
+                    return;
                 }
-                std::memcpy(at, escape.m_Bytes, sizeof(escape.m_Bytes));
-                at += escape.m_nSize;
+                *at++ = ' ';
+                continue;
             }
+            const SShortEscape& escape = ShortEscapeOf(chars[i]);
+            if (!escape.m_bShort)
+            {
+                out.Commit(at);
+                out << std::string_view(KnownEscapedCharacter(chars[i]));
+                at = out.Room((to - i) * kLongestEscape);
+                continue;
+            }
+            std::memcpy(at, escape.m_Bytes, sizeof(escape.m_Bytes));
+            at += escape.m_nSize;
         }
         out.Commit(at);
     }

@@ -34,7 +34,7 @@
 #include <wx/arrstr.h>
 #include <wx/richtext/richtextbuffer.h>
 
-#include "html/PageBuffer.h"
+#include "core/PageBuffer.h"
 
 #include <charconv>
 #include <cstdint>
@@ -436,11 +436,8 @@ private:
     // The same; colon is set when the text holds a ":", call when the
     // bytes written with the byte before them hold a call's opening.
     static void WriteRunText(CHtmlOutput& out, const wxString& text, bool& colon, bool& call);
-    // The same for any text, a character at a time but for blocks of
-    // eight plain ones.
+    // The same, a character at a time.
     static void WriteEscapedRunText(CHtmlOutput& out, const wxString& text, bool& colon, bool& call);
-    // The longest run text written in one piece when it is plain.
-    static constexpr size_t kPlainRunText = 64;
     // Notes whether the reference face, which a run's face is the same
     // text as, holds a call's opening; looked at once per save.
     void NoteFaceCall(const SRunFormat& reference);

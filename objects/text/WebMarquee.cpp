@@ -1,4 +1,5 @@
 #include "objects/text/WebMarquee.h"
+#include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -160,7 +161,7 @@ bool CWebMarquee::Serialize(wxSerialize& ar)
     return ar.IsOk();
 }
 
-wxString CWebMarquee::GetHTMLCode(bool forObjectHtmlDialog)
+void CWebMarquee::WriteHTMLCode(CPageBuffer& out, bool forObjectHtmlDialog)
 {
     m_Behaviour = std::clamp(m_Behaviour, 0, 2);
     m_Direction = std::clamp(m_Direction, 0, 3);
@@ -198,7 +199,9 @@ wxString CWebMarquee::GetHTMLCode(bool forObjectHtmlDialog)
     m_strAfterTag.clear();
     const bool asImage = m_bPublishAsImage;
     m_bPublishAsImage = false;
-    html << CWebText::GetHTMLCode(forObjectHtmlDialog);
+    CPageBuffer text;
+    CWebText::WriteHTMLCode(text, forObjectHtmlDialog);
+    html << text.ToString();
     m_bPublishAsImage = asImage;
     m_strBeforeTag = before;
     m_strAfterTag = after;
@@ -206,7 +209,7 @@ wxString CWebMarquee::GetHTMLCode(bool forObjectHtmlDialog)
 
     if (!forObjectHtmlDialog)
         html = m_strBeforeTag + html + m_strAfterTag;
-    return html;
+    out += html;
 }
 
 wxString CWebMarquee::GetCSS()

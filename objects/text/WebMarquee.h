@@ -40,7 +40,7 @@ public:
     wxString GetBkColor() override;
     // true: the element alone, for the Object HTML dialog. Direction and
     // behaviour out of range are clamped into the object first.
-    wxString GetHTMLCode(bool forObjectHtmlDialog) override;
+    void WriteHTMLCode(CPageBuffer& out, bool forObjectHtmlDialog) override;
     wxString GetCSS() override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;

@@ -10,7 +10,7 @@
 #include "core/StringHelpers.h"
 #include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
-#include "html/PageBuffer.h"
+#include "core/PageBuffer.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -1005,24 +1005,9 @@ bool IsPlainIdentifierTail(const wxString& name)
     return true;
 }
 
-// Whether html holds "file://" or "smartlink://", the links that
+// Whether the bytes of html hold "file://" or "smartlink://", the links that
 // ReplaceFileLinks resolves: one search for the "://" they share instead of
 // one per scheme, as most texts hold neither.
-bool HoldsFileLinkScheme(const wxString& html)
-{
-    static const wxString separator = wxS("://");
-    static const wxString file = wxS("file");
-    static const wxString smartLink = wxS("smartlink");
-    for (size_t at = html.find(separator); at != wxString::npos; at = html.find(separator, at + 1))
-    {
-        if ((at >= file.length() && html.compare(at - file.length(), file.length(), file) == 0) ||
-            (at >= smartLink.length() && html.compare(at - smartLink.length(), smartLink.length(), smartLink) == 0))
-            return true;
-    }
-    return false;
-}
-
-// The same for the bytes of the HTML.
 bool HoldsFileLinkScheme(std::string_view html)
 {
     constexpr std::string_view separator = "://";
@@ -1091,14 +1076,6 @@ wxRichTextHTMLExHandler& CWebText::Writer(const SWriterSettings& settings)
     writer.m_bRightToLeft = settings.m_bRightToLeft;
     writer.m_pPartObserver = nullptr;
     return writer;
-}
-
-wxString CWebText::WriteHtml(int mode)
-{
-    wxRichTextHTMLExHandler& writer = Writer(mode);
-    wxString html = writer.SaveToString(&GetBuffer());
-    writer.DeleteTemporaryImages();
-    return html;
 }
 
 bool CWebText::WriteHtml(int mode, CPageBuffer& out)
@@ -1408,25 +1385,42 @@ void CWebText::AppendCSS(CPageBuffer& page)
         AppendUnlessEmpty(out, GetTransitionCSS(true));
 }
 
-wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
+void CWebText::WriteHTMLCode(CPageBuffer& out, bool forObjectHtmlDialog)
 {
     const bool dialog = forObjectHtmlDialog;
-    wxString html;
+    // UTF-8 is written character by character: the bytes of the parts one
+    // after the other are the bytes of the whole.
+    if (!dialog && !m_strBeforeTag.empty())
+        out += m_strBeforeTag;
     if (!m_bPublishAsImage)
     {
-        // Swapped in: a string assigned from a returned one is copied.
-        wxString written = WriteHtml(HasLineSpacing() ? 1 : m_nCompatibility);
-        html.swap(written);
-        if (HoldsFileLinkScheme(html))
+        const size_t written = out.size();
+        // The writer tells a text that certainly holds no file or smart
+        // link, as most do, without a look through what it wrote. The bytes
+        // written while the page asked about the runs are those the writer
+        // would write now.
+        const int mode = HasLineSpacing() ? 1 : m_nCompatibility;
+        size_t keptLength = 0;
+        bool fileLink = false;
+        if (const char* kept = KeptHtml(mode, keptLength, fileLink))
+            out.Append(std::string_view(kept, keptLength));
+        else
+            fileLink = WriteHtml(mode, out);
+        if (fileLink && HoldsFileLinkScheme(std::string_view(out.Bytes()).substr(written)))
         {
+            // The writer writes ASCII only: its bytes are its characters.
+            const std::string& bytes = out.Bytes();
+            wxString html = wxString::FromAscii(bytes.data() + written, bytes.size() - written);
+            out.Bytes().resize(written);
             ReplaceFileLinks(html, false);
             ReplaceFileLinks(html, true);
+            out += html;
         }
     }
     else
     {
         VerifyImageName();
-        html = wxS("<img src=\"");
+        wxString html = wxS("<img src=\"");
         // The folder the file is written to (without creating it here).
         wxString noFolder;
         const wxString subFolder = PrepareImagesFolder(noFolder, m_strUniqueName);
@@ -1461,71 +1455,10 @@ wxString CWebText::GetHTMLCode(bool forObjectHtmlDialog)
                 html << " " << m_strInsideTag;
         }
         html << wxS(">");
+        out += html;
     }
-    if (!dialog)
-    {
-        if (!m_strBeforeTag.empty())
-            html = m_strBeforeTag + html;
-        if (!m_strAfterTag.empty())
-            html += m_strAfterTag;
-    }
-    return html;
-}
-
-void CWebText::AppendHTMLCode(CPageBuffer& out)
-{
-    // A picture, and a text whose links ReplaceFileLinks resolves, go the
-    // way of the string; so does every kind built on a text (a marquee, a
-    // table's cell), which writes its own HTML around or instead of the
-    // text's.
-    if (m_bPublishAsImage || GetClassInfo() != wxCLASSINFO(CWebText))
-    {
-        out += GetHTMLCode(false);
-        return;
-    }
-    const size_t start = out.size();
-    // UTF-8 is written character by character: the bytes of the parts one
-    // after the other are the bytes of the whole.
-    if (!m_strBeforeTag.empty())
-        out += m_strBeforeTag;
-    const size_t written = out.size();
-    // The writer tells a text that certainly holds no file or smart link,
-    // as most do, without a look through what it wrote. The bytes written
-    // while the page asked about the runs are those the writer would write
-    // now.
-    const int mode = HasLineSpacing() ? 1 : m_nCompatibility;
-    size_t keptLength = 0;
-    bool fileLink = false;
-    if (const char* kept = KeptHtml(mode, keptLength, fileLink))
-        out.Append(std::string_view(kept, keptLength));
-    else
-        fileLink = WriteHtml(mode, out);
-    if (fileLink && HoldsFileLinkScheme(std::string_view(out.Bytes()).substr(written)))
-    {
-        out.Bytes().resize(start);
-        out += GetHTMLCode(false);
-        return;
-    }
-    if (!m_strAfterTag.empty())
+    if (!dialog && !m_strAfterTag.empty())
         out += m_strAfterTag;
-}
-
-std::string_view CWebText::KeptHTMLCode()
-{
-    // Only what AppendHTMLCode would copy as it stands: the text's own
-    // HTML around it and a file or smart link it holds take the long way.
-    if (m_bPublishAsImage || GetClassInfo() != wxCLASSINFO(CWebText) || !m_strBeforeTag.empty() ||
-        !m_strAfterTag.empty())
-        return std::string_view();
-    size_t keptLength = 0;
-    bool fileLink = false;
-    const char* kept = KeptHtml(HasLineSpacing() ? 1 : m_nCompatibility, keptLength, fileLink, true);
-    if (!kept)
-        return std::string_view();
-    const std::string_view bytes(kept, keptLength);
-    if (fileLink && HoldsFileLinkScheme(bytes))
-        return std::string_view();
-    return bytes;
 }
 
 void CWebText::GetLinkClasses(wxArrayString& classes)

@@ -30,6 +30,8 @@
 #include "core/StoredBytes.h"
 #include "objects/BriselObject.h"
 
+#include <wx/arrstr.h>
+
 #include <wx/image.h>
 #include <wx/richtext/richtextbuffer.h>
 
@@ -109,7 +111,6 @@ public:
     int GetURLCount() override;
     wxString GetURL(int index) override;
     bool IncludePopupScript(const wxString& text) override;
-    void PrefetchForPage(int step) const override;
     // Sets the address of one link run; target, title, class and HTML stay.
     void SetURL(int index, wxString& url) override;
     // The named character styles of the text's runs, each once, so that the
@@ -126,20 +127,17 @@ public:
     bool Serialize(wxSerialize& ar) override;
     void SerializeFileContents(wxSerialize& ar) override;
     void ResetUniqueName() override;
+    void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strUniqueName); }
     wxString GetBkColor() override;
     wxString GetBkImage() override;
     bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
-    // true: the element alone, for the Object HTML dialog.
-    wxString GetHTMLCode(bool forObjectHtmlDialog) override;
-    // The bytes of GetHTMLCode(false), written by the rich-text writer
-    // straight into out.
-    void AppendHTMLCode(CPageBuffer& out) override;
-    // The bytes the text's runs were written as while its page asked about
-    // them, when they are all the text writes.
-    std::string_view KeptHTMLCode() override;
+    // true: the element alone, for the Object HTML dialog. The rich-text
+    // writer writes the runs straight into out.
+    void WriteHTMLCode(CPageBuffer& out, bool forObjectHtmlDialog) override;
     // Adds the classes of the links the published text holds (those of its
     // own links and of links in the user's HTML around it), each once.
     void GetLinkClasses(wxArrayString& classes);
+    void GetStyleClasses(wxArrayString& classes) override { GetLinkClasses(classes); }
     wxString GetHeaderHTML() override;
     wxString GetCSS() override;
     // The rules of GetCSS as bytes; the kinds built on a text send theirs
@@ -181,12 +179,6 @@ public:
     private:
         bool m_bOuter;
     };
-    // Brings the parts of the texts' runs that making their summaries reads
-    // into the processor's cache, the texts' pointer chains followed side by
-    // side so that their memory waits overlap instead of coming one after
-    // the other. Reads only; texts not read from their stored form yet are
-    // left alone.
-    static void PrefetchRuns(CWebText* const* texts, size_t count);
     void LoadBreakpointData(int maxWidth, int orientation) override;
     bool IsResponsive() override;
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
@@ -219,14 +211,6 @@ public:
     int m_nOverflow;             // 0 none, 1 hidden, 2 scroll, 3 auto
     int m_nCompatibility;        // writer mode: 0 default, 1 optimized lines, 2 line heights
     bool m_bDefragment;          // merge runs of equal formatting when editing ends
-private:
-    // The summary of the runs (see RunSummary), beside the settings the
-    // page reads with it for each text.
-    struct SRunSummary;
-    std::unique_ptr<SRunSummary> m_pRunSummary;
-    unsigned m_nRunSummaryPass = 0;
-
-public:
     int m_nContentHeight;        // laid-out text plus top and bottom padding
     // The next paint applies the rectangle once more through MoveTo (set at
     // construction, after loading, by Initialize and when editing ends).
@@ -316,10 +300,8 @@ private:
     };
     SWriterSettings WriterSettings(int mode);
 
-    // What one walk through the runs finds. What the object pass reads of
-    // it comes first, in one line of memory of its own (the object pass
-    // comes long after the walk, when the rest is no longer at hand).
-    struct alignas(64) SRunSummary
+    // What one walk through the runs finds.
+    struct SRunSummary
     {
         bool m_bLineSpacing = false;           // as HasLineSpacing
         // The text's page bytes, written in the same walk while its page
@@ -355,16 +337,15 @@ private:
     const SRunSummary& RunSummary();
     // RunSummary when the one kept is not of the pass alive.
     const SRunSummary& MakeRunSummary(unsigned pass);
+    std::unique_ptr<SRunSummary> m_pRunSummary;
+    unsigned m_nRunSummaryPass = 0;
     // The page bytes the summary of this pass kept, when they were written
     // in mode with the settings the writer has now; else empty (and null).
-    // stays: the bytes are to stay where they are until the scope ends
-    // (nothing written after them moves them).
-    const char* KeptHtml(int mode, size_t& length, bool& fileLink, bool stays = false);
+    const char* KeptHtml(int mode, size_t& length, bool& fileLink);
 
-    // The writer with the object's settings; mode as given.
-    wxString WriteHtml(int mode);
-    // The same appended to out as UTF-8 bytes; false when what it wrote
-    // certainly holds no file or smart link.
+    // Appends what the writer with the object's settings writes in mode to
+    // out as UTF-8 bytes; false when what it wrote certainly holds no file
+    // or smart link.
     bool WriteHtml(int mode, CPageBuffer& out);
     // The writer of this thread, set up for the object in that mode.
     class wxRichTextHTMLExHandler& Writer(int mode);

@@ -4,11 +4,10 @@
 // giving its runs the project's named styles again.
 #include "objects/text/WebText.h"
 
-#include "core/Prefetch.h"
 #include "core/StringHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
-#include "html/PageBuffer.h"
+#include "core/PageBuffer.h"
 #include "objects/text/RichTextHTMLExHandler.h"
 #include "objects/text/RichTextLink.h"
 
@@ -307,7 +306,7 @@ public:
     // The block the next text's bytes are written into, and its number.
     CPageBuffer& Current(size_t& block)
     {
-        if (m_nUsed == 0 || m_Blocks[m_nUsed - 1].size() > kBlockRoom / 2 || m_nFixedFrom == m_nUsed)
+        if (m_nUsed == 0 || m_Blocks[m_nUsed - 1].size() > kBlockRoom / 2)
         {
             if (m_nUsed == m_Blocks.size())
                 m_Blocks.emplace_back();
@@ -320,16 +319,6 @@ public:
     const char* Bytes(size_t block, size_t at) const
     {
         return block < m_nUsed ? m_Blocks[block].Bytes().data() + at : nullptr;
-    }
-    // The same for bytes that are to stay where they are until the pass
-    // ends: no more is written into their block or any before it (a text
-    // written into a block can make it grow, and move).
-    const char* FixedBytes(size_t block, size_t at)
-    {
-        if (block >= m_nUsed)
-            return nullptr;
-        m_nFixedFrom = std::max(m_nFixedFrom, block + 1);
-        return m_Blocks[block].Bytes().data() + at;
     }
     // Drops every block's bytes. The blocks of a page of some thousands of
     // texts keep their room for the next pass: room the program already
@@ -348,14 +337,11 @@ public:
                 block.clear();
         }
         m_nUsed = 0;
-        m_nFixedFrom = 0;
     }
 
 private:
     std::vector<CPageBuffer> m_Blocks;
     size_t m_nUsed = 0;
-    // Blocks before it hold bytes that stay where they are (FixedBytes).
-    size_t m_nFixedFrom = 0;
 };
 thread_local CKeptHtmlStore t_KeptHtml;
 } // namespace
@@ -548,185 +534,6 @@ struct CWebText::SRunWalk final : CRichTextPartObserver
     }
 };
 
-namespace
-{
-// The lines of a run's attributes the writer and the walk read.
-inline void PrefetchAttributes(const wxRichTextAttr& attributes)
-{
-    PrefetchLine(&attributes);
-    PrefetchLine(&attributes.GetTextColour());
-    PrefetchLine(&attributes.GetFontFaceName());
-    PrefetchLine(&attributes.GetCharacterStyleName());
-    PrefetchLine(&attributes.GetURL());
-}
-
-// What the attributes point to: names, colour data.
-inline void PrefetchAttributeData(const wxRichTextAttr& attributes)
-{
-    const long flags = attributes.GetFlags();
-    if (flags & wxTEXT_ATTR_FONT_FACE)
-        PrefetchLine(attributes.GetFontFaceName().wx_str());
-    if (flags & wxTEXT_ATTR_URL)
-        PrefetchLine(attributes.GetURL().wx_str());
-    if (flags & wxTEXT_ATTR_TEXT_COLOUR)
-        PrefetchLine(attributes.GetTextColour().GetRefData());
-}
-
-// One text's walk: each step reads only what an earlier step asked for.
-struct SRunCursor
-{
-    enum EStep
-    {
-        kDone,
-        kBuffer,
-        kParagraphs,
-        kParagraph,
-        kParts,
-        kRuns,
-        kRun,
-        kRunData,
-        kRunText
-    };
-    EStep m_step = kDone;
-    const wxRichTextBuffer* m_pBuffer = nullptr;
-    wxRichTextObjectList::compatibility_iterator m_paragraphNode;
-    wxRichTextObjectList::compatibility_iterator m_runNode;
-    const wxRichTextObject* m_pParagraph = nullptr;
-    const wxRichTextObject* m_pRun = nullptr;
-
-    // One step; false when the walk is done.
-    bool Step()
-    {
-        switch (m_step)
-        {
-        case kDone:
-            return false;
-        case kBuffer:
-            PrefetchLine(&m_pBuffer->GetChildren());
-            PrefetchAttributes(m_pBuffer->GetAttributes());
-            m_step = kParagraphs;
-            return true;
-        case kParagraphs:
-            m_paragraphNode = m_pBuffer->GetChildren().GetFirst();
-            if (!m_paragraphNode)
-                break;
-            PrefetchLine(m_paragraphNode);
-            m_step = kParagraph;
-            return true;
-        case kParagraph:
-            m_pParagraph = m_paragraphNode->GetData();
-            if (!m_pParagraph)
-                break;
-            // (Whether it holds parts is told once its first line is in.)
-            PrefetchLine(m_pParagraph);
-            PrefetchLine(&m_pParagraph->GetAttributes());
-            if (m_paragraphNode->GetNext())
-                PrefetchLine(m_paragraphNode->GetNext());
-            m_step = kParts;
-            return true;
-        case kParts:
-            if (!m_pParagraph->IsComposite())
-                return NextParagraph();
-            PrefetchLine(&static_cast<const wxRichTextCompositeObject*>(m_pParagraph)->GetChildren());
-            m_step = kRuns;
-            return true;
-        case kRuns:
-            m_runNode = static_cast<const wxRichTextCompositeObject*>(m_pParagraph)->GetChildren().GetFirst();
-            if (!m_runNode)
-                return NextParagraph();
-            PrefetchLine(m_runNode);
-            m_step = kRun;
-            return true;
-        case kRun:
-            m_pRun = m_runNode->GetData();
-            if (!m_pRun)
-                return NextRun();
-            // (The run's class is told once its first line is in.)
-            PrefetchLine(m_pRun);
-            PrefetchAttributes(m_pRun->GetAttributes());
-            if (m_runNode->GetNext())
-                PrefetchLine(m_runNode->GetNext());
-            m_step = kRunData;
-            return true;
-        case kRunData:
-            PrefetchAttributeData(m_pRun->GetAttributes());
-            if (m_pRun->GetClassInfo() != wxCLASSINFO(wxRichTextPlainText))
-                return NextRun();
-            PrefetchLine(&static_cast<const wxRichTextPlainText*>(m_pRun)->GetText());
-            m_step = kRunText;
-            return true;
-        case kRunText:
-            PrefetchLine(static_cast<const wxRichTextPlainText*>(m_pRun)->GetText().wx_str());
-            return NextRun();
-        }
-        m_step = kDone;
-        return false;
-    }
-    bool NextRun()
-    {
-        m_runNode = m_runNode->GetNext();
-        if (!m_runNode)
-            return NextParagraph();
-        m_step = kRun;
-        return true;
-    }
-    bool NextParagraph()
-    {
-        m_paragraphNode = m_paragraphNode->GetNext();
-        if (!m_paragraphNode)
-        {
-            m_step = kDone;
-            return false;
-        }
-        m_step = kParagraph;
-        return true;
-    }
-};
-} // namespace
-
-void CWebText::PrefetchForPage(int step) const
-{
-    CBriselObject::PrefetchForPage(step);
-    // The summary of the runs, which the page writes the text from.
-    if (step == 1)
-        PrefetchLine(&m_pRunSummary);
-    else if (step == 2 && m_pRunSummary)
-        PrefetchLines(m_pRunSummary.get(), sizeof(SRunSummary));
-}
-
-void CWebText::PrefetchRuns(CWebText* const* texts, size_t count)
-{
-    constexpr size_t kSideBySide = 16;
-    SRunCursor cursors[kSideBySide];
-    for (size_t first = 0; first < count; first += kSideBySide)
-    {
-        const size_t batch = std::min(kSideBySide, count - first);
-        size_t live = 0;
-        for (size_t i = 0; i < batch; ++i)
-        {
-            const CWebText* text = texts[first + i];
-            SRunCursor& cursor = cursors[live];
-            cursor = SRunCursor();
-            if (!text || text->m_bTextStored || !text->m_pBuffer)
-                continue;
-            cursor.m_pBuffer = text->m_pBuffer.get();
-            cursor.m_step = SRunCursor::kBuffer;
-            PrefetchLine(cursor.m_pBuffer);
-            ++live;
-        }
-        while (live > 0)
-        {
-            for (size_t i = 0; i < live;)
-            {
-                if (cursors[i].Step())
-                    ++i;
-                else
-                    cursors[i] = cursors[--live];
-            }
-        }
-    }
-}
-
 const CWebText::SRunSummary& CWebText::RunSummary()
 {
     // Asked several times for each text of a page: the summary of the pass
@@ -802,7 +609,7 @@ const CWebText::SRunSummary& CWebText::MakeRunSummary(unsigned pass)
     return summary;
 }
 
-const char* CWebText::KeptHtml(int mode, size_t& length, bool& fileLink, bool stays)
+const char* CWebText::KeptHtml(int mode, size_t& length, bool& fileLink)
 {
     const unsigned pass = t_nRunSummaryPass;
     if (!m_pRunSummary || pass == 0 || m_nRunSummaryPass != pass || !m_pRunSummary->m_bHtmlKept)
@@ -812,8 +619,7 @@ const char* CWebText::KeptHtml(int mode, size_t& length, bool& fileLink, bool st
         return nullptr;
     length = summary.m_nHtmlLength;
     fileLink = summary.m_bHtmlFileLink;
-    return stays ? t_KeptHtml.FixedBytes(summary.m_nHtmlBlock, summary.m_nHtmlAt)
-                 : t_KeptHtml.Bytes(summary.m_nHtmlBlock, summary.m_nHtmlAt);
+    return t_KeptHtml.Bytes(summary.m_nHtmlBlock, summary.m_nHtmlAt);
 }
 
 bool CWebText::MayHoldScriptCall()

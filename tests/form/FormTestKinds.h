@@ -3,6 +3,7 @@
 // with a validation piece of their own, as the form's real fields do.
 #pragma once
 
+#include "core/PageBuffer.h"
 #include "objects/BriselObject.h"
 #include "objects/form/WebButton.h"
 #include "objects/form/WebForm.h"
@@ -27,9 +28,9 @@ public:
         dc->SetPen(*wxTRANSPARENT_PEN);
         dc->DrawRectangle(m_rect);
     }
-    wxString GetHTMLCode(bool /*bare*/) override
+    void WriteHTMLCode(CPageBuffer& out, bool /*bare*/) override
     {
-        return "<div id=\"" + m_strID + "\" style=\"width:100%;height:100%;background:#F00\"></div>";
+        out += "<div id=\"" + m_strID + "\" style=\"width:100%;height:100%;background:#F00\"></div>";
     }
 };
 
@@ -50,9 +51,9 @@ public:
     wxString GetCSS() override { return CBriselObject::GetCSS(); }
     void Draw(wxDC* dc) override { CBriselObject::Draw(dc); }
     void MoveTo(const wxRect& rect, CBriselView* view) override { CBriselObject::MoveTo(rect, view); }
-    wxString GetHTMLCode(bool /*bare*/) override
+    void WriteHTMLCode(CPageBuffer& out, bool /*bare*/) override
     {
-        return "<input type=\"" + m_strType + "\" id=\"" + m_strID + "\" name=\"" + m_strID +
+        out += "<input type=\"" + m_strType + "\" id=\"" + m_strID + "\" name=\"" + m_strID +
                "\" style=\"position:absolute;left:0px;top:0px;width:100%;height:100%;box-sizing:border-box;\">";
     }
     wxString GetValidateHTML() override

@@ -4,6 +4,7 @@
 // object nor recurse without end. The written layout is checked by the
 // markup checker and in the browser.
 #include "GeneratorSections.h"
+#include "core/PageBuffer.h"
 #include "TestBoxObject.h"
 #include "TestContainerObject.h"
 
@@ -27,10 +28,10 @@ class CCountingBox : public CTestBoxObject
 {
 public:
     using CTestBoxObject::CTestBoxObject;
-    wxString GetHTMLCode(bool publish) override
+    void WriteHTMLCode(CPageBuffer& out, bool publish) override
     {
         ++m_nAsked;
-        return CTestBoxObject::GetHTMLCode(publish);
+        CTestBoxObject::WriteHTMLCode(out, publish);
     }
     int m_nAsked = 0;
 };

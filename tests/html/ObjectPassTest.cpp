@@ -3,6 +3,7 @@
 // content rectangle, and where it is placed: before or after the page
 // container, in the fixed layout, or only inside its container.
 #include "GeneratorSections.h"
+#include "core/PageBuffer.h"
 #include "TestBoxObject.h"
 #include "TestContainerObject.h"
 
@@ -27,9 +28,9 @@ namespace
 class CPlaceholderLayer : public CWebLayer
 {
 public:
-    wxString GetHTMLCode(bool /*publish*/) override
+    void WriteHTMLCode(CPageBuffer& out, bool /*publish*/) override
     {
-        return "<div id=\"" + m_strID +
+        out += "<div id=\"" + m_strID +
                "\" style=\"left:$LEFT$px;top:$TOP$px;width:$WIDTH$px;height:$HEIGHT$px;z-index:$Z_INDEX$\"></div>";
     }
     // Only its placement is under test here, not a layer's own rules.
@@ -39,7 +40,7 @@ public:
 class CPlaceholderCarousel : public CWebCarousel
 {
 public:
-    wxString GetHTMLCode(bool /*publish*/) override { return "<div id=\"" + m_strID + "\"></div>\r\n"; }
+    void WriteHTMLCode(CPageBuffer& out, bool /*publish*/) override { out += "<div id=\"" + m_strID + "\"></div>\r\n"; }
     wxString GetCSS() override { return wxString(); }
     wxString GetCustomStyle() override { return m_strCustomStyle; }
     wxString GetInsideTag() override { return m_strInsideTag; }
@@ -71,21 +72,15 @@ public:
     bool m_bLightBox = false;
 };
 
-// Writes its HTML as the page's bytes itself, and counts how often it is
-// asked (as bytes or as characters).
+// Counts how often it is asked for its HTML.
 class CByteWritingBox : public CTestBoxObject
 {
 public:
     using CTestBoxObject::CTestBoxObject;
-    wxString GetHTMLCode(bool publish) override
+    void WriteHTMLCode(CPageBuffer& out, bool publish) override
     {
         ++m_nAsked;
-        return CTestBoxObject::GetHTMLCode(publish);
-    }
-    void AppendHTMLCode(CPageBuffer& out) override
-    {
-        ++m_nAsked;
-        out += CTestBoxObject::GetHTMLCode(false);
+        CTestBoxObject::WriteHTMLCode(out, publish);
     }
     int m_nAsked = 0;
 };

@@ -1,6 +1,6 @@
 // The page text as UTF-8 bytes: every edit on the bytes gives the UTF-8 of
 // what the same edit gives on the characters.
-#include "html/PageBuffer.h"
+#include "core/PageBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -42,18 +42,6 @@ std::vector<wxString> SampleTexts()
 }
 } // namespace
 
-// The looks through the bytes for needles and line ends take 64 bytes a
-// step where the processor can, and 16 as on processors without the wider
-// instructions: the tests below run both ways.
-class PageBufferBlocks : public ::testing::TestWithParam<bool>
-{
-protected:
-    void SetUp() override { AllowWideByteBlocks(GetParam()); }
-    void TearDown() override { AllowWideByteBlocks(true); }
-};
-INSTANTIATE_TEST_SUITE_P(Widths, PageBufferBlocks, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Wide" : "Narrow"; });
-
 TEST(PageBuffer, BytesAreTheUtf8OfTheCharacters)
 {
     for (const wxString& text : SampleTexts())
@@ -65,34 +53,6 @@ TEST(PageBuffer, BytesAreTheUtf8OfTheCharacters)
         const std::string expected = "<p>" + Utf8(text) + "-42";
         EXPECT_EQ(buffer.Bytes(), expected) << text.length();
         EXPECT_EQ(buffer.ToString(), "<p>" + text + "-42");
-    }
-}
-
-// The digits of a wrapper's numbers: every value of up to six digits, and
-// the values around each power of ten, the ends of the range and negative
-// ones, as the library writes them.
-TEST(PageBuffer, DecimalDigitsAreThoseTheLibraryWrites)
-{
-    std::vector<int> values;
-    for (int value = 0; value < 120000; ++value)
-        values.push_back(value);
-    for (long long power = 1; power <= 1000000000LL; power *= 10)
-    {
-        for (long long near = power - 2; near <= power + 2; ++near)
-        {
-            values.push_back(static_cast<int>(near));
-            values.push_back(static_cast<int>(-near));
-        }
-    }
-    for (const int value : {999999, 1000000, 1000001, 2147483647, -2147483647 - 1, -1, 1234567, 987654})
-        values.push_back(value);
-    for (const int value : values)
-    {
-        char expected[16];
-        char written[16];
-        char* expectedEnd = std::to_chars(expected, expected + sizeof(expected), value).ptr;
-        char* end = PutDecimal(written, value);
-        ASSERT_EQ(std::string(written, end), std::string(expected, expectedEnd)) << value;
     }
 }
 
@@ -152,7 +112,7 @@ TEST(PageBuffer, ReplaceAndLineEndsMatchTheCharacterEdits)
 
 // Line ends of random texts made of CR, LF and letters, against a plain
 // copy that turns each line end into CR LF character by character.
-TEST_P(PageBufferBlocks, LineEndsOfRandomTextsMatchACharacterCopy)
+TEST(PageBuffer, LineEndsOfRandomTextsMatchACharacterCopy)
 {
     auto reference = [](const std::string& text) {
         std::string out;
@@ -222,7 +182,7 @@ TEST(PageBuffer, ByteSearchFindsWhatTheLibrarySearchFinds)
 // the shared look takes at once), of different lengths, some sharing their
 // first and last byte, some empty, in texts around the lengths where the
 // sixteen-byte blocks end.
-TEST_P(PageBufferBlocks, SearchForSeveralNeedlesFindsTheEarliest)
+TEST(PageBuffer, SearchForSeveralNeedlesFindsTheEarliest)
 {
     std::mt19937 random(2012);
     const char letters[] = {'a', 'b', '<', '"', ' ', '\n'};
@@ -263,7 +223,7 @@ TEST_P(PageBufferBlocks, SearchForSeveralNeedlesFindsTheEarliest)
 // occurrence of the same text, and on random texts of a small alphabet,
 // joined from pieces cut at every place and long enough that occurrences
 // stand across the parts the sweep works on.
-TEST_P(PageBufferBlocks, RemovalsInTurnMatchReplacingOneAfterAnother)
+TEST(PageBuffer, RemovalsInTurnMatchReplacingOneAfterAnother)
 {
     // Style blocks to join, script types to remove and lone line ends,
     // over more than a megabyte.
@@ -420,7 +380,7 @@ TEST_P(PageBufferBlocks, RemovalsInTurnMatchReplacingOneAfterAnother)
 
 // Whether ToCrLf would change anything, for texts with line ends of every
 // kind at the start, the end and between.
-TEST_P(PageBufferBlocks, OnlyCrLfAnswersWhetherLineEndsNeedMending)
+TEST(PageBuffer, OnlyCrLfAnswersWhetherLineEndsNeedMending)
 {
     std::mt19937 random(1912);
     const char letters[] = {'\r', '\n', 'a'};

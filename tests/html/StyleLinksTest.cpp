@@ -330,8 +330,7 @@ TEST(StyleLinks, LayoutInPiecesResolvesTheWrapperMarkersAsTheWholeLayout)
 // whole (which resolves every object's text) holds, for each marker and
 // placeholder at every place of texts shorter and longer than the look's
 // steps (and than the texts the layout copies), with bytes around that
-// start or end one, and with and without a wrapper; the look in wide steps
-// and in narrow.
+// start or end one, and with and without a wrapper.
 TEST(StyleLinks, ObjectTextsLeftInPlaceHoldWhatTheWholeLayoutHolds)
 {
     auto layout = [](const std::string& text, bool useDiv, bool leftInPlace) {
@@ -373,17 +372,11 @@ TEST(StyleLinks, ObjectTextsLeftInPlaceHoldWhatTheWholeLayoutHolds)
             }
         }
     }
-    for (const bool wide : {true, false})
+    for (const std::string& text : texts)
     {
-        AllowWideByteBlocks(wide);
-        for (const std::string& text : texts)
-        {
-            for (const bool useDiv : {true, false})
-                ASSERT_EQ(layout(text, useDiv, true), layout(text, useDiv, false))
-                    << text << (useDiv ? " in a wrapper" : "") << (wide ? "" : " in narrow steps");
-        }
+        for (const bool useDiv : {true, false})
+            ASSERT_EQ(layout(text, useDiv, true), layout(text, useDiv, false)) << text << (useDiv ? " in a wrapper" : "");
     }
-    AllowWideByteBlocks(true);
 }
 
 TEST(StyleLinks, NumberingWithoutPlaceholders)

@@ -1,4 +1,5 @@
 #include "TestBoxObject.h"
+#include "core/PageBuffer.h"
 
 #include "core/StringHelpers.h"
 
@@ -15,13 +16,16 @@ wxString CTestBoxObject::GetName()
     return "TestBox";
 }
 
-wxString CTestBoxObject::GetHTMLCode(bool /*publish*/)
+void CTestBoxObject::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
 {
     const wxString background = m_strBackground.empty() ? wxString() : "background-color:" + m_strBackground + ";";
     if (m_bUseDiv)
-        return "<div id=\"" + m_strID + "\" style=\"position:absolute;left:0px;top:0px;width:100%;height:100%;" +
+    {
+        out += "<div id=\"" + m_strID + "\" style=\"position:absolute;left:0px;top:0px;width:100%;height:100%;" +
                background + "\">" + m_strText + "</div>\r\n";
-    return "<div id=\"" + m_strID +
+        return;
+    }
+    out += "<div id=\"" + m_strID +
            "\" style=\"position:absolute;left:$LEFT$px;top:$TOP$px;width:$WIDTH$px;height:$HEIGHT$px;"
            "z-index:$Z_INDEX$;" +
            background + "\">" + m_strText + "</div>";

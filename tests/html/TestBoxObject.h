@@ -22,7 +22,7 @@ public:
     // In a wrapper (the default): a div that fills the wrapper. Without one:
     // a div that positions itself through the "$LEFT$", "$TOP$", "$WIDTH$",
     // "$HEIGHT$" and "$Z_INDEX$" placeholders.
-    wxString GetHTMLCode(bool publish) override;
+    void WriteHTMLCode(CPageBuffer& out, bool publish) override;
     bool UseDIV() override;
     wxString GetHeaderHTML() override;
     wxString GetBeforeStylesHTML() override;

@@ -1,4 +1,5 @@
 #include "TestContainerObject.h"
+#include "core/PageBuffer.h"
 
 #include "html/HtmlGenerator.h"
 
@@ -11,7 +12,7 @@ CTestContainerObject::CTestContainerObject(const wxString& name, int objectId, c
     m_arrChildIDs = std::move(children);
 }
 
-wxString CTestContainerObject::GetHTMLCode(bool /*publish*/)
+void CTestContainerObject::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
 {
     ++m_nAsked;
     m_bSawList = m_pGenerationList != nullptr;
@@ -34,6 +35,6 @@ wxString CTestContainerObject::GetHTMLCode(bool /*publish*/)
     CHtmlGenerator generator;
     const int border = GetBorderWidth();
     const wxPoint origin(-(m_rect.x + border), -(m_rect.y + border));
-    return "<div id=\"" + m_strID + "\" style=\"position:absolute;left:0px;top:0px;width:100%;height:100%;\">\r\n" +
+    out += "<div id=\"" + m_strID + "\" style=\"position:absolute;left:0px;top:0px;width:100%;height:100%;\">\r\n" +
            generator.GetHTML(nullptr, children, origin, true) + "</div>";
 }

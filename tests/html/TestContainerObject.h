@@ -27,7 +27,7 @@ public:
     CTestContainerObject(const wxString& name, int objectId, const wxRect& rect, std::vector<int> children);
 
     // A div that fills the container's wrapper, with the children inside.
-    wxString GetHTMLCode(bool publish) override;
+    void WriteHTMLCode(CPageBuffer& out, bool publish) override;
 
     // Where the container looks for its children first, as the real
     // containers look in their page; then among the objects being generated.

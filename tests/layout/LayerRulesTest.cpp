@@ -39,12 +39,6 @@ const SLayerException kExceptions[] = {
      "dialogs/",
      "the button of a link, events, popup-window, master-page or hidden-fields row opens the site-wide dialog "
      "that edits its value"},
-    // Under way: the page buffer and the site addresses move below objects/,
-    // and the kinds stop calling the page generator, which takes these out.
-    {"objects/(BriselObjectFiles|BriselObjectScript|form/FormProcessor|form/FormProcessorStorage|form/WebFormHtml|"
-     "form/WebRecaptcha|image/WebImagePublish|layer/WebLayerHtml|text/RichTextHTMLExHandler|text/WebText|"
-     "text/WebTextOperations)\\.(h|cpp)",
-     "html/", "the kinds still write into the generator's page buffer and read the site's addresses from it"},
     // Under way: the command registry moves below the windows.
     {"canvas/CanvasContextMenu\\.cpp", "frame/", "the canvas's context menu is built from the main window's command table"},
 };
@@ -531,6 +525,41 @@ TEST(LayerRules, NoSourceIncludesALayerItMayNot)
         }
     }
     EXPECT_TRUE(breaches.empty()) << breaches;
+}
+
+// The model reaches every kind through the object base's operations: no
+// file of model/ includes a kind's header (objects/<family>/...), but for
+// these, which still ask kinds of their own.
+const char* const kModelFilesAskingKinds[] = {
+    "model/BriselDocMaster.cpp", "model/BriselDocStyles.cpp", "model/BriselPageFile.cpp",
+    "model/LinkForm.cpp",        "model/PageHelpers.cpp",
+};
+
+TEST(LayerRules, ModelIncludesNoKindHeader)
+{
+    static const std::regex kindHeader("objects/(?!ui/)[^/]+/.*");
+    std::string found;
+    std::vector<std::string> asking;
+    for (const std::string& file : LibraryFiles())
+    {
+        if (file.rfind("model/", 0) != 0)
+            continue;
+        const bool excepted = std::find(std::begin(kModelFilesAskingKinds), std::end(kModelFilesAskingKinds), file) !=
+                              std::end(kModelFilesAskingKinds);
+        for (const SInclude& include : Includes(file))
+        {
+            if (!std::regex_match(include.target, kindHeader))
+                continue;
+            if (excepted)
+                asking.push_back(file);
+            else
+                found += file + ":" + std::to_string(include.line) + " includes \"" + include.target + "\"\n";
+        }
+    }
+    EXPECT_TRUE(found.empty()) << found;
+    // An exception nothing uses any more only widens the rule.
+    for (const char* file : kModelFilesAskingKinds)
+        EXPECT_NE(std::find(asking.begin(), asking.end(), file), asking.end()) << file;
 }
 
 TEST(LayerRules, EveryExceptionIsStillNeeded)

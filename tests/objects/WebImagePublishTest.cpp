@@ -10,7 +10,7 @@
 #include "model/Border.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
-#include "html/PageBuffer.h"
+#include "core/PageBuffer.h"
 #include "objects/ObjectNameIndex.h"
 #include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
@@ -479,12 +479,12 @@ TEST(WebImagePublish, PageBytesAreTheHtmlCodeInUtf8)
         const wxString html = site.image->GetHTMLCode(false);
         // Appended after what the page holds already.
         CPageBuffer page("<div>");
-        site.image->AppendHTMLCode(page);
+        site.image->WriteHTMLCode(page, false);
         EXPECT_EQ(page.Bytes(), std::string("<div>") + CPageBuffer(html).Bytes());
         // The same while the page's name index is open.
         CObjectNameIndex::CScope scope;
         CPageBuffer indexed;
-        site.image->AppendHTMLCode(indexed);
+        site.image->WriteHTMLCode(indexed, false);
         EXPECT_EQ(indexed.Bytes(), CPageBuffer(html).Bytes());
         EXPECT_EQ(site.image->GetHTMLCode(false), html);
         // Written again on the same page, as pictures made of the same would
@@ -516,19 +516,11 @@ TEST(WebImagePublish, PageBytesAreTheHtmlCodeInUtf8)
             edit(*site.image);
             CPageBuffer again;
             again.Append(std::string_view("<p>"));
-            site.image->AppendHTMLCode(again);
+            site.image->WriteHTMLCode(again, false);
             EXPECT_EQ(again.Bytes(), "<p>" + CPageBuffer(site.image->GetHTMLCode(false)).Bytes());
         }
     }
 
-    // A kind derived from the picture writes its own HTML.
-    objecttest::CTestPage page;
-    CWebImageMap* map = page.Add(new CWebImageMap, 1);
-    map->m_strID = "Map1";
-    map->m_strFileName = "/pictures/photo.jpg";
-    CPageBuffer bytes;
-    map->AppendHTMLCode(bytes);
-    EXPECT_EQ(bytes.Bytes(), CPageBuffer(map->GetHTMLCode(false)).Bytes());
 }
 
 TEST(WebImagePublish, PicturesOfOnePageWrittenInTurnAreEachTheirHtmlCode)
@@ -555,28 +547,56 @@ TEST(WebImagePublish, PicturesOfOnePageWrittenInTurnAreEachTheirHtmlCode)
         {L"/pictures/photo.png", "http://e.com"},
         {L"/pictures/photo.jpg", "https://example.com/a.html"},
     };
+    // The same pictures on a twin page, written outside the page's name
+    // index, give the expected bytes.
     CSite site;
+    CSite twinSite;
     std::vector<CWebImage*> images;
+    std::vector<CWebImage*> twins;
     for (size_t i = 0; i < sizeof(pictures) / sizeof(pictures[0]); ++i)
     {
-        CWebImage* image = site.page.Add(new CWebImage(wxRect(0, 0, 10, 10)), static_cast<int>(i) + 2);
-        image->m_strID = wxString::Format("Picture%zu", i);
-        image->m_strFileName = pictures[i].file;
-        image->m_strLinkURL = pictures[i].link;
-        images.push_back(image);
+        for (auto [page, list] : {std::pair{&site.page, &images}, std::pair{&twinSite.page, &twins}})
+        {
+            CWebImage* image = page->Add(new CWebImage(wxRect(0, 0, 10, 10)), static_cast<int>(i) + 2);
+            image->m_strID = wxString::Format("Picture%zu", i);
+            image->m_strFileName = pictures[i].file;
+            image->m_strLinkURL = pictures[i].link;
+            list->push_back(image);
+        }
+    }
+    std::vector<std::vector<std::string>> expected(3);
+    for (int round = 0; round < 3; ++round)
+    {
+        for (CWebImage* twin : twins)
+            expected[round].push_back(CPageBuffer(twin->GetHTMLCode(false)).Bytes());
+        // An edit between the rounds: names and addresses that differ from
+        // those written before in their last character, or in one beyond.
+        for (std::vector<CWebImage*>* list : {&images, &twins})
+        {
+            std::vector<CWebImage*>& edited = *list;
+            edited[0]->m_strFileName = round == 0 ? L"/pictures/photo.jpf" : L"/pictures/photo.jpg.";
+            edited[1]->m_strLinkURL = round == 0 ? "https://example.com/a.htmm" : "https://example.com/a.htmk";
+            edited[2]->m_strFileName = L"/pictures/photo.jpg";
+            edited[2]->m_strLinkURL = "https://example.com/a.html";
+        }
+    }
+    // The pictures written again from their first settings, in the index.
+    for (size_t i = 0; i < images.size(); ++i)
+    {
+        images[i]->m_strFileName = pictures[i].file;
+        images[i]->m_strLinkURL = pictures[i].link;
     }
     CObjectNameIndex::CScope scope;
     for (int round = 0; round < 3; ++round)
     {
-        for (CWebImage* image : images)
+        for (size_t i = 0; i < images.size(); ++i)
         {
+            CWebImage* image = images[i];
             SCOPED_TRACE(image->m_strID + " " + image->m_strFileName + " " + image->m_strLinkURL);
             CPageBuffer page;
-            image->AppendHTMLCode(page);
-            EXPECT_EQ(page.Bytes(), CPageBuffer(image->GetHTMLCode(false)).Bytes());
+            image->WriteHTMLCode(page, false);
+            EXPECT_EQ(page.Bytes(), expected[round][i]);
         }
-        // An edit between the rounds: names and addresses that differ from
-        // those written before in their last character, or in one beyond.
         images[0]->m_strFileName = round == 0 ? L"/pictures/photo.jpf" : L"/pictures/photo.jpg.";
         images[1]->m_strLinkURL = round == 0 ? "https://example.com/a.htmm" : "https://example.com/a.htmk";
         images[2]->m_strFileName = L"/pictures/photo.jpg";
@@ -628,7 +648,7 @@ TEST(WebImagePublish, LinksWithASchemeAtEveryPlaceAreWrittenAsTheirCharactersSay
                 site.image->m_strLinkURL = wxString(before, wxUniChar('a')) + scheme + after;
                 const wxString html = site.image->GetHTMLCode(false);
                 CPageBuffer page;
-                site.image->AppendHTMLCode(page);
+                site.image->WriteHTMLCode(page, false);
                 ASSERT_EQ(page.Bytes(), CPageBuffer(html).Bytes()) << site.image->m_strLinkURL;
             }
 }

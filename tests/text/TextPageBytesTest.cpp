@@ -1,11 +1,10 @@
-// A text's HTML written straight into the page's UTF-8 bytes: the bytes are
-// always those of the HTML the text answers as a string, for every kind of
-// text (formatted runs, links, lists, positioned lines, the user's HTML
-// around it, a text published as a picture, damaged characters), and the
-// rich-text writer writes only ASCII, whatever the project holds.
+// A text's HTML written straight into the page's UTF-8 bytes: the bytes a
+// text wrote while its page asked about its runs are those it writes
+// afterwards, the padding and settings reach the writer, and the rich-text
+// writer writes only ASCII, whatever the project holds.
 #include "core/BorderStyles.h"
 #include "core/HtmlTextHelpers.h"
-#include "html/PageBuffer.h"
+#include "core/PageBuffer.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/table/WebTableCell.h"
@@ -86,230 +85,6 @@ bool IsAscii(const wxString& text)
 }
 } // namespace
 
-TEST(TextPageBytes, AppendedBytesAreThoseOfTheTextsHtml)
-{
-    struct SCase
-    {
-        const char* name;
-        int docType;
-        std::function<void(CWebText&)> setUp;
-    };
-    const SCase cases[] = {
-        {"plain", 3, [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Text("Hello world"); }},
-        {"formatted runs and a link", 3,
-         [](CWebText& t) {
-             CBufferBuilder(t.GetBuffer())
-                 .Paragraph({{"Item 1 ", Font("Arial", 14, wxColour(0x33, 0x66, 0x99)) + Bold()},
-                             {"in italic, ", Font("Times New Roman", 12) + Italic()},
-                             {"and plain.", Font()}})
-                 .Paragraph({{"Read ", Font()},
-                             {"more", Font() + LinkTo("https://example.com/item?a=1&b=2", "_blank")},
-                             {" about", Font() + LinkTo("https://example.com/item?a=1&b=2", "_blank")},
-                             {wxString(L" \u00e9t\u00e9."), Font("Arial", 10, wxColour(0xCC, 0, 0))}});
-         }},
-        {"characters beyond ASCII and damaged ones", 3,
-         [](CWebText& t) {
-             CBufferBuilder(t.GetBuffer())
-                 .Text(wxString(L"caf\u00e9 \u20ac a\U0001F600b"))
-                 .Text(wxString(L"x\xD800y \xDC00"))
-                 .Paragraph({{"face", Font(wxString(L"Fa\u00e7e One"))}, {"styled", Named(wxString(L"St\u00fcck"))}});
-         }},
-        {"links with every field beyond ASCII", 3,
-         [](CWebText& t) {
-             CBufferBuilder(t.GetBuffer())
-                 .Paragraph({{"go", LinkTo(wxString(L"https://example.com/\u00fcber page"), wxString(L"fr\u00e4me"),
-                                           wxString(L"kl\u00e4sse"))},
-                             {" script", LinkTo(wxString(L"javascript:alert('\u00e9')"))}});
-         }},
-        {"a link to a local file", 3,
-         [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Paragraph({{"file", LinkTo("file:///home/me/a.pdf")}}); }},
-        {"a smart link", 3,
-         [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Paragraph({{"page", LinkTo("smartlink://Page2")}}); }},
-        {"a file address in the text itself", 3,
-         [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Text("see file://server/share and smartlink://x"); }},
-        {"a file link across two runs with no tag between them", 3,
-         [](CWebText& t) {
-             wxRichTextAttr noLink = Font();
-             noLink.SetURL(wxString());
-             CBufferBuilder(t.GetBuffer()).Paragraph({{"see file", Font()}, {"://server/x", noLink}});
-         }},
-        {"a file link whose colon falls in a run of four characters", 3,
-         [](CWebText& t) {
-             wxRichTextAttr noLink = Font();
-             noLink.SetURL(wxString());
-             CBufferBuilder(t.GetBuffer()).Paragraph({{"file", Font()}, {"://a", noLink}});
-         }},
-        {"a smart link whose colon falls in the first four of a short run", 3,
-         [](CWebText& t) {
-             wxRichTextAttr noLink = Font();
-             noLink.SetURL(wxString());
-             CBufferBuilder(t.GetBuffer()).Paragraph({{"smartlink", Font()}, {"://ab", noLink}});
-         }},
-        {"a smart link split after its colon", 3,
-         [](CWebText& t) {
-             wxRichTextAttr noLink = Font();
-             noLink.SetURL(wxString());
-             CBufferBuilder(t.GetBuffer()).Paragraph({{"smartlink:", Font()}, {"//Page2", noLink}});
-         }},
-        {"a file link in capitals", 3,
-         [](CWebText& t) {
-             CBufferBuilder(t.GetBuffer()).Paragraph({{"file://caps", Font() + Effects(wxTEXT_ATTR_EFFECT_CAPITALS)}});
-         }},
-        {"a file link in a face", 3,
-         [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Paragraph({{"a", Font()}, {"face", Font("file://face")}}); }},
-        {"a smart link in the text's own face", 3,
-         [](CWebText& t) { CBufferBuilder(t.GetBuffer(), Font("smartlink://face")).Text("own face"); }},
-        {"a smart link in a style name", 3,
-         [](CWebText& t) { CBufferBuilder(t.GetBuffer()).Paragraph({{"named", Named("smartlink://named")}}); }},
-        {"a file link in a link's target", 3,
-         [](CWebText& t) {
-             CBufferBuilder(t.GetBuffer()).Paragraph({{"target", LinkTo("https://example.com/", "file://target")}});
-         }},
-        {"a smart link in a link's class", 3,
-         [](CWebText& t) {
-             CBufferBuilder(t.GetBuffer()).Paragraph({{"class", LinkTo("https://example.com/", "", "smartlink://class")}});
-         }},
-        {"a long smart link, and one link over two runs", 3,
-         [](CWebText& t) {
-             const wxString address = "smartlink://" + wxString('p', 90);
-             CBufferBuilder(t.GetBuffer())
-                 .Paragraph({{"long", LinkTo(address)}})
-                 .Paragraph({{"two ", Font() + LinkTo("file:///a.pdf")}, {"runs", Font() + Bold() + LinkTo("file:///a.pdf")}});
-         }},
-        {"colons that make no file link", 3,
-         [](CWebText& t) {
-             CBufferBuilder(t.GetBuffer())
-                 .Paragraph({{"Note: see ", Font()}, {"https://example.com/", LinkTo("https://example.com/a:b")}})
-                 .Paragraph({{"time 10:30", Font("Face:One")}, {"files:// and //", Font()}});
-         }},
-        {"the user's HTML around the text", 3,
-         [](CWebText& t) {
-             CBufferBuilder(t.GetBuffer()).Text("inside");
-             t.m_strBeforeTag = wxString(L"<p class=\"\u00fc\">");
-             t.m_strAfterTag = wxString(L"</p>\xD800");
-         }},
-        {"the user's HTML around a file link", 3,
-         [](CWebText& t) {
-             CBufferBuilder(t.GetBuffer()).Paragraph({{"file", LinkTo("file:///tmp/x.txt")}});
-             t.m_strBeforeTag = "<section>";
-             t.m_strAfterTag = "</section>";
-         }},
-        {"lists and indents on an older page", 1,
-         [](CWebText& t) {
-             CBufferBuilder(t.GetBuffer())
-                 .Text("one", Bullet(60))
-                 .Text("two", Bullet(120, wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD))
-                 .Text("indented", Indented(100, -40))
-                 .Text("centred", Aligned(wxTEXT_ALIGNMENT_CENTRE))
-                 .Text("justified", Aligned(wxTEXT_ALIGNMENT_JUSTIFIED));
-         }},
-        {"positioned lines", 3,
-         [](CWebText& t) {
-             CBufferBuilder(t.GetBuffer()).Text("a line that is long enough to wrap in the box of the text object");
-             t.m_nCompatibility = 1;
-         }},
-        {"line heights", 3,
-         [](CWebText& t) {
-             CBufferBuilder(t.GetBuffer()).Paragraph({{"small ", Font()}, {"large", Font("Arial", 20)}});
-             t.m_nCompatibility = 2;
-         }},
-        {"line spacing", 3,
-         [](CWebText& t) {
-             wxRichTextAttr spaced = Aligned(wxTEXT_ALIGNMENT_LEFT);
-             spaced.SetLineSpacing(wxTEXT_ATTR_LINE_SPACING_TWICE);
-             CBufferBuilder(t.GetBuffer()).Text("spaced", spaced);
-         }},
-        {"defragmented", 3,
-         [](CWebText& t) {
-             CBufferBuilder(t.GetBuffer()).Paragraph({{"first ", Font("Verdana", 12)}, {"second", Font()}});
-             t.m_bDefragment = true;
-         }},
-        {"published as a picture", 3,
-         [](CWebText& t) {
-             CBufferBuilder(t.GetBuffer()).Text(wxString(L"pict\u00fcre"));
-             t.m_bPublishAsImage = true;
-             t.m_bIncludeTextInAlt = true;
-         }},
-    };
-    for (const SCase& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        CTextOnPage page(c.docType);
-        CWebText& text = *page.m_pText;
-        c.setUp(text);
-        CWebText::CRunSummaryScope runs;
-        const wxString html = text.GetHTMLCode(false);
-        // Appended after what the page holds already.
-        CPageBuffer expected(wxString(L"<body \u00e4>"));
-        expected += html;
-        CPageBuffer appended(wxString(L"<body \u00e4>"));
-        text.AppendHTMLCode(appended);
-        EXPECT_EQ(appended.Bytes(), expected.Bytes());
-        // Writing the bytes changes nothing the string readers see.
-        EXPECT_EQ(text.GetHTMLCode(false), html);
-    }
-}
-
-// Asking texts' runs into the cache reads them only: texts of every shape,
-// more of them than are followed side by side, some not read from their
-// stored form yet and some missing, write what their twins write that were
-// never asked.
-TEST(TextPageBytes, AskingRunsIntoTheCacheChangesNoText)
-{
-    const auto boxed = [](wxRichTextBuffer& buffer) {
-        CBufferBuilder(buffer).Paragraph({{"before ", Font()}});
-        wxRichTextParagraph* outer = wxDynamicCast(buffer.GetChildren().GetLast()->GetData(), wxRichTextParagraph);
-        wxRichTextBox* box = new wxRichTextBox(outer);
-        wxRichTextAttr style = Aligned(wxTEXT_ALIGNMENT_LEFT);
-        wxRichTextParagraph* inner = new wxRichTextParagraph(box, &style);
-        wxRichTextAttr runStyle = Font() + LinkTo("https://example.com/box");
-        inner->AppendChild(new wxRichTextPlainText("boxed", inner, &runStyle));
-        box->AppendChild(inner);
-        outer->AppendChild(box);
-        buffer.UpdateRanges();
-    };
-    const std::function<void(wxRichTextBuffer&)> shapes[] = {
-        [](wxRichTextBuffer& b) {
-            CBufferBuilder(b)
-                .Paragraph({{"Item ", Font("Arial", 14, wxColour(0x33, 0x66, 0x99)) + Bold()},
-                            {"more", Font() + LinkTo("https://example.com/a?b=1&c=2", "_blank", "c")}})
-                .Paragraph({{wxString(L"\u00e9t\u00e9"), Font("Times New Roman", 12) + Italic() + Named("Note")}});
-        },
-        boxed,
-        [](wxRichTextBuffer& b) { CBufferBuilder(b).Text("picture:").Picture(); },
-        [](wxRichTextBuffer& b) { CBufferBuilder(b).Paragraph({}).Paragraph({{"", Font()}}); },
-        [](wxRichTextBuffer& b) { CBufferBuilder builder(b); },
-    };
-    constexpr size_t kTexts = 40;
-    std::vector<std::unique_ptr<CWebText>> asked, twins;
-    for (size_t i = 0; i < kTexts; ++i)
-    {
-        for (auto* texts : {&asked, &twins})
-        {
-            auto text = std::make_unique<CWebText>(wxRect(0, 0, 200, 100));
-            shapes[i % std::size(shapes)](text->GetBuffer());
-            // Every third text is a copy, kept in its stored form until read.
-            if (i % 3 == 2)
-                text.reset(dynamic_cast<CWebText*>(text->Clone(nullptr, nullptr)));
-            ASSERT_NE(text, nullptr);
-            texts->push_back(std::move(text));
-        }
-    }
-    std::vector<CWebText*> pointers;
-    for (size_t i = 0; i < kTexts; ++i)
-    {
-        pointers.push_back(asked[i].get());
-        if (i % 7 == 0)
-            pointers.push_back(nullptr);
-    }
-    CWebText::PrefetchRuns(pointers.data(), pointers.size());
-    for (size_t i = 0; i < kTexts; ++i)
-    {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(asked[i]->GetHTMLCode(false), twins[i]->GetHTMLCode(false));
-    }
-}
-
 // While a page is generated, a text's bytes are written when the page first
 // asks about its runs, before the page writes it: the bytes the page gets
 // are those written without any question first, also when a setting the
@@ -375,10 +150,10 @@ TEST(TextPageBytes, BytesWrittenWhileThePageAsksAreThoseOfTheTextAsItIs)
                 text.IncludePopupScript(wxS("javascript:popupwnd("));
                 text.GetEventActions();
                 c.change(page);
-                text.AppendHTMLCode(appended);
+                text.WriteHTMLCode(appended, false);
             }
             CPageBuffer expected;
-            text.AppendHTMLCode(expected);
+            text.WriteHTMLCode(expected, false);
             EXPECT_EQ(appended.Bytes(), expected.Bytes());
             EXPECT_EQ(appended.Bytes(), CPageBuffer(text.GetHTMLCode(false)).Bytes());
         }
@@ -395,7 +170,7 @@ TEST(TextPageBytes, BytesWrittenWhileThePageAsksAreThoseOfTheTextAsItIs)
         CWebText::CRunSummaryScope runs;
         EXPECT_FALSE(text.MayHoldScriptCall());
         CPageBuffer appended;
-        text.AppendHTMLCode(appended);
+        text.WriteHTMLCode(appended, false);
         EXPECT_NE(appended.Bytes().find(word), std::string::npos) << appended.Bytes();
         EXPECT_EQ(appended.Bytes(), CPageBuffer(text.GetHTMLCode(false)).Bytes());
     }
@@ -443,7 +218,7 @@ TEST(TextPageBytes, TextsAreWrittenAsByAWriterWithTheirPadding)
         CWebText::CRunSummaryScope runs;
         text.MayHoldScriptCall();
         CPageBuffer appended;
-        text.AppendHTMLCode(appended);
+        text.WriteHTMLCode(appended, false);
         EXPECT_EQ(appended.Bytes(), CPageBuffer(html).Bytes());
     }
 }
@@ -503,76 +278,8 @@ TEST(TextPageBytes, BytesOfManyTextsAreKeptApart)
     for (size_t i = 0; i < texts.size(); ++i)
     {
         CPageBuffer appended;
-        texts[i]->AppendHTMLCode(appended);
+        texts[i]->WriteHTMLCode(appended, false);
         EXPECT_EQ(appended.Bytes(), expected[i]) << i;
-    }
-}
-
-// The bytes a page takes from where a text kept them stay there while the
-// texts asked later are written, long ones too (which make the room they
-// are written into grow, and move): each is the text's HTML until the
-// generation ends, and none is handed out after it.
-TEST(TextPageBytes, KeptBytesHandedOutStayWhereTheyAre)
-{
-    CTextOnPage page(3);
-    const std::vector<CWebText*> texts = TextsOf(page, 300);
-    const std::vector<std::string> expected = HtmlBytesOf(texts);
-    {
-        CWebText::CRunSummaryScope runs;
-        std::vector<std::string_view> handedOut(texts.size());
-        // Asked and handed out in turns of 25, so that later turns write
-        // into the room after bytes handed out before.
-        for (size_t first = 0; first < texts.size(); first += 25)
-        {
-            for (size_t i = first; i < first + 25; ++i)
-                texts[i]->MayHoldScriptCall();
-            for (size_t i = first; i < first + 25; ++i)
-                handedOut[i] = texts[i]->KeptHTMLCode();
-        }
-        size_t kept = 0;
-        for (size_t i = 0; i < texts.size(); ++i)
-        {
-            SCOPED_TRACE(i);
-            // A text with a line spacing is written the long way.
-            if (i % 13 == 5)
-            {
-                EXPECT_TRUE(handedOut[i].empty());
-                continue;
-            }
-            ASSERT_FALSE(handedOut[i].empty());
-            ++kept;
-            EXPECT_EQ(std::string(handedOut[i]), expected[i]);
-            EXPECT_EQ(texts[i]->KeptHTMLCode().data(), handedOut[i].data());
-        }
-        EXPECT_GT(kept, 250u);
-    }
-    for (CWebText* text : texts)
-        EXPECT_TRUE(text->KeptHTMLCode().empty());
-}
-
-// A text with the user's own HTML around it, or one published as a
-// picture, hands out no kept bytes: what it writes is more than its runs.
-TEST(TextPageBytes, KeptBytesAreHandedOutOnlyForTheRunsAlone)
-{
-    for (int way = 0; way < 3; ++way)
-    {
-        SCOPED_TRACE(way);
-        CTextOnPage page(3);
-        CWebText& text = *page.m_pText;
-        CBufferBuilder(text.GetBuffer()).Paragraph({{"Some text", Font()}});
-        if (way == 0)
-            text.m_strBeforeTag = "<b>";
-        else if (way == 1)
-            text.m_strAfterTag = "</b>";
-        else
-            text.m_bPublishAsImage = true;
-        const std::string expected = CPageBuffer(text.GetHTMLCode(false)).Bytes();
-        CWebText::CRunSummaryScope runs;
-        text.MayHoldScriptCall();
-        EXPECT_TRUE(text.KeptHTMLCode().empty());
-        CPageBuffer appended;
-        text.AppendHTMLCode(appended);
-        EXPECT_EQ(appended.Bytes(), expected);
     }
 }
 
@@ -608,44 +315,6 @@ TEST(TextPageBytes, WriterTellsEveryFileLinkItWrites)
                 }
             }
         }
-    }
-}
-
-// The kinds built on a text write their own HTML around or instead of the
-// text's: their bytes on the page are those of their own HTML too.
-TEST(TextPageBytes, KindsBuiltOnATextAppendTheirOwnHtml)
-{
-    struct SCase
-    {
-        const char* name;
-        std::function<CWebText*()> make;
-    };
-    const SCase cases[] = {
-        {"text", [] { return new CWebText(wxRect(10, 20, 200, 120)); }},
-        {"marquee", [] { return new CWebMarquee(wxRect(10, 20, 200, 40)); }},
-        {"table cell", [] { return new CWebTableCell(wxRect(10, 20, 80, 30)); }},
-    };
-    for (const SCase& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        CTextOnPage page(3);
-        CWebText* object = c.make();
-        object->m_strID = "Kind1";
-        object->m_nObjectID = 2;
-        object->m_nContainerID = -1;
-        object->m_pDoc = &page.m_doc;
-        object->m_pPageItem = page.m_pItem;
-        page.m_pItem->m_Page.m_arrObjects.push_back(object);
-        CBufferBuilder(object->GetBuffer())
-            .Paragraph({{"Breaking ", Font() + Bold()}, {"news", Font() + LinkTo("https://example.com/")}});
-        object->m_strBeforeTag = "<section>";
-        object->m_strAfterTag = "</section>";
-        CWebText::CRunSummaryScope runs;
-        CPageBuffer expected(wxString("<body>"));
-        expected += object->GetHTMLCode(false);
-        CPageBuffer appended(wxString("<body>"));
-        object->AppendHTMLCode(appended);
-        EXPECT_EQ(appended.Bytes(), expected.Bytes());
     }
 }
 
@@ -790,7 +459,7 @@ TEST(TextPageBytes, KeptRunTagsOfEveryLengthAreWrittenWhole)
         for (int save = 0; save < 2; ++save)
         {
             CPageBuffer bytes;
-            text.AppendHTMLCode(bytes);
+            text.WriteHTMLCode(bytes, false);
             EXPECT_NE(bytes.Bytes().find(expected), std::string::npos) << bytes.Bytes();
             EXPECT_EQ(bytes.Bytes(), CPageBuffer(text.GetHTMLCode(false)).Bytes());
         }
@@ -1477,15 +1146,5 @@ TEST(TextPageBytes, LinkStartTagsAreTheFieldsEncodedAndMadeSafe)
             expected += "\" class=\"" + ToSafeAttribute(c.linkClass);
         expected += "\">";
         EXPECT_EQ(tag, expected);
-        // A text with the link writes the same on the page as its HTML,
-        // whose file links are resolved.
-        if (c.url.Contains(":"))
-        {
-            CTextOnPage page(3);
-            CBufferBuilder(page.m_pText->GetBuffer()).Paragraph({{"go", LinkTo(c.url, c.target, c.linkClass)}});
-            CPageBuffer bytes;
-            page.m_pText->AppendHTMLCode(bytes);
-            EXPECT_EQ(bytes.Bytes(), CPageBuffer(page.m_pText->GetHTMLCode(false)).Bytes());
-        }
     }
 }

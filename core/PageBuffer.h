@@ -12,11 +12,10 @@
 
 #include <wx/string.h>
 
-#include <charconv>
-#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CPageBuffer
 {
@@ -115,73 +114,13 @@ private:
     std::string m_Bytes;
 };
 
-// The decimal digits of value written at out (room for eleven bytes), with a
-// leading "-" when negative: the bytes std::to_chars writes. Answers where
-// they end. A page writes a few numbers for every object (a wrapper's
-// position, size and z-index), nearly all of fewer than seven digits: those
-// are written two digits at a time, their count told by comparisons.
-inline char* PutDecimal(char* out, int value)
-{
-    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                     "8081828384858687888990919293949596979899";
-    if (value < 0 || value >= 1000000)
-        return std::to_chars(out, out + 11, value).ptr;
-    const unsigned number = static_cast<unsigned>(value);
-    auto pair = [](char* at, unsigned twoDigits) { std::memcpy(at, kPairs + 2 * twoDigits, 2); };
-    if (number < 100)
-    {
-        if (number < 10)
-        {
-            out[0] = static_cast<char>('0' + number);
-            return out + 1;
-        }
-        pair(out, number);
-        return out + 2;
-    }
-    if (number < 10000)
-    {
-        if (number < 1000)
-        {
-            out[0] = static_cast<char>('0' + number / 100);
-            pair(out + 1, number % 100);
-            return out + 3;
-        }
-        pair(out, number / 100);
-        pair(out + 2, number % 100);
-        return out + 4;
-    }
-    const unsigned low = number % 10000;
-    const unsigned high = number / 10000;
-    char* at = out;
-    if (high < 10)
-        *at++ = static_cast<char>('0' + high);
-    else
-    {
-        pair(at, high);
-        at += 2;
-    }
-    pair(at, low / 100);
-    pair(at + 2, low % 100);
-    return at + 4;
-}
-
 // The first occurrence of needle in the size bytes at data, or nullptr (data
-// itself for an empty needle). For the markers generation looks for in each
-// object's text: candidates are found sixteen bytes at a time by the
-// needle's first and last byte, without the set-up of a general search,
-// which costs more than the search itself on a text of a few hundred bytes.
+// itself for an empty needle).
 const char* FindBytes(const char* data, size_t size, std::string_view needle);
 // The first place in the size bytes at data where any of the count needles
 // occurs (whole), or nullptr; empty needles are never found. One look
-// through the bytes for all of them: candidates are found sixteen bytes at
-// a time by each needle's first and last byte, the needles that start with
-// the same byte sharing that comparison.
+// through the bytes for all of them.
 const char* FindAnyBytes(const char* data, size_t size, const std::string_view* needles, size_t count);
-// Whether the looks for several needles and for line ends may take 32 bytes
-// at a time where the processor can (the default); off, they take 16, as on
-// processors without the wider instructions.
-void AllowWideByteBlocks(bool allowed);
 
 // FindAnyBytes prepared once for the same needles in many texts (the
 // markers of every object of a page). The needles' bytes must outlive it.
@@ -192,27 +131,7 @@ public:
     const char* Find(const char* data, size_t size) const;
 
 private:
-    // A place is a candidate for a needle when it holds the needle's first
-    // byte and, offset bytes on, its byte there.
-    struct SCandidateKey
-    {
-        char m_cFirst;
-        size_t m_nOffset;
-        char m_cByte;
-    };
-    template <size_t keys>
-    const char* FindByKeys(const char* data, size_t size) const;
-
-    static constexpr size_t kMost = 4;
-    std::string_view m_Needles[kMost];
-    size_t m_nCount = 0;
-    // More needles than the shared look takes: all of them.
-    const std::string_view* m_pAll = nullptr;
-    size_t m_nAll = 0;
-    SCandidateKey m_Keys[kMost] = {};
-    size_t m_nKeys = 0;
-    bool m_bSingleFirst = false; // the first key is a needle of one byte
-    size_t m_nReach = 1; // one more than the largest key offset
+    std::vector<std::string_view> m_Needles;
 };
 
 bool operator==(const CPageBuffer& buffer, const wxString& text);

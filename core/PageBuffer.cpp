@@ -1,6 +1,4 @@
-#include "html/PageBuffer.h"
-
-#include "core/Prefetch.h"
+#include "core/PageBuffer.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,121 +7,8 @@
 #include <string>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define BRISEL_WIDE_BYTE_BLOCKS 1
-#include <immintrin.h>
-#endif
-
 namespace
 {
-bool g_bWideBlocksAllowed = true;
-
-// Whether the looks through a page may take 32 bytes at a time: where the
-// processor has the instructions for it (nearly every one of the last ten
-// years), unless AllowWideByteBlocks turned it off.
-bool WideBlocks()
-{
-#if defined(BRISEL_WIDE_BYTE_BLOCKS)
-    static const bool available = __builtin_cpu_supports("avx2");
-    return available && g_bWideBlocksAllowed;
-#else
-    return false;
-#endif
-}
-
-#if defined(BRISEL_WIDE_BYTE_BLOCKS)
-// The lone line ends of ForEachLoneLineEnd 64 bytes a step from at (past
-// the first byte) while a step lies before to. Each byte is compared with
-// the one before it: a place where a CR stands before and no LF here, or an
-// LF here and no CR before, is a lone line end (the CR before, or the LF
-// here), and a text of CR LF pairs has none. Answers the bits of the first
-// step that holds one (bit i for the place at + i), with at at that step,
-// or 0 with at where the steps stopped; bit 0 may tell of a CR just before
-// the first step. The step holds no call, so that what it compares with
-// stays in the processor's registers; a page holds a lone line end only
-// every few hundred bytes, if at all.
-__attribute__((target("avx2"))) std::uint64_t NextLoneLineEndsInWideBlocks(const char* data, size_t& at, size_t to)
-{
-    const __m256i cr = _mm256_set1_epi8('\r');
-    const __m256i lf = _mm256_set1_epi8('\n');
-    size_t step = at;
-    for (; step + 64 <= to; step += 64)
-    {
-        const char* block = data + step;
-        const __m256i lowBefore = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block - 1));
-        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block));
-        const __m256i highBefore = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 31));
-        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32));
-        const __m256i lowLone = _mm256_xor_si256(_mm256_cmpeq_epi8(lowBefore, cr), _mm256_cmpeq_epi8(low, lf));
-        const __m256i highLone = _mm256_xor_si256(_mm256_cmpeq_epi8(highBefore, cr), _mm256_cmpeq_epi8(high, lf));
-        const std::uint64_t lone =
-            static_cast<std::uint32_t>(_mm256_movemask_epi8(lowLone)) |
-            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(highLone))) << 32);
-        if (lone != 0)
-        {
-            at = step;
-            return lone;
-        }
-    }
-    at = step;
-    return 0;
-}
-
-// The candidates of CBytesFinder's keys 64 bytes a step from at while a
-// step and the keys' reach lie before size: the bits of the first step that
-// holds one (bit i for at + i), with at at that step, or 0 with at where the
-// steps stopped. No call in the step, as above. With single, the first
-// key is a needle of one byte, which the bytes here tell alone.
-template <size_t keys, bool single>
-__attribute__((target("avx2"))) std::uint64_t NextKeyCandidatesInWideBlocks(const char* data, size_t size, size_t& at,
-                                                                          const char* firsts, const size_t* offsets,
-                                                                          const char* bytes, size_t reach)
-{
-    __m256i first[keys];
-    __m256i byte[keys];
-    size_t offset[keys];
-    for (size_t k = 0; k < keys; ++k)
-    {
-        first[k] = _mm256_set1_epi8(firsts[k]);
-        byte[k] = _mm256_set1_epi8(bytes[k]);
-        offset[k] = offsets[k];
-    }
-    size_t step = at;
-    for (; step + 64 + reach - 1 <= size; step += 64)
-    {
-        std::uint64_t mask = 0;
-        for (size_t half = 0; half < 64; half += 32)
-        {
-            const char* block = data + step + half;
-            const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block));
-            __m256i any = _mm256_setzero_si256();
-            for (size_t k = 0; k < keys; ++k)
-            {
-                if (single && k == 0)
-                {
-                    any = _mm256_cmpeq_epi8(here, first[0]);
-                    continue;
-                }
-                const __m256i there = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + offset[k]));
-                any = _mm256_or_si256(any, _mm256_and_si256(_mm256_cmpeq_epi8(here, first[k]),
-                                                            _mm256_cmpeq_epi8(there, byte[k])));
-            }
-            mask |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(any))) << half;
-        }
-        if (mask != 0)
-        {
-            at = step;
-            return mask;
-        }
-    }
-    at = step;
-    return 0;
-}
-#endif
-
 // The bytes of the UTF-8 sequence of one character, 0 for a value beyond
 // Unicode.
 size_t EncodedLength(std::uint32_t code)
@@ -171,60 +56,7 @@ bool ForEachLoneLineEnd(const char* data, size_t from, size_t to, bool last, Fou
             return at + 1 == to ? last : data[at + 1] != '\n';
         return false;
     };
-    size_t at = from;
-    if (at == 0 && at < to)
-    {
-        if (lone(at) && !found(at))
-            return false;
-        ++at;
-    }
-#if defined(BRISEL_WIDE_BYTE_BLOCKS)
-    if (at != 0 && WideBlocks() && at + 64 <= to)
-    {
-        // The steps tell of the CR before each place: one before the first
-        // step lies outside the bytes looked at, and the one before the
-        // place where they stop is looked at after them.
-        const size_t first = at;
-        for (;;)
-        {
-            std::uint64_t places = NextLoneLineEndsInWideBlocks(data, at, to);
-            if (places == 0)
-                break;
-            for (; places != 0; places &= places - 1)
-            {
-                const size_t place = at + static_cast<size_t>(__builtin_ctzll(places));
-                const size_t end = data[place] == '\n' ? place : place - 1;
-                if (end >= first && !found(end))
-                    return false;
-            }
-            at += 64;
-        }
-        if (data[at - 1] == '\r' && lone(at - 1) && !found(at - 1))
-            return false;
-    }
-#endif
-#if defined(__SSE2__)
-    // Sixteen bytes at a time, each against the bytes before and after it:
-    // a page has a line end every few dozen bytes.
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; at + 17 <= to; at += 16)
-    {
-        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at - 1));
-        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 1));
-        const __m128i loneLf = _mm_andnot_si128(_mm_cmpeq_epi8(before, cr), _mm_cmpeq_epi8(here, lf));
-        const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi8(after, lf), _mm_cmpeq_epi8(here, cr));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(loneLf, loneCr)));
-        while (mask != 0)
-        {
-            if (!found(at + static_cast<size_t>(__builtin_ctz(mask))))
-                return false;
-            mask &= mask - 1;
-        }
-    }
-#endif
-    for (; at < to; ++at)
+    for (size_t at = from; at < to; ++at)
     {
         if (lone(at) && !found(at))
             return false;
@@ -245,45 +77,12 @@ void CPageBuffer::Append(const wxString& text)
     const size_t length = in.size();
     if (length == 0)
         return;
-    // Generated text is mostly ASCII: blocks of sixteen characters are
-    // checked and narrowed as they are.
+    // Generated text is mostly ASCII: its characters are narrowed as they
+    // are until the first other one.
     const size_t start = m_Bytes.size();
     m_Bytes.resize(start + length);
     char* out = &m_Bytes[start];
-    size_t i = 0;
-#if defined(__SSE2__)
-    static_assert(sizeof(wchar_t) == 4, "four bytes a character");
-    const __m128i high = _mm_set1_epi32(~0x7F);
-    for (; i + 16 <= length; i += 16, out += 16)
-    {
-        const __m128i* source = reinterpret_cast<const __m128i*>(data + i);
-        const __m128i a = _mm_loadu_si128(source);
-        const __m128i b = _mm_loadu_si128(source + 1);
-        const __m128i c = _mm_loadu_si128(source + 2);
-        const __m128i d = _mm_loadu_si128(source + 3);
-        const __m128i any = _mm_and_si128(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)), high);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF)
-            break;
-        // Values below 0x80 pack without saturating.
-        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), packed);
-    }
-#else
-    constexpr size_t kBlock = 16;
-    while (i + kBlock <= length)
-    {
-        std::uint32_t any = 0;
-        for (size_t k = 0; k < kBlock; ++k)
-            any |= static_cast<std::uint32_t>(data[i + k]);
-        if (any >= 0x80)
-            break;
-        for (size_t k = 0; k < kBlock; ++k)
-            out[k] = static_cast<char>(data[i + k]);
-        out += kBlock;
-        i += kBlock;
-    }
-#endif
-    size_t ascii = i;
+    size_t ascii = 0;
     while (ascii < length && static_cast<std::uint32_t>(data[ascii]) < 0x80)
         *out++ = static_cast<char>(data[ascii++]);
     if (ascii == length)
@@ -309,294 +108,35 @@ void CPageBuffer::AppendNumber(long long value)
 
 const char* FindBytes(const char* data, size_t size, std::string_view needle)
 {
-    const size_t length = needle.size();
-    if (length == 0)
-        return data;
-    if (size < length)
-        return nullptr;
-    if (length == 1)
-        return static_cast<const char*>(std::memchr(data, needle[0], size));
-    const char first = needle.front();
-    const char last = needle.back();
-    // Positions 0 to candidates - 1 can start the needle.
-    const size_t candidates = size - length + 1;
-    size_t at = 0;
-#if defined(__SSE2__)
-    const __m128i firsts = _mm_set1_epi8(first);
-    const __m128i lasts = _mm_set1_epi8(last);
-    for (; at + 16 <= candidates; at += 16)
-    {
-        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + length - 1));
-        unsigned mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(starts, firsts), _mm_cmpeq_epi8(ends, lasts))));
-        while (mask != 0)
-        {
-            const size_t hit = at + static_cast<size_t>(__builtin_ctz(mask));
-            if (std::memcmp(data + hit + 1, needle.data() + 1, length - 2) == 0)
-                return data + hit;
-            mask &= mask - 1;
-        }
-    }
-#endif
-    for (; at < candidates; ++at)
-    {
-        if (data[at] == first && data[at + length - 1] == last &&
-            std::memcmp(data + at + 1, needle.data() + 1, length - 2) == 0)
-            return data + at;
-    }
-    return nullptr;
+    const size_t at = std::string_view(data, size).find(needle);
+    return at == std::string_view::npos ? nullptr : data + at;
 }
 
-// How common a byte is in generated pages, 0 for the rarest: the bytes of
-// tags, attributes, style rules and English text, most common last. A
-// search looks for the candidates of a needle by its rarest bytes, which
-// stand in the fewest places.
-namespace
-{
-int CommonnessInPages(char byte)
-{
-    static constexpr std::string_view kCommon = "QJZqjzXVKk!$|@^`~[]{}%?+*,_.#'()v97531w86420yx"
-                                                "gbufmh-:;\r\n/pcd<>=\"rlnsoiate ";
-    const size_t at = kCommon.find(byte);
-    return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
-}
-} // namespace
-
-// Needles with the same first byte look at a byte they share where they can
-// (the two script and style type attributes share all of " type=\"text/"),
-// so that one comparison serves them both.
 CBytesFinder::CBytesFinder(const std::string_view* needles, size_t count)
 {
     for (size_t i = 0; i < count; ++i)
     {
-        if (needles[i].empty())
-            continue;
-        if (m_nCount == kMost)
-        {
-            m_pAll = needles;
-            m_nAll = count;
-            return;
-        }
-        m_Needles[m_nCount++] = needles[i];
-    }
-    // The keys: each needle's first and last byte, unless a needle before it
-    // with the same first byte shares a byte with it at the same place.
-    for (size_t k = 0; k < m_nCount; ++k)
-    {
-        const std::string_view needle = m_Needles[k];
-        bool shared = false;
-        for (size_t j = 0; j < m_nKeys && !shared; ++j)
-        {
-            const SCandidateKey& other = m_Keys[j];
-            shared = other.m_cFirst == needle.front() && other.m_nOffset < needle.size() &&
-                     needle[other.m_nOffset] == other.m_cByte;
-        }
-        if (shared)
-            continue;
-        SCandidateKey key{needle.front(), needle.size() - 1, needle.back()};
-        // A byte this needle shares with the next one of the same first
-        // byte, so that that one can take this key: the one least common in
-        // pages, the furthest of those, within the reach of the wider look.
-        for (size_t j = k + 1; j < m_nCount; ++j)
-        {
-            const std::string_view later = m_Needles[j];
-            if (later.front() != needle.front())
-                continue;
-            size_t best = 0;
-            for (size_t offset = std::min({needle.size(), later.size(), size_t(32)}) - 1; offset >= 1; --offset)
-            {
-                if (needle[offset] == later[offset] &&
-                    (best == 0 || CommonnessInPages(needle[offset]) < CommonnessInPages(needle[best])))
-                    best = offset;
-            }
-            if (best != 0)
-                key = {needle.front(), best, needle[best]};
-            break;
-        }
-        m_Keys[m_nKeys++] = key;
-        m_nReach = std::max(m_nReach, key.m_nOffset + 1);
-    }
-    // A needle of one byte (a placeholder's "$") is told by the byte alone:
-    // its key goes first, where the look leaves out the second comparison.
-    for (size_t k = 0; k < m_nKeys; ++k)
-    {
-        if (m_Keys[k].m_nOffset == 0)
-        {
-            std::swap(m_Keys[0], m_Keys[k]);
-            m_bSingleFirst = true;
-            break;
-        }
+        if (!needles[i].empty())
+            m_Needles.push_back(needles[i]);
     }
 }
 
 const char* CBytesFinder::Find(const char* data, size_t size) const
 {
-    if (m_pAll)
-    {
-        // Many needles: the earliest of the searches for each.
-        const char* first = nullptr;
-        for (size_t k = 0; k < m_nAll; ++k)
-        {
-            const std::string_view needle = m_pAll[k];
-            if (needle.empty())
-                continue;
-            const size_t within = first ? static_cast<size_t>(first - data) + needle.size() - 1 : size;
-            const char* hit = FindBytes(data, std::min(size, within), needle);
-            if (hit && (!first || hit < first))
-                first = hit;
-        }
-        return first;
-    }
-    if (m_nCount == 0 || size == 0)
+    if (m_Needles.empty() || size == 0)
         return nullptr;
-    if (m_nCount == 1)
+    if (m_Needles.size() == 1)
         return FindBytes(data, size, m_Needles[0]);
-    switch (m_nKeys)
+    for (size_t at = 0; at < size; ++at)
     {
-    case 1:
-        return FindByKeys<1>(data, size);
-    case 2:
-        return FindByKeys<2>(data, size);
-    case 3:
-        return FindByKeys<3>(data, size);
-    default:
-        return FindByKeys<4>(data, size);
-    }
-}
-
-template <size_t keys>
-const char* CBytesFinder::FindByKeys(const char* data, size_t size) const
-{
-    // Whether a needle starts at at (the bytes from at on hold it whole).
-    auto matchesAt = [this, data, size](size_t at) {
-        for (size_t k = 0; k < m_nCount; ++k)
+        for (const std::string_view needle : m_Needles)
         {
-            const std::string_view needle = m_Needles[k];
-            if (size - at >= needle.size() && data[at] == needle.front() &&
-                data[at + needle.size() - 1] == needle.back() &&
+            if (data[at] == needle.front() && size - at >= needle.size() &&
                 std::memcmp(data + at, needle.data(), needle.size()) == 0)
-                return true;
+                return data + at;
         }
-        return false;
-    };
-    size_t at = 0;
-#if defined(BRISEL_WIDE_BYTE_BLOCKS)
-    if (WideBlocks() && m_nReach <= 32)
-    {
-        char firstBytes[keys];
-        size_t offsets[keys];
-        char keyBytes[keys];
-        for (size_t k = 0; k < keys; ++k)
-        {
-            firstBytes[k] = m_Keys[k].m_cFirst;
-            offsets[k] = m_Keys[k].m_nOffset;
-            keyBytes[k] = m_Keys[k].m_cByte;
-        }
-        auto next = m_bSingleFirst ? &NextKeyCandidatesInWideBlocks<keys, true>
-                                   : &NextKeyCandidatesInWideBlocks<keys, false>;
-        // The steps where every key's byte is there for each of the 64.
-        for (;;)
-        {
-            std::uint64_t mask = next(data, size, at, firstBytes, offsets, keyBytes, m_nReach);
-            if (mask == 0)
-                break;
-            for (; mask != 0; mask &= mask - 1)
-            {
-                const size_t hit = at + static_cast<size_t>(__builtin_ctzll(mask));
-                if (matchesAt(hit))
-                    return data + hit;
-            }
-            at += 64;
-        }
-        // The last places (fewer than a step and the reach) from a copy with
-        // zeros after the text, in the same steps: a text of a few hundred
-        // bytes (an object's) is mostly steps, and its end costs one or two
-        // more. A candidate there is checked against the text itself.
-        const size_t rest = size - at;
-        alignas(32) char tail[192];
-        std::memcpy(tail, data + at, rest);
-        std::memset(tail + rest, 0, sizeof(tail) - rest);
-        for (size_t step = 0; step < rest; step += 64)
-        {
-            std::uint64_t mask = next(tail, sizeof(tail), step, firstBytes, offsets, keyBytes, m_nReach);
-            if (mask == 0 || step >= rest)
-                break;
-            if (rest - step < 64)
-                mask &= (std::uint64_t(1) << (rest - step)) - 1;
-            for (; mask != 0; mask &= mask - 1)
-            {
-                const size_t hit = at + step + static_cast<size_t>(__builtin_ctzll(mask));
-                if (matchesAt(hit))
-                    return data + hit;
-            }
-        }
-        return nullptr;
-    }
-#endif
-#if defined(__SSE2__)
-    __m128i firsts[keys];
-    __m128i bytes[keys];
-    for (size_t k = 0; k < keys; ++k)
-    {
-        firsts[k] = _mm_set1_epi8(m_Keys[k].m_cFirst);
-        bytes[k] = _mm_set1_epi8(m_Keys[k].m_cByte);
-    }
-    // The bits of the sixteen candidates of the bytes at block.
-    auto candidates = [&](const char* block) {
-        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
-        __m128i any = _mm_setzero_si128();
-        for (size_t k = 0; k < keys; ++k)
-        {
-            const __m128i there = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + m_Keys[k].m_nOffset));
-            any = _mm_or_si128(any, _mm_and_si128(_mm_cmpeq_epi8(here, firsts[k]), _mm_cmpeq_epi8(there, bytes[k])));
-        }
-        return static_cast<unsigned>(_mm_movemask_epi8(any));
-    };
-    // Blocks where every key's byte is there for each of the sixteen.
-    for (; at + 16 + m_nReach - 1 <= size; at += 16)
-    {
-        for (unsigned mask = candidates(data + at); mask != 0; mask &= mask - 1)
-        {
-            const size_t hit = at + static_cast<size_t>(__builtin_ctz(mask));
-            if (matchesAt(hit))
-                return data + hit;
-        }
-    }
-    // The last places from a copy with zeros after the text: a candidate
-    // there is checked against the text itself.
-    constexpr size_t kTail = 128;
-    if (m_nReach <= 32)
-    {
-        alignas(16) char tail[kTail] = {};
-        const size_t rest = size - at;
-        std::memcpy(tail, data + at, rest);
-        for (size_t block = 0; block < rest; block += 16)
-        {
-            unsigned mask = candidates(tail + block);
-            if (rest - block < 16)
-                mask &= (1u << (rest - block)) - 1;
-            for (; mask != 0; mask &= mask - 1)
-            {
-                const size_t hit = at + block + static_cast<size_t>(__builtin_ctz(mask));
-                if (matchesAt(hit))
-                    return data + hit;
-            }
-        }
-        return nullptr;
-    }
-#endif
-    for (; at < size; ++at)
-    {
-        if (matchesAt(at))
-            return data + at;
     }
     return nullptr;
-}
-
-void AllowWideByteBlocks(bool allowed)
-{
-    g_bWideBlocksAllowed = allowed;
 }
 
 const char* FindAnyBytes(const char* data, size_t size, const std::string_view* needles, size_t count)
@@ -1030,13 +570,6 @@ size_t CPageBuffer::AppendRemovingInTurn(const std::string_view* pieces, size_t 
     // has arrived.
     for (size_t i = 0; i < count; ++i)
     {
-        // The pieces are the objects' texts, each in memory of its own that
-        // was written long before: a piece a few places ahead is asked into
-        // the cache meanwhile (its start; the processor follows on from
-        // there).
-        constexpr size_t kAhead = 4;
-        if (i + kAhead < count)
-            PrefetchLines(pieces[i + kAhead].data(), std::min<size_t>(pieces[i + kAhead].size(), 1024));
         const std::string_view piece = pieces[i];
         for (size_t at = 0; at < piece.size();)
         {

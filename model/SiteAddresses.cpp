@@ -1,4 +1,4 @@
-#include "html/SiteAddresses.h"
+#include "model/SiteAddresses.h"
 
 #include "core/HtmlTextHelpers.h"
 #include "model/BriselDoc.h"

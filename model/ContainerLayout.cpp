@@ -1,0 +1,9 @@
+#include "model/ContainerLayout.h"
+
+#include "html/HtmlGenerator.h"
+
+wxString GetChildrenLayoutHTML(CBriselPageItem* item, std::vector<CBriselObject*>& children, const wxPoint& origin)
+{
+    CHtmlGenerator generator;
+    return generator.GetHTML(item, children, origin, true);
+}
