@@ -13,12 +13,7 @@
 #include "model/BriselUi.h"
 #include "objects/script/WebBookmark.h"
 #include "objects/BriselObject.h"
-#include "objects/drawing/DrawLine.h"
-#include "objects/drawing/DrawPolygon.h"
 #include "objects/form/WebForm.h"
-#include "objects/image/WebImage.h"
-#include "objects/master/WebMergedObject.h"
-#include "objects/text/WebText.h"
 
 #include <wx/colourdata.h>
 #include <wx/filename.h>
@@ -89,25 +84,6 @@ CStyle MakeHeadingStyle(const wxString& name, int number, const wxString& select
     style.m_strPaddingLeft = style.m_strPaddingTop = style.m_strPaddingRight = style.m_strPaddingBottom = "0";
     style.m_strCustomStyles = "display: inline;";
     return style;
-}
-
-// The generated image names an object carries, by its kind.
-void GetGeneratedImageNames(CBriselObject* object, wxArrayString& names)
-{
-    // TODO(kind): logos, shapes, menu bars, navigation bars (the fourth field
-    // of each item) and add-ons (always "") come before and among these, in
-    // the order logo, shape, line, polygon, image, text, menu bar, navigation
-    // bar, add-on, merged object.
-    if (CDrawLine* line = dynamic_cast<CDrawLine*>(object))
-        names.Add(line->m_strUniqueName);
-    else if (CDrawPolygon* polygon = dynamic_cast<CDrawPolygon*>(object))
-        names.Add(polygon->m_strUniqueName);
-    else if (CWebImage* image = dynamic_cast<CWebImage*>(object))
-        names.Add(image->m_strUniqueName);
-    else if (CWebText* text = dynamic_cast<CWebText*>(object))
-        names.Add(text->m_strUniqueName);
-    else if (CWebMergedObject* merged = dynamic_cast<CWebMergedObject*>(object))
-        names.Add(merged->m_strUniqueName);
 }
 
 // The anchor name of a bookmark object, or null for other kinds.
@@ -998,7 +974,7 @@ bool CBriselDoc::IsImageNameInUse(wxString& name, CBriselPageItem* item)
             if (!object)
                 continue;
             names.clear();
-            GetGeneratedImageNames(object, names);
+            object->GetGeneratedImageNames(names);
             for (wxString& used : names)
             {
                 if (CompareFileName(used, name))

@@ -248,6 +248,9 @@ public:
     wxSize GetContentSize(const wxRect& box);
     // Forgets generated file names (re-rendered images and the like).
     virtual void ResetUniqueName();
+    // Adds the names of the generated pictures the object is published with
+    // (empty until a name is chosen), so that no new picture takes them.
+    virtual void GetGeneratedImageNames(wxArrayString& names);
     virtual void DrawOutline(wxDC* dc);
     virtual wxString GetBkColor();
     virtual wxString GetBkImage();

@@ -13,6 +13,8 @@
 
 #include "objects/BriselObject.h"
 
+#include <wx/arrstr.h>
+
 class wxGraphicsContext;
 
 class CDrawLine : public CBriselObject
@@ -56,6 +58,7 @@ public:
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
     void ResetUniqueName() override { m_strUniqueName.clear(); }
+    void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strUniqueName); }
 
     // ---- Publishing, links and rows (DrawLinePublish.cpp) ----------------------------------
     wxString GetHTMLCode(bool bare) override;

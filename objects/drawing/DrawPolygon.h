@@ -16,6 +16,8 @@
 
 #include "objects/BriselObject.h"
 
+#include <wx/arrstr.h>
+
 #include <utility>
 #include <vector>
 
@@ -104,6 +106,7 @@ public:
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
     void ResetUniqueName() override { m_strUniqueName.clear(); }
+    void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strUniqueName); }
     void FreeMemory() override;
     int GetAssetCount() override;
     wxString GetAssetFileName(int index) override;

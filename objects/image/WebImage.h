@@ -22,6 +22,7 @@
 #include "model/Effect.h"
 #include "objects/BriselObject.h"
 
+#include <wx/arrstr.h>
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -92,6 +93,7 @@ public:
     void SerializeFileContents(wxSerialize& ar) override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     void ResetUniqueName() override;
+    void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strUniqueName); }
     void FreeMemory() override;
     // None of the pictures FreeMemory drops is held (an object just made).
     bool HoldsNoRenderings() const;

@@ -7,6 +7,7 @@
 
 #include "objects/BriselObject.h"
 
+#include <wx/arrstr.h>
 #include <wx/image.h>
 
 #include <vector>
@@ -40,6 +41,8 @@ public:
         m_strImageName.clear();
         m_strUniqueName.clear();
     }
+    // The stored name: the one in use before the first generation too.
+    void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strImageName); }
     int GetURLCount() override { return 1; }
     wxString GetURL(int index) override;
     void SetURL(int index, wxString& url) override;

@@ -30,6 +30,7 @@
 #include "core/StoredBytes.h"
 #include "objects/BriselObject.h"
 
+#include <wx/arrstr.h>
 #include <wx/image.h>
 #include <wx/richtext/richtextbuffer.h>
 
@@ -126,6 +127,7 @@ public:
     bool Serialize(wxSerialize& ar) override;
     void SerializeFileContents(wxSerialize& ar) override;
     void ResetUniqueName() override;
+    void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strUniqueName); }
     wxString GetBkColor() override;
     wxString GetBkImage() override;
     bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
