@@ -21,6 +21,7 @@
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "model/PageBackgroundPainter.h"
 #include "model/PageHelpers.h"
 #include "objects/BriselObject.h"
 
@@ -29,6 +30,7 @@
 #include <wx/dcmemory.h>
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -550,8 +552,16 @@ bool CBriselDoc::GetDocumentThumbnail(wxBitmap& out, int width, int height, CBri
         dc.SetBrush(wxBrush(background));
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.DrawRectangle(0, 0, size.x, size.y);
-        // TODO(canvas): the page's gradient and background picture, drawn by
-        // the view's page background painter.
+        // The page's gradient or background picture over all of the page, as
+        // a window of the page's size shows it.
+        wxImage backgroundPicture;
+        const bool pictureRead = page.m_nBackgroundMode == 1 &&
+                                 LoadPageBackgroundPicture(page.m_strBackgroundImage, backgroundPicture);
+        wxBitmap* tile = nullptr;
+        wxSize tileCell;
+        PaintPageBackground(&dc, page, pictureRead ? &backgroundPicture : nullptr, wxRect(0, 0, size.x, size.y),
+                            tile, tileCell);
+        delete tile;
         for (CBriselObject* object : page.m_arrObjects)
         {
             if (!object)
