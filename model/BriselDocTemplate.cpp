@@ -23,6 +23,7 @@
 #include "model/BriselUi.h"
 #include "model/PageBackgroundPainter.h"
 #include "model/PageHelpers.h"
+#include "model/TemplateLibrary.h"
 #include "objects/BriselObject.h"
 
 #include <wx/bitmap.h>
@@ -190,10 +191,9 @@ wxString CBriselDoc::GetTemplatePath(const wxString& category, const wxString& n
     wxFileName path(CBriselApp::GetUserDataFolder(), name + ".brst");
     path.AppendDir("templates");
     // Templates of the default category ("", the first entry of the
-    // category lists) lie directly in "templates". A category the user
-    // named "Default" is a folder like any other, so that its templates
-    // are neither saved beside the default ones nor replace them.
-    if (!category.empty())
+    // category lists, or "Default" typed in any case) lie directly in
+    // "templates", where the gallery's "Default" finds them.
+    if (!CTemplateLibrary::IsDefaultCategory(category))
     {
         if (!IsPlainFileName(category))
         {

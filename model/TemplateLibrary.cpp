@@ -305,6 +305,11 @@ bool CTemplateLibrary::IsValidName(const wxString& name)
     return IsPlainFileName(name) && !name.StartsWith(".");
 }
 
+bool CTemplateLibrary::IsDefaultCategory(const wxString& name)
+{
+    return name.empty() || name.IsSameAs(wxS("Default"), false) || name.IsSameAs(_("Default"), false);
+}
+
 bool CTemplateLibrary::AddCategory(const wxString& name, wxString& error)
 {
     if (!IsValidName(name))
@@ -312,6 +317,8 @@ bool CTemplateLibrary::AddCategory(const wxString& name, wxString& error)
         error = wxString::Format(_("\"%s\" cannot be used as the name of a category."), name);
         return false;
     }
+    if (IsDefaultCategory(name))
+        return true;
     const wxString folder = wxFileName(GetFolder(), name).GetFullPath();
     const EKind kind = KindAt(folder);
     if (kind == EKind::Folder)

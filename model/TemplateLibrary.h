@@ -56,9 +56,13 @@ public:
     // Whether a typed category or template name can be used: a plain file
     // name that does not start with "." (hidden, and never listed).
     static bool IsValidName(const wxString& name);
+    // Whether a category name is the default category, the top folder: ""
+    // or "Default" (in English or in the interface's language) in any case.
+    static bool IsDefaultCategory(const wxString& name);
 
-    // Creates the folder of a new category; false with error set when the
-    // name is unusable or the folder cannot be made.
+    // Creates the folder of a new category (the default category has the
+    // top folder); false with error set when the name is unusable or the
+    // folder cannot be made.
     static bool AddCategory(const wxString& name, wxString& error);
 
     // Installs a ".brst" file or the ".brst" and ".jpg" entries of a ".zip"

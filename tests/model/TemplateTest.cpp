@@ -349,9 +349,11 @@ TEST(Templates, TheDefaultCategoryLiesDirectlyInTheTemplatesFolder)
     } cases[] = {
         {"", "Shop", templates + "/Shop.brst"},
         {"", "my.shop", templates + "/my.shop.brst"},
-        // A category the user named so is a folder of its own.
-        {"Default", "Shop", templates + "/Default/Shop.brst"},
-        {"DEFAULT", "Shop", templates + "/DEFAULT/Shop.brst"},
+        // The default category whatever the case of its letters.
+        {"Default", "Shop", templates + "/Shop.brst"},
+        {"DEFAULT", "Shop", templates + "/Shop.brst"},
+        {"default", "Shop", templates + "/Shop.brst"},
+        {"Defaults", "Shop", templates + "/Defaults/Shop.brst"},
         {"Business", "Shop", templates + "/Business/Shop.brst"},
         {"Business", "../Shop", ""},
         {"Business", "", ""},

@@ -149,6 +149,12 @@ TEST(TemplateLibrary, NewCategoryNamesMustBePlainNames)
     EXPECT_TRUE(CTemplateLibrary::AddCategory("Travel", error)) << error;
     EXPECT_TRUE(wxFileName::DirExists(lib.Top("Travel")));
     EXPECT_TRUE(CTemplateLibrary::AddCategory("Travel", error)) << "an existing category is fine";
+    // The default category is the top folder, whatever the case of its letters.
+    for (const char* same : {"Default", "DEFAULT", "default"})
+    {
+        EXPECT_TRUE(CTemplateLibrary::AddCategory(same, error)) << same;
+        EXPECT_FALSE(wxFileName::DirExists(lib.Top(same))) << same;
+    }
     for (const char* bad : {"", "..", ".", "../x", "a/b", "/tmp/x", ".hidden", "tab\there"})
     {
         error.clear();
