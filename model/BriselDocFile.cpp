@@ -533,6 +533,8 @@ bool CBriselDoc::ReadProject(wxInputStream& stream, const std::shared_ptr<const 
 
 bool CBriselDoc::OpenProject(const wxString& path, wxString& error)
 {
+    // What a save that was killed while writing left beside the project.
+    CAtomicFileWriter::RemoveStaleTemporaries(path);
     SFileBytes bytes;
     wxString reason;
     bool ok = ReadWholeFile(path, bytes, reason);
@@ -587,6 +589,8 @@ bool CBriselDoc::SaveProject(const wxString& path, wxString& error)
                                  path);
         return false;
     }
+    // What an earlier save that was killed while writing left beside it.
+    CAtomicFileWriter::RemoveStaleTemporaries(path);
     const wxStreamBuffer* buffer = memory.GetOutputStreamBuffer();
     return CAtomicFileWriter::WriteFile(path, buffer->GetBufferStart(), static_cast<size_t>(memory.GetLength()),
                                         &error);

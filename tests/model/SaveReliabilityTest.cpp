@@ -14,9 +14,11 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace projecttest;
@@ -314,4 +316,27 @@ TEST(SaveAs, APathWithoutExtensionGetsTheProjectExtension)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CBriselDoc::WithProjectExtension(c.first), c.second) << c.first;
+}
+
+// A save killed while writing left its temporary file beside the project:
+// the next open or save of the project removes it.
+TEST(SaveReliability, OpeningOrSavingRemovesWhatAKilledSaveLeft)
+{
+    for (const bool open : {true, false})
+    {
+        SCOPED_TRACE(open ? "open" : "save");
+        CSaveFolder folder;
+        ASSERT_TRUE(SaveVersion(folder.doc, folder.path, "first"));
+        ASSERT_TRUE(WriteFileBytes(folder.path + ".tmpK1ll3d00", {1, 2, 3}));
+        ASSERT_TRUE(WriteFileBytes(folder.dir.File("other.brs.tmpK1ll3d00"), {1}));
+        wxString error;
+        if (open)
+        {
+            CBriselDoc reopened;
+            ASSERT_TRUE(reopened.OpenProject(folder.path, error)) << error;
+        }
+        else
+            ASSERT_TRUE(SaveVersion(folder.doc, folder.path, "second")) << folder.doc.m_strLastError;
+        EXPECT_EQ(FilesIn(folder.dir.Path()), std::vector<wxString>({"other.brs.tmpK1ll3d00", "site.brs"}));
+    }
 }
