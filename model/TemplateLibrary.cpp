@@ -258,7 +258,9 @@ wxArrayString CTemplateLibrary::ListCategories()
     wxArrayString categories;
     for (const wxString& name : EntryNames(top))
     {
-        if (IsValidName(name) && KindAt(wxFileName(top, name).GetFullPath()) == EKind::Folder)
+        // A folder named as the default category would show its first entry twice.
+        if (IsValidName(name) && !IsDefaultCategory(name) &&
+            KindAt(wxFileName(top, name).GetFullPath()) == EKind::Folder)
             categories.Add(name);
     }
     std::sort(categories.begin(), categories.end(), LessIgnoringCase);
@@ -267,7 +269,7 @@ wxArrayString CTemplateLibrary::ListCategories()
 
 wxString CTemplateLibrary::GetCategoryFolder(int index, const wxString& name)
 {
-    if (index <= 0 || !IsValidName(name))
+    if (index <= 0 || !IsValidName(name) || IsDefaultCategory(name))
         return GetFolder();
     return wxFileName(GetFolder(), name).GetFullPath();
 }

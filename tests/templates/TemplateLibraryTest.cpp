@@ -127,13 +127,15 @@ TEST(TemplateLibrary, ListsCategoriesAndTemplatesSortedIgnoringCase)
 
     const wxArrayString categories = CTemplateLibrary::ListCategories();
     EXPECT_EQ(std::vector<wxString>(categories.begin(), categories.end()),
-              (std::vector<wxString>{"apple", "Default", "Shop", "shop2", "Zebra"}));
+              (std::vector<wxString>{"apple", "Shop", "shop2", "Zebra"}))
+        << "a folder named as the default category is not a category of its own";
     EXPECT_EQ(Names(CTemplateLibrary::ListTemplates(lib.Top())), (std::vector<std::string>{"A.brst", "b.brst"}))
         << "capital extensions, hidden files and links are not templates";
-    EXPECT_EQ(Names(CTemplateLibrary::ListTemplates(CTemplateLibrary::GetCategoryFolder(3, "Shop"))),
+    EXPECT_EQ(Names(CTemplateLibrary::ListTemplates(CTemplateLibrary::GetCategoryFolder(2, "Shop"))),
               (std::vector<std::string>{"c.brst"}));
     EXPECT_EQ(CTemplateLibrary::GetCategoryFolder(0, "Shop"), lib.Top()) << "the first entry is the top folder";
     EXPECT_EQ(CTemplateLibrary::GetCategoryFolder(2, "../x"), lib.Top());
+    EXPECT_EQ(CTemplateLibrary::GetCategoryFolder(1, "DEFAULT"), lib.Top());
     EXPECT_EQ(CTemplateLibrary::GetTemplateName("/t/a.b.brst"), "a.b");
 
     // No library at all: only "Default", nothing in it.
