@@ -567,8 +567,7 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
             if (kinds & kText)
                 static_cast<CWebText*>(object)->GetLinkClasses(facts.m_StyleClasses);
             else if (kinds & kTable)
-            {
-            }
+                static_cast<CWebTable*>(object)->GetLinkClasses(facts.m_StyleClasses);
             else if (kinds & kTextMenu)
             {
                 const CWebTextMenu* menu = static_cast<const CWebTextMenu*>(object);
@@ -657,9 +656,9 @@ void CBriselPage::GetStyleClasses(wxArrayString& classes)
         {
             text->GetLinkClasses(classes);
         }
-        else if (object->IsKindOf(wxCLASSINFO(CWebTable)))
+        else if (CWebTable* table = wxDynamicCast(object, CWebTable))
         {
-            // TODO(kind): the HTML of every cell, row by row, column by column
+            table->GetLinkClasses(classes);
         }
         // The toolkit's class test is a short walk up the classes, much
         // cheaper than the language's cast on every object of a page.
