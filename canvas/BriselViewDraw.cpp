@@ -9,6 +9,7 @@
 #include "imaging/ImageFetcher.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/PageBackgroundPainter.h"
 #include "objects/BriselObject.h"
 
 #include <wx/bitmap.h>
@@ -29,9 +30,6 @@
 
 namespace
 {
-// Tiles and cells stop here: a picture scaled to nothing, or a page far
-// larger than any screen, must not make the placement loops run for ever.
-constexpr long long MaxCells = 20000;
 // Room around an object for its shadow, outline and tracker handles.
 constexpr int Slack = 40;
 
@@ -72,13 +70,9 @@ bool CBriselView::LoadBackground()
             m_bBackgroundFailed = false;
         return false;
     }
-    wxLogNull quiet;
     auto image = std::make_unique<wxImage>();
-    if (!image->LoadFile(local, wxBITMAP_TYPE_ANY) || !image->IsOk() || image->GetWidth() <= 0 ||
-        image->GetHeight() <= 0)
+    if (!LoadPageBackgroundPicture(local, *image))
         return false;
-    if (image->HasMask() && !image->HasAlpha())
-        image->InitAlpha();
     m_pBackgroundImage = image.release();
     m_bBackgroundFailed = false;
     return true;
@@ -305,155 +299,5 @@ void CBriselView::DrawBackground(wxDC* dc)
     if (m_pCanvas)
         v.SetSize(m_pCanvas->GetClientSize());
     ClientToDoc(v);
-    const int vx = v.x, vy = v.y, vw = std::max(1, v.width), vh = std::max(1, v.height);
-
-    if (page.m_nBackgroundMode == 1 && m_pBackgroundImage && m_pBackgroundImage->IsOk())
-    {
-        const int iw = m_pBackgroundImage->GetWidth();
-        const int ih = m_pBackgroundImage->GetHeight();
-        float sx = 1, sy = 1;
-        const wxString& size = page.m_strBackgroundSize;
-        if (size == "cover" || size == "contain")
-        {
-            if (iw != 0 && ih != 0)
-            {
-                float s = static_cast<float>(vw) / iw;
-                const int scaled = static_cast<int>(ih * s);
-                if (size == "cover" ? scaled < vh : scaled > vh)
-                    s = static_cast<float>(vh) / ih;
-                sx = sy = s;
-            }
-        }
-        else if (!size.empty())
-        {
-            const wxArrayString parts = wxSplit(size, ' ', 0);
-            if (parts.GetCount() == 2)
-            {
-                auto factor = [](const wxString& part, int imageSize, int visible) -> float {
-                    if (imageSize == 0)
-                        return 1;
-                    const int n = std::atoi(part.utf8_str());
-                    if (part.Contains("px"))
-                        return static_cast<float>(n) / imageSize;
-                    if (part.Contains("%"))
-                        return static_cast<float>(n) * visible / 100 / imageSize;
-                    return 1;
-                };
-                sx = factor(parts[0], iw, vw);
-                sy = factor(parts[1], ih, vh);
-            }
-        }
-        int tw = iw, th = ih;
-        if (sx != 1 || sy != 1)
-        {
-            tw = static_cast<int>(sx * iw);
-            th = static_cast<int>(sy * ih);
-        }
-        // A picture scaled below a pixel has nothing to place.
-        if (tw < 1 || th < 1 || tw > (1 << 16) || th > (1 << 16))
-            return;
-        const int repeat = page.m_nBackgroundRepeat;
-        bool tiled = false;
-        if (repeat == 0 && (tw < 250 || th < 250))
-        {
-            // "cover", "contain" and sizes in percent follow the visible
-            // area: a resize or a zoom gives the picture another size.
-            if (m_pBackgroundTile && m_sizeBackgroundCell != wxSize(tw, th))
-                ClearBackgroundCache();
-            if (!m_pBackgroundTile)
-            {
-                m_sizeBackgroundCell = wxSize(tw, th);
-                const int nx = static_cast<int>(250.0f / tw) + 1;
-                const int ny = static_cast<int>(250.0f / th) + 1;
-                wxBitmap tile(nx * tw, ny * th);
-                wxMemoryDC memory(tile);
-                const wxImage scaled = (tw == iw && th == ih) ? *m_pBackgroundImage
-                                                               : m_pBackgroundImage->Scale(tw, th, wxIMAGE_QUALITY_HIGH);
-                const wxBitmap cell(scaled);
-                for (int row = 0; row < ny; ++row)
-                    for (int column = 0; column < nx; ++column)
-                        memory.DrawBitmap(cell, column * tw, row * th, false);
-                memory.SelectObject(wxNullBitmap);
-                m_pBackgroundTile = new wxBitmap(tile);
-            }
-            tiled = true;
-            tw = m_pBackgroundTile->GetWidth();
-            th = m_pBackgroundTile->GetHeight();
-        }
-        long long x0 = 0, y0 = 0;
-        const int align = page.m_nBackgroundHorizontalAlign;
-        if (align == 2)
-        {
-            if (repeat == 2 || repeat == 3)
-                x0 = vw - tw - 1;
-            else
-            {
-                x0 = vw - 1;
-                do
-                    x0 -= tw;
-                while (x0 > vx);
-            }
-        }
-        else if (align == 1)
-        {
-            const int cw = page.m_bCenterInBrowser ? std::min(vw, page.m_sizePage.x) : vw;
-            if (repeat == 2 || repeat == 3)
-                x0 = cw / 2 - tw / 2;
-            else
-            {
-                x0 = cw / 2 + tw - tw / 2;
-                do
-                    x0 -= tw;
-                while (x0 > vx);
-            }
-        }
-        const int valign = page.m_nBackgroundVerticalAlign;
-        if (valign == 2)
-        {
-            if (repeat == 1 || repeat == 3)
-                y0 = static_cast<long long>(vy) + vh - th - 1;
-            else
-            {
-                y0 = static_cast<long long>(vy) + vh - 1;
-                do
-                    y0 -= th;
-                while (y0 > vy);
-            }
-        }
-        else if (valign == 1)
-        {
-            if (repeat == 1 || repeat == 3)
-                y0 = vh / 2 - th / 2;
-            else
-            {
-                y0 = vh / 2 + th - th / 2;
-                do
-                    y0 -= th;
-                while (y0 > vy);
-            }
-        }
-        long long cells = 0;
-        for (long long y = y0; y < static_cast<long long>(vy) + vh - 1 && cells < MaxCells; y += th)
-        {
-            for (long long x = x0; x < static_cast<long long>(vx) + vw - 1 && cells < MaxCells; x += tw)
-            {
-                ++cells;
-                if ((repeat == 1 && y != y0) || (repeat == 2 && x != x0) || (repeat == 3 && (x != x0 || y != y0)))
-                    continue;
-                if (tiled)
-                    dc->DrawBitmap(*m_pBackgroundTile, static_cast<int>(x), static_cast<int>(y), false);
-                else
-                    DrawBitmapScaled(dc, *m_pBackgroundImage, wxRect(static_cast<int>(x), static_cast<int>(y), tw, th));
-            }
-        }
-    }
-    else if (page.m_nBackgroundMode == 2)
-    {
-        const wxColour from = page.m_colGradient.IsOk() ? page.m_colGradient : *wxWHITE;
-        const wxColour to = page.m_colBackground.IsOk() ? page.m_colBackground : *wxWHITE;
-        if (page.m_nGradientStyle == 1)
-            dc->GradientFillLinear(wxRect(vx, vy, vw, std::max(1, page.m_sizePage.y)), from, to, wxDOWN);
-        else
-            dc->GradientFillLinear(wxRect(vx, vy, std::max(1, page.m_sizePage.x), vh), from, to, wxRIGHT);
-    }
+    PaintPageBackground(dc, page, m_pBackgroundImage, v, m_pBackgroundTile, m_sizeBackgroundCell);
 }

@@ -3,11 +3,14 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -38,6 +41,35 @@ wxString RandomSuffix()
     for (int i = 0; i < 8; ++i)
         suffix += letters[pick(generator)];
     return suffix;
+}
+
+// Holds an advisory lock on the temporary file at path, just made through fd,
+// for as long as the answered descriptor stays open: a clean-up of stale
+// temporary files leaves it alone. -2 when a clean-up removed the file before
+// the lock was taken (another name is to be tried); -1 where no lock can be
+// held (a clean-up cannot take one there either, and leaves the file).
+int HoldTemporary(int fd, const wxString& path)
+{
+    const int hold = ::open(path.fn_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (hold < 0)
+        return errno == ENOENT ? -2 : -1; // a file the user may not read keeps no lock
+    int locked;
+    do
+        locked = ::flock(hold, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0)
+    {
+        ::close(hold);
+        return -1;
+    }
+    struct stat made, named;
+    if (::fstat(fd, &made) != 0 || ::stat(path.fn_str(), &named) != 0 || made.st_dev != named.st_dev ||
+        made.st_ino != named.st_ino)
+    {
+        ::close(hold);
+        return -2;
+    }
+    return hold;
 }
 
 // Makes a rename in the folder of path durable.
@@ -121,8 +153,15 @@ bool CAtomicFileWriter::Open(const wxString& target, wxString* error)
                 SetError(error, wxString::Format(_("Cannot save \"%s\": %s."), target, SystemMessage(failure)));
             return false;
         }
+        const int hold = HoldTemporary(fd, temp);
+        if (hold == -2)
+        {
+            ::close(fd);
+            continue;
+        }
         if (replaces)
             ::fchmod(fd, existing.st_mode & 07777);
+        m_holdFd = hold;
         m_fd = fd;
         m_target = real;
         m_temp = temp;
@@ -202,6 +241,7 @@ bool CAtomicFileWriter::Commit(wxString* error)
         return false;
     }
     m_temp.clear();
+    ReleaseHold();
     if (m_bFlushToDisk)
         SyncFolderOf(m_target);
     return true;
@@ -219,6 +259,16 @@ void CAtomicFileWriter::Discard()
         ::unlink(m_temp.fn_str());
         m_temp.clear();
     }
+    ReleaseHold();
+}
+
+void CAtomicFileWriter::ReleaseHold()
+{
+    if (m_holdFd >= 0)
+    {
+        ::close(m_holdFd);
+        m_holdFd = -1;
+    }
 }
 
 void CAtomicFileWriter::SetFailStepForTesting(FailStep step)
@@ -235,4 +285,59 @@ bool CAtomicFileWriter::WriteFile(const wxString& target, const void* data, size
     }
     CAtomicFileWriter writer;
     return writer.Open(target, error) && (size == 0 || writer.Write(data, size, error)) && writer.Commit(error);
+}
+
+int CAtomicFileWriter::RemoveStaleTemporaries(const wxString& target)
+{
+    if (target.empty())
+        return 0;
+    // The temporary files lie beside the file a link to the target names.
+    wxString real = target;
+    if (char* resolved = ::realpath(target.fn_str(), nullptr))
+    {
+        real = wxString::FromUTF8(resolved);
+        std::free(resolved);
+    }
+    const wxFileName name(real);
+    wxString folder = name.GetPath();
+    if (folder.empty())
+        folder = ".";
+    const std::string prefix = std::string(name.GetFullName().fn_str()) + ".tmp";
+    const std::string folderName(folder.fn_str());
+
+    DIR* dir = ::opendir(folderName.c_str());
+    if (!dir)
+        return 0;
+    std::vector<std::string> candidates;
+    while (const dirent* entry = ::readdir(dir))
+    {
+        const std::string file = entry->d_name;
+        if (file.size() != prefix.size() + 8 || file.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        bool suffix = true;
+        for (size_t i = prefix.size(); i < file.size(); ++i)
+            suffix = suffix && std::isalnum(static_cast<unsigned char>(file[i])) != 0;
+        if (suffix)
+            candidates.push_back(folderName + "/" + file);
+    }
+    ::closedir(dir);
+
+    int removed = 0;
+    for (const std::string& path : candidates)
+    {
+        struct stat seen;
+        if (::lstat(path.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode))
+            continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // Taken only when no writer holds the file; kept until it is gone,
+        // and only the file that was locked is removed.
+        struct stat opened, named;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino && ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
 }

@@ -53,8 +53,21 @@ public:
     // Writes a whole file in one call.
     static bool WriteFile(const wxString& target, const void* data, size_t size, wxString* error = nullptr);
 
+    // Removes the temporary files that writes of target left beside it when
+    // they were killed: files named as target plus ".tmp" and eight letters
+    // or digits that no writer holds. A writer holds an advisory lock (flock)
+    // on its temporary file from the moment it makes it until it is renamed
+    // or removed, and the system drops the lock with the process, so a
+    // temporary file whose lock can be taken belongs to no live writer.
+    // Answers how many were removed.
+    static int RemoveStaleTemporaries(const wxString& target);
+
 private:
+    // Lets go of the lock that marks the temporary file as being written.
+    void ReleaseHold();
+
     int m_fd = -1;
+    int m_holdFd = -1; // the temporary file's own descriptor that holds its lock
     bool m_bFlushToDisk = true;
     wxString m_target;
     wxString m_temp;

@@ -37,8 +37,9 @@ bool AddCategory(wxWindow* parent, wxComboBox* list)
         Message(error, _("Add Category"), wxOK | wxICON_ERROR);
         return false;
     }
-    int index = wxNOT_FOUND;
-    for (unsigned i = 1; i < list->GetCount(); ++i)
+    // "Default" in any case is the first entry, the top folder.
+    int index = CTemplateLibrary::IsDefaultCategory(name) ? 0 : wxNOT_FOUND;
+    for (unsigned i = 1; index == wxNOT_FOUND && i < list->GetCount(); ++i)
     {
         if (list->GetString(i) == name)
             index = static_cast<int>(i);

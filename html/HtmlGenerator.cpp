@@ -454,8 +454,24 @@ void CHtmlGenerator::WriteLibraryFiles(const wxString& folder)
         const wxString source =
             wxFileName(wxFileName(CBriselApp::GetUserDataFolder(), "themeroller").GetFullPath(), m_strTheme)
                 .GetFullPath();
-        MakeSureDirectoryPathExists(target);
-        wxCopyDir(source, target);
+        // A page without its theme loses the look of its widgets: the run
+        // reports it in the user's words instead of the folder copy's own.
+        if (!wxDirExists(source))
+        {
+            ReportError(wxString::Format(_("The jQuery UI theme '%s' is not installed, so it was not copied into "
+                                           "the site."),
+                                         m_strTheme));
+            return;
+        }
+        bool copied;
+        {
+            wxLogNull quiet;
+            copied = MakeSureDirectoryPathExists(target) && wxCopyDir(source, target);
+        }
+        if (!copied)
+            ReportError(wxString::Format(_("The jQuery UI theme '%s' could not be copied into the site folder "
+                                           "\"%s\"."),
+                                         m_strTheme, target));
     }
 }
 

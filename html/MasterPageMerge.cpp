@@ -18,6 +18,7 @@
 #include "model/PageHelpers.h"
 #include "objects/BriselObject.h"
 #include "objects/master/WebContentPlaceHolder.h"
+#include "objects/master/WebMergedObject.h"
 #include "objects/form/WebForm.h"
 #include "objects/script/WebHtml.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
@@ -329,6 +330,11 @@ public:
             saved.m_pObject->m_rect = saved.m_rect;
             saved.m_pObject->m_ptMergeOffset = wxPoint(0, 0);
         }
+        for (auto saved = m_arrMembers.rbegin(); saved != m_arrMembers.rend(); ++saved)
+        {
+            saved->m_pObject->m_rect = saved->m_rect;
+            saved->m_pObject->m_pPageItem = saved->m_pPageItem;
+        }
         for (const SSavedObject& saved : m_arrMaster)
         {
             saved.m_pObject->m_rect = saved.m_rect;
@@ -380,9 +386,7 @@ public:
                 continue;
             }
             if (expand)
-                Shift(object->m_rect, MasterObjectShift(object->m_rect, placeholderRect, fit));
-            // TODO(kind): a merged object moves its members with it once the
-            // merged-object kind keeps them.
+                Move(object, MasterObjectShift(object->m_rect, placeholderRect, fit));
             m_arrMerged.push_back(object);
         }
     }
@@ -390,6 +394,23 @@ public:
     std::vector<CBriselObject*>& Merged() { return m_arrMerged; }
 
 private:
+    // Moves an object; a merged object's members, which its picture draws at
+    // their own places, move with it (and are put back by the destructor).
+    void Move(CBriselObject* object, const wxPoint& by)
+    {
+        Shift(object->m_rect, by);
+        CWebMergedObject* merged = wxDynamicCast(object, CWebMergedObject);
+        if (!merged || by == wxPoint(0, 0))
+            return;
+        for (CBriselObject* member : merged->m_lstObjects)
+        {
+            if (!member)
+                continue;
+            m_arrMembers.push_back({member, member->m_rect, member->m_pPageItem});
+            Shift(member->m_rect, by);
+        }
+    }
+
     void AddContent(CWebContentPlaceHolder& placeholder, const SContentFit& fit, bool expand, bool wrapper,
                     std::set<CBriselObject*>& seen)
     {
@@ -416,9 +437,8 @@ private:
             if (!object || !seen.insert(object).second)
                 continue;
             m_arrContent.push_back({object, object->m_rect, object->m_pPageItem});
-            Shift(object->m_rect, offset);
+            Move(object, offset);
             object->m_ptMergeOffset = offset;
-            // TODO(kind): a merged object moves its members by the offset too.
             m_arrMerged.push_back(object);
         }
 
@@ -441,6 +461,7 @@ private:
     const int m_nShownBreakpoint;
     std::vector<SSavedObject> m_arrContent;
     std::vector<SSavedObject> m_arrMaster;
+    std::vector<SSavedObject> m_arrMembers; // of merged objects that moved
     std::vector<CBriselObject*> m_arrMerged;                 // owns nothing
     std::vector<std::unique_ptr<CBriselObject>> m_arrTemporary; // wrapper and background file
 };

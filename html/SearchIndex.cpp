@@ -176,12 +176,8 @@ void CollectText(CBriselDoc& doc, CBriselPageItem* item, wxString& text, int& ca
             continue;
         if (CWebText* textObject = wxDynamicCast(object, CWebText))
             text += textObject->GetBuffer().GetText() + wxS(" ");
-        else if (wxDynamicCast(object, CWebTable))
-        {
-            // TODO(kind): the table's cells column by column, once the table
-            // kind keeps them; until then the plain text it publishes.
-            text += PlainText(object->GetHTMLCode(false)) + wxS(" ");
-        }
+        else if (CWebTable* table = wxDynamicCast(object, CWebTable))
+            text += table->GetCellsText();
         else if (CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage))
             CollectText(doc, EmbeddedPage(doc, *embedded, item), text, capacity, collecting);
 

@@ -533,6 +533,8 @@ bool CBriselDoc::ReadProject(wxInputStream& stream, const std::shared_ptr<const 
 
 bool CBriselDoc::OpenProject(const wxString& path, wxString& error)
 {
+    // What a save that was killed while writing left beside the project.
+    CAtomicFileWriter::RemoveStaleTemporaries(path);
     SFileBytes bytes;
     wxString reason;
     bool ok = ReadWholeFile(path, bytes, reason);
@@ -587,6 +589,8 @@ bool CBriselDoc::SaveProject(const wxString& path, wxString& error)
                                  path);
         return false;
     }
+    // What an earlier save that was killed while writing left beside it.
+    CAtomicFileWriter::RemoveStaleTemporaries(path);
     const wxStreamBuffer* buffer = memory.GetOutputStreamBuffer();
     return CAtomicFileWriter::WriteFile(path, buffer->GetBufferStart(), static_cast<size_t>(memory.GetLength()),
                                         &error);
@@ -775,21 +779,14 @@ bool CBriselDoc::BackupPreviousVersion(const wxString& path)
 
 // ---- Asset folder ------------------------------------------------------------
 
-bool CBriselDoc::CopyImages(CBriselPageItem* item)
+namespace
+{
+// Copies the files the objects of item's page and of the pages below it use
+// into folder, which exists.
+void CopyPageImages(CBriselDoc& doc, CBriselPageItem* item, const wxString& folder)
 {
     if (!item)
-    {
-        bool ok = true;
-        for (CBriselPageItem* top : m_arrPageItems)
-            ok = CopyImages(top) && ok;
-        return ok;
-    }
-
-    const wxString folder = GetAssetFolder();
-    if (folder.empty())
-        return false;
-    MakeSureDirectoryPathExists(folder);
-
+        return;
     CBriselPage& page = item->m_Page;
     for (CBriselObject* object : page.m_arrObjects)
     {
@@ -797,7 +794,7 @@ bool CBriselDoc::CopyImages(CBriselPageItem* item)
         for (int j = 0; j < count; ++j)
         {
             wxString name = object->GetAssetFileName(j);
-            if (CopyAndUpdateImageFile(folder, name))
+            if (doc.CopyAndUpdateImageFile(folder, name))
                 object->SetAssetFileName(j, name);
         }
     }
@@ -805,11 +802,28 @@ bool CBriselDoc::CopyImages(CBriselPageItem* item)
     for (int j = 0; j < pageAssets; ++j)
     {
         wxString name = page.GetAssetFileName(j);
-        if (CopyAndUpdateImageFile(folder, name))
+        if (doc.CopyAndUpdateImageFile(folder, name))
             page.SetAssetFileName(j, name);
     }
     for (CBriselPageItem* child : item->m_arrChildren)
-        CopyImages(child);
+        CopyPageImages(doc, child, folder);
+}
+} // namespace
+
+bool CBriselDoc::CopyImages(CBriselPageItem* item)
+{
+    // The folder is made once for the whole copy: when it cannot be (a
+    // read-only disk), the system's one message says so and nothing is copied.
+    const wxString folder = GetAssetFolder();
+    if (folder.empty() || !MakeSureDirectoryPathExists(folder))
+        return false;
+    if (!item)
+    {
+        for (CBriselPageItem* top : m_arrPageItems)
+            CopyPageImages(*this, top, folder);
+        return true;
+    }
+    CopyPageImages(*this, item, folder);
     return true;
 }
 

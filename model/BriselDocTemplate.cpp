@@ -21,7 +21,9 @@
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "model/PageBackgroundPainter.h"
 #include "model/PageHelpers.h"
+#include "model/TemplateLibrary.h"
 #include "objects/BriselObject.h"
 
 #include <wx/bitmap.h>
@@ -29,6 +31,7 @@
 #include <wx/dcmemory.h>
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -188,10 +191,9 @@ wxString CBriselDoc::GetTemplatePath(const wxString& category, const wxString& n
     wxFileName path(CBriselApp::GetUserDataFolder(), name + ".brst");
     path.AppendDir("templates");
     // Templates of the default category ("", the first entry of the
-    // category lists) lie directly in "templates". A category the user
-    // named "Default" is a folder like any other, so that its templates
-    // are neither saved beside the default ones nor replace them.
-    if (!category.empty())
+    // category lists, or "Default" typed in any case) lie directly in
+    // "templates", where the gallery's "Default" finds them.
+    if (!CTemplateLibrary::IsDefaultCategory(category))
     {
         if (!IsPlainFileName(category))
         {
@@ -550,8 +552,16 @@ bool CBriselDoc::GetDocumentThumbnail(wxBitmap& out, int width, int height, CBri
         dc.SetBrush(wxBrush(background));
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.DrawRectangle(0, 0, size.x, size.y);
-        // TODO(canvas): the page's gradient and background picture, drawn by
-        // the view's page background painter.
+        // The page's gradient or background picture over all of the page, as
+        // a window of the page's size shows it.
+        wxImage backgroundPicture;
+        const bool pictureRead = page.m_nBackgroundMode == 1 &&
+                                 LoadPageBackgroundPicture(page.m_strBackgroundImage, backgroundPicture);
+        wxBitmap* tile = nullptr;
+        wxSize tileCell;
+        PaintPageBackground(&dc, page, pictureRead ? &backgroundPicture : nullptr, wxRect(0, 0, size.x, size.y),
+                            tile, tileCell);
+        delete tile;
         for (CBriselObject* object : page.m_arrObjects)
         {
             if (!object)

@@ -258,7 +258,9 @@ wxArrayString CTemplateLibrary::ListCategories()
     wxArrayString categories;
     for (const wxString& name : EntryNames(top))
     {
-        if (IsValidName(name) && KindAt(wxFileName(top, name).GetFullPath()) == EKind::Folder)
+        // A folder named as the default category would show its first entry twice.
+        if (IsValidName(name) && !IsDefaultCategory(name) &&
+            KindAt(wxFileName(top, name).GetFullPath()) == EKind::Folder)
             categories.Add(name);
     }
     std::sort(categories.begin(), categories.end(), LessIgnoringCase);
@@ -267,7 +269,7 @@ wxArrayString CTemplateLibrary::ListCategories()
 
 wxString CTemplateLibrary::GetCategoryFolder(int index, const wxString& name)
 {
-    if (index <= 0 || !IsValidName(name))
+    if (index <= 0 || !IsValidName(name) || IsDefaultCategory(name))
         return GetFolder();
     return wxFileName(GetFolder(), name).GetFullPath();
 }
@@ -305,6 +307,11 @@ bool CTemplateLibrary::IsValidName(const wxString& name)
     return IsPlainFileName(name) && !name.StartsWith(".");
 }
 
+bool CTemplateLibrary::IsDefaultCategory(const wxString& name)
+{
+    return name.empty() || name.IsSameAs(wxS("Default"), false) || name.IsSameAs(_("Default"), false);
+}
+
 bool CTemplateLibrary::AddCategory(const wxString& name, wxString& error)
 {
     if (!IsValidName(name))
@@ -312,6 +319,8 @@ bool CTemplateLibrary::AddCategory(const wxString& name, wxString& error)
         error = wxString::Format(_("\"%s\" cannot be used as the name of a category."), name);
         return false;
     }
+    if (IsDefaultCategory(name))
+        return true;
     const wxString folder = wxFileName(GetFolder(), name).GetFullPath();
     const EKind kind = KindAt(folder);
     if (kind == EKind::Folder)

@@ -39,12 +39,13 @@ public:
     // <user data folder>/templates
     static wxString GetFolder();
     // The categories after "Default": the names of the top folder's direct
-    // sub-folders, sorted by name ignoring case; hidden folders, links and
-    // names that are no plain file names are left out.
+    // sub-folders, sorted by name ignoring case; hidden folders, links,
+    // names that are no plain file names and folders named as the default
+    // category (which is the top folder) are left out.
     static wxArrayString ListCategories();
     // The folder of the category entry at index (0 is "Default", the top
     // folder; a later entry is the sub-folder of that name); the top folder
-    // for a name that cannot be a folder name.
+    // for a name that cannot be a folder name or names the default category.
     static wxString GetCategoryFolder(int index, const wxString& name);
     // The templates of a folder: full paths of the regular files named
     // "*.brst" (extension in lower case), sorted by name ignoring case.
@@ -56,9 +57,13 @@ public:
     // Whether a typed category or template name can be used: a plain file
     // name that does not start with "." (hidden, and never listed).
     static bool IsValidName(const wxString& name);
+    // Whether a category name is the default category, the top folder: ""
+    // or "Default" (in English or in the interface's language) in any case.
+    static bool IsDefaultCategory(const wxString& name);
 
-    // Creates the folder of a new category; false with error set when the
-    // name is unusable or the folder cannot be made.
+    // Creates the folder of a new category (the default category has the
+    // top folder); false with error set when the name is unusable or the
+    // folder cannot be made.
     static bool AddCategory(const wxString& name, wxString& error);
 
     // Installs a ".brst" file or the ".brst" and ".jpg" entries of a ".zip"

@@ -232,9 +232,9 @@ public:
     wxSize GetContentSize(const wxRect& box);
     // Forgets generated file names (re-rendered images and the like).
     virtual void ResetUniqueName();
-    // Adds the generated picture names the object carries (kept when a
-    // picture name is chosen); none by default.
-    virtual void GetGeneratedImageNames(wxArrayString& /*names*/) {}
+    // Adds the names of the generated pictures the object is published with
+    // (empty until a name is chosen), so that no new picture takes them.
+    virtual void GetGeneratedImageNames(wxArrayString& names);
     // The anchor name of a bookmark; null for every other kind.
     virtual const wxString* GetBookmarkAnchor() { return nullptr; }
     virtual void DrawOutline(wxDC* dc);

@@ -94,6 +94,10 @@ void CBriselObject::ResetUniqueName()
 {
 }
 
+void CBriselObject::GetGeneratedImageNames(wxArrayString& /*names*/)
+{
+}
+
 bool CBriselObject::CopyObjectSpecificFiles(wxString& /*folder*/, bool /*force*/)
 {
     return true;

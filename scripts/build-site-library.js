@@ -6,6 +6,9 @@
 // files that published sites include, under the names the pages link: jQuery
 // in its three versions, the jQuery UI components and effects minified,
 // SWFObject, and the program's own scripts (resources/src) minified.
+// OUTPUT_FOLDER/themeroller receives the standard jQuery UI themes, one
+// folder each, in the layout pages link ("<theme>/jquery.ui.all.css"); the
+// program copies them into the user's theme folder at start-up.
 // A file is written only when its content changed, so builds stay incremental.
 'use strict';
 
@@ -94,6 +97,45 @@ const uiComponents = ['core', 'widget', 'mouse', 'position', 'accordion', 'autoc
 const uiEffects = ['blind', 'bounce', 'clip', 'drop', 'explode', 'fade', 'fold', 'highlight',
    'pulsate', 'scale', 'shake', 'slide', 'transfer'];
 
+// The standard themes of the package: each gets the component sheets of
+// the base theme (jquery.ui.all.css imports them) beside its own
+// jquery.ui.theme.css and the pictures that one names.
+const uiThemeCount = 24;
+const uiComponentSheetCount = 16;
+
+function writeThemes()
+{
+   const themes = path.join(modules, 'jquery-ui', 'themes');
+   const base = path.join(themes, 'base');
+   if (!fs.existsSync(base))
+      fail('missing ' + base + '; run "npm ci"');
+   const sheets = fs.readdirSync(base).filter((name) =>
+      /^jquery\.ui\.[a-z]+\.css$/.test(name) && name !== 'jquery.ui.theme.css').sort();
+   if (sheets.length !== uiComponentSheetCount)
+      fail('expected ' + uiComponentSheetCount + ' component sheets in ' + base + ', found ' + sheets.length);
+   const names = fs.readdirSync(themes, { withFileTypes: true })
+      .filter((entry) => entry.isDirectory() && entry.name !== 'base').map((entry) => entry.name).sort();
+   if (names.length !== uiThemeCount)
+      fail('expected ' + uiThemeCount + ' themes in ' + themes + ', found ' + names.length);
+   for (const name of names)
+   {
+      const from = path.join(themes, name);
+      const to = path.join(output, 'themeroller', name);
+      for (const sheet of sheets)
+         writeIfChanged(path.join(to, sheet), fs.readFileSync(path.join(base, sheet)));
+      const theme = path.join(from, 'jquery.ui.theme.css');
+      const images = path.join(from, 'images');
+      if (!fs.existsSync(theme) || !fs.existsSync(images))
+         fail('the theme ' + name + ' lacks jquery.ui.theme.css or images/ in ' + from);
+      writeIfChanged(path.join(to, 'jquery.ui.theme.css'), fs.readFileSync(theme));
+      for (const picture of fs.readdirSync(images, { withFileTypes: true }))
+      {
+         if (picture.isFile())
+            writeIfChanged(path.join(to, 'images', picture.name), fs.readFileSync(path.join(images, picture.name)));
+      }
+   }
+}
+
 // The program's own scripts whose published name is not "<name>.min.js".
 const ownNames = { 'jquery.2dtransform.js': 'jquery.2dtransform.js' };
 
@@ -118,6 +160,8 @@ async function main()
          await minified(read('jquery-ui/effect-' + name + '.js'), 'effect-' + name));
 
    writeIfChanged(path.join(library, 'swfobject.js'), browserScript(read('swfobject/index.js')));
+
+   writeThemes();
 
    // The mailer library of the form processor, from Debian's libphp-phpmailer
    // (which installs it under libphp-phpmailer/src).

@@ -23,7 +23,6 @@
 #include "objects/BriselObject.h"
 
 #include <wx/arrstr.h>
-
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>

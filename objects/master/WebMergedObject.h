@@ -8,7 +8,6 @@
 #include "objects/BriselObject.h"
 
 #include <wx/arrstr.h>
-
 #include <wx/image.h>
 
 #include <vector>
@@ -38,11 +37,18 @@ public:
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
     wxString GetPublishError() const override { return m_strPublishError; }
-    void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strUniqueName); }
     void ResetUniqueName() override
     {
         m_strImageName.clear();
         m_strUniqueName.clear();
+    }
+    // The stored name (in use before the first generation too) and the one
+    // this run's generation chose.
+    void GetGeneratedImageNames(wxArrayString& names) override
+    {
+        names.Add(m_strImageName);
+        if (m_strUniqueName != m_strImageName)
+            names.Add(m_strUniqueName);
     }
     int GetURLCount() override { return 1; }
     wxString GetURL(int index) override;

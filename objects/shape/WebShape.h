@@ -21,6 +21,7 @@
 #include "objects/BriselObject.h"
 #include "objects/shape/ShapeOutline.h"
 
+#include <wx/arrstr.h>
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
@@ -73,6 +74,7 @@ public:
     bool Serialize(wxSerialize& ar) override;
     void SerializeFileContents(wxSerialize& ar) override;
     void ResetUniqueName() override;
+    void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strImageName); }
     void FreeMemory() override;
 
     // The name of a type, empty outside 0 to 159.

@@ -220,6 +220,14 @@ public:
     // Gives every cell's text the project's named styles as the sheet defines them.
     void UpdateStyleSheet(wxRichTextStyleSheet* sheet);
 
+    // Adds the classes of the links in the cells' published HTML, once each,
+    // row by row and within a row column by column: the page's link styles.
+    void GetLinkClasses(wxArrayString& classes);
+    void GetStyleClasses(wxArrayString& classes) override { GetLinkClasses(classes); }
+    // The plain text of every cell, column by column and within a column from
+    // the top row down, each followed by one blank: the site's search index.
+    wxString GetCellsText();
+
     // ---- Members ----------------------------------------------------------------------
 
     int m_nHitColumn = -1; // column of the last HitTest that hit a line or strip

@@ -25,6 +25,40 @@ wxString HexColour(const wxColour& colour)
 }
 } // namespace
 
+void CWebTable::GetLinkClasses(wxArrayString& classes)
+{
+    static const wxString anchor = wxS("<a href=");
+    for (int row = 0; row < m_nRows; ++row)
+    {
+        for (int column = 0; column < m_nColumns; ++column)
+        {
+            CWebTableCell* cell = GetCell(column, row);
+            if (!cell)
+                continue;
+            // The cell's own HTML stands inside its content, where the text
+            // looks for no links of the user's.
+            if (cell->m_strInsideCell.Contains(anchor))
+                GetStylesFromHTML(cell->GetHTMLCode(false), classes);
+            else
+                cell->GetLinkClasses(classes);
+        }
+    }
+}
+
+wxString CWebTable::GetCellsText()
+{
+    wxString text;
+    for (int column = 0; column < m_nColumns; ++column)
+    {
+        for (int row = 0; row < m_nRows; ++row)
+        {
+            if (CWebTableCell* cell = GetCell(column, row))
+                text << cell->GetBuffer().GetText() << wxS(" ");
+        }
+    }
+    return text;
+}
+
 wxString CWebTable::GetCSS()
 {
     wxString css;

@@ -31,7 +31,6 @@
 #include "objects/BriselObject.h"
 
 #include <wx/arrstr.h>
-
 #include <wx/image.h>
 #include <wx/richtext/richtextbuffer.h>
 

@@ -16,10 +16,14 @@
 #include "model/Style.h"
 #include "model/EventEx.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
+#include "objects/master/WebMergedObject.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/dc.h>
+#include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 
 using namespace gentest;
 using namespace sitefixture;
@@ -68,6 +72,19 @@ struct SObjectState
         return object == other.object && id == other.id && container == other.container && rect == other.rect &&
                pageItem == other.pageItem && children == other.children && panels == other.panels &&
                mergeOffset == other.mergeOffset;
+    }
+};
+
+// A member of a merged object that paints its rectangle red.
+class CPaintedMember : public CBriselObject
+{
+public:
+    explicit CPaintedMember(const wxRect& rect) : CBriselObject(rect) {}
+    void Draw(wxDC* dc) override
+    {
+        dc->SetPen(*wxRED_PEN);
+        dc->SetBrush(*wxRED_BRUSH);
+        dc->DrawRectangle(m_rect);
     }
 };
 
@@ -716,4 +733,48 @@ TEST(MasterPageMerge, PageThatCannotBeWrittenStillLeavesBothPagesAsTheyWere)
     EXPECT_EQ(testutil::StoreRecord(*site.m_pMaster), masterBytes);
     EXPECT_EQ(testutil::StoreRecord(*site.m_pPage), pageBytes);
     EXPECT_EQ(site.m_doc.m_pMasterPageItem, nullptr);
+}
+
+TEST(MasterPageMerge, MergedObjectsThatMoveTakeTheirMembersIntoTheirPicture)
+{
+    struct SCase
+    {
+        const char* name;
+        bool onMaster; // else on the page, placed into the placeholder
+    };
+    for (const SCase& c : {SCase{"master object pushed down by taller content", true},
+                           SCase{"content placed into the placeholder", false}})
+    {
+        SCOPED_TRACE(c.name);
+        CMasterSite site;
+        // Without a look of its own the placeholder puts the content 100
+        // pixels down; content 100 pixels taller than it pushes the footer
+        // and what lies below the placeholder down by 100.
+        site.m_pPlaceholder->m_nFillType = FillTransparent;
+        AddBox(site.m_doc, site.m_pPage, "Body", wxRect(0, 0, 700, 401));
+        CWebMergedObject* merged = new CWebMergedObject;
+        const wxRect place = c.onMaster ? wxRect(100, 430, 100, 60) : wxRect(100, 30, 100, 60);
+        merged->m_rect = place;
+        // The member covers the picture's left half.
+        const wxRect member(place.x, place.y, 50, 60);
+        merged->m_lstObjects.push_back(new CPaintedMember(member));
+        site.m_doc.Add(c.onMaster ? site.m_pMaster : site.m_pPage, merged);
+
+        testutil::CTempDir dir;
+        const wxString html = Generate(site.m_doc, site.m_pPage, dir);
+        EXPECT_TRUE(html.Contains(PlaceOf(wxRect(place.x, place.y + 100, 100, 60)))) << html;
+
+        wxArrayString pictures;
+        wxDir::GetAllFiles(dir.Path(), &pictures, "*.png");
+        ASSERT_EQ(pictures.size(), 1u);
+        wxImage picture(pictures[0]);
+        ASSERT_TRUE(picture.IsOk());
+        ASSERT_EQ(picture.GetSize(), wxSize(100, 60));
+        EXPECT_EQ(wxColour(picture.GetRed(10, 30), picture.GetGreen(10, 30), picture.GetBlue(10, 30)), *wxRED);
+        EXPECT_NE(wxColour(picture.GetRed(80, 30), picture.GetGreen(80, 30), picture.GetBlue(80, 30)), *wxRED);
+
+        // The members are back where they were.
+        EXPECT_EQ(merged->m_rect, place);
+        EXPECT_EQ(merged->m_lstObjects[0]->m_rect, member);
+    }
 }

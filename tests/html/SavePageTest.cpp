@@ -341,6 +341,57 @@ TEST(SaveHTML, WebFontsAndThemeAreCopied)
     EXPECT_TRUE(Has(files, "css/cupertino/images/ui-bg.png"));
 }
 
+// A theme the page links but the site does not get is said, in the run's
+// list of failures, without a message of the folder copy's own.
+TEST(SaveHTML, AThemeThatCannotBeCopiedIsReported)
+{
+    CSettingsGuard settings;
+    GetAppSettings().m_arrFileTypes.Add("css|css");
+    struct SCase
+    {
+        const char* what;
+        bool installed;
+        bool cssFolderIsAFile;
+        const char* says;
+    };
+    const SCase cases[] = {
+        {"copied", true, false, nullptr},
+        {"not installed", false, false, "The jQuery UI theme 'cupertino' is not installed"},
+        {"no room in the site", true, true, "The jQuery UI theme 'cupertino' could not be copied"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        testutil::CTempDir data;
+        if (c.installed)
+            WriteText(Below(data.Path(), "themeroller/cupertino/jquery.ui.all.css"), "/* theme */");
+        CUserDataGuard userData(data.Path());
+        SSavedPage page;
+        if (c.cssFolderIsAFile)
+            WriteText(page.dir.File("css"), "a file where the style folder goes");
+        CHtmlGenerator generator;
+        generator.m_strTheme = "cupertino";
+        wxArrayString errors;
+        generator.m_pErrors = &errors;
+        testutil::CLogCapture log;
+        std::vector<CBriselObject*> objects;
+        generator.SaveHTML(page.item, objects, page.PagePath(), 0);
+        if (!c.says)
+        {
+            EXPECT_TRUE(errors.IsEmpty()) << errors[0];
+            EXPECT_TRUE(Has(FilesBelow(page.dir.Path()), "css/cupertino/jquery.ui.all.css"));
+            continue;
+        }
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(), [&](const wxString& e) { return e.StartsWith(c.says); }),
+                  1)
+            << wxJoin(errors, '\n');
+        if (c.installed)
+            continue;
+        EXPECT_EQ(errors.GetCount(), 1u);
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    }
+}
+
 TEST(SaveHTML, ThemeNameCannotLeaveTheSite)
 {
     testutil::CTempDir data;

@@ -7,6 +7,8 @@
 #include "SiteOperationsHelpers.h"
 
 #include "objects/master/WebEmbeddedPage.h"
+#include "objects/table/WebTable.h"
+#include "objects/table/WebTableCell.h"
 #include "objects/text/WebText.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +220,31 @@ TEST(SearchIndex, TextOnlyFollowsEmbeddedPagesAndEndsWhenTheyEmbedEachOther)
     const wxString text = SearchIndex(site.m_doc, dir);
     EXPECT_TRUE(text.Contains(Entry("\"first.html\", \"first\", \"kiwi fruit mango \", \"\""))) << text;
     EXPECT_TRUE(text.Contains(Entry("\"second.html\", \"second\", \"mango kiwi fruit \", \"\""))) << text;
+}
+
+// A table gives the words of its cells, column by column and down each
+// column, as each cell's text holds them (not as the published rows run).
+TEST(SearchIndex, TextOnlyReadsEachTableCellColumnByColumn)
+{
+    CIndexSite site;
+    site.m_doc.m_nSearchIndexSource = 2;
+    CBriselPageItem* page = AddPage(site.m_doc, nullptr, "prices", 1);
+    CWebTable* table = new CWebTable(wxRect(0, 0, 200, 100));
+    site.m_doc.Add(page, table);
+    table->m_nColumns = 2;
+    table->m_nRows = 2;
+    table->AllocateTable();
+    table->MarkVisible();
+    table->GetCell(0, 0)->SetInitialText("Apple", &site.m_doc, page);
+    table->GetCell(1, 0)->SetInitialText("Banana", &site.m_doc, page);
+    table->GetCell(0, 1)->SetInitialText("Cherry", &site.m_doc, page);
+    table->GetCell(1, 1)->SetInitialText("Damson", &site.m_doc, page);
+    AddText(site.m_doc, page, "Fig");
+
+    testutil::CTempDir dir;
+    const wxString text = SearchIndex(site.m_doc, dir);
+    EXPECT_TRUE(text.Contains(Entry("\"prices.html\", \"prices\", \"apple cherry banana damson fig \", \"\"")))
+        << text;
 }
 
 TEST(SearchIndex, NothingIsWrittenWithoutTheOptionOrUnderAFileNameOutsideTheSite)

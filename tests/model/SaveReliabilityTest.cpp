@@ -14,9 +14,11 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace projecttest;
@@ -314,4 +316,60 @@ TEST(SaveAs, APathWithoutExtensionGetsTheProjectExtension)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CBriselDoc::WithProjectExtension(c.first), c.second) << c.first;
+}
+
+// A save killed while writing left its temporary file beside the project:
+// the next open or save of the project removes it.
+TEST(SaveReliability, OpeningOrSavingRemovesWhatAKilledSaveLeft)
+{
+    for (const bool open : {true, false})
+    {
+        SCOPED_TRACE(open ? "open" : "save");
+        CSaveFolder folder;
+        ASSERT_TRUE(SaveVersion(folder.doc, folder.path, "first"));
+        ASSERT_TRUE(WriteFileBytes(folder.path + ".tmpK1ll3d00", {1, 2, 3}));
+        ASSERT_TRUE(WriteFileBytes(folder.dir.File("other.brs.tmpK1ll3d00"), {1}));
+        wxString error;
+        if (open)
+        {
+            CBriselDoc reopened;
+            ASSERT_TRUE(reopened.OpenProject(folder.path, error)) << error;
+        }
+        else
+            ASSERT_TRUE(SaveVersion(folder.doc, folder.path, "second")) << folder.doc.m_strLastError;
+        EXPECT_EQ(FilesIn(folder.dir.Path()), std::vector<wxString>({"other.brs.tmpK1ll3d00", "site.brs"}));
+    }
+}
+
+// The asset folder that cannot be made on a read-only disk is reported once
+// for the whole save, not once for every page.
+TEST(AssetFolder, AFolderThatCannotBeMadeIsReportedOnce)
+{
+    CSaveFolder folder;
+    GetAppSettings().m_bEnableAssetManagement = true;
+    const wxString elsewhere = folder.dir.Path() + "/elsewhere";
+    ASSERT_TRUE(wxFileName::Mkdir(elsewhere));
+    ASSERT_TRUE(WriteFileBytes(elsewhere + "/photo.png", {7}));
+    for (int i = 0; i < 20; ++i)
+    {
+        CBriselPageItem* item = AddItem(folder.doc, nullptr, wxString::Format("page%d", i), 100 + i);
+        AddObject(item, new CProjectTestObject, wxRect(0, 0, 10, 10))->m_strAsset = elsewhere + "/photo.png";
+    }
+    const wxString locked = folder.dir.Path() + "/locked";
+    ASSERT_TRUE(wxFileName::Mkdir(locked));
+    ASSERT_EQ(::chmod(locked.fn_str(), 0555), 0);
+    std::vector<wxString> errors;
+    {
+        testutil::CLogCapture log;
+        testutil::RunWithFilePermissionsEnforced(
+            [&] { EXPECT_FALSE(folder.doc.OnSaveDocument(locked + "/site.brs")); });
+        // What the saving thread logged reaches the log here.
+        wxLog::FlushActive();
+        errors = log.Errors();
+    }
+    ::chmod(locked.fn_str(), 0755);
+    // One line for the asset folder and one for the project file itself.
+    ASSERT_EQ(errors.size(), 2u) << (errors.empty() ? wxString() : errors.front());
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(), [](const wxString& e) { return e.Contains(".brs"); }), 1);
+    EXPECT_TRUE(FilesIn(locked).empty());
 }

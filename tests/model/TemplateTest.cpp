@@ -17,6 +17,7 @@
 #include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/mstream.h>
 
 #include <sys/mount.h>
@@ -27,6 +28,7 @@
 #include <system_error>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -347,9 +349,11 @@ TEST(Templates, TheDefaultCategoryLiesDirectlyInTheTemplatesFolder)
     } cases[] = {
         {"", "Shop", templates + "/Shop.brst"},
         {"", "my.shop", templates + "/my.shop.brst"},
-        // A category the user named so is a folder of its own.
-        {"Default", "Shop", templates + "/Default/Shop.brst"},
-        {"DEFAULT", "Shop", templates + "/DEFAULT/Shop.brst"},
+        // The default category whatever the case of its letters.
+        {"Default", "Shop", templates + "/Shop.brst"},
+        {"DEFAULT", "Shop", templates + "/Shop.brst"},
+        {"default", "Shop", templates + "/Shop.brst"},
+        {"Defaults", "Shop", templates + "/Defaults/Shop.brst"},
         {"Business", "Shop", templates + "/Business/Shop.brst"},
         {"Business", "../Shop", ""},
         {"Business", "", ""},
@@ -765,6 +769,59 @@ TEST(Thumbnails, PagesAreScaledDownToFitAndNeverEnlarged)
         EXPECT_EQ(thumbnail.GetSize(), c.expected) << c.page.x << "x" << c.page.y;
         const wxImage image = thumbnail.ConvertToImage();
         EXPECT_EQ(testutil::PixelHex(image, c.expected.x / 2, c.expected.y / 2), "#FF0000");
+    }
+}
+
+// A thumbnail shows what the canvas shows behind the objects: the page's
+// gradient or background picture over its colour.
+TEST(Thumbnails, PagesShowTheirGradientOrBackgroundPicture)
+{
+    testutil::CTempDir dir;
+    const wxString pictureFile = dir.File("green.png");
+    {
+        wxImage picture(10, 10);
+        picture.SetRGB(wxRect(0, 0, 10, 10), 0, 255, 0);
+        ASSERT_TRUE(picture.SaveFile(pictureFile, wxBITMAP_TYPE_PNG));
+    }
+    enum Expect { Red, Blue, Green };
+    const struct
+    {
+        const char* what;
+        int mode;          // 1 picture, 2 gradient
+        int gradientStyle; // 0 left to right, 1 top to bottom
+        int repeat;        // of the picture: 0 both ways, 3 once
+        std::vector<std::pair<wxPoint, Expect>> pixels;
+    } cases[] = {
+        {"gradient left to right", 2, 0, 0, {{{0, 50}, Blue}, {{199, 50}, Red}, {{0, 0}, Blue}}},
+        {"gradient top to bottom", 2, 1, 0, {{{100, 0}, Blue}, {{100, 99}, Red}, {{0, 0}, Blue}}},
+        {"picture once at the top left", 1, 0, 3, {{{5, 5}, Green}, {{15, 5}, Red}, {{150, 80}, Red}}},
+        {"picture repeated both ways", 1, 0, 0, {{{5, 5}, Green}, {{155, 85}, Green}, {{195, 95}, Green}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CBriselDoc doc;
+        CBriselPageItem* item = MakeNode(doc, nullptr, "index", 0);
+        CBriselPage& page = item->m_Page;
+        page.m_bAutoPageSize = false;
+        page.m_sizePage = wxSize(200, 100);
+        page.m_colBackground = *wxRED;
+        page.m_colGradient = *wxBLUE;
+        page.m_nBackgroundMode = c.mode;
+        page.m_nGradientStyle = c.gradientStyle;
+        page.m_nBackgroundRepeat = c.repeat;
+        page.m_strBackgroundImage = c.mode == 1 ? pictureFile : wxString();
+        wxBitmap thumbnail;
+        ASSERT_TRUE(doc.GetDocumentThumbnail(thumbnail, 400, 300, nullptr));
+        ASSERT_EQ(thumbnail.GetSize(), wxSize(200, 100));
+        const wxImage image = thumbnail.ConvertToImage();
+        for (const auto& [at, expected] : c.pixels)
+        {
+            const int r = image.GetRed(at.x, at.y), g = image.GetGreen(at.x, at.y), b = image.GetBlue(at.x, at.y);
+            const int want[3] = {expected == Red ? 255 : 0, expected == Green ? 255 : 0, expected == Blue ? 255 : 0};
+            EXPECT_TRUE(std::abs(r - want[0]) < 16 && std::abs(g - want[1]) < 16 && std::abs(b - want[2]) < 16)
+                << at.x << "," << at.y << ": " << testutil::PixelHex(image, at.x, at.y);
+        }
     }
 }
 

@@ -3,8 +3,17 @@
 // the check of an ID the user types.
 #include "ModelTestKinds.h"
 
+#include "objects/drawing/DrawLine.h"
+#include "objects/drawing/DrawPolygon.h"
 #include "objects/image/WebImage.h"
+#include "objects/image/WebImageMap.h"
+#include "objects/master/WebMergedObject.h"
+#include "objects/shape/WebShape.h"
+#include "objects/text/WebMarquee.h"
 #include "objects/text/WebText.h"
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +182,43 @@ TEST(UniqueNames, ImageNameInUseByEveryImageProducingKind)
     // Kinds without generated images are never compared.
     wxString id = "Text1";
     EXPECT_FALSE(doc.IsImageNameInUse(id, nullptr));
+}
+
+// Every kind that writes a generated picture answers for its name, so that a
+// new picture (whose counter starts again at every publish) never takes it.
+TEST(UniqueNames, GeneratedPictureOfEveryKindIsTakenAfterThePublishCounterRestarts)
+{
+    struct Case
+    {
+        const char* kind;
+        std::function<CBriselObject*(const wxString&)> make;
+    } cases[] = {
+        {"shape", [](const wxString& n) { auto* o = new CWebShape; o->m_strImageName = n; return o; }},
+        {"line", [](const wxString& n) { auto* o = new CDrawLine; o->m_strUniqueName = n; return o; }},
+        {"polygon", [](const wxString& n) { auto* o = new CDrawPolygon; o->m_strUniqueName = n; return o; }},
+        {"image", [](const wxString& n) { auto* o = new CWebImage; o->m_strUniqueName = n; return o; }},
+        {"image map", [](const wxString& n) { auto* o = new CWebImageMap; o->m_strUniqueName = n; return o; }},
+        {"text", [](const wxString& n) { auto* o = new CWebText; o->m_strUniqueName = n; return o; }},
+        {"marquee", [](const wxString& n) { auto* o = new CWebMarquee; o->m_strUniqueName = n; return o; }},
+        // A merged object read from a project holds only the name it stores.
+        {"merged object", [](const wxString& n) { auto* o = new CWebMergedObject; o->m_strImageName = n; return o; }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        CBriselDoc doc;
+        MakeNode(doc, nullptr, "index", 0);
+        CBriselPageItem* folder = MakeNode(doc, nullptr, "f", 1, true);
+        CBriselPageItem* nested = MakeNode(doc, folder, "deep", 2);
+        Place(nested, {c.make("img0001.png")});
+        wxString sameStem = "IMG0001.jpg";
+        EXPECT_TRUE(doc.IsImageNameInUse(sameStem, nullptr));
+        EXPECT_TRUE(doc.IsImageNameInUse(sameStem, folder));
+        wxString other = "img0002.png";
+        EXPECT_FALSE(doc.IsImageNameInUse(other, nullptr));
+        doc.m_nImageCounter = 0; // as publishing leaves it
+        EXPECT_EQ(doc.GetImageName(nested, L"png"), "img0002.png");
+    }
 }
 
 TEST(UniqueNames, FileNamesCompareWithoutExtensionAndCase)

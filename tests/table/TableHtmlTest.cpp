@@ -5,6 +5,9 @@
 
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
+#include "tests/objects/RichTextTestBuffers.h"
+
+#include "html/HtmlGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -188,4 +191,37 @@ TEST(TableSite, PublishedTablePassesTheCheckerAndStandsAtItsPlace)
     wxString error;
     ASSERT_TRUE(sitecheck::RunTool("visible-text.js", {file}, lines, error)) << error;
     EXPECT_TRUE(wxJoin(lines, '\n').Contains("Name")) << wxJoin(lines, '\n');
+}
+
+// A link style that only links inside table cells use reaches the page's
+// style sheet, whether the cell's text or the cell's own HTML carries it.
+TEST(TableHtml, LinkStylesUsedOnlyInCellsReachThePagesStyleSheet)
+{
+    using namespace richtexttest;
+    CTablePage page;
+    page.doc.m_arrHyperLinkStyles.DoEmpty();
+    for (const char* name : {"unused", "inside", "cellnav"})
+    {
+        CHyperLinkStyle style;
+        style.m_strName = name;
+        style.m_clrText[CHyperLinkStyle::StateLink] = wxColour(1, 2, 3);
+        page.doc.m_arrHyperLinkStyles.Add(style);
+    }
+    CWebTable* table = page.AddTable(2, 2);
+    table->m_strID = "Table1";
+    CBufferBuilder(table->GetCell(1, 1)->GetBuffer())
+        .Paragraph({{"see ", Font()}, {"this", Font() + Link(CRichTextLink("a.html", "", "", "cellnav"))}});
+    table->GetCell(0, 1)->m_strInsideCell = "<a href=\"b.html\" class=\"inside\">b</a>";
+
+    wxArrayString classes;
+    page.item->m_Page.GetStyleClasses(classes);
+    EXPECT_EQ(std::vector<wxString>(classes.begin(), classes.end()), (std::vector<wxString>{"inside", "cellnav"}));
+
+    testutil::CTempDir dir;
+    page.doc.GeneratePage(nullptr, page.item, false, 0, dir.Path(), false);
+    const std::vector<unsigned char> bytes = testutil::FileBytes(dir.File("index.html"));
+    const wxString html = wxString::FromUTF8(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    EXPECT_TRUE(html.Contains("a.cellnav:link\r\n{\r\n   color: #010203;")) << html;
+    EXPECT_TRUE(html.Contains("a.inside:link\r\n{")) << html;
+    EXPECT_FALSE(html.Contains("a.unused")) << html;
 }

@@ -127,13 +127,15 @@ TEST(TemplateLibrary, ListsCategoriesAndTemplatesSortedIgnoringCase)
 
     const wxArrayString categories = CTemplateLibrary::ListCategories();
     EXPECT_EQ(std::vector<wxString>(categories.begin(), categories.end()),
-              (std::vector<wxString>{"apple", "Default", "Shop", "shop2", "Zebra"}));
+              (std::vector<wxString>{"apple", "Shop", "shop2", "Zebra"}))
+        << "a folder named as the default category is not a category of its own";
     EXPECT_EQ(Names(CTemplateLibrary::ListTemplates(lib.Top())), (std::vector<std::string>{"A.brst", "b.brst"}))
         << "capital extensions, hidden files and links are not templates";
-    EXPECT_EQ(Names(CTemplateLibrary::ListTemplates(CTemplateLibrary::GetCategoryFolder(3, "Shop"))),
+    EXPECT_EQ(Names(CTemplateLibrary::ListTemplates(CTemplateLibrary::GetCategoryFolder(2, "Shop"))),
               (std::vector<std::string>{"c.brst"}));
     EXPECT_EQ(CTemplateLibrary::GetCategoryFolder(0, "Shop"), lib.Top()) << "the first entry is the top folder";
     EXPECT_EQ(CTemplateLibrary::GetCategoryFolder(2, "../x"), lib.Top());
+    EXPECT_EQ(CTemplateLibrary::GetCategoryFolder(1, "DEFAULT"), lib.Top());
     EXPECT_EQ(CTemplateLibrary::GetTemplateName("/t/a.b.brst"), "a.b");
 
     // No library at all: only "Default", nothing in it.
@@ -149,6 +151,12 @@ TEST(TemplateLibrary, NewCategoryNamesMustBePlainNames)
     EXPECT_TRUE(CTemplateLibrary::AddCategory("Travel", error)) << error;
     EXPECT_TRUE(wxFileName::DirExists(lib.Top("Travel")));
     EXPECT_TRUE(CTemplateLibrary::AddCategory("Travel", error)) << "an existing category is fine";
+    // The default category is the top folder, whatever the case of its letters.
+    for (const char* same : {"Default", "DEFAULT", "default"})
+    {
+        EXPECT_TRUE(CTemplateLibrary::AddCategory(same, error)) << same;
+        EXPECT_FALSE(wxFileName::DirExists(lib.Top(same))) << same;
+    }
     for (const char* bad : {"", "..", ".", "../x", "a/b", "/tmp/x", ".hidden", "tab\there"})
     {
         error.clear();

@@ -289,39 +289,39 @@ TEST_F(TemplateWindow, PageFromTemplateAndSaveAsTemplateOverAnExistingOne)
     EXPECT_FALSE(wxFileName::FileExists(picture));
     EXPECT_FALSE(wxFileName::Exists(m_home.File("user/escape.brst")));
 
-    // A category the user named "Default" is a folder of its own: saving
-    // "Harbour" there asks nothing and leaves the default category's
-    // "Harbour" as it was.
-    wxString error;
-    ASSERT_TRUE(CTemplateLibrary::AddCategory("Default", error)) << error;
-    const std::vector<unsigned char> before = testutil::FileBytes(m_template);
+    // A category the user adds as "DEFAULT" is the default category: no
+    // folder is made, the first entry is chosen, and saving "Harbour" there
+    // asks before it replaces the default category's "Harbour".
     questions.clear();
-    doc->m_arrPageItems[0]->m_Page.m_strTitle = "Saved into the folder Default";
+    doc->m_arrPageItems[0]->m_Page.m_strTitle = "Saved into DEFAULT";
     m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* ask = dynamic_cast<wxTextEntryDialog*>(&dialog))
+        {
+            ask->SetValue("DEFAULT");
+            return wxID_OK;
+        }
         if (auto* save = dynamic_cast<CSaveAsTemplateDlg*>(&dialog))
         {
+            wxCommandEvent add(wxEVT_BUTTON, CSaveAsTemplateDlg::ID_ADD_CATEGORY);
+            save->ProcessWindowEvent(add);
             auto* categories = save->GetCategoryList();
-            EXPECT_EQ(categories->GetCount(), 2u);
-            EXPECT_EQ(categories->GetString(1), "Default");
-            categories->SetSelection(1);
-            wxCommandEvent pick(wxEVT_COMBOBOX, CSaveAsTemplateDlg::ID_CATEGORY);
-            pick.SetInt(1);
-            save->ProcessWindowEvent(pick);
-            EXPECT_EQ(save->GetTemplateList()->GetCount(), 0u) << "the folder's own templates are listed";
+            EXPECT_EQ(categories->GetCount(), 1u);
+            EXPECT_EQ(categories->GetSelection(), 0);
             save->GetNameField()->SetValue("Harbour");
             const bool accepted = save->Accept();
             save->Hide();
             return accepted ? wxID_OK : wxID_CANCEL;
         }
         if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+        {
             questions.push_back(box->GetMessage());
+            return wxID_YES;
+        }
         return wxID_CANCEL;
     };
     ASSERT_TRUE(Command(ID_FILE_SAVE_AS_TEMPLATE));
-    EXPECT_TRUE(questions.empty());
-    EXPECT_EQ(testutil::FileBytes(m_template), before);
-    const wxString inFolder = wxFileName(CTemplateLibrary::GetFolder() + "/Default", "Harbour.brst").GetFullPath();
-    ASSERT_TRUE(wxFileName::FileExists(inFolder));
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_FALSE(wxFileName::Exists(CTemplateLibrary::GetFolder() + "/DEFAULT"));
     {
         CBriselUi* ui = CBriselUi::Get();
         CBriselUi::Install(nullptr);
@@ -329,8 +329,8 @@ TEST_F(TemplateWindow, PageFromTemplateAndSaveAsTemplateOverAnExistingOne)
         CBriselUi::Install(ui);
         saved.m_bOffScreen = true;
         saved.SetTitle("probe.brst");
-        ASSERT_TRUE(saved.LoadFromTemplate(inFolder));
-        EXPECT_EQ(saved.m_arrPageItems[0]->m_Page.m_strTitle, "Saved into the folder Default");
+        ASSERT_TRUE(saved.LoadFromTemplate(m_template));
+        EXPECT_EQ(saved.m_arrPageItems[0]->m_Page.m_strTitle, "Saved into DEFAULT");
     }
 }
 

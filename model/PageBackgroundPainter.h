@@ -1,0 +1,26 @@
+// The page's background picture or gradient, painted over the part of the
+// page that is shown: by the canvas, and into the thumbnails of templates.
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class wxBitmap;
+class wxDC;
+class wxImage;
+
+class CBriselPage;
+
+// Paints page's background over visible (page coordinates): its picture in
+// mode Image (sized, aligned and repeated as the page says), its gradient in
+// mode Gradient; nothing in the other modes, where the page colour the
+// caller painted stays. image is the page's loaded picture, or null. A small
+// picture repeated both ways is first tiled into one bitmap of at least
+// 250 x 250 pixels, kept in tile (owned by the caller) and reused while one
+// picture within it keeps the size tileCell.
+void PaintPageBackground(wxDC* dc, const CBriselPage& page, wxImage* image, const wxRect& visible, wxBitmap*& tile,
+                         wxSize& tileCell);
+
+// Reads the page's background picture from a file on this computer into
+// image; false when there is none or it cannot be read.
+bool LoadPageBackgroundPicture(const wxString& file, wxImage& image);
