@@ -904,8 +904,7 @@ void CBriselCanvas::OnInsertLink(wxCommandEvent& /*event*/)
         look.SetFontUnderlined(true);
         editor->SetStyleEx(range, look, wxRICHTEXT_SETSTYLE_OPTIMIZE | wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
     }
-    if (CBriselDoc* doc = m_pView->GetBriselDoc())
-        doc->SetModified(m_pView->GetCurrentPageItem());
+    CPageChange::MarkPage(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
 }
 
 void CBriselCanvas::OnFormatRemoveLink(wxCommandEvent& /*event*/)
@@ -940,8 +939,7 @@ void CBriselCanvas::OnFormatRemoveLink(wxCommandEvent& /*event*/)
                            wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY |
                                wxRICHTEXT_SETSTYLE_REMOVE);
     }
-    if (CBriselDoc* doc = m_pView->GetBriselDoc())
-        doc->SetModified(m_pView->GetCurrentPageItem());
+    CPageChange::MarkPage(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
 }
 
 void CBriselCanvas::InsertObjectLink()

@@ -10,6 +10,7 @@
 #include "model/BriselPageItem.h"
 #include "model/BriselTreeItemData.h"
 #include "model/BriselUi.h"
+#include "frame/SiteManagerDlg.h"
 
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -75,7 +76,7 @@ public:
     void ShowError(const wxString& message) override { m_errors.push_back(message); }
 
     // CBriselUi
-    wxTreeCtrl* GetSiteManagerTree() override { return m_tree; }
+    void SiteTreeChanged(CBriselDoc* doc) override { CSiteManagerDlg::ShowSite(*m_tree, *doc); }
 
     // The tree as "name(children)" in order, checked against the document.
     wxString TreeText(const wxTreeItemId& node)

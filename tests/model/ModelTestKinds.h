@@ -12,6 +12,7 @@
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
 #include "objects/form/WebForm.h"
+#include "frame/SiteManagerDlg.h"
 
 #include <wx/frame.h>
 #include <wx/treectrl.h>
@@ -104,8 +105,10 @@ public:
     void SetObjectManagerDocument(CBriselDoc* doc) override { m_pObjectManagerDoc = doc; }
     void ClearObjectManager() override { ++m_nObjectManagerClears; }
     void SetSiteManagerDocument(CBriselDoc* doc) override { m_pSiteManagerDoc = doc; }
-    wxTreeCtrl* GetSiteManagerTree() override { return m_pTree; }
-    CBriselPageItem* GetPageItem(const wxTreeItemId& node) override
+    // The site manager's own filling, on the test's tree.
+    void SiteTreeChanged(CBriselDoc* doc) override { CSiteManagerDlg::ShowSite(*m_pTree, *doc); }
+    void SiteClosing(CBriselDoc* /*doc*/) override { m_pTree->DeleteAllItems(); }
+    CBriselPageItem* GetPageItem(const wxTreeItemId& node)
     {
         CBriselTreeItemData* data = node.IsOk() ? dynamic_cast<CBriselTreeItemData*>(m_pTree->GetItemData(node)) : nullptr;
         return data ? data->m_pPageItem : nullptr;
