@@ -5,8 +5,8 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
-#include "objects/BriselObject.h"
 #include "model/SiteChange.h"
+#include "objects/BriselObject.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>

@@ -7,10 +7,10 @@
 #include "model/BriselDoc.h"
 #include "model/BriselUi.h"
 #include "model/BriselPageItem.h"
+#include "model/PageChange.h"
 #include "objects/form/ComboItem.h"
 #include "objects/form/FieldSupport.h"
 #include "objects/form/FieldValidation.h"
-#include "model/PageChange.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>

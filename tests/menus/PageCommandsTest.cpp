@@ -5,12 +5,12 @@
 
 #include "common/TestHelpers.h"
 #include "frame/PageCommands.h"
+#include "frame/SiteManagerDlg.h"
 #include "model/BreakPoint.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselTreeItemData.h"
 #include "model/BriselUi.h"
-#include "frame/SiteManagerDlg.h"
 
 #include <wx/filename.h>
 #include <wx/frame.h>

@@ -6,13 +6,13 @@
 #pragma once
 
 #include "app/AppSettings.h"
+#include "frame/SiteManagerDlg.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselTreeItemData.h"
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
 #include "objects/form/WebForm.h"
-#include "frame/SiteManagerDlg.h"
 
 #include <wx/frame.h>
 #include <wx/treectrl.h>

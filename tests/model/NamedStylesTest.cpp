@@ -1,11 +1,11 @@
 // The site's named styles where the user picks them: the format toolbar's
 // style choice, the Style menu and the rich-text style sheet that text
 // objects show their named character styles with.
+#include "controls/StyleLists.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
 #include "objects/text/WebText.h"
-#include "controls/StyleLists.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "ModelTestKinds.h"
 
 #include "core/FileHelpers.h"
+#include "frame/SiteManagerDlg.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
-#include "frame/SiteManagerDlg.h"
 
 #include <gtest/gtest.h>
 
