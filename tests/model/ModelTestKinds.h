@@ -108,6 +108,7 @@ public:
     // The site manager's own filling, on the test's tree.
     void SiteTreeChanged(CBriselDoc* doc) override { CSiteManagerDlg::ShowSite(*m_pTree, *doc); }
     void SiteClosing(CBriselDoc* /*doc*/) override { m_pTree->DeleteAllItems(); }
+    void SiteRenamed(CBriselDoc* /*doc*/, const wxString& fileName) override { m_arrRenamed.push_back(fileName); }
     CBriselPageItem* GetPageItem(const wxTreeItemId& node)
     {
         CBriselTreeItemData* data = node.IsOk() ? dynamic_cast<CBriselTreeItemData*>(m_pTree->GetItemData(node)) : nullptr;
@@ -118,7 +119,8 @@ public:
     bool Untouched() const
     {
         return m_nInitialUpdates == 0 && m_nEditEnds == 0 && m_nObjectManagerRefreshes == 0 &&
-               m_nObjectManagerClears == 0 && !m_pObjectManagerDoc && !m_pSiteManagerDoc && m_arrDeselected.empty();
+               m_nObjectManagerClears == 0 && !m_pObjectManagerDoc && !m_pSiteManagerDoc && m_arrDeselected.empty() &&
+               m_arrRenamed.empty();
     }
 
     wxFrame* m_pFrame;
@@ -130,6 +132,7 @@ public:
     CBriselDoc* m_pObjectManagerDoc = nullptr;
     CBriselDoc* m_pSiteManagerDoc = nullptr;
     std::vector<CBriselObject*> m_arrDeselected;
+    std::vector<wxString> m_arrRenamed;
 };
 
 // Restores the application settings a test changed.

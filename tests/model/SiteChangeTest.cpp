@@ -4,7 +4,10 @@
 // takes no undo step of a page; an edit that changed nothing, or was
 // cancelled, marks nothing. The document tells the windows what changed and
 // fills none of their controls.
+#include "ModelTestKinds.h"
 #include "ProjectTestSupport.h"
+
+#include "common/TestHelpers.h"
 
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/docview.h>
+#include <wx/treectrl.h>
 
 #include <functional>
 #include <vector>
@@ -301,4 +305,22 @@ TEST(SiteChange, TheDocumentTellsTheWindowsWhatChanged)
         preview.CreateRichTextStyleSheet();
         EXPECT_TRUE(ui.m_notices.empty());
     }
+}
+
+TEST(SiteChange, SavingUnderANameTellsTheSiteManagerTheName)
+{
+    modeltest::CTestUi ui;
+    testutil::CTempDir folder;
+    CBriselDoc doc;
+    AddItem(doc, nullptr, "index", 0);
+    doc.SetFilename(folder.File("first.brs"));
+    doc.InitSiteManager();
+    const wxTreeItemId root = ui.m_pTree->GetRootItem();
+    ASSERT_TRUE(root.IsOk());
+    EXPECT_EQ(ui.m_pTree->GetItemText(root), "first.brs");
+
+    ASSERT_TRUE(doc.OnSaveDocument(folder.File("second.brs")));
+    EXPECT_EQ(ui.m_arrRenamed, std::vector<wxString>{"second.brs"});
+    // The tree is not made anew for a save.
+    EXPECT_EQ(ui.m_pTree->GetRootItem(), root);
 }
