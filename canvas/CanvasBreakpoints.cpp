@@ -113,9 +113,7 @@ void CBriselCanvas::OnPageAddBreakpoint(wxCommandEvent& /*event*/)
     OnPageBreakPoint(select);
     // The new breakpoint is the first step of the layout it starts.
     CPageChange change(m_pView->GetBriselDoc(), item);
-    change.Commit(0);
-    if (CBriselDoc* doc = m_pView->GetBriselDoc())
-        doc->SetModified(item);
+    change.Commit(CPageChange::Accepted);
     UpdateRulersInfo(CRulerInfo::RepaintVertical, GetScrollPosition(), wxPoint(0, 0));
     if (m_pHost)
         m_pHost->RefreshResponsiveMenu();

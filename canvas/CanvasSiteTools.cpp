@@ -10,6 +10,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
+#include "model/SiteChange.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -32,7 +33,7 @@ void CBriselCanvas::OnSiteMap(wxCommandEvent& /*event*/)
         return;
     KillEditFocus();
     CBriselDoc* doc = m_pView->GetBriselDoc();
-    CPageChange change(doc, m_pView->GetCurrentPageItem());
+    CSiteChange change(doc, CSiteChange::Settings, m_pView->GetCurrentPageItem());
     bool generate = doc->m_bGenerateSiteMap;
     wxString url = doc->m_strSiteURL;
     if (!CCanvasDialogs::Get().SiteMap(this, doc, generate, url))
@@ -40,7 +41,6 @@ void CBriselCanvas::OnSiteMap(wxCommandEvent& /*event*/)
     doc->m_bGenerateSiteMap = generate;
     doc->m_strSiteURL = url;
     change.Commit(0);
-    doc->SetModified(m_pView->GetCurrentPageItem());
 }
 
 void CBriselCanvas::OnPageWeight(wxCommandEvent& /*event*/)
@@ -87,12 +87,13 @@ void CBriselCanvas::OnToolsSearchIndex(wxCommandEvent& /*event*/)
     settings.baseUrl = doc->m_strBaseURL;
     if (!CCanvasDialogs::Get().SearchIndex(this, settings))
         return;
+    CSiteChange change(doc, CSiteChange::Settings, m_pView->GetCurrentPageItem());
     doc->m_bGenerateSearchIndex = settings.generate;
     doc->m_strSearchIndexFile = settings.file;
     doc->m_nSearchIndexSource = settings.source;
     doc->m_bUseAbsoluteLinks = settings.absoluteLinks;
     doc->m_strBaseURL = settings.baseUrl;
-    doc->SetModified(m_pView->GetCurrentPageItem());
+    change.Commit(0);
 }
 
 void CBriselCanvas::OnToolsThemeManager(wxCommandEvent& /*event*/)

@@ -13,8 +13,8 @@
 #include "commands/CommandIds.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
-#include "model/Style.h"
 #include "model/PageChange.h"
+#include "model/Style.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"
 #include "objects/image/WebImage.h"
@@ -904,8 +904,7 @@ void CBriselCanvas::OnInsertLink(wxCommandEvent& /*event*/)
         look.SetFontUnderlined(true);
         editor->SetStyleEx(range, look, wxRICHTEXT_SETSTYLE_OPTIMIZE | wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
     }
-    if (CBriselDoc* doc = m_pView->GetBriselDoc())
-        doc->SetModified(m_pView->GetCurrentPageItem());
+    CPageChange::MarkPage(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
 }
 
 void CBriselCanvas::OnFormatRemoveLink(wxCommandEvent& /*event*/)
@@ -940,8 +939,7 @@ void CBriselCanvas::OnFormatRemoveLink(wxCommandEvent& /*event*/)
                            wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY |
                                wxRICHTEXT_SETSTYLE_REMOVE);
     }
-    if (CBriselDoc* doc = m_pView->GetBriselDoc())
-        doc->SetModified(m_pView->GetCurrentPageItem());
+    CPageChange::MarkPage(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
 }
 
 void CBriselCanvas::InsertObjectLink()

@@ -72,8 +72,7 @@ void RunStep(CBriselCanvas* canvas, CBriselView* view, Step step)
                     object->m_pPageItem = item;
             }
             // The page differs from what was saved: closing must ask.
-            if (doc)
-                doc->SetModified(item);
+            CPageChange::MarkPage(doc, item);
         }
     }
     canvas->ValidatePageSize();

@@ -544,8 +544,7 @@ void CSelectTool::OnLButtonUp(CBriselView* view, wxMouseEvent& event, const wxPo
             }
             for (wxPoint& corner : view->m_ptOutline)
                 corner = wxPoint();
-            if (CBriselDoc* doc = view->GetBriselDoc())
-                doc->UpdateAllViews();
+            CPageChange::RefreshViews(view->GetBriselDoc());
             if (selectMode == ModeMove)
             {
                 wxPoint p = point;

@@ -2,14 +2,15 @@
 
 #include "core/DialogHelpers.h"
 #include "core/ModalDialog.h"
-#include "core/wxSerialize.h"
 #include "dialogs/HyperLinkStyleSheetDlg.h"
 #include "dialogs/PopupWindowDlg.h"
 #include "dialogs/SelectPageDlg.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/HyperLinkStyle.h"
+#include "model/PageChange.h"
 #include "model/PageHelpers.h"
+#include "model/SiteChange.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -17,7 +18,6 @@
 #include <wx/filedlg.h>
 #include <wx/bookctrl.h>
 #include <wx/msgdlg.h>
-#include <wx/mstream.h>
 #include <wx/propdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -520,23 +520,6 @@ void CLinkDlg::OnStyleSelected(wxCommandEvent& event)
     event.Skip();
 }
 
-namespace
-{
-// The link styles as the project file stores them, to tell whether OK changed any.
-std::vector<char> StoredLinkStyles(CBriselDoc& doc)
-{
-    wxMemoryOutputStream stream;
-    {
-        wxSerialize archive(stream);
-        doc.m_arrHyperLinkStyles.SerializeRecords(archive, 1);
-    }
-    std::vector<char> bytes(stream.GetLength());
-    if (!bytes.empty())
-        stream.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
-} // namespace
-
 void CLinkDlg::OnModifyStyleClick(wxCommandEvent& event)
 {
     event.Skip();
@@ -559,14 +542,11 @@ void CLinkDlg::OnModifyStyleClick(wxCommandEvent& event)
     sheet.Centre(wxBOTH);
     if (ShowModalDialog(sheet) != wxID_OK)
         return;
-    const std::vector<char> before = StoredLinkStyles(*m_pDoc);
+    CSiteChange change(m_pDoc, CSiteChange::LinkStyles);
     page->OnOK();
-    if (StoredLinkStyles(*m_pDoc) != before)
-    {
-        // The pages' style sheets name the link styles.
-        m_pDoc->Modify(true);
-        m_pDoc->UpdateAllViews();
-    }
+    // The pages' style sheets name the link styles.
+    if (change.Commit(0))
+        CPageChange::RefreshViews(m_pDoc);
     FillStyles();
 }
 

@@ -2,18 +2,17 @@
 
 #include "app/BriselApp.h"
 #include "core/ModalDialog.h"
-#include "core/wxSerialize.h"
 #include "dialogs/GradientManagerDlg.h"
 #include "dialogs/HyperLinkStyleSheetDlg.h"
 #include "dialogs/StyleManagerDlg.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
+#include "model/SiteChange.h"
 
 #include <wx/bookctrl.h>
 #include <wx/notebook.h>
 #include <wx/msgdlg.h>
-#include <wx/mstream.h>
 #include <wx/propdlg.h>
 
 #include <memory>
@@ -23,21 +22,6 @@ namespace stylemanager
 {
 namespace
 {
-// The styles as the project file stores them, to tell whether OK changed any.
-std::vector<char> StoredStyles(CBriselDoc& doc)
-{
-    wxMemoryOutputStream stream;
-    {
-        wxSerialize archive(stream);
-        doc.m_arrStyles.SerializeRecords(archive, 1);
-        doc.m_arrHyperLinkStyles.SerializeRecords(archive, 1);
-    }
-    std::vector<char> bytes(stream.GetLength());
-    if (!bytes.empty())
-        stream.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
-
 void CollectItems(std::vector<CBriselPageItem*>& items, std::vector<CBriselPageItem*>& out)
 {
     for (CBriselPageItem* item : items)
@@ -97,7 +81,7 @@ bool Run(wxWindow* parent, CBriselDoc* doc, const wxString& gradientPath)
         for (CBriselPageItem* item : items)
             changes.push_back(std::make_unique<CPageChange>(doc, item));
     }
-    const std::vector<char> before = doc ? StoredStyles(*doc) : std::vector<char>();
+    CSiteChange site(doc, CSiteChange::Styles | CSiteChange::LinkStyles);
     general->OnOK();
     links->OnOK();
     wxString error;
@@ -115,9 +99,7 @@ bool Run(wxWindow* parent, CBriselDoc* doc, const wxString& gradientPath)
         doc->DestroyBoxShadows(nullptr);
         for (auto& change : changes)
             change->Commit(CPageChange::Refresh);
-        if (StoredStyles(*doc) != before)
-            doc->Modify(true);
-        doc->UpdateAllViews();
+        site.Commit(CSiteChange::Refresh);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "canvas/RulerWindow.h"
 #include "controls/AuiBriselToolBar.h"
 #include "controls/AuiFlatToolBarArt.h"
+#include "controls/StyleLists.h"
 #include "controls/ToolBarPanes.h"
 #include "controls/ToolBars.h"
 #include "controls/ToolBox.h"
@@ -660,9 +661,38 @@ CBriselPageItem* CMainFrame::GetPageItem(const wxTreeItemId& node)
     return data ? data->m_pPageItem : nullptr;
 }
 
+void CMainFrame::SiteTreeChanged(CBriselDoc* doc)
+{
+    if (m_pSiteTree && doc)
+        CSiteManagerDlg::ShowSite(*m_pSiteTree, *doc);
+}
+
+void CMainFrame::SiteRenamed(CBriselDoc* /*doc*/, const wxString& fileName)
+{
+    const wxTreeItemId root = m_pSiteTree ? m_pSiteTree->GetRootItem() : wxTreeItemId();
+    if (root.IsOk())
+        m_pSiteTree->SetItemText(root, fileName);
+}
+
+void CMainFrame::SiteClosing(CBriselDoc* /*doc*/)
+{
+    if (m_pSiteTree)
+        m_pSiteTree->DeleteAllItems();
+}
+
 wxControlWithItems* CMainFrame::GetStyleChoice()
 {
     return m_pStyleChoice;
+}
+
+void CMainFrame::StylesChanged(CBriselDoc* doc)
+{
+    if (!doc)
+        return;
+    if (m_pStyleChoice)
+        ShowStylesInChoice(*m_pStyleChoice, doc->m_arrStyles);
+    if (m_pStyleMenu)
+        ShowStylesInMenu(*m_pStyleMenu, doc->m_arrStyles);
 }
 
 // --- Idle and status bar -------------------------------------------------
@@ -737,8 +767,8 @@ void CMainFrame::ApplyLanguage()
         m_pBreakpointMenu = menus.breakpoint;
         m_pStyleMenu = menus.style;
     }
-    if (CBriselDoc* doc = GetDocument())
-        doc->InitStyleMenu();
+    if (CBriselDoc* doc = GetDocument(); doc && m_pStyleMenu)
+        ShowStylesInMenu(*m_pStyleMenu, doc->m_arrStyles);
     RefreshResponsiveMenu();
 
     RelabelMainToolBar(m_pMainToolBar);

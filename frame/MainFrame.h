@@ -24,6 +24,7 @@
 
 #include <wx/aui/aui.h>
 #include <wx/docview.h>
+#include <wx/treebase.h>
 
 #include <functional>
 #include <memory>
@@ -33,6 +34,7 @@ class wxAuiToolBar;
 class wxAuiToolBarEvent;
 class wxBoxSizer;
 class wxChoice;
+class wxControlWithItems;
 class wxFileConfig;
 class CConfigStore;
 class wxPGProperty;
@@ -199,13 +201,18 @@ public:
     void SetObjectManagerDocument(CBriselDoc* doc) override;
     void ClearObjectManager() override;
     void SetSiteManagerDocument(CBriselDoc* doc) override;
-    wxTreeCtrl* GetSiteManagerTree() override { return m_pSiteTree; }
-    CBriselPageItem* GetPageItem(const wxTreeItemId& node) override;
+    void SiteTreeChanged(CBriselDoc* doc) override;
+    void SiteRenamed(CBriselDoc* doc, const wxString& fileName) override;
+    void SiteClosing(CBriselDoc* doc) override;
+    // The page item behind a node of the site tree; null for the root.
+    CBriselPageItem* GetPageItem(const wxTreeItemId& node);
     void RefreshPropertyGrid(CBriselView* view) override;
     CBriselDoc* GetActiveDocument() override { return GetDocument(); }
     CBriselPageItem* GetActivePageItem() override { return GetPageItem(); }
-    wxControlWithItems* GetStyleChoice() override;
-    wxMenu* GetStyleMenu() override { return m_pStyleMenu; }
+    void StylesChanged(CBriselDoc* doc) override;
+    // The format toolbar's style choice and the Format menu's Style submenu.
+    wxControlWithItems* GetStyleChoice();
+    wxMenu* GetStyleMenu() { return m_pStyleMenu; }
     // The "Object HTML" and "Page HTML" editors (MainFrameHtml.cpp).
     bool EditObjectHtml(const wxString& html, wxString& beforeTag, wxString& insideTag, wxString& afterTag,
                         wxString& customStyle, bool restricted) override;

@@ -4,6 +4,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselTreeItemData.h"
+#include "model/SiteChange.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -198,6 +199,7 @@ void CPageCommands::OnPageClone()
     if (!sourceItem || !sourceItem->IsPage())
         return;
     CBriselPageItem* parent = GetPageItem(parentNode);
+    CSiteChange change(doc, CSiteChange::SiteTree);
     wxString name;
     const int id = doc->AddPage(name, parent ? parent->m_nPageID : -1);
     CBriselPageItem* item = id < 0 ? nullptr : doc->FindPageID(id);
@@ -215,7 +217,7 @@ void CPageCommands::OnPageClone()
     item->m_Page.m_strName = item->m_strName;
     item->m_Page.m_pDoc = doc;
     item->m_Page.m_pPageItem = item;
-    doc->SetModified(item);
+    change.Commit(0);
     const wxTreeItemId node = AppendTreeItem(parentNode, item, item->m_strName);
     m_host.OpenPage(item, false);
     tree->SelectItem(node);

@@ -5,6 +5,7 @@
 #include "app/ui/OptionsPage.h"
 #include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
+#include "model/SiteChange.h"
 
 #include <wx/app.h>
 #include <wx/bookctrl.h>
@@ -46,6 +47,9 @@ bool CPreferences::StoreProjectValues(const CPreferenceValues& values, CBriselDo
     if (!doc || !values.hasProject)
         return false;
     const CAppSettings& s = values.settings;
+    // A changed project value reaches the file with the next save, so the
+    // project asks to be saved.
+    CSiteChange change(doc, CSiteChange::Settings);
     bool changed = false;
     Store(doc->m_arrWebFonts, values.webFonts, changed);
     Store(doc->m_nFontFaceMode, values.fontFaceMode, changed);
@@ -57,10 +61,7 @@ bool CPreferences::StoreProjectValues(const CPreferenceValues& values, CBriselDo
     Store(doc->m_bOptimizeInlineStyles, s.m_bOptimizeInlineStyles, changed);
     Store(doc->m_bKeepInlineStyles, values.keepInlineStyles, changed);
     Store(doc->m_bIncludeVisibility, values.includeVisibility, changed);
-    // A changed project value reaches the file with the next save, so the
-    // project asks to be saved.
-    if (changed)
-        doc->Modify(true);
+    change.Commit(0);
     return changed;
 }
 

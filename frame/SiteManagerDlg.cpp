@@ -12,6 +12,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselTreeItemData.h"
+#include "model/SiteChange.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/imaglist.h>
@@ -168,6 +169,66 @@ void CSiteManagerDlg::CreateControls()
     m_SiteTree->AssignImageList(images);
 }
 
+// --- The site shown ---------------------------------------------------------
+
+void CSiteManagerDlg::ShowSite(wxTreeCtrl& tree, CBriselDoc& doc)
+{
+    tree.DeleteAllItems();
+    const wxTreeItemId root = tree.AddRoot(StripFileName(doc.GetFilename()), 0, 0);
+    ShowPages(tree, doc, nullptr, root);
+    // A tree that hides its root cannot expand or select it.
+    if (!tree.HasFlag(wxTR_HIDE_ROOT))
+    {
+        tree.Expand(root);
+        tree.SelectItem(root);
+    }
+}
+
+void CSiteManagerDlg::ShowPages(wxTreeCtrl& tree, CBriselDoc& doc, CBriselPageItem* parent, const wxTreeItemId& node)
+{
+    if (!node.IsOk())
+        return;
+    for (CBriselPageItem* child : parent ? parent->m_arrChildren : doc.m_arrPageItems)
+    {
+        // The top level ends at its first empty entry, as it always did.
+        if (!child)
+        {
+            if (!parent)
+                break;
+            continue;
+        }
+        const int icon = child->GetImageIndex();
+        const wxTreeItemId childNode =
+            tree.AppendItem(node, child->GetDisplayName(), icon, icon, new CBriselTreeItemData(child));
+        ShowPages(tree, doc, child, childNode);
+    }
+}
+
+namespace
+{
+void CollectShown(const wxTreeCtrl& tree, const wxTreeItemId& node, std::vector<CBriselDoc::SShownPage>& shown)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(node, cookie); child.IsOk(); child = tree.GetNextChild(node, cookie))
+    {
+        auto* data = dynamic_cast<CBriselTreeItemData*>(tree.GetItemData(child));
+        CBriselDoc::SShownPage page;
+        page.node = data ? data->m_pPageItem : nullptr;
+        CollectShown(tree, child, page.children);
+        shown.push_back(std::move(page));
+    }
+}
+} // namespace
+
+std::vector<CBriselDoc::SShownPage> CSiteManagerDlg::ShownPages(const wxTreeCtrl& tree)
+{
+    std::vector<CBriselDoc::SShownPage> shown;
+    const wxTreeItemId root = tree.GetRootItem();
+    if (root.IsOk())
+        CollectShown(tree, root, shown);
+    return shown;
+}
+
 // --- Tree queries ----------------------------------------------------------
 
 CBriselPageItem* CSiteManagerDlg::GetPageItem(const wxTreeItemId& node) const
@@ -295,7 +356,9 @@ void CSiteManagerDlg::Synchronize(bool report)
 {
     if (!m_Doc)
         return;
-    if (!m_Doc->ApplyMovedPages() && report)
+    if (!m_SiteTree || !m_SiteTree->GetRootItem().IsOk())
+        return;
+    if (!m_Doc->ApplyMovedPages(ShownPages(*m_SiteTree)) && report)
     {
         wxMessageDialog box(nullptr, _("Error while synchronizing document structure"), _("Message"), wxOK | wxCENTRE);
         ShowModalDialog(box);
@@ -427,6 +490,7 @@ void CSiteManagerDlg::RenameItem(const wxTreeItemId& node)
         ShowModalDialog(box);
         return;
     }
+    CSiteChange change(m_Doc, CSiteChange::SiteTree);
     const wxString oldName = item->m_strName;
     item->m_strName = name;
     if (item->m_Page.m_strName == oldName)
@@ -437,21 +501,22 @@ void CSiteManagerDlg::RenameItem(const wxTreeItemId& node)
         if (frame->GetPageItem() == item && frame->GetObjectManager())
             frame->GetObjectManager()->UpdatePageName(name);
     }
-    if (m_Doc)
-    {
-        m_Doc->SetModified(item);
-        m_Doc->UpdateAllViews();
-    }
+    change.Commit(CSiteChange::Refresh);
 }
 
 void CSiteManagerDlg::SetDontPublish(const wxTreeItemId& node, bool dontPublish)
+{
+    CSiteChange change(m_Doc, CSiteChange::SiteTree);
+    ApplyDontPublish(node, dontPublish);
+    change.Commit(0);
+}
+
+void CSiteManagerDlg::ApplyDontPublish(const wxTreeItemId& node, bool dontPublish)
 {
     CBriselPageItem* item = GetPageItem(node);
     if (!item)
         return;
     item->m_Page.m_bDoNotPublish = dontPublish;
-    if (m_Doc)
-        m_Doc->SetModified(item);
     if (item->IsExternalFile())
         return;
     const int image = item->GetImageIndex();
@@ -460,7 +525,7 @@ void CSiteManagerDlg::SetDontPublish(const wxTreeItemId& node, bool dontPublish)
     wxTreeItemIdValue cookie;
     for (wxTreeItemId child = m_SiteTree->GetFirstChild(node, cookie); child.IsOk();
          child = m_SiteTree->GetNextChild(node, cookie))
-        SetDontPublish(child, dontPublish);
+        ApplyDontPublish(child, dontPublish);
 }
 
 // --- Commands --------------------------------------------------------------
@@ -540,9 +605,9 @@ void CSiteManagerDlg::OnDontIncludeInSiteMap(wxCommandEvent& /*event*/)
     CBriselPageItem* item = GetPageItem(GetSelectedNode());
     if (!item)
         return;
+    CSiteChange change(m_Doc, CSiteChange::SiteTree);
     item->m_Page.m_bNotInSiteMap = !item->m_Page.m_bNotInSiteMap;
-    if (m_Doc)
-        m_Doc->SetModified(item);
+    change.Commit(0);
 }
 
 void CSiteManagerDlg::OnPopupSitemapChangeFrequency(wxCommandEvent& event)
@@ -550,9 +615,9 @@ void CSiteManagerDlg::OnPopupSitemapChangeFrequency(wxCommandEvent& event)
     CBriselPageItem* item = GetPageItem(GetSelectedNode());
     if (!item)
         return;
+    CSiteChange change(m_Doc, CSiteChange::SiteTree);
     item->m_Page.m_nSiteMapFrequency = event.GetId() - ID_FREQUENCY_FIRST;
-    if (m_Doc)
-        m_Doc->SetModified(item);
+    change.Commit(0);
 }
 
 void CSiteManagerDlg::OnPopupSitemapPriority(wxCommandEvent& event)
@@ -560,9 +625,9 @@ void CSiteManagerDlg::OnPopupSitemapPriority(wxCommandEvent& event)
     CBriselPageItem* item = GetPageItem(GetSelectedNode());
     if (!item)
         return;
+    CSiteChange change(m_Doc, CSiteChange::SiteTree);
     item->m_Page.m_nSiteMapPriority = event.GetId() - ID_PRIORITY_FIRST;
-    if (m_Doc)
-        m_Doc->SetModified(item);
+    change.Commit(0);
 }
 
 void CSiteManagerDlg::OnTreeItemRightClick(wxTreeEvent& event)

@@ -2,18 +2,23 @@
 // site tree: one root for the web site and below it the project's pages,
 // folders and external files in their order and nesting.
 //
-// The document owns the site and the panel its picture. Commands that make
-// or delete items (new page, folder, external file, clone, remove, page
-// from template) are the main window's, which change the document and the
-// tree together; the panel forwards them. The moves, sorting and drag and
-// drop change the tree first, then the document takes its structure over
-// from the tree (CBriselDoc::ApplyMovedPages), so both stay equal.
+// The document owns the site and the panel its picture: the tree is filled
+// from the document when the document says its site tree is new
+// (CBriselUi::SiteTreeChanged). Commands that make or delete items (new
+// page, folder, external file, clone, remove, page from template) are the
+// main window's, which change the document and the tree together; the
+// panel forwards them. The moves, sorting and drag and drop change the tree
+// first, then the document takes over the structure the tree shows
+// (CBriselDoc::ApplyMovedPages), so both stay equal.
 #pragma once
+
+#include "model/BriselDoc.h"
 
 #include <wx/panel.h>
 #include <wx/treectrl.h>
 
-class CBriselDoc;
+#include <vector>
+
 class CBriselPageItem;
 class CMainFrame;
 class wxAuiToolBar;
@@ -71,6 +76,15 @@ public:
     // The context menu for the selected node, as OnContextMenu shows it.
     wxMenu* BuildContextMenu();
 
+    // Fills tree with doc's site: the root named after the project file
+    // and below it every node in order, each with its page item and icon;
+    // the root expanded and selected where the tree shows it.
+    static void ShowSite(wxTreeCtrl& tree, CBriselDoc& doc);
+    // Appends the nodes below parent (null: the top level) under node.
+    static void ShowPages(wxTreeCtrl& tree, CBriselDoc& doc, CBriselPageItem* parent, const wxTreeItemId& node);
+    // The nodes tree shows below its root, in order and nesting.
+    static std::vector<CBriselDoc::SShownPage> ShownPages(const wxTreeCtrl& tree);
+
     // The name a typed text gives a page, folder or file: the characters a
     // file name cannot hold replaced by "_"; empty when nothing usable is
     // left ("", ".", "..").
@@ -85,6 +99,8 @@ private:
     wxTreeItemId GetSelectedNode() const; // invalid for nothing or the root
     bool IsExternalFileNode(const wxTreeItemId& node) const;
     bool IsFolderNode(const wxTreeItemId& node) const; // the root counts as a folder
+    // Sets the flag and the images of node and its branch.
+    void ApplyDontPublish(const wxTreeItemId& node, bool dontPublish);
     // Copies the branch below source under target, first to last.
     void CopyChildren(const wxTreeItemId& source, const wxTreeItemId& target);
     // The document takes the tree's structure over; a failure is reported

@@ -5,6 +5,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "model/SiteChange.h"
 #include "objects/BriselObject.h"
 
 #include <wx/filename.h>
@@ -80,6 +81,7 @@ void CTemplateCommands::OnPageFromTemplate()
     wxString probe = name;
     if (name.empty() || doc->FindPageName(probe))
         name.clear();
+    CSiteChange change(doc, CSiteChange::SiteTree);
     const int id = doc->AddPage(name, -1);
     CBriselPageItem* item = id < 0 ? nullptr : doc->FindPageID(id);
     if (!item)
@@ -92,7 +94,7 @@ void CTemplateCommands::OnPageFromTemplate()
     item->m_Page.m_pPageItem = item;
     item->m_Page.m_nCurrentBreakpoint = -1;
     item->m_Page.ResetUniqueNames();
-    doc->SetModified(item);
+    change.Commit(0);
     m_host.ShowNewPage(item);
 }
 
@@ -125,6 +127,7 @@ bool CTemplateCommands::ImportHtml(const wxString& source, bool local)
         return false;
     }
     wxBusyCursor busy;
+    CSiteChange change(doc, CSiteChange::SiteTree);
     wxString name;
     const int id = doc->AddPage(name, -1);
     CBriselPageItem* item = id < 0 ? nullptr : doc->FindPageID(id);
@@ -144,7 +147,7 @@ bool CTemplateCommands::ImportHtml(const wxString& source, bool local)
     if (result == CHtmlImporter::Ok)
         importer->Build(doc, item);
     // The new page stays whatever the result, and is the project's news.
-    doc->SetModified(item);
+    change.Commit(0);
 
     wxString message;
     if (result == CHtmlImporter::WrongFormat)

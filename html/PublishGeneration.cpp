@@ -13,6 +13,7 @@
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "model/SiteChange.h"
 
 #include <wx/config.h>
 #include <wx/log.h>
@@ -92,10 +93,10 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
         CConfigStore store;
         store.WriteInt(kFilesToPublishKey, choice.m_nFilesToPublish);
     }
-    if (scope != m_nPublishScope || choice.m_strLocationName != m_strPublishLocation)
-        Modify(true);
+    CSiteChange settings(this, CSiteChange::Settings);
     m_nPublishScope = scope;
     m_strPublishLocation = choice.m_strLocationName;
+    settings.Commit(0);
     // Generated pictures are numbered afresh for every publish run.
     m_nImageCounter = 0;
     m_arrGenerationErrors.Clear();

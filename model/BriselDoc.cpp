@@ -9,15 +9,15 @@
 #include "model/BreakPointState.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
-#include "model/BriselTreeItemData.h"
 #include "model/BriselUi.h"
+#include "model/PageChange.h"
+#include "model/SiteChange.h"
 #include "objects/BriselObject.h"
 
 #include <wx/colourdata.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/richtext/richtextstyles.h>
-#include <wx/treectrl.h>
 
 #include <algorithm>
 #include <cstring>
@@ -170,8 +170,7 @@ bool CBriselDoc::OnCloseDocument()
     if (ui)
     {
         ui->KillEditFocus();
-        if (wxTreeCtrl* tree = ui->GetSiteManagerTree())
-            tree->DeleteAllItems();
+        ui->SiteClosing(this);
     }
     // The windows let go of the pages while they still exist: the canvas
     // ends its gestures on the page shown, which the close then deletes.
@@ -194,26 +193,7 @@ void CBriselDoc::InitSiteManager()
     if (!ui)
         return;
     ui->SetSiteManagerDocument(this);
-    if (wxTreeCtrl* tree = ui->GetSiteManagerTree())
-    {
-        tree->DeleteAllItems();
-        const wxTreeItemId root = tree->AddRoot(StripFileName(GetFilename()), 0, 0);
-        for (CBriselPageItem* item : m_arrPageItems)
-        {
-            if (!item)
-                break;
-            const int icon = item->GetImageIndex();
-            wxTreeItemId node =
-                tree->AppendItem(root, item->GetDisplayName(), icon, icon, new CBriselTreeItemData(item));
-            ShowPages(tree, item, node);
-        }
-        // A tree that hides its root cannot expand or select it.
-        if (!tree->HasFlag(wxTR_HIDE_ROOT))
-        {
-            tree->Expand(root);
-            tree->SelectItem(root);
-        }
-    }
+    ui->SiteTreeChanged(this);
     ui->SetObjectManagerDocument(this);
 }
 
@@ -415,7 +395,7 @@ int CBriselDoc::AddPage(wxString& name, int parentId)
     const int id = node->m_nPageID;
     if (!AttachNode(*this, node, parentId))
         return -1;
-    SetModified(node);
+    CSiteChange::NodeAdded(this, node);
     return id;
 }
 
@@ -434,7 +414,7 @@ int CBriselDoc::AddFolder(wxString& name, int parentId)
     const int id = node->m_nPageID;
     if (!AttachNode(*this, node, parentId))
         return -1;
-    SetModified(node);
+    CSiteChange::NodeAdded(this, node);
     return id;
 }
 
@@ -453,13 +433,14 @@ int CBriselDoc::AddFile(wxString& path, int parentId)
     const int id = node->m_nPageID;
     if (!AttachNode(*this, node, parentId))
         return -1;
-    SetModified(node);
+    CSiteChange::NodeAdded(this, node);
     return id;
 }
 
-bool CBriselDoc::DeletePage(int pageId, CBriselPageItem* under, bool deleteItem)
+namespace
 {
-    std::vector<CBriselPageItem*>& list = under ? under->m_arrChildren : m_arrPageItems;
+CBriselPageItem* TakeNode(std::vector<CBriselPageItem*>& list, int pageId)
+{
     for (size_t i = 0; i < list.size(); ++i)
     {
         CBriselPageItem* node = list[i];
@@ -468,30 +449,25 @@ bool CBriselDoc::DeletePage(int pageId, CBriselPageItem* under, bool deleteItem)
         if (node->m_nPageID == pageId)
         {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            if (deleteItem)
-                delete node;
-            Modify(true);
-            return true;
+            return node;
         }
-        if (DeletePage(pageId, node, deleteItem))
-            return true;
+        if (CBriselPageItem* found = TakeNode(node->m_arrChildren, pageId))
+            return found;
     }
-    return false;
+    return nullptr;
 }
+} // namespace
 
-void CBriselDoc::ShowPages(wxTreeCtrl* tree, CBriselPageItem* parent, wxTreeItemId& parentNode)
+bool CBriselDoc::DeletePage(int pageId, CBriselPageItem* under, bool deleteItem)
 {
-    if (!tree || !parentNode.IsOk())
-        return;
-    for (CBriselPageItem* child : parent ? parent->m_arrChildren : m_arrPageItems)
-    {
-        if (!child)
-            continue;
-        const int icon = child->GetImageIndex();
-        wxTreeItemId node =
-            tree->AppendItem(parentNode, child->GetDisplayName(), icon, icon, new CBriselTreeItemData(child));
-        ShowPages(tree, child, node);
-    }
+    CSiteChange change(this, CSiteChange::SiteTree);
+    CBriselPageItem* node = TakeNode(under ? under->m_arrChildren : m_arrPageItems, pageId);
+    if (!node)
+        return false;
+    change.Commit(0);
+    if (deleteItem)
+        delete node;
+    return true;
 }
 
 namespace
@@ -507,37 +483,29 @@ void CollectNodes(const std::vector<CBriselPageItem*>& list, std::vector<CBrisel
     }
 }
 
-// Takes the nodes below treeNode in the order of the tree control. Every node
-// is placed at most once; placed collects them.
-void TakeOverTreeOrder(CBriselUi& ui, wxTreeCtrl& tree, const wxTreeItemId& treeNode,
-                       std::vector<CBriselPageItem*>& list, const std::set<CBriselPageItem*>& known,
-                       std::set<CBriselPageItem*>& placed)
+// Takes the nodes shown in the order shown. Every node is placed at most
+// once; placed collects them.
+void TakeOverShownOrder(const std::vector<CBriselDoc::SShownPage>& shown, std::vector<CBriselPageItem*>& list,
+                        const std::set<CBriselPageItem*>& known, std::set<CBriselPageItem*>& placed)
 {
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId child = tree.GetFirstChild(treeNode, cookie); child.IsOk();
-         child = tree.GetNextChild(treeNode, cookie))
+    for (const CBriselDoc::SShownPage& child : shown)
     {
-        CBriselPageItem* node = ui.GetPageItem(child);
+        CBriselPageItem* node = child.node;
         if (!node || !known.count(node) || placed.count(node))
             continue;
         placed.insert(node);
         list.push_back(node);
         node->m_arrChildren.clear();
-        TakeOverTreeOrder(ui, tree, child, node->m_arrChildren, known, placed);
+        TakeOverShownOrder(child.children, node->m_arrChildren, known, placed);
     }
 }
 } // namespace
 
-bool CBriselDoc::ApplyMovedPages()
+bool CBriselDoc::ApplyMovedPages(const std::vector<SShownPage>& shown)
 {
-    CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get();
-    wxTreeCtrl* tree = ui ? ui->GetSiteManagerTree() : nullptr;
-    if (!tree)
+    if (m_bOffScreen)
         return true;
-    wxTreeItemId root = tree->GetRootItem();
-    if (!root.IsOk())
-        return true;
-
+    CSiteChange change(this, CSiteChange::SiteTree);
     std::vector<CBriselPageItem*> before;
     CollectNodes(m_arrPageItems, before);
     std::map<CBriselPageItem*, CBriselPageItem*> parentOf;
@@ -550,9 +518,9 @@ bool CBriselDoc::ApplyMovedPages()
     std::set<CBriselPageItem*> placed;
 
     m_arrPageItems.clear();
-    TakeOverTreeOrder(*ui, *tree, root, m_arrPageItems, known, placed);
+    TakeOverShownOrder(shown, m_arrPageItems, known, placed);
 
-    // Nodes the tree control did not show stay in the project rather than
+    // Nodes the site manager did not show stay in the project rather than
     // being lost: below their old parent when it was left out too, else at
     // the end of the top level.
     for (CBriselPageItem* node : before)
@@ -572,20 +540,8 @@ bool CBriselDoc::ApplyMovedPages()
         if (parent == parentOf.end() || placed.count(parent->second))
             m_arrPageItems.push_back(node);
     }
-    Modify(true);
+    change.Commit(0);
     return true;
-}
-
-void CBriselDoc::BuildPageItemArray(wxTreeCtrl* tree, wxTreeItemId& node, CBriselPageItem* parent)
-{
-    CBriselUi* ui = CBriselUi::Get();
-    if (!ui || !tree || !node.IsOk())
-        return;
-    std::vector<CBriselPageItem*> nodes;
-    CollectNodes(m_arrPageItems, nodes);
-    const std::set<CBriselPageItem*> known(nodes.begin(), nodes.end());
-    std::set<CBriselPageItem*> placed;
-    TakeOverTreeOrder(*ui, *tree, node, parent ? parent->m_arrChildren : m_arrPageItems, known, placed);
 }
 
 wxString GetPageName(wxString& link, CBriselDoc* doc, CBriselPageItem* from)
@@ -633,7 +589,7 @@ int CBriselDoc::Add(CBriselPageItem* item, CBriselObject* object)
         return -1;
     CBriselPage& page = item->m_Page;
     page.m_arrObjects.push_back(object);
-    SetModified(item);
+    CPageChange::MarkPage(this, item);
     object->m_pDoc = this;
     object->m_pPageItem = item;
     if (object->m_nFillType == FillTransparent)
@@ -662,7 +618,7 @@ void CBriselDoc::Remove(CBriselPageItem* item, CBriselObject* object)
         std::vector<CBriselObject*>& objects = item->m_Page.m_arrObjects;
         objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
     }
-    SetModified(item);
+    CPageChange::MarkPage(this, item);
     if (CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get())
     {
         ui->RemoveFromSelection(this, object);
@@ -773,7 +729,7 @@ void RenameTheme(CBriselDoc& doc, CBriselPageItem* item, const wxString& oldName
             }
             // The page names the theme in its record and its published
             // HTML: the project must be saved and the page generated again.
-            doc.SetModified(item);
+            CPageChange::MarkPage(&doc, item);
         }
     }
     for (CBriselPageItem* child : item ? item->m_arrChildren : doc.m_arrPageItems)
@@ -788,7 +744,7 @@ void CBriselDoc::ThemesUpdated(CBriselPageItem* item, const wxString& oldName, c
 {
     RenameTheme(*this, item, oldName, newName);
     // Themed objects look different now.
-    UpdateAllViews();
+    CPageChange::RefreshViews(this);
 }
 
 bool CBriselDoc::ValidateObjectID(CBriselPageItem* item, CBriselObject* object, wxString& id, wxString& error)
@@ -1344,7 +1300,7 @@ void CBriselDoc::AddObjects(CBriselPageItem* item, const std::vector<CBriselObje
         object->ResetUniqueName();
         object->m_bIncludeVisibility = m_bIncludeVisibility;
     }
-    SetModified(item);
+    CPageChange::MarkPage(this, item);
     if (CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get())
         ui->RefreshObjectManager(true);
 }

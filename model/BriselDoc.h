@@ -23,7 +23,6 @@
 #include <wx/colour.h>
 #include <wx/docview.h>
 #include <wx/gdicmn.h>
-#include <wx/treebase.h>
 
 #include <memory>
 #include <vector>
@@ -35,7 +34,6 @@ class wxInputStream;
 class wxOutputStream;
 class wxRichTextStyleSheet;
 class wxSerialize;
-class wxTreeCtrl;
 
 class CBriselObject;
 class CBriselPageItem;
@@ -85,7 +83,8 @@ protected:
 public:
     // ---- Document, colours, styles (BriselDoc.cpp) --------------------------
 
-    // Rebuilds the site manager's tree from the site tree.
+    // Tells the windows that the whole site tree is new: the site manager
+    // and the object manager show this document.
     void InitSiteManager();
     // Puts a chosen colour first in the custom colours.
     void AddCustomColor(const wxColour& colour);
@@ -93,9 +92,9 @@ public:
     void GetCustomColors(wxColourData& data);
     // The named style of that name, ignoring case, or null.
     CStyle* FindStyle(const wxString& name);
-    // Rebuilds the style choice, the style menu and the rich-text style sheet.
+    // Rebuilds the rich-text style sheet from the named styles and tells
+    // the windows that the styles changed.
     void CreateRichTextStyleSheet();
-    void InitStyleMenu();
 
     // ---- Site tree (BriselDoc.cpp) ------------------------------------------
 
@@ -113,10 +112,16 @@ public:
     int AddFolder(wxString& name, int parentId);
     int AddFile(wxString& path, int parentId);
     bool DeletePage(int pageId, CBriselPageItem* under, bool deleteItem);
-    void ShowPages(wxTreeCtrl* tree, CBriselPageItem* parent, wxTreeItemId& parentNode);
-    // Takes over the order of the site-manager tree after the user moved nodes there.
-    bool ApplyMovedPages();
-    void BuildPageItemArray(wxTreeCtrl* tree, wxTreeItemId& node, CBriselPageItem* parent);
+    // A node as the site manager shows it after the user moved nodes there,
+    // with the nodes it shows below it, in order.
+    struct SShownPage
+    {
+        CBriselPageItem* node = nullptr;
+        std::vector<SShownPage> children;
+    };
+    // Takes over the order and nesting the site manager shows. A node shown
+    // twice is placed once; nodes not shown stay in the project.
+    bool ApplyMovedPages(const std::vector<SShownPage>& shown);
 
     // ---- Objects on pages (BriselDoc.cpp) -----------------------------------
 
@@ -166,6 +171,9 @@ public:
 
     // The document record; false for a file newer than this program or an archive error.
     bool Serialize(wxSerialize& ar);
+    // Every site setting the document record holds (publishing, search
+    // index, custom colours, style sheets, breakpoints), in file order.
+    void SerializeSiteSettings(wxSerialize& ar);
     // The whole project as one archive on a stream. Reading replaces the
     // document's content only when the whole record was read; otherwise the
     // document stays as it was and m_strReadError says why.

@@ -26,7 +26,6 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/treectrl.h>
 
 #include <sys/stat.h>
 
@@ -366,6 +365,11 @@ bool CBriselPageItem::Serialize(wxSerialize& ar)
     return SerializePageItem(*this, ar, doc, 0);
 }
 
+void CBriselDoc::SerializeSiteSettings(wxSerialize& ar)
+{
+    SerializeAllSettings(*this, ar);
+}
+
 bool CBriselDoc::Serialize(wxSerialize& ar)
 {
     ar.SetUserData(this);
@@ -685,12 +689,7 @@ bool CBriselDoc::OnSaveDocument(const wxString& path)
     if (m_bOffScreen || !ui)
         return true;
 
-    if (wxTreeCtrl* tree = ui->GetSiteManagerTree())
-    {
-        const wxTreeItemId root = tree->GetRootItem();
-        if (root.IsOk())
-            tree->SetItemText(root, wxFileNameFromPath(path));
-    }
+    ui->SiteRenamed(this, wxFileNameFromPath(path));
     ui->StartBackupTimer();
     return true;
 }

@@ -1,10 +1,9 @@
-// The site's named styles where the user picks them: the format toolbar's
-// style choice, the Style submenu of the Format menu, and the rich-text
-// style sheet through which text objects show and apply named character
-// styles.
+// The rich-text style sheet through which text objects show and apply the
+// site's named styles as character styles. The format toolbar's style
+// choice and the Style submenu show the styles themselves
+// (controls/StyleLists.cpp), told by CBriselUi::StylesChanged.
 #include "model/BriselDoc.h"
 
-#include "commands/CommandIds.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/wxSerialize.h"
 #include "core/NameHelpers.h"
@@ -12,32 +11,17 @@
 #include "model/BriselUi.h"
 #include "objects/text/WebText.h"
 
-#include <wx/ctrlsub.h>
 #include <wx/intl.h>
-#include <wx/menu.h>
 #include <wx/mstream.h>
 #include <wx/richtext/richtextstyles.h>
 
 namespace
 {
-// Command id of the first style in the Style submenu.
-const int kFirstStyleCommand = ID_FORMAT_STYLE_FIRST;
-// The ids after the last style command belong to other commands (12147 is
-// the style choice itself), so the menu offers this many styles.
-const int kStyleCommandCount = FORMAT_STYLE_MAX_COUNT;
 // Character style size when a style names none.
 const int kDefaultPointSize = 10;
 // Indents of the list levels, in tenths of a millimetre.
 const int kListIndentStep = 60;
 const int kListLevels = 10;
-
-// "Heading 1 <h1>" for a style with a selector, else the name alone.
-wxString StyleLabel(const CStyle& style)
-{
-    if (style.m_strSelector.empty())
-        return style.m_strName;
-    return style.m_strName + " <" + style.m_strSelector + ">";
-}
 
 // The value of the leading digits of text; 0 without any.
 int LeadingNumber(const wxString& text)
@@ -56,7 +40,7 @@ int LeadingNumber(const wxString& text)
 
 wxRichTextCharacterStyleDefinition* CharacterStyle(const CStyle& style)
 {
-    auto* definition = new wxRichTextCharacterStyleDefinition(ToSafeAttribute(ExtractStyleName(StyleLabel(style))));
+    auto* definition = new wxRichTextCharacterStyleDefinition(ToSafeAttribute(ExtractStyleName(style.GetLabel())));
     wxRichTextAttr attr;
     attr.SetFontFaceName(style.m_strFontFamily.empty() ? wxString("Arial") : style.m_strFontFamily);
     // A size text without a number ("large") would make a text of no size:
@@ -115,15 +99,6 @@ wxRichTextListStyleDefinition* NumberedList()
         list->SetLevelAttributes(level, attr);
     }
     return list;
-}
-
-void FillStyleMenu(wxMenu* menu, const CArrayStyle& styles)
-{
-    while (menu->GetMenuItemCount() > 0)
-        menu->Destroy(menu->FindItemByPosition(0));
-    const size_t count = std::min<size_t>(styles.GetCount(), kStyleCommandCount);
-    for (size_t i = 0; i < count; ++i)
-        menu->Append(kFirstStyleCommand + static_cast<int>(i), StyleLabel(styles[i]), wxString(), wxITEM_NORMAL);
 }
 
 // Calls f for the text objects below items, at every depth.
@@ -197,40 +172,17 @@ void CBriselDoc::CreateRichTextStyleSheet()
         m_sheetStyles.swap(stored);
     }
 
-    CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get();
-    wxControlWithItems* choice = ui ? ui->GetStyleChoice() : nullptr;
-    wxMenu* menu = ui ? ui->GetStyleMenu() : nullptr;
-    if (choice)
-    {
-        choice->Clear();
-        choice->Append(_("(None)"));
-    }
-
-    for (size_t i = 0; i < m_arrStyles.GetCount(); ++i)
-    {
-        const CStyle& style = m_arrStyles[i];
-        if (!same)
-            m_pStyleSheet->AddCharacterStyle(CharacterStyle(style));
-        if (choice)
-            choice->Append(StyleLabel(style));
-    }
-    if (menu)
-        FillStyleMenu(menu, m_arrStyles);
-    if (choice)
-        choice->SetSelection(0);
-
     if (!same)
     {
+        for (size_t i = 0; i < m_arrStyles.GetCount(); ++i)
+            m_pStyleSheet->AddCharacterStyle(CharacterStyle(m_arrStyles[i]));
         m_pStyleSheet->AddListStyle(BulletList());
         m_pStyleSheet->AddListStyle(NumberedList());
     }
 
-    HandOutStyleSheet(m_arrPageItems, m_pStyleSheet);
-}
+    // The style choice and the Style menu show the styles again.
+    if (CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get())
+        ui->StylesChanged(this);
 
-void CBriselDoc::InitStyleMenu()
-{
-    CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get();
-    if (wxMenu* menu = ui ? ui->GetStyleMenu() : nullptr)
-        FillStyleMenu(menu, m_arrStyles);
+    HandOutStyleSheet(m_arrPageItems, m_pStyleSheet);
 }

@@ -167,7 +167,5 @@ void CBriselPage::OnPageHTML()
     // when nothing was edited.
     CPageChange change(m_pDoc, m_pPageItem);
     SetCustomHtml(texts);
-    change.Commit(0);
-    if (m_pDoc)
-        m_pDoc->SetModified(m_pPageItem);
+    change.Commit(CPageChange::Accepted);
 }

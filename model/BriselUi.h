@@ -12,12 +12,8 @@
 #include <wx/arrstr.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
-#include <wx/treebase.h>
 
-class wxControlWithItems;
-class wxMenu;
 class wxSize;
-class wxTreeCtrl;
 class wxWindow;
 
 class CBriselDoc;
@@ -76,11 +72,16 @@ public:
     // Empties the object tree while its refreshes are held back.
     virtual void ClearObjectManager() {}
 
-    // Site manager panel.
+    // Site manager panel. The panel fills its tree from the document; the
+    // document only says what changed.
     virtual void SetSiteManagerDocument(CBriselDoc* /*doc*/) {}
-    virtual wxTreeCtrl* GetSiteManagerTree() { return nullptr; }
-    // The page item behind a node of the site-manager tree; null for the root.
-    virtual CBriselPageItem* GetPageItem(const wxTreeItemId& /*node*/) { return nullptr; }
+    // The site tree of doc is new as a whole (a new, opened or template
+    // project): the site manager shows it from the start.
+    virtual void SiteTreeChanged(CBriselDoc* /*doc*/) {}
+    // doc was saved as the file fileName: the site manager's root shows it.
+    virtual void SiteRenamed(CBriselDoc* /*doc*/, const wxString& /*fileName*/) {}
+    // doc is closing: the site manager lets go of its nodes.
+    virtual void SiteClosing(CBriselDoc* /*doc*/) {}
 
     // The modal "Object HTML" dialog, parented to the main window: shows
     // html as its preview and lets the user edit the four texts (restricted
@@ -128,11 +129,10 @@ public:
     virtual CBriselDoc* GetActiveDocument() { return nullptr; }
     virtual CBriselPageItem* GetActivePageItem() { return nullptr; }
 
-    // The named styles offered by the main window: the format toolbar's
-    // style choice (command id 12147) and the Style submenu of the Format
-    // menu, or null while they do not exist.
-    virtual wxControlWithItems* GetStyleChoice() { return nullptr; }
-    virtual wxMenu* GetStyleMenu() { return nullptr; }
+    // The named styles of doc changed (or were made anew): the main window
+    // shows them again in the format toolbar's style choice and the Style
+    // submenu of the Format menu.
+    virtual void StylesChanged(CBriselDoc* /*doc*/) {}
 
     // The view of doc, when it has one: reloads the background picture of
     // the page it shows, and takes a new page size (canvas and rulers).

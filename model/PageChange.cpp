@@ -18,17 +18,36 @@ bool CPageChange::Commit(int flags)
     if (m_pItem)
     {
         changed = m_pItem->m_Page.CheckPointIfChanged();
-        if (changed && m_pDoc)
+        if ((changed || (flags & Accepted)) && m_pDoc)
             m_pDoc->SetModified(m_pItem);
     }
     if (!m_pDoc)
         return changed;
+    if (!m_pItem && (flags & Accepted))
+        m_pDoc->SetModified(nullptr);
     if ((flags & Geometry) && m_pItem && m_pItem->m_Page.m_bAutoPageSize)
     {
         if (CBriselUi* ui = CBriselUi::Get())
             ui->SetPageSize(m_pDoc, m_pItem->m_Page.CalculatePageSize());
     }
     if (flags & Refresh)
-        m_pDoc->UpdateAllViews();
+        RefreshViews(m_pDoc);
     return changed;
+}
+
+void CPageChange::MarkPage(CBriselDoc* doc, CBriselPageItem* item, int flags)
+{
+    if (!doc)
+        return;
+    doc->SetModified(item);
+    if (flags & Geometry)
+        doc->m_bGeometryChanged = true;
+    if (flags & Refresh)
+        RefreshViews(doc);
+}
+
+void CPageChange::RefreshViews(CBriselDoc* doc)
+{
+    if (doc)
+        doc->UpdateAllViews();
 }

@@ -155,3 +155,10 @@ wxString CStyle::GetBorderStyleName() const
 {
     return CBorder::GetStyleName(GetBorderStyleIndex());
 }
+
+wxString CStyle::GetLabel() const
+{
+    if (m_strSelector.empty())
+        return m_strName;
+    return m_strName + " <" + m_strSelector + ">";
+}

@@ -49,6 +49,9 @@ public:
     int GetBorderStyleIndex() const;
     // The CSS keyword of that border style.
     wxString GetBorderStyleName() const;
+    // How the style choice and the Style menu name the style: "Heading 1
+    // <h1>" for a style with a selector, else the name alone.
+    wxString GetLabel() const;
 
     wxString m_strName;        // the CSS class name unless a selector is given
     int m_nReserved = -1;      // kept in the file; nothing reads it

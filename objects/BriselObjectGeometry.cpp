@@ -437,17 +437,12 @@ void CBriselObject::MoveTo(const wxRect& rect, CBriselView* view)
         ui->InvalObj(view, this);
         ui->CheckObjectOverlaps(view);
     }
-    if (m_pDoc)
-    {
-        m_pDoc->SetModified(m_pPageItem);
-        m_pDoc->m_bGeometryChanged = true;
-    }
+    CPageChange::MarkPage(m_pDoc, m_pPageItem, CPageChange::Geometry);
 }
 
 void CBriselObject::Invalidate()
 {
-    if (m_pDoc)
-        m_pDoc->UpdateAllViews();
+    CPageChange::RefreshViews(m_pDoc);
 }
 
 void CBriselObject::MoveHandleTo(int handle, wxPoint point, CBriselView* view)
@@ -603,9 +598,7 @@ void CBriselObject::OnEditHTML()
         m_strCustomStyle = html.m_strCustomStyle;
     if (fifth)
         *fifth = html.m_strInsideAnchorOrCell;
-    change.Commit(CPageChange::Refresh);
-    if (m_pDoc)
-        m_pDoc->SetModified(m_pPageItem);
+    change.Commit(CPageChange::Refresh | CPageChange::Accepted);
 }
 
 void CBriselObject::DrawScrollBar(wxDC* /*dc*/, const wxRect& /*rect*/, int /*position*/)

@@ -6,6 +6,7 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselUi.h"
+#include "model/PageChange.h"
 
 #include <wx/dc.h>
 #include <wx/graphics.h>
@@ -162,11 +163,7 @@ void CDrawLine::MoveTo(const wxRect& rect, CBriselView* view)
     }
     else
         Invalidate();
-    if (m_pDoc)
-    {
-        m_pDoc->SetModified(m_pPageItem);
-        m_pDoc->m_bGeometryChanged = true;
-    }
+    CPageChange::MarkPage(m_pDoc, m_pPageItem, CPageChange::Geometry);
 }
 
 wxPoint CDrawLine::GetHandle(int handle)
@@ -219,11 +216,7 @@ void CDrawLine::SetBoxFromPoints(CBriselView* view)
     else
         Invalidate();
     m_bAssetsModified = true;
-    if (m_pDoc)
-    {
-        m_pDoc->SetModified(m_pPageItem);
-        m_pDoc->m_bGeometryChanged = true;
-    }
+    CPageChange::MarkPage(m_pDoc, m_pPageItem, CPageChange::Geometry);
 }
 
 // ---- Drawing -------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselUi.h"
+#include "model/PageChange.h"
 
 #include <wx/bitmap.h>
 #include <wx/cursor.h>
@@ -89,15 +90,6 @@ void CDrawPolygon::GrowPoints()
         m_nPointCapacity += 10;
 }
 
-void CDrawPolygon::MarkModified(bool geometry)
-{
-    if (!m_pDoc)
-        return;
-    m_pDoc->SetModified(m_pPageItem);
-    if (geometry)
-        m_pDoc->m_bGeometryChanged = true;
-}
-
 void CDrawPolygon::AddPoint(const wxPoint& point, CBriselView* view, wxMouseEvent& /*event*/)
 {
     AddPoint(point, view);
@@ -110,7 +102,7 @@ void CDrawPolygon::AddPoint(const wxPoint& point, CBriselView* view)
         return;
     m_arrPoints.push_back(point);
     RecalcBounds(view);
-    MarkModified(false);
+    CPageChange::MarkPage(m_pDoc, m_pPageItem);
 }
 
 void CDrawPolygon::RemoveLastPoint()
@@ -185,7 +177,7 @@ void CDrawPolygon::MoveTo(const wxRect& rect, CBriselView* view)
     }
     else
         Invalidate();
-    MarkModified(true);
+    CPageChange::MarkPage(m_pDoc, m_pPageItem, CPageChange::Geometry);
     m_bAssetsModified = true;
 }
 
@@ -286,7 +278,7 @@ void CDrawPolygon::MoveHandleTo(int handle, wxPoint point, CBriselView* view)
             return;
         p = point;
         RecalcBounds(view);
-        MarkModified(true);
+        CPageChange::MarkPage(m_pDoc, m_pPageItem, CPageChange::Geometry);
         return;
     }
     // The side handle: the new point lies on the outline; the rest of the
@@ -294,7 +286,7 @@ void CDrawPolygon::MoveHandleTo(int handle, wxPoint point, CBriselView* view)
     m_nInsertedHandle = InsertPointOnSide(point);
     // Recorded at once: a click on a side that never moves still leaves the point.
     if (m_nInsertedHandle != 0)
-        MarkModified(true);
+        CPageChange::MarkPage(m_pDoc, m_pPageItem, CPageChange::Geometry);
 }
 
 bool CDrawPolygon::DeletePoint(int n)
@@ -315,7 +307,7 @@ void CDrawPolygon::OnLButtonDown(CBriselView* view, wxMouseEvent& event, const w
     const int n = HitTest(p, view, true);
     // The canvas keeps the deletion as one step at the release.
     if (n >= 1 && n <= GetPointCount() && DeletePoint(n))
-        MarkModified(true);
+        CPageChange::MarkPage(m_pDoc, m_pPageItem, CPageChange::Geometry);
 }
 
 // ---- Copying -------------------------------------------------------------------------------------

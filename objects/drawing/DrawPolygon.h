@@ -170,7 +170,6 @@ private:
     wxString GetFillPictureURL();
     bool SavePatternTile(const wxString& path);
     void GrowPoints();
-    void MarkModified(bool geometry);
     wxBitmap* m_pFillBitmap = nullptr;  // the picture fill, loaded at the first paint
     wxString m_strPublishError;
     int m_nInsertedHandle = 0;

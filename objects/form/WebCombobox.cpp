@@ -7,6 +7,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselUi.h"
 #include "model/BriselPageItem.h"
+#include "model/PageChange.h"
 #include "objects/form/ComboItem.h"
 #include "objects/form/FieldSupport.h"
 #include "objects/form/FieldValidation.h"
@@ -158,14 +159,11 @@ CBriselObject* CWebCombobox::Clone(CBriselDoc* doc, CBriselPageItem* item)
 
 void CWebCombobox::OnEditProperties()
 {
+    // One undo step when the items changed.
+    CPageChange change(m_pDoc, m_pPageItem);
     if (!EditItems(MainWindow()))
         return;
-    Invalidate();
-    if (m_pDoc && m_pPageItem)
-    {
-        m_pDoc->SetModified(m_pPageItem);
-        m_pPageItem->m_Page.CheckPoint();
-    }
+    change.Commit(CPageChange::Refresh);
 }
 
 // ---- Size and canvas ------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "model/BriselUi.h"
 #include "model/Border.h"
 #include "objects/table/WebTableCell.h"
+#include "model/PageChange.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -48,8 +49,7 @@ void CWebTable::SetTableRect(const wxRect& rect, CBriselView* view)
     else if (rect.width > 0 && rect.height > 0 && rect != m_rect)
     {
         m_rect = rect;
-        if (m_pDoc)
-            m_pDoc->SetModified(m_pPageItem);
+        CPageChange::MarkPage(m_pDoc, m_pPageItem);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "frame/FormatChoices.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "frame/Commands.h"
+#include "controls/StyleLists.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/choice.h>
@@ -114,7 +115,7 @@ TEST_F(WindowTexts, LanguageSwitchReachesEveryText)
     OpenFrame();
     m_frame->InitialUpdate(&m_doc);
     // The style menu lists the project's styles, as for an opened project.
-    m_doc.InitStyleMenu();
+    ShowStylesInMenu(*m_frame->GetStyleMenu(), m_doc.m_arrStyles);
     FlushIdle();
     const std::vector<wxString> before = ShownTexts(m_frame);
     const wxMenuBar* firstBar = m_frame->GetMenuBar();

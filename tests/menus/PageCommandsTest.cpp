@@ -5,6 +5,7 @@
 
 #include "common/TestHelpers.h"
 #include "frame/PageCommands.h"
+#include "frame/SiteManagerDlg.h"
 #include "model/BreakPoint.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -75,7 +76,7 @@ public:
     void ShowError(const wxString& message) override { m_errors.push_back(message); }
 
     // CBriselUi
-    wxTreeCtrl* GetSiteManagerTree() override { return m_tree; }
+    void SiteTreeChanged(CBriselDoc* doc) override { CSiteManagerDlg::ShowSite(*m_tree, *doc); }
 
     // The tree as "name(children)" in order, checked against the document.
     wxString TreeText(const wxTreeItemId& node)

@@ -52,16 +52,7 @@ class CStyleWatch : public CBriselUi
 public:
     CStyleWatch() { CBriselUi::Install(this); }
     ~CStyleWatch() override { CBriselUi::Install(nullptr); }
-    wxControlWithItems* GetStyleChoice() override
-    {
-        ++m_touches;
-        return nullptr;
-    }
-    wxMenu* GetStyleMenu() override
-    {
-        ++m_touches;
-        return nullptr;
-    }
+    void StylesChanged(CBriselDoc* /*doc*/) override { ++m_touches; }
     int m_touches = 0;
 };
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/AppSettings.h"
+#include "frame/SiteManagerDlg.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselTreeItemData.h"
@@ -104,8 +105,11 @@ public:
     void SetObjectManagerDocument(CBriselDoc* doc) override { m_pObjectManagerDoc = doc; }
     void ClearObjectManager() override { ++m_nObjectManagerClears; }
     void SetSiteManagerDocument(CBriselDoc* doc) override { m_pSiteManagerDoc = doc; }
-    wxTreeCtrl* GetSiteManagerTree() override { return m_pTree; }
-    CBriselPageItem* GetPageItem(const wxTreeItemId& node) override
+    // The site manager's own filling, on the test's tree.
+    void SiteTreeChanged(CBriselDoc* doc) override { CSiteManagerDlg::ShowSite(*m_pTree, *doc); }
+    void SiteClosing(CBriselDoc* /*doc*/) override { m_pTree->DeleteAllItems(); }
+    void SiteRenamed(CBriselDoc* /*doc*/, const wxString& fileName) override { m_arrRenamed.push_back(fileName); }
+    CBriselPageItem* GetPageItem(const wxTreeItemId& node)
     {
         CBriselTreeItemData* data = node.IsOk() ? dynamic_cast<CBriselTreeItemData*>(m_pTree->GetItemData(node)) : nullptr;
         return data ? data->m_pPageItem : nullptr;
@@ -115,7 +119,8 @@ public:
     bool Untouched() const
     {
         return m_nInitialUpdates == 0 && m_nEditEnds == 0 && m_nObjectManagerRefreshes == 0 &&
-               m_nObjectManagerClears == 0 && !m_pObjectManagerDoc && !m_pSiteManagerDoc && m_arrDeselected.empty();
+               m_nObjectManagerClears == 0 && !m_pObjectManagerDoc && !m_pSiteManagerDoc && m_arrDeselected.empty() &&
+               m_arrRenamed.empty();
     }
 
     wxFrame* m_pFrame;
@@ -127,6 +132,7 @@ public:
     CBriselDoc* m_pObjectManagerDoc = nullptr;
     CBriselDoc* m_pSiteManagerDoc = nullptr;
     std::vector<CBriselObject*> m_arrDeselected;
+    std::vector<wxString> m_arrRenamed;
 };
 
 // Restores the application settings a test changed.

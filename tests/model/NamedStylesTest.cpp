@@ -1,6 +1,7 @@
 // The site's named styles where the user picks them: the format toolbar's
 // style choice, the Style menu and the rich-text style sheet that text
 // objects show their named character styles with.
+#include "controls/StyleLists.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
@@ -24,8 +25,14 @@ namespace
 class CStylesTestUi : public CBriselUi
 {
 public:
-    wxControlWithItems* GetStyleChoice() override { return m_pChoice; }
-    wxMenu* GetStyleMenu() override { return m_pMenu; }
+    // The main window's own filling, on the test's controls.
+    void StylesChanged(CBriselDoc* doc) override
+    {
+        if (m_pChoice)
+            ShowStylesInChoice(*m_pChoice, doc->m_arrStyles);
+        if (m_pMenu)
+            ShowStylesInMenu(*m_pMenu, doc->m_arrStyles);
+    }
 
     wxChoice* m_pChoice = nullptr;
     wxMenu* m_pMenu = nullptr;
@@ -272,7 +279,8 @@ TEST_F(NamedStylesTest, InitStyleMenuRebuildsOnlyTheMenu)
     CBriselDoc doc;
     doc.m_arrStyles.Add(NamedStyle("Extra"));
     m_ui.m_pChoice->SetSelection(2);
-    doc.InitStyleMenu();
+    // As the main window does when its menu bar is made anew.
+    ShowStylesInMenu(*m_ui.m_pMenu, doc.m_arrStyles);
     EXPECT_EQ(m_ui.m_pMenu->GetMenuItemCount(), 8u);
     EXPECT_EQ(MenuItems(m_ui.m_pMenu).back(), std::make_pair(12137, wxString("Extra")));
     EXPECT_EQ(m_ui.m_pChoice->GetCount(), 8u);
@@ -287,7 +295,7 @@ TEST_F(NamedStylesTest, WithoutTheMainWindowTheSheetIsStillBuilt)
     ASSERT_TRUE(doc.m_pStyleSheet);
     EXPECT_EQ(doc.m_pStyleSheet->GetCharacterStyleCount(), 7u);
     EXPECT_EQ(m_ui.m_pChoice->GetCount(), 0u);
-    doc.InitStyleMenu();
+    doc.CreateRichTextStyleSheet();
     EXPECT_EQ(m_ui.m_pMenu->GetMenuItemCount(), 1u);
 }
 

@@ -3,6 +3,7 @@
 #include "ModelTestKinds.h"
 
 #include "core/FileHelpers.h"
+#include "frame/SiteManagerDlg.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 
@@ -383,7 +384,7 @@ TEST(SiteTree, WalksCopeWithEmptyTreesFoldersAndExternalFiles)
     doc.ThemesUpdated(nullptr, "a", "b");
     EXPECT_EQ(doc.GetImageName(nullptr, L"png"), "img0001.png");
     EXPECT_EQ(doc.GetUniquePageName(), "page1");
-    EXPECT_FALSE(doc.ApplyMovedPages() == false);
+    EXPECT_FALSE(doc.ApplyMovedPages({}) == false);
 
     // Folders without pages and external files walk like pages.
     CBriselPageItem* empty = MakeNode(doc, nullptr, "empty", 0, true);
@@ -433,7 +434,7 @@ TEST(SiteTree, SiteManagerShowsTheWholeTree)
     // ShowPages fills any tree control with the nodes below a parent.
     wxTreeCtrl other(ui.m_pFrame, wxID_ANY);
     wxTreeItemId top = other.AddRoot("x");
-    site.doc.ShowPages(&other, site.a, top);
+    CSiteManagerDlg::ShowPages(other, site.doc, site.a, top);
     EXPECT_EQ(TreeText(other, top), "pa b(pb)");
 }
 
@@ -466,7 +467,7 @@ TEST(SiteTree, ReorderingInTheSiteManagerKeepsEveryNode)
     add(root, site.index);
     add(root, site.index); // shown twice by mistake: placed once
 
-    EXPECT_TRUE(site.doc.ApplyMovedPages());
+    EXPECT_TRUE(site.doc.ApplyMovedPages(CSiteManagerDlg::ShownPages(tree)));
     EXPECT_TRUE(site.doc.IsModified());
     EXPECT_EQ(SiteText(site.doc.m_arrPageItems), "pb a(pa b) sub(doc.pdf other(po) about) index about(child)");
     // The same node objects, with their pages and objects.
