@@ -56,12 +56,28 @@ bool ForEachLoneLineEnd(const char* data, size_t from, size_t to, bool last, Fou
             return at + 1 == to ? last : data[at + 1] != '\n';
         return false;
     };
-    for (size_t at = from; at < to; ++at)
+    // The next CR and the next LF, each found by the library's search over
+    // many bytes at a time: line ends are few among a page's bytes.
+    auto next = [data, to](char c, size_t at) {
+        if (at >= to)
+            return to;
+        const void* hit = std::memchr(data + at, c, to - at);
+        return hit ? static_cast<size_t>(static_cast<const char*>(hit) - data) : to;
+    };
+    size_t cr = next('\r', from);
+    size_t lf = next('\n', from);
+    while (true)
     {
+        const size_t at = std::min(cr, lf);
+        if (at >= to)
+            return true;
         if (lone(at) && !found(at))
             return false;
+        if (at == cr)
+            cr = next('\r', at + 1);
+        else
+            lf = next('\n', at + 1);
     }
-    return true;
 }
 
 bool HoldsLoneLineEnd(const char* data, size_t from, size_t to, bool last)
@@ -117,7 +133,9 @@ CBytesFinder::CBytesFinder(const std::string_view* needles, size_t count)
     for (size_t i = 0; i < count; ++i)
     {
         if (!needles[i].empty())
-            m_Needles.push_back(needles[i]);
+            m_Needles.push_back(
+                {needles[i], std::boyer_moore_horspool_searcher<const char*>(
+                                 needles[i].data(), needles[i].data() + needles[i].size())});
     }
 }
 
@@ -125,16 +143,32 @@ const char* CBytesFinder::Find(const char* data, size_t size) const
 {
     if (m_Needles.empty() || size == 0)
         return nullptr;
-    if (m_Needles.size() == 1)
-        return FindBytes(data, size, m_Needles[0]);
-    for (size_t at = 0; at < size; ++at)
+    // Each needle is looked for on its own, a window at a time, so that a
+    // needle that stands far ahead or nowhere costs no more than the window.
+    constexpr size_t kWindow = 4096;
+    for (size_t start = 0; start < size; start += kWindow)
     {
-        for (const std::string_view needle : m_Needles)
+        const size_t starts = std::min(kWindow, size - start);
+        const char* first = nullptr;
+        for (const SNeedle& needle : m_Needles)
         {
-            if (data[at] == needle.front() && size - at >= needle.size() &&
-                std::memcmp(data + at, needle.data(), needle.size()) == 0)
-                return data + at;
+            // The needle may start in the window and end after it.
+            const char* const from = data + start;
+            const char* const to = from + std::min(size - start, starts + needle.m_Bytes.size() - 1);
+            const char* at;
+            if (needle.m_Bytes.size() == 1)
+                at = static_cast<const char*>(std::memchr(from, needle.m_Bytes.front(), size_t(to - from)));
+            else
+            {
+                at = needle.m_Searcher(from, to).first;
+                if (at == to)
+                    at = nullptr;
+            }
+            if (at && (!first || at < first))
+                first = at;
         }
+        if (first)
+            return first;
     }
     return nullptr;
 }
