@@ -154,7 +154,12 @@ const char* CBytesFinder::Find(const char* data, size_t size) const
         {
             // The needle may start in the window and end after it.
             const char* const from = data + start;
-            const char* const to = from + std::min(size - start, starts + needle.m_Bytes.size() - 1);
+            const char* to = from + std::min(size - start, starts + needle.m_Bytes.size() - 1);
+            // Only a place before the one already found would do.
+            if (first)
+                to = std::min(to, first + needle.m_Bytes.size() - 1);
+            if (to < from + needle.m_Bytes.size())
+                continue;
             const char* at;
             if (needle.m_Bytes.size() == 1)
                 at = static_cast<const char*>(std::memchr(from, needle.m_Bytes.front(), size_t(to - from)));
