@@ -56,12 +56,12 @@ const std::vector<CCommand>& Commands::All()
         Cmd(ID_HELP_VISIT_WEBSITE, "help.visit-website", &M::OnHelpVisitWebsite, nullptr),
         Cmd(ID_HELP_CHECK_FOR_UPDATES, "help.check-for-updates", &M::OnHelpCheckForUpdates, nullptr),
         Range(ID_TOOL_FIRST, ID_TOOL_LAST, "tool", &M::OnToolboxSelect, &M::OnUpdateToolboxSelect),
-        Cmd(ID_PREVIEW_IN_BROWSER, "preview.in-browser", &M::OnPreviewInBrowser, nullptr)
+        Cmd(ID_PREVIEW_IN_BROWSER, "preview.in-browser", &M::OnPreviewInBrowser, &M::OnUpdateSiteOpen)
             .Tool(wxTRANSLATE("Preview"), wxTRANSLATE("Preview in Browser"), "toolbar_preview_png", true, wxTRANSLATE("Preview in browser")),
-        Range(ID_PREVIEW_BROWSER_FIRST, ID_PREVIEW_BROWSER_LAST, "preview.browser", &M::OnPreviewInBrowser, nullptr),
+        Range(ID_PREVIEW_BROWSER_FIRST, ID_PREVIEW_BROWSER_LAST, "preview.browser", &M::OnPreviewInBrowser, &M::OnUpdateSiteOpen),
         Cmd(ID_PREVIEW_EDIT_BROWSERS, "preview.edit-browsers", &M::OnPreviewEditBrowsers, nullptr),
         Cmd(ID_PREVIEW_ENTIRE_WEBSITE, "preview.entire-website", &M::OnPreviewEntireWebsite, &M::OnUpdatePreviewEntireWebsite),
-        Cmd(ID_FILE_PUBLISH, "file.publish", &M::OnFilePublish, nullptr)
+        Cmd(ID_FILE_PUBLISH, "file.publish", &M::OnFilePublish, &M::OnUpdateSiteOpen)
             .Tool(wxTRANSLATE("Publish"), wxTRANSLATE("Publish the web site"), "toolbar_publish_png", true),
         Cmd(ID_FILE_SAVE_AS_TEMPLATE, "file.save-as-template", &M::OnFileSaveAsTemplate, nullptr),
         Cmd(ID_FILE_NEW_FROM_TEMPLATE, "file.new-from-template", &M::OnFileNewFromTemplate, &M::OnUpdateAvailable),

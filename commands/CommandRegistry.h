@@ -173,6 +173,8 @@ public:
     virtual void OnUpdateAnimations(wxUpdateUIEvent& event) = 0;
     virtual void OnUpdateArrangeEditPoints(wxUpdateUIEvent& event) = 0;
     virtual void OnUpdateAvailable(wxUpdateUIEvent& event) = 0;
+    // Offered while a site is open: previewing and publishing need one.
+    virtual void OnUpdateSiteOpen(wxUpdateUIEvent& event) = 0;
     virtual void OnUpdateCopy(wxUpdateUIEvent& event) = 0;
     virtual void OnUpdateCut(wxUpdateUIEvent& event) = 0;
     virtual void OnUpdateDelete(wxUpdateUIEvent& event) = 0;

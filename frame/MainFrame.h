@@ -259,6 +259,7 @@ private:
     void OnTimer(wxTimerEvent& event);
     // Items whose dialog or service is not part of the program yet.
     void OnUpdateAvailable(wxUpdateUIEvent& event);
+    void OnUpdateSiteOpen(wxUpdateUIEvent& event);
 
     // --- Tool selection (MainFrameEdit.cpp) --------------------------------
     void OnToolboxSelect(wxCommandEvent& event);

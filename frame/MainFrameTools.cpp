@@ -93,6 +93,12 @@ void CMainFrame::OnUpdateAvailable(wxUpdateUIEvent& event)
     CCommandAvailability::OnUpdateAvailable(event);
 }
 
+void CMainFrame::OnUpdateSiteOpen(wxUpdateUIEvent& event)
+{
+    // A site is open when its page is shown.
+    event.Enable(GetView() != nullptr);
+}
+
 void CMainFrame::StartBackupTimer()
 {
     m_nBackupMinutes = 0;

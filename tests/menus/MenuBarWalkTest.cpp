@@ -394,6 +394,25 @@ TEST_F(MenuBarWalk, CopyAndPasteByShortcutAndPreviewInTheConfiguredBrowser)
     EXPECT_TRUE(browser.m_arrStarted[1][1].EndsWith("/index.html"));
 }
 
+TEST_F(MenuBarWalk, PreviewAndPublishAreOfferedOnlyWhileASiteIsOpen)
+{
+    const int commands[] = {ID_PREVIEW_IN_BROWSER, ID_PREVIEW_BROWSER_FIRST, ID_FILE_PUBLISH};
+    // The states the menus show when they open.
+    auto enabled = [this](int id) {
+        wxMenuBar* bar = m_frame->GetMenuBar();
+        bar->UpdateMenus();
+        return bar->FindItem(id) != nullptr && bar->IsEnabled(id);
+    };
+
+    ASSERT_EQ(m_frame->GetDocument(), nullptr);
+    for (int id : commands)
+        EXPECT_FALSE(enabled(id)) << id;
+
+    ASSERT_NE(NewProject(), nullptr);
+    for (int id : commands)
+        EXPECT_TRUE(enabled(id)) << id;
+}
+
 TEST_F(MenuBarWalk, BulletsAndNumberingFromTheFormatMenu)
 {
     CBriselDoc* doc = NewProject();
