@@ -8,6 +8,7 @@
 #include "model/GradientColor.h"
 
 #include <wx/filename.h>
+#include <wx/fontenum.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
@@ -29,6 +30,12 @@ bool CBriselApp::IsWebSafeFont(const wxString& family)
     if (!GetAppSettings().m_bWebSafeFonts)
         return true;
     return ::IsWebSafeFont(family);
+}
+
+wxArrayString CBriselApp::GetFontFamilies(const wxString& inUse)
+{
+    const bool webSafeOnly = GetAppSettings().m_bWebSafeFonts;
+    return OfferedFontFamilies(webSafeOnly ? wxArrayString() : wxFontEnumerator::GetFacenames(), webSafeOnly, inUse);
 }
 
 int CBriselApp::ScaleFont(int size)

@@ -94,6 +94,10 @@ public:
     // web-safe-fonts setting is off, else only the web-safe ones.
     static bool IsWebSafeFont(const wxString& family);
 
+    // The families the font lists offer under the web-safe-fonts setting
+    // (see OfferedFontFamilies), with the family an object uses.
+    static wxArrayString GetFontFamilies(const wxString& inUse = wxString());
+
     // A font size converted for the screen's resolution.
     static int ScaleFont(int size);
 

@@ -3,6 +3,7 @@
 #include "commands/CommandRegistry.h"
 #include "controls/AuiBriselToolBar.h"
 #include "controls/EmbeddedImages.h"
+#include "core/NameHelpers.h"
 #include "objects/image/ImageEffects.h"
 
 #include <wx/aui/auibar.h>
@@ -125,26 +126,19 @@ void RelabelMainToolBar(wxAuiToolBar* toolbar)
     toolbar->SetWindowStyleFlag(toolbar->GetWindowStyleFlag());
 }
 
-wxArrayString MakeFontChoiceEntries(wxArrayString faces, bool webSafeOnly,
-                                    const std::function<bool(const wxString&)>& isWebSafe, bool& hasArial)
+wxArrayString MakeFontChoiceEntries(const wxArrayString& faces, bool webSafeOnly, bool& hasArial)
 {
-    std::sort(faces.begin(), faces.end(), [](const wxString& a, const wxString& b) { return a.Cmp(b) < 0; });
-    wxArrayString entries;
     hasArial = false;
     for (const wxString& face : faces)
-    {
-        if (!webSafeOnly || !isWebSafe || isWebSafe(face))
-            entries.Add(face);
         if (face.CmpNoCase(wxS("arial")) == 0)
             hasArial = true;
-    }
+    wxArrayString entries = OfferedFontFamilies(faces, webSafeOnly);
     if (webSafeOnly)
         entries.Add(_("< Display more, non web-safe fonts >"));
     return entries;
 }
 
 CFormatToolBar CreateFormatToolBar(wxWindow* parent, const wxArrayString& faces, bool webSafeOnly,
-                                   const std::function<bool(const wxString&)>& isWebSafe,
                                    const std::function<void()>& missingArial)
 {
     CFormatToolBar result;
@@ -161,7 +155,7 @@ CFormatToolBar CreateFormatToolBar(wxWindow* parent, const wxArrayString& faces,
     result.font = new wxChoice(toolbar, ID_FORMAT_FONT_SELECTED, wxDefaultPosition, wxSize(210, -1));
     result.font->SetFont(*wxSMALL_FONT);
     bool hasArial = false;
-    result.font->Append(MakeFontChoiceEntries(faces, webSafeOnly, isWebSafe, hasArial));
+    result.font->Append(MakeFontChoiceEntries(faces, webSafeOnly, hasArial));
     if (!hasArial && missingArial)
         missingArial();
     if (result.font->GetCount())

@@ -28,11 +28,11 @@ wxAuiToolBar* CreateMainToolBar(wxWindow* parent);
 // After a change of the interface language.
 void RelabelMainToolBar(wxAuiToolBar* toolbar);
 
-// The font choice's entries from the installed faces: sorted, filtered to
-// the web-safe families when asked, with the entry that offers the others.
+// The font choice's entries (see OfferedFontFamilies): the web-safe
+// families, installed or not, with the entry that offers the others when
+// the list is for web-safe fonts only; else every installed family too.
 // hasArial tells whether a face named Arial (any case) is installed.
-wxArrayString MakeFontChoiceEntries(wxArrayString faces, bool webSafeOnly,
-                                    const std::function<bool(const wxString&)>& isWebSafe, bool& hasArial);
+wxArrayString MakeFontChoiceEntries(const wxArrayString& faces, bool webSafeOnly, bool& hasArial);
 
 struct CFormatToolBar
 {
@@ -44,7 +44,6 @@ struct CFormatToolBar
 // missingArial is called (once) when no Arial is installed; the main window
 // tells the user without blocking its start.
 CFormatToolBar CreateFormatToolBar(wxWindow* parent, const wxArrayString& faces, bool webSafeOnly,
-                                   const std::function<bool(const wxString&)>& isWebSafe,
                                    const std::function<void()>& missingArial);
 
 wxAuiToolBar* CreateImageToolBar(wxWindow* parent);

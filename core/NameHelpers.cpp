@@ -1,5 +1,6 @@
 #include "core/NameHelpers.h"
 
+#include <algorithm>
 #include <locale.h>
 #include <wctype.h>
 
@@ -181,6 +182,26 @@ const wxArrayString& GetWebSafeFonts()
         return list;
     }();
     return fonts;
+}
+
+wxArrayString OfferedFontFamilies(const wxArrayString& installed, bool webSafeOnly, const wxString& inUse)
+{
+    wxArrayString families = GetWebSafeFonts();
+    const auto offer = [&families](const wxString& family) {
+        // Vertical faces ("@...") are for vertical text, never a page's.
+        if (family.empty() || family.StartsWith(wxS("@")))
+            return;
+        for (const wxString& listed : families)
+            if (listed.CmpNoCase(family) == 0)
+                return;
+        families.Add(family);
+    };
+    if (!webSafeOnly)
+        for (const wxString& family : installed)
+            offer(family);
+    offer(inUse);
+    std::sort(families.begin(), families.end(), [](const wxString& a, const wxString& b) { return a.Cmp(b) < 0; });
+    return families;
 }
 
 namespace

@@ -68,3 +68,11 @@ bool IsWebSafeFont(const wxString& family);
 
 // The web-safe font families, in alphabetical order.
 const wxArrayString& GetWebSafeFonts();
+
+// The families a font list offers, sorted and each once: the web-safe
+// families always, whether or not a face of that name is installed (the
+// system's font matching draws each with its stand-in); every installed
+// family too unless the list is for web-safe fonts only; and the family an
+// object already uses, so that the list shows it instead of another.
+wxArrayString OfferedFontFamilies(const wxArrayString& installed, bool webSafeOnly,
+                                  const wxString& inUse = wxString());

@@ -269,15 +269,10 @@ void CAddStyleDlg::OnInitDialog()
     flag("Bold", "font_bold", s.m_strBold);
     flag("Italic", "font_italic", s.m_strItalic);
     {
-        wxArrayString faces = wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false);
-        faces.Sort();
         wxArrayString offered;
         offered.Add(wxEmptyString);
-        for (const wxString& face : faces)
-        {
-            if (CBriselApp::IsWebSafeFont(face))
-                offered.Add(face);
-        }
+        for (const wxString& face : CBriselApp::GetFontFamilies(s.m_strFontFamily))
+            offered.Add(face);
         m_fontFaces = offered;
         textChoice("Font Family", "font_family", offered, false, stringIndex(offered, s.m_strFontFamily));
     }

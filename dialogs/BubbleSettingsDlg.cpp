@@ -37,9 +37,8 @@ int InRange(int value, int count)
 
 void EnumerateWebSafeFontsChoice(wxSortedArrayString& fonts)
 {
-    const wxArrayString names = wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false);
-    for (const wxString& name : names)
-        if (CBriselApp::IsWebSafeFont(name) && fonts.Index(name) == wxNOT_FOUND)
+    for (const wxString& name : CBriselApp::GetFontFamilies())
+        if (fonts.Index(name) == wxNOT_FOUND)
             fonts.Add(name);
 }
 

@@ -130,8 +130,11 @@ void CStyleManagerDlg::UpdatePreview(int row)
     m_pPreview->SetBackgroundColour(style.m_clrBackground.IsOk() ? style.m_clrBackground
                                                                  : GetTransparentBackgroundColor());
     wxFont font = m_pPreview->GetFont();
+    // The family goes into a new font's description: SetFaceName drops a
+    // family the toolkit does not list as installed (Arial, say), which the
+    // system's font matching would draw with its stand-in.
     if (!style.m_strFontFamily.empty())
-        font.SetFaceName(style.m_strFontFamily);
+        font = wxFont(wxFontInfo(font.GetPointSize()).FaceName(style.m_strFontFamily));
     // A size that does not begin with a number leaves the size shown.
     if (const int size = LeadingNumber(style.m_strFontSize); size > 0)
         font.SetPointSize(size);

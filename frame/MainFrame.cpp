@@ -330,7 +330,7 @@ void CMainFrame::CreateMainToolBar()
     m_pMainToolBar = ::CreateMainToolBar(this);
     wxArrayString faces = wxFontEnumerator::GetFacenames();
     const CFormatToolBar format = ::CreateFormatToolBar(
-        this, faces, GetAppSettings().m_bWebSafeFonts, [](const wxString& face) { return CBriselApp::IsWebSafeFont(face); },
+        this, faces, GetAppSettings().m_bWebSafeFonts,
         // The application tells about a missing Arial at start-up.
         std::function<void()>());
     m_pFormatToolBar = format.toolbar;

@@ -8,6 +8,7 @@
 #include "app/BriselApp.h"
 #include "controls/AuiBriselToolBar.h"
 #include "controls/FontList.h"
+#include "core/NameHelpers.h"
 #include "commands/CommandIds.h"
 #include "frame/TextCommands.h"
 #include "dialogs/GradientLibraryFile.h"
@@ -81,8 +82,9 @@ void CMainFrame::OnFormatFontSelected(wxCommandEvent& /*event*/)
         return;
     if (CFontList::IsMoreFontsSelected(m_pFontChoice, GetAppSettings().m_bWebSafeFonts))
     {
-        // Every installed face from now on, also in later runs.
-        CFontList::SwitchToAllFonts(this, m_pFontChoice, wxFontEnumerator::GetFacenames(), [] {
+        // Every installed face beside the web-safe ones from now on, also
+        // in later runs.
+        CFontList::SwitchToAllFonts(this, m_pFontChoice, OfferedFontFamilies(wxFontEnumerator::GetFacenames(), false), [] {
             GetAppSettings().m_bWebSafeFonts = false;
             wxArrayString key;
             key.Add("WebSafeFonts");

@@ -5,6 +5,7 @@
 #include "model/BriselPage.h"
 #include "model/ui/BriselPageRows.h"
 
+#include "app/AppSettings.h"
 #include "app/BriselApp.h"
 #include "controls/ColourPropertyVrn.h"
 #include "controls/EventsProperty.h"
@@ -13,6 +14,7 @@
 #include "controls/MasterFrameProperty.h"
 #include "core/CharsetTables.h"
 #include "core/DialogHelpers.h"
+#include "core/NameHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
@@ -105,25 +107,19 @@ wxArrayString ThemeFolders()
     return themes;
 }
 
-// The installed font families the font lists may offer, in ascending order.
+// The installed font families, when a test names them.
 FontFamilySource& FontFamilySourceSlot()
 {
     static FontFamilySource source;
     return source;
 }
 
-wxArrayString FontFamilies()
+wxArrayString FontFamilies(const wxString& inUse)
 {
     const FontFamilySource& source = FontFamilySourceSlot();
-    wxArrayString names = source ? source() : wxFontEnumerator::GetFacenames();
-    names.Sort();
-    wxArrayString families;
-    for (const wxString& name : names)
-    {
-        if (CBriselApp::IsWebSafeFont(name))
-            families.Add(name);
-    }
-    return families;
+    if (!source)
+        return CBriselApp::GetFontFamilies(inUse);
+    return OfferedFontFamilies(source(), GetAppSettings().m_bWebSafeFonts, inUse);
 }
 
 // Appends the rows of the page, each named by its English label and shown
@@ -496,7 +492,7 @@ void CBriselPage::PopulatePropertyGrid(wxPropertyGridPage* page)
     {
         wxPGChoices choices;
         int value = 0;
-        const wxArrayString families = FontFamilies();
+        const wxArrayString families = FontFamilies(m_strFontFamily);
         for (size_t i = 0; i < families.size(); ++i)
         {
             choices.Add(families[i]);

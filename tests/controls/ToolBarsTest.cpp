@@ -15,6 +15,7 @@
 #include "controls/TextColourTarget.h"
 #include "controls/ToolBarPanes.h"
 #include "controls/ToolBars.h"
+#include "core/NameHelpers.h"
 #include "core/ModalDialog.h"
 #include "commands/CommandIds.h"
 
@@ -69,7 +70,7 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "Toolbars", wxPoint(0, 0), wxSize(1000, 200));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         main = CreateMainToolBar(frame);
-        format = CreateFormatToolBar(frame, wxArrayString(), false, nullptr, [this]() { ++missingArial; });
+        format = CreateFormatToolBar(frame, wxArrayString(), false, [this]() { ++missingArial; });
         image = CreateImageToolBar(frame);
         for (wxAuiToolBar* toolbar : {main, static_cast<wxAuiToolBar*>(format.toolbar), image})
         {
@@ -173,10 +174,19 @@ TEST_F(ToolBarWindow, TheMainToolbarHoldsItsToolsInOrder)
 
 TEST(FontChoice, EntriesFollowTheWebSafeSetting)
 {
-    const auto webSafe = [](const wxString& face) {
-        return face.CmpNoCase("arial") == 0 || face.CmpNoCase("verdana") == 0;
-    };
+    // The web-safe families are offered whether or not a face of that name
+    // is installed: the system's font matching draws each with its
+    // stand-in, as a browser on this machine does.
     const wxString more = "< Display more, non web-safe fonts >";
+    std::vector<wxString> webSafe(GetWebSafeFonts().begin(), GetWebSafeFonts().end());
+    const auto with = [&webSafe](std::vector<wxString> extra, bool withMore) {
+        std::vector<wxString> all = webSafe;
+        all.insert(all.end(), extra.begin(), extra.end());
+        std::sort(all.begin(), all.end(), [](const wxString& a, const wxString& b) { return a.Cmp(b) < 0; });
+        if (withMore)
+            all.push_back("< Display more, non web-safe fonts >");
+        return all;
+    };
     struct Case
     {
         std::vector<wxString> faces;
@@ -185,11 +195,13 @@ TEST(FontChoice, EntriesFollowTheWebSafeSetting)
         bool arial;
     };
     const Case cases[] = {
-        {{"Zapf", "Verdana", "arial"}, true, {"Verdana", "arial", more}, true},
-        {{"Zapf", "Verdana", "arial"}, false, {"Verdana", "Zapf", "arial"}, true},
-        {{"Zapf", "Courier"}, true, {more}, false},
-        {{"ARIAL"}, true, {"ARIAL", more}, true},
-        {{}, false, {}, false},
+        {{"Zapf", "Verdana", "arial"}, true, with({}, true), true},
+        {{"Zapf", "Verdana", "arial"}, false, with({"Zapf"}, false), true},
+        {{"Zapf", "Courier"}, true, with({}, true), false},
+        {{"ARIAL"}, true, with({}, true), true},
+        {{"@Vertical", "DejaVu Sans"}, false, with({"DejaVu Sans"}, false), false},
+        {{}, false, with({}, false), false},
+        {{}, true, with({}, true), false},
     };
     for (const Case& c : cases)
     {
@@ -197,10 +209,16 @@ TEST(FontChoice, EntriesFollowTheWebSafeSetting)
         for (const wxString& face : c.faces)
             faces.Add(face);
         bool arial = !c.arial;
-        const wxArrayString entries = MakeFontChoiceEntries(faces, c.webSafeOnly, webSafe, arial);
+        const wxArrayString entries = MakeFontChoiceEntries(faces, c.webSafeOnly, arial);
         EXPECT_EQ(c.entries, std::vector<wxString>(entries.begin(), entries.end()));
         EXPECT_EQ(c.arial, arial);
     }
+    EXPECT_EQ(with({}, true).back(), more);
+    // The family an object uses is offered too, once, whatever its case.
+    const wxArrayString offered = OfferedFontFamilies(wxArrayString(), true, "Liberation Sans");
+    EXPECT_EQ(offered.size(), webSafe.size() + 1);
+    EXPECT_NE(offered.Index("Liberation Sans"), wxNOT_FOUND);
+    EXPECT_EQ(OfferedFontFamilies(wxArrayString(), true, "ARIAL").size(), webSafe.size());
 }
 
 TEST(ImageEffectsMenu, HoldsItsGroupsAndCommands)
@@ -448,7 +466,7 @@ TEST(ToolBarPanes, RowOneShowsTheToolbarTheSelectionAsksFor)
     {
         wxAuiManager manager(frame);
         AddToolBarPanes(manager, CreateMainToolBar(frame),
-                        CreateFormatToolBar(frame, wxArrayString(), false, nullptr, nullptr).toolbar,
+                        CreateFormatToolBar(frame, wxArrayString(), false, nullptr).toolbar,
                         CreateImageToolBar(frame));
         frame->Show();
         auto shown = [&manager]() {

@@ -261,12 +261,14 @@ TEST_F(PageRowsTest, RowsShowThePageSettings)
     ASSERT_EQ(themes.GetCount(), 3u);
     EXPECT_EQ(themes.GetLabel(0), "cupertino");
     EXPECT_EQ(themes.GetLabel(2), "ui-darkness");
-    // Fonts: the web-safe installed families in plain ascending order.
+    // Fonts: the web-safe families, installed or not, in plain ascending
+    // order; installed faces that are not web-safe are left out.
     const wxPGChoices& fonts = Row("Font Family")->GetChoices();
-    ASSERT_EQ(fonts.GetCount(), 5u);
+    ASSERT_EQ(fonts.GetCount(), 19u);
     EXPECT_EQ(fonts.GetLabel(0), "Arial");
-    EXPECT_EQ(fonts.GetLabel(1), "Courier New");
-    EXPECT_EQ(fonts.GetLabel(4), "arial black");
+    EXPECT_EQ(fonts.GetLabel(1), "Arial Black");
+    EXPECT_EQ(fonts.GetLabel(4), "Courier New");
+    EXPECT_EQ(fonts.GetLabel(18), "Wingdings");
     EXPECT_EQ(Row("Font Size")->GetChoices().GetCount(), 26u);
     EXPECT_EQ(Row("Font Size")->GetChoices().GetLabel(25), "96");
     EXPECT_EQ(Row("Character Set")->GetChoices().GetCount(), static_cast<unsigned>(charsets.GetItemCount() + 1));
@@ -284,7 +286,8 @@ TEST_F(PageRowsTest, SettingsThatNameNoChoiceShowTheFirst)
     EXPECT_EQ(Row("Character Set")->GetValueAsString(), "None");
     EXPECT_EQ(Row("Page Language")->GetValueAsString(), "None");
     EXPECT_EQ(Row("jQuery UI Theme")->GetValueAsString(), "cupertino");
-    EXPECT_EQ(Row("Font Family")->GetValueAsString(), "Arial");
+    // The family the page uses is shown, never another in its place.
+    EXPECT_EQ(Row("Font Family")->GetValueAsString(), "DejaVu Sans");
     EXPECT_EQ(Row("Font Size")->GetValueAsString(), "6");
     // The page keeps its settings until a row is edited.
     EXPECT_EQ(m_page->m_strFontFamily, "DejaVu Sans");
@@ -359,7 +362,7 @@ TEST_F(PageRowsTest, EachEditWritesItsSettingWithOneCheckpoint)
         {"PHP Version", wxVariant(0L), [](const CBriselPage& p) { return p.m_nPhpVersion == 0; }},
         {"Include a byte order mark (BOM)", wxVariant(true), [](const CBriselPage& p) { return p.m_bByteOrderMark; }},
         {"Automatic Page Size", wxVariant(true), [](const CBriselPage& p) { return p.m_bAutoPageSize; }},
-        {"Font Family", wxVariant(4L), [](const CBriselPage& p) { return p.m_strFontFamily == "arial black"; }},
+        {"Font Family", wxVariant(4L), [](const CBriselPage& p) { return p.m_strFontFamily == "Courier New"; }},
         {"Font Size", wxVariant(6L), [](const CBriselPage& p) { return p.m_nFontSize == 12; }},
         {"Line Height", wxVariant("20px"), [](const CBriselPage& p) { return p.m_strLineHeight == "20px"; }},
         {"Text Color", WXVARIANT(wxColour(9, 9, 9)), [](const CBriselPage& p) { return p.m_colText == wxColour(9, 9, 9); }},

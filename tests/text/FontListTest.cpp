@@ -7,11 +7,14 @@
 #include "app/BriselApp.h"
 #include "canvas/BriselCanvas.h"
 #include "controls/FontList.h"
+#include "core/NameHelpers.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
 
 #include <wx/choice.h>
+#include <wx/dcmemory.h>
 #include <wx/fontenum.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 
@@ -75,15 +78,16 @@ TEST_F(FontListSite, TheNonWebSafeEntryAsksThenListsEveryInstalledFace)
     EXPECT_EQ(Entries(font), webSafe);
     EXPECT_EQ(editor->GetValue(), before);
 
-    // Yes: every installed face, sorted, without the entry; the setting is
-    // off and stored for the next run.
+    // Yes: every installed face beside the web-safe families, sorted,
+    // without the entry; the setting is off and stored for the next run.
     m_answer = [](wxDialog&) { return static_cast<int>(wxID_YES); };
     Pick(font, more);
     EXPECT_EQ(m_dialogsShown, 2);
     EXPECT_FALSE(GetAppSettings().m_bWebSafeFonts);
-    wxArrayString all = wxFontEnumerator::GetFacenames();
-    std::sort(all.begin(), all.end(), [](const wxString& a, const wxString& b) { return a.Cmp(b) < 0; });
+    const wxArrayString all = OfferedFontFamilies(wxFontEnumerator::GetFacenames(), false);
     EXPECT_EQ(Entries(font), all);
+    for (const wxString& family : GetWebSafeFonts())
+        EXPECT_NE(font->FindString(family, true), wxNOT_FOUND) << family;
     EXPECT_EQ(font->FindString(CFontList::MoreFontsEntry()), wxNOT_FOUND);
     const int arial = font->FindString("Arial", false);
     EXPECT_EQ(font->GetSelection(), arial != wxNOT_FOUND ? arial : 0);
@@ -152,4 +156,63 @@ TEST(FontList, EveryFaceIsListedInOrderWithArialChosen)
     }
     EXPECT_FALSE(CFontList::IsMoreFontsSelected(nullptr, true));
     frame->Destroy();
+}
+
+namespace
+{
+// The family the system's font matching gives a name, as a browser on this
+// machine resolves it.
+wxString MatchedFamily(const wxString& family)
+{
+    wxArrayString output, errors;
+    if (wxExecute(wxString::Format("fc-match -f \"%%{family[0]}\" \"%s\"", family), output, errors, wxEXEC_SYNC) != 0 ||
+        output.empty())
+        return wxString();
+    return output[0];
+}
+
+wxImage DrawnWith(const wxFont& font)
+{
+    wxBitmap bitmap(320, 40, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetFont(font);
+        dc.SetTextForeground(*wxBLACK);
+        dc.DrawText("Open daily 9-18, Hamburgefonstiv", 2, 4);
+    }
+    return bitmap.ConvertToImage();
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+}
+} // namespace
+
+// A web-safe family that is not installed is drawn with the face the
+// system's font matching gives it (Arial as Liberation Sans), not with the
+// window's own font.
+TEST(FontList, EveryWebSafeFamilyIsDrawnWithTheSystemsMatch)
+{
+    const wxImage plain = DrawnWith(wxFont(wxFontInfo(14)));
+    int standIns = 0;
+    for (const wxString& family : GetWebSafeFonts())
+    {
+        const wxString matched = MatchedFamily(family);
+        ASSERT_FALSE(matched.empty()) << family;
+        const wxImage named = DrawnWith(wxFont(wxFontInfo(14).FaceName(family)));
+        const wxImage standIn = DrawnWith(wxFont(wxFontInfo(14).FaceName(matched)));
+        EXPECT_TRUE(SamePixels(named, standIn)) << family << " is not drawn as " << matched;
+        if (matched.CmpNoCase(family) != 0)
+            ++standIns;
+    }
+    EXPECT_GT(standIns, 0) << "no web-safe family needed a stand-in here, so the check above proved little";
+    // The metric-compatible stand-ins the set-up installs are there.
+    EXPECT_EQ(MatchedFamily("Arial"), "Liberation Sans");
+    EXPECT_EQ(MatchedFamily("Times New Roman"), "Liberation Serif");
+    EXPECT_EQ(MatchedFamily("Courier New"), "Liberation Mono");
+    EXPECT_FALSE(SamePixels(DrawnWith(wxFont(wxFontInfo(14).FaceName("Times New Roman"))), plain));
 }

@@ -174,14 +174,10 @@ void AddFont(wxPropertyGridPage* page, CBriselObject& object, bool bold, bool it
     AddBool(page, Bold, bold, wxString());
     AddBool(page, Italic, italic, _("Specifies whether to use Italic style."));
 
-    wxArrayString faces = wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false);
-    faces.Sort();
     wxPGChoices listed;
     int face = 0;
-    for (const wxString& name : faces)
+    for (const wxString& name : CBriselApp::GetFontFamilies(object.m_strFontFamily))
     {
-        if (!CBriselApp::IsWebSafeFont(name))
-            continue;
         if (name == object.m_strFontFamily)
             face = static_cast<int>(listed.GetCount());
         listed.Add(name);

@@ -3,6 +3,7 @@
 // shadow group and the text's font rows.
 #include "objects/layer/WebFloatingText.h"
 
+#include "app/BriselApp.h"
 #include "controls/ColourPropertyVrn.h"
 #include "objects/ui/BriselObjectRows.h"
 #include "objects/layer/ui/LayerRows.h"
@@ -86,8 +87,7 @@ void CWebFloatingText::PopulatePropertyGrid(wxPropertyGridPage* page)
               _("Specifies the aligment."));
     AddBool(page, Bold, m_bBold, wxString());
     AddBool(page, Italic, m_bItalic, _("Specifies whether to use Italic style."));
-    wxArrayString faces = wxFontEnumerator::GetFacenames();
-    std::sort(faces.begin(), faces.end(), [](const wxString& a, const wxString& b) { return a.compare(b) < 0; });
+    const wxArrayString faces = CBriselApp::GetFontFamilies(m_strFontFamily);
     wxPGChoices fonts;
     int font = 0;
     for (size_t i = 0; i < faces.size(); ++i)

@@ -182,14 +182,10 @@ void CWebShape::PopulatePropertyGrid(wxPropertyGridPage* page)
            m_nHorizontalAlign, _("Sets the horizontal alignment of the text."));
     yesno(_("Italic"), "shape.Italic", m_bItalic, _("Specifies whether to use Italic style."));
     {
-        wxArrayString faces = wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false);
-        faces.Sort();
         wxArrayString listed;
         int selected = 0;
-        for (const wxString& face : faces)
+        for (const wxString& face : CBriselApp::GetFontFamilies(m_strFontFamily))
         {
-            if (!CBriselApp::IsWebSafeFont(face))
-                continue;
             if (face == m_strFontFamily)
                 selected = static_cast<int>(listed.GetCount());
             listed.Add(face);
