@@ -285,7 +285,12 @@ wxImage CDrawLine::Render()
     {
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
         if (gc)
+        {
+            // Odd-width strokes on the pixel grid, as the canvas's context
+            // draws them.
+            gc->EnableOffset(true);
             Draw(gc.get(), true);
+        }
     }
     return image;
 }

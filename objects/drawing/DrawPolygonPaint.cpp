@@ -185,7 +185,12 @@ wxImage CDrawPolygon::Render()
     {
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
         if (gc)
+        {
+            // Odd-width strokes on the pixel grid, as the canvas's context
+            // draws them.
+            gc->EnableOffset(true);
             Draw(gc.get(), wxRect(0, 0, r.width, r.height), r.GetTopLeft());
+        }
     }
     return image;
 }

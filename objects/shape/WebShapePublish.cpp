@@ -703,7 +703,13 @@ wxImage CWebShape::Render()
         std::fill(image.GetAlpha(), image.GetAlpha() + static_cast<size_t>(W) * H, 0);
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
         if (gc)
+        {
+            // Odd-width borders on the pixel grid, as the canvas's context
+            // draws them: centred on a pixel edge they would be spread over
+            // two half-covered pixels.
+            gc->EnableOffset(true);
             DrawShape(gc.get(), origin);
+        }
     }
     m_nAngle = angle;
     if (image.IsOk() && angle != 0)

@@ -8,12 +8,14 @@
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "model/GradientColor.h"
+#include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"
 #include "tests/drawing/DrawingSite.h"
 #include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -436,4 +438,58 @@ TEST(PolygonOutput, CanvasAndSVGPagesDrawTheDesignersColoursInChromium)
     const wxString artifacts = wxString(BRISEL_ARTIFACTS_DIR) + "/drawing";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     sheet.SaveFile(artifacts + "/polygons-in-chromium.png", wxBITMAP_TYPE_PNG);
+}
+
+namespace
+{
+// Pixels of the published picture, over a white page as a browser shows it,
+// that differ from the canvas's drawing at the same place.
+int DifferFromCanvas(CBriselObject& object, const wxImage& published, wxPoint corner)
+{
+    const wxRect box = published.GetSize();
+    wxBitmap bitmap(corner.x + box.width + 10, corner.y + box.height + 10, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        object.Draw(&dc);
+    }
+    const wxImage canvas = bitmap.ConvertToImage();
+    int differing = 0;
+    for (int y = 0; y < box.height; ++y)
+        for (int x = 0; x < box.width; ++x)
+        {
+            const int alpha = published.HasAlpha() ? published.GetAlpha(x, y) : 255;
+            const auto over = [alpha](int c) { return (c * alpha + 255 * (255 - alpha) + 127) / 255; };
+            const int cx = corner.x + x, cy = corner.y + y;
+            if (cx < 0 || cy < 0)
+                continue;
+            if (std::abs(over(published.GetRed(x, y)) - canvas.GetRed(cx, cy)) > 3 ||
+                std::abs(over(published.GetGreen(x, y)) - canvas.GetGreen(cx, cy)) > 3 ||
+                std::abs(over(published.GetBlue(x, y)) - canvas.GetBlue(cx, cy)) > 3)
+                ++differing;
+        }
+    return differing;
+}
+} // namespace
+
+// Published polygons and lines are the canvas's drawing: a stroke of odd
+// width lies on the pixel grid in both, not over two half-covered pixels.
+TEST(DrawnPictures, ArePublishedWithTheCanvassCrispStrokes)
+{
+    for (int width : {1, 2, 3})
+    {
+        SCOPED_TRACE(width);
+        objecttest::CTestPage page;
+        CDrawPolygon* polygon = page.Add(new CDrawPolygon(wxRect(0, 0, 0, 0)), 1);
+        for (const wxPoint& p : {wxPoint(11, 11), wxPoint(111, 11), wxPoint(111, 61), wxPoint(11, 61)})
+            polygon->AddPoint(p, nullptr);
+        polygon->m_nBorderWidth = width;
+        EXPECT_EQ(DifferFromCanvas(*polygon, polygon->Render(), polygon->m_rect.GetTopLeft()), 0) << "polygon";
+
+        CDrawLine* line = page.Add(new CDrawLine(wxRect(20, 30, 101, 1)), 1);
+        line->m_nLineSize = width;
+        const int margin = line->GetHeadMargin();
+        EXPECT_EQ(DifferFromCanvas(*line, line->Render(), wxPoint(20 - margin, 30 - margin)), 0) << "line";
+    }
 }

@@ -374,3 +374,37 @@ TEST(ShapePainter, EveryGradientStylePutsItsColoursWhereItsNameSays)
         EXPECT_LT(image.GetRed(50, veiled), image.GetRed(50, style == 15 ? 52 : 60));
     }
 }
+
+// The published picture is the canvas's drawing: a border of odd width
+// lies on the pixel grid in both, not spread over two half-covered pixels.
+TEST(ShapePainter, ThePublishedPictureHasTheCanvassCrispBorder)
+{
+    for (int type : {0, 1, 2, 7, 20})
+        for (int border : {1, 2, 3})
+        {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", border " << border);
+            CWebShape shape(wxRect(0, 0, 101, 51));
+            shape.SetType(type);
+            shape.m_nShapeBorderWidth = border;
+            const wxImage canvas = DrawOnWhite(shape, 101, 51);
+            const wxImage published = shape.ConvertToImage();
+            ASSERT_EQ(published.GetSize(), canvas.GetSize());
+            int differing = 0, halfCovered = 0;
+            for (int y = 0; y < canvas.GetHeight(); ++y)
+                for (int x = 0; x < canvas.GetWidth(); ++x)
+                {
+                    // The picture over a white page, as a browser shows it.
+                    const int alpha = published.HasAlpha() ? published.GetAlpha(x, y) : 255;
+                    const auto over = [alpha](int c) { return (c * alpha + 255 * (255 - alpha) + 127) / 255; };
+                    const int r = over(published.GetRed(x, y)), g = over(published.GetGreen(x, y)),
+                              b = over(published.GetBlue(x, y));
+                    if (std::abs(r - canvas.GetRed(x, y)) > 2 || std::abs(g - canvas.GetGreen(x, y)) > 2 ||
+                        std::abs(b - canvas.GetBlue(x, y)) > 2)
+                        ++differing;
+                    if (type == 0 && (x == 0 || y == 0 || x == 100 || y == 50) && alpha != 255)
+                        ++halfCovered;
+                }
+            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(halfCovered, 0) << "the rectangle's outer edge is fully covered";
+        }
+}
