@@ -58,7 +58,7 @@ test:
 # by default); its log is build/artifacts/processor/sqlmap-full.log.
 scan-forms: build
 	@cd $(BUILD_DIR) && PROCESSOR_SCANNERS=full BRISEL_RESOURCES_DIR=$(abspath $(BUILD_DIR))/resources \
-	  xvfb-run -a ./tests/test_processor --gtest_filter='ProcessorSite.ScannersFindNothing'
+	  xvfb-run -a ./tests/test_objects_form --gtest_filter='ProcessorSite.ScannersFindNothing'
 
 bench: setup
 	@cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DBRISEL_BUILD_TESTS=OFF -DBRISEL_BUILD_BENCH=ON

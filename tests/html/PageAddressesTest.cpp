@@ -13,7 +13,7 @@
 #include "html/PublishHandOff.h"
 #include "objects/image/WebImage.h"
 #include "objects/text/WebText.h"
-#include "tests/objects/RichTextTestBuffers.h"
+#include "tests/objects/text/RichTextTestBuffers.h"
 
 #include <gtest/gtest.h>
 

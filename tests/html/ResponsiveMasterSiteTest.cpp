@@ -14,7 +14,7 @@
 #include "objects/image/WebImage.h"
 #include "objects/master/WebContentPlaceHolder.h"
 #include "objects/text/WebText.h"
-#include "tests/objects/RichTextTestBuffers.h"
+#include "tests/objects/text/RichTextTestBuffers.h"
 
 #include <gtest/gtest.h>
 

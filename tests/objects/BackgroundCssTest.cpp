@@ -1,6 +1,6 @@
 // The background declarations a page object writes into its CSS rule.
 #include "common/TestHelpers.h"
-#include "objects/ObjectTestSite.h"
+#include "ObjectTestSite.h"
 
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"

@@ -2,7 +2,7 @@
 // objects, drawn into bitmaps the way the canvas draws them.
 #include "common/TestHelpers.h"
 #include "objects/FillPainter.h"
-#include "objects/ObjectTestSite.h"
+#include "ObjectTestSite.h"
 
 #include <gtest/gtest.h>
 

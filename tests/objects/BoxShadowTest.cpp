@@ -1,6 +1,6 @@
 // The soft box shadow of page objects: drawing, the cached picture, the room
 // it needs and its rows in the property inspector.
-#include "objects/ObjectTestSite.h"
+#include "ObjectTestSite.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
 #include "objects/text/WebText.h"
-#include "tests/objects/ObjectTestPage.h"
+#include "ObjectTestPage.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "objects/form/WebForm.h"
 #include "objects/layer/WebLayer.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
-#include "tests/objects/ObjectTestPage.h"
+#include "ObjectTestPage.h"
 
 #include <gtest/gtest.h>
 

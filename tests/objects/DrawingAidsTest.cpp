@@ -7,7 +7,7 @@
 #include "objects/BriselObject.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"
-#include "tests/objects/ObjectTestPage.h"
+#include "ObjectTestPage.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // them into the published site and rewriting the links to their published
 // place.
 #include "common/TestHelpers.h"
-#include "objects/ObjectTestSite.h"
+#include "ObjectTestSite.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "core/GeometryHelpers.h"
 #include "model/Style.h"
 #include "objects/BriselObject.h"
-#include "tests/objects/ObjectTestPage.h"
+#include "ObjectTestPage.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // walk's answers for every page shape: repeated IDs (the first in page order
 // decides), children of containers, the master page being merged, embedded
 // pages, empty list slots and IDs nobody has.
-#include "objects/ObjectTestSite.h"
+#include "ObjectTestSite.h"
 
 #include "model/BriselDoc.h"
 #include "objects/ObjectNameIndex.h"

@@ -1,6 +1,6 @@
 // How a named style of the site overrides an object's own look, the extent
 // of rotated objects, and the look-ups of objects by ID that scripts use.
-#include "objects/ObjectTestSite.h"
+#include "ObjectTestSite.h"
 
 #include "objects/master/WebEmbeddedPage.h"
 #include "objects/form/WebForm.h"

@@ -21,7 +21,7 @@
 #include "objects/image/WebImage.h"
 #include "objects/text/WebText.h"
 #include "tests/html/SiteOperationsHelpers.h"
-#include "tests/objects/RichTextTestBuffers.h"
+#include "tests/objects/text/RichTextTestBuffers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The margin, transition and animation CSS that page objects share, and the
 // font-size shift of their style sheets.
 #include "common/TestHelpers.h"
-#include "objects/ObjectTestSite.h"
+#include "ObjectTestSite.h"
 
 #include "app/BriselApp.h"
 #include "model/AnimationKeyFrames.h"

@@ -11,7 +11,7 @@
 #include "objects/image/WebImage.h"
 #include "objects/text/WebText.h"
 
-#include "../html/SiteFixture.h"
+#include "tests/html/SiteFixture.h"
 #include "FtpTestServer.h"
 #include "PublishTestHelpers.h"
 

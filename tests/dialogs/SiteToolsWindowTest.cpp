@@ -1,0 +1,604 @@
+// The site tools driven as a user drives them: the real main window over a
+// project of three pages, each tool opened from its command, its dialog
+// answered with the real pointer where a click decides, the document
+// checked after each step.
+#include "tests/walks/MainFrameTestSite.h"
+
+#include "SiteToolsKinds.h"
+
+#include "canvas/BriselView.h"
+#include "controls/ColourPicker.h"
+#include "core/wxSerialize.h"
+#include "dialogs/AssetManagerDlg.h"
+#include "dialogs/ErrorReportsDlg.h"
+#include "dialogs/GlobalReplaceDlg.h"
+#include "dialogs/PageWeightDlg.h"
+#include "dialogs/SearchIndexDlg.h"
+#include "commands/CommandIds.h"
+#include "objects/shape/WebShape.h"
+#include "publish/PublishDialogsHandOff.h"
+#include "publish/PublishDlg.h"
+#include "publish/PublishLocation.h"
+#include "publish/PublishWebsiteDlg.h"
+
+#include "tests/publish/PublishTestHelpers.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/image.h>
+#include <wx/checklst.h>
+#include <wx/combobox.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/mstream.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+using namespace sitetools;
+
+namespace
+{
+const wxColour kBrand(200, 10, 10);
+const wxColour kNew(10, 10, 200);
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000)
+{
+    for (int waited = 0; waited < milliseconds; waited += 10)
+    {
+        if (done())
+            return true;
+        wxYield();
+        wxMilliSleep(10);
+    }
+    return done();
+}
+
+// Shows the dialog modally while steps run inside its loop; a guard ends a
+// loop that nothing ended, so that a missed click fails instead of hanging.
+int RunModal(wxDialog& dialog, const std::function<void()>& steps)
+{
+    dialog.CallAfter([&dialog, steps] {
+        WaitFor([&dialog] { return dialog.IsShownOnScreen(); });
+        steps();
+    });
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) {
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_ABORT);
+    });
+    guard.StartOnce(20000);
+    return dialog.ShowModal();
+}
+
+// Clicks a button of the dialog with the real pointer; waits for the
+// dialog to end when the button ends it.
+void ClickButton(wxDialog& dialog, int id)
+{
+    const bool closes = id == wxID_OK || id == wxID_CANCEL;
+    wxWindow* button = dialog.FindWindow(id);
+    ASSERT_NE(button, nullptr);
+    dialog.Raise();
+    WaitFor([] { return false; }, 100);
+    wxUIActionSimulator sim;
+    const wxPoint centre = button->GetScreenRect().GetPosition() + button->GetSize() / 2;
+    sim.MouseMove(centre);
+    WaitFor([&] { return wxGetMousePosition() == centre; });
+    sim.MouseClick();
+    WaitFor([&] { return closes ? !dialog.IsModal() : false; }, closes ? 3000 : 200);
+}
+
+void Choose(wxWindow* dialog, int id, int index)
+{
+    auto* list = dynamic_cast<wxComboBox*>(dialog->FindWindow(id));
+    ASSERT_NE(list, nullptr);
+    list->SetSelection(index);
+    wxCommandEvent event(wxEVT_COMBOBOX, id);
+    event.SetInt(index);
+    event.SetEventObject(list);
+    dialog->GetEventHandler()->ProcessEvent(event);
+}
+
+std::vector<unsigned char> DocumentBytes(CBriselDoc* doc)
+{
+    wxMemoryOutputStream out;
+    {
+        wxSerialize ar(out, 1, wxEmptyString);
+        ar.SetUserData(doc);
+        doc->Serialize(ar);
+    }
+    return testutil::StreamBytes(out);
+}
+} // namespace
+
+class SiteToolsWindow : public MainFrameSite
+{
+protected:
+    void TearDown() override
+    {
+        if (m_pDoc)
+        {
+            for (wxDocument* doc : m_manager->GetDocumentsVector())
+                doc->Modify(false);
+            m_manager->CloseDocuments(true);
+            m_pDoc = nullptr;
+        }
+        MainFrameSite::TearDown();
+    }
+
+    // index, about and contact; the brand colour on index and about.
+    void OpenSite()
+    {
+        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+        m_manager->SetMaxDocsOpen(1);
+        OpenFrame();
+        m_pDoc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
+        ASSERT_NE(m_pDoc, nullptr);
+        FlushIdle();
+        wxString about = "about", contact = "contact";
+        m_pDoc->AddPage(about, -1);
+        m_pDoc->AddPage(contact, -1);
+        ASSERT_EQ(m_pDoc->m_arrPageItems.size(), 3u);
+        m_index = m_pDoc->m_arrPageItems[0];
+        m_about = m_pDoc->m_arrPageItems[1];
+        m_contact = m_pDoc->m_arrPageItems[2];
+        m_logo = Shape(m_index, "Logo", kBrand);
+        m_banner = Shape(m_about, "Banner", kBrand);
+        // A shape marks its files changed on every colour replace, matched or
+        // not; the page that must stay untouched holds another kind.
+        m_box = Probe(m_contact, "Box");
+        m_box->m_colFill = wxColour(0, 128, 0);
+        m_box->m_pView = wxDynamicCast(m_pDoc->GetFirstView(), CBriselView);
+        m_index->m_Page.m_strTitle = "Home";
+        m_pDoc->InitSiteManager();
+        m_frame->InitialUpdate(m_pDoc);
+        FlushIdle();
+        for (CBriselPageItem* item : m_pDoc->m_arrPageItems)
+        {
+            item->m_Page.SetHtmlModified(false);
+            item->m_Page.ClearUndo();
+            item->m_Page.EnsureUndoBaseline();
+        }
+        m_pDoc->Modify(false);
+    }
+
+    CWebShape* Shape(CBriselPageItem* item, const wxString& id, const wxColour& fill)
+    {
+        auto* shape = Put(item, new CWebShape, id, wxRect(40, 40, 120, 80));
+        shape->m_pView = wxDynamicCast(m_pDoc->GetFirstView(), CBriselView);
+        shape->m_colFill = fill;
+        return shape;
+    }
+
+    void Shot(wxWindow* window, const wxString& name)
+    {
+        FlushIdle();
+        testutil::SaveScreenshot(window, "site-tools", name);
+    }
+
+    CBriselDoc* m_pDoc = nullptr;
+    CBriselPageItem* m_index = nullptr;
+    CBriselPageItem* m_about = nullptr;
+    CBriselPageItem* m_contact = nullptr;
+    CWebShape* m_logo = nullptr;
+    CWebShape* m_banner = nullptr;
+    CToolsTestObject* m_box = nullptr;
+};
+
+TEST_F(SiteToolsWindow, AColourReplacedSiteWideIsOneUndoStepPerChangedPage)
+{
+    OpenSite();
+    ASSERT_EQ(m_frame->GetPageItem(), m_index);
+    m_answer = [this](wxDialog& shown) {
+        auto* dialog = dynamic_cast<CGlobalReplaceDlg*>(&shown);
+        if (!dialog)
+            return static_cast<int>(wxID_CANCEL);
+        return RunModal(*dialog, [this, dialog] {
+            dialog->m_pOldColor->SetCurColor(kBrand);
+            dialog->m_pNewColor->SetCurColor(kNew);
+            Shot(dialog, "find-and-replace");
+            ClickButton(*dialog, wxID_OK);
+        });
+    };
+    ASSERT_TRUE(Command(ID_TOOLS_GLOBAL_REPLACE));
+    FlushIdle();
+    EXPECT_EQ(m_lastDialogTitle, "Find and Replace");
+    EXPECT_EQ(m_logo->m_colFill, kNew);
+    EXPECT_EQ(m_banner->m_colFill, kNew);
+    EXPECT_EQ(m_box->m_colFill, wxColour(0, 128, 0));
+    // The changed pages, and only they, are modified and go out with a
+    // publish of modified pages.
+    EXPECT_TRUE(m_pDoc->IsModified());
+    EXPECT_TRUE(m_index->m_Page.IsHtmlModified());
+    EXPECT_TRUE(m_about->m_Page.IsHtmlModified());
+    EXPECT_FALSE(m_contact->m_Page.IsHtmlModified());
+    EXPECT_EQ(Checkpoints(m_index), 1u);
+    EXPECT_EQ(Checkpoints(m_about), 1u);
+    EXPECT_EQ(Checkpoints(m_contact), 0u);
+    Shot(m_frame, "replaced-site-wide");
+
+    // Undo on about takes back about's change alone.
+    m_frame->OpenPage(m_about);
+    FlushIdle();
+    ASSERT_EQ(m_frame->GetPageItem(), m_about);
+    ASSERT_TRUE(Command(12013)); // Edit > Undo
+    FlushIdle();
+    CWebShape* banner = wxDynamicCast(m_about->m_Page.m_arrObjects.at(0), CWebShape);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->m_colFill, kBrand);
+    EXPECT_EQ(wxDynamicCast(m_index->m_Page.m_arrObjects.at(0), CWebShape)->m_colFill, kNew);
+}
+
+// "Modified only" after a site-wide colour replace sends the files of the
+// pages the replace changed and nothing else: the files that arrive are
+// exactly those whose bytes differ between full generations before and
+// after the replace.
+TEST_F(SiteToolsWindow, ModifiedOnlyPublishAfterASiteWideReplaceSendsTheChangedPages)
+{
+    publishtest::CPublishEnvironment environment;
+    testutil::CTempDir folders;
+    {
+        CArrayPublishLocation locations;
+        for (const char* name : {"Before", "Sent", "After"})
+        {
+            CPublishLocation local;
+            local.m_Name = name;
+            local.m_Folder = folders.Path() + "/" + name;
+            locations.Add(local);
+        }
+        ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), environment.Store()));
+    }
+    OpenSite();
+    CPublishDialogsHandOff handOff;
+    auto publish = [&](const wxString& location, int files) {
+        m_answer = [](wxDialog& dialog) -> int {
+            if (auto* chooser = dynamic_cast<CPublishDlg*>(&dialog))
+            {
+                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                ok.SetEventObject(chooser);
+                chooser->GetEventHandler()->ProcessEvent(ok);
+                return chooser->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+            }
+            if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
+            {
+                run->OnPublish();
+                publishtest::PumpUntil([&] { return run->IsDone(); });
+                return CPublishWebsiteDlg::ID_CLOSED;
+            }
+            return wxID_CANCEL;
+        };
+        CPublishChoice choice;
+        choice.m_strLocationName = location;
+        choice.m_nFilesToPublish = files;
+        wxString error;
+        const bool ok = handOff.ChoosePublishTarget(*m_pDoc, choice) && m_pDoc->PublishSite(choice, handOff, error);
+        EXPECT_TRUE(ok) << location << ": " << error;
+        return ok;
+    };
+    // Everything once, so that the location knows what it holds; then the
+    // folder is emptied and only what a later run sends arrives in it.
+    const wxString sent = folders.Path() + "/Sent";
+    for (CBriselPageItem* item : m_pDoc->m_arrPageItems)
+        item->m_Page.SetHtmlModified(true);
+    ASSERT_TRUE(publish("Sent", 2));
+    ASSERT_TRUE(publishtest::TreeOf(sent).count("contact.html"));
+    // Files a later run writes get a new time.
+    const wxDateTime old(1, wxDateTime::Jan, 2001);
+    for (const auto& [path, bytes] : publishtest::TreeOf(sent))
+        ASSERT_TRUE(wxFileName(sent + "/" + path).SetTimes(&old, &old, nullptr)) << path;
+    ASSERT_TRUE(publish("Before", 0));
+
+    m_answer = [this](wxDialog& shown) {
+        auto* dialog = dynamic_cast<CGlobalReplaceDlg*>(&shown);
+        if (!dialog)
+            return static_cast<int>(wxID_CANCEL);
+        return RunModal(*dialog, [dialog] {
+            dialog->m_pOldColor->SetCurColor(kBrand);
+            dialog->m_pNewColor->SetCurColor(kNew);
+            ClickButton(*dialog, wxID_OK);
+        });
+    };
+    ASSERT_TRUE(Command(ID_TOOLS_GLOBAL_REPLACE));
+    FlushIdle();
+    ASSERT_EQ(m_logo->m_colFill, kNew);
+
+    ASSERT_TRUE(publish("Sent", 2));
+    ASSERT_TRUE(publish("After", 0));
+    const auto before = publishtest::TreeOf(folders.Path() + "/Before");
+    const auto after = publishtest::TreeOf(folders.Path() + "/After");
+    std::vector<wxString> differing;
+    for (const auto& [path, bytes] : after)
+    {
+        const auto found = before.find(path);
+        if (found == before.end() || found->second != bytes)
+            differing.push_back(path);
+    }
+    // The pages' pictures changed colour; the pages' HTML stays the same.
+    EXPECT_EQ(differing, (std::vector<wxString>{"images/img0001.png", "images/img0002.png"}));
+    std::vector<wxString> arrived;
+    for (const auto& [path, bytes] : publishtest::TreeOf(sent))
+    {
+        EXPECT_EQ(bytes, after.at(path)) << path;
+        wxDateTime modified;
+        ASSERT_TRUE(wxFileName(sent + "/" + path).GetTimes(nullptr, &modified, nullptr));
+        if (modified.IsLaterThan(old))
+            arrived.push_back(path);
+    }
+    // Exactly the changed files arrive; nothing of the page without a
+    // match does.
+    EXPECT_EQ(arrived, differing);
+    for (CBriselPageItem* item : m_pDoc->m_arrPageItems)
+        EXPECT_FALSE(item->m_Page.IsHtmlModified()) << item->m_strName;
+}
+
+TEST_F(SiteToolsWindow, AnIDReplacedIntoAClashIsRefusedAndListed)
+{
+    OpenSite();
+    Shape(m_index, "Footer", kBrand);
+    Shape(m_index, "Fogo", kBrand);
+    m_index->m_Page.ClearUndo();
+    m_index->m_Page.EnsureUndoBaseline();
+    std::vector<wxString> messages;
+    // The IDs on the page while the list is shown.
+    std::vector<wxString> idsWhenTold;
+    m_answer = [&](wxDialog& shown) {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(&shown))
+        {
+            messages.push_back(box->GetMessage());
+            for (CBriselObject* object : m_index->m_Page.m_arrObjects)
+                idsWhenTold.push_back(object->m_strID);
+            return static_cast<int>(wxID_OK);
+        }
+        auto* dialog = dynamic_cast<CGlobalReplaceDlg*>(&shown);
+        if (!dialog)
+            return static_cast<int>(wxID_CANCEL);
+        return RunModal(*dialog, [dialog] {
+            Choose(dialog, CGlobalReplaceDlg::ID_PROPERTY, 6);
+            Choose(dialog, CGlobalReplaceDlg::ID_FIND_IN, 0);
+            // "Footer" becomes "Looter"; "Fogo" would become "Logo", which
+            // the page has.
+            dialog->m_pOldValue->SetValue("F");
+            dialog->m_pNewValue->SetValue("L");
+            testutil::SaveScreenshot(dialog, "site-tools", "find-and-replace-id");
+            ClickButton(*dialog, wxID_OK);
+        });
+    };
+    ASSERT_TRUE(Command(ID_TOOLS_GLOBAL_REPLACE));
+    FlushIdle();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].EndsWith(":\nLogo")) << messages[0];
+    EXPECT_EQ(idsWhenTold, (std::vector<wxString>{"Logo", "Looter", "Fogo"})) << "told after the replace";
+    EXPECT_EQ(m_index->m_Page.m_arrObjects[0]->m_strID, "Logo");
+    EXPECT_EQ(m_index->m_Page.m_arrObjects[1]->m_strID, "Looter");
+    EXPECT_EQ(m_index->m_Page.m_arrObjects[2]->m_strID, "Fogo");
+    EXPECT_EQ(Checkpoints(m_index), 1u);
+}
+
+TEST_F(SiteToolsWindow, ErrorReportOfAPageWithFaults)
+{
+    OpenSite();
+    m_index->m_Page.m_strTitle = "Untitled Page";
+    m_index->m_Page.m_strStartOfPageHtml = "<script>x</script>";
+    Shape(m_index, "Logo", kBrand)->m_rect = wxRect(-10, 5, 0, 20);
+    Shape(m_index, "", kBrand);
+    const std::vector<unsigned char> before = DocumentBytes(m_pDoc);
+    std::vector<wxString> rows;
+    wxString title;
+    m_answer = [&](wxDialog& shown) {
+        auto* dialog = dynamic_cast<CErrorReportsDlg*>(&shown);
+        if (!dialog)
+            return static_cast<int>(wxID_CANCEL);
+        title = dialog->GetTitle();
+        for (long row = 0; row < dialog->m_pList->GetItemCount(); ++row)
+            rows.push_back(dialog->m_pList->GetItemText(row, 0) + " | " + dialog->m_pList->GetItemText(row, 1));
+        return RunModal(*dialog, [&, dialog] {
+            Shot(dialog, "error-report");
+            ClickButton(*dialog, wxID_OK);
+        });
+    };
+    ASSERT_TRUE(Command(ID_ERROR_REPORTS));
+    EXPECT_EQ(title, "Error Reports - 6 errors found");
+    EXPECT_EQ(rows, (std::vector<wxString>{"Page | Invalid page title", "Page | Invalid HTML", "Logo | Duplicate ID",
+                                           "Logo | Doubtful position", "Logo | Doubtful size",
+                                           m_index->m_Page.m_arrObjects.back()->GetName() + " | Empty ID"}));
+    // The report only reads.
+    EXPECT_EQ(DocumentBytes(m_pDoc), before);
+    EXPECT_FALSE(m_pDoc->IsModified());
+}
+
+TEST_F(SiteToolsWindow, PageWeightAtTwoSpeeds)
+{
+    OpenSite();
+    wxString folder;
+    wxString total, slow, fast;
+    int rows = 0;
+    bool folderGone = false;
+    m_answer = [&](wxDialog& shown) {
+        auto* dialog = dynamic_cast<CPageWeightDlg*>(&shown);
+        if (!dialog)
+            return static_cast<int>(wxID_CANCEL);
+        folder = dialog->m_strFolder;
+        folderGone = !wxDirExists(folder);
+        rows = dialog->m_pList->GetItemCount();
+        total = dialog->m_pTotalSize->GetLabel();
+        slow = dialog->m_pDownloadTime->GetLabel();
+        return RunModal(*dialog, [&, dialog] {
+            Shot(dialog, "page-weight-slow");
+            Choose(dialog, 10538, 17);
+            fast = dialog->m_pDownloadTime->GetLabel();
+            Shot(dialog, "page-weight-fast");
+            ClickButton(*dialog, wxID_OK);
+        });
+    };
+    ASSERT_TRUE(Command(ID_PAGE_WEIGHT));
+    EXPECT_EQ(m_lastDialogTitle, "Page Weight");
+    EXPECT_TRUE(folderGone) << folder;
+    EXPECT_TRUE(folder.Contains("pageweight-")) << folder;
+    EXPECT_GE(rows, 1);
+    EXPECT_NE(total, "Not available");
+    EXPECT_EQ(fast, "00:00:00");
+    EXPECT_FALSE(slow.empty());
+    EXPECT_FALSE(m_pDoc->IsModified());
+}
+
+TEST_F(SiteToolsWindow, SiteSearchSettingsAreKeptOnOkOnly)
+{
+    OpenSite();
+    m_answer = [&](wxDialog& shown) {
+        auto* dialog = dynamic_cast<CSearchIndexDlg*>(&shown);
+        if (!dialog)
+            return static_cast<int>(wxID_CANCEL);
+        return RunModal(*dialog, [dialog] {
+            dynamic_cast<wxCheckBox*>(dialog->FindWindow(10632))->SetValue(true);
+            dynamic_cast<wxTextCtrl*>(dialog->FindWindow(10625))->SetValue("find.js");
+            testutil::SaveScreenshot(dialog, "site-tools", "site-search");
+            ClickButton(*dialog, wxID_OK);
+        });
+    };
+    ASSERT_TRUE(Command(ID_TOOLS_SEARCH_INDEX));
+    EXPECT_EQ(m_lastDialogTitle, "Site Search Configuration");
+    EXPECT_TRUE(m_pDoc->m_bGenerateSearchIndex);
+    EXPECT_EQ(m_pDoc->m_strSearchIndexFile, "find.js");
+    EXPECT_TRUE(m_pDoc->IsModified());
+}
+
+TEST_F(SiteToolsWindow, EachToolsCancelLeavesTheDocumentAsItWas)
+{
+    OpenSite();
+    const std::vector<unsigned char> before = DocumentBytes(m_pDoc);
+    m_answer = [&](wxDialog& shown) {
+        // Every field changed, then Cancel.
+        if (auto* replace = dynamic_cast<CGlobalReplaceDlg*>(&shown))
+        {
+            return RunModal(shown, [replace] {
+                replace->m_pOldColor->SetCurColor(kBrand);
+                replace->m_pNewColor->SetCurColor(kNew);
+                ClickButton(*replace, wxID_CANCEL);
+            });
+        }
+        if (auto* search = dynamic_cast<CSearchIndexDlg*>(&shown))
+        {
+            return RunModal(shown, [search] {
+                dynamic_cast<wxCheckBox*>(search->FindWindow(10632))->SetValue(true);
+                dynamic_cast<wxTextCtrl*>(search->FindWindow(10625))->SetValue("other.js");
+                ClickButton(*search, wxID_CANCEL);
+            });
+        }
+        return static_cast<int>(wxID_CANCEL);
+    };
+    for (int command : {ID_TOOLS_GLOBAL_REPLACE, ID_TOOLS_SEARCH_INDEX})
+    {
+        ASSERT_TRUE(Command(command));
+        FlushIdle();
+        EXPECT_EQ(DocumentBytes(m_pDoc), before) << command;
+        EXPECT_FALSE(m_pDoc->IsModified()) << command;
+    }
+    EXPECT_EQ(m_logo->m_colFill, kBrand);
+}
+
+TEST_F(SiteToolsWindow, AssetManagerUpdatesMovesAndRemoves)
+{
+    OpenSite();
+    // The project saved, its asset folder holding an orphan.
+    const wxString project = m_home.File("site.brs");
+    m_pDoc->m_strProjectPath = project;
+    const wxString assets = m_home.File("site");
+    wxFileName::Mkdir(assets);
+    testutil::WriteFileBytes(assets + "/old-banner.png", std::vector<unsigned char>(10, 'o'));
+    const wxString found = m_home.File("found.png");
+    testutil::WriteFileBytes(found, std::vector<unsigned char>(12, 'f'));
+    m_index->m_Page.m_strBackgroundImage = m_home.File("gone/back.png");
+    // Two pictures of the same name from two folders.
+    const wxString red = m_home.File("red/pic.png"), blue = m_home.File("blue/pic.png");
+    int side = 8;
+    for (const wxString& pic : {red, blue})
+    {
+        wxFileName::Mkdir(wxFileName(pic).GetPath());
+        wxImage(side, side).SaveFile(pic, wxBITMAP_TYPE_PNG);
+        ++side;
+    }
+    m_banner->m_strShapeImage = red;
+    Shape(m_about, "Badge", kBrand)->m_strShapeImage = blue;
+    m_about->m_Page.ClearUndo();
+    m_about->m_Page.EnsureUndoBaseline();
+    const wxString moved = m_home.File("moved");
+    wxFileName::Mkdir(moved);
+    const std::vector<unsigned char> before = DocumentBytes(m_pDoc);
+
+    CAssetManagerDlg* manager = nullptr;
+    m_answer = [&](wxDialog& shown) {
+        if (auto* dialog = dynamic_cast<CAssetManagerDlg*>(&shown))
+        {
+            manager = dialog;
+            return RunModal(shown, [&, dialog] {
+                Shot(dialog, "asset-manager");
+                ClickButton(*dialog, wxID_OK);
+            });
+        }
+        return static_cast<int>(wxID_CANCEL);
+    };
+    // Looking only: nothing changes.
+    ASSERT_TRUE(Command(ID_ASSET_MANAGER));
+    EXPECT_EQ(m_lastDialogTitle, "Asset Manager");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(DocumentBytes(m_pDoc), before);
+    EXPECT_FALSE(m_pDoc->IsModified());
+
+    // The missing background updated, then orphans removed.
+    bool updated = false;
+    std::vector<wxString> orphans;
+    m_answer = [&](wxDialog& shown) {
+        if (auto* chooser = dynamic_cast<wxFileDialog*>(&shown))
+        {
+            chooser->SetPath(found);
+            return static_cast<int>(wxID_OK);
+        }
+        if (auto* chooser = dynamic_cast<wxDirDialog*>(&shown))
+        {
+            chooser->SetPath(moved);
+            return static_cast<int>(wxID_OK);
+        }
+        if (dynamic_cast<wxMessageDialog*>(&shown))
+            return static_cast<int>(wxID_YES);
+        auto* dialog = dynamic_cast<CAssetManagerDlg*>(&shown);
+        if (!dialog)
+            return static_cast<int>(wxID_CANCEL);
+        return RunModal(shown, [&, dialog] {
+            ASSERT_EQ(dialog->m_pAssets->GetItemCount(), 3);
+            EXPECT_EQ(dialog->m_pAssets->GetItemText(0, 3), "File not found");
+            dialog->m_pAssets->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            ClickButton(*dialog, CAssetManagerDlg::ID_UPDATE);
+            updated = dialog->m_pAssets->GetItemText(0, 3) == "OK";
+            dialog->m_pAssets->SetItemState(0, 0, wxLIST_STATE_SELECTED);
+            dialog->m_pAssets->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            dialog->m_pAssets->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            ClickButton(*dialog, CAssetManagerDlg::ID_MOVE);
+            Shot(dialog, "asset-manager-updated");
+            Choose(dialog, CAssetManagerDlg::ID_FILTER, CAssetManagerDlg::OrphanFiles);
+            for (long row = 0; row < dialog->m_pOrphans->GetItemCount(); ++row)
+                orphans.push_back(dialog->m_pOrphans->GetItemText(row));
+            Shot(dialog, "asset-manager-orphans");
+            ClickButton(*dialog, CAssetManagerDlg::ID_SELECT_ALL);
+            ClickButton(*dialog, CAssetManagerDlg::ID_REMOVE);
+            ClickButton(*dialog, wxID_OK);
+        });
+    };
+    ASSERT_TRUE(Command(ID_ASSET_MANAGER));
+    FlushIdle();
+    EXPECT_TRUE(updated);
+    EXPECT_EQ(m_index->m_Page.m_strBackgroundImage, found);
+    EXPECT_EQ(orphans, (std::vector<wxString>{assets + "/old-banner.png"}));
+    EXPECT_FALSE(wxFileExists(assets + "/old-banner.png"));
+    EXPECT_TRUE(m_pDoc->IsModified());
+    EXPECT_EQ(Checkpoints(m_index), 1u);
+    // The two pictures moved as two files; the originals stay.
+    EXPECT_EQ(m_banner->m_strShapeImage, moved + "/pic.png");
+    EXPECT_EQ(wxDynamicCast(m_about->m_Page.m_arrObjects.at(1), CWebShape)->m_strShapeImage, moved + "/pic_2.png");
+    EXPECT_EQ(testutil::FileBytes(moved + "/pic.png"), testutil::FileBytes(red));
+    EXPECT_EQ(testutil::FileBytes(moved + "/pic_2.png"), testutil::FileBytes(blue));
+    EXPECT_EQ(Checkpoints(m_about), 1u);
+}

@@ -1,0 +1,474 @@
+// The form processor's PHP as the generator writes it: every combination of
+// settings gives a page that PHP accepts, settings with quotes, backslashes
+// and dollars stay data, the shared functions stand once on a page, the
+// captcha's check comes first, and no secret reaches a page that is not run
+// as PHP.
+#include "common/ArchiveTestHelpers.h"
+#include "objects/form/FormProcessor.h"
+#include "ProcessorTestSite.h"
+
+#include <gtest/gtest.h>
+
+using namespace processortest;
+
+namespace
+{
+struct SSettings
+{
+    const char* name;
+    int engine;
+    bool cc;
+    bool csv;
+    bool mysql;
+    bool folder;
+    int messageFormat;
+    bool autoResponder;
+    int answerFormat;
+    bool successValues;
+    bool captcha;
+    int secure;
+};
+
+const SSettings kSettings[] = {
+    {"default engine, plain", 0, false, false, false, false, 0, false, 0, false, false, 0},
+    {"default engine, everything", 0, true, true, true, true, 0, true, 0, false, false, 0},
+    {"default engine, HTML mails", 0, true, false, false, true, 1, true, 1, true, false, 0},
+    {"mail, attachments", 1, true, true, false, false, 0, true, 0, false, false, 0},
+    {"qmail, HTML", 2, false, false, true, false, 1, false, 0, true, false, 0},
+    {"sendmail, folder", 3, true, true, true, true, 0, true, 1, false, false, 0},
+    {"SMTP ssl", 4, true, true, true, true, 1, true, 0, true, false, 0},
+    {"SMTP starttls with captcha", 4, false, true, false, false, 0, true, 0, false, true, 1},
+    {"SMTP without encryption", 4, true, false, false, true, 0, false, 0, false, false, 2},
+    {"captcha, HTML answer", 0, false, false, false, false, 0, true, 1, true, true, 0},
+};
+
+// Texts that break a PHP literal unless escaped.
+const char* const kAwkward = "it's a \\ test $name {$x} \" ?> <?php";
+
+wxString PublishedPage(const SSettings& row, testutil::CTempDir& dir)
+{
+    CBriselDoc doc;
+    SProcessorPage page(doc, "contact", 1);
+    page.AddFields();
+    if (row.captcha)
+        page.AddCaptcha()->m_privateKey = kAwkward;
+    CWebForm& f = *page.form;
+    f.m_nMailEngine = row.engine;
+    f.m_strMailTo = "owner@example.com, second@example.com";
+    if (row.cc)
+    {
+        f.m_strCC = "cc@example.com";
+        f.m_strBCC = "bcc@example.com";
+    }
+    f.m_strSubject = kAwkward;
+    f.m_strMessage = wxString(kAwkward) + "\nsecond line\\";
+    f.m_strSuccessPage = "thanks.html";
+    f.m_strErrorPage = "oops'.php";
+    f.m_bCSV = row.csv;
+    f.m_strCSVFileName = "./data's.csv";
+    f.m_nCSVSeparator = 1;
+    f.m_bMySQL = row.mysql;
+    f.m_strDatabaseServer = "db.example.com:3307";
+    f.m_strDatabaseName = "forms`db";
+    f.m_strDatabaseTable = "entries'; DROP TABLE x; --";
+    f.m_strDatabaseUserName = "user\\";
+    f.m_strDatabasePassword = kAwkward;
+    f.m_bUploadToFolder = row.folder;
+    f.m_strUploadFolder = "../files/$up'loads";
+    f.m_strUploadMaxSize = "12kb";
+    f.m_nHTMLMessage = row.messageFormat;
+    f.m_bAutoResponder = row.autoResponder;
+    f.m_strAutoResponderFrom = "noreply@example.com";
+    f.m_strAutoResponderSubject = kAwkward;
+    f.m_strAutoResponderMessage = wxString(kAwkward) + "\r\nbye\\";
+    f.m_nHTMLAutoResponderMessage = row.answerFormat;
+    f.m_bAutoResponderListFields = true;
+    f.m_bSuccessPageVariables = row.successValues;
+    f.m_strSMTPHost = "smtp.example.com";
+    f.m_strSMTPPort = "587; system('x')";
+    f.m_bSMTPAuthentication = true;
+    f.m_strSMTPUserName = "user'name";
+    f.m_strSMTPPassword = kAwkward;
+    f.m_nSMTPSecure = row.secure;
+    f.m_strAcceptCharset = "UTF-8";
+    doc.GeneratePage(nullptr, page.item, true, 0, dir.Path(), false);
+    return dir.File("contact.php");
+}
+} // namespace
+
+TEST(ProcessorScript, EverySettingsCombinationIsValidPhp)
+{
+    std::string version;
+    ASSERT_EQ(RunCommand("php -v", version), 0) << "php-cli is needed: " << version;
+    for (const SSettings& row : kSettings)
+    {
+        SCOPED_TRACE(row.name);
+        testutil::CTempDir dir;
+        const wxString file = PublishedPage(row, dir);
+        const wxString text = ReadText(file);
+        ASSERT_FALSE(text.empty());
+        std::string output;
+        EXPECT_EQ(RunCommand("php -l " + Quoted(file), output), 0) << output;
+        // The settings are data: quotes, backslashes and "$" written as
+        // literals; no placeholder is left.
+        EXPECT_TRUE(text.Contains("$subject = 'it\\'s a \\\\ test $name {$x} \" ?> <?php';")) << text.utf8_string();
+        EXPECT_FALSE(text.Contains("$PHPMAILER$"));
+        EXPECT_FALSE(text.Contains("$VALIDATE_EMAIL$"));
+        EXPECT_FALSE(text.Contains("$REPLACE_VARIABLES$"));
+        EXPECT_FALSE(text.Contains("$RECURSIVE_MKDIR$"));
+        // Nothing of the old PHP: each() and mysql_* are gone in PHP 8;
+        // visitor text is never handed to msgHTML.
+        EXPECT_FALSE(text.Contains("= each"));
+        EXPECT_FALSE(text.Contains("mysql_query"));
+        EXPECT_FALSE(text.Contains("MsgHTML"));
+        EXPECT_FALSE(text.Contains("msgHTML"));
+        // The uploads' address never comes from the visitor's Host header
+        // (only the origin check compares a post's origin with it).
+        for (const wxString& line : wxSplit(text, '\n', 0))
+        {
+            if (line.Contains("$upload_url"))
+            {
+                EXPECT_FALSE(line.Contains("HTTP_HOST")) << line.utf8_string();
+            }
+        }
+        if (row.engine == 4)
+        {
+            EXPECT_TRUE(text.Contains("$mail->Port = 587;")) << "the port is written as a number, nothing else";
+        }
+        if (row.folder)
+        {
+            EXPECT_TRUE(text.Contains("$upload_folder = 'files/_up_loads';")) << text.utf8_string();
+        }
+        EXPECT_TRUE(text.Contains("$max_filesize = 12288;"));
+        if (row.captcha)
+        {
+            EXPECT_LT(text.Find("'g-recaptcha-response'"), text.Find("$mailto ="))
+                << "the captcha's check runs before the processor";
+        }
+    }
+}
+
+TEST(ProcessorScript, ProcessorOffWritesNothing)
+{
+    CBriselDoc doc;
+    SProcessorPage page(doc, "contact", 1);
+    page.AddFields();
+    page.form->m_bFormProcessor = false;
+    EXPECT_EQ(page.form->GetStartofPageHTML(), "");
+    page.form->m_bFormProcessor = true;
+    EXPECT_TRUE(page.form->GetStartofPageHTML().StartsWith("<?php\r\n"));
+}
+
+TEST(ProcessorScript, NoSecretOnAPageThatIsNotRunAsPhp)
+{
+    testutil::CTempDir dir;
+    CBriselDoc doc;
+    SProcessorPage page(doc, "contact", 1);
+    page.item->m_Page.m_strExtension = "html";
+    page.AddFields();
+    page.AddCaptcha();
+    page.form->m_bMySQL = true;
+    page.form->m_strDatabasePassword = "the-db-secret";
+    doc.GeneratePage(nullptr, page.item, true, 0, dir.Path(), false);
+    const wxString text = ReadText(dir.File("contact.html"));
+    ASSERT_FALSE(text.empty());
+    EXPECT_FALSE(text.Contains("the-db-secret"));
+    EXPECT_FALSE(text.Contains("the-private-key"));
+    CWebRecaptcha* captcha = nullptr;
+    for (CBriselObject* object : page.item->m_Page.m_arrObjects)
+        if (CWebRecaptcha* found = wxDynamicCast(object, CWebRecaptcha))
+            captcha = found;
+    ASSERT_NE(captcha, nullptr);
+    wxString folder = dir.Path();
+    EXPECT_FALSE(captcha->CopyObjectSpecificFiles(folder, false));
+    EXPECT_TRUE(captcha->GetPublishError().Contains("PHP"));
+}
+
+TEST(ProcessorScript, TwoFormsShareTheFunctionsAndTestTheirOwnPosts)
+{
+    testutil::CTempDir dir;
+    CBriselDoc doc;
+    SProcessorPage page(doc, "contact", 1);
+    page.AddFields();
+    page.form->m_nMailEngine = 4;
+    page.form->m_bUploadToFolder = true;
+    page.form->m_nHTMLMessage = 1;
+    CWebForm* second = page.Add(new CWebForm(wxRect(20, 500, 300, 100)), "Second");
+    second->m_bFormProcessor = true;
+    second->m_nMailEngine = 3;
+    second->m_bUploadToFolder = true;
+    second->m_bSuccessPageVariables = true;
+    doc.GeneratePage(nullptr, page.item, true, 0, dir.Path(), false);
+    const wxString text = ReadText(dir.File("contact.php"));
+    for (const char* function : {"function LoadMailer(", "function ValidateEmail(", "function RecursiveMkdir(",
+                                 "function ReplaceVariables("})
+    {
+        size_t count = 0;
+        for (size_t at = text.find(function); at != wxString::npos; at = text.find(function, at + 1))
+            ++count;
+        EXPECT_EQ(count, 1u) << function;
+    }
+    EXPECT_TRUE(text.Contains("$_POST['formid'] === 'form1'"));
+    EXPECT_TRUE(text.Contains("$_POST['formid'] === 'second'"));
+    std::string output;
+    EXPECT_EQ(RunCommand("php -l " + Quoted(dir.File("contact.php")), output), 0) << output;
+    // The mailer library is published beside the page.
+    for (const char* file : {"PHPMailer.php", "SMTP.php", "Exception.php"})
+        EXPECT_TRUE(wxFileExists(dir.File(file))) << file;
+}
+
+TEST(ProcessorScript, NamesBecomeSafePieces)
+{
+    struct SColumn
+    {
+        const char* field;
+        const char* column;
+    };
+    for (const SColumn& row : std::initializer_list<SColumn>{{"first name", "FIRSTNAME"},
+                                                             {"e-mail", "EMAIL"},
+                                                             {"a&b", "AOEB"},
+                                                             {"x`; DROP", "XDROP"},
+                                                             {"x!y", "XAEY"}})
+        EXPECT_EQ(CFormProcessor::ColumnName(row.field), wxString::FromUTF8(row.column)) << row.field;
+    EXPECT_EQ(CFormProcessor::PhpString("a'b\\c$d"), "'a\\'b\\\\c$d'");
+    EXPECT_EQ(CFormProcessor::UploadLimit(""), 1024000);
+    EXPECT_EQ(CFormProcessor::UploadLimit("100"), 102400);
+    EXPECT_EQ(CFormProcessor::UploadLimit(" 5 KB"), 5120);
+    EXPECT_EQ(CFormProcessor::UploadLimit("lots"), 1024000);
+    EXPECT_EQ(CFormProcessor::UploadLimit("99999999999999999999"), 1024000);
+    EXPECT_EQ(CFormProcessor::SafeFolder("files/uploads"), "files/uploads");
+    EXPECT_EQ(CFormProcessor::SafeFolder("../../etc"), "etc");
+    EXPECT_EQ(CFormProcessor::SafeFolder("/.hidden\\x y"), "hidden/x_y");
+    EXPECT_EQ(CFormProcessor::SafeFolder(".."), "upload");
+    EXPECT_TRUE(CFormProcessor::IsStaticSitePage("pages/error.html"));
+    EXPECT_FALSE(CFormProcessor::IsStaticSitePage("error.php"));
+    EXPECT_FALSE(CFormProcessor::IsStaticSitePage("http://example.com/error.html"));
+    EXPECT_FALSE(CFormProcessor::IsStaticSitePage("/etc/passwd.html"));
+}
+
+TEST(Recaptcha, CheckComesFirstAndTreatsAMissingAnswerAsWrong)
+{
+    CBriselDoc doc;
+    SProcessorPage page(doc, "contact", 1);
+    CWebRecaptcha* captcha = page.AddCaptcha();
+    captcha->m_privateKey = "pri'v";
+    wxString code = captcha->GetStartofPageHTML();
+    EXPECT_TRUE(code.Contains("$privatekey = 'pri\\'v';"));
+    EXPECT_TRUE(code.Contains("$_POST['formid'] === 'form1'"));
+    EXPECT_TRUE(code.Contains("die(\"The reCAPTCHA wasn't entered correctly. Go back and try it again.\");"));
+    EXPECT_FALSE(code.Contains("recaptchalib.php"));
+    captcha->m_errorPage = "http://example.com/wrong.html";
+    code = captcha->GetStartofPageHTML();
+    EXPECT_TRUE(code.Contains("header('Location: ' . 'http://example.com/wrong.html');\r\n      exit;"));
+    EXPECT_EQ(CWebRecaptcha::ThemeName(1), "dark");
+    EXPECT_EQ(CWebRecaptcha::ThemeName(2), "light");
+    captcha->m_theme = 1;
+    EXPECT_TRUE(captcha->GetHTMLCode(false).Contains("data-sitekey=\"the-public-key\" data-theme=\"dark\""));
+}
+
+TEST(Recaptcha, KeepsItsPictureSizeAndRecord)
+{
+    // Moving needs a view to repaint; none is asked for anything here.
+    static char view;
+    CBriselView* const anyView = reinterpret_cast<CBriselView*>(&view);
+    CWebRecaptcha captcha(wxRect(10, 10, 320, 130));
+    captcha.MoveTo(wxRect(10, 10, 100, 50), anyView);
+    EXPECT_EQ(captcha.m_rect.GetSize(), wxSize(318, 129));
+    captcha.MoveTo(wxRect(10, 10, 400, 200), anyView);
+    EXPECT_EQ(captcha.m_rect.GetSize(), wxSize(400, 200));
+    captcha.m_privateKey = "priv";
+    captcha.m_publicKey = "pub";
+    captcha.m_theme = 3;
+    captcha.m_errorPage = "smartlink://page00002";
+    const std::vector<unsigned char> bytes = testutil::StoreRecord(captcha);
+    CWebRecaptcha loaded;
+    ASSERT_TRUE(testutil::LoadRecord(bytes, loaded));
+    EXPECT_EQ(loaded.m_privateKey, "priv");
+    EXPECT_EQ(loaded.m_publicKey, "pub");
+    EXPECT_EQ(loaded.m_theme, 3);
+    EXPECT_EQ(loaded.m_errorPage, "smartlink://page00002");
+    EXPECT_EQ(testutil::StoreRecord(loaded), bytes);
+}
+
+TEST(ProcessorScript, TheBrowserAndTheServerTakeTheSameFileTypes)
+{
+    struct SCase
+    {
+        const char* name;
+        std::vector<const char*> typed; // the field's list as the user typed it
+        bool processor;
+        std::vector<const char*> accepted; // what both sides take, in order
+        std::vector<const char*> refused;  // what neither names
+    };
+    // Documents and pictures.
+    const std::vector<const char*> defaults = {"pdf", "txt", "rtf", "csv", "doc",  "docx", "xls", "xlsx",
+                                               "ppt", "pptx", "odt", "ods", "odp", "jpg",  "jpeg", "png",
+                                               "gif", "webp", "bmp", "tif", "tiff", "zip"};
+    const SCase cases[] = {
+        {"own list with refused types", {".PDF", "svg", " jpg", "php", "pdf"}, true, {"pdf", "jpg"}, {"svg", "php"}},
+        {"only refused types", {"svg", ".html"}, true, defaults, {"svg", "html"}},
+        {"no list", {}, true, defaults, {"svg", "php", "js"}},
+        {"another server's form", {"pdf", "svg"}, false, {"pdf", "svg"}, {"txt"}},
+    };
+    for (int mode : {0, 1})
+    {
+        for (const SCase& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.name) + (mode ? " (as the visitor types)" : " (on sending)"));
+            testutil::CTempDir dir;
+            CBriselDoc doc;
+            SProcessorPage page(doc, "contact", 1);
+            page.form->m_bFormProcessor = c.processor;
+            CWebFileUpload* upload = page.AddChild(new CWebFileUpload(page.NextRect()), "attachment");
+            upload->m_fieldName = "attachment";
+            upload->m_validationMode = mode;
+            for (const char* extension : c.typed)
+                upload->m_extensions.Add(extension);
+            doc.GeneratePage(nullptr, page.item, true, 0, dir.Path(), false);
+            const wxString text = ReadText(dir.File("contact.php"));
+            ASSERT_FALSE(text.empty());
+            // The browser's check.
+            const wxString check = mode == 0 ? upload->GetValidateHTML() : upload->GetDocumentReadyScript();
+            ASSERT_NE(text.Find(check), wxNOT_FOUND) << check.utf8_string();
+            for (const char* extension : c.accepted)
+            {
+                EXPECT_TRUE(check.Contains(mode == 0 ? wxString::Format("\".%s\"", extension)
+                                                     : wxString::Format("|%s|", extension)) ||
+                            check.Contains(wxString::Format("(%s|", extension)) ||
+                            check.Contains(wxString::Format("|%s)", extension)) ||
+                            check.Contains(wxString::Format("(%s)", extension)))
+                    << extension << "\n" << check.utf8_string();
+            }
+            for (const char* extension : c.refused)
+                EXPECT_FALSE(check.Lower().Contains(extension)) << extension << "\n" << check.utf8_string();
+            // The server's list is the same, in the same order.
+            if (c.processor)
+            {
+                wxString list;
+                for (const char* extension : c.accepted)
+                    list << (list.empty() ? "" : ", ") << "'" << extension << "'";
+                const int at = text.Find("$upload_fields = array('attachment' => array(");
+                ASSERT_NE(at, wxNOT_FOUND);
+                const wxString server = text.Mid(at).BeforeFirst('\n');
+                EXPECT_TRUE(server.Contains("array(" + list + "))")) << server.utf8_string();
+                for (const char* extension : c.refused)
+                    EXPECT_FALSE(server.Contains(wxString::Format("'%s'", extension))) << server.utf8_string();
+                EXPECT_EQ(CFormProcessor::AcceptedExtensions(upload->GetNormalizedExtensions()).size(),
+                          c.accepted.size());
+            }
+        }
+    }
+}
+
+TEST(ProcessorScript, MailsAreInThePagesCharsetUnlessTheFormNamesOne)
+{
+    struct SCase
+    {
+        const char* acceptCharset;
+        const char* charset;
+    };
+    for (const SCase& c : {SCase{"", "UTF-8"}, SCase{"ISO-8859-15 UTF-8", "ISO-8859-15"}, SCase{"utf-8", "utf-8"}})
+    {
+        SCOPED_TRACE(c.acceptCharset);
+        CBriselDoc doc;
+        SProcessorPage page(doc, "contact", 1);
+        page.AddFields();
+        page.form->m_strAcceptCharset = c.acceptCharset;
+        const wxString script = page.form->GetStartofPageHTML();
+        EXPECT_TRUE(script.Contains(wxString::Format("$charset = '%s';", c.charset))) << script.utf8_string();
+    }
+}
+
+TEST(ProcessorScript, TheFormCarriesTheVisitorsTokenOnlyWhereThePageRunsAsPhp)
+{
+    for (const char* extension : {"php", "html"})
+    {
+        SCOPED_TRACE(extension);
+        CBriselDoc doc;
+        SProcessorPage page(doc, "contact", 1);
+        page.item->m_Page.m_strExtension = extension;
+        page.AddFields();
+        const wxString html = page.form->GetHTMLCode(false);
+        const bool php = wxString(extension) == "php";
+        EXPECT_EQ(html.Contains("<input type=\"hidden\" name=\"csrf_token\" value=\"<?php echo "
+                                "function_exists('FormToken') ? FormToken() : ''; ?>\">"),
+                  php)
+            << html.utf8_string();
+        const wxString script = page.form->GetStartofPageHTML();
+        // The token is made before the page writes anything, and the checks
+        // come before anything is kept.
+        if (php)
+        {
+            const int token = script.Find("\r\nFormToken();\r\n");
+            EXPECT_NE(token, wxNOT_FOUND);
+            EXPECT_LT(token, script.Find("$_POST['formid'] === 'form1'"));
+            EXPECT_LT(script.Find("!hash_equals($session_token, $form_token)"), script.Find("$upload_DstName[] = "));
+            EXPECT_LT(script.Find("if (FormRateLimited("), script.Find("if (!mail("));
+            EXPECT_LT(script.Find("if (!FormSameOrigin())"), script.Find("if (!mail("));
+            EXPECT_LT(script.Find("$_POST = FormCleanInput($_POST);"), script.Find("$mailfrom = "));
+        }
+    }
+}
+
+TEST(ProcessorRecord, ThePostLimitIsStoredOnlyAwayFromItsDefault)
+{
+    CWebForm form(wxRect(0, 0, 200, 100));
+    form.m_bFormProcessor = true;
+    EXPECT_EQ(form.m_nRateLimit, CWebForm::DefaultRateLimit);
+    const std::vector<unsigned char> plain = testutil::StoreRecord(form);
+    // Away from the default the record grows by one list of settings.
+    for (int limit : {0, 3, CWebForm::MaxRateLimit})
+    {
+        SCOPED_TRACE(limit);
+        form.m_nRateLimit = limit;
+        const std::vector<unsigned char> bytes = testutil::StoreRecord(form);
+        ASSERT_GT(bytes.size(), plain.size());
+        EXPECT_TRUE(std::equal(plain.begin(), plain.end(), bytes.begin()));
+        EXPECT_EQ(testutil::ArchiveItemTypes(bytes).back(), 'a');
+        CWebForm loaded;
+        ASSERT_TRUE(testutil::LoadRecord(bytes, loaded));
+        EXPECT_EQ(loaded.m_nRateLimit, limit);
+        EXPECT_EQ(testutil::StoreRecord(loaded), bytes);
+    }
+    // A record without the list (every file written before) reads as the default.
+    CWebForm loaded;
+    loaded.m_nRateLimit = 3;
+    ASSERT_TRUE(testutil::LoadRecord(plain, loaded));
+    EXPECT_EQ(loaded.m_nRateLimit, CWebForm::DefaultRateLimit);
+    EXPECT_EQ(testutil::StoreRecord(loaded), plain);
+}
+
+TEST(ProcessorRecord, AProjectWithLimitedFormsOpensWithEveryObject)
+{
+    testutil::CTempDir dir;
+    {
+        CBriselDoc doc;
+        SProcessorPage page(doc, "contact", 1);
+        page.AddFields();
+        page.form->m_nRateLimit = 3;
+        CWebForm* second = page.Add(new CWebForm(wxRect(20, 500, 300, 100)), "Second");
+        second->m_bFormProcessor = true;
+        second->m_nRateLimit = 0;
+        page.Add(new CWebEditbox(wxRect(20, 700, 100, 20)), "after");
+        wxString error;
+        ASSERT_TRUE(doc.SaveProject(dir.File("site.brs"), error)) << error;
+    }
+    CBriselDoc doc;
+    wxString error;
+    ASSERT_TRUE(doc.OpenProject(dir.File("site.brs"), error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    std::vector<int> limits;
+    size_t edits = 0;
+    for (CBriselObject* object : doc.m_arrPageItems[0]->m_Page.m_arrObjects)
+    {
+        if (CWebForm* form = wxDynamicCast(object, CWebForm))
+            limits.push_back(form->m_nRateLimit);
+        edits += wxDynamicCast(object, CWebEditbox) ? 1 : 0;
+    }
+    EXPECT_EQ(limits, (std::vector<int>{3, 0}));
+    EXPECT_EQ(edits, 3u);
+    // The published script counts with the stored limit.
+    EXPECT_TRUE(wxDynamicCast(doc.m_arrPageItems[0]->m_Page.m_arrObjects[0], CWebForm)
+                    ->GetStartofPageHTML()
+                    .Contains("__FILE__), 0, 16) . '.json', $formid, false), 3))"));
+}

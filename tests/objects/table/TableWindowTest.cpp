@@ -1,0 +1,293 @@
+// A table as a user makes it in the real main window: drawn from the
+// toolbox, a cell clicked and typed into in place, a row inserted from the
+// Table menu, two cells merged, the merge undone, the page published.
+#include "tests/walks/MainFrameTestSite.h"
+
+#include "canvas/BaseTool.h"
+#include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
+#include "controls/ToolBox.h"
+#include "controls/ToolBoxRows.h"
+#include "commands/CommandIds.h"
+#include "objects/table/ui/InsertRowColumnDlg.h"
+#include "objects/table/WebTable.h"
+#include "objects/table/WebTableCell.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
+
+#include "TableTestHelpers.h"
+#include "common/SiteCheck.h"
+
+#include <wx/uiaction.h>
+
+namespace
+{
+template <class Condition>
+bool WaitFor(Condition condition, int milliseconds = 5000)
+{
+    for (int waited = 0; waited < milliseconds; waited += 20)
+    {
+        if (condition())
+            return true;
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        wxMilliSleep(20);
+    }
+    return condition();
+}
+
+struct CCloseProjects
+{
+    wxDocManager* manager;
+    ~CCloseProjects()
+    {
+        for (wxDocument* doc : manager->GetDocumentsVector())
+            doc->Modify(false);
+        manager->CloseDocuments(true);
+    }
+};
+} // namespace
+
+class TableWindow : public MainFrameSite
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameSite::SetUp();
+        CAppSettings& settings = GetAppSettings();
+        settings.m_bShowGrid = false;
+        settings.m_bSnapToGrid = false;
+        settings.m_bSnapToGuideLines = false;
+        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+        m_manager->SetMaxDocsOpen(1);
+        OpenFrame();
+        m_frame->Raise();
+        FlushIdle();
+    }
+
+    CBriselView* View() const
+    {
+        CBriselDoc* doc = m_frame->GetDocument();
+        return doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
+    }
+
+    CWebTable* Table() const
+    {
+        CBriselPageItem* item = m_frame->GetPageItem();
+        for (CBriselObject* object : item->m_Page.m_arrObjects)
+            if (auto* table = wxDynamicCast(object, CWebTable))
+                return table;
+        return nullptr;
+    }
+
+    void Mouse(wxEventType type, wxPoint page)
+    {
+        View()->DocToClient(page);
+        wxMouseEvent e(type);
+        e.SetEventObject(m_frame->GetCanvas());
+        e.SetPosition(page);
+        e.m_leftDown = type != wxEVT_LEFT_UP;
+        m_frame->GetCanvas()->ProcessWindowEvent(e);
+    }
+
+    void Drag(wxPoint from, wxPoint to)
+    {
+        Mouse(wxEVT_LEFT_DOWN, from);
+        for (int i = 1; i <= 4; ++i)
+            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
+        Mouse(wxEVT_LEFT_UP, to);
+        FlushIdle();
+    }
+
+    void PickTool(int id)
+    {
+        wxToolBox* toolbox = m_frame->GetToolBox();
+        const int row = toolbox->GetRows().FindToolRow(id);
+        ASSERT_GE(row, 0) << id;
+        toolbox->ScrollToRow(size_t(row));
+        FlushIdle();
+        const wxRect rect = toolbox->GetItemRect(size_t(row));
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+        {
+            wxMouseEvent click(type);
+            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
+            click.SetEventObject(toolbox);
+            click.m_leftDown = type == wxEVT_LEFT_DOWN;
+            toolbox->ProcessWindowEvent(click);
+        }
+        FlushIdle();
+        EXPECT_EQ(CBaseTool::g_toolType, id);
+    }
+
+    // The screen point of a page point on the canvas.
+    wxPoint Screen(wxPoint page)
+    {
+        View()->DocToClient(page);
+        return m_frame->GetCanvas()->ClientToScreen(page);
+    }
+
+    // A click with the real pointer on the middle of a cell, Ctrl held when asked.
+    void ClickCell(int column, int row, bool control = false, bool twice = false)
+    {
+        const wxPoint centre = Table()->GetCell(column, row)->m_rect.GetPosition() +
+                               wxPoint(Table()->GetCell(column, row)->m_rect.width / 2, 6);
+        wxUIActionSimulator sim;
+        sim.MouseMove(Screen(centre));
+        FlushIdle();
+        if (control)
+            sim.KeyDown(WXK_CONTROL);
+        if (twice)
+            sim.MouseDblClick();
+        else
+            sim.MouseClick();
+        if (control)
+            sim.KeyUp(WXK_CONTROL);
+        WaitFor([] { return false; }, 200);
+        FlushIdle();
+    }
+
+    void Shot(const wxString& name)
+    {
+        FlushIdle();
+        m_frame->GetCanvas()->Update();
+        testutil::SaveScreenshot(m_frame, "table", name);
+    }
+};
+
+TEST_F(TableWindow, DrawTypeInsertMergeUndoPublish)
+{
+    CCloseProjects closeProjects{m_manager};
+    auto* doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
+    ASSERT_NE(doc, nullptr);
+    FlushIdle();
+    CBriselPageItem* item = m_frame->GetPageItem();
+    ASSERT_NE(item, nullptr);
+
+    // Drawn from the toolbox: a 2 x 2 table over the dragged rectangle.
+    PickTool(ID_TOOL_TABLE);
+    Drag(wxPoint(60, 60), wxPoint(360, 160));
+    ASSERT_EQ(item->m_Page.m_arrObjects.size(), 1u);
+    CWebTable* table = Table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(tabletest::Shape(*table), "../../");
+    EXPECT_EQ(table->m_rect.GetPosition(), wxPoint(60, 60));
+    EXPECT_NEAR(table->m_rect.width, 305, 2);
+    EXPECT_EQ(CBaseTool::g_toolType, CBaseTool::SelectToolId);
+    ASSERT_TRUE(View()->IsSelected(table));
+    Shot("1-drawn");
+
+    // A click on the second cell of the first row makes it current; its
+    // rows show in the inspector.
+    ClickCell(1, 0);
+    EXPECT_EQ(std::make_pair(table->m_nCurColumn, table->m_nCurRow), std::make_pair(1, 0));
+    EXPECT_TRUE(table->m_pCells[1][0].bSelected);
+    Shot("2-cell-selected");
+
+    // A double click opens the cell's editor; the words typed stay in the cell.
+    const size_t stepsBeforeTyping = Checkpoints(item);
+    ClickCell(0, 0, false, true);
+    CHtmlRichTextCtrl* editor = m_frame->GetCanvas()->GetShownTextEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->m_pOwner, table->GetCell(0, 0));
+    editor->SetFocus();
+    editor->SelectAll();
+    FlushIdle();
+    wxUIActionSimulator keys;
+    keys.Text("Price list");
+    ASSERT_TRUE(WaitFor([&] { return editor->GetValue() == "Price list"; })) << editor->GetValue();
+    Shot("3-typing");
+    keys.Char(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return m_frame->GetCanvas()->GetShownTextEditor() == nullptr; }));
+    table = Table();
+    EXPECT_EQ(table->GetCell(0, 0)->GetText(), "Price list");
+    EXPECT_EQ(Checkpoints(item), stepsBeforeTyping + 1);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Opening a cell and leaving it unchanged is no step.
+    const size_t stepsAfterTyping = Checkpoints(item);
+    ClickCell(0, 0, false, true);
+    ASSERT_NE(m_frame->GetCanvas()->GetShownTextEditor(), nullptr);
+    keys.Char(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return m_frame->GetCanvas()->GetShownTextEditor() == nullptr; }));
+    EXPECT_EQ(Checkpoints(item), stepsAfterTyping);
+    table = Table();
+
+    // A row below the first, from the Table menu's insert dialog.
+    View()->Select(table, false);
+    table->SelectCell(0, 0, false);
+    const size_t stepsBeforeInsert = Checkpoints(item);
+    m_answer = [](wxDialog& dialog) {
+        auto* insert = dynamic_cast<CInsertRowColumnDlg*>(&dialog);
+        if (!insert)
+            return static_cast<int>(wxID_CANCEL);
+        EXPECT_EQ(insert->m_nCount, 1);
+        EXPECT_TRUE(insert->m_bColumns);
+        insert->m_bColumns = false;
+        insert->m_nCount = 1;
+        insert->m_bBefore = false;
+        return static_cast<int>(wxID_OK);
+    };
+    ASSERT_TRUE(UpdateUi(ID_TABLE_INSERT_ROWS_OR_COLUMNS).GetEnabled());
+    ASSERT_TRUE(Command(ID_TABLE_INSERT_ROWS_OR_COLUMNS));
+    m_answer = nullptr;
+    FlushIdle();
+    table = Table();
+    EXPECT_EQ(tabletest::Shape(*table), "../../../");
+    EXPECT_EQ(table->GetCell(0, 0)->GetText(), "Price list");
+    EXPECT_EQ(Checkpoints(item), stepsBeforeInsert + 1) << "one undo step";
+    wxSize minimum;
+    table->GetMinSize(minimum);
+    EXPECT_EQ(table->m_rect.GetSize(), minimum);
+    Shot("4-row-inserted");
+
+    // The two cells of the new row, picked with a click and a Ctrl+click, merged.
+    ClickCell(0, 1);
+    ClickCell(1, 1, true);
+    EXPECT_TRUE(table->m_pCells[0][1].bSelected && table->m_pCells[1][1].bSelected);
+    ASSERT_TRUE(UpdateUi(ID_TABLE_MERGE_CELLS).GetEnabled());
+    const std::vector<double> widthsBeforeMerge = tabletest::Widths(*table);
+    const wxRect rectBeforeMerge = table->m_rect;
+    ASSERT_TRUE(Command(ID_TABLE_MERGE_CELLS));
+    FlushIdle();
+    table = Table();
+    EXPECT_EQ(tabletest::Shape(*table), "../2-/../");
+    Shot("5-merged");
+
+    // Undo gives back the page as it was before the merge.
+    EXPECT_TRUE(item->m_Page.CanUndo());
+    ASSERT_TRUE(Command(ID_UNDO));
+    EXPECT_TRUE(item->m_Page.CanRedo());
+    FlushIdle();
+    table = Table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(tabletest::Shape(*table), "../../../");
+    EXPECT_EQ(table->GetCell(0, 0)->GetText(), "Price list");
+    EXPECT_EQ(tabletest::Widths(*table), widthsBeforeMerge);
+    EXPECT_EQ(table->m_rect, rectBeforeMerge);
+    ASSERT_TRUE(Command(ID_REDO));
+    FlushIdle();
+    table = Table();
+    EXPECT_EQ(tabletest::Shape(*table), "../2-/../");
+    Shot("6-undo-redo");
+
+    // Published: the page passes the checker and the table stands where drawn.
+    testutil::CTempDir dir;
+    const wxString folder = dir.File("site");
+    item->m_Page.m_nDocType = 3;
+    doc->GeneratePage(nullptr, item, true, 0, folder, false);
+    const wxString page = item->m_strName + ".html";
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(folder, {page});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
+    for (const sitecheck::CHtmlMessage& message : validation.m_arrMessages)
+        ADD_FAILURE() << message.m_nLine << ": " << message.m_strText;
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(folder, {{page, {table->m_strID}}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError;
+    ASSERT_EQ(check.m_arrPages.size(), 1u);
+    EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages.front()));
+    ASSERT_TRUE(check.m_arrPages.front().HasBox(table->m_strID));
+    EXPECT_NEAR(check.m_arrPages.front().m_mapBoxes.at(table->m_strID).m_dLeft, 60, 1);
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("visible-text.js", {folder + "/" + page}, lines, error)) << error;
+    EXPECT_TRUE(wxJoin(lines, '\n').Contains("Price list")) << wxJoin(lines, '\n');
+}
