@@ -112,6 +112,34 @@ void CBriselApp::LoadAnimations()
     CAnimationLibraryFile::Read(xml, library);
 }
 
+namespace
+{
+// Copies the templates of one folder of the shipped library (each ".brst"
+// with its picture) into the same folder of the user's.
+void CopyTemplateFolder(const wxString& source, const wxString& target)
+{
+    wxDir dir(source);
+    if (!dir.IsOpened() || !MakeSureDirectoryPathExists(target))
+        return;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, "*.brst", wxDIR_FILES); more; more = dir.GetNext(&name))
+    {
+        const wxString to = target + wxFILE_SEP_PATH + name;
+        // Whatever the user has under that name (a changed template, a
+        // folder, a link) stays as it is, and so does its picture.
+        if (wxFileName::Exists(to, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW))
+            continue;
+        if (!wxCopyFile(source + wxFILE_SEP_PATH + name, to, false))
+            continue;
+        const wxString picture = ChangeFileExtension(name, "jpg");
+        const wxString pictureTo = target + wxFILE_SEP_PATH + picture;
+        if (wxFileName::FileExists(source + wxFILE_SEP_PATH + picture) &&
+            !wxFileName::Exists(pictureTo, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW))
+            wxCopyFile(source + wxFILE_SEP_PATH + picture, pictureTo, false);
+    }
+}
+} // namespace
+
 void CBriselApp::CopyTemplates()
 {
     if (!GetAppSettings().m_bCopyTemplates)
@@ -120,21 +148,21 @@ void CBriselApp::CopyTemplates()
     if (!wxDirExists(source))
         return;
     wxLogNull quiet;
+    const wxString target = GetUserDataFolder() + wxFILE_SEP_PATH + "templates";
+    CopyTemplateFolder(source, target);
+    // Each sub-folder is a category of the library.
     wxDir dir(source);
     if (!dir.IsOpened())
         return;
-    const wxString target = GetUserDataFolder() + wxFILE_SEP_PATH + "templates";
-    if (!MakeSureDirectoryPathExists(target))
-        return;
     wxString name;
-    for (bool more = dir.GetFirst(&name, "*.brst", wxDIR_FILES); more; more = dir.GetNext(&name))
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = dir.GetNext(&name))
     {
         const wxString to = target + wxFILE_SEP_PATH + name;
-        // Whatever the user has under that name (a changed template, a
-        // folder, a link) stays as it is.
-        if (wxFileName::Exists(to, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW))
+        // A file or link of the user's under the category's name stays.
+        if (wxFileName::Exists(to, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW) &&
+            !wxFileName::Exists(to, wxFILE_EXISTS_DIR | wxFILE_EXISTS_NO_FOLLOW))
             continue;
-        wxCopyFile(source + wxFILE_SEP_PATH + name, to, false);
+        CopyTemplateFolder(source + wxFILE_SEP_PATH + name, to);
     }
 }
 
