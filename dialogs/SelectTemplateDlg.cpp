@@ -76,7 +76,7 @@ void CSelectTemplateDlg::CreateControls()
 
     m_pChoose->Disable();
     ShowCategories();
-    m_pCategories->SetSelection(0);
+    m_pCategories->SetSelection(TemplateLibraryUi::FirstShownCategory(m_pCategories));
     ShowTemplates();
 }
 

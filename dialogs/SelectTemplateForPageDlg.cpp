@@ -72,7 +72,7 @@ void CSelectTemplateForPageDlg::CreateControls()
 
     m_pOk->Disable();
     ShowCategories();
-    m_pCategories->SetSelection(0);
+    m_pCategories->SetSelection(TemplateLibraryUi::FirstShownCategory(m_pCategories));
     ShowTemplates();
 }
 

@@ -18,6 +18,19 @@ void FillCategories(wxComboBox* list)
         list->Append(name);
 }
 
+int FirstShownCategory(wxComboBox* list)
+{
+    if (!list || !CTemplateLibrary::ListTemplates(CTemplateLibrary::GetFolder()).empty())
+        return 0;
+    for (unsigned i = 1; i < list->GetCount(); ++i)
+    {
+        if (!CTemplateLibrary::ListTemplates(CTemplateLibrary::GetCategoryFolder(static_cast<int>(i), list->GetString(i)))
+                 .empty())
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
 wxString SelectedFolder(wxComboBox* list)
 {
     const int index = list ? list->GetSelection() : wxNOT_FOUND;

@@ -13,6 +13,10 @@ namespace TemplateLibraryUi
 // Fills the category list: "Default" and the library's categories; nothing
 // selected.
 void FillCategories(wxComboBox* list);
+// The entry a list filled by FillCategories opens on: "Default" when the
+// top folder holds a template, else the first category that holds one (the
+// shipped templates on a fresh machine), else "Default".
+int FirstShownCategory(wxComboBox* list);
 // The folder of the entry selected in the list (the top folder when none).
 wxString SelectedFolder(wxComboBox* list);
 // Asks for a new category, creates its folder and selects its entry; false

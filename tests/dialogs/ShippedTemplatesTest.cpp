@@ -1,0 +1,671 @@
+// What comes in the box, checked as a new user meets it: on a fresh machine
+// the start-up copies the shipped site templates into the library and loads
+// the shipped gradient library. Each template is chosen in the template
+// chooser of the real main window, becomes a new site and is published;
+// the Nu checker, headless Chromium (at the desktop width and at 480 pixels)
+// and `php -S` with the contact form judge the result. Screenshots of every
+// page at both widths and a contact sheet of the gradients go to the
+// artifacts folder "templates".
+#include "tests/walks/MainFrameTestSite.h"
+
+#include "TestPaths.h"
+#include "common/SiteCheck.h"
+#include "tests/html/SiteOperationsHelpers.h"
+#include "tests/objects/form/ProcessorTestSite.h"
+
+#include "app/BriselApp.h"
+#include "canvas/BriselView.h"
+#include "commands/CommandIds.h"
+#include "controls/ThumbnailCtrl.h"
+#include "dialogs/SelectTemplateDlg.h"
+#include "dialogs/SelectTemplateForPageDlg.h"
+#include "html/PublishHandOff.h"
+#include "model/BreakPoint.h"
+#include "model/GradientColor.h"
+#include "model/PageHelpers.h"
+#include "model/TemplateLibrary.h"
+#include "objects/master/WebContentPlaceHolder.h"
+
+#include <wx/combobox.h>
+#include <wx/dcmemory.h>
+#include <wx/dir.h>
+#include <wx/filedlg.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/process.h>
+#include <wx/socket.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <map>
+#include <set>
+
+using namespace sitecheck;
+
+namespace
+{
+const int kDesktopWindow = 1280;
+const int kNarrowWindow = 480;
+
+struct SShipped
+{
+    wxString category;
+    wxString name;
+    wxString path; // in the user's library
+};
+
+// Every template of the user's library by category, "Default" first.
+std::vector<SShipped> LibraryTemplates()
+{
+    std::vector<SShipped> found;
+    for (const wxString& path : CTemplateLibrary::ListTemplates(CTemplateLibrary::GetFolder()))
+        found.push_back({"Default", CTemplateLibrary::GetTemplateName(path), path});
+    int index = 1;
+    for (const wxString& category : CTemplateLibrary::ListCategories())
+    {
+        for (const wxString& path : CTemplateLibrary::ListTemplates(CTemplateLibrary::GetCategoryFolder(index, category)))
+            found.push_back({category, CTemplateLibrary::GetTemplateName(path), path});
+        ++index;
+    }
+    return found;
+}
+
+int FreePort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int port = 0;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+    {
+        socklen_t length = sizeof address;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port = ntohs(address.sin_port);
+    }
+    close(fd);
+    return port;
+}
+
+bool Accepts(int port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return ok;
+}
+
+// `php -S` serving a folder on loopback while it lives; mails go to a file.
+class CPhpServer
+{
+public:
+    CPhpServer(const wxString& folder, const wxString& outbox) : m_nPort(FreePort())
+    {
+        const wxString recorder = "cat >> " + processortest::Quoted(outbox);
+        wxExecuteEnv env;
+        env.cwd = folder;
+        wxGetEnvMap(&env.env);
+        const wxString command = wxString::Format("php -n -d %s -S 127.0.0.1:%d -t %s",
+                                                  processortest::Quoted("sendmail_path=" + recorder), m_nPort,
+                                                  processortest::Quoted(folder));
+        m_process.Redirect();
+        m_pid = wxExecute("/bin/sh -c " + processortest::Quoted("exec " + command), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER,
+                          &m_process, &env);
+        for (int i = 0; i < 200 && m_pid > 0 && !Accepts(m_nPort); ++i)
+            wxMilliSleep(20);
+    }
+    ~CPhpServer()
+    {
+        if (m_pid > 0)
+        {
+            wxProcess::Kill(m_pid, wxSIGTERM, wxKILL_CHILDREN);
+            for (int i = 0; i < 100 && wxProcess::Exists(m_pid); ++i)
+            {
+                wxTheApp->ProcessPendingEvents();
+                wxMilliSleep(20);
+            }
+        }
+    }
+    bool IsOk() const { return m_pid > 0 && Accepts(m_nPort); }
+    wxString Url(const wxString& page) const { return wxString::Format("http://127.0.0.1:%d/", m_nPort) + page; }
+
+private:
+    int m_nPort;
+    long m_pid = 0;
+    wxProcess m_process;
+};
+
+// A left click in the middle of a thumbnail.
+void ClickThumbnail(wxThumbnailCtrl* grid, int index)
+{
+    wxRect rect;
+    ASSERT_TRUE(grid->GetItemRect(index, rect));
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+    {
+        wxMouseEvent click(type);
+        click.SetPosition(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+        click.SetEventObject(grid);
+        grid->GetEventHandler()->ProcessEvent(click);
+    }
+}
+
+// Answers the native file dialog once it has read its folder.
+void AnswerFileDialog(wxFileDialog* file, const wxString& path)
+{
+    file->SetPath(path);
+    for (int i = 0; i < 200 && file->GetPath() != path; ++i)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+
+void ShowForPicture(wxDialog& dialog, const wxString& name)
+{
+    dialog.Show();
+    for (int i = 0; i < 3; ++i)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+    }
+    testutil::SaveScreenshot(&dialog, "templates", name);
+}
+
+wxString ArtifactsFolder()
+{
+    const wxString folder = wxString(BRISEL_ARTIFACTS_DIR) + "/templates";
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return folder;
+}
+
+// The master page a page uses, or null.
+CBriselPageItem* MasterOf(CBriselDoc& doc, CBriselPageItem* item)
+{
+    const CBriselPage& page = item->m_Page;
+    if (!page.m_bMasterPage || !page.m_strMasterPage.StartsWith("smartlink://page"))
+        return nullptr;
+    long id = -1;
+    page.m_strMasterPage.Mid(16, 5).ToLong(&id);
+    return doc.FindPageID(static_cast<int>(id));
+}
+
+// Where an object stands in a layout (-1 the default one, else the index of
+// the page's breakpoint), as the designer places it.
+wxRect RectIn(const CBriselPage& page, CBriselObject* object, int layout)
+{
+    if (layout < 0)
+        return object->m_rect;
+    bool visible = true;
+    wxRect rect = object->m_rect;
+    page.m_arrBreakPoints[static_cast<size_t>(layout)].GetObjectState(object->m_nObjectID, visible, rect);
+    return rect;
+}
+
+// The element each object writes for its box: its name, with the wrapper's
+// prefix where the kind writes one.
+wxString ElementId(CBriselObject* object)
+{
+    wxString id = object->m_strID;
+    return object->UseDivPrefix(id) ? "bz_" + object->m_strID : object->m_strID;
+}
+
+struct SBox
+{
+    wxString element;
+    wxRect box;
+};
+
+// Every element of a page merged into its master page, at the box the
+// designer shows for it in the layout: the master page's objects where
+// they stand, the page's objects inside the content placeholder.
+std::vector<SBox> ExpectedBoxes(CBriselDoc& doc, CBriselPageItem* item, CBriselPageItem* master, bool narrow,
+                                wxString& problem)
+{
+    std::vector<SBox> boxes;
+    const int masterLayout = narrow ? 0 : -1;
+    if (narrow && (master->m_Page.m_arrBreakPoints.GetCount() != 1 || item->m_Page.m_arrBreakPoints.GetCount() != 1 ||
+                   master->m_Page.m_arrBreakPoints[0].m_nMaxWidth != kNarrowWindow ||
+                   item->m_Page.m_arrBreakPoints[0].m_nMaxWidth != kNarrowWindow))
+    {
+        problem = "the pages have no breakpoint at 480 pixels";
+        return boxes;
+    }
+    wxPoint origin(0, 0);
+    bool havePlaceholder = false;
+    for (CBriselObject* object : master->m_Page.m_arrObjects)
+    {
+        const wxRect rect = RectIn(master->m_Page, object, masterLayout);
+        if (auto* placeholder = wxDynamicCast(object, CWebContentPlaceHolder))
+        {
+            havePlaceholder = true;
+            origin = rect.GetTopLeft() + wxPoint(placeholder->m_nBorderWidth, placeholder->m_nBorderWidth);
+            if (PlaceholderHasOwnBox(*placeholder))
+                boxes.push_back({placeholder->m_strID, rect});
+            continue;
+        }
+        boxes.push_back({ElementId(object), rect});
+    }
+    if (!havePlaceholder)
+        problem = "the master page has no content placeholder";
+    (void)doc;
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+    {
+        wxRect rect = RectIn(item->m_Page, object, narrow ? 0 : -1);
+        rect.Offset(origin);
+        boxes.push_back({ElementId(object), rect});
+    }
+    return boxes;
+}
+
+wxString PageFile(CBriselPageItem* item)
+{
+    return item->m_strName + "." + item->m_Page.m_strExtension;
+}
+
+wxString Lines(const wxArrayString& lines)
+{
+    wxString text;
+    for (const wxString& line : lines)
+        text << line << "\n";
+    return text;
+}
+
+class ShippedTemplates : public MainFrameSite
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameSite::SetUp();
+        m_previousUserData = CBriselApp::GetUserDataFolder();
+        CBriselApp::SetUserDataFolder(m_home.File("user"));
+        GetAppSettings().m_bCopyTemplates = true;
+        // A fresh machine: the start-up fills the user's library.
+        CBriselApp::CopyTemplates();
+        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+        m_manager->SetMaxDocsOpen(1);
+    }
+    void TearDown() override
+    {
+        for (wxDocument* doc : m_manager->GetDocumentsVector())
+            doc->Modify(false);
+        m_manager->CloseDocuments(true);
+        MainFrameSite::TearDown();
+        CBriselApp::SetUserDataFolder(m_previousUserData);
+        CBriselApp::LoadGradients();
+    }
+    wxString m_previousUserData;
+};
+} // namespace
+
+TEST_F(ShippedTemplates, SixSitesInThreeCategoriesWithTheirPictures)
+{
+    const std::vector<SShipped> shipped = LibraryTemplates();
+    std::set<wxString> categories;
+    for (const SShipped& entry : shipped)
+    {
+        categories.insert(entry.category);
+        EXPECT_TRUE(wxFileName::FileExists(CTemplateLibrary::GetPicturePath(entry.path))) << entry.path;
+    }
+    EXPECT_GE(shipped.size(), 6u);
+    EXPECT_GE(categories.size(), 3u);
+    EXPECT_EQ(categories.count("Default"), 0u) << "the default category stays the user's own";
+}
+
+TEST_F(ShippedTemplates, EveryTemplateSavesBackByteForByte)
+{
+    const std::vector<SShipped> shipped = LibraryTemplates();
+    ASSERT_FALSE(shipped.empty());
+    for (const SShipped& entry : shipped)
+    {
+        CBriselUi* ui = CBriselUi::Get();
+        CBriselUi::Install(nullptr);
+        CBriselDoc doc;
+        CBriselUi::Install(ui);
+        doc.m_bOffScreen = true;
+        doc.SetTitle(entry.name + ".brst");
+        doc.SetFilename(entry.path, false);
+        ASSERT_TRUE(doc.LoadFromTemplate(entry.path)) << doc.m_strLastError;
+        const wxString again = m_home.File("again.brst");
+        wxString error;
+        ASSERT_TRUE(doc.SaveAsTemplate(again, error)) << error;
+        EXPECT_TRUE(testutil::FileBytes(again) == testutil::FileBytes(entry.path)) << entry.name;
+        // What the page list shows: 3 to 5 pages and one master page, kept
+        // out of publishing.
+        int pages = 0, masters = 0;
+        for (CBriselPageItem* item : doc.m_arrPageItems)
+        {
+            if (item->m_Page.m_bDoNotPublish)
+                ++masters;
+            else
+                ++pages;
+        }
+        EXPECT_EQ(masters, 1) << entry.name;
+        EXPECT_GE(pages, 3) << entry.name;
+        EXPECT_LE(pages, 5) << entry.name;
+    }
+}
+
+TEST_F(ShippedTemplates, TheChooserShowsTheShippedTemplatesFirst)
+{
+    OpenFrame();
+    int shown = -1;
+    wxString category;
+    int categories = 0;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* chooser = dynamic_cast<CSelectTemplateDlg*>(&dialog))
+        {
+            shown = chooser->GetGrid()->GetCount();
+            category = chooser->GetCategoryList()->GetStringSelection();
+            categories = static_cast<int>(chooser->GetCategoryList()->GetCount());
+            EXPECT_EQ(chooser->GetCategoryList()->GetString(0), "Default");
+            ShowForPicture(*chooser, "chooser-fresh-machine");
+            chooser->Hide();
+        }
+        if (auto* pages = dynamic_cast<CSelectTemplateForPageDlg*>(&dialog))
+        {
+            EXPECT_GT(pages->GetTemplateList()->GetCount(), 0u) << "New Page from Template offers the shipped sites";
+            EXPECT_GT(pages->GetGrid()->GetCount(), 0);
+            ShowForPicture(*pages, "page-from-template-fresh-machine");
+            pages->Hide();
+        }
+        return wxID_CANCEL;
+    };
+    ASSERT_TRUE(Command(ID_FILE_NEW_FROM_TEMPLATE));
+    // New Page from Template adds to an open project.
+    ASSERT_NE(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW), nullptr);
+    FlushIdle();
+    EXPECT_EQ(categories, 4);
+    EXPECT_NE(category, "Default");
+    EXPECT_EQ(shown, 2) << category;
+    ASSERT_TRUE(Command(ID_PAGE_FROM_TEMPLATE));
+    for (wxDocument* doc : m_manager->GetDocumentsVector())
+        doc->Modify(false);
+    m_manager->CloseDocuments(true);
+    CloseFrame();
+
+    // A template of the user's own in "Default" is shown first again.
+    const wxString own = wxFileName(CTemplateLibrary::GetFolder(), "Mine.brst").GetFullPath();
+    ASSERT_TRUE(wxCopyFile(LibraryTemplates().front().path, own));
+    CSelectTemplateDlg chooser(nullptr, wxID_ANY, "Template Chooser");
+    EXPECT_EQ(chooser.GetCategoryList()->GetSelection(), 0);
+    EXPECT_EQ(chooser.GetGrid()->GetCount(), 1);
+}
+
+TEST_F(ShippedTemplates, GradientLibraryLoadsOnAFreshMachineAndEveryGradientDrawsAndWritesCSS)
+{
+    CBriselApp::LoadGradients();
+    const CArrayGradientColor& gradients = CBriselApp::GetGradients();
+    ASSERT_GE(gradients.GetCount(), 40u);
+    EXPECT_EQ(gradients[0].GetName(), "BlackWhite");
+    EXPECT_NE(CBriselApp::GetGradientColor("Aqua"), nullptr) << "the themes' gradient";
+    int twoStops = 0, threeStops = 0, more = 0;
+    std::set<wxString> names;
+    const int cellWidth = 220, cellHeight = 56, columns = 4;
+    const int rows = static_cast<int>((gradients.GetCount() + columns - 1) / columns);
+    wxBitmap sheet(cellWidth * columns, cellHeight * rows);
+    wxMemoryDC dc(sheet);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    for (size_t i = 0; i < gradients.GetCount(); ++i)
+    {
+        CGradientColor gradient = gradients[i];
+        const wxString name = gradient.GetName();
+        EXPECT_TRUE(names.insert(name).second) << "two gradients named " << name;
+        const int stops = gradient.GetCount();
+        ASSERT_GE(stops, 2) << name;
+        (stops == 2 ? twoStops : stops == 3 ? threeStops : more)++;
+        // The preview paints the first stop at the left, the last at the
+        // right, and each stop at its position.
+        const wxImage preview = testutil::RenderOnWhite(201, 10, [&](wxDC& target) {
+            gradient.Draw(&target, wxRect(0, 0, 201, 10));
+        });
+        for (int stop = 0; stop < stops; ++stop)
+        {
+            const wxColour colour = gradient.GetColor(stop);
+            const int x = static_cast<int>(std::lround(gradient.GetPosition(stop) * 200));
+            // A stop next to another one shares its pixel: the nearer colour
+            // wins, so only stops with room around them are compared.
+            bool crowded = false;
+            for (int other = 0; other < stops; ++other)
+                crowded = crowded || (other != stop && std::abs(gradient.GetPosition(other) - gradient.GetPosition(stop)) < 0.03);
+            if (crowded)
+                continue;
+            const int dr = std::abs(preview.GetRed(x, 5) - colour.Red());
+            const int dg = std::abs(preview.GetGreen(x, 5) - colour.Green());
+            const int db = std::abs(preview.GetBlue(x, 5) - colour.Blue());
+            EXPECT_LE(std::max({dr, dg, db}), 12) << name << " stop " << stop << " at x " << x << ": "
+                                                  << testutil::PixelHex(preview, x, 5);
+        }
+        // Every kind of fill writes CSS naming every stop's colour.
+        for (int kind = 0; kind < CGradientColor::kKindCount; ++kind)
+        {
+            const wxString css = gradient.GetCSS(kind);
+            EXPECT_FALSE(css.empty()) << name << " kind " << kind;
+            if (kind == 0)
+            {
+                EXPECT_TRUE(css.Contains("linear-gradient(")) << css;
+                for (int stop = 0; stop < stops; ++stop)
+                {
+                    const wxColour c = gradient.GetColor(stop);
+                    EXPECT_TRUE(css.Upper().Contains(wxString::Format("#%02X%02X%02X", c.Red(), c.Green(), c.Blue())) ||
+                                css.Contains(wxString::Format("rgb(%d,%d,%d)", c.Red(), c.Green(), c.Blue())) ||
+                                css.Contains(wxString::Format("rgba(%d,%d,%d", c.Red(), c.Green(), c.Blue())))
+                        << name << ": " << css;
+                }
+            }
+        }
+        // The contact sheet: the preview and its name.
+        const int column = static_cast<int>(i % columns), row = static_cast<int>(i / columns);
+        gradient.Draw(&dc, wxRect(column * cellWidth + 8, row * cellHeight + 6, cellWidth - 16, 26));
+        dc.SetTextForeground(*wxBLACK);
+        dc.DrawText(name, column * cellWidth + 8, row * cellHeight + 35);
+    }
+    dc.SelectObject(wxNullBitmap);
+    EXPECT_GT(twoStops, 0);
+    EXPECT_GT(threeStops, 0);
+    EXPECT_GT(more, 0);
+    EXPECT_TRUE(sheet.ConvertToImage().SaveFile(ArtifactsFolder() + "/gradients.png", wxBITMAP_TYPE_PNG));
+}
+
+TEST_F(ShippedTemplates, EveryTemplateBecomesASiteThatPublishesClean)
+{
+    for (const char* program : {"php", "java"})
+    {
+        std::string output;
+        ASSERT_EQ(processortest::RunCommand(std::string("command -v ") + program, output), 0) << program;
+    }
+    OpenFrame();
+    const std::vector<SShipped> shipped = LibraryTemplates();
+    ASSERT_GE(shipped.size(), 6u);
+    wxFileName::Mkdir(m_home.File("sites"), 0777);
+    const wxString artifacts = ArtifactsFolder();
+    for (const SShipped& entry : shipped)
+    {
+        SCOPED_TRACE(entry.name.utf8_string());
+        const wxString base = entry.name;
+        wxString shortName = base;
+        shortName.Replace(" ", "-");
+        const wxString project = m_home.File("sites/" + shortName);
+        std::vector<wxString> messages;
+        bool chosen = false;
+        m_answer = [&](wxDialog& dialog) -> int {
+            if (auto* chooser = dynamic_cast<CSelectTemplateDlg*>(&dialog))
+            {
+                wxComboBox* list = chooser->GetCategoryList();
+                const int index = list->FindString(entry.category, true);
+                EXPECT_NE(index, wxNOT_FOUND);
+                list->SetSelection(index);
+                wxCommandEvent pick(wxEVT_COMBOBOX, CSelectTemplateDlg::ID_CATEGORY);
+                pick.SetEventObject(list);
+                chooser->ProcessWindowEvent(pick);
+                wxThumbnailCtrl* grid = chooser->GetGrid();
+                for (int i = 0; i < grid->GetCount(); ++i)
+                {
+                    if (grid->GetItem(i)->GetFilePath() == entry.path)
+                    {
+                        ClickThumbnail(grid, i);
+                        chosen = true;
+                    }
+                }
+                ShowForPicture(*chooser, "chooser-" + shortName);
+                chooser->Hide();
+                return chooser->GetChooseButton()->IsEnabled() ? wxID_OK : wxID_CANCEL;
+            }
+            if (auto* file = dynamic_cast<wxFileDialog*>(&dialog))
+            {
+                AnswerFileDialog(file, project);
+                return wxID_OK;
+            }
+            if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+                messages.push_back(box->GetMessage());
+            return wxID_CANCEL;
+        };
+        ASSERT_TRUE(Command(ID_FILE_NEW_FROM_TEMPLATE));
+        FlushIdle();
+        ASSERT_TRUE(chosen);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        CBriselDoc* doc = m_frame->GetDocument();
+        ASSERT_NE(doc, nullptr);
+        ASSERT_TRUE(wxFileName::FileExists(project + ".brs"));
+        testutil::SaveScreenshot(m_frame, "templates", shortName + "-window");
+
+        // Published through the generator and the hand-off to a folder.
+        testutil::CTempDir published;
+        siteops::CFakeHandOff handOff;
+        handOff.m_onFolder = [&](const wxString& folder) { wxCopyDir(folder, published.Path()); };
+        CPublishChoice choice;
+        choice.m_nScope = 0;
+        wxString error;
+        ASSERT_TRUE(doc->PublishSite(choice, handOff, error)) << error;
+        const wxString site = published.Path();
+
+        // The pages and their master page.
+        std::vector<CBriselPageItem*> pages;
+        CBriselPageItem* master = nullptr;
+        CBriselPageItem* contact = nullptr;
+        for (CBriselPageItem* item : doc->m_arrPageItems)
+        {
+            if (item->m_Page.m_bDoNotPublish)
+                continue;
+            pages.push_back(item);
+            CBriselPageItem* its = MasterOf(*doc, item);
+            ASSERT_NE(its, nullptr) << item->m_strName << " has no master page";
+            EXPECT_TRUE(master == nullptr || master == its);
+            master = its;
+            EXPECT_EQ(item->m_Page.m_nDocType, 3) << "HTML5";
+            if (item->m_Page.m_strExtension == "php")
+                contact = item;
+            ASSERT_TRUE(wxFileName::FileExists(site + "/" + PageFile(item))) << PageFile(item);
+        }
+        ASSERT_NE(contact, nullptr) << "a contact page with the form processor";
+        ASSERT_NE(master, nullptr);
+
+        // The contact page as its server sends it: the form posts there and
+        // stores its record.
+        {
+            std::string output;
+            ASSERT_EQ(processortest::RunCommand("php -l " + processortest::Quoted(site + "/" + PageFile(contact)), output), 0)
+                << output;
+        }
+        const wxString outbox = published.File("outbox.txt");
+        const wxString rendered = "contact-as-served.html";
+        {
+            CPhpServer server(site, outbox);
+            ASSERT_TRUE(server.IsOk());
+            std::string output;
+            ASSERT_EQ(processortest::RunCommand("php -n -r " +
+                                                    processortest::Quoted("echo file_get_contents('" +
+                                                                          server.Url(PageFile(contact)) + "');") +
+                                                    " > " + processortest::Quoted(site + "/" + rendered),
+                                                output),
+                      0)
+                << output;
+            wxArrayString lines;
+            ASSERT_TRUE(RunTool("submit-processor-form.js",
+                                {server.Url(PageFile(contact)), "fill:#name=Ada Visitor", "fill:#email=ada@example.com",
+                                 "fill:#message=Hello from the test, with a comma, and \"quotes\".", "submit:#send"},
+                                lines, error))
+                << error << Lines(lines);
+            bool thanked = false;
+            for (const wxString& line : lines)
+            {
+                EXPECT_FALSE(line.StartsWith("CONSOLE") || line.StartsWith("PAGEERROR") || line.StartsWith("STEPERROR"))
+                    << line;
+                thanked = thanked || (line.StartsWith("PAGE\t") && line.Contains("/thanks.html"));
+            }
+            EXPECT_TRUE(thanked) << Lines(lines);
+        }
+        const wxString record = processortest::ReadText(site + "/contact.csv");
+        EXPECT_TRUE(record.Contains("Ada Visitor") && record.Contains("ada@example.com")) << record;
+        EXPECT_TRUE(processortest::ReadText(outbox).Contains("Ada Visitor")) << "the mail to the site's owner";
+
+        // The markup: no error and no warning.
+        std::vector<wxString> files;
+        for (CBriselPageItem* item : pages)
+            files.push_back(item == contact ? rendered : PageFile(item));
+        const CValidation validation = ValidateHtml(site, files, true);
+        ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
+        EXPECT_TRUE(HtmlIsValid(validation));
+
+        // Every element at its box, at the desktop width and at 480 pixels.
+        std::vector<CPageRequest> requests;
+        std::map<std::pair<wxString, int>, std::vector<SBox>> expected;
+        for (CBriselPageItem* item : pages)
+        {
+            const wxString file = item == contact ? rendered : PageFile(item);
+            for (bool narrow : {false, true})
+            {
+                wxString problem;
+                const std::vector<SBox> boxes = ExpectedBoxes(*doc, item, master, narrow, problem);
+                EXPECT_TRUE(problem.empty()) << problem;
+                const int width = narrow ? kNarrowWindow : kDesktopWindow;
+                std::vector<wxString> ids;
+                for (const SBox& box : boxes)
+                    ids.push_back(box.element);
+                requests.push_back({file, ids, width});
+                expected[{file, width}] = boxes;
+            }
+        }
+        const CBrowserCheck check = CheckInBrowser(site, requests);
+        ASSERT_TRUE(check.m_bRan) << check.m_strError;
+        size_t boxesChecked = 0;
+        for (const CPageReport& report : check.m_arrPages)
+        {
+            EXPECT_TRUE(PageIsClean(report));
+            if (report.m_nWindowWidth == kNarrowWindow)
+            {
+                EXPECT_EQ(report.m_dPageWidth, kNarrowWindow) << report.m_strPage << " fits the narrow window";
+            }
+            for (const SBox& box : expected[{report.m_strPage, report.m_nWindowWidth}])
+            {
+                EXPECT_TRUE(ElementIsAt(report, box.element, box.box.x, box.box.y, box.box.width, box.box.height))
+                    << report.m_strPage << " at " << report.m_nWindowWidth << " pixels";
+                ++boxesChecked;
+            }
+        }
+        EXPECT_GT(boxesChecked, pages.size() * 2 * 8);
+
+        // What a visitor sees, for the reviewer.
+        std::vector<wxString> shots;
+        for (int width : {kDesktopWindow, kNarrowWindow})
+        {
+            shots.push_back(wxString::Format("--width=%d", width));
+            for (CBriselPageItem* item : pages)
+                shots.push_back((item == contact ? rendered : PageFile(item)) + "=" + shortName + "-" + item->m_strName +
+                                (width == kNarrowWindow ? "-480" : "-desktop"));
+        }
+        std::vector<wxString> args{site, artifacts};
+        args.insert(args.end(), shots.begin(), shots.end());
+        wxArrayString lines;
+        EXPECT_TRUE(RunTool("shoot-pages.js", args, lines, error)) << error << Lines(lines);
+        EXPECT_EQ(lines.size(), pages.size() * 2) << Lines(lines);
+    }
+}
