@@ -32,10 +32,12 @@
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
-#include <wx/process.h>
 #include <wx/socket.h>
 
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -101,35 +103,42 @@ bool Accepts(int port)
     return ok;
 }
 
-// `php -S` serving a folder on loopback while it lives; mails go to a file.
+// `php -S` serving a folder on loopback while it lives; mails go to a file,
+// the server's own messages to another.
 class CPhpServer
 {
 public:
-    CPhpServer(const wxString& folder, const wxString& outbox) : m_nPort(FreePort())
+    CPhpServer(const wxString& folder, const wxString& outbox, const wxString& log) : m_nPort(FreePort())
     {
-        const wxString recorder = "cat >> " + processortest::Quoted(outbox);
-        wxExecuteEnv env;
-        env.cwd = folder;
-        wxGetEnvMap(&env.env);
-        const wxString command = wxString::Format("php -n -d %s -S 127.0.0.1:%d -t %s",
-                                                  processortest::Quoted("sendmail_path=" + recorder), m_nPort,
-                                                  processortest::Quoted(folder));
-        m_process.Redirect();
-        m_pid = wxExecute("/bin/sh -c " + processortest::Quoted("exec " + command), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER,
-                          &m_process, &env);
-        for (int i = 0; i < 200 && m_pid > 0 && !Accepts(m_nPort); ++i)
-            wxMilliSleep(20);
+        const std::string sendmail = "sendmail_path=cat >> " + processortest::Quoted(outbox);
+        const std::string address = wxString::Format("127.0.0.1:%d", m_nPort).utf8_string();
+        const std::string root = folder.utf8_string();
+        const std::string logFile = log.utf8_string();
+        m_pid = fork();
+        if (m_pid == 0)
+        {
+            if (chdir(root.c_str()) != 0)
+                _exit(127);
+            const int out = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            if (out >= 0)
+            {
+                dup2(out, 1);
+                dup2(out, 2);
+            }
+            execlp("php", "php", "-n", "-d", sendmail.c_str(), "-S", address.c_str(), "-t", root.c_str(),
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 250 && m_pid > 0 && !Accepts(m_nPort); ++i)
+            usleep(20000);
     }
     ~CPhpServer()
     {
         if (m_pid > 0)
         {
-            wxProcess::Kill(m_pid, wxSIGTERM, wxKILL_CHILDREN);
-            for (int i = 0; i < 100 && wxProcess::Exists(m_pid); ++i)
-            {
-                wxTheApp->ProcessPendingEvents();
-                wxMilliSleep(20);
-            }
+            kill(m_pid, SIGTERM);
+            int status = 0;
+            waitpid(m_pid, &status, 0);
         }
     }
     bool IsOk() const { return m_pid > 0 && Accepts(m_nPort); }
@@ -137,8 +146,7 @@ public:
 
 private:
     int m_nPort;
-    long m_pid = 0;
-    wxProcess m_process;
+    pid_t m_pid = -1;
 };
 
 // A left click in the middle of a thumbnail.
@@ -540,12 +548,14 @@ TEST_F(ShippedTemplates, EveryTemplateBecomesASiteThatPublishesClean)
         // Published through the generator and the hand-off to a folder.
         testutil::CTempDir published;
         siteops::CFakeHandOff handOff;
-        handOff.m_onFolder = [&](const wxString& folder) { wxCopyDir(folder, published.Path()); };
+        // The site in a folder of its own: the form keeps its records beside
+        // it, outside the document root.
+        const wxString site = published.File("www");
+        handOff.m_onFolder = [&](const wxString& folder) { wxCopyDir(folder, site); };
         CPublishChoice choice;
         choice.m_nScope = 0;
         wxString error;
         ASSERT_TRUE(doc->PublishSite(choice, handOff, error)) << error;
-        const wxString site = published.Path();
 
         // The pages and their master page.
         std::vector<CBriselPageItem*> pages;
@@ -578,7 +588,7 @@ TEST_F(ShippedTemplates, EveryTemplateBecomesASiteThatPublishesClean)
         const wxString outbox = published.File("outbox.txt");
         const wxString rendered = "contact-as-served.html";
         {
-            CPhpServer server(site, outbox);
+            CPhpServer server(site, outbox, published.File("php.log"));
             ASSERT_TRUE(server.IsOk());
             std::string output;
             ASSERT_EQ(processortest::RunCommand("php -n -r " +
@@ -603,8 +613,9 @@ TEST_F(ShippedTemplates, EveryTemplateBecomesASiteThatPublishesClean)
             }
             EXPECT_TRUE(thanked) << Lines(lines);
         }
-        const wxString record = processortest::ReadText(site + "/contact.csv");
-        EXPECT_TRUE(record.Contains("Ada Visitor") && record.Contains("ada@example.com")) << record;
+        const wxString record = processortest::ReadText(published.File("form-data/contact.csv"));
+        EXPECT_TRUE(record.Contains("Ada Visitor") && record.Contains("ada@example.com"))
+            << record << processortest::ReadText(published.File("php.log"));
         EXPECT_TRUE(processortest::ReadText(outbox).Contains("Ada Visitor")) << "the mail to the site's owner";
 
         // The markup: no error and no warning.
