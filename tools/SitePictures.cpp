@@ -187,7 +187,7 @@ wxImage Product(const SPalette& p, int w, int h, int variant)
     });
     CImageEx ex;
     ex.m_Image = image;
-    ex.Reflection(40);
+    ex.Glow(10, 25);
     return ex.m_Image;
 }
 

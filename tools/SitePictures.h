@@ -25,7 +25,7 @@ enum class EPicture
     Abstract,  // overlapping discs painted over with oil
     Mosaic,    // tiles of the palette with joints
     Portrait,  // a head and shoulders drawn as shapes, with soft edges
-    Product,   // a rounded device lit as metal, with its reflection
+    Product,   // a rounded device lit as metal, glowing
     Dish,      // a plate seen from above, with a glow
     Stage,     // spot lights over a stage, glowing
     Wood       // grain of wood planks

@@ -168,6 +168,33 @@ TEST(Libraries, ShippedTemplatesAndThemesAreCopiedOnceAndNeverOverTheUsersOwn)
     CBriselApp::CopyThemes();
 }
 
+TEST(Libraries, ShippedTemplateCategoriesComeWithTheirPictures)
+{
+    CFreshUser user;
+    const wxString resources = user.Resources();
+    ASSERT_TRUE(WriteText(resources + "/templates/Business/Shop.brst", "shipped shop"));
+    ASSERT_TRUE(WriteText(resources + "/templates/Business/Shop.jpg", "shop picture"));
+    ASSERT_TRUE(WriteText(resources + "/templates/Business/Cafe.brst", "shipped cafe"));
+    ASSERT_TRUE(WriteText(resources + "/templates/Business/Cafe.jpg", "cafe picture"));
+    ASSERT_TRUE(WriteText(resources + "/templates/Business/notes.txt", "not a template"));
+    ASSERT_TRUE(WriteText(resources + "/templates/Events/Fair.brst", "shipped fair"));
+    ASSERT_TRUE(WriteText(resources + "/templates/Blocked/Gone.brst", "shipped"));
+    // The user changed the cafe (and drew its picture again); a file of
+    // theirs is named as a category.
+    ASSERT_TRUE(WriteText(user.UserData() + "/templates/Business/Cafe.brst", "my cafe"));
+    ASSERT_TRUE(WriteText(user.UserData() + "/templates/Business/Cafe.jpg", "my cafe picture"));
+    ASSERT_TRUE(WriteText(user.UserData() + "/templates/Blocked", "a file of mine"));
+
+    CBriselApp::CopyTemplates();
+    EXPECT_EQ(ReadText(user.UserData() + "/templates/Business/Shop.brst"), "shipped shop");
+    EXPECT_EQ(ReadText(user.UserData() + "/templates/Business/Shop.jpg"), "shop picture");
+    EXPECT_EQ(ReadText(user.UserData() + "/templates/Business/Cafe.brst"), "my cafe");
+    EXPECT_EQ(ReadText(user.UserData() + "/templates/Business/Cafe.jpg"), "my cafe picture");
+    EXPECT_FALSE(wxFileExists(user.UserData() + "/templates/Business/notes.txt"));
+    EXPECT_EQ(ReadText(user.UserData() + "/templates/Events/Fair.brst"), "shipped fair");
+    EXPECT_EQ(ReadText(user.UserData() + "/templates/Blocked"), "a file of mine");
+}
+
 TEST(Libraries, FontSizesScaleForTheScreenResolution)
 {
     struct Case
