@@ -573,6 +573,7 @@ bool CSiteBuilder::Build(wxString& error)
     CWebText* nav = AddText(master, "Navigation", kNavigation, {navigation}, true);
     nav->m_nFillType = FillSolid;
     nav->m_colFill = p.main;
+    nav->m_nPaddingTop = 10;
     auto* placeholder = new CWebContentPlaceHolder;
     placeholder->m_rect = kContent[Desktop];
     auto* content = Place(master, placeholder, "Content", kContent);
@@ -585,6 +586,7 @@ bool CSiteBuilder::Build(wxString& error)
     CWebText* footer = AddText(master, "Footer", kFooter, {{{m_site.footer, "Small", "", ""}}}, true);
     footer->m_nFillType = FillSolid;
     footer->m_colFill = p.dark;
+    footer->m_nPaddingTop = 20;
     AddLayouts(master, m_placed[master], kMasterSize);
 
     // The pages, in the content's coordinates.
