@@ -133,9 +133,7 @@ CBytesFinder::CBytesFinder(const std::string_view* needles, size_t count)
     for (size_t i = 0; i < count; ++i)
     {
         if (!needles[i].empty())
-            m_Needles.push_back(
-                {needles[i], std::boyer_moore_horspool_searcher<const char*>(
-                                 needles[i].data(), needles[i].data() + needles[i].size())});
+            m_Needles.push_back(needles[i]);
     }
 }
 
@@ -145,30 +143,27 @@ const char* CBytesFinder::Find(const char* data, size_t size) const
         return nullptr;
     // Each needle is looked for on its own, a window at a time, so that a
     // needle that stands far ahead or nowhere costs no more than the window.
+    // The library's search skips ahead on a mismatch by pairs of bytes, so a
+    // needle that starts with a byte as common as a blank or a "<" is not
+    // compared at each of them.
     constexpr size_t kWindow = 4096;
     for (size_t start = 0; start < size; start += kWindow)
     {
         const size_t starts = std::min(kWindow, size - start);
         const char* first = nullptr;
-        for (const SNeedle& needle : m_Needles)
+        for (const std::string_view needle : m_Needles)
         {
             // The needle may start in the window and end after it.
             const char* const from = data + start;
-            const char* to = from + std::min(size - start, starts + needle.m_Bytes.size() - 1);
+            const char* to = from + std::min(size - start, starts + needle.size() - 1);
             // Only a place before the one already found would do.
             if (first)
-                to = std::min(to, first + needle.m_Bytes.size() - 1);
-            if (to < from + needle.m_Bytes.size())
+                to = std::min(to, first + needle.size() - 1);
+            if (to < from + needle.size())
                 continue;
-            const char* at;
-            if (needle.m_Bytes.size() == 1)
-                at = static_cast<const char*>(std::memchr(from, needle.m_Bytes.front(), size_t(to - from)));
-            else
-            {
-                at = needle.m_Searcher(from, to).first;
-                if (at == to)
-                    at = nullptr;
-            }
+            const char* const at = static_cast<const char*>(
+                needle.size() == 1 ? std::memchr(from, needle.front(), size_t(to - from))
+                                   : ::memmem(from, size_t(to - from), needle.data(), needle.size()));
             if (at && (!first || at < first))
                 first = at;
         }

@@ -12,7 +12,6 @@
 
 #include <wx/string.h>
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -132,15 +131,7 @@ public:
     const char* Find(const char* data, size_t size) const;
 
 private:
-    struct SNeedle
-    {
-        std::string_view m_Bytes;
-        // Skips ahead by up to the needle's length on a mismatch, so that a
-        // needle starting with a byte as common as a blank or a "<" is not
-        // compared at each of them.
-        std::boyer_moore_horspool_searcher<const char*> m_Searcher;
-    };
-    std::vector<SNeedle> m_Needles;
+    std::vector<std::string_view> m_Needles;
 };
 
 bool operator==(const CPageBuffer& buffer, const wxString& text);

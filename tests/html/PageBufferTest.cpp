@@ -222,6 +222,45 @@ TEST(PageBuffer, SearchForSeveralNeedlesFindsTheEarliest)
 // makes the style tags the last one joins), on removals that make a new
 // occurrence of the same text, and on random texts of a small alphabet,
 // joined from pieces cut at every place and long enough that occurrences
+
+// On a page of megabytes the needles are looked for a stretch of bytes at a
+// time: a needle that starts in one stretch and ends in the next, or that
+// stands far after another needle's place, is found all the same, and the
+// earliest place still wins.
+TEST(PageBuffer, SearchForSeveralNeedlesFindsThemAcrossLongTexts)
+{
+    const std::string_view needles[] = {" type=\"text/css\"", "</style>\r\n<style>\r\n", "$"};
+    struct SCase
+    {
+        size_t m_nSize;
+        std::vector<std::pair<size_t, size_t>> m_Placed; // where, which needle
+        size_t m_nWant;
+    };
+    const SCase cases[] = {
+        {9000, {}, std::string::npos},
+        {9000, {{4090, 0}}, 4090},
+        {9000, {{4095, 1}}, 4095},
+        {9000, {{4096, 2}}, 4096},
+        {9000, {{8190, 1}, {8191 + 19, 0}}, 8190},
+        {9000, {{6000, 0}, {5970, 1}}, 5970},
+        {9000, {{100, 2}, {4090, 0}}, 100},
+        {20000, {{16380, 0}, {12000, 2}}, 12000},
+        {9000, {{9000 - 16, 0}}, 9000 - 16},
+    };
+    for (const SCase& test : cases)
+    {
+        // Quotes, blanks and line ends, as a page is made of, but no needle.
+        std::string text;
+        while (text.size() < test.m_nSize)
+            text += "<p class=\"a\">b c</p>\r\n";
+        text.resize(test.m_nSize);
+        for (const auto& [at, which] : test.m_Placed)
+            text.replace(at, needles[which].size(), needles[which]);
+        const char* found = FindAnyBytes(text.data(), text.size(), needles, 3);
+        const size_t got = found ? static_cast<size_t>(found - text.data()) : std::string::npos;
+        EXPECT_EQ(got, test.m_nWant) << test.m_nSize << " " << test.m_Placed.size();
+    }
+}
 // stand across the parts the sweep works on.
 TEST(PageBuffer, RemovalsInTurnMatchReplacingOneAfterAnother)
 {
