@@ -68,14 +68,23 @@ bool wxToolBoxBase::Expand(const wxString&, bool)
     return false;
 }
 
+bool wxToolBoxBase::SetFont(const wxFont& font)
+{
+    m_textHeight = 0;
+    return wxVListBox::SetFont(font);
+}
+
 wxCoord wxToolBoxBase::OnMeasureItem(size_t n) const
 {
-    wxClientDC dc(const_cast<wxToolBoxBase*>(this));
-    dc.SetFont(GetFont().IsOk() ? GetFont() : *wxNORMAL_FONT);
-    const wxCoord height = dc.GetTextExtent(wxS("yY")).GetHeight();
+    if (m_textHeight <= 0)
+    {
+        wxClientDC dc(const_cast<wxToolBoxBase*>(this));
+        dc.SetFont(GetFont().IsOk() ? GetFont() : *wxNORMAL_FONT);
+        m_textHeight = dc.GetTextExtent(wxS("yY")).GetHeight();
+    }
     const wxToolBoxGroup* group = GetRowGroupFor(n);
     const bool header = group && group->GetHeaderRow() == int(n);
-    return height + (header ? 6 : 8);
+    return m_textHeight + (header ? 6 : 8);
 }
 
 void wxToolBoxBase::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const

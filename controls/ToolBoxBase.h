@@ -37,6 +37,8 @@ public:
     void RefreshRow(size_t row) override { wxVListBox::RefreshRow(row); }
     void RefreshRows(size_t from, size_t to) override { wxVListBox::RefreshRows(from, to); }
     void RefreshAll() override { wxVListBox::RefreshAll(); }
+    // A new font changes the height of every row.
+    bool SetFont(const wxFont& font) override;
 
     // The tool id of the last item pressed (16000 after a press on a header),
     // or the last one given to SelectTool: the id a drag carries.
@@ -71,6 +73,10 @@ protected:
 private:
     wxFont m_groupFont;
     wxFont m_itemFont;
+    // The height of a line of the list's font, measured once for all rows
+    // (0: not yet): the list asks for row heights many times as it lays
+    // itself out, and each measuring context costs a toolkit widget.
+    mutable wxCoord m_textHeight = 0;
 
     wxDECLARE_EVENT_TABLE();
 };

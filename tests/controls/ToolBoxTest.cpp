@@ -338,6 +338,18 @@ TEST_F(ToolBoxWindow, RowsAreTallerForItemsThanForHeaders)
     EXPECT_GT(header, 6);
 }
 
+// The rows are measured once, and again with a new font.
+TEST_F(ToolBoxWindow, ANewFontMeasuresTheRowsAgain)
+{
+    const int item = toolbox->GetItemRect(1).height;
+    wxFont larger = toolbox->GetFont();
+    larger.SetPointSize(larger.GetPointSize() * 3);
+    toolbox->SetFont(larger);
+    toolbox->RefreshAll();
+    EXPECT_GT(toolbox->GetItemRect(1).height, item + 4);
+    EXPECT_EQ(toolbox->GetItemRect(0).height + 2, toolbox->GetItemRect(1).height);
+}
+
 TEST(ToolBoxContents, NineGroupsOfKindsAndTheExtensions)
 {
     testutil::CTempDir extensionsFolder;
