@@ -287,6 +287,18 @@ bool CAtomicFileWriter::WriteFile(const wxString& target, const void* data, size
     return writer.Open(target, error) && (size == 0 || writer.Write(data, size, error)) && writer.Commit(error);
 }
 
+bool CAtomicFileWriter::WriteGeneratedFile(const wxString& target, const void* data, size_t size, wxString* error)
+{
+    if (!data && size > 0)
+    {
+        SetError(error, wxString::Format(_("Cannot save \"%s\": there is nothing to write."), target));
+        return false;
+    }
+    CAtomicFileWriter writer;
+    writer.SetFlushToDisk(false);
+    return writer.Open(target, error) && (size == 0 || writer.Write(data, size, error)) && writer.Commit(error);
+}
+
 int CAtomicFileWriter::RemoveStaleTemporaries(const wxString& target)
 {
     if (target.empty())

@@ -52,6 +52,10 @@ public:
 
     // Writes a whole file in one call.
     static bool WriteFile(const wxString& target, const void* data, size_t size, wxString* error = nullptr);
+    // Writes a whole file that the generation of pages makes again each time
+    // (a picture of a published page): replaced atomically, not flushed.
+    static bool WriteGeneratedFile(const wxString& target, const void* data, size_t size,
+                                   wxString* error = nullptr);
 
     // Removes the temporary files that writes of target left beside it when
     // they were killed: files named as target plus ".tmp" and eight letters

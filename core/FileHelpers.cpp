@@ -542,6 +542,21 @@ bool CopyRegularFile(const wxString& source, const wxString& target, wxString* e
     return ok;
 }
 
+bool FlushFileSystemOf(const wxString& folder, wxString* error)
+{
+    const int fd = ::open(folder.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        SetCopyError(error, wxString::Format(_("\"%s\" cannot be opened: %s."), folder, SystemReason(errno)));
+        return false;
+    }
+    const bool ok = ::syncfs(fd) == 0;
+    if (!ok)
+        SetCopyError(error, wxString::Format(_("\"%s\" cannot be written: %s."), folder, SystemReason(errno)));
+    ::close(fd);
+    return ok;
+}
+
 bool wxCopyDir(wxString source, wxString target)
 {
     std::vector<struct stat> ancestors;

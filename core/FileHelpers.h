@@ -56,6 +56,12 @@ bool wxCopyDir(wxString source, wxString target);
 // copied; a partly written target is removed.
 bool CopyRegularFile(const wxString& source, const wxString& target, wxString* error = nullptr);
 
+// Flushes everything written to the file system that holds folder to the
+// disk, in one call (after many files were copied there, instead of one
+// flush per file). False with error set (ready to show) when the folder
+// cannot be opened or the disk reports a failed write.
+bool FlushFileSystemOf(const wxString& folder, wxString* error = nullptr);
+
 // True when path names a regular file (a symbolic link is followed only to a
 // regular file); otherwise false with error set to why, ready to show.
 bool IsCopyableFile(const wxString& path, wxString* error = nullptr);

@@ -5,6 +5,7 @@
 
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
+#include "core/CopiedFiles.h"
 #include "core/FileHelpers.h"
 #include "core/StringHelpers.h"
 #include "html/HtmlGenerator.h"
@@ -415,6 +416,9 @@ void CBriselDoc::GeneratePage(CBriselView* view, CBriselPageItem* item, bool rec
     if (!item || folder.empty())
         return;
     CBriselPage& page = item->m_Page;
+    // The pages of a branch copy each picture they show once (a run that
+    // generates several branches keeps one record for them all).
+    CCopiedFiles copies;
 
     // In mode 2 only items whose page changed are written; their children
     // decide for themselves.

@@ -6,6 +6,7 @@
 #include "app/AppSettings.h"
 #include "app/ConfigStore.h"
 #include "commands/CommandIds.h"
+#include "core/CopiedFiles.h"
 #include "core/FileHelpers.h"
 #include "app/BrowserLauncher.h"
 #include "model/SiteAddresses.h"
@@ -119,6 +120,8 @@ bool CBriselDoc::PreviewInBrowser(CBriselPageItem* current, int id, wxString& pa
     path = file.GetFullPath();
 
     m_arrGenerationErrors.Clear();
+    // Each picture the pages show is copied once.
+    CCopiedFiles copies;
     if (settings.m_nPreviewScope == 0)
     {
         // A page kept out of publishing is still previewed.

@@ -6,6 +6,7 @@
 
 #include "app/BriselApp.h"
 #include "app/ConfigStore.h"
+#include "core/CopiedFiles.h"
 #include "core/FileHelpers.h"
 #include "html/PublishHandOff.h"
 #include "model/SiteAddresses.h"
@@ -106,6 +107,8 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     // those whose bytes differ from what the location last received, which
     // also catches pages changed through their master page.
     const int generation = mode == 2 ? 0 : mode;
+    // Each picture the pages show is copied once.
+    CCopiedFiles copies;
     if (scope == 0)
     {
         for (CBriselPageItem* item : m_arrPageItems)

@@ -249,7 +249,7 @@ bool GenerateBackgroundImage(const wxString& file, int width, int height, int fi
     if (size > 0)
         png.CopyTo(bytes.data(), size);
     // Written in one go, so a failed write leaves no half file behind.
-    return CAtomicFileWriter::WriteFile(file, bytes.data(), bytes.size());
+    return CAtomicFileWriter::WriteGeneratedFile(file, bytes.data(), bytes.size());
 }
 
 void GetBackgroundScale(const wxString& size, const wxRect& rect, int bitmapWidth, int bitmapHeight, float& scaleX,

@@ -23,7 +23,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CPublishWebsiteDlg, wxDialog);
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CPublishWebsiteDlg, wxDialog)
-    EVT_TIMER(wxID_ANY, CPublishWebsiteDlg::OnTimer)
     EVT_BUTTON(CPublishWebsiteDlg::ID_BUTTON, CPublishWebsiteDlg::OnCancelClick)
     EVT_HYPERLINK(CPublishWebsiteDlg::ID_VISIT, CPublishWebsiteDlg::OnVisitWebsiteHyperlinkClicked)
     EVT_HYPERLINK(CPublishWebsiteDlg::ID_COPY, CPublishWebsiteDlg::OnCopyHyperlinkClicked)
@@ -56,7 +55,6 @@ CPublishWebsiteDlg::~CPublishWebsiteDlg()
         delete m_PublishThread;
         m_PublishThread = nullptr;
     }
-    delete m_Timer;
     if (m_LogFile.IsOpened())
         m_LogFile.Close();
 }
@@ -116,23 +114,19 @@ void CPublishWebsiteDlg::CreateControls()
     m_LinkSizer->Add(7, 8, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_CancelButton = new wxButton(this, ID_BUTTON, _("Please wait..."));
     m_LinkSizer->Add(m_CancelButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-
-    // The run starts once the dialog is on the screen.
-    m_Timer = new wxTimer(this);
-    m_Timer->StartOnce(500);
 }
 
-void CPublishWebsiteDlg::OnTimer(wxTimerEvent& /*event*/)
+bool CPublishWebsiteDlg::Show(bool show)
 {
-    if (m_Timer)
+    const bool changed = wxDialog::Show(show);
+    // The run starts once the dialog is on the screen, from its own event
+    // loop, so that nothing waits for a fixed time.
+    if (show && !m_Started)
     {
-        m_Timer->Stop();
-        // Deleted later: this handler runs inside the timer's own notify.
-        wxTimer* timer = m_Timer;
-        m_Timer = nullptr;
-        CallAfter([timer] { delete timer; });
+        m_Started = true;
+        CallAfter([this] { OnPublish(); });
     }
-    OnPublish();
+    return changed;
 }
 
 void CPublishWebsiteDlg::AddLogLine(const wxString& text)
@@ -250,6 +244,13 @@ bool CPublishWebsiteDlg::CopyToFolder(const CPublishFileList& list)
         copied += static_cast<uint64_t>(wxFileName::GetSize(file).GetValue());
         m_Gauge->SetValue(list.m_TotalBytes ? static_cast<int>(static_cast<double>(copied) / list.m_TotalBytes * 100.0)
                                             : 0);
+    }
+    // The copies reach the disk together, once.
+    wxString error;
+    if (!FlushFileSystemOf(destination, &error))
+    {
+        AddLogLine(error);
+        return false;
     }
     return true;
 }

@@ -11,7 +11,6 @@
 
 #include <wx/dialog.h>
 #include <wx/ffile.h>
-#include <wx/timer.h>
 
 class wxGauge;
 class wxHyperlinkCtrl;
@@ -46,8 +45,9 @@ public:
                 const wxSize& size = wxDefaultSize,
                 long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
 
-    // The run itself; started by the timer once the dialog is shown.
+    // The run itself; started once the dialog is shown.
     void OnPublish();
+    bool Show(bool show = true) override;
     void AddLogLine(const wxString& text);
     bool Validate() override;
 
@@ -78,7 +78,6 @@ private:
     bool CopyToFolder(const CPublishFileList& list);
     void Finish(bool success);
 
-    void OnTimer(wxTimerEvent& event);
     void OnCancelClick(wxCommandEvent& event);
     void OnVisitWebsiteHyperlinkClicked(wxHyperlinkEvent& event);
     void OnCopyHyperlinkClicked(wxHyperlinkEvent& event);
@@ -87,7 +86,7 @@ private:
     void OnCloseWindow(wxCloseEvent& event);
 
     wxBoxSizer* m_LinkSizer = nullptr;
-    wxTimer* m_Timer = nullptr;
+    bool m_Started = false;
     wxPublishThread* m_PublishThread = nullptr;
     bool m_Logging = true;
     bool m_Done = false;

@@ -13,6 +13,7 @@
 #include "app/BriselApp.h"
 #include "core/AtomicFileWriter.h"
 #include "core/ColorHelpers.h"
+#include "core/CopiedFiles.h"
 #include "core/FileHelpers.h"
 #include "core/GeometryHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -242,7 +243,7 @@ bool WriteImage(const CImageEx& image, const wxString& path, wxBitmapType type, 
     std::vector<char> bytes(out.GetSize());
     if (!bytes.empty())
         out.CopyTo(bytes.data(), bytes.size());
-    return CAtomicFileWriter::WriteFile(path, bytes.data(), bytes.size(), &error);
+    return CAtomicFileWriter::WriteGeneratedFile(path, bytes.data(), bytes.size(), &error);
 }
 
 // Whether two paths name the same file (publishing into the folder the
@@ -258,7 +259,8 @@ bool IsSameFile(const wxString& first, const wxString& second)
 
 bool CopyFileTo(const wxString& source, const wxString& target, wxString& error)
 {
-    if (IsSameFile(source, target))
+    // Many objects of a site show the same picture: it is copied once.
+    if (CCopiedFiles::IsCopied(source, target) || IsSameFile(source, target))
         return true;
     // A pipe or a device named as the picture would block or never end.
     if (!IsCopyableFile(source, &error))
@@ -280,7 +282,10 @@ bool CopyFileTo(const wxString& source, const wxString& target, wxString& error)
             return false;
         }
     }
-    return CAtomicFileWriter::WriteFile(target, bytes.data(), bytes.size(), &error);
+    if (!CAtomicFileWriter::WriteGeneratedFile(target, bytes.data(), bytes.size(), &error))
+        return false;
+    CCopiedFiles::SetCopied(source, target);
+    return true;
 }
 
 // The path with links and "." and ".." resolved, or "" when it does not exist.

@@ -1630,7 +1630,7 @@ bool CWebText::CopyObjectSpecificFiles(wxString& folder, bool force)
         std::vector<char> data(size);
         if (size)
             bytes.CopyTo(data.data(), size);
-        return CAtomicFileWriter::WriteFile(target, data.data(), size) && published;
+        return CAtomicFileWriter::WriteGeneratedFile(target, data.data(), size) && published;
     }
 
     GenerateBackgroundImage(folder);

@@ -9,6 +9,7 @@
 #include "model/EventEx.h"
 #include "objects/addon/WebAddon.h"
 #include "objects/form/WebForm.h"
+#include "objects/image/WebImage.h"
 #include "objects/menu/WebTextMenu.h"
 #include "objects/script/WebHtml.h"
 #include "objects/table/WebTable.h"
@@ -968,4 +969,48 @@ TEST(CollectGenerationFacts, GeneratorStylesAsChosenByThePageWalks)
         EXPECT_EQ(styleNames(loaded), styleNames(walked)) << (global ? "global" : "page");
         EXPECT_FALSE(styleNames(loaded).empty());
     }
+}
+
+// Objects that show the same picture share one copy of it, and a picture of
+// the same name from another folder replaces it where the page order puts
+// it: the page's last object decides, as if every object copied its own.
+TEST(GeneratePage, PicturesOfTheSameNameLandInPageOrder)
+{
+    SSite site;
+    testutil::CTempDir first, second;
+    ASSERT_TRUE(testutil::WriteFileBytes(first.File("p.png"), {1, 1, 1}));
+    ASSERT_TRUE(testutil::WriteFileBytes(second.File("p.png"), {2, 2}));
+    CBriselPageItem* page = AddNode(site.doc, nullptr, "index", 1);
+    CBriselPageItem* other = AddNode(site.doc, nullptr, "other", 2);
+    const auto addImage = [&](CBriselPageItem* item, const wxString& picture, int index) {
+        auto* image = new CWebImage(wxRect(10 + 40 * index, 10, 30, 30));
+        image->m_strFileName = picture;
+        site.doc.Add(item, image);
+        image->m_strID = wxString::Format("Image%d", index);
+    };
+    addImage(page, first.File("p.png"), 1);
+    addImage(page, first.File("p.png"), 2);
+    addImage(page, second.File("p.png"), 3);
+    addImage(page, first.File("p.png"), 4);
+    addImage(other, second.File("p.png"), 5);
+
+    const auto published = [&] {
+        for (const wxString& file : site.Files())
+            if (file.AfterLast('/') == "p.png")
+            {
+                wxFFile in(Below(site.Folder(), file), "rb");
+                std::vector<unsigned char> bytes(static_cast<size_t>(in.Length()));
+                in.Read(bytes.data(), bytes.size());
+                return bytes;
+            }
+        return std::vector<unsigned char>();
+    };
+    site.doc.GeneratePage(nullptr, page, false, 0, site.Folder(), false);
+    EXPECT_EQ(published(), (std::vector<unsigned char>{1, 1, 1}));
+    site.doc.GeneratePage(nullptr, other, false, 0, site.Folder(), false);
+    EXPECT_EQ(published(), (std::vector<unsigned char>{2, 2}));
+    // The picture changed on the disk between two runs is copied again.
+    ASSERT_TRUE(testutil::WriteFileBytes(second.File("p.png"), {3}));
+    site.Generate();
+    EXPECT_EQ(published(), (std::vector<unsigned char>{3}));
 }
