@@ -1,0 +1,305 @@
+// File > Save in the main window, as the menu runs it (the document's Save,
+// with the backup and the asset copy), on a project of 20 pages of rich
+// texts and pictures that the window has opened and painted:
+//   later saves   at 10,000 and 50,000 objects, the pictures already in the
+//                 project's asset folder, against writing the same project
+//                 bytes into a new file with one flush;
+//   first save    of 3,334 pictures lying outside the asset folder, against
+//                 writing the same bytes (the project and the pictures)
+//                 with one flush of each file.
+// The counter ratio is the save's median time over the baseline's.
+#include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
+#include "core/FileHelpers.h"
+#include "frame/MainFrame.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/image/WebImage.h"
+#include "objects/text/WebText.h"
+
+#include "BenchMain.h"
+#include "BenchTexts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <wx/dcmemory.h>
+#include <wx/dir.h>
+#include <wx/docview.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPages = 20;
+
+double Seconds(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+wxString MakeFolder()
+{
+    wxString error;
+    return CreatePrivateTempFolder("brisel-save-bench-", &error);
+}
+
+void WritePicture(const wxString& path, int seed)
+{
+    wxImage picture(48, 32);
+    unsigned char* data = picture.GetData();
+    for (int i = 0; i < 48 * 32; ++i, data += 3)
+    {
+        data[0] = static_cast<unsigned char>((i * 7 + seed * 31) & 0xff);
+        data[1] = static_cast<unsigned char>((i / 48 + seed * 17) & 0xff);
+        data[2] = static_cast<unsigned char>((i * 13 + seed) & 0xff);
+    }
+    picture.SaveFile(path, wxBITMAP_TYPE_PNG);
+}
+
+// A project of objects objects over 20 pages, a third of them texts, the
+// pictures named by pictures (cycled), saved off the window at path.
+bool WriteProject(const wxString& path, int objects, const std::vector<wxString>& pictures)
+{
+    CBriselDoc doc;
+    doc.m_bOffScreen = true;
+    const int perPage = objects / kPages;
+    int picture = 0;
+    for (int p = 0; p < kPages; ++p)
+    {
+        auto* item = new CBriselPageItem;
+        item->m_strName = p == 0 ? wxString("index") : wxString::Format("page%d", p);
+        item->m_nPageID = p + 1;
+        item->m_Page.m_pDoc = &doc;
+        item->m_Page.m_pPageItem = item;
+        item->m_Page.m_bAutoPageSize = false;
+        item->m_Page.m_sizePage = wxSize(1000, 100 * perPage / 10 + 100);
+        doc.m_arrPageItems.push_back(item);
+        for (int i = 0; i < perPage; ++i)
+        {
+            const wxRect rect((i % 10) * 100, (i / 10) * 100, 90, 90);
+            CBriselObject* object = nullptr;
+            if (i % 3 == 0)
+                object = benchtexts::MakeText(p * perPage + i, rect);
+            else
+            {
+                auto* image = new CWebImage(rect);
+                image->m_strFileName = pictures[static_cast<size_t>(picture++) % pictures.size()];
+                image->m_strAlternateText = "A picture";
+                object = image;
+            }
+            object->m_pDoc = &doc;
+            object->m_pPageItem = item;
+            object->m_nObjectID = i;
+            object->m_strID = wxString::Format("Object%d", i + 1);
+            item->m_Page.m_arrObjects.push_back(object);
+        }
+    }
+    wxString error;
+    return doc.SaveProject(path, error);
+}
+
+// The main window with the project at path opened and painted.
+struct SWindow
+{
+    wxDocManager manager;
+    CMainFrame* frame = nullptr;
+    CBriselDoc* doc = nullptr;
+    CBriselView* view = nullptr;
+    wxBitmap buffer;
+
+    explicit SWindow(const wxString& path)
+    {
+        frame = new CMainFrame(&manager, nullptr, wxID_ANY, "Brisel", wxPoint(0, 0), wxSize(1400, 900));
+        CBriselUi::Install(frame);
+        frame->Show();
+        doc = new CBriselDoc;
+        doc->SetFilename(path);
+        doc->OnOpenDocument(path);
+        view = new CBriselView;
+        view->SetDocument(doc);
+        frame->InitialUpdate(doc);
+        Flush();
+        CBriselCanvas* canvas = frame->GetCanvas();
+        buffer = wxBitmap(canvas->GetClientSize());
+        wxMemoryDC dc(buffer);
+        canvas->DoPrepareDC(dc);
+        view->OnDraw(&dc);
+    }
+
+    ~SWindow()
+    {
+        view->AttachCanvas(nullptr);
+        frame->ClearObjectManager();
+        doc->Modify(false);
+        delete view;
+        CBriselUi::Install(nullptr);
+        frame->Destroy();
+        Flush();
+    }
+
+    static void Flush()
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+
+    // File > Save after a change.
+    double Save()
+    {
+        doc->Modify(true);
+        const auto start = Clock::now();
+        const bool ok = doc->Save();
+        const double seconds = Seconds(start);
+        return ok ? seconds : -1;
+    }
+};
+
+std::vector<char> ReadBytes(const wxString& path)
+{
+    wxFFile in(path, "rb");
+    std::vector<char> bytes(in.IsOpened() ? static_cast<size_t>(in.Length()) : 0);
+    if (!bytes.empty())
+        in.Read(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// Writes each of files into folder with one flush each; the seconds it took.
+double WriteAndFlush(const std::vector<std::vector<char>>& files, const wxString& folder)
+{
+    const auto start = Clock::now();
+    for (size_t i = 0; i < files.size(); ++i)
+    {
+        const wxString path = wxFileName(folder, wxString::Format("copy%zu", i)).GetFullPath();
+        const int fd = ::open(path.fn_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return -1;
+        if (!files[i].empty() && ::write(fd, files[i].data(), files[i].size()) < 0)
+            return -1;
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return Seconds(start);
+}
+
+void Report(benchmark::State& state, const std::vector<double>& runs, const std::vector<double>& baselines)
+{
+    if (runs.empty())
+        return;
+    state.counters["min_s"] = *std::min_element(runs.begin(), runs.end());
+    state.counters["median_s"] = Median(runs);
+    state.counters["max_s"] = *std::max_element(runs.begin(), runs.end());
+    state.counters["baseline_median_s"] = Median(baselines);
+    state.counters["ratio"] = Median(baselines) > 0 ? Median(runs) / Median(baselines) : 0;
+}
+
+void BM_LaterSave(benchmark::State& state)
+{
+    const wxString root = MakeFolder();
+    const wxString path = root + "/site.brs";
+    std::vector<wxString> pictures;
+    wxFileName::Mkdir(root + "/site_assets", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (int p = 0; p < 8; ++p)
+    {
+        pictures.push_back(wxString::Format("%s/site_assets/photo%d.png", root, p));
+        WritePicture(pictures.back(), p);
+    }
+    if (!WriteProject(path, static_cast<int>(state.range(0)), pictures))
+    {
+        state.SkipWithError("the project was not written");
+        return;
+    }
+    std::vector<double> runs, baselines;
+    {
+        SWindow window(path);
+        window.Save(); // the first save of the session sets the asset folder up
+        for (auto _ : state)
+        {
+            const double save = window.Save();
+            const wxString copies = MakeFolder();
+            const double baseline = WriteAndFlush({ReadBytes(path)}, copies);
+            wxFileName::Rmdir(copies, wxPATH_RMDIR_RECURSIVE);
+            if (save < 0 || baseline < 0)
+            {
+                state.SkipWithError("the save failed");
+                break;
+            }
+            state.SetIterationTime(save);
+            runs.push_back(save);
+            baselines.push_back(baseline);
+        }
+    }
+    wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
+    Report(state, runs, baselines);
+}
+
+void BM_FirstSave(benchmark::State& state)
+{
+    const int objects = 10000;
+    std::vector<double> runs, baselines;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        const wxString root = MakeFolder();
+        const wxString path = root + "/site.brs";
+        wxFileName::Mkdir(root + "/pictures", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        std::vector<wxString> pictures;
+        for (int p = 0; p < objects / 3; ++p)
+        {
+            pictures.push_back(wxString::Format("%s/pictures/photo%d.png", root, p));
+            WritePicture(pictures.back(), p);
+        }
+        // Two objects of three are pictures: each picture is shown twice.
+        const bool written = WriteProject(path, objects, pictures);
+        double save = -1, baseline = -1;
+        if (written)
+        {
+            SWindow window(path);
+            save = window.Save();
+            std::vector<std::vector<char>> files{ReadBytes(path)};
+            for (const wxString& picture : pictures)
+                files.push_back(ReadBytes(picture));
+            const wxString copies = MakeFolder();
+            baseline = WriteAndFlush(files, copies);
+            wxFileName::Rmdir(copies, wxPATH_RMDIR_RECURSIVE);
+        }
+        wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
+        state.ResumeTiming();
+        if (save < 0 || baseline < 0)
+        {
+            state.SkipWithError("the save failed");
+            break;
+        }
+        state.SetIterationTime(save);
+        runs.push_back(save);
+        baselines.push_back(baseline);
+    }
+    Report(state, runs, baselines);
+}
+} // namespace
+
+BENCHMARK(BM_LaterSave)->Arg(10000)->Arg(50000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSave)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    const wxString home = MakeBenchHome();
+    const int result = RunToolkitBenchmarks(argc, argv);
+    wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
+    return result;
+}
