@@ -175,7 +175,7 @@ void CollectText(CBriselDoc& doc, CBriselPageItem* item, wxString& text, int& ca
         if (!object)
             continue;
         if (CWebText* textObject = wxDynamicCast(object, CWebText))
-            text += textObject->GetBuffer().GetText() + wxS(" ");
+            text += textObject->GetText() + wxS(" ");
         else if (CWebTable* table = wxDynamicCast(object, CWebTable))
             text += table->GetCellsText();
         else if (CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage))

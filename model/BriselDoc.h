@@ -228,7 +228,11 @@ public:
     bool BackupPreviousVersion(const wxString& path);
     // Copies the files objects use into the asset folder (null: the whole tree).
     bool CopyImages(CBriselPageItem* item);
-    bool CopyAndUpdateImageFile(const wxString& folder, wxString& path);
+    // Copies the file at path into folder (unless an equal file is there) and
+    // points path at the copy; false when path stays as it is. With copied,
+    // the copy is not flushed (the caller flushes the folder) and *copied
+    // says whether a file was written.
+    bool CopyAndUpdateImageFile(const wxString& folder, wxString& path, bool* copied = nullptr);
     wxString GetAbsolutePath(const wxString& name);
     wxString GetRelativePath(const wxString& path);
     // The asset folder beside the project file (named like it without

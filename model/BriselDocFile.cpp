@@ -34,6 +34,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -309,7 +310,8 @@ bool HaveSameContents(const wxString& a, const wxString& b)
 
 // Copies a regular file through the atomic writer, so that a copy that
 // fails half-way never leaves a damaged file under the target's name.
-bool CopyFileSafely(const wxString& source, const wxString& target, wxString* error = nullptr)
+// With flush false, the copy is left for the caller to flush (with others).
+bool CopyFileSafely(const wxString& source, const wxString& target, wxString* error = nullptr, bool flush = true)
 {
     if (!IsRegularFile(source))
     {
@@ -326,6 +328,7 @@ bool CopyFileSafely(const wxString& source, const wxString& target, wxString* er
         return false;
     }
     CAtomicFileWriter writer;
+    writer.SetFlushToDisk(flush);
     if (!writer.Open(target, error))
         return false;
     std::vector<char> buffer(256 * 1024);
@@ -780,9 +783,36 @@ bool CBriselDoc::BackupPreviousVersion(const wxString& path)
 
 namespace
 {
+// One copy into the asset folder: many objects name the same file, which is
+// copied (or found there) once, and the copies are flushed together.
+struct SAssetCopies
+{
+    CBriselDoc& m_Doc;
+    wxString m_strFolder;
+    std::unordered_map<wxString, wxString> m_Found; // file named -> its copy
+    bool m_bCopied = false;
+
+    bool Update(wxString& name)
+    {
+        const auto found = m_Found.find(name);
+        if (found != m_Found.end())
+        {
+            name = found->second;
+            return true;
+        }
+        const wxString named = name;
+        bool copied = false;
+        const bool changed = m_Doc.CopyAndUpdateImageFile(m_strFolder, name, &copied);
+        m_bCopied = m_bCopied || copied;
+        if (changed && name != named)
+            m_Found.emplace(named, name);
+        return changed;
+    }
+};
+
 // Copies the files the objects of item's page and of the pages below it use
-// into folder, which exists.
-void CopyPageImages(CBriselDoc& doc, CBriselPageItem* item, const wxString& folder)
+// into the folder of copies, which exists.
+void CopyPageImages(SAssetCopies& copies, CBriselPageItem* item)
 {
     if (!item)
         return;
@@ -793,7 +823,7 @@ void CopyPageImages(CBriselDoc& doc, CBriselPageItem* item, const wxString& fold
         for (int j = 0; j < count; ++j)
         {
             wxString name = object->GetAssetFileName(j);
-            if (doc.CopyAndUpdateImageFile(folder, name))
+            if (copies.Update(name))
                 object->SetAssetFileName(j, name);
         }
     }
@@ -801,11 +831,11 @@ void CopyPageImages(CBriselDoc& doc, CBriselPageItem* item, const wxString& fold
     for (int j = 0; j < pageAssets; ++j)
     {
         wxString name = page.GetAssetFileName(j);
-        if (doc.CopyAndUpdateImageFile(folder, name))
+        if (copies.Update(name))
             page.SetAssetFileName(j, name);
     }
     for (CBriselPageItem* child : item->m_arrChildren)
-        CopyPageImages(doc, child, folder);
+        CopyPageImages(copies, child);
 }
 } // namespace
 
@@ -816,17 +846,21 @@ bool CBriselDoc::CopyImages(CBriselPageItem* item)
     const wxString folder = GetAssetFolder();
     if (folder.empty() || !MakeSureDirectoryPathExists(folder))
         return false;
+    SAssetCopies copies{*this, folder};
     if (!item)
     {
         for (CBriselPageItem* top : m_arrPageItems)
-            CopyPageImages(*this, top, folder);
-        return true;
+            CopyPageImages(copies, top);
     }
-    CopyPageImages(*this, item, folder);
+    else
+        CopyPageImages(copies, item);
+    // The project that names the copies is written after them.
+    if (copies.m_bCopied)
+        FlushFileSystemOf(folder);
     return true;
 }
 
-bool CBriselDoc::CopyAndUpdateImageFile(const wxString& folder, wxString& path)
+bool CBriselDoc::CopyAndUpdateImageFile(const wxString& folder, wxString& path, bool* copied)
 {
     if (path.empty() || IsURL(path) || folder.empty())
         return false;
@@ -853,8 +887,13 @@ bool CBriselDoc::CopyAndUpdateImageFile(const wxString& folder, wxString& path)
         target.SetName(wxString::Format("%s_%d", base, n));
     }
 
-    if (CopyFileSafely(path, target.GetFullPath()))
+    // Unflushed only when the caller flushes the copies together.
+    if (CopyFileSafely(path, target.GetFullPath(), nullptr, !copied))
+    {
         path = target.GetFullPath();
+        if (copied)
+            *copied = true;
+    }
     return true;
 }
 

@@ -226,6 +226,18 @@ void CWebText::CommonConstruct()
 
 wxRichTextBuffer& CWebText::GetBuffer()
 {
+    wxRichTextBuffer& buffer = ReadBuffer();
+    // The caller may change the text: its stored form no longer counts.
+    if (m_bStoredCurrent)
+    {
+        m_bStoredCurrent = false;
+        m_storedText.Clear();
+    }
+    return buffer;
+}
+
+wxRichTextBuffer& CWebText::ReadBuffer()
+{
     ApplyPendingStyleSheet();
     if (m_bTextStored)
         ReadStoredText();
@@ -339,8 +351,9 @@ void CWebText::ApplySheetToBuffer(wxRichTextStyleSheet* sheet)
 void CWebText::ReadStoredText()
 {
     m_bTextStored = false;
-    const CStoredBytes stored = std::move(m_storedText);
-    m_storedText.Clear();
+    // The stored form is kept (its bytes are shared) for the next save.
+    const CStoredBytes stored = m_storedText;
+    m_bStoredCurrent = true;
     wxRichTextBuffer& buffer = Buffer();
     if (m_bStoredFontKept)
     {
@@ -455,6 +468,7 @@ void CWebText::Initialize(const wxString& text, CBriselView* view)
 {
     // The new text replaces a stored one unread.
     m_bTextStored = false;
+    m_bStoredCurrent = false;
     m_pPendingSheet = nullptr;
     m_storedText.Clear();
     m_bEditing = false;
@@ -517,14 +531,14 @@ void CWebText::Layout()
     if (inner.width <= 0 || inner.height <= 0)
         return;
     wxClientDC dc(window);
-    wxRichTextDrawingContext context(&GetBuffer());
+    wxRichTextDrawingContext context(&ReadBuffer());
     const wxRect area(0, 0, inner.width, inner.height);
-    GetBuffer().Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
+    ReadBuffer().Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
 }
 
 void CWebText::EnsureLayout()
 {
-    if (!GetBuffer().IsDirty())
+    if (!ReadBuffer().IsDirty())
         return;
     const wxRect inner = GetInnerRect(m_rect);
     if (inner.width <= 0 || inner.height <= 0)
@@ -532,9 +546,9 @@ void CWebText::EnsureLayout()
     // Publishing needs no window: a memory context measures text like the canvas.
     wxBitmap bitmap(1, 1);
     wxMemoryDC dc(bitmap);
-    wxRichTextDrawingContext context(&GetBuffer());
+    wxRichTextDrawingContext context(&ReadBuffer());
     const wxRect area(0, 0, inner.width, inner.height);
-    GetBuffer().Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
+    ReadBuffer().Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
 }
 
 wxSize CWebText::CalculateMinSize(wxDC* dc, int width)
@@ -542,10 +556,10 @@ wxSize CWebText::CalculateMinSize(wxDC* dc, int width)
     int textHeight = 10;
     if (dc && width > 0)
     {
-        wxRichTextDrawingContext context(&GetBuffer());
+        wxRichTextDrawingContext context(&ReadBuffer());
         const wxRect area(0, 0, width, 9999);
-        if (GetBuffer().Layout(*dc, context, area, area, wxRICHTEXT_FIXED_WIDTH))
-            textHeight = GetBuffer().GetCachedSize().y;
+        if (ReadBuffer().Layout(*dc, context, area, area, wxRICHTEXT_FIXED_WIDTH))
+            textHeight = ReadBuffer().GetCachedSize().y;
     }
     m_nContentHeight = textHeight + m_nPaddingTop + m_nPaddingBottom;
     return wxSize(wxMax(2, m_nPaddingLeft + m_nPaddingRight), m_nContentHeight);
@@ -557,7 +571,7 @@ bool CWebText::HasLineSpacing()
     // answered by the walk through the runs while the page is generated.
     if (CRunSummaryScope::Alive())
         return RunSummary().m_bLineSpacing;
-    wxRichTextBuffer& buffer = GetBuffer();
+    wxRichTextBuffer& buffer = ReadBuffer();
     for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
          node = node->GetNext())
     {
@@ -682,7 +696,7 @@ void CWebText::GetStyles(wxArrayString& styles)
 int CWebText::GetURLCount()
 {
     int count = 0;
-    ForEachLinkRun(GetBuffer(), [&count](wxRichTextPlainText*) {
+    ForEachLinkRun(ReadBuffer(), [&count](wxRichTextPlainText*) {
         ++count;
         return true;
     });
@@ -693,7 +707,7 @@ wxString CWebText::GetURL(int index)
 {
     wxString url;
     int i = 0;
-    ForEachLinkRun(GetBuffer(), [&](wxRichTextPlainText* run) {
+    ForEachLinkRun(ReadBuffer(), [&](wxRichTextPlainText* run) {
         if (i++ != index)
             return true;
         url = CRichTextLink::FromAttributes(run->GetAttributes()).m_strURL;
@@ -828,21 +842,21 @@ void CWebText::Draw(wxDC* dc)
             }
         }
 
-        wxRichTextDrawingContext context(&GetBuffer());
-        if (GetBuffer().IsDirty())
+        wxRichTextDrawingContext context(&ReadBuffer());
+        if (ReadBuffer().IsDirty())
         {
             const wxRect area(0, 0, rect.width, rect.height);
-            GetBuffer().Layout(*dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
+            ReadBuffer().Layout(*dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
         }
 
         // The layout stays relative to the text rectangle, so that moving the
         // object needs no new layout.
         const wxPoint offset = rect.GetTopLeft();
-        for (wxRichTextObjectList::compatibility_iterator node = GetBuffer().GetChildren().GetFirst(); node;
+        for (wxRichTextObjectList::compatibility_iterator node = ReadBuffer().GetChildren().GetFirst(); node;
              node = node->GetNext())
             node->GetData()->Move(node->GetData()->GetPosition() + offset);
-        GetBuffer().Draw(*dc, context, GetBuffer().GetOwnRange(), wxRichTextSelection(), rect, 0, 0);
-        for (wxRichTextObjectList::compatibility_iterator node = GetBuffer().GetChildren().GetFirst(); node;
+        ReadBuffer().Draw(*dc, context, ReadBuffer().GetOwnRange(), wxRichTextSelection(), rect, 0, 0);
+        for (wxRichTextObjectList::compatibility_iterator node = ReadBuffer().GetChildren().GetFirst(); node;
              node = node->GetNext())
             node->GetData()->Move(node->GetData()->GetPosition() - offset);
     }
@@ -882,7 +896,7 @@ CBriselObject* CWebText::Clone(CBriselDoc* doc, CBriselPageItem* item)
     // as this one is after the sheet handed to it.
     ApplyPendingStyleSheet();
     clone->KeepPageFontOf(*this);
-    if (m_bTextStored)
+    if (m_bTextStored || m_bStoredCurrent)
         clone->m_storedText = m_storedText;
     else
     {
@@ -918,7 +932,7 @@ bool CWebText::Serialize(wxSerialize& ar)
     {
         // A text that names a style is written as the sheet shows it.
         ApplyPendingStyleSheet();
-        if (m_bTextStored)
+        if (m_bTextStored || m_bStoredCurrent)
         {
             ar.Write(m_storedText);
         }
@@ -927,6 +941,10 @@ bool CWebText::Serialize(wxSerialize& ar)
             wxMemoryBuffer xml;
             CRichTextXmlHandler::SaveBuffer(Buffer(), xml);
             ar.Write(xml);
+            // A text changed in this session is written as XML once: the
+            // bytes serve the next save until it changes again.
+            m_storedText = CStoredBytes::Copy(xml.GetData(), xml.GetDataLen());
+            m_bStoredCurrent = true;
         }
         CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
         ar << m_bPublishAsImage << m_strUniqueName;
@@ -1081,7 +1099,7 @@ wxRichTextHTMLExHandler& CWebText::Writer(const SWriterSettings& settings)
 bool CWebText::WriteHtml(int mode, CPageBuffer& out)
 {
     wxRichTextHTMLExHandler& writer = Writer(mode);
-    writer.SaveToBuffer(&GetBuffer(), out);
+    writer.SaveToBuffer(&ReadBuffer(), out);
     writer.DeleteTemporaryImages();
     return writer.MayHoldFileLink();
 }
@@ -1432,7 +1450,7 @@ void CWebText::WriteHTMLCode(CPageBuffer& out, bool forObjectHtmlDialog)
         html << ToSafeAttribute(name) << wxS("\" id=\"") << ToSafeAttribute(m_strID) << wxS("\" alt=\"");
         if (m_bIncludeTextInAlt)
         {
-            wxString text = GetBuffer().GetText();
+            wxString text = ReadBuffer().GetText();
             text.Replace("\n", " ");
             text.Replace(wxS("\r"), wxEmptyString);
             html << ToSafeAttribute(text);
@@ -1544,7 +1562,7 @@ bool CWebText::PublishLinkedFiles(wxString& folder)
     // project's folder are copied. Others are left out and reported; a file
     // that does not exist is left out silently, like a broken link.
     std::set<wxString> links;
-    ForEachLinkRun(GetBuffer(), [&links](wxRichTextPlainText* run) {
+    ForEachLinkRun(ReadBuffer(), [&links](wxRichTextPlainText* run) {
         const wxString file = GetLinkedFile(CRichTextLink::FromAttributes(run->GetAttributes()).m_strURL);
         if (!file.empty())
             links.insert(file);

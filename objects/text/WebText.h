@@ -247,6 +247,11 @@ public:
 private:
     // Reads the stored form into the buffer, once.
     void ReadStoredText();
+    // The buffer for reading it: drawing, laying out, asking about its runs
+    // and writing the page. The caller changes nothing of the text, so the
+    // stored form stays the one a save writes; GetBuffer, which hands the
+    // buffer out for changes, lets go of it.
+    wxRichTextBuffer& ReadBuffer();
     // ApplyStyleSheet of the pending sheet, which it forgets.
     void ApplySheetNow();
     // The buffer's part of ApplyStyleSheet.
@@ -264,6 +269,11 @@ private:
     // file shares the file's bytes; copies share them too.
     CStoredBytes m_storedText;
     bool m_bTextStored = false;
+    // Whether m_storedText, after the text was read or written, still holds
+    // the text as the buffer has it: no one has had the buffer for changes
+    // since. A save then writes those bytes instead of writing the text as
+    // rich-text XML again.
+    bool m_bStoredCurrent = false;
     // Instead of the basic style, the page font it is made from when the
     // text is first needed: making the style costs more than keeping these,
     // and most texts of an opened project are never drawn.

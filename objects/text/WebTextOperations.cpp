@@ -63,8 +63,8 @@ wxString CWebText::GetCustomStyle()
 
 void CWebText::IncludeFonts(wxArrayString& fonts)
 {
-    GetBuffer();
-    ForEachRun(GetBuffer(), [&fonts](wxRichTextParagraph*, wxRichTextObject* object) {
+    ReadBuffer();
+    ForEachRun(ReadBuffer(), [&fonts](wxRichTextParagraph*, wxRichTextObject* object) {
         wxRichTextPlainText* run = wxDynamicCast(object, wxRichTextPlainText);
         if (!run || run->GetText().empty())
             return;
@@ -559,7 +559,7 @@ const CWebText::SRunSummary& CWebText::MakeRunSummary(unsigned pass)
     summary.m_bHtmlKept = false;
 
     SRunWalk walk(summary);
-    wxRichTextBuffer& buffer = GetBuffer();
+    wxRichTextBuffer& buffer = ReadBuffer();
     // While a page is generated, a text it writes as HTML one block per
     // paragraph (the spacing of its paragraphs says which way: the walk
     // tells as it meets the paragraphs) is written now, and its runs are
@@ -745,5 +745,5 @@ void CWebText::UpdateStyleSheet(wxRichTextStyleSheet* sheet)
 
 wxString CWebText::GetText()
 {
-    return GetBuffer().GetText();
+    return ReadBuffer().GetText();
 }

@@ -859,6 +859,55 @@ TEST(WebText, TextsReadInTurnOnPagesOfDifferentFontsKeepTheirOwn)
     }
 }
 
+// A text that was read (drawn, asked for its words and fonts) but
+// not changed saves the bytes it was read from, also when writing it again
+// would give other bytes (here: the alignment the reading makes explicit);
+// a text changed since is written anew, once, and those bytes serve the
+// saves after it until the next change.
+TEST(WebText, ATextSavesItsStoredFormUntilItIsChanged)
+{
+    CTextPage source;
+    CWebText* written = source.Add();
+    CBufferBuilder(written->GetBuffer(), wxRichTextAttr()).Paragraph({{"plain", wxRichTextAttr()}});
+    const std::vector<unsigned char> record = testutil::StoreRecord(*written);
+
+    CTextPage page;
+    CWebText* opened = page.Add();
+    ASSERT_TRUE(testutil::LoadRecord(record, *opened));
+    EXPECT_EQ(opened->GetText(), "plain");
+    wxBitmap bitmap(300, 200);
+    {
+        wxMemoryDC dc(bitmap);
+        opened->Draw(&dc);
+    }
+    wxArrayString fonts;
+    opened->IncludeFonts(fonts);
+    EXPECT_EQ(testutil::StoreRecord(*opened), record);
+    std::unique_ptr<CWebText> copy(dynamic_cast<CWebText*>(opened->Clone(nullptr, nullptr)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(testutil::StoreRecord(*copy), record);
+
+    // Writing the text again would not give the stored bytes.
+    CTextPage other;
+    CWebText* rewritten = other.Add();
+    ASSERT_TRUE(testutil::LoadRecord(record, *rewritten));
+    rewritten->GetBuffer().Invalidate(wxRICHTEXT_ALL);
+    EXPECT_NE(testutil::StoreRecord(*rewritten), record);
+
+    opened->GetBuffer().AddParagraph("more");
+    const std::vector<unsigned char> changed = testutil::StoreRecord(*opened);
+    EXPECT_NE(changed, record);
+    EXPECT_EQ(testutil::StoreRecord(*opened), changed);
+    CWebText reread;
+    ASSERT_TRUE(testutil::LoadRecord(changed, reread));
+    EXPECT_EQ(reread.GetText(), "plain\nmore");
+
+    opened->GetBuffer().AddParagraph("again");
+    CWebText third;
+    ASSERT_TRUE(testutil::LoadRecord(testutil::StoreRecord(*opened), third));
+    EXPECT_EQ(third.GetText(), "plain\nmore\nagain");
+}
+
 // A copy of a text that was never stored writes its own stored form; texts
 // made afterwards, and texts read with an empty one, start empty still.
 TEST(WebText, CopiesOfNewTextsWriteTheirOwnStoredForm)
