@@ -6,7 +6,7 @@
 //                 bytes into a new file with one flush;
 //   first save    of 3,334 pictures lying outside the asset folder, against
 //                 writing the same bytes (the project and the pictures)
-//                 with one flush of each file.
+//                 and flushing them to the disk together, once.
 // The counter ratio is the save's median time over the baseline's.
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
@@ -179,7 +179,9 @@ std::vector<char> ReadBytes(const wxString& path)
     return bytes;
 }
 
-// Writes each of files into folder with one flush each; the seconds it took.
+// Writes each of files into folder and flushes them, one file with its own
+// flush, several together with one flush of the file system; the seconds it
+// took.
 double WriteAndFlush(const std::vector<std::vector<char>>& files, const wxString& folder)
 {
     const auto start = Clock::now();
@@ -191,9 +193,12 @@ double WriteAndFlush(const std::vector<std::vector<char>>& files, const wxString
             return -1;
         if (!files[i].empty() && ::write(fd, files[i].data(), files[i].size()) < 0)
             return -1;
-        ::fsync(fd);
+        if (files.size() == 1)
+            ::fsync(fd);
         ::close(fd);
     }
+    if (files.size() > 1 && !FlushFileSystemOf(folder))
+        return -1;
     return Seconds(start);
 }
 

@@ -320,6 +320,36 @@ TEST(SaveAs, APathWithoutExtensionGetsTheProjectExtension)
 
 // A save killed while writing left its temporary file beside the project:
 // the next open or save of the project removes it.
+// Many objects naming the same file share its one copy, and a file of the
+// same name from another folder still gets a copy of its own, whatever the
+// order of the objects.
+TEST(AssetFolder, ObjectsThatNameTheSameFileShareItsCopy)
+{
+    CSaveFolder folder;
+    const wxString a = folder.dir.Path() + "/a";
+    const wxString b = folder.dir.Path() + "/b";
+    ASSERT_TRUE(wxFileName::Mkdir(a) && wxFileName::Mkdir(b));
+    ASSERT_TRUE(WriteFileBytes(a + "/logo.png", {1}));
+    ASSERT_TRUE(WriteFileBytes(b + "/logo.png", {2, 2}));
+    folder.doc.m_strProjectPath = folder.path;
+    CBriselPage& page = folder.doc.m_arrPageItems[0]->m_Page;
+    const wxString named[] = {a + "/logo.png", b + "/logo.png", a + "/logo.png", b + "/logo.png", a + "/logo.png"};
+    std::vector<CProjectTestObject*> objects;
+    for (const wxString& file : named)
+    {
+        auto* object = new CProjectTestObject;
+        object->m_strAsset = file;
+        page.m_arrObjects.push_back(object);
+        objects.push_back(object);
+    }
+    ASSERT_TRUE(folder.doc.CopyImages(nullptr));
+    const wxString assets = folder.dir.Path() + "/site";
+    for (size_t i = 0; i < objects.size(); ++i)
+        EXPECT_EQ(objects[i]->m_strAsset, assets + (i % 2 == 0 ? "/logo.png" : "/logo_2.png")) << i;
+    EXPECT_EQ(FileBytes(assets + "/logo.png"), std::vector<unsigned char>({1}));
+    EXPECT_EQ(FileBytes(assets + "/logo_2.png"), std::vector<unsigned char>({2, 2}));
+}
+
 TEST(SaveReliability, OpeningOrSavingRemovesWhatAKilledSaveLeft)
 {
     for (const bool open : {true, false})
