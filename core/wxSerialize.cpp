@@ -962,6 +962,7 @@ int wxSerialize::LogError(int code, int message, const wxString& a, const wxStri
         return m_errorCode;
     m_opened = false;
     m_errorCode = code;
+    m_errorNumber = message;
     // No item is stored or taken from the buffer after the first error.
     m_outEnd = m_outPos;
     m_fastEnd = 0;

@@ -102,6 +102,8 @@ public:
     bool Flush();
     bool IsStoring() const { return m_writeMode; }
     int GetErrorCode() const { return m_errorCode; }
+    // The Err... number of the first error, or -1 while there was none.
+    int GetErrorNumber() const { return m_errorNumber; }
     const wxString& GetErrorMessage() const { return m_errorMessage; }
     const wxSerializeStatus& GetStatus() const { return m_status; }
     wxUint32 GetVersion() const { return m_version; }
@@ -728,6 +730,7 @@ private:
 
     void* m_userData = nullptr;
     int m_errorCode = -2;
+    int m_errorNumber = -1;
     wxString m_errorMessage;
     wxString m_header;
     wxUint32 m_version = 0;

@@ -28,6 +28,7 @@
 #include "frame/PropertyInspector.h"
 #include "frame/SiteManagerDlg.h"
 #include "frame/TemplateCommands.h"
+#include "frame/WindowLog.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselTreeItemData.h"
@@ -126,6 +127,8 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
                        const wxPoint& pos, const wxSize& size, long style)
     : wxDocParentFrame(manager, parent, id, title, pos, size, style)
 {
+    // What the program logs for the user is shown over this window.
+    m_pWindowLog = std::make_unique<CWindowLog>(this);
     const CAppSettings& settings = GetAppSettings();
     m_mgr.SetManagedWindow(this);
     m_mgr.SetFlags(wxAUI_MGR_DEFAULT | wxAUI_MGR_ALLOW_ACTIVE_PANE);
@@ -203,6 +206,7 @@ CMainFrame::~CMainFrame()
         CCanvasDialogs::Set(m_pPreviousDialogs);
     SaveLayout();
     m_mgr.UnInit();
+    m_pWindowLog.reset();
 }
 
 std::unique_ptr<CConfigStore> CMainFrame::OpenConfig()

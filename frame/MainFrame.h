@@ -229,6 +229,18 @@ public:
     // The "Save as Template" dialog (MainFramePages.cpp).
     bool ChooseTemplateName(wxString& category, wxString& name) override;
 
+    // --- Opening projects (MainFrameFile.cpp) --------------------------------
+    // Opens the project at path in place of the open one. The file is read
+    // first: one that cannot be opened leaves the open project as it was,
+    // asks no save question and says why in a message box. True when the
+    // project is open.
+    bool OpenProjectFile(const wxString& path);
+
+protected:
+    // File > Open and the recent files reach the window before the
+    // document manager, which would close the open project first.
+    bool TryBefore(wxEvent& event) override;
+
 private:
     void CreateMenuBar();
     void CreateStatusFields();
@@ -245,6 +257,12 @@ private:
     bool EnableWithView(wxUpdateUIEvent& event);
     // The view attached to the canvas, or null.
     CBriselView* GetView() const;
+
+    // --- Opening projects (MainFrameFile.cpp) --------------------------------
+    void OnFileOpen();
+    void OnRecentFile(int index);
+    // Shows message in a message box over the window (wxICON_ERROR, ...).
+    void ShowFileMessage(const wxString& message, const wxString& caption, long icon);
 
     // --- Help (MainFrameTools.cpp) -----------------------------------------
     void OnAbout(wxCommandEvent& event);
@@ -495,6 +513,8 @@ private:
 
     friend class CMainFrameTestAccess;
 
+    // Shows what the program logs for the user (WindowLog.h).
+    std::unique_ptr<class CWindowLog> m_pWindowLog;
     wxAuiManager m_mgr;
     wxMenu* m_pStyleMenu = nullptr;
     wxMenu* m_pBrowserMenu = nullptr;

@@ -293,6 +293,7 @@ void WritePage(CBriselDoc& doc, CBriselPageItem* item, const wxString& pageExten
     CPageObjectIndex objectIndex;
     CHtmlGenerator generator;
     generator.m_pErrors = &doc.m_arrGenerationErrors;
+    generator.m_pMissingFiles = &doc.m_arrMissingFiles;
     // Every value is read from the default layout, whichever breakpoint the
     // editor shows.
     const int shownBreakpoint = page.m_nCurrentBreakpoint;

@@ -832,6 +832,24 @@ wxString CHtmlGenerator::GetSvgFontId(const wxString& path, const wxString& fami
 
 // ---- Files copied for one object -----------------------------------------------------
 
+bool CHtmlGenerator::ListMissingFiles(CBriselObject& object)
+{
+    if (!m_pMissingFiles)
+        return false;
+    bool listed = false;
+    const int count = object.GetAssetCount();
+    for (int j = 0; j < count; ++j)
+    {
+        const wxString name = object.GetAssetFileName(j);
+        if (name.empty() || IsURL(name) || wxFileExists(name))
+            continue;
+        if (m_pMissingFiles->Index(name) == wxNOT_FOUND)
+            m_pMissingFiles->Add(name);
+        listed = true;
+    }
+    return listed;
+}
+
 void CHtmlGenerator::CopyObjectFiles(CBriselObject* object, const wxString& folder, const wxString& backgroundImage)
 {
     if (!object || folder.empty())
@@ -839,9 +857,15 @@ void CHtmlGenerator::CopyObjectFiles(CBriselObject* object, const wxString& fold
     const bool modifiedOnly = m_nMode == 2;
 
     // Copies a local image into its publish sub-folder under its own name.
-    auto copyImage = [&folder](const wxString& image) {
-        if (image.empty() || IsURL(image) || !wxFileExists(image))
+    auto copyImage = [this, &folder](const wxString& image) {
+        if (image.empty() || IsURL(image))
             return;
+        if (!wxFileExists(image))
+        {
+            if (m_pMissingFiles && m_pMissingFiles->Index(image) == wxNOT_FOUND)
+                m_pMissingFiles->Add(image);
+            return;
+        }
         const wxString name = StripFileName(image);
         if (!IsPlainFileName(name))
             return;
@@ -852,7 +876,7 @@ void CHtmlGenerator::CopyObjectFiles(CBriselObject* object, const wxString& fold
     if (!object->m_bSkipOwnFiles)
     {
         wxString target = folder;
-        if (!object->CopyObjectSpecificFiles(target, modifiedOnly))
+        if (!object->CopyObjectSpecificFiles(target, modifiedOnly) && !ListMissingFiles(*object))
         {
             wxString error = object->GetPublishError();
             if (error.empty())

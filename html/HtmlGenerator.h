@@ -308,6 +308,9 @@ public:
     // Where failures to write a file of the page go (the document's list
     // while it generates); null: they are only logged.
     wxArrayString* m_pErrors = nullptr;
+    // Where the files the objects use but that are not on this computer are
+    // listed; their pages are written all the same. Null: they are errors.
+    wxArrayString* m_pMissingFiles = nullptr;
 
 private:
     // Runs the sections of a page document one at a time (tests).
@@ -342,6 +345,9 @@ private:
     // The object's own files, lightbox folder, background image and the site
     // styles' background images, into folder.
     void CopyObjectFiles(CBriselObject* object, const wxString& folder, const wxString& backgroundImage);
+    // Lists the files object uses that are not on this computer in
+    // m_pMissingFiles; true when it listed any.
+    bool ListMissingFiles(CBriselObject& object);
     // Keeps a failure of this generation for whoever started it.
     void ReportError(const wxString& error);
     // Writes a file of the page (SaveFile); a failure goes to ReportError.

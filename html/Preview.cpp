@@ -120,6 +120,7 @@ bool CBriselDoc::PreviewInBrowser(CBriselPageItem* current, int id, wxString& pa
     path = file.GetFullPath();
 
     m_arrGenerationErrors.Clear();
+    m_arrMissingFiles.Clear();
     // Each picture the pages show is copied once.
     CCopiedFiles copies;
     if (settings.m_nPreviewScope == 0)
@@ -141,6 +142,12 @@ bool CBriselDoc::PreviewInBrowser(CBriselPageItem* current, int id, wxString& pa
     for (const wxString& failure : m_arrGenerationErrors)
         wxLogWarning("%s", failure);
     m_arrGenerationErrors.Clear();
+    if (!m_arrMissingFiles.IsEmpty())
+        wxLogWarning("%s", wxPLURAL("The preview lacks a file the page uses, which was not found:",
+                                    "The preview lacks files the pages use, which were not found:",
+                                    m_arrMissingFiles.GetCount()) +
+                               "\n\n" + wxJoin(m_arrMissingFiles, '\n', 0));
+    m_arrMissingFiles.Clear();
 
     if (!wxFileExists(path))
     {

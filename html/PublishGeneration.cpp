@@ -101,6 +101,7 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     // Generated pictures are numbered afresh for every publish run.
     m_nImageCounter = 0;
     m_arrGenerationErrors.Clear();
+    m_arrMissingFiles.Clear();
 
     const int mode = choice.m_nFilesToPublish >= 0 && choice.m_nFilesToPublish <= 2 ? choice.m_nFilesToPublish : 0;
     // "Modified files only" generates every file: publishing then sends only

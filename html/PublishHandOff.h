@@ -31,6 +31,8 @@ public:
     // reporting progress and errors itself. pageAddress is the chosen page's
     // address below the site root ("/" first, percent-encoded), empty for the
     // whole site.
+    // doc.m_arrMissingFiles lists the files the pages use that were not
+    // found: the run lists them and ends "finished with errors".
     // True only when publishing ran to its end. The folder is removed after
     // the call.
     virtual bool PublishFolder(CBriselDoc& doc, const CPublishChoice& choice, const wxString& folder,

@@ -187,6 +187,15 @@ public:
     // and the project replaces the document's content only when it was read
     // completely. False, with a message for the user in error, otherwise.
     bool OpenProject(const wxString& path, wxString& error);
+    // Whether the file at path opens as a project: it is read into a
+    // document of its own that no window sees, and the open project is not
+    // touched. False, with OpenProject's message in error, otherwise.
+    static bool CheckProjectFile(const wxString& path, wxString& error);
+    // The files on this computer that the pages of items (with the pages
+    // below them when recurse) and their objects use but that are not there
+    // (a picture deleted or moved after it was placed): each once, in the
+    // order found.
+    wxArrayString FindMissingFiles(const std::vector<CBriselPageItem*>& items, bool recurse);
     // Writes the project into memory, then to path through the atomic
     // writer; a failure leaves the previous file intact. False, with a
     // message for the user in error, otherwise.
@@ -336,6 +345,10 @@ public:
     // What the generation runs since the last clearing could not write, in
     // the user's words; publishing reports it instead of success.
     wxArrayString m_arrGenerationErrors;
+    // The files the generated pages use that were not found since the last
+    // clearing: the pages are written all the same, and the preview and the
+    // publish run list them.
+    wxArrayString m_arrMissingFiles;
     CBriselPageItem* m_pMasterPageItem = nullptr; // master page being merged, or null
     bool m_bGeometryChanged = false; // an object's rectangle changed since the last checkpoint
     bool m_bSaveAsShown = false;

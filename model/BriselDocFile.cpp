@@ -14,6 +14,7 @@
 #include "core/FileExistsMemo.h"
 #include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
+#include "core/ModalDialog.h"
 #include "core/wxSerialize.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
@@ -510,7 +511,7 @@ bool CBriselDoc::ReadProject(wxInputStream& stream, const std::shared_ptr<const 
 {
     m_strReadError.clear();
     bool ok = false;
-    wxString archiveError;
+    int archiveError = -1;
     {
         // The archive's own report of a damaged file goes into the reason
         // given to the caller instead of the log.
@@ -525,15 +526,31 @@ bool CBriselDoc::ReadProject(wxInputStream& stream, const std::shared_ptr<const 
         if (bytes)
             ar.ShareInput(bytes, length);
         ok = ar.IsOk() && Serialize(ar);
-        archiveError = ar.GetErrorMessage();
+        archiveError = ar.GetErrorNumber();
         m_bReadingProject = false;
         m_pReadingPlainFolder = nullptr;
     }
     if (!ok && m_strReadError.empty())
     {
-        m_strReadError = archiveError.empty()
-                             ? _("the file is damaged or incomplete.")
-                             : wxString::Format(_("the file is damaged or incomplete (%s)."), archiveError);
+        // The archive's own words are a programmer's: the user is told what
+        // they mean for the file.
+        switch (archiveError)
+        {
+        case wxSerialize::ErrNoHeader:
+        case wxSerialize::ErrWrongHeader:
+        case wxSerialize::ErrNoVersion:
+        case wxSerialize::ErrBadVersion:
+            m_strReadError = _("it is not a Brisel project, or it is damaged: it holds something else (a picture, for "
+                               "example).");
+            break;
+        case wxSerialize::ErrEndOfStream:
+            m_strReadError = _("the file is incomplete: it ends before the project does (it may have been cut off "
+                               "while it was copied or saved).");
+            break;
+        default:
+            m_strReadError = _("the file is damaged: part of it cannot be read as a project.");
+            break;
+        }
     }
     return ok;
 }
@@ -569,6 +586,65 @@ bool CBriselDoc::OpenProject(const wxString& path, wxString& error)
     if (!ok)
         error = wxString::Format(_("The project \"%s\" cannot be opened: %s"), path, reason);
     return ok;
+}
+
+bool CBriselDoc::CheckProjectFile(const wxString& path, wxString& error)
+{
+    // The document's constructor and the records read reach the windows
+    // unless no window layer is installed meanwhile; the pictures the check
+    // finds missing are counted by the real open.
+    CBriselUi* ui = CBriselUi::Get();
+    CBriselUi::Install(nullptr);
+    const int missingImages = CBriselApp::s_nMissingImages;
+    CBriselApp::s_nMissingImages = -1;
+    bool ok = false;
+    {
+        CBriselDoc probe;
+        probe.m_bOffScreen = true;
+        ok = probe.OpenProject(path, error);
+    }
+    CBriselApp::s_nMissingImages = missingImages;
+    CBriselUi::Install(ui);
+    return ok;
+}
+
+namespace
+{
+void AddMissingFile(const wxString& name, wxArrayString& missing)
+{
+    if (name.empty() || IsURL(name) || wxFileName::FileExists(name) || missing.Index(name) != wxNOT_FOUND)
+        return;
+    missing.Add(name);
+}
+
+void AddMissingFiles(CBriselPageItem* item, bool recurse, wxArrayString& missing)
+{
+    if (!item)
+        return;
+    CBriselPage& page = item->m_Page;
+    for (CBriselObject* object : page.m_arrObjects)
+    {
+        const int count = object->GetAssetCount();
+        for (int j = 0; j < count; ++j)
+            AddMissingFile(object->GetAssetFileName(j), missing);
+    }
+    const int pageAssets = page.GetAssetCount();
+    for (int j = 0; j < pageAssets; ++j)
+        AddMissingFile(page.GetAssetFileName(j), missing);
+    if (recurse)
+    {
+        for (CBriselPageItem* child : item->m_arrChildren)
+            AddMissingFiles(child, true, missing);
+    }
+}
+} // namespace
+
+wxArrayString CBriselDoc::FindMissingFiles(const std::vector<CBriselPageItem*>& items, bool recurse)
+{
+    wxArrayString missing;
+    for (CBriselPageItem* item : items)
+        AddMissingFiles(item, recurse, missing);
+    return missing;
 }
 
 bool CBriselDoc::SaveProject(const wxString& path, wxString& error)
@@ -617,9 +693,13 @@ bool CBriselDoc::Save()
     m_bSaveAsShown = false;
     if (wxDocument::Save())
         return true;
-    // A file that cannot be written is offered under another name, once.
+    // A file that cannot be written is offered under another name, once,
+    // after the reason was shown.
     if (!m_bSaveAsShown)
+    {
+        wxLog::FlushActive();
         return SaveAs();
+    }
     return false;
 }
 
@@ -653,9 +733,11 @@ bool CBriselDoc::SaveAs()
     if (folder.empty() && manager)
         folder = manager->GetLastDirectory();
 
-    wxString path = wxFileSelector(_("Save As"), folder, wxFileNameFromPath(GetFilename()),
-                                   docTemplate->GetDefaultExtension(), filter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
-                                   GetDocumentWindow());
+    wxFileDialog chooser(GetDocumentWindow(), _("Save As"), folder, wxFileNameFromPath(GetFilename()), filter,
+                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (ShowModalDialog(chooser) != wxID_OK)
+        return false;
+    wxString path = chooser.GetPath();
     if (path.empty())
         return false;
     path = WithProjectExtension(path);
@@ -678,7 +760,10 @@ bool CBriselDoc::OnSaveDocument(const wxString& path)
     CBriselUi* ui = CBriselUi::Get();
     if (GetAppSettings().m_bEnableAssetManagement)
     {
-        CopyImages(nullptr);
+        if (!CopyImages(nullptr) && !m_bOffScreen)
+            wxLogError(_("The files the project uses could not be copied into the folder \"%s\": the folder "
+                         "cannot be made there."),
+                       GetAssetFolder());
         // The inspector shows the file names the copies gave the objects.
         if (ui && !m_bOffScreen)
         {
@@ -689,6 +774,21 @@ bool CBriselDoc::OnSaveDocument(const wxString& path)
 
     if (!wxDocument::OnSaveDocument(path))
         return false;
+    // A picture deleted after it was placed is not in the project's folder
+    // and would be missing from the site: the user learns which ones.
+    const wxArrayString missing = m_bOffScreen ? wxArrayString() : FindMissingFiles(m_arrPageItems, true);
+    if (!missing.IsEmpty())
+    {
+        const size_t count = missing.GetCount();
+        wxLogWarning("%s", wxString::Format(wxPLURAL("\"%s\" was saved, but a file it uses was not found:",
+                                                     "\"%s\" was saved, but files it uses were not found:", count),
+                                            path) +
+                               "\n\n" + wxJoin(missing, '\n', 0) + "\n\n" +
+                               wxPLURAL("It will be missing from the published site until it is put back or replaced.",
+                                        "They will be missing from the published site until they are put back or "
+                                        "replaced.",
+                                        count));
+    }
     if (m_bOffScreen || !ui)
         return true;
 
@@ -842,10 +942,15 @@ void CopyPageImages(SAssetCopies& copies, CBriselPageItem* item)
 bool CBriselDoc::CopyImages(CBriselPageItem* item)
 {
     // The folder is made once for the whole copy: when it cannot be (a
-    // read-only disk), the system's one message says so and nothing is copied.
+    // read-only disk), nothing is copied and the caller says so.
     const wxString folder = GetAssetFolder();
-    if (folder.empty() || !MakeSureDirectoryPathExists(folder))
+    if (folder.empty())
         return false;
+    {
+        wxLogNull quiet;
+        if (!MakeSureDirectoryPathExists(folder))
+            return false;
+    }
     SAssetCopies copies{*this, folder};
     if (!item)
     {

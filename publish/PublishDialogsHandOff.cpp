@@ -3,6 +3,7 @@
 #include "publish/PublishDialogsHandOff.h"
 
 #include "core/ModalDialog.h"
+#include "model/BriselDoc.h"
 #include "publish/PublishDlg.h"
 #include "publish/PublishWebsiteDlg.h"
 
@@ -49,11 +50,12 @@ bool CPublishDialogsHandOff::ChoosePublishTarget(CBriselDoc& doc, CPublishChoice
     return true;
 }
 
-bool CPublishDialogsHandOff::PublishFolder(CBriselDoc& /*doc*/, const CPublishChoice& choice, const wxString& folder,
+bool CPublishDialogsHandOff::PublishFolder(CBriselDoc& doc, const CPublishChoice& choice, const wxString& folder,
                                            const wxString& pageAddress)
 {
     CPublishWebsiteDlg run(Parent(), wxID_ANY, _("Publishing..."));
     run.m_Location = m_Location;
+    run.m_MissingFiles = doc.m_arrMissingFiles;
     run.m_LocalFolder = folder;
     run.m_PagePath = pageAddress;
     run.m_ModifiedOnly = choice.m_nFilesToPublish == 2;

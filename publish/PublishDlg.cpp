@@ -17,7 +17,6 @@
 #include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-#include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
 
@@ -150,10 +149,12 @@ void CPublishDlg::CreateControls()
         CPublishLocation location;
         location.m_Type = 0;
         location.m_Name = _("My Computer");
-        location.m_Folder = wxStandardPaths::Get().GetDocumentsDir();
+        // Its folder is named after the project once the dialog knows it.
+        location.m_Folder = DefaultPublishFolder(m_Document);
         location.m_Port = 21;
         location.m_Passive = true;
         AppendRow(location);
+        m_bDefaultRow = true;
     }
     for (int column = 0; column < 2; ++column)
         m_LocationList->SetColumnWidth(column, wxLIST_AUTOSIZE);
@@ -213,6 +214,11 @@ long CPublishDlg::AppendRow(const CPublishLocation& location)
 
 void CPublishDlg::OnInitDialog()
 {
+    if (CPublishLocation* offered = m_bDefaultRow ? GetRowLocation(0) : nullptr)
+    {
+        offered->m_Folder = DefaultPublishFolder(m_Document);
+        FillRow(0, *offered);
+    }
     long chosen = 0;
     if (!m_LocationName.empty())
     {

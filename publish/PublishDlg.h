@@ -73,6 +73,8 @@ private:
     long AppendRow(const CPublishLocation& location);
     bool RunEditor(CPublishLocationDlg& editor);
     void ShowStoreNotice();
+    // The first row is the location offered while none is stored.
+    bool m_bDefaultRow = false;
 
     void OnAdd(wxCommandEvent& event);
     void OnEdit(wxCommandEvent& event);

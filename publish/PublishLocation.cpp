@@ -2,10 +2,14 @@
 #include "publish/PublishLocation.h"
 
 #include "app/ConfigStore.h"
+#include "core/FileHelpers.h"
+#include "model/BriselDoc.h"
 #include "publish/CredentialStore.h"
 
 #include <wx/arrimpl.cpp>
 #include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 
 #include <set>
 #include <utility>
@@ -27,8 +31,10 @@ bool CPublishLocation::Read(wxConfigBase& config, CCredentialStore& store)
             store.Store(m_Host, m_UserName, m_Password);
         config.DeleteEntry("Password", false);
     }
-    else
+    else if (m_Type != 0)
         store.Lookup(m_Host, m_UserName, m_Password);
+    else
+        m_Password.clear(); // a folder on this computer has none: the store is not asked
     m_Folder = config.Read("Folder", wxString());
     m_Port = static_cast<int>(config.ReadLong("Port", 21));
     m_Passive = config.ReadBool("Passive", true);
@@ -51,6 +57,22 @@ bool CPublishLocation::Write(wxConfigBase& config, CCredentialStore& store) cons
     if (m_Type != 0 && !m_Password.empty())
         store.Store(m_Host, m_UserName, m_Password);
     return true;
+}
+
+wxString DefaultPublishFolder(const CBriselDoc* doc)
+{
+    wxString name;
+    if (doc && !doc->GetFilename().empty())
+        name = wxFileName(doc->GetFilename()).GetName();
+    else if (doc)
+        name = doc->GetTitle();
+    name = ToPlainFileName(name);
+    if (name.empty())
+        name = "website";
+    wxFileName folder = wxFileName::DirName(wxStandardPaths::Get().GetDocumentsDir());
+    folder.AppendDir("Web Sites");
+    folder.AppendDir(name);
+    return folder.GetPath();
 }
 
 bool LoadPublishLocations(CArrayPublishLocation& locations, CCredentialStore& store)

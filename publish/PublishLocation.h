@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 class wxConfigBase;
+class CBriselDoc;
 class CCredentialStore;
 
 class CPublishLocation : public wxObject
@@ -56,3 +57,9 @@ bool LoadPublishLocations(CArrayPublishLocation& locations, CCredentialStore& st
 // with a password uses any more are removed from the store.
 bool StorePublishLocations(const CArrayPublishLocation& locations, const CArrayPublishLocation& previous,
                            CCredentialStore& store);
+
+// The folder of the location offered while none is stored: a folder named
+// after doc's project file (its title while it has none) in "Web Sites" in
+// the user's documents folder, made when the site is first published there;
+// never the documents or home folder itself, nor the project's own folder.
+wxString DefaultPublishFolder(const CBriselDoc* doc);

@@ -166,6 +166,13 @@ void CPublishWebsiteDlg::OnPublish()
     AddLogLine(_("Scanning publish folder..."));
     const CPublishFileList list = ScanPublishFolder(m_LocalFolder);
     AddLogLine(wxString::Format(_("Found %d file(s)."), static_cast<int>(list.m_Files.GetCount())));
+    if (!m_MissingFiles.IsEmpty())
+    {
+        AddLogLine(wxPLURAL("A file the pages use was not found and is not published:",
+                            "Files the pages use were not found and are not published:", m_MissingFiles.GetCount()));
+        for (const wxString& file : m_MissingFiles)
+            AddLogLine("    " + file);
+    }
 
     if (m_Location.m_Type != 0)
     {
@@ -257,18 +264,46 @@ bool CPublishWebsiteDlg::CopyToFolder(const CPublishFileList& list)
 
 void CPublishWebsiteDlg::Finish(bool success)
 {
-    m_VisitLink->Show(!GetVisitAddress().empty());
+    // Title, status, gauge and the visit link say how the run ended: a site
+    // that did not arrive is not offered for a visit.
+    m_Outcome = !success ? EOutcome::Failed
+                         : (m_MissingFiles.IsEmpty() ? EOutcome::Published : EOutcome::FinishedWithErrors);
+    m_VisitLink->Show(success && !GetVisitAddress().empty());
     m_CopyLink->Show();
     m_LinkSizer->Layout();
-    AddLogLine(success ? _("Successfully published!") : _("Publish failed!"));
+    wxString status;
+    wxString title;
+    switch (m_Outcome)
+    {
+    case EOutcome::Failed:
+        AddLogLine(_("Publish failed!"));
+        status = _("Publish failed");
+        title = _("Publishing... Failed");
+        break;
+    case EOutcome::FinishedWithErrors:
+        status = wxString::Format(wxPLURAL("Publishing finished with errors: %d file was not found.",
+                                           "Publishing finished with errors: %d files were not found.",
+                                           m_MissingFiles.GetCount()),
+                                  static_cast<int>(m_MissingFiles.GetCount()));
+        AddLogLine(status);
+        title = _("Publishing... Finished with errors");
+        break;
+    default:
+        AddLogLine(_("Successfully published!"));
+        status = _("Successfully published!");
+        title = _("Publishing... Done");
+        break;
+    }
     AddLogLine("*** END OF PUBLISH ***");
     if (m_LogFile.IsOpened())
         m_LogFile.Close();
-    m_StatusText->SetLabel(success ? _("Successfully published!") : _("Publish failed"));
+    m_StatusText->SetLabel(status);
     m_Published = success;
     m_Done = true;
-    m_Gauge->SetValue(100);
-    SetTitle(_("Publishing... Done"));
+    // A failed run keeps the gauge where it stopped.
+    if (success)
+        m_Gauge->SetValue(100);
+    SetTitle(title);
     m_CancelButton->SetLabel(_("Done"));
     Layout();
     Refresh();

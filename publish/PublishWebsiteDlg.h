@@ -9,6 +9,7 @@
 #include "publish/PublishFiles.h"
 #include "publish/PublishLocation.h"
 
+#include <wx/arrstr.h>
 #include <wx/dialog.h>
 #include <wx/ffile.h>
 
@@ -53,6 +54,15 @@ public:
 
     // Whether the run is over (successfully or not).
     bool IsDone() const { return m_Done; }
+    // How the run ended.
+    enum class EOutcome
+    {
+        Running,
+        Published,
+        FinishedWithErrors, // published, but files the pages use were missing
+        Failed
+    };
+    EOutcome GetOutcome() const { return m_Outcome; }
     wxString GetVisitAddress() const;
     wxArrayString GetLogLines() const;
 
@@ -62,7 +72,10 @@ public:
     wxString m_PagePath;
     // Send only the files whose bytes differ from what the location holds.
     bool m_ModifiedOnly = false;
-    // Result.
+    // The files the pages use that were not found: listed in the log, and
+    // the run then ends "finished with errors".
+    wxArrayString m_MissingFiles;
+    // Result: every file arrived (also when files were missing).
     bool m_Published = false;
 
     wxGauge* m_Gauge = nullptr;
@@ -90,6 +103,7 @@ private:
     wxPublishThread* m_PublishThread = nullptr;
     bool m_Logging = true;
     bool m_Done = false;
+    EOutcome m_Outcome = EOutcome::Running;
     wxFFile m_LogFile;
 
     wxDECLARE_DYNAMIC_CLASS(CPublishWebsiteDlg);

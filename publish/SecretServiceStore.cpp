@@ -2,6 +2,7 @@
 #include "publish/SecretServiceStore.h"
 
 #include <wx/intl.h>
+#include <wx/log.h>
 
 #ifdef BRISEL_HAVE_LIBSECRET
 #include <libsecret/secret.h>
@@ -109,10 +110,11 @@ void CSecretServiceStore::Failed(const wxString& why)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_noticeShown || !m_notice.empty())
         return;
-    m_notice = _("FTP passwords cannot be kept in the desktop's secret store, so they are not saved: enter the "
-                 "password again the next time you start the program.");
+    m_notice = _("FTP passwords cannot be kept in the desktop's password store, so passwords are kept for this "
+                 "session only: enter them again the next time you start the program.");
+    // The service's own words are for the terminal, not for the user.
     if (!why.empty())
-        m_notice += "\n\n" + why;
+        wxLogMessage("Secret service: %s", why);
 }
 
 wxString CSecretServiceStore::TakeNotice()

@@ -1,0 +1,664 @@
+// What a designer is told in the window when something goes wrong, driven
+// through the real main window: files that cannot be opened, a save that
+// fails, a picture deleted after it was placed (save, preview, publish), a
+// publish folder that cannot be written, the first publish location, and
+// the password store. Every message box is recorded where the user would
+// see it and kept as a picture under build/artifacts/errors/.
+#include "MainFrameTestSite.h"
+
+#include "app/BrowserLauncher.h"
+#include "canvas/BaseTool.h"
+#include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
+#include "commands/CommandIds.h"
+#include "controls/ToolBox.h"
+#include "controls/ToolBoxRows.h"
+#include "objects/image/WebImage.h"
+#include "publish/CredentialStore.h"
+#include "publish/PublishDlg.h"
+#include "publish/PublishLocation.h"
+#include "publish/PublishWebsiteDlg.h"
+
+#include "tests/publish/PublishTestHelpers.h"
+
+#include <wx/filedlg.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/gauge.h>
+#include <wx/msgdlg.h>
+// After the message box of the system, which it builds on.
+#include <wx/generic/msgdlgg.h>
+#include <wx/hyperlink.h>
+#include <wx/stattext.h>
+#include <wx/stdpaths.h>
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace
+{
+// Closes whatever project is still open before the window goes, also when
+// a step failed: unchanged, so that no save question comes up.
+struct CCloseProjects
+{
+    wxDocManager* manager;
+    ~CCloseProjects()
+    {
+        for (wxDocument* doc : manager->GetDocumentsVector())
+            doc->Modify(false);
+        manager->CloseDocuments(true);
+    }
+};
+
+// A message box as the toolkit draws it itself, so that it can be
+// photographed: the system's box exists only inside its own modal loop.
+class CMessagePicture : public wxGenericMessageDialog
+{
+public:
+    CMessagePicture(wxWindow* parent, const wxMessageDialog& shown)
+        : wxGenericMessageDialog(parent, shown.GetMessage(), shown.GetCaption(), shown.GetMessageDialogStyle())
+    {
+        DoCreateMsgdialog();
+    }
+};
+
+// The browser the preview starts: it only notes the address.
+class CRecordingBrowser : public CBrowserLauncher
+{
+public:
+    bool OpenInDefaultBrowser(const wxString& address) override
+    {
+        m_arrAddresses.push_back(address);
+        return true;
+    }
+    std::vector<wxString> m_arrAddresses;
+};
+
+// A password store that cannot be reached, counting how often it is asked.
+class CUnreachableStore : public CCredentialStore
+{
+public:
+    bool Store(const wxString&, const wxString&, const wxString&) override { return Asked(); }
+    bool Lookup(const wxString&, const wxString&, wxString& password) override
+    {
+        password.clear();
+        return Asked();
+    }
+    bool Clear(const wxString&, const wxString&) override { return Asked(); }
+    wxString TakeNotice() override
+    {
+        wxString notice;
+        notice.swap(m_notice);
+        return notice;
+    }
+    int m_nAsked = 0;
+
+private:
+    bool Asked()
+    {
+        ++m_nAsked;
+        m_notice = "Error spawning command line 'dbus-launch --autolaunch'";
+        return false;
+    }
+    wxString m_notice;
+};
+
+// While it lives, the main thread cannot bypass file permissions, so a
+// read-only folder refuses writes even when the tests run as root.
+class CPermissionsEnforced
+{
+public:
+    CPermissionsEnforced()
+    {
+        m_bChanged = syscall(SYS_capget, &m_header, m_saved) == 0;
+        if (!m_bChanged)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            reduced[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+        m_bChanged = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~CPermissionsEnforced()
+    {
+        if (m_bChanged)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2] = {};
+    bool m_bChanged = false;
+};
+
+template <class Condition>
+bool WaitFor(Condition condition, int milliseconds = 5000)
+{
+    for (int waited = 0; waited < milliseconds; waited += 20)
+    {
+        if (condition())
+            return true;
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        wxMilliSleep(20);
+    }
+    return condition();
+}
+
+struct SMessage
+{
+    wxString caption;
+    wxString text;
+    long style = 0;
+};
+
+// How a publish run ended, as its dialog showed it.
+struct SRun
+{
+    bool ran = false;
+    CPublishWebsiteDlg::EOutcome outcome = CPublishWebsiteDlg::EOutcome::Running;
+    wxString title;
+    wxString status;
+    int gauge = 0;
+    bool visitShown = false;
+    bool published = false;
+    wxString log;
+};
+} // namespace
+
+class ErrorsOnScreen : public MainFrameSite
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameSite::SetUp();
+        CAppSettings& settings = GetAppSettings();
+        settings.m_bShowGrid = false;
+        settings.m_bSnapToGrid = false;
+        settings.m_bSnapToGuideLines = false;
+        settings.m_nMaxBackups = 0;
+        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+        m_manager->SetMaxDocsOpen(1);
+        m_answer = [this](wxDialog& dialog) { return Answer(dialog); };
+        OpenFrame();
+        m_frame->Raise();
+        FlushIdle();
+    }
+
+    int Answer(wxDialog& dialog)
+    {
+        if (auto* message = dynamic_cast<wxMessageDialog*>(&dialog))
+        {
+            m_shown.push_back("message");
+            m_messages.push_back({message->GetCaption(), message->GetMessage(), message->GetMessageDialogStyle()});
+            Photograph(*message);
+            return wxID_OK;
+        }
+        if (auto* chooser = dynamic_cast<wxFileDialog*>(&dialog))
+        {
+            m_shown.push_back("file");
+            if (m_strChoose.empty())
+                return wxID_CANCEL;
+            // The toolkit's chooser takes the path in once it has read the folder.
+            chooser->SetPath(m_strChoose);
+            WaitFor([&] { return chooser->GetPath() == m_strChoose; }, 2000);
+            return wxID_OK;
+        }
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            m_shown.push_back("publish");
+            m_offeredFolder = publish->GetRowLocation(0) ? publish->GetRowLocation(0)->m_Folder : wxString();
+            if (!m_bPublish)
+                return wxID_CANCEL;
+            publish->m_Scope = 0;
+            publish->TransferDataToWindow();
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(publish);
+            publish->GetEventHandler()->ProcessEvent(ok);
+            return publish->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+        }
+        if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
+        {
+            m_shown.push_back("run");
+            run->Show();
+            run->OnPublish();
+            publishtest::PumpUntil([&] { return run->IsDone(); });
+            m_run.ran = true;
+            m_run.outcome = run->GetOutcome();
+            m_run.title = run->GetTitle();
+            m_run.status = run->m_StatusText->GetLabel();
+            m_run.gauge = run->m_Gauge->GetValue();
+            m_run.visitShown = run->m_VisitLink->IsShown();
+            m_run.published = run->m_Published;
+            m_run.log = wxJoin(run->GetLogLines(), '\n');
+            if (!m_strPhoto.empty())
+            {
+                FlushIdle();
+                testutil::SaveScreenshot(run, "errors", m_strPhoto);
+                m_strPhoto.clear();
+            }
+            run->Hide();
+            return CPublishWebsiteDlg::ID_CLOSED;
+        }
+        return wxID_CANCEL;
+    }
+
+    // The message box the user saw, as a picture named m_strPhoto.
+    void Photograph(const wxMessageDialog& message)
+    {
+        if (m_strPhoto.empty())
+            return;
+        CMessagePicture picture(m_frame, message);
+        picture.Centre();
+        picture.Show();
+        WaitFor([&] { return picture.IsShownOnScreen(); }, 2000);
+        for (int i = 0; i < 5; ++i)
+        {
+            wxYield();
+            wxMilliSleep(20);
+        }
+        EXPECT_TRUE(testutil::SaveScreenshot(&picture, "errors", m_strPhoto)) << m_strPhoto;
+        picture.Hide();
+        m_strPhoto.clear();
+    }
+
+    void Forget()
+    {
+        m_shown.clear();
+        m_messages.clear();
+        m_run = SRun();
+    }
+
+    CBriselDoc* NewProject()
+    {
+        auto* doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
+        FlushIdle();
+        return doc;
+    }
+
+    CBriselView* View() const
+    {
+        CBriselDoc* doc = m_frame->GetDocument();
+        return doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
+    }
+
+    // Mouse events through the canvas's own table, at page points.
+    void Mouse(wxEventType type, wxPoint page)
+    {
+        View()->DocToClient(page);
+        wxMouseEvent e(type);
+        e.SetEventObject(m_frame->GetCanvas());
+        e.SetPosition(page);
+        e.m_leftDown = type != wxEVT_LEFT_UP;
+        m_frame->GetCanvas()->ProcessWindowEvent(e);
+    }
+
+    // A picture placed from the toolbox, its file chosen in the open dialog.
+    CWebImage* PlacePicture(const wxString& picturePath)
+    {
+        wxToolBox* toolbox = m_frame->GetToolBox();
+        const int row = toolbox->GetRows().FindToolRow(ID_TOOL_IMAGE);
+        if (row < 0)
+            return nullptr;
+        toolbox->ScrollToRow(size_t(row));
+        FlushIdle();
+        const wxRect rect = toolbox->GetItemRect(size_t(row));
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+        {
+            wxMouseEvent click(type);
+            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
+            click.SetEventObject(toolbox);
+            click.m_leftDown = type == wxEVT_LEFT_DOWN;
+            toolbox->ProcessWindowEvent(click);
+        }
+        FlushIdle();
+        m_strChoose = picturePath;
+        Mouse(wxEVT_LEFT_DOWN, wxPoint(40, 40));
+        for (int i = 1; i <= 4; ++i)
+            Mouse(wxEVT_MOTION, wxPoint(40 + 20 * i, 40 + 15 * i));
+        Mouse(wxEVT_LEFT_UP, wxPoint(120, 100));
+        FlushIdle();
+        m_strChoose.clear();
+        CBriselPageItem* item = m_frame->GetPageItem();
+        return item && !item->m_Page.m_arrObjects.empty() ? wxDynamicCast(item->m_Page.m_arrObjects.back(), CWebImage)
+                                                          : nullptr;
+    }
+
+    static void StoreLocations(const CArrayPublishLocation& locations, CCredentialStore& store)
+    {
+        ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), store));
+    }
+
+    static CPublishLocation Folder(const wxString& name, const wxString& folder)
+    {
+        CPublishLocation location;
+        location.m_Name = name;
+        location.m_Folder = folder;
+        return location;
+    }
+
+    std::vector<wxString> m_shown; // "message", "file", "publish", "run" in the order shown
+    std::vector<SMessage> m_messages;
+    wxString m_strChoose;  // the file a file dialog chooses; cancelled when empty
+    wxString m_strPhoto;   // the name of the next message box's picture
+    bool m_bPublish = true; // the publish dialog is answered with Publish
+    wxString m_offeredFolder;
+    SRun m_run;
+};
+
+TEST_F(ErrorsOnScreen, AFileThatCannotBeOpenedIsNamedOnScreenAndTheOpenSiteStays)
+{
+    CCloseProjects closeProjects{m_manager};
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    const wxString kept = m_home.File("kept.brs");
+    doc->SetFilename(kept, true);
+    ASSERT_TRUE(doc->OnSaveDocument(kept));
+    CBriselPageItem* shown = m_frame->GetPageItem();
+    ASSERT_NE(shown, nullptr);
+
+    const std::vector<unsigned char> project = testutil::FileBytes(kept);
+    ASSERT_GT(project.size(), 100u);
+    wxImage png(16, 16);
+    ASSERT_TRUE(png.SaveFile(m_home.File("logo.png"), wxBITMAP_TYPE_PNG));
+    struct SCase
+    {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        const char* reason;
+    };
+    const SCase cases[] = {
+        {"picture-renamed", testutil::FileBytes(m_home.File("logo.png")), "it is not a Brisel project"},
+        {"empty", {}, "the file is empty"},
+        {"truncated", std::vector<unsigned char>(project.begin(), project.begin() + long(project.size() / 2)),
+         "the file is incomplete"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const wxString path = m_home.File(wxString(c.name) + ".brs");
+        ASSERT_TRUE(testutil::WriteFileBytes(path, c.bytes));
+        Forget();
+        m_strChoose = path;
+        m_strPhoto = wxString("open-") + c.name;
+        ASSERT_TRUE(Command(wxID_OPEN));
+        FlushIdle();
+        m_strChoose.clear();
+        ASSERT_EQ(m_messages.size(), 1u);
+        EXPECT_EQ(m_shown, (std::vector<wxString>{"file", "message"}));
+        const SMessage& message = m_messages.front();
+        EXPECT_EQ(message.caption, "Open Web Site");
+        EXPECT_TRUE(message.style & wxICON_ERROR);
+        EXPECT_TRUE(message.text.StartsWith("The project \"" + path + "\" cannot be opened: ")) << message.text;
+        EXPECT_NE(message.text.Find(c.reason), wxNOT_FOUND) << message.text;
+        // The open site is left as it was.
+        EXPECT_EQ(m_manager->GetDocumentsVector().size(), 1u);
+        EXPECT_EQ(m_frame->GetDocument(), doc);
+        EXPECT_EQ(doc->GetFilename(), kept);
+        EXPECT_EQ(m_frame->GetPageItem(), shown);
+    }
+
+    // A recent file that went away since is said so and leaves the list.
+    const wxString gone = m_home.File("gone.brs");
+    ASSERT_TRUE(testutil::WriteFileBytes(gone, project));
+    wxFileHistory* history = m_manager->GetFileHistory();
+    ASSERT_NE(history, nullptr);
+    history->AddFileToHistory(gone);
+    const size_t recent = history->GetCount();
+    wxRemoveFile(gone);
+    Forget();
+    m_strPhoto = "open-recent-gone";
+    ASSERT_TRUE(Command(wxID_FILE1));
+    FlushIdle();
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_NE(m_messages.front().text.Find(gone), wxNOT_FOUND) << m_messages.front().text;
+    EXPECT_NE(m_messages.front().text.Find("not there any more"), wxNOT_FOUND) << m_messages.front().text;
+    EXPECT_EQ(history->GetCount(), recent - 1);
+    EXPECT_EQ(m_frame->GetDocument(), doc);
+
+    // A good project opens through the same command, in place of the first.
+    const wxString other = m_home.File("other.brs");
+    ASSERT_TRUE(testutil::WriteFileBytes(other, project));
+    Forget();
+    m_strChoose = other;
+    ASSERT_TRUE(Command(wxID_OPEN));
+    FlushIdle();
+    m_strChoose.clear();
+    EXPECT_TRUE(m_messages.empty()) << (m_messages.empty() ? wxString() : m_messages.front().text);
+    ASSERT_NE(m_frame->GetDocument(), nullptr);
+    EXPECT_EQ(m_frame->GetDocument()->GetFilename(), other);
+    EXPECT_EQ(m_manager->GetDocumentsVector().size(), 1u);
+    Screenshot("errors-open-other");
+}
+
+TEST_F(ErrorsOnScreen, AFailedSaveIsShownBeforeSaveAsIsOffered)
+{
+    CCloseProjects closeProjects{m_manager};
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    // The project's folder is a file now: nothing can be written there.
+    ASSERT_TRUE(testutil::WriteFileBytes(m_home.File("blocker"), {'x'}));
+    const wxString path = m_home.File("blocker/site.brs");
+    doc->SetFilename(path, true);
+    doc->SetDocumentSaved(true);
+    doc->Modify(true);
+    Forget();
+    m_strPhoto = "save-failed";
+    ASSERT_TRUE(Command(wxID_SAVE));
+    FlushIdle();
+    // The reason first, then the offer of another name (cancelled here).
+    EXPECT_EQ(m_shown, (std::vector<wxString>{"message", "file"}));
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_TRUE(m_messages.front().style & wxICON_ERROR);
+    // What could not be done, each in its own words: the pictures' folder
+    // and the project file.
+    EXPECT_TRUE(m_messages.front().text.StartsWith("The files the project uses could not be copied into the folder "
+                                                   "\"" + m_home.File("blocker/site") + "\""))
+        << m_messages.front().text;
+    EXPECT_NE(m_messages.front().text.Find("\n\nCannot save \"" + path + "\""), wxNOT_FOUND) << m_messages.front().text;
+    EXPECT_EQ(m_messages.front().text.Find("couldn't be created"), wxNOT_FOUND) << m_messages.front().text;
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(ErrorsOnScreen, APictureDeletedAfterItWasPlacedIsListedBySaveAndPreviewAndPublishFinishesWithErrors)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    testutil::CTempDir files;
+    wxImage picture(40, 30);
+    picture.SetRGB(wxRect(0, 0, 40, 30), 30, 120, 200);
+    ASSERT_TRUE(picture.SaveFile(files.File("sky.png"), wxBITMAP_TYPE_PNG));
+
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    CWebImage* image = PlacePicture(files.File("sky.png"));
+    ASSERT_NE(image, nullptr);
+
+    // Saved under a name through Save As; the picture is copied beside it.
+    const wxString path = m_home.File("bakery.brs");
+    Forget();
+    m_strChoose = path;
+    ASSERT_TRUE(Command(wxID_SAVEAS));
+    FlushIdle();
+    m_strChoose.clear();
+    EXPECT_TRUE(m_messages.empty()) << (m_messages.empty() ? wxString() : m_messages.front().text);
+    ASSERT_EQ(doc->GetFilename(), path);
+    ASSERT_TRUE(wxFileName::FileExists(image->m_strFileName)) << image->m_strFileName;
+
+    // The picture goes; the next save lists it.
+    const wxString missing = image->m_strFileName;
+    ASSERT_TRUE(wxRemoveFile(missing));
+    ASSERT_TRUE(wxRemoveFile(files.File("sky.png")));
+    doc->Modify(true);
+    Forget();
+    m_strPhoto = "save-missing-picture";
+    ASSERT_TRUE(Command(wxID_SAVE));
+    FlushIdle();
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_TRUE(m_messages.front().style & wxICON_WARNING);
+    EXPECT_TRUE(m_messages.front().text.StartsWith("\"" + path + "\" was saved, but a file it uses was not found:"))
+        << m_messages.front().text;
+    EXPECT_NE(m_messages.front().text.Find(missing), wxNOT_FOUND) << m_messages.front().text;
+    EXPECT_FALSE(doc->IsModified());
+
+    // The preview opens and says what it lacks.
+    CRecordingBrowser browser;
+    CBrowserLauncher::Install(&browser);
+    Forget();
+    m_strPhoto = "preview-missing-picture";
+    EXPECT_TRUE(Command(ID_PREVIEW_IN_BROWSER));
+    FlushIdle();
+    CBrowserLauncher::Install(nullptr);
+    EXPECT_EQ(browser.m_arrAddresses.size(), 1u);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_TRUE(m_messages.front().text.StartsWith("The preview lacks a file the page uses, which was not found:"))
+        << m_messages.front().text;
+    EXPECT_NE(m_messages.front().text.Find(missing), wxNOT_FOUND) << m_messages.front().text;
+
+    // Publishing sends the pages and ends "finished with errors", listing it.
+    const wxString folder = files.Path() + "/published";
+    {
+        CArrayPublishLocation locations;
+        locations.Add(Folder("Folder", folder));
+        StoreLocations(locations, environment.Store());
+    }
+    doc->m_strPublishLocation = "Folder";
+    Forget();
+    m_strPhoto = "publish-finished-with-errors";
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    EXPECT_EQ(m_shown, (std::vector<wxString>{"publish", "run"}));
+    ASSERT_TRUE(m_run.ran);
+    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::FinishedWithErrors) << m_run.log;
+    EXPECT_EQ(m_run.title, "Publishing... Finished with errors");
+    EXPECT_EQ(m_run.status, "Publishing finished with errors: 1 file was not found.");
+    EXPECT_NE(m_run.log.Find("    " + missing), wxNOT_FOUND) << m_run.log;
+    EXPECT_EQ(m_run.log.Find("Successfully published!"), wxNOT_FOUND) << m_run.log;
+    EXPECT_TRUE(m_run.published);
+    EXPECT_TRUE(m_run.visitShown);
+    EXPECT_TRUE(wxFileName::FileExists(folder + "/index.html")) << m_run.log;
+    EXPECT_TRUE(m_messages.empty()) << (m_messages.empty() ? wxString() : m_messages.front().text);
+}
+
+TEST_F(ErrorsOnScreen, AReadOnlyPublishFolderEndsFailedWithoutAVisitLink)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    testutil::CTempDir files;
+    const wxString folder = files.Path() + "/site";
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    ASSERT_EQ(chmod(folder.fn_str(), 0555), 0);
+    {
+        CArrayPublishLocation locations;
+        locations.Add(Folder("Read-only", folder));
+        StoreLocations(locations, environment.Store());
+    }
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    doc->m_strPublishLocation = "Read-only";
+    Forget();
+    m_strPhoto = "publish-read-only-folder";
+    {
+        CPermissionsEnforced enforced;
+        ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+        FlushIdle();
+    }
+    chmod(folder.fn_str(), 0755);
+    ASSERT_TRUE(m_run.ran);
+    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::Failed) << m_run.log;
+    EXPECT_EQ(m_run.title, "Publishing... Failed");
+    EXPECT_EQ(m_run.status, "Publish failed");
+    EXPECT_NE(m_run.log.Find("index.html"), wxNOT_FOUND) << m_run.log;
+    EXPECT_FALSE(m_run.visitShown);
+    EXPECT_FALSE(m_run.published);
+    EXPECT_LT(m_run.gauge, 100);
+    EXPECT_FALSE(wxFileName::FileExists(folder + "/index.html"));
+}
+
+TEST_F(ErrorsOnScreen, TheFirstPublishLocationIsAFolderNamedAfterTheProject)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    const wxString path = m_home.File("bakery.brs");
+    doc->SetFilename(path, true);
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    const wxString documents = wxStandardPaths::Get().GetDocumentsDir();
+    const wxString expected = wxFileName(documents + "/Web Sites/bakery", "").GetPath();
+    Forget();
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    EXPECT_EQ(m_offeredFolder, expected);
+    ASSERT_TRUE(m_run.ran);
+    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::Published) << m_run.log;
+    // The pages land in the new folder, never in the documents folder itself.
+    EXPECT_TRUE(wxFileName::FileExists(expected + "/index.html")) << m_run.log;
+    EXPECT_FALSE(wxFileName::FileExists(documents + "/index.html"));
+    EXPECT_FALSE(wxFileName::FileExists(m_home.Path() + "/index.html"));
+}
+
+TEST_F(ErrorsOnScreen, ThePasswordStoreIsAskedOnlyForAServerLocation)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    CUnreachableStore store;
+    CCredentialStore::Install(&store);
+    {
+        CArrayPublishLocation locations;
+        locations.Add(Folder("Folder", m_home.File("site")));
+        StoreLocations(locations, environment.Store());
+    }
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    m_bPublish = false;
+    Forget();
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    EXPECT_EQ(m_shown, (std::vector<wxString>{"publish"}));
+    EXPECT_EQ(store.m_nAsked, 0);
+    EXPECT_TRUE(m_messages.empty()) << (m_messages.empty() ? wxString() : m_messages.front().text);
+    CCredentialStore::Install(&environment.Store());
+}
+
+TEST_F(ErrorsOnScreen, AnUnreachablePasswordStoreIsToldInTheUsersWords)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    // No session bus: the program's own store cannot reach the desktop's.
+    wxString bus;
+    const bool hadBus = wxGetEnv("DBUS_SESSION_BUS_ADDRESS", &bus);
+    wxSetEnv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_home.File("no-bus"));
+    CCredentialStore::Install(nullptr);
+    {
+        CArrayPublishLocation locations;
+        CPublishLocation server;
+        server.m_Type = 1;
+        server.m_Name = "Server";
+        server.m_Host = "127.0.0.1";
+        server.m_UserName = "designer";
+        locations.Add(server);
+        StoreLocations(locations, environment.Store());
+    }
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    m_bPublish = false;
+    Forget();
+    m_strPhoto = "publish-password-store";
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    CCredentialStore::Install(&environment.Store());
+    if (hadBus)
+        wxSetEnv("DBUS_SESSION_BUS_ADDRESS", bus);
+    else
+        wxUnsetEnv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_EQ(m_shown, (std::vector<wxString>{"message", "publish"}));
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages.front().text,
+              "FTP passwords cannot be kept in the desktop's password store, so passwords are kept for this session "
+              "only: enter them again the next time you start the program.");
+}
