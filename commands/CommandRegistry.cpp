@@ -36,7 +36,9 @@ CCommand Elsewhere(int first, int last, const char* name, W window)
 const std::vector<CCommand>& Commands::All()
 {
     static const std::vector<CCommand> commands = {
-        // The document manager's own commands: it sees them before the main window.
+        // The document manager's own commands: it sees them before the main window,
+        // but for Open (and the recent files), which the main window takes first to
+        // read the file before the open project is closed.
         Elsewhere(wxID_NEW, wxID_NEW, "file.new", W::DocumentManager)
             .Tool(wxTRANSLATE("New"), wxTRANSLATE("Create a new web site project"), "toolbar_new_project_png", true),
         Elsewhere(wxID_OPEN, wxID_OPEN, "file.open", W::DocumentManager)
