@@ -918,6 +918,28 @@ wxString EscapePHPString(const wxString& text)
     return inside;
 }
 
+wxString EscapeCSSValue(const wxString& text)
+{
+    for (const wxUniChar c : text)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        if (code < 0x20 || code == 0x7F || code == '{' || code == '}' || code == ';')
+        {
+            // The braces and semicolon are escaped like the quotes.
+            wxString out;
+            for (const wxUniChar k : EscapeCSSString(text))
+            {
+                if (k == '{' || k == '}' || k == ';')
+                    out += wxString::Format(wxS("\\%X "), static_cast<unsigned>(k.GetValue()));
+                else
+                    out += k;
+            }
+            return out;
+        }
+    }
+    return EscapeCSSString(text);
+}
+
 wxString EscapeCSSString(const wxString& text, wchar_t quote)
 {
     static const char hex[] = "0123456789ABCDEF";

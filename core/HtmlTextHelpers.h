@@ -148,6 +148,12 @@ wxString EscapeHTMLComment(const wxString& text);
 // each; everything else, "?>" included, means itself there.
 wxString EscapePHPString(const wxString& text);
 
+// A CSS value the designer types (a size, a line height), written without
+// quotes: \ " ' < > { } ; and control characters become hexadecimal escapes,
+// so that the value can end neither its declaration, its rule nor its style
+// element; a value without them is returned as it is.
+wxString EscapeCSSValue(const wxString& text);
+
 // The inside of a quoted CSS string (a font family, a content text): the
 // quote (both quotes when quote is 0), \ < > and control characters become
 // hexadecimal escapes ("\22 "), so that the string can end neither itself nor

@@ -126,3 +126,17 @@ TEST(EscapeJSRegex, TextIsMatchedLiterallyAndCannotEndTheLiteral)
     for (const SEscapeCase& c : cases)
         EXPECT_EQ(EscapeJSRegex(c.input), wxString(c.expected)) << wxString(c.input).utf8_string();
 }
+
+TEST(EscapeCSSValue, ValuesCanEndNeitherTheirDeclarationNorTheStyleElement)
+{
+    const SEscapeCase cases[] = {
+        {L"cover", L"cover"},
+        {L"100% auto", L"100% auto"},
+        {L"1.5em", L"1.5em"},
+        {L"x; } body { display: none", L"x\\3B  \\7D  body \\7B  display: none"},
+        {L"</style><?php echo 1; ?>", L"\\3C /style\\3E \\3C ?php echo 1\\3B  ?\\3E "},
+        {L"'a\"", L"\\27 a\\22 "},
+    };
+    for (const SEscapeCase& c : cases)
+        EXPECT_EQ(EscapeCSSValue(c.input), wxString(c.expected)) << wxString(c.input).utf8_string();
+}

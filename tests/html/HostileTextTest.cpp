@@ -23,6 +23,7 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/EventEx.h"
 #include "objects/KindRegistry.h"
 #include "objects/form/FieldValidation.h"
 #include "objects/form/ValidatedField.h"
@@ -48,8 +49,8 @@
 namespace
 {
 // Strings that hold code the designer writes on purpose (extra markup and
-// style of an object, a snippet's code, a cell's inside HTML): they reach
-// the page as code and are left out.
+// style of an object, the attributes typed for its link, a snippet's code, a
+// form's processing code): they reach the page as code and are left out.
 const wxString kCodeField = wxS("\x02" "code");
 // The object's ID, recognised in the record.
 const wxString kIdField = wxS("\x02" "id");
@@ -250,6 +251,32 @@ CBriselObject* NewObject(const wxString& kind, CBriselDoc& doc, CBriselPageItem*
         settings.m_arrExtensions.Add(wxS("pdf"));
         field->SetValidation(settings);
     }
+    // Events with the actions whose settings are texts, on kinds that write
+    // their events in each of the ways (an attribute of the object's
+    // element, of its link, of a field).
+    const bool events = kind == "CBriselObject" || kind == "CWebShape" || kind == "CWebImage" ||
+                        kind == "CDrawPolygon" || kind == "CWebEditbox" || kind == "CWebLayer";
+    auto addEvent = [object](const char* name, int action, const char* target, const char* value) {
+        CEventEx event;
+        event.m_strEvent = name;
+        event.m_nAction = action;
+        event.m_strTarget = target;
+        event.m_strValue = value;
+        event.m_strAnimateLeft = wxS("10");
+        event.m_strAnimateTop = wxS("20");
+        event.m_strAnimateWidth = wxS("30");
+        event.m_strAnimateHeight = wxS("40");
+        event.m_strAnimateOpacity = wxS("50");
+        event.m_strAngle = wxS("45");
+        object->m_arrEvents.Add(event);
+    };
+    if (events)
+    {
+        addEvent("onclick", CEventEx::ActionShow, "Other", "");
+        addEvent("onmouseover", CEventEx::ActionSetImage, "Other", "images/a.png");
+        addEvent("onmouseout", CEventEx::ActionSetStyle, "Other", "style1");
+        addEvent("ondblclick", CEventEx::ActionAnimate, "Other", "");
+    }
     object->m_strID = kIdField;
     object->m_strCustomStyle = kCodeField;
     object->m_strBeforeTag = kCodeField;
@@ -257,6 +284,10 @@ CBriselObject* NewObject(const wxString& kind, CBriselDoc& doc, CBriselPageItem*
     object->m_strAfterTag = kCodeField;
     if (CWebHtml* snippet = wxDynamicCast(object, CWebHtml))
         snippet->m_strHtml = kCodeField;
+    if (wxString* inside = object->GetInsideAnchorOrCell())
+        *inside = kCodeField;
+    if (CWebForm* form = wxDynamicCast(object, CWebForm))
+        form->m_strProcessorCode = kCodeField;
     return object;
 }
 
@@ -296,10 +327,17 @@ void ClearCodeFields(CBriselObject& object)
         if (*code == kCodeField)
             code->clear();
     }
+    std::vector<wxString*> codes;
     if (CWebHtml* snippet = wxDynamicCast(&object, CWebHtml))
+        codes.push_back(&snippet->m_strHtml);
+    if (wxString* inside = object.GetInsideAnchorOrCell())
+        codes.push_back(inside);
+    if (CWebForm* form = wxDynamicCast(&object, CWebForm))
+        codes.push_back(&form->m_strProcessorCode);
+    for (wxString* code : codes)
     {
-        if (snippet->m_strHtml == kCodeField)
-            snippet->m_strHtml.clear();
+        if (*code == kCodeField)
+            code->clear();
     }
 }
 
