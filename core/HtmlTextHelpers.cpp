@@ -219,11 +219,21 @@ constexpr std::uint64_t LowBits(const char* characters)
     return bits;
 }
 
+// Control characters other than tab, line feed, form feed and carriage
+// return: a page may not hold them, not even as references, so every escape
+// of element content and attributes drops them.
+constexpr std::uint64_t kForbiddenControls = ((std::uint64_t(1) << 32) - 1) & ~LowBits("\t\n\f\r");
+
+bool IsForbiddenControl(wxUniChar::value_type code)
+{
+    return code < 32 ? ((kForbiddenControls >> code) & 1) != 0 : code == 127;
+}
+
 bool IsAttributeSpecial(wchar_t c)
 {
-    constexpr std::uint64_t special = LowBits("\"&<>");
+    constexpr std::uint64_t special = LowBits("\"&<>") | kForbiddenControls;
     const auto code = static_cast<std::uint32_t>(c);
-    return code < 64 ? ((special >> code) & 1) != 0 : code > 127;
+    return code < 64 ? ((special >> code) & 1) != 0 : code >= 127;
 }
 
 // The first character ToSafeAttribute changes, or the length.
@@ -267,7 +277,8 @@ void AppendEscapedAttribute(wxString& out, const std::wstring& in, size_t first)
             out.append(L"&gt;", 4);
             break;
         default:
-            AppendNumericReference(out, static_cast<wxUniChar::value_type>(c));
+            if (!IsForbiddenControl(static_cast<wxUniChar::value_type>(c)))
+                AppendNumericReference(out, static_cast<wxUniChar::value_type>(c));
         }
     }
     if (length > start)
@@ -330,6 +341,16 @@ wxString ToSafeAttribute(const wxString& text)
     return out;
 }
 
+wxString ToSafeLineAttribute(const wxString& text)
+{
+    if (text.find_first_of(wxS("\r\n")) == wxString::npos)
+        return ToSafeAttribute(text);
+    wxString line = text;
+    line.Replace(wxS("\r"), wxString());
+    line.Replace(wxS("\n"), wxString());
+    return ToSafeAttribute(line);
+}
+
 namespace
 {
 void AppendHexEscape(wxString& out, const char* prefix, unsigned long value, int digits)
@@ -390,7 +411,7 @@ wxString EscapeJSString(const wxString& text)
                 out += wxS("<\\/");
                 ++i;
             }
-            else if (text.compare(i, 4, wxS("<!--")) == 0)
+            else if (text.compare(i, 4, wxS("<!--")) == 0 || (i + 1 < length && text[i + 1] == '?'))
                 out += wxS("\\x3C");
             else
                 out += L'<';
@@ -409,6 +430,33 @@ wxString EscapeJSString(const wxString& text)
             }
             else
                 out += static_cast<wchar_t>(code);
+        }
+    }
+    return out;
+}
+
+wxString EscapeJSRegex(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (const wxUniChar c : text)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        if (code < 0x20 || code == 0x7F || code == '<')
+            AppendHexEscape(out, "\\x", code, 2);
+        else if (code > 0x7F && code <= 0xFFFF)
+            AppendHexEscape(out, "\\u", code, 4);
+        else if (code > 0xFFFF)
+        {
+            const unsigned long value = code - 0x10000;
+            AppendHexEscape(out, "\\u", 0xD800 + (value >> 10), 4);
+            AppendHexEscape(out, "\\u", 0xDC00 + (value & 0x3FF), 4);
+        }
+        else
+        {
+            if (wxStrchr(wxS("\\^$.|?*+()[]{}/-"), static_cast<wchar_t>(code)))
+                out += L'\\';
+            out += static_cast<wchar_t>(code);
         }
     }
     return out;
@@ -734,6 +782,7 @@ wxString EscapeText(const wxString& text)
         switch (code)
         {
         case '\n':
+        case 0x1D: // the rich-text editor's line break
             out += wxS("<br>");
             break;
         case '\r':
@@ -756,7 +805,8 @@ wxString EscapeText(const wxString& text)
         default:
             if (code < 128)
             {
-                out += c;
+                if (!IsForbiddenControl(code))
+                    out += c;
             }
             else
             {
@@ -781,9 +831,154 @@ wxString EscapeText(const wxString& text)
 
 wxString HtmlEncodeTextEx(const wxString& text, bool escapeQuotes)
 {
-    if (text.Contains("<?"))
+    wxString kept;
+    const wxString* plain = &text;
+    for (const wxUniChar c : text)
+    {
+        if (IsForbiddenControl(c.GetValue()))
+        {
+            for (const wxUniChar k : text)
+                if (!IsForbiddenControl(k.GetValue()))
+                    kept += k;
+            plain = &kept;
+            break;
+        }
+    }
+    return CXmlDocument::EscapeXML(*plain, escapeQuotes);
+}
+
+wxString ToSafeText(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (const wxUniChar c : text)
+    {
+        switch (c.GetValue())
+        {
+        case '&':
+            out += wxS("&amp;");
+            break;
+        case '<':
+            out += wxS("&lt;");
+            break;
+        case '>':
+            out += wxS("&gt;");
+            break;
+        case '"':
+            out += wxS("&quot;");
+            break;
+        default:
+            if (!IsForbiddenControl(c.GetValue()))
+                out += c;
+            break;
+        }
+    }
+    return out;
+}
+
+wxString EscapeHTMLComment(const wxString& text)
+{
+    bool plain = true;
+    for (const wxUniChar c : text)
+    {
+        if (c == '<' || c == '>' || IsForbiddenControl(c.GetValue()))
+        {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
         return text;
-    return CXmlDocument::EscapeXML(text, escapeQuotes);
+    wxString out;
+    out.reserve(text.length() + 8);
+    for (const wxUniChar c : text)
+    {
+        if (c == '<')
+            out += wxS("&lt;");
+        else if (c == '>')
+            out += wxS("&gt;");
+        else if (!IsForbiddenControl(c.GetValue()))
+            out += c;
+    }
+    return out;
+}
+
+wxString EscapePHPString(const wxString& text)
+{
+    if (text.find_first_of(wxS("\\'")) == wxString::npos)
+        return text;
+    wxString inside;
+    inside.reserve(text.length() + 8);
+    for (const wxUniChar c : text)
+    {
+        if (c == '\\' || c == '\'')
+            inside += '\\';
+        inside += c;
+    }
+    return inside;
+}
+
+wxString EscapeCSSValue(const wxString& text)
+{
+    for (const wxUniChar c : text)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        if (code < 0x20 || code == 0x7F || code == '{' || code == '}' || code == ';')
+        {
+            // The braces and semicolon are escaped like the quotes.
+            wxString out;
+            for (const wxUniChar k : EscapeCSSString(text))
+            {
+                if (k == '{' || k == '}' || k == ';')
+                    out += wxString::Format(wxS("\\%X "), static_cast<unsigned>(k.GetValue()));
+                else
+                    out += k;
+            }
+            return out;
+        }
+    }
+    return EscapeCSSString(text);
+}
+
+wxString EscapeCSSString(const wxString& text, wchar_t quote)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    auto special = [quote](wxUniChar::value_type code) {
+        return code < 0x20 || code == 0x7F || code == '\\' || code == '<' || code == '>' ||
+               (quote ? code == static_cast<wxUniChar::value_type>(quote) : (code == '"' || code == '\''));
+    };
+    bool plain = true;
+    for (const wxUniChar c : text)
+    {
+        if (special(c.GetValue()))
+        {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
+        return text;
+    wxString out;
+    out.reserve(text.length() + 16);
+    for (const wxUniChar c : text)
+    {
+        wxUniChar::value_type code = c.GetValue();
+        if (!special(code))
+        {
+            out += c;
+            continue;
+        }
+        if (code == 0)
+            code = 0xFFFD; // what a CSS reader makes of it anyway
+        wxString digits;
+        do
+        {
+            digits.Prepend(static_cast<wchar_t>(hex[code & 0xF]));
+            code >>= 4;
+        } while (code != 0);
+        out += wxS("\\") + digits + wxS(" ");
+    }
+    return out;
 }
 
 wxString FixBase64Data(const wxString& text)

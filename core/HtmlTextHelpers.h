@@ -1,7 +1,17 @@
 // Helpers that make user text safe for HTML attribute values, element
-// content and URLs, look up HTML character entities, repair Base64 text and
-// write the tags of a lightbox style. Their output is part of the published
-// pages, character for character.
+// content, script and PHP strings, CSS strings and URLs, look up HTML
+// character entities, repair Base64 text and write the tags of a lightbox
+// style. Their output is part of the published pages, character for
+// character.
+//
+// Every designer text that a kind writes into a page goes through the
+// escape of the place where it lands: element content EscapeText (or
+// HtmlEncodeTextEx), an attribute value ToSafeAttribute, a CSS identifier or
+// selector EscapeCSSIdentifier (core/NameHelpers.h), a quoted CSS value
+// EscapeCSSString, a script string EscapeJSString, a PHP string
+// EscapePHPString, an address EncodeURL. None of them lets "<?" through, so
+// that a page published as PHP runs only the PHP the generator writes
+// itself; each returns text without special characters as it is.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -22,8 +32,14 @@ struct SHtmlEntity
 const SHtmlEntity* GetHtmlEntityTable(size_t& count);
 
 // Text for a double-quoted attribute value: " & < > become entities, every
-// code above 127 a decimal reference; everything else is copied.
+// code above 127 a decimal reference, control characters other than tab,
+// line feed, form feed and carriage return are dropped (a page may not hold
+// them); everything else is copied.
 wxString ToSafeAttribute(const wxString& text);
+// ToSafeAttribute for the value of a single-line field (its value, its
+// placeholder), which may hold no line break: line feeds and carriage
+// returns are dropped, as a browser drops them.
+wxString ToSafeLineAttribute(const wxString& text);
 // Appends ToSafeAttribute(text) to out; most values need no change and are
 // appended without a copy of their own.
 void AppendSafeAttribute(wxString& out, const wxString& text);
@@ -36,10 +52,18 @@ size_t NarrowPlainInAttribute(const wchar_t* text, size_t length, char* to);
 
 // The inside of a single- or double-quoted JavaScript string literal: \ ' "
 // and control characters become escapes, "</" becomes "<\/" and "<!--"
-// "\x3C!--" (so that the text can neither end nor confuse a script element),
+// "\x3C!--" and "<?" "\x3C?" (so that the text can neither end nor confuse
+// a script element, nor open PHP on a page published as PHP),
 // and characters beyond ASCII become \uXXXX escapes, so that the literal
 // means the same whatever character set the page is published in.
 wxString EscapeJSString(const wxString& text);
+
+// Text matched literally inside a JavaScript regular-expression literal
+// ("/...(pdf|jpg)$/"): the characters that mean something there
+// (\ ^ $ . | ? * + ( ) [ ] { } / -) get a backslash; "<", control characters
+// and characters beyond ASCII become \xHH and \uHHHH escapes, so that the
+// literal can end neither itself nor its script element, nor open PHP.
+wxString EscapeJSRegex(const wxString& text);
 
 // Resolves every named and numeric character reference. References to
 // code points that cannot exist (surrogates, beyond U+10FFFF) become U+FFFD,
@@ -94,17 +118,47 @@ void GetStylesFromHTML(const wxString& html, wxArrayString& styles);
 // otherwise false and entity is left alone.
 bool GetHtmlEntity(wxUniChar c, wxString& entity);
 
-// Element content: line feeds become <br>, carriage returns are dropped,
-// " & ' < > and characters beyond ASCII become references, and runs of
-// blanks keep their width with &nbsp;.
+// Element content: line feeds (and the rich-text editor's line break,
+// U+001D) become <br>, carriage returns and other
+// control characters (but tab and form feed) are dropped, " & ' < > and
+// characters beyond ASCII become references, and runs of blanks keep their
+// width with &nbsp;.
 wxString EscapeText(const wxString& text);
 
-// Text for a menu, list or gallery entry: escaped as XML (quotes too when
-// escapeQuotes is set, every code above 127 as a decimal reference), except
-// that a text holding "<?" is returned unchanged, so that PHP code the user
-// typed reaches the page as code. Text from outside the user's own typing
-// (an imported page) must not go through here; escape it instead.
+// Element content written with its characters as they are: & < > " become
+// entities and control characters (but tab, line feed, form feed and
+// carriage return) are dropped; everything else, blanks and characters
+// beyond ASCII too, is copied.
+wxString ToSafeText(const wxString& text);
+
+// Text for a menu, list or field entry: escaped as XML (quotes too when
+// escapeQuotes is set, every code above 127 as a decimal reference), control
+// characters dropped as in EscapeText. A "<?" is escaped like any other
+// text: a project or template from elsewhere must not put PHP onto the
+// server through an entry.
 wxString HtmlEncodeTextEx(const wxString& text, bool escapeQuotes);
+
+// The text of an HTML comment ("<!-- " text " -->"): < and > become "&lt;"
+// and "&gt;" (which a comment shows as they are), so that the text can
+// neither end the comment nor open PHP; control characters are dropped as in
+// EscapeText.
+wxString EscapeHTMLComment(const wxString& text);
+
+// The inside of a single-quoted PHP string literal: \ and ' get a backslash
+// each; everything else, "?>" included, means itself there.
+wxString EscapePHPString(const wxString& text);
+
+// A CSS value the designer types (a size, a line height), written without
+// quotes: \ " ' < > { } ; and control characters become hexadecimal escapes,
+// so that the value can end neither its declaration, its rule nor its style
+// element; a value without them is returned as it is.
+wxString EscapeCSSValue(const wxString& text);
+
+// The inside of a quoted CSS string (a font family, a content text): the
+// quote (both quotes when quote is 0), \ < > and control characters become
+// hexadecimal escapes ("\22 "), so that the string can end neither itself nor
+// its style element, nor open PHP.
+wxString EscapeCSSString(const wxString& text, wchar_t quote = 0);
 
 // Removes line breaks from Base64 text and pads it with "=" to a multiple of
 // four characters. Does not validate the alphabet.

@@ -1,5 +1,7 @@
 #include "core/NameHelpers.h"
 
+#include "core/HtmlTextHelpers.h"
+
 #include <algorithm>
 #include <locale.h>
 #include <wctype.h>
@@ -63,14 +65,26 @@ wxString ExtractStyleName(const wxString& entry)
     return key;
 }
 
+bool NeedsCSSQuotes(const wxString& family)
+{
+    for (const wxUniChar c : family)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        if (code < 0x20 || code == 0x7F || IsOneOf(c, L"\\<>{};"))
+            return true;
+    }
+    return false;
+}
+
 wxString GetQuotedFontName(const wxString& family, bool singleQuotes)
 {
-    if (family.find(L' ') == wxString::npos)
+    const bool special = NeedsCSSQuotes(family);
+    if (!special && family.find(L' ') == wxString::npos)
         return family;
     const wchar_t quote = singleQuotes ? L'\'' : L'"';
     wxString quoted;
     quoted.reserve(family.length() + 2);
-    quoted << quote << family << quote;
+    quoted << quote << (special ? EscapeCSSString(family, quote) : family) << quote;
     return quoted;
 }
 
@@ -125,6 +139,23 @@ void FixID(wxString& name)
         if (code <= 0x20 || code == 0x7F || IsOneOf(c, kStyleNameCharacters) || IsOneOf(c, kIdCharacters))
             *it = '_';
     }
+}
+
+void CleanID(wxString& name)
+{
+    name.Trim(true).Trim(false);
+    FixID(name);
+}
+
+bool IsCleanID(const wxString& name)
+{
+    for (const wxUniChar c : name)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        if (code <= 0x20 || code == 0x7F || IsOneOf(c, kStyleNameCharacters) || IsOneOf(c, kIdCharacters))
+            return false;
+    }
+    return true;
 }
 
 wxString EscapeCSSIdentifier(const wxString& name)

@@ -12,8 +12,15 @@
 wxString ExtractStyleName(const wxString& entry);
 
 // A font family ready for a CSS font-family value: quoted (single or double
-// quotes) when it contains a blank, else unchanged.
+// quotes) when it contains a blank or a character that could end the value,
+// its rule or its style element (\ < > { } ; and control characters), else
+// unchanged. With such a character, the quote, \ < > and control characters
+// inside the quotes are written as CSS escapes (EscapeCSSString); a family
+// that holds only blanks besides is quoted as it is.
 wxString GetQuotedFontName(const wxString& family, bool singleQuotes);
+// Whether GetQuotedFontName would quote family for another character than a
+// blank.
+bool NeedsCSSQuotes(const wxString& family);
 
 // Data types of a form field's validation, in the order of the settings'
 // list (the index is stored in projects).
@@ -51,6 +58,13 @@ void FixStyleName(wxString& name);
 // characters and every character that FixStyleName replaces, plus : + { }
 // and `, become "_". The length stays the same.
 void FixID(wxString& name);
+
+// The ID rule of page objects, which the inspector applies to a typed ID and
+// the project reader to a stored one: blanks and line breaks at either end
+// trimmed, then FixID.
+void CleanID(wxString& name);
+// Whether CleanID leaves name as it is; a scan that changes nothing.
+bool IsCleanID(const wxString& name);
 
 // A name as a CSS identifier, for selectors such as "#" + name: ASCII
 // letters, digits, "_" and "-" stay; every other character, and a digit at

@@ -653,7 +653,7 @@ void CHtmlGenerator::WriteBaseStyle(CPageBuffer& document, const wxString& folde
             document += wxS(";\r\n");
         }
         if (!m_strBackgroundSize.empty() && m_strBackgroundSize != wxS("fixed"))
-            document += wxS("   background-size: ") + m_strBackgroundSize + wxS(";\r\n");
+            document += wxS("   background-size: ") + EscapeCSSValue(m_strBackgroundSize) + wxS(";\r\n");
     }
 
     if (m_clrText.IsOk())
@@ -661,7 +661,7 @@ void CHtmlGenerator::WriteBaseStyle(CPageBuffer& document, const wxString& folde
     document += wxS("   font-family: ") + GetQuotedFontName(CssFontFamily(m_strFontFamily), false) + wxS(";\r\n");
     document += wxS("   font-size: ") + PointToPixel(m_nFontSize) + wxS("px;\r\n");
     if (!m_strLineHeight.empty())
-        document += wxS("   line-height: ") + m_strLineHeight + wxS(";\r\n");
+        document += wxS("   line-height: ") + EscapeCSSValue(m_strLineHeight) + wxS(";\r\n");
     if (layout == LayoutCentred)
         document += wxS("   margin: 0;\r\n   text-align: center;\r\n");
     else

@@ -749,8 +749,7 @@ void CBriselDoc::ThemesUpdated(CBriselPageItem* item, const wxString& oldName, c
 
 bool CBriselDoc::ValidateObjectID(CBriselPageItem* item, CBriselObject* object, wxString& id, wxString& error)
 {
-    id.Trim(true).Trim(false);
-    FixID(id);
+    CleanID(id);
     if (id.empty())
     {
         error = _("The ID of an object cannot be empty.");

@@ -6,6 +6,7 @@
 // default layout: each breakpoint's positions live in its breakpoint record.
 #include "model/BriselPage.h"
 
+#include "core/NameHelpers.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "objects/BriselObject.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cwchar>
+#include <utility>
 #include <array>
 #include <vector>
 
@@ -241,6 +243,32 @@ void SerializePageFileName(CBriselPage& page, wxSerialize& ar, wxString& path)
         Item(ar, path);
 }
 
+// A project or template from elsewhere may hold IDs that the inspector
+// would never have taken (an ID is written into the page's markup, style
+// sheet and scripts): each is renamed as the inspector renames a typed ID,
+// and the events that name it follow. An ID that would be left empty keeps
+// its characters, cleaned.
+void ApplyIDRule(CBriselPage& page)
+{
+    std::vector<std::pair<wxString, wxString>> renamed;
+    for (CBriselObject* object : page.m_arrObjects)
+    {
+        if (!object || IsCleanID(object->m_strID))
+            continue;
+        wxString id = object->m_strID;
+        CleanID(id);
+        if (id.empty())
+        {
+            id = object->m_strID;
+            FixID(id);
+        }
+        renamed.emplace_back(object->m_strID, id);
+        object->m_strID = id;
+    }
+    for (auto& [oldName, newName] : renamed)
+        page.UpdateEventRefferers(oldName, newName);
+}
+
 void SerializeObjects(CBriselPage& page, wxSerialize& ar)
 {
     if (ar.IsStoring())
@@ -295,6 +323,7 @@ void SerializeObjects(CBriselPage& page, wxSerialize& ar)
         if (made == info ? kind.table : classes.KindOf(made).table)
             static_cast<CWebTable*>(object)->InitializePageItem();
     }
+    ApplyIDRule(page);
 }
 } // namespace
 

@@ -847,7 +847,7 @@ wxString CBriselObject::GetBackgroundHTML()
         css += verticals[m_nImageVerticalPos];
     css += wxS(";") + kLineEnd;
     if (!m_strBackgroundSize.empty())
-        css += wxS("   background-size: ") + m_strBackgroundSize + wxS(";") + kLineEnd;
+        css += wxS("   background-size: ") + EscapeCSSValue(m_strBackgroundSize) + wxS(";") + kLineEnd;
     return css;
 }
 

@@ -6,6 +6,7 @@
 #include "core/GeometryHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/LinkHelpers.h"
+#include "core/NameHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/HtmlPreview.h"
 #include "objects/drawing/DrawnAnchor.h"
@@ -63,7 +64,7 @@ wxString CDrawLine::GetCSS()
 {
     wxString css;
     if (!m_arrAnimations.empty())
-        css += "#" + m_strID + kLineEnd + "{" + kLineEnd + GetAnimationCSS() + "}" + kLineEnd;
+        css += "#" + EscapeCSSIdentifier(m_strID) + kLineEnd + "{" + kLineEnd + GetAnimationCSS() + "}" + kLineEnd;
     css += GetTransitionCSS(false);
     return css;
 }

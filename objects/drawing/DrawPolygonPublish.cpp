@@ -11,6 +11,7 @@
 #include "core/GeometryHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/LinkHelpers.h"
+#include "core/NameHelpers.h"
 #include "core/StringHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/GradientColor.h"
@@ -91,7 +92,7 @@ wxString CDrawPolygon::GetCSS()
 {
     wxString css;
     if (!m_arrAnimations.empty())
-        css += "#" + m_strID + kLineEnd + "{" + kLineEnd + GetAnimationCSS() + "}" + kLineEnd;
+        css += "#" + EscapeCSSIdentifier(m_strID) + kLineEnd + "{" + kLineEnd + GetAnimationCSS() + "}" + kLineEnd;
     css += GetTransitionCSS(false);
     return css;
 }

@@ -29,7 +29,7 @@ wxString OpenDrawnAnchor(CBriselObject& object, const wxString& address, const w
                          "./" + (subFolder.empty() ? wxString() : subFolder + "/"), true);
         }
     }
-    wxString html = "<a href=\"" + ToSafeAttribute(link) + "\"";
+    wxString html = "<a href=\"" + ToSafeAttribute(EncodeURL(link)) + "\"";
     if (!target.empty())
         html += " target=\"" + ToSafeAttribute(target) + "\"";
     if (!title.empty())

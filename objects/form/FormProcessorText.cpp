@@ -1,6 +1,7 @@
 // CFormProcessor: how settings and names become safe pieces of the script.
 #include "objects/form/FormProcessor.h"
 
+#include "core/HtmlTextHelpers.h"
 #include "objects/form/HiddenFieldCodec.h"
 #include "objects/form/WebFileUpload.h"
 #include "objects/form/WebForm.h"
@@ -11,15 +12,7 @@
 
 wxString CFormProcessor::PhpString(const wxString& text)
 {
-    wxString literal = wxS("'");
-    for (wxUniChar c : text)
-    {
-        if (c == '\\' || c == '\'')
-            literal += '\\';
-        literal += c;
-    }
-    literal += '\'';
-    return literal;
+    return wxS("'") + EscapePHPString(text) + wxS("'");
 }
 
 wxString CFormProcessor::OneLine(const wxString& text)

@@ -314,7 +314,7 @@ wxString CWebButton::GetCSS()
     const bool rule = push || m_nOpacity != 100 || !animation.empty() || margins;
     wxString css;
     if (rule)
-        css << wxS("#") << m_strID << kEnd << wxS("{") << kEnd;
+        css << wxS("#") << EscapeCSSIdentifier(m_strID) << kEnd << wxS("{") << kEnd;
     if (push && m_strStyle.empty())
     {
         if (m_nBorderStyle != 0)

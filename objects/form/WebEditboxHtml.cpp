@@ -144,7 +144,7 @@ void CWebEditbox::WriteHTMLCode(CPageBuffer& out, bool bare)
         style << m_strCustomStyle;
     html << Attribute(wxS("style"), style);
     html << Attribute(wxS("name"), ToSafeAttribute(m_name));
-    html << Attribute(wxS("value"), ToSafeAttribute(m_value));
+    html << Attribute(wxS("value"), ToSafeLineAttribute(m_value));
     if (m_maxLength > 0)
         html << Attribute(wxS("maxlength"), wxString::Format(wxS("%d"), m_maxLength));
     const wxString tabIndex = FieldSupport::SafeTabIndex(m_strTabIndex);
@@ -165,7 +165,7 @@ void CWebEditbox::WriteHTMLCode(CPageBuffer& out, bool bare)
     if (!m_title.empty())
         html << Attribute(wxS("title"), ToSafeAttribute(m_title));
     if (!m_placeholder.empty())
-        html << Attribute(wxS("placeholder"), ToSafeAttribute(m_placeholder));
+        html << Attribute(wxS("placeholder"), ToSafeLineAttribute(m_placeholder));
     if (!bare && !m_strInsideTag.empty())
         html << wxS(" ") << m_strInsideTag;
     html << wxS(">");
@@ -215,7 +215,7 @@ wxString CWebEditbox::GetCSS()
     wxString css;
     if (m_strStyle.empty())
     {
-        css << wxS("#") << m_strID << kEnd << wxS("{") << kEnd;
+        css << wxS("#") << EscapeCSSIdentifier(m_strID) << kEnd << wxS("{") << kEnd;
         css << FieldSupport::BorderCss(m_nBorderWidth, m_colBorder, m_nBorderStyle);
         css << FieldSupport::RadiusCss(m_nBorderRadius);
         css << GetBackgroundHTML();

@@ -59,18 +59,6 @@ wxArrayString CheckedExtensions(CWebFileUpload& upload)
     return extensions;
 }
 
-// An extension inside a regular expression: its special characters escaped.
-wxString RegexText(const wxString& text)
-{
-    wxString result;
-    for (wxUniChar c : text)
-    {
-        if (wxString(wxS("\\^$.|?*+()[]{}/-")).Contains(c))
-            result << wxS("\\");
-        result << c;
-    }
-    return result;
-}
 } // namespace
 
 CWebFileUpload::CWebFileUpload()
@@ -321,7 +309,7 @@ wxString CWebFileUpload::GetCSS()
     if (!m_strStyle.empty())
         return wxString();
     wxString css;
-    css << wxS("#") << m_strID << kEnd << wxS("{") << kEnd;
+    css << wxS("#") << EscapeCSSIdentifier(m_strID) << kEnd << wxS("{") << kEnd;
     if (m_nBorderStyle != 0)
         css << FieldSupport::BorderCss(m_nBorderWidth, m_colBorder, m_nBorderStyle);
     css << FieldSupport::RadiusCss(m_nBorderRadius);
@@ -357,7 +345,7 @@ wxString CWebFileUpload::GetDocumentReadyScript()
     {
         text << wxS("      param: /([^\\/\\\\]+)\\.(");
         for (size_t i = 0; i < extensions.size(); ++i)
-            text << (i ? wxS("|") : wxS("")) << RegexText(extensions[i]);
+            text << (i ? wxS("|") : wxS("")) << EscapeJSRegex(extensions[i]);
         text << wxS(")$/i,") << kEnd;
     }
     text << m_bubbleStyle.GetBubbleStyle();

@@ -126,7 +126,7 @@ void CWebForm::WriteHTMLCode(CPageBuffer& out, bool bare)
         m_strAction = ProcessorAction;
 
     // The processor's own action is PHP that must reach the server as written.
-    const wxString action = m_strAction == ProcessorAction ? m_strAction : ToSafeAttribute(m_strAction);
+    const wxString action = m_strAction == ProcessorAction ? m_strAction : ToSafeAttribute(EncodeURL(m_strAction));
     const wxString nameText = wxString::Format(wxS("name=\"%s\""), ToSafeAttribute(m_strFormName));
     // Off a PHP page the processor is left out, and its action would reach
     // the browser as PHP source: the form posts to its own page instead.
@@ -139,7 +139,7 @@ void CWebForm::WriteHTMLCode(CPageBuffer& out, bool bare)
 
     const int border = m_nBorderWidth;
     wxString html;
-    html << wxS("<div id=\"") << wxS("bz_") << m_strID << wxS("\" style=\"position:absolute;");
+    html << wxS("<div id=\"") << wxS("bz_") << ToSafeAttribute(m_strID) << wxS("\" style=\"position:absolute;");
     if (!m_bVisible)
         html << wxS("visibility:hidden;");
     html << wxS("left:$LEFT$px;") << wxS("top:$TOP$px;");
@@ -155,7 +155,7 @@ void CWebForm::WriteHTMLCode(CPageBuffer& out, bool bare)
         html << wxS(" accept-charset=\"") << ToSafeAttribute(m_strAcceptCharset) << wxS("\"");
     if (!m_strTarget.empty())
         html << wxS(" target=\"") << ToSafeAttribute(m_strTarget) << wxS("\"");
-    html << wxS(" id=\"") << m_strID << wxS("\"");
+    html << wxS(" id=\"") << ToSafeAttribute(m_strID) << wxS("\"");
 
     const wxString validation = GetChildrenValidation();
     wxString events = GetEventsHTML();
@@ -220,7 +220,7 @@ wxString CWebForm::GetCSS()
     if (!IsPlainForm())
         return CBriselObject::GetCSS();
     wxString css;
-    css << wxS("#bz_") << m_strID << kLineEnd << wxS("{") << kLineEnd;
+    css << wxS("#") << EscapeCSSIdentifier(wxS("bz_") + m_strID) << kLineEnd << wxS("{") << kLineEnd;
     css << GetBackgroundHTML();
     css << wxString::Format(wxS("   border: %dpx #%02X%02X%02X %s;"), m_nBorderWidth,
                             m_colBorder.IsOk() ? m_colBorder.Red() : 0, m_colBorder.IsOk() ? m_colBorder.Green() : 0,

@@ -311,7 +311,7 @@ wxString CWebTextArea::GetCSS()
     wxString css;
     if (m_strStyle.empty())
     {
-        css << wxS("#") << m_strID << kEnd << wxS("{") << kEnd;
+        css << wxS("#") << EscapeCSSIdentifier(m_strID) << kEnd << wxS("{") << kEnd;
         css << FieldSupport::BorderCss(m_nBorderWidth, m_colBorder, m_nBorderStyle);
         css << FieldSupport::RadiusCss(m_nBorderRadius);
         css << GetBackgroundHTML();

@@ -6,6 +6,7 @@
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
+#include "core/NameHelpers.h"
 #include "core/StringHelpers.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
@@ -37,36 +38,6 @@ CWebFloatingText::Measurer& CurrentMeasurer()
 {
     static CWebFloatingText::Measurer measurer;
     return measurer;
-}
-
-// Element content of one piece: the characters that would start markup or
-// an entity are written as references.
-wxString EscapePiece(const wxString& text)
-{
-    wxString out;
-    out.reserve(text.length());
-    for (wxUniChar c : text)
-    {
-        switch (c.GetValue())
-        {
-        case '&':
-            out += wxS("&amp;");
-            break;
-        case '<':
-            out += wxS("&lt;");
-            break;
-        case '>':
-            out += wxS("&gt;");
-            break;
-        case '"':
-            out += wxS("&quot;");
-            break;
-        default:
-            out += c;
-            break;
-        }
-    }
-    return out;
 }
 
 // The longest leading part of text that reads as a decimal number, in any
@@ -600,7 +571,7 @@ void CWebFloatingText::Draw(wxDC* dc)
 wxString CWebFloatingText::GetCSS()
 {
     wxString css = CWebLayer::GetCSS();
-    const wxString name = m_strID;
+    const wxString name = EscapeCSSIdentifier(m_strID);
     wxString rule;
     rule << wxS(".") << name << kLineEnd << wxS("{") << kLineEnd;
     rule << wxS("   position: absolute;") << kLineEnd;
@@ -608,7 +579,9 @@ wxString CWebFloatingText::GetCSS()
         rule << wxS("   white-space: normal;") << kLineEnd;
     rule << wxS("   border-width: 0px;") << kLineEnd;
     rule << wxS("   color: ") << RGB2String(m_colText.IsOk() ? m_colText : *wxBLACK) << wxS(";") << kLineEnd;
-    rule << wxS("   font-family: ") << m_strFontFamily << wxS(";") << kLineEnd;
+    rule << wxS("   font-family: ")
+         << (NeedsCSSQuotes(m_strFontFamily) ? GetQuotedFontName(m_strFontFamily, false) : m_strFontFamily) << wxS(";")
+         << kLineEnd;
     rule << GetFontWeightCSS(m_bBold, false);
     rule << wxS("   font-size: ") << PointToPixel(m_nFontSize) << wxS("px;") << kLineEnd;
     const double tuning = LeadingNumber(m_strFineTuning);
@@ -662,7 +635,7 @@ wxString CWebFloatingText::GetTextHTML()
             open = true;
             segment = piece.m_nSegment;
         }
-        html << EscapePiece(piece.m_strText);
+        html << ToSafeText(piece.m_strText);
     }
     if (open)
         html << (justify ? wxS("</span>") : wxS("")) << wxS("</div>") << kLineEnd;

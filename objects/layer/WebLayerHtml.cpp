@@ -12,6 +12,7 @@
 #include "core/HtmlParser.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/Resources.h"
+#include "core/NameHelpers.h"
 #include "core/StringHelpers.h"
 #include "model/BreakPoint.h"
 #include "model/Border.h"
@@ -346,7 +347,7 @@ wxString CWebLayer::GetLayerHTML(bool bare)
 
 wxString CWebLayer::GetCSS()
 {
-    const wxString name = m_strID;
+    const wxString name = EscapeCSSIdentifier(m_strID);
     wxString css;
     css << wxS("#") << name << kLineEnd << wxS("{") << kLineEnd;
     css << GetBackgroundHTML();
@@ -563,7 +564,7 @@ wxString CWebLayer::GetBreakPointCSS(int width, int /*height*/, int maxWidth, in
         if (m_bRelativeHorizontalSizing && Percent(state.width, breakpoint->m_nPageWidth, percent))
             rule << wxS("   width: ") << percent << wxS("%;") << kLineEnd;
         if (!rule.empty())
-            css << wxS("#") << m_strID << kLineEnd << wxS("{") << kLineEnd << rule << wxS("}") << kLineEnd;
+            css << wxS("#") << EscapeCSSIdentifier(m_strID) << kLineEnd << wxS("{") << kLineEnd << rule << wxS("}") << kLineEnd;
     }
     if (m_nAlignment == AlignCenter || m_nAlignment == AlignRight)
     {
@@ -572,12 +573,12 @@ wxString CWebLayer::GetBreakPointCSS(int width, int /*height*/, int maxWidth, in
             containerWidth -= 2 * m_nBorderWidth;
         if (m_nMode == ModeDocking && page)
             containerWidth = breakpoint ? breakpoint->m_nPageWidth : maxWidth;
-        css << wxS("#") << m_strID << wxS("_Container") << kLineEnd << wxS("{") << kLineEnd << wxS("   width: ")
+        css << wxS("#") << EscapeCSSIdentifier(m_strID) << wxS("_Container") << kLineEnd << wxS("{") << kLineEnd << wxS("   width: ")
             << containerWidth << suffix << kLineEnd << wxS("}") << kLineEnd;
     }
     if (m_nMode == ModeAnchored && (m_bAnchorRight || m_bAnchorBottom) && page && hasState)
     {
-        css << wxS("#") << m_strID << kLineEnd << wxS("{") << kLineEnd;
+        css << wxS("#") << EscapeCSSIdentifier(m_strID) << kLineEnd << wxS("{") << kLineEnd;
         if (m_bAnchorRight)
             css << wxS("   right: ") << (breakpoint->m_nPageWidth - state.x - state.width + 1) << suffix << kLineEnd;
         if (m_bAnchorBottom)

@@ -170,7 +170,7 @@ void CWebMergedObject::WriteHTMLCode(CPageBuffer& out, bool bare)
     if (!m_strLink.empty())
     {
         wxString link = m_strLink;
-        html += "<a href=\"" + ToSafeAttribute(GetRealURL(link)) + "\"";
+        html += "<a href=\"" + ToSafeAttribute(EncodeURL(GetRealURL(link))) + "\"";
         if (!m_strTarget.empty())
             html += " target=\"" + ToSafeAttribute(m_strTarget) + "\"";
         if (!m_strLinkTitle.empty())

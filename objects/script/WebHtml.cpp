@@ -2,6 +2,7 @@
 #include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
+#include "core/HtmlTextHelpers.h"
 #include "core/wxSerialize.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebHtml, CBriselObject);
@@ -51,10 +52,10 @@ void CWebHtml::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
         return;
     wxString html;
     if (!m_strDescription.empty())
-        html << wxS("<!-- ") << m_strDescription << wxS(" -->\r\n");
+        html << wxS("<!-- ") << EscapeHTMLComment(m_strDescription) << wxS(" -->\r\n");
     if (m_nType == TypeDiv)
     {
-        html << wxS("<div id=\"") << m_strID << wxS("\" style=\"position:absolute;");
+        html << wxS("<div id=\"") << ToSafeAttribute(m_strID) << wxS("\" style=\"position:absolute;");
         if (m_nOverflow == 1)
             html << wxS("overflow:hidden;");
         else if (m_nOverflow == 2)

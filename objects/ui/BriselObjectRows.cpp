@@ -52,8 +52,7 @@ bool CheckObjectID(CBriselObject& object, wxString& id, wxString& error)
         return object.m_pDoc->ValidateObjectID(object.m_pPageItem, &object, id, error);
 
     // An object outside a project follows the same rules.
-    id.Trim(true).Trim(false);
-    FixID(id);
+    CleanID(id);
     if (id.empty())
     {
         error = _("The ID of an object cannot be empty.");

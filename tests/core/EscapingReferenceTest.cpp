@@ -44,6 +44,8 @@ wxString RefToSafeAttribute(const wxString& text)
         default:
             if (code > 127)
                 RefAppendNumericReference(out, code);
+            else if ((code < 0x20 && code != '\t' && code != '\n' && code != '\f' && code != '\r') || code == 0x7F)
+                break; // a page may not hold them
             else
                 out += c;
         }
@@ -92,7 +94,7 @@ wxString RefEscapeJSString(const wxString& text)
                 out += wxS("<\\/");
                 ++i;
             }
-            else if (text.compare(i, 4, wxS("<!--")) == 0)
+            else if (text.compare(i, 4, wxS("<!--")) == 0 || text.compare(i, 2, wxS("<?")) == 0)
                 out += wxS("\\x3C");
             else
                 out += L'<';

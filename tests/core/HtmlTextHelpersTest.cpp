@@ -151,8 +151,10 @@ TEST(HtmlTextHelpers, SafeAttributeValues)
 // overlapping last block it falls in.
 TEST(HtmlTextHelpers, NarrowingStopsAtTheFirstChangedCharacter)
 {
-    const wchar_t kept[] = {L'a', L'\0', L'\t', L' ', L'~', 0x7F, L'Z', L'\'', L'=', L'9'};
-    const wchar_t changed[] = {L'"', L'&', L'<', L'>', 0x80, 0xE9, 0xFF, 0x100, 0x7FFF, 0x8000, 0xFFFF, 0x10000,
+    const wchar_t kept[] = {L'a', L'\n', L'\t', L' ', L'~', L'\r', L'Z', L'\'', L'=', L'9'};
+    // Control characters but tab, line feed, form feed and carriage return
+    // are dropped.
+    const wchar_t changed[] = {L'"', L'&', L'<', L'>', L'\0', 0x01, 0x1F, 0x7F, 0x80, 0xE9, 0xFF, 0x100, 0x7FFF, 0x8000, 0xFFFF, 0x10000,
                                0x1F600, static_cast<wchar_t>(0x7FFFFFFF), static_cast<wchar_t>(0x80000000u),
                                static_cast<wchar_t>(-1)};
     for (size_t length = 0; length <= 40; ++length)
@@ -279,6 +281,22 @@ TEST(HtmlTextHelpers, UrlEncoding)
         EXPECT_EQ(IsKeptByURLEncode(c.text.ToStdWstring().data(), c.text.length()), URLEncode(c.text) == c.text)
             << Utf8(c.text);
     }
+}
+
+// A page may not hold control characters other than tab, line feed, form
+// feed and carriage return, not even as references: content and attribute
+// values drop them.
+TEST(HtmlTextHelpers, ControlCharactersAreDropped)
+{
+    const wxString text("a\0b\x01" "c\x1F\x7F\td\x0C", 10);
+    EXPECT_EQ(ToSafeAttribute(text), "abc\td\x0C");
+    EXPECT_EQ(EscapeText(text), "abc\td\x0C");
+    std::string bytes;
+    AppendSafeAttribute(bytes, text);
+    EXPECT_EQ(bytes, "abc\td\x0C");
+    // A single-line field's value drops line breaks too.
+    EXPECT_EQ(ToSafeLineAttribute("one\r\ntwo \"3\"\n"), "onetwo &quot;3&quot;");
+    EXPECT_EQ(ToSafeLineAttribute("plain"), "plain");
 }
 
 TEST(HtmlTextHelpers, ElementContent)
@@ -415,7 +433,9 @@ TEST(HtmlTextHelpers, LinkStylesFromHtml)
     }
 }
 
-TEST(HtmlTextHelpers, EntryTextsKeepPhpCode)
+// An entry's "<?" is escaped like the rest: a project or template from
+// elsewhere must not run PHP on the server through a list entry.
+TEST(HtmlTextHelpers, EntryTextsNeverOpenPhp)
 {
     struct
     {
@@ -423,8 +443,9 @@ TEST(HtmlTextHelpers, EntryTextsKeepPhpCode)
         bool quotes;
         wxString html;
     } cases[] = {
-        {"<?php echo $name; ?> & more", true, "<?php echo $name; ?> & more"},
-        {"a<?b", false, "a<?b"},
+        {"<?php echo $name; ?> & more", true, "&lt;?php echo $name; ?&gt; &amp; more"},
+        {"a<?b", false, "a&lt;?b"},
+        {wxString("nul\0, bell\x07, del\x7F; tab\t", 23), false, "nul, bell, del; tab\t"},
         {"Fish & \"Chips\" <b>'s", true, "Fish &amp; &quot;Chips&quot; &lt;b&gt;&apos;s"},
         {"Fish & \"Chips\" <b>'s", false, "Fish &amp; \"Chips\" &lt;b&gt;'s"},
         {U("Gr\xC3\xBC\xC3\x9F" "e\r\n"), false, "Gr&#252;&#223;e\r\n"},

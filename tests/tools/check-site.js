@@ -9,7 +9,7 @@
 //   PAGE <page> <window width>
 //   PAGEWIDTH <width of the document> (its scroll width)
 //   CONSOLE <text of a console error>
-//   PAGEERROR <text of an uncaught script error>
+//   PAGEERROR <text of an uncaught script error, or of a dialog the page opened>
 //   REQUESTFAILED <address> <reason or HTTP status>
 //   BOX <element id> <left> <top> <width> <height>   (document coordinates)
 //   NOBOX <element id>
@@ -119,6 +119,13 @@ async function main()
                lines.push('CONSOLE\t' + clean(message.text()));
          });
          tab.on('pageerror', (error) => lines.push('PAGEERROR\t' + clean(error.message)));
+         // A page that opens a dialog of its own (alert, confirm, prompt) runs
+         // script that no visitor asked for: reported as a script error.
+         tab.on('dialog', (dialog) =>
+         {
+            lines.push('PAGEERROR\tdialog ' + dialog.type() + ': ' + clean(dialog.message()));
+            dialog.dismiss().catch(() => {});
+         });
          tab.on('requestfailed', (failed) =>
          {
             // A request the server refused is reported once, with its status.

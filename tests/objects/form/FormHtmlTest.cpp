@@ -107,7 +107,9 @@ TEST(FormHtml, HostileAttributesAreEscaped)
     form->m_strAcceptCharset = "UTF-8\"";
     form->m_strEncodingType = "text/plain\"";
     const wxString tag = FormTag(form->GetHTMLCode(false));
-    EXPECT_EQ(tag, "<form name=\"x__onclick__alert_1_\" method=\"post\" action=\"a.php&quot;&gt;&lt;script&gt;\" "
+    // The action is an address: what an address may not hold is
+    // percent-encoded.
+    EXPECT_EQ(tag, "<form name=\"x__onclick__alert_1_\" method=\"post\" action=\"a.php%22%3E%3Cscript%3E\" "
                    "enctype=\"text/plain&quot;\" accept-charset=\"UTF-8&quot;\" target=\"_blank&quot; x=&quot;\" "
                    "id=\"Form1\">");
 }
