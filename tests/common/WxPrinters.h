@@ -1,6 +1,6 @@
 // Readable toolkit values in GoogleTest failure messages. Every test source
-// sees this header (the build includes it first), so all of them print
-// wxString the same way.
+// sees this header (the tests' precompiled header includes it), so all of
+// them print wxString the same way.
 #pragma once
 
 #include <wx/string.h>
