@@ -116,11 +116,11 @@ TEST_F(CanvasFixture, EachKindIsInsertedByDraggingItsTool)
         CBriselObject* made = page().m_arrObjects.back();
         EXPECT_TRUE(made->IsKindOf(info));
         // Page headers and footers go to their page edge at full width and
-        // keep the height they were dragged out with.
+        // keep the height they were dragged out with (400 to 470).
         if (!wxDynamicCast(made, CWebPageHeader))
             EXPECT_EQ(made->m_rect.GetPosition(), wxPoint(500, 400));
         else
-            EXPECT_EQ(made->m_rect.height, 71);
+            EXPECT_EQ(made->m_rect.height, 70);
         EXPECT_EQ(SelectedIds(), std::vector<int>{made->m_nObjectID});
         EXPECT_EQ(CBaseTool::g_toolType, CBaseTool::SelectToolId);
         // Undone in one step.
