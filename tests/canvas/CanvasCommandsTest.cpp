@@ -1042,9 +1042,10 @@ TEST_F(CanvasFixture, RightClickPasteLandsWhereTheMenuWasAsked)
     EXPECT_EQ(shown[2], ID_PASTE_IN_PLACE);
     ASSERT_EQ(page().m_arrObjects.size(), count + 1);
     EXPECT_EQ(page().m_arrObjects.back()->m_rect.GetPosition(), wxPoint(400, 500));
-    // After the menu the plain paste keeps the stored places again.
+    // After the menu the plain paste keeps the stored places again, moved
+    // on by the grid step off the box it was copied from.
     canvas()->PasteAt(nullptr);
-    EXPECT_EQ(page().m_arrObjects.back()->m_rect.GetPosition(), wxPoint(100, 100));
+    EXPECT_EQ(page().m_arrObjects.back()->m_rect.GetPosition(), wxPoint(110, 110));
 }
 
 // ---- Container order and tab order ---------------------------------------------------------

@@ -66,3 +66,64 @@ TEST_F(DesignerWindow, AResizeHandleReachesTheReleasePoint)
     Drag({200, 150}, {240, 170}, 2, {210, 155});
     EXPECT_EQ(shape->m_rect.GetPosition(), wxPoint(140, 120));
 }
+
+TEST_F(DesignerWindow, PastedObjectsAreSeenBesideTheOriginalOrAtTheMenusPoint)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    GetAppSettings().m_nHorzSpace = 10;
+    GetAppSettings().m_nVertSpace = 8;
+    CBriselPageItem* item = m_frame->GetPageItem();
+    PickTool(ID_TOOL_SHAPE);
+    Drag({100, 100}, {300, 200}, 4);
+    ASSERT_EQ(item->m_Page.m_arrObjects.size(), 1u);
+
+    // Ctrl+C, Ctrl+V, Ctrl+V on the canvas: each copy a grid step further on.
+    KeyIn(Canvas(), 'C', wxMOD_CONTROL);
+    KeyIn(Canvas(), 'V', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return item->m_Page.m_arrObjects.size() == 2u; }));
+    EXPECT_EQ(item->m_Page.m_arrObjects.back()->m_rect, wxRect(110, 108, 200, 100));
+    KeyIn(Canvas(), 'V', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return item->m_Page.m_arrObjects.size() == 3u; }));
+    EXPECT_EQ(item->m_Page.m_arrObjects.back()->m_rect, wxRect(120, 116, 200, 100));
+    EXPECT_TRUE(View()->IsSelected(item->m_Page.m_arrObjects.back()));
+    Shot("paste-offset");
+
+    // Cut and pasted: the place is free again, so the object comes back there.
+    KeyIn(Canvas(), 'X', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return item->m_Page.m_arrObjects.size() == 2u; }));
+    KeyIn(Canvas(), 'V', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return item->m_Page.m_arrObjects.size() == 3u; }));
+    EXPECT_EQ(item->m_Page.m_arrObjects.back()->m_rect, wxRect(120, 116, 200, 100));
+
+    // The canvas's context menu "Paste": at the point where the menu was asked for.
+    CBriselCanvas::s_popupMenu = [this](wxWindow*, wxMenu& menu, const wxPoint&) {
+        ASSERT_NE(menu.FindItem(ID_PASTE_IN_PLACE), nullptr);
+        wxCommandEvent chosen(wxEVT_MENU, ID_PASTE_IN_PLACE);
+        chosen.SetEventObject(Canvas());
+        Canvas()->ProcessWindowEvent(chosen);
+    };
+    wxContextMenuEvent menu(wxEVT_CONTEXT_MENU, Canvas()->GetId(), Canvas()->ClientToScreen(Win({400, 380})));
+    menu.SetEventObject(Canvas());
+    Canvas()->ProcessWindowEvent(menu);
+    CBriselCanvas::s_popupMenu = nullptr;
+    FlushIdle();
+    ASSERT_EQ(item->m_Page.m_arrObjects.size(), 4u);
+    EXPECT_EQ(item->m_Page.m_arrObjects.back()->m_rect, wxRect(400, 380, 200, 100));
+    Shot("paste-at-menu-point");
+}
+
+TEST_F(DesignerWindow, ANewPageGoesBesideTheSelectedPage)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CBriselDoc* doc = m_frame->GetDocument();
+    wxTreeCtrl* tree = m_frame->GetSiteTree();
+    // Page > New Page three times: each time the new page is selected, and
+    // the next one goes beside it, not below it.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Command(ID_PAGE_ADD));
+    EXPECT_EQ(doc->m_arrPageItems.size(), 4u);
+    for (CBriselPageItem* page : doc->m_arrPageItems)
+        EXPECT_TRUE(page->m_arrChildren.empty()) << page->m_strName;
+    EXPECT_EQ(tree->GetChildrenCount(tree->GetRootItem(), false), 4u);
+    Shot("new-pages-siblings");
+}
