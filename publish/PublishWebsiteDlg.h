@@ -62,6 +62,8 @@ public:
     wxString m_PagePath;
     // Send only the files whose bytes differ from what the location holds.
     bool m_ModifiedOnly = false;
+    // Told in the log as the run starts: what the published objects want the user to know.
+    wxArrayString m_Notes;
     // Result.
     bool m_Published = false;
 
