@@ -503,6 +503,8 @@ TEST_F(DesignerWindow, ANarrowWindowKeepsHalfForTheCanvasAndTheToolbarOverflows)
     aui.LoadPerspective(layout, true);
     FlushIdle();
     const int rightWidth = m_frame->GetPropertyInspector()->GetSize().x;
+    for (wxDocument* open : m_manager->GetDocumentsVector())
+        open->Modify(false);
     m_manager->CloseDocuments(true);
     CloseFrame();
     OpenFrame();
@@ -637,6 +639,8 @@ TEST_F(DesignerWindow, SmallThingsAboutTheWindow)
             history->RemoveFileFromHistory(0);
         // A restart: the menu bar is built again, the list read back.
         history->Load(config);
+        for (wxDocument* open : m_manager->GetDocumentsVector())
+            open->Modify(false);
         m_manager->CloseDocuments(true);
         CloseFrame();
         OpenFrame();
