@@ -110,6 +110,15 @@ void CBriselView::OnDraw(wxDC* dc)
     dc->DrawRectangle(area);
 
     DrawBackground(dc);
+    // Where the page ends: its right and bottom edges, under the objects.
+    const wxSize pageSize = page.m_sizePage;
+    if (pageSize.x > 0 && pageSize.y > 0)
+    {
+        dc->SetPen(wxPen(wxColour(150, 150, 150), 1, wxPENSTYLE_SHORT_DASH));
+        dc->DrawLine(pageSize.x, 0, pageSize.x, pageSize.y + 1);
+        dc->DrawLine(0, pageSize.y, pageSize.x + 1, pageSize.y);
+        dc->SetPen(*wxTRANSPARENT_PEN);
+    }
     if (settings.m_bShowGrid && !settings.m_bGridOnTop)
         DrawGrid(dc);
     if (settings.m_bShowRulerGuides && !settings.m_bRulerGuidesOnTop)

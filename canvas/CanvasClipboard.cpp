@@ -2,6 +2,7 @@
 // editor while a text is edited, on the selected objects otherwise.
 #include "canvas/BriselCanvas.h"
 
+#include "app/AppSettings.h"
 #include "canvas/BriselDataObjects.h"
 #include "canvas/BriselView.h"
 #include "canvas/CanvasHost.h"
@@ -210,6 +211,33 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
         // Headers and footers have places of their own.
         if (wxDynamicCast(object, CWebPageHeader))
             hasPoint = false;
+    }
+
+    const bool header = std::any_of(objects.begin(), objects.end(),
+                                    [](CBriselObject* object) { return wxDynamicCast(object, CWebPageHeader); });
+    if (!hasPoint && !header)
+    {
+        // A plain paste onto the objects it was copied from would show
+        // nothing: the set moves on by the grid step, diagonally, until its
+        // first object lies where no object of the page lies.
+        const int stepX = std::max(1, GetAppSettings().m_nHorzSpace);
+        const int stepY = std::max(1, GetAppSettings().m_nVertSpace);
+        const wxRect first = objects.front()->m_rect;
+        auto covered = [&](int n) {
+            const wxRect r(first.x + n * stepX, first.y + n * stepY, first.width, first.height);
+            for (CBriselObject* o : item->m_Page.m_arrObjects)
+                if (o->m_rect == r)
+                    return true;
+            return false;
+        };
+        int n = 0;
+        while (n < 1000 && covered(n))
+            ++n;
+        if (n > 0)
+        {
+            hasPoint = true;
+            point = wxPoint(minX + n * stepX, minY + n * stepY);
+        }
     }
 
     CPageChange change(doc, item);

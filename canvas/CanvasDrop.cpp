@@ -70,8 +70,8 @@ void CBriselCanvas::PlayDrop(int id, const wxPoint& p)
     if (m_pHost)
         m_pHost->UpdateToolboxSelection();
     m_sizeDropObject = GetInitialObjectSizeForView(id);
-    // Edges are inclusive: the far corner is one pixel inside the size.
-    const wxPoint end = p + m_sizeDropObject - wxSize(1, 1);
+    // A new object spans from the press to the release: the size away.
+    const wxPoint end = p + m_sizeDropObject;
     wxMouseEvent event(wxEVT_MOTION);
     event.SetEventObject(this);
     tool->OnLButtonDown(m_pView, event, p);

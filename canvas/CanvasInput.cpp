@@ -58,8 +58,29 @@ void CBriselCanvas::OnMouseMove(wxMouseEvent& event)
     event.Skip();
 }
 
+namespace
+{
+// The pixels one line of a sideways wheel scroll (Shift and the wheel) moves.
+constexpr int kSidewaysWheelStep = 16;
+} // namespace
+
 void CBriselCanvas::OnMouseWheel(wxMouseEvent& event)
 {
+    if (!event.ControlDown() && event.ShiftDown() && event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL)
+    {
+        // Shift turns the wheel sideways: up scrolls to the left, down to the right.
+        const int notches = event.GetWheelRotation() / std::max(1, event.GetWheelDelta());
+        if (notches != 0)
+        {
+            int x = 0, y = 0, unitX = 1, unitY = 1;
+            GetViewStart(&x, &y);
+            GetScrollPixelsPerUnit(&unitX, &unitY);
+            const int pixels = -notches * std::max(1, event.GetLinesPerAction()) * kSidewaysWheelStep;
+            Scroll(std::max(0, x + pixels / std::max(1, unitX)), -1);
+            UpdateRulers();
+        }
+        return;
+    }
     if (!event.ControlDown())
         UpdateRulers();
     else if (m_pView)

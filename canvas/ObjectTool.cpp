@@ -129,6 +129,7 @@ void CObjectTool::OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wx
     m_nCreatedID = object->m_nObjectID;
     selectMode = ModeHandle;
     g_lastPoint = p;
+    selectTool.BeginInsertion(p);
 }
 
 void CObjectTool::OnMouseMove(CBriselView* view, wxMouseEvent& event, const wxPoint& point)
@@ -142,6 +143,7 @@ void CObjectTool::OnLButtonDblClk(CBriselView* /*view*/, wxMouseEvent& /*event*/
 
 void CObjectTool::OnCancel()
 {
+    selectTool.EndInsertion();
     m_nCreatedID = -1;
     m_bAsSelect = false;
     CBaseTool::OnCancel();
@@ -186,6 +188,11 @@ void CObjectTool::OnLButtonUp(CBriselView* view, wxMouseEvent& event, const wxPo
         for (CBriselObject* o : item->m_Page.m_arrObjects)
             if (o->m_nObjectID == m_nCreatedID)
                 object = o;
+    // The window system may merge the last motions into the release: the
+    // new object reaches the point where the button went up.
+    if (object && point != g_ptDown && point != g_ptLast)
+        selectTool.OnMouseMove(view, event, point);
+    selectTool.EndInsertion();
     if (!object)
     {
         m_nCreatedID = -1;
@@ -208,8 +215,8 @@ void CObjectTool::OnLButtonUp(CBriselView* view, wxMouseEvent& event, const wxPo
         wxPoint from = g_ptDown, to = point;
         view->ClientToDoc(from);
         view->ClientToDoc(to);
-        object->m_rect = wxRect(std::min(from.x, to.x), std::min(from.y, to.y), std::max(1, std::abs(to.x - from.x) + 1),
-                                std::max(1, std::abs(to.y - from.y) + 1));
+        object->m_rect = wxRect(std::min(from.x, to.x), std::min(from.y, to.y), std::max(1, std::abs(to.x - from.x)),
+                                std::max(1, std::abs(to.y - from.y)));
         if (CBriselDoc* doc = view->GetBriselDoc())
             doc->m_bGeometryChanged = true;
     }

@@ -76,6 +76,7 @@ void CSelectTool::OnCancel()
 {
     if (m_nGuideIndex != -1)
         m_nGuideIndex = -1;
+    m_bInserting = false;
     CBaseTool::OnCancel();
 }
 
@@ -439,8 +440,8 @@ void CSelectTool::DragObjects(CBriselView* view, wxMouseEvent& event, const wxPo
                 CWebImage* image = wxDynamicCast(object, CWebImage);
                 const bool cropping = image && image->m_bCropMode;
                 CDrawPolygon* points = wxDynamicCast(object, CDrawPolygon);
-                if (event.ShiftDown() && !wxDynamicCast(object, CWebText) && !wxDynamicCast(object, CDrawLine) &&
-                    !cropping && !(points && points->IsEditingPoints()))
+                if (!m_bInserting && event.ShiftDown() && !wxDynamicCast(object, CWebText) &&
+                    !wxDynamicCast(object, CDrawLine) && !cropping && !(points && points->IsEditingPoints()))
                 {
                     const wxRect& R = object->m_rect;
                     const int right = R.x + R.width - 1;
@@ -469,8 +470,42 @@ void CSelectTool::DragObjects(CBriselView* view, wxMouseEvent& event, const wxPo
                     }
                 }
                 SnapPoint(view, &t);
-                if (!object->m_bLocked)
-                    object->MoveHandleTo(h, t, view);
+                int handle = h;
+                bool empty = false;
+                if (m_bInserting && !wxDynamicCast(object, CDrawLine))
+                {
+                    // The new object spans the anchor and the pointer; its
+                    // edges are the pointer's, so the pointer's own pixel
+                    // is left out on the side it is dragged to.
+                    const wxPoint a = m_ptAnchor;
+                    if (event.ShiftDown() && !wxDynamicCast(object, CWebText))
+                    {
+                        const int k = std::max(std::abs(t.x - a.x), std::abs(t.y - a.y));
+                        t = wxPoint(t.x < a.x ? a.x - k : a.x + k, t.y < a.y ? a.y - k : a.y + k);
+                    }
+                    const bool left = t.x < a.x;
+                    const bool up = t.y < a.y;
+                    // No width or no height yet: there is no size to take.
+                    empty = t.x == a.x || t.y == a.y;
+                    handle = left ? (up ? 1 : 7) : (up ? 3 : 5);
+                    if (!left)
+                        --t.x;
+                    if (!up)
+                        --t.y;
+                    // The object is sized again from its anchor; what it
+                    // covered so far is drawn again.
+                    if (canvas && !object->m_rect.IsEmpty())
+                    {
+                        wxRect covered = object->m_rect;
+                        covered.Inflate(4, 4);
+                        view->DocToClient(covered);
+                        canvas->RefreshRect(covered, true);
+                    }
+                    object->m_rect = wxRect(a.x, a.y, 0, 0);
+                    g_nDragHandle = handle;
+                }
+                if (!object->m_bLocked && !empty)
+                    object->MoveHandleTo(handle, t, view);
                 // A drag on a polygon's side inserted a point: the rest of
                 // the drag moves that point.
                 if (CDrawPolygon* polygon = wxDynamicCast(object, CDrawPolygon))
@@ -506,6 +541,11 @@ void CSelectTool::OnLButtonUp(CBriselView* view, wxMouseEvent& event, const wxPo
         return;
     CBriselCanvas* canvas = view->GetCanvas();
     const bool active = (canvas && canvas->HasCapture()) || m_bButtonDown;
+    // The release may come where no motion was reported (the window system
+    // merges motions): the drag ends where the button went up.
+    if (active && view->GetCurrentPageItem() && point != g_ptLast &&
+        (selectMode == ModeMove || selectMode == ModeHandle || selectMode == ModeRubberBand))
+        OnMouseMove(view, event, point);
     if (active && selectMode != ModeNone && view->GetCurrentPageItem())
     {
         if (selectMode == ModeRubberBand)

@@ -24,10 +24,22 @@ public:
 
     int GetGuideIndex() const { return m_nGuideIndex; }
 
+    // A new object is being dragged out from the page point where the press
+    // was: it spans from there to the pointer, the pointer's pixel not
+    // included, whichever way the drag goes.
+    void BeginInsertion(const wxPoint& anchor)
+    {
+        m_bInserting = true;
+        m_ptAnchor = anchor;
+    }
+    void EndInsertion() { m_bInserting = false; }
+
 protected:
     void Hover(CBriselView* view, const wxPoint& point);
     void DragObjects(CBriselView* view, wxMouseEvent& event, const wxPoint& point);
 
     int m_nGuideIndex = -1;
     int m_nGuidePosition = 0; // the guide's position when the drag began
+    bool m_bInserting = false;
+    wxPoint m_ptAnchor;
 };

@@ -414,8 +414,8 @@ const std::vector<CCommand>& Commands::All()
         Cmd(ID_EDIT_HIDE, "edit.hide", &M::OnEditHide, nullptr)
             .Canvas(&CC::OnEditHide, nullptr),
 
-        // "Re&fresh" of the View menu: nothing carries it out yet.
-        Elsewhere(ID_VIEW_REFRESH, ID_VIEW_REFRESH, "view.refresh", W::MainWindow),
+        // "Re&fresh" of the View menu: the shown page drawn again from its objects.
+        Cmd(ID_VIEW_REFRESH, "view.refresh", &M::OnViewRefresh, &M::OnUpdateSiteOpen),
 
         // The canvas's context-menu commands.
         Elsewhere(ID_PASTE_IN_PLACE, ID_PASTE_IN_PLACE, "edit.paste-in-place", W::Canvas)

@@ -164,6 +164,7 @@ public:
     virtual void OnViewRenderInvisible(wxCommandEvent& event) = 0;
     virtual void OnViewRulerGuides(wxCommandEvent& event) = 0;
     virtual void OnViewRulers(wxCommandEvent& event) = 0;
+    virtual void OnViewRefresh(wxCommandEvent& event) = 0;
     virtual void OnViewSiteManager(wxCommandEvent& event) = 0;
     virtual void OnViewSnapToGrid(wxCommandEvent& event) = 0;
     virtual void OnViewToolbar(wxCommandEvent& event) = 0;

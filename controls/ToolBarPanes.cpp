@@ -12,7 +12,10 @@ void AddToolBarPanes(wxAuiManager& manager, wxAuiToolBar* main, wxAuiToolBar* fo
                                   .Gripper(false)
                                   .PaneBorder(false)
                                   .Top()
-                                  .MinSize(main->GetClientSize())
+                                  .BestSize(main->GetClientSize())
+                                  // A narrower window cuts the toolbar down to its
+                                  // overflow chevron, which offers the rest.
+                                  .MinSize(wxSize(80, main->GetClientSize().y))
                                   .Row(0)
                                   .Position(0)
                                   .LeftDockable(false)

@@ -105,7 +105,8 @@ const int* GetMainToolBarRelabelledIds(size_t& count)
 wxAuiToolBar* CreateMainToolBar(wxWindow* parent)
 {
     auto* toolbar = new wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                     wxAUI_TB_TEXT | wxAUI_TB_HORIZONTAL | wxAUI_TB_PLAIN_BACKGROUND);
+                                     wxAUI_TB_TEXT | wxAUI_TB_HORIZONTAL | wxAUI_TB_PLAIN_BACKGROUND |
+                                         wxAUI_TB_OVERFLOW);
     toolbar->SetToolBorderPadding(4);
     AddTools(toolbar, Commands::MainToolBar(), false);
     toolbar->Realize();

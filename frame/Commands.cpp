@@ -821,6 +821,8 @@ CMenuBarMenus InstallMenuBar(wxFrame& frame, wxFileHistory* history, wxMenu* pre
     delete previous;
     if (history)
     {
+        // Every recent project shows its folder, the same before and after a restart.
+        history->SetMenuPathStyle(wxFH_PATH_SHOW_ALWAYS);
         history->UseMenu(menus.file);
         history->AddFilesToMenu(menus.file);
     }

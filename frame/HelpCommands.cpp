@@ -1,5 +1,7 @@
 #include "frame/HelpCommands.h"
 
+#include <algorithm>
+
 #include "app/AppInfo.h"
 #include "app/BriselApp.h"
 #include "app/UpdateCheck.h"
@@ -15,8 +17,9 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
-const char* const CHelpCommands::SupportForumAddress = "https://www.brisel.org/forum/";
-const char* const CHelpCommands::WebSiteAddress = "https://www.brisel.org/";
+// The maker's address, as every published page names it in its generator tag.
+const char* const CHelpCommands::SupportForumAddress = "https://brisel.example/forum/";
+const char* const CHelpCommands::WebSiteAddress = "https://brisel.example/";
 
 wxString CHelpCommands::HelpDocumentPath(const wxString& resources, const wxString& language,
                                          const wxString& userData, const wxString& extensionDefinition)
@@ -105,5 +108,11 @@ void CHelpCommands::OnAbout(wxWindow* parent)
     // The program's own about box, modal, so that it goes the way of every
     // dialog (the native one opens a window of its own and returns at once).
     wxGenericAboutDialog box(AboutInfo(), parent);
+    // Wide enough for its title and its lines, which the window manager
+    // would otherwise cut.
+    const int title = box.GetTextExtent(box.GetTitle()).x;
+    box.SetMinClientSize(wxSize(std::max(box.FromDIP(360), title + box.FromDIP(120)), -1));
+    box.Fit();
+    box.Centre();
     ShowModalDialog(box);
 }

@@ -18,6 +18,7 @@
 #include "frame/CanvasColourTarget.h"
 #include "commands/CommandRegistry.h"
 #include "frame/Commands.h"
+#include "frame/FocusedTextField.h"
 #include "frame/FormatChoices.h"
 #include "frame/FramePageHost.h"
 #include "frame/FrameTemplateHost.h"
@@ -101,6 +102,8 @@ void CMainFrame::BindCommands()
                          event.Skip();
                          return;
                      }
+                     if (RunInFocusedTextField(this, m_pCanvas, event))
+                         return;
                      (static_cast<CMainWindowCommands*>(this)->*descriptor->handler)(event);
                  },
                  command.first, command.last);
@@ -173,10 +176,16 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     auto panelPane = [](const char* name, const wxString& caption) {
         return wxAuiPaneInfo().Name(name).Caption(caption).Floatable(false).CloseButton(false);
     };
-    m_mgr.AddPane(siteManager, panelPane("SiteManager", _("Site Manager")).Right().Layer(1).Position(0));
-    m_mgr.AddPane(m_pToolBox, panelPane("ToolBox", _("Toolbox")).Left().Layer(1).Position(0));
-    m_mgr.AddPane(m_pPropertyGrid, panelPane("Properties", _("Property Inspector")).Right().Layer(1).Position(1));
-    m_mgr.AddPane(m_pObjectManager, panelPane("ObjectManager", _("Object Manager")).Left().Layer(1).Position(1));
+    // The side panes start narrow enough to leave the canvas at least half
+    // of a 1024-pixel window.
+    const wxSize left(190, 300), right(250, 300);
+    m_mgr.AddPane(siteManager,
+                  panelPane("SiteManager", _("Site Manager")).Right().Layer(1).Position(0).BestSize(right));
+    m_mgr.AddPane(m_pToolBox, panelPane("ToolBox", _("Toolbox")).Left().Layer(1).Position(0).BestSize(left));
+    m_mgr.AddPane(m_pPropertyGrid,
+                  panelPane("Properties", _("Property Inspector")).Right().Layer(1).Position(1).BestSize(right));
+    m_mgr.AddPane(m_pObjectManager,
+                  panelPane("ObjectManager", _("Object Manager")).Left().Layer(1).Position(1).BestSize(left));
     m_mgr.GetPane("ObjectManager").Hide();
 
     CreateCanvasPanel();
@@ -249,6 +258,29 @@ bool IsPaneInfoString(const wxString& state)
     }
     return named;
 }
+// The dock sizes of a layout ("dock_size(2,1,0)=190|..."), each checked:
+// anything else in the text is dropped.
+wxString KeptDockSizes(const wxString& layout)
+{
+    wxString kept;
+    for (const wxString& part : wxSplit(layout, '|', '\0'))
+    {
+        if (!part.StartsWith("dock_size("))
+            continue;
+        long direction = 0, layer = 0, row = 0, size = 0;
+        const wxString numbers = part.Mid(10);
+        const wxArrayString fields = wxSplit(numbers.BeforeFirst(')'), ',', '\0');
+        if (fields.size() != 3 || !fields[0].ToLong(&direction) || !fields[1].ToLong(&layer) ||
+            !fields[2].ToLong(&row) || !numbers.AfterFirst('=').ToLong(&size) ||
+            !numbers.BeforeFirst('=').EndsWith(")"))
+            continue;
+        if (direction < 1 || direction > 4 || layer < 0 || layer > 16 || row < 0 || row > 64 || size < 0 ||
+            size > 4000)
+            continue;
+        kept << wxString::Format("dock_size(%ld,%ld,%ld)=%ld|", direction, layer, row, size);
+    }
+    return kept;
+}
 } // namespace
 
 void CMainFrame::RestoreLayout()
@@ -282,6 +314,22 @@ void CMainFrame::RestoreLayout()
     for (const char* name : {"ToolBox", "SiteManager", "ObjectManager", "Properties"})
         m_mgr.GetPane(name).Floatable(floatable);
     m_mgr.Update();
+
+    // The widths the user gave the side docks, and the inspector's label column.
+    wxString docks;
+    config->Read("Docks", &docks, wxEmptyString);
+    const wxString kept = KeptDockSizes(docks);
+    if (!kept.empty())
+    {
+        wxString layout;
+        for (const wxString& part : wxSplit(m_mgr.SavePerspective(), '|', '\0'))
+            if (!part.empty() && !part.StartsWith("dock_size("))
+                layout << part << '|';
+        m_mgr.LoadPerspective(layout + kept, true);
+    }
+    long labels = -1;
+    if (config->Read("InspectorLabelWidth", &labels) && labels > 0 && labels < 4000 && m_pPropertyGrid)
+        m_pPropertyGrid->SetLabelWidth(static_cast<int>(labels));
 }
 
 void CMainFrame::SaveLayout()
@@ -298,6 +346,9 @@ void CMainFrame::SaveLayout()
         if (!state.empty())
             config->Write(name, state);
     }
+    config->Write("Docks", KeptDockSizes(m_mgr.SavePerspective()));
+    if (m_pPropertyGrid)
+        config->Write("InspectorLabelWidth", static_cast<long>(m_pPropertyGrid->GetLabelWidth()));
 }
 
 void CMainFrame::CreateMenuBar()

@@ -343,6 +343,7 @@ private:
     void OnViewSnapToGrid(wxCommandEvent& event);
     void OnUpdateViewSnapToGrid(wxUpdateUIEvent& event);
     void OnViewRulers(wxCommandEvent& event);
+    void OnViewRefresh(wxCommandEvent& event);
     void OnUpdateViewRulers(wxUpdateUIEvent& event);
     void OnViewRulerGuides(wxCommandEvent& event);
     void OnUpdateViewRulerGuides(wxUpdateUIEvent& event);

@@ -65,8 +65,10 @@ void CMainFrame::PropertyGridUpdateSelection(bool fromCanvas)
 
 void CMainFrame::UpdateObjectManagerSelection()
 {
-    if (m_pObjectManager && !GetSelection().empty())
-        m_pObjectManager->SelectObject(GetSelection().front());
+    // With nothing selected the page's own row is the highlighted one, as
+    // the inspector shows the page's rows.
+    if (m_pObjectManager)
+        m_pObjectManager->SelectObject(GetSelection().empty() ? nullptr : GetSelection().front());
 }
 
 void CMainFrame::OnPropertyGridChange(wxPropertyGridEvent& /*event*/)

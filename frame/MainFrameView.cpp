@@ -4,8 +4,12 @@
 
 #include "app/AppSettings.h"
 #include "app/ConfigStore.h"
+#include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
 #include "frame/ObjectManagerDlg.h"
+#include "frame/PropertyInspector.h"
+#include "model/BriselPageItem.h"
+#include "objects/BriselObject.h"
 
 #include <wx/fileconf.h>
 
@@ -213,4 +217,26 @@ void CMainFrame::OnViewRenderInvisible(wxCommandEvent& /*event*/)
 void CMainFrame::OnUpdateViewRenderInvisible(wxUpdateUIEvent& event)
 {
     event.Check(GetAppSettings().m_bRenderInvisible);
+}
+
+void CMainFrame::OnViewRefresh(wxCommandEvent& /*event*/)
+{
+    // The shown page's content again: every object takes its named style
+    // anew and rebuilds what it drew before, the page its background
+    // picture, and the panes their rows.
+    CBriselPageItem* item = GetPageItem();
+    if (!item || !m_pCanvas || !GetView())
+        return;
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+        if (object)
+        {
+            object->UpdateFromStyle();
+            object->m_bRenderDirty = true;
+        }
+    GetView()->LoadBackground();
+    if (m_pPropertyGrid)
+        m_pPropertyGrid->ForgetShownObject();
+    PropertyGridUpdateSelection(false);
+    RefreshObjectManager(true);
+    m_pCanvas->Refresh();
 }

@@ -166,6 +166,11 @@ void CPageCommands::OnPageAdd()
         target = tree->GetRootItem();
     if (!target.IsOk())
         return;
+    // A new page goes beside the selected page, into a selected folder.
+    if (target != tree->GetRootItem() && !IsFolder(target))
+        target = tree->GetItemParent(target);
+    if (!target.IsOk())
+        return;
     CBriselPageItem* parent = GetPageItem(target);
     CBriselDoc* doc = m_host.GetDocument();
     if (!doc)

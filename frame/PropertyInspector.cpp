@@ -9,6 +9,9 @@
 #include "objects/ui/BriselObjectRows.h"
 
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -42,7 +45,8 @@ CPropertyInspector::CPropertyInspector(wxWindow* parent, wxWindowID id, const wx
 {
     // Created here rather than by the base constructor, so that the grid is
     // this inspector's own.
-    Create(parent, id, pos, size, wxPG_BOLD_MODIFIED | wxPG_DESCRIPTION | wxPG_SPLITTER_AUTO_CENTER);
+    // A label or value too long for its column shows whole in a tooltip.
+    Create(parent, id, pos, size, wxPG_BOLD_MODIFIED | wxPG_DESCRIPTION | wxPG_TOOLTIPS);
     // The message of a refused value comes to ShowPropertyError, which the
     // grid's own message box would bypass.
     GetGrid()->SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_MARK_CELL | wxPG_VFB_SHOW_MESSAGE);
@@ -56,6 +60,56 @@ CPropertyInspector::CPropertyInspector(wxWindow* parent, wxWindowID id, const wx
     RecreateControls();
     Bind(wxEVT_PG_CHANGING, &CPropertyInspector::OnPropertyGridChanging, this);
     Bind(wxEVT_PG_CHANGED, &CPropertyInspector::OnPropertyGridChange, this);
+    Bind(wxEVT_PG_COL_END_DRAG, &CPropertyInspector::OnSplitterDragged, this);
+    Bind(wxEVT_SIZE, &CPropertyInspector::OnSize, this);
+}
+
+void CPropertyInspector::SetLabelWidth(int width)
+{
+    m_nLabelWidth = width > 0 ? width : -1;
+    PlaceSplitter();
+}
+
+void CPropertyInspector::PlaceSplitter()
+{
+    wxPropertyGrid* grid = GetGrid();
+    const int width = grid ? grid->GetClientSize().x : 0;
+    if (!grid || width <= 0 || !m_pPropertiesPage)
+        return;
+    // The labels fit their column, up to two thirds of the inspector; the
+    // values keep the rest. Longer labels show whole in their tooltip.
+    const int most = std::max(40, width * 2 / 3);
+    if (m_nLabelWidth > 0)
+    {
+        grid->SetSplitterPosition(std::min(m_nLabelWidth, most));
+        return;
+    }
+    grid->SetSplitterLeft(true);
+    if (grid->GetSplitterPosition() > most)
+        grid->SetSplitterPosition(most);
+}
+
+void CPropertyInspector::OnSplitterDragged(wxPropertyGridEvent& event)
+{
+    event.Skip();
+    if (GetGrid())
+        m_nLabelWidth = GetGrid()->GetSplitterPosition();
+}
+
+void CPropertyInspector::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    CallAfter([this] { PlaceSplitter(); });
+}
+
+wxString CPropertyInspector::GetHelpTitle() const
+{
+    return m_pTxtHelpCaption ? m_pTxtHelpCaption->GetLabel() : wxString();
+}
+
+wxString CPropertyInspector::GetHelpText() const
+{
+    return m_pTxtHelpContent ? m_pTxtHelpContent->GetLabel() : wxString();
 }
 
 CPropertyInspector::~CPropertyInspector() = default;
@@ -117,6 +171,9 @@ void CPropertyInspector::UpdateSelection(CBriselDoc* doc, CBriselPageItem* item,
         selected->PopulatePropertyGrid(m_pPropertiesPage);
     else if (item)
         item->m_Page.PopulatePropertyGrid(m_pPropertiesPage);
+    // The help box told of a row that is gone; no row is selected now.
+    SetDescription(wxEmptyString, wxEmptyString);
+    PlaceSplitter();
     GetGrid()->Thaw();
 }
 

@@ -41,6 +41,14 @@ public:
     // modal dialogs (ShowModalDialog).
     virtual void ShowPropertyError(wxPGProperty* property, const wxString& message);
 
+    // The width of the label column the user chose by dragging the
+    // splitter; -1 while the column fits the labels shown.
+    int GetLabelWidth() const { return m_nLabelWidth; }
+    void SetLabelWidth(int width);
+    // The help box's title and text, as shown.
+    wxString GetHelpTitle() const;
+    wxString GetHelpText() const;
+
 protected:
     wxPropertyGrid* CreatePropertyGrid() const override;
     // Keeps the inspector wide enough for its description box (see the source).
@@ -49,12 +57,16 @@ protected:
 private:
     void OnPropertyGridChanging(wxPropertyGridEvent& event);
     void OnPropertyGridChange(wxPropertyGridEvent& event);
+    void OnSplitterDragged(wxPropertyGridEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void PlaceSplitter();
 
     wxPropertyGridPage* m_pPropertiesPage = nullptr;
     CBriselDoc* m_pDoc = nullptr;
     CBriselPageItem* m_pPageItem = nullptr;
     CBriselObject* m_pShownObject = nullptr; // whose rows are shown; null: the page's
     bool m_bUpdating = false;
+    int m_nLabelWidth = -1;
     // The row whose change is under way: a row composed of its children
     // ("Margin") reports a child's change once more as its own.
     wxPGProperty* m_pChangingProperty = nullptr;

@@ -245,6 +245,9 @@ public:
     // Why the last copying of the object's own files failed, in the user's
     // words; empty when the kind has nothing to add to its name.
     virtual wxString GetPublishError() const { return wxString(); }
+    // What the user should know before the object goes online, though it
+    // is published as it stands (a form mailing an example address).
+    virtual wxString GetPublishWarning() const { return wxString(); }
     // The object's HTML, as WriteHTMLCode writes it.
     wxString GetHTMLCode(bool publish);
     // Appends the object's HTML to out, as the page's UTF-8 bytes: the one

@@ -4,6 +4,8 @@
 
 #include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/BriselObject.h"
 #include "publish/PublishDlg.h"
 #include "publish/PublishWebsiteDlg.h"
 
@@ -50,10 +52,36 @@ bool CPublishDialogsHandOff::ChoosePublishTarget(CBriselDoc& doc, CPublishChoice
     return true;
 }
 
+namespace
+{
+// What the published pages' objects want the user to know, page by page.
+void CollectWarnings(CBriselPageItem* item, bool below, wxArrayString& notes)
+{
+    if (!item)
+        return;
+    if (item->IsPage() && !item->m_Page.m_bDoNotPublish)
+        for (CBriselObject* object : item->m_Page.m_arrObjects)
+            if (object)
+            {
+                const wxString warning = object->GetPublishWarning();
+                if (!warning.empty())
+                    notes.Add(wxString::Format(_("Warning (page '%s'): %s"), item->m_strName, warning));
+            }
+    if (below)
+        for (CBriselPageItem* child : item->m_arrChildren)
+            CollectWarnings(child, true, notes);
+}
+} // namespace
+
 bool CPublishDialogsHandOff::PublishFolder(CBriselDoc& doc, const CPublishChoice& choice, const wxString& folder,
                                            const wxString& pageAddress)
 {
     CPublishWebsiteDlg run(Parent(), wxID_ANY, _("Publishing..."));
+    if (choice.m_nScope == 0)
+        for (CBriselPageItem* item : doc.m_arrPageItems)
+            CollectWarnings(item, true, run.m_Notes);
+    else
+        CollectWarnings(choice.m_pPage, choice.m_nScope == 2, run.m_Notes);
     run.m_Location = m_Location;
     run.m_MissingFiles = doc.m_arrMissingFiles;
     run.m_LocalFolder = folder;

@@ -163,6 +163,8 @@ void CPublishWebsiteDlg::OnPublish()
     }
 
     AddLogLine("*** START OF PUBLISH ***");
+    for (const wxString& note : m_Notes)
+        AddLogLine(note);
     AddLogLine(_("Scanning publish folder..."));
     const CPublishFileList list = ScanPublishFolder(m_LocalFolder);
     AddLogLine(wxString::Format(_("Found %d file(s)."), static_cast<int>(list.m_Files.GetCount())));

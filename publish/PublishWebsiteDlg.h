@@ -75,6 +75,8 @@ public:
     // The files the pages use that were not found: listed in the log, and
     // the run then ends "finished with errors".
     wxArrayString m_MissingFiles;
+    // Told in the log as the run starts: what the published objects want the user to know.
+    wxArrayString m_Notes;
     // Result: every file arrived (also when files were missing).
     bool m_Published = false;
 

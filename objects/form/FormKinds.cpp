@@ -22,6 +22,13 @@ void SetUpCheckBox(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* 
         button->SetKind(0);
 }
 
+// A push button from the toolbox is a submit button reading "Submit".
+void SetUpPushButton(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
+{
+    if (CWebButton* button = wxDynamicCast(object, CWebButton))
+        button->SetKind(CWebButton::PushButton);
+}
+
 void SetUpRadioButton(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
 {
     if (CWebButton* button = wxDynamicCast(object, CWebButton))
@@ -36,7 +43,7 @@ const CKindDescriptor kKinds[] = {
     {"CWebForm", CWebForm::ToolId, EKindGroup::Form, 2, 2, wxTRANSLATE("Form Area"), nullptr, "toolbox_form_png", 100,
      100, nullptr, true, EKindInsertion::Box},
     {"CWebButton", CWebButton::ButtonToolId, EKindGroup::Form, 3, 3, wxTRANSLATE("Button"), nullptr,
-     "toolbox_button_png", 96, 25, nullptr, true, EKindInsertion::Box},
+     "toolbox_button_png", 96, 25, SetUpPushButton, true, EKindInsertion::Box},
     {"CWebButton", CWebButton::CheckboxToolId, EKindGroup::Form, 4, 4, wxTRANSLATE("Checkbox"), nullptr,
      "toolbox_checkbox_png", 20, 20, SetUpCheckBox, true, EKindInsertion::Box},
     {"CWebCombobox", CWebCombobox::ToolId, EKindGroup::Form, 5, 5, wxTRANSLATE("Combobox"), nullptr,

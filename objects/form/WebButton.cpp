@@ -179,8 +179,8 @@ void CWebButton::Draw(wxDC* dc)
     wxWindow* window = FieldSupport::RendererWindow(m_pView);
     if (m_buttonKind == Checkbox || m_buttonKind == RadioButton)
     {
-        const wxSize size = wxRendererNative::Get().GetCheckBoxSize(window);
-        const wxRect box(rect.GetTopLeft(), size);
+        // The box the page shows: BoxSize at the top left, whatever the theme's size.
+        const wxRect box(rect.GetTopLeft(), wxSize(BoxSize, BoxSize));
         const int flags = m_stateOrType != 0 ? static_cast<int>(wxCONTROL_CHECKED) : 0;
         if (m_buttonKind == Checkbox)
             wxRendererNative::Get().DrawCheckBox(window, *dc, box, flags);
@@ -278,6 +278,13 @@ void CWebButton::WriteHTMLCode(CPageBuffer& out, bool bare)
         const int width = std::max(0, m_rect.width - GetMarginLeft() - GetMarginRight());
         const int height = std::max(0, m_rect.height - GetMarginTop() - GetMarginBottom());
         style << wxString::Format(wxS("width:%dpx;height:%dpx;"), width, height);
+    }
+    else
+    {
+        // The box as the canvas draws it, without the browser's own margins.
+        style << wxString::Format(wxS("width:%dpx;height:%dpx;"), BoxSize, BoxSize);
+        if (!GetMarginLeft() && !GetMarginTop() && !GetMarginRight() && !GetMarginBottom())
+            style << wxS("margin:0;");
     }
     if (!m_bVisible)
         style << wxS("visibility:hidden;");

@@ -17,6 +17,9 @@ class CWebButton : public CWebFormField
     wxDECLARE_DYNAMIC_CLASS(CWebButton);
 
 public:
+    // The side of a check box's or radio button's box, on the canvas and in the page.
+    static constexpr int BoxSize = 16;
+
     enum Kind
     {
         Checkbox = 0,

@@ -321,6 +321,21 @@ bool CWebForm::IsOnPhpPage() const
     return !m_pPageItem || GetWrittenExtension(m_pPageItem->m_Page) == wxS("php");
 }
 
+bool CWebForm::SendsToPlaceholder() const
+{
+    // The address a new form starts with (see CommonConstruct).
+    return IsPlainForm() && !m_bFormProcessor && m_strAction.Lower().Contains(wxS("yourname@example.com"));
+}
+
+wxString CWebForm::GetPublishWarning() const
+{
+    if (!SendsToPlaceholder())
+        return CBriselObject::GetPublishWarning();
+    return wxString::Format(_("The form '%s' still sends its data to the example address '%s': enter the address "
+                              "that is to receive it as the form's action, or use the form processor."),
+                            m_strID, m_strAction);
+}
+
 wxString CWebForm::GetPublishError() const
 {
     if (!IsPlainForm() || !m_bFormProcessor || IsOnPhpPage())

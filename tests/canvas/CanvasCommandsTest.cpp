@@ -116,11 +116,11 @@ TEST_F(CanvasFixture, EachKindIsInsertedByDraggingItsTool)
         CBriselObject* made = page().m_arrObjects.back();
         EXPECT_TRUE(made->IsKindOf(info));
         // Page headers and footers go to their page edge at full width and
-        // keep the height they were dragged out with.
+        // keep the height they were dragged out with (400 to 470).
         if (!wxDynamicCast(made, CWebPageHeader))
             EXPECT_EQ(made->m_rect.GetPosition(), wxPoint(500, 400));
         else
-            EXPECT_EQ(made->m_rect.height, 71);
+            EXPECT_EQ(made->m_rect.height, 70);
         EXPECT_EQ(SelectedIds(), std::vector<int>{made->m_nObjectID});
         EXPECT_EQ(CBaseTool::g_toolType, CBaseTool::SelectToolId);
         // Undone in one step.
@@ -1042,9 +1042,10 @@ TEST_F(CanvasFixture, RightClickPasteLandsWhereTheMenuWasAsked)
     EXPECT_EQ(shown[2], ID_PASTE_IN_PLACE);
     ASSERT_EQ(page().m_arrObjects.size(), count + 1);
     EXPECT_EQ(page().m_arrObjects.back()->m_rect.GetPosition(), wxPoint(400, 500));
-    // After the menu the plain paste keeps the stored places again.
+    // After the menu the plain paste keeps the stored places again, moved
+    // on by the grid step off the box it was copied from.
     canvas()->PasteAt(nullptr);
-    EXPECT_EQ(page().m_arrObjects.back()->m_rect.GetPosition(), wxPoint(100, 100));
+    EXPECT_EQ(page().m_arrObjects.back()->m_rect.GetPosition(), wxPoint(110, 110));
 }
 
 // ---- Container order and tab order ---------------------------------------------------------

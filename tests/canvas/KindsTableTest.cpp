@@ -251,16 +251,15 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
     EXPECT_GE(built, 26);
     EXPECT_GE(notBuilt, 50);
 
-    // Every page written passes the markup checker, but for what two kinds
-    // write as they are meant to today: the marquee is the obsolete element
-    // of its name, and a new button has no caption yet.
+    // Every page written passes the markup checker, but for what one kind
+    // writes as it is meant to today: the marquee is the obsolete element
+    // of its name.
     const struct
     {
         const char* file;
         const char* message;
     } known[] = {
         {"kind16004.html", "The \u201cmarquee\u201d element is obsolete"},
-        {"kind16010.html", "must have non-empty attribute \u201cvalue\u201d"},
     };
     sitecheck::CValidation validation = sitecheck::ValidateHtml(site.Path());
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();

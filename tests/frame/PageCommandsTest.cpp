@@ -155,24 +155,24 @@ TEST(PageCommands, NewPagesAndFoldersGoWhereTheSelectionSays)
     EXPECT_EQ(host.m_opened[0], host.FindPage("page2"));
     EXPECT_EQ(host.m_tree->GetItemText(host.m_tree->GetSelection()), "page2");
 
-    // A page selected: the new page is its last child.
+    // A page selected: the new page goes beside it, the last of its level.
     host.Select("page1");
     commands.OnPageAdd();
-    EXPECT_EQ(host.Site(), "page1(page3) page2");
+    EXPECT_EQ(host.Site(), "page1 page2 page3");
 
     // A folder only under a folder or the root.
     host.Select("page1");
     commands.OnFolderAdd();
-    EXPECT_EQ(host.Site(), "page1(page3) page2");
+    EXPECT_EQ(host.Site(), "page1 page2 page3");
     host.m_tree->SelectItem(host.m_tree->GetRootItem());
     commands.OnFolderAdd();
     const wxString folder = host.m_tree->GetItemText(host.m_tree->GetSelection());
-    EXPECT_EQ(host.Site(), "page1(page3) page2 " + folder);
+    EXPECT_EQ(host.Site(), "page1 page2 page3 " + folder);
     // Selecting a folder keeps the page shown.
     EXPECT_EQ(host.m_current, host.FindPage("page1"));
 
     commands.OnPageAdd(); // into the selected folder
-    EXPECT_EQ(host.Site(), "page1(page3) page2 " + folder + "(page4)");
+    EXPECT_EQ(host.Site(), "page1 page2 page3 " + folder + "(page4)");
     EXPECT_EQ(host.m_current, host.FindPage("page4"));
 
     // Every page, pages below folders included, each before its sub pages.
@@ -181,7 +181,7 @@ TEST(PageCommands, NewPagesAndFoldersGoWhereTheSelectionSays)
     commands.GetAllPages(pages);
     ASSERT_EQ(pages.size(), 5u);
     EXPECT_EQ(pages[1]->m_strName, "page1");
-    EXPECT_EQ(pages[2]->m_strName, "page3");
+    EXPECT_EQ(pages[2]->m_strName, "page2");
     EXPECT_EQ(pages[4]->m_strName, "page4");
     EXPECT_TRUE(host.m_doc.IsModified());
 }

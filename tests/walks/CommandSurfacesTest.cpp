@@ -250,12 +250,6 @@ TEST_F(CommandSurfaces, EveryEntryReachesExactlyOneHandler)
             continue;
         }
         EXPECT_EQ(command->window, ECommandWindow::MainWindow) << id;
-        if (id == ID_VIEW_REFRESH)
-        {
-            // Nothing carries "Refresh" out yet.
-            EXPECT_EQ(command->handler, nullptr);
-            continue;
-        }
         send(m_frame, wxEVT_MENU, id);
         EXPECT_EQ(reached[id], std::string(command->name) + ";") << id;
     }

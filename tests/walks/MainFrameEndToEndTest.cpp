@@ -54,7 +54,7 @@ TEST_F(EndToEnd, NewProjectPagesSaveCloseAndReopen)
     EXPECT_EQ(m_frame->GetDocument(), doc);
     Screenshot("e2e-1-new-project");
 
-    // Two pages from the Page menu (the second below the first, which is
+    // Two pages from the Page menu (the second beside the first, which is
     // selected in the site tree), the second renamed.
     ASSERT_TRUE(Command(12015));
     ASSERT_TRUE(Command(12015));

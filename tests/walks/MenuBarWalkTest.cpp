@@ -267,7 +267,7 @@ TEST_F(MenuBarWalk, PagesAreAddedClonedRenamedAndRemovedFromThePageMenu)
     EXPECT_EQ(m_frame->GetSiteTree()->GetPrevSibling(NodeOf(m_frame, top)), NodeOf(m_frame, index));
     EXPECT_TRUE(doc->IsModified());
 
-    // With a page selected in the tree, the new page becomes its child.
+    // With a page selected in the tree, the new page goes beside it.
     m_frame->GetSiteTree()->SelectItem(NodeOf(m_frame, index));
     FlushIdle();
     EXPECT_EQ(m_frame->GetPageItem(), index);
@@ -277,7 +277,8 @@ TEST_F(MenuBarWalk, PagesAreAddedClonedRenamedAndRemovedFromThePageMenu)
     ASSERT_EQ(AllPages(doc).size(), 3u);
     CBriselPageItem* added = m_frame->GetPageItem();
     ASSERT_NE(added, top);
-    EXPECT_EQ(ParentOf(m_frame, added), index);
+    EXPECT_EQ(ParentOf(m_frame, added), nullptr);
+    EXPECT_EQ(m_frame->GetSiteTree()->GetPrevSibling(NodeOf(m_frame, added)), NodeOf(m_frame, top));
     Shot("walk-1-new-pages");
 
     // F2 renames the page shown; the name is cleaned as a file name.

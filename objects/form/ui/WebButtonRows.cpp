@@ -10,6 +10,7 @@
 #include <wx/propgrid/propgrid.h>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace FieldRows;
 
@@ -77,6 +78,21 @@ bool CWebButton::ApplyValue(wxPGProperty* property)
     const wxString name = property->GetName();
     if (name == AccessKey)
         m_accessKey = TextValue(property);
+    else if (name == Type && m_buttonKind == PushButton)
+    {
+        // A caption still the default of the old type becomes the new type's.
+        static const wxString captions[] = {wxS("Button"), wxS("Submit"), wxS("Reset")};
+        const int type = std::clamp(IntValue(property), 0, 2);
+        const bool untouched = std::find(std::begin(captions), std::end(captions), m_value) != std::end(captions);
+        m_stateOrType = type;
+        if (untouched && m_value != captions[type])
+        {
+            m_value = captions[type];
+            if (wxPropertyGrid* grid = property->GetGrid())
+                if (wxPGProperty* row = grid->GetPropertyByName(Value))
+                    row->SetValue(m_value);
+        }
+    }
     else if (name == InitialState || name == Type)
         m_stateOrType = std::clamp(IntValue(property), 0, 2);
     else if (name == Name)

@@ -18,6 +18,9 @@ wxBEGIN_EVENT_TABLE(CHtmlRichTextCtrl, wxRichTextCtrl)
     EVT_KILL_FOCUS(CHtmlRichTextCtrl::OnKillFocus)
     EVT_KEY_DOWN(CHtmlRichTextCtrl::OnKeyDown)
     EVT_MOTION(CHtmlRichTextCtrl::OnMoveMouse)
+    EVT_CHAR(CHtmlRichTextCtrl::OnChar)
+    EVT_LEFT_DOWN(CHtmlRichTextCtrl::OnMouseDown)
+    EVT_RIGHT_DOWN(CHtmlRichTextCtrl::OnMouseDown)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -31,7 +34,63 @@ CHtmlRichTextCtrl::CHtmlRichTextCtrl(wxWindow* parent, wxWindowID id, const wxSt
 
 CHtmlRichTextCtrl::~CHtmlRichTextCtrl()
 {
+    EndTyping();
     DropEdit();
+}
+
+void CHtmlRichTextCtrl::EndTyping()
+{
+    if (!m_bTyping)
+        return;
+    m_bTyping = false;
+    m_bTypedLetter = false;
+    EndBatchUndo();
+}
+
+void CHtmlRichTextCtrl::OnChar(wxKeyEvent& event)
+{
+    const wxChar c = event.GetUnicodeKey();
+    const bool plain = !event.ControlDown() && !event.AltDown() && c >= 32 && c != 127 && c != WXK_NONE;
+    if (!plain || !IsEditable())
+    {
+        EndTyping();
+        event.Skip();
+        return;
+    }
+    const bool blank = wxIsspace(c);
+    // A blank after a word starts the next step.
+    if (m_bTyping && blank && m_bTypedLetter)
+        EndTyping();
+    if (!m_bTyping)
+    {
+        BeginBatchUndo(_("Typing"));
+        m_bTyping = true;
+    }
+    m_bTypedLetter = m_bTypedLetter || !blank;
+    event.Skip();
+}
+
+void CHtmlRichTextCtrl::OnMouseDown(wxMouseEvent& event)
+{
+    EndTyping();
+    event.Skip();
+}
+
+void CHtmlRichTextCtrl::Undo()
+{
+    EndTyping();
+    wxRichTextCtrl::Undo();
+}
+
+void CHtmlRichTextCtrl::Redo()
+{
+    EndTyping();
+    wxRichTextCtrl::Redo();
+}
+
+bool CHtmlRichTextCtrl::CanUndo() const
+{
+    return m_bTyping || wxRichTextCtrl::CanUndo();
 }
 
 void CHtmlRichTextCtrl::DropEdit()
@@ -225,6 +284,11 @@ void CHtmlRichTextCtrl::OnKeyDown(wxKeyEvent& event)
         return;
     }
     default:
+        // A key that types nothing (a move of the caret, a deletion, a
+        // shortcut) ends the word being typed.
+        if (event.GetUnicodeKey() == WXK_NONE || event.ControlDown() || event.AltDown() ||
+            event.GetKeyCode() == WXK_BACK || event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_RETURN)
+            EndTyping();
         event.Skip();
         return;
     }
@@ -232,6 +296,7 @@ void CHtmlRichTextCtrl::OnKeyDown(wxKeyEvent& event)
 
 void CHtmlRichTextCtrl::OnKillFocus(wxFocusEvent& event)
 {
+    EndTyping();
     event.Skip();
 }
 

@@ -77,6 +77,16 @@ public:
     void OnKeyDown(wxKeyEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void OnMoveMouse(wxMouseEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnMouseDown(wxMouseEvent& event);
+
+    // Typed letters are one undo step per word: Undo takes back the word
+    // typed last, not its last letter.
+    void Undo() override;
+    void Redo() override;
+    bool CanUndo() const override;
+    // Closes the word being typed as an undo step of its own.
+    void EndTyping();
 
 private:
     // The combined character style of the selection; false without one.
@@ -86,6 +96,9 @@ private:
     void ShowCaretLine();
 
     bool m_bHeightCut = false;
+    // A word is being typed: its letters are gathered into one undo step.
+    bool m_bTyping = false;
+    bool m_bTypedLetter = false;
 
     wxDECLARE_EVENT_TABLE();
 };

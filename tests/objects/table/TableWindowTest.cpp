@@ -171,7 +171,7 @@ TEST_F(TableWindow, DrawTypeInsertMergeUndoPublish)
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(tabletest::Shape(*table), "../../");
     EXPECT_EQ(table->m_rect.GetPosition(), wxPoint(60, 60));
-    EXPECT_NEAR(table->m_rect.width, 305, 2);
+    EXPECT_NEAR(table->m_rect.width, 304, 2);
     EXPECT_EQ(CBaseTool::g_toolType, CBaseTool::SelectToolId);
     ASSERT_TRUE(View()->IsSelected(table));
     Shot("1-drawn");

@@ -1,0 +1,658 @@
+// What a designer meets in the main window: objects dragged out at their
+// dragged size, pasted where they can be seen, pages added beside the
+// selected one, keys that stay with the field being typed in, and the panes
+// that follow the canvas's selection.
+#include "DesignerWindowTest.h"
+
+#include "app/BrowserLauncher.h"
+#include "common/SiteCheck.h"
+#include "dialogs/ErrorReportsDlg.h"
+#include "frame/HelpCommands.h"
+#include "objects/text/WebText.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
+#include "objects/form/WebButton.h"
+#include "objects/form/WebForm.h"
+#include "objects/shape/WebShape.h"
+#include "publish/CredentialStore.h"
+#include "publish/MemoryCredentialStore.h"
+#include "publish/PublishDlg.h"
+#include "publish/PublishLocation.h"
+#include "publish/PublishWebsiteDlg.h"
+#include "tests/publish/PublishTestHelpers.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/generic/aboutdlgg.h>
+#include <wx/listctrl.h>
+#include <wx/treectrl.h>
+
+namespace
+{
+// The browser the preview starts: it only notes the address.
+class CRecordingBrowser : public CBrowserLauncher
+{
+public:
+    bool OpenInDefaultBrowser(const wxString& address) override
+    {
+        m_arrAddresses.push_back(address);
+        return true;
+    }
+    std::vector<wxString> m_arrAddresses;
+};
+
+struct CLauncherScope
+{
+    explicit CLauncherScope(CBrowserLauncher* launcher) { CBrowserLauncher::Install(launcher); }
+    ~CLauncherScope() { CBrowserLauncher::Install(nullptr); }
+};
+
+struct DragCase
+{
+    const char* name;
+    wxPoint from, to;
+    int motions;            // 0: the release is the only report of the pointer
+    wxPoint last;           // where the last reported motion was
+    wxRect expected;
+};
+} // namespace
+
+TEST_F(DesignerWindow, ADraggedObjectIsTheDraggedRectangleWhateverTheSpeed)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    const DragCase cases[] = {
+        {"slow", {100, 100}, {500, 250}, 40, wxDefaultPosition, {100, 100, 400, 150}},
+        {"four moves", {100, 100}, {500, 250}, 4, wxDefaultPosition, {100, 100, 400, 150}},
+        {"one move", {100, 100}, {500, 250}, 1, wxDefaultPosition, {100, 100, 400, 150}},
+        {"release only", {100, 100}, {500, 250}, 0, wxDefaultPosition, {100, 100, 400, 150}},
+        {"last moves merged", {100, 100}, {500, 250}, 3, {180, 130}, {100, 100, 400, 150}},
+        {"up and left", {500, 250}, {100, 100}, 4, wxDefaultPosition, {100, 100, 400, 150}},
+        {"down and left", {500, 100}, {100, 250}, 4, wxDefaultPosition, {100, 100, 400, 150}},
+        {"back over the start", {300, 300}, {250, 340}, 6, {420, 420}, {250, 300, 50, 40}},
+    };
+    for (const DragCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CBriselPageItem* item = m_frame->GetPageItem();
+        const size_t before = item->m_Page.m_arrObjects.size();
+        PickTool(ID_TOOL_SHAPE);
+        Drag(c.from, c.to, c.motions, c.last);
+        ASSERT_EQ(item->m_Page.m_arrObjects.size(), before + 1);
+        CBriselObject* shape = item->m_Page.m_arrObjects.back();
+        EXPECT_TRUE(wxDynamicCast(shape, CWebShape));
+        EXPECT_EQ(shape->m_rect, c.expected);
+        Shot(wxString("drag-") + c.name);
+        Command(wxID_DELETE);
+    }
+}
+
+TEST_F(DesignerWindow, AResizeHandleReachesTheReleasePoint)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    PickTool(ID_TOOL_SHAPE);
+    Drag({100, 100}, {300, 200}, 4);
+    CBriselObject* shape = m_frame->GetPageItem()->m_Page.m_arrObjects.back();
+    ASSERT_EQ(shape->m_rect, wxRect(100, 100, 200, 100));
+    View()->Select(shape, false);
+    // The bottom-right handle dragged by 50, 30; the motions stop half-way.
+    const wxRect handle = shape->GetHandleRect(5, View());
+    wxPoint grip(handle.x + handle.width / 2, handle.y + handle.height / 2);
+    ASSERT_EQ(shape->HitTest(grip, View(), true), 5);
+    Drag(grip, grip + wxPoint(50, 30), 2, grip + wxPoint(25, 15));
+    // The dragged corner is where the pointer is let go.
+    EXPECT_EQ(shape->m_rect, wxRect(100, 100, grip.x + 50 - 100 + 1, grip.y + 30 - 100 + 1));
+    // Moved: the release, not the last motion, is where it ends.
+    Drag({200, 150}, {240, 170}, 2, {210, 155});
+    EXPECT_EQ(shape->m_rect.GetPosition(), wxPoint(140, 120));
+}
+
+TEST_F(DesignerWindow, PastedObjectsAreSeenBesideTheOriginalOrAtTheMenusPoint)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    GetAppSettings().m_nHorzSpace = 10;
+    GetAppSettings().m_nVertSpace = 8;
+    CBriselPageItem* item = m_frame->GetPageItem();
+    PickTool(ID_TOOL_SHAPE);
+    Drag({100, 100}, {300, 200}, 4);
+    ASSERT_EQ(item->m_Page.m_arrObjects.size(), 1u);
+
+    // Ctrl+C, Ctrl+V, Ctrl+V on the canvas: each copy a grid step further on.
+    KeyIn(Canvas(), 'C', wxMOD_CONTROL);
+    KeyIn(Canvas(), 'V', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return item->m_Page.m_arrObjects.size() == 2u; }));
+    EXPECT_EQ(item->m_Page.m_arrObjects.back()->m_rect, wxRect(110, 108, 200, 100));
+    KeyIn(Canvas(), 'V', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return item->m_Page.m_arrObjects.size() == 3u; }));
+    EXPECT_EQ(item->m_Page.m_arrObjects.back()->m_rect, wxRect(120, 116, 200, 100));
+    EXPECT_TRUE(View()->IsSelected(item->m_Page.m_arrObjects.back()));
+    Shot("paste-offset");
+
+    // Cut and pasted: the place is free again, so the object comes back there.
+    KeyIn(Canvas(), 'X', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return item->m_Page.m_arrObjects.size() == 2u; }));
+    KeyIn(Canvas(), 'V', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return item->m_Page.m_arrObjects.size() == 3u; }));
+    EXPECT_EQ(item->m_Page.m_arrObjects.back()->m_rect, wxRect(120, 116, 200, 100));
+
+    // The canvas's context menu "Paste": at the point where the menu was asked for.
+    CBriselCanvas::s_popupMenu = [this](wxWindow*, wxMenu& menu, const wxPoint&) {
+        ASSERT_NE(menu.FindItem(ID_PASTE_IN_PLACE), nullptr);
+        wxCommandEvent chosen(wxEVT_MENU, ID_PASTE_IN_PLACE);
+        chosen.SetEventObject(Canvas());
+        Canvas()->ProcessWindowEvent(chosen);
+    };
+    wxContextMenuEvent menu(wxEVT_CONTEXT_MENU, Canvas()->GetId(), Canvas()->ClientToScreen(Win({400, 380})));
+    menu.SetEventObject(Canvas());
+    Canvas()->ProcessWindowEvent(menu);
+    CBriselCanvas::s_popupMenu = nullptr;
+    FlushIdle();
+    ASSERT_EQ(item->m_Page.m_arrObjects.size(), 4u);
+    EXPECT_EQ(item->m_Page.m_arrObjects.back()->m_rect, wxRect(400, 380, 200, 100));
+    Shot("paste-at-menu-point");
+}
+
+TEST_F(DesignerWindow, ANewPageGoesBesideTheSelectedPage)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CBriselDoc* doc = m_frame->GetDocument();
+    wxTreeCtrl* tree = m_frame->GetSiteTree();
+    // Page > New Page three times: each time the new page is selected, and
+    // the next one goes beside it, not below it.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Command(ID_PAGE_ADD));
+    EXPECT_EQ(doc->m_arrPageItems.size(), 4u);
+    for (CBriselPageItem* page : doc->m_arrPageItems)
+        EXPECT_TRUE(page->m_arrChildren.empty()) << page->m_strName;
+    EXPECT_EQ(tree->GetChildrenCount(tree->GetRootItem(), false), 4u);
+    Shot("new-pages-siblings");
+}
+
+TEST_F(DesignerWindow, TheInspectorsTextFieldKeepsItsOwnKeys)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CBriselPageItem* item = m_frame->GetPageItem();
+    PickTool(ID_TOOL_SHAPE);
+    Drag({100, 100}, {300, 200}, 4);
+    PickTool(ID_TOOL_SHAPE);
+    Drag({400, 100}, {500, 200}, 4);
+    ASSERT_EQ(item->m_Page.m_arrObjects.size(), 2u);
+    CBriselObject* shape = item->m_Page.m_arrObjects.back();
+    View()->Select(shape, false);
+    FlushIdle();
+    const size_t steps = item->m_Page.m_arrUndo.size();
+    const wxRect where = shape->m_rect;
+
+    wxPropertyGrid* grid = m_frame->GetPropertyInspector()->GetGrid();
+    wxPGProperty* row = m_frame->GetPropertyInspector()->GetPropertiesPage()->GetPropertyByName("(ID)");
+    ASSERT_NE(row, nullptr);
+    grid->SelectProperty(row, true);
+    FlushIdle();
+    auto* field = dynamic_cast<wxTextCtrl*>(grid->GetEditorControl());
+    ASSERT_NE(field, nullptr);
+    field->SetFocus();
+    FlushIdle();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == field; }));
+    wxUIActionSimulator keys;
+
+    // Ctrl+A selects the field's text, not the page's objects.
+    keys.Char('A', wxMOD_CONTROL);
+    FlushIdle();
+    EXPECT_EQ(View()->GetSelection(), std::vector<CBriselObject*>{shape});
+    long from = 0, to = 0;
+    field->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, field->GetLastPosition());
+    keys.Text("Hero");
+    ASSERT_TRUE(WaitFor([&] { return field->GetValue() == "Hero"; })) << field->GetValue();
+
+    // Copy and paste within the field; the page's clipboard is not touched.
+    keys.Char('A', wxMOD_CONTROL);
+    keys.Char('C', wxMOD_CONTROL);
+    keys.Char(WXK_END);
+    keys.Char('V', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return field->GetValue() == "HeroHero"; })) << field->GetValue();
+    EXPECT_EQ(item->m_Page.m_arrObjects.size(), 2u) << "no object pasted";
+
+    // Arrows move the caret, Delete deletes a letter, Backspace another:
+    // the object stays where it is and on the page.
+    keys.Char(WXK_HOME);
+    keys.Char(WXK_RIGHT);
+    keys.Char(WXK_RIGHT);
+    keys.Char(WXK_RIGHT);
+    keys.Char(WXK_RIGHT);
+    keys.Char(WXK_DELETE);
+    keys.Char(WXK_BACK);
+    ASSERT_TRUE(WaitFor([&] { return field->GetValue() == "Herero"; })) << field->GetValue();
+    EXPECT_EQ(shape->m_rect, where);
+    EXPECT_EQ(item->m_Page.m_arrObjects.size(), 2u) << "no object deleted";
+
+    // Ctrl+Z is the field's: the page keeps its steps.
+    keys.Char('Z', wxMOD_CONTROL);
+    FlushIdle();
+    EXPECT_EQ(item->m_Page.m_arrObjects.size(), 2u) << "the page was not undone";
+    EXPECT_GE(item->m_Page.m_arrUndo.size(), steps);
+    Shot("inspector-keys");
+
+    // The keypad's minus is typed, not the object sent back a step.
+    const std::vector<CBriselObject*> order = item->m_Page.m_arrObjects;
+    keys.Char(WXK_END);
+    keys.Char(WXK_NUMPAD_SUBTRACT);
+    ASSERT_TRUE(WaitFor([&] { return field->GetValue().EndsWith("-"); })) << field->GetValue();
+    EXPECT_EQ(item->m_Page.m_arrObjects, order);
+
+    // Enter takes the typed name.
+    keys.Char(WXK_BACK);
+    keys.Text("Hero");
+    keys.Char(WXK_RETURN);
+    FlushIdle();
+    EXPECT_TRUE(shape->m_strID.StartsWith("Her")) << shape->m_strID;
+    EXPECT_EQ(View()->GetSelection(), std::vector<CBriselObject*>{shape});
+}
+
+TEST_F(DesignerWindow, ANewButtonHasItsCaptionAndAnExampleAddressIsFlagged)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CBriselPageItem* item = m_frame->GetPageItem();
+    PickTool(ID_TOOL_FORM_AREA);
+    Drag({40, 40}, {440, 300}, 4);
+    PickTool(ID_TOOL_BUTTON);
+    Drag({60, 60}, {156, 85}, 4);
+    ASSERT_EQ(item->m_Page.m_arrObjects.size(), 2u);
+    auto* form = wxDynamicCast(item->m_Page.m_arrObjects.front(), CWebForm);
+    auto* button = wxDynamicCast(item->m_Page.m_arrObjects.back(), CWebButton);
+    ASSERT_TRUE(form && button);
+    // A new push button is a submit button reading "Submit".
+    EXPECT_EQ(button->m_buttonKind, CWebButton::PushButton);
+    EXPECT_EQ(button->m_value, "Submit");
+    EXPECT_EQ(button->m_stateOrType, 1);
+    Shot("button-submit");
+
+    // Made a plain button in the inspector, it reads "Button"; a caption of
+    // the user's own stays.
+    View()->Select(button, false);
+    FlushIdle();
+    wxPropertyGrid* grid = m_frame->GetPropertyInspector()->GetGrid();
+    ASSERT_TRUE(grid->GetPropertyByName("Type"));
+    ASSERT_TRUE(grid->ChangePropertyValue("Type", 0L));
+    FlushIdle();
+    button = wxDynamicCast(item->m_Page.m_arrObjects.back(), CWebButton);
+    EXPECT_EQ(button->m_value, "Button");
+    EXPECT_EQ(grid->GetPropertyByName("Value")->GetValueAsString(), "Button");
+    ASSERT_TRUE(grid->ChangePropertyValue("Value", wxString("Send")));
+    ASSERT_TRUE(grid->ChangePropertyValue("Type", 1L));
+    button = wxDynamicCast(item->m_Page.m_arrObjects.back(), CWebButton);
+    EXPECT_EQ(button->m_value, "Send");
+    View()->Select(nullptr, false);
+    FlushIdle();
+
+    // Tools > Error Reports names the form that still mails the example address.
+    wxArrayString rows;
+    m_answer = [&](wxDialog& dialog) {
+        if (auto* report = dynamic_cast<CErrorReportsDlg*>(&dialog))
+            for (long i = 0; i < report->m_pList->GetItemCount(); ++i)
+                rows.Add(report->m_pList->GetItemText(i, 1) + ": " + report->m_pList->GetItemText(i, 2));
+        return static_cast<int>(wxID_OK);
+    };
+    ASSERT_TRUE(Command(ID_ERROR_REPORTS));
+    EXPECT_NE(wxJoin(rows, '\n').Find("yourname@example.com"), wxNOT_FOUND) << wxJoin(rows, '\n');
+
+    // Published to a folder: the log says so too, and the page is published.
+    CMemoryCredentialStore credentials;
+    CCredentialStore::Install(&credentials);
+    const wxString folder = m_home.File("published");
+    {
+        CArrayPublishLocation locations;
+        CPublishLocation local;
+        local.m_Name = "Folder";
+        local.m_Folder = folder;
+        locations.Add(local);
+        ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), credentials));
+    }
+    wxString log;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            publish->m_Scope = 0;
+            publish->TransferDataToWindow();
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(publish);
+            publish->GetEventHandler()->ProcessEvent(ok);
+            return publish->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+        }
+        if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
+        {
+            run->OnPublish();
+            publishtest::PumpUntil([&] { return run->IsDone(); });
+            log = wxJoin(run->GetLogLines(), '\n');
+            return CPublishWebsiteDlg::ID_CLOSED;
+        }
+        return wxID_CANCEL;
+    };
+    m_frame->GetDocument()->m_strPublishLocation = "Folder";
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    m_answer = nullptr;
+    CCredentialStore::Install(nullptr);
+    EXPECT_NE(log.Find("yourname@example.com"), wxNOT_FOUND) << log;
+    EXPECT_TRUE(wxFileExists(folder + "/index.html")) << log;
+}
+
+TEST_F(DesignerWindow, ACheckBoxIsPublishedAtTheBoxTheCanvasDraws)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CBriselPageItem* item = m_frame->GetPageItem();
+    PickTool(ID_TOOL_FORM_AREA);
+    Drag({40, 40}, {440, 300}, 4);
+    PickTool(ID_TOOL_CHECKBOX);
+    Drag({60, 60}, {81, 81}, 4);
+    PickTool(ID_TOOL_RADIO_BUTTON);
+    Drag({60, 100}, {81, 121}, 4);
+    ASSERT_EQ(item->m_Page.m_arrObjects.size(), 3u);
+    auto* check = wxDynamicCast(item->m_Page.m_arrObjects[1], CWebButton);
+    auto* radio = wxDynamicCast(item->m_Page.m_arrObjects[2], CWebButton);
+    ASSERT_TRUE(check && radio);
+    EXPECT_EQ(check->m_rect, wxRect(60, 60, 21, 21));
+    View()->Select(nullptr, false);
+    Shot("checkbox-canvas");
+
+    CRecordingBrowser browser;
+    {
+        CLauncherScope launcher(&browser);
+        ASSERT_TRUE(Command(ID_PREVIEW_IN_BROWSER));
+    }
+    ASSERT_EQ(browser.m_arrAddresses.size(), 1u);
+    const wxFileName page = wxFileName::URLToFileName(browser.m_arrAddresses.front());
+    const sitecheck::CBrowserCheck seen =
+        sitecheck::CheckInBrowser(page.GetPath(), {{page.GetFullName(), {check->m_strID, radio->m_strID}}});
+    ASSERT_TRUE(seen.m_bRan) << seen.m_strError;
+    ASSERT_EQ(seen.m_arrPages.size(), 1u);
+    for (CWebButton* field : {check, radio})
+    {
+        SCOPED_TRACE(field->m_strID);
+        ASSERT_TRUE(seen.m_arrPages.front().HasBox(field->m_strID));
+        const sitecheck::CElementBox box = seen.m_arrPages.front().m_mapBoxes.at(field->m_strID);
+        // Where and as large as the canvas draws the box: its top left, BoxSize square.
+        EXPECT_NEAR(box.m_dLeft, field->m_rect.x, 0.5);
+        EXPECT_NEAR(box.m_dTop, field->m_rect.y, 0.5);
+        EXPECT_NEAR(box.m_dWidth, CWebButton::BoxSize, 0.5);
+        EXPECT_NEAR(box.m_dHeight, CWebButton::BoxSize, 0.5);
+    }
+}
+
+TEST_F(DesignerWindow, TheObjectManagerAndTheHelpBoxFollowTheSelection)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CBriselPageItem* item = m_frame->GetPageItem();
+    PickTool(ID_TOOL_SHAPE);
+    Drag({100, 100}, {300, 200}, 4);
+    CBriselObject* shape = item->m_Page.m_arrObjects.back();
+    ASSERT_TRUE(Command(ID_VIEW_OBJECT_MANAGER));
+    FlushIdle();
+    wxTreeCtrl* tree = m_frame->GetObjectManager()->GetTree();
+    ASSERT_TRUE(tree->IsShownOnScreen());
+
+    // Selected on the canvas: its row is highlighted; cleared by a click on
+    // an empty place of the page: the page's own row is.
+    Mouse(wxEVT_LEFT_DOWN, {150, 150});
+    Mouse(wxEVT_LEFT_UP, {150, 150});
+    FlushIdle();
+    ASSERT_EQ(View()->GetSelection(), std::vector<CBriselObject*>{shape});
+    EXPECT_EQ(m_frame->GetObjectManager()->GetSelectedObject(), shape);
+    Mouse(wxEVT_LEFT_DOWN, {600, 500});
+    Mouse(wxEVT_LEFT_UP, {600, 500});
+    FlushIdle();
+    ASSERT_TRUE(View()->GetSelection().empty());
+    EXPECT_EQ(m_frame->GetObjectManager()->GetSelectedObject(), nullptr);
+    EXPECT_EQ(tree->GetSelection(), tree->GetRootItem());
+    Shot("object-manager-cleared");
+
+    // The help box tells of the row selected, and of nothing once the
+    // selection changes.
+    CPropertyInspector* inspector = m_frame->GetPropertyInspector();
+    View()->Select(shape, false);
+    FlushIdle();
+    wxPGProperty* row = inspector->GetPropertiesPage()->GetPropertyByName("(ID)");
+    ASSERT_NE(row, nullptr);
+    // A click on the row's label, as the pointer gives it.
+    wxPropertyGrid* grid = inspector->GetGrid();
+    const wxRect cell = grid->GetPropertyRect(row, row);
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+    {
+        wxMouseEvent click(type);
+        click.SetEventObject(grid);
+        click.SetPosition(wxPoint(grid->GetMarginWidth() + 10, cell.y + cell.height / 2 - grid->GetViewStart().y));
+        click.m_leftDown = type == wxEVT_LEFT_DOWN;
+        grid->ProcessWindowEvent(click);
+    }
+    FlushIdle();
+    ASSERT_EQ(grid->GetSelection(), row);
+    EXPECT_EQ(inspector->GetHelpTitle(), row->GetLabel());
+    View()->Select(nullptr, false);
+    FlushIdle();
+    EXPECT_EQ(inspector->GetHelpTitle(), wxString());
+    EXPECT_EQ(inspector->GetHelpText(), wxString());
+}
+
+TEST_F(DesignerWindow, InspectorLabelsFitTheirColumnOrShowWholeInATooltip)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CBriselPageItem* item = m_frame->GetPageItem();
+    CPropertyInspector* inspector = m_frame->GetPropertyInspector();
+    EXPECT_TRUE(inspector->GetGrid()->HasFlag(wxPG_TOOLTIPS) ||
+                (inspector->GetGrid()->GetWindowStyleFlag() & wxPG_TOOLTIPS));
+    for (int tool : {ID_TOOL_SHAPE, ID_TOOL_TEXT, ID_TOOL_LAYER})
+    {
+        PickTool(tool);
+        Drag({100, 100}, {300, 200}, 4);
+        View()->Select(item->m_Page.m_arrObjects.back(), false);
+        FlushIdle();
+        wxPropertyGrid* grid = inspector->GetGrid();
+        const int column = grid->GetSplitterPosition();
+        int fitting = 0, rows = 0;
+        for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+        {
+            wxPGProperty* p = *it;
+            if (p->IsCategory())
+                continue;
+            ++rows;
+            // The label's room: the column less the margin and the row's indent.
+            const int room = column - grid->GetMarginWidth() - static_cast<int>(p->GetDepth() - 1) * 10 - 4;
+            if (grid->GetTextExtent(p->GetLabel()).x <= room)
+                ++fitting;
+        }
+        // The common rows all fit (the column is as wide as the longest
+        // label up to two thirds of the inspector); the values keep room.
+        EXPECT_GT(rows, 5);
+        const int most = grid->GetClientSize().x * 2 / 3;
+        EXPECT_LE(column, most + 1);
+        // A label that does not fit is shown whole in its tooltip, and only
+        // once the column is as wide as it may be.
+        if (fitting < rows)
+        {
+            EXPECT_GE(column, most - 1) << tool << ": " << fitting << " of " << rows << " fit";
+        }
+        Shot(wxString::Format("inspector-labels-%d", tool));
+        Command(wxID_DELETE);
+    }
+}
+
+TEST_F(DesignerWindow, ANarrowWindowKeepsHalfForTheCanvasAndTheToolbarOverflows)
+{
+    m_frame->Maximize(false);
+    m_frame->SetSize(wxRect(0, 0, 1024, 700));
+    FlushIdle();
+    ASSERT_NE(NewProject(), nullptr);
+    FlushIdle();
+    WaitFor([&] { return m_frame->GetSize() == wxSize(1024, 700); }, 1000);
+    Shot("window-1024x700");
+    EXPECT_GE(Canvas()->GetSize().x * 2, m_frame->GetClientSize().x) << Canvas()->GetSize().x;
+    // The main toolbar does not fit: it shows its chevron with the rest.
+    wxAuiToolBar* toolbar = m_frame->GetMainToolBar();
+    EXPECT_TRUE(toolbar->GetOverflowVisible());
+    EXPECT_LE(toolbar->GetScreenRect().GetRight(), m_frame->GetScreenRect().GetRight());
+
+    // The label column, the side docks' widths: kept for the next start.
+    m_frame->GetPropertyInspector()->SetLabelWidth(123);
+    wxAuiManager& aui = m_frame->GetAuiManager();
+    wxString layout = aui.SavePerspective();
+    const int at = layout.Find("dock_size(4,1,0)=");
+    ASSERT_NE(at, wxNOT_FOUND) << layout;
+    const wxString right = layout.Mid(at).BeforeFirst('|');
+    layout.Replace(right, "dock_size(4,1,0)=301");
+    aui.LoadPerspective(layout, true);
+    FlushIdle();
+    const int rightWidth = m_frame->GetPropertyInspector()->GetSize().x;
+    for (wxDocument* open : m_manager->GetDocumentsVector())
+        open->Modify(false);
+    m_manager->CloseDocuments(true);
+    CloseFrame();
+    OpenFrame();
+    FlushIdle();
+    EXPECT_EQ(m_frame->GetPropertyInspector()->GetLabelWidth(), 123);
+    EXPECT_NE(m_frame->GetAuiManager().SavePerspective().Find("dock_size(4,1,0)=301"), wxNOT_FOUND)
+        << m_frame->GetAuiManager().SavePerspective();
+    EXPECT_NEAR(m_frame->GetPropertyInspector()->GetSize().x, rightWidth, 2);
+}
+
+TEST_F(DesignerWindow, SmallThingsAboutTheWindow)
+{
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+
+    // The page's edge is drawn where the page ends.
+    {
+        View()->Select(nullptr, false);
+        m_frame->GetPageItem()->m_Page.m_sizePage = wxSize(500, 400);
+        m_frame->GetPageItem()->m_Page.m_bAutoPageSize = false;
+        View()->SetPageSize(wxSize(500, 400), true);
+        Canvas()->Refresh();
+        FlushIdle();
+        const wxSize size = m_frame->GetPageItem()->m_Page.m_sizePage;
+        Canvas()->Update();
+        wxYield();
+        wxBitmap shot(Canvas()->GetClientSize());
+        {
+            wxMemoryDC memory(shot);
+            wxClientDC screen(Canvas());
+            memory.Blit(0, 0, shot.GetWidth(), shot.GetHeight(), &screen, 0, 0);
+        }
+        const wxImage image = shot.ConvertToImage();
+        const wxPoint edge = Win(wxPoint(size.x, 20));
+        ASSERT_LT(edge.x, image.GetWidth());
+        int dark = 0;
+        for (int y = Win({0, 10}).y; y < Win({0, 60}).y; ++y)
+            for (int x = edge.x - 1; x <= edge.x + 1; ++x)
+                if (image.GetRed(x, y) < 200)
+                    ++dark;
+        EXPECT_GT(dark, 10) << "a line along the page's right edge";
+        Shot("page-edge");
+    }
+
+    // Shift and the wheel scroll sideways.
+    {
+        m_frame->GetPageItem()->m_Page.m_sizePage = wxSize(3000, 3000);
+        View()->SetPageSize(wxSize(3000, 3000), true);
+        FlushIdle();
+        const int before = Canvas()->GetViewStart().x;
+        for (int i = 0; i < 3; ++i)
+        {
+            wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+            wheel.SetEventObject(Canvas());
+            wheel.SetPosition(wxPoint(200, 200));
+            wheel.m_wheelRotation = -120;
+            wheel.m_wheelDelta = 120;
+            wheel.m_linesPerAction = 3;
+            wheel.m_shiftDown = true;
+            Canvas()->ProcessWindowEvent(wheel);
+        }
+        FlushIdle();
+        EXPECT_GT(Canvas()->GetViewStart().x, before);
+        EXPECT_EQ(Canvas()->GetViewStart().y, 0);
+    }
+
+    // Ctrl+Z while typing takes back the last word, not its last letter.
+    {
+        PickTool(ID_TOOL_TEXT);
+        Drag({40, 40}, {340, 120}, 4);
+        auto* text = wxDynamicCast(m_frame->GetPageItem()->m_Page.m_arrObjects.back(), CWebText);
+        ASSERT_NE(text, nullptr);
+        View()->Select(text, false);
+        Mouse(wxEVT_LEFT_DCLICK, {190, 80});
+        FlushIdle();
+        CHtmlRichTextCtrl* editor = Canvas()->GetShownTextEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->SetFocus();
+        editor->SelectAll();
+        editor->DeleteSelection();
+        FlushIdle();
+        wxUIActionSimulator keys;
+        keys.Text("Open daily");
+        ASSERT_TRUE(WaitFor([&] { return editor->GetValue() == "Open daily"; })) << editor->GetValue();
+        keys.Char('Z', wxMOD_CONTROL);
+        ASSERT_TRUE(WaitFor([&] { return editor->GetValue() != "Open daily"; })) << editor->GetValue();
+        EXPECT_EQ(editor->GetValue(), "Open") << "one undo takes the word back";
+        keys.Char(WXK_ESCAPE);
+        WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; });
+    }
+
+    // View > Refresh is carried out while a page is shown.
+    {
+        wxUpdateUIEvent state = UpdateUi(ID_VIEW_REFRESH);
+        EXPECT_TRUE(state.GetEnabled());
+        EXPECT_TRUE(Command(ID_VIEW_REFRESH));
+    }
+
+    // The about box is wide enough for its title and names the address
+    // every published page names in its generator tag.
+    {
+        int width = 0, titleWidth = 0;
+        wxString site;
+        m_answer = [&](wxDialog& dialog) {
+            width = dialog.GetSize().x;
+            titleWidth = dialog.GetTextExtent(dialog.GetTitle()).x;
+            return static_cast<int>(wxID_OK);
+        };
+        ASSERT_TRUE(Command(wxID_ABOUT));
+        m_answer = nullptr;
+        EXPECT_GE(width, 300);
+        EXPECT_GE(width, titleWidth + 100);
+        EXPECT_TRUE(m_frame->GetPageItem()->m_Page.m_strGenerator.EndsWith(
+            wxString(CHelpCommands::WebSiteAddress).BeforeLast('/')))
+            << m_frame->GetPageItem()->m_Page.m_strGenerator << " / " << CHelpCommands::WebSiteAddress;
+    }
+
+    // The recent projects show their folders, those added later as those
+    // read at the start.
+    {
+        if (!m_manager->GetFileHistory())
+            m_manager->Initialize();
+        wxFileHistory* history = m_manager->GetFileHistory();
+        ASSERT_NE(history, nullptr);
+        history->RemoveMenu(m_frame->GetMenuBar()->GetMenu(0));
+        while (history->GetCount())
+            history->RemoveFileFromHistory(0);
+        history->AddFileToHistory(m_home.File("first/site.brs"));
+        wxFileConfig config(wxEmptyString, wxEmptyString, m_home.File("history.conf"));
+        history->Save(config);
+        while (history->GetCount())
+            history->RemoveFileFromHistory(0);
+        // A restart: the menu bar is built again, the list read back.
+        history->Load(config);
+        for (wxDocument* open : m_manager->GetDocumentsVector())
+            open->Modify(false);
+        m_manager->CloseDocuments(true);
+        CloseFrame();
+        OpenFrame();
+        history->AddFileToHistory(m_home.File("second/other.brs"));
+        wxMenu* file = m_frame->GetMenuBar()->GetMenu(0);
+        std::vector<wxString> labels;
+        for (wxMenuItem* entry : file->GetMenuItems())
+            if (entry->GetId() >= wxID_FILE1 && entry->GetId() <= wxID_FILE9)
+                labels.push_back(entry->GetItemLabelText());
+        history->RemoveMenu(file);
+        ASSERT_EQ(labels.size(), 2u);
+        EXPECT_TRUE(labels[0].Contains("second")) << labels[0];
+        EXPECT_TRUE(labels[1].Contains("first")) << labels[1];
+    }
+}

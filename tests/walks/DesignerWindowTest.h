@@ -1,0 +1,141 @@
+// The real main window over a new project made through the document
+// manager, driven with synthesised mouse and key events as a designer
+// drives it: tools picked in the toolbox, objects dragged out on the page.
+#pragma once
+
+#include "MainFrameTestSite.h"
+
+#include "canvas/BaseTool.h"
+#include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
+#include "commands/CommandIds.h"
+#include "controls/ToolBox.h"
+#include "controls/ToolBoxRows.h"
+
+#include <wx/uiaction.h>
+
+#include <functional>
+
+class DesignerWindow : public MainFrameSite
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameSite::SetUp();
+        CAppSettings& settings = GetAppSettings();
+        settings.m_bShowGrid = false;
+        settings.m_bSnapToGrid = false;
+        settings.m_bSnapToGuideLines = false;
+        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+        m_manager->SetMaxDocsOpen(1);
+        OpenFrame();
+        m_frame->Raise();
+        FlushIdle();
+    }
+
+    void TearDown() override
+    {
+        for (wxDocument* doc : m_manager->GetDocumentsVector())
+            doc->Modify(false);
+        m_manager->CloseDocuments(true);
+        FlushIdle();
+        MainFrameSite::TearDown();
+    }
+
+    CBriselDoc* NewProject()
+    {
+        auto* doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
+        FlushIdle();
+        return doc;
+    }
+
+    CBriselView* View() const
+    {
+        CBriselDoc* doc = m_frame->GetDocument();
+        return doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
+    }
+    CBriselCanvas* Canvas() const { return m_frame->GetCanvas(); }
+
+    wxPoint Win(wxPoint page) const
+    {
+        View()->DocToClient(page);
+        return page;
+    }
+
+    // Mouse events through the canvas's own table, at page points.
+    void Mouse(wxEventType type, wxPoint page, bool shift = false, bool ctrl = false)
+    {
+        wxMouseEvent e(type);
+        e.SetEventObject(Canvas());
+        e.SetPosition(Win(page));
+        e.m_leftDown = type != wxEVT_LEFT_UP;
+        e.m_shiftDown = shift;
+        e.m_controlDown = ctrl;
+        Canvas()->ProcessWindowEvent(e);
+    }
+
+    // A press at from, `motions` moves evenly towards `last` and the release
+    // at to: a slow drag reports many motions, a fast one few or none, and
+    // a release may come where no motion was reported.
+    void Drag(wxPoint from, wxPoint to, int motions, wxPoint last = wxDefaultPosition)
+    {
+        if (last == wxDefaultPosition)
+            last = to;
+        Mouse(wxEVT_LEFT_DOWN, from);
+        for (int i = 1; i <= motions; ++i)
+            Mouse(wxEVT_MOTION,
+                  wxPoint(from.x + (last.x - from.x) * i / motions, from.y + (last.y - from.y) * i / motions));
+        Mouse(wxEVT_LEFT_UP, to);
+        FlushIdle();
+    }
+
+    // A click on the toolbox row of a kind, as the pointer gives it.
+    void PickTool(int id)
+    {
+        wxToolBox* toolbox = m_frame->GetToolBox();
+        const int row = toolbox->GetRows().FindToolRow(id);
+        ASSERT_GE(row, 0) << id;
+        toolbox->ScrollToRow(size_t(row));
+        FlushIdle();
+        const wxRect rect = toolbox->GetItemRect(size_t(row));
+        ASSERT_FALSE(rect.IsEmpty());
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+        {
+            wxMouseEvent click(type);
+            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
+            click.SetEventObject(toolbox);
+            click.m_leftDown = type == wxEVT_LEFT_DOWN;
+            toolbox->ProcessWindowEvent(click);
+        }
+        FlushIdle();
+        EXPECT_EQ(CBaseTool::g_toolType, id);
+    }
+
+    // A key pressed in a window, as the keyboard gives it: down, char, up.
+    static void KeyIn(wxWindow* window, int code, int modifiers = wxMOD_NONE)
+    {
+        window->SetFocus();
+        FlushIdle();
+        wxUIActionSimulator sim;
+        sim.Char(code, modifiers);
+        FlushIdle();
+    }
+
+    static bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000)
+    {
+        for (int waited = 0; waited < milliseconds && !done(); waited += 10)
+        {
+            wxTheApp->ProcessPendingEvents();
+            wxYield();
+            wxMilliSleep(10);
+        }
+        return done();
+    }
+
+    void Shot(const wxString& name)
+    {
+        FlushIdle();
+        testutil::SaveScreenshot(m_frame, "canvasfix", name);
+    }
+};
