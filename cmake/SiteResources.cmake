@@ -22,4 +22,12 @@ add_custom_command(OUTPUT ${brisel_resources_stamp}
           ${CMAKE_SOURCE_DIR}/package-lock.json
   COMMENT "Resources folder and site library files"
   VERBATIM)
-add_custom_target(brisel_resources ALL DEPENDS ${brisel_resources_stamp})
+# The user guide: its HTML (resources/help) printed into the PDF that Help opens.
+file(GLOB_RECURSE brisel_help_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/help/*)
+set(brisel_help_pdf ${BRISEL_RESOURCES_BUILD_DIR}/Brisel.pdf)
+add_custom_command(OUTPUT ${brisel_help_pdf}
+  COMMAND ${BRISEL_NODE} ${CMAKE_SOURCE_DIR}/scripts/build-help.js ${CMAKE_SOURCE_DIR} ${BRISEL_RESOURCES_BUILD_DIR}
+  DEPENDS ${brisel_help_sources} ${CMAKE_SOURCE_DIR}/scripts/build-help.js ${CMAKE_SOURCE_DIR}/package-lock.json
+  COMMENT "User guide"
+  VERBATIM)
+add_custom_target(brisel_resources ALL DEPENDS ${brisel_resources_stamp} ${brisel_help_pdf})

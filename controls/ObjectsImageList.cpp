@@ -132,6 +132,12 @@ wxBitmap LoadObjectKindIcon(const char* name)
     return bitmap.IsOk() ? bitmap : DrawStandIn(name);
 }
 
+wxBitmapBundle LoadObjectKindBundle(const char* name)
+{
+    const wxBitmapBundle bundle = GetEmbeddedBitmapBundle(name);
+    return bundle.IsOk() ? bundle : wxBitmapBundle(DrawStandIn(name));
+}
+
 wxImageList* CreateObjectsImageList()
 {
     auto* list = new wxImageList(16, 16, false, 1);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 
 #include <cstddef>
 
@@ -19,6 +20,8 @@ const char* ObjectKindIconName(size_t index);
 // The icon built into the program under that name; a drawn stand-in of the
 // same size while the name has no image of its own.
 wxBitmap LoadObjectKindIcon(const char* name);
+// The same for a toolbar: sharp at every scale of the screen.
+wxBitmapBundle LoadObjectKindBundle(const char* name);
 
 // A new list of the 82 icons; the caller owns it.
 wxImageList* CreateObjectsImageList();

@@ -56,7 +56,7 @@ void AddTools(wxAuiToolBar* toolbar, const std::vector<int>& layout, bool format
         else if (id == TOOLBAR_SPACER)
             toolbar->AddStretchSpacer(1);
         else if (const CCommand* tool = ToolOf(id))
-            toolbar->AddTool(id, wxGetTranslation(tool->toolLabel), GetEmbeddedBitmap(tool->toolIcon), wxNullBitmap,
+            toolbar->AddTool(id, wxGetTranslation(tool->toolLabel), GetToolBitmapBundle(tool->toolIcon), wxNullBitmap,
                              formatChecks && IsCheckTool(id) ? wxITEM_CHECK : wxITEM_NORMAL,
                              wxGetTranslation(tool->toolHint), wxString(), nullptr);
     }

@@ -1,6 +1,10 @@
 #include "controls/ToolBox.h"
 
+#include <wx/bmpbndl.h>
 #include <wx/mstream.h>
+
+#include <cstring>
+#include <string>
 
 namespace
 {
@@ -83,7 +87,14 @@ int wxToolBox::AddItem(const wxString& group, const wxString& label, const void*
     if (!GetGroup(group))
         return -1;
     wxBitmap bitmap;
-    if (data && length)
+    static const char svg[] = "<svg";
+    if (data && length > sizeof(svg) - 1 && std::memcmp(data, svg, sizeof(svg) - 1) == 0)
+    {
+        // An SVG picture, drawn 16 pixels wide at this window's scale.
+        std::string text(static_cast<const char*>(data), length);
+        bitmap = wxBitmapBundle::FromSVG(&text[0], wxSize(16, 16)).GetBitmapFor(this);
+    }
+    else if (data && length)
     {
         wxMemoryInputStream stream(data, length);
         wxImage image;

@@ -25,7 +25,8 @@ public:
     int AddGroup(const wxString& name);
     wxToolBoxGroup* GetGroup(const wxString& name) const { return m_rows.GetGroup(name); }
     // Pictures from XPM data or an image take light grey (192,192,192) as
-    // transparent; PNG bytes keep their own transparency.
+    // transparent; PNG bytes keep their own transparency; SVG text is drawn
+    // 16 pixels wide at the window's scale.
     int AddItem(const wxString& group, const wxString& label, const char* const* xpm, unsigned int id);
     int AddItem(const wxString& group, const wxString& label, const wxImage& image, unsigned int id);
     int AddItem(const wxString& group, const wxString& label, const void* data, size_t length, unsigned int id);

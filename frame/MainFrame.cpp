@@ -443,9 +443,9 @@ void CMainFrame::CreateCanvasPanel()
     m_pBreakpointRow = new wxBoxSizer(wxHORIZONTAL);
     m_pBreakpointBar = new wxAuiToolBar(m_pCanvasPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                         wxAUI_TB_HORIZONTAL | wxAUI_TB_HORZ_TEXT | wxAUI_TB_NO_AUTORESIZE);
-    m_pBreakpointBar->AddTool(ID_PAGE_ADD_BREAKPOINT, wxEmptyString, LoadObjectKindIcon("rwd_add_png"), wxNullBitmap, wxITEM_NORMAL,
+    m_pBreakpointBar->AddTool(ID_PAGE_ADD_BREAKPOINT, wxEmptyString, LoadObjectKindBundle("rwd_add_png"), wxNullBitmap, wxITEM_NORMAL,
                               _("Add Breakpoint"), wxEmptyString, nullptr);
-    m_pBreakpointBar->AddTool(ID_PAGE_MANAGE_BREAK_POINTS, wxEmptyString, LoadObjectKindIcon("rwd_manage_png"), wxNullBitmap,
+    m_pBreakpointBar->AddTool(ID_PAGE_MANAGE_BREAK_POINTS, wxEmptyString, LoadObjectKindBundle("rwd_manage_png"), wxNullBitmap,
                               wxITEM_NORMAL, _("Manage Breakpoints"), wxEmptyString, nullptr);
     m_pBreakpointBar->AddSeparator();
     m_pBreakpointBar->AddTool(ID_PAGE_BREAK_POINT_DEFAULT, _("Default"), wxNullBitmap, wxNullBitmap, wxITEM_CHECK, _("Default"),

@@ -102,7 +102,7 @@ void CObjectManagerDlg::CreateControls()
                                   wxAUI_TB_PLAIN_BACKGROUND);
     m_pToolBar->SetToolBitmapSize(wxSize(16, 16));
     auto addTool = [this](int id, const wxString& label, const char* image) {
-        m_pToolBar->AddTool(id, label, LoadObjectKindIcon(image), wxNullBitmap, wxITEM_NORMAL, label, wxEmptyString,
+        m_pToolBar->AddTool(id, label, LoadObjectKindBundle(image), wxNullBitmap, wxITEM_NORMAL, label, wxEmptyString,
                             nullptr);
     };
     addTool(wxID_DELETE, _("Delete"), "toolbar_delete_png");

@@ -146,7 +146,7 @@ void CSiteManagerDlg::CreateControls()
             continue;
         }
         const wxString text = wxGetTranslation(tool.text);
-        m_ToolBar->AddTool(tool.id, text, GetEmbeddedBitmap(tool.image), wxNullBitmap, wxITEM_NORMAL, text,
+        m_ToolBar->AddTool(tool.id, text, GetToolBitmapBundle(tool.image), wxNullBitmap, wxITEM_NORMAL, text,
                            wxEmptyString, nullptr);
     }
     m_ToolBar->Realize();

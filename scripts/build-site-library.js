@@ -163,6 +163,9 @@ async function main()
 
    writeThemes();
 
+   // The program's icons are drawn from the Tabler set: its licence goes with them.
+   writeIfChanged(path.join(output, 'licenses', 'tabler-icons.txt'), read('@tabler/icons/LICENSE'));
+
    // The mailer library of the form processor, from Debian's libphp-phpmailer
    // (which installs it under libphp-phpmailer/src).
    const mailer = ['/usr/share/php/libphp-phpmailer/src', '/usr/share/php/PHPMailer/src']

@@ -8,11 +8,11 @@ packages=(
   libwxgtk3.2-dev libcurl4-openssl-dev libmimalloc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev lld
-  xvfb xauth fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea fonts-dejavu-core locales
+  xvfb xauth adwaita-icon-theme fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea fonts-dejavu-core locales
   nodejs
   openssl ca-certificates
   chromium default-jre-headless
-  libxml2-utils zip
+  libxml2-utils zip poppler-utils
   gettext wx3.2-i18n fontconfig
   libphp-phpmailer
   libsecret-1-dev gnome-keyring dbus python3-pyftpdlib

@@ -1,12 +1,26 @@
 // The program's own icons, built into the program: every name the windows ask
 // for resolves to a picture of the size its place needs.
 #include "common/TestHelpers.h"
+#include "TestPaths.h"
 
+#include "commands/CommandRegistry.h"
+#include "controls/BriselArtProvider.h"
 #include "controls/EmbeddedImages.h"
+#include "controls/ObjectsImageList.h"
+#include "objects/KindRegistry.h"
+
+#include <wx/dcmemory.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/regex.h>
+#include <wx/textfile.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <set>
 
 namespace
@@ -81,22 +95,106 @@ const char* const kSmallIcons[] = {
     "toolbar_searchsettings_png", "rwd_add_png", "rwd_manage_png", "folder_png", "item_link_png",
     "nopublish_png", "nopublish_folder_png"};
 
+// The picture of a name at 1x and 2x: its size, a transparent ground, and a
+// drawing on it. The pictures are line drawings, so "drawn" is a few inked
+// pixels and a clear ground rather than a filled tile.
+void ExpectPicture(const wxString& name, int size)
+{
+    SCOPED_TRACE(name.ToStdString());
+    for (int scale : {1, 2})
+    {
+        SCOPED_TRACE(scale);
+        const int pixels = size * scale;
+        const wxBitmap bitmap = GetEmbeddedBitmap(name, scale);
+        ASSERT_TRUE(bitmap.IsOk());
+        EXPECT_EQ(pixels, bitmap.GetWidth());
+        EXPECT_EQ(pixels, bitmap.GetHeight());
+        const wxImage image = GetEmbeddedImage(name, scale);
+        ASSERT_TRUE(image.IsOk());
+        ASSERT_TRUE(image.HasAlpha()) << "icons are drawn on a transparent ground";
+        int inked = 0, clear = 0;
+        for (int y = 0; y < pixels; ++y)
+            for (int x = 0; x < pixels; ++x)
+            {
+                inked += image.GetAlpha(x, y) >= 128;
+                clear += image.GetAlpha(x, y) == 0;
+            }
+        EXPECT_GE(inked, pixels * pixels / 40) << "something is drawn";
+        EXPECT_GE(clear, pixels * pixels / 4) << "on a transparent ground";
+        EXPECT_EQ(0, image.GetAlpha(0, 0)) << "the corner is ground";
+    }
+}
+
 void ExpectIcon(const char* name, int size)
 {
-    SCOPED_TRACE(name);
-    const wxBitmap bitmap = GetEmbeddedBitmap(name);
-    ASSERT_TRUE(bitmap.IsOk());
-    EXPECT_EQ(size, bitmap.GetWidth());
-    EXPECT_EQ(size, bitmap.GetHeight());
-    const wxImage image = GetEmbeddedImage(name);
-    ASSERT_TRUE(image.IsOk());
-    EXPECT_TRUE(image.HasAlpha()) << "icons are drawn on a transparent ground";
-    // Something is drawn: at least a quarter of the pixels are opaque.
-    int opaque = 0;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            opaque += image.GetAlpha(x, y) == 255;
-    EXPECT_GE(opaque, size * size / 4);
+    ExpectPicture(wxString::FromUTF8(name), size);
+}
+
+// Every string literal of the program's sources that names an icon by the
+// naming rule of the icons ("..._png", "toolbar_...", "toolbox_..."), with
+// the file it is in.
+std::map<wxString, wxString> IconNamesInSources()
+{
+    std::map<wxString, wxString> names;
+    const wxString root = wxString::FromUTF8(BRISEL_SOURCE_DIR);
+    wxRegEx literal("\"([a-z0-9][a-z0-9_]*)\"");
+    for (const char* folder : {"core", "commands", "app", "model", "objects", "html", "imaging", "canvas",
+                               "controls", "publish", "dialogs", "frame"})
+    {
+        wxArrayString files;
+        wxDir::GetAllFiles(root + "/" + folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS);
+        for (const wxString& file : files)
+        {
+            if (!file.EndsWith(".cpp") && !file.EndsWith(".h"))
+                continue;
+            wxTextFile text;
+            if (!text.Open(file))
+                continue;
+            for (wxString line = text.GetFirstLine(); !text.Eof(); line = text.GetNextLine())
+            {
+                wxString rest = line;
+                while (literal.Matches(rest))
+                {
+                    size_t start = 0, length = 0;
+                    literal.GetMatch(&start, &length, 0);
+                    const wxString name = literal.GetMatch(rest, 1);
+                    if (name.EndsWith("_png") || name.StartsWith("toolbar_") || name.StartsWith("toolbox_"))
+                        names.emplace(name, file.Mid(root.length() + 1));
+                    rest = rest.Mid(start + length);
+                }
+            }
+        }
+    }
+    return names;
+}
+
+// The colour written into an icon's picture.
+std::string ColourOf(const EmbeddedImageEntry& entry)
+{
+    const std::string text(entry.data, entry.size);
+    const size_t hash = text.find("=\"#");
+    return hash == std::string::npos ? std::string() : text.substr(hash + 2, 7);
+}
+
+void DrawName(wxDC& dc, const wxString& name, const wxRect& cell)
+{
+    // Long names break at an underscore onto a second line.
+    wxString first = name, second;
+    if (dc.GetTextExtent(name).x > cell.width - 4)
+    {
+        const size_t half = name.length() / 2;
+        size_t cut = name.find('_', half);
+        if (cut == wxString::npos)
+            cut = name.rfind('_', half);
+        if (cut != wxString::npos)
+        {
+            first = name.Left(cut + 1);
+            second = name.Mid(cut + 1);
+        }
+    }
+    const int line = dc.GetCharHeight();
+    dc.DrawText(first, cell.x + 2, cell.GetBottom() - 2 * line - 2);
+    dc.DrawText(second, cell.x + 2, cell.GetBottom() - line - 2);
 }
 } // namespace
 
@@ -157,4 +255,183 @@ TEST(EmbeddedImages, EveryEmbeddedNameIsFoundAgain)
         ASSERT_NE(nullptr, entry) << name;
         EXPECT_EQ(name, wxString::FromUTF8(entry->name));
     }
+}
+
+TEST(EmbeddedImages, EveryNameTheCodeAsksForHasItsPictureAtEveryScale)
+{
+    std::map<wxString, wxString> asked; // name -> who asks for it
+    for (const CCommand& command : Commands::All())
+        if (command.toolIcon)
+            asked.emplace(wxString::FromUTF8(command.toolIcon), wxString("command ") + command.name);
+    for (const CKindDescriptor* kind : CKindRegistry::All())
+        if (kind->icon && *kind->icon) // the object base has none
+            asked.emplace(wxString::FromUTF8(kind->icon), wxString("kind ") + kind->className);
+    for (size_t i = 0; i < ObjectKindIconCount; ++i)
+        asked.emplace(wxString::FromUTF8(ObjectKindIconName(i)), wxString::Format("object list %zu", i));
+    size_t artCount = 0;
+    const char* const* artIds = wxBriselArtProvider::GetArtIds(artCount);
+    EXPECT_EQ(5u, artCount);
+    for (size_t i = 0; i < artCount; ++i)
+        asked.emplace(wxString::FromUTF8(wxBriselArtProvider::GetIconName(artIds[i])),
+                      wxString("art id ") + artIds[i]);
+    const std::map<wxString, wxString> literals = IconNamesInSources();
+    EXPECT_GT(literals.size(), 60u) << "the sources' icon names are found";
+    asked.insert(literals.begin(), literals.end());
+    for (const auto& [name, who] : asked)
+    {
+        SCOPED_TRACE((name + " asked for by " + who).ToStdString());
+        const EmbeddedImageEntry* entry = FindEmbeddedImage(name);
+        ASSERT_NE(nullptr, entry);
+        ExpectPicture(name, entry->pixels);
+        const wxBitmapBundle bundle = GetToolBitmapBundle(name);
+        ASSERT_TRUE(bundle.IsOk());
+        EXPECT_EQ(wxSize(entry->pixels, entry->pixels), bundle.GetDefaultSize());
+        for (int scale : {1, 2})
+        {
+            const wxSize size(entry->pixels * scale, entry->pixels * scale);
+            const wxBitmap bitmap = bundle.GetBitmap(size);
+            ASSERT_TRUE(bitmap.IsOk()) << scale;
+            EXPECT_EQ(size, bitmap.GetSize()) << scale;
+        }
+    }
+    // The art provider draws its pictures at the size asked for.
+    wxArtProvider::Push(new wxBriselArtProvider);
+    for (size_t i = 0; i < artCount; ++i)
+        for (int size : {16, 32})
+        {
+            const wxBitmap bitmap = wxArtProvider::GetBitmap(artIds[i], wxART_OTHER, wxSize(size, size));
+            ASSERT_TRUE(bitmap.IsOk()) << artIds[i];
+            EXPECT_EQ(wxSize(size, size), bitmap.GetSize()) << artIds[i];
+        }
+    wxArtProvider::Pop();
+}
+
+TEST(EmbeddedImages, EveryPictureIsDrawnInItsOwnColour)
+{
+    // The toolkit's renderer knows no "currentColor": each picture has its
+    // colour written in, and every picture parses.
+    for (size_t i = 0; i < g_EmbeddedImageCount; ++i)
+    {
+        const EmbeddedImageEntry& entry = g_EmbeddedImages[i];
+        SCOPED_TRACE(entry.name);
+        const std::string text(entry.data, entry.size);
+        EXPECT_EQ(0u, text.rfind("<svg", 0));
+        EXPECT_EQ(std::string::npos, text.find("currentColor"));
+        EXPECT_EQ(7u, ColourOf(entry).size());
+        EXPECT_TRUE(MakeEmbeddedBitmapBundle(&entry).IsOk());
+    }
+}
+
+TEST(EmbeddedImages, ToolboxKindsAreColouredByTheirGroup)
+{
+    std::map<EKindGroup, std::set<std::string>> colours;
+    for (EKindGroup group : CKindRegistry::ToolBoxGroups())
+        for (const CKindDescriptor* kind : CKindRegistry::InToolBox(group))
+        {
+            const EmbeddedImageEntry* entry = FindEmbeddedImage(kind->icon);
+            ASSERT_NE(nullptr, entry) << kind->icon;
+            colours[group].insert(ColourOf(*entry));
+        }
+    ASSERT_GE(colours.size(), 8u);
+    std::set<std::string> seen;
+    for (const auto& [group, set] : colours)
+    {
+        SCOPED_TRACE(CKindRegistry::GroupLabel(group));
+        EXPECT_EQ(1u, set.size()) << "one colour per group";
+        EXPECT_TRUE(seen.insert(*set.begin()).second) << "a colour of its own";
+    }
+}
+
+TEST(EmbeddedImages, StandardCommandsTakeTheThemesIconWhereItHasOne)
+{
+    const char* const standard[] = {"toolbar_new_project_png", "toolbar_open_project_png",
+                                    "toolbar_save_project_png", "toolbar_cut_png",
+                                    "toolbar_copy_png", "toolbar_paste_png",
+                                    "toolbar_undo_png", "toolbar_redo_png"};
+    const char* const arts[] = {"wxART_NEW", "wxART_FILE_OPEN", "wxART_FILE_SAVE", "wxART_CUT",
+                                "wxART_COPY", "wxART_PASTE", "wxART_UNDO", "wxART_REDO"};
+    // The set-up installs a desktop icon theme that has them all.
+    ASSERT_TRUE(wxArtProvider::HasNativeProvider());
+    for (size_t i = 0; i < sizeof(standard) / sizeof(standard[0]); ++i)
+    {
+        SCOPED_TRACE(standard[i]);
+        EXPECT_EQ(arts[i], GetStandardArtId(standard[i]));
+        EXPECT_TRUE(ThemeHasArt(arts[i]));
+        const wxSize size(32, 32);
+        const wxBitmapBundle shown = GetToolBitmapBundle(standard[i]);
+        ASSERT_TRUE(shown.IsOk());
+        const wxImage themed = wxArtProvider::GetBitmapBundle(arts[i], wxART_TOOLBAR, size).GetBitmap(size).ConvertToImage();
+        const wxImage drawn = shown.GetBitmap(size).ConvertToImage();
+        ASSERT_TRUE(themed.IsOk());
+        ASSERT_EQ(themed.GetSize(), drawn.GetSize());
+        EXPECT_EQ(0, std::memcmp(themed.GetData(), drawn.GetData(), size_t(size.x) * size.y * 3))
+            << "the theme's picture is shown";
+        EXPECT_TRUE(shown.GetBitmap(size * 2).IsOk());
+    }
+    // Every other name, and a theme icon that does not exist, take the
+    // program's own pictures.
+    EXPECT_FALSE(ThemeHasArt("wxART_QUESTION"));
+    EXPECT_FALSE(ThemeHasArt("brisel-no-such-icon"));
+    for (const char* name : {"toolbar_bold", "toolbar_publish_png", "toolbox_text_png"})
+    {
+        EXPECT_TRUE(GetStandardArtId(name).empty()) << name;
+        const wxImage own = GetEmbeddedImage(name);
+        const wxImage shown = GetToolBitmapBundle(name).GetBitmap(own.GetSize()).ConvertToImage();
+        ASSERT_EQ(own.GetSize(), shown.GetSize()) << name;
+        EXPECT_EQ(0, std::memcmp(own.GetData(), shown.GetData(), size_t(own.GetWidth()) * own.GetHeight() * 3))
+            << name;
+    }
+}
+
+TEST(EmbeddedImages, ContactSheetShowsEveryIcon)
+{
+    // Every icon at 1x and 2x with its name under it, and beside the
+    // standard commands' pictures the theme's: build/artifacts/icons/.
+    const std::vector<wxString> names = GetEmbeddedImageNames();
+    const int columns = 6, cellWidth = 230, cellHeight = 104;
+    const int rows = int((names.size() + columns - 1) / columns);
+    wxBitmap sheet(columns * cellWidth, rows * cellHeight, 24);
+    {
+        wxMemoryDC dc(sheet);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetFont(wxFont(wxFontInfo(7).Family(wxFONTFAMILY_SWISS)));
+        dc.SetTextForeground(wxColour(40, 40, 40));
+        for (size_t i = 0; i < names.size(); ++i)
+        {
+            const wxRect cell(int(i % columns) * cellWidth, int(i / columns) * cellHeight, cellWidth, cellHeight);
+            dc.SetPen(wxPen(wxColour(225, 225, 225)));
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            dc.DrawRectangle(cell);
+            const EmbeddedImageEntry* entry = FindEmbeddedImage(names[i]);
+            ASSERT_NE(nullptr, entry);
+            const int size = std::min(entry->pixels, 32);
+            const wxBitmapBundle own = MakeEmbeddedBitmapBundle(entry);
+            int x = cell.x + 6;
+            for (int scale : {1, 2})
+            {
+                const wxBitmap bitmap = own.GetBitmap(wxSize(size * scale, size * scale));
+                ASSERT_TRUE(bitmap.IsOk()) << names[i];
+                // Drawn pixel for pixel: the bundle's bitmap would be drawn
+                // at its size in points.
+                dc.DrawBitmap(wxBitmap(bitmap.ConvertToImage()), x, cell.y + 4, true);
+                x += size * scale + 8;
+            }
+            const wxArtID art = GetStandardArtId(names[i]);
+            if (!art.empty() && ThemeHasArt(art))
+            {
+                const wxBitmap themed = GetToolBitmapBundle(names[i]).GetBitmap(wxSize(size, size));
+                dc.DrawBitmap(wxBitmap(themed.ConvertToImage()), x + 8, cell.y + 4, true);
+                dc.DrawText("theme", x + 8, cell.y + 6 + size);
+            }
+            DrawName(dc, names[i], cell);
+        }
+    }
+    const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/icons";
+    ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    const wxString path = folder + "/contact-sheet.png";
+    ASSERT_TRUE(sheet.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG));
+    wxImage back;
+    ASSERT_TRUE(back.LoadFile(path, wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(sheet.GetSize(), back.GetSize());
 }
