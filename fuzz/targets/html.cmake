@@ -1,1 +1,3 @@
-brisel_fuzz_target(html FuzzHtml.cpp ${SRC}/core/HtmlParser.cpp ${SRC}/core/HtmlWriter.cpp ${SRC}/core/StringHelpers.cpp ${SRC}/core/NameHelpers.cpp)
+# The HTML reader and writer reach the name and text helpers, which reach
+# the escapes of every kind of text: linked against the library.
+brisel_library_fuzz_target(html FuzzHtml.cpp)
