@@ -951,7 +951,7 @@ bool CBriselDoc::CopyImages(CBriselPageItem* item)
         if (!MakeSureDirectoryPathExists(folder))
             return false;
     }
-    SAssetCopies copies{*this, folder};
+    SAssetCopies copies{*this, folder, {}};
     if (!item)
     {
         for (CBriselPageItem* top : m_arrPageItems)

@@ -52,6 +52,9 @@ private:
 
 bool ReadBytes(const wxString& path, std::vector<char>& bytes)
 {
+    // A file not yet made (the first build) is no error worth telling.
+    if (!wxFileName::FileExists(path))
+        return false;
     wxFFile file(path, "rb");
     if (!file.IsOpened())
         return false;

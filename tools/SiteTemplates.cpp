@@ -683,6 +683,9 @@ bool CSiteBuilder::Build(wxString& error)
 
 bool SameBytes(const wxString& a, const wxString& b)
 {
+    // A file not yet made (the first build) is no error worth telling.
+    if (!wxFileName::FileExists(a) || !wxFileName::FileExists(b))
+        return false;
     wxFFile fa(a, "rb"), fb(b, "rb");
     if (!fa.IsOpened() || !fb.IsOpened() || fa.Length() != fb.Length())
         return false;
