@@ -5,6 +5,7 @@
 // multi interface with a short poll). The counter ratio_to_plain is the
 // job's time over the loop's.
 #include "TestPaths.h"
+#include "BenchFtpServer.h"
 #include "core/AllocatorSettings.h"
 #include "publish/PublishFiles.h"
 #include "publish/PublishThread.h"
@@ -35,67 +36,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFolders = 20;
 constexpr int kFilesPerFolder = 100;
 
-// The server script of the tests.
-std::string ServerScript()
-{
-    return std::string(BRISEL_TEST_TOOLS_DIR) + "/ftp_server.py";
-}
-
-class CServer
-{
-public:
-    CServer()
-    {
-        char pattern[] = "/tmp/brisel-ftp-bench-XXXXXX";
-        m_folder = mkdtemp(pattern) ? pattern : "";
-        wxMkdir(m_folder + "/root");
-        const std::string root = (m_folder + "/root").ToStdString();
-        const std::string portFile = (m_folder + "/port").ToStdString();
-        std::vector<std::string> argv = {"/usr/bin/python3", ServerScript(), "--root", root, "--port-file", portFile};
-        m_pid = fork();
-        if (m_pid == 0)
-        {
-            std::vector<char*> args;
-            for (std::string& a : argv)
-                args.push_back(a.data());
-            args.push_back(nullptr);
-            freopen("/dev/null", "w", stderr);
-            execv(args[0], args.data());
-            _exit(127);
-        }
-        for (int i = 0; i < 600 && m_port == 0; ++i)
-        {
-            wxFFile file;
-            if (wxFileName::FileExists(portFile) && file.Open(portFile, "r"))
-            {
-                wxString text;
-                file.ReadAll(&text);
-                long port = 0;
-                if (text.ToLong(&port))
-                    m_port = static_cast<int>(port);
-            }
-            if (m_port == 0)
-                wxMilliSleep(50);
-        }
-    }
-    ~CServer()
-    {
-        if (m_pid > 0)
-        {
-            kill(m_pid, SIGTERM);
-            int status = 0;
-            waitpid(m_pid, &status, 0);
-        }
-        if (!m_folder.empty())
-            wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
-    }
-    int Port() const { return m_port; }
-
-private:
-    wxString m_folder;
-    pid_t m_pid = -1;
-    int m_port = 0;
-};
+using CServer = CBenchFtpServer;
 
 // The site: kFolders folders of kFilesPerFolder files of 1 to 3 KB.
 struct SSite

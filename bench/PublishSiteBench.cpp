@@ -10,6 +10,7 @@
 //   modified only  after changing one page: the generation of that page.
 // The counter ratio is the publish's median time over its baseline's.
 #include "TestPaths.h"
+#include "BenchFtpServer.h"
 #include "core/FileHelpers.h"
 #include "canvas/BriselView.h"
 #include "core/ModalDialog.h"
@@ -79,62 +80,7 @@ wxString MakeFolder()
 }
 
 // The loopback FTP server of the tests (pyftpdlib), user "tester".
-class CServer
-{
-public:
-    CServer()
-    {
-        m_folder = MakeFolder();
-        wxMkdir(m_folder + "/root");
-        const std::string root = (m_folder + "/root").ToStdString();
-        const std::string portFile = (m_folder + "/port").ToStdString();
-        std::vector<std::string> argv = {"/usr/bin/python3", std::string(BRISEL_TEST_TOOLS_DIR) + "/ftp_server.py",
-                                         "--root", root, "--port-file", portFile};
-        m_pid = fork();
-        if (m_pid == 0)
-        {
-            std::vector<char*> args;
-            for (std::string& a : argv)
-                args.push_back(a.data());
-            args.push_back(nullptr);
-            freopen("/dev/null", "w", stderr);
-            execv(args[0], args.data());
-            _exit(127);
-        }
-        for (int i = 0; i < 600 && m_port == 0; ++i)
-        {
-            wxFFile file;
-            if (wxFileName::FileExists(portFile) && file.Open(portFile, "r"))
-            {
-                wxString text;
-                file.ReadAll(&text);
-                long port = 0;
-                if (text.ToLong(&port))
-                    m_port = static_cast<int>(port);
-            }
-            if (m_port == 0)
-                wxMilliSleep(50);
-        }
-    }
-    ~CServer()
-    {
-        if (m_pid > 0)
-        {
-            kill(m_pid, SIGTERM);
-            int status = 0;
-            waitpid(m_pid, &status, 0);
-        }
-        if (!m_folder.empty())
-            wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
-    }
-    int Port() const { return m_port; }
-    wxString Root() const { return m_folder + "/root"; }
-
-private:
-    wxString m_folder;
-    pid_t m_pid = -1;
-    int m_port = 0;
-};
+using CServer = CBenchFtpServer;
 
 CWebImage* MakeImage(const wxString& picture, const wxRect& rect)
 {
