@@ -2,11 +2,14 @@
 // written by hand: the gradient library and the site templates with their
 // pictures, all through the program's own model and writers.
 //   brisel-make-library OUTPUT_FOLDER
-// writes OUTPUT_FOLDER/gradients.dat and OUTPUT_FOLDER/templates/<category>/
-// <name>.brst with <name>.jpg. The build runs it whenever the program's
+// writes OUTPUT_FOLDER/gradients.dat, OUTPUT_FOLDER/templates/<category>/
+// <name>.brst with <name>.jpg, and the program's own pictures that published
+// pages use (OUTPUT_FOLDER/icons/layer_close.png, the modal layer's close
+// button), drawn from the icons built into the program. The build runs it whenever the program's
 // library changes, so a change of the project format reaches the templates.
 // It draws (thumbnails, text) and needs a display; the build gives it one.
 #include "app/BriselApp.h"
+#include "controls/EmbeddedImages.h"
 #include "core/AllocatorSettings.h"
 #include "core/FileHelpers.h"
 #include "dialogs/GradientLibraryFile.h"
@@ -102,6 +105,24 @@ int Run(const wxString& output)
         return 1;
     }
 
+    // The pictures a published page takes from the program itself.
+    struct SSitePicture
+    {
+        const char* icon;
+        const char* file;
+    };
+    for (const SSitePicture& picture : {SSitePicture{"layer_close_png", "icons/layer_close.png"}})
+    {
+        const wxImage image = GetEmbeddedImage(picture.icon);
+        const wxString drawn = work.Path() + "/" + wxFileName(picture.file).GetFullName();
+        const wxString to = output + "/" + picture.file;
+        if (!image.IsOk() || !image.SaveFile(drawn, wxBITMAP_TYPE_PNG) || !CopyIfChanged(drawn, to))
+        {
+            std::cerr << "brisel-make-library: cannot write " << to.utf8_string() << "\n";
+            return 1;
+        }
+    }
+
     std::vector<librarymaker::STemplateMade> templates;
     if (!librarymaker::MakeTemplates(work.Path(), templates, error))
     {
@@ -126,6 +147,15 @@ int Run(const wxString& output)
     return 0;
 }
 
+// A failed check of the toolkit ends the run with its message: a build has
+// no one to answer the dialog the toolkit would show.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    std::cerr << "brisel-make-library: " << file.utf8_string() << ":" << line << " " << func.utf8_string() << ": "
+              << cond.utf8_string() << " " << msg.utf8_string() << "\n";
+    std::_Exit(3);
+}
+
 class CLibraryMakerApp : public wxApp
 {
 public:
@@ -148,6 +178,7 @@ int main(int argc, char** argv)
     // Dates and settings of the machine that builds stay out of the files.
     setenv("TZ", "UTC", 1);
     wxConfigBase::DontCreateOnDemand();
+    wxSetAssertHandler(FailOnAssert);
     auto* app = new CLibraryMakerApp;
     wxApp::SetInstance(app);
     int one = 1;
