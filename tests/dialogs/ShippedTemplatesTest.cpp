@@ -10,7 +10,6 @@
 
 #include "TestPaths.h"
 #include "common/SiteCheck.h"
-#include "tests/html/SiteOperationsHelpers.h"
 #include "tests/objects/form/ProcessorTestSite.h"
 
 #include "app/BriselApp.h"
@@ -25,12 +24,18 @@
 #include "model/PageHelpers.h"
 #include "model/TemplateLibrary.h"
 #include "objects/master/WebContentPlaceHolder.h"
+#include "publish/PublishDialogsHandOff.h"
+#include "publish/PublishDlg.h"
+#include "publish/PublishLocation.h"
+#include "publish/PublishWebsiteDlg.h"
+#include "tests/publish/PublishTestHelpers.h"
 
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
+#include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/socket.h>
 
@@ -545,17 +550,62 @@ TEST_F(ShippedTemplates, EveryTemplateBecomesASiteThatPublishesClean)
         ASSERT_TRUE(wxFileName::FileExists(project + ".brs"));
         testutil::SaveScreenshot(m_frame, "templates", shortName + "-window");
 
-        // Published through the generator and the hand-off to a folder.
+        // Published as the user publishes: File > Publish, the publish
+        // dialog's folder location confirmed, the run copying the site there.
         testutil::CTempDir published;
-        siteops::CFakeHandOff handOff;
         // The site in a folder of its own: the form keeps its records beside
         // it, outside the document root.
         const wxString site = published.File("www");
-        handOff.m_onFolder = [&](const wxString& folder) { wxCopyDir(folder, site); };
-        CPublishChoice choice;
-        choice.m_nScope = 0;
+        {
+            CMemoryCredentialStore passwords;
+            CArrayPublishLocation locations;
+            CPublishLocation folder;
+            folder.m_Name = "Site";
+            folder.m_Folder = site;
+            locations.Add(folder);
+            ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), passwords));
+        }
+        CPublishDialogsHandOff dialogs;
+        CPublishHandOff* previous = CPublishHandOff::Get();
+        CPublishHandOff::Install(&dialogs);
+        bool ran = false;
+        bool sent = false;
+        wxArrayString runLog;
+        m_answer = [&](wxDialog& dialog) -> int {
+            if (auto* where = dynamic_cast<CPublishDlg*>(&dialog))
+            {
+                for (long row = 0; row < where->m_LocationList->GetItemCount(); ++row)
+                    if (where->m_LocationList->GetItemText(row, 0) == "Site")
+                        where->m_LocationList->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                ok.SetEventObject(where);
+                where->GetEventHandler()->ProcessEvent(ok);
+                return where->m_LocationName == "Site" ? wxID_OK : wxID_CANCEL;
+            }
+            if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
+            {
+                ran = true;
+                run->OnPublish();
+                EXPECT_TRUE(publishtest::PumpUntil([&] { return run->IsDone(); }));
+                runLog = run->GetLogLines();
+                sent = run->m_Published;
+                return CPublishWebsiteDlg::ID_CLOSED;
+            }
+            if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+                messages.push_back(box->GetMessage());
+            return wxID_CANCEL;
+        };
+        const bool commanded = Command(ID_FILE_PUBLISH);
+        FlushIdle();
+        CPublishHandOff::Install(previous);
+        ASSERT_TRUE(commanded);
+        ASSERT_TRUE(ran) << "the publish run was shown";
+        ASSERT_TRUE(sent) << Lines(runLog);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        // The project now remembers where it was published; the next
+        // template's new site must not stop to ask whether to save it.
+        doc->Modify(false);
         wxString error;
-        ASSERT_TRUE(doc->PublishSite(choice, handOff, error)) << error;
 
         // The pages and their master page.
         std::vector<CBriselPageItem*> pages;
