@@ -155,6 +155,14 @@ protected:
         FlushIdle();
     }
 
+    // A screenshot of the window into the walk's own folder of pictures.
+    void WalkShot(const wxString& name)
+    {
+        Screenshot(name);
+        if (m_frame)
+            testutil::SaveScreenshot(m_frame, "walk", name);
+    }
+
     CBriselView* View() const
     {
         CBriselDoc* doc = m_frame->GetDocument();
@@ -218,7 +226,7 @@ TEST_F(NewUser, BuildsSavesReopensPreviewsAndPublishesASite)
     FlushIdle();
     ASSERT_NE(m_frame->GetPageItem(), nullptr);
     EXPECT_EQ(m_frame->GetPageItem()->m_strName, "index");
-    Screenshot("e2e-1-new-project");
+    WalkShot("e2e-1-new-project");
 
     // Two pages from the Page menu, the second renamed.
     ASSERT_TRUE(Command(12015));
@@ -233,7 +241,7 @@ TEST_F(NewUser, BuildsSavesReopensPreviewsAndPublishesASite)
     m_answer = nullptr;
     CBriselPageItem* contact = m_frame->GetPageItem();
     EXPECT_EQ(contact->m_strName, "contact");
-    Screenshot("e2e-2-pages");
+    WalkShot("e2e-2-pages");
 
     // A text from the toolbox, dragged out on the renamed page.
     CBriselPageItem* item = m_frame->GetPageItem();
@@ -264,7 +272,7 @@ TEST_F(NewUser, BuildsSavesReopensPreviewsAndPublishesASite)
     ASSERT_NE(image, nullptr);
     const wxString pictureName = wxFileName(image->m_strFileName).GetFullName();
     EXPECT_EQ(pictureName, "sky.png");
-    Screenshot("e2e-3-inserted");
+    WalkShot("e2e-3-inserted");
 
     // Words typed into the text in place, with the keyboard.
     View()->Select(text, false);
@@ -278,11 +286,47 @@ TEST_F(NewUser, BuildsSavesReopensPreviewsAndPublishesASite)
     wxUIActionSimulator keys;
     keys.Text("Welcome visitors");
     ASSERT_TRUE(WaitFor([&] { return editor->GetValue() == "Welcome visitors"; })) << editor->GetValue();
-    Screenshot("e2e-4-typing");
+    WalkShot("e2e-4-typing");
     keys.Char(WXK_ESCAPE);
     ASSERT_TRUE(WaitFor([&] { return m_frame->GetCanvas()->GetShownTextEditor() == nullptr; }));
     EXPECT_EQ(text->GetText(), "Welcome visitors");
     EXPECT_TRUE(doc->IsModified());
+
+    // On the home page: a shape, a form with an edit box and a button, and
+    // a layer, each from the toolbox and dragged out.
+    CBriselPageItem* home = nullptr;
+    {
+        std::vector<CBriselPageItem*> all;
+        m_frame->GetPageCommands().GetAllPages(all);
+        for (CBriselPageItem* page : all)
+        {
+            if (page->m_strName == "index")
+                home = page;
+        }
+    }
+    ASSERT_NE(home, nullptr);
+    m_frame->OpenPage(home);
+    FlushIdle();
+    ASSERT_EQ(m_frame->GetPageItem(), home);
+    PickTool(ID_TOOL_SHAPE);
+    Drag(wxPoint(40, 40), wxPoint(240, 140));
+    PickTool(ID_TOOL_FORM_AREA);
+    Drag(wxPoint(40, 180), wxPoint(440, 400));
+    PickTool(ID_TOOL_EDITBOX);
+    Drag(wxPoint(60, 200), wxPoint(260, 222));
+    PickTool(ID_TOOL_BUTTON);
+    Drag(wxPoint(60, 240), wxPoint(160, 265));
+    PickTool(ID_TOOL_LAYER);
+    Drag(wxPoint(480, 40), wxPoint(700, 240));
+    const std::vector<wxString> kinds = {"CWebShape", "CWebForm", "CWebEditbox", "CWebButton", "CWebLayer"};
+    ASSERT_EQ(home->m_Page.m_arrObjects.size(), kinds.size()) << m_dialogsShown << " " << m_lastDialogTitle;
+    for (size_t i = 0; i < kinds.size(); ++i)
+        EXPECT_EQ(home->m_Page.m_arrObjects[i]->GetClassInfo()->GetClassName(), kinds[i]) << i;
+    const std::vector<wxString> homeObjects = Objects(home);
+    View()->Select(nullptr, false);
+    WalkShot("e2e-3b-home-page");
+    m_frame->OpenPage(item);
+    FlushIdle();
 
     // Saved, closed and opened again: the same bytes and objects.
     const wxString path = m_home.File("site.brs");
@@ -312,11 +356,18 @@ TEST_F(NewUser, BuildsSavesReopensPreviewsAndPublishesASite)
     }
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(Objects(item), objects);
+    for (CBriselPageItem* page : pages)
+    {
+        if (page->m_strName == "index")
+        {
+            EXPECT_EQ(Objects(page), homeObjects);
+        }
+    }
     // Saved again over its file (the pictures' folder is named after the
     // project file, so another name would store other paths).
     ASSERT_TRUE(doc->OnSaveDocument(path));
     EXPECT_TRUE(FileBytes(path) == saved) << "saving the reopened project writes the same bytes";
-    Screenshot("e2e-5-reopened");
+    WalkShot("e2e-5-reopened");
 
     // The page with the text previewed: the browser gets the generated
     // page, which loads cleanly and shows the typed words.
@@ -386,6 +437,10 @@ TEST_F(NewUser, BuildsSavesReopensPreviewsAndPublishesASite)
         }
         return wxID_CANCEL;
     };
+    // New pages are written as HTML 4.01 Transitional, the pages' default,
+    // which the markup checker does not take; the user picks HTML 5.
+    for (CBriselPageItem* page : pages)
+        page->m_Page.m_nDocType = 3;
     for (const wxString& location : {wxString("Folder"), wxString("Server")})
     {
         SCOPED_TRACE(location);
@@ -402,5 +457,40 @@ TEST_F(NewUser, BuildsSavesReopensPreviewsAndPublishesASite)
     }
     EXPECT_EQ(publishtest::TreeOf(folder), publishtest::TreeOf(server.Root())) << "both places hold the same site";
     EXPECT_TRUE(VisibleText(folder + "/contact.html").Contains("Welcome visitors"));
-    Screenshot("e2e-6-published");
+    WalkShot("e2e-6-published");
+
+    // The published pages as their readers get them: valid markup, and in
+    // Chromium no error, no failed request, and the home page's objects at
+    // their boxes.
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(folder, {"index.html", "contact.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+    std::vector<wxString> homeIds;
+    CBriselPageItem* reopenedHome = nullptr;
+    for (CBriselPageItem* page : pages)
+    {
+        if (page->m_strName == "index")
+            reopenedHome = page;
+    }
+    ASSERT_NE(reopenedHome, nullptr);
+    // The element that carries an object's box: its wrapper where it has one.
+    auto boxId = [](CBriselObject* object) {
+        wxString id = object->m_strID;
+        return object->UseDivPrefix(id) ? "bz_" + object->m_strID : object->m_strID;
+    };
+    for (CBriselObject* object : reopenedHome->m_Page.m_arrObjects)
+        homeIds.push_back(boxId(object));
+    const sitecheck::CBrowserCheck site =
+        sitecheck::CheckInBrowser(folder, {{"index.html", homeIds}, {"contact.html", {}}});
+    ASSERT_TRUE(site.m_bRan) << site.m_strError;
+    for (const sitecheck::CPageReport& report : site.m_arrPages)
+        EXPECT_TRUE(sitecheck::PageIsClean(report)) << report.m_strPage;
+    const sitecheck::CPageReport* report = site.Find("index.html");
+    ASSERT_NE(report, nullptr) << "index.html was not loaded";
+    for (CBriselObject* object : reopenedHome->m_Page.m_arrObjects)
+    {
+        SCOPED_TRACE(object->m_strID);
+        EXPECT_TRUE(sitecheck::ElementIsAt(*report, boxId(object), object->m_rect.x, object->m_rect.y,
+                                           object->m_rect.width, object->m_rect.height));
+    }
 }
