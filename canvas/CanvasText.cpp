@@ -17,6 +17,7 @@
 #include "model/Style.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"
+#include "objects/drawing/WebLogo.h"
 #include "objects/image/WebImage.h"
 #include "objects/master/WebMergedObject.h"
 #include "objects/shape/WebShape.h"
@@ -825,6 +826,12 @@ bool ObjectLinkFields(CBriselObject* object, wxString*& url, wxString*& target, 
     {
         url = &line->m_strLink;
         target = &line->m_strLinkTarget;
+        return true;
+    }
+    if (CWebLogo* logo = wxDynamicCast(object, CWebLogo))
+    {
+        url = &logo->m_strLink;
+        target = &logo->m_strLinkTarget;
         return true;
     }
     if (CWebMergedObject* merged = wxDynamicCast(object, CWebMergedObject))

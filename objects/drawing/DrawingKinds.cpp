@@ -1,8 +1,9 @@
-// The drawing kinds: the drawn line, dragged from its start to its end, and
-// the drawn polygon, drawn point by point as a polygon, a scribble, a curve
-// or a closed curve. The logo is not built yet: it has no class.
+// The drawing kinds: the drawn line, dragged from its start to its end, the
+// logo, dragged as a box, and the drawn polygon, drawn point by point as a
+// polygon, a scribble, a curve or a closed curve.
 #include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"
+#include "objects/drawing/WebLogo.h"
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 
@@ -17,8 +18,8 @@ namespace
 const CKindDescriptor kKinds[] = {
     {"CDrawLine", CDrawLine::ToolId, EKindGroup::Drawing, 1, 4, wxTRANSLATE("Line"), nullptr, "toolbox_drawline_png",
      100, 100, nullptr, true, EKindInsertion::Stroke},
-    {"CWebLogo", 16024, EKindGroup::Drawing, 2, 5, wxTRANSLATE("Logo"), nullptr, "toolbox_logo_png", 350, 50, nullptr,
-     false, EKindInsertion::Box},
+    {"CWebLogo", CWebLogo::ToolId, EKindGroup::Drawing, 2, 5, wxTRANSLATE("Logo"), nullptr, "toolbox_logo_png", 350, 50,
+     nullptr, true, EKindInsertion::Box},
     {"CDrawPolygon", CDrawPolygon::PolygonToolId, EKindGroup::Drawing, 3, 6, wxTRANSLATE("Polygon"), nullptr,
      "toolbox_polygon_png", 100, 100, nullptr, true, EKindInsertion::Points},
     {"CDrawPolygon", CDrawPolygon::CurveToolId, EKindGroup::Drawing, 4, 1, wxTRANSLATE("Curve"), nullptr,

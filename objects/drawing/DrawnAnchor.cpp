@@ -5,9 +5,9 @@
 #include "objects/BriselObject.h"
 
 wxString OpenDrawnAnchor(CBriselObject& object, const wxString& address, const wxString& target,
-                         const wxString& title, const wxString& insideAnchor, bool bare)
+                         const wxString& title, const wxString& insideAnchor, bool bare, bool eventsOnAnchor)
 {
-    const wxString events = object.GetEventsHTML();
+    const wxString events = eventsOnAnchor ? object.GetEventsHTML() : wxString();
     if (address.empty())
         return events.empty() ? wxString() : "<a href=\"#\" " + events + ">";
     wxString link = address;
