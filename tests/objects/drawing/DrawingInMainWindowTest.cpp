@@ -17,6 +17,7 @@
 #include "html/HtmlGenerator.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"
+#include "objects/drawing/WebLogo.h"
 #include "DrawingSite.h"
 
 #include <wx/choice.h>
@@ -236,4 +237,104 @@ TEST_F(DrawingInTheWindow, APolygonIsDrawnFilledLinkedAndPublished)
     EXPECT_EQ(Steps(), before + 2);
     EXPECT_TRUE(m_project->IsModified());
     testutil::SaveScreenshot(m_frame, "drawing", "line-with-arrow");
+}
+
+TEST_F(DrawingInTheWindow, ALogoIsDraggedStyledAndShownAtEveryZoom)
+{
+    // Dragged out with the Logo tool: one step, its rows shown.
+    m_item->m_Page.ClearUndo();
+    m_item->m_Page.EnsureUndoBaseline();
+    m_project->Modify(false);
+    CBaseTool::g_toolType = CWebLogo::ToolId;
+    Mouse(wxEVT_MOTION, wxPoint(100, 100));
+    Mouse(wxEVT_LEFT_DOWN, wxPoint(100, 100));
+    {
+        wxPoint to(450, 170);
+        m_view->DocToClient(to);
+        wxMouseEvent drag(wxEVT_MOTION);
+        drag.SetEventObject(m_frame->GetCanvas());
+        drag.SetPosition(to);
+        drag.m_leftDown = true;
+        m_frame->GetCanvas()->ProcessWindowEvent(drag);
+    }
+    Mouse(wxEVT_LEFT_UP, wxPoint(450, 170));
+    FlushIdle();
+    CWebLogo* logo = nullptr;
+    for (CBriselObject* object : m_item->m_Page.m_arrObjects)
+        if (CWebLogo* found = wxDynamicCast(object, CWebLogo))
+            logo = found;
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->m_rect, wxRect(100, 100, 350, 70));
+    EXPECT_EQ(logo->m_strFontFamily, m_item->m_Page.m_strFontFamily) << "the page's default font";
+    EXPECT_EQ(Steps(), 1u);
+    EXPECT_TRUE(m_project->IsModified());
+    ASSERT_EQ(m_frame->GetInspectorObject(), logo);
+    CBaseTool::g_toolType = CBaseTool::SelectToolId;
+
+    // Every border style, shadow and reflection, each background mode and
+    // both output forms, each one step that marks the project modified.
+    EditRow("logo.Text", wxVariant("Brisel Bakery"));
+    EditRow("logo.BorderWidth", wxVariant(3L));
+    for (long style = 1; style <= 4; ++style)
+    {
+        EditRow("logo.BorderStyle", wxVariant(style));
+        m_frame->GetCanvas()->Refresh();
+        m_frame->GetCanvas()->Update();
+        FlushIdle();
+        testutil::SaveScreenshot(m_frame, "drawing", wxString::Format("logo-border-%ld", style));
+    }
+    EditRow("logo.EnableShadow", wxVariant(true));
+    EditRow("logo.OffsetX", wxVariant(3L));
+    EditRow("logo.OffsetY", wxVariant(3L));
+    EditRow("logo.EnableReflection", wxVariant(true));
+    EditRow("logo.VerticalAlignment", wxVariant(0L));
+    for (long mode : {0L, 3L, 4L, 1L})
+    {
+        EditRow("logo.BackgroundMode", wxVariant(mode));
+        EXPECT_EQ(Row("logo.PatternStyle")->IsVisible(), mode == 3);
+    }
+    EditRow("logo.OutputFormat", wxVariant(1L));
+    EditRow("logo.OutputFormat", wxVariant(0L));
+    logo = wxDynamicCast(m_frame->GetInspectorObject(), CWebLogo);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->m_strText, "Brisel Bakery");
+    EXPECT_EQ(logo->m_nLogoBorderStyle, 4);
+    EXPECT_TRUE(logo->m_bShadowEnabled);
+    EXPECT_TRUE(logo->m_bReflectionEnabled);
+
+    // Drawn at 50, 100 and 200 percent.
+    for (int zoom : {50, 100, 200})
+    {
+        m_view->SetZoomLevel(zoom);
+        FlushIdle();
+        m_frame->GetCanvas()->Refresh();
+        m_frame->GetCanvas()->Update();
+        FlushIdle();
+        testutil::SaveScreenshot(m_frame, "drawing", wxString::Format("logo-zoom-%d", zoom));
+    }
+    m_view->SetZoomLevel(100);
+    FlushIdle();
+
+    // Undo takes back the last row only.
+    Command(ID_UNDO);
+    logo = nullptr;
+    for (CBriselObject* object : m_item->m_Page.m_arrObjects)
+        if (CWebLogo* found = wxDynamicCast(object, CWebLogo))
+            logo = found;
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->m_nOutputFormat, 1);
+    EXPECT_EQ(logo->m_strText, "Brisel Bakery");
+
+    // Published as text: the checker and the browser find nothing wrong.
+    testutil::CTempDir folder;
+    drawingtest::WritePage(*m_item, folder.Path(), "index.html");
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(folder.Path(), {"index.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(folder.Path(), {{"index.html", {logo->m_strID}}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError.utf8_string();
+    ASSERT_NE(check.Find("index.html"), nullptr);
+    EXPECT_TRUE(sitecheck::PageIsClean(*check.Find("index.html")));
+    EXPECT_TRUE(sitecheck::ElementIsAt(*check.Find("index.html"), logo->m_strID, logo->m_rect.x, logo->m_rect.y,
+                                       logo->m_rect.width, logo->m_rect.height));
 }
