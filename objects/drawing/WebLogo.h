@@ -15,10 +15,10 @@
 #include "objects/BriselObject.h"
 
 #include <wx/arrstr.h>
+#include <wx/bitmap.h>
 #include <wx/font.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
-
-class wxGraphicsContext;
 
 class CWebLogo : public CBriselObject
 {
@@ -145,6 +145,12 @@ private:
     wxImage m_imgBackground;
     wxImage m_imgShadow;
     wxImage m_imgReflection;
+    wxBitmap m_bmpShadow;       // the effect pictures as drawn on every paint
+    wxBitmap m_bmpReflection;
+    wxGraphicsBitmap m_gbShadow; // the same, made once for the drawing contexts
+    wxGraphicsBitmap m_gbReflection;
+    wxSize m_sizeText;          // the text's size, measured when it or a setting changed
+    bool m_bTextMeasured = false;
     wxString m_strRenderedText;
     int m_nEffectRenders = 0;
     wxString m_strPublishError;

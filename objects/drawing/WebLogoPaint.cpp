@@ -47,11 +47,23 @@ int Alignment(int value)
     return value >= 0 && value <= 2 ? value : 0;
 }
 
-void DrawImage(wxGraphicsContext* gc, const wxImage& image, double x, double y)
+// Draws the bitmap through its graphics bitmap, made at its first drawing
+// and kept while the bitmap is (all contexts share one renderer).
+void DrawImage(wxGraphicsContext* gc, const wxBitmap& bitmap, wxGraphicsBitmap& kept, double x, double y)
+{
+    if (!bitmap.IsOk() || bitmap.GetWidth() <= 0 || bitmap.GetHeight() <= 0)
+        return;
+    if (kept.IsNull() || kept.GetRenderer() != gc->GetRenderer())
+        kept = gc->CreateBitmap(bitmap);
+    gc->DrawBitmap(kept, x, y, bitmap.GetWidth(), bitmap.GetHeight());
+}
+
+// The picture as a bitmap that keeps its transparency; none for no picture.
+wxBitmap ToBitmap(const wxImage& image)
 {
     if (!image.IsOk() || image.GetWidth() <= 0 || image.GetHeight() <= 0)
-        return;
-    gc->DrawBitmap(gc->CreateBitmapFromImage(image), x, y, image.GetWidth(), image.GetHeight());
+        return wxBitmap();
+    return wxBitmap(image, 32);
 }
 
 // Where an effect image goes in its target rectangle (left and top edges,
@@ -122,6 +134,8 @@ void CWebLogo::RenderShadow(const wxString& text)
 {
     ++m_nEffectRenders;
     m_imgShadow = wxImage();
+    m_bmpShadow = wxBitmap();
+    m_gbShadow = wxGraphicsBitmap();
     const int blur = Clamp(m_nLogoShadowBlur, 0, 100);
     const int pad = static_cast<int>(std::lround(1.5 * blur));
     const wxSize size = MeasureText(text);
@@ -157,6 +171,7 @@ void CWebLogo::RenderShadow(const wxString& text)
         BlurRecursive(values.data(), w, h, blur + 1);
     AlphaShl16Color(shadow, values.data(), m_colShadow.IsOk() ? m_colShadow : *wxBLACK);
     m_imgShadow = shadow;
+    m_bmpShadow = ToBitmap(m_imgShadow);
 }
 
 void CWebLogo::RenderReflection(const wxString& text)
@@ -165,6 +180,8 @@ void CWebLogo::RenderReflection(const wxString& text)
     wxImage image;
     DrawText(image, text, 0);
     m_imgReflection = wxImage();
+    m_bmpReflection = wxBitmap();
+    m_gbReflection = wxGraphicsBitmap();
     if (!image.IsOk())
         return;
     const int width = image.GetWidth(), height = image.GetHeight();
@@ -181,6 +198,7 @@ void CWebLogo::RenderReflection(const wxString& text)
     }
     // The strongest row next to the text, fading downwards.
     m_imgReflection = image.Mirror(false);
+    m_bmpReflection = ToBitmap(m_imgReflection);
 }
 
 void CWebLogo::AlignRect(int hAlign, int vAlign, int width, int height, const wxRect& in, wxRect& out, int pad)
@@ -270,7 +288,12 @@ void CWebLogo::Paint(wxGraphicsContext* gc, const wxRect& area)
         // The effects never reach outside the text's rectangle.
         gc->PushState();
         gc->Clip(text.x, text.y, text.width, text.height);
-        const wxSize size = MeasureText(m_strText);
+        if (m_bRenderDirty || !m_bTextMeasured)
+        {
+            m_sizeText = MeasureText(m_strText);
+            m_bTextMeasured = true;
+        }
+        const wxSize size = m_sizeText;
         if (m_bShadowEnabled)
         {
             if (m_bRenderDirty)
@@ -281,7 +304,7 @@ void CWebLogo::Paint(wxGraphicsContext* gc, const wxRect& area)
                 wxRect out;
                 AlignRect(hAlign, vAlign, m_imgShadow.GetWidth(), m_imgShadow.GetHeight(), text, out, pad);
                 const wxPoint at = PlaceImage(hAlign, vAlign, out, m_imgShadow.GetWidth(), m_imgShadow.GetHeight());
-                DrawImage(gc, m_imgShadow, at.x + Clamp(m_nLogoShadowOffsetX, -kMaxOffset, kMaxOffset),
+                DrawImage(gc, m_bmpShadow, m_gbShadow, at.x + Clamp(m_nLogoShadowOffsetX, -kMaxOffset, kMaxOffset),
                           at.y + Clamp(m_nLogoShadowOffsetY, -kMaxOffset, kMaxOffset));
             }
         }
@@ -309,7 +332,7 @@ void CWebLogo::Paint(wxGraphicsContext* gc, const wxRect& area)
                 int y = vAlign == 0 ? text.y + h : vAlign == 1 ? text.y + text.height / 2 + h / 2
                                                                : text.y + text.height - 1;
                 y += Clamp(m_nReflectionOffset, -kMaxOffset, kMaxOffset);
-                DrawImage(gc, m_imgReflection, x, y);
+                DrawImage(gc, m_bmpReflection, m_gbReflection, x, y);
             }
         }
         gc->PopState();

@@ -12,6 +12,7 @@
 #include "core/wxSerialize.h"
 #include "app/BriselApp.h"
 #include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
 #include "model/GradientColor.h"
 #include "objects/drawing/WebLogo.h"
 #include "objects/ui/BriselObjectRows.h"
@@ -30,6 +31,7 @@
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/props.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -384,7 +386,7 @@ TEST(WebLogoPaint, DrawsAtEveryZoomAsThePublishedPicture)
             drawn = bitmap.ConvertToImage();
         }
         if (!shots.empty())
-            drawn.SaveFile(shots + wxString::Format("/logo-zoom-%d.png", static_cast<int>(zoom * 100)),
+            drawn.SaveFile(shots + wxString::Format("/logo-drawn-zoom-%d.png", static_cast<int>(zoom * 100)),
                            wxBITMAP_TYPE_PNG);
         auto scaled = [zoom](int x, int y, int w, int h) {
             return wxRect(static_cast<int>(x * zoom), static_cast<int>(y * zoom), std::max(1, static_cast<int>(w * zoom)),
@@ -988,4 +990,73 @@ TEST_F(WebLogoRows, EveryRowReachesItsFieldAndMarksThePicture)
     EXPECT_EQ(logo->m_strID, "Logo2");
     EXPECT_FALSE(logo->m_bAssetsModified);
     EXPECT_FALSE(logo->m_bRenderDirty);
+}
+
+// A project of logos in every border style, size preset, background mode and
+// output form, with effects and links, stored under tests/fixtures/fuzz/project
+// where it also seeds the fuzzer that opens project files: it opens with its
+// logos as they were made and saves to the very bytes it was read from.
+// Written again with BRISEL_WRITE_FIXTURES=1.
+TEST(WebLogo, ProjectOfLogosOpensAndSavesTheSameBytes)
+{
+    const wxString path = testutil::FixturePath("fuzz/project/logos.brs");
+    testutil::CTempDir dir;
+    wxString error;
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        CBriselDoc made;
+        auto* item = new CBriselPageItem;
+        item->m_strName = "index";
+        item->m_nPageID = 0;
+        item->m_Page.m_pDoc = &made;
+        item->m_Page.m_pPageItem = item;
+        item->m_Page.m_strName = "index";
+        made.m_arrPageItems.push_back(item);
+        for (int i = 0; i < 10; ++i)
+        {
+            CWebLogo* logo = new CWebLogo(wxRect(10, 10 + i * 80, 350, 60));
+            logo->m_pDoc = &made;
+            logo->m_pPageItem = item;
+            logo->m_nObjectID = i + 1;
+            logo->m_strID = wxString::Format("Logo%d", i + 1);
+            logo->m_nLogoBorderStyle = i % 5;
+            logo->m_nLogoBorderWidth = 1 + i % 3;
+            logo->m_nBackgroundMode = i % 5 == 2 ? 0 : i % 5;
+            logo->m_nLogoPatternStyle = i * 4;
+            logo->m_nGradientStyle = i;
+            logo->m_nSizePreset = i % 4;
+            logo->m_nOutputFormat = i % 2;
+            logo->m_bShadowEnabled = i % 3 == 0;
+            logo->m_bReflectionEnabled = i % 3 == 1;
+            logo->m_nTextAlignH = i % 3;
+            logo->m_nTextAlignV = (i + 1) % 3;
+            logo->m_strText = wxString::Format("Logo number %d", i + 1);
+            if (i == 4)
+            {
+                logo->m_strLink = "index.html";
+                logo->m_strLinkTarget = "_self";
+                logo->m_strLinkTitle = "Home";
+            }
+            item->m_Page.m_arrObjects.push_back(logo);
+        }
+        ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
+        ASSERT_TRUE(opened.SaveProject(path, error)) << error;
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(path, error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    const CBriselPage& page = doc.m_arrPageItems[0]->m_Page;
+    ASSERT_EQ(page.m_arrObjects.size(), 10u);
+    for (size_t i = 0; i < page.m_arrObjects.size(); ++i)
+    {
+        const CWebLogo* logo = wxDynamicCast(page.m_arrObjects[i], CWebLogo);
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(logo->m_nLogoBorderStyle, static_cast<int>(i % 5));
+        EXPECT_EQ(logo->m_nOutputFormat, static_cast<int>(i % 2));
+        EXPECT_EQ(logo->m_strText, wxString::Format("Logo number %d", static_cast<int>(i) + 1));
+    }
+    ASSERT_TRUE(doc.SaveProject(dir.File("again.brs"), error)) << error;
+    EXPECT_TRUE(testutil::FileBytes(dir.File("again.brs")) == testutil::FileBytes(path));
 }
