@@ -13,6 +13,7 @@
 #include "app/BriselApp.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/EventEx.h"
 #include "model/GradientColor.h"
 #include "objects/drawing/WebLogo.h"
 #include "objects/ui/BriselObjectRows.h"
@@ -1059,4 +1060,55 @@ TEST(WebLogo, ProjectOfLogosOpensAndSavesTheSameBytes)
     }
     ASSERT_TRUE(doc.SaveProject(dir.File("again.brs"), error)) << error;
     EXPECT_TRUE(testutil::FileBytes(dir.File("again.brs")) == testutil::FileBytes(path));
+}
+
+// Texts made to break out of where they land, in every string a logo writes
+// (its text, font, link, target, title and ID), in both forms: the markup
+// checker accepts the page and the browser finds no element they brought in.
+// A logo's events stand on its own element.
+TEST(WebLogoOutput, HostileTextsStayTextInBothForms)
+{
+    testutil::CTempDir folder;
+    drawingtest::CSite site;
+    const wxString hostile = "\"'><i id=inj></i></style></script><script>alert(1)</script> ${6} `";
+    std::vector<wxString> ids;
+    for (int format : {0, 1})
+    {
+        CWebLogo* logo = new CWebLogo(wxRect(10, 10 + format * 100, 350, 60));
+        site.doc.Add(&site.item, logo);
+        logo->m_strID = format ? "Text_logo" : "Picture_logo";
+        logo->m_nOutputFormat = format;
+        logo->m_strText = hostile;
+        logo->m_strFontFamily = "x'; } body { display:none } /* " + hostile;
+        logo->m_strLink = "page.html?a=\"><i id=inj>";
+        logo->m_strLinkTarget = hostile;
+        logo->m_strLinkTitle = hostile;
+        logo->m_strGradientName = hostile;
+        logo->m_nBackgroundMode = 4;
+        logo->m_bShadowEnabled = true;
+        CEventEx event;
+        event.m_strEvent = "onclick";
+        event.m_nAction = CEventEx::ActionShow;
+        event.m_strTarget = logo->m_strID;
+        logo->m_arrEvents.Add(event);
+        const wxString html = logo->GetHTMLCode(false);
+        const int element = html.Find(format ? "<div " : "<img ");
+        ASSERT_NE(element, wxNOT_FOUND) << html;
+        EXPECT_NE(html.Mid(element).Find("onclick="), wxNOT_FOUND) << "the events on the element: " << html;
+        EXPECT_EQ(html.Left(element).Find("onclick="), wxNOT_FOUND) << "not on its link: " << html;
+        ids.push_back(logo->m_strID);
+    }
+    drawingtest::WritePage(site, folder.Path(), "index.html");
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(folder.Path(), {"index.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+    ids.push_back("inj");
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(folder.Path(), {{"index.html", ids}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError.utf8_string();
+    const sitecheck::CPageReport* report = check.Find("index.html");
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(sitecheck::PageIsClean(*report));
+    EXPECT_FALSE(report->HasBox("inj")) << "a text brought in an element";
+    EXPECT_TRUE(report->HasBox("Picture_logo"));
+    EXPECT_TRUE(report->HasBox("Text_logo"));
 }
