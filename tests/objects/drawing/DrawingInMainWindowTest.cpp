@@ -7,6 +7,7 @@
 #include "tests/walks/MainFrameTestSite.h"
 
 #include "TestPaths.h"
+#include "app/BriselApp.h"
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
@@ -337,4 +338,31 @@ TEST_F(DrawingInTheWindow, ALogoIsDraggedStyledAndShownAtEveryZoom)
     EXPECT_TRUE(sitecheck::PageIsClean(*check.Find("index.html")));
     EXPECT_TRUE(sitecheck::ElementIsAt(*check.Find("index.html"), logo->m_strID, logo->m_rect.x, logo->m_rect.y,
                                        logo->m_rect.width, logo->m_rect.height));
+
+    // In German: the rows carry their German labels and edit the logo as before.
+    struct CEnglishAtTheEnd
+    {
+        ~CEnglishAtTheEnd()
+        {
+            GetAppSettings().m_strLanguage = "English";
+            CBriselApp::LoadLanguage();
+        }
+    } english;
+    GetAppSettings().m_strLanguage = "German";
+    CBriselApp::LoadLanguage();
+    ASSERT_EQ(wxGetTranslation("Border Offset"), wxString::FromUTF8("Rahmenabstand"));
+    m_frame->GetPropertyInspector()->ForgetShownObject();
+    m_view->Select(logo, false);
+    FlushIdle();
+    ASSERT_EQ(m_frame->GetInspectorObject(), logo);
+    ASSERT_NE(Row("logo.BorderOffset"), nullptr);
+    EXPECT_EQ(Row("logo.BorderOffset")->GetLabel(), wxString::FromUTF8("Rahmenabstand"));
+    EXPECT_EQ(Row("logo.ImageStyle")->GetLabel(), wxString::FromUTF8("Bilddarstellung"));
+    EditRow("logo.BorderOffset", wxVariant(4L));
+    EditRow("logo.Text", wxVariant(wxString::FromUTF8("Bäckerei Brisel")));
+    EXPECT_EQ(wxDynamicCast(m_frame->GetInspectorObject(), CWebLogo)->m_nBorderOffset, 4);
+    m_frame->GetCanvas()->Refresh();
+    m_frame->GetCanvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "drawing", "logo-rows-German");
 }
