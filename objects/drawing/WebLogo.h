@@ -94,7 +94,8 @@ public:
     // The published picture's name is made anew unless it is one the
     // document gave ("img0000.png") and a plain file name.
     void VerifyImageName();
-    // Writes the background choice into the base fill the style rules use.
+    // Writes the background choice into the base fill the style rules use
+    // (the style rules and the files put the base fill back afterwards).
     void ApplyBackgroundMapping();
 
     // ---- Inspector rows (WebLogoRows.cpp) ------------------------------------------------

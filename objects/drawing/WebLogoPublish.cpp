@@ -59,6 +59,40 @@ bool IsGeneratedImageName(const wxString& name)
             return false;
     return true;
 }
+
+// The base fill fields the background mapping writes, kept and put back, so
+// that publishing leaves the project as it was (its record and its undo
+// snapshots unchanged).
+class CKeptFill
+{
+public:
+    explicit CKeptFill(CWebLogo& logo)
+        : m_logo(logo), m_nFillType(logo.m_nFillType), m_strImage(logo.m_strBackgroundImage),
+          m_nPattern(logo.m_nPatternStyle), m_nRepeat(logo.m_nImageRepeat),
+          m_nHorizontal(logo.m_nImageHorizontalPos), m_nVertical(logo.m_nImageVerticalPos)
+    {
+    }
+    ~CKeptFill()
+    {
+        m_logo.m_nFillType = m_nFillType;
+        m_logo.m_strBackgroundImage = m_strImage;
+        m_logo.m_nPatternStyle = m_nPattern;
+        m_logo.m_nImageRepeat = m_nRepeat;
+        m_logo.m_nImageHorizontalPos = m_nHorizontal;
+        m_logo.m_nImageVerticalPos = m_nVertical;
+    }
+    CKeptFill(const CKeptFill&) = delete;
+    CKeptFill& operator=(const CKeptFill&) = delete;
+
+private:
+    CWebLogo& m_logo;
+    int m_nFillType;
+    wxString m_strImage;
+    int m_nPattern;
+    int m_nRepeat;
+    int m_nHorizontal;
+    int m_nVertical;
+};
 } // namespace
 
 // ---- Names and the background --------------------------------------------------------------------
@@ -197,6 +231,7 @@ wxString CWebLogo::GetCSS()
     if (m_nOutputFormat == 1)
     {
         css += selector + kLineEnd + "{" + kLineEnd;
+        const CKeptFill kept(*this);
         ApplyBackgroundMapping();
         css += GetBackgroundHTML();
         const wxColour border = m_colLogoBorder.IsOk() ? m_colLogoBorder : wxColour(192, 192, 192);
@@ -280,6 +315,7 @@ bool CWebLogo::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)
     CopyLinkedFile(folder, m_strLink);
     if (m_nOutputFormat == 1)
     {
+        const CKeptFill kept(*this);
         ApplyBackgroundMapping();
         if (!GenerateBackgroundImage(folder))
         {

@@ -326,6 +326,19 @@ TEST_F(DrawingInTheWindow, ALogoIsDraggedStyledAndShownAtEveryZoom)
     EXPECT_EQ(logo->m_nOutputFormat, 1);
     EXPECT_EQ(logo->m_strText, "Brisel Bakery");
 
+    // Insert Link on the selected logo: one step.
+    m_view->Select(logo, false);
+    FlushIdle();
+    AnswerLink("https://example.com/");
+    const size_t linked = Steps();
+    m_project->Modify(false);
+    Command(ID_INSERT_LINK);
+    logo = wxDynamicCast(m_view->GetFirstSelected(), CWebLogo);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->m_strLink, "https://example.com/");
+    EXPECT_EQ(Steps(), linked + 1);
+    EXPECT_TRUE(m_project->IsModified());
+
     // Published as text: the checker and the browser find nothing wrong.
     testutil::CTempDir folder;
     drawingtest::WritePage(*m_item, folder.Path(), "index.html");

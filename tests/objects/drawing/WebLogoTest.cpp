@@ -1112,3 +1112,32 @@ TEST(WebLogoOutput, HostileTextsStayTextInBothForms)
     EXPECT_TRUE(report->HasBox("Picture_logo"));
     EXPECT_TRUE(report->HasBox("Text_logo"));
 }
+
+// Publishing a logo in either form leaves its record as it was, so that a
+// publish marks no change of the project and takes no undo step.
+TEST(WebLogoOutput, PublishingLeavesTheRecordAsItWas)
+{
+    testutil::CTempDir folder;
+    for (int format : {0, 1})
+    {
+        for (int mode : {0, 1, 2, 3, 4})
+        {
+            SCOPED_TRACE(testing::Message() << "form " << format << ", mode " << mode);
+            objecttest::CTestPage page;
+            page.item.m_strName = "index";
+            page.item.m_Page.m_pUndoDoc = &page.doc;
+            CWebLogo* logo = page.Add(new CWebLogo(wxRect(0, 0, 350, 50)), 1);
+            logo->m_strID = "Logo1";
+            logo->m_nOutputFormat = format;
+            logo->m_nBackgroundMode = mode;
+            logo->m_strLogoImage = folder.File("missing.png");
+            logo->m_strImageFileName = "img0001.png";
+            const std::vector<unsigned char> before = PageRecord(page.item.m_Page);
+            logo->GetHTMLCode(false);
+            logo->GetCSS();
+            wxString target = folder.Path();
+            logo->CopyObjectSpecificFiles(target, false);
+            EXPECT_TRUE(PageRecord(page.item.m_Page) == before);
+        }
+    }
+}
