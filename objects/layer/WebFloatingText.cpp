@@ -1,6 +1,7 @@
 // CWebFloatingText: fields, archive, copying, the word pieces and their
 // layout around the children, drawing and the published runs.
 #include "objects/layer/WebFloatingText.h"
+#include "objects/TextMeasurer.h"
 #include "core/PageBuffer.h"
 
 #include "app/BriselApp.h"
@@ -34,10 +35,9 @@ namespace
 {
 const wxString kLineEnd = wxS("\r\n");
 
-CWebFloatingText::Measurer& CurrentMeasurer()
+const CWebFloatingText::Measurer& CurrentMeasurer()
 {
-    static CWebFloatingText::Measurer measurer;
-    return measurer;
+    return GetTextMeasurer();
 }
 
 // The longest leading part of text that reads as a decimal number, in any
@@ -66,7 +66,7 @@ double LeadingNumber(const wxString& text)
 
 void CWebFloatingText::SetMeasurer(Measurer measurer)
 {
-    CurrentMeasurer() = std::move(measurer);
+    SetTextMeasurer(std::move(measurer));
 }
 
 CWebFloatingText::CWebFloatingText()

@@ -31,9 +31,9 @@ public:
         TextRight = 2
     };
 
-    // Measures a piece's text in a font. The program measures with a memory
-    // device context on the user-interface thread; tests and benchmarks set
-    // a measurer of their own. An empty function restores the default.
+    // Measures a piece's text in a font: the engine's one text measurer
+    // (objects/TextMeasurer.h), which tests and benchmarks replace. An
+    // empty function restores the default.
     using Measurer = std::function<wxSize(const wxString& text, const wxFont& font)>;
     static void SetMeasurer(Measurer measurer);
 

@@ -1,6 +1,6 @@
-// The navigation menus. None is built yet: the text menu and the panel menu
-// are kept in projects but draw and publish nothing; the others have no
-// class.
+// The navigation menus. Of them only the mega menu is built: the text menu
+// and the panel menu are kept in projects but draw and publish nothing; the
+// others have no class.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 
@@ -16,7 +16,7 @@ const CKindDescriptor kKinds[] = {
     {"CWebCssMenu", 16075, EKindGroup::Navigation, 1, 1, wxTRANSLATE("CSS Menu"), nullptr, "toolbox_cssmenu_png",
      100, 100, nullptr, false, EKindInsertion::Box},
     {"CWebMegaMenu", 16088, EKindGroup::Navigation, 2, 2, wxTRANSLATE("Mega Menu"), nullptr, "toolbox_megamenu_png",
-     100, 100, nullptr, false, EKindInsertion::Box},
+     100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebMenuBar", 16035, EKindGroup::Navigation, 3, 3, wxTRANSLATE("Menu Bar"), nullptr, "toolbox_menubar_png", 230,
      40, nullptr, false, EKindInsertion::Box},
     {"CWebNavigationBar", 16028, EKindGroup::Navigation, 4, 4, wxTRANSLATE("Navigation Bar"), nullptr,

@@ -11,6 +11,9 @@
 //   submit:<css selector>          clicks the element (a submit button) or, for
 //                                  a form, asks it to submit as a button would
 //   reload                         loads the page again
+//   hover:<css selector>           moves the pointer over the element
+//   mouse:<x>,<y>                  moves the pointer to a point of the window
+//   press:<key>                    presses a key (Tab, Enter, ...) where the focus is
 //   wait:<milliseconds>
 //   eval:<expression>              prints its value as EVAL <json>
 //   shot:<css selector>=<file>     saves the element as drawn to a PNG file
@@ -161,6 +164,15 @@ async function main()
                await tab.goto(url, { waitUntil: 'load', timeout: 30000 });
                await tab.waitForTimeout(100);
             }
+            else if (kind === 'hover')
+               await tab.hover(rest);
+            else if (kind === 'mouse')
+            {
+               const [x, y] = rest.split(',').map(Number);
+               await tab.mouse.move(x, y);
+            }
+            else if (kind === 'press')
+               await tab.keyboard.press(rest);
             else if (kind === 'wait')
                await tab.waitForTimeout(Number(rest));
             else if (kind === 'eval')
