@@ -1,0 +1,261 @@
+// A mega menu as a new user makes it in the real main window: the Mega
+// Menu tool dragged out on the canvas, buttons added, edited, reordered and
+// removed through the canvas's properties command and through the Items
+// row, links set in the item dialog, rows edited. Each step is one undo
+// step and marks the project modified; Cancel changes nothing.
+#include "tests/walks/MainFrameTestSite.h"
+
+#include "canvas/BaseTool.h"
+#include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
+#include "commands/CommandIds.h"
+#include "controls/ToolBox.h"
+#include "frame/PropertyInspector.h"
+#include "objects/menu/WebMegaMenu.h"
+#include "objects/menu/ui/AddMegaMenuItemDlg.h"
+#include "objects/menu/ui/MegaMenuItemsDlg.h"
+#include "objects/menu/ui/MenuBarAddItemDlg.h"
+
+#include <wx/choice.h>
+#include <wx/listctrl.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+struct CCloseProject
+{
+    wxDocManager* manager;
+    ~CCloseProject()
+    {
+        for (wxDocument* doc : manager->GetDocumentsVector())
+            doc->Modify(false);
+        manager->CloseDocuments(true);
+    }
+};
+
+void Press(wxWindow& dialog, int id)
+{
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(dialog.FindWindow(id));
+    dialog.GetEventHandler()->ProcessEvent(event);
+}
+} // namespace
+
+class MegaMenuInTheWindow : public MainFrameSite
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameSite::SetUp();
+        CAppSettings& settings = GetAppSettings();
+        settings.m_bShowGrid = false;
+        settings.m_bSnapToGrid = false;
+        settings.m_bSnapToGuideLines = false;
+        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+        m_manager->SetMaxDocsOpen(1);
+        OpenFrame();
+        m_project = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
+        ASSERT_NE(m_project, nullptr);
+        FlushIdle();
+        m_view = wxDynamicCast(m_project->GetFirstView(), CBriselView);
+        ASSERT_NE(m_view, nullptr);
+        m_item = m_frame->GetPageItem();
+        ASSERT_NE(m_item, nullptr);
+        m_view->SetZoomLevel(100);
+        FlushIdle();
+    }
+
+    wxPropertyGrid* Grid() { return m_frame->GetPropertyInspector()->GetGrid(); }
+    wxPGProperty* Row(const char* name)
+    {
+        return m_frame->GetPropertyInspector()->GetPropertiesPage()->GetPropertyByName(name);
+    }
+    void StartCounting()
+    {
+        m_item->m_Page.ClearUndo();
+        m_item->m_Page.EnsureUndoBaseline();
+        m_project->Modify(false);
+    }
+    size_t Steps() const
+    {
+        const size_t snapshots = m_item->m_Page.m_arrUndo.size();
+        return snapshots > 0 ? snapshots - 1 : 0;
+    }
+    void Mouse(wxEventType type, wxPoint page)
+    {
+        m_view->DocToClient(page);
+        wxMouseEvent e(type);
+        e.SetEventObject(m_frame->GetCanvas());
+        e.SetPosition(page);
+        e.m_leftDown = type != wxEVT_LEFT_UP;
+        m_frame->GetCanvas()->ProcessWindowEvent(e);
+    }
+    void Drag(wxPoint from, wxPoint to)
+    {
+        Mouse(wxEVT_LEFT_DOWN, from);
+        for (int i = 1; i <= 4; ++i)
+            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
+        Mouse(wxEVT_LEFT_UP, to);
+        FlushIdle();
+    }
+    void ClickRowButton(const char* name)
+    {
+        wxPGProperty* row = Row(name);
+        ASSERT_NE(row, nullptr) << name;
+        Grid()->SelectProperty(row, true);
+        wxWindow* button = Grid()->GetEditorControlSecondary();
+        ASSERT_NE(button, nullptr) << name << " shows no button";
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+        FlushIdle();
+        Grid()->ClearSelection(false);
+    }
+    void ExpectOneStep(const char* what, size_t& steps)
+    {
+        EXPECT_EQ(Steps(), steps + 1) << what;
+        EXPECT_TRUE(m_project->IsModified()) << what;
+        steps = Steps();
+        m_project->Modify(false);
+    }
+
+    CBriselDoc* m_project = nullptr;
+    CBriselView* m_view = nullptr;
+    CBriselPageItem* m_item = nullptr;
+};
+
+TEST_F(MegaMenuInTheWindow, InsertedEditedThroughTheCommandAndTheItemsRowAndItsRows)
+{
+    CCloseProject close{m_manager};
+    wxUpdateUIEvent query = UpdateUi(CWebMegaMenu::ToolId);
+    EXPECT_TRUE(!query.GetSetEnabled() || query.GetEnabled());
+    EXPECT_TRUE(m_frame->GetToolBox()->IsToolEnabled(CWebMegaMenu::ToolId));
+
+    StartCounting();
+    const size_t count = m_item->m_Page.m_arrObjects.size();
+    ASSERT_TRUE(Command(CWebMegaMenu::ToolId));
+    Drag(wxPoint(40, 60), wxPoint(60, 70));
+    ASSERT_EQ(m_item->m_Page.m_arrObjects.size(), count + 1);
+    CWebMegaMenu* menu = wxDynamicCast(m_item->m_Page.m_arrObjects.back(), CWebMegaMenu);
+    ASSERT_NE(menu, nullptr);
+    // Fitted to its three buttons, however small it was dragged.
+    EXPECT_GE(menu->m_rect.width, menu->GetButtonsSize().x);
+    EXPECT_GE(menu->m_rect.height, menu->GetButtonsSize().y);
+    EXPECT_EQ(Steps(), 1u);
+    EXPECT_TRUE(m_project->IsModified());
+    EXPECT_EQ(m_frame->GetInspectorObject(), menu);
+    Screenshot("mega-menu-inserted");
+    size_t steps = Steps();
+    m_project->Modify(false);
+
+    // The properties command: a fourth button, a simple menu with one e-mail
+    // link made in the item dialog.
+    m_view->Select(menu, false);
+    FlushIdle();
+    m_answer = [](wxDialog& dialog) {
+        if (auto* list = dynamic_cast<CMegaMenuItemsDlg*>(&dialog))
+        {
+            EXPECT_EQ(list->GetTitle(), _("Mega Menu Items"));
+            EXPECT_EQ(list->m_pList->GetItemCount(), 3);
+            Press(*list, CMegaMenuItemsDlg::AddId);
+            return static_cast<int>(wxID_OK);
+        }
+        if (auto* editor = dynamic_cast<CAddMegaMenuItemDlg*>(&dialog))
+        {
+            EXPECT_EQ(editor->m_strButtonText, "Button 4");
+            wxChoice* layout = wxDynamicCast(editor->FindWindow(CAddMegaMenuItemDlg::LayoutId), wxChoice);
+            layout->SetSelection(5);
+            wxCommandEvent chosen(wxEVT_CHOICE, CAddMegaMenuItemDlg::LayoutId);
+            chosen.SetInt(5);
+            editor->GetEventHandler()->ProcessEvent(chosen);
+            Press(*editor, CAddMegaMenuItemDlg::AddId);
+            editor->TransferDataFromWindow();
+            return static_cast<int>(wxID_OK);
+        }
+        if (auto* item = dynamic_cast<CMenuBarAddItemDlg*>(&dialog))
+        {
+            wxChoice* type = wxDynamicCast(item->FindWindow(CMenuBarAddItemDlg::LinkTypeId), wxChoice);
+            type->SetSelection(2);
+            wxCommandEvent chosen(wxEVT_CHOICE, CMenuBarAddItemDlg::LinkTypeId);
+            chosen.SetInt(2);
+            item->GetEventHandler()->ProcessEvent(chosen);
+            wxDynamicCast(item->FindWindow(CMenuBarAddItemDlg::UrlId), wxTextCtrl)->SetValue("mailto:me@example.com");
+            item->m_strItemText = "Write";
+            return static_cast<int>(wxID_OK);
+        }
+        return static_cast<int>(wxID_CANCEL);
+    };
+    ASSERT_TRUE(Command(ID_PROPERTIES));
+    FlushIdle();
+    ASSERT_EQ(menu->m_arrItems.GetCount(), 4u);
+    EXPECT_EQ(menu->m_arrItems[3].m_strURL, "5");
+    ASSERT_EQ(menu->m_arrItems[3].m_arrChildren.GetCount(), 1u);
+    EXPECT_EQ(menu->m_arrItems[3].m_arrChildren[0].m_strText, "Write");
+    EXPECT_EQ(menu->m_arrItems[3].m_arrChildren[0].m_strURL, "mailto:me@example.com");
+    ExpectOneStep("a button added through the properties command", steps);
+
+    // The Items row starts from the buttons as they are now (four), moves
+    // the last one up and removes the first.
+    m_answer = [](wxDialog& dialog) {
+        auto* list = dynamic_cast<CMegaMenuItemsDlg*>(&dialog);
+        if (!list)
+            return static_cast<int>(wxID_CANCEL);
+        EXPECT_EQ(list->m_pList->GetItemCount(), 4);
+        list->m_pList->SetItemState(3, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        Press(*list, CMegaMenuItemsDlg::MoveUpId);
+        list->m_pList->SetItemState(2, 0, wxLIST_STATE_SELECTED);
+        list->m_pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        Press(*list, CMegaMenuItemsDlg::RemoveId);
+        return static_cast<int>(wxID_OK);
+    };
+    ClickRowButton("Items");
+    ASSERT_EQ(menu->m_arrItems.GetCount(), 3u);
+    EXPECT_EQ(menu->m_arrItems[0].m_strText, "Button 2");
+    EXPECT_EQ(menu->m_arrItems[1].m_strText, "Button 4");
+    EXPECT_EQ(menu->m_arrItems[2].m_strText, "Button 3");
+    ExpectOneStep("buttons reordered through the Items row", steps);
+
+    // Cancel in either way changes nothing.
+    m_answer = [](wxDialog& dialog) {
+        if (auto* list = dynamic_cast<CMegaMenuItemsDlg*>(&dialog))
+        {
+            list->m_pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            Press(*list, CMegaMenuItemsDlg::RemoveId);
+        }
+        return static_cast<int>(wxID_CANCEL);
+    };
+    ClickRowButton("Items");
+    ASSERT_TRUE(Command(ID_PROPERTIES));
+    FlushIdle();
+    EXPECT_EQ(menu->m_arrItems.GetCount(), 3u);
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_FALSE(m_project->IsModified());
+
+    // Rows: a bigger font grows the object, a link padding changes only itself.
+    const int width = menu->m_rect.width;
+    wxPGProperty* size = Row("Font Size");
+    ASSERT_NE(size, nullptr);
+    const int index = size->GetChoices().Index("24");
+    ASSERT_NE(index, wxNOT_FOUND);
+    ASSERT_TRUE(Grid()->ChangePropertyValue(size, wxVariant(static_cast<long>(index))));
+    FlushIdle();
+    EXPECT_EQ(menu->m_nFontSize, 24);
+    EXPECT_GT(menu->m_rect.width, width);
+    ExpectOneStep("font size", steps);
+    ASSERT_TRUE(Grid()->ChangePropertyValue(Row("Links Padding.left"), wxVariant(30L)));
+    FlushIdle();
+    EXPECT_EQ(menu->m_nLinkPaddingLeft, 30);
+    EXPECT_EQ(menu->m_nButtonPaddingLeft, 8);
+    ExpectOneStep("link padding", steps);
+    Screenshot("mega-menu-edited");
+
+    // Undo takes the steps back one by one.
+    ASSERT_TRUE(Command(ID_UNDO));
+    FlushIdle();
+    menu = wxDynamicCast(m_item->m_Page.m_arrObjects.back(), CWebMegaMenu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->m_nLinkPaddingLeft, 14);
+    EXPECT_EQ(menu->m_nFontSize, 24);
+}
