@@ -6,6 +6,9 @@
 // nor pasted.
 #include "CanvasFixture.h"
 
+#include "app/AppSettings.h"
+#include "app/BriselApp.h"
+
 #include "canvas/BriselDataObjects.h"
 #include "canvas/ObjectTool.h"
 #include "common/SiteCheck.h"
@@ -100,6 +103,13 @@ public:
             box->Remove(item);
         }
         a = b = c = nullptr;
+        // The shipped themes, as the program installs them at start-up: a
+        // kind drawn and published in the page's theme finds it.
+        m_savedDataFolder = CBriselApp::GetUserDataFolder();
+        m_bSavedCopyThemes = GetAppSettings().m_bCopyThemes;
+        CBriselApp::SetUserDataFolder(m_data.Path());
+        GetAppSettings().m_bCopyThemes = true;
+        CBriselApp::CopyThemes();
         m_picture = m_files.File("picture.png");
         wxImage picture(64, 48);
         picture.SetRGB(wxRect(0, 0, 64, 48), 200, 60, 60);
@@ -126,6 +136,8 @@ public:
     void TearDown() override
     {
         SetModalDialogRunner(m_previousRunner);
+        CBriselApp::SetUserDataFolder(m_savedDataFolder);
+        GetAppSettings().m_bCopyThemes = m_bSavedCopyThemes;
         CanvasFixture::TearDown();
     }
 
@@ -167,6 +179,9 @@ public:
     }
 
     testutil::CTempDir m_files;
+    testutil::CTempDir m_data;
+    wxString m_savedDataFolder;
+    bool m_bSavedCopyThemes = false;
     wxString m_picture;
     ModalDialogRunner m_previousRunner;
 };
