@@ -223,13 +223,28 @@ TEST(MegaMenuSite, EveryLayoutInThreeThemesIsValidAndOpensOnHoverAndKeyboardOnEv
                                    "focus:#MegaMenu2 > li:nth-child(1) > a.button", "wait:700", state,
                                    "hover:#MegaMenu1 > li:nth-child(2) > a.button", "wait:700",
                                    "shot:page=" + Shot(page)};
+        // One picture per layout, on the first page.
+        for (int layout = 0; page == pages.front() && layout <= 5; ++layout)
+        {
+            args.push_back(wxString::Format("hover:#MegaMenu1 > li:nth-child(%d) > a.button", layout + 1));
+            args.push_back("wait:700");
+            args.push_back(wxString::Format("shot:page=%s", Shot(wxString::Format("layout%d.png", layout))));
+        }
+        // Enter on a link of a panel reached with the keyboard follows it.
+        for (const char* step : {"mouse:900,740", "focus:#MegaMenu1 > li:nth-child(1) > a.button", "wait:700",
+                                 "press:Tab", "press:Tab", "wait:200",
+                                 "eval:document.activeElement.textContent", "press:Enter", "wait:1000",
+                                 "eval:location.pathname"})
+            args.push_back(step);
         wxArrayString lines;
         wxString error;
         ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error << Joined(lines);
         EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
         EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
         const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 6u) << Joined(lines);
+        ASSERT_EQ(evals.size(), 8u) << Joined(lines);
+        EXPECT_EQ(evals[6], "\"Home\"");
+        EXPECT_EQ(evals[7], "\"/index.html\"") << "the page link leads to the home page";
         EXPECT_TRUE(evals[0].Contains("\\\"shown\\\":false")) << evals[0];
         EXPECT_TRUE(evals[1].Contains("\\\"shown\\\":true")) << evals[1];
         EXPECT_TRUE(evals[1].Contains("\\\"below\\\":0")) << evals[1];
