@@ -348,3 +348,39 @@ TEST(MegaMenu, RowsReachTheirOwnFieldsAndTheItemsRowTakesTheButtons)
     EXPECT_EQ(menu.m_arrItems[0].m_strText, "Only");
     frame->Destroy();
 }
+
+TEST(MegaMenu, HugeAndOddTreesAreWrittenWithoutFailing)
+{
+    CFixedMetrics metrics;
+    CWebMegaMenu menu;
+    menu.m_strID = "Big";
+    menu.m_arrItems.DoEmpty();
+    // Ten thousand links in one category, a layout of "x" and of "9".
+    CMenuBarItem big = Button("Big", 0, 1, 0);
+    for (int i = 0; i < 10000; ++i)
+        big.m_arrChildren[0].m_arrChildren.Add(Node(wxString::Format("l%d", i), "http://example.com/"));
+    menu.m_arrItems.Add(big);
+    menu.m_arrItems.Add(Button("X", 0, 1, 1));
+    menu.m_arrItems.Last().m_strURL = "x";
+    menu.m_arrItems.Add(Button("Nine", 0, 1, 1));
+    menu.m_arrItems.Last().m_strURL = "9";
+    // A branch 300 deep below a link: written as far as the layout goes.
+    CMenuBarItem* deep = &menu.m_arrItems.Last().m_arrChildren[0].m_arrChildren[0];
+    for (int i = 0; i < 300; ++i)
+    {
+        deep->m_arrChildren.Add(Node("d", "http://example.com/d"));
+        deep = &deep->m_arrChildren[0];
+    }
+    EXPECT_EQ(menu.GetURLCount(), 10000 + 2 + 3 + 3 + 300);
+    const wxString html = Html(menu);
+    EXPECT_EQ(Count(html, "<li><a href="), 10002u);
+    EXPECT_EQ(Count(html, "<ul"), 1u + 3u);
+    wxBitmap bitmap(300, 40);
+    wxMemoryDC dc(bitmap);
+    menu.m_rect = wxRect(0, 0, 300, 40);
+    menu.Draw(&dc);
+    dc.SelectObject(wxNullBitmap);
+    // Stored 300 deep the record is refused at load, without a crash.
+    CWebMegaMenu read;
+    EXPECT_FALSE(Read(read, Record(menu, nullptr), nullptr));
+}
