@@ -2,6 +2,7 @@
 // the record and damaged records, fitting with fixed metrics, the theme look and its fallbacks,
 // the markup, style sheet and script for given settings, hostile texts,
 // and the inspector rows.
+#include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
@@ -383,4 +384,40 @@ TEST(MegaMenu, HugeAndOddTreesAreWrittenWithoutFailing)
     // Stored 300 deep the record is refused at load, without a crash.
     CWebMegaMenu read;
     EXPECT_FALSE(Read(read, Record(menu, nullptr), nullptr));
+}
+
+TEST(MegaMenu, AProjectOlderThanTheActiveStateFlagReadsWithoutIt)
+{
+    CWebMegaMenu menu;
+    menu.m_arrItems.DoEmpty();
+    menu.m_arrItems.Add(Button("Only", 1, 1, 1));
+    menu.m_nAnimation = 1;
+    menu.m_nButtonIconOffset = 3;
+    menu.m_bUseActiveStateStyle = true;
+    const std::vector<unsigned char> whole = testutil::StoreRecord(menu);
+    const std::vector<unsigned char> base =
+        testutil::StoreWith([&](wxSerialize& ar) { menu.CBriselObject::Serialize(ar); });
+    const size_t empty = testutil::StoreWith([](wxSerialize&) {}).size();
+    const size_t intBytes = testutil::StoreWith([](wxSerialize& ar) { ar << 1; }).size() - empty;
+    const size_t boolBytes = testutil::StoreWith([](wxSerialize& ar) { ar << true; }).size() - empty;
+    const size_t textBytes = testutil::StoreWith([&](wxSerialize& ar) { ar << menu.m_strBackgroundSize; }).size() - empty;
+    ASSERT_TRUE(menu.m_arrTransitions.IsEmpty() && menu.m_arrAnimations.IsEmpty());
+    // A version 289 project: the object part without its margins, visibility
+    // flag, transitions, animations and background size, the menu part
+    // without its last flag.
+    const size_t newer = 4 * intBytes + boolBytes + 2 * intBytes + textBytes;
+    ASSERT_GT(base.size(), newer);
+    std::vector<unsigned char> old(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(base.size() - newer));
+    old.insert(old.end(), whole.begin() + static_cast<std::ptrdiff_t>(base.size()), whole.end() - boolBytes);
+    CWebMegaMenu read;
+    ASSERT_TRUE(testutil::LoadRecord(old, read, 289));
+    EXPECT_FALSE(read.m_bUseActiveStateStyle);
+    EXPECT_EQ(read.m_nAnimation, 1);
+    EXPECT_EQ(read.m_nButtonIconOffset, 3);
+    ASSERT_EQ(read.m_arrItems.GetCount(), 1u);
+    EXPECT_EQ(read.m_arrItems[0].m_strText, "Only");
+    // From version 290 on the flag is read.
+    CWebMegaMenu current;
+    ASSERT_TRUE(testutil::LoadRecord(whole, current));
+    EXPECT_TRUE(current.m_bUseActiveStateStyle);
 }
