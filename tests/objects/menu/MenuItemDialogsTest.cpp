@@ -19,7 +19,9 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/filedlg.h>
 #include <wx/frame.h>
+#include <wx/textdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -607,4 +609,56 @@ TEST_F(MenuItemDialogs, ItemDialogControlsFollowTheLinkKindAndTarget)
     EXPECT_FALSE(settings->IsEnabled());
     testutil::SaveScreenshot(&dialog, "menu-items", "item-dialog-frame-target");
     dialog.Hide();
+}
+
+TEST_F(MenuItemDialogs, ItemDialogTakesAFileAndLightboxSettings)
+{
+    CMenuBarAddItemDlg dialog(m_frame);
+    dialog.m_pDoc = &m_doc;
+    dialog.m_pPageItem = m_index;
+    dialog.m_strItemText = "Paper";
+    dialog.OnInitDialog();
+    wxChoice* type = Control<wxChoice>(dialog, CMenuBarAddItemDlg::LinkTypeId);
+    Choose(type, CLinkForm::TypeFile);
+    EXPECT_EQ(Control<wxButton>(dialog, CMenuBarAddItemDlg::SelectId)->GetLabel(), _("Browse..."));
+    testutil::CTempDir files;
+    const wxString paper = files.File("a.pdf");
+    ASSERT_TRUE(testutil::WriteFileBytes(paper, {'%', 'P'}));
+    m_answer = [&paper](wxDialog& shown) {
+        auto* chooser = dynamic_cast<wxFileDialog*>(&shown);
+        EXPECT_NE(chooser, nullptr);
+        if (!chooser)
+            return static_cast<int>(wxID_CANCEL);
+        chooser->SetPath(paper);
+        // The toolkit's chooser takes the path in once it has read the folder.
+        WaitFor([&] { return chooser->GetPath() == paper; });
+        return static_cast<int>(wxID_OK);
+    };
+    Press(Control<wxButton>(dialog, CMenuBarAddItemDlg::SelectId));
+    EXPECT_EQ(Control<wxTextCtrl>(dialog, CMenuBarAddItemDlg::UrlId)->GetValue(), "file://" + paper);
+
+    // The lightbox editor shows a pair a line and stores them without blanks.
+    wxChoice* targetKind = Control<wxChoice>(dialog, CMenuBarAddItemDlg::TargetKindId);
+    Choose(targetKind, CLinkForm::TargetLightbox);
+    dialog.m_Link.m_strLightbox = "width:250,height:250";
+    wxString shownText;
+    m_answer = [&shownText](wxDialog& shown) {
+        auto* editor = dynamic_cast<wxTextEntryDialog*>(&shown);
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return static_cast<int>(wxID_CANCEL);
+        shownText = editor->GetValue();
+        editor->SetValue("width: 300,\r\nheight: 200");
+        return static_cast<int>(wxID_OK);
+    };
+    Press(Control<wxButton>(dialog, CMenuBarAddItemDlg::SettingsId));
+    EXPECT_EQ(shownText, "width:250,\r\nheight:250");
+    dialog.OnOK();
+    EXPECT_EQ(dialog.m_strLink, "javascript:displaylightbox('file://" + paper + "',{width:300,height:200})");
+    EXPECT_EQ(dialog.m_strTarget, "");
+    // A cancelled editor changes nothing.
+    m_answer = [](wxDialog&) { return static_cast<int>(wxID_CANCEL); };
+    Press(Control<wxButton>(dialog, CMenuBarAddItemDlg::SettingsId));
+    dialog.OnOK();
+    EXPECT_EQ(dialog.m_strLink, "javascript:displaylightbox('file://" + paper + "',{width:300,height:200})");
 }
