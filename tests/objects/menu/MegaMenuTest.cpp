@@ -421,3 +421,63 @@ TEST(MegaMenu, AProjectOlderThanTheActiveStateFlagReadsWithoutIt)
     ASSERT_TRUE(testutil::LoadRecord(whole, current));
     EXPECT_TRUE(current.m_bUseActiveStateStyle);
 }
+
+// A project of mega menus in every layout, with links of several kinds,
+// stored under tests/fixtures/fuzz/project where it also seeds the fuzzer
+// that opens project files: it opens with its menus as they were made and
+// saves to the very bytes it was read from. Written again with
+// BRISEL_WRITE_FIXTURES=1.
+TEST(MegaMenu, ProjectOfMegaMenusOpensAndSavesTheSameBytes)
+{
+    const wxString path = testutil::FixturePath("fuzz/project/megamenus.brs");
+    testutil::CTempDir dir;
+    wxString error;
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        CBriselDoc made;
+        auto* item = new CBriselPageItem;
+        item->m_strName = "index";
+        item->m_nPageID = 0;
+        item->m_Page.m_pDoc = &made;
+        item->m_Page.m_pPageItem = item;
+        item->m_Page.m_strName = "index";
+        made.m_arrPageItems.push_back(item);
+        for (int i = 0; i < 7; ++i)
+        {
+            auto* menu = new CWebMegaMenu;
+            menu->m_rect = wxRect(10, 10 + i * 60, 500, 40);
+            menu->m_pDoc = &made;
+            menu->m_pPageItem = item;
+            menu->m_nObjectID = i + 1;
+            menu->m_strID = wxString::Format("MegaMenu%d", i + 1);
+            menu->m_arrItems.Clear();
+            menu->m_arrItems.Add(Button("Layout", i, 1 + i % 4, 1 + i % 3));
+            CMenuBarItem links = Node("Links", "6");
+            links.m_arrChildren.Add(Node("Home", "index.html", "_self"));
+            links.m_arrChildren.Add(Node("Mail", "mailto:someone@example.com"));
+            links.m_arrChildren.Add(Node("Top", "index.html#top", "_blank"));
+            menu->m_arrItems.Add(links);
+            item->m_Page.m_arrObjects.push_back(menu);
+        }
+        ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
+        ASSERT_TRUE(opened.SaveProject(path, error)) << error;
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(path, error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    const CBriselPage& page = doc.m_arrPageItems[0]->m_Page;
+    ASSERT_EQ(page.m_arrObjects.size(), 7u);
+    for (size_t i = 0; i < page.m_arrObjects.size(); ++i)
+    {
+        const auto* menu = wxDynamicCast(page.m_arrObjects[i], CWebMegaMenu);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->m_arrItems.GetCount(), 2u);
+        EXPECT_EQ(CWebMegaMenu::LayoutOf(menu->m_arrItems[0]), static_cast<int>(i));
+        EXPECT_EQ(menu->m_arrItems[1].m_arrChildren.GetCount(), 3u);
+    }
+    const wxString copy = dir.File("again.brs");
+    ASSERT_TRUE(doc.SaveProject(copy, error)) << error;
+    EXPECT_TRUE(testutil::FileBytes(copy) == testutil::FileBytes(path)) << "saved to the bytes it was read from";
+}
