@@ -39,11 +39,17 @@ void SetupColours(wxStyledTextCtrl* editor, bool css)
 }
 } // namespace
 
-wxStyledTextCtrl* CreateCodeEditor(wxWindow* parent, int id, bool css)
+wxStyledTextCtrl* CreateCodeEditor(wxWindow* parent, int id, bool css, bool lineNumbers)
 {
     wxStyledTextCtrl* editor =
         new wxStyledTextCtrl(parent, id, wxDefaultPosition, wxSize(-1, 120), wxBORDER_THEME);
     SetupColours(editor, css);
+    if (lineNumbers)
+    {
+        editor->SetMarginWidth(0, editor->FromDIP(25));
+        editor->StyleSetForeground(wxSTC_STYLE_LINENUMBER, wxColour(75, 75, 75));
+        editor->StyleSetBackground(wxSTC_STYLE_LINENUMBER, wxColour(220, 220, 220));
+    }
     return editor;
 }
 

@@ -59,7 +59,14 @@ void CBriselPage::CollectPageHtml(std::array<wxString, 6>& texts)
         // snippets only, so pages that show each other cannot make this run
         // forever.
         for (int place = PlaceStartOfPage; place <= PlaceEndOfPage; ++place)
-            at(place) += object->GetPageHtml(place);
+        {
+            const wxString piece = object->GetPageHtml(place);
+            // Texts inside the body start tag are attributes: a blank keeps
+            // one from running into the next.
+            if (place == PageHtmlInsideBody && !piece.empty() && !at(place).empty())
+                at(place) += wxS(' ');
+            at(place) += piece;
+        }
     }
 }
 

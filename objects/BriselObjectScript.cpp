@@ -22,6 +22,7 @@
 #include "objects/menu/WebPanelMenu.h"
 #include "objects/jqueryui/WebjQueryDialog.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
+#include "objects/script/ScriptKinds.h"
 
 #include <algorithm>
 #include <array>
@@ -427,9 +428,9 @@ wxString CBriselObject::GetEventValue(CEventEx& event)
     case CEventEx::ActionRotate:
         return wxS("Rotate(") + W() + wxS(", ") + RotateAngleArgument(event.m_strAngle) + wxS(")");
     case CEventEx::ActionTimerStart:
-        return wxS("TimerStart") + MakeVariableName(target) + wxS("()");
+        return wxS("TimerStart") + ScriptTools::TimerIdentifier(m_pPageItem, target) + wxS("()");
     case CEventEx::ActionTimerStop:
-        return wxS("TimerStop") + MakeVariableName(target) + wxS("()");
+        return wxS("TimerStop") + ScriptTools::TimerIdentifier(m_pPageItem, target) + wxS("()");
     case CEventEx::ActionToggle:
         return wxS("Toggle(") + W() + wxS(", ") + Quoted(event.GetEffectName()) + wxS(", ") +
                ToString(event.m_nEffectDuration) + Easing() + wxS(")");

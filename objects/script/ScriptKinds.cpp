@@ -1,7 +1,6 @@
 // The script kinds: the HTML snippet, the anchor, the ready-to-use scripts
-// and the timer. None is built yet: the snippet publishes its code but is
-// neither drawn nor editable on the canvas, the anchor draws and publishes
-// nothing (projects that hold them keep them), the others have no class.
+// and the timer. The ready-to-use scripts are not built yet: they have no
+// class.
 #include "model/BriselDoc.h"
 #include "objects/script/WebBookmark.h"
 #include "objects/KindDescriptor.h"
@@ -25,13 +24,13 @@ void SetUpBookmark(CBriselObject* object, CBriselDoc* doc, CBriselPageItem* item
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
     {"CWebBookmark", 16023, EKindGroup::Standard, 1, 0, wxTRANSLATE("Anchor"), nullptr, "toolbox_bookmark_png", 20,
-     20, SetUpBookmark, false, EKindInsertion::Box},
+     20, SetUpBookmark, true, EKindInsertion::Box},
     {"CWebHtml", 16013, EKindGroup::Standard, 3, 0, wxTRANSLATE("HTML"), nullptr, "toolbox_html_png", 100, 100,
-     nullptr, false, EKindInsertion::Box},
+     nullptr, true, EKindInsertion::Box},
     {"CWebJavaScript", 16029, EKindGroup::Advanced, 10, 10, wxTRANSLATE("Ready-To-Use-JavaScripts"), nullptr,
      "toolbox_script_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CWebTimer", ScriptTools::TimerToolId, EKindGroup::Advanced, 14, 14, wxTRANSLATE("Timer"), nullptr,
-     "toolbox_timer_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_timer_png", 100, 100, nullptr, true, EKindInsertion::Box},
 };
 } // namespace
 

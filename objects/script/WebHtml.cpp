@@ -3,7 +3,13 @@
 
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
+#include "core/DrawingHelpers.h"
+#include "core/GeometryHelpers.h"
 #include "core/wxSerialize.h"
+#include "model/BriselDoc.h"
+
+#include <wx/dc.h>
+#include <wx/settings.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebHtml, CBriselObject);
 
@@ -52,7 +58,13 @@ void CWebHtml::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
         return;
     wxString html;
     if (!m_strDescription.empty())
-        html << wxS("<!-- ") << EscapeHTMLComment(m_strDescription) << wxS(" -->\r\n");
+    {
+        // Two hyphens may not stand together inside a comment.
+        wxString comment = EscapeHTMLComment(m_strDescription);
+        while (comment.Replace(wxS("--"), wxS("- -")))
+            ;
+        html << wxS("<!-- ") << comment << wxS(" -->\r\n");
+    }
     if (m_nType == TypeDiv)
     {
         html << wxS("<div id=\"") << ToSafeAttribute(m_strID) << wxS("\" style=\"position:absolute;");
@@ -82,4 +94,49 @@ wxString CWebHtml::GetPageHtml(int place)
     if (place != m_nType || m_nType < TypeStartOfPage || m_nType > TypeEndOfPage)
         return wxString();
     return m_strHtml;
+}
+
+CBriselObject* CWebHtml::Clone(CBriselDoc* doc, CBriselPageItem* item)
+{
+    CWebHtml* clone = new CWebHtml(m_rect);
+    CloneBaseMembers(clone);
+    clone->m_strHtml = m_strHtml;
+    clone->m_strDescription = m_strDescription;
+    clone->m_nOverflow = m_nOverflow;
+    clone->m_nType = m_nType;
+    if (doc && item)
+        doc->Add(item, clone);
+    clone->m_nObjectID = m_nObjectID;
+    clone->m_nContainerID = m_nContainerID;
+    clone->m_strID = m_strID;
+    clone->m_bVisible = m_bVisible;
+    clone->m_nGroupID = m_nGroupID;
+    clone->m_bLocked = m_bLocked;
+    return clone;
+}
+
+void CWebHtml::Draw(wxDC* dc)
+{
+    if (!dc)
+        return;
+    wxRect rect = m_rect;
+    NormalizeRect(rect);
+    FillSolidRect(dc, rect, wxColour(246, 246, 246));
+    dc->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    dc->SetBrush(*wxTRANSPARENT_BRUSH);
+    dc->SetPen(wxPen(wxColour(174, 182, 188), 1));
+    dc->DrawRectangle(rect);
+    dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc->SetTextForeground(wxColour(77, 77, 77));
+    wxDCClipper clip(*dc, rect);
+    wxRect label = rect;
+    if (!m_strDescription.empty() && rect.height >= 50)
+    {
+        const wxRect band(rect.x, rect.y + rect.height / 2, rect.width, 24);
+        dc->DrawLabel(m_strDescription, band, wxALIGN_CENTER);
+        // "<HTML>" moves up by half the description's height.
+        label.height -= dc->GetTextExtent(m_strDescription).GetHeight();
+    }
+    dc->SetFont(wxFont(wxFontInfo(14).FaceName(wxS("Courier")).Bold()));
+    dc->DrawLabel(wxS("<HTML>"), label, wxALIGN_CENTER);
 }

@@ -29,6 +29,14 @@ public:
 
     wxString GetName() override;
     int GetImageIndex() override;
+    void Draw(wxDC* dc) override;
+    // The code editor, from the canvas's double click and the Object HTML
+    // command: one change after OK, none after Cancel.
+    void OnEditProperties() override;
+    void OnEditHTML() override;
+    CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
+    void PopulatePropertyGrid(wxPropertyGridPage* page) override;
+    bool ApplyValue(wxPGProperty* property) override;
     bool UseDIV() override;
     // The snippet of a fixed page place is collected by the page.
     wxString GetPageHtml(int place) override;

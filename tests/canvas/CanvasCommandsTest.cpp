@@ -184,21 +184,20 @@ TEST_F(CanvasFixture, InsertionSetsUpAndFinishesByKind)
     CBaseTool::g_toolType = 16050;
     Drag(wxPoint(500, 600), wxPoint(700, 600));
     EXPECT_GE(page().m_arrObjects.back()->m_rect.height, 1);
-    // The anchor is not built: its tool inserts nothing. Its set-up still
-    // gives two anchors two names.
+    // Anchors are named by their page, one after another; one dragged
+    // smaller than its logo becomes as large as the logo.
     const size_t before = page().m_arrObjects.size();
     CBaseTool::g_toolType = 16023;
     Drag(wxPoint(100, 500), wxPoint(120, 520));
-    EXPECT_EQ(page().m_arrObjects.size(), before);
-    const CKindDescriptor* anchor = CKindRegistry::FindByToolId(16023);
-    ASSERT_TRUE(anchor && anchor->setUp);
-    auto* first = new CWebBookmark;
-    anchor->setUp(first, doc, item);
-    doc->Add(item, first);
-    auto* second = new CWebBookmark;
-    anchor->setUp(second, doc, item);
-    doc->Add(item, second);
-    EXPECT_NE(first->m_strName, second->m_strName);
+    CBaseTool::g_toolType = 16023;
+    Drag(wxPoint(200, 500), wxPoint(205, 505));
+    ASSERT_EQ(page().m_arrObjects.size(), before + 2);
+    auto* first = wxDynamicCast(page().m_arrObjects[before], CWebBookmark);
+    auto* second = wxDynamicCast(page().m_arrObjects[before + 1], CWebBookmark);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->m_strName, "anchor1");
+    EXPECT_EQ(second->m_strName, "anchor2");
+    EXPECT_EQ(second->m_rect.GetSize(), wxSize(16, 16));
     // With Shift the same tool stays.
     CBaseTool::g_toolType = 16043;
     Drag(wxPoint(600, 100), wxPoint(700, 160), true);

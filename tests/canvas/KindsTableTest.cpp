@@ -323,7 +323,16 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
 // A kind that is not built is left out of what is pasted; the rest lands.
 TEST_F(KindsTable, KindsNotBuiltAreNotPasted)
 {
-    const CKindDescriptor* anchor = CKindRegistry::FindByClassName("CWebBookmark");
+    // A class that a clipboard could name and that no built kind makes.
+    const CKindDescriptor* anchor = nullptr;
+    for (const CKindDescriptor* kind : CKindRegistry::All())
+    {
+        bool built = false;
+        for (const CKindDescriptor* other : CKindRegistry::All())
+            built = built || (other->built && wxString(other->className) == kind->className);
+        if (!anchor && !built && kind->insertion != EKindInsertion::None && CKindRegistry::GetClass(*kind))
+            anchor = kind;
+    }
     ASSERT_NE(anchor, nullptr);
     ASSERT_FALSE(anchor->built);
     CBriselObject* kept = dynamic_cast<CBriselObject*>(CKindRegistry::GetClass(*anchor)->CreateObject());

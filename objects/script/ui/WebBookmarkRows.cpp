@@ -1,0 +1,34 @@
+// CWebBookmark: the inspector rows: the common ones and the anchor's name.
+#include "objects/script/WebBookmark.h"
+
+#include "objects/layer/ui/LayerRows.h"
+#include "objects/script/ui/ScriptRows.h"
+
+#include <wx/intl.h>
+#include <wx/propgrid/manager.h>
+#include <wx/propgrid/props.h>
+
+void CWebBookmark::PopulatePropertyGrid(wxPropertyGridPage* page)
+{
+    if (!page)
+        return;
+    CBriselObject::PopulatePropertyGrid(page);
+    LayerRowHelpers::AddCategory(page, ScriptRows::Miscellaneous);
+    LayerRowHelpers::AddRow(page,
+                            new wxStringProperty(wxGetTranslation(ScriptRows::AnchorName), ScriptRows::AnchorName,
+                                                 m_strName),
+                            _("Specifies the name of the anchor."));
+}
+
+bool CWebBookmark::ApplyValue(wxPGProperty* property)
+{
+    if (!property)
+        return false;
+    if (CBriselObject::ApplyValue(property))
+        return true;
+    if (property->GetName() != ScriptRows::AnchorName)
+        return false;
+    // Any text, as typed: the published name attribute escapes it.
+    m_strName = property->GetValueAsString();
+    return true;
+}
