@@ -8,12 +8,15 @@
 #include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/BriselUi.h"
 #include "objects/BriselObject.h"
 #include "objects/KindRegistry.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
 #include "objects/layer/WebPageHeader.h"
+#include "objects/script/WebJavaScript.h"
+#include "objects/script/ui/InsertJavaScriptDlg.h"
 #include "objects/shape/WebLine.h"
 #include "objects/table/WebTable.h"
 #include "objects/text/WebText.h"
@@ -21,6 +24,7 @@
 #include <wx/cursor.h>
 #include <wx/event.h>
 #include <wx/filedlg.h>
+#include <wx/msgdlg.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -289,6 +293,32 @@ void CObjectTool::Finish(CBriselView* view, CBriselObject* object, wxMouseEvent&
         }
         if (CWebImage* image = wxDynamicCast(object, CWebImage))
             image->Initialize(path);
+        return;
+    }
+    if (CWebJavaScript* script = wxDynamicCast(object, CWebJavaScript))
+    {
+        // The script is picked once the drag has ended; Cancel takes the
+        // new object off the page.
+        releaseFirst();
+        CInsertJavaScriptDlg picker(canvas ? wxGetTopLevelParent(canvas) : nullptr, CInsertJavaScriptDlg::DialogId,
+                                    _("Insert JavaScript"));
+        if (!picker.GetLoadError().empty())
+        {
+            wxMessageDialog message(nullptr, picker.GetLoadError(), _("Insert JavaScript"), wxOK | wxICON_EXCLAMATION);
+            ShowModalDialog(message);
+        }
+        picker.Centre(wxBOTH);
+        if (ShowModalDialog(picker) != wxID_OK || !picker.TakeChoice())
+        {
+            RemoveCreated(view);
+            if (CBriselDoc* doc = view->GetBriselDoc())
+                doc->m_bGeometryChanged = false;
+            return;
+        }
+        script->Initialize(picker.m_strScriptName, picker.m_bUseDiv);
+        // The inspector shows the script's parameters now.
+        if (CBriselUi* ui = CBriselUi::Get())
+            ui->RefreshPropertyGrid(view);
         return;
     }
     if (m_toolType == CWebForm::WizardToolId)

@@ -19,6 +19,7 @@ add_custom_command(OUTPUT ${brisel_resources_stamp}
   COMMAND ${CMAKE_COMMAND} -E touch ${brisel_resources_stamp}
   DEPENDS ${brisel_resource_sources}
           ${CMAKE_SOURCE_DIR}/scripts/build-site-library.js
+          ${CMAKE_SOURCE_DIR}/scripts/build-script-library.js
           ${CMAKE_SOURCE_DIR}/package-lock.json
   COMMENT "Resources folder and site library files"
   VERBATIM)

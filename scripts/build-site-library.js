@@ -163,6 +163,11 @@ async function main()
 
    writeThemes();
 
+   // The script library, written from its readable sources.
+   const scripts = path.join(sourceRoot, 'resources', 'src', 'jslib');
+   if (fs.existsSync(scripts))
+      writeIfChanged(path.join(output, 'js.dat'), require('./build-script-library.js').scriptLibrary(scripts));
+
    // The program's icons are drawn from the Tabler set: its licence goes with them.
    writeIfChanged(path.join(output, 'licenses', 'tabler-icons.txt'), read('@tabler/icons/LICENSE'));
 

@@ -1,6 +1,5 @@
 // The script kinds: the HTML snippet, the anchor, the ready-to-use scripts
-// and the timer. The ready-to-use scripts are not built yet: they have no
-// class.
+// of the script library and the timer.
 #include "model/BriselDoc.h"
 #include "objects/script/WebBookmark.h"
 #include "objects/KindDescriptor.h"
@@ -28,7 +27,7 @@ const CKindDescriptor kKinds[] = {
     {"CWebHtml", 16013, EKindGroup::Standard, 3, 0, wxTRANSLATE("HTML"), nullptr, "toolbox_html_png", 100, 100,
      nullptr, true, EKindInsertion::Box},
     {"CWebJavaScript", 16029, EKindGroup::Advanced, 10, 10, wxTRANSLATE("Ready-To-Use-JavaScripts"), nullptr,
-     "toolbox_script_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_script_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebTimer", ScriptTools::TimerToolId, EKindGroup::Advanced, 14, 14, wxTRANSLATE("Timer"), nullptr,
      "toolbox_timer_png", 100, 100, nullptr, true, EKindInsertion::Box},
 };

@@ -16,6 +16,7 @@
 #include "core/wxSerialize.h"
 #include "html/HtmlGenerator.h"
 #include "objects/KindRegistry.h"
+#include "objects/script/ui/InsertJavaScriptDlg.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
@@ -114,9 +115,12 @@ public:
         wxImage picture(64, 48);
         picture.SetRGB(wxRect(0, 0, 64, 48), 200, 60, 60);
         ASSERT_TRUE(picture.SaveFile(m_picture, wxBITMAP_TYPE_PNG));
-        // The image chooser is answered with the picture; every other
-        // dialog (the form wizard's among them) is cancelled.
+        // The image chooser is answered with the picture, the script picker
+        // with its first script; every other dialog (the form wizard's
+        // among them) is cancelled.
         m_previousRunner = SetModalDialogRunner([this](wxDialog& dialog) {
+            if (dynamic_cast<CInsertJavaScriptDlg*>(&dialog))
+                return static_cast<int>(wxID_OK);
             if (auto* chooser = dynamic_cast<wxFileDialog*>(&dialog))
             {
                 // The toolkit's chooser takes the path in once it has read
