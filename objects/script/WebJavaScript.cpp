@@ -17,6 +17,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/settings.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebJavaScript, CBriselObject);
@@ -236,12 +237,15 @@ bool CWebJavaScript::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly
         const wxString name = CScriptLibrary::ResourceFileName(resource.m_strName);
         if (name.empty())
             continue;
+        // A failure is told through the publish's error list, not the log.
+        wxLogNull quiet;
         wxFFile file(base + name, "wb");
         if (!file.IsOpened() || file.Write(resource.m_bytes.data(), resource.m_bytes.size()) != resource.m_bytes.size() ||
             !file.Close())
         {
+            if (ok)
+                m_strPublishError = wxString::Format(_("The file %s could not be written."), base + name);
             ok = false;
-            m_strPublishError = wxString::Format(_("The file %s could not be written."), base + name);
         }
     }
     for (const SScriptParameter& parameter : entry->m_arrParameters)
@@ -254,10 +258,12 @@ bool CWebJavaScript::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly
         if (path.empty() || !wxFileName::FileExists(path) || !IsPictureFile(path))
             continue;
         const wxString target = base + wxFileName(path).GetFullName();
+        wxLogNull quiet;
         if (!wxCopyFile(path, target, true))
         {
+            if (ok)
+                m_strPublishError = wxString::Format(_("The file %s could not be copied."), path);
             ok = false;
-            m_strPublishError = wxString::Format(_("The file %s could not be copied."), path);
         }
     }
     return ok;
