@@ -100,6 +100,7 @@ void CWebJavaScript::PopulatePropertyGrid(wxPropertyGridPage* page)
         if (type == wxS("image"))
         {
             row = new wxFileProperty(label, rowName, value);
+            row->SetAttribute(wxPG_FILE_SHOW_FULL_PATH, true);
             row->SetAttribute(wxPG_FILE_WILDCARD,
                               _("Web Images (*.gif;*.jpg;*.jpeg;*.png)|*.gif;*.jpg;*.jpeg;*.png|All Files (*.*)|*.*"));
         }
@@ -151,8 +152,8 @@ bool CWebJavaScript::ApplyValue(wxPGProperty* property)
             if (type == wxS("flashcolor"))
                 value.Replace(wxS("#"), wxS("0x"));
         }
-        else if (type == wxS("font") || type == wxS("enum"))
-            value = property->GetValueAsString();
+        else if (type == wxS("image"))
+            value = property->GetValue().IsNull() ? wxString() : property->GetValue().GetString();
         else
             value = property->GetValueAsString();
         // An image parameter takes pictures only.

@@ -3,7 +3,9 @@
 // and stores (a script's own "\n" and real line breaks both kept), the code
 // edited from the canvas and from the row's button, Cancel, the checkpoint
 // and the modified flag after each step.
+#include "objects/script/ScriptLibrary.h"
 #include "objects/script/WebBookmark.h"
+#include "objects/script/WebJavaScript.h"
 #include "objects/script/WebHtml.h"
 #include "objects/script/WebTimer.h"
 #include "objects/script/ui/HtmlDlg.h"
@@ -13,7 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/base64.h>
+#include <wx/ffile.h>
 #include <wx/stc/stc.h>
+
+#include <cstdlib>
 
 #include <memory>
 
@@ -217,4 +223,69 @@ TEST_F(ScriptRowsTest, AnchorAndTimerRowsStoreWhatIsTyped)
     // Showing the timer started the count anew: three edits, three steps.
     EXPECT_EQ(Checkpoints(), 3u);
     EXPECT_TRUE(timer->HasEvents());
+}
+
+TEST_F(ScriptRowsTest, LibraryScriptHasARowForEachParameterByItsType)
+{
+    testutil::CTempDir folder;
+    const std::string code = wxBase64Encode("<i></i>", 7).utf8_string();
+    const std::string text =
+        "<l><JAVASCRIPT name=\"Rows\" copyright=\"(c) Us\" usediv=\"1\" code=\"" + code + "\">"
+        "<PARAM name=\"Edit\" type=\"edit\" var=\"$E$\" value=\"text\"/>"
+        "<PARAM name=\"Colour\" type=\"color\" var=\"$C$\" value=\"#00ff00\"/>"
+        "<PARAM name=\"Flash\" type=\"flashcolor\" var=\"$F$\" value=\"0xff00aa\"/>"
+        "<PARAM name=\"Font\" type=\"font\" var=\"$N$\" value=\"Arial\"/>"
+        "<PARAM name=\"Address\" type=\"url\" var=\"$U$\" value=\"#\"/>"
+        "<PARAM name=\"Choice\" type=\"enum\" var=\"$X$\" value=\"b|c\" enum=\"a|b\\|c|d\"/>"
+        "<PARAM name=\"Picture\" type=\"image\" var=\"$I$\" value=\"dot.png\"/>"
+        "<PARAM name=\"Position\" type=\"edit\" var=\"$P$\" value=\"same label as a row\"/>"
+        "<PARAM name=\"Other\" type=\"Image\" var=\"$O$\" value=\"kept\"/>"
+        "</JAVASCRIPT></l>";
+    {
+        wxFFile file(folder.File("js.dat"), "wb");
+        ASSERT_TRUE(file.IsOpened() && file.Write(text.data(), text.size()) == text.size());
+    }
+    const char* old = std::getenv("BRISEL_RESOURCES_DIR");
+    const std::string saved = old ? old : "";
+    setenv("BRISEL_RESOURCES_DIR", folder.Path().utf8_string().c_str(), 1);
+    struct CRestore
+    {
+        std::string value;
+        bool had;
+        ~CRestore() { had ? setenv("BRISEL_RESOURCES_DIR", value.c_str(), 1) : unsetenv("BRISEL_RESOURCES_DIR"); }
+    } restore{saved, old != nullptr};
+
+    CWebJavaScript* script = AddObject(m_index, new CWebJavaScript, "JavaScript1", wxRect(20, 400, 200, 60));
+    script->Initialize("Rows", true);
+    ShowObject(script);
+    EXPECT_EQ(Row(ScriptRows::Copyright)->GetValueAsString(), "(c) Us");
+    EXPECT_FALSE(Row(ScriptRows::Copyright)->IsEnabled());
+    EXPECT_EQ(Row(ScriptRows::ScriptName)->GetValueAsString(), "Rows");
+    const wxString prefix = ScriptRows::OptionPrefix;
+    for (const char* name : {"Edit", "Colour", "Flash", "Font", "Address", "Choice", "Picture", "Position"})
+        EXPECT_NE(Row(prefix + name), nullptr) << name;
+    EXPECT_EQ(Grid()->GetPropertyByName(prefix + "Other"), nullptr);
+    EXPECT_EQ(Row(prefix + "Choice")->GetValueAsString(), "b|c");
+    EXPECT_EQ(Row(prefix + "Position")->GetLabel(), "Position");
+
+    ASSERT_TRUE(Type(prefix + "Edit", wxS("a|b \"c\"")));
+    EXPECT_EQ(script->GetParameterValue("edit"), wxS("a|b \"c\""));
+    ASSERT_TRUE(Change(prefix + "Colour", WXVARIANT(wxColour(255, 0, 16))));
+    EXPECT_EQ(script->GetParameterValue("Colour"), "#FF0010");
+    ASSERT_TRUE(Change(prefix + "Flash", WXVARIANT(wxColour(0, 171, 205))));
+    EXPECT_EQ(script->GetParameterValue("Flash"), "0x00ABCD");
+    ASSERT_TRUE(Change(prefix + "Choice", wxVariant(2L)));
+    EXPECT_EQ(script->GetParameterValue("Choice"), "d");
+    ASSERT_TRUE(Type(prefix + "Address", wxS("https://example.com/?a=1&b=2")));
+    EXPECT_EQ(script->GetParameterValue("Address"), "https://example.com/?a=1&b=2");
+    ASSERT_TRUE(Type(prefix + "Position", wxS("kept apart")));
+    EXPECT_EQ(script->GetParameterValue("Position"), "kept apart");
+    EXPECT_EQ(script->m_rect, wxRect(20, 400, 200, 60));
+    // A picture parameter takes no other file.
+    ASSERT_TRUE(Type(prefix + "Picture", folder.File("notes.txt")));
+    EXPECT_EQ(script->GetParameterValue("Picture"), wxString());
+    ASSERT_TRUE(Type(prefix + "Picture", folder.File("photo.JPG")));
+    EXPECT_EQ(script->GetParameterValue("Picture"), folder.File("photo.JPG"));
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(Checkpoints(), 7u);
 }
