@@ -28,7 +28,7 @@ void CWebHtml::PopulatePropertyGrid(wxPropertyGridPage* page)
            new wxStringProperty(wxGetTranslation(ScriptRows::Description), ScriptRows::Description,
                                 m_strDescription),
            _("This is used during design time only. It can help you identify the code block you've added."));
-    AddChoice(page, ScriptRows::Overflow, wxString(), Choices({"Default", "Hidden", "Scroll", "Auto"}), m_nOverflow,
+    AddChoice(page, ScriptRows::Overflow, wxString(), Choices({wxTRANSLATE("Default"), wxTRANSLATE("Hidden"), wxTRANSLATE("Scroll"), wxTRANSLATE("Auto")}), m_nOverflow,
               _("Specifies the overflow behavior of the HTML object."));
     AddChoice(page, ScriptRows::Type, wxString(),
               Choices({wxTRANSLATE("Do not use <div>"), wxTRANSLATE("Use <div> to set position and size of the HTML"),

@@ -24,7 +24,7 @@ void CWebTimer::PopulatePropertyGrid(wxPropertyGridPage* page)
     CBriselObject::PopulatePropertyGrid(page);
     AddCategory(page, ScriptRows::Miscellaneous);
     AddBool(page, ScriptRows::AutoStart, m_bAutoStart, _("Specifies whether to automatically start the timer."));
-    AddChoice(page, ScriptRows::TimerType, _("Type"), Choices({"Interval", "Timeout"}),
+    AddChoice(page, ScriptRows::TimerType, _("Type"), Choices({wxTRANSLATE("Interval"), wxTRANSLATE("Timeout")}),
               m_nTimerType == TypeInterval ? 0 : 1, _("Specifies the type of timer."));
     wxPGProperty* interval = AddRow(
         page, new wxIntProperty(wxGetTranslation(ScriptRows::Interval), ScriptRows::Interval, m_nInterval),

@@ -3,6 +3,8 @@
 // and stores (a script's own "\n" and real line breaks both kept), the code
 // edited from the canvas and from the row's button, Cancel, the checkpoint
 // and the modified flag after each step.
+#include "app/AppSettings.h"
+#include "app/BriselApp.h"
 #include "objects/script/ScriptLibrary.h"
 #include "objects/script/WebBookmark.h"
 #include "objects/script/WebJavaScript.h"
@@ -288,4 +290,40 @@ TEST_F(ScriptRowsTest, LibraryScriptHasARowForEachParameterByItsType)
     EXPECT_EQ(script->GetParameterValue("Picture"), folder.File("photo.JPG"));
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_EQ(Checkpoints(), 7u);
+}
+
+// In German: the rows carry their German labels, a place is chosen by its
+// German name, and each edit is still one checkpoint.
+TEST_F(ScriptRowsTest, SnippetAndTimerRowsInGerman)
+{
+    struct CEnglishAtTheEnd
+    {
+        ~CEnglishAtTheEnd()
+        {
+            GetAppSettings().m_strLanguage = "English";
+            CBriselApp::LoadLanguage();
+        }
+    } english;
+    GetAppSettings().m_strLanguage = "German";
+    CBriselApp::LoadLanguage();
+    ASSERT_EQ(wxGetTranslation("Enter your HTML code here."), wxString::FromUTF8("Geben Sie hier Ihren HTML-Code ein."));
+    ShowObject(m_snippet);
+    EXPECT_EQ(Row(ScriptRows::Type)->GetLabel(), "Typ");
+    EXPECT_EQ(Row(ScriptRows::Description)->GetLabel(), "Beschreibung");
+    const int end = Row(ScriptRows::Type)->GetChoices().Index(wxS("Ende der Seite"));
+    ASSERT_EQ(end, CWebHtml::TypeEndOfPage);
+    ASSERT_TRUE(Change(ScriptRows::Type, wxVariant(static_cast<long>(end))));
+    EXPECT_EQ(m_snippet->m_nType, CWebHtml::TypeEndOfPage);
+    testutil::SaveScreenshot(m_frame, "snippets", "inspector.snippet-german");
+
+    CWebTimer* timer = AddObject(m_index, new CWebTimer, "Timer1", wxRect(20, 300, 32, 32));
+    ShowObject(timer);
+    EXPECT_EQ(Row(ScriptRows::TimerType)->GetLabel(), "Typ");
+    EXPECT_EQ(Row(ScriptRows::AutoStart)->GetLabel(), "Automatisch starten");
+    ASSERT_TRUE(Change(ScriptRows::TimerType, wxVariant(static_cast<long>(
+                                                 Row(ScriptRows::TimerType)->GetChoices().Index(wxS("Einmalig"))))));
+    EXPECT_EQ(timer->m_nTimerType, CWebTimer::TypeTimeout);
+    EXPECT_EQ(Checkpoints(), 1u);
+    // What is published does not depend on the language.
+    EXPECT_TRUE(timer->GetHTMLCode(false).Contains(wxS("setTimeout")));
 }
