@@ -85,7 +85,7 @@ protected:
                                  picker->m_pListCtrl->GetItemText(row, 1));
             m_firstSelected = picker->m_pListCtrl->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
             picker->Show();
-            testutil::SaveScreenshot(picker, "snippets", "script-picker");
+            testutil::SaveScreenshot(picker, "snippets", wxString::Format("script-picker%d", m_pickers));
             picker->Hide();
             return m_answer ? m_answer(*picker) : static_cast<int>(wxID_CANCEL);
         });

@@ -84,9 +84,11 @@ protected:
             if (!editor)
                 return static_cast<int>(wxID_CANCEL);
             m_seen = editor->m_pCodeCtrl->GetText();
-            testutil::SaveScreenshot(editor, "snippets", "code-editor");
             editor->m_pCodeCtrl->SelectAll();
             editor->m_pCodeCtrl->ReplaceSelection(text);
+            editor->Show();
+            testutil::SaveScreenshot(editor, "snippets", wxString::Format("code-editor%d", m_editors));
+            editor->Hide();
             return static_cast<int>(ok ? wxID_OK : wxID_CANCEL);
         };
     }
