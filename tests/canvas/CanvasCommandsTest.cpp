@@ -19,6 +19,7 @@
 #include "objects/layer/WebLayer.h"
 #include "objects/master/WebMergedObject.h"
 #include "objects/script/WebBookmark.h"
+#include "objects/script/WebJavaScript.h"
 #include "objects/text/WebText.h"
 
 #include <wx/clipbrd.h>
@@ -102,8 +103,10 @@ TEST_F(CanvasFixture, EachKindIsInsertedByDraggingItsTool)
     for (const CKindDescriptor* kind : CKindRegistry::All())
     {
         const wxClassInfo* info = CObjectTool::GetKindClass(kind->toolId);
-        // Kinds that ask for a picture first are covered below.
-        if (!info || info->IsKindOf(CLASSINFO(CWebImage)))
+        // Kinds that ask for a picture first are covered below; the
+        // ready-to-use script, which asks for its script, by the picker's
+        // own tests.
+        if (!info || info->IsKindOf(CLASSINFO(CWebImage)) || info->IsKindOf(CLASSINFO(CWebJavaScript)))
             continue;
         // The point-by-point drawings have a test of their own.
         if (kind->insertion == EKindInsertion::Points)
