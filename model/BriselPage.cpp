@@ -458,8 +458,13 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
         for (int place = PageHtmlStartOfPage; place <= PageHtmlEndOfPage; ++place)
         {
             const wxString html = object->GetPageHtml(place);
-            if (!html.empty())
-                snippet(place) += html;
+            if (html.empty())
+                continue;
+            // Texts inside the body start tag are attributes: a blank keeps
+            // one from running into the next.
+            if (place == PageHtmlInsideBody && !snippet(place).empty())
+                snippet(place) += wxS(' ');
+            snippet(place) += html;
         }
 
         if (!facts.m_bSwfObject && object->IncludeSwfObject())
