@@ -222,7 +222,8 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
             continue;
         }
         ++built;
-        ASSERT_LT(cell, 30);
+        // Six rows of six cells fit on the page.
+        ASSERT_LT(cell, 36);
         const wxPoint origin(10 + (cell % 6) * 140, 100 + (cell / 6) * 105);
         ++cell;
         const std::vector<CBriselObject*> added = Insert(*kind, origin);
