@@ -13,6 +13,7 @@
 #include "objects/drawing/DrawLine.h"
 #include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
+#include "objects/image/WebRollOver.h"
 #include "objects/layer/WebPageHeader.h"
 #include "objects/shape/WebLine.h"
 #include "objects/table/WebTable.h"
@@ -289,6 +290,8 @@ void CObjectTool::Finish(CBriselView* view, CBriselObject* object, wxMouseEvent&
         }
         if (CWebImage* image = wxDynamicCast(object, CWebImage))
             image->Initialize(path);
+        else if (CWebRollOver* rollover = wxDynamicCast(object, CWebRollOver))
+            rollover->Initialize(path);
         return;
     }
     if (m_toolType == CWebForm::WizardToolId)
