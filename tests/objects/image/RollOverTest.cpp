@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/propgrid/manager.h>
+#include <wx/propgrid/props.h>
 #include <wx/image.h>
 
 #include <cstdio>
@@ -435,4 +438,52 @@ TEST(RollOver, EachEffectNamesTheScriptFilesItNeedsOnce)
     rollover->IncludeResource(files);
     rollover->IncludeResource(files);
     EXPECT_EQ(files.GetCount(), 3u);
+}
+
+TEST(RollOverRows, EachRowShowsItsFieldAndAnEditChangesIt)
+{
+    testutil::CTempDir dir;
+    ASSERT_TRUE(wxImage(64, 48).SaveFile(dir.File("a.png"), wxBITMAP_TYPE_PNG));
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "RollOver rows", wxDefaultPosition, wxSize(420, 700));
+    wxPropertyGridManager* manager = new wxPropertyGridManager(frame, wxID_ANY);
+    wxPropertyGridPage* page = manager->AddPage("Properties");
+    testutil::CTestSite site;
+    CWebRollOver* rollover = Placed(site, 27);
+    rollover->m_pView = objecttest::FakeView();
+    rollover->m_nEasing = 3;
+    rollover->m_strTitle = "Tip";
+    rollover->PopulatePropertyGrid(page);
+    frame->Show();
+    testutil::SaveScreenshot(frame, "rollover", "inspector");
+    auto row = [&](const char* name) { return manager->GetPropertyByName(name); };
+    for (const char* name : {"rollover.AlternateText", "rollover.Animation", "rollover.AnimationDuration",
+                             "rollover.Easing", "rollover.InitialImage", "rollover.HoverImage", "rollover.Title"})
+        ASSERT_NE(row(name), nullptr) << name;
+    EXPECT_EQ(row("rollover.Animation")->GetValueAsString(), "Squares");
+    EXPECT_EQ(row("rollover.Animation")->GetChoices().GetCount(), 29u);
+    EXPECT_EQ(row("rollover.Easing")->GetValueAsString(), "easeInQuad");
+    EXPECT_EQ(row("rollover.AnimationDuration")->GetAttributeAsLong(wxPG_ATTR_MAX, 0), 9999);
+    EXPECT_EQ(row("rollover.Title")->GetValueAsString(), "Tip");
+
+    auto edit = [&](const char* name, const wxVariant& value) {
+        wxPGProperty* edited = row(name);
+        edited->SetValue(value);
+        EXPECT_TRUE(rollover->ApplyValue(edited)) << name;
+    };
+    edit("rollover.Animation", wxVariant(9L));
+    EXPECT_EQ(rollover->m_nAnimation, 9);
+    edit("rollover.AnimationDuration", wxVariant(1200L));
+    EXPECT_EQ(rollover->m_nAnimationDuration, 1200);
+    edit("rollover.Easing", wxVariant(5L));
+    EXPECT_EQ(rollover->m_nEasing, 5);
+    edit("rollover.AlternateText", wxVariant("Alt"));
+    EXPECT_EQ(rollover->m_strAlternateText, "Alt");
+    rollover->m_bAssetsModified = false;
+    edit("rollover.HoverImage", wxVariant(dir.File("b.png")));
+    EXPECT_EQ(rollover->m_strHoverImage, dir.File("b.png"));
+    EXPECT_TRUE(rollover->m_bAssetsModified);
+    // A new initial picture sizes the object to it.
+    edit("rollover.InitialImage", wxVariant(dir.File("a.png")));
+    EXPECT_EQ(rollover->m_rect.GetSize(), wxSize(64, 48));
+    frame->Destroy();
 }
