@@ -20,6 +20,7 @@
 #include "objects/drawing/WebLogo.h"
 #include "objects/image/WebImage.h"
 #include "objects/image/WebRollOver.h"
+#include "objects/image/WebRollOverText.h"
 #include "objects/master/WebMergedObject.h"
 #include "objects/shape/WebShape.h"
 #include "objects/table/WebTable.h"
@@ -814,6 +815,12 @@ bool ObjectLinkFields(CBriselObject* object, wxString*& url, wxString*& target, 
     {
         url = &rollover->m_strLinkURL;
         target = &rollover->m_strLinkTarget;
+        return true;
+    }
+    if (CWebRollOverText* caption = wxDynamicCast(object, CWebRollOverText))
+    {
+        url = &caption->m_strLinkURL;
+        target = &caption->m_strLinkTarget;
         return true;
     }
     if (CWebShape* shape = wxDynamicCast(object, CWebShape))

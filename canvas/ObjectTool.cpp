@@ -14,6 +14,7 @@
 #include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
 #include "objects/image/WebRollOver.h"
+#include "objects/image/WebRollOverText.h"
 #include "objects/layer/WebPageHeader.h"
 #include "objects/shape/WebLine.h"
 #include "objects/table/WebTable.h"
@@ -292,6 +293,8 @@ void CObjectTool::Finish(CBriselView* view, CBriselObject* object, wxMouseEvent&
             image->Initialize(path);
         else if (CWebRollOver* rollover = wxDynamicCast(object, CWebRollOver))
             rollover->Initialize(path);
+        else if (CWebRollOverText* caption = wxDynamicCast(object, CWebRollOverText))
+            caption->Initialize(path);
         return;
     }
     if (m_toolType == CWebForm::WizardToolId)

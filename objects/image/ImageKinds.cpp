@@ -1,5 +1,5 @@
 // The picture kinds: the image, the image map, the rollover image and the
-// caption image (not built: it has no class yet).
+// caption image.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 
@@ -19,7 +19,7 @@ const CKindDescriptor kKinds[] = {
     {"CWebRollOver", 16022, EKindGroup::Images, 5, 5, wxTRANSLATE("RollOver Image"), nullptr, "toolbox_rollover_png",
      100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebRollOverText", 16089, EKindGroup::Images, 6, 6, wxTRANSLATE("RollOver Text"), nullptr,
-     "toolbox_rollovertext_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_rollovertext_png", 100, 100, nullptr, true, EKindInsertion::Box},
 };
 } // namespace
 

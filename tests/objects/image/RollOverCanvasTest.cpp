@@ -10,6 +10,7 @@
 #include "core/ModalDialog.h"
 #include "model/BriselUi.h"
 #include "objects/image/WebRollOver.h"
+#include "objects/image/WebRollOverText.h"
 #include "tests/canvas/CanvasFixture.h"
 
 #include <gtest/gtest.h>
@@ -155,4 +156,47 @@ TEST_F(RollOverCanvas, InsertedFromAPictureResizedInProportionAndRestored)
     ASSERT_NE(rollover, nullptr);
     EXPECT_EQ(rollover->m_strLinkURL, "");
     EXPECT_EQ(rollover->m_strLinkTarget, "");
+}
+
+TEST_F(RollOverCanvas, TheCaptionImageIsInsertedFromAPictureAndRestored)
+{
+    const std::vector<unsigned char> before = PageBytes();
+    AnswerChooser("");
+    CBaseTool::g_toolType = CWebRollOverText::ToolId;
+    Drag(wxPoint(300, 300), wxPoint(360, 340));
+    CBaseTool::g_toolType = CBaseTool::SelectToolId;
+    Settle();
+    EXPECT_TRUE(PageBytes() == before);
+
+    AnswerChooser(dir.File("photo.png"));
+    CBaseTool::g_toolType = CWebRollOverText::ToolId;
+    Drag(wxPoint(300, 300), wxPoint(360, 340));
+    CBaseTool::g_toolType = CBaseTool::SelectToolId;
+    Settle();
+    CWebRollOverText* caption = wxDynamicCast(page().m_arrObjects.back(), CWebRollOverText);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->m_rect, wxRect(300, 300, 200, 100));
+    EXPECT_EQ(caption->m_strID, "RollOverText1");
+    canvas()->Refresh();
+    Settle();
+    testutil::SaveScreenshot(frame, "rollover", "caption-inserted");
+
+    // Ctrl keeps 2 : 1 on the corner handle; Restore Original Size brings
+    // the picture's size back.
+    view->Select(caption, false);
+    const int id = caption->m_nObjectID;
+    const wxPoint corner(caption->m_rect.GetRight(), caption->m_rect.GetBottom());
+    Press(corner);
+    for (int i = 1; i <= 4; ++i)
+        Mouse(wxEVT_MOTION, Win(corner + wxPoint(25 * i, 25 * i)), false, true);
+    Release(corner + wxPoint(100, 100), false, true);
+    Settle();
+    caption = wxDynamicCast(Find(id), CWebRollOverText);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->m_rect.GetSize(), wxSize(300, 150));
+    view->Select(caption, false);
+    Command(ID_RESTORE_ORIGINAL_SIZE);
+    caption = wxDynamicCast(Find(id), CWebRollOverText);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->m_rect, wxRect(300, 300, 200, 100));
 }

@@ -10,6 +10,7 @@
 #include "core/FileHelpers.h"
 #include "html/PublishHandOff.h"
 #include "objects/image/WebRollOver.h"
+#include "objects/image/WebRollOverText.h"
 #include "tests/html/SiteOperationsHelpers.h"
 
 #include <gtest/gtest.h>
@@ -135,4 +136,97 @@ TEST(RollOverPage, EveryEffectShowsTheHoverPictureUnderThePointerAndTheInitialOn
         EXPECT_EQ(fields[5], "0") << "pieces of an effect were left in the page";
     }
     EXPECT_EQ(results, 3u * CWebRollOver::EffectCount) << Joined(lines);
+}
+
+// Caption images of every effect and caption position: the caption shows
+// under the pointer (its colour at the caption's edge) and is gone after.
+TEST(RollOverPage, EveryCaptionEffectRevealsTheCaptionUnderThePointerAndHidesItAfterOnEachJQuery)
+{
+    testutil::CTempDir configFolder;
+    siteops::CConfigGuard config(configFolder.Path());
+    testutil::CTempDir project;
+    ASSERT_TRUE(Filled(160, 100, 210, 30, 30).SaveFile(project.File("picture.png"), wxBITMAP_TYPE_PNG));
+
+    CBriselDoc doc;
+    doc.m_strProjectPath = project.File("site.brs");
+    const char* const pages[] = {"captions172", "captions1112", "captions213"};
+    std::vector<wxString> targets;
+    for (int version = 0; version < 3; ++version)
+    {
+        CBriselPageItem* item = AddPage(doc, pages[version], version);
+        item->m_Page.m_nJQueryVersion = version;
+        item->m_Page.m_sizePage = wxSize(970, 700);
+        int cell = 0;
+        for (int effect = 0; effect <= 12; ++effect)
+        {
+            for (int position = 0; position < (CWebRollOverText::IsCSS3Effect(effect) ? 1 : 3); ++position)
+            {
+                CWebRollOverText* caption =
+                    new CWebRollOverText(wxRect(20 + (cell % 5) * 185, 20 + (cell / 5) * 125, 160, 100));
+                ++cell;
+                doc.Add(item, caption);
+                caption->m_strID = wxString::Format("Caption%d_%d", effect, position);
+                caption->m_strImageFileName = project.File("picture.png");
+                caption->m_nAnimation = effect;
+                caption->m_nCaptionPosition = position;
+                caption->m_nAnimationDuration = 200;
+                caption->m_nEasing = effect % 2 ? 2 : 9;
+                caption->m_colCaption = wxColour(30, 30, 210);
+                caption->m_strTitle = wxString::FromUTF8(CWebRollOverText::GetEffectLabel(effect)) + " & more";
+                if (version == 0)
+                {
+                    // A point at the caption's far edge, clear of its texts;
+                    // the caption of effect 12 ends turned aside.
+                    if (effect != 12)
+                        targets.push_back(caption->m_strID + (position == 0 ? ":74:-46" : ":74:46"));
+                }
+            }
+        }
+    }
+
+    testutil::CTempDir published;
+    siteops::CFakeHandOff handOff;
+    handOff.m_onFolder = [&](const wxString& folder) { wxCopyDir(folder, published.Path()); };
+    CPublishChoice choice;
+    wxString error;
+    ASSERT_TRUE(doc.PublishSite(choice, handOff, error)) << error;
+    const wxString site = published.Path();
+
+    std::vector<wxString> files;
+    wxString joined;
+    for (const char* page : pages)
+    {
+        files.push_back(wxString(page) + ".html");
+        joined += (joined.empty() ? "" : ",") + files.back();
+    }
+    const CValidation validation = ValidateHtml(site, files);
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(HtmlIsValid(validation));
+
+    std::vector<wxString> args{site, "900", joined};
+    args.insert(args.end(), targets.begin(), targets.end());
+    // Effect 12 is hovered too, for its script errors only.
+    args.push_back("Caption12_0");
+    wxArrayString lines;
+    ASSERT_TRUE(RunTool("hover-rollovers.js", args, lines, error)) << error << Joined(lines);
+    size_t results = 0;
+    for (const wxString& line : lines)
+    {
+        const wxArrayString fields = wxSplit(line, '\t', '\0');
+        if (fields.IsEmpty() || fields[0].empty())
+            continue;
+        if (fields[0] != "RESULT")
+        {
+            ADD_FAILURE() << line;
+            continue;
+        }
+        ASSERT_EQ(fields.GetCount(), 6u) << line;
+        ++results;
+        if (fields[2] == "Caption12_0")
+            continue;
+        SCOPED_TRACE(line.utf8_string());
+        EXPECT_EQ(fields[3], "blue") << "the caption does not show under the pointer";
+        EXPECT_EQ(fields[4], "red") << "the caption is still there after the pointer left";
+    }
+    EXPECT_EQ(results, 3 * (targets.size() + 1)) << Joined(lines);
 }
