@@ -23,11 +23,11 @@ namespace
 {
 const wxString kCrLf = wxS("\r\n");
 
-// A number of hundredths with two decimals, whatever the locale.
+// A percentage from 0 to 100 as a fraction with two decimals ("0.80"),
+// whatever the locale's decimal separator.
 wxString Hundredths(int percent)
 {
-    const float value = static_cast<float>(percent) / 100.0f;
-    return wxString::FromCDouble(value, 2);
+    return wxString::Format("%d.%02d", percent / 100, percent % 100);
 }
 
 // D times a factor, in single precision, truncated.
