@@ -18,6 +18,8 @@
 #include "objects/image/ui/HotSpotAddRectangleDlg.h"
 #include "objects/image/ui/WaterMarkDlg.h"
 #include "objects/image/WebImage.h"
+#include "objects/image/WebRollOver.h"
+#include "objects/image/WebRollOverText.h"
 #include "objects/image/WebImageMap.h"
 
 #include <wx/intl.h>
@@ -230,6 +232,10 @@ void CBriselCanvas::OnRestoreOriginalSize(wxCommandEvent& /*event*/)
             image->PrepareWorkingImage(false);
             image->RestoreOriginalSize();
         }
+        else if (CWebRollOver* rollover = wxDynamicCast(object, CWebRollOver))
+            rollover->RestoreOriginalSize();
+        else if (CWebRollOverText* caption = wxDynamicCast(object, CWebRollOverText))
+            caption->RestoreOriginalSize();
     }
     change.Commit(CPageChange::Refresh | CPageChange::Geometry);
 }
@@ -240,7 +246,8 @@ void CBriselCanvas::OnUpdateRestoreOriginalSize(wxUpdateUIEvent& event)
     if (m_pView)
     {
         for (CBriselObject* object : m_pView->GetSelection())
-            any = any || wxDynamicCast(object, CWebImage) != nullptr;
+            any = any || wxDynamicCast(object, CWebImage) != nullptr || wxDynamicCast(object, CWebRollOver) != nullptr ||
+                  wxDynamicCast(object, CWebRollOverText) != nullptr;
     }
     event.Enable(any);
 }

@@ -19,6 +19,8 @@
 #include "objects/drawing/DrawPolygon.h"
 #include "objects/drawing/WebLogo.h"
 #include "objects/image/WebImage.h"
+#include "objects/image/WebRollOver.h"
+#include "objects/image/WebRollOverText.h"
 #include "objects/master/WebMergedObject.h"
 #include "objects/shape/WebShape.h"
 #include "objects/table/WebTable.h"
@@ -807,6 +809,18 @@ bool ObjectLinkFields(CBriselObject* object, wxString*& url, wxString*& target, 
     {
         url = &image->m_strLinkURL;
         target = &image->m_strLinkTarget;
+        return true;
+    }
+    if (CWebRollOver* rollover = wxDynamicCast(object, CWebRollOver))
+    {
+        url = &rollover->m_strLinkURL;
+        target = &rollover->m_strLinkTarget;
+        return true;
+    }
+    if (CWebRollOverText* caption = wxDynamicCast(object, CWebRollOverText))
+    {
+        url = &caption->m_strLinkURL;
+        target = &caption->m_strLinkTarget;
         return true;
     }
     if (CWebShape* shape = wxDynamicCast(object, CWebShape))

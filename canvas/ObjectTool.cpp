@@ -14,6 +14,8 @@
 #include "objects/drawing/DrawLine.h"
 #include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
+#include "objects/image/WebRollOver.h"
+#include "objects/image/WebRollOverText.h"
 #include "objects/layer/WebPageHeader.h"
 #include "objects/script/WebJavaScript.h"
 #include "objects/script/ui/InsertJavaScriptDlg.h"
@@ -293,6 +295,10 @@ void CObjectTool::Finish(CBriselView* view, CBriselObject* object, wxMouseEvent&
         }
         if (CWebImage* image = wxDynamicCast(object, CWebImage))
             image->Initialize(path);
+        else if (CWebRollOver* rollover = wxDynamicCast(object, CWebRollOver))
+            rollover->Initialize(path);
+        else if (CWebRollOverText* caption = wxDynamicCast(object, CWebRollOverText))
+            caption->Initialize(path);
         return;
     }
     if (CWebJavaScript* script = wxDynamicCast(object, CWebJavaScript))

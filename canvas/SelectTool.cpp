@@ -12,6 +12,7 @@
 #include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"
 #include "objects/image/WebImage.h"
+#include "objects/image/WebRollOver.h"
 #include "objects/table/WebTable.h"
 #include "objects/text/WebText.h"
 
@@ -504,8 +505,12 @@ void CSelectTool::DragObjects(CBriselView* view, wxMouseEvent& event, const wxPo
                     object->m_rect = wxRect(a.x, a.y, 0, 0);
                     g_nDragHandle = handle;
                 }
+                // The rollover image keeps its picture's proportions while
+                // Ctrl is held, as this event tells.
+                CWebRollOver::s_bRatioKey = event.ControlDown();
                 if (!object->m_bLocked && !empty)
                     object->MoveHandleTo(handle, t, view);
+                CWebRollOver::s_bRatioKey = false;
                 // A drag on a polygon's side inserted a point: the rest of
                 // the drag moves that point.
                 if (CDrawPolygon* polygon = wxDynamicCast(object, CDrawPolygon))

@@ -89,6 +89,10 @@ private:
     wxDECLARE_DYNAMIC_CLASS(CEventEx);
 };
 
+// The easing name jQuery knows for a stored easing index: "swing" for the
+// index whose historic name no shipped script defines; empty out of range.
+wxString GetPublishedEasing(int index);
+
 WX_DECLARE_OBJARRAY(CEventEx, CArrayOfEventsBase);
 
 // The ordered event handlers of an object or a page.

@@ -1,5 +1,5 @@
-// The picture kinds: the image, the image map and the roll-overs (not built:
-// they have no class yet).
+// The picture kinds: the image, the image map, the rollover image and the
+// caption image.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 
@@ -17,9 +17,9 @@ const CKindDescriptor kKinds[] = {
     {"CWebImageMap", 16041, EKindGroup::Images, 2, 2, wxTRANSLATE("Image Map"), nullptr, "toolbox_imagemap_png", 100,
      100, nullptr, true, EKindInsertion::Box},
     {"CWebRollOver", 16022, EKindGroup::Images, 5, 5, wxTRANSLATE("RollOver Image"), nullptr, "toolbox_rollover_png",
-     100, 100, nullptr, false, EKindInsertion::Box},
+     100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebRollOverText", 16089, EKindGroup::Images, 6, 6, wxTRANSLATE("RollOver Text"), nullptr,
-     "toolbox_rollovertext_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_rollovertext_png", 100, 100, nullptr, true, EKindInsertion::Box},
 };
 } // namespace
 

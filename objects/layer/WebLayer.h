@@ -169,7 +169,3 @@ protected:
     // The children found by the three-step lookup, in child order.
     std::vector<CBriselObject*> CollectChildren();
 };
-
-// The easing name jQuery knows for a stored easing index: "swing" for the
-// index whose historic name no shipped script defines; empty out of range.
-wxString GetPublishedEasing(int index);

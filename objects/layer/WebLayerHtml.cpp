@@ -61,16 +61,6 @@ wxString FormatOpacity(int opacity)
 }
 } // namespace
 
-wxString GetPublishedEasing(int index)
-{
-    // The historic name of index 2 is defined by no script a site ships;
-    // jQuery's own "swing" is the curve it named.
-    if (index == 2)
-        return wxS("swing");
-    CEventEx event;
-    event.m_nEasing = index;
-    return event.GetEasing();
-}
 
 // ---- Element ------------------------------------------------------------------
 

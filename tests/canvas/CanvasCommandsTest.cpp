@@ -16,6 +16,8 @@
 #include "objects/drawing/DrawPolygon.h"
 #include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
+#include "objects/image/WebRollOver.h"
+#include "objects/image/WebRollOverText.h"
 #include "objects/layer/WebLayer.h"
 #include "objects/master/WebMergedObject.h"
 #include "objects/script/WebBookmark.h"
@@ -103,10 +105,12 @@ TEST_F(CanvasFixture, EachKindIsInsertedByDraggingItsTool)
     for (const CKindDescriptor* kind : CKindRegistry::All())
     {
         const wxClassInfo* info = CObjectTool::GetKindClass(kind->toolId);
-        // Kinds that ask for a picture first are covered below; the
+        // Kinds that ask for a picture first are covered below (the
+        // rollover and caption images in their own canvas tests); the
         // ready-to-use script, which asks for its script, by the picker's
         // own tests.
-        if (!info || info->IsKindOf(CLASSINFO(CWebImage)) || info->IsKindOf(CLASSINFO(CWebJavaScript)))
+        if (!info || info->IsKindOf(CLASSINFO(CWebImage)) || info == wxCLASSINFO(CWebRollOver) ||
+            info == wxCLASSINFO(CWebRollOverText) || info->IsKindOf(CLASSINFO(CWebJavaScript)))
             continue;
         // The point-by-point drawings have a test of their own.
         if (kind->insertion == EKindInsertion::Points)
