@@ -72,8 +72,10 @@ TEST_F(MainFrameKinds, ToolboxAndInsertMenuOfferExactlyTheBuiltKinds)
             }
         EXPECT_TRUE(found) << label;
     }
-    EXPECT_GE(offered, 26);
-    EXPECT_GE(greyed, 50);
+    // Each kind's state is checked above; the counts only show that the
+    // toolbox holds every kind, built or not, as more kinds get built.
+    EXPECT_GE(offered, 30);
+    EXPECT_GE(offered + greyed, 76);
 
     // The toolbox lists the groups and kinds in the descriptors' order.
     size_t count = 0;
