@@ -481,3 +481,33 @@ TEST(MegaMenu, ProjectOfMegaMenusOpensAndSavesTheSameBytes)
     ASSERT_TRUE(doc.SaveProject(copy, error)) << error;
     EXPECT_TRUE(testutil::FileBytes(copy) == testutil::FileBytes(path)) << "saved to the bytes it was read from";
 }
+
+// The published output of a menu with a button of every layout, animated,
+// without a theme: its markup, style rules and script together, against the
+// golden file tests/fixtures/menu/megamenu-golden.txt (written again with
+// BRISEL_WRITE_FIXTURES=1 when the output is meant to change).
+TEST(MegaMenu, PublishedOutputMatchesItsGoldenFile)
+{
+    CFixedMetrics metrics;
+    CWebMegaMenu menu;
+    menu.m_strID = "MegaMenu1";
+    menu.m_nAnimation = 1;
+    menu.m_arrItems.DoEmpty();
+    for (int layout = 0; layout <= 6; ++layout)
+        menu.m_arrItems.Add(Button(wxString::Format("Button %d", layout), layout, 2, 2));
+    CMenuBarItem simple = Node("Simple", "5");
+    simple.m_arrChildren.Add(Node("Mail", "mailto:someone@example.com"));
+    simple.m_arrChildren.Add(Node("Page", "index.html", "_blank"));
+    menu.m_arrItems.Add(simple);
+    const wxString output = "-- markup\n" + Html(menu) + "\n-- style rules\n" + menu.GetCSS() + "\n-- script\n" +
+                            menu.GetDocumentReadyScript();
+    const std::string bytes = output.utf8_string();
+    const wxString path = testutil::FixturePath("menu/megamenu-golden.txt");
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        ASSERT_TRUE(WriteText(path, bytes));
+    }
+    const std::vector<unsigned char> golden = testutil::FileBytes(path);
+    EXPECT_EQ(std::string(golden.begin(), golden.end()), bytes);
+}
