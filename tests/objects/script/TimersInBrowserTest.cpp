@@ -79,58 +79,64 @@ std::vector<std::string> RunTimers(const std::vector<std::string>& args)
 TEST(TimersInBrowser, TimersStartAndStopEachOtherAsTheClockMovesOn)
 {
     testutil::CTempDir dir;
-    const wxString site = dir.File("site");
-    ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
-    CBriselDoc doc;
-    doc.m_bOffScreen = true;
-    CBriselPageItem* item = sitefixture::AddPage(doc, nullptr, "timers", 1);
-    // Starter fires once after a second and starts Ticker; Ticker starts
-    // Counter every 200 ms (Counter never fires itself); Halter stops Ticker
-    // at 1.7 s. Tick-er shares Ticker's letters and runs on its own.
-    AddTimer(doc, item, "Starter", CWebTimer::TypeTimeout, 1000, true, {{CEventEx::ActionTimerStart, "Ticker"}});
-    AddTimer(doc, item, "Ticker", CWebTimer::TypeInterval, 200, false, {{CEventEx::ActionTimerStart, "Counter"}});
-    AddTimer(doc, item, "Counter", CWebTimer::TypeTimeout, 100000, false, {});
-    AddTimer(doc, item, "Halter", CWebTimer::TypeTimeout, 1700, true, {{CEventEx::ActionTimerStop, "Ticker"}});
-    AddTimer(doc, item, "Tick-er", CWebTimer::TypeInterval, 500, true, {{CEventEx::ActionTimerStart, "Other"}});
-    AddTimer(doc, item, "Other", CWebTimer::TypeTimeout, 100000, false, {});
-    doc.GeneratePage(nullptr, item, false, 0, site, false);
-
-    // Counts the calls of a timer's start function by its name in the page.
-    const std::string setup =
-        "window.counts = {}; for (const name of Object.keys(window)) { if (/^TimerStart/.test(name)) { "
-        "const start = window[name]; counts[name] = 0; window[name] = function() { counts[name]++; return "
-        "start(); }; } } 0";
-    const std::vector<std::string> output =
-        RunTimers({site.utf8_string(), "timers.html", setup, "900:JSON.stringify(counts)", "750:JSON.stringify(counts)",
-             "1350:JSON.stringify(counts)"});
-    // A missing picture or icon of the page is no script error.
-    std::vector<std::string> lines;
-    for (const std::string& line : output)
+    // On each of the jQuery versions a page can ask for.
+    for (int jquery : {0, 1, 2})
     {
-        if (line.rfind("CONSOLEERROR\tFailed to load resource", 0) == 0)
-            continue;
-        lines.push_back(line);
-    }
-    ASSERT_EQ(lines.size(), 3u) << testing::PrintToString(output);
-    // The start functions' names: Ticker and Tick-er meet, so each has the
-    // object id behind its name.
-    auto count = [](const std::string& line, const std::string& prefix) {
-        const size_t at = line.find("\\\"" + prefix);
-        if (at == std::string::npos)
-            return -1;
-        const size_t colon = line.find(':', at);
-        return std::atoi(line.c_str() + colon + 1);
-    };
-    for (const std::string& line : lines)
-        EXPECT_EQ(line.rfind("STEP", 0), 0u) << line;
-    EXPECT_EQ(count(lines[0], "TimerStartCounter"), 0) << lines[0];
-    EXPECT_EQ(count(lines[1], "TimerStartCounter"), 3) << lines[1];
-    EXPECT_EQ(count(lines[2], "TimerStartCounter"), 3) << lines[2];
-    EXPECT_NE(lines[2].find("TimerStartTicker_"), std::string::npos) << lines[2];
-    // Tick-er fired every half second all along: 6 times in 3 s.
-    EXPECT_EQ(count(lines[2], "TimerStartOther"), 6) << lines[2];
+        SCOPED_TRACE(jquery);
+        const wxString site = dir.File(wxString::Format("site%d", jquery));
+        ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
+        CBriselDoc doc;
+        doc.m_bOffScreen = true;
+        CBriselPageItem* item = sitefixture::AddPage(doc, nullptr, "timers", 1);
+        // Starter fires once after a second and starts Ticker; Ticker starts
+        // Counter every 200 ms (Counter never fires itself); Halter stops Ticker
+        // at 1.7 s. Tick-er shares Ticker's letters and runs on its own.
+        AddTimer(doc, item, "Starter", CWebTimer::TypeTimeout, 1000, true, {{CEventEx::ActionTimerStart, "Ticker"}});
+        AddTimer(doc, item, "Ticker", CWebTimer::TypeInterval, 200, false, {{CEventEx::ActionTimerStart, "Counter"}});
+        AddTimer(doc, item, "Counter", CWebTimer::TypeTimeout, 100000, false, {});
+        AddTimer(doc, item, "Halter", CWebTimer::TypeTimeout, 1700, true, {{CEventEx::ActionTimerStop, "Ticker"}});
+        AddTimer(doc, item, "Tick-er", CWebTimer::TypeInterval, 500, true, {{CEventEx::ActionTimerStart, "Other"}});
+        AddTimer(doc, item, "Other", CWebTimer::TypeTimeout, 100000, false, {});
+        item->m_Page.m_nJQueryVersion = jquery;
+        doc.GeneratePage(nullptr, item, false, 0, site, false);
 
-    const sitecheck::CValidation validation = sitecheck::ValidateHtml(site);
-    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
-    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+        // Counts the calls of a timer's start function by its name in the page.
+        const std::string setup =
+            "window.counts = {}; for (const name of Object.keys(window)) { if (/^TimerStart/.test(name)) { "
+            "const start = window[name]; counts[name] = 0; window[name] = function() { counts[name]++; return "
+            "start(); }; } } 0";
+        const std::vector<std::string> output =
+            RunTimers({site.utf8_string(), "timers.html", setup, "900:JSON.stringify(counts)", "750:JSON.stringify(counts)",
+                 "1350:JSON.stringify(counts)"});
+        // A missing picture or icon of the page is no script error.
+        std::vector<std::string> lines;
+        for (const std::string& line : output)
+        {
+            if (line.rfind("CONSOLEERROR\tFailed to load resource", 0) == 0)
+                continue;
+            lines.push_back(line);
+        }
+        ASSERT_EQ(lines.size(), 3u) << testing::PrintToString(output);
+        // The start functions' names: Ticker and Tick-er meet, so each has the
+        // object id behind its name.
+        auto count = [](const std::string& line, const std::string& prefix) {
+            const size_t at = line.find("\\\"" + prefix);
+            if (at == std::string::npos)
+                return -1;
+            const size_t colon = line.find(':', at);
+            return std::atoi(line.c_str() + colon + 1);
+        };
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.rfind("STEP", 0), 0u) << line;
+        EXPECT_EQ(count(lines[0], "TimerStartCounter"), 0) << lines[0];
+        EXPECT_EQ(count(lines[1], "TimerStartCounter"), 3) << lines[1];
+        EXPECT_EQ(count(lines[2], "TimerStartCounter"), 3) << lines[2];
+        EXPECT_NE(lines[2].find("TimerStartTicker_"), std::string::npos) << lines[2];
+        // Tick-er fired every half second all along: 6 times in 3 s.
+        EXPECT_EQ(count(lines[2], "TimerStartOther"), 6) << lines[2];
+
+        const sitecheck::CValidation validation = sitecheck::ValidateHtml(site);
+        ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+        EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+    }
 }
