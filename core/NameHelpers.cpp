@@ -198,6 +198,21 @@ wxString MakeVariableName(const wxString& name)
     return result;
 }
 
+wxString MakeScriptIdentifier(const wxString& name)
+{
+    wxString result;
+    result.reserve(name.length() + 1);
+    if (!name.empty() && name[0] >= '0' && name[0] <= '9')
+        result += wxUniChar('_');
+    for (wxUniChar c : name)
+    {
+        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                          c == '$';
+        result += keep ? c : wxUniChar('_');
+    }
+    return result;
+}
+
 const wxArrayString& GetWebSafeFonts()
 {
     static const wxArrayString fonts = [] {

@@ -76,6 +76,12 @@ wxString EscapeCSSIdentifier(const wxString& name);
 // The letters and digits of a name, in order; everything else is dropped.
 wxString MakeVariableName(const wxString& name);
 
+// A name as a script identifier, for the options variable of a widget
+// ("<identifier>Opts"): every character outside A-Z, a-z, 0-9, "_" and "$"
+// becomes "_", and a name that starts with a digit gets "_" in front.
+// Plain names stay as they are.
+wxString MakeScriptIdentifier(const wxString& name);
+
 // Whether a font family is one of the web-safe families (ignoring case,
 // whole name only).
 bool IsWebSafeFont(const wxString& family);

@@ -1,6 +1,5 @@
-// The jQuery UI widgets. None is built yet: the tabs and the dialog act as
-// a plain layer (projects that hold them keep them), the others have no
-// class.
+// The jQuery UI widgets. The tab container is built; the dialog acts as a
+// plain layer (projects that hold one keep it), the others have no class.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 #include "objects/jqueryui/JQueryUiKinds.h"
@@ -33,7 +32,7 @@ const CKindDescriptor kKinds[] = {
     {"CWebjQuerySpinner", 16086, EKindGroup::JQueryUi, 9, 9, wxTRANSLATE("jQuery Spinner"), nullptr,
      "toolbox_jquery_spinner_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CWebjQueryTabs", 16078, EKindGroup::JQueryUi, 10, 10, wxTRANSLATE("jQuery Tabs"), nullptr,
-     "toolbox_jquery_tabs_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_jquery_tabs_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebjQueryToolTip", 16087, EKindGroup::JQueryUi, 11, 11, wxTRANSLATE("jQuery Tooltip"), nullptr,
      "toolbox_jquery_tooltip_png", 100, 100, nullptr, false, EKindInsertion::Box},
 };

@@ -428,7 +428,7 @@ wxString CWebLayer::GetDocumentReadyScript()
 {
     // The name inside script strings, and as part of a script identifier.
     const wxString name = EscapeJSString(m_strID);
-    const wxString identifier = MakeSafeFormName(m_strID);
+    const wxString identifier = MakeScriptIdentifier(m_strID);
     wxString script;
     if (m_nMode == ModeSticky)
     {
