@@ -79,7 +79,10 @@ wxString CWebjQueryTabs::GetTabsHTML(bool bare)
              << EscapeText(m_arrPanelLabels[static_cast<size_t>(i)]) << wxS("</span></a></li>") << kLineEnd;
     html << wxS("</ul>") << kLineEnd;
 
-    const wxPoint origin(-(m_rect.x + m_nBorderWidth), -(m_rect.y + m_nBorderWidth));
+    // Children are placed from the inside of the widget's border (the
+    // theme's content border), so that they land where they lie on the page.
+    const int inset = m_nBorderWidth + std::max(contentBorder, 0);
+    const wxPoint origin(-(m_rect.x + inset), -(m_rect.y + inset));
     for (int i = 0; i < count; ++i)
     {
         html << wxS("<div style=\"height:") << (m_rect.height - 50) << wxS("px;overflow:auto;padding:0;\" id=\"") << low

@@ -183,7 +183,7 @@ TEST(TabsOutput, PanelsHoldTheirOwnChildrenAtTheirPlaces)
     EXPECT_TRUE(onFirst.Contains("OnFirst")) << html;
     EXPECT_FALSE(onFirst.Contains("OnSecond")) << html;
     EXPECT_TRUE(onSecond.Contains("OnSecond")) << html;
-    EXPECT_TRUE(onSecond.Contains("left:50px") && onSecond.Contains("top:100px")) << html;
+    EXPECT_TRUE(onSecond.Contains("left:49px") && onSecond.Contains("top:99px")) << html;
 
     // Asked without the custom code, the element has none of it.
     tabs.m_strCustomStyle = "cursor:pointer;";

@@ -1,0 +1,175 @@
+// A page with a tab container published through the real generator, with
+// children on two panels and an event of the second panel, in headless
+// Chromium on each jQuery version a site can choose and under several of
+// the shipped themes, and in the Nu Html Checker.
+#include "common/SiteCheck.h"
+#include "common/TestHelpers.h"
+
+#include "app/AppSettings.h"
+#include "app/BriselApp.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "model/EventEx.h"
+#include "objects/jqueryui/WebjQueryTabs.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+
+namespace
+{
+class CUserThemes
+{
+public:
+    CUserThemes() : m_saved(CBriselApp::GetUserDataFolder()), m_copy(GetAppSettings().m_bCopyThemes)
+    {
+        CBriselApp::SetUserDataFolder(m_dir.Path());
+        GetAppSettings().m_bCopyThemes = true;
+        CBriselApp::CopyThemes();
+    }
+    ~CUserThemes()
+    {
+        CBriselApp::SetUserDataFolder(m_saved);
+        GetAppSettings().m_bCopyThemes = m_copy;
+    }
+    CUserThemes(const CUserThemes&) = delete;
+    CUserThemes& operator=(const CUserThemes&) = delete;
+
+private:
+    testutil::CTempDir m_dir;
+    wxString m_saved;
+    bool m_copy;
+};
+
+struct CTabsSite
+{
+    CTabsSite(const wxString& theme, int jquery)
+    {
+        item = new CBriselPageItem;
+        item->m_strName = "index";
+        item->m_Page.m_pDoc = &doc;
+        item->m_Page.m_pPageItem = item;
+        CBriselPage& page = item->m_Page;
+        page.m_sizePage = wxSize(970, 800);
+        page.m_nDocType = 3;
+        page.m_strLanguage = "en";
+        page.m_strCharset = "UTF-8";
+        page.m_strTitle = "Tabs";
+        page.m_bAutoPageSize = false;
+        page.m_bCenterInBrowser = false;
+        page.m_strTheme = theme;
+        page.m_nJQueryVersion = jquery;
+        doc.m_arrPageItems.push_back(item);
+
+        tabs = new CWebjQueryTabs(wxRect(50, 60, 400, 300));
+        doc.Add(item, tabs);
+        tabs->m_strID = "jQueryTabs1";
+        tabs->UpdateFromStyle();
+        tabs->SetPageCount(3);
+        tabs->m_arrPanelLabels[1] = "Second <b>bold</b>";
+        Child("OnFirst", 0, wxRect(80, 150, 100, 50), wxColour(200, 40, 40));
+        Child("OnSecond", 1, wxRect(120, 180, 80, 60), wxColour(40, 200, 40));
+        CWebLayer* shown = new CWebLayer(wxRect(500, 60, 50, 50));
+        doc.Add(item, shown);
+        shown->m_strID = "ShownBySecond";
+        shown->m_bVisible = false;
+        CEventEx event;
+        event.m_strEvent = "activate [02]";
+        event.m_nAction = CEventEx::ActionShow;
+        event.m_strTarget = "ShownBySecond";
+        tabs->m_arrEvents.Add(event);
+        tabs->SelectPage(0);
+    }
+    void Child(const wxString& name, int panel, const wxRect& rect, const wxColour& colour)
+    {
+        CWebLayer* child = new CWebLayer(rect);
+        doc.Add(item, child);
+        child->m_strID = name;
+        child->m_colFill = colour;
+        child->m_nContainerID = tabs->m_nObjectID;
+        tabs->SelectPage(panel);
+        tabs->AddObject(child->m_nObjectID);
+    }
+    CBriselDoc doc;
+    CBriselPageItem* item = nullptr;
+    CWebjQueryTabs* tabs = nullptr;
+};
+
+wxString Joined(const wxArrayString& lines)
+{
+    wxString text;
+    for (const wxString& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+std::vector<wxString> Lines(const wxArrayString& lines, const wxString& kind)
+{
+    std::vector<wxString> found;
+    for (const wxString& line : lines)
+        if (line.StartsWith(kind + "\t"))
+            found.push_back(line.Mid(kind.length() + 1));
+    return found;
+}
+} // namespace
+
+TEST(TabsSite, PublishedTabsSwitchPanelsAndRunThePanelEvents)
+{
+    CUserThemes themes;
+    const struct
+    {
+        const char* theme;
+        int jquery;
+    } runs[] = {{"cupertino", 0}, {"ui-darkness", 1}, {"vader", 2}, {"smoothness", 1}};
+    const wxString artifacts = wxFileName::GetCwd() + "/artifacts/containers";
+    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (const auto& run : runs)
+    {
+        SCOPED_TRACE(testing::Message() << run.theme << ", jQuery " << run.jquery);
+        CTabsSite site(run.theme, run.jquery);
+        testutil::CTempDir out;
+        site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
+        ASSERT_TRUE(wxFileExists(out.File("index.html")));
+        EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty());
+
+        const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {"index.html"});
+        ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+        EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+
+        const sitecheck::CBrowserCheck check =
+            sitecheck::CheckInBrowser(out.Path(), {{"index.html", {"jQueryTabs1", "OnFirst"}}});
+        ASSERT_TRUE(check.m_bRan) << check.m_strError;
+        ASSERT_EQ(check.m_arrPages.size(), 1u);
+        EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages.front()));
+        // The child sits where it was put on the page.
+        EXPECT_TRUE(sitecheck::ElementIsAt(check.m_arrPages.front(), "OnFirst", 80, 150, 100, 50));
+
+        const wxString state = "eval:JSON.stringify({active:$('#jQueryTabs1').tabs('option','active'),"
+                               "first:$('#OnFirst').is(':visible'),second:$('#OnSecond').is(':visible'),"
+                               "tabs:$('#jQueryTabs1 .ui-tabs-nav li').length,"
+                               "label:$('#jQueryTabs1 .ui-tabs-nav li').eq(1).text(),"
+                               "shown:$('#ShownBySecond').css('visibility'),"
+                               "header:$('#jQueryTabs1 .ui-tabs-nav').css('background-color')})";
+        const wxString shot = wxString::Format("%s/tabs-%s-%d", artifacts, run.theme, run.jquery);
+        std::vector<wxString> args{out.Path(), "index.html", "wait:300", state,
+                                   "submit:#jQueryTabs1 a[href='#jquerytabs1-page-1']", "wait:500", state,
+                                   "shot:#jQueryTabs1=" + shot + ".png"};
+        wxArrayString lines;
+        wxString error;
+        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+        EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+        EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+        const std::vector<wxString> evals = Lines(lines, "EVAL");
+        ASSERT_EQ(evals.size(), 2u) << Joined(lines);
+        EXPECT_TRUE(evals[0].Contains("\\\"active\\\":0")) << evals[0];
+        EXPECT_TRUE(evals[0].Contains("\\\"first\\\":true")) << evals[0];
+        EXPECT_TRUE(evals[0].Contains("\\\"second\\\":false")) << evals[0];
+        EXPECT_TRUE(evals[0].Contains("\\\"tabs\\\":3")) << evals[0];
+        EXPECT_TRUE(evals[0].Contains("Second <b>bold</b>")) << evals[0];
+        EXPECT_TRUE(evals[0].Contains("\\\"shown\\\":\\\"hidden\\\"")) << evals[0];
+        EXPECT_TRUE(evals[1].Contains("\\\"active\\\":1")) << evals[1];
+        EXPECT_TRUE(evals[1].Contains("\\\"first\\\":false")) << evals[1];
+        EXPECT_TRUE(evals[1].Contains("\\\"second\\\":true")) << evals[1];
+        EXPECT_TRUE(evals[1].Contains("\\\"shown\\\":\\\"visible\\\"")) << evals[1];
+    }
+}
