@@ -173,3 +173,31 @@ TEST(TabsSite, PublishedTabsSwitchPanelsAndRunThePanelEvents)
         EXPECT_TRUE(evals[1].Contains("\\\"shown\\\":\\\"visible\\\"")) << evals[1];
     }
 }
+
+TEST(TabsSite, StoredRotationTurnsThroughTheTabsUntilAVisitorChoosesOne)
+{
+    CUserThemes themes;
+    for (int jquery : {0, 2})
+    {
+        SCOPED_TRACE(jquery);
+        CTabsSite site("cupertino", jquery);
+        site.tabs->m_bRotateTabs = true;
+        site.tabs->m_nRotateInterval = 300;
+        testutil::CTempDir out;
+        site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
+        const wxString active = "eval:$('#jQueryTabs1').tabs('option','active')";
+        std::vector<wxString> args{out.Path(), "index.html", "wait:450", active,
+                                   "submit:#jQueryTabs1 a[href='#jquerytabs1-page-0']", "wait:800", active};
+        wxArrayString lines;
+        wxString error;
+        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+        EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+        EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+        for (const wxString& line : lines)
+            EXPECT_FALSE(line.StartsWith("SUBMITTED") && line.Contains("rotate")) << "not served: " << line;
+        const std::vector<wxString> evals = Lines(lines, "EVAL");
+        ASSERT_EQ(evals.size(), 2u) << Joined(lines);
+        EXPECT_EQ(evals[0], "1") << "turned to the second tab";
+        EXPECT_EQ(evals[1], "0") << "stopped at the tab the visitor chose";
+    }
+}
