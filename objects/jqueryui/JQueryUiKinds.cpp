@@ -1,5 +1,6 @@
-// The jQuery UI widgets. The tab container is built; the dialog acts as a
-// plain layer (projects that hold one keep it), the others have no class.
+// The jQuery UI widgets. The tab container and the accordion are built; the
+// dialog acts as a plain layer (projects that hold one keep it), the others
+// have no class.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 #include "objects/jqueryui/JQueryUiKinds.h"
@@ -14,7 +15,7 @@ namespace
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
     {"CWebjQueryAccordion", 16076, EKindGroup::JQueryUi, 1, 1, wxTRANSLATE("jQuery Accordion"), nullptr,
-     "toolbox_jquery_accordion_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_jquery_accordion_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebjQueryAutoComplete", 16080, EKindGroup::JQueryUi, 2, 2, wxTRANSLATE("jQuery Auto Complete"), nullptr,
      "toolbox_jquery_autocomplete_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CWebjQueryButton", 16081, EKindGroup::JQueryUi, 3, 3, wxTRANSLATE("jQuery Button"), nullptr,

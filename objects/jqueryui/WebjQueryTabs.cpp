@@ -1,6 +1,7 @@
 // CWebjQueryTabs: fields, the record, copying, the panels and their
 // children, moving and the hit test of the tabs.
 #include "objects/jqueryui/WebjQueryTabs.h"
+#include "objects/jqueryui/WebjQueryAccordion.h"
 
 #include "app/BriselApp.h"
 #include "core/GeometryHelpers.h"
@@ -80,7 +81,8 @@ wxSize CWebjQueryTabs::MeasureText(const wxString& text, const wxFont& font)
 
 bool CWebjQueryTabs::IsTabsKind() const
 {
-    return GetClassInfo() == wxCLASSINFO(CWebjQueryTabs);
+    const wxClassInfo* info = GetClassInfo();
+    return info == wxCLASSINFO(CWebjQueryTabs) || info->IsKindOf(wxCLASSINFO(CWebjQueryAccordion));
 }
 
 // ---- Answers --------------------------------------------------------------------

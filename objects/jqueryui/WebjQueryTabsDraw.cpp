@@ -100,9 +100,9 @@ bool CjQueryUiThemeColours::Read(const wxString& folder, const wxString& sheet)
     if (!sheet.empty() && !css.Load(base + sheet))
         return false;
     ReadPart(css, folder, wxS(".ui-widget-content"), content, true);
-    ReadPart(css, folder, wxS(".ui-widget-header"), header, false);
-    ReadPart(css, folder, wxS(".ui-state-default"), normal, false);
-    ReadPart(css, folder, wxS(".ui-state-active"), active, false);
+    ReadPart(css, folder, wxS(".ui-widget-header"), header, true);
+    ReadPart(css, folder, wxS(".ui-state-default"), normal, true);
+    ReadPart(css, folder, wxS(".ui-state-active"), active, true);
     return true;
 }
 
