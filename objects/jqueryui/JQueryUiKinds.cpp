@@ -1,6 +1,5 @@
-// The jQuery UI widgets. The tab container and the accordion are built; the
-// dialog acts as a plain layer (projects that hold one keep it), the others
-// have no class.
+// The jQuery UI widgets. The tab container, the accordion and the dialog are
+// built; the others have no class yet.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 #include "objects/jqueryui/JQueryUiKinds.h"
@@ -23,7 +22,7 @@ const CKindDescriptor kKinds[] = {
     {"CWebjQueryDatePicker", 16079, EKindGroup::JQueryUi, 4, 4, wxTRANSLATE("jQuery Date Picker"), nullptr,
      "toolbox_jquery_datepicker_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CWebjQueryDialog", 16077, EKindGroup::JQueryUi, 5, 5, wxTRANSLATE("jQuery Dialog"), nullptr,
-     "toolbox_jquery_dialog_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_jquery_dialog_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebjQueryMenu", 16085, EKindGroup::JQueryUi, 6, 6, wxTRANSLATE("jQuery Menu"), nullptr,
      "toolbox_jquery_menu_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CWebjQueryProgressbar", 16082, EKindGroup::JQueryUi, 7, 7, wxTRANSLATE("jQuery Progressbar"), nullptr,

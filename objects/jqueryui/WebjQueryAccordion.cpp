@@ -395,7 +395,7 @@ bool CWebjQueryAccordion::Serialize(wxSerialize& ar)
 {
     if (!CWebjQueryTabs::Serialize(ar))
         return false;
-    if (m_bShortRecord)
+    if (m_bWithoutTabsRecord)
         return ar.IsOk();
     if (ar.IsStoring())
     {

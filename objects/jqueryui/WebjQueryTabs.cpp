@@ -2,6 +2,7 @@
 // children, moving and the hit test of the tabs.
 #include "objects/jqueryui/WebjQueryTabs.h"
 #include "objects/jqueryui/WebjQueryAccordion.h"
+#include "objects/jqueryui/WebjQueryDialog.h"
 
 #include "app/BriselApp.h"
 #include "core/GeometryHelpers.h"
@@ -82,7 +83,8 @@ wxSize CWebjQueryTabs::MeasureText(const wxString& text, const wxFont& font)
 bool CWebjQueryTabs::IsTabsKind() const
 {
     const wxClassInfo* info = GetClassInfo();
-    return info == wxCLASSINFO(CWebjQueryTabs) || info->IsKindOf(wxCLASSINFO(CWebjQueryAccordion));
+    return info == wxCLASSINFO(CWebjQueryTabs) || info->IsKindOf(wxCLASSINFO(CWebjQueryAccordion)) ||
+           info->IsKindOf(wxCLASSINFO(CWebjQueryDialog));
 }
 
 // ---- Answers --------------------------------------------------------------------
@@ -399,14 +401,21 @@ void CWebjQueryTabs::MoveTo(const wxRect& rect, CBriselView* view)
 
 bool CWebjQueryTabs::Serialize(wxSerialize& ar)
 {
+    m_bWithoutTabsRecord = false;
     if (!CWebLayer::Serialize(ar))
         return false;
     if (!IsTabsKind() || m_bShortRecord)
+    {
+        m_bWithoutTabsRecord = true;
         return ar.IsOk();
+    }
     // A tab container saved while it was published as a plain layer holds
     // the layer's record only: the next item is the next object's class name.
     if (!ar.IsStoring() && ar.PeekItemType() != kIntItem)
+    {
+        m_bWithoutTabsRecord = true;
         return ar.IsOk();
+    }
     return SerializeTabsRecord(ar);
 }
 

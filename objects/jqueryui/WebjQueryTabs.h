@@ -182,6 +182,11 @@ protected:
     std::unique_ptr<CBriselSimpleImage> m_pActiveTabImage;
     std::unique_ptr<CBriselSimpleImage> m_pContentImage;
 
+    // Set by loading a tab container saved while the kind was published as a
+    // plain layer: the record holds the layer's part only, and kinds built
+    // on the tab container read no part of their own either.
+    bool m_bWithoutTabsRecord = false;
+
     // The tab fields copied onto another tab container.
     void CopyTabsTo(CWebjQueryTabs* target) const;
     // The tab container's part of the record, after the layer's.
