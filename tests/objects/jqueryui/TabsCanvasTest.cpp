@@ -5,8 +5,11 @@
 #include "TabsTestSupport.h"
 
 #include "common/TestHelpers.h"
+#include "app/BriselApp.h"
 #include "core/ModalDialog.h"
 #include "core/Resources.h"
+#include "objects/jqueryui/WebjQueryAccordion.h"
+#include "objects/jqueryui/WebjQueryDialog.h"
 #include "objects/jqueryui/ui/TabPanelsDlg.h"
 #include "objects/jqueryui/ui/TabPanelsProperty.h"
 #include "tests/frame/InspectorTestSite.h"
@@ -104,7 +107,27 @@ TEST(TabsTheme, EveryShippedThemeIsReadAndDrawn)
         const wxImage drawn = testutil::RenderOnWhite(300, 160, [&](wxDC& dc) { tabs.Draw(&dc); });
         ASSERT_TRUE(drawn.IsOk());
         if (name == "cupertino" || name == "ui-darkness" || name == "vader")
+        {
             drawn.SaveFile(artifacts + "/canvas-tabs-" + name + ".png", wxBITMAP_TYPE_PNG);
+            // The accordion and the dialog in the same theme, on a page of it.
+            testutil::CTempDir user;
+            const wxString saved = CBriselApp::GetUserDataFolder();
+            CBriselApp::SetUserDataFolder(shipped.BeforeLast('/'));
+            objecttest::CTestPage page;
+            page.item.m_Page.m_strTheme = name;
+            CWebjQueryAccordion* accordion = page.Add(new CWebjQueryAccordion(wxRect(0, 0, 240, 260)), 1);
+            accordion->UpdateFromStyle();
+            accordion->SelectPage(1);
+            CWebjQueryDialog* dialog = page.Add(new CWebjQueryDialog(wxRect(0, 0, 300, 200)), 2);
+            dialog->UpdateFromStyle();
+            CBriselApp::SetUserDataFolder(saved);
+            EXPECT_FALSE(accordion->m_strIconImagePath.empty());
+            EXPECT_FALSE(dialog->m_strIconImagePath.empty());
+            testutil::RenderOnWhite(240, 260, [&](wxDC& dc) { accordion->Draw(&dc); })
+                .SaveFile(artifacts + "/canvas-accordion-" + name + ".png", wxBITMAP_TYPE_PNG);
+            testutil::RenderOnWhite(300, 200, [&](wxDC& dc) { dialog->Draw(&dc); })
+                .SaveFile(artifacts + "/canvas-dialog-" + name + ".png", wxBITMAP_TYPE_PNG);
+        }
         ++themes;
     }
     EXPECT_EQ(themes, 24);
