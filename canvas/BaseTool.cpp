@@ -103,14 +103,11 @@ CWebForm* ExistingContainer(CBriselDoc* doc, CBriselPageItem* item, int id)
     return wxDynamicCast(doc->GetObjectFromID(item, id), CWebForm);
 }
 
+// Through the container's own operation: a tab container puts the child on
+// its shown panel too, and may refuse it.
 bool AddChild(CWebForm* form, int id)
 {
-    if (form->m_bLocked)
-        return false;
-    if (std::find(form->m_arrChildIDs.begin(), form->m_arrChildIDs.end(), id) != form->m_arrChildIDs.end())
-        return false;
-    form->m_arrChildIDs.push_back(id);
-    return true;
+    return form->AddObject(id);
 }
 
 bool DropChild(CWebForm* form, int id)
@@ -162,7 +159,8 @@ void CBaseTool::IntersectForm(CBriselView* view, CBriselObject* object)
         if (old && old != candidate)
             DropChild(old, object->m_nObjectID);
         const bool added = AddChild(candidate, object->m_nObjectID);
-        object->m_nContainerID = candidate->m_nObjectID;
+        // A container that refused the object leaves it outside.
+        object->m_nContainerID = added || candidate->IsFormObject(object->m_nObjectID) ? candidate->m_nObjectID : -1;
         if (added)
             if (CBriselUi* ui = CBriselUi::Get())
                 ui->RefreshObjectManager(true);

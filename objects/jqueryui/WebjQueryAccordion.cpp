@@ -11,6 +11,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
+#include "model/BriselUi.h"
 
 #include <wx/dc.h>
 #include <wx/filename.h>
@@ -175,8 +176,11 @@ bool CWebjQueryAccordion::InDropArea(wxRect& rect)
            rect.y + rect.height - 1 < area.y + area.height - 1;
 }
 
-void CWebjQueryAccordion::OnLButtonDown(CBriselView* /*view*/, wxMouseEvent& /*event*/, const wxPoint& point)
+void CWebjQueryAccordion::OnLButtonDown(CBriselView* view, wxMouseEvent& /*event*/, const wxPoint& clicked)
 {
+    // The canvas gives the point in window coordinates.
+    CBriselUi* ui = CBriselUi::Get();
+    const wxPoint point = ui && view ? ui->ClientToDoc(view, clicked) : clicked;
     const int count = std::clamp(m_nPageCount, 0, static_cast<int>(MaxPanels));
     const int height = m_nTabHeight + 2 * m_Theme.normal.borderWidth;
     for (int i = 0; i <= std::min(m_nSelectedPanel, count - 1); ++i)

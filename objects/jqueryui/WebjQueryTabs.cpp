@@ -11,6 +11,7 @@
 #include "imaging/BriselSimpleImage.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/BriselUi.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -353,9 +354,12 @@ void CWebjQueryTabs::OnLButtonDown(CBriselView* view, wxMouseEvent& event, const
 {
     if (!IsTabsKind())
         return CWebLayer::OnLButtonDown(view, event, point);
+    // The canvas gives the point in window coordinates.
+    CBriselUi* ui = CBriselUi::Get();
+    const wxPoint p = ui && view ? ui->ClientToDoc(view, point) : point;
     const std::vector<wxRect> tabs = GetTabHitRects();
     for (size_t i = 0; i < tabs.size(); ++i)
-        if (tabs[i].Contains(point))
+        if (tabs[i].Contains(p))
         {
             if (m_nSelectedPanel != static_cast<int>(i))
             {

@@ -276,7 +276,12 @@ TEST(AccordionSite, PublishedAccordionOpensPanelsOnEveryJQuery)
                                "first:$('#OnFirst').is(':visible'),third:$('#OnThird').is(':visible')})";
         std::vector<wxString> args{out.Path(), "index.html", "wait:300", state,
                                    "submit:#jQueryAccordion1 h3:nth-of-type(3)", "wait:900", state,
-                                   "shot:#bz_jQueryAccordion1=" + artifacts + "/accordion-" + run.theme + ".png"};
+                                   "shot:#bz_jQueryAccordion1=" + artifacts + "/accordion-" + run.theme + ".png",
+                                   // Enter on the first header and Space on the second open them.
+                                   "eval:$('#jQueryAccordion1 h3').eq(0).trigger($.Event('keydown',{keyCode:13}));1",
+                                   "wait:900", "eval:$('#jQueryAccordion1').accordion('option','active')",
+                                   "eval:$('#jQueryAccordion1 h3').eq(1).trigger($.Event('keydown',{keyCode:32}));1",
+                                   "wait:900", "eval:$('#jQueryAccordion1').accordion('option','active')"};
         wxArrayString lines;
         wxString error;
         ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string();
@@ -289,7 +294,9 @@ TEST(AccordionSite, PublishedAccordionOpensPanelsOnEveryJQuery)
             if (line.StartsWith("EVAL\t"))
                 evals.push_back(line.Mid(5));
         }
-        ASSERT_EQ(evals.size(), 2u) << joined;
+        ASSERT_EQ(evals.size(), 6u) << joined;
+        EXPECT_EQ(evals[3], "0") << "Enter";
+        EXPECT_EQ(evals[5], "1") << "Space";
         EXPECT_TRUE(evals[0].Contains("\\\"active\\\":0") && evals[0].Contains("\\\"first\\\":true") &&
                     evals[0].Contains("\\\"third\\\":false"))
             << evals[0];

@@ -247,6 +247,8 @@ TEST(DialogSite, PublishedDialogOpensFromAnotherObjectDragsAndClosesByEscape)
         dialog->m_bShowAutomatically = false;
         dialog->m_nShowAnimation = 17;
         dialog->m_strButton1Text = "Close me";
+        // One run modal: Tab stays inside the dialog.
+        dialog->m_bModal = run.jquery == 2;
         CWebLayer* child = new CWebLayer(wxRect(330, 280, 80, 40));
         doc.Add(item, child);
         child->m_strID = "InDialog";
@@ -280,6 +282,10 @@ TEST(DialogSite, PublishedDialogOpensFromAnotherObjectDragsAndClosesByEscape)
                                    "$(document).trigger($.Event('mouseup',{which:1,pageX:o.left+45,pageY:o.top+25}));"
                                    "return 1;})()",
                                    state,
+                                   "eval:(function(){var w=$('#jQueryDialog1').dialog('widget');"
+                                   "var last=w.find(':tabbable').last();last.focus();"
+                                   "last.trigger($.Event('keydown',{keyCode:9}));"
+                                   "return w.find(':tabbable').index(document.activeElement);})()",
                                    "eval:$('#jQueryDialog1').dialog('widget').trigger($.Event('keydown',{keyCode:27}));1",
                                    "wait:400", state};
         wxArrayString lines;
@@ -294,7 +300,11 @@ TEST(DialogSite, PublishedDialogOpensFromAnotherObjectDragsAndClosesByEscape)
             if (line.StartsWith("EVAL\t"))
                 evals.push_back(line.Mid(5));
         }
-        ASSERT_EQ(evals.size(), 6u) << joined;
+        ASSERT_EQ(evals.size(), 7u) << joined;
+        if (run.jquery == 2)
+        {
+            EXPECT_EQ(evals[4], "0") << "Tab from the last control of a modal dialog goes to its first";
+        }
         EXPECT_TRUE(evals[0].Contains("\\\"open\\\":false")) << evals[0];
         EXPECT_TRUE(evals[1].Contains("\\\"open\\\":true") && evals[1].Contains("\\\"child\\\":true") &&
                     evals[1].Contains("\\\"buttons\\\":1"))
@@ -307,6 +317,6 @@ TEST(DialogSite, PublishedDialogOpensFromAnotherObjectDragsAndClosesByEscape)
         };
         EXPECT_TRUE(evals[3].Contains("\\\"open\\\":true")) << evals[3];
         EXPECT_EQ(left(evals[3]), left(evals[1]) + 40) << evals[1] << evals[3];
-        EXPECT_TRUE(evals[5].Contains("\\\"open\\\":false")) << evals[5];
+        EXPECT_TRUE(evals[6].Contains("\\\"open\\\":false")) << evals[6];
     }
 }

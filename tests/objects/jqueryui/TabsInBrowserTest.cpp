@@ -153,14 +153,19 @@ TEST(TabsSite, PublishedTabsSwitchPanelsAndRunThePanelEvents)
         const wxString shot = wxString::Format("%s/tabs-%s-%d", artifacts, run.theme, run.jquery);
         std::vector<wxString> args{out.Path(), "index.html", "wait:300", state,
                                    "submit:#jQueryTabs1 a[href='#jquerytabs1-page-1']", "wait:500", state,
-                                   "shot:#jQueryTabs1=" + shot + ".png"};
+                                   "shot:#jQueryTabs1=" + shot + ".png",
+                                   // The right arrow on the active tab goes on to the next.
+                                   "eval:$('#jQueryTabs1 .ui-tabs-nav li.ui-state-active')"
+                                   ".trigger($.Event('keydown',{keyCode:39}));1",
+                                   "wait:500", "eval:$('#jQueryTabs1').tabs('option','active')"};
         wxArrayString lines;
         wxString error;
         ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
         EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
         EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
         const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 2u) << Joined(lines);
+        ASSERT_EQ(evals.size(), 4u) << Joined(lines);
+        EXPECT_EQ(evals[3], "2") << "the arrow key";
         EXPECT_TRUE(evals[0].Contains("\\\"active\\\":0")) << evals[0];
         EXPECT_TRUE(evals[0].Contains("\\\"first\\\":true")) << evals[0];
         EXPECT_TRUE(evals[0].Contains("\\\"second\\\":false")) << evals[0];

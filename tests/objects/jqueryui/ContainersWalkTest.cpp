@@ -1,0 +1,236 @@
+// The three jQuery UI containers as a user meets them in the real main
+// window: each inserted from the toolbox and dragged out, children dropped
+// into two panels of the tab container with a click on a tab between them,
+// the project saved and opened again, the tab container copied and pasted
+// with its children, and an insertion undone; the document is checked after
+// each step and the window saved as pictures for review.
+#include "tests/walks/MainFrameTestSite.h"
+
+#include "canvas/BaseTool.h"
+#include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
+#include "commands/CommandIds.h"
+#include "controls/ToolBox.h"
+#include "controls/ToolBoxRows.h"
+#include "objects/jqueryui/WebjQueryAccordion.h"
+#include "objects/jqueryui/WebjQueryDialog.h"
+#include "objects/jqueryui/WebjQueryTabs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+struct CCloseProjects
+{
+    wxDocManager* manager;
+    ~CCloseProjects()
+    {
+        for (wxDocument* doc : manager->GetDocumentsVector())
+            doc->Modify(false);
+        manager->CloseDocuments(true);
+    }
+};
+
+template <class T>
+std::vector<T*> OfKind(CBriselPageItem* item)
+{
+    std::vector<T*> found;
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+        if (object->GetClassInfo() == wxCLASSINFO(T))
+            found.push_back(static_cast<T*>(object));
+    return found;
+}
+} // namespace
+
+class ContainersWalk : public MainFrameSite
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameSite::SetUp();
+        CAppSettings& settings = GetAppSettings();
+        settings.m_bShowGrid = false;
+        settings.m_bSnapToGrid = false;
+        settings.m_bSnapToGuideLines = false;
+        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+        m_manager->SetMaxDocsOpen(1);
+        OpenFrame();
+        m_frame->Raise();
+        FlushIdle();
+    }
+
+    CBriselView* View() const
+    {
+        CBriselDoc* doc = m_frame->GetDocument();
+        return doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
+    }
+
+    void Mouse(wxEventType type, wxPoint page)
+    {
+        View()->DocToClient(page);
+        wxMouseEvent e(type);
+        e.SetEventObject(m_frame->GetCanvas());
+        e.SetPosition(page);
+        e.m_leftDown = type != wxEVT_LEFT_UP;
+        m_frame->GetCanvas()->ProcessWindowEvent(e);
+    }
+    void Click(wxPoint page)
+    {
+        Mouse(wxEVT_LEFT_DOWN, page);
+        Mouse(wxEVT_LEFT_UP, page);
+        FlushIdle();
+    }
+    void Drag(wxPoint from, wxPoint to)
+    {
+        Mouse(wxEVT_LEFT_DOWN, from);
+        for (int i = 1; i <= 4; ++i)
+            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
+        Mouse(wxEVT_LEFT_UP, to);
+        FlushIdle();
+    }
+    void PickTool(int id)
+    {
+        wxToolBox* toolbox = m_frame->GetToolBox();
+        const int row = toolbox->GetRows().FindToolRow(id);
+        ASSERT_GE(row, 0) << id;
+        toolbox->ScrollToRow(size_t(row));
+        FlushIdle();
+        const wxRect rect = toolbox->GetItemRect(size_t(row));
+        ASSERT_FALSE(rect.IsEmpty());
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+        {
+            wxMouseEvent click(type);
+            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
+            click.SetEventObject(toolbox);
+            click.m_leftDown = type == wxEVT_LEFT_DOWN;
+            toolbox->ProcessWindowEvent(click);
+        }
+        FlushIdle();
+        EXPECT_EQ(CBaseTool::g_toolType, id);
+    }
+    void Shot(const wxString& name)
+    {
+        FlushIdle();
+        testutil::SaveScreenshot(m_frame, "containers", name);
+    }
+};
+
+TEST_F(ContainersWalk, EachKindFromTheToolboxWithChildrenSavedReopenedCopiedAndUndone)
+{
+    CCloseProjects closeProjects{m_manager};
+    auto* doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
+    ASSERT_NE(doc, nullptr);
+    FlushIdle();
+    CBriselPageItem* item = m_frame->GetPageItem();
+    ASSERT_NE(item, nullptr);
+
+    // The tab container, dragged out.
+    PickTool(ID_TOOL_JQUERY_TABS);
+    Drag(wxPoint(40, 40), wxPoint(440, 340));
+    ASSERT_EQ(OfKind<CWebjQueryTabs>(item).size(), 1u);
+    CWebjQueryTabs* tabs = OfKind<CWebjQueryTabs>(item)[0];
+    EXPECT_EQ(tabs->m_strID, "jQueryTabs1");
+    EXPECT_EQ(tabs->m_nPageCount, 2);
+
+    // A layer dropped into the first panel.
+    PickTool(ID_TOOL_LAYER);
+    Drag(wxPoint(80, 180), wxPoint(180, 240));
+    ASSERT_EQ(OfKind<CWebLayer>(item).size(), 1u);
+    CWebLayer* first = OfKind<CWebLayer>(item)[0];
+    EXPECT_EQ(first->m_nContainerID, tabs->m_nObjectID);
+    EXPECT_EQ(tabs->m_arrPanelObjects[0], (std::vector<int>{first->m_nObjectID}));
+    Shot("walk-1-tabs-first-panel");
+
+    // A click on the second tab shows its panel: the first child is hidden.
+    const std::vector<wxRect> hits = tabs->GetTabHitRects();
+    ASSERT_EQ(hits.size(), 2u);
+    Click(wxPoint(hits[1].x + hits[1].width / 2, hits[1].y + hits[1].height / 2));
+    EXPECT_EQ(tabs->m_nSelectedPanel, 1);
+    EXPECT_FALSE(first->IsParentVisible());
+
+    // A layer dropped into the second panel.
+    PickTool(ID_TOOL_LAYER);
+    Drag(wxPoint(220, 200), wxPoint(320, 260));
+    ASSERT_EQ(OfKind<CWebLayer>(item).size(), 2u);
+    CWebLayer* second = OfKind<CWebLayer>(item)[1];
+    EXPECT_EQ(second->m_nContainerID, tabs->m_nObjectID);
+    EXPECT_EQ(tabs->m_arrPanelObjects[1], (std::vector<int>{second->m_nObjectID}));
+    EXPECT_TRUE(second->IsParentVisible());
+    Shot("walk-2-tabs-second-panel");
+
+    // The accordion and the dialog.
+    PickTool(ID_TOOL_JQUERY_ACCORDION);
+    Drag(wxPoint(480, 40), wxPoint(760, 420));
+    ASSERT_EQ(OfKind<CWebjQueryAccordion>(item).size(), 1u);
+    PickTool(ID_TOOL_JQUERY_DIALOG);
+    Drag(wxPoint(40, 440), wxPoint(440, 700));
+    ASSERT_EQ(OfKind<CWebjQueryDialog>(item).size(), 1u);
+    CWebjQueryDialog* dialog = OfKind<CWebjQueryDialog>(item)[0];
+    PickTool(ID_TOOL_LAYER);
+    Drag(wxPoint(80, 540), wxPoint(160, 600));
+    ASSERT_EQ(OfKind<CWebLayer>(item).size(), 3u);
+    EXPECT_EQ(OfKind<CWebLayer>(item)[2]->m_nContainerID, dialog->m_nObjectID);
+    View()->Select(nullptr, false);
+    Shot("walk-3-three-containers");
+
+    // An insertion undone, and done again.
+    const size_t before = item->m_Page.m_arrObjects.size();
+    ASSERT_TRUE(Command(ID_UNDO));
+    FlushIdle();
+    item = m_frame->GetPageItem();
+    EXPECT_EQ(item->m_Page.m_arrObjects.size(), before - 1);
+    ASSERT_TRUE(Command(ID_REDO));
+    FlushIdle();
+    item = m_frame->GetPageItem();
+    ASSERT_EQ(item->m_Page.m_arrObjects.size(), before);
+
+    // Saved and opened again: the panels are as they were.
+    tabs = OfKind<CWebjQueryTabs>(item)[0];
+    const std::vector<std::vector<int>> panels = tabs->m_arrPanelObjects;
+    const int shown = tabs->m_nSelectedPanel;
+    const wxString path = m_home.File("containers.brs");
+    doc = m_frame->GetDocument();
+    doc->SetFilename(path, true);
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    ASSERT_TRUE(m_manager->CloseDocuments(true));
+    FlushIdle();
+    doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(path, wxDOC_SILENT));
+    ASSERT_NE(doc, nullptr);
+    FlushIdle();
+    item = m_frame->GetPageItem();
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(OfKind<CWebjQueryTabs>(item).size(), 1u);
+    tabs = OfKind<CWebjQueryTabs>(item)[0];
+    EXPECT_EQ(tabs->m_arrPanelObjects, panels);
+    EXPECT_EQ(tabs->m_nSelectedPanel, shown);
+    EXPECT_EQ(OfKind<CWebjQueryAccordion>(item).size(), 1u);
+    EXPECT_EQ(OfKind<CWebjQueryDialog>(item).size(), 1u);
+    Shot("walk-4-reopened");
+
+    // Copied and pasted: the copy brings copies of its children.
+    View()->Select(tabs, false);
+    FlushIdle();
+    ASSERT_TRUE(Command(wxID_COPY));
+    ASSERT_TRUE(Command(wxID_PASTE));
+    FlushIdle();
+    item = m_frame->GetPageItem();
+    const std::vector<CWebjQueryTabs*> all = OfKind<CWebjQueryTabs>(item);
+    ASSERT_EQ(all.size(), 2u);
+    CWebjQueryTabs* copy = all[0] == tabs ? all[1] : all[0];
+    ASSERT_EQ(copy->m_arrChildIDs.size(), 2u);
+    for (int panel = 0; panel < 2; ++panel)
+    {
+        ASSERT_EQ(copy->m_arrPanelObjects[static_cast<size_t>(panel)].size(), 1u) << panel;
+        const int id = copy->m_arrPanelObjects[static_cast<size_t>(panel)][0];
+        EXPECT_NE(id, tabs->m_arrPanelObjects[static_cast<size_t>(panel)][0]) << "a child of its own";
+        CBriselObject* child = doc->GetObjectFromID(item, id);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->m_nContainerID, copy->m_nObjectID);
+    }
+    EXPECT_EQ(OfKind<CWebLayer>(item).size(), 5u);
+    Shot("walk-5-pasted");
+}
