@@ -294,6 +294,7 @@ TEST(KindRegistry, EveryObjectOfTheFixtureProjectsClonesToAnEqualRecord)
         "fuzz/project/forms-and-fields.brs",
         "fuzz/project/nested-forms.brs",
         "fuzz/project/layers-and-regions.brs",
+        "fuzz/project/jquery-containers.brs",
         "fuzz/project/shapes-and-lines.brs",
         "fuzz/project/text-objects.brs",
         "fuzz/publish/every-number-largest-int.brs",

@@ -284,8 +284,10 @@ TEST(DialogSite, PublishedDialogOpensFromAnotherObjectDragsAndClosesByEscape)
                                    state,
                                    "eval:(function(){var w=$('#jQueryDialog1').dialog('widget');"
                                    "var last=w.find(':tabbable').last();last.focus();"
-                                   "last.trigger($.Event('keydown',{keyCode:9}));"
-                                   "return w.find(':tabbable').index(document.activeElement);})()",
+                                   "last.trigger($.Event('keydown',{keyCode:9}));return 1;})()",
+                                   "wait:200",
+                                   "eval:$('#jQueryDialog1').dialog('widget').find(':tabbable')"
+                                   ".index(document.activeElement)",
                                    "eval:$('#jQueryDialog1').dialog('widget').trigger($.Event('keydown',{keyCode:27}));1",
                                    "wait:400", state};
         wxArrayString lines;
@@ -300,10 +302,10 @@ TEST(DialogSite, PublishedDialogOpensFromAnotherObjectDragsAndClosesByEscape)
             if (line.StartsWith("EVAL\t"))
                 evals.push_back(line.Mid(5));
         }
-        ASSERT_EQ(evals.size(), 7u) << joined;
+        ASSERT_EQ(evals.size(), 8u) << joined;
         if (run.jquery == 2)
         {
-            EXPECT_EQ(evals[4], "0") << "Tab from the last control of a modal dialog goes to its first";
+            EXPECT_EQ(evals[5], "0") << "Tab from the last control of a modal dialog goes to its first";
         }
         EXPECT_TRUE(evals[0].Contains("\\\"open\\\":false")) << evals[0];
         EXPECT_TRUE(evals[1].Contains("\\\"open\\\":true") && evals[1].Contains("\\\"child\\\":true") &&
@@ -317,6 +319,6 @@ TEST(DialogSite, PublishedDialogOpensFromAnotherObjectDragsAndClosesByEscape)
         };
         EXPECT_TRUE(evals[3].Contains("\\\"open\\\":true")) << evals[3];
         EXPECT_EQ(left(evals[3]), left(evals[1]) + 40) << evals[1] << evals[3];
-        EXPECT_TRUE(evals[6].Contains("\\\"open\\\":false")) << evals[6];
+        EXPECT_TRUE(evals[7].Contains("\\\"open\\\":false")) << evals[7];
     }
 }

@@ -155,7 +155,7 @@ TEST(TabsSite, PublishedTabsSwitchPanelsAndRunThePanelEvents)
                                    "submit:#jQueryTabs1 a[href='#jquerytabs1-page-1']", "wait:500", state,
                                    "shot:#jQueryTabs1=" + shot + ".png",
                                    // The right arrow on the active tab goes on to the next.
-                                   "eval:$('#jQueryTabs1 .ui-tabs-nav li.ui-state-active')"
+                                   "eval:$('#jQueryTabs1 .ui-tabs-nav li.ui-state-active').focus()"
                                    ".trigger($.Event('keydown',{keyCode:39}));1",
                                    "wait:500", "eval:$('#jQueryTabs1').tabs('option','active')"};
         wxArrayString lines;
@@ -190,9 +190,14 @@ TEST(TabsSite, StoredRotationTurnsThroughTheTabsUntilAVisitorChoosesOne)
         site.tabs->m_nRotateInterval = 300;
         testutil::CTempDir out;
         site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
-        const wxString active = "eval:$('#jQueryTabs1').tabs('option','active')";
-        std::vector<wxString> args{out.Path(), "index.html", "wait:450", active,
-                                   "submit:#jQueryTabs1 a[href='#jquerytabs1-page-0']", "wait:800", active};
+        // Turns are counted rather than timed: at least one within a second,
+        // none after the visitor's choice.
+        const wxString count = "eval:window.turns";
+        std::vector<wxString> args{out.Path(), "index.html",
+                                   "eval:window.turns=0;$('#jQueryTabs1').on('tabsactivate',function(){window.turns++;});1",
+                                   "wait:1200", count,
+                                   "submit:#jQueryTabs1 a[href='#jquerytabs1-page-0']", "wait:100",
+                                   "eval:window.turns=0;$('#jQueryTabs1').tabs('option','active')", "wait:1200", count};
         wxArrayString lines;
         wxString error;
         ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
@@ -201,8 +206,10 @@ TEST(TabsSite, StoredRotationTurnsThroughTheTabsUntilAVisitorChoosesOne)
         for (const wxString& line : lines)
             EXPECT_FALSE(line.StartsWith("SUBMITTED") && line.Contains("rotate")) << "not served: " << line;
         const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 2u) << Joined(lines);
-        EXPECT_EQ(evals[0], "1") << "turned to the second tab";
-        EXPECT_EQ(evals[1], "0") << "stopped at the tab the visitor chose";
+        ASSERT_EQ(evals.size(), 4u) << Joined(lines);
+        long turns = 0;
+        EXPECT_TRUE(evals[1].ToLong(&turns) && turns >= 1) << "turned by itself: " << evals[1];
+        EXPECT_EQ(evals[2], "0") << "the tab the visitor chose";
+        EXPECT_EQ(evals[3], "0") << "no turn after the visitor chose";
     }
 }
