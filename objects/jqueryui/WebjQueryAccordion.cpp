@@ -373,10 +373,10 @@ void CWebjQueryAccordion::UpdateFromStyle()
     const wxString folder = m_pPageItem->m_Page.GetThemePath();
     if (!m_Theme.Read(folder, wxS("jquery.ui.accordion.css")))
         return;
-    CCssParser css;
-    const wxString base = wxFileName::DirName(folder).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
-    if (!css.Load(base + wxS("jquery.ui.theme.css")) || !css.Load(base + wxS("jquery.ui.accordion.css")))
+    const std::shared_ptr<const CCssParser> sheets = GetThemeSheets(folder, wxS("jquery.ui.accordion.css"));
+    if (!sheets)
         return;
+    const CCssParser& css = *sheets;
     m_strIconImagePath = ThemePicture(folder, css.GetBackgroundImage(wxS(".ui-state-default .ui-icon")));
     m_strActiveIconImagePath = ThemePicture(folder, css.GetBackgroundImage(wxS(".ui-state-active .ui-icon")));
     const int width = static_cast<int>(LeadingNumber(css.GetValue(wxS(".ui-icon"), wxS("width"))));

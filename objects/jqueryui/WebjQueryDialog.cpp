@@ -302,10 +302,10 @@ void CWebjQueryDialog::UpdateFromStyle()
     const wxString folder = m_pPageItem->m_Page.GetThemePath();
     if (!m_Theme.Read(folder, wxS("jquery.ui.dialog.css")))
         return;
-    CCssParser css;
-    const wxString base = wxFileName::DirName(folder).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
-    if (!css.Load(base + wxS("jquery.ui.theme.css")) || !css.Load(base + wxS("jquery.ui.dialog.css")))
+    const std::shared_ptr<const CCssParser> sheets = GetThemeSheets(folder, wxS("jquery.ui.dialog.css"));
+    if (!sheets)
         return;
+    const CCssParser& css = *sheets;
     m_strIconImagePath = ThemePicture(folder, css.GetBackgroundImage(wxS(".ui-state-default .ui-icon")));
     const int width = static_cast<int>(LeadingNumber(css.GetValue(wxS(".ui-icon"), wxS("width"))));
     const int height = static_cast<int>(LeadingNumber(css.GetValue(wxS(".ui-icon"), wxS("height"))));

@@ -17,6 +17,7 @@
 #include <wx/dcmemory.h>
 
 #include <algorithm>
+#include <map>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryTabs, CWebLayer);
 
@@ -278,7 +279,20 @@ wxFont CWebjQueryTabs::GetLabelFont() const
 
 int CWebjQueryTabs::GetTextHeight() const
 {
-    return MeasureText(wxS("AaBbYyZz"), GetLabelFont()).GetHeight();
+    const wxFont font = GetLabelFont();
+    if (CurrentMeasurer())
+        return MeasureText(wxS("AaBbYyZz"), font).GetHeight();
+    // Every container of a page measures the same few fonts, at every load.
+    static std::map<wxString, int> heights;
+    const wxString key = font.GetNativeFontInfoDesc();
+    auto found = heights.find(key);
+    if (found != heights.end())
+        return found->second;
+    const int height = MeasureText(wxS("AaBbYyZz"), font).GetHeight();
+    if (heights.size() > 256)
+        heights.clear();
+    heights[key] = height;
+    return height;
 }
 
 void CWebjQueryTabs::RecomputeTabHeight()

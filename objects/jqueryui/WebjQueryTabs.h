@@ -23,6 +23,13 @@
 
 class CBriselImage;
 class CBriselSimpleImage;
+class CCssParser;
+
+// The theme folder's "jquery.ui.theme.css" followed by a widget's sheet
+// (empty for none), parsed once per file: the parse is kept while each
+// file keeps its path, size and time, so that a page of many widgets reads
+// its theme once. Null when a sheet does not load.
+std::shared_ptr<const CCssParser> GetThemeSheets(const wxString& folder, const wxString& sheet);
 
 // The colours, borders and pictures a jQuery UI theme gives the parts of a
 // widget, read from the theme's style sheets for the canvas preview. Never

@@ -16,6 +16,7 @@
 #include <wx/translation.h>
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -90,19 +91,75 @@ void CjQueryUiThemeColours::SetStartValues()
     active.background = wxColour(59, 170, 227);
 }
 
+std::shared_ptr<const CCssParser> GetThemeSheets(const wxString& folder, const wxString& sheet)
+{
+    struct SEntry
+    {
+        wxULongLong sizes[2];
+        time_t times[2] = {0, 0};
+        std::shared_ptr<const CCssParser> parser;
+    };
+    static std::map<wxString, SEntry> cache;
+    const wxString base = wxFileName::DirName(folder).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+    const wxString files[2] = {base + wxS("jquery.ui.theme.css"), sheet.empty() ? wxString() : base + sheet};
+    SEntry now;
+    for (int i = 0; i < 2; ++i)
+    {
+        if (files[i].empty())
+            continue;
+        if (!wxFileExists(files[i]))
+            return nullptr;
+        now.sizes[i] = wxFileName::GetSize(files[i]);
+        now.times[i] = wxFileName(files[i]).GetModificationTime().GetTicks();
+    }
+    const wxString key = files[0] + wxS("\n") + files[1];
+    auto found = cache.find(key);
+    if (found != cache.end() && found->second.sizes[0] == now.sizes[0] && found->second.sizes[1] == now.sizes[1] &&
+        found->second.times[0] == now.times[0] && found->second.times[1] == now.times[1])
+        return found->second.parser;
+    auto parser = std::make_shared<CCssParser>();
+    if (!parser->Load(files[0]) || (!files[1].empty() && !parser->Load(files[1])))
+    {
+        cache.erase(key);
+        return nullptr;
+    }
+    // A few themes and widgets at a time; a long session of theme edits
+    // does not keep every old parse.
+    if (cache.size() > 64)
+        cache.clear();
+    now.parser = parser;
+    cache[key] = now;
+    return parser;
+}
+
 bool CjQueryUiThemeColours::Read(const wxString& folder, const wxString& sheet)
 {
     SetStartValues();
-    CCssParser css;
-    const wxString base = wxFileName::DirName(folder).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
-    if (!css.Load(base + wxS("jquery.ui.theme.css")))
+    const std::shared_ptr<const CCssParser> sheets = GetThemeSheets(folder, sheet);
+    if (!sheets)
         return false;
-    if (!sheet.empty() && !css.Load(base + sheet))
-        return false;
+    // The colours read from the same parse are the same: read once.
+    struct SRead
+    {
+        std::weak_ptr<const CCssParser> from;
+        CjQueryUiThemeColours colours;
+    };
+    static std::map<wxString, SRead> read;
+    const wxString key = folder + wxS("\n") + sheet;
+    auto known = read.find(key);
+    if (known != read.end() && known->second.from.lock() == sheets)
+    {
+        *this = known->second.colours;
+        return true;
+    }
+    const CCssParser& css = *sheets;
     ReadPart(css, folder, wxS(".ui-widget-content"), content, true);
     ReadPart(css, folder, wxS(".ui-widget-header"), header, true);
     ReadPart(css, folder, wxS(".ui-state-default"), normal, true);
     ReadPart(css, folder, wxS(".ui-state-active"), active, true);
+    if (read.size() > 64)
+        read.clear();
+    read[key] = SRead{sheets, *this};
     return true;
 }
 
