@@ -193,7 +193,7 @@ public:
 TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDescriptorSays)
 {
     page().m_bAutoPageSize = false;
-    page().m_sizePage = wxSize(994, 768);
+    page().m_sizePage = wxSize(994, 1000);
     // Published as HTML5, with a title.
     page().m_nDocType = 3;
     page().m_strTitle = "Kinds";
@@ -223,7 +223,7 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
         }
         ++built;
         // Six rows of six cells fit on the page.
-        ASSERT_LT(cell, 36);
+        ASSERT_LT(cell, 48); // eight rows of six on the page
         const wxPoint origin(10 + (cell % 6) * 140, 100 + (cell / 6) * 105);
         ++cell;
         const std::vector<CBriselObject*> added = Insert(*kind, origin);
