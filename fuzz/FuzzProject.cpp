@@ -6,6 +6,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
+#include "objects/jqueryui/WebjQueryTabs.h"
 #include "objects/text/WebText.h"
 
 #include <wx/init.h>
@@ -90,6 +91,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     wxInitialize();
     wxLog::EnableLogging(false);
+    // The tab container measures its labels when it is read; without the
+    // toolkit's display (this target has none) it measures with fixed
+    // metrics.
+    CWebjQueryTabs::SetMeasurer([](const wxString& text, const wxFont&) {
+        return wxSize(7 * static_cast<int>(text.length()), 12);
+    });
     return 0;
 }
 
