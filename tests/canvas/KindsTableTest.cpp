@@ -264,7 +264,11 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
             wxFile file(pageFile);
             ASSERT_TRUE(file.ReadAll(&html, wxConvUTF8));
         }
-        EXPECT_TRUE(html.Contains(object->m_strID)) << "its markup is not in its page:\n" << html;
+        // The file publisher puts nothing into its page, only files beside it.
+        if (wxString(kind->className) != "CWebFilePublisher")
+        {
+            EXPECT_TRUE(html.Contains(object->m_strID)) << "its markup is not in its page:\n" << html;
+        }
         inserted[object->m_nObjectID] = kind;
         records[object->m_nObjectID] = record;
     }
