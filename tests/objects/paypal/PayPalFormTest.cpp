@@ -10,9 +10,11 @@
 #include "core/wxSerialize.h"
 #include "objects/form/FieldSupport.h"
 #include "objects/paypal/WebPayPal.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -544,4 +546,52 @@ TEST(PayPalFiles, NoPictureFolder)
         wxSetEnv("BRISEL_RESOURCES_DIR", previous);
     else
         wxUnsetEnv("BRISEL_RESOURCES_DIR");
+}
+
+// ---- Canvas -----------------------------------------------------------------------
+
+// Each picture of the folder is drawn at its own size at the button's
+// corner; a button smaller than its picture grows to it when placed, and a
+// missing picture is drawn as nothing, tried once.
+TEST(PayPalCanvas, ButtonsDrawTheirPictureAtItsOwnSize)
+{
+    const wxArrayString names = CWebPayPal::GetImageChoices();
+    ASSERT_GE(names.size(), 5u);
+    wxBitmap page(220, 40 * static_cast<int>(names.size()) + 10, 24);
+    {
+        wxMemoryDC dc(page);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        for (size_t i = 0; i < names.size(); ++i)
+        {
+            SCOPED_TRACE(names[i].utf8_string());
+            CWebPayPal button(wxRect(10, 10 + 40 * static_cast<int>(i), 20, 10));
+            button.m_strImage = names[i];
+            button.Draw(&dc);
+            ASSERT_TRUE(button.m_image.IsOk());
+            EXPECT_GE(button.m_nImageWidth, 90);
+            EXPECT_EQ(button.m_nImageHeight, 30);
+            // Painting leaves the rectangle alone.
+            EXPECT_EQ(button.m_rect, wxRect(10, 10 + 40 * static_cast<int>(i), 20, 10));
+        }
+    }
+    const wxImage image = page.ConvertToImage();
+    // The first button's caption is dark on its amber face.
+    int dark = 0;
+    for (int x = 10; x < 100; ++x)
+        for (int y = 10; y < 40; ++y)
+            if (image.GetRed(x, y) < 80 && image.GetGreen(x, y) < 80)
+                ++dark;
+    EXPECT_GT(dark, 50);
+    const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/paypal";
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    image.SaveFile(folder + "/buttons.png", wxBITMAP_TYPE_PNG);
+
+    CWebPayPal missing(wxRect(0, 0, 10, 10));
+    missing.m_strImage = "nosuch.gif";
+    wxBitmap small(20, 20, 24);
+    wxMemoryDC dc(small);
+    missing.Draw(&dc);
+    missing.Draw(&dc);
+    EXPECT_FALSE(missing.m_image.IsOk());
 }

@@ -197,7 +197,9 @@ TEST(PayPalPage, EachKindPassesTheCheckerAndPostsTheStoredTexts)
         EXPECT_EQ(byName["return"], button->m_strReturnURL);
         EXPECT_EQ(byName["currency_code"], button->GetCurrency());
         if (button->m_nButtonType != CWebPayPal::Donation)
+        {
             EXPECT_EQ(byName["amount"], "9.99");
+        }
     }
     EXPECT_EQ(posted["PayPal4"].front().first, "business");
     GetAppSettings() = saved;

@@ -330,6 +330,13 @@ TEST_F(FilePublisherDialog, FoldersFromTheDiskTakeNoLinksAndHiddenEntriesOnlyWhe
     EXPECT_FALSE(outline.Contains("loop")) << outline;
     EXPECT_FALSE(outline.Contains(".git")) << outline;
     EXPECT_FALSE(outline.Contains(".env")) << outline;
+    dialog.Move(60, 60);
+    dialog.Show();
+    for (int i = 0; i < 20; ++i)
+    {
+        wxYield();
+        wxMilliSleep(10);
+    }
     testutil::SaveScreenshot(&dialog, "file-publisher", "added-folder");
 
     // Agreed: the hidden entries come too; the link never.
@@ -423,6 +430,13 @@ TEST_F(FilePublisherDialog, NewFoldersRenamesMovesAndRemoves)
     Click(dialog, CFilePublisherItemsDlg::ID_PROPERTIES);
     tree->SelectItem(Find(tree, root, "1.txt"));
     Click(dialog, CFilePublisherItemsDlg::ID_REMOVE);
+    dialog.Move(60, 60);
+    dialog.Show();
+    for (int i = 0; i < 20; ++i)
+    {
+        wxYield();
+        wxMilliSleep(10);
+    }
     testutil::SaveScreenshot(&dialog, "file-publisher", "edited");
     dialog.OnOK();
     ASSERT_EQ(dialog.m_arrFileItems.GetCount(), 3u);
