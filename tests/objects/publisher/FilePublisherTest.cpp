@@ -8,6 +8,7 @@
 #include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
 #include "core/ModalDialog.h"
+#include "html/HtmlGenerator.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/publisher/WebFilePublisher.h"
@@ -487,4 +488,42 @@ TEST_F(FilePublisherDialog, CanvasEditEndsInOneChangeAndCancelChangesNothing)
     EXPECT_TRUE(publisher->m_bAssetsModified);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(item->m_Page.m_arrUndo.size(), 2u);
+}
+
+// Through the page generator, as a publish runs it: the tree lands beside
+// the page, also when only modified objects are published and the object
+// has not changed, and the page holds nothing of it.
+TEST(FilePublisher, GenerationCopiesTheTreeEveryTime)
+{
+    testutil::CTempDir sources;
+    Write(sources.File("guide.pdf"), "G");
+    CBriselDoc doc;
+    auto* item = new CBriselPageItem;
+    item->m_strName = "index";
+    item->m_Page.m_pDoc = &doc;
+    item->m_Page.m_pPageItem = item;
+    item->m_Page.m_strName = "index";
+    doc.m_arrPageItems.push_back(item);
+    auto* publisher = new CWebFilePublisher(wxRect(10, 10, 60, 50));
+    publisher->m_pDoc = &doc;
+    publisher->m_pPageItem = item;
+    publisher->m_strID = "FilePublisher1";
+    publisher->m_strDescription = "Guides";
+    publisher->m_arrFileItems.Add(Folder("downloads", {File(sources.File("guide.pdf"))}));
+    publisher->m_bAssetsModified = false;
+    item->m_Page.m_arrObjects.push_back(publisher);
+    for (int mode : {0, 2})
+    {
+        SCOPED_TRACE(mode);
+        testutil::CTempDir site;
+        CHtmlGenerator generator;
+        doc.InitHtmlGenerator(&item->m_Page, generator);
+        wxArrayString errors;
+        generator.m_pErrors = &errors;
+        std::vector<CBriselObject*> objects{publisher};
+        generator.SaveHTML(item, objects, site.File("index.html"), mode);
+        EXPECT_TRUE(errors.IsEmpty()) << wxJoin(errors, '\n');
+        EXPECT_EQ(Read(site.File("downloads/guide.pdf")), "G");
+        EXPECT_EQ(Read(site.File("index.html")).find("FilePublisher1"), std::string::npos);
+    }
 }
