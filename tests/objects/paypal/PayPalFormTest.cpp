@@ -8,6 +8,7 @@
 #include "common/TestHelpers.h"
 #include "core/PageBuffer.h"
 #include "core/wxSerialize.h"
+#include "model/BriselPageItem.h"
 #include "objects/form/FieldSupport.h"
 #include "objects/paypal/WebPayPal.h"
 #include "TestPaths.h"
@@ -19,6 +20,7 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -594,4 +596,59 @@ TEST(PayPalCanvas, ButtonsDrawTheirPictureAtItsOwnSize)
     missing.Draw(&dc);
     missing.Draw(&dc);
     EXPECT_FALSE(missing.m_image.IsOk());
+}
+
+// A project of payment buttons of every kind, filled, stored under
+// tests/fixtures/fuzz/project where it also seeds the fuzzer that opens
+// project files: it opens with its buttons as they were made and saves to
+// the very bytes it was read from. Written again with BRISEL_WRITE_FIXTURES=1.
+TEST(PayPalRecord, ProjectOfButtonsOpensAndSavesTheSameBytes)
+{
+    const wxString path = testutil::FixturePath("fuzz/project/paypal.brs");
+    testutil::CTempDir dir;
+    wxString error;
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        CBriselDoc made;
+        auto* item = new CBriselPageItem;
+        item->m_strName = "index";
+        item->m_nPageID = 0;
+        item->m_Page.m_pDoc = &made;
+        item->m_Page.m_pPageItem = item;
+        item->m_Page.m_strName = "index";
+        made.m_arrPageItems.push_back(item);
+        for (int kind = 0; kind < 5; ++kind)
+        {
+            std::unique_ptr<CWebPayPal> filled = Filled();
+            auto* button = static_cast<CWebPayPal*>(filled->Clone(nullptr, nullptr));
+            button->m_rect = wxRect(10, 10 + kind * 50, 150, 30);
+            button->m_pDoc = &made;
+            button->m_pPageItem = item;
+            button->m_nObjectID = kind + 1;
+            button->m_strID = wxString::Format("PayPal%d", kind + 1);
+            button->m_nButtonType = kind;
+            button->m_nCurrency = kind * 5;
+            item->m_Page.m_arrObjects.push_back(button);
+        }
+        ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
+        ASSERT_TRUE(opened.SaveProject(path, error)) << error;
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(path, error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    const CBriselPage& page = doc.m_arrPageItems[0]->m_Page;
+    ASSERT_EQ(page.m_arrObjects.size(), 5u);
+    for (size_t i = 0; i < page.m_arrObjects.size(); ++i)
+    {
+        const auto* button = wxDynamicCast(page.m_arrObjects[i], CWebPayPal);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->m_nButtonType, static_cast<int>(i));
+        EXPECT_EQ(button->m_strItemName, "Pizza \"12\"");
+        EXPECT_EQ(button->m_arrExtraVariables.size(), 2u);
+    }
+    const wxString copy = dir.File("again.brs");
+    ASSERT_TRUE(doc.SaveProject(copy, error)) << error;
+    EXPECT_TRUE(testutil::FileBytes(copy) == testutil::FileBytes(path)) << "saved to the bytes it was read from";
 }

@@ -28,6 +28,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -526,4 +527,63 @@ TEST(FilePublisher, GenerationCopiesTheTreeEveryTime)
         EXPECT_EQ(Read(site.File("downloads/guide.pdf")), "G");
         EXPECT_EQ(Read(site.File("index.html")).find("FilePublisher1"), std::string::npos);
     }
+}
+
+// A project of file publishers, stored under tests/fixtures/fuzz/project
+// where it also seeds the fuzzer that opens project files: its trees come
+// back with their paths relative to the project, and it saves to the very
+// bytes it was read from. Written again with BRISEL_WRITE_FIXTURES=1.
+TEST(FilePublisher, ProjectOfFilePublishersOpensAndSavesTheSameBytes)
+{
+    const wxString path = testutil::FixturePath("fuzz/project/filepublishers.brs");
+    testutil::CTempDir dir;
+    wxString error;
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        CBriselDoc made;
+        auto* item = new CBriselPageItem;
+        item->m_strName = "index";
+        item->m_nPageID = 0;
+        item->m_Page.m_pDoc = &made;
+        item->m_Page.m_pPageItem = item;
+        item->m_Page.m_strName = "index";
+        made.m_arrPageItems.push_back(item);
+        for (int i = 0; i < 3; ++i)
+        {
+            auto* publisher = new CWebFilePublisher(wxRect(10, 10 + i * 60, 60, 50));
+            publisher->m_pDoc = &made;
+            publisher->m_pPageItem = item;
+            publisher->m_nObjectID = i + 1;
+            publisher->m_strID = wxString::Format("FilePublisher%d", i + 1);
+            publisher->m_strDescription = wxString::Format("Downloads %d", i);
+            publisher->m_bNoAssets = i == 2;
+            publisher->m_arrFileItems.Add(Folder("docs", {File(dir.File("files/a.pdf")),
+                                                          Folder("more", {File(dir.File("files/b.txt"))})}));
+            publisher->m_arrFileItems.Add(Folder("", {File(dir.File("c.zip"))}));
+            publisher->m_arrFileItems.Add(File(dir.File("d.txt"), "shown.txt"));
+            item->m_Page.m_arrObjects.push_back(publisher);
+        }
+        ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
+        ASSERT_TRUE(opened.SaveProject(path, error)) << error;
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(path, error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    const CBriselPage& page = doc.m_arrPageItems[0]->m_Page;
+    ASSERT_EQ(page.m_arrObjects.size(), 3u);
+    for (size_t i = 0; i < page.m_arrObjects.size(); ++i)
+    {
+        auto* publisher = wxDynamicCast(page.m_arrObjects[i], CWebFilePublisher);
+        ASSERT_NE(publisher, nullptr);
+        EXPECT_EQ(publisher->GetAssetCount(), i == 2 ? 0 : 4);
+        EXPECT_EQ(publisher->m_arrFileItems.GetCount(), 3u);
+        EXPECT_EQ(publisher->m_arrFileItems[2].m_strName, "shown.txt");
+        EXPECT_EQ(wxFileName(publisher->m_arrFileItems[0].m_arrChildren[0].m_strPath).GetPath(),
+                  wxFileName(path).GetPath() + "/files");
+    }
+    const wxString copy = dir.File("again.brs");
+    ASSERT_TRUE(doc.SaveProject(copy, error)) << error;
+    EXPECT_TRUE(testutil::FileBytes(copy) == testutil::FileBytes(path)) << "saved to the bytes it was read from";
 }
