@@ -272,8 +272,9 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
         inserted[object->m_nObjectID] = kind;
         records[object->m_nObjectID] = record;
     }
-    EXPECT_GE(built, 26);
-    EXPECT_GE(notBuilt, 50);
+    // More kinds are built with time, fewer are left greyed.
+    EXPECT_GE(built, 36);
+    EXPECT_GE(notBuilt, 40);
 
     // Every page written passes the markup checker, but for what one kind
     // writes as it is meant to today: the marquee is the obsolete element
