@@ -109,6 +109,8 @@ const std::vector<SettingKey>& Keys()
         C("GridColor", &CAppSettings::m_colGrid),
         C("GuideColor", &CAppSettings::m_colGuide),
         B("EnableContextMenu", &CAppSettings::m_bEnableContextMenu),
+        S("PayPalHost", &CAppSettings::m_strPayPalHost),
+        S("PayPalSandboxHost", &CAppSettings::m_strPayPalSandboxHost),
     };
     return keys;
 }

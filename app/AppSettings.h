@@ -57,6 +57,10 @@ struct CAppSettings
     // Base address of the web-font service whose style sheets published
     // pages link for fonts that are not web-safe; ends in "/".
     wxString m_strWebFontService = "https://fonts.googleapis.com/";
+    // Hosts of the payment service's web payment endpoint (live and
+    // sandbox) that published payment buttons post to, over https.
+    wxString m_strPayPalHost = "www.paypal.com";
+    wxString m_strPayPalSandboxHost = "www.sandbox.paypal.com";
 
     // "/FileTypes": an extension, "|" and the publish sub-folder of such files.
     wxArrayString m_arrFileTypes = DefaultFileTypes();

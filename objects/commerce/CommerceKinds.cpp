@@ -1,9 +1,11 @@
 // The PayPal button: one kind, five tools (buy now, add to cart, view cart,
 // subscription, donation); the toolbox and the Insert menu show the first.
-// Not built yet: it has no class. Its button type, the tool id minus the
-// first one, is set up once the button has its fields.
+// A new button takes its type from its tool (the tool id less the first
+// one) and is marked as having files to publish, so that publishing only
+// the changed objects writes its picture.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
+#include "objects/paypal/WebPayPal.h"
 
 #include <wx/translation.h>
 
@@ -11,19 +13,29 @@
 
 namespace
 {
+template <int Type>
+void SetUpButton(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
+{
+    if (auto* button = wxDynamicCast(object, CWebPayPal))
+    {
+        button->m_nButtonType = Type;
+        button->SetModifiedAssets(true);
+    }
+}
+
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
     {"CWebPayPal", 16051, EKindGroup::Advanced, 7, 9, wxTRANSLATE("PayPal eCommerce"), nullptr, "toolbox_paypal_png",
-     100, 100, nullptr, false, EKindInsertion::Box},
+     100, 100, SetUpButton<CWebPayPal::BuyNow>, true, EKindInsertion::Box},
     {"CWebPayPal", 16052, EKindGroup::Advanced, 0, 0, wxTRANSLATE("PayPal eCommerce"), nullptr, "toolbox_paypal_png",
-     100, 100, nullptr, false, EKindInsertion::Box},
+     100, 100, SetUpButton<CWebPayPal::AddToCart>, true, EKindInsertion::Box},
     {"CWebPayPal", 16053, EKindGroup::Advanced, 0, 0, wxTRANSLATE("PayPal eCommerce"), nullptr, "toolbox_paypal_png",
-     100, 100, nullptr, false, EKindInsertion::Box},
+     100, 100, SetUpButton<CWebPayPal::ViewCart>, true, EKindInsertion::Box},
     {"CWebPayPal", 16054, EKindGroup::Advanced, 0, 0, wxTRANSLATE("PayPal eCommerce"), nullptr, "toolbox_paypal_png",
-     100, 100, nullptr, false, EKindInsertion::Box},
+     100, 100, SetUpButton<CWebPayPal::Subscription>, true, EKindInsertion::Box},
     {"CWebPayPal", 16055, EKindGroup::Advanced, 0, 0, wxTRANSLATE("PayPal eCommerce"), nullptr, "toolbox_paypal_png",
-     100, 100, nullptr, false, EKindInsertion::Box},
+     100, 100, SetUpButton<CWebPayPal::Donation>, true, EKindInsertion::Box},
 };
 } // namespace
 

@@ -40,6 +40,7 @@ const KeyDefault kDefaults[] = {
     {"MaxBackups", "5"},             {"AutoBackup", "0"},
     {"GridColor", "0"},              {"GuideColor", "12632256"}, // 192, 192, 192
     {"EnableContextMenu", "0"},
+    {"PayPalHost", "www.paypal.com"}, {"PayPalSandboxHost", "www.sandbox.paypal.com"},
 };
 
 void ScrambleSettings()

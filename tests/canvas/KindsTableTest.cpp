@@ -264,12 +264,17 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
             wxFile file(pageFile);
             ASSERT_TRUE(file.ReadAll(&html, wxConvUTF8));
         }
-        EXPECT_TRUE(html.Contains(object->m_strID)) << "its markup is not in its page:\n" << html;
+        // The file publisher puts nothing into its page, only files beside it.
+        if (wxString(kind->className) != "CWebFilePublisher")
+        {
+            EXPECT_TRUE(html.Contains(object->m_strID)) << "its markup is not in its page:\n" << html;
+        }
         inserted[object->m_nObjectID] = kind;
         records[object->m_nObjectID] = record;
     }
-    EXPECT_GE(built, 26);
-    EXPECT_GE(notBuilt, 50);
+    // More kinds are built with time, fewer are left greyed.
+    EXPECT_GE(built, 36);
+    EXPECT_GE(notBuilt, 40);
 
     // Every page written passes the markup checker, but for what one kind
     // writes as it is meant to today: the marquee is the obsolete element
