@@ -365,7 +365,7 @@ TEST(RollOver, EveryScriptParsesWhateverTheName)
     testutil::CTestSite site;
     testutil::CTempDir dir;
     int run = 0;
-    for (const wxString name : {wxString("Roll-Over1"), wxString("Roll.Over#2"), wxString::FromUTF8("Bild\xc3\xa4\"'")})
+    for (const wxString& name : {wxString("Roll-Over1"), wxString("Roll.Over#2"), wxString::FromUTF8("Bild\xc3\xa4\"'")})
     {
         // Every effect's script as a function of its own, in one file.
         std::string text;
