@@ -1,6 +1,7 @@
 // CWebjQueryAccordion: fields, the record, copying, the stacked headers on
 // the canvas, moving, header clicks, the drop area and the theme's icons.
 #include "objects/jqueryui/WebjQueryAccordion.h"
+#include "objects/jqueryui/ContainerHelpers.h"
 
 #include "core/CssParser.h"
 #include "core/DialogHelpers.h"
@@ -24,30 +25,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryAccordion, CWebjQueryTabs);
 
 namespace
 {
-void Fill(wxDC* dc, const wxRect& rect, const wxColour& colour)
-{
-    if (!colour.IsOk() || rect.width <= 0 || rect.height <= 0)
-        return;
-    dc->SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
-    dc->SetPen(*wxTRANSPARENT_PEN);
-    dc->DrawRectangle(rect);
-}
+using jqueryui::Fill;
 
-long LeadingNumber(const wxString& text)
-{
-    wxString digits;
-    for (wxUniChar c : text.Strip(wxString::both))
-    {
-        if (c == '-' && digits.empty())
-            continue;
-        if (c < '0' || c > '9')
-            break;
-        digits += c;
-    }
-    long value = 0;
-    digits.ToLong(&value);
-    return std::min(value, 10000L);
-}
+using jqueryui::LeadingNumber;
 
 // The cell of an icon inside the theme's icon sprite.
 wxRect IconCell(const CCssParser& css, int index, int width, int height)

@@ -3,6 +3,7 @@
 // and what it publishes: its element with the children, the rules of the
 // page's dialogs, the script that makes it a dialog, and its script files.
 #include "objects/jqueryui/WebjQueryDialog.h"
+#include "objects/jqueryui/ContainerHelpers.h"
 
 #include "core/ColorHelpers.h"
 #include "core/CssParser.h"
@@ -33,30 +34,9 @@ namespace
 {
 const wxString kLineEnd = wxS("\r\n");
 
-void Fill(wxDC* dc, const wxRect& rect, const wxColour& colour)
-{
-    if (!colour.IsOk() || rect.width <= 0 || rect.height <= 0)
-        return;
-    dc->SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
-    dc->SetPen(*wxTRANSPARENT_PEN);
-    dc->DrawRectangle(rect);
-}
+using jqueryui::Fill;
 
-long LeadingNumber(const wxString& text)
-{
-    wxString digits;
-    for (wxUniChar c : text.Strip(wxString::both))
-    {
-        if (c == '-' && digits.empty())
-            continue;
-        if (c < '0' || c > '9')
-            break;
-        digits += c;
-    }
-    long value = 0;
-    digits.ToLong(&value);
-    return std::min(value, 10000L);
-}
+using jqueryui::LeadingNumber;
 
 wxString ThemePicture(const wxString& folder, const wxString& file)
 {

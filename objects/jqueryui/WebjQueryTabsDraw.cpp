@@ -1,6 +1,7 @@
 // CWebjQueryTabs: the colours of the page's jQuery UI theme and the canvas
 // preview of the tabs widget drawn in them.
 #include "objects/jqueryui/WebjQueryTabs.h"
+#include "objects/jqueryui/ContainerHelpers.h"
 
 #include "app/AppSettings.h"
 #include "core/CssParser.h"
@@ -61,14 +62,7 @@ void ReadPart(const CCssParser& css, const wxString& folder, const wxString& sel
 }
 
 // Paints a solid rectangle, or nothing for a colour that is not given.
-void Fill(wxDC* dc, const wxRect& rect, const wxColour& colour)
-{
-    if (!colour.IsOk() || rect.width <= 0 || rect.height <= 0)
-        return;
-    dc->SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
-    dc->SetPen(*wxTRANSPARENT_PEN);
-    dc->DrawRectangle(rect);
-}
+using jqueryui::Fill;
 } // namespace
 
 void CjQueryUiThemeColours::SetStartValues()
