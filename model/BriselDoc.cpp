@@ -1083,16 +1083,26 @@ namespace
 // that the reading of a project's names stays a few steps.
 __attribute__((noinline)) void StoreFileName(const CBriselDoc& doc, wxSerialize& ar, const wxString& path)
 {
-    wxString stored = path;
-    if (!stored.empty() && !IsURL(stored))
+    if (path.empty() || IsURL(path))
     {
-        const wxString folder = doc.GetProjectFolder();
-        wxFileName name(stored);
-        if (!folder.empty() && name.IsAbsolute() && name.MakeRelativeTo(folder))
-            stored = name.GetFullPath(wxPATH_UNIX);
+        ar << path;
+        return;
     }
+    const wxString folder = doc.GetProjectFolder();
+    if (const wxString* known = CBriselDoc::CStoredNamesMemo::Find(folder, path))
+    {
+        ar << *known;
+        return;
+    }
+    wxString stored = path;
+    wxFileName name(stored);
+    if (!folder.empty() && name.IsAbsolute() && name.MakeRelativeTo(folder))
+        stored = name.GetFullPath(wxPATH_UNIX);
+    CBriselDoc::CStoredNamesMemo::Keep(folder, path, stored);
     ar << stored;
 }
+
+thread_local CBriselDoc::CStoredNamesMemo* t_pStoredNames = nullptr;
 
 // A stored name read into stored that is not a plain name below the plain
 // folder of the project made the path SerializeFileName reads.
@@ -1150,6 +1160,39 @@ __attribute__((noinline)) void ResolveStoredName(const CBriselDoc& doc, wxString
     path = stored;
 }
 } // namespace
+
+CBriselDoc::CStoredNamesMemo::CStoredNamesMemo() : m_pOuter(t_pStoredNames)
+{
+    t_pStoredNames = this;
+}
+
+CBriselDoc::CStoredNamesMemo::~CStoredNamesMemo()
+{
+    t_pStoredNames = m_pOuter;
+}
+
+const wxString* CBriselDoc::CStoredNamesMemo::Find(const wxString& folder, const wxString& path)
+{
+    CStoredNamesMemo* memo = t_pStoredNames;
+    if (!memo || memo->m_strFolder != folder)
+        return nullptr;
+    const auto found = memo->m_Names.find(path);
+    return found == memo->m_Names.end() ? nullptr : &found->second;
+}
+
+void CBriselDoc::CStoredNamesMemo::Keep(const wxString& folder, const wxString& path, const wxString& stored)
+{
+    CStoredNamesMemo* memo = t_pStoredNames;
+    if (!memo)
+        return;
+    // Names are kept against one folder: another one starts afresh.
+    if (memo->m_strFolder != folder)
+    {
+        memo->m_Names.clear();
+        memo->m_strFolder = folder;
+    }
+    memo->m_Names.emplace(path, stored);
+}
 
 void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
 {

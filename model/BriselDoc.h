@@ -25,6 +25,7 @@
 #include <wx/gdicmn.h>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class wxBitmap;
@@ -229,6 +230,25 @@ public:
     // Reading: web addresses stay as read; other paths get "/" separators
     // and relative ones are made absolute against the project folder.
     void SerializeFileName(wxSerialize& ar, wxString& path);
+    // While one lives on this thread, the stored form of each file name is
+    // worked out once: a project names the same few pictures many times.
+    // WriteProject keeps one for the whole writing.
+    class CStoredNamesMemo
+    {
+      public:
+        CStoredNamesMemo();
+        ~CStoredNamesMemo();
+        CStoredNamesMemo(const CStoredNamesMemo&) = delete;
+        CStoredNamesMemo& operator=(const CStoredNamesMemo&) = delete;
+        // The stored form of path against folder, when worked out before.
+        static const wxString* Find(const wxString& folder, const wxString& path);
+        static void Keep(const wxString& folder, const wxString& path, const wxString& stored);
+
+      private:
+        wxString m_strFolder;
+        std::unordered_map<wxString, wxString> m_Names;
+        CStoredNamesMemo* m_pOuter;
+    };
     // SerializeFileName of the document in the archive's user pointer; the
     // path as it stands when the archive has no document (records copied in
     // memory).
@@ -237,6 +257,9 @@ public:
     bool BackupPreviousVersion(const wxString& path);
     // Copies the files objects use into the asset folder (null: the whole tree).
     bool CopyImages(CBriselPageItem* item);
+    // The same, giving the file names the objects hold after the copy, each
+    // once, in the order of the pages and their objects.
+    bool CopyImages(CBriselPageItem* item, wxArrayString* names);
     // Copies the file at path into folder (unless an equal file is there) and
     // points path at the copy; false when path stays as it is. With copied,
     // the copy is not flushed (the caller flushes the folder) and *copied

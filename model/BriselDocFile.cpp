@@ -36,6 +36,7 @@
 #include <memory>
 #include <new>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -497,6 +498,7 @@ void CBriselDoc::UpgradeToBRS3(CBriselPageItem* item)
 
 bool CBriselDoc::WriteProject(wxOutputStream& stream)
 {
+    CStoredNamesMemo storedNames;
     wxSerialize ar(stream, 1, wxEmptyString);
     ar.SetUserData(this);
     return Serialize(ar) && ar.Flush();
@@ -610,14 +612,21 @@ bool CBriselDoc::CheckProjectFile(const wxString& path, wxString& error)
 
 namespace
 {
-void AddMissingFile(const wxString& name, wxArrayString& missing)
+// Many objects name the same few files: each name is looked for once.
+struct SMissingFiles
 {
-    if (name.empty() || IsURL(name) || wxFileName::FileExists(name) || missing.Index(name) != wxNOT_FOUND)
+    wxArrayString m_Names;
+    std::unordered_set<wxString> m_Checked;
+};
+
+void AddMissingFile(const wxString& name, SMissingFiles& missing)
+{
+    if (name.empty() || IsURL(name) || !missing.m_Checked.insert(name).second || wxFileName::FileExists(name))
         return;
-    missing.Add(name);
+    missing.m_Names.Add(name);
 }
 
-void AddMissingFiles(CBriselPageItem* item, bool recurse, wxArrayString& missing)
+void AddMissingFiles(CBriselPageItem* item, bool recurse, SMissingFiles& missing)
 {
     if (!item)
         return;
@@ -641,10 +650,10 @@ void AddMissingFiles(CBriselPageItem* item, bool recurse, wxArrayString& missing
 
 wxArrayString CBriselDoc::FindMissingFiles(const std::vector<CBriselPageItem*>& items, bool recurse)
 {
-    wxArrayString missing;
+    SMissingFiles missing;
     for (CBriselPageItem* item : items)
         AddMissingFiles(item, recurse, missing);
-    return missing;
+    return missing.m_Names;
 }
 
 bool CBriselDoc::SaveProject(const wxString& path, wxString& error)
@@ -758,9 +767,14 @@ bool CBriselDoc::OnSaveDocument(const wxString& path)
     m_strProjectPath = path;
 
     CBriselUi* ui = CBriselUi::Get();
+    // The names the copy leaves the objects with, when it ran: the files
+    // looked for after the save, without asking every object again.
+    bool copiedNames = false;
+    wxArrayString namesAfterCopy;
     if (GetAppSettings().m_bEnableAssetManagement)
     {
-        if (!CopyImages(nullptr) && !m_bOffScreen)
+        copiedNames = CopyImages(nullptr, &namesAfterCopy);
+        if (!copiedNames && !m_bOffScreen)
             wxLogError(_("The files the project uses could not be copied into the folder \"%s\": the folder "
                          "cannot be made there."),
                        GetAssetFolder());
@@ -776,7 +790,15 @@ bool CBriselDoc::OnSaveDocument(const wxString& path)
         return false;
     // A picture deleted after it was placed is not in the project's folder
     // and would be missing from the site: the user learns which ones.
-    const wxArrayString missing = m_bOffScreen ? wxArrayString() : FindMissingFiles(m_arrPageItems, true);
+    wxArrayString missing;
+    if (!m_bOffScreen && copiedNames)
+    {
+        for (const wxString& name : namesAfterCopy)
+            if (!wxFileName::FileExists(name))
+                missing.Add(name);
+    }
+    else if (!m_bOffScreen)
+        missing = FindMissingFiles(m_arrPageItems, true);
     if (!missing.IsEmpty())
     {
         const size_t count = missing.GetCount();
@@ -890,7 +912,17 @@ struct SAssetCopies
     CBriselDoc& m_Doc;
     wxString m_strFolder;
     std::unordered_map<wxString, wxString> m_Found; // file named -> its copy
+    std::unordered_set<wxString> m_Kept;            // files named that stay as they are
     bool m_bCopied = false;
+    // The names the objects hold after the copy, each once, in the order
+    // of the pages and objects, when asked for.
+    SMissingFiles* m_pNamesAfter = nullptr;
+
+    void Seen(const wxString& name)
+    {
+        if (m_pNamesAfter && !name.empty() && !IsURL(name) && m_pNamesAfter->m_Checked.insert(name).second)
+            m_pNamesAfter->m_Names.Add(name);
+    }
 
     bool Update(wxString& name)
     {
@@ -900,12 +932,16 @@ struct SAssetCopies
             name = found->second;
             return true;
         }
+        if (m_Kept.count(name))
+            return false;
         const wxString named = name;
         bool copied = false;
         const bool changed = m_Doc.CopyAndUpdateImageFile(m_strFolder, name, &copied);
         m_bCopied = m_bCopied || copied;
         if (changed && name != named)
             m_Found.emplace(named, name);
+        else if (!changed)
+            m_Kept.insert(named);
         return changed;
     }
 };
@@ -924,7 +960,11 @@ void CopyPageImages(SAssetCopies& copies, CBriselPageItem* item)
         {
             wxString name = object->GetAssetFileName(j);
             if (copies.Update(name))
+            {
                 object->SetAssetFileName(j, name);
+                name = object->GetAssetFileName(j);
+            }
+            copies.Seen(name);
         }
     }
     const int pageAssets = page.GetAssetCount();
@@ -932,7 +972,11 @@ void CopyPageImages(SAssetCopies& copies, CBriselPageItem* item)
     {
         wxString name = page.GetAssetFileName(j);
         if (copies.Update(name))
+        {
             page.SetAssetFileName(j, name);
+            name = page.GetAssetFileName(j);
+        }
+        copies.Seen(name);
     }
     for (CBriselPageItem* child : item->m_arrChildren)
         CopyPageImages(copies, child);
@@ -940,6 +984,11 @@ void CopyPageImages(SAssetCopies& copies, CBriselPageItem* item)
 } // namespace
 
 bool CBriselDoc::CopyImages(CBriselPageItem* item)
+{
+    return CopyImages(item, nullptr);
+}
+
+bool CBriselDoc::CopyImages(CBriselPageItem* item, wxArrayString* names)
 {
     // The folder is made once for the whole copy: when it cannot be (a
     // read-only disk), nothing is copied and the caller says so.
@@ -951,7 +1000,10 @@ bool CBriselDoc::CopyImages(CBriselPageItem* item)
         if (!MakeSureDirectoryPathExists(folder))
             return false;
     }
-    SAssetCopies copies{*this, folder, {}};
+    SAssetCopies copies{*this, folder, {}, {}};
+    SMissingFiles seen;
+    if (names)
+        copies.m_pNamesAfter = &seen;
     if (!item)
     {
         for (CBriselPageItem* top : m_arrPageItems)
@@ -962,6 +1014,8 @@ bool CBriselDoc::CopyImages(CBriselPageItem* item)
     // The project that names the copies is written after them.
     if (copies.m_bCopied)
         FlushFileSystemOf(folder);
+    if (names)
+        *names = std::move(seen.m_Names);
     return true;
 }
 

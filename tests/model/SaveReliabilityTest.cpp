@@ -350,6 +350,59 @@ TEST(AssetFolder, ObjectsThatNameTheSameFileShareItsCopy)
     EXPECT_EQ(FileBytes(assets + "/logo_2.png"), std::vector<unsigned char>({2, 2}));
 }
 
+// The copy gives the names the objects hold afterwards, each once and in
+// the order of the objects: the files the save then looks for are those
+// FindMissingFiles would find. The project written after it stores each
+// name relative to its folder, also when many objects name one file.
+TEST(AssetFolder, TheCopyGivesTheNamesTheObjectsHoldAfterIt)
+{
+    CSaveFolder folder;
+    GetAppSettings().m_bEnableAssetManagement = true;
+    const wxString outside = folder.dir.Path() + "/outside";
+    ASSERT_TRUE(wxFileName::Mkdir(outside));
+    ASSERT_TRUE(WriteFileBytes(outside + "/sky.png", {1}));
+    ASSERT_TRUE(WriteFileBytes(outside + "/sea.png", {2}));
+    const wxString gone = outside + "/gone.png";
+    folder.doc.m_strProjectPath = folder.path;
+    CBriselPage& page = folder.doc.m_arrPageItems[0]->m_Page;
+    const wxString named[] = {outside + "/sky.png", gone, "https://example.org/a.png", outside + "/sky.png", "",
+                              outside + "/sea.png", gone};
+    for (const wxString& file : named)
+    {
+        auto* object = new CProjectTestObject;
+        object->m_strAsset = file;
+        page.m_arrObjects.push_back(object);
+    }
+    wxArrayString names;
+    ASSERT_TRUE(folder.doc.CopyImages(nullptr, &names));
+    const wxString assets = folder.dir.Path() + "/site";
+    // The project's own picture first, the page's files last.
+    const wxString root = folder.dir.Path();
+    EXPECT_EQ(std::vector<wxString>(names.begin(), names.end()),
+              (std::vector<wxString>{root + "/photo.jpg", assets + "/sky.png", gone, assets + "/sea.png",
+                                     root + "/bg.png", root + "/icons/fav.ico"}));
+    std::vector<wxString> absent;
+    for (const wxString& name : names)
+        if (!wxFileName::FileExists(name))
+            absent.push_back(name);
+    const wxArrayString missing = folder.doc.FindMissingFiles(folder.doc.m_arrPageItems, true);
+    EXPECT_EQ(std::vector<wxString>(missing.begin(), missing.end()), absent);
+    EXPECT_NE(std::find(absent.begin(), absent.end(), gone), absent.end());
+
+    wxString error;
+    ASSERT_TRUE(folder.doc.SaveProject(folder.path, error)) << error;
+    CBriselDoc reopened;
+    ASSERT_TRUE(reopened.OpenProject(folder.path, error)) << error;
+    std::vector<wxString> read;
+    for (CBriselObject* object : reopened.m_arrPageItems[0]->m_Page.m_arrObjects)
+        if (auto* test = wxDynamicCast(object, CProjectTestObject))
+            read.push_back(test->m_strAsset);
+    ASSERT_GE(read.size(), std::size(named));
+    read.erase(read.begin(), read.end() - static_cast<std::ptrdiff_t>(std::size(named)));
+    EXPECT_EQ(read, (std::vector<wxString>{assets + "/sky.png", gone, "https://example.org/a.png", assets + "/sky.png",
+                                           "", assets + "/sea.png", gone}));
+}
+
 TEST(SaveReliability, OpeningOrSavingRemovesWhatAKilledSaveLeft)
 {
     for (const bool open : {true, false})
