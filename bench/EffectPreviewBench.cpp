@@ -1,9 +1,11 @@
 // One preview of the image-effect dialog for every effect type with
-// settings and for the stencil mask, on a 4000 x 3000 picture: copy the
-// picture, run the effect at its start values (colours included), fit the
-// result into the preview box. Each is reported as a ratio to the fitting
-// alone (copy and bilinear scaling into the box), measured in the same run.
+// settings and for the stencil mask, on a 4000 x 3000 picture, as the open
+// dialog renders it after a change of a value (the effect at its start
+// values, colours included, shown in the dialog's preview box). Each is
+// reported as a ratio to fitting the picture into the box alone (copy and
+// bilinear scaling), measured in the same run.
 #include "core/AllocatorSettings.h"
+#include "controls/PreviewBox.h"
 #include "dialogs/FilterDlg.h"
 
 #include "BenchMain.h"
@@ -21,7 +23,6 @@
 namespace
 {
 const wxSize kPicture(4000, 3000);
-const wxSize kBox(352, 302);
 
 const CImageEx& Picture()
 {
@@ -64,12 +65,12 @@ const wxString& StencilFolder()
     return folder;
 }
 
-double Fit(const CImageEx& picture)
+double Fit(const CImageEx& picture, const wxSize& box)
 {
     const auto start = std::chrono::steady_clock::now();
     CImageEx copy;
     copy.Copy(picture);
-    const wxSize size = CFilterDlg::FitPreview(wxSize(copy.GetWidth(), copy.GetHeight()), kBox);
+    const wxSize size = CFilterDlg::FitPreview(wxSize(copy.GetWidth(), copy.GetHeight()), box);
     wxImage scaled = copy.m_Image.Scale(size.x, size.y, wxIMAGE_QUALITY_BILINEAR);
     benchmark::DoNotOptimize(scaled.GetData());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -77,7 +78,7 @@ double Fit(const CImageEx& picture)
 
 void BM_EffectPreview(benchmark::State& state)
 {
-    CFilterDlg dialog; // no window: only the values and the effect
+    CFilterDlg dialog(nullptr, 10042, "Filter");
     dialog.m_Type = static_cast<int>(state.range(0));
     for (const CFilterDlg::SRow& row : CFilterDlg::GetRows())
     {
@@ -102,22 +103,20 @@ void BM_EffectPreview(benchmark::State& state)
         dialog.m_strStencilFolder = StencilFolder();
         dialog.m_Text = "ellipse";
     }
+    dialog.m_Image.m_Image.Copy(Picture());
+    dialog.OnInitDialog(); // the first preview, as the dialog opens
     double previewTotal = 0, fitTotal = 0;
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
-        CImageEx copy;
-        copy.Copy(Picture());
-        dialog.ApplyTo(copy);
-        const wxSize size = CFilterDlg::FitPreview(wxSize(copy.GetWidth(), copy.GetHeight()), kBox);
-        wxImage scaled = copy.m_Image.Scale(size.x, size.y, wxIMAGE_QUALITY_BILINEAR);
-        benchmark::DoNotOptimize(scaled.GetData());
+        dialog.UpdatePreview();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         previewTotal += seconds;
-        fitTotal += Fit(Picture());
+        fitTotal += Fit(Picture(), dialog.m_PreviewBox->GetSize());
     }
     state.counters["ratio_to_fit"] = previewTotal / fitTotal;
+    state.counters["preview_ms"] = previewTotal * 1000 / static_cast<double>(state.iterations());
 }
 
 void EffectTypes(benchmark::internal::Benchmark* bench)

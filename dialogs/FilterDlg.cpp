@@ -186,6 +186,8 @@ void CFilterDlg::CreateControls()
 
 void CFilterDlg::OnInitDialog()
 {
+    // The picture may have been set since the last preview.
+    m_PreviewSource = wxImage();
     m_PropertyGrid->Clear();
     m_PropertyGrid->Append(new wxPropertyCategory(_("Settings"), "filter.Settings"));
     for (const SRow& row : GetRows())
@@ -349,6 +351,19 @@ void CFilterDlg::EndModal(int code)
     wxDialog::EndModal(code);
 }
 
+const wxImage& CFilterDlg::PreviewSource(const wxSize& fitted)
+{
+    const wxImage& full = m_Image.m_Image.m_Image;
+    if (!m_PreviewSource.IsOk() || m_PreviewSource.GetSize() != fitted || m_pPreviewSourceData != full.GetData() ||
+        m_PreviewSourceFrom != full.GetSize())
+    {
+        m_PreviewSource = full.Scale(fitted.x, fitted.y, wxIMAGE_QUALITY_BILINEAR);
+        m_pPreviewSourceData = full.GetData();
+        m_PreviewSourceFrom = full.GetSize();
+    }
+    return m_PreviewSource;
+}
+
 wxSize CFilterDlg::FitPreview(const wxSize& picture, const wxSize& box)
 {
     const int W = box.x - 2;
@@ -410,15 +425,27 @@ void CFilterDlg::UpdatePreview()
     // An invalid picture has no preview.
     if (!m_Image.m_Image.IsValid() || !m_PreviewBox)
         return;
-    m_PreviewImage.m_Image.Copy(m_Image.m_Image);
+    // The effect runs at the size the preview shows: a picture of some
+    // megapixels is fitted to the box first, once, and every preview starts
+    // from that. The object gets the effect at the picture's full size.
+    const wxImage& full = m_Image.m_Image.m_Image;
+    const wxSize fitted = FitPreview(full.GetSize(), m_PreviewBox->GetSize());
     CImageEx& picture = m_PreviewImage.m_Image;
+    if (fitted.x > 0 && fitted.y > 0 && fitted.x < full.GetWidth() && fitted.y < full.GetHeight())
+        picture.m_Image = PreviewSource(fitted).Copy();
+    else
+        picture.Copy(m_Image.m_Image);
+    m_PreviewEffectSize = picture.IsValid() ? wxSize(picture.GetWidth(), picture.GetHeight()) : wxSize();
     ApplyTo(picture);
     if (!picture.IsValid())
         return;
     const wxSize size = FitPreview(wxSize(picture.GetWidth(), picture.GetHeight()), m_PreviewBox->GetSize());
     if (size.x <= 0 || size.y <= 0)
         return;
-    const wxImage scaled = picture.m_Image.Scale(size.x, size.y, wxIMAGE_QUALITY_BILINEAR);
+    // A picture the effect left at the fitted size is shown as it is.
+    const wxImage scaled = size == picture.m_Image.GetSize()
+                               ? picture.m_Image
+                               : picture.m_Image.Scale(size.x, size.y, wxIMAGE_QUALITY_BILINEAR);
     m_PreviewBox->SetBitmap(wxBitmap(scaled));
     m_PreviewBox->Refresh(true);
 }

@@ -13,6 +13,7 @@
 
 #include <wx/colour.h>
 #include <wx/dialog.h>
+#include <wx/image.h>
 
 #include <vector>
 
@@ -118,9 +119,19 @@ public:
     int m_Value4 = 0;
     // How many previews were rendered (for the coalescing checks).
     int m_nPreviewCount = 0;
+    // The size the last preview's effect ran at: the picture fitted to the
+    // box when the picture is larger, else the picture's own size.
+    wxSize m_PreviewEffectSize;
     // The stencils folder; the resources' one unless a caller sets another.
     wxString m_strStencilFolder;
 
 private:
     void StopTimer();
+    // The picture the previews start from: m_Image fitted to the box when
+    // it is larger than that, made once for the picture and the box.
+    const wxImage& PreviewSource(const wxSize& fitted);
+
+    wxImage m_PreviewSource;
+    const unsigned char* m_pPreviewSourceData = nullptr;
+    wxSize m_PreviewSourceFrom;
 };

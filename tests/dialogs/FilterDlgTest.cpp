@@ -6,6 +6,7 @@
 
 #include "core/ModalDialog.h"
 #include "controls/ColourPropertyEx.h"
+#include "controls/PreviewBox.h"
 #include "dialogs/FilterDlg.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,35 @@ TEST(FilterDlg, ThePreviewFitsTheBoxAndAnInvalidPictureHasNone)
     dialog.m_Type = 29;
     dialog.OnInitDialog(); // no picture: no preview, no crash
     EXPECT_FALSE(dialog.m_PreviewImage.IsLoaded());
+}
+
+// A picture larger than the box gets the effect at the size the preview
+// shows it, a smaller one at its own size, and the box shows that result;
+// the object still gets the effect on the whole picture.
+TEST(FilterDlg, ThePreviewRunsTheEffectAtTheSizeItShows)
+{
+    for (const wxSize picture : {wxSize(1600, 1200), wxSize(60, 40)})
+    {
+        SCOPED_TRACE(wxString::Format("%dx%d", picture.x, picture.y).utf8_string());
+        CFilterDlg dialog(nullptr, 10042, "Filter");
+        dialog.m_Type = 29; // Pixelate, 4 pixels
+        dialog.m_Image.m_Image.m_Image = Ramp(picture.x, picture.y);
+        dialog.OnInitDialog();
+        const wxSize fitted = CFilterDlg::FitPreview(picture, dialog.m_PreviewBox->GetSize());
+        const bool large = picture.x > fitted.x;
+        EXPECT_EQ(dialog.m_PreviewEffectSize, large ? fitted : picture);
+
+        CImageEx expected;
+        expected.m_Image = large ? Ramp(picture.x, picture.y).Scale(fitted.x, fitted.y, wxIMAGE_QUALITY_BILINEAR)
+                                 : Ramp(picture.x, picture.y);
+        dialog.ApplyTo(expected);
+        if (!large)
+            expected.m_Image = expected.m_Image.Scale(fitted.x, fitted.y, wxIMAGE_QUALITY_BILINEAR);
+        const wxImage shown = dialog.m_PreviewBox->GetBitmap().ConvertToImage();
+        ASSERT_EQ(shown.GetSize(), fitted);
+        EXPECT_EQ(memcmp(shown.GetData(), expected.m_Image.GetData(), static_cast<size_t>(fitted.x) * fitted.y * 3), 0);
+        EXPECT_EQ(dialog.m_Image.m_Image.GetWidth(), picture.x);
+    }
 }
 
 TEST(FilterDlg, StencilsComeFromTheFolderListingOnly)
