@@ -206,6 +206,11 @@ wxThread::ExitCode wxPublishThread::Entry()
     }
 
     ftp.Close();
+    // What "modified only" left out is said, so that a run that sent few
+    // files is not taken for one that missed them.
+    if (!failed && m_ModifiedOnly)
+        PostStatusUpdate(wxString::Format(_("Changed files sent: %d of %d."), static_cast<int>(files.size()),
+                                          static_cast<int>(m_LocalFiles.size())));
     const bool canceled = failed && failure == _("Canceled by user.");
     if (failed && !canceled)
     {

@@ -227,6 +227,7 @@ bool CPublishWebsiteDlg::CopyToFolder(const CPublishFileList& list)
         }
     }
     uint64_t copied = 0;
+    int changed = 0;
     for (const wxString& file : list.m_Files)
     {
         const wxString name = wxFileName(file).GetFullName();
@@ -249,6 +250,7 @@ bool CPublishWebsiteDlg::CopyToFolder(const CPublishFileList& list)
                 AddLogLine(wxString::Format(_("Unable to copy '%s'."), name) + (error.empty() ? "" : " " + error));
                 return false;
             }
+            ++changed;
         }
         copied += static_cast<uint64_t>(wxFileName::GetSize(file).GetValue());
         m_Gauge->SetValue(list.m_TotalBytes ? static_cast<int>(static_cast<double>(copied) / list.m_TotalBytes * 100.0)
@@ -261,6 +263,9 @@ bool CPublishWebsiteDlg::CopyToFolder(const CPublishFileList& list)
         AddLogLine(error);
         return false;
     }
+    if (m_ModifiedOnly)
+        AddLogLine(wxString::Format(_("Changed files copied: %d of %d."), changed,
+                                    static_cast<int>(list.m_Files.size())));
     return true;
 }
 

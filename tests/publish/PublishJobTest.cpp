@@ -238,6 +238,8 @@ TEST(PublishJob, ModifiedOnlySendsExactlyTheFilesWhoseBytesChanged)
         SJobRun run;
         RunJob(run, site.Path(), server.Port(), CFtpTestServer::Password(), "", true, &record);
         EXPECT_EQ(run.m_recorder.m_strFailure, "");
+        // The status says how many of the site's files had changed.
+        EXPECT_LT(Index(run.m_recorder.m_arrStatus, "Changed files sent: 2 of 5."), run.m_recorder.m_arrStatus.size());
     }
     std::vector<wxString> stored = server.StoredFiles();
     std::sort(stored.begin(), stored.end());

@@ -92,6 +92,9 @@ TEST(PublishRun, ModifiedOnlyCopiesOnlyWhatTheFolderDoesNotHoldAlready)
         const std::vector<wxString> lines = Lines(run);
         const long copies = std::count_if(lines.begin(), lines.end(), [](const wxString& l) { return l.StartsWith("Copying"); });
         EXPECT_EQ(copies, pass == 0 ? 4 : 1);
+        // The log says how many of the site's files had changed.
+        EXPECT_TRUE(Contains(lines, pass == 0 ? "Changed files copied: 4 of 4." : "Changed files copied: 1 of 4."))
+            << wxJoin(wxArrayString(lines.size(), lines.data()), '\n');
     }
     EXPECT_EQ(ReadText(target.Path() + "/js/menu.js"), "var menu = 2;");
 }
