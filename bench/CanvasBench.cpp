@@ -267,7 +267,7 @@ void BM_Hover(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_DragSelection)->Arg(2000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragSelection)->Arg(2000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hover)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

@@ -136,7 +136,59 @@ bool InsideOf(CBriselDoc* doc, CBriselPageItem* item, CBriselObject* container, 
     }
     return false;
 }
+
+// The containers of a page, the last one first, worked out once while a
+// CBaseTool::CFormsMemo lives on this thread (one drag step moves many
+// objects over the same page).
+struct SFormsMemo
+{
+    const std::vector<CBriselObject*>* m_pObjects = nullptr;
+    size_t m_nSize = 0;
+    std::vector<CWebForm*> m_Forms;
+};
+thread_local SFormsMemo* t_pFormsMemo = nullptr;
+
+// Calls f with each container of objects, the last one first, until f
+// returns false.
+template <class F>
+void ForEachFormLastFirst(const std::vector<CBriselObject*>& objects, F f)
+{
+    if (SFormsMemo* memo = t_pFormsMemo)
+    {
+        if (memo->m_pObjects != &objects || memo->m_nSize != objects.size())
+        {
+            memo->m_pObjects = &objects;
+            memo->m_nSize = objects.size();
+            memo->m_Forms.clear();
+            for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+                if (CWebForm* form = wxDynamicCast(*it, CWebForm))
+                    memo->m_Forms.push_back(form);
+        }
+        for (CWebForm* form : memo->m_Forms)
+            if (!f(form))
+                return;
+        return;
+    }
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+        if (CWebForm* form = wxDynamicCast(*it, CWebForm))
+            if (!f(form))
+                return;
+}
 } // namespace
+
+CBaseTool::CFormsMemo::CFormsMemo() : m_pState(t_pFormsMemo ? nullptr : new SFormsMemo)
+{
+    if (m_pState)
+        t_pFormsMemo = static_cast<SFormsMemo*>(m_pState);
+}
+
+CBaseTool::CFormsMemo::~CFormsMemo()
+{
+    if (!m_pState)
+        return;
+    t_pFormsMemo = nullptr;
+    delete static_cast<SFormsMemo*>(m_pState);
+}
 
 void CBaseTool::IntersectForm(CBriselView* view, CBriselObject* object)
 {
@@ -147,14 +199,13 @@ void CBaseTool::IntersectForm(CBriselView* view, CBriselObject* object)
     if (!item || !doc)
         return;
     const std::vector<CBriselObject*>& objects = item->m_Page.m_arrObjects;
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-    {
-        CWebForm* candidate = wxDynamicCast(*it, CWebForm);
-        if (!candidate || !candidate->IsVisible() || InsideOf(doc, item, candidate, object))
-            continue;
+    bool joined = false;
+    ForEachFormLastFirst(objects, [&](CWebForm* candidate) {
+        if (!candidate->IsVisible() || InsideOf(doc, item, candidate, object))
+            return true;
         wxRect real = object->GetRealRect();
         if (!candidate->InDropArea(real))
-            continue;
+            return true;
         CWebForm* old = ExistingContainer(doc, item, object->m_nContainerID);
         if (old && old != candidate)
             DropChild(old, object->m_nObjectID);
@@ -164,8 +215,11 @@ void CBaseTool::IntersectForm(CBriselView* view, CBriselObject* object)
         if (added)
             if (CBriselUi* ui = CBriselUi::Get())
                 ui->RefreshObjectManager(true);
+        joined = true;
+        return false;
+    });
+    if (joined)
         return;
-    }
     CWebForm* old = ExistingContainer(doc, item, object->m_nContainerID);
     if (!old)
         return;
@@ -187,11 +241,10 @@ bool CBaseTool::HighlightForm(CBriselView* view, CBriselObject* object)
         return false;
     CBriselCanvas* canvas = view->GetCanvas();
     const std::vector<CBriselObject*>& objects = view->GetCurrentPageItem()->m_Page.m_arrObjects;
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-    {
-        CWebForm* candidate = wxDynamicCast(*it, CWebForm);
-        if (!candidate || candidate == object || !candidate->IsVisible())
-            continue;
+    bool highlighted = false;
+    ForEachFormLastFirst(objects, [&](CWebForm* candidate) {
+        if (candidate == object || !candidate->IsVisible())
+            return true;
         wxRect real = object->GetRealRect();
         if (candidate->InDropArea(real))
         {
@@ -200,13 +253,15 @@ bool CBaseTool::HighlightForm(CBriselView* view, CBriselObject* object)
                 canvas->m_arrHighlightedForms.assign(1, candidate->m_nObjectID);
             }
             view->InvalObj(candidate);
-            return true;
+            highlighted = true;
+            return false;
         }
         if (canvas)
         {
             auto& ids = canvas->m_arrHighlightedForms;
             ids.erase(std::remove(ids.begin(), ids.end(), candidate->m_nObjectID), ids.end());
         }
-    }
-    return false;
+        return true;
+    });
+    return highlighted;
 }

@@ -66,6 +66,22 @@ public:
     static bool IsModeMove() { return selectMode == ModeMove; }
     static void UpdateDragHandle(int handle) { g_nDragHandle = handle; }
 
+    // While one lives on this thread, IntersectForm and HighlightForm find
+    // the page's containers once instead of looking at every object of the
+    // page for each object moved (one drag step moves the whole selection).
+    // The page's objects must stay the same while it lives.
+    class CFormsMemo
+    {
+      public:
+        CFormsMemo();
+        ~CFormsMemo();
+        CFormsMemo(const CFormsMemo&) = delete;
+        CFormsMemo& operator=(const CFormsMemo&) = delete;
+
+      private:
+        void* m_pState; // null when an outer memo is alive
+    };
+
     // Container membership after a move, resize or insertion.
     static void IntersectForm(CBriselView* view, CBriselObject* object);
     // Highlights the container under a dragged object; true when one holds it.

@@ -311,6 +311,9 @@ void CSelectTool::OnMouseMove(CBriselView* view, wxMouseEvent& event, const wxPo
 
 void CSelectTool::DragObjects(CBriselView* view, wxMouseEvent& event, const wxPoint& point)
 {
+    // The selection moves over the same page objects: its containers are
+    // found once for the step.
+    CFormsMemo forms;
     CBriselCanvas* canvas = view->GetCanvas();
     const CAppSettings& settings = GetAppSettings();
     wxPoint p = point;
