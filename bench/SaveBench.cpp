@@ -253,6 +253,72 @@ void BM_LaterSave(benchmark::State& state)
     Report(state, runs, baselines);
 }
 
+// File > Open of the project of the later saves in the main window, as the
+// menu runs it (the check of the file, then the document manager's open),
+// until its first page is painted, against reading the file's bytes.
+void BM_OpenInWindow(benchmark::State& state)
+{
+    const wxString root = MakeFolder();
+    const wxString path = root + "/site.brs";
+    std::vector<wxString> pictures;
+    wxFileName::Mkdir(root + "/site_assets", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (int p = 0; p < 8; ++p)
+    {
+        pictures.push_back(wxString::Format("%s/site_assets/photo%d.png", root, p));
+        WritePicture(pictures.back(), p);
+    }
+    if (!WriteProject(path, static_cast<int>(state.range(0)), pictures))
+    {
+        state.SkipWithError("the project was not written");
+        return;
+    }
+    std::vector<double> runs, baselines;
+    for (auto _ : state)
+    {
+        wxDocManager manager;
+        new wxDocTemplate(&manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+        manager.SetMaxDocsOpen(1);
+        auto* frame = new CMainFrame(&manager, nullptr, wxID_ANY, "Brisel", wxPoint(0, 0), wxSize(1400, 900));
+        CBriselUi::Install(frame);
+        frame->Show();
+        SWindow::Flush();
+
+        const auto start = Clock::now();
+        const bool opened = frame->OpenProjectFile(path);
+        SWindow::Flush();
+        CBriselCanvas* canvas = frame->GetCanvas();
+        auto* view = dynamic_cast<CBriselView*>(manager.GetCurrentView());
+        if (opened && canvas && view)
+        {
+            wxBitmap buffer(canvas->GetClientSize());
+            wxMemoryDC dc(buffer);
+            canvas->DoPrepareDC(dc);
+            view->OnDraw(&dc);
+        }
+        const double open = Seconds(start);
+
+        for (wxDocument* doc : manager.GetDocumentsVector())
+            doc->Modify(false);
+        manager.CloseDocuments(true);
+        CBriselUi::Install(nullptr);
+        frame->Destroy();
+        SWindow::Flush();
+        if (!opened || !view)
+        {
+            state.SkipWithError("the project was not opened");
+            break;
+        }
+        const auto read = Clock::now();
+        benchmark::DoNotOptimize(ReadBytes(path).data());
+        baselines.push_back(Seconds(read));
+        state.SetIterationTime(open);
+        runs.push_back(open);
+    }
+    wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
+    Report(state, runs, baselines);
+}
+
 void BM_FirstSave(benchmark::State& state)
 {
     const int objects = 10000;
@@ -299,6 +365,7 @@ void BM_FirstSave(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_LaterSave)->Arg(10000)->Arg(50000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenInWindow)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSave)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
