@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 
 namespace
@@ -211,5 +212,98 @@ TEST(TabsSite, StoredRotationTurnsThroughTheTabsUntilAVisitorChoosesOne)
         EXPECT_TRUE(evals[1].ToLong(&turns) && turns >= 1) << "turned by itself: " << evals[1];
         EXPECT_EQ(evals[2], "0") << "the tab the visitor chose";
         EXPECT_EQ(evals[3], "0") << "no turn after the visitor chose";
+    }
+}
+
+namespace
+{
+// "rgb(r, g, b)" as the browser gives a computed colour, "" for none.
+wxString CssRgb(const wxColour& colour)
+{
+    if (!colour.IsOk())
+        return wxString();
+    return wxString::Format("rgb(%d, %d, %d)", colour.Red(), colour.Green(), colour.Blue());
+}
+
+// The value of "key":"value" in the JSON text a step printed (its quotes
+// escaped once more by the tool's output).
+wxString JsonValue(const wxString& json, const wxString& key)
+{
+    const wxString start = "\\\"" + key + "\\\":\\\"";
+    const int at = json.Find(start);
+    if (at == wxNOT_FOUND)
+        return "(no " + key + ")";
+    const wxString rest = json.Mid(static_cast<size_t>(at) + start.length());
+    return rest.BeforeFirst('\\');
+}
+} // namespace
+
+// Every shipped theme: the published tab container shows the header,
+// content and tab colours the canvas takes from the same theme, with no
+// script error and no failed request; a screenshot of each.
+TEST(TabsSite, EveryShippedThemeShowsTheColoursTheCanvasReads)
+{
+    CUserThemes themes;
+    const wxString shipped = wxFileName::DirName(CBriselApp::GetUserDataFolder()).GetPath() + "/themeroller";
+    wxArrayString names;
+    {
+        wxDir dir(shipped);
+        wxString name;
+        for (bool more = dir.IsOpened() && dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more;
+             more = dir.GetNext(&name))
+            names.Add(name);
+    }
+    names.Sort();
+    ASSERT_EQ(names.size(), 24u) << shipped;
+
+    const wxString artifacts = wxFileName::GetCwd() + "/artifacts/containers";
+    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    testutil::CTempDir out;
+    std::vector<wxString> args{out.Path(), names[0] + ".html"};
+    std::vector<CjQueryUiThemeColours> expected;
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        CTabsSite site(names[i], 1);
+        site.item->m_strName = names[i];
+        site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
+        ASSERT_TRUE(wxFileExists(out.File(names[i] + ".html"))) << names[i];
+        EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << names[i];
+        CjQueryUiThemeColours colours;
+        EXPECT_TRUE(colours.Read(site.item->m_Page.GetThemePath(), "jquery.ui.tabs.css")) << names[i];
+        expected.push_back(colours);
+        if (i > 0)
+            args.insert(args.end(), {"eval:setTimeout(function(){location.href='" + names[i] + ".html';},0);1",
+                                     "wait:900"});
+        args.insert(args.end(),
+                    {"wait:200",
+                     "eval:JSON.stringify({header:$('#jQueryTabs1 .ui-tabs-nav').css('background-color'),"
+                     "headerBorder:$('#jQueryTabs1 .ui-tabs-nav').css('border-top-color'),"
+                     "content:$('#jQueryTabs1').css('background-color'),"
+                     "contentBorder:$('#jQueryTabs1').css('border-top-color'),"
+                     "active:$('#jQueryTabs1 .ui-tabs-nav li.ui-state-active').css('background-color'),"
+                     "normal:$('#jQueryTabs1 .ui-tabs-nav li.ui-state-default').not('.ui-state-active')"
+                     ".css('background-color')})",
+                     "shot:#jQueryTabs1=" + artifacts + "/tabs-theme-" + names[i] + ".png"});
+    }
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+    std::vector<wxString> evals;
+    for (const wxString& line : Lines(lines, "EVAL"))
+        if (line != "1")
+            evals.push_back(line);
+    ASSERT_EQ(evals.size(), names.size()) << Joined(lines);
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        SCOPED_TRACE(names[i].utf8_string());
+        const CjQueryUiThemeColours& colours = expected[i];
+        EXPECT_EQ(JsonValue(evals[i], "header"), CssRgb(colours.header.background)) << evals[i];
+        EXPECT_EQ(JsonValue(evals[i], "headerBorder"), CssRgb(colours.header.border)) << evals[i];
+        EXPECT_EQ(JsonValue(evals[i], "content"), CssRgb(colours.content.background)) << evals[i];
+        EXPECT_EQ(JsonValue(evals[i], "contentBorder"), CssRgb(colours.content.border)) << evals[i];
+        EXPECT_EQ(JsonValue(evals[i], "active"), CssRgb(colours.active.background)) << evals[i];
+        EXPECT_EQ(JsonValue(evals[i], "normal"), CssRgb(colours.normal.background)) << evals[i];
     }
 }
