@@ -1,7 +1,7 @@
 // The dialog container: its record and copies, the drop area, what it
 // publishes (element, rules, options, buttons, script files), its rows, and
 // the published dialog in headless Chromium: opened by another object,
-// dragged, closed by Escape, and opening by itself.
+// dragged, resized, closed by Escape, and opening by itself.
 #include "TabsTestSupport.h"
 
 #include "common/ArchiveTestHelpers.h"
@@ -282,6 +282,14 @@ TEST(DialogSite, PublishedDialogOpensFromAnotherObjectDragsAndClosesByEscape)
                                    "$(document).trigger($.Event('mouseup',{which:1,pageX:o.left+45,pageY:o.top+25}));"
                                    "return 1;})()",
                                    state,
+                                   // Resized by its lower right handle: 30 pixels wider, 20 taller.
+                                   "eval:(function(){var w=$('#jQueryDialog1').dialog('widget');"
+                                   "var h=w.find('.ui-resizable-se');var o=h.offset();"
+                                   "var before=[w.outerWidth(),w.outerHeight()];"
+                                   "h.trigger('mouseover');h.trigger($.Event('mousedown',{which:1,pageX:o.left+2,pageY:o.top+2}));"
+                                   "$(document).trigger($.Event('mousemove',{which:1,pageX:o.left+32,pageY:o.top+22}));"
+                                   "$(document).trigger($.Event('mouseup',{which:1,pageX:o.left+32,pageY:o.top+22}));"
+                                   "return (w.outerWidth()-before[0])+'x'+(w.outerHeight()-before[1]);})()",
                                    "eval:(function(){var w=$('#jQueryDialog1').dialog('widget');"
                                    "var last=w.find(':tabbable').last();last.focus();"
                                    "last.trigger($.Event('keydown',{keyCode:9}));return 1;})()",
@@ -302,10 +310,11 @@ TEST(DialogSite, PublishedDialogOpensFromAnotherObjectDragsAndClosesByEscape)
             if (line.StartsWith("EVAL\t"))
                 evals.push_back(line.Mid(5));
         }
-        ASSERT_EQ(evals.size(), 8u) << joined;
+        ASSERT_EQ(evals.size(), 9u) << joined;
+        EXPECT_EQ(evals[4], "\"30x20\"") << "the resize handle";
         if (run.jquery == 2)
         {
-            EXPECT_EQ(evals[5], "0") << "Tab from the last control of a modal dialog goes to its first";
+            EXPECT_EQ(evals[6], "0") << "Tab from the last control of a modal dialog goes to its first";
         }
         EXPECT_TRUE(evals[0].Contains("\\\"open\\\":false")) << evals[0];
         EXPECT_TRUE(evals[1].Contains("\\\"open\\\":true") && evals[1].Contains("\\\"child\\\":true") &&
@@ -319,6 +328,6 @@ TEST(DialogSite, PublishedDialogOpensFromAnotherObjectDragsAndClosesByEscape)
         };
         EXPECT_TRUE(evals[3].Contains("\\\"open\\\":true")) << evals[3];
         EXPECT_EQ(left(evals[3]), left(evals[1]) + 40) << evals[1] << evals[3];
-        EXPECT_TRUE(evals[7].Contains("\\\"open\\\":false")) << evals[7];
+        EXPECT_TRUE(evals[8].Contains("\\\"open\\\":false")) << evals[8];
     }
 }
