@@ -1,6 +1,8 @@
 // CWebjQueryTabs: fields, the record, copying, the panels and their
 // children, moving and the hit test of the tabs.
 #include "objects/jqueryui/WebjQueryTabs.h"
+
+#include "objects/TextMeasurer.h"
 #include "objects/jqueryui/WebjQueryAccordion.h"
 #include "objects/jqueryui/WebjQueryDialog.h"
 
@@ -26,11 +28,6 @@ namespace
 constexpr int kIntItem = 'i';
 constexpr int kMinStoredIdBytes = 2;
 
-CWebjQueryTabs::Measurer& CurrentMeasurer()
-{
-    static CWebjQueryTabs::Measurer measurer;
-    return measurer;
-}
 } // namespace
 
 CWebjQueryTabs::CWebjQueryTabs()
@@ -67,19 +64,12 @@ void CWebjQueryTabs::CommonConstruct()
 
 void CWebjQueryTabs::SetMeasurer(Measurer measurer)
 {
-    CurrentMeasurer() = std::move(measurer);
+    SetTextMeasurer(std::move(measurer));
 }
 
 wxSize CWebjQueryTabs::MeasureText(const wxString& text, const wxFont& font)
 {
-    if (const Measurer& measurer = CurrentMeasurer())
-        return measurer(text, font);
-    wxBitmap bitmap(1, 1);
-    wxMemoryDC dc(bitmap);
-    dc.SetFont(font);
-    wxCoord w = 0, h = 0;
-    dc.GetTextExtent(text, &w, &h);
-    return wxSize(w, h);
+    return ::MeasureText(text, font);
 }
 
 bool CWebjQueryTabs::IsTabsKind() const
@@ -280,7 +270,7 @@ wxFont CWebjQueryTabs::GetLabelFont() const
 int CWebjQueryTabs::GetTextHeight() const
 {
     const wxFont font = GetLabelFont();
-    if (CurrentMeasurer())
+    if (GetTextMeasurer())
         return MeasureText(wxS("AaBbYyZz"), font).GetHeight();
     // Every container of a page measures the same few fonts, at every load.
     static std::map<wxString, int> heights;

@@ -80,9 +80,9 @@ public:
 
     void CommonConstruct();
 
-    // Measures a label in a font. The program measures with a memory device
-    // context; tests set a measurer of fixed metrics. An empty function
-    // restores the default.
+    // Measures a label in a font: the engine's one text measurer
+    // (objects/TextMeasurer.h), which tests and benchmarks replace. An
+    // empty function restores the default.
     using Measurer = std::function<wxSize(const wxString& text, const wxFont& font)>;
     static void SetMeasurer(Measurer measurer);
     static wxSize MeasureText(const wxString& text, const wxFont& font);
