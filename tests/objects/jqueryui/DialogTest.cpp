@@ -196,25 +196,113 @@ TEST_F(DialogRowsTest, PositionEffectsAndModalAreEdited)
     EXPECT_EQ(Checkpoints(), 5u);
 }
 
+namespace
+{
+// The shipped themes copied into a user folder of the test's own.
+struct CThemes
+{
+    CThemes() : saved(CBriselApp::GetUserDataFolder()), copy(GetAppSettings().m_bCopyThemes)
+    {
+        CBriselApp::SetUserDataFolder(dir.Path());
+        GetAppSettings().m_bCopyThemes = true;
+        CBriselApp::CopyThemes();
+    }
+    ~CThemes()
+    {
+        CBriselApp::SetUserDataFolder(saved);
+        GetAppSettings().m_bCopyThemes = copy;
+    }
+    testutil::CTempDir dir;
+    wxString saved;
+    bool copy;
+};
+
+// A page of its own with a dialog of the given alignments.
+struct CDialogSite
+{
+    CDialogSite(int across, int down)
+    {
+        item = new CBriselPageItem;
+        item->m_strName = "index";
+        item->m_Page.m_pDoc = &doc;
+        item->m_Page.m_pPageItem = item;
+        item->m_Page.m_sizePage = wxSize(970, 800);
+        item->m_Page.m_nDocType = 3;
+        item->m_Page.m_strLanguage = "en";
+        item->m_Page.m_strCharset = "UTF-8";
+        item->m_Page.m_strTitle = "Dialog";
+        item->m_Page.m_bAutoPageSize = false;
+        item->m_Page.m_bCenterInBrowser = false;
+        item->m_Page.m_strTheme = "cupertino";
+        doc.m_arrPageItems.push_back(item);
+        dialog = new CWebjQueryDialog(wxRect(300, 200, 400, 300));
+        doc.Add(item, dialog);
+        dialog->m_strID = "jQueryDialog1";
+        dialog->UpdateFromStyle();
+        dialog->m_nDialogHorizontalAlignment = across;
+        dialog->m_nDialogVerticalAlignment = down;
+    }
+    CBriselDoc doc;
+    CBriselPageItem* item = nullptr;
+    CWebjQueryDialog* dialog = nullptr;
+};
+} // namespace
+
+// A dialog placed at an edge or corner of the window opens inside the
+// window, touching that edge.
+TEST(DialogSite, ADialogAtAnEdgeOpensInsideTheWindowAgainstThatEdge)
+{
+    CThemes themes;
+    const struct
+    {
+        int across, down;
+        const char* what;
+    } cases[] = {{2, 2, "right bottom"}, {1, 2, "centre bottom"}, {2, 0, "right top"},
+                 {0, 2, "left bottom"},  {2, 1, "right centre"},  {0, 0, "left top"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CDialogSite site(c.across, c.down);
+        testutil::CTempDir out;
+        site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
+        const std::vector<wxString> args{
+            out.Path(), "index.html", "wait:600",
+            "eval:(function(){var w=$('#jQueryDialog1').dialog('widget'),o=w.offset();"
+            "return [Math.round(o.left-$(window).scrollLeft()),Math.round(o.top-$(window).scrollTop()),"
+            "Math.round(window.innerWidth-(o.left-$(window).scrollLeft()+w.outerWidth())),"
+            "Math.round(window.innerHeight-(o.top-$(window).scrollTop()+w.outerHeight()))].join(' ');})()"};
+        wxArrayString lines;
+        wxString error;
+        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string();
+        wxString gaps;
+        for (const wxString& line : lines)
+        {
+            EXPECT_FALSE(line.StartsWith("PAGEERROR") || line.StartsWith("CONSOLE")) << line;
+            if (line.StartsWith("EVAL\t"))
+                gaps = line.Mid(5);
+        }
+        // The gaps to the left, top, right and bottom edges of the window.
+        long gap[4] = {-1, -1, -1, -1};
+        const wxArrayString parts = wxSplit(gaps.Mid(1, gaps.length() - 2), ' ');
+        ASSERT_EQ(parts.size(), 4u) << gaps;
+        for (int i = 0; i < 4; ++i)
+            parts[i].ToLong(&gap[i]);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_GE(gap[i], 0) << "edge " << i << ": " << gaps;
+        if (c.across == 0)
+            EXPECT_LE(gap[0], 1) << gaps;
+        if (c.across == 2)
+            EXPECT_LE(gap[2], 1) << gaps;
+        if (c.down == 0)
+            EXPECT_LE(gap[1], 1) << gaps;
+        if (c.down == 2)
+            EXPECT_LE(gap[3], 1) << gaps;
+    }
+}
+
 TEST(DialogSite, PublishedDialogOpensFromAnotherObjectDragsAndClosesByEscape)
 {
-    struct CThemes
-    {
-        CThemes() : saved(CBriselApp::GetUserDataFolder()), copy(GetAppSettings().m_bCopyThemes)
-        {
-            CBriselApp::SetUserDataFolder(dir.Path());
-            GetAppSettings().m_bCopyThemes = true;
-            CBriselApp::CopyThemes();
-        }
-        ~CThemes()
-        {
-            CBriselApp::SetUserDataFolder(saved);
-            GetAppSettings().m_bCopyThemes = copy;
-        }
-        testutil::CTempDir dir;
-        wxString saved;
-        bool copy;
-    } themes;
+    CThemes themes;
     const wxString artifacts = wxFileName::GetCwd() + "/artifacts/containers";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     const struct
