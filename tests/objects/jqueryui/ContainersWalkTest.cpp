@@ -15,8 +15,14 @@
 #include "objects/jqueryui/WebjQueryAccordion.h"
 #include "objects/jqueryui/WebjQueryDialog.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
+#include "objects/jqueryui/ui/TabPanelsDlg.h"
+
+#include "app/BriselApp.h"
 
 #include <gtest/gtest.h>
+
+#include <wx/propgrid/propgrid.h>
+#include <wx/textdlg.h>
 
 #include <algorithm>
 #include <vector>
@@ -233,4 +239,153 @@ TEST_F(ContainersWalk, EachKindFromTheToolboxWithChildrenSavedReopenedCopiedAndU
     }
     EXPECT_EQ(OfKind<CWebLayer>(item).size(), 5u);
     Shot("walk-5-pasted");
+}
+
+namespace
+{
+// The shipped themes in a user folder of the walk's own, as start-up copies
+// them.
+struct CWalkThemes
+{
+    CWalkThemes() : saved(CBriselApp::GetUserDataFolder())
+    {
+        CBriselApp::SetUserDataFolder(dir.Path());
+        GetAppSettings().m_bCopyThemes = true;
+        CBriselApp::CopyThemes();
+    }
+    ~CWalkThemes() { CBriselApp::SetUserDataFolder(saved); }
+    testutil::CTempDir dir;
+    wxString saved;
+};
+} // namespace
+
+// The rows through the window's inspector: the tab titles edited in their
+// dialog (and a Cancel that changes nothing), the dialog's position, effects
+// and modality set, and the page theme switched, which the containers
+// follow; each edit one undo step that marks the project changed.
+TEST_F(ContainersWalk, TitlesDialogSettingsAndThePageThemeThroughTheInspector)
+{
+    CWalkThemes themes;
+    CCloseProjects closeProjects{m_manager};
+    auto* doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
+    ASSERT_NE(doc, nullptr);
+    FlushIdle();
+    CBriselPageItem* item = m_frame->GetPageItem();
+    ASSERT_NE(item, nullptr);
+    wxPropertyGrid* grid = m_frame->GetPropertyInspector()->GetGrid();
+    auto row = [&](const char* name) {
+        return m_frame->GetPropertyInspector()->GetPropertiesPage()->GetPropertyByName(name);
+    };
+    size_t steps = Checkpoints(item);
+    auto expectOneStep = [&](const char* what) {
+        EXPECT_EQ(Checkpoints(item), steps + 1) << what;
+        EXPECT_TRUE(doc->IsModified()) << what;
+        steps = Checkpoints(item);
+        doc->Modify(false);
+    };
+    auto editRow = [&](const char* name, const wxVariant& value) {
+        wxPGProperty* found = row(name);
+        ASSERT_NE(found, nullptr) << name;
+        ASSERT_TRUE(grid->ChangePropertyValue(found, value)) << name;
+        FlushIdle();
+        expectOneStep(name);
+    };
+    auto clickRowButton = [&](const char* name) {
+        wxPGProperty* found = row(name);
+        ASSERT_NE(found, nullptr) << name;
+        grid->SelectProperty(found, true);
+        wxWindow* button = grid->GetEditorControlSecondary();
+        ASSERT_NE(button, nullptr) << name << " shows no button";
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+        FlushIdle();
+        grid->ClearSelection(false);
+    };
+
+    PickTool(ID_TOOL_JQUERY_TABS);
+    Drag(wxPoint(40, 40), wxPoint(440, 340));
+    ASSERT_EQ(OfKind<CWebjQueryTabs>(item).size(), 1u);
+    CWebjQueryTabs* tabs = OfKind<CWebjQueryTabs>(item)[0];
+    View()->Select(tabs, false);
+    FlushIdle();
+    steps = Checkpoints(item);
+    doc->Modify(false);
+
+    // A third title added in the titles dialog, confirmed.
+    auto addTitle = [&](const wxString& title, int answer) {
+        m_answer = [title, answer](wxDialog& dialog) {
+            auto* titles = dynamic_cast<CTabPanelsDlg*>(&dialog);
+            if (!titles)
+                return static_cast<int>(wxID_CANCEL);
+            // The dialog's own prompt for the new title.
+            ModalDialogRunner outer = SetModalDialogRunner([title](wxDialog& prompt) {
+                if (auto* text = dynamic_cast<wxTextEntryDialog*>(&prompt))
+                {
+                    text->SetValue(title);
+                    return static_cast<int>(wxID_OK);
+                }
+                return static_cast<int>(wxID_CANCEL);
+            });
+            wxCommandEvent click(wxEVT_BUTTON);
+            titles->OnAddClick(click);
+            SetModalDialogRunner(outer);
+            return answer;
+        };
+        clickRowButton("Tab Labels");
+        m_answer = nullptr;
+    };
+    addTitle("Third", wxID_OK);
+    EXPECT_EQ(tabs->m_nPageCount, 3);
+    EXPECT_EQ(tabs->m_arrPanelLabels[2], "Third");
+    expectOneStep("a title added in the titles dialog");
+    // Cancel leaves the titles as they were.
+    addTitle("Fourth", wxID_CANCEL);
+    EXPECT_EQ(tabs->m_nPageCount, 3);
+    EXPECT_EQ(Checkpoints(item), steps);
+    EXPECT_FALSE(doc->IsModified());
+    Shot("rows-1-three-titles");
+
+    // The dialog's position, effects and modality.
+    PickTool(ID_TOOL_JQUERY_DIALOG);
+    Drag(wxPoint(480, 40), wxPoint(840, 300));
+    ASSERT_EQ(OfKind<CWebjQueryDialog>(item).size(), 1u);
+    CWebjQueryDialog* dialog = OfKind<CWebjQueryDialog>(item)[0];
+    View()->Select(dialog, false);
+    FlushIdle();
+    steps = Checkpoints(item);
+    doc->Modify(false);
+    editRow("Horizontal Alignment", wxVariant(long(CWebjQueryDialog::AlignEnd)));
+    editRow("Vertical Alignment", wxVariant(long(CWebjQueryDialog::AlignStart)));
+    editRow("Animation (show)", wxVariant(3L));
+    editRow("Animation (hide)", wxVariant(17L));
+    editRow("Modal", wxVariant(true));
+    EXPECT_EQ(dialog->m_nDialogHorizontalAlignment, CWebjQueryDialog::AlignEnd);
+    EXPECT_EQ(dialog->m_nDialogVerticalAlignment, CWebjQueryDialog::AlignStart);
+    EXPECT_EQ(dialog->m_nShowAnimation, 3);
+    EXPECT_EQ(dialog->m_nHideAnimation, 17);
+    EXPECT_TRUE(dialog->m_bModal);
+    EXPECT_TRUE(dialog->GetDocumentReadyScript().Contains("position: { my: 'left top', at: 'right top', of: window }"))
+        << dialog->GetDocumentReadyScript();
+
+    // The page theme switched through the page's rows: both containers take
+    // the theme's colours, and the canvas shows them.
+    View()->Select(nullptr, false);
+    FlushIdle();
+    steps = Checkpoints(item);
+    doc->Modify(false);
+    Shot("rows-2-theme-cupertino");
+    for (const char* theme : {"ui-darkness", "vader"})
+    {
+        SCOPED_TRACE(theme);
+        const wxColour header = tabs->m_Theme.header.background;
+        editRow("jQuery UI Theme", wxVariant(wxString(theme)));
+        EXPECT_EQ(item->m_Page.m_strTheme, theme);
+        CjQueryUiThemeColours expected;
+        ASSERT_TRUE(expected.Read(item->m_Page.GetThemePath(), "jquery.ui.tabs.css"));
+        EXPECT_EQ(tabs->m_Theme.header.background, expected.header.background);
+        EXPECT_NE(tabs->m_Theme.header.background, header);
+        EXPECT_EQ(dialog->m_Theme.content.background.IsOk(), true);
+        Shot(wxString("rows-3-theme-") + theme);
+    }
 }
