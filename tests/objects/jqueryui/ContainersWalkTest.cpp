@@ -1,9 +1,10 @@
 // The three jQuery UI containers as a user meets them in the real main
-// window: each inserted from the toolbox and dragged out, children dropped
-// into two panels of the tab container with a click on a tab between them,
-// the project saved and opened again, the tab container copied and pasted
-// with its children, and an insertion undone; the document is checked after
-// each step and the window saved as pictures for review.
+// window, with the real pointer: each inserted from the toolbox and dragged
+// out, children dropped into two panels of the tab container with a click on
+// a tab between them, the project saved and opened again, the tab container
+// copied and pasted with its children, and an insertion undone; the rows
+// edited through the inspector; the document is checked after each step and
+// the window saved as pictures for review.
 #include "tests/walks/MainFrameTestSite.h"
 
 #include "canvas/BaseTool.h"
@@ -23,12 +24,28 @@
 
 #include <wx/propgrid/propgrid.h>
 #include <wx/textdlg.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <vector>
 
 namespace
 {
+template <class Condition>
+bool WaitFor(Condition condition, int milliseconds = 5000)
+{
+    for (int waited = 0; waited < milliseconds; waited += 20)
+    {
+        if (condition())
+            return true;
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        wxMilliSleep(20);
+    }
+    return condition();
+}
+
 struct CCloseProjects
 {
     wxDocManager* manager;
@@ -84,20 +101,43 @@ protected:
         e.m_leftDown = type != wxEVT_LEFT_UP;
         m_frame->GetCanvas()->ProcessWindowEvent(e);
     }
+    // The real pointer, moved to a screen point and waited for.
+    void PointerTo(wxUIActionSimulator& sim, const wxPoint& screen)
+    {
+        sim.MouseMove(screen);
+        WaitFor([&] { return wxGetMousePosition() == screen; });
+        FlushIdle();
+    }
+    wxPoint Screen(wxPoint page)
+    {
+        View()->DocToClient(page);
+        return m_frame->GetCanvas()->ClientToScreen(page);
+    }
+    // A click with the real pointer on a page point of the canvas.
     void Click(wxPoint page)
     {
-        Mouse(wxEVT_LEFT_DOWN, page);
-        Mouse(wxEVT_LEFT_UP, page);
+        wxUIActionSimulator sim;
+        PointerTo(sim, Screen(page));
+        sim.MouseDown();
+        WaitFor([this] { return View()->m_bMouseDown; });
+        sim.MouseUp();
+        WaitFor([this] { return !View()->m_bMouseDown; });
         FlushIdle();
     }
+    // A drag with the real pointer between two page points of the canvas.
     void Drag(wxPoint from, wxPoint to)
     {
-        Mouse(wxEVT_LEFT_DOWN, from);
+        wxUIActionSimulator sim;
+        PointerTo(sim, Screen(from));
+        sim.MouseDown();
+        WaitFor([this] { return View()->m_bMouseDown; });
         for (int i = 1; i <= 4; ++i)
-            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
-        Mouse(wxEVT_LEFT_UP, to);
+            PointerTo(sim, Screen(wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4)));
+        sim.MouseUp();
+        WaitFor([this] { return !View()->m_bMouseDown; });
         FlushIdle();
     }
+    // The toolbox's row of the tool clicked with the real pointer.
     void PickTool(int id)
     {
         wxToolBox* toolbox = m_frame->GetToolBox();
@@ -107,16 +147,11 @@ protected:
         FlushIdle();
         const wxRect rect = toolbox->GetItemRect(size_t(row));
         ASSERT_FALSE(rect.IsEmpty());
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-        {
-            wxMouseEvent click(type);
-            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
-            click.SetEventObject(toolbox);
-            click.m_leftDown = type == wxEVT_LEFT_DOWN;
-            toolbox->ProcessWindowEvent(click);
-        }
+        wxUIActionSimulator sim;
+        PointerTo(sim, toolbox->ClientToScreen(rect.GetPosition() + wxPoint(20, rect.height / 2)));
+        sim.MouseClick();
+        EXPECT_TRUE(WaitFor([id] { return CBaseTool::g_toolType == id; })) << id;
         FlushIdle();
-        EXPECT_EQ(CBaseTool::g_toolType, id);
     }
     void Shot(const wxString& name)
     {
