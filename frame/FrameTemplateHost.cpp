@@ -92,6 +92,18 @@ bool CFrameTemplateHost::ConfirmOverwrite(const wxString& path)
     return ShowModalDialog(question) == wxID_YES;
 }
 
+bool CFrameTemplateHost::ConfirmServerSnippets(const wxString& list)
+{
+    wxMessageDialog question(&m_frame,
+                             _("This template did not come with the program, and HTML snippets of its pages hold "
+                               "code that runs on your web server when the site is published.\n\nKeep these "
+                               "snippets? No leaves them out of the site."),
+                             "Brisel", wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    question.SetExtendedMessage(list);
+    question.SetYesNoLabels(_("Keep the snippets"), _("Leave them out"));
+    return ShowModalDialog(question) == wxID_YES;
+}
+
 CBriselDoc* CFrameTemplateHost::CreateNewDocument(const wxString& path)
 {
     wxDocManager* manager = m_frame.GetDocumentManager();

@@ -32,6 +32,7 @@ public:
     wxString AskImportAddress(const wxString& proposed) override;
     CHtmlImporter* GetImporter() override;
     void WaitWhile(const std::function<bool()>& running) override;
+    bool ConfirmServerSnippets(const wxString& list) override;
     // The "Save as Template" dialog: the category ("" for the top folder)
     // and the name; false when cancelled.
     bool ChooseTemplateName(wxString& category, wxString& name);

@@ -1,12 +1,16 @@
 #include "frame/TemplateCommands.h"
 
+#include "app/BriselApp.h"
 #include "core/FileHelpers.h"
 #include "frame/Commands.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
 #include "model/SiteChange.h"
+#include "publish/PublishFiles.h"
 #include "objects/BriselObject.h"
+#include "objects/form/WebForm.h"
+#include "objects/script/WebHtml.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -17,6 +21,101 @@
 #include <thread>
 
 const char* const CTemplateCommands::ImportAddress = "https://www.brisel.org/";
+
+bool CTemplateCommands::IsShippedTemplate(const wxString& path)
+{
+    wxFileName file(path);
+    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    const wxString shipped = CBriselApp::GetResourcesFolder() + wxFILE_SEP_PATH + "templates";
+    const wxString user = CBriselApp::GetUserDataFolder() + wxFILE_SEP_PATH + "templates";
+    for (const wxString& folder : {shipped, user})
+    {
+        wxFileName relative = file;
+        if (folder.empty() || !relative.MakeRelativeTo(folder) || relative.GetFullPath().StartsWith(".."))
+            continue;
+        if (folder == shipped)
+            return true;
+        const wxString original = shipped + wxFILE_SEP_PATH + relative.GetFullPath();
+        return wxFileName::FileExists(original) && SameFileContents(file.GetFullPath(), original);
+    }
+    return false;
+}
+
+std::vector<CBriselObject*> CTemplateCommands::ServerSnippets(CBriselPageItem* item, bool recurse)
+{
+    std::vector<CBriselObject*> found;
+    if (!item)
+        return found;
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+        if (CWebHtml* snippet = wxDynamicCast(object, CWebHtml))
+            if (snippet->m_nType == CWebHtml::TypeStartOfPage || snippet->m_strHtml.Contains("<?"))
+                found.push_back(snippet);
+    if (recurse)
+        for (CBriselPageItem* child : item->m_arrChildren)
+        {
+            const std::vector<CBriselObject*> below = ServerSnippets(child, true);
+            found.insert(found.end(), below.begin(), below.end());
+        }
+    return found;
+}
+
+namespace
+{
+// The snippets of items as the question lists them: each with its page, its
+// name and its code.
+wxString DescribeSnippets(const std::vector<std::pair<CBriselPageItem*, CBriselObject*>>& snippets)
+{
+    wxString list;
+    for (const auto& [item, object] : snippets)
+    {
+        const CWebHtml* snippet = static_cast<const CWebHtml*>(object);
+        list += wxString::Format(_("Page \"%s\", snippet \"%s\":"), item->m_strName, snippet->m_strID) + "\n" +
+                snippet->m_strHtml + "\n\n";
+    }
+    return list;
+}
+
+void CollectServerSnippets(CBriselPageItem* item, std::vector<std::pair<CBriselPageItem*, CBriselObject*>>& out)
+{
+    if (!item)
+        return;
+    for (CBriselObject* object : CTemplateCommands::ServerSnippets(item, false))
+        out.emplace_back(item, object);
+    for (CBriselPageItem* child : item->m_arrChildren)
+        CollectServerSnippets(child, out);
+}
+
+// Takes the snippets out of their pages (and out of the container that
+// holds one).
+void LeaveOut(CBriselDoc& doc, const std::vector<std::pair<CBriselPageItem*, CBriselObject*>>& snippets)
+{
+    for (const auto& [item, object] : snippets)
+    {
+        if (object->m_nContainerID != -1)
+            if (CWebForm* container = wxDynamicCast(doc.GetObjectFromID(item, object->m_nContainerID), CWebForm))
+                container->RemoveObject(object->m_nObjectID);
+        doc.Remove(item, object);
+        delete object;
+    }
+}
+
+// Asks about a template's server-side snippets when it is not one the
+// program ships; those the user does not keep are taken out. False when
+// snippets were left out.
+bool ConfirmTemplateSnippets(CTemplateCommandHost& host, CBriselDoc& doc, const wxString& templatePath,
+                             const std::vector<CBriselPageItem*>& items)
+{
+    if (CTemplateCommands::IsShippedTemplate(templatePath))
+        return true;
+    std::vector<std::pair<CBriselPageItem*, CBriselObject*>> snippets;
+    for (CBriselPageItem* item : items)
+        CollectServerSnippets(item, snippets);
+    if (snippets.empty() || host.ConfirmServerSnippets(DescribeSnippets(snippets)))
+        return true;
+    LeaveOut(doc, snippets);
+    return false;
+}
+} // namespace
 
 void CTemplateCommandHost::WaitWhile(const std::function<bool()>& running)
 {
@@ -45,6 +144,12 @@ void CTemplateCommands::OnFileNewFromTemplate()
         return;
     wxString error;
     if (!doc->CreateFromTemplate(templatePath, path, error))
+    {
+        m_host.ShowError(error);
+        return;
+    }
+    // The project is saved again without the snippets the user left out.
+    if (!ConfirmTemplateSnippets(m_host, *doc, templatePath, doc->m_arrPageItems) && !doc->SaveProject(path, error))
         m_host.ShowError(error);
 }
 
@@ -75,6 +180,14 @@ void CTemplateCommands::OnPageFromTemplate()
     CBriselPageItem* from = source.FindPageID(pageId);
     if (!from || !from->IsPage())
         return;
+    // Only the page taken: the pages below it stay in the template.
+    {
+        std::vector<CBriselPageItem*> pages{from};
+        std::vector<CBriselPageItem*> children;
+        children.swap(from->m_arrChildren);
+        ConfirmTemplateSnippets(m_host, source, templatePath, pages);
+        children.swap(from->m_arrChildren);
+    }
     // The name becomes a usable file name; a taken one gives way to the
     // project's default name.
     wxString name = ToPlainFileName(from->m_strName);

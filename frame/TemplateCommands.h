@@ -45,11 +45,24 @@ public:
     virtual CHtmlImporter* GetImporter() = 0;
     // Waits while running() holds, the window painting but taking no input.
     virtual void WaitWhile(const std::function<bool()>& running);
+    // A template that did not come with the program brings HTML snippets of
+    // code that runs on the web server: list names them with their code.
+    // True when the user keeps them; false leaves them out of the site.
+    virtual bool ConfirmServerSnippets(const wxString& list) = 0;
 };
 
 class CTemplateCommands
 {
 public:
+    // Whether the template at path is one the program ships: a file of the
+    // user's template folder whose bytes are those of the shipped template
+    // of the same name, or a file of the shipped folder itself.
+    static bool IsShippedTemplate(const wxString& path);
+    // The HTML snippets of item's page (and with recurse the pages below
+    // it) whose code runs on the web server: placed at the start of the
+    // page, or holding "<?".
+    static std::vector<CBriselObject*> ServerSnippets(CBriselPageItem* item, bool recurse);
+
     explicit CTemplateCommands(CTemplateCommandHost& host) : m_host(host) {}
 
     // ".brs" is added before the question whether to replace a file.

@@ -6,11 +6,14 @@
 #include "common/TestHelpers.h"
 #include "core/FileHelpers.h"
 #include "frame/TemplateCommands.h"
+#include "objects/layer/WebLayer.h"
+#include "objects/script/WebHtml.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 
 #include <thread>
@@ -92,6 +95,13 @@ public:
         return m_address;
     }
     CHtmlImporter* GetImporter() override { return &m_importer; }
+    bool ConfirmServerSnippets(const wxString& list) override
+    {
+        m_snippetQuestions.push_back(list);
+        return m_keepSnippets;
+    }
+    std::vector<wxString> m_snippetQuestions;
+    bool m_keepSnippets = true;
 
     CBriselDoc* m_doc = nullptr;
     wxString m_template, m_projectFile, m_proposed, m_created, m_importFile, m_address;
@@ -230,6 +240,114 @@ TEST(TemplateCommands, NewSiteAsksBeforeReplacingTheNameWithItsExtension)
     ASSERT_TRUE(reopened.OpenProject(f.m_dir.File("site.brs"), error)) << error;
     EXPECT_EQ(reopened.m_arrPageItems.size(), 3u);
     EXPECT_FALSE(f.m_host.m_newDoc->IsModified());
+}
+
+// A template that did not come with the program and brings snippets of
+// server-side code: they are listed with their code before they reach the
+// site; kept when the user says so, left out (and the saved project without
+// them) when not. A shipped template asks nothing.
+TEST(TemplateCommands, ServerSideSnippetsOfAnUnknownTemplateAreConfirmedFirst)
+{
+    CTemplateFixture f;
+    // A template of three snippets: at the start of the page, holding "<?"
+    // inside a layer, and a plain one.
+    CBriselDoc source;
+    source.SetTitle("shop.brst");
+    wxString name = "shop";
+    source.AddPage(name, -1);
+    CBriselPageItem* page = source.m_arrPageItems[0];
+    auto snippet = [&](const wxString& id, int type, const wxString& code, CWebLayer* container) {
+        auto* html = new CWebHtml(wxRect(10, 10, 100, 40));
+        source.Add(page, html);
+        html->m_strID = id;
+        html->m_nType = type;
+        html->m_strHtml = code;
+        if (container)
+        {
+            html->m_nContainerID = container->m_nObjectID;
+            container->AddObject(html->m_nObjectID);
+        }
+    };
+    auto* layer = new CWebLayer(wxRect(0, 0, 300, 300));
+    source.Add(page, layer);
+    layer->m_strID = "Layer1";
+    snippet("Session", CWebHtml::TypeStartOfPage, "session_start();", nullptr);
+    snippet("Counter", CWebHtml::TypeDiv, "<?php echo 1; ?>", layer);
+    snippet("Plain", CWebHtml::TypeDiv, "<b>hello</b>", nullptr);
+    const wxString templatePath = f.m_dir.File("shop.brst");
+    wxString error;
+    ASSERT_TRUE(source.SaveAsTemplate(templatePath, error)) << error;
+    EXPECT_FALSE(CTemplateCommands::IsShippedTemplate(templatePath));
+
+    auto snippetsIn = [](CBriselDoc& doc) {
+        std::vector<wxString> ids;
+        for (CBriselObject* object : doc.m_arrPageItems.at(0)->m_Page.m_arrObjects)
+            if (wxDynamicCast(object, CWebHtml))
+                ids.push_back(object->m_strID);
+        return ids;
+    };
+    for (const bool keep : {true, false})
+    {
+        SCOPED_TRACE(keep ? "kept" : "left out");
+        f.m_host.m_template = templatePath;
+        f.m_host.m_projectFile = f.m_dir.File(keep ? "kept.brs" : "without.brs");
+        f.m_host.m_keepSnippets = keep;
+        f.m_host.m_snippetQuestions.clear();
+        f.m_commands.OnFileNewFromTemplate();
+        ASSERT_EQ(f.m_host.m_snippetQuestions.size(), 1u);
+        const wxString& list = f.m_host.m_snippetQuestions[0];
+        EXPECT_TRUE(list.Contains("Page \"shop\", snippet \"Session\":\nsession_start();")) << list;
+        EXPECT_TRUE(list.Contains("snippet \"Counter\":\n<?php echo 1; ?>")) << list;
+        EXPECT_FALSE(list.Contains("Plain")) << list;
+        CBriselDoc reopened;
+        ASSERT_TRUE(reopened.OpenProject(f.m_host.m_projectFile, error)) << error;
+        EXPECT_EQ(snippetsIn(reopened), keep ? (std::vector<wxString>{"Session", "Counter", "Plain"})
+                                             : std::vector<wxString>{"Plain"});
+        // The layer no longer lists a child that is gone.
+        for (CBriselObject* object : reopened.m_arrPageItems[0]->m_Page.m_arrObjects)
+            if (CWebLayer* holder = wxDynamicCast(object, CWebLayer))
+                EXPECT_EQ(holder->m_arrChildIDs.size(), keep ? 1u : 0u);
+        EXPECT_TRUE(f.m_host.m_errors.empty());
+    }
+
+    // A page taken from the template asks too; left out, the page comes
+    // without them.
+    f.m_host.m_template = templatePath;
+    f.m_host.m_keepSnippets = false;
+    f.m_host.m_snippetQuestions.clear();
+    {
+        CBriselUi* ui = CBriselUi::Get();
+        CBriselUi::Install(nullptr);
+        CBriselDoc probe;
+        CBriselUi::Install(ui);
+        probe.m_bOffScreen = true;
+        probe.SetTitle("probe.brst");
+        ASSERT_TRUE(probe.LoadFromTemplate(templatePath));
+        f.m_host.m_pageId = probe.m_arrPageItems[0]->m_nPageID;
+    }
+    f.m_commands.OnPageFromTemplate();
+    EXPECT_EQ(f.m_host.m_snippetQuestions.size(), 1u);
+    CBriselPageItem* added = f.m_doc.m_arrPageItems.back();
+    size_t snippets = 0;
+    for (CBriselObject* object : added->m_Page.m_arrObjects)
+        snippets += wxDynamicCast(object, CWebHtml) != nullptr;
+    EXPECT_EQ(snippets, 1u);
+
+    // A template as the program ships it, in the shipped folder or copied
+    // unchanged into the user's, asks nothing; a changed copy is not one.
+    wxArrayString shipped;
+    wxDir::GetAllFiles(CBriselApp::GetResourcesFolder() + "/templates", &shipped, "*.brst");
+    ASSERT_FALSE(shipped.IsEmpty());
+    EXPECT_TRUE(CTemplateCommands::IsShippedTemplate(shipped[0]));
+    wxFileName relative(shipped[0]);
+    ASSERT_TRUE(relative.MakeRelativeTo(CBriselApp::GetResourcesFolder() + "/templates"));
+    const wxString userCopy = CBriselApp::GetUserDataFolder() + "/templates/" + relative.GetFullPath();
+    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(userCopy).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxCopyFile(shipped[0], userCopy));
+    EXPECT_TRUE(CTemplateCommands::IsShippedTemplate(userCopy));
+    ASSERT_TRUE(wxCopyFile(templatePath, userCopy, true));
+    EXPECT_FALSE(CTemplateCommands::IsShippedTemplate(userCopy)) << "changed since it was shipped";
+    EXPECT_FALSE(CTemplateCommands::IsShippedTemplate(CBriselApp::GetUserDataFolder() + "/templates/../x.brst"));
 }
 
 TEST(TemplateCommands, ImportRunsTheWorkerAndAlwaysLeavesTheNewPage)
