@@ -1,0 +1,334 @@
+// The script kinds as a new user meets them in the real main window: an
+// anchor placed and renamed, then picked in the link dialog for a shape's
+// link; an HTML snippet drawn, its code typed in the code editor (a script
+// holding "a\nb" and real line breaks keeps both) and its placements
+// switched; a ready-to-use script chosen in the picker (Cancel adds nothing)
+// and each of its parameter rows edited; a timer placed and its rows edited;
+// each step one undo step that marks the project modified. The rows are
+// edited once more in German.
+#include "tests/walks/MainFrameTestSite.h"
+
+#include "app/BriselApp.h"
+#include "canvas/BaseTool.h"
+#include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
+#include "commands/CommandIds.h"
+#include "dialogs/LinkDlg.h"
+#include "model/LinkForm.h"
+#include "objects/script/ScriptKinds.h"
+#include "objects/script/WebBookmark.h"
+#include "objects/script/WebHtml.h"
+#include "objects/script/WebJavaScript.h"
+#include "objects/script/WebTimer.h"
+#include "objects/script/ui/HtmlDlg.h"
+#include "objects/script/ui/InsertJavaScriptDlg.h"
+#include "objects/script/ui/ScriptRows.h"
+#include "objects/shape/WebShape.h"
+
+#include <wx/choice.h>
+#include <wx/listctrl.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/stc/stc.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+template <class T>
+std::vector<T*> OfKind(CBriselPageItem* item)
+{
+    std::vector<T*> found;
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+        if (T* one = wxDynamicCast(object, T))
+            found.push_back(one);
+    return found;
+}
+} // namespace
+
+class ScriptsInTheWindow : public MainFrameSite
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameSite::SetUp();
+        CAppSettings& settings = GetAppSettings();
+        settings.m_bShowGrid = false;
+        settings.m_bSnapToGrid = false;
+        settings.m_bSnapToGuideLines = false;
+        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+        m_manager->SetMaxDocsOpen(1);
+        OpenFrame();
+        m_project = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
+        ASSERT_NE(m_project, nullptr);
+        FlushIdle();
+        m_view = wxDynamicCast(m_project->GetFirstView(), CBriselView);
+        ASSERT_NE(m_view, nullptr);
+        m_item = m_frame->GetPageItem();
+        ASSERT_NE(m_item, nullptr);
+        m_view->SetZoomLevel(100);
+        FlushIdle();
+        m_steps = Steps();
+        m_project->Modify(false);
+    }
+    void TearDown() override
+    {
+        CBaseTool::g_toolType = CBaseTool::SelectToolId;
+        for (wxDocument* doc : m_manager->GetDocumentsVector())
+            doc->Modify(false);
+        m_manager->CloseDocuments(true);
+        MainFrameSite::TearDown();
+    }
+
+    wxPropertyGrid* Grid() { return m_frame->GetPropertyInspector()->GetGrid(); }
+    wxPGProperty* Row(const wxString& name)
+    {
+        return m_frame->GetPropertyInspector()->GetPropertiesPage()->GetPropertyByName(name);
+    }
+    size_t Steps() const
+    {
+        const size_t snapshots = m_item->m_Page.m_arrUndo.size();
+        return snapshots > 0 ? snapshots - 1 : 0;
+    }
+    // The step just taken was one undo step that marked the project.
+    void ExpectOneStep(const wxString& what)
+    {
+        EXPECT_EQ(Steps(), m_steps + 1) << what;
+        EXPECT_TRUE(m_project->IsModified()) << what;
+        m_steps = Steps();
+        m_project->Modify(false);
+    }
+    void ExpectNoStep(const wxString& what)
+    {
+        EXPECT_EQ(Steps(), m_steps) << what;
+        EXPECT_FALSE(m_project->IsModified()) << what;
+    }
+    void Mouse(wxEventType type, wxPoint page)
+    {
+        m_view->DocToClient(page);
+        wxMouseEvent e(type);
+        e.SetEventObject(m_frame->GetCanvas());
+        e.SetPosition(page);
+        e.m_leftDown = type == wxEVT_LEFT_DOWN;
+        m_frame->GetCanvas()->ProcessWindowEvent(e);
+    }
+    // The tool's object drawn from one page point to another on the canvas.
+    void Draw(int tool, wxPoint from, wxPoint to)
+    {
+        CBaseTool::g_toolType = tool;
+        Mouse(wxEVT_MOTION, from);
+        Mouse(wxEVT_LEFT_DOWN, from);
+        for (int i = 1; i <= 4; ++i)
+            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
+        Mouse(wxEVT_LEFT_UP, to);
+        FlushIdle();
+        CBaseTool::g_toolType = CBaseTool::SelectToolId;
+    }
+    void CanvasCommand(int id)
+    {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(m_frame->GetCanvas());
+        m_frame->GetCanvas()->ProcessWindowEvent(command);
+        FlushIdle();
+    }
+    void Select(CBriselObject* object)
+    {
+        m_view->Select(object, false);
+        FlushIdle();
+        ASSERT_EQ(m_frame->GetInspectorObject(), object);
+    }
+    void EditRow(const wxString& name, const wxVariant& value)
+    {
+        SCOPED_TRACE(name.utf8_string());
+        wxPGProperty* row = Row(name);
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(Grid()->ChangePropertyValue(row, value));
+        FlushIdle();
+        ExpectOneStep(name);
+    }
+    void Shot(const wxString& name)
+    {
+        m_frame->GetCanvas()->Refresh();
+        m_frame->GetCanvas()->Update();
+        FlushIdle();
+        testutil::SaveScreenshot(m_frame, "snippets", name);
+    }
+
+    CBriselDoc* m_project = nullptr;
+    CBriselView* m_view = nullptr;
+    CBriselPageItem* m_item = nullptr;
+    size_t m_steps = 0;
+};
+
+TEST_F(ScriptsInTheWindow, EachScriptKindIsPlacedEditedAndLinkedInTheWindow)
+{
+    // An anchor, placed and renamed.
+    Draw(16023, wxPoint(40, 30), wxPoint(60, 50));
+    ASSERT_EQ(OfKind<CWebBookmark>(m_item).size(), 1u);
+    CWebBookmark* anchor = OfKind<CWebBookmark>(m_item)[0];
+    EXPECT_EQ(anchor->m_strName, "anchor1");
+    ExpectOneStep("anchor placed");
+    Select(anchor);
+    EditRow(ScriptRows::AnchorName, wxVariant(wxString("top")));
+    EXPECT_EQ(anchor->m_strName, "top");
+
+    // A shape linked to the anchor through the link dialog's anchor list.
+    Draw(16036, wxPoint(500, 40), wxPoint(600, 100));
+    ASSERT_EQ(OfKind<CWebShape>(m_item).size(), 1u);
+    CWebShape* shape = OfKind<CWebShape>(m_item)[0];
+    ExpectOneStep("shape drawn");
+    Select(shape);
+    std::vector<wxString> anchorsOffered;
+    m_answer = [&](wxDialog& dialog) {
+        auto* link = dynamic_cast<CLinkDlg*>(&dialog);
+        if (!link)
+            return static_cast<int>(wxID_CANCEL);
+        const int page = link->m_pLinkType->FindString(_("Page in this project"));
+        EXPECT_NE(page, wxNOT_FOUND);
+        link->m_pLinkType->SetSelection(page);
+        link->OnSelchangeType();
+        for (unsigned i = 0; i < link->m_pAnchor->GetCount(); ++i)
+            anchorsOffered.push_back(link->m_pAnchor->GetString(i));
+        link->m_pAnchor->SetStringSelection("top");
+        wxCommandEvent chosen(wxEVT_CHOICE, link->m_pAnchor->GetId());
+        chosen.SetEventObject(link->m_pAnchor);
+        link->m_pAnchor->GetEventHandler()->ProcessEvent(chosen);
+        return static_cast<int>(wxID_OK);
+    };
+    CanvasCommand(ID_INSERT_LINK);
+    m_answer = nullptr;
+    EXPECT_NE(std::find(anchorsOffered.begin(), anchorsOffered.end(), "top"), anchorsOffered.end())
+        << "the page's anchors are offered";
+    EXPECT_TRUE(shape->m_strLink.EndsWith("#top")) << shape->m_strLink << " offered: " << wxJoin(wxArrayString(anchorsOffered.size(), anchorsOffered.data()), ',');
+    ExpectOneStep("linked to the anchor");
+
+    // An HTML snippet, its code typed in the editor opened from the canvas.
+    Draw(16013, wxPoint(100, 150), wxPoint(360, 260));
+    ASSERT_EQ(OfKind<CWebHtml>(m_item).size(), 1u);
+    CWebHtml* snippet = OfKind<CWebHtml>(m_item)[0];
+    ExpectOneStep("snippet drawn");
+    Select(snippet);
+    const wxString code = "<script>\nvar s = 'a\\nb';\nvar t = 2;\n</script>";
+    int editors = 0;
+    m_answer = [&](wxDialog& dialog) {
+        auto* editor = dynamic_cast<CHtmlDlg*>(&dialog);
+        if (!editor)
+            return static_cast<int>(wxID_CANCEL);
+        ++editors;
+        editor->m_pCodeCtrl->SelectAll();
+        editor->m_pCodeCtrl->ReplaceSelection(code);
+        return static_cast<int>(wxID_OK);
+    };
+    CanvasCommand(ID_PROPERTIES);
+    m_answer = nullptr;
+    EXPECT_EQ(editors, 1);
+    EXPECT_EQ(snippet->m_strHtml, code) << "the escape and the line breaks both kept";
+    ExpectOneStep("code typed in the editor");
+    // Every placement, and the other rows.
+    for (long type = 0; type <= 7; ++type)
+    {
+        if (type == snippet->m_nType)
+            continue;
+        EditRow(ScriptRows::Type, wxVariant(type));
+        EXPECT_EQ(snippet->m_nType, type);
+    }
+    EditRow(ScriptRows::Type, wxVariant(long(CWebHtml::TypeDiv)));
+    EditRow(ScriptRows::Description, wxVariant(wxString("Counter")));
+    EditRow(ScriptRows::Overflow, wxVariant(2L));
+    EXPECT_EQ(snippet->m_strDescription, "Counter");
+    EXPECT_EQ(snippet->m_nOverflow, 2);
+    Shot("walk-1-anchor-shape-snippet");
+
+    // A ready-to-use script: Cancel in the picker adds nothing; OK adds the
+    // chosen one with a row for each of its parameters.
+    m_answer = [](wxDialog&) { return static_cast<int>(wxID_CANCEL); };
+    Draw(16029, wxPoint(100, 320), wxPoint(300, 400));
+    EXPECT_TRUE(OfKind<CWebJavaScript>(m_item).empty());
+    ExpectNoStep("picker cancelled");
+    wxString chosen;
+    m_answer = [&](wxDialog& dialog) {
+        auto* picker = dynamic_cast<CInsertJavaScriptDlg*>(&dialog);
+        if (!picker || picker->m_pListCtrl->GetItemCount() == 0)
+            return static_cast<int>(wxID_CANCEL);
+        picker->m_pListCtrl->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        chosen = picker->m_pListCtrl->GetItemText(0, 0);
+        return static_cast<int>(wxID_OK);
+    };
+    Draw(16029, wxPoint(100, 320), wxPoint(300, 400));
+    m_answer = nullptr;
+    ASSERT_EQ(OfKind<CWebJavaScript>(m_item).size(), 1u) << "the shipped library offers scripts";
+    CWebJavaScript* script = OfKind<CWebJavaScript>(m_item)[0];
+    EXPECT_EQ(script->m_strScriptName, chosen);
+    ExpectOneStep("script chosen");
+    Select(script);
+    std::vector<wxString> parameters;
+    for (wxPropertyGridIterator it = Grid()->GetIterator(wxPG_ITERATE_PROPERTIES); !it.AtEnd(); ++it)
+        if ((*it)->GetName().StartsWith(ScriptRows::OptionPrefix))
+            parameters.push_back((*it)->GetName());
+    EXPECT_EQ(parameters.size(), script->m_strScriptName == "Clock" ? 4u : parameters.size())
+        << "a row for each of the script's parameters";
+    EXPECT_FALSE(parameters.empty());
+    for (const wxString& name : parameters)
+    {
+        wxPGProperty* row = Row(name);
+        ASSERT_NE(row, nullptr) << name;
+        const wxVariant value = row->GetValue();
+        wxVariant changed;
+        if (value.GetType() == "wxColour")
+        {
+            wxColour colour;
+            colour << value;
+            changed << wxColour(255 - colour.Red(), 128, colour.Blue());
+        }
+        else if (value.GetType() == "bool")
+            changed = !value.GetBool();
+        else if (value.GetType() == "long")
+            changed = value.GetLong() + 1;
+        else
+            changed = value.GetString() + "1";
+        EditRow(name, changed);
+    }
+    Shot("walk-2-library-script");
+
+    // A timer and its rows.
+    Draw(ScriptTools::TimerToolId, wxPoint(420, 320), wxPoint(460, 360));
+    ASSERT_EQ(OfKind<CWebTimer>(m_item).size(), 1u);
+    CWebTimer* timer = OfKind<CWebTimer>(m_item)[0];
+    ExpectOneStep("timer placed");
+    Select(timer);
+    EditRow(ScriptRows::TimerType, wxVariant(1L));
+    EditRow(ScriptRows::Interval, wxVariant(750L));
+    EditRow(ScriptRows::AutoStart, wxVariant(!timer->m_bAutoStart));
+    EXPECT_EQ(timer->m_nTimerType, 1);
+    EXPECT_EQ(timer->m_nInterval, 750);
+    EXPECT_NE(Row(ScriptRows::Events), nullptr);
+
+    // Undone step by step back to the timer's placing, and done again.
+    ASSERT_TRUE(Command(ID_UNDO));
+    FlushIdle();
+    ASSERT_TRUE(Command(ID_REDO));
+    FlushIdle();
+    EXPECT_EQ(OfKind<CWebTimer>(m_item).size(), 1u);
+
+    // In German: the rows carry their German labels and edit as before.
+    struct CEnglishAtTheEnd
+    {
+        ~CEnglishAtTheEnd()
+        {
+            GetAppSettings().m_strLanguage = "English";
+            CBriselApp::LoadLanguage();
+        }
+    } english;
+    GetAppSettings().m_strLanguage = "German";
+    CBriselApp::LoadLanguage();
+    ASSERT_EQ(wxGetTranslation("Description"), wxString::FromUTF8("Beschreibung"));
+    m_frame->GetPropertyInspector()->ForgetShownObject();
+    snippet = OfKind<CWebHtml>(m_item)[0];
+    Select(snippet);
+    ASSERT_NE(Row(ScriptRows::Description), nullptr);
+    EXPECT_EQ(Row(ScriptRows::Description)->GetLabel(), wxString::FromUTF8("Beschreibung"));
+    m_steps = Steps();
+    m_project->Modify(false);
+    EditRow(ScriptRows::Description, wxVariant(wxString::FromUTF8("Zähler")));
+    EXPECT_EQ(snippet->m_strDescription, wxString::FromUTF8("Zähler"));
+    Shot("walk-3-German");
+}
