@@ -3,9 +3,9 @@
 // link; an HTML snippet drawn, its code typed in the code editor (a script
 // holding "a\nb" and real line breaks keeps both) and its placements
 // switched; a ready-to-use script chosen in the picker (Cancel adds nothing)
-// and each of its parameter rows edited; a timer placed and its rows edited;
-// each step one undo step that marks the project modified. The rows are
-// edited once more in German.
+// and each of its parameter rows edited; a timer placed, its rows edited and
+// an event added; each step one undo step that marks the project modified.
+// The rows are edited once more in German.
 #include "tests/walks/MainFrameTestSite.h"
 
 #include "app/BriselApp.h"
@@ -13,6 +13,8 @@
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
 #include "commands/CommandIds.h"
+#include "dialogs/AddEventDlg.h"
+#include "dialogs/EventsDlg.h"
 #include "dialogs/LinkDlg.h"
 #include "model/LinkForm.h"
 #include "objects/script/ScriptKinds.h"
@@ -26,6 +28,7 @@
 #include "objects/shape/WebShape.h"
 
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/listctrl.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/stc/stc.h>
@@ -301,6 +304,33 @@ TEST_F(ScriptsInTheWindow, EachScriptKindIsPlacedEditedAndLinkedInTheWindow)
     EXPECT_EQ(timer->m_nTimerType, 1);
     EXPECT_EQ(timer->m_nInterval, 750);
     EXPECT_NE(Row(ScriptRows::Events), nullptr);
+    // An event of the timer added through the Events dialog of its row.
+    wxString offered;
+    m_answer = [&](wxDialog& dialog) {
+        if (auto* events = dynamic_cast<CEventsDlg*>(&dialog))
+        {
+            wxCommandEvent add(wxEVT_BUTTON);
+            events->OnAddClick(add);
+            return static_cast<int>(wxID_OK);
+        }
+        if (auto* add = dynamic_cast<CAddEventDlg*>(&dialog))
+        {
+            if (add->m_EventList->GetCount() == 0)
+                return static_cast<int>(wxID_CANCEL);
+            add->m_EventList->SetSelection(0);
+            offered = add->m_EventList->GetString(0);
+            return static_cast<int>(wxID_OK);
+        }
+        return static_cast<int>(wxID_CANCEL);
+    };
+    const size_t eventsBefore = timer->m_arrEvents.GetCount();
+    m_frame->PropertyGridEvents();
+    m_answer = nullptr;
+    timer = OfKind<CWebTimer>(m_item)[0];
+    EXPECT_FALSE(offered.empty()) << "the timer offers its events";
+    ASSERT_EQ(timer->m_arrEvents.GetCount(), eventsBefore + 1);
+    EXPECT_EQ(timer->m_arrEvents[eventsBefore].m_strEvent, offered);
+    ExpectOneStep("timer event added");
 
     // Undone step by step back to the timer's placing, and done again.
     ASSERT_TRUE(Command(ID_UNDO));
