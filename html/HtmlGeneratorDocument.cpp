@@ -24,6 +24,7 @@
 #include "model/BriselPageItem.h"
 #include "model/GradientColor.h"
 #include "objects/BriselObject.h"
+#include "objects/membership/MembershipModule.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -403,6 +404,7 @@ void CHtmlGenerator::WriteServerSidePrologue(CPageBuffer& document, CPageTexts& 
     FillSharedPiece(code, wxS("$VALIDATE_EMAIL$"), kValidateEmail);
     FillSharedPiece(code, wxS("$RECURSIVE_MKDIR$"), kRecursiveMkdir);
     FillSharedPiece(code, wxS("$REPLACE_VARIABLES$"), kReplaceVariables);
+    FillSharedPiece(code, MembershipModulePlaceholder(), MembershipModuleCode());
 
     // One object's closing tag followed by the next one's opening tag: one
     // block.

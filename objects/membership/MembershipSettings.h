@@ -1,0 +1,53 @@
+// SMembershipSettings: what every membership kind knows of the member store
+// and of its pages (the database type, file and MySQL settings, the
+// resolved page links, the session timeout, remember-me), and how these
+// become pieces of the PHP a membership page runs. A kind fills the record
+// from its own fields; the functions write the settings only as escaped PHP
+// literals and checked numbers.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+struct SMembershipSettings
+{
+    // "Database Type": false the flat file, true a MySQL table.
+    bool m_bMySQL = false;
+    // "Database File", relative to the published page.
+    wxString m_strDatabaseFile = wxS("./usersdb.php");
+    wxString m_strMySQLServer = wxS("localhost");
+    wxString m_strMySQLUsername;
+    wxString m_strMySQLPassword;
+    wxString m_strMySQLDatabase;
+    wxString m_strMySQLTable;
+    // The number of custom profile fields the records hold.
+    int m_nExtraFields = 0;
+    // The page links, already resolved; an empty one means the page itself
+    // (the access page: a refusal).
+    wxString m_strSuccessPage;
+    wxString m_strErrorPage;
+    wxString m_strAccessDeniedPage;
+    // "Session Timeout" in seconds; 0: the login never lapses.
+    long m_nSessionTimeout = 0;
+    // "Display RememberMe".
+    bool m_bRememberMe = false;
+};
+
+// Whether name may name the member table: letters, digits and "_" only.
+bool IsMemberTableName(const wxString& name);
+
+// The member store as a PHP expression (the module's store array). A table
+// name that is not allowed is written empty, which the module refuses.
+wxString MembershipStoreCode(const SMembershipSettings& settings);
+
+// A resolved page link as a PHP expression: the escaped literal without
+// line breaks, or the page itself ("basename(__FILE__)") when it is empty.
+wxString MembershipPageCode(const wxString& link);
+
+// The longest session timeout a page takes (a year, in seconds); longer
+// ones and negative ones are written as this and 0.
+constexpr long MaxSessionTimeout = 365L * 24 * 3600;
+
+// What the settings cannot publish as they stand, as translated messages
+// for the user (empty when all is well).
+wxArrayString MembershipSettingsProblems(const SMembershipSettings& settings);

@@ -1,0 +1,851 @@
+<?php
+// The membership module: the one piece of PHP every membership page of a
+// published site runs. It keeps the member store (a flat file or a MySQL
+// table), checks passwords, holds the visitor's session and form token and
+// answers with redirects. The page generator writes it once into each page
+// that needs it (without this first line, with CR LF line ends); every
+// function is defined only when no copy of the module ran before, so that a
+// copy in an HTML snippet and the page's own copy live side by side.
+//
+// Stores: array('type' => 'file', 'file' => PATH, 'extras' => N) or
+// array('type' => 'mysql', 'server' => HOST[:PORT], 'username' => ...,
+// 'password' => ..., 'database' => ..., 'table' => NAME, 'extras' => N).
+// A record: array('username', 'password', 'email', 'fullname', 'active',
+// 'code', 'extra' => array of N texts); 'active' is '0' or another text.
+// Results are texts: 'ok', 'notfound', 'exists', 'missing' (no database
+// file), 'error' (a failure the visitor never sees the details of; they go
+// to the server's error log).
+if (!function_exists('FormToken'))
+{
+   function FormToken()
+   {
+      if (session_status() == PHP_SESSION_NONE && !headers_sent())
+      {
+         $secure = isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && $_SERVER['HTTPS'] != 'off';
+         session_set_cookie_params(array('lifetime' => 0, 'path' => '/', 'secure' => $secure, 'httponly' => true, 'samesite' => 'Lax'));
+         if (!session_start())
+         {
+            error_log('The form processor could not start a session.');
+         }
+      }
+      if (session_status() != PHP_SESSION_ACTIVE)
+      {
+         return '';
+      }
+      if (!isset($_SESSION['form_token']) || !is_string($_SESSION['form_token']) || strlen($_SESSION['form_token']) != 64)
+      {
+         $_SESSION['form_token'] = bin2hex(random_bytes(32));
+      }
+      return $_SESSION['form_token'];
+   }
+}
+if (!function_exists('MemberString'))
+{
+   // ---- Request values ------------------------------------------------------
+
+   // The text under key, or '' when it is missing or not a text (an array).
+   function MemberString($source, $key)
+   {
+      return is_array($source) && isset($source[$key]) && is_string($source[$key]) ? $source[$key] : '';
+   }
+   function MemberPost($key)
+   {
+      return MemberString($_POST, $key);
+   }
+   function MemberQuery($key)
+   {
+      return MemberString($_GET, $key);
+   }
+   function MemberCookie($key)
+   {
+      return MemberString($_COOKIE, $key);
+   }
+   // Whether this request is a post of the membership form named form_name.
+   function MemberIsPost($form_name)
+   {
+      return isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST' && MemberPost('form_name') === $form_name;
+   }
+   // What a field of the flat file may hold: no "|", line break or NUL.
+   function MemberFieldText($value)
+   {
+      return str_replace(array('|', "\r", "\n", "\0"), '', (string)$value);
+   }
+
+   // ---- Records -------------------------------------------------------------
+
+   function MemberExtraCount($store)
+   {
+      $count = isset($store['extras']) ? (int)$store['extras'] : 0;
+      return $count < 0 ? 0 : min($count, 100);
+   }
+   // A record from the fields of a flat-file line; missing fields are empty.
+   function MemberRecordFromFields($fields, $extras)
+   {
+      $fields = array_pad($fields, 6 + $extras, '');
+      return array('username' => $fields[0], 'password' => $fields[1], 'email' => $fields[2], 'fullname' => $fields[3],
+         'active' => $fields[4], 'code' => $fields[5], 'extra' => array_slice($fields, 6));
+   }
+   // A complete record: every key present, every value a text.
+   function MemberCompleteRecord($record, $extras)
+   {
+      $complete = array();
+      foreach (array('username', 'password', 'email', 'fullname', 'active', 'code') as $key)
+      {
+         $complete[$key] = isset($record[$key]) && is_scalar($record[$key]) ? (string)$record[$key] : '';
+      }
+      if ($complete['active'] === '')
+      {
+         $complete['active'] = '0';
+      }
+      if ($complete['code'] === '')
+      {
+         $complete['code'] = 'NA';
+      }
+      $complete['extra'] = array();
+      for ($i = 0; $i < $extras; $i++)
+      {
+         $complete['extra'][] = isset($record['extra'][$i]) && is_scalar($record['extra'][$i]) ? (string)$record['extra'][$i] : '';
+      }
+      return $complete;
+   }
+   function MemberRecordLine($record)
+   {
+      $fields = array($record['username'], $record['password'], $record['email'], $record['fullname'], $record['active'], $record['code']);
+      foreach ($record['extra'] as $value)
+      {
+         $fields[] = $value;
+      }
+      return implode('|', array_map('MemberFieldText', $fields));
+   }
+   function MemberIsActive($record)
+   {
+      return $record['active'] !== '0';
+   }
+
+   // ---- Passwords -----------------------------------------------------------
+
+   function MemberHashPassword($password)
+   {
+      return password_hash((string)$password, PASSWORD_DEFAULT);
+   }
+   // Whether password is the one stored; upgrade tells that the stored form
+   // is an old digest (or an outdated hash) to be replaced by a new hash.
+   function MemberPasswordMatches($password, $stored, &$upgrade)
+   {
+      $upgrade = false;
+      if (!is_string($password) || !is_string($stored) || $stored === '')
+      {
+         return false;
+      }
+      if (preg_match('/^[0-9a-fA-F]{32}\z/', $stored))
+      {
+         $upgrade = hash_equals(strtolower($stored), md5($password));
+         return $upgrade;
+      }
+      if (!password_verify($password, $stored))
+      {
+         return false;
+      }
+      $upgrade = password_needs_rehash($stored, PASSWORD_DEFAULT);
+      return true;
+   }
+
+   // ---- Flat file -----------------------------------------------------------
+
+   // The file's first line, which keeps it from being shown over the web.
+   function MemberFileGuard()
+   {
+      return '<?php exit; ?>';
+   }
+   // Opens and locks the companion lock file (shared or exclusive); false
+   // when it cannot be had.
+   function MemberFileLock($database, $exclusive)
+   {
+      $handle = @fopen($database . '.lock', 'c');
+      if ($handle === false)
+      {
+         return false;
+      }
+      if (!flock($handle, $exclusive ? LOCK_EX : LOCK_SH))
+      {
+         fclose($handle);
+         return false;
+      }
+      return $handle;
+   }
+   function MemberFileUnlock($handle)
+   {
+      if ($handle !== false)
+      {
+         flock($handle, LOCK_UN);
+         fclose($handle);
+      }
+   }
+   // The lines of the database (line ends, empty lines and the guard line
+   // dropped); the caller holds the lock.
+   function MemberFileLines($database, &$lines)
+   {
+      $lines = array();
+      if (!is_file($database))
+      {
+         return 'missing';
+      }
+      $text = @file_get_contents($database);
+      if ($text === false)
+      {
+         error_log('The member database ' . $database . ' could not be read.');
+         return 'error';
+      }
+      foreach (explode("\n", $text) as $line)
+      {
+         $line = rtrim($line, "\r");
+         $trimmed = trim($line);
+         if ($trimmed === '' || $trimmed === MemberFileGuard())
+         {
+            continue;
+         }
+         $lines[] = $line;
+      }
+      return 'ok';
+   }
+   // The fields of a line, or false for a line that holds no member (fewer
+   // than five fields).
+   function MemberLineFields($line)
+   {
+      $fields = explode('|', trim($line));
+      return count($fields) < 5 ? false : $fields;
+   }
+   // Writes lines as the whole database: the guard line first, CR LF after
+   // each line, into a file beside it that then takes its place, so that a
+   // reader or a failure mid-way sees either the old or the new file.
+   function MemberFileWrite($database, $lines)
+   {
+      $target = $database;
+      if (is_link($database))
+      {
+         $target = realpath($database);
+         if ($target === false)
+         {
+            error_log('The member database ' . $database . ' links to nothing.');
+            return 'error';
+         }
+      }
+      if (!is_writable($target))
+      {
+         error_log('The member database ' . $target . ' is not writable.');
+         return 'error';
+      }
+      // The temporary file's name ends in ".php" too: fetched over the web
+      // while it exists, it shows nothing either.
+      $temporary = dirname($target) . '/.' . basename($target) . '.' . bin2hex(random_bytes(8)) . '.php';
+      $handle = @fopen($temporary, 'x');
+      if ($handle === false)
+      {
+         error_log('The member database could not be written beside ' . $target . '.');
+         return 'error';
+      }
+      $text = MemberFileGuard() . "\r\n";
+      foreach ($lines as $line)
+      {
+         $text .= $line . "\r\n";
+      }
+      $written = fwrite($handle, $text);
+      $flushed = $written === strlen($text) && fflush($handle);
+      if ($flushed && function_exists('fsync'))
+      {
+         $flushed = fsync($handle);
+      }
+      $closed = fclose($handle);
+      if ($flushed && $closed)
+      {
+         $mode = @fileperms($target);
+         @chmod($temporary, $mode !== false ? ($mode & 0777) : 0600);
+         if (@rename($temporary, $target))
+         {
+            return 'ok';
+         }
+      }
+      @unlink($temporary);
+      error_log('The member database ' . $target . ' could not be written.');
+      return 'error';
+   }
+   // Every record of the file; missing: no file.
+   function MemberFileRecords($store, &$records)
+   {
+      $records = array();
+      $extras = MemberExtraCount($store);
+      $lock = MemberFileLock($store['file'], false);
+      $status = MemberFileLines($store['file'], $lines);
+      MemberFileUnlock($lock);
+      if ($status !== 'ok')
+      {
+         return $status;
+      }
+      foreach ($lines as $line)
+      {
+         $fields = MemberLineFields($line);
+         if ($fields !== false)
+         {
+            $records[] = MemberRecordFromFields($fields, $extras);
+         }
+      }
+      return 'ok';
+   }
+   // Changes the database under its lock: change gets the records' lines
+   // and returns the new lines, or a result text to stop with.
+   function MemberFileChange($store, $change)
+   {
+      $lock = MemberFileLock($store['file'], true);
+      if ($lock === false)
+      {
+         error_log('The member database ' . $store['file'] . ' could not be locked.');
+         return 'error';
+      }
+      $status = MemberFileLines($store['file'], $lines);
+      if ($status === 'ok')
+      {
+         $lines = $change($lines);
+         $status = is_array($lines) ? MemberFileWrite($store['file'], $lines) : $lines;
+      }
+      MemberFileUnlock($lock);
+      return $status;
+   }
+
+   // ---- MySQL ---------------------------------------------------------------
+
+   // The table name backquoted, or '' for a name that is not letters,
+   // digits and "_".
+   function MemberTableName($name)
+   {
+      return is_string($name) && preg_match('/^[A-Za-z0-9_]+\z/', $name) ? '`' . $name . '`' : '';
+   }
+   function MemberColumns($store)
+   {
+      $columns = array('username', 'password', 'email', 'fullname', 'active', 'code');
+      for ($i = 1; $i <= MemberExtraCount($store); $i++)
+      {
+         $columns[] = 'extra' . $i;
+      }
+      return $columns;
+   }
+   // Runs work($db, $table) on a connection; work's result, or 'error' when
+   // the database fails (the details go to the error log).
+   function MemberDatabase($store, $work)
+   {
+      $table = MemberTableName(isset($store['table']) ? $store['table'] : '');
+      if ($table === '')
+      {
+         error_log('The member table name may hold only letters, digits and "_".');
+         return 'error';
+      }
+      if (!function_exists('mysqli_connect'))
+      {
+         error_log('The member database needs the mysqli extension of PHP.');
+         return 'error';
+      }
+      $server = (string)$store['server'];
+      $port = 3306;
+      if (preg_match('/^(\[[^\]]*\]|[^:]*):([0-9]{1,5})\z/', $server, $parts))
+      {
+         $server = trim($parts[1], '[]');
+         $port = (int)$parts[2];
+      }
+      $db = false;
+      try
+      {
+         mysqli_report(MYSQLI_REPORT_ERROR | MYSQLI_REPORT_STRICT);
+         $db = mysqli_connect($server, (string)$store['username'], (string)$store['password'], (string)$store['database'], $port);
+         mysqli_set_charset($db, 'utf8mb4');
+         $result = $work($db, $table);
+         mysqli_close($db);
+         return $result;
+      }
+      catch (Throwable $error)
+      {
+         error_log('The member database failed: ' . $error->getMessage());
+         if ($db instanceof mysqli)
+         {
+            try
+            {
+               mysqli_close($db);
+            }
+            catch (Throwable $ignored)
+            {
+            }
+         }
+         return 'error';
+      }
+   }
+   // Runs a prepared statement with the texts values bound; its result set
+   // (for a SELECT) or true.
+   function MemberStatement($db, $sql, $values)
+   {
+      $statement = mysqli_prepare($db, $sql);
+      if (count($values) > 0)
+      {
+         $bound = array_values($values);
+         mysqli_stmt_bind_param($statement, str_repeat('s', count($bound)), ...$bound);
+      }
+      mysqli_stmt_execute($statement);
+      $result = mysqli_stmt_get_result($statement);
+      $answer = $result === false ? mysqli_stmt_affected_rows($statement) : $result;
+      mysqli_stmt_close($statement);
+      return $answer;
+   }
+   function MemberRowRecord($store, $row)
+   {
+      $fields = array();
+      foreach (MemberColumns($store) as $column)
+      {
+         $fields[] = isset($row[$column]) ? (string)$row[$column] : '';
+      }
+      $record = MemberRecordFromFields($fields, MemberExtraCount($store));
+      $record['active'] = (int)$record['active'] === 0 ? '0' : '1';
+      return $record;
+   }
+
+   // ---- Operations on either store -------------------------------------------
+
+   function MemberIsFile($store)
+   {
+      return !isset($store['type']) || $store['type'] !== 'mysql';
+   }
+   // Every record whose field ('username' or 'email') is value, in the
+   // store's order.
+   function MemberFindAll($store, $field, $value, &$found)
+   {
+      $found = array();
+      if ($field !== 'username' && $field !== 'email')
+      {
+         return 'error';
+      }
+      if (MemberIsFile($store))
+      {
+         $status = MemberFileRecords($store, $records);
+         foreach ($records as $record)
+         {
+            if ($record[$field] === $value)
+            {
+               $found[] = $record;
+            }
+         }
+         return $status === 'ok' ? (count($found) > 0 ? 'ok' : 'notfound') : $status;
+      }
+      $rows = array();
+      $status = MemberDatabase($store, function ($db, $table) use ($store, $field, $value, &$rows) {
+         $result = MemberStatement($db, 'SELECT ' . implode(', ', MemberColumns($store)) . ' FROM ' . $table . ' WHERE ' . $field . ' = ?', array($value));
+         while ($row = mysqli_fetch_assoc($result))
+         {
+            $rows[] = MemberRowRecord($store, $row);
+         }
+         return 'ok';
+      });
+      $found = $rows;
+      return $status === 'ok' ? (count($found) > 0 ? 'ok' : 'notfound') : $status;
+   }
+   // The member named username: the last such line of the file, the first
+   // row of the table.
+   function MemberFind($store, $username, &$record)
+   {
+      $record = null;
+      $status = MemberFindAll($store, 'username', $username, $found);
+      if ($status === 'ok')
+      {
+         $record = MemberIsFile($store) ? $found[count($found) - 1] : $found[0];
+      }
+      return $status;
+   }
+   function MemberList($store, &$records)
+   {
+      $records = array();
+      if (MemberIsFile($store))
+      {
+         return MemberFileRecords($store, $records);
+      }
+      $rows = array();
+      $status = MemberDatabase($store, function ($db, $table) use ($store, &$rows) {
+         $result = MemberStatement($db, 'SELECT ' . implode(', ', MemberColumns($store)) . ' FROM ' . $table, array());
+         while ($row = mysqli_fetch_assoc($result))
+         {
+            $rows[] = MemberRowRecord($store, $row);
+         }
+         return 'ok';
+      });
+      $records = $rows;
+      return $status;
+   }
+   // Adds a member unless the user name is taken: 'ok', 'exists', 'missing'
+   // or 'error'.
+   function MemberAdd($store, $record)
+   {
+      $record = MemberCompleteRecord($record, MemberExtraCount($store));
+      if ($record['username'] === '')
+      {
+         return 'error';
+      }
+      if (MemberIsFile($store))
+      {
+         $record['username'] = MemberFieldText($record['username']);
+         return MemberFileChange($store, function ($lines) use ($record) {
+            foreach ($lines as $line)
+            {
+               $fields = MemberLineFields($line);
+               if ($fields !== false && $fields[0] === $record['username'])
+               {
+                  return 'exists';
+               }
+            }
+            $lines[] = MemberRecordLine($record);
+            return $lines;
+         });
+      }
+      return MemberDatabase($store, function ($db, $table) use ($store, $record) {
+         $taken = MemberStatement($db, 'SELECT username FROM ' . $table . ' WHERE username = ?', array($record['username']));
+         if (mysqli_fetch_row($taken))
+         {
+            return 'exists';
+         }
+         $values = array($record['username'], $record['password'], $record['email'], $record['fullname'], $record['active'] === '0' ? '0' : '1', $record['code']);
+         foreach ($record['extra'] as $value)
+         {
+            $values[] = $value;
+         }
+         $columns = MemberColumns($store);
+         try
+         {
+            MemberStatement($db, 'INSERT INTO ' . $table . ' (' . implode(', ', $columns) . ') VALUES (' . implode(', ', array_fill(0, count($columns), '?')) . ')', $values);
+         }
+         catch (mysqli_sql_exception $error)
+         {
+            // Another sign-up took the name in the meantime (a unique key).
+            if ($error->getCode() == 1062)
+            {
+               return 'exists';
+            }
+            throw $error;
+         }
+         return 'ok';
+      });
+   }
+   // Sets the fields of changes ('password', 'email', 'fullname', 'active',
+   // 'code', 'username', 'extra' => array) in every record whose field
+   // ('username' or 'email') is value; count tells how many changed.
+   function MemberUpdate($store, $field, $value, $changes, &$count = null)
+   {
+      $count = 0;
+      if ($field !== 'username' && $field !== 'email')
+      {
+         return 'error';
+      }
+      $extras = MemberExtraCount($store);
+      if (MemberIsFile($store))
+      {
+         $changed = 0;
+         $status = MemberFileChange($store, function ($lines) use ($field, $value, $changes, $extras, &$changed) {
+            $index = $field === 'username' ? 0 : 2;
+            foreach ($lines as $number => $line)
+            {
+               $fields = MemberLineFields($line);
+               if ($fields === false || $fields[$index] !== $value)
+               {
+                  continue;
+               }
+               $record = MemberRecordFromFields($fields, $extras);
+               // Fields beyond the known ones stay as they are.
+               $beyond = array_slice($fields, 6 + $extras);
+               foreach ($changes as $key => $new)
+               {
+                  if ($key === 'extra')
+                  {
+                     foreach ($new as $i => $text)
+                     {
+                        if ($i >= 0 && $i < $extras)
+                        {
+                           $record['extra'][$i] = (string)$text;
+                        }
+                     }
+                  }
+                  else if (array_key_exists($key, $record))
+                  {
+                     $record[$key] = (string)$new;
+                  }
+               }
+               $lines[$number] = MemberRecordLine($record) . (count($beyond) > 0 ? '|' . implode('|', $beyond) : '');
+               $changed++;
+            }
+            return $changed > 0 ? $lines : 'notfound';
+         });
+         $count = $changed;
+         return $status;
+      }
+      $affected = 0;
+      $status = MemberDatabase($store, function ($db, $table) use ($store, $field, $value, $changes, $extras, &$affected) {
+         $sets = array();
+         $values = array();
+         foreach ($changes as $key => $new)
+         {
+            if ($key === 'extra')
+            {
+               foreach ($new as $i => $text)
+               {
+                  if ($i >= 0 && $i < $extras)
+                  {
+                     $sets[] = 'extra' . ($i + 1) . ' = ?';
+                     $values[] = (string)$text;
+                  }
+               }
+            }
+            else if (in_array($key, array('username', 'password', 'email', 'fullname', 'active', 'code'), true))
+            {
+               $sets[] = $key . ' = ?';
+               $values[] = $key === 'active' ? ((string)$new === '0' ? '0' : '1') : (string)$new;
+            }
+         }
+         $found = MemberStatement($db, 'SELECT COUNT(*) FROM ' . $table . ' WHERE ' . $field . ' = ?', array($value));
+         $row = mysqli_fetch_row($found);
+         $affected = $row ? (int)$row[0] : 0;
+         if ($affected === 0)
+         {
+            return 'notfound';
+         }
+         if (count($sets) > 0)
+         {
+            $values[] = $value;
+            MemberStatement($db, 'UPDATE ' . $table . ' SET ' . implode(', ', $sets) . ' WHERE ' . $field . ' = ?', $values);
+         }
+         return 'ok';
+      });
+      $count = $affected;
+      return $status;
+   }
+   // Removes every record of the member named username.
+   function MemberDelete($store, $username)
+   {
+      if (MemberIsFile($store))
+      {
+         return MemberFileChange($store, function ($lines) use ($username) {
+            $kept = array();
+            foreach ($lines as $line)
+            {
+               $fields = MemberLineFields($line);
+               if ($fields === false || $fields[0] !== $username)
+               {
+                  $kept[] = $line;
+               }
+            }
+            return count($kept) < count($lines) ? $kept : 'notfound';
+         });
+      }
+      return MemberDatabase($store, function ($db, $table) use ($username) {
+         $removed = MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE username = ?', array($username));
+         return $removed > 0 ? 'ok' : 'notfound';
+      });
+   }
+   // Whether username and password name an active member: 'ok' (fullname
+   // then holds the member's full name), 'failed' or 'error'. An old
+   // digest that matches is replaced by a new hash.
+   function MemberAuthenticate($store, $username, $password, &$fullname)
+   {
+      $fullname = '';
+      if ($username === '' || $password === '')
+      {
+         return 'failed';
+      }
+      $status = MemberFindAll($store, 'username', $username, $found);
+      if ($status === 'error')
+      {
+         return 'error';
+      }
+      $admitted = false;
+      $upgrade = false;
+      foreach ($found as $record)
+      {
+         $old = false;
+         if (MemberPasswordMatches($password, $record['password'], $old) && MemberIsActive($record))
+         {
+            $admitted = true;
+            $upgrade = $upgrade || $old;
+            $fullname = $record['fullname'];
+            if (!MemberIsFile($store))
+            {
+               break;
+            }
+         }
+      }
+      if (!$admitted)
+      {
+         // As long as a right password takes, so that the answer's time
+         // does not tell which names are members.
+         if (count($found) === 0)
+         {
+            password_verify($password, '$2y$10$' . str_repeat('a', 53));
+         }
+         return 'failed';
+      }
+      if ($upgrade && MemberUpdate($store, 'username', $username, array('password' => MemberHashPassword($password))) !== 'ok')
+      {
+         error_log('The member password of an old record could not be replaced by a new hash.');
+      }
+      return 'ok';
+   }
+
+   // ---- Session ---------------------------------------------------------------
+
+   function MemberHttps()
+   {
+      return isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && $_SERVER['HTTPS'] != 'off';
+   }
+   // Starts the visitor's session (its cookie hidden from scripts, kept to
+   // the site's own pages, secure on HTTPS); false when none can run.
+   function MemberSessionStart()
+   {
+      if (session_status() == PHP_SESSION_ACTIVE)
+      {
+         return true;
+      }
+      if (session_status() == PHP_SESSION_DISABLED || headers_sent())
+      {
+         return false;
+      }
+      session_set_cookie_params(array('lifetime' => 0, 'path' => '/', 'secure' => MemberHttps(), 'httponly' => true, 'samesite' => 'Lax'));
+      if (!session_start())
+      {
+         error_log('The membership pages could not start a session.');
+         return false;
+      }
+      return true;
+   }
+   // Logs the member in: a new session id, the name, the full name and,
+   // with a timeout in seconds, the time the login lapses.
+   function MemberLogIn($username, $fullname, $timeout)
+   {
+      if (!MemberSessionStart())
+      {
+         return false;
+      }
+      session_regenerate_id(true);
+      $_SESSION['username'] = $username;
+      $_SESSION['fullname'] = $fullname;
+      if ($timeout > 0)
+      {
+         $_SESSION['expires_by'] = time() + $timeout;
+         $_SESSION['expires_timeout'] = $timeout;
+      }
+      else
+      {
+         unset($_SESSION['expires_by'], $_SESSION['expires_timeout']);
+      }
+      return true;
+   }
+   function MemberLogOut()
+   {
+      if (MemberSessionStart())
+      {
+         unset($_SESSION['username'], $_SESSION['fullname'], $_SESSION['expires_by'], $_SESSION['expires_timeout']);
+         session_regenerate_id(true);
+      }
+   }
+   // Whether a member is logged in; a timed login that has not lapsed is
+   // moved on by its timeout, a lapsed one ends here.
+   function MemberLoggedIn()
+   {
+      if (!MemberSessionStart() || !isset($_SESSION['username']) || !is_string($_SESSION['username']) || $_SESSION['username'] === '')
+      {
+         return false;
+      }
+      if (isset($_SESSION['expires_by']))
+      {
+         $timeout = isset($_SESSION['expires_timeout']) && is_int($_SESSION['expires_timeout']) ? $_SESSION['expires_timeout'] : 0;
+         if (!is_int($_SESSION['expires_by']) || time() > $_SESSION['expires_by'])
+         {
+            unset($_SESSION['username'], $_SESSION['expires_by'], $_SESSION['expires_timeout']);
+            return false;
+         }
+         $_SESSION['expires_by'] = time() + $timeout;
+      }
+      return true;
+   }
+   function MemberName()
+   {
+      return isset($_SESSION['username']) && is_string($_SESSION['username']) ? $_SESSION['username'] : '';
+   }
+   // The remember-me cookie: the user name only, for 30 days.
+   function MemberRememberName($username)
+   {
+      setcookie('username', $username, array('expires' => time() + 3600 * 24 * 30, 'secure' => MemberHttps(), 'httponly' => true, 'samesite' => 'Lax'));
+   }
+
+   // ---- Form token ----------------------------------------------------------
+
+   // The hidden field every membership form carries after its form_name.
+   function MemberTokenField()
+   {
+      return '<input type="hidden" name="csrf_token" value="' . htmlspecialchars(FormToken(), ENT_QUOTES) . '">';
+   }
+   // Whether the post carries the visitor's token: nothing changes without.
+   function MemberTokenValid()
+   {
+      $token = FormToken();
+      $posted = MemberPost('csrf_token');
+      return $token !== '' && $posted !== '' && hash_equals($token, $posted);
+   }
+
+   // ---- Answers -------------------------------------------------------------
+
+   // Sends the visitor on to url (the page itself when it is empty) and
+   // ends the script.
+   function MemberRedirect($url)
+   {
+      $url = str_replace(array("\r", "\n", "\0"), '', (string)$url);
+      if ($url === '')
+      {
+         $url = basename(isset($_SERVER['SCRIPT_NAME']) ? (string)$_SERVER['SCRIPT_NAME'] : '');
+      }
+      header('Location: ' . $url);
+      exit;
+   }
+   // Refuses the page with a short text and ends the script.
+   function MemberDeny()
+   {
+      http_response_code(403);
+      header('Content-Type: text/plain; charset=utf-8');
+      echo "Access denied.\n";
+      exit;
+   }
+   // Ends the script with a short text when the member store failed.
+   function MemberStoreFailed()
+   {
+      http_response_code(500);
+      header('Content-Type: text/plain; charset=utf-8');
+      echo "The member database cannot be reached. Please try again later.\n";
+      exit;
+   }
+
+   // ---- Login ---------------------------------------------------------------
+
+   // The post of a login form: the member logged in and sent to
+   // success_page, or sent to error_page (a post without the visitor's
+   // token counts as a failed attempt).
+   function MemberLoginRequest($store, $success_page, $error_page, $timeout, $offer_rememberme)
+   {
+      if (!MemberTokenValid())
+      {
+         MemberRedirect($error_page);
+      }
+      $username = MemberPost('username');
+      $status = MemberAuthenticate($store, $username, MemberPost('password'), $fullname);
+      if ($status === 'error')
+      {
+         MemberStoreFailed();
+      }
+      if ($status !== 'ok' || !MemberLogIn($username, $fullname, $timeout))
+      {
+         MemberRedirect($error_page);
+      }
+      if ($offer_rememberme && isset($_POST['rememberme']))
+      {
+         MemberRememberName($username);
+      }
+      MemberRedirect($success_page);
+   }
+}
