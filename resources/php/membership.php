@@ -83,7 +83,7 @@ if (!function_exists('MemberString'))
    {
       $fields = array_pad($fields, 6 + $extras, '');
       return array('username' => $fields[0], 'password' => $fields[1], 'email' => $fields[2], 'fullname' => $fields[3],
-         'active' => $fields[4], 'code' => $fields[5], 'extra' => array_slice($fields, 6));
+         'active' => $fields[4], 'code' => $fields[5], 'extra' => array_slice($fields, 6, $extras));
    }
    // A complete record: every key present, every value a text.
    function MemberCompleteRecord($record, $extras)

@@ -1,0 +1,230 @@
+<?php
+// Drives the membership module as the membership pages do, on real files in
+// a work folder: records in and out, old files, bad values, bad files, a
+// rewrite killed half-way, 10,000 members.
+//
+//    php membership_module_test.php MODULE WORK_FOLDER
+//
+// Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end;
+// every PHP notice, warning or deprecation is a failure of the check it
+// happened in.
+error_reporting(E_ALL);
+ini_set('display_errors', '1');
+$GLOBALS['notices'] = array();
+set_error_handler(function ($number, $text, $file, $line) {
+   if (!(error_reporting() & $number))
+   {
+      return false;
+   }
+   $GLOBALS['notices'][] = "$number $text at $file:$line";
+   return true;
+});
+$module = $argv[1];
+$work = rtrim($argv[2], '/');
+require $module;
+ini_set('error_log', $work . '/php-errors.log');
+
+$failed = 0;
+function check($name, $ok, $detail = '')
+{
+   global $failed;
+   if (count($GLOBALS['notices']) > 0)
+   {
+      $ok = false;
+      $detail = 'PHP notices: ' . implode(' | ', $GLOBALS['notices']) . ' ' . $detail;
+      $GLOBALS['notices'] = array();
+   }
+   if (!$ok)
+   {
+      $failed++;
+   }
+   echo ($ok ? "OK\t" . $name : "FAIL\t" . $name . "\t" . str_replace("\n", ' | ', substr($detail, 0, 2000))) . "\n";
+}
+function fresh($name, $text = null)
+{
+   global $work;
+   $path = $work . '/' . $name;
+   @unlink($path);
+   if ($text !== null)
+   {
+      file_put_contents($path, $text);
+   }
+   return $path;
+}
+function store($path, $extras = 0)
+{
+   return array('type' => 'file', 'file' => $path, 'extras' => $extras);
+}
+function lines($path)
+{
+   return explode("\r\n", file_get_contents($path));
+}
+$guard = '<?php exit; ?>';
+
+// ---- Records in and out -------------------------------------------------------
+
+$db = fresh('empty.php', '');
+$s = store($db, 1);
+check('an empty file is an empty database', MemberList($s, $records) === 'ok' && $records === array());
+$added = MemberAdd($s, array('username' => 'bob', 'password' => MemberHashPassword('secret'), 'email' => 'bob@example.com', 'fullname' => 'Bob', 'active' => '1', 'code' => 'NA', 'extra' => array('Blue')));
+$text = file_get_contents($db);
+$l = lines($db);
+check('the first write adds the guard line and ends each line with CR LF', $added === 'ok' && $l[0] === $guard && count($l) === 3 && $l[2] === '' && substr($l[1], 0, 4) === 'bob|', json_encode($l));
+$fields = explode('|', $l[1]);
+check('a record holds its six fields and its extra', count($fields) === 7 && $fields[2] === 'bob@example.com' && $fields[3] === 'Bob' && $fields[4] === '1' && $fields[5] === 'NA' && $fields[6] === 'Blue' && strpos($fields[1], '$2y$') === 0, json_encode($fields));
+check('the stored password is a hash, never the password', strpos($text, 'secret') === false && password_verify('secret', $fields[1]));
+check('the database shows nothing when it is run as a page', shell_exec(escapeshellarg(PHP_BINARY) . ' -n ' . escapeshellarg($db)) === null);
+check('a taken user name is refused', MemberAdd($s, array('username' => 'bob', 'password' => 'x')) === 'exists' && count(lines($db)) === 3);
+check('a member is found by name', MemberFind($s, 'bob', $r) === 'ok' && $r['fullname'] === 'Bob' && $r['extra'] === array('Blue'));
+check('an unknown name is not found', MemberFind($s, 'Bob', $r) === 'notfound' && $r === null);
+check('the right password logs in', MemberAuthenticate($s, 'bob', 'secret', $name) === 'ok' && $name === 'Bob');
+check('a wrong password does not', MemberAuthenticate($s, 'bob', 'Secret', $name) === 'failed' && $name === '');
+check('an empty password does not', MemberAuthenticate($s, 'bob', '', $name) === 'failed');
+
+// ---- An old file ------------------------------------------------------------------
+
+$old = "ann|" . md5('annpass') . "|ann@example.com|Ann|1|NA|x1|x2|beyond\n" .
+   "\n" .
+   "short|line\n" .
+   "  carl|" . md5('carlpass') . "|carl@example.com|Carl|0|" . md5('code') . "  \n" .
+   "dora|" . md5('dorapass') . "|dora@example.com|Dora";
+$db = fresh('legacy.php', $old);
+$s = store($db, 2);
+MemberList($s, $records);
+$names = array_map(function ($r) { return $r['username']; }, $records);
+check('an old file without the guard line is read; lines under five fields are skipped', $names === array('ann', 'carl'), json_encode($names));
+check('fields past the known ones are not read, missing ones are empty', $records[0]['extra'] === array('x1', 'x2') && $records[1]['extra'] === array('', ''), json_encode($records));
+check('an inactive member with the right password is refused', MemberAuthenticate($s, 'carl', 'carlpass', $name) === 'failed');
+check('an old digest logs in', MemberAuthenticate($s, 'ann', 'annpass', $name) === 'ok' && $name === 'Ann');
+$l = lines($db);
+$fields = explode('|', $l[1]);
+check('and is replaced by a hash on that login, the rest of the file kept', $l[0] === $guard && strpos($fields[1], '$2y$') === 0 && password_verify('annpass', $fields[1])
+   && array_slice($fields, 2) === array('ann@example.com', 'Ann', '1', 'NA', 'x1', 'x2', 'beyond')
+   && $l[2] === 'short|line' && $l[3] === '  carl|' . md5('carlpass') . '|carl@example.com|Carl|0|' . md5('code') . '  '
+   && $l[4] === 'dora|' . md5('dorapass') . '|dora@example.com|Dora' && $l[5] === '' && count($l) === 6, json_encode($l));
+check('the upgraded member logs in again, with the old password only', MemberAuthenticate($s, 'ann', 'annpass', $name) === 'ok' && MemberAuthenticate($s, 'ann', md5('annpass'), $name) === 'failed');
+
+// ---- Loose comparisons --------------------------------------------------------------
+
+// md5('240610708') and md5('QNKCDZO') are both "0e" and digits.
+$db = fresh('magic.php', "magic|" . md5('240610708') . "|m@example.com|Magic|1|NA\r\n1000|" . md5('thousand') . "|t@example.com|Thousand|1|NA\r\n");
+$s = store($db);
+check('"0e" digests are not taken for each other', MemberAuthenticate($s, 'magic', 'QNKCDZO', $name) === 'failed' && MemberAuthenticate($s, 'magic', '240610708', $name) === 'ok');
+check('the name "1e3" is not the member "1000"', MemberAuthenticate($s, '1e3', 'thousand', $name) === 'failed' && MemberFind($s, '1e3', $r) === 'notfound' && MemberFind($s, '1000.0', $r) === 'notfound');
+check('an active field "00" still counts as active, "0" alone as not', MemberIsActive(array('active' => '00')) && !MemberIsActive(array('active' => '0')));
+
+// ---- Bad values -----------------------------------------------------------------------
+
+$db = fresh('values.php', '');
+$s = store($db, 1);
+MemberAdd($s, array('username' => 'eve', 'password' => MemberHashPassword('pw'), 'email' => "e|ve@x.com\r\nBcc: all", 'fullname' => "E\0v|e\r\n<?php echo 'RUN'; ?>", 'active' => '1', 'extra' => array("a|b\nc")));
+$l = lines($db);
+$fields = explode('|', $l[1]);
+check('"|", CR, LF and NUL are removed from every value', count($l) === 3 && count($fields) === 7 && $fields[2] === 'eve@x.comBcc: all' && $fields[3] === "Eve<?php echo 'RUN'; ?>" && $fields[6] === 'abc', json_encode($l));
+check('PHP in a value never runs: the file shows nothing', shell_exec(escapeshellarg(PHP_BINARY) . ' -n ' . escapeshellarg($db)) === null);
+$_POST = array('username' => array('bob'), 'password' => 'pw', 'n' => 1);
+$_COOKIE = array('username' => array('x' => 'y'));
+check('arrays and numbers for texts read as empty texts', MemberPost('username') === '' && MemberPost('password') === 'pw' && MemberPost('n') === '' && MemberPost('missing') === '' && MemberCookie('username') === '');
+$_SERVER['REQUEST_METHOD'] = 'POST';
+$_POST = array('form_name' => array('loginform'));
+check('a form name that is an array is no form name', !MemberIsPost('loginform'));
+$_POST = array('form_name' => 'loginform');
+check('the login form\'s post is recognised', MemberIsPost('loginform') && !MemberIsPost('logoutform'));
+$_POST = array();
+$huge = str_repeat('A', 2000000);
+check('a huge name or password is simply refused', MemberAuthenticate($s, $huge, $huge, $name) === 'failed' && MemberFind($s, $huge, $r) === 'notfound');
+$table = array('members' => '`members`', 'members_2' => '`members_2`', 'a`b' => '', "m'" => '', 'm b' => '', '' => '', "m\n" => '', 'm;DROP' => '');
+$wrong = array();
+foreach ($table as $typed => $quoted)
+{
+   if (MemberTableName((string)$typed) !== $quoted)
+   {
+      $wrong[] = $typed;
+   }
+}
+check('only letters, digits and "_" name a table, backquoted', $wrong === array() && MemberTableName(array('x')) === '', json_encode($wrong));
+
+// ---- Bad files --------------------------------------------------------------------------
+
+$missing = store($work . '/missing.php');
+check('a missing file: nobody logs in, nothing is added and no file is made', MemberAuthenticate($missing, 'bob', 'secret', $name) === 'failed'
+   && MemberAdd($missing, array('username' => 'bob', 'password' => 'x')) === 'missing' && MemberList($missing, $r) === 'missing' && !file_exists($work . '/missing.php'));
+@mkdir($work . '/folder.php');
+$folder = store($work . '/folder.php');
+check('a folder is no database', MemberAuthenticate($folder, 'bob', 'secret', $name) === 'failed' && MemberAdd($folder, array('username' => 'bob', 'password' => 'x')) === 'missing' && is_dir($work . '/folder.php'));
+$db = fresh('cut.php', $guard . "\r\nbob|" . md5('secret') . "|bob@example.com|Bob|1|NA\r\nann|" . md5('a'));
+$s = store($db);
+check('a line cut mid-way is skipped', MemberList($s, $records) === 'ok' && count($records) === 1 && MemberAuthenticate($s, 'bob', 'secret', $name) === 'ok');
+check('and kept by the next write', MemberAdd($s, array('username' => 'carl', 'password' => 'h')) === 'ok' && strpos(file_get_contents($db), "ann|" . md5('a') . "\r\ncarl|h|") !== false);
+$target = fresh('linked-target.php', $guard . "\r\nbob|h|e|Bob|1|NA\r\n");
+$link = $work . '/link.php';
+@unlink($link);
+symlink($target, $link);
+$s = store($link);
+check('a database reached through a link is written where the link points, and stays a link', MemberAdd($s, array('username' => 'ann', 'password' => 'h')) === 'ok'
+   && is_link($link) && count(lines($target)) === 4 && MemberFind($s, 'ann', $r) === 'ok');
+$dangling = $work . '/dangling.php';
+@unlink($dangling);
+symlink($work . '/nowhere.php', $dangling);
+check('a link to nothing is a missing database', MemberAdd(store($dangling), array('username' => 'ann', 'password' => 'h')) === 'missing');
+$log = (string)@file_get_contents($work . '/php-errors.log');
+check('failures go to the error log, never to the visitor', ob_get_level() === 0 && strpos($log, 'secret') === false);
+
+// ---- Changes ----------------------------------------------------------------------------
+
+$db = fresh('changes.php', '');
+$s = store($db, 1);
+foreach (array('a1', 'a2', 'a3') as $n)
+{
+   MemberAdd($s, array('username' => $n, 'password' => 'h', 'email' => $n === 'a3' ? 'own@example.com' : 'shared@example.com', 'fullname' => $n, 'active' => '0', 'code' => str_repeat('c', 32), 'extra' => array('e')));
+}
+$count = 0;
+check('an update by e-mail changes every record with that address', MemberUpdate($s, 'email', 'shared@example.com', array('password' => 'new', 'extra' => array('f'), 'nokey' => 'x'), $count) === 'ok' && $count === 2);
+MemberList($s, $records);
+check('and only those, only the fields named', $records[0]['password'] === 'new' && $records[1]['password'] === 'new' && $records[2]['password'] === 'h'
+   && $records[0]['extra'] === array('f') && $records[2]['extra'] === array('e') && $records[0]['code'] === str_repeat('c', 32), json_encode($records));
+check('an update of nobody changes nothing', MemberUpdate($s, 'username', 'nobody', array('active' => '1'), $count) === 'notfound' && $count === 0);
+check('a delete removes the member', MemberDelete($s, 'a2') === 'ok' && MemberFind($s, 'a2', $r) === 'notfound' && MemberDelete($s, 'a2') === 'notfound' && count(lines($db)) === 4);
+check('no field but user name and e-mail finds members', MemberUpdate($s, 'password', 'h', array('active' => '1')) === 'error' && MemberFindAll($s, 'fullname', 'a1', $f) === 'error');
+
+// ---- A rewrite killed half-way ------------------------------------------------------------
+
+$db = fresh('killed.php', '');
+$s = store($db);
+$many = array($guard);
+for ($i = 0; $i < 20000; $i++)
+{
+   $many[] = 'member' . $i . '|' . md5('p' . $i) . '|m' . $i . '@example.com|Member ' . $i . '|1|NA';
+}
+file_put_contents($db, implode("\r\n", $many) . "\r\n");
+$child = '<?php require ' . var_export($module, true) . '; $s = array(\'type\' => \'file\', \'file\' => ' . var_export($db, true) . ');'
+   . ' for ($i = 0; ; $i++) { MemberUpdate($s, \'username\', \'member5\', array(\'fullname\' => \'Round \' . $i)); }';
+file_put_contents($work . '/rewriter.php', $child);
+$whole = true;
+$detail = '';
+for ($round = 0; $round < 8 && $whole; $round++)
+{
+   $process = proc_open(array(PHP_BINARY, $work . '/rewriter.php'), array(), $pipes);
+   usleep(60000 + 37000 * $round);
+   proc_terminate($process, 9);
+   proc_close($process);
+   clearstatcache();
+   $l = lines($db);
+   $count = count($l);
+   $last = $l[$count - 1];
+   $record = explode('|', $l[6]);
+   $whole = $l[0] === $guard && $count === 20002 && $last === '' && count($record) === 6 && $l[20001 - 1] === $many[20000];
+   $detail = $count . ' lines, member5: ' . $l[6];
+}
+check('a rewrite killed half-way leaves the old file or the new one, whole', $whole, $detail);
+
+// ---- 10,000 members -------------------------------------------------------------------------
+
+$db = fresh('big.php', '');
+$s = store($db);
+file_put_contents($db, implode("\r\n", array_slice($many, 0, 10001)) . "\r\n");
+check('10,000 members: the last one logs in', MemberAuthenticate($s, 'member9999', 'p9999', $name) === 'ok' && $name === 'Member 9999');
+check('a sign-up joins them', MemberAdd($s, array('username' => 'newcomer', 'password' => 'h', 'active' => '1')) === 'ok' && count(lines($db)) === 10003 && MemberList($s, $r) === 'ok' && count($r) === 10001);
+
+echo "DONE\n";
+exit($failed === 0 ? 0 : 1);
