@@ -436,7 +436,13 @@ if (!function_exists('MemberString'))
          $result = MemberStatement($db, 'SELECT ' . implode(', ', MemberColumns($store)) . ' FROM ' . $table . ' WHERE ' . $field . ' = ?', array($value));
          while ($row = mysqli_fetch_assoc($result))
          {
-            $rows[] = MemberRowRecord($store, $row);
+            // The column's collation may take "BOB" or "bob " for "bob": a
+            // name is the same text or another name, as in the flat file.
+            $record = MemberRowRecord($store, $row);
+            if ($record[$field] === $value)
+            {
+               $rows[] = $record;
+            }
          }
          return 'ok';
       });

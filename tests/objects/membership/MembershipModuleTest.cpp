@@ -1,0 +1,377 @@
+// The membership module and the login processing: the module as the program
+// holds it, driven by a PHP script over real files; the login's code for a
+// table of settings, published through the generator and accepted by PHP;
+// the published pages served by `php -S` against a flat file and a private
+// MariaDB (tests/tools/membership_site.py), with concurrent writers.
+#include "TestPaths.h"
+#include "common/TestHelpers.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/BriselObject.h"
+#include "objects/form/FormProcessor.h"
+#include "objects/form/WebForm.h"
+#include "objects/membership/MembershipLogin.h"
+#include "objects/membership/MembershipModule.h"
+#include "objects/membership/MembershipSettings.h"
+#include "objects/script/WebHtml.h"
+#include "tests/html/GeneratorTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+int RunCommand(const std::string& command, std::string& output)
+{
+    output.clear();
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe)
+        return -1;
+    char buffer[4096];
+    size_t count;
+    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, count);
+    return pclose(pipe);
+}
+
+std::string Quoted(const wxString& text)
+{
+    std::string quoted = "'";
+    for (char c : std::string(text.utf8_str()))
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+wxString ReadText(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    wxString text;
+    if (file.IsOpened())
+        file.ReadAll(&text, wxConvUTF8);
+    return text;
+}
+
+void WriteText(const wxString& path, const wxString& text)
+{
+    wxFFile file(path, "wb");
+    file.Write(text, wxConvUTF8);
+}
+
+int FreePort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int port = 0;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+    {
+        socklen_t length = sizeof address;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port = ntohs(address.sin_port);
+    }
+    close(fd);
+    return port;
+}
+
+// The module as a file of its own, as the program holds it.
+wxString WriteModule(const testutil::CTempDir& dir)
+{
+    const wxString path = dir.File("membership.php");
+    WriteText(path, wxS("<?php\r\n") + MembershipModuleCode());
+    return path;
+}
+
+// The lines a check tool printed: every "FAIL" line a failure; the number
+// of "OK" lines.
+size_t CountChecks(const std::string& output, bool& done)
+{
+    size_t passed = 0;
+    done = false;
+    for (const wxString& line : wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK))
+    {
+        if (line.StartsWith("OK\t"))
+            ++passed;
+        else if (line == "DONE")
+            done = true;
+        else
+            ADD_FAILURE() << line.utf8_string();
+    }
+    return passed;
+}
+
+// What a login kind will be on a page: its start-of-page code is the login
+// processing of its settings.
+class CLoginStandIn : public CBriselObject
+{
+public:
+    CLoginStandIn(const wxRect& rect, const SMembershipSettings& settings) : CBriselObject(rect), m_settings(settings) {}
+    wxString GetStartofPageHTML() override { return MembershipLoginCode(m_settings); }
+
+private:
+    SMembershipSettings m_settings;
+};
+
+// The login form the login kind will write, as an HTML snippet: the form's
+// name, the visitor's token, the remember-me name filled in.
+const char* const kLoginForm =
+    "<form name=\"loginform\" method=\"post\" action=\"<?php echo htmlspecialchars(basename(__FILE__)); ?>\">\r\n"
+    "<input type=\"hidden\" name=\"form_name\" value=\"loginform\">\r\n"
+    "<?php echo MemberTokenField(); ?>\r\n"
+    "<input type=\"text\" name=\"username\" value=\"<?php echo htmlspecialchars($username, ENT_QUOTES); ?>\">\r\n"
+    "<input type=\"password\" name=\"password\" value=\"\">\r\n"
+    "<input type=\"checkbox\" name=\"rememberme\">\r\n"
+    "<input type=\"submit\" name=\"login\" value=\"Log In\">\r\n"
+    "</form>";
+
+struct SLoginPage
+{
+    const char* file;
+    bool mysql;
+    int phpVersion;
+    long timeout;
+    bool rememberMe;
+    const char* success;
+    const char* error;
+    const char* database; // the flat file, or the MySQL table
+};
+
+// Texts with a quote, a backslash, a dollar and a double quote stay data.
+const SLoginPage kLoginPages[] = {
+    {"flat5", false, 1, 600, true, "welcome.html", "sorry.html", "./usersdb.php"},
+    {"flat4", false, 0, 0, false, "it's \\ $x \"in\".html", "", "./it's \\ $db \"x\".php"},
+    {"mysql5", true, 1, 600, true, "welcome.html", "sorry.html", "members"},
+    {"mysql4", true, 0, 0, false, "welcome.html", "", "members"},
+};
+
+SMembershipSettings SettingsOf(const SLoginPage& page, int mysqlPort)
+{
+    SMembershipSettings settings;
+    settings.m_bMySQL = page.mysql;
+    if (page.mysql)
+    {
+        settings.m_strMySQLServer = wxString::Format("127.0.0.1:%d", mysqlPort);
+        settings.m_strMySQLUsername = "members";
+        settings.m_strMySQLPassword = "the-db-secret'\\$";
+        settings.m_strMySQLDatabase = "membersdb";
+        settings.m_strMySQLTable = page.database;
+    }
+    else
+        settings.m_strDatabaseFile = wxString::FromUTF8(page.database);
+    settings.m_strSuccessPage = wxString::FromUTF8(page.success);
+    settings.m_strErrorPage = wxString::FromUTF8(page.error);
+    settings.m_nSessionTimeout = page.timeout;
+    settings.m_bRememberMe = page.rememberMe;
+    return settings;
+}
+
+// Publishes the login pages into folder through the generator.
+void PublishLoginPages(const wxString& folder, int mysqlPort)
+{
+    CBriselDoc doc;
+    int id = 1;
+    for (const SLoginPage& page : kLoginPages)
+    {
+        CBriselPageItem* item = gentest::AddNode(doc, nullptr, page.file, id++);
+        item->m_Page.m_nDocType = 3;
+        item->m_Page.m_strExtension = "php";
+        item->m_Page.m_nPhpVersion = page.phpVersion;
+        doc.Add(item, new CLoginStandIn(wxRect(10, 10, 200, 100), SettingsOf(page, mysqlPort)));
+        CWebHtml* form = new CWebHtml(wxRect(10, 10, 300, 200));
+        form->m_strHtml = kLoginForm;
+        doc.Add(item, form);
+        doc.GeneratePage(nullptr, item, true, 0, folder, false);
+    }
+}
+} // namespace
+
+TEST(MembershipModule, PagesHoldTheSourceWithoutItsOpeningTagAndWithCrLf)
+{
+    const wxString& code = MembershipModuleCode();
+    ASSERT_FALSE(code.empty());
+    EXPECT_TRUE(code.StartsWith("// The membership module")) << code.Left(80).utf8_string();
+    EXPECT_FALSE(code.Contains("<?php\r\n"));
+    size_t bare = 0;
+    for (size_t i = 0; i < code.length(); ++i)
+        if (code[i] == '\n' && (i == 0 || code[i - 1] != '\r'))
+            ++bare;
+    EXPECT_EQ(bare, 0u);
+    EXPECT_TRUE(code.EndsWith("}\r\n"));
+}
+
+// The module and the form processor make the visitor's token with one and
+// the same function, so that whichever runs first defines it.
+TEST(MembershipModule, MakesTheTokenWithTheFormProcessorsFunction)
+{
+    CBriselDoc doc;
+    CBriselPageItem* item = gentest::AddNode(doc, nullptr, "contact", 1);
+    item->m_Page.m_strExtension = "php";
+    CWebForm* form = new CWebForm(wxRect(20, 20, 300, 200));
+    doc.Add(item, form);
+    form->m_bFormProcessor = true;
+    form->m_strAction = CWebForm::ProcessorAction;
+    const wxString script = form->GetStartofPageHTML();
+    auto tokenFunction = [](const wxString& text) {
+        const size_t start = text.find("if (!function_exists('FormToken'))");
+        const size_t end = text.find("\r\n}\r\n", start);
+        return start == wxString::npos || end == wxString::npos ? wxString() : text.Mid(start, end - start);
+    };
+    const wxString ours = tokenFunction(MembershipModuleCode());
+    ASSERT_FALSE(ours.empty());
+    EXPECT_EQ(tokenFunction(script), ours);
+}
+
+TEST(MembershipModule, DrivenByAPhpScript)
+{
+    std::string output;
+    ASSERT_EQ(RunCommand("php -v", output), 0) << "php-cli is needed: " << output;
+    testutil::CTempDir dir;
+    const wxString module = WriteModule(dir);
+    ASSERT_EQ(RunCommand("php -l " + Quoted(module), output), 0) << output;
+    const wxString work = dir.File("work");
+    ASSERT_TRUE(wxFileName::Mkdir(work, 0755, wxPATH_MKDIR_FULL));
+    const int status = RunCommand("php -d display_errors=1 -d error_reporting=-1 " +
+                                      Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/membership_module_test.php") + " " +
+                                      Quoted(module) + " " + Quoted(work),
+                                  output);
+    bool done = false;
+    const size_t passed = CountChecks(output, done);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(done) << output;
+    EXPECT_GE(passed, 40u) << output;
+}
+
+TEST(MembershipSettings, TableNamesAndProblems)
+{
+    const struct
+    {
+        const char* name;
+        bool allowed;
+    } kNames[] = {{"members", true}, {"Members_2", true}, {"", false},       {"a`b", false},
+                  {"m b", false},    {"m;DROP", false},   {"m'", false},     {"m\n", false},
+                  {"mitglieder\xc3\xa4", false}};
+    for (const auto& c : kNames)
+        EXPECT_EQ(IsMemberTableName(wxString::FromUTF8(c.name)), c.allowed) << c.name;
+
+    SMembershipSettings settings;
+    EXPECT_TRUE(MembershipSettingsProblems(settings).empty());
+    settings.m_bMySQL = true;
+    settings.m_strMySQLTable = "members`; DROP TABLE x; --";
+    EXPECT_EQ(MembershipSettingsProblems(settings).size(), 1u);
+    // A table that is not allowed reaches the page as no table at all.
+    const wxString store = MembershipStoreCode(settings);
+    EXPECT_TRUE(store.Contains("'table' => ''")) << store.utf8_string();
+    EXPECT_FALSE(store.Contains("DROP"));
+    settings.m_bMySQL = false;
+    settings.m_strDatabaseFile = "\r\n";
+    EXPECT_EQ(MembershipSettingsProblems(settings).size(), 1u);
+}
+
+TEST(MembershipLogin, CodeForEverySettingIsAcceptedByPhp)
+{
+    std::string output;
+    ASSERT_EQ(RunCommand("php -v", output), 0) << "php-cli is needed: " << output;
+    testutil::CTempDir dir;
+    PublishLoginPages(dir.Path(), 3306);
+    for (const SLoginPage& page : kLoginPages)
+    {
+        SCOPED_TRACE(page.file);
+        const wxString file = dir.File(wxString(page.file) + ".php");
+        const wxString text = ReadText(file);
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(RunCommand("php -l " + Quoted(file), output), 0) << output;
+        // The module stands once, at the start of the page, and the page
+        // runs it before anything else.
+        EXPECT_TRUE(text.StartsWith("<?php\r\n// The membership module")) << text.Left(200).utf8_string();
+        EXPECT_FALSE(text.Contains("$MEMBERSHIP$"));
+        size_t modules = 0;
+        for (size_t at = text.find("function MemberLoginRequest("); at != wxString::npos;
+             at = text.find("function MemberLoginRequest(", at + 1))
+            ++modules;
+        EXPECT_EQ(modules, 1u);
+        const SMembershipSettings settings = SettingsOf(page, 3306);
+        const wxString code = MembershipLoginCode(settings);
+        EXPECT_TRUE(code.Contains(wxString::Format("MemberLoginRequest($member_store, $success_page, $error_page, %ld, %s);",
+                                                   page.timeout, page.rememberMe ? "true" : "false")));
+        if (wxString(page.error).empty())
+        {
+            EXPECT_TRUE(code.Contains("   $error_page = basename(__FILE__);\r\n"));
+        }
+        // The page's PHP version does not matter: the module always speaks
+        // mysqli.
+        EXPECT_FALSE(text.Contains("mysql_connect("));
+    }
+    // Quotes, backslashes and dollars stay data.
+    const wxString flat4 = ReadText(dir.File("flat4.php"));
+    EXPECT_TRUE(flat4.Contains("   $success_page = 'it\\'s \\\\ $x \"in\".html';\r\n")) << flat4.Right(600).utf8_string();
+    EXPECT_TRUE(flat4.Contains("'file' => './it\\'s \\\\ $db \"x\".php'"));
+    // Two login forms on one page share one module.
+    CBriselDoc doc;
+    CBriselPageItem* item = gentest::AddNode(doc, nullptr, "twice", 9);
+    item->m_Page.m_strExtension = "php";
+    doc.Add(item, new CLoginStandIn(wxRect(0, 0, 10, 10), SettingsOf(kLoginPages[0], 3306)));
+    doc.Add(item, new CLoginStandIn(wxRect(0, 0, 10, 10), SettingsOf(kLoginPages[2], 3306)));
+    doc.GeneratePage(nullptr, item, true, 0, dir.Path(), false);
+    const wxString twice = ReadText(dir.File("twice.php"));
+    ASSERT_NE(twice.Find("function MemberLoginRequest("), wxNOT_FOUND);
+    EXPECT_EQ(twice.find("function MemberLoginRequest("), twice.rfind("function MemberLoginRequest("));
+    EXPECT_EQ(RunCommand("php -l " + Quoted(dir.File("twice.php")), output), 0) << output;
+}
+
+// The published login pages served by `php -S` with eight workers against a
+// flat file and a private MariaDB: right, wrong, inactive and old-digest
+// logins, the session keys and cookies, posts without the token, injection
+// attempts, the database file fetched over the web, and 50 sign-ups with 20
+// rewrites at once.
+TEST(MembershipLogin, ServedPagesLogMembersInAndKeepTheStoreWhole)
+{
+    for (const char* program : {"php", "mariadbd", "mariadb-install-db", "/usr/bin/python3"})
+    {
+        std::string output;
+        ASSERT_EQ(RunCommand(std::string("command -v ") + program, output), 0)
+            << program << " is needed (scripts/setup.sh installs it)";
+    }
+    testutil::CTempDir dir;
+    const wxString site = dir.File("site");
+    ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
+    const int mysqlPort = FreePort();
+    PublishLoginPages(site, mysqlPort);
+    const wxString module = WriteModule(dir);
+    wxString config = wxString::Format("{\"mysql_port\": %d, \"module\": \"%s\", \"pages\": [", mysqlPort, module);
+    bool first = true;
+    for (const SLoginPage& page : kLoginPages)
+    {
+        wxString database = wxString::FromUTF8(page.database);
+        database.Replace("\\", "\\\\");
+        database.Replace("\"", "\\\"");
+        wxString success = wxString::FromUTF8(page.success);
+        success.Replace("\\", "\\\\");
+        success.Replace("\"", "\\\"");
+        config += wxString::Format("%s{\"file\": \"%s.php\", \"mysql\": %s, \"database\": \"%s\", \"timeout\": %ld, "
+                                   "\"rememberme\": %s, \"success\": \"%s\", \"error\": \"%s\"}",
+                                   first ? "" : ", ", page.file, page.mysql ? "true" : "false", database, page.timeout,
+                                   page.rememberMe ? "true" : "false", success, page.error);
+        first = false;
+    }
+    config += "]}";
+    WriteText(dir.File("config.json"), config);
+    std::string output;
+    const int status = RunCommand("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/membership_site.py") +
+                                      " " + Quoted(site) + " " + Quoted(dir.File("config.json")),
+                                  output);
+    bool done = false;
+    const size_t passed = CountChecks(output, done);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(done) << output;
+    EXPECT_GE(passed, 60u) << output;
+}

@@ -1,0 +1,423 @@
+#!/usr/bin/python3
+"""Serves a published site's login pages as a web server would and logs in
+as members, strangers and attackers do, all on loopback.
+
+    membership_site.py SITE_FOLDER CONFIG_JSON
+
+CONFIG_JSON:
+  {"mysql_port": N, "module": "/path/membership.php",
+   "pages": [{"file": "flat5.php", "mysql": false, "database": "./usersdb.php",
+              "timeout": 600, "rememberme": true, "success": "welcome.html",
+              "error": "sorry.html"}, ...]}
+
+A flat-file page's database is made here (bob active, ann with an old
+digest, carl not active); MySQL pages share the table "members" of the
+database "membersdb" on a private MariaDB (the form processor's kit). `php -S`
+runs with eight workers in a process group of its own, which is ended at
+the close; its auto_prepend_file records every PHP notice as a failure.
+Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end.
+"""
+import concurrent.futures
+import hashlib
+import http.cookies
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.error
+import urllib.parse
+import urllib.request
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from processor_site import free_port, start_mariadb, sql, wait_port  # noqa: E402
+
+RESULTS = []
+
+
+def report(ok, name, detail=''):
+    RESULTS.append(ok)
+    line = ('OK\t' + name) if ok else ('FAIL\t' + name + '\t' + detail.replace('\n', ' | ')[:2000])
+    print(line, flush=True)
+
+
+PREPEND = r'''<?php
+error_reporting(E_ALL);
+set_error_handler(function ($number, $text, $file, $line) {
+   if (!(error_reporting() & $number)) { return false; }
+   file_put_contents('%(notices)s', "$number $text at $file:$line\n", FILE_APPEND);
+   return true;
+});
+'''
+
+# Helper pages of the test site: who is logged in, a sign-up, a rewrite and
+# the worker's process id.
+HELPERS = {
+    'whoami.php': '''<?php
+require %(module)s;
+$logged = MemberLoggedIn();
+header('Content-Type: application/json');
+echo json_encode(array('logged_in' => $logged, 'session' => isset($_SESSION) ? $_SESSION : null));
+''',
+    'append.php': '''<?php
+require %(module)s;
+$s = array('type' => 'file', 'file' => __DIR__ . '/concurrent.php');
+echo MemberAdd($s, array('username' => MemberQuery('name'), 'password' => 'h', 'email' => 'e', 'fullname' => 'F', 'active' => '1'));
+''',
+    'rewrite.php': '''<?php
+require %(module)s;
+$s = array('type' => 'file', 'file' => __DIR__ . '/concurrent.php');
+echo MemberUpdate($s, 'username', 'seed', array('fullname' => 'Round ' . MemberQuery('round')));
+''',
+    'pid.php': '''<?php
+usleep(300000);
+echo getmypid();
+''',
+}
+
+
+class NoRedirect(urllib.request.HTTPRedirectHandler):
+    def redirect_request(self, *args, **kwargs):
+        return None
+
+
+OPENER = urllib.request.build_opener(NoRedirect)
+
+
+def request(port, page, data=None, cookie='', raw=None):
+    """GET (data None) or form-encoded POST; (status, headers list, body)."""
+    body = None
+    if raw is not None:
+        body = raw.encode()
+    elif data is not None:
+        body = urllib.parse.urlencode(data).encode()
+    req = urllib.request.Request('http://127.0.0.1:%d/%s' % (port, urllib.parse.quote(page, safe='/?=&')), data=body,
+                                 method='POST' if body is not None else 'GET')
+    if body is not None:
+        req.add_header('Content-Type', 'application/x-www-form-urlencoded')
+    if cookie:
+        req.add_header('Cookie', cookie)
+    try:
+        with OPENER.open(req, timeout=60) as response:
+            return response.status, response.headers.items(), response.read().decode('utf-8', 'replace')
+    except urllib.error.HTTPError as error:
+        return error.code, error.headers.items(), error.read().decode('utf-8', 'replace')
+
+
+def set_cookies(headers):
+    """name -> (value, the whole Set-Cookie line)."""
+    found = {}
+    for name, value in headers:
+        if name.lower() == 'set-cookie':
+            key, _, rest = value.partition('=')
+            found[key] = (rest.split(';', 1)[0], value)
+    return found
+
+
+def header(headers, wanted):
+    for name, value in headers:
+        if name.lower() == wanted.lower():
+            return value
+    return None
+
+
+class Run:
+    def __init__(self, site, config, work):
+        self.site = site
+        self.config = config
+        self.work = work
+
+    def notices(self):
+        if not os.path.exists(self.notice_file):
+            return ''
+        with open(self.notice_file) as f:
+            text = f.read()
+        os.remove(self.notice_file)
+        return text
+
+    def check(self, name, ok, detail=''):
+        notices = self.notices()
+        if notices:
+            report(False, name, 'PHP notices: ' + notices)
+        else:
+            report(ok, name, detail)
+
+    def start_php(self):
+        self.notice_file = os.path.join(self.work, 'notices.txt')
+        prepend = os.path.join(self.work, 'prepend.php')
+        with open(prepend, 'w') as f:
+            f.write(PREPEND % {'notices': self.notice_file})
+        self.error_log = os.path.join(self.work, 'php-error.log')
+        self.port = free_port()
+        env = dict(os.environ, PHP_CLI_SERVER_WORKERS='8')
+        log = open(os.path.join(self.work, 'php-server.log'), 'w')
+        self.php = subprocess.Popen(['php', '-d', 'auto_prepend_file=' + prepend, '-d', 'error_log=' + self.error_log,
+                                     '-d', 'log_errors=1', '-d', 'display_errors=1', '-d', 'session.use_strict_mode=1',
+                                     '-S', '127.0.0.1:%d' % self.port, '-t', self.site],
+                                    stdout=log, stderr=log, cwd=self.site, env=env, start_new_session=True)
+        if not wait_port(self.port):
+            raise RuntimeError('php -S did not start')
+
+    def stop_php(self):
+        group = os.getpgid(self.php.pid)
+        os.killpg(group, signal.SIGTERM)
+        try:
+            self.php.wait(10)
+        except subprocess.TimeoutExpired:
+            os.killpg(group, signal.SIGKILL)
+            self.php.wait(10)
+        end = time.time() + 10
+        alive = True
+        while alive and time.time() < end:
+            try:
+                os.killpg(group, 0)
+                time.sleep(0.1)
+            except ProcessLookupError:
+                alive = False
+        if alive:
+            os.killpg(group, signal.SIGKILL)
+        return not alive
+
+    # ---- Stores ------------------------------------------------------------
+
+    def seed_file(self, path):
+        with open(path, 'w', newline='') as f:
+            f.write('<?php exit; ?>\r\n')
+            f.write('bob|%s|bob@example.com|Bob O\'Neil|1|NA\r\n' % self.hash('secret'))
+            f.write('ann|%s|ann@example.com|Ann|1|NA\r\n' % hashlib.md5(b'annpass').hexdigest())
+            f.write('carl|%s|carl@example.com|Carl|0|NA\r\n' % self.hash('carlpass'))
+
+    def seed_table(self):
+        sql(self.socket, "CREATE DATABASE IF NOT EXISTS membersdb; USE membersdb; DROP TABLE IF EXISTS members; "
+            "CREATE TABLE members (username VARCHAR(50) NOT NULL PRIMARY KEY, password VARCHAR(255) NOT NULL, "
+            "email VARCHAR(255) NOT NULL DEFAULT '', fullname VARCHAR(100) NOT NULL DEFAULT '', "
+            "active TINYINT NOT NULL DEFAULT 0, code VARCHAR(32) NULL DEFAULT 'NA') CHARACTER SET utf8mb4; "
+            "INSERT INTO members VALUES ('bob', '%s', 'bob@example.com', 'Bob O\\'Neil', 1, 'NA'), "
+            "('ann', '%s', 'ann@example.com', 'Ann', 1, 'NA'), ('carl', '%s', 'carl@example.com', 'Carl', 0, 'NA');"
+            % (self.hash('secret'), hashlib.md5(b'annpass').hexdigest(), self.hash('carlpass')))
+
+    def hash(self, password):
+        return subprocess.run(['php', '-r', 'echo password_hash($argv[1], PASSWORD_DEFAULT);', password],
+                              capture_output=True, text=True, check=True).stdout
+
+    def stored_password(self, page, name):
+        if page['mysql']:
+            rows = sql(self.socket, "SELECT password FROM membersdb.members WHERE username = '%s'" % name)
+            return rows[0][0] if rows else ''
+        with open(os.path.join(self.site, page['database']), newline='') as f:
+            for line in f.read().split('\r\n'):
+                fields = line.split('|')
+                if fields[0] == name and len(fields) >= 5:
+                    return fields[1]
+        return ''
+
+    # ---- A visitor -----------------------------------------------------------
+
+    def visit(self, page, cookie=''):
+        status, headers, body = request(self.port, page, cookie=cookie)
+        cookies = set_cookies(headers)
+        session = cookies.get('PHPSESSID', ('', ''))
+        token = re.search(r'name="csrf_token" value="([0-9a-f]*)"', body)
+        return status, body, session, token.group(1) if token else ''
+
+    def login(self, page, username, password, token=True, extra=None, form_name='loginform'):
+        """A visit, then the login post; (status, headers, body, visit's session id)."""
+        _, _, session, visited = self.visit(page['file'])
+        fields = [('form_name', form_name), ('username', username), ('password', password)]
+        if token is True:
+            fields.append(('csrf_token', visited))
+        elif token:
+            fields.append(('csrf_token', token))
+        fields += extra or []
+        status, headers, body = request(self.port, page['file'], fields, cookie='PHPSESSID=' + session[0])
+        return status, headers, body, session[0]
+
+    def who(self, session_id):
+        status, _, body = request(self.port, 'whoami.php', cookie='PHPSESSID=' + session_id)
+        try:
+            return json.loads(body)
+        except ValueError:
+            return {'logged_in': None, 'body': body}
+
+    def page_checks(self, page):
+        tag = page['file']
+        success = page['success']
+        error = page['error'] or page['file']
+        status, body, session, token = self.visit(page['file'])
+        self.check(tag + ' shows the form with the visitor\'s token', status == 200 and len(token) == 64
+                   and '<?php' not in body and 'name="form_name" value="loginform"' in body, body[:600])
+        self.check(tag + ' session cookie is hidden from scripts and kept to the site', 'HttpOnly' in session[1]
+                   and 'SameSite=Lax' in session[1] and 'path=/' in session[1], session[1])
+
+        status, headers, body, before = self.login(page, 'bob', 'secret', extra=[('rememberme', 'on')])
+        cookies = set_cookies(headers)
+        after = cookies.get('PHPSESSID', ('', ''))[0]
+        self.check(tag + ' right password goes to the destination page', status == 302
+                   and header(headers, 'Location') == success, '%s %s %s' % (status, header(headers, 'Location'), body[:300]))
+        self.check(tag + ' login gives a new session id', after != '' and after != before, '%r %r' % (before, after))
+        who = self.who(after)
+        keys = who.get('session') or {}
+        timed = page['timeout'] > 0
+        self.check(tag + ' session holds the posted name and the full name', who.get('logged_in') is True
+                   and keys.get('username') == 'bob' and keys.get('fullname') == 'Bob O\'Neil', json.dumps(who))
+        expiry_ok = ('expires_by' in keys and abs(keys['expires_by'] - time.time() - page['timeout']) < 30
+                     and keys.get('expires_timeout') == page['timeout']) if timed else (
+            'expires_by' not in keys and 'expires_timeout' not in keys)
+        self.check(tag + ' session expiry keys follow the timeout', expiry_ok, json.dumps(keys))
+        self.check(tag + ' the old session id is logged out', self.who(before).get('logged_in') is False)
+        remembered = cookies.get('username')
+        if page['rememberme']:
+            self.check(tag + ' remember-me keeps the name (only) for 30 days, hidden from scripts', remembered is not None
+                       and remembered[0] == 'bob' and 'HttpOnly' in remembered[1] and 'SameSite=Lax' in remembered[1]
+                       and 'Max-Age=2592000' in remembered[1], repr(remembered))
+            status, body, _, _ = self.visit(page['file'], cookie='username=bob%22%3E%3Cb%3E')
+            self.check(tag + ' the remembered name fills the form, escaped', 'value="bob&quot;&gt;&lt;b&gt;"' in body,
+                       body[:600])
+        else:
+            self.check(tag + ' no remember-me cookie when it is not offered', remembered is None, repr(remembered))
+        status, headers, body, before = self.login(page, 'bob', 'secret', extra=[('rememberme', 'on')])
+        if page['rememberme']:
+            pass
+        status, headers, body, _ = self.login(page, 'bob', 'Secret')
+        after = set_cookies(headers).get('PHPSESSID', ('', ''))[0]
+        self.check(tag + ' wrong password goes to the error page', status == 302
+                   and header(headers, 'Location') == error, '%s %s' % (status, header(headers, 'Location')))
+        status, headers, body, session_id = self.login(page, 'carl', 'carlpass')
+        self.check(tag + ' a member not active is refused like a stranger', status == 302
+                   and header(headers, 'Location') == error and self.who(session_id).get('logged_in') is False)
+        old = self.stored_password(page, 'ann')
+        status, headers, body, session_id = self.login(page, 'ann', 'annpass')
+        new = self.stored_password(page, 'ann')
+        self.check(tag + ' an old digest logs in and is replaced by a hash', status == 302
+                   and header(headers, 'Location') == success and re.fullmatch('[0-9a-f]{32}', old) is not None
+                   and new.startswith('$2y$'), '%s %s %r %r' % (status, header(headers, 'Location'), old, new))
+        status, headers, body, session_id = self.login(page, 'ann', 'annpass')
+        self.check(tag + ' and logs in again with its hash', status == 302 and header(headers, 'Location') == success)
+
+        for name, token in (('no token', None), ('a wrong token', 'f' * 64), ('an empty token', '')):
+            status, headers, body, session_id = self.login(page, 'bob', 'secret', token=token if token is not None else False)
+            self.check(tag + ' a post with %s logs nobody in' % name, status == 302
+                       and header(headers, 'Location') == error and self.who(session_id).get('logged_in') is False,
+                       '%s %s' % (status, header(headers, 'Location')))
+        # Another visitor's token.
+        _, _, _, foreign = self.visit(page['file'])
+        status, headers, body, session_id = self.login(page, 'bob', 'secret', token=foreign)
+        self.check(tag + ' another visitor\'s token logs nobody in', header(headers, 'Location') == error
+                   and self.who(session_id).get('logged_in') is False)
+        status, headers, body, session_id = self.login(page, 'bob', 'secret', form_name='logoutform')
+        self.check(tag + ' a post of another form is not a login', status == 200 and header(headers, 'Location') is None
+                   and self.who(session_id).get('logged_in') is False, '%s %s' % (status, body[:300]))
+        _, _, session, visited = self.visit(page['file'])
+        for raw in ('form_name=loginform&username[]=bob&password=secret&csrf_token=' + visited,
+                    'form_name=loginform&username=bob&password[x]=secret&csrf_token=' + visited,
+                    'form_name[]=loginform&username=bob&password=secret',
+                    'form_name=loginform&csrf_token[]=x', 'form_name=loginform&csrf_token=' + visited):
+            status, headers, body = request(self.port, page['file'], raw=raw, cookie='PHPSESSID=' + session[0])
+            location = header(headers, 'Location')
+            self.check(tag + ' arrays and missing fields: %s' % raw[:40], (status == 302 and location == error)
+                       or (status == 200 and raw.startswith('form_name[]')), '%s %s %s' % (status, location, body[:200]))
+        for name, password in (("bob' -- ", 'x'), ("' OR '1'='1", "' OR '1'='1"), ('bob', "' OR '1'='1"),
+                               ("bob'; DROP TABLE members; --", 'x'), ('1e3', 'x'), ('BOB', 'secret'),
+                               ('bob\x00', 'secret'), ('bob\n', 'secret')):
+            status, headers, body, session_id = self.login(page, name, password)
+            self.check(tag + ' injection attempt %r logs nobody in' % name, status == 302
+                       and header(headers, 'Location') == error and self.who(session_id).get('logged_in') is False,
+                       '%s %s' % (status, header(headers, 'Location')))
+        if page['mysql']:
+            rows = sql(self.socket, 'SELECT COUNT(*) FROM membersdb.members')
+            self.check(tag + ' the table is still there, whole', rows == [['3']], repr(rows))
+        else:
+            status, headers, body = request(self.port, page['database'].lstrip('./'))
+            self.check(tag + ' the database fetched over the web shows no record', status == 200 and body == ''
+                       and os.path.exists(os.path.join(self.site, page['database'] + '.lock')), repr(body[:300]))
+
+    # ---- Concurrent writers ----------------------------------------------------------
+
+    def concurrency(self):
+        path = os.path.join(self.site, 'concurrent.php')
+        with open(path, 'w', newline='') as f:
+            f.write('<?php exit; ?>\r\nseed|h|e|Seed|1|NA\r\n')
+        jobs = [('append.php?name=member%d' % i) for i in range(50)]
+        for j in range(20):
+            jobs.insert(j * 3 + 1, 'rewrite.php?round=%d' % j)
+        answers = []
+        with concurrent.futures.ThreadPoolExecutor(max_workers=16) as pool:
+            for status, _, body in pool.map(lambda p: request(self.port, p), jobs):
+                answers.append((status, body))
+        with open(path, newline='') as f:
+            lines = f.read().split('\r\n')
+        records = [line.split('|') for line in lines[1:-1]]
+        names = sorted(r[0] for r in records)
+        seed = [r for r in records if r[0] == 'seed']
+        self.check('50 sign-ups and 20 rewrites at once leave every record whole', all(a == (200, 'ok') for a in answers)
+                   and lines[0] == '<?php exit; ?>' and lines[-1] == '' and len(records) == 51
+                   and all(len(r) == 6 for r in records)
+                   and names == sorted(['seed'] + ['member%d' % i for i in range(50)])
+                   and len(seed) == 1 and re.fullmatch(r'Round \d+', seed[0][3]) is not None,
+                   '%r %d records %r' % (set(answers), len(records), lines[:3]))
+        # The workers do serve at once.
+        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            pids = set(body for _, _, body in pool.map(lambda p: request(self.port, p), ['pid.php'] * 4))
+        self.check('the server runs its requests in several workers', len(pids) > 1, repr(pids))
+
+    def run(self):
+        config = self.config
+        module = "'" + config['module'].replace('\\', '\\\\').replace("'", "\\'") + "'"
+        for name, text in HELPERS.items():
+            with open(os.path.join(self.site, name), 'w') as f:
+                f.write(text % {'module': module})
+        with open(os.path.join(self.site, 'welcome.html'), 'w') as f:
+            f.write('<!doctype html><title>Welcome</title><p>WELCOME</p>')
+        self.mysql, self.socket = start_mariadb(config['mysql_port'], self.work)
+        # The pages' account; its password holds a quote, a backslash and a
+        # dollar.
+        sql(self.socket, "CREATE USER 'members'@'%' IDENTIFIED BY 'the-db-secret\\'\\\\$'; "
+            "GRANT ALL ON membersdb.* TO 'members'@'%';")
+        self.seed_table()
+        for page in config['pages']:
+            if not page['mysql']:
+                self.seed_file(os.path.join(self.site, page['database']))
+        self.start_php()
+        ended = False
+        try:
+            for page in config['pages']:
+                result = subprocess.run(['php', '-l', os.path.join(self.site, page['file'])], capture_output=True, text=True)
+                self.check(page['file'] + ' passes php -l', result.returncode == 0, result.stdout + result.stderr)
+                self.page_checks(page)
+                if page['mysql']:
+                    self.seed_table()
+            self.concurrency()
+            log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
+            self.check('the MySQL password never reaches the server log', 'the-db-secret' not in log, log[:800])
+        finally:
+            ended = self.stop_php()
+            self.mysql.terminate()
+            self.mysql.wait(30)
+        report(ended, 'the server and its workers are ended with their process group')
+
+
+def main():
+    site, config_file = sys.argv[1], sys.argv[2]
+    with open(config_file) as f:
+        config = json.load(f)
+    work = tempfile.mkdtemp(prefix='membership-')
+    try:
+        Run(site, config, work).run()
+    except Exception:  # the harness itself failed
+        import traceback
+        report(False, 'harness', traceback.format_exc())
+    finally:
+        if os.environ.get('KEEP_MEMBERSHIP_WORK'):
+            print('work folder kept: ' + work, flush=True)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    print('DONE', flush=True)
+    return 0 if all(RESULTS) else 1
+
+
+if __name__ == '__main__':
+    sys.exit(main())
