@@ -21,6 +21,9 @@ set_error_handler(function ($number, $text, $file, $line) {
 });
 $module = $argv[1];
 $work = rtrim($argv[2], '/');
+// With a third argument (a MySQL store as JSON, its table empty with two
+// extra columns) only the table's checks run.
+$mysql = isset($argv[3]) ? json_decode($argv[3], true) : null;
 require $module;
 ini_set('error_log', $work . '/php-errors.log');
 
@@ -60,6 +63,49 @@ function lines($path)
    return explode("\r\n", file_get_contents($path));
 }
 $guard = '<?php exit; ?>';
+
+// ---- A MySQL table -------------------------------------------------------------
+
+if ($mysql !== null)
+{
+   $s = $mysql;
+   $hostile = "x'); DROP TABLE " . $s['table'] . "; -- \\ \" `";
+   check('an empty table lists nobody', MemberList($s, $records) === 'ok' && $records === array());
+   check('a member is added', MemberAdd($s, array('username' => 'bob', 'password' => MemberHashPassword('secret'), 'email' => 'bob@example.com', 'fullname' => $hostile, 'active' => '1', 'code' => 'NA', 'extra' => array('Blue', $hostile))) === 'ok');
+   check('a taken user name is refused', MemberAdd($s, array('username' => 'bob', 'password' => 'x')) === 'exists');
+   check('values that look like SQL are stored as they are', MemberFind($s, 'bob', $r) === 'ok' && $r['fullname'] === $hostile && $r['extra'] === array('Blue', $hostile) && $r['active'] === '1', json_encode($r));
+   check('the right password logs in, a wrong one does not', MemberAuthenticate($s, 'bob', 'secret', $name) === 'ok' && $name === $hostile && MemberAuthenticate($s, 'bob', "' OR '1'='1", $name) === 'failed');
+   check('a name that looks like SQL finds nobody', MemberFind($s, "' OR '1'='1", $r) === 'notfound' && MemberFind($s, "bob' -- ", $r) === 'notfound' && MemberFind($s, 'BOB', $r) === 'notfound');
+   MemberAdd($s, array('username' => 'ann', 'password' => md5('annpass'), 'email' => 'shared@example.com', 'active' => '1'));
+   MemberAdd($s, array('username' => 'carl', 'password' => 'h', 'email' => 'shared@example.com', 'active' => '0', 'code' => str_repeat('a', 32)));
+   check('an old digest logs in and is replaced', MemberAuthenticate($s, 'ann', 'annpass', $name) === 'ok' && MemberFind($s, 'ann', $r) === 'ok' && strpos($r['password'], '$2y$') === 0);
+   check('an inactive member is refused', MemberAuthenticate($s, 'carl', 'h', $name) === 'failed');
+   $count = 0;
+   check('an update by e-mail changes every such row', MemberUpdate($s, 'email', 'shared@example.com', array('fullname' => $hostile, 'active' => '1', 'code' => 'NA', 'extra' => array(1 => 'second')), $count) === 'ok' && $count === 2);
+   MemberFind($s, 'carl', $r);
+   check('only the fields named', $r['fullname'] === $hostile && $r['active'] === '1' && $r['code'] === 'NA' && $r['extra'] === array('', 'second') && $r['password'] === 'h', json_encode($r));
+   check('an update of nobody changes nothing', MemberUpdate($s, 'username', 'nobody', array('active' => '0'), $count) === 'notfound' && $count === 0);
+   check('a delete removes the member', MemberDelete($s, 'carl') === 'ok' && MemberDelete($s, 'carl') === 'notfound' && MemberList($s, $records) === 'ok' && count($records) === 2);
+   $wrong = $s;
+   $wrong['table'] = "members`; DROP TABLE x; --";
+   check('a table name with a quote is refused before any statement', MemberList($wrong, $records) === 'error' && MemberAdd($wrong, array('username' => 'z', 'password' => 'h')) === 'error');
+   $wrong = $s;
+   $wrong['password'] = 'not-the-password';
+   ob_start();
+   $status = MemberAuthenticate($wrong, 'bob', 'secret', $name);
+   $shown = ob_get_clean();
+   check('a wrong database password is an error, caught, with nothing shown', $status === 'error' && $shown === '');
+   $wrong = $s;
+   $wrong['server'] = '127.0.0.1:1';
+   check('a server that does not answer is an error', MemberList($wrong, $records) === 'error');
+   $wrong = $s;
+   $wrong['table'] = 'nosuchtable';
+   check('a missing table is an error', MemberFind($wrong, 'bob', $r) === 'error');
+   $log = (string)@file_get_contents($work . '/php-errors.log');
+   check('the error log holds no password', strpos($log, 'not-the-password') === false && strpos($log, $s['password']) === false && strpos($log, 'Access denied') !== false, $log);
+   echo "DONE\n";
+   exit($failed === 0 ? 0 : 1);
+}
 
 // ---- Records in and out -------------------------------------------------------
 
@@ -167,6 +213,35 @@ $dangling = $work . '/dangling.php';
 @unlink($dangling);
 symlink($work . '/nowhere.php', $dangling);
 check('a link to nothing is a missing database', MemberAdd(store($dangling), array('username' => 'ann', 'password' => 'h')) === 'missing');
+// Files the server may not write: the check runs as another user when this
+// one may write everything.
+function as_server_user($code)
+{
+   global $module;
+   $command = escapeshellarg(PHP_BINARY) . ' -d display_errors=1 -d error_reporting=-1 -d error_log=/dev/null -r ' . escapeshellarg('require ' . var_export($module, true) . '; ' . $code) . ' 2>&1';
+   if (function_exists('posix_geteuid') ? posix_geteuid() === 0 : trim((string)shell_exec('id -u')) === '0')
+   {
+      $command = 'setpriv --reuid=65534 --regid=65534 --clear-groups ' . $command;
+   }
+   return (string)shell_exec($command);
+}
+@mkdir($work . '/shared', 0777);
+chmod($work . '/shared', 0777);
+chmod($work, 0755);
+$before = $guard . "\r\nbob|h|e|Bob|1|NA\r\n";
+$db = $work . '/shared/readonly.php';
+file_put_contents($db, $before);
+chmod($db, 0444);
+$answer = as_server_user('echo MemberAdd(array(\'type\' => \'file\', \'file\' => ' . var_export($db, true) . '), array(\'username\' => \'ann\', \'password\' => \'h\'));');
+check('a database the server may not write: an error, the file as it was', $answer === 'error' && file_get_contents($db) === $before, $answer);
+@mkdir($work . '/closed', 0755);
+$db = $work . '/closed/members.php';
+file_put_contents($db, $before);
+chmod($db, 0666);
+touch($db . '.lock');
+chmod($db . '.lock', 0666);
+$answer = as_server_user('echo MemberAdd(array(\'type\' => \'file\', \'file\' => ' . var_export($db, true) . '), array(\'username\' => \'ann\', \'password\' => \'h\')), " ", MemberAuthenticate(array(\'type\' => \'file\', \'file\' => ' . var_export($db, true) . '), \'bob\', \'x\', $n);');
+check('a folder the server may not write: an error, the file as it was, logins still read it', $answer === 'error failed' && file_get_contents($db) === $before && count(glob($work . '/closed/.*.php')) === 0, $answer);
 $log = (string)@file_get_contents($work . '/php-errors.log');
 check('failures go to the error log, never to the visitor', ob_get_level() === 0 && strpos($log, 'secret') === false);
 

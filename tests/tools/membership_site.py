@@ -364,6 +364,28 @@ class Run:
             pids = set(body for _, _, body in pool.map(lambda p: request(self.port, p), ['pid.php'] * 4))
         self.check('the server runs its requests in several workers', len(pids) > 1, repr(pids))
 
+    def table_checks(self):
+        """The module's table operations, driven by the module's test script."""
+        sql(self.socket, 'USE membersdb; DROP TABLE IF EXISTS members2; CREATE TABLE members2 (username VARCHAR(50) '
+            'NOT NULL PRIMARY KEY, password VARCHAR(255) NOT NULL, email VARCHAR(255) NOT NULL DEFAULT \'\', '
+            'fullname VARCHAR(100) NOT NULL DEFAULT \'\', active TINYINT NOT NULL DEFAULT 0, code VARCHAR(32) NULL, '
+            'extra1 VARCHAR(255) NULL, extra2 VARCHAR(255) NULL) CHARACTER SET utf8mb4;')
+        store = {'type': 'mysql', 'server': '127.0.0.1:%d' % self.config['mysql_port'], 'username': 'members',
+                 'password': "the-db-secret'\\$", 'database': 'membersdb', 'table': 'members2', 'extras': 2}
+        folder = os.path.join(self.work, 'table')
+        os.makedirs(folder)
+        result = subprocess.run(['php', '-d', 'display_errors=1', '-d', 'error_reporting=-1',
+                                 os.path.join(os.path.dirname(os.path.abspath(__file__)), 'membership_module_test.php'),
+                                 self.config['module'], folder, json.dumps(store)], capture_output=True, text=True,
+                                timeout=120)
+        lines = result.stdout.splitlines()
+        for line in lines:
+            if line.startswith('OK\t'):
+                report(True, 'table: ' + line[3:])
+            elif line != 'DONE':
+                report(False, 'table: ' + line)
+        report(result.returncode == 0 and lines[-1:] == ['DONE'], 'table checks ran', result.stdout[-800:] + result.stderr)
+
     def run(self):
         config = self.config
         module = "'" + config['module'].replace('\\', '\\\\').replace("'", "\\'") + "'"
@@ -391,6 +413,7 @@ class Run:
                 if page['mysql']:
                     self.seed_table()
             self.concurrency()
+            self.table_checks()
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
             self.check('the MySQL password never reaches the server log', 'the-db-secret' not in log, log[:800])
         finally:

@@ -24,6 +24,7 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -240,6 +241,9 @@ TEST(MembershipModule, DrivenByAPhpScript)
     ASSERT_EQ(RunCommand("php -l " + Quoted(module), output), 0) << output;
     const wxString work = dir.File("work");
     ASSERT_TRUE(wxFileName::Mkdir(work, 0755, wxPATH_MKDIR_FULL));
+    // The checks of files the server may not write run as another user,
+    // who must reach the work folder.
+    chmod(dir.Path().utf8_str(), 0755);
     const int status = RunCommand("php -d display_errors=1 -d error_reporting=-1 " +
                                       Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/membership_module_test.php") + " " +
                                       Quoted(module) + " " + Quoted(work),
@@ -373,5 +377,5 @@ TEST(MembershipLogin, ServedPagesLogMembersInAndKeepTheStoreWhole)
     const size_t passed = CountChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
-    EXPECT_GE(passed, 60u) << output;
+    EXPECT_GE(passed, 140u) << output;
 }
