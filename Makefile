@@ -55,10 +55,14 @@ test:
 
 # The long injection scan of the published form processor: sqlmap at level 3
 # and risk 2 over the form's fields (PROCESSOR_SQLMAP_SECONDS bounds it, 3000
-# by default); its log is build/artifacts/processor/sqlmap-full.log.
+# by default); its log is build/artifacts/processor/sqlmap-full.log. The same
+# over the login form's fields (MEMBERSHIP_SQLMAP_SECONDS), logged in
+# build/artifacts/membership/membership-sqlmap-full.log.
 scan-forms: build
 	@cd $(BUILD_DIR) && PROCESSOR_SCANNERS=full BRISEL_RESOURCES_DIR=$(abspath $(BUILD_DIR))/resources \
 	  xvfb-run -a ./tests/test_objects_form --gtest_filter='ProcessorSite.ScannersFindNothing'
+	@cd $(BUILD_DIR) && MEMBERSHIP_SCANNERS=full BRISEL_RESOURCES_DIR=$(abspath $(BUILD_DIR))/resources \
+	  xvfb-run -a ./tests/test_objects_membership --gtest_filter='MembershipLogin.ScannersFindNothing'
 
 bench: setup
 	@cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DBRISEL_BUILD_TESTS=OFF -DBRISEL_BUILD_BENCH=ON

@@ -818,6 +818,16 @@ if (!function_exists('MemberString'))
       echo "Access denied.\n";
       exit;
    }
+   // Refuses a membership form's post that lacks the visitor's token (a
+   // form from elsewhere, or one left open past the session's life): it
+   // changes nothing and says so, unlike a wrong password.
+   function MemberFormExpired()
+   {
+      http_response_code(403);
+      header('Content-Type: text/plain; charset=utf-8');
+      echo "This form has expired. Please reload the page and send it again.\n";
+      exit;
+   }
    // Ends the script with a short text when the member store failed.
    function MemberStoreFailed()
    {
@@ -830,13 +840,13 @@ if (!function_exists('MemberString'))
    // ---- Login ---------------------------------------------------------------
 
    // The post of a login form: the member logged in and sent to
-   // success_page, or sent to error_page (a post without the visitor's
-   // token counts as a failed attempt).
+   // success_page, or sent to error_page; a post without the visitor's
+   // token fails before any look-up.
    function MemberLoginRequest($store, $success_page, $error_page, $timeout, $offer_rememberme)
    {
       if (!MemberTokenValid())
       {
-         MemberRedirect($error_page);
+         MemberFormExpired();
       }
       $username = MemberPost('username');
       $status = MemberAuthenticate($store, $username, MemberPost('password'), $fullname);

@@ -52,6 +52,16 @@ set_error_handler(function ($number, $text, $file, $line) {
    file_put_contents('%(notices)s', "$number $text at $file:$line\n", FILE_APPEND);
    return true;
 });
+// Counts the login posts that carried their visitor's token, so that a
+// scanner's posts are known to have reached the login.
+register_shutdown_function(function () {
+   if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST' && function_exists('MemberTokenValid')
+      && session_status() == PHP_SESSION_ACTIVE && isset($_POST['form_name']) && $_POST['form_name'] === 'loginform'
+      && MemberTokenValid())
+   {
+      file_put_contents('%(tokened)s', "1\n", FILE_APPEND);
+   }
+});
 '''
 
 # Helper pages of the test site: who is logged in, a sign-up, a rewrite and
@@ -148,9 +158,10 @@ class Run:
 
     def start_php(self):
         self.notice_file = os.path.join(self.work, 'notices.txt')
+        self.tokened_file = os.path.join(self.work, 'tokened.txt')
         prepend = os.path.join(self.work, 'prepend.php')
         with open(prepend, 'w') as f:
-            f.write(PREPEND % {'notices': self.notice_file})
+            f.write(PREPEND % {'notices': self.notice_file, 'tokened': self.tokened_file})
         self.error_log = os.path.join(self.work, 'php-error.log')
         self.port = free_port()
         env = dict(os.environ, PHP_CLI_SERVER_WORKERS='8')
@@ -300,13 +311,14 @@ class Run:
 
         for name, token in (('no token', None), ('a wrong token', 'f' * 64), ('an empty token', '')):
             status, headers, body, session_id = self.login(page, 'bob', 'secret', token=token if token is not None else False)
-            self.check(tag + ' a post with %s logs nobody in' % name, status == 302
-                       and header(headers, 'Location') == error and self.who(session_id).get('logged_in') is False,
-                       '%s %s' % (status, header(headers, 'Location')))
+            self.check(tag + ' a post with %s logs nobody in and says the form expired' % name, status == 403
+                       and 'This form has expired' in body and header(headers, 'Location') is None
+                       and self.who(session_id).get('logged_in') is False,
+                       '%s %s %s' % (status, header(headers, 'Location'), body[:200]))
         # Another visitor's token.
         _, _, _, foreign = self.visit(page['file'])
         status, headers, body, session_id = self.login(page, 'bob', 'secret', token=foreign)
-        self.check(tag + ' another visitor\'s token logs nobody in', header(headers, 'Location') == error
+        self.check(tag + ' another visitor\'s token logs nobody in', status == 403
                    and self.who(session_id).get('logged_in') is False)
         status, headers, body, session_id = self.login(page, 'bob', 'secret', form_name='logoutform')
         self.check(tag + ' a post of another form is not a login', status == 200 and header(headers, 'Location') is None
@@ -319,7 +331,8 @@ class Run:
             status, headers, body = request(self.port, page['file'], raw=raw, cookie='PHPSESSID=' + session[0])
             location = header(headers, 'Location')
             self.check(tag + ' arrays and missing fields: %s' % raw[:40], (status == 302 and location == error)
-                       or (status == 200 and raw.startswith('form_name[]')), '%s %s %s' % (status, location, body[:200]))
+                       or (status == 200 and raw.startswith('form_name[]'))
+                       or (status == 403 and 'csrf_token[]' in raw), '%s %s %s' % (status, location, body[:200]))
         for name, password in (("bob' -- ", 'x'), ("' OR '1'='1", "' OR '1'='1"), ('bob', "' OR '1'='1"),
                                ("bob'; DROP TABLE members; --", 'x'), ('1e3', 'x'), ('BOB', 'secret'),
                                ('bob\x00', 'secret'), ('bob\n', 'secret')):
@@ -386,6 +399,84 @@ class Run:
                 report(False, 'table: ' + line)
         report(result.returncode == 0 and lines[-1:] == ['DONE'], 'table checks ran', result.stdout[-800:] + result.stderr)
 
+    def tokened_posts(self):
+        if not os.path.exists(self.tokened_file):
+            return 0
+        with open(self.tokened_file) as f:
+            return len(f.read().split())
+
+    def scanners(self, page, full):
+        """sqlmap over the login form's fields and wapiti's injection, XSS,
+        exec, file, CRLF and CSRF modules against the login page, each within
+        its time; a scanner that is missing or overruns fails the check.
+        full: sqlmap at level 3 and risk 2 (a run of its own)."""
+        url = 'http://127.0.0.1:%d/%s' % (self.port, page['file'])
+        shots = os.environ.get('MEMBERSHIP_SHOTS', self.work)
+        env = dict(os.environ, HOME=self.work)
+        seconds = int(os.environ.get('MEMBERSHIP_SQLMAP_SECONDS', '3000' if full else '150'))
+        before = self.tokened_posts()
+        if not shutil.which('sqlmap'):
+            report(False, 'sqlmap runs', 'sqlmap is not installed (scripts/setup.sh installs it)')
+        else:
+            # Each request takes a fresh token and session from the page, as
+            # a visitor's browser would.
+            args = ['sqlmap', '-u', url, '--data', 'form_name=loginform&username=bob&password=secret&csrf_token=x',
+                    '-p', 'username,password', '--csrf-token=csrf_token', '--csrf-url=' + url,
+                    '--level=3' if full else '--level=1', '--risk=2' if full else '--risk=1',
+                    '--batch', '--flush-session', '--technique=BEUST', '--time-sec=1',
+                    '--output-dir=' + os.path.join(self.work, 'sqlmap'), '--disable-coloring']
+            try:
+                result = subprocess.run(args, capture_output=True, text=True, timeout=seconds, env=env)
+                output = result.stdout + result.stderr
+                with open(os.path.join(shots, 'membership-sqlmap-full.log' if full else 'membership-sqlmap.log'), 'w') as log:
+                    log.write(' '.join(args) + '\n' + output)
+                tested = re.findall(r"parameter '(\w+)' does not seem to be injectable", output)
+                self.check('sqlmap finds no injection in the login form\'s fields',
+                           'identified the following injection point' not in output
+                           and 'appears to be injectable' not in output
+                           and 'all tested parameters do not appear to be injectable' in output
+                           and sorted(set(tested)) == ['password', 'username'], output[-2500:])
+                after = self.tokened_posts()
+                self.check('sqlmap\'s posts reach the login', after - before >= 20, '%d posts with their token' % (after - before))
+                before = after
+            except subprocess.TimeoutExpired:
+                report(False, 'sqlmap runs', 'sqlmap took longer than %d seconds' % seconds)
+        if full:
+            return
+        if not shutil.which('wapiti'):
+            report(False, 'wapiti runs', 'wapiti is not installed (scripts/setup.sh installs it)')
+            return
+        report_file = os.path.join(self.work, 'wapiti.json')
+        # A visitor's session, so that the form wapiti reads carries its
+        # token and the attacks reach the login.
+        _, _, session, _ = self.visit(page['file'])
+        cookie = 'PHPSESSID=' + session[0]
+        cookie_file = os.path.join(self.work, 'wapiti-cookies.json')
+        with open(cookie_file, 'w') as f:
+            json.dump({'127.0.0.1': {'/': {'PHPSESSID': {'value': session[0], 'expires': None, 'secure': False,
+                                                         'port': None, 'version': 0}}}}, f)
+        args = ['wapiti', '-u', url, '--scope', 'page', '-m', 'sql,xss,exec,file,crlf,csrf', '--flush-session',
+                '--store-session', os.path.join(self.work, 'wapiti-session'), '-c', cookie_file, '-H', 'Cookie: ' + cookie,
+                '-f', 'json', '-o', report_file]
+        try:
+            result = subprocess.run(args, capture_output=True, text=True, timeout=150, env=env)
+            output = result.stdout + result.stderr
+            with open(os.path.join(shots, 'membership-wapiti.log'), 'w') as log:
+                log.write(' '.join(args) + '\n' + output)
+            found = {}
+            if os.path.exists(report_file):
+                with open(report_file) as f:
+                    data = json.load(f)
+                found = {name: items for name, items in data.get('vulnerabilities', {}).items() if items}
+                found.update({name: items for name, items in data.get('anomalies', {}).items() if items})
+            self.check('wapiti finds no injection, XSS, exec, file, CRLF or CSRF fault and no server error',
+                       result.returncode == 0 and os.path.exists(report_file) and not found,
+                       json.dumps(found)[:1500] + output[-800:])
+            after = self.tokened_posts()
+            self.check('wapiti\'s posts reach the login', after - before >= 20, '%d posts with their token' % (after - before))
+        except subprocess.TimeoutExpired:
+            report(False, 'wapiti runs', 'wapiti took longer than 150 seconds')
+
     def run(self):
         config = self.config
         module = "'" + config['module'].replace('\\', '\\\\').replace("'", "\\'") + "'"
@@ -394,6 +485,8 @@ class Run:
                 f.write(text % {'module': module})
         with open(os.path.join(self.site, 'welcome.html'), 'w') as f:
             f.write('<!doctype html><title>Welcome</title><p>WELCOME</p>')
+        with open(os.path.join(self.site, 'sorry.html'), 'w') as f:
+            f.write('<!doctype html><title>Sorry</title><p>SORRY</p>')
         self.mysql, self.socket = start_mariadb(config['mysql_port'], self.work)
         # The pages' account; its password holds a quote, a backslash and a
         # dollar.
@@ -406,14 +499,20 @@ class Run:
         self.start_php()
         ended = False
         try:
-            for page in config['pages']:
+            if config.get('scanners'):
+                scan = [p for p in config['pages'] if p['mysql']]
+                self.scanners(scan[0], config['scanners'] == 'full')
+                rows = sql(self.socket, 'SELECT COUNT(*) FROM membersdb.members')
+                self.check('the table is whole after the scanners', rows == [['3']], repr(rows))
+            for page in ([] if config.get('scanners') else config['pages']):
                 result = subprocess.run(['php', '-l', os.path.join(self.site, page['file'])], capture_output=True, text=True)
                 self.check(page['file'] + ' passes php -l', result.returncode == 0, result.stdout + result.stderr)
                 self.page_checks(page)
                 if page['mysql']:
                     self.seed_table()
-            self.concurrency()
-            self.table_checks()
+            if not config.get('scanners'):
+                self.concurrency()
+                self.table_checks()
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
             self.check('the MySQL password never reaches the server log', 'the-db-secret' not in log, log[:800])
         finally:

@@ -332,26 +332,30 @@ TEST(MembershipLogin, CodeForEverySettingIsAcceptedByPhp)
     EXPECT_EQ(RunCommand("php -l " + Quoted(dir.File("twice.php")), output), 0) << output;
 }
 
-// The published login pages served by `php -S` with eight workers against a
-// flat file and a private MariaDB: right, wrong, inactive and old-digest
-// logins, the session keys and cookies, posts without the token, injection
-// attempts, the database file fetched over the web, and 50 sign-ups with 20
-// rewrites at once.
-TEST(MembershipLogin, ServedPagesLogMembersInAndKeepTheStoreWhole)
+// Publishes the login pages into a site folder and runs the site tool over
+// them; scanners: "" none (the visitors' checks), "true" the short scan,
+// "\"full\"" the long injection scan. The tool's status and output.
+int RunSite(const char* scanners, std::string& output)
 {
     for (const char* program : {"php", "mariadbd", "mariadb-install-db", "/usr/bin/python3"})
     {
-        std::string output;
-        ASSERT_EQ(RunCommand(std::string("command -v ") + program, output), 0)
-            << program << " is needed (scripts/setup.sh installs it)";
+        if (RunCommand(std::string("command -v ") + program, output) != 0)
+        {
+            output = std::string(program) + " is needed (scripts/setup.sh installs it)";
+            return -1;
+        }
     }
     testutil::CTempDir dir;
     const wxString site = dir.File("site");
-    ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
+    if (!wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL))
+        return -1;
     const int mysqlPort = FreePort();
     PublishLoginPages(site, mysqlPort);
     const wxString module = WriteModule(dir);
-    wxString config = wxString::Format("{\"mysql_port\": %d, \"module\": \"%s\", \"pages\": [", mysqlPort, module);
+    wxString config = wxString::Format("{\"mysql_port\": %d, \"module\": \"%s\", ", mysqlPort, module);
+    if (*scanners)
+        config += wxString::Format("\"scanners\": %s, ", scanners);
+    config += "\"pages\": [";
     bool first = true;
     for (const SLoginPage& page : kLoginPages)
     {
@@ -369,13 +373,45 @@ TEST(MembershipLogin, ServedPagesLogMembersInAndKeepTheStoreWhole)
     }
     config += "]}";
     WriteText(dir.File("config.json"), config);
+    const wxString shots = wxString(BRISEL_ARTIFACTS_DIR) + "/membership";
+    wxFileName::Mkdir(shots, 0755, wxPATH_MKDIR_FULL);
+    wxSetEnv("MEMBERSHIP_SHOTS", shots);
+    return RunCommand("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/membership_site.py") + " " +
+                          Quoted(site) + " " + Quoted(dir.File("config.json")),
+                      output);
+}
+
+// The published login pages served by `php -S` with eight workers against a
+// flat file and a private MariaDB: right, wrong, inactive and old-digest
+// logins, the session keys and cookies, posts without the token, injection
+// attempts, the database file fetched over the web, the table's operations,
+// and 50 sign-ups with 20 rewrites at once.
+TEST(MembershipLogin, ServedPagesLogMembersInAndKeepTheStoreWhole)
+{
     std::string output;
-    const int status = RunCommand("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/membership_site.py") +
-                                      " " + Quoted(site) + " " + Quoted(dir.File("config.json")),
-                                  output);
+    const int status = RunSite("", output);
     bool done = false;
     const size_t passed = CountChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     EXPECT_GE(passed, 140u) << output;
+}
+
+// sqlmap (level 1) over the login form's fields and wapiti's injection, XSS,
+// exec, file, CRLF and CSRF modules against a login page on MySQL; a
+// scanner that is missing or overruns its time fails. MEMBERSHIP_SCANNERS=full
+// runs sqlmap alone at level 3 and risk 2 (`make scan-forms`).
+TEST(MembershipLogin, ScannersFindNothing)
+{
+    wxString wanted;
+    const bool full = wxGetEnv("MEMBERSHIP_SCANNERS", &wanted) && wanted == "full";
+    std::string output;
+    const int status = RunSite(full ? "\"full\"" : "true", output);
+    bool done = false;
+    const size_t passed = CountChecks(output, done);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(done) << output;
+    // sqlmap's findings and its posts kept, the same of wapiti without the
+    // full run, the table's count and the server's end.
+    EXPECT_GE(passed, full ? 4u : 6u) << output;
 }
