@@ -196,16 +196,11 @@ if (!function_exists('MemberString'))
          error_log('The member database ' . $database . ' could not be read.');
          return 'error';
       }
-      foreach (explode("\n", $text) as $line)
-      {
-         $line = rtrim($line, "\r");
-         $trimmed = trim($line);
-         if ($trimmed === '' || $trimmed === MemberFileGuard())
-         {
-            continue;
-         }
-         $lines[] = $line;
-      }
+      // Whole-array functions rather than a loop: a file of 10,000 members
+      // is read on every login.
+      $lines = preg_split('/\r?\n/', $text);
+      $lines = preg_grep('/\S/', $lines);
+      $lines = array_values(preg_grep('/^\s*<\?php exit; \?>\s*\z/', $lines, PREG_GREP_INVERT));
       return 'ok';
    }
    // The fields of a line, or false for a line that holds no member (fewer
@@ -214,6 +209,18 @@ if (!function_exists('MemberString'))
    {
       $fields = explode('|', trim($line));
       return count($fields) < 5 ? false : $fields;
+   }
+   // The lines in which text occurs.
+   function MemberLinesHolding($lines, $text)
+   {
+      $holding = strlen($text) <= 1000 ? preg_grep('/' . preg_quote($text, '/') . '/', $lines) : false;
+      if ($holding === false)
+      {
+         $holding = array_filter($lines, function ($line) use ($text) {
+            return strpos($line, $text) !== false;
+         });
+      }
+      return $holding;
    }
    // Writes lines as the whole database: the guard line first, CR LF after
    // each line, into a file beside it that then takes its place, so that a
@@ -244,11 +251,7 @@ if (!function_exists('MemberString'))
          error_log('The member database could not be written beside ' . $target . '.');
          return 'error';
       }
-      $text = MemberFileGuard() . "\r\n";
-      foreach ($lines as $line)
-      {
-         $text .= $line . "\r\n";
-      }
+      $text = MemberFileGuard() . "\r\n" . (count($lines) > 0 ? implode("\r\n", $lines) . "\r\n" : '');
       $written = fwrite($handle, $text);
       $flushed = $written === strlen($text) && fflush($handle);
       if ($flushed && function_exists('fsync'))
@@ -421,12 +424,17 @@ if (!function_exists('MemberString'))
       }
       if (MemberIsFile($store))
       {
-         $status = MemberFileRecords($store, $records);
-         foreach ($records as $record)
+         $lock = MemberFileLock($store['file'], false);
+         $status = MemberFileLines($store['file'], $lines);
+         MemberFileUnlock($lock);
+         // Only the lines that hold the value at all are taken apart.
+         $index = $field === 'username' ? 0 : 2;
+         foreach ($value === '' ? $lines : MemberLinesHolding($lines, $value) as $line)
          {
-            if ($record[$field] === $value)
+            $fields = MemberLineFields($line);
+            if ($fields !== false && $fields[$index] === $value)
             {
-               $found[] = $record;
+               $found[] = MemberRecordFromFields($fields, MemberExtraCount($store));
             }
          }
          return $status === 'ok' ? (count($found) > 0 ? 'ok' : 'notfound') : $status;
@@ -493,7 +501,7 @@ if (!function_exists('MemberString'))
       {
          $record['username'] = MemberFieldText($record['username']);
          return MemberFileChange($store, function ($lines) use ($record) {
-            foreach ($lines as $line)
+            foreach (MemberLinesHolding($lines, $record['username'] . '|') as $line)
             {
                $fields = MemberLineFields($line);
                if ($fields !== false && $fields[0] === $record['username'])

@@ -157,6 +157,9 @@ $db = fresh('magic.php', "magic|" . md5('240610708') . "|m@example.com|Magic|1|N
 $s = store($db);
 check('"0e" digests are not taken for each other', MemberAuthenticate($s, 'magic', 'QNKCDZO', $name) === 'failed' && MemberAuthenticate($s, 'magic', '240610708', $name) === 'ok');
 check('the name "1e3" is not the member "1000"', MemberAuthenticate($s, '1e3', 'thousand', $name) === 'failed' && MemberFind($s, '1e3', $r) === 'notfound' && MemberFind($s, '1000.0', $r) === 'notfound');
+$db = fresh('alike.php', "xbob|h|bob@example.com|Bob|1|NA\r\nbob|h|xbob@example.com|X|1|NA\r\nbobby|h|e|Y|1|NA\r\n");
+check('a name inside another name or field is not that name', MemberFindAll(store($db), 'username', 'bob', $f) === 'ok' && count($f) === 1 && $f[0]['fullname'] === 'X'
+   && MemberFindAll(store($db), 'email', 'bob@example.com', $f) === 'ok' && count($f) === 1 && $f[0]['username'] === 'xbob' && MemberAdd(store($db), array('username' => 'bo', 'password' => 'h')) === 'ok');
 check('an active field "00" still counts as active, "0" alone as not', MemberIsActive(array('active' => '00')) && !MemberIsActive(array('active' => '0')));
 
 // ---- Bad values -----------------------------------------------------------------------
