@@ -83,6 +83,17 @@ require %(module)s;
 $s = array('type' => 'file', 'file' => __DIR__ . '/concurrent.php');
 echo MemberUpdate($s, 'username', 'seed', array('fullname' => 'Round ' . MemberQuery('round')));
 ''',
+    'logout.php': '''<?php
+require %(module)s;
+MemberLogOut();
+echo 'out';
+''',
+    'lapse.php': '''<?php
+require %(module)s;
+MemberSessionStart();
+$_SESSION['expires_by'] = time() + (int)MemberQuery('in');
+echo 'set';
+''',
     'pid.php': '''<?php
 usleep(300000);
 echo getmypid();
@@ -348,6 +359,50 @@ class Run:
             self.check(tag + ' the database fetched over the web shows no record', status == 200 and body == ''
                        and os.path.exists(os.path.join(self.site, page['database'] + '.lock')), repr(body[:300]))
 
+    def session_checks(self, timed, untimed):
+        """One session through a timed login, the sliding expiry, a lapse,
+        a login without timeout and the logout."""
+        def session_of(headers, previous):
+            return set_cookies(headers).get('PHPSESSID', (previous, ''))[0]
+
+        _, _, session, token = self.visit(timed['file'])
+        sid = session[0]
+        status, headers, _ = request(self.port, timed['file'], [('form_name', 'loginform'), ('username', 'bob'),
+                                     ('password', 'secret'), ('csrf_token', token)], cookie='PHPSESSID=' + sid)
+        sid = session_of(headers, sid)
+        request(self.port, 'lapse.php?in=5', cookie='PHPSESSID=' + sid)
+        keys = self.who(sid).get('session') or {}
+        self.check('each visit moves a timed login\'s end on by its timeout', abs(keys.get('expires_by', 0) - time.time()
+                   - timed['timeout']) < 30, json.dumps(keys))
+        request(self.port, 'lapse.php?in=-1', cookie='PHPSESSID=' + sid)
+        who = self.who(sid)
+        keys = who.get('session') or {}
+        self.check('a lapsed login ends: no name, no expiry keys', who.get('logged_in') is False and 'username' not in keys
+                   and 'expires_by' not in keys and 'expires_timeout' not in keys, json.dumps(who))
+        # A timed login, then one through a page without a timeout in the
+        # same session: the old end must not throw the new login out.
+        _, _, _, token = self.visit(timed['file'], cookie='PHPSESSID=' + sid)
+        status, headers, _ = request(self.port, timed['file'], [('form_name', 'loginform'), ('username', 'bob'),
+                                     ('password', 'secret'), ('csrf_token', token)], cookie='PHPSESSID=' + sid)
+        sid = session_of(headers, sid)
+        _, _, _, token = self.visit(untimed['file'], cookie='PHPSESSID=' + sid)
+        status, headers, _ = request(self.port, untimed['file'], [('form_name', 'loginform'), ('username', 'ann'),
+                                     ('password', 'annpass'), ('csrf_token', token)], cookie='PHPSESSID=' + sid)
+        sid = session_of(headers, sid)
+        who = self.who(sid)
+        keys = who.get('session') or {}
+        self.check('a login without timeout removes the expiry keys of an earlier one', who.get('logged_in') is True
+                   and keys.get('username') == 'ann' and 'expires_by' not in keys and 'expires_timeout' not in keys,
+                   json.dumps(who))
+        status, headers, body = request(self.port, 'logout.php', cookie='PHPSESSID=' + sid)
+        after = session_of(headers, sid)
+        who = self.who(after)
+        keys = who.get('session') or {}
+        self.check('the logout removes all four keys and gives a new session id', body == 'out' and after != sid
+                   and who.get('logged_in') is False and not any(k in keys for k in ('username', 'fullname', 'expires_by',
+                                                                                       'expires_timeout')),
+                   json.dumps(who))
+
     # ---- Concurrent writers ----------------------------------------------------------
 
     def concurrency(self):
@@ -511,6 +566,12 @@ class Run:
                 if page['mysql']:
                     self.seed_table()
             if not config.get('scanners'):
+                flat = [p for p in config['pages'] if not p['mysql']]
+                timed = [p for p in flat if p['timeout'] > 0]
+                untimed = [p for p in flat if p['timeout'] == 0]
+                for page in flat:
+                    self.seed_file(os.path.join(self.site, page['database']))
+                self.session_checks(timed[0], untimed[0])
                 self.concurrency()
                 self.table_checks()
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
