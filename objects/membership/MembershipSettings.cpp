@@ -57,6 +57,12 @@ wxString MembershipPageCode(const wxString& link)
     return line.empty() ? wxString(wxS("basename(__FILE__)")) : Literal(line);
 }
 
+wxString MembershipAccessDeniedCode(const wxString& link)
+{
+    const wxString line = WithoutLineBreaks(link);
+    return line.empty() ? wxString(wxS("MemberDeny();")) : wxS("MemberRedirect(") + Literal(line) + wxS(");");
+}
+
 wxArrayString MembershipSettingsProblems(const SMembershipSettings& settings)
 {
     wxArrayString problems;

@@ -44,6 +44,12 @@ wxString MembershipStoreCode(const SMembershipSettings& settings);
 // line breaks, or the page itself ("basename(__FILE__)") when it is empty.
 wxString MembershipPageCode(const wxString& link);
 
+// What a page guard does with a visitor it does not admit, as a PHP
+// statement: a redirect to the resolved access page, or, when there is
+// none, a refusal with a short text (a redirect to nowhere would send the
+// visitor round in circles).
+wxString MembershipAccessDeniedCode(const wxString& link);
+
 // The longest session timeout a page takes (a year, in seconds); longer
 // ones and negative ones are written as this and 0.
 constexpr long MaxSessionTimeout = 365L * 24 * 3600;

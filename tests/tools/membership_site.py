@@ -394,6 +394,14 @@ class Run:
         self.check('a login without timeout removes the expiry keys of an earlier one', who.get('logged_in') is True
                    and keys.get('username') == 'ann' and 'expires_by' not in keys and 'expires_timeout' not in keys,
                    json.dumps(who))
+        for page, denied in (('guard-deny.php', None), ('guard-page.php', 'sorry.html')):
+            status, headers, body = request(self.port, page, cookie='PHPSESSID=' + sid)
+            self.check(page + ' shows a member the page', status == 200 and body == 'MEMBERS ONLY', '%s %s' % (status, body))
+            status, headers, body = request(self.port, page)
+            self.check(page + ' refuses a stranger' + (' with a short text' if denied is None else ' by the access page'),
+                       (status == 403 and body == 'Access denied.\n') if denied is None else
+                       (status == 302 and header(headers, 'Location') == denied and 'MEMBERS' not in body),
+                       '%s %s %s' % (status, header(headers, 'Location'), body[:200]))
         status, headers, body = request(self.port, 'logout.php', cookie='PHPSESSID=' + sid)
         after = session_of(headers, sid)
         who = self.who(after)

@@ -279,6 +279,25 @@ TEST(MembershipSettings, TableNamesAndProblems)
     settings.m_bMySQL = false;
     settings.m_strDatabaseFile = "\r\n";
     EXPECT_EQ(MembershipSettingsProblems(settings).size(), 1u);
+
+    // Links are data without line breaks; an empty one is the page itself,
+    // an empty access page a refusal.
+    const struct
+    {
+        const char* link;
+        const char* page;
+        const char* denied;
+    } kLinks[] = {
+        {"", "basename(__FILE__)", "MemberDeny();"},
+        {"\r\n", "basename(__FILE__)", "MemberDeny();"},
+        {"members.php", "'members.php'", "MemberRedirect('members.php');"},
+        {"it's\r\nLocation: x\\", "'it\\'sLocation: x\\\\'", "MemberRedirect('it\\'sLocation: x\\\\');"},
+    };
+    for (const auto& c : kLinks)
+    {
+        EXPECT_EQ(MembershipPageCode(c.link), c.page) << c.link;
+        EXPECT_EQ(MembershipAccessDeniedCode(c.link), c.denied) << c.link;
+    }
 }
 
 TEST(MembershipLogin, CodeForEverySettingIsAcceptedByPhp)
@@ -352,6 +371,11 @@ int RunSite(const char* scanners, std::string& output)
     const int mysqlPort = FreePort();
     PublishLoginPages(site, mysqlPort);
     const wxString module = WriteModule(dir);
+    // Two pages only members see, as a page guard will write them.
+    for (const char* access : {"", "sorry.html"})
+        WriteText(site + (*access ? "/guard-page.php" : "/guard-deny.php"),
+                  "<?php\r\nrequire '" + module + "';\r\nif (!MemberLoggedIn())\r\n{\r\n   " +
+                      MembershipAccessDeniedCode(access) + "\r\n}\r\n?>MEMBERS ONLY");
     wxString config = wxString::Format("{\"mysql_port\": %d, \"module\": \"%s\", ", mysqlPort, module);
     if (*scanners)
         config += wxString::Format("\"scanners\": %s, ", scanners);
