@@ -277,7 +277,7 @@ if (!function_exists('MemberString'))
    {
       $records = array();
       $extras = MemberExtraCount($store);
-      $lock = MemberFileLock($store['file'], false);
+      $lock = is_file($store['file']) ? MemberFileLock($store['file'], false) : false;
       $status = MemberFileLines($store['file'], $lines);
       MemberFileUnlock($lock);
       if ($status !== 'ok')
@@ -298,6 +298,11 @@ if (!function_exists('MemberString'))
    // and returns the new lines, or a result text to stop with.
    function MemberFileChange($store, $change)
    {
+      // No lock file is made beside a database that is not there.
+      if (!is_file($store['file']))
+      {
+         return 'missing';
+      }
       $lock = MemberFileLock($store['file'], true);
       if ($lock === false)
       {
@@ -424,7 +429,7 @@ if (!function_exists('MemberString'))
       }
       if (MemberIsFile($store))
       {
-         $lock = MemberFileLock($store['file'], false);
+         $lock = is_file($store['file']) ? MemberFileLock($store['file'], false) : false;
          $status = MemberFileLines($store['file'], $lines);
          MemberFileUnlock($lock);
          // Only the lines that hold the value at all are taken apart.

@@ -197,10 +197,10 @@ check('only letters, digits and "_" name a table, backquoted', $wrong === array(
 
 $missing = store($work . '/missing.php');
 check('a missing file: nobody logs in, nothing is added and no file is made', MemberAuthenticate($missing, 'bob', 'secret', $name) === 'failed'
-   && MemberAdd($missing, array('username' => 'bob', 'password' => 'x')) === 'missing' && MemberList($missing, $r) === 'missing' && !file_exists($work . '/missing.php'));
+   && MemberAdd($missing, array('username' => 'bob', 'password' => 'x')) === 'missing' && MemberList($missing, $r) === 'missing' && !file_exists($work . '/missing.php') && !file_exists($work . '/missing.php.lock'));
 @mkdir($work . '/folder.php');
 $folder = store($work . '/folder.php');
-check('a folder is no database', MemberAuthenticate($folder, 'bob', 'secret', $name) === 'failed' && MemberAdd($folder, array('username' => 'bob', 'password' => 'x')) === 'missing' && is_dir($work . '/folder.php'));
+check('a folder is no database', MemberAuthenticate($folder, 'bob', 'secret', $name) === 'failed' && MemberAdd($folder, array('username' => 'bob', 'password' => 'x')) === 'missing' && is_dir($work . '/folder.php') && !file_exists($work . '/folder.php.lock'));
 $db = fresh('cut.php', $guard . "\r\nbob|" . md5('secret') . "|bob@example.com|Bob|1|NA\r\nann|" . md5('a'));
 $s = store($db);
 check('a line cut mid-way is skipped', MemberList($s, $records) === 'ok' && count($records) === 1 && MemberAuthenticate($s, 'bob', 'secret', $name) === 'ok');
