@@ -574,6 +574,12 @@ class Run:
                 if page['mysql']:
                     self.seed_table()
             if not config.get('scanners'):
+                for both in ('both.php', 'both-login-first.php'):
+                    status, headers, body = request(self.port, both)
+                    tokens = re.findall(r'name="csrf_token" value="([0-9a-f]*)"', body)
+                    self.check(both + ': a login and a processor form on one page share one token', status == 200
+                               and len(tokens) == 2 and tokens[0] == tokens[1] and len(tokens[0]) == 64,
+                               '%s %r %s' % (status, tokens, body[:400]))
                 flat = [p for p in config['pages'] if not p['mysql']]
                 timed = [p for p in flat if p['timeout'] > 0]
                 untimed = [p for p in flat if p['timeout'] == 0]

@@ -193,6 +193,30 @@ void PublishLoginPages(const wxString& folder, int mysqlPort)
         doc.Add(item, form);
         doc.GeneratePage(nullptr, item, true, 0, folder, false);
     }
+    // A login and a processor form on one page share the visitor's token,
+    // whichever comes first.
+    for (const char* name : {"both", "both-login-first"})
+    {
+        CBriselPageItem* item = gentest::AddNode(doc, nullptr, name, id++);
+        item->m_Page.m_nDocType = 3;
+        item->m_Page.m_strExtension = "php";
+        const bool loginFirst = wxString(name) != "both";
+        if (loginFirst)
+            doc.Add(item, new CLoginStandIn(wxRect(10, 10, 200, 100), SettingsOf(kLoginPages[0], mysqlPort)));
+        CWebForm* contact = new CWebForm(wxRect(320, 10, 300, 200));
+        doc.Add(item, contact);
+        contact->m_bFormProcessor = true;
+        contact->m_strAction = CWebForm::ProcessorAction;
+        contact->m_strMailTo = "owner@example.com";
+        if (!loginFirst)
+            doc.Add(item, new CLoginStandIn(wxRect(10, 10, 200, 100), SettingsOf(kLoginPages[0], mysqlPort)));
+        CWebHtml* form = new CWebHtml(wxRect(10, 10, 300, 200));
+        form->m_strHtml = kLoginForm;
+        doc.Add(item, form);
+        doc.GeneratePage(nullptr, item, true, 0, folder, false);
+        const wxString text = ReadText(folder + "/" + name + ".php");
+        EXPECT_EQ(text.Find("// The membership module") < text.Find("function FormFieldText("), loginFirst) << name;
+    }
 }
 } // namespace
 
