@@ -562,6 +562,19 @@ if (!function_exists('MemberString'))
          $changed = 0;
          $status = MemberFileChange($store, function ($lines) use ($field, $value, $changes, $extras, &$changed) {
             $index = $field === 'username' ? 0 : 2;
+            // A new user name must not be another member's.
+            if (isset($changes['username']))
+            {
+               $renamed = MemberFieldText($changes['username']);
+               foreach (MemberLinesHolding($lines, $renamed . '|') as $line)
+               {
+                  $fields = MemberLineFields($line);
+                  if ($fields !== false && $fields[0] === $renamed && $fields[$index] !== $value)
+                  {
+                     return 'exists';
+                  }
+               }
+            }
             foreach ($lines as $number => $line)
             {
                $fields = MemberLineFields($line);
@@ -627,10 +640,32 @@ if (!function_exists('MemberString'))
          {
             return 'notfound';
          }
+         if (isset($changes['username']))
+         {
+            $taken = MemberStatement($db, 'SELECT username FROM ' . $table . ' WHERE username = ? AND ' . $field . ' <> ?', array((string)$changes['username'], $value));
+            while ($row = mysqli_fetch_row($taken))
+            {
+               if ($row[0] === (string)$changes['username'])
+               {
+                  return 'exists';
+               }
+            }
+         }
          if (count($sets) > 0)
          {
             $values[] = $value;
-            MemberStatement($db, 'UPDATE ' . $table . ' SET ' . implode(', ', $sets) . ' WHERE ' . $field . ' = ?', $values);
+            try
+            {
+               MemberStatement($db, 'UPDATE ' . $table . ' SET ' . implode(', ', $sets) . ' WHERE ' . $field . ' = ?', $values);
+            }
+            catch (mysqli_sql_exception $error)
+            {
+               if ($error->getCode() == 1062)
+               {
+                  return 'exists';
+               }
+               throw $error;
+            }
          }
          return 'ok';
       });

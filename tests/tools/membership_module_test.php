@@ -85,6 +85,8 @@ if ($mysql !== null)
    MemberFind($s, 'carl', $r);
    check('only the fields named', $r['fullname'] === $hostile && $r['active'] === '1' && $r['code'] === 'NA' && $r['extra'] === array('', 'second') && $r['password'] === 'h', json_encode($r));
    check('an update of nobody changes nothing', MemberUpdate($s, 'username', 'nobody', array('active' => '0'), $count) === 'notfound' && $count === 0);
+   check('a rename to another member\'s name is refused', MemberUpdate($s, 'username', 'ann', array('username' => 'bob', 'fullname' => 'Taken')) === 'exists' && MemberFind($s, 'ann', $r) === 'ok' && $r['fullname'] !== 'Taken');
+   check('a rename to a free name is made', MemberUpdate($s, 'username', 'ann', array('username' => 'anne')) === 'ok' && MemberFind($s, 'anne', $r) === 'ok' && MemberUpdate($s, 'username', 'anne', array('username' => 'ann')) === 'ok');
    check('a delete removes the member', MemberDelete($s, 'carl') === 'ok' && MemberDelete($s, 'carl') === 'notfound' && MemberList($s, $records) === 'ok' && count($records) === 2);
    $wrong = $s;
    $wrong['table'] = "members`; DROP TABLE x; --";
@@ -262,6 +264,9 @@ MemberList($s, $records);
 check('and only those, only the fields named', $records[0]['password'] === 'new' && $records[1]['password'] === 'new' && $records[2]['password'] === 'h'
    && $records[0]['extra'] === array('f') && $records[2]['extra'] === array('e') && $records[0]['code'] === str_repeat('c', 32), json_encode($records));
 check('an update of nobody changes nothing', MemberUpdate($s, 'username', 'nobody', array('active' => '1'), $count) === 'notfound' && $count === 0);
+$before = file_get_contents($db);
+check('a rename to another member\'s name is refused, the file as it was', MemberUpdate($s, 'username', 'a1', array('username' => 'a3')) === 'exists' && file_get_contents($db) === $before);
+check('a rename to a free name is made', MemberUpdate($s, 'username', 'a1', array('username' => 'a1|x')) === 'ok' && MemberFind($s, 'a1x', $r) === 'ok' && MemberUpdate($s, 'username', 'a1x', array('username' => 'a1')) === 'ok');
 check('a delete removes the member', MemberDelete($s, 'a2') === 'ok' && MemberFind($s, 'a2', $r) === 'notfound' && MemberDelete($s, 'a2') === 'notfound' && count(lines($db)) === 4);
 check('no field but user name and e-mail finds members', MemberUpdate($s, 'password', 'h', array('active' => '1')) === 'error' && MemberFindAll($s, 'fullname', 'a1', $f) === 'error');
 
