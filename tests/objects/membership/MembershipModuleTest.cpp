@@ -8,7 +8,6 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
-#include "objects/form/FormProcessor.h"
 #include "objects/form/WebForm.h"
 #include "objects/membership/MembershipLogin.h"
 #include "objects/membership/MembershipModule.h"
