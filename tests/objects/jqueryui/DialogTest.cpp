@@ -289,14 +289,15 @@ TEST(DialogSite, ADialogAtAnEdgeOpensInsideTheWindowAgainstThatEdge)
             parts[i].ToLong(&gap[i]);
         for (int i = 0; i < 4; ++i)
             EXPECT_GE(gap[i], 0) << "edge " << i << ": " << gaps;
-        if (c.across == 0)
-            EXPECT_LE(gap[0], 1) << gaps;
-        if (c.across == 2)
-            EXPECT_LE(gap[2], 1) << gaps;
-        if (c.down == 0)
-            EXPECT_LE(gap[1], 1) << gaps;
-        if (c.down == 2)
-            EXPECT_LE(gap[3], 1) << gaps;
+        // Against the edges it names.
+        const bool against[4] = {c.across == 0, c.down == 0, c.across == 2, c.down == 2};
+        for (int i = 0; i < 4; ++i)
+        {
+            if (against[i])
+            {
+                EXPECT_LE(gap[i], 1) << "edge " << i << ": " << gaps;
+            }
+        }
     }
 }
 
