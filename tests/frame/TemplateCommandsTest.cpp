@@ -305,8 +305,12 @@ TEST(TemplateCommands, ServerSideSnippetsOfAnUnknownTemplateAreConfirmedFirst)
                                              : std::vector<wxString>{"Plain"});
         // The layer no longer lists a child that is gone.
         for (CBriselObject* object : reopened.m_arrPageItems[0]->m_Page.m_arrObjects)
+        {
             if (CWebLayer* holder = wxDynamicCast(object, CWebLayer))
+            {
                 EXPECT_EQ(holder->m_arrChildIDs.size(), keep ? 1u : 0u);
+            }
+        }
         EXPECT_TRUE(f.m_host.m_errors.empty());
     }
 
