@@ -3,6 +3,8 @@
 #include "core/NumberFormat.h"
 #include "core/StringHelpers.h"
 
+#include <wx/tokenzr.h>
+
 #include <cmath>
 #include <limits>
 
@@ -55,6 +57,51 @@ wxString PointToPixel(int pointSize)
     // 1 pt is 4/3 px; computed in 64 bits so that no size can overflow.
     const long long pixels = (static_cast<long long>(pointSize) * 4 + 1) / 3;
     return wxString::Format("%lld", pixels);
+}
+
+double PointToPixelValue(int pointSize)
+{
+    double value = 0;
+    return PointToPixel(pointSize).ToCDouble(&value) ? value : 0;
+}
+
+int ConvEm2Px(double em, double basePixels)
+{
+    const double product = std::fabs(basePixels) * em;
+    if (!std::isfinite(product) || std::fabs(product) > 1e9)
+        return 0;
+    const double up = std::ceil(product);
+    return static_cast<int>(1.0 - (up - product) >= 0.5 ? up : std::floor(product));
+}
+
+int PixelToPoint(int pixels)
+{
+    struct Row
+    {
+        int belowPixels;
+        int points;
+    };
+    static const Row rows[] = {{9, 6},   {11, 7},  {12, 8},  {13, 9},  {14, 10}, {16, 11}, {17, 12},
+                               {18, 13}, {20, 14}, {21, 15}, {22, 16}, {25, 18}, {28, 20}, {30, 22},
+                               {33, 24}, {36, 26}, {38, 28}, {44, 32}, {49, 36}, {54, 40}, {65, 48},
+                               {76, 56}, {86, 64}, {97, 72}, {108, 80}, {129, 96}};
+    for (const Row& row : rows)
+        if (pixels < row.belowPixels)
+            return row.points;
+    return 8;
+}
+
+int SplitEx(const wxString& text, const wxString& delimiters, wxArrayString& parts)
+{
+    parts.Clear();
+    wxStringTokenizer tokens(text, delimiters, wxTOKEN_DEFAULT);
+    while (tokens.HasMoreTokens())
+    {
+        wxString part = tokens.GetNextToken();
+        part.Trim(true).Trim(false);
+        parts.Add(part);
+    }
+    return static_cast<int>(parts.GetCount());
 }
 
 wxString RGB2String(const wxColour& colour)

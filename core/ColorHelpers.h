@@ -3,6 +3,7 @@
 // state; numbers never depend on the C library's locale.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/colour.h>
 #include <wx/string.h>
 
@@ -15,6 +16,24 @@
 // for 7 pt, then the table of common sizes up to 96 pt; larger sizes give
 // round(p * 4 / 3).
 wxString PointToPixel(int pointSize);
+
+// The pixel size PointToPixel gives, read as a decimal number (9.3 for 7 pt).
+double PointToPixelValue(int pointSize);
+
+// em times the magnitude of the base pixel size, rounded half up to whole
+// pixels (2.5 gives 3, 2.4 gives 2); the jQuery UI previews size their
+// parts with it as the widgets' style sheets do in em.
+int ConvEm2Px(double em, double basePixels);
+
+// The point size of the font-size table that a pixel size falls in: 6 below
+// 9 px, 7 for 9 and 10, ... 96 for 108 to 128 px, and 8 beyond.
+int PixelToPoint(int pixels);
+
+// Splits text at any of the delimiter characters (two adjacent delimiters
+// give an empty part, a final delimiter none; runs of white-space
+// delimiters count as one) and trims every part at both ends. parts is
+// replaced; the result is the number of parts.
+int SplitEx(const wxString& text, const wxString& delimiters, wxArrayString& parts);
 
 // "#RRGGBB" with upper-case digits. An invalid colour writes as black.
 wxString RGB2String(const wxColour& colour);

@@ -125,49 +125,54 @@ bool CWebEditbox::Serialize(wxSerialize& ar)
 
 // ---- Copying ------------------------------------------------------------------
 
+void CWebEditbox::CopyEditboxSettings(CWebEditbox* to) const
+{
+    to->m_name = m_name;
+    to->m_value = m_value;
+    to->m_reserved1 = m_reserved1;
+    to->m_reserved2 = m_reserved2;
+    to->m_strFontFamily = m_strFontFamily;
+    to->m_nFontSize = m_nFontSize;
+    to->m_bold = m_bold;
+    to->m_italic = m_italic;
+    to->m_underline = m_underline;
+    to->m_maxLength = m_maxLength;
+    to->m_strTabIndex = m_strTabIndex;
+    to->m_dataType = m_dataType;
+    to->m_allowLetters = m_allowLetters;
+    to->m_allowDigits = m_allowDigits;
+    to->m_allowWhitespace = m_allowWhitespace;
+    to->m_allowOther = m_allowOther;
+    to->m_otherChars = m_otherChars;
+    to->m_reserved3 = m_reserved3;
+    to->m_maxChars = m_maxChars;
+    to->m_minChars = m_minChars;
+    to->m_compareOp1 = m_compareOp1;
+    to->m_compareOp2 = m_compareOp2;
+    to->m_compareValue1 = m_compareValue1;
+    to->m_compareValue2 = m_compareValue2;
+    to->m_required = m_required;
+    to->m_errorMessage = m_errorMessage;
+    to->m_readOnly = m_readOnly;
+    to->m_disabled = m_disabled;
+    to->m_accessKey = m_accessKey;
+    to->m_title = m_title;
+    to->m_ajaxUrl = m_ajaxUrl;
+    to->m_customRegex = m_customRegex;
+    to->m_matchId = m_matchId;
+    to->m_matchMessage = m_matchMessage;
+    to->m_inputType = m_inputType;
+    to->m_placeholder = m_placeholder;
+    to->m_autoComplete = m_autoComplete;
+    to->m_validationMode = m_validationMode;
+    to->m_bubbleStyle = m_bubbleStyle;
+}
+
 CBriselObject* CWebEditbox::Clone(CBriselDoc* doc, CBriselPageItem* item)
 {
     CWebEditbox* clone = new CWebEditbox(m_rect);
     CloneBaseMembers(clone);
-    clone->m_name = m_name;
-    clone->m_value = m_value;
-    clone->m_reserved1 = m_reserved1;
-    clone->m_reserved2 = m_reserved2;
-    clone->m_strFontFamily = m_strFontFamily;
-    clone->m_nFontSize = m_nFontSize;
-    clone->m_bold = m_bold;
-    clone->m_italic = m_italic;
-    clone->m_underline = m_underline;
-    clone->m_maxLength = m_maxLength;
-    clone->m_strTabIndex = m_strTabIndex;
-    clone->m_dataType = m_dataType;
-    clone->m_allowLetters = m_allowLetters;
-    clone->m_allowDigits = m_allowDigits;
-    clone->m_allowWhitespace = m_allowWhitespace;
-    clone->m_allowOther = m_allowOther;
-    clone->m_otherChars = m_otherChars;
-    clone->m_reserved3 = m_reserved3;
-    clone->m_maxChars = m_maxChars;
-    clone->m_minChars = m_minChars;
-    clone->m_compareOp1 = m_compareOp1;
-    clone->m_compareOp2 = m_compareOp2;
-    clone->m_compareValue1 = m_compareValue1;
-    clone->m_compareValue2 = m_compareValue2;
-    clone->m_required = m_required;
-    clone->m_errorMessage = m_errorMessage;
-    clone->m_readOnly = m_readOnly;
-    clone->m_disabled = m_disabled;
-    clone->m_accessKey = m_accessKey;
-    clone->m_title = m_title;
-    clone->m_ajaxUrl = m_ajaxUrl;
-    clone->m_customRegex = m_customRegex;
-    clone->m_matchId = m_matchId;
-    clone->m_matchMessage = m_matchMessage;
-    clone->m_inputType = m_inputType;
-    clone->m_placeholder = m_placeholder;
-    clone->m_autoComplete = m_autoComplete;
-    clone->m_validationMode = m_validationMode;
-    clone->m_bubbleStyle = m_bubbleStyle;
+    CopyEditboxSettings(clone);
     if (doc)
         doc->Add(item, clone);
     clone->m_nObjectID = m_nObjectID;

@@ -32,6 +32,9 @@ public:
     ~CWebEditbox() override;
 
     void CommonConstruct();
+    // Copies every setting the edit box's record stores (not the object
+    // base's) onto another edit box; the kinds built on it clone with it.
+    void CopyEditboxSettings(CWebEditbox* to) const;
 
     // ---- Overrides of CBriselObject ----------------------------------------
     wxString GetName() override;
@@ -56,6 +59,9 @@ public:
     // Shows and enables the rows that depend on the fill type and the named
     // style; rows the grid lacks are skipped.
     void PropertyGridCleanup(wxPropertyGrid* grid) override;
+    // Whether a named style governs the "Padding" row; the kinds built on
+    // the edit box that set their padding row themselves answer false.
+    virtual bool OffersPaddingRow() { return true; }
 
     // The input type's name in the type attribute ("text" beyond the table).
     static wxString GetInputTypeName(int type);

@@ -4,6 +4,7 @@
 
 #include <wx/colour.h>
 #include <wx/dc.h>
+#include <wx/filename.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -38,5 +39,20 @@ inline long LeadingNumber(const wxString& text)
     long value = 0;
     digits.ToLong(&value);
     return std::min(value, 10000L);
+}
+
+// A picture a theme's sheet names, only when it lies inside the theme
+// folder (a sheet may not point the canvas at other files); empty else.
+inline wxString InsideThemeFolder(const wxString& folder, const wxString& file)
+{
+    if (file.empty() || file.Contains(wxS("://")) || file.StartsWith(wxS("data:")))
+        return wxString();
+    wxFileName name(file);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    wxFileName root = wxFileName::DirName(folder);
+    root.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    const wxString base = root.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+    const wxString full = name.GetFullPath();
+    return full.StartsWith(base) && full.length() > base.length() ? full : wxString();
 }
 } // namespace jqueryui

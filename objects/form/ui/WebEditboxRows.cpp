@@ -48,12 +48,7 @@ void CWebEditbox::PropertyGridCleanup(wxPropertyGrid* grid)
     if (!grid)
         return;
     ShowBackgroundRows(grid, m_nFillType);
-    // The auto-complete and date-picker fields keep their padding row as
-    // their own rows set it.
-    const wxClassInfo* autoComplete = wxClassInfo::FindClass(wxS("CWebjQueryAutoComplete"));
-    const wxClassInfo* datePicker = wxClassInfo::FindClass(wxS("CWebjQueryDatePicker"));
-    const bool ownPadding = (autoComplete && IsKindOf(autoComplete)) || (datePicker && IsKindOf(datePicker));
-    EnableStyledRows(grid, m_strStyle.empty(), true, !ownPadding, true);
+    EnableStyledRows(grid, m_strStyle.empty(), true, OffersPaddingRow(), true);
 }
 
 bool CWebEditbox::ApplyValue(wxPGProperty* property)
