@@ -4,7 +4,8 @@
 // The program's own resource files (SOURCE_ROOT/resources, without src/) are
 // mirrored into OUTPUT_FOLDER, and OUTPUT_FOLDER/library receives the script
 // files that published sites include, under the names the pages link: jQuery
-// in its three versions, the jQuery UI components and effects minified,
+// in its three versions, the jQuery UI components and effects minified, the
+// datepicker's regional settings as they come,
 // SWFObject, and the program's own scripts (resources/src) minified.
 // OUTPUT_FOLDER/themeroller receives the standard jQuery UI themes, one
 // folder each, in the layout pages link ("<theme>/jquery.ui.all.css"); the
@@ -158,6 +159,15 @@ async function main()
    for (const name of uiEffects)
       writeIfChanged(path.join(library, 'jquery.ui.effect-' + name + '.min.js'),
          await minified(read('jquery-ui/effect-' + name + '.js'), 'effect-' + name));
+
+   // The datepicker's regional settings, published under their own names
+   // beside the components (jquery.ui.datepicker-fr.js, ...).
+   const regional = path.join(modules, 'jquery-ui-datepicker-with-i18n', 'ui', 'i18n');
+   if (!fs.existsSync(regional))
+      fail('missing ' + regional + '; run "npm ci"');
+   for (const name of fs.readdirSync(regional).sort())
+      if (/^jquery\.ui\.datepicker-[A-Za-z-]+\.js$/.test(name))
+         writeIfChanged(path.join(library, name), fs.readFileSync(path.join(regional, name)));
 
    writeIfChanged(path.join(library, 'swfobject.js'), browserScript(read('swfobject/index.js')));
 

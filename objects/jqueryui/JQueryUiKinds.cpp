@@ -1,6 +1,6 @@
 // The jQuery UI widgets. The tab container, the accordion, the dialog, the
-// auto-complete field and the date picker are built; the others have no
-// class yet.
+// auto-complete field, the date picker and the button are built; the others
+// have no class yet.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 #include "objects/jqueryui/JQueryUiKinds.h"
@@ -19,7 +19,7 @@ const CKindDescriptor kKinds[] = {
     {"CWebjQueryAutoComplete", 16080, EKindGroup::JQueryUi, 2, 2, wxTRANSLATE("jQuery Auto Complete"), nullptr,
      "toolbox_jquery_autocomplete_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebjQueryButton", 16081, EKindGroup::JQueryUi, 3, 3, wxTRANSLATE("jQuery Button"), nullptr,
-     "toolbox_jquery_button_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_jquery_button_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebjQueryDatePicker", 16079, EKindGroup::JQueryUi, 4, 4, wxTRANSLATE("jQuery Date Picker"), nullptr,
      "toolbox_jquery_datepicker_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebjQueryDialog", 16077, EKindGroup::JQueryUi, 5, 5, wxTRANSLATE("jQuery Dialog"), nullptr,

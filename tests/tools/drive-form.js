@@ -12,6 +12,8 @@
 //                                  a form, asks it to submit as a button would
 //   reload                         loads the page again
 //   hover:<css selector>           moves the pointer over the element
+//   click:<selector>               clicks the element with the pointer (a
+//                                  playwright selector: CSS, ">> nth=N", ...)
 //   mouse:<x>,<y>                  moves the pointer to a point of the window
 //   press:<key>                    presses a key (Tab, Enter, ...) where the focus is
 //   wait:<milliseconds>
@@ -37,7 +39,7 @@ const { chromium } = require(path.join(repository, 'node_modules', 'playwright-c
 
 const types = {
    '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'application/javascript',
-   '.png': 'image/png', '.gif': 'image/gif', '.jpg': 'image/jpeg'
+   '.png': 'image/png', '.gif': 'image/gif', '.jpg': 'image/jpeg', '.json': 'application/json'
 };
 
 function clean(text)
@@ -65,7 +67,8 @@ function serve(root, lines)
          {
             file = null;
          }
-         if (file && request.method === 'GET' && !address.search)
+         // A JSON file answers its queries too, as a search address would.
+         if (file && request.method === 'GET' && (!address.search || file.endsWith('.json')))
          {
             response.writeHead(200, { 'Content-Type': types[path.extname(file).toLowerCase()] || 'application/octet-stream' });
             fs.createReadStream(file).pipe(response);
@@ -166,6 +169,8 @@ async function main()
             }
             else if (kind === 'hover')
                await tab.hover(rest);
+            else if (kind === 'click')
+               await tab.click(rest, { timeout: 5000 });
             else if (kind === 'mouse')
             {
                const [x, y] = rest.split(',').map(Number);
