@@ -28,6 +28,7 @@
 #include "objects/form/FieldValidation.h"
 #include "objects/form/ValidatedField.h"
 #include "objects/form/WebForm.h"
+#include "objects/jqueryui/WebjQueryDatePicker.h"
 #include "objects/script/WebHtml.h"
 #include "objects/table/WebTable.h"
 #include "objects/table/WebTableCell.h"
@@ -288,6 +289,9 @@ CBriselObject* NewObject(const wxString& kind, CBriselDoc& doc, CBriselPageItem*
         *inside = kCodeField;
     if (CWebForm* form = wxDynamicCast(object, CWebForm))
         form->m_strProcessorCode = kCodeField;
+    // The date picker's further options are the designer's own script.
+    if (CWebjQueryDatePicker* picker = wxDynamicCast(object, CWebjQueryDatePicker))
+        picker->m_extraOptions = kCodeField;
     return object;
 }
 
@@ -334,6 +338,8 @@ void ClearCodeFields(CBriselObject& object)
         codes.push_back(inside);
     if (CWebForm* form = wxDynamicCast(&object, CWebForm))
         codes.push_back(&form->m_strProcessorCode);
+    if (CWebjQueryDatePicker* picker = wxDynamicCast(&object, CWebjQueryDatePicker))
+        codes.push_back(&picker->m_extraOptions);
     for (wxString* code : codes)
     {
         if (*code == kCodeField)
