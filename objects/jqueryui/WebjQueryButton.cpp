@@ -254,8 +254,27 @@ CBriselObject* CWebjQueryButton::Clone(CBriselDoc* doc, CBriselPageItem* item)
     clone->m_linkTitle = m_linkTitle;
     clone->m_menuItems = m_menuItems;
     if (doc)
+    {
         doc->Add(item, clone);
-    clone->UpdateFromStyle();
+        clone->UpdateFromStyle();
+    }
+    else
+    {
+        // A copy on no page cannot read a theme: it keeps this button's look,
+        // and so its record (the theme's text colour among it).
+        clone->m_colText = m_colText;
+        clone->m_themeBorderColor = m_themeBorderColor;
+        clone->m_themeBorderWidth = m_themeBorderWidth;
+        clone->m_themeBorderStyle = m_themeBorderStyle;
+        clone->m_themeBackgroundImage = m_themeBackgroundImage;
+        clone->m_themeBackgroundColor = m_themeBackgroundColor;
+        clone->m_themeBackgroundPosX = m_themeBackgroundPosX;
+        clone->m_themeBackgroundPosY = m_themeBackgroundPosY;
+        clone->m_themeBackgroundRepeat = m_themeBackgroundRepeat;
+        clone->m_themeIconSheet = m_themeIconSheet;
+        clone->m_primaryIconRect = m_primaryIconRect;
+        clone->m_secondaryIconRect = m_secondaryIconRect;
+    }
     clone->m_nObjectID = m_nObjectID;
     clone->m_nContainerID = m_nContainerID;
     clone->m_strID = m_strID;

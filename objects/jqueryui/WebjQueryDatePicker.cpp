@@ -183,6 +183,10 @@ CBriselObject* CWebjQueryDatePicker::Clone(CBriselDoc* doc, CBriselPageItem* ite
     clone->m_bVisible = m_bVisible;
     clone->m_nGroupID = m_nGroupID;
     clone->m_bLocked = m_bLocked;
-    clone->UpdateFromStyle();
+    // A copy on no page keeps this picker's theme colours.
+    if (doc)
+        clone->UpdateFromStyle();
+    else
+        clone->m_theme = m_theme;
     return clone;
 }
