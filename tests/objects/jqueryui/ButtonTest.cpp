@@ -6,12 +6,14 @@
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
 #include "core/PageBuffer.h"
+#include "core/Resources.h"
 #include "core/wxSerialize.h"
 #include "objects/jqueryui/WebjQueryButton.h"
 #include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
@@ -342,4 +344,38 @@ TEST(ButtonOutput, HostileTextsLeaveValidScriptsAndMarkup)
             EXPECT_EQ(RunCommand("node --check '" + file.utf8_string() + "'", output), 0) << output;
         }
     EXPECT_EQ(checked, 32);
+}
+
+TEST(ButtonTheme, EveryShippedThemeIsReadAndDrawn)
+{
+    const wxString shipped = GetResourcesFolder() + "/themeroller";
+    wxDir dir(shipped);
+    ASSERT_TRUE(dir.IsOpened()) << shipped;
+    const wxString saved = CBriselApp::GetUserDataFolder();
+    CBriselApp::SetUserDataFolder(GetResourcesFolder());
+    const wxString artifacts = wxFileName::GetCwd() + "/artifacts/jquery-fields";
+    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxString name;
+    int themes = 0;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = dir.GetNext(&name))
+    {
+        SCOPED_TRACE(name.utf8_string());
+        ++themes;
+        objecttest::CTestPage page;
+        page.item.m_Page.m_strTheme = name;
+        CWebjQueryButton* button = page.Add(new CWebjQueryButton(wxRect(0, 0, 160, 30)), 1);
+        button->m_stateOrType = CWebjQueryButton::Split;
+        button->m_primaryIcon = 1;
+        button->UpdateFromStyle();
+        EXPECT_FALSE(button->m_themeIconSheet.empty());
+        EXPECT_GT(button->m_secondaryIconRect.width, 0);
+        EXPECT_TRUE(button->m_themeBackgroundColor.IsOk());
+        const wxImage drawn = testutil::RenderOnWhite(170, 40, [&](wxDC& dc) { button->Draw(&dc); });
+        ASSERT_TRUE(drawn.IsOk());
+        EXPECT_EQ(Pixel(drawn, 165, 35), *wxWHITE) << "nothing beyond the button";
+        if (name == "cupertino" || name == "ui-darkness" || name == "le-frog")
+            drawn.SaveFile(artifacts + "/button-" + name + ".png", wxBITMAP_TYPE_PNG);
+    }
+    CBriselApp::SetUserDataFolder(saved);
+    EXPECT_EQ(themes, 24);
 }
