@@ -287,14 +287,14 @@ TEST(JQueryFieldsSite, EveryShippedThemeLoadsCleanly)
     ASSERT_EQ(check.m_arrPages.size(), 24u);
     for (const sitecheck::CPageReport& report : check.m_arrPages)
         EXPECT_TRUE(sitecheck::PageIsClean(report));
+    // Each theme's page as a visitor sees it, in one browser run.
     const wxString artifacts = wxFileName::GetCwd() + "/artifacts/jquery-fields/themes";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    std::vector<wxString> args{site.Folder(), artifacts};
     for (const wxString& theme : names)
-    {
-        std::vector<wxString> captured;
-        wxString error;
-        EXPECT_TRUE(sitecheck::CaptureElements(site.Folder() + "/" + theme + ".html", artifacts + "/" + theme,
-                                               {"jQueryDatePicker1", "bz_jQueryButton5"}, captured, error))
-            << error.utf8_string();
-    }
+        args.push_back(theme + ".html=" + theme);
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("shoot-pages.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+    EXPECT_EQ(Lines(lines, "SHOT").size(), 24u) << Joined(lines);
 }
