@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -456,4 +457,49 @@ TEST(DatePickerOutput, HostileTextsLeaveValidScriptsAndMarkup)
         }
     }
     EXPECT_EQ(checked, 8);
+}
+
+// The theme editor's way to a theme's preview picture: a date picker at
+// (0, 0) of the calendar's size on a page naming the theme, Inline, its
+// style loaded and drawn onto a bitmap, for a fixed day. Compared with a
+// reference picture (written again with BRISEL_WRITE_FIXTURES=1); the text
+// may differ by a few pixels between font versions, the rest may not.
+TEST(DatePickerCalendar, TheThemePreviewMatchesItsReferencePicture)
+{
+    CFixedDay day(wxDateTime(1, wxDateTime::Jun, 2025, 9));
+    const wxString saved = CBriselApp::GetUserDataFolder();
+    CBriselApp::SetUserDataFolder(GetResourcesFolder());
+    const CCalendarGeometry g = CCalendarGeometry::For(10, 1);
+    objecttest::CTestPage page;
+    page.item.m_Page.m_strTheme = "cupertino";
+    CWebjQueryDatePicker picker(wxRect(0, 0, g.pictureWidth, g.pictureHeight));
+    picker.m_pPageItem = &page.item;
+    picker.m_displayMode = CWebjQueryDatePicker::Inline;
+    picker.LoadStyle("cupertino");
+    wxBitmap bitmap(g.pictureWidth, g.pictureHeight);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        picker.Draw(&dc);
+    }
+    picker.m_pPageItem = nullptr;
+    CBriselApp::SetUserDataFolder(saved);
+    const wxImage drawn = bitmap.ConvertToImage();
+    const wxString reference = testutil::FixturePath("jquery-fields/calendar-cupertino.png");
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        wxFileName::Mkdir(wxPathOnly(reference), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        ASSERT_TRUE(drawn.SaveFile(reference, wxBITMAP_TYPE_PNG));
+    }
+    wxImage expected;
+    ASSERT_TRUE(expected.LoadFile(reference, wxBITMAP_TYPE_PNG)) << reference;
+    ASSERT_EQ(expected.GetSize(), drawn.GetSize());
+    EXPECT_EQ(drawn.GetSize(), wxSize(223, 187));
+    int differing = 0;
+    for (int y = 0; y < drawn.GetHeight(); ++y)
+        for (int x = 0; x < drawn.GetWidth(); ++x)
+            if (!Shows(drawn, x, y, Pixel(expected, x, y)))
+                ++differing;
+    EXPECT_LT(differing, drawn.GetWidth() * drawn.GetHeight() / 50) << differing << " pixels differ";
 }
