@@ -82,7 +82,10 @@ void CWebjQueryButton::WriteHTMLCode(CPageBuffer& out, bool bare)
             style << wxS("visibility:hidden;");
         if (!bare)
             style << m_strCustomStyle;
-        html << Attribute(wxS("style"), style) << disabled;
+        // A link has no disabled attribute: the script disables the button.
+        html << Attribute(wxS("style"), style);
+        if (m_disabled)
+            html << wxS(" aria-disabled=\"true\"");
         if (!accessKey.empty())
             html << Attribute(wxS("accesskey"), accessKey);
         html << inside << wxS(">") << EscapeText(m_value) << wxS("</a>");
@@ -297,9 +300,17 @@ wxString CWebjQueryButton::GetDocumentReadyScript()
     script << wxS("   $(\"") << element << wxS("\").button(");
     const wxString primary = IconClass(m_primaryIcon);
     const wxString secondary = IconClass(m_secondaryIcon);
+    // A disabled link is disabled by the widget, which also keeps its
+    // clicks from following it.
+    const bool disabledLink = type == Link && m_disabled;
     if (!primary.empty() || !secondary.empty())
+    {
         script << wxS("{ icons: { primary:'") << (primary.empty() ? secondary : primary) << wxS("', secondary:'")
-               << (secondary.empty() ? primary : secondary) << wxS("' } }");
+               << (secondary.empty() ? primary : secondary) << wxS("' }");
+        script << (disabledLink ? wxS(", disabled: true }") : wxS(" }"));
+    }
+    else if (disabledLink)
+        script << wxS("{ disabled: true }");
     script << wxS(");") << kEnd;
     return script;
 }

@@ -245,8 +245,12 @@ TEST(ButtonOutput, EveryTypeAsPublished)
     button->m_linkURL = "page2.html";
     button->m_linkTarget = "_blank";
     button->m_disabled = true;
+    // A link takes no disabled attribute (the markup checker refuses it):
+    // the widget is disabled by its script, which also keeps clicks from
+    // following the link.
     EXPECT_EQ(Html(*button), "<a href=\"page2.html\" target=\"_blank\" id=\"jQueryButton1\" "
-                             "style=\"width:100%;height:100%;\" disabled>Button</a>");
+                             "style=\"width:100%;height:100%;\" aria-disabled=\"true\">Button</a>");
+    EXPECT_TRUE(button->GetDocumentReadyScript().Contains("disabled: true }")) << button->GetDocumentReadyScript();
     EXPECT_TRUE(button->GetCSS().Contains("#bz_jQueryButton1 .ui-button-text\r\n{\r\n   padding: 0;\r\n"
                                           "   line-height: 28px;\r\n}\r\n"));
     EXPECT_TRUE(button->GetCSS().Contains("#bz_jQueryButton1 .ui-button-text-icon .ui-button-icon-primary,"));
