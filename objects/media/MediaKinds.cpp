@@ -1,8 +1,9 @@
 // The media kinds: Flash, the media player (also as HTML5 audio and video),
-// Vimeo and YouTube. None is built yet: they have no class.
+// Vimeo and YouTube. The media player is built.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 #include "objects/media/MediaKinds.h"
+#include "objects/media/WebAudioVideo.h"
 
 #include <wx/translation.h>
 
@@ -10,19 +11,36 @@
 
 namespace
 {
+void SetUpAudio(CBriselObject* object, CBriselDoc*, CBriselPageItem*)
+{
+    if (auto* player = wxDynamicCast(object, CWebAudioVideo))
+    {
+        player->m_nType = HTML5Audio;
+        player->UpdateLogo();
+    }
+}
+
+void SetUpVideo(CBriselObject* object, CBriselDoc*, CBriselPageItem*)
+{
+    if (auto* player = wxDynamicCast(object, CWebAudioVideo))
+    {
+        player->m_nType = HTML5Video;
+        player->UpdateLogo();
+    }
+}
+
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
     {"CWebFlash", 16017, EKindGroup::Media, 1, 1, wxTRANSLATE("Flash"), nullptr, "toolbox_flash_png", 100, 100,
      nullptr, false, EKindInsertion::Box},
-    // The player types 4 (HTML5 audio) and 5 (HTML5 video) are set up once
-    // the player has its fields.
+    // The player types 4 (HTML5 audio) and 5 (HTML5 video).
     {"CWebAudioVideo", 16102, EKindGroup::Media, 2, 2, wxTRANSLATE("HTML5 Audio"), nullptr,
-     "toolbox_html5_audio_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_html5_audio_png", 100, 100, SetUpAudio, true, EKindInsertion::Box},
     {"CWebAudioVideo", 16103, EKindGroup::Media, 3, 3, wxTRANSLATE("HTML5 Video"), nullptr,
-     "toolbox_html5_video_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_html5_video_png", 100, 100, SetUpVideo, true, EKindInsertion::Box},
     {"CWebAudioVideo", MediaTools::MediaPlayerToolId, EKindGroup::Media, 4, 4, wxTRANSLATE("Media Player"), nullptr,
-     "toolbox_audiovideo_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_audiovideo_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebVimeo", 16015, EKindGroup::Media, 5, 5, wxTRANSLATE("Vimeo"), nullptr, "toolbox_vimeo_png", 100, 100,
      nullptr, false, EKindInsertion::Box},
     {"CWebYouTube", 16072, EKindGroup::Media, 6, 6, wxTRANSLATE("YouTube"), nullptr, "toolbox_youtube_png", 100, 100,

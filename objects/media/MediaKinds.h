@@ -1,5 +1,5 @@
 // The media kinds' tools that code outside the family names: the media
-// player has no class yet, and its events differ from the other kinds'.
+// player's events differ from the other kinds'.
 #pragma once
 
 namespace MediaTools

@@ -1,0 +1,7 @@
+#include "objects/media/MediaHosts.h"
+
+SMediaHosts& MediaHosts()
+{
+    static SMediaHosts hosts;
+    return hosts;
+}
