@@ -500,7 +500,7 @@ bool CWebAudioVideo::CopyObjectSpecificFiles(wxString& folder, bool onlyModified
     {
         // The sprite lies with the page's pictures, where the style rules
         // address it (GetCSS).
-        const wxString sprite = GetResourcesFolder() + wxFILE_SEP_PATH + wxS("library") + wxFILE_SEP_PATH +
+        const wxString sprite = GetResourcesFolder() + wxFILE_SEP_PATH + wxS("media") + wxFILE_SEP_PATH +
                                 wxS("bz.videoplayer.png");
         const wxString subFolder = PrepareImagesFolder(folder, sprite);
         wxFileName target(folder, wxS("bz.videoplayer.png"));
