@@ -6,6 +6,7 @@
 #include "core/PageBuffer.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/BriselPage.h"
 #include "objects/media/FlashMarkup.h"
 #include "objects/media/LightboxOptions.h"
 #include "objects/media/WebAudioVideo.h"
@@ -669,4 +670,59 @@ TEST(MediaPlayerCanvas, AnHtml5LightboxShowsItsPreview)
     Drawn(tiny, 4, 4);
     CWebAudioVideo negative(wxRect(5, 5, -5, -5));
     Drawn(negative, 8, 8);
+}
+
+// A project of players of every type, filled, stored under
+// tests/fixtures/fuzz/project where it also seeds the fuzzer that opens
+// project files: it opens with its players as they were made and saves to
+// the very bytes it was read from. Written again with BRISEL_WRITE_FIXTURES=1.
+TEST(MediaPlayerRecord, ProjectOfPlayersOpensAndSavesTheSameBytes)
+{
+    const wxString path = testutil::FixturePath("fuzz/project/media-players.brs");
+    testutil::CTempDir dir;
+    wxString error;
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        CBriselDoc made;
+        auto* item = new CBriselPageItem;
+        item->m_strName = "index";
+        item->m_nPageID = 0;
+        item->m_Page.m_pDoc = &made;
+        item->m_Page.m_pPageItem = item;
+        item->m_Page.m_strName = "index";
+        made.m_arrPageItems.push_back(item);
+        for (int type = 0; type < 6; ++type)
+        {
+            std::unique_ptr<CWebAudioVideo> filled = Filled();
+            auto* player = static_cast<CWebAudioVideo*>(filled->Clone(nullptr, nullptr));
+            player->m_rect = wxRect(10, 10 + type * 120, 320, 110);
+            player->m_pDoc = &made;
+            player->m_pPageItem = item;
+            player->m_nObjectID = type + 1;
+            player->m_strID = wxString::Format("MediaPlayer%d", type + 1);
+            player->m_nType = type;
+            player->m_bEnableHTML5 = type % 2 == 0;
+            item->m_Page.m_arrObjects.push_back(player);
+        }
+        ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
+        ASSERT_TRUE(opened.SaveProject(path, error)) << error;
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(path, error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    const CBriselPage& page = doc.m_arrPageItems[0]->m_Page;
+    ASSERT_EQ(page.m_arrObjects.size(), 6u);
+    for (size_t i = 0; i < page.m_arrObjects.size(); ++i)
+    {
+        const auto* player = wxDynamicCast(page.m_arrObjects[i], CWebAudioVideo);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->m_nType, static_cast<int>(i));
+        EXPECT_EQ(player->m_strTitle, "T \"1\"");
+        EXPECT_EQ(player->m_nReserved11, 17);
+    }
+    const wxString copy = dir.File("again.brs");
+    ASSERT_TRUE(doc.SaveProject(copy, error)) << error;
+    EXPECT_TRUE(testutil::FileBytes(copy) == testutil::FileBytes(path)) << "saved to the bytes it was read from";
 }
