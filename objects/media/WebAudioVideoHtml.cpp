@@ -137,7 +137,8 @@ wxString CWebAudioVideo::Html5Element(bool noCustom, const wxString& fallback)
 {
     const bool audio = m_nType == HTML5Audio;
     wxString html = audio ? wxS("<audio") : wxS("<video");
-    if (m_strAltFormat1.empty())
+    // An empty address is left out: a page may not name an empty source.
+    if (m_strAltFormat1.empty() && !m_strFileName.empty())
         html << wxS(" src=\"") << ToSafeAttribute(PublishedReference(m_strFileName)) << wxS("\"");
     html << wxS(" id=\"") << ToSafeAttribute(m_strID) << wxS("\"");
     if (m_bAutoStart)
@@ -151,9 +152,10 @@ wxString CWebAudioVideo::Html5Element(bool noCustom, const wxString& fallback)
     if (m_bMuteAudio)
         html << (UseXHTML() ? wxS(" muted=\"muted\"") : wxS(" muted"));
     // The built-in player with HTML5 shows its own picture, for this output
-    // only: the poster the user chose stays as it is.
+    // only: the poster the user chose stays as it is. An audio element has
+    // no poster.
     const wxString poster = m_nType == FlashPlayer ? m_strImage : m_strPoster;
-    if (!poster.empty())
+    if (!poster.empty() && !audio)
         html << wxS(" poster=\"") << ToSafeAttribute(PublishedReference(poster)) << wxS("\"");
     const wxString events = GetEventsHTML();
     if (!events.empty())
@@ -163,7 +165,7 @@ wxString CWebAudioVideo::Html5Element(bool noCustom, const wxString& fallback)
     {
         for (const wxString* file : {&m_strFileName, &m_strAltFormat1, &m_strAltFormat2})
         {
-            if (file == &m_strAltFormat2 && file->empty())
+            if (file->empty())
                 continue;
             html << wxS("<source src=\"") << ToSafeAttribute(PublishedReference(*file)) << wxS("\"");
             const wxString type = GetType(*file);
