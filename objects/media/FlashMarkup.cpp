@@ -22,17 +22,31 @@ bool SplitFlashVariable(const wxString& entry, wxString& name, wxString& value)
 {
     name.clear();
     value.clear();
+    // The dialog's entries join name and value with "|" (a "|" or "\\"
+    // inside carries a backslash); the media player's with "=".
+    wxUniChar separator = '=';
+    for (size_t i = 0; i < entry.length(); ++i)
+    {
+        if (entry[i] == '\\')
+            ++i;
+        else if (entry[i] == '|')
+        {
+            separator = '|';
+            break;
+        }
+    }
     wxString* into = &name;
     bool split = false;
     for (size_t i = 0; i < entry.length(); ++i)
     {
         const wxUniChar c = entry[i];
-        if (c == '\\' && i + 1 < entry.length() && (entry[i + 1] == '=' || entry[i + 1] == '|'))
+        if (c == '\\' && i + 1 < entry.length() &&
+            (entry[i + 1] == '=' || entry[i + 1] == '|' || entry[i + 1] == '\\'))
         {
             *into += entry[++i];
             continue;
         }
-        if (!split && (c == '=' || c == '|'))
+        if (!split && c == separator)
         {
             split = true;
             into = &value;

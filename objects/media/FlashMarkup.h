@@ -31,9 +31,10 @@ struct SFlashMovie
     wxString m_strAfterTag;
 };
 
-// A flash variable entry split at its first "|" or "=" not preceded by a
-// backslash; the backslashes before such characters are dropped. False for
-// an entry without a separator or with an empty name.
+// A flash variable entry split at its first "|" not preceded by a
+// backslash, or, in an entry without one, at its first such "="; the
+// backslashes before "|", "=" and "\\" are dropped. False for an entry
+// without a separator or with an empty name.
 bool SplitFlashVariable(const wxString& entry, wxString& name, wxString& value);
 
 // The FlashVars text: name=value pairs joined by "&", names and values

@@ -1,5 +1,5 @@
 // The media kinds: Flash, the media player (also as HTML5 audio and video),
-// Vimeo and YouTube. The media player is built.
+// Vimeo and YouTube, all built.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 #include "objects/media/MediaKinds.h"
@@ -33,7 +33,7 @@ void SetUpVideo(CBriselObject* object, CBriselDoc*, CBriselPageItem*)
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
     {"CWebFlash", 16017, EKindGroup::Media, 1, 1, wxTRANSLATE("Flash"), nullptr, "toolbox_flash_png", 100, 100,
-     nullptr, false, EKindInsertion::Box},
+     nullptr, true, EKindInsertion::Box},
     // The player types 4 (HTML5 audio) and 5 (HTML5 video).
     {"CWebAudioVideo", 16102, EKindGroup::Media, 2, 2, wxTRANSLATE("HTML5 Audio"), nullptr,
      "toolbox_html5_audio_png", 100, 100, SetUpAudio, true, EKindInsertion::Box},
@@ -42,9 +42,9 @@ const CKindDescriptor kKinds[] = {
     {"CWebAudioVideo", MediaTools::MediaPlayerToolId, EKindGroup::Media, 4, 4, wxTRANSLATE("Media Player"), nullptr,
      "toolbox_audiovideo_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebVimeo", 16015, EKindGroup::Media, 5, 5, wxTRANSLATE("Vimeo"), nullptr, "toolbox_vimeo_png", 100, 100,
-     nullptr, false, EKindInsertion::Box},
+     nullptr, true, EKindInsertion::Box},
     {"CWebYouTube", 16072, EKindGroup::Media, 6, 6, wxTRANSLATE("YouTube"), nullptr, "toolbox_youtube_png", 100, 100,
-     nullptr, false, EKindInsertion::Box},
+     nullptr, true, EKindInsertion::Box},
 };
 } // namespace
 

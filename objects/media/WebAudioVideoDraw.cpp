@@ -8,6 +8,7 @@
 
 #include "core/DrawingHelpers.h"
 #include "core/GeometryHelpers.h"
+#include "objects/media/MediaPictures.h"
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
@@ -15,11 +16,9 @@
 
 #include <memory>
 
-namespace
-{
-// The picture of a type: the default one (types 0, 3 and any other) and the
-// QuickTime and RealPlayer ones 32 and 48 pixels, the HTML5 ones 32.
-wxBitmap TypePicture(int type)
+// The picture of a type: the default one (types 0, 3 and any other) 32
+// pixels, the QuickTime and RealPlayer ones 48, the HTML5 ones 32.
+wxBitmap MediaTypePicture(int type)
 {
     const int size = type == QuickTime || type == RealPlayer ? 48 : 32;
     wxImage image(size, size);
@@ -86,6 +85,8 @@ wxBitmap TypePicture(int type)
     return bitmap;
 }
 
+namespace
+{
 // The control icons, 16 x 16: 0 play, 1 loop, 2 speaker, 3 fullscreen,
 // 4 scale, 5 info.
 void DrawIcon(wxDC& dc, int index, int x, int y, const wxColour& ink)
@@ -176,7 +177,7 @@ void CWebAudioVideo::Draw(wxDC* dc)
         dc->SetPen(wxPen(black ? *wxBLACK : wxColour(170, 170, 170), 1));
         dc->DrawRectangle(r);
         if (!m_pLogoBitmap)
-            m_pLogoBitmap = new wxBitmap(TypePicture(m_nType));
+            m_pLogoBitmap = new wxBitmap(MediaTypePicture(m_nType));
         DrawLogo(dc, false);
     }
     else

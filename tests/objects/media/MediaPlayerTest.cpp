@@ -394,7 +394,8 @@ TEST(FlashMarkup, VariablesSplitAtTheFirstSeparator)
     } cases[] = {
         {"a|1", true, "a", "1"},       {"a=b=c", true, "a", "b=c"}, {"x|a|b", true, "x", "a|b"},
         {"bare", false, "bare", ""},   {"", false, "", ""},         {"|v", false, "", "v"},
-        {"a\\=b=c", true, "a=b", "c"}, {"q=\"'<", true, "q", "\"'<"},
+        {"a\\=b=c", true, "a=b", "c"}, {"q=\"'<", true, "q", "\"'<"}, {"a=b|c", true, "a=b", "c"},
+        {"a\\|b|c\\\\", true, "a|b", "c\\"},
     };
     for (const auto& c : cases)
     {
