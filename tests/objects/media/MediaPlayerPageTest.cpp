@@ -5,11 +5,16 @@
 // passes the markup checker and loads without errors; Chromium, driven as a
 // visitor, plays, pauses, mutes, sets the volume and seeks through the
 // controls, and the audio player's own events start and pause the video.
+#include "common/LoopbackHttpServer.h"
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "core/Resources.h"
 #include "model/EventEx.h"
+#include "objects/media/MediaHosts.h"
 #include "objects/media/WebAudioVideo.h"
+#include "objects/media/WebFlash.h"
+#include "objects/media/WebVimeo.h"
+#include "objects/media/WebYouTube.h"
 #include "tests/html/SiteFixture.h"
 
 #include <gtest/gtest.h>
@@ -199,4 +204,105 @@ TEST(MediaPlayerPage, TheOwnControlsPlayTheClipOnEachJQuery)
             EXPECT_EQ(r.count("Boxed1.playing") ? r.at("Boxed1.playing") : "", "true");
         }
     }
+}
+
+// The Flash movie and both services, inline and in the lightbox, with the
+// services' hosts pointed at a loopback stand-in: the page passes the
+// markup checker, loads without errors with every box in place, and the
+// frames load the players' addresses from the stand-in.
+TEST(MediaPlayerPage, FlashAndTheVideoServicesInlineAndInTheLightbox)
+{
+    testutil::CLoopbackHttpServer players;
+    testutil::CLoopbackHttpServer::SRoute page;
+    page.body = "<!DOCTYPE html><html lang=\"en\"><head><title>player</title></head><body>player</body></html>";
+    players.SetDefault(page);
+    const SMediaHosts saved = MediaHosts();
+    MediaHosts().m_strScheme = "http://";
+    MediaHosts().m_strYouTube = wxString::Format("127.0.0.1:%d", players.Port());
+    MediaHosts().m_strVimeoPlayer = wxString::Format("127.0.0.1:%d", players.Port());
+
+    testutil::CTempDir dir;
+    wxImage preview(32, 24);
+    preview.SetRGB(wxRect(0, 0, 32, 24), 200, 120, 20);
+    ASSERT_TRUE(preview.SaveFile(dir.File("still.png"), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(testutil::WriteFileBytes(dir.File("movie.swf"), {'F', 'W', 'S', 9}));
+    const wxString site = dir.File("site");
+    ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
+    CBriselDoc doc;
+    doc.m_bOffScreen = true;
+    CBriselPageItem* item = sitefixture::AddPage(doc, nullptr, "services", 1);
+
+    auto* flash = new CWebFlash(wxRect(20, 20, 200, 150));
+    doc.Add(item, flash);
+    flash->m_strID = "Flash1";
+    flash->m_strFileName = dir.File("movie.swf");
+    flash->m_bUseSwfObject = true;
+    flash->m_arrFlashVars.Add("title|A \"movie\" </script>");
+    flash->m_strAltImage = dir.File("still.png");
+
+    auto* youtube = new CWebYouTube(wxRect(240, 20, 320, 180));
+    doc.Add(item, youtube);
+    youtube->m_strID = "YouTube1";
+    youtube->m_strURL = "https://www.youtube.com/watch?v=abc123&list=X";
+    youtube->m_bYouTubeAutoStart = false;
+
+    auto* vimeo = new CWebVimeo(wxRect(580, 20, 320, 180));
+    doc.Add(item, vimeo);
+    vimeo->m_strID = "Vimeo1";
+    vimeo->m_strVideoID = "42";
+    vimeo->m_bAutoStart = false;
+
+    // The lightbox players need the lightbox style, which the resources may
+    // not hold yet.
+    const bool lightboxShipped =
+        wxFileName::DirExists(GetResourcesFolder() + wxFILE_SEP_PATH + "lightbox" + wxFILE_SEP_PATH + "fancybox");
+    auto* boxedTube = new CWebYouTube(wxRect(240, 220, 160, 90));
+    doc.Add(item, boxedTube);
+    boxedTube->m_strID = "YouTube2";
+    boxedTube->m_strURL = "xyz789";
+    boxedTube->m_bLightbox = true;
+    boxedTube->m_strLightboxTitle = "The \"tube\"";
+    boxedTube->m_strPreviewImage = dir.File("still.png");
+
+    auto* boxedVimeo = new CWebVimeo(wxRect(580, 220, 160, 90));
+    doc.Add(item, boxedVimeo);
+    boxedVimeo->m_strID = "Vimeo2";
+    boxedVimeo->m_bLightbox = true;
+    boxedVimeo->m_strLightboxTitle = "The <vimeo>";
+    boxedVimeo->m_strPreviewImage = dir.File("still.png");
+    if (!lightboxShipped)
+    {
+        boxedTube->m_bLightbox = boxedVimeo->m_bLightbox = false;
+        boxedTube->m_bYouTubeAutoStart = boxedVimeo->m_bAutoStart = false;
+    }
+
+    doc.GeneratePage(nullptr, item, false, 0, site, false);
+    EXPECT_TRUE(wxFileName::FileExists(site + "/movie.swf"));
+    EXPECT_TRUE(wxFileName::FileExists(site + "/images/still.png"));
+    EXPECT_TRUE(wxFileName::FileExists(site + "/js/swfobject.js"));
+
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(site);
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+
+    const sitecheck::CBrowserCheck loaded = sitecheck::CheckInBrowser(
+        site, {{"services.html", {"bz_Flash1", "bz_YouTube1", "bz_Vimeo1", "bz_YouTube2", "bz_Vimeo2"}}});
+    ASSERT_TRUE(loaded.m_bRan) << loaded.m_strError.utf8_string();
+    const sitecheck::CPageReport* report = loaded.Find("services.html");
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(sitecheck::PageIsClean(*report));
+    EXPECT_TRUE(sitecheck::ElementIsAt(*report, "bz_Flash1", 20, 20, 200, 150));
+    EXPECT_TRUE(sitecheck::ElementIsAt(*report, "bz_YouTube1", 240, 20, 320, 180));
+    EXPECT_TRUE(sitecheck::ElementIsAt(*report, "bz_Vimeo1", 580, 20, 320, 180));
+    EXPECT_TRUE(sitecheck::ElementIsAt(*report, "bz_YouTube2", 240, 220, 160, 90));
+    EXPECT_TRUE(sitecheck::ElementIsAt(*report, "bz_Vimeo2", 580, 220, 160, 90));
+    EXPECT_GE(players.Hits("/embed/abc123?rel=1&version=3&autohide=0&theme=dark"), 1)
+        << "the frame loads the player from the stand-in";
+    EXPECT_GE(players.Hits("/video/42?autopause=1&badge=1&byline=1&color=00adef&portrait=1&title=1"), 1);
+    if (lightboxShipped)
+    {
+        EXPECT_EQ(players.Hits("/embed/xyz789?rel=1&version=3&autohide=0&theme=dark"), 0)
+            << "a lightbox player loads only when opened";
+    }
+    MediaHosts() = saved;
 }
