@@ -317,9 +317,12 @@ void CWebVimeo::Draw(wxDC* dc)
     {
         if (!m_bmpPreview.IsOk() && !m_strPreviewImage.empty())
             LoadObjectImage(m_bmpPreview, m_strPreviewImage);
+        // Without a picture the box shows, so that the object stays in sight.
         if (m_bmpPreview.IsOk())
+        {
             dc->DrawBitmap(wxBitmap(m_bmpPreview.ConvertToImage().Scale(r.width, r.height)), r.x, r.y, true);
-        return;
+            return;
+        }
     }
     dc->SetPen(*wxTRANSPARENT_PEN);
     dc->SetBrush(wxBrush(wxColour(26, 183, 234)));

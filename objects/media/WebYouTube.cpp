@@ -414,9 +414,12 @@ void CWebYouTube::Draw(wxDC* dc)
     {
         if (!m_bmpPreview.IsOk() && !m_strPreviewImage.empty())
             LoadObjectImage(m_bmpPreview, m_strPreviewImage);
+        // Without a picture the box shows, so that the object stays in sight.
         if (m_bmpPreview.IsOk())
+        {
             dc->DrawBitmap(wxBitmap(m_bmpPreview.ConvertToImage().Scale(r.width, r.height)), r.x, r.y, true);
-        return;
+            return;
+        }
     }
     dc->SetPen(*wxTRANSPARENT_PEN);
     if (m_bShowBorder)

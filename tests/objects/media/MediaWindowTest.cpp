@@ -15,6 +15,9 @@
 #include "dialogs/FileChooserDlg.h"
 #include "frame/PropertyInspector.h"
 #include "objects/media/WebAudioVideo.h"
+#include "objects/media/WebFlash.h"
+#include "objects/media/WebVimeo.h"
+#include "objects/media/WebYouTube.h"
 
 #include <wx/image.h>
 #include <wx/propgrid/propgrid.h>
@@ -259,4 +262,74 @@ TEST_F(MediaWindow, EachToolEachTypeTheChooserTheRowsAndUndo)
     EXPECT_TRUE(player->m_bLightbox);
     EXPECT_EQ(player->m_nType, HTML5Video);
     testutil::SaveScreenshot(m_frame->GetPropertyInspector(), "media", "4-inspector-video");
+}
+
+// The Flash movie and the two services drawn from the toolbox; the Flash
+// movie's file chosen by a double click; the services' lightbox switched
+// on in the inspector, one step each.
+TEST_F(MediaWindow, FlashAndTheServicesFromTheToolbox)
+{
+    CCloseProjects closeProjects{m_manager};
+    auto* doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
+    ASSERT_NE(doc, nullptr);
+    FlushIdle();
+    CBriselPageItem* item = m_frame->GetPageItem();
+    ASSERT_NE(item, nullptr);
+    const struct
+    {
+        int tool;
+        const char* kind;
+        wxPoint from;
+        wxPoint to;
+    } tools[] = {
+        {ID_TOOL_FLASH, "Flash", {40, 40}, {240, 190}},
+        {ID_TOOL_YOUTUBE, "YouTube", {260, 40}, {580, 220}},
+        {ID_TOOL_VIMEO, "Vimeo", {40, 240}, {360, 420}},
+    };
+    for (const auto& t : tools)
+    {
+        SCOPED_TRACE(t.kind);
+        const size_t before = item->m_Page.m_arrObjects.size();
+        PickTool(t.tool);
+        Drag(t.from, t.to);
+        ASSERT_EQ(item->m_Page.m_arrObjects.size(), before + 1);
+        CBriselObject* object = item->m_Page.m_arrObjects.back();
+        EXPECT_EQ(object->GetName(), t.kind);
+        EXPECT_TRUE(View()->IsSelected(object));
+        Shot(wxString("5-") + t.kind);
+    }
+    auto* flash = wxDynamicCast(item->m_Page.m_arrObjects[0], CWebFlash);
+    auto* youtube = wxDynamicCast(item->m_Page.m_arrObjects[1], CWebYouTube);
+    auto* vimeo = wxDynamicCast(item->m_Page.m_arrObjects[2], CWebVimeo);
+    ASSERT_TRUE(flash && youtube && vimeo);
+
+    Mouse(wxEVT_LEFT_DOWN, wxPoint(100, 100));
+    Mouse(wxEVT_LEFT_UP, wxPoint(100, 100));
+    FlushIdle();
+    ASSERT_TRUE(View()->IsSelected(flash));
+    Reset(doc);
+    m_answer = [](wxDialog& dialog) {
+        if (auto* chooser = dynamic_cast<CFileChooserDlg*>(&dialog))
+            chooser->SetPath("/srv/media/intro.swf");
+        return wxID_OK;
+    };
+    Mouse(wxEVT_LEFT_DCLICK, wxPoint(100, 100));
+    FlushIdle();
+    EXPECT_EQ(flash->m_strFileName, "/srv/media/intro.swf");
+    EXPECT_EQ(Checkpoints(item), 1u);
+
+    for (CBriselObject* service : {static_cast<CBriselObject*>(youtube), static_cast<CBriselObject*>(vimeo)})
+    {
+        const wxPoint centre = service->m_rect.GetPosition() + wxPoint(40, 40);
+        Mouse(wxEVT_LEFT_DOWN, centre);
+        Mouse(wxEVT_LEFT_UP, centre);
+        FlushIdle();
+        ASSERT_TRUE(View()->IsSelected(service));
+        Reset(doc);
+        ASSERT_TRUE(Change("Enable Lightbox", true));
+        EXPECT_EQ(Checkpoints(item), 1u) << service->GetName();
+    }
+    EXPECT_TRUE(youtube->m_bLightbox);
+    EXPECT_TRUE(vimeo->m_bLightbox);
+    Shot("6-services-lightbox");
 }

@@ -5,6 +5,9 @@
 #include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
 #include "core/PageBuffer.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPage.h"
+#include "model/BriselPageItem.h"
 #include "objects/media/MediaHosts.h"
 #include "objects/media/WebFlash.h"
 #include "objects/media/WebVimeo.h"
@@ -14,6 +17,7 @@
 
 #include <wx/filename.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -306,4 +310,69 @@ TEST(VimeoVideo, TheFrameTheLinkTheScriptAndTheRecord)
         EXPECT_TRUE(old.m_bLightbox);
         EXPECT_FALSE(old.m_bFillWindow);
     }
+}
+
+// A project of Flash movies and both services, inline and in the lightbox,
+// stored under tests/fixtures/fuzz/project where it also seeds the fuzzer
+// that opens project files: it opens as it was made and saves to the very
+// bytes it was read from. Written again with BRISEL_WRITE_FIXTURES=1.
+TEST(VideoServicesRecord, ProjectOfServicesOpensAndSavesTheSameBytes)
+{
+    const wxString path = testutil::FixturePath("fuzz/project/video-services.brs");
+    testutil::CTempDir dir;
+    wxString error;
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        CBriselDoc made;
+        auto* item = new CBriselPageItem;
+        item->m_strName = "index";
+        item->m_nPageID = 0;
+        item->m_Page.m_pDoc = &made;
+        item->m_Page.m_pPageItem = item;
+        item->m_Page.m_strName = "index";
+        made.m_arrPageItems.push_back(item);
+        auto add = [&](CBriselObject* object, const wxString& id) {
+            object->m_pDoc = &made;
+            object->m_pPageItem = item;
+            object->m_nObjectID = static_cast<int>(item->m_Page.m_arrObjects.size()) + 1;
+            object->m_strID = id;
+            item->m_Page.m_arrObjects.push_back(object);
+        };
+        for (int lightbox = 0; lightbox < 2; ++lightbox)
+        {
+            auto* flash = new CWebFlash(wxRect(10, 10 + lightbox * 200, 200, 150));
+            flash->m_bUseSwfObject = lightbox == 1;
+            flash->m_arrFlashVars.Add("a|1");
+            flash->m_arrFlashVars.Add("path|x\\|y");
+            add(flash, wxString::Format("Flash%d", lightbox + 1));
+            auto* youtube = new CWebYouTube(wxRect(220, 10 + lightbox * 200, 320, 180));
+            youtube->m_bLightbox = lightbox == 1;
+            youtube->m_strLightboxSettings = "titlePosition:'inside'";
+            youtube->m_nTheme = 2;
+            add(youtube, wxString::Format("YouTube%d", lightbox + 1));
+            auto* vimeo = new CWebVimeo(wxRect(560, 10 + lightbox * 200, 320, 180));
+            vimeo->m_bLightbox = lightbox == 1;
+            vimeo->m_bFillWindow = lightbox == 0;
+            add(vimeo, wxString::Format("Vimeo%d", lightbox + 1));
+        }
+        ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
+        ASSERT_TRUE(opened.SaveProject(path, error)) << error;
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(path, error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    const CBriselPage& page = doc.m_arrPageItems[0]->m_Page;
+    ASSERT_EQ(page.m_arrObjects.size(), 6u);
+    EXPECT_NE(wxDynamicCast(page.m_arrObjects[0], CWebFlash), nullptr);
+    EXPECT_NE(wxDynamicCast(page.m_arrObjects[1], CWebYouTube), nullptr);
+    EXPECT_NE(wxDynamicCast(page.m_arrObjects[2], CWebVimeo), nullptr);
+    const auto* youtube = wxDynamicCast(page.m_arrObjects[4], CWebYouTube);
+    ASSERT_NE(youtube, nullptr);
+    EXPECT_TRUE(youtube->m_bLightbox);
+    EXPECT_EQ(youtube->m_nTheme, 2);
+    const wxString copy = dir.File("again.brs");
+    ASSERT_TRUE(doc.SaveProject(copy, error)) << error;
+    EXPECT_TRUE(testutil::FileBytes(copy) == testutil::FileBytes(path)) << "saved to the bytes it was read from";
 }
