@@ -123,8 +123,9 @@ wxString FlashMarkup(const SFlashMovie& movie, bool noCustom)
         const wxString movieAddress = Attr(EncodeURL(movie.m_strMovie));
         const wxString vars = FlashVarsText(movie.m_arrVariables);
         html += wxS("<object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\"") + kEnd;
-        html += wxS("codebase=\"") + Attr(hosts.m_strScheme + hosts.m_strFlashDownload +
-                                         wxS("/pub/shockwave/cabs/flash/swflash.cab#version=") + movie.m_strVersion) +
+        html += wxS("codebase=\"") +
+                Attr(EncodeURL(hosts.m_strScheme + hosts.m_strFlashDownload +
+                               wxS("/pub/shockwave/cabs/flash/swflash.cab#version=") + movie.m_strVersion)) +
                 wxS("\"");
         html += wxS(" width=\"100%\" height=\"100%\" id=\"") + id + wxS("\"");
         if (!noCustom && !movie.m_strInsideTag.empty())
@@ -133,7 +134,9 @@ wxString FlashMarkup(const SFlashMovie& movie, bool noCustom)
         auto param = [&html](const char* name, const wxString& value) {
             html += wxString(wxS("<param name=\"")) + name + wxS("\" value=\"") + Attr(value) + wxS("\">") + kEnd;
         };
-        html += wxS("<param name=\"movie\" value=\"") + movieAddress + wxS("\">") + kEnd;
+        // An empty address would load the page itself into the player.
+        if (!movie.m_strMovie.empty())
+            html += wxS("<param name=\"movie\" value=\"") + movieAddress + wxS("\">") + kEnd;
         param("quality", movie.m_strQuality);
         param("scale", movie.m_strScale);
         param("wmode", movie.m_strWindowMode);
@@ -145,7 +148,9 @@ wxString FlashMarkup(const SFlashMovie& movie, bool noCustom)
         param("sAlign", "tl");
         if (!vars.empty())
             param("FlashVars", vars);
-        html += wxS("<embed src=\"") + movieAddress + wxS("\"");
+        html += wxS("<embed");
+        if (!movie.m_strMovie.empty())
+            html += wxS(" src=\"") + movieAddress + wxS("\"");
         html += wxS(" width=\"100%\" height=\"100%\"");
         html += wxS(" quality=\"") + Attr(movie.m_strQuality) + wxS("\" wmode=\"") + Attr(movie.m_strWindowMode) +
                 wxS("\" loop=\"") + Bool(movie.m_bLoop) + wxS("\" play=\"") + Bool(movie.m_bAutoStart) +

@@ -169,9 +169,10 @@ void CWebAudioVideo::IncludeResource(wxArrayString& files)
 
 bool CWebAudioVideo::IncludeSwfObject()
 {
-    // The Flash player's SWFObject form is written only without the HTML5
-    // element, which takes the plain form as its fallback.
-    return m_nType == FlashPlayer && !m_bEnableHTML5;
+    // The Flash player's SWFObject form is written without the HTML5
+    // element, which takes the plain form as its fallback, and on HTML5
+    // pages, where the plain form cannot be valid.
+    return m_nType == FlashPlayer && (!m_bEnableHTML5 || UseHTML5());
 }
 
 bool CWebAudioVideo::IncludePopupScript(const wxString& text)

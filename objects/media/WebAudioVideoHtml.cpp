@@ -80,7 +80,7 @@ wxString CWebAudioVideo::FlashPlayerHtml(bool plainForm)
     movie.m_strWindowMode = wxS("opaque");
     movie.m_strScriptAccess.clear();
     movie.m_bFullscreen = true;
-    movie.m_bSwfObject = !plainForm;
+    movie.m_bSwfObject = !plainForm || UseHTML5();
     // The movie reads the addresses relative to its own folder.
     const wxString up = swfFolder.empty() ? wxString() : wxString(wxS("../"));
     const wxString dot = swfFolder.empty() ? wxString() : wxString(wxS("./"));
@@ -195,6 +195,8 @@ wxString CWebAudioVideo::GetPlayerHtml(bool noCustom)
         html << m_strBeforeTag;
     const wxString id = ToSafeAttribute(m_strID);
     const wxString source = ToSafeAttribute(PublishedReference(m_strFileName));
+    // An empty address would load the page itself into the plug-in.
+    const wxString src = m_strFileName.empty() ? wxString() : wxS(" src=\"") + source + wxS("\"");
     const SMediaHosts& hosts = MediaHosts();
     switch (m_nType)
     {
@@ -208,12 +210,13 @@ wxString CWebAudioVideo::GetPlayerHtml(bool noCustom)
         html << wxS("<object classid=\"clsid:02BF25D5-8C17-4B23-BC80-D3488ABDDC6B\" codebase=\"")
              << ToSafeAttribute(hosts.m_strScheme + hosts.m_strQuickTime + wxS("/qtactivex/qtplugin.cab"))
              << wxS("\" width=\"100%\" height=\"100%\" id=\"") << id << wxS("\"") << InsideTag(noCustom);
-        html << wxS("<param name=\"src\" value=\"") << source << wxS("\">") << kEnd;
+        if (!m_strFileName.empty())
+            html << wxS("<param name=\"src\" value=\"") << source << wxS("\">") << kEnd;
         html << wxS("<param name=\"cache\" value=\"") << Bool(m_bCache) << wxS("\">") << kEnd;
         html << wxS("<param name=\"autoplay\" value=\"") << Bool(m_bAutoStart) << wxS("\">") << kEnd;
         html << wxS("<param name=\"controller\" value=\"") << Bool(m_bController) << wxS("\">") << kEnd;
         html << wxS("<param name=\"loop\" value=\"") << Bool(m_bLoop) << wxS("\">") << kEnd;
-        html << wxS("<embed src=\"") << source << wxS("\" width=\"100%\" height=\"100%\" pluginspage=\"")
+        html << wxS("<embed") << src << wxS(" width=\"100%\" height=\"100%\" pluginspage=\"")
              << ToSafeAttribute(hosts.m_strScheme + hosts.m_strQuickTime + wxS("/quicktime/download/"))
              << wxS("\" type=\"video/quicktime\" cache=\"") << Bool(m_bCache) << wxS("\" controller=\"")
              << Bool(m_bController) << wxS("\" autoplay=\"") << Bool(m_bAutoStart) << wxS("\"")
@@ -224,13 +227,14 @@ wxString CWebAudioVideo::GetPlayerHtml(bool noCustom)
         html << wxS("<object classid=\"clsid:CFCDAA03-8BE4-11cf-B84B-0020AFBBCCFA\" width=\"100%\" height=\"100%\" "
                     "id=\"")
              << id << wxS("\"") << InsideTag(noCustom);
-        html << wxS("<param name=\"src\" value=\"") << source << wxS("\">") << kEnd;
+        if (!m_strFileName.empty())
+            html << wxS("<param name=\"src\" value=\"") << source << wxS("\">") << kEnd;
         html << wxS("<param name=\"autostart\" value=\"") << Bool(m_bAutoStart) << wxS("\">") << kEnd;
         html << wxS("<param name=\"controls\" value=\"") << ToSafeAttribute(m_strControls) << wxS("\">") << kEnd;
         html << wxS("<param name=\"loop\" value=\"") << Bool(m_bLoop) << wxS("\">") << kEnd;
         html << wxS("<param name=\"console\" value=\"") << ToSafeAttribute(m_strConsole) << wxS("\">") << kEnd;
-        html << wxS("<embed src=\"") << source
-             << wxS("\" width=\"100%\" height=\"100%\" type=\"audio/x-pn-realaudio-plugin\" controls=\"")
+        html << wxS("<embed") << src
+             << wxS(" width=\"100%\" height=\"100%\" type=\"audio/x-pn-realaudio-plugin\" controls=\"")
              << ToSafeAttribute(m_strControls) << wxS("\" console=\"") << ToSafeAttribute(m_strConsole)
              << wxS("\" autostart=\"") << Bool(m_bAutoStart) << wxS("\" loop=\"") << Bool(m_bLoop) << wxS("\">")
              << kEnd;
@@ -238,7 +242,7 @@ wxString CWebAudioVideo::GetPlayerHtml(bool noCustom)
         break;
     case DefaultMediaPlayer:
     {
-        html << wxS("<embed src=\"") << source << wxS("\" id=\"") << id << wxS("\" autostart=\"")
+        html << wxS("<embed") << src << wxS(" id=\"") << id << wxS("\" autostart=\"")
              << Bool(m_bAutoStart) << wxS("\" loop=\"") << Bool(m_bLoop) << wxS("\"");
         if (m_bHide)
             html << wxS(" hidden=\"true\"");

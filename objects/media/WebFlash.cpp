@@ -101,9 +101,11 @@ void CWebFlash::SetAssetFileName(int /*index*/, wxString& file)
     SetModifiedAssets(true);
 }
 
+// The object and embed pair cannot be valid HTML5: HTML5 pages always get
+// the SWFObject form.
 bool CWebFlash::IncludeSwfObject()
 {
-    return m_bUseSwfObject;
+    return m_bUseSwfObject || UseHTML5();
 }
 
 bool CWebFlash::Serialize(wxSerialize& ar)
@@ -228,7 +230,7 @@ wxString CWebFlash::GetFlashHtml(const wxString& movieAddress, bool noCustom)
     movie.m_bLoop = m_bLoop;
     movie.m_bMenu = m_bDisplayMenu;
     movie.m_bFullscreen = m_bAllowFullscreen;
-    movie.m_bSwfObject = m_bUseSwfObject;
+    movie.m_bSwfObject = m_bUseSwfObject || UseHTML5();
     movie.m_arrVariables = m_arrFlashVars;
     movie.m_strBeforeTag = m_strBeforeTag;
     movie.m_strInsideTag = m_strInsideTag;

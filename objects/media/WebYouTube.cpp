@@ -158,7 +158,7 @@ void CWebYouTube::ReplaceColor(wxColour oldColour, wxColour newColour, int kind)
 bool CWebYouTube::IncludeSwfObject()
 {
     // Only the Flash form loads SWFObject.
-    return !m_bLightbox && !m_bSupportHTML5;
+    return !m_bLightbox && !m_bSupportHTML5 && CWebFlash::IncludeSwfObject();
 }
 
 bool CWebYouTube::IncludePopupScript(const wxString& text)

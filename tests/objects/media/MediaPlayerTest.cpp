@@ -3,6 +3,7 @@
 // and resources, the files it publishes and its canvas picture.
 #include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
+#include "core/FileHelpers.h"
 #include "core/PageBuffer.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -726,4 +727,68 @@ TEST(MediaPlayerRecord, ProjectOfPlayersOpensAndSavesTheSameBytes)
     const wxString copy = dir.File("again.brs");
     ASSERT_TRUE(doc.SaveProject(copy, error)) << error;
     EXPECT_TRUE(testutil::FileBytes(copy) == testutil::FileBytes(path)) << "saved to the bytes it was read from";
+}
+
+// Every file field travels with a template: saved with the project into
+// the template and restored beside the project made from it; addresses
+// stay addresses.
+TEST(MediaPlayerRecord, EveryFileFieldTravelsWithATemplate)
+{
+    testutil::CTempDir dir;
+    CBriselDoc doc;
+    auto* item = new CBriselPageItem;
+    item->m_strName = "index";
+    item->m_nPageID = 0;
+    item->m_Page.m_pDoc = &doc;
+    item->m_Page.m_pPageItem = item;
+    item->m_Page.m_strName = "index";
+    doc.m_arrPageItems.push_back(item);
+    auto* player = new CWebAudioVideo(wxRect(0, 0, 100, 100));
+    player->m_pDoc = &doc;
+    player->m_pPageItem = item;
+    player->m_nObjectID = 1;
+    player->m_strID = "MediaPlayer1";
+    item->m_Page.m_arrObjects.push_back(player);
+    wxString* const fields[] = {&player->m_strFileName,   &player->m_strImage,      &player->m_strPoster,
+                                &player->m_strAltFormat1, &player->m_strAltFormat2, &player->m_strPreviewImage};
+    const char* const names[] = {"clip.mp4", "still.png", "poster.jpg", "clip.webm", "https://example.com/x.ogv",
+                                 "preview.png"};
+    for (size_t i = 0; i < 6; ++i)
+    {
+        const wxString name = names[i];
+        if (name.StartsWith("https:"))
+        {
+            *fields[i] = name;
+            continue;
+        }
+        ASSERT_TRUE(testutil::WriteFileBytes(dir.File(name), {static_cast<unsigned char>(i + 1), 7}));
+        *fields[i] = dir.File(name);
+    }
+    wxString error;
+    const wxString path = dir.File("Players.brst");
+    ASSERT_TRUE(doc.SaveAsTemplate(path, error)) << error;
+
+    CBriselDoc made;
+    made.SetTitle("from-players");
+    ASSERT_TRUE(made.LoadFromTemplate(path)) << made.m_strLastError;
+    ASSERT_EQ(made.m_arrPageItems.size(), 1u);
+    ASSERT_EQ(made.m_arrPageItems[0]->m_Page.m_arrObjects.size(), 1u);
+    auto* restored = wxDynamicCast(made.m_arrPageItems[0]->m_Page.m_arrObjects[0], CWebAudioVideo);
+    ASSERT_NE(restored, nullptr);
+    const wxString* const back[] = {&restored->m_strFileName,   &restored->m_strImage,
+                                    &restored->m_strPoster,     &restored->m_strAltFormat1,
+                                    &restored->m_strAltFormat2, &restored->m_strPreviewImage};
+    for (size_t i = 0; i < 6; ++i)
+    {
+        SCOPED_TRACE(names[i]);
+        if (wxString(names[i]).StartsWith("https:"))
+        {
+            EXPECT_EQ(*back[i], names[i]);
+            continue;
+        }
+        EXPECT_NE(*back[i], dir.File(names[i])) << "restored beside the new project";
+        EXPECT_EQ(StripFileName(*back[i]), names[i]);
+        EXPECT_TRUE(testutil::FileBytes(*back[i]) ==
+                    std::vector<unsigned char>({static_cast<unsigned char>(i + 1), 7}));
+    }
 }
