@@ -273,8 +273,8 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
         records[object->m_nObjectID] = record;
     }
     // More kinds are built with time, fewer are left greyed.
-    EXPECT_GE(built, 36);
-    EXPECT_GE(notBuilt, 40);
+    EXPECT_GE(built, 42);
+    EXPECT_GE(notBuilt, 30);
 
     // Every page written passes the markup checker, but for what one kind
     // writes as it is meant to today: the marquee is the obsolete element

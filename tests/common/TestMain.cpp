@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "core/AllocatorSettings.h"
 #include "model/BriselDoc.h"
+#include "objects/media/MediaHosts.h"
 #include "common/TestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,11 @@ int main(int argc, char** argv)
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler(AssertToFailure);
     std::setlocale(LC_ALL, "C");
+
+    // No test reaches the video services: pages look for their players on
+    // a closed loopback port, which refuses at once.
+    MediaHosts().m_strScheme = "http://";
+    MediaHosts().m_strYouTube = MediaHosts().m_strYouTubeShort = MediaHosts().m_strVimeoPlayer = "127.0.0.1:9";
 
     int result = RUN_ALL_TESTS();
 

@@ -74,9 +74,12 @@ void ReadOldThenSecond(T& first, T& readFirst, int version, size_t dropCount)
     EXPECT_EQ(readSecond.m_strID, "Second");
 }
 
+// The program's own hosts for the time of a test (the test main points the
+// services at loopback).
 struct CHostsForTest
 {
     SMediaHosts saved = MediaHosts();
+    CHostsForTest() { MediaHosts() = SMediaHosts(); }
     ~CHostsForTest() { MediaHosts() = saved; }
 };
 } // namespace
