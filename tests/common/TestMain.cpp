@@ -81,7 +81,6 @@ int main(int argc, char** argv)
 
     // No test reaches the video services: pages look for their players on
     // a closed loopback port, which refuses at once.
-    MediaHosts().m_strScheme = "http://";
     MediaHosts().m_strYouTube = MediaHosts().m_strYouTubeShort = MediaHosts().m_strVimeoPlayer = "127.0.0.1:9";
 
     int result = RUN_ALL_TESTS();
