@@ -1,6 +1,42 @@
 #include "objects/master/WebEmbeddedPage.h"
 
+#include "core/wxSerialize.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(CWebEmbeddedPage, CBriselObject);
+
+CWebEmbeddedPage::CWebEmbeddedPage()
+{
+    SetUp();
+}
+
+CWebEmbeddedPage::CWebEmbeddedPage(const wxRect& rect) : CBriselObject(rect)
+{
+    SetUp();
+}
+
+void CWebEmbeddedPage::SetUp()
+{
+    m_nHorizontalAlign = 0;
+    m_nVerticalAlign = 0;
+    m_bHideOpacityRow = true;
+    m_bRestrictedHTML = true;
+}
+
+int CWebEmbeddedPage::GetImageIndex()
+{
+    return 35;
+}
+
+bool CWebEmbeddedPage::Serialize(wxSerialize& ar)
+{
+    if (!CBriselObject::Serialize(ar))
+        return false;
+    if (ar.IsStoring())
+        ar << m_strPage << m_bLayer;
+    else
+        ar >> m_strPage >> m_bLayer;
+    return ar.IsOk();
+}
 
 wxString CWebEmbeddedPage::GetName()
 {

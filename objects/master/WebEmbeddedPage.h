@@ -11,9 +11,13 @@ class CWebEmbeddedPage : public CBriselObject
     wxDECLARE_DYNAMIC_CLASS(CWebEmbeddedPage);
 
 public:
-    CWebEmbeddedPage() = default;
+    CWebEmbeddedPage();
+    explicit CWebEmbeddedPage(const wxRect& rect);
 
     wxString GetName() override;
+    int GetImageIndex() override;
+    // The page reference and the layer option follow the common record.
+    bool Serialize(wxSerialize& ar) override;
 
     // Questions about the objects of the page it shows (one level).
     bool HasObject(const wxClassInfo* info) override;
@@ -29,4 +33,8 @@ public:
     wxSize GetBoundingSize();
 
     wxString m_strPage; // "smartlink://page%05d" of the page shown
+    bool m_bLayer = true; // the shown objects are published inside the object's own wrapper
+
+private:
+    void SetUp();
 };
