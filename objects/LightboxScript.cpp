@@ -154,7 +154,8 @@ bool Apply(wxPGProperty* property, SValues values, bool& previewChanged)
     }
     else if (name == PreviewImage)
     {
-        values.previewImage = property->GetValueAsString();
+        // The whole path: the row shows the file name only.
+        values.previewImage = value.IsNull() ? wxString() : value.GetString();
         previewChanged = true;
     }
     else if (name == Width || name == Height)

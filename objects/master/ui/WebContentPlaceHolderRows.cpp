@@ -129,7 +129,9 @@ bool CWebContentPlaceHolder::ApplyValue(wxPGProperty* property)
         }
         else if (name == BackgroundImage)
         {
-            m_strBackgroundImage = property->GetValueAsString();
+            // The whole path: the row shows the file name only.
+            const wxVariant value = property->GetValue();
+            m_strBackgroundImage = value.IsNull() ? wxString() : value.GetString();
             m_imgBackground = wxImage();
             FreeMemory();
             m_bAssetsModified = true;
