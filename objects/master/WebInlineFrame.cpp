@@ -287,7 +287,10 @@ void CWebInlineFrame::WriteHTMLCode(CPageBuffer& out, bool bare)
     if (!bare)
         html << m_strBeforeTag;
     html << wxS("<iframe name=\"") << ToSafeAttribute(GetFrameName()) << wxS("\" id=\"") << ToSafeAttribute(m_strID)
-         << wxS("\"") << style << wxS(" src=\"") << ToSafeAttribute(EncodeURL(url)) << wxS("\"");
+         << wxS("\"") << style;
+    // An empty address is no address: the frame is left empty.
+    if (!url.empty())
+        html << wxS(" src=\"") << ToSafeAttribute(EncodeURL(url)) << wxS("\"");
     if (m_nScrollbars == 1)
         html << wxS(" scrolling=\"no\"");
     else if (m_nScrollbars == 2)

@@ -203,7 +203,7 @@ TEST(InlineFrame, DesignerTextsAreEscapedAndScriptAddressesRefused)
     const wxString iframe = frame.GetHTMLCode(false);
     EXPECT_EQ(iframe.find("<script>"), wxString::npos) << iframe;
     EXPECT_NE(iframe.find("name=\"a&quot;&gt;&lt;script&gt;"), wxString::npos) << iframe;
-    EXPECT_NE(iframe.find("src=\"\""), wxString::npos) << iframe;
+    EXPECT_EQ(iframe.find("src="), wxString::npos) << iframe;
 
     frame.m_bLightbox = true;
     frame.m_strLightboxTitle = "Say \"hi\" </script>";
