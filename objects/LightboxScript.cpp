@@ -16,7 +16,8 @@ namespace
 // Splits text at every separator that stands outside single or double
 // quotes (a backslash escapes the next character inside quotes); with
 // firstOnly, at the first such separator only.
-std::vector<wxString> SplitOutsideQuotes(const wxString& text, wxUniChar separator, bool firstOnly)
+std::vector<wxString> SplitOutsideQuotes(const wxString& text, wxUniChar separator, bool firstOnly,
+                                         bool* open = nullptr)
 {
     std::vector<wxString> parts;
     wxString current;
@@ -48,6 +49,8 @@ std::vector<wxString> SplitOutsideQuotes(const wxString& text, wxUniChar separat
         current += c;
     }
     parts.push_back(current);
+    if (open)
+        *open = quote != 0;
     return parts;
 }
 } // namespace
@@ -62,7 +65,11 @@ wxString LightboxOptionLines(const wxString& settings)
     for (wxString part : SplitOutsideQuotes(flat, ',', false))
     {
         part.Trim(true).Trim(false);
-        if (part.empty())
+        // A part with markup in it or a quote left open would end the
+        // script or run into the next option: it is left out.
+        bool open = false;
+        SplitOutsideQuotes(part, ',', false, &open);
+        if (part.empty() || open || part.Contains(wxS("<")) || part.Contains(wxS(">")))
             continue;
         const std::vector<wxString> fields = SplitOutsideQuotes(part, ':', true);
         if (fields.size() < 2)
@@ -75,7 +82,6 @@ wxString LightboxOptionLines(const wxString& settings)
             continue;
         lines += wxS("         ") + name + wxS(" : ") + value + wxS(",\r\n");
     }
-    lines.Replace(wxS("</"), wxS("<\\/"));
     return lines;
 }
 

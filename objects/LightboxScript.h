@@ -15,9 +15,9 @@ class wxPropertyGridPage;
 // dropped; the text is split at commas and at the first colon that stand
 // outside quotes, so that quoted values ('inside', "a,b", addresses) keep
 // their quotes and colons. Each option becomes one line: nine blanks, the
-// name, " : ", the value and ",\r\n". Empty parts and parts without a name
-// or a colon are left out (they would stop the page's script), and "</"
-// becomes "<\/", so that no setting can end the script element.
+// name, " : ", the value and ",\r\n". Empty parts, parts without a name or
+// a colon, parts with a quote left open and parts holding "<" or ">" are
+// left out: they would stop the page's script or end its element.
 wxString LightboxOptionLines(const wxString& settings);
 
 namespace LightboxRows

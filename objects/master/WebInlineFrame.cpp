@@ -7,6 +7,7 @@
 #include "core/FileHelpers.h"
 #include "core/GeometryHelpers.h"
 #include "core/LinkHelpers.h"
+#include "core/NameHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/PageBuffer.h"
 #include "core/StringHelpers.h"
@@ -299,7 +300,11 @@ void CWebInlineFrame::WriteHTMLCode(CPageBuffer& out, bool bare)
         html << wxS(" frameborder=\"0\"");
     if (!bare && !m_strInsideTag.empty())
         html << wxS(" ") << m_strInsideTag;
-    html << wxS(">") << EscapeText(m_strAltText) << wxS("</iframe>");
+    html << wxS(">");
+    // An HTML5 frame holds no content of its own.
+    if (!UseHTML5())
+        html << EscapeText(m_strAltText);
+    html << wxS("</iframe>");
     if (!bare)
         html << m_strAfterTag;
     out += html;
@@ -308,7 +313,7 @@ void CWebInlineFrame::WriteHTMLCode(CPageBuffer& out, bool bare)
 wxString CWebInlineFrame::GetCSS()
 {
     wxString css;
-    css << wxS("#") << m_strID;
+    css << wxS("#") << EscapeCSSIdentifier(m_strID);
     if (m_bLightbox)
         css << wxS(" img");
     css << wxS("\r\n{\r\n");

@@ -184,6 +184,10 @@ TEST(InlineFrame, CustomPiecesPaddingAndHiddenFrame)
               "<iframe name=\"news\" id=\"InlineFrame1\" style=\"position:absolute;left:$LEFT$px;"
               "top:$TOP$px;width:293px;height:188px;visibility:hidden;z-index:$Z_INDEX$;\" "
               "src=\"https://example.org/\" frameborder=\"0\">Old &lt;browser&gt;</iframe>");
+    // An HTML5 frame holds no text of its own.
+    page.item.m_Page.m_nDocType = 3;
+    EXPECT_EQ(frame.GetHTMLCode(true).find("Old"), wxString::npos);
+    page.item.m_Page.m_nDocType = 0;
     // Generation leaves the stored name alone: an empty name is published
     // as the object's ID.
     frame.m_strFrameName.clear();
@@ -292,7 +296,9 @@ TEST(InlineFrame, SettingsAreSplitOutsideQuotes)
         {"href:'http://x.org/a?b=1,c=2'", "         href : 'http://x.org/a?b=1,c=2',\r\n"},
         {"t:\"a\\\"b, c\"", "         t : \"a\\\"b, c\",\r\n"},
         {"'titlePosition':'inside'", "         'titlePosition' : 'inside',\r\n"},
-        {"x:'</script>'", "         x : '<\\/script>',\r\n"},
+        {"x:'</script>', y:2", "         y : 2,\r\n"},
+        {"x:'open, y:2", ""},
+        {"x:<?php echo 1; ?>", ""},
         {"a:\n1,\tb:2", "         a : 1,\r\n         b : 2,\r\n"},
         {":1, a:", ""},
     };
