@@ -19,7 +19,7 @@ const CKindDescriptor kKinds[] = {
      wxTRANSLATE("Content Placer Holder"), "toolbox_contentplaceholder_png", 100, 100, nullptr, true,
      EKindInsertion::Box},
     {"CWebEmbeddedPage", 16040, EKindGroup::Advanced, 6, 6, wxTRANSLATE("Master Page"), nullptr,
-     "toolbox_masterpage_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_masterpage_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebMergedObject", 0, EKindGroup::None, 0, 0, "Merged Object", nullptr, "", 100, 100, nullptr,
      true, EKindInsertion::None},
 };
