@@ -20,6 +20,8 @@ inline constexpr char URL[] = wxTRANSLATE("URL");
 // The content placeholder
 inline constexpr char Alignment[] = wxTRANSLATE("Alignment");
 inline constexpr char Overflow[] = wxTRANSLATE("Overflow");
+// The merged object
+inline constexpr char ImageFormat[] = wxTRANSLATE("Image Format");
 // The master page object
 inline constexpr char IsLayer[] = wxTRANSLATE("Master Page is a Layer");
 inline constexpr char Page[] = wxTRANSLATE("Page");
