@@ -7,7 +7,7 @@
 #include "dialogs/LinkDlg.h"
 #include "model/BriselUi.h"
 #include "model/PageChange.h"
-#include "objects/LightboxScript.h"
+#include "objects/ui/LightboxRows.h"
 #include "objects/layer/ui/LayerRows.h"
 #include "objects/master/ui/MasterRows.h"
 

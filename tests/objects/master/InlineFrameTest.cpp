@@ -120,7 +120,9 @@ TEST(InlineFrame, RecordKeepsTheLightboxFromVersion220)
         EXPECT_EQ(read.m_strLightboxSettings, c.lightbox ? "cyclic : true" : "");
         EXPECT_EQ(read.m_strPreviewImage, c.lightbox ? "/tmp/preview.png" : "");
         if (c.version == CBriselDoc::CurrentFileVersion)
+        {
             EXPECT_TRUE(PageBytes(read) == current) << "stored again to the same bytes";
+        }
     }
 }
 

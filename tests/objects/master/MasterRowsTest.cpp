@@ -3,7 +3,7 @@
 // shown, what an edit stores, and one undo step per edit; the inline frame's
 // link editor from the canvas.
 #include "dialogs/LinkDlg.h"
-#include "objects/LightboxScript.h"
+#include "objects/ui/LightboxRows.h"
 #include "objects/layer/ui/LayerRows.h"
 #include "objects/master/WebContentPlaceHolder.h"
 #include "objects/master/WebInlineFrame.h"
