@@ -193,7 +193,7 @@ public:
 TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDescriptorSays)
 {
     page().m_bAutoPageSize = false;
-    page().m_sizePage = wxSize(994, 1000);
+    page().m_sizePage = wxSize(994, 1400);
     // Published as HTML5, with a title.
     page().m_nDocType = 3;
     page().m_strTitle = "Kinds";
@@ -222,8 +222,8 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
             continue;
         }
         ++built;
-        // Six rows of six cells fit on the page.
-        ASSERT_LT(cell, 48); // eight rows of six on the page
+        // Twelve rows of six cells fit on the page.
+        ASSERT_LT(cell, 72);
         const wxPoint origin(10 + (cell % 6) * 140, 100 + (cell / 6) * 105);
         ++cell;
         const std::vector<CBriselObject*> added = Insert(*kind, origin);
@@ -276,8 +276,8 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
         records[object->m_nObjectID] = record;
     }
     // More kinds are built with time, fewer are left greyed.
-    EXPECT_GE(built, 36);
-    EXPECT_GE(notBuilt, 40);
+    EXPECT_GE(built, 45);
+    EXPECT_GE(notBuilt, 25);
 
     // Every page written passes the markup checker, but for what one kind
     // writes as it is meant to today: the marquee is the obsolete element
