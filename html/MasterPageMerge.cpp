@@ -204,7 +204,7 @@ wxString WrapperOpening(const CWebContentPlaceHolder& placeholder)
         html += wxS("visibility:hidden;");
     if (placeholder.m_nBorderWidth != 0)
     {
-        html += wxS("border-style:") + CBorder::GetStyleName(placeholder.m_nBorderStyle) + wxS(";border-width:") +
+        html += wxS("border-style:") + CBorder::GetStyleName(placeholder.GetCssBorderStyle()) + wxS(";border-width:") +
                 ToString(placeholder.m_nBorderWidth) + wxS("px;border-color:") +
                 RGB2String(placeholder.m_colBorder) + wxS(";");
         if (placeholder.m_nBorderRadius != 0)

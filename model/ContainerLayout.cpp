@@ -7,3 +7,9 @@ wxString GetChildrenLayoutHTML(CBriselPageItem* item, std::vector<CBriselObject*
     CHtmlGenerator generator;
     return generator.GetHTML(item, children, origin, true);
 }
+
+wxString GetEmbeddedLayoutHTML(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxPoint& origin)
+{
+    CHtmlGenerator generator;
+    return generator.GetHTML(item, objects, origin, false);
+}

@@ -15,3 +15,7 @@ class CBriselPageItem;
 // The positioned HTML of every child, each moved by origin (from the page's
 // corner to the container's inside corner).
 wxString GetChildrenLayoutHTML(CBriselPageItem* item, std::vector<CBriselObject*>& children, const wxPoint& origin);
+// The positioned HTML of the objects of a page shown on another page (by a
+// master page object) that stand outside every container, each moved by
+// origin; containers among them write their own children.
+wxString GetEmbeddedLayoutHTML(CBriselPageItem* item, std::vector<CBriselObject*>& objects, const wxPoint& origin);

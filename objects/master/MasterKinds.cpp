@@ -1,8 +1,6 @@
-// The kinds of master pages and embedding. Not built yet: the content
-// placeholder and the master page object are neither drawn nor written by
-// themselves (the placeholder only steers the merge of a master page), and
-// the inline frame is neither drawn nor published; projects that hold them
-// keep them. The merged object is made by the Merge command, not by a tool.
+// The kinds of master pages and embedding: the inline frame, the content
+// placeholder (which steers the merge of a master page) and the master page
+// object. The merged object is made by the Merge command, not by a tool.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 
@@ -16,12 +14,12 @@ namespace
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
     {"CWebInlineFrame", 16033, EKindGroup::Standard, 4, 0, wxTRANSLATE("Inline Frame"), nullptr,
-     "toolbox_iframe_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_iframe_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebContentPlaceHolder", 16074, EKindGroup::Advanced, 3, 3, wxTRANSLATE("Content Place Holder"),
-     wxTRANSLATE("Content Placer Holder"), "toolbox_contentplaceholder_png", 100, 100, nullptr, false,
+     wxTRANSLATE("Content Placer Holder"), "toolbox_contentplaceholder_png", 100, 100, nullptr, true,
      EKindInsertion::Box},
     {"CWebEmbeddedPage", 16040, EKindGroup::Advanced, 6, 6, wxTRANSLATE("Master Page"), nullptr,
-     "toolbox_masterpage_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_masterpage_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebMergedObject", 0, EKindGroup::None, 0, 0, "Merged Object", nullptr, "", 100, 100, nullptr,
      true, EKindInsertion::None},
 };

@@ -5,12 +5,16 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/image/WebImage.h"
+#include "objects/shape/WebShape.h"
 #include "objects/table/WebTable.h"
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebMergedObject, CBriselObject);
 
@@ -42,13 +46,18 @@ CBriselObject* CreateMember(const wxString& className)
 }
 } // namespace
 
+CWebMergedObject::CWebMergedObject()
+{
+    m_bHideOpacityRow = true;
+}
+
 CWebMergedObject::~CWebMergedObject()
 {
     for (CBriselObject* object : m_lstObjects)
         delete object;
 }
 
-void CWebMergedObject::Draw(wxDC* dc)
+void CWebMergedObject::InitializePointers()
 {
     for (CBriselObject* object : m_lstObjects)
     {
@@ -56,8 +65,72 @@ void CWebMergedObject::Draw(wxDC* dc)
             object->m_pPageItem = m_pPageItem;
         if (!object->m_pView)
             object->m_pView = m_pView;
-        object->Draw(dc);
     }
+}
+
+bool CWebMergedObject::HasImagesOnly()
+{
+    for (CBriselObject* object : m_lstObjects)
+        if (!object->IsKindOf(wxCLASSINFO(CWebShape)) && !object->IsKindOf(wxCLASSINFO(CWebImage)))
+            return false;
+    return true;
+}
+
+int CWebMergedObject::GetAssetCount()
+{
+    int count = 0;
+    for (CBriselObject* object : m_lstObjects)
+        count += std::max(0, object->GetAssetCount());
+    return count;
+}
+
+wxString CWebMergedObject::GetAssetFileName(int index)
+{
+    for (CBriselObject* object : m_lstObjects)
+    {
+        const int count = std::max(0, object->GetAssetCount());
+        if (index >= 0 && index < count)
+            return object->GetAssetFileName(index);
+        index -= count;
+    }
+    return wxString();
+}
+
+void CWebMergedObject::SetAssetFileName(int index, wxString& file)
+{
+    for (CBriselObject* object : m_lstObjects)
+    {
+        const int count = std::max(0, object->GetAssetCount());
+        if (index >= 0 && index < count)
+        {
+            object->SetAssetFileName(index, file);
+            m_bAssetsModified = true;
+            return;
+        }
+        index -= count;
+    }
+}
+
+bool CWebMergedObject::IncludePopupScript(const wxString& text)
+{
+    return !text.empty() && m_strLink.Contains(text);
+}
+
+void CWebMergedObject::Draw(wxDC* dc)
+{
+    if (!dc)
+        return;
+    if (m_nFillType != 0 && m_colFill.IsOk())
+    {
+        dc->SetBrush(wxBrush(m_colFill));
+        dc->SetPen(*wxTRANSPARENT_PEN);
+        dc->DrawRectangle(m_rect);
+    }
+    InitializePointers();
+    // A hidden object is left out here as in the published picture.
+    for (CBriselObject* object : m_lstObjects)
+        if (object->IsVisible())
+            object->Draw(dc);
 }
 
 void CWebMergedObject::MoveTo(const wxRect& rect, CBriselView* view)

@@ -12,12 +12,14 @@
 
 #include <vector>
 
+class wxPropertyGrid;
+
 class CWebMergedObject : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebMergedObject);
 
 public:
-    CWebMergedObject() = default;
+    CWebMergedObject();
     ~CWebMergedObject() override;
 
     CWebMergedObject(const CWebMergedObject&) = delete;
@@ -25,7 +27,24 @@ public:
 
     wxString GetName() override { return "MergedObject"; }
     int GetImageIndex() override { return 63; }
+    // The files of the merged objects, in their order.
+    int GetAssetCount() override;
+    wxString GetAssetFileName(int index) override;
+    void SetAssetFileName(int index, wxString& file) override;
+    // Draws the merged objects that are visible, on the object's own
+    // background when it is solid.
     void Draw(wxDC* dc) override;
+    void OnEditProperties() override {}
+    bool IncludePopupScript(const wxString& text) override;
+    void PopulatePropertyGrid(wxPropertyGridPage* page) override;
+    bool ApplyValue(wxPGProperty* property) override;
+    // Shows the background colour only for a solid background.
+    void PropertyGridCleanup(wxPropertyGrid* grid);
+    // The merged objects answer for the object's page and view where they
+    // have none of their own.
+    void InitializePointers();
+    // Whether every merged object is a shape or a picture (true with none).
+    bool HasImagesOnly();
     // Moves the merged object and the objects it holds by the same amount.
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     void TakeLayoutRect(const wxRect& rect, bool /*isDefault*/) override { MoveTo(rect, m_pView); }

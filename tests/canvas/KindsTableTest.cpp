@@ -264,8 +264,11 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
             wxFile file(pageFile);
             ASSERT_TRUE(file.ReadAll(&html, wxConvUTF8));
         }
-        // The file publisher puts nothing into its page, only files beside it.
-        if (wxString(kind->className) != "CWebFilePublisher")
+        // The file publisher puts nothing into its page, only files beside it;
+        // the content placeholder writes nothing of its own on its page (it
+        // shapes the pages that use its page as their master page).
+        if (wxString(kind->className) != "CWebFilePublisher" &&
+            wxString(kind->className) != "CWebContentPlaceHolder")
         {
             EXPECT_TRUE(html.Contains(object->m_strID)) << "its markup is not in its page:\n" << html;
         }
@@ -273,8 +276,8 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
         records[object->m_nObjectID] = record;
     }
     // More kinds are built with time, fewer are left greyed.
-    EXPECT_GE(built, 42);
-    EXPECT_GE(notBuilt, 30);
+    EXPECT_GE(built, 48);
+    EXPECT_GE(notBuilt, 20);
 
     // Every page written passes the markup checker, but for what one kind
     // writes as it is meant to today: the marquee is the obsolete element

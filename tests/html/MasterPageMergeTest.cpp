@@ -291,7 +291,7 @@ TEST(MasterPageMerge, WrapperCarriesEveryPieceOfThePlaceholdersLook)
     placeholder.m_rect = wxRect(10, 100, 800, 300);
     placeholder.m_bVisible = false;
     placeholder.m_nBorderWidth = 2;
-    placeholder.m_nBorderStyle = 1;
+    placeholder.m_nBorderStyle = 0; // stored one below the drawn style: dotted
     placeholder.m_colBorder = wxColour(255, 0, 0);
     placeholder.m_nBorderRadius = 5;
     placeholder.m_colFill = wxColour(0xFF, 0xEE, 0xDD);

@@ -64,7 +64,7 @@ inline CWebContentPlaceHolder* AddPlaceholder(CBriselDoc& doc, CBriselPageItem* 
     placeholder->m_colFill = *wxWHITE;
     placeholder->m_colBorder = *wxBLACK;
     placeholder->m_colShadow = *wxBLACK;
-    placeholder->m_nBorderStyle = 3;
+    placeholder->m_nBorderStyle = 2; // solid, stored one below the drawn style
     placeholder->m_nHorizontalAlign = 0;
     return placeholder;
 }

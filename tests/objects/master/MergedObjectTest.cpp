@@ -1,0 +1,126 @@
+// The merged object's own parts: the files of the objects it holds, its
+// canvas drawing (hidden objects left out, as in the published picture),
+// its popup question and its rows.
+#include "common/TestHelpers.h"
+#include "objects/ObjectTestPage.h"
+#include "objects/image/WebImage.h"
+#include "objects/layer/ui/LayerRows.h"
+#include "objects/master/WebInlineFrame.h"
+#include "objects/master/WebMergedObject.h"
+#include "objects/master/ui/MasterRows.h"
+#include "objects/shape/WebShape.h"
+#include "tests/frame/InspectorTestSite.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dcmemory.h>
+
+namespace
+{
+// A member that paints its rectangle in one colour.
+class CPainted : public CBriselObject
+{
+public:
+    CPainted(const wxRect& rect, const wxColour& colour) : CBriselObject(rect), m_colour(colour) {}
+    void Draw(wxDC* dc) override
+    {
+        dc->SetBrush(wxBrush(m_colour));
+        dc->SetPen(*wxTRANSPARENT_PEN);
+        dc->DrawRectangle(m_rect);
+    }
+    wxColour m_colour;
+};
+
+wxColour Pixel(const wxImage& image, int x, int y)
+{
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+} // namespace
+
+TEST(MergedObject, FilesOfTheMergedObjectsAreItsAssets)
+{
+    CWebMergedObject merged;
+    auto* first = new CWebInlineFrame(wxRect(0, 0, 10, 10));
+    first->m_strPreviewImage = "a.png";
+    auto* none = new CWebInlineFrame(wxRect(0, 0, 10, 10));
+    auto* second = new CWebInlineFrame(wxRect(0, 0, 10, 10));
+    second->m_strPreviewImage = "b.png";
+    merged.m_lstObjects = {first, none, second};
+    EXPECT_EQ(merged.GetAssetCount(), 2);
+    EXPECT_EQ(merged.GetAssetFileName(0), "a.png");
+    EXPECT_EQ(merged.GetAssetFileName(1), "b.png");
+    EXPECT_EQ(merged.GetAssetFileName(2), "");
+    EXPECT_EQ(merged.GetAssetFileName(-1), "");
+    wxString renamed = "c.png";
+    merged.m_bAssetsModified = false;
+    merged.SetAssetFileName(1, renamed);
+    EXPECT_EQ(second->m_strPreviewImage, "c.png");
+    EXPECT_TRUE(merged.m_bAssetsModified);
+    merged.SetAssetFileName(5, renamed);
+    EXPECT_EQ(first->m_strPreviewImage, "a.png");
+    EXPECT_FALSE(merged.HasImagesOnly());
+    merged.m_lstObjects = {new CWebShape(wxRect(0, 0, 5, 5)), new CWebImage(wxRect(0, 0, 5, 5))};
+    EXPECT_TRUE(merged.HasImagesOnly());
+    delete first;
+    delete none;
+    delete second;
+}
+
+TEST(MergedObject, CanvasLeavesHiddenObjectsOutAndFillsASolidBackground)
+{
+    CWebMergedObject merged;
+    merged.m_rect = wxRect(0, 0, 40, 20);
+    auto* shown = new CPainted(wxRect(0, 0, 10, 10), wxColour(255, 0, 0));
+    auto* hidden = new CPainted(wxRect(20, 0, 10, 10), wxColour(0, 255, 0));
+    hidden->m_bVisible = false;
+    merged.m_lstObjects = {shown, hidden};
+    for (int fill : {0, 1})
+    {
+        SCOPED_TRACE(fill);
+        merged.m_nFillType = fill;
+        merged.m_colFill = wxColour(0, 0, 255);
+        wxBitmap bitmap(40, 20, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxBLACK_BRUSH);
+            dc.Clear();
+            merged.Draw(&dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        EXPECT_EQ(Pixel(image, 5, 5), wxColour(255, 0, 0));
+        EXPECT_EQ(Pixel(image, 25, 5), fill ? wxColour(0, 0, 255) : *wxBLACK);
+        // The published picture leaves it out too.
+        EXPECT_EQ(Pixel(merged.RenderImage(), 25, 5) == wxColour(0, 255, 0), false);
+    }
+}
+
+TEST(MergedObject, LinkDecidesThePopupScripts)
+{
+    CWebMergedObject merged;
+    EXPECT_FALSE(merged.IncludePopupScript("javascript:displaylightbox("));
+    merged.m_strLink = "javascript:displaylightbox('a.html',{})";
+    EXPECT_TRUE(merged.IncludePopupScript("javascript:displaylightbox("));
+    EXPECT_FALSE(merged.IncludePopupScript("javascript:popupwnd("));
+}
+
+class MergedRowsTest : public InspectorSiteTest
+{
+};
+
+TEST_F(MergedRowsTest, RowsShowTheColourForASolidBackgroundAndRenderAgain)
+{
+    auto* merged = AddObject(m_index, new CWebMergedObject, "MergedObject1", wxRect(20, 20, 100, 80));
+    Show(merged);
+    EXPECT_EQ(Grid()->GetPropertyByName("Opacity"), nullptr);
+    EXPECT_FALSE(Row(LayerRows::BackgroundColor)->IsVisible());
+    merged->m_bAssetsModified = false;
+    ASSERT_TRUE(Change(LayerRows::BackgroundMode, wxVariant(1L)));
+    EXPECT_EQ(merged->m_nFillType, 1);
+    EXPECT_TRUE(Row(LayerRows::BackgroundColor)->IsVisible());
+    EXPECT_TRUE(merged->m_bAssetsModified);
+    merged->m_bAssetsModified = false;
+    ASSERT_TRUE(Change(MasterRows::ImageFormat, wxVariant(1L)));
+    EXPECT_EQ(merged->m_nImageFormat, 1);
+    EXPECT_TRUE(merged->m_bAssetsModified);
+    EXPECT_EQ(Checkpoints(), 2u);
+}
