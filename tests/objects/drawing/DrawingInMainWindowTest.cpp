@@ -13,6 +13,7 @@
 #include "canvas/BriselView.h"
 #include "common/SiteCheck.h"
 #include "dialogs/LinkDlg.h"
+#include "model/GradientColor.h"
 #include "model/LinkForm.h"
 #include "commands/CommandIds.h"
 #include "html/HtmlGenerator.h"
@@ -22,9 +23,13 @@
 #include "DrawingSite.h"
 
 #include <wx/choice.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
 #include <wx/propgrid/propgrid.h>
+
+#include <functional>
+#include <set>
 
 class DrawingInTheWindow : public MainFrameSite
 {
@@ -78,6 +83,31 @@ protected:
         e.SetPosition(page);
         e.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK;
         m_frame->GetCanvas()->ProcessWindowEvent(e);
+    }
+    // Pressed at from, moved there in steps with the button down, released.
+    void Drag(wxPoint from, wxPoint to)
+    {
+        Mouse(wxEVT_MOTION, from);
+        Mouse(wxEVT_LEFT_DOWN, from);
+        for (int i = 1; i <= 4; ++i)
+        {
+            wxPoint at = from + wxPoint((to.x - from.x) * i / 4, (to.y - from.y) * i / 4);
+            m_view->DocToClient(at);
+            wxMouseEvent drag(wxEVT_MOTION);
+            drag.SetEventObject(m_frame->GetCanvas());
+            drag.SetPosition(at);
+            drag.m_leftDown = true;
+            m_frame->GetCanvas()->ProcessWindowEvent(drag);
+        }
+        Mouse(wxEVT_LEFT_UP, to);
+        FlushIdle();
+    }
+    CWebLogo* TheLogo()
+    {
+        for (CBriselObject* object : m_item->m_Page.m_arrObjects)
+            if (CWebLogo* found = wxDynamicCast(object, CWebLogo))
+                return found;
+        return nullptr;
     }
     void Click(wxPoint page)
     {
@@ -378,4 +408,214 @@ TEST_F(DrawingInTheWindow, ALogoIsDraggedStyledAndShownAtEveryZoom)
     m_frame->GetCanvas()->Update();
     FlushIdle();
     testutil::SaveScreenshot(m_frame, "drawing", "logo-rows-German");
+}
+
+// A logo whose project holds a size preset (no row sets one) keeps the
+// preset's size whatever the mouse does to it; without a preset it takes the
+// size dragged. Then every row of the logo edited in the inspector, each
+// background mode showing its own rows: each edit is one undo step that marks
+// the project modified and reaches the logo.
+TEST_F(DrawingInTheWindow, ALogoKeepsItsSizePresetAndEveryRowIsEdited)
+{
+    // The gradients that come with the program, as the running program has them.
+    struct CGradientsBack
+    {
+        CArrayGradientColor saved = CBriselApp::GetGradients();
+        ~CGradientsBack() { CBriselApp::GetGradients() = saved; }
+    } gradientsBack;
+    CBriselApp::LoadGradients();
+    m_item->m_Page.ClearUndo();
+    m_item->m_Page.EnsureUndoBaseline();
+    m_project->Modify(false);
+    CBaseTool::g_toolType = CWebLogo::ToolId;
+    Drag(wxPoint(100, 100), wxPoint(450, 170));
+    CBaseTool::g_toolType = CBaseTool::SelectToolId;
+    CWebLogo* logo = TheLogo();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->m_rect, wxRect(100, 100, 350, 70));
+    EXPECT_EQ(Steps(), 1u);
+    const int id = logo->m_nObjectID;
+
+    const struct
+    {
+        int preset;
+        wxSize size;
+    } presets[] = {{1, {468, 60}}, {2, {234, 60}}, {3, {392, 72}}};
+    for (const auto& p : presets)
+    {
+        SCOPED_TRACE(p.preset);
+        logo = TheLogo();
+        ASSERT_NE(logo, nullptr);
+        logo->m_nSizePreset = p.preset;
+        m_view->Select(logo, false);
+        FlushIdle();
+        // Moved by its middle: it goes where it is dragged, at the preset's size.
+        const wxPoint at = logo->m_rect.GetTopLeft();
+        const wxPoint middle = at + wxPoint(logo->m_rect.width / 2, logo->m_rect.height / 2);
+        size_t before = Steps();
+        m_project->Modify(false);
+        Drag(middle, middle + wxPoint(20, 10));
+        logo = TheLogo();
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(logo->m_nObjectID, id);
+        EXPECT_EQ(logo->m_rect, wxRect(at + wxPoint(20, 10), p.size));
+        EXPECT_EQ(Steps(), before + 1);
+        EXPECT_TRUE(m_project->IsModified());
+        // The bottom-right handle dragged out: the size stays the preset's.
+        m_view->Select(logo, false);
+        FlushIdle();
+        const wxRect placed = logo->m_rect;
+        before = Steps();
+        Drag(wxPoint(placed.GetRight(), placed.GetBottom()), wxPoint(placed.GetRight() + 60, placed.GetBottom() + 40));
+        logo = TheLogo();
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(logo->m_rect, placed);
+        EXPECT_EQ(Steps(), before) << "nothing changed, no step";
+        m_frame->GetCanvas()->Refresh();
+        m_frame->GetCanvas()->Update();
+        FlushIdle();
+        testutil::SaveScreenshot(m_frame, "drawing", wxString::Format("logo-size-preset-%d", p.preset));
+    }
+    // Without a preset the handle gives the size dragged, one step.
+    logo = TheLogo();
+    ASSERT_NE(logo, nullptr);
+    logo->m_nSizePreset = 0;
+    m_view->Select(logo, false);
+    FlushIdle();
+    const wxRect placed = logo->m_rect;
+    size_t before = Steps();
+    m_project->Modify(false);
+    Drag(wxPoint(placed.GetRight(), placed.GetBottom()), wxPoint(placed.GetRight() - 92, placed.GetBottom() + 8));
+    logo = TheLogo();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->m_rect, wxRect(placed.GetTopLeft(), wxSize(300, 80)));
+    EXPECT_EQ(Steps(), before + 1);
+    EXPECT_TRUE(m_project->IsModified());
+
+    // Every row.
+    testutil::CTempDir dir;
+    wxImage tile(8, 8);
+    tile.SetRGB(wxRect(0, 0, 8, 8), 200, 30, 30);
+    ASSERT_TRUE(tile.SaveFile(dir.File("tile.png"), wxBITMAP_TYPE_PNG));
+    m_view->Select(logo, false);
+    FlushIdle();
+    ASSERT_EQ(m_frame->GetInspectorObject(), logo);
+    auto colour = [](const wxColour& c) {
+        wxVariant v;
+        v << c;
+        return v;
+    };
+    // The index of a choice row's entry.
+    auto entry = [this](const char* name, const wxString& label) {
+        wxPGProperty* row = Row(name);
+        return row ? static_cast<long>(row->GetChoices().Index(label)) : -1L;
+    };
+    wxString otherFace;
+    if (wxPGProperty* faces = Row("logo.FontFamily"))
+        for (unsigned i = 0; i < faces->GetChoices().GetCount() && otherFace.empty(); ++i)
+            if (faces->GetChoices().GetLabel(i) != logo->m_strFontFamily)
+                otherFace = faces->GetChoices().GetLabel(i);
+    ASSERT_FALSE(otherFace.empty()) << "at least two faces installed";
+    const wxString gradient = CBriselApp::GetGradients().GetCount() > 0 ? CBriselApp::GetGradients()[0].GetName() : "";
+    ASSERT_FALSE(gradient.empty());
+    // A gradient the project names but the list lacks, so that picking the
+    // list's first one changes it.
+    logo->m_strGradientName = "NotInTheList";
+
+    struct SRowEdit
+    {
+        const char* row;
+        wxVariant value;
+        std::function<bool(const CWebLogo&)> done;
+    };
+    const std::vector<SRowEdit> edits = {
+        {"logo.Text", wxVariant(wxString::FromUTF8("Bäckerei \"Brisel\" & Söhne")),
+         [](const CWebLogo& l) { return l.m_strText == wxString::FromUTF8("Bäckerei \"Brisel\" & Söhne"); }},
+        {"logo.TextColor", colour(wxColour(20, 40, 160)), [](const CWebLogo& l) { return l.m_colLogoText == wxColour(20, 40, 160); }},
+        {"logo.Bold", wxVariant(true), [](const CWebLogo& l) { return l.m_bBold; }},
+        {"logo.Italic", wxVariant(true), [](const CWebLogo& l) { return l.m_bItalic; }},
+        {"logo.Underline", wxVariant(true), [](const CWebLogo& l) { return l.m_bUnderline; }},
+        {"logo.FontFamily", wxVariant(entry("logo.FontFamily", otherFace)),
+         [otherFace](const CWebLogo& l) { return l.m_strFontFamily == otherFace; }},
+        {"logo.FontSize", wxVariant(entry("logo.FontSize", "36")), [](const CWebLogo& l) { return l.m_nFontSize == 36; }},
+        {"logo.HorizontalAlignment", wxVariant(2L), [](const CWebLogo& l) { return l.m_nTextAlignH == 2; }},
+        {"logo.VerticalAlignment", wxVariant(0L), [](const CWebLogo& l) { return l.m_nTextAlignV == 0; }},
+        {"logo.HorizontalOffset", wxVariant(7L), [](const CWebLogo& l) { return l.m_nTextOffsetH == 7; }},
+        {"logo.VerticalOffset", wxVariant(5L), [](const CWebLogo& l) { return l.m_nTextOffsetV == 5; }},
+        {"logo.BorderColor", colour(wxColour(0, 120, 0)), [](const CWebLogo& l) { return l.m_colLogoBorder == wxColour(0, 120, 0); }},
+        {"logo.BorderOffset", wxVariant(4L), [](const CWebLogo& l) { return l.m_nBorderOffset == 4; }},
+        {"logo.BorderWidth", wxVariant(3L), [](const CWebLogo& l) { return l.m_nLogoBorderWidth == 3; }},
+        {"logo.BorderStyle", wxVariant(1L), [](const CWebLogo& l) { return l.m_nLogoBorderStyle == 1; }},
+        {"logo.BorderStyle", wxVariant(2L), [](const CWebLogo& l) { return l.m_nLogoBorderStyle == 2; }},
+        {"logo.BorderStyle", wxVariant(3L), [](const CWebLogo& l) { return l.m_nLogoBorderStyle == 3; }},
+        {"logo.BorderStyle", wxVariant(4L), [](const CWebLogo& l) { return l.m_nLogoBorderStyle == 4; }},
+        {"logo.EnableShadow", wxVariant(true), [](const CWebLogo& l) { return l.m_bShadowEnabled; }},
+        {"logo.Blur", wxVariant(6L), [](const CWebLogo& l) { return l.m_nLogoShadowBlur == 6; }},
+        {"logo.OffsetX", wxVariant(-4L), [](const CWebLogo& l) { return l.m_nLogoShadowOffsetX == -4; }},
+        {"logo.OffsetY", wxVariant(5L), [](const CWebLogo& l) { return l.m_nLogoShadowOffsetY == 5; }},
+        {"logo.ShadowColor", colour(wxColour(90, 0, 90)), [](const CWebLogo& l) { return l.m_colShadow == wxColour(90, 0, 90); }},
+        {"logo.ShadowOpacity", wxVariant(120L), [](const CWebLogo& l) { return l.m_nShadowOpacity == 120; }},
+        {"logo.EnableReflection", wxVariant(true), [](const CWebLogo& l) { return l.m_bReflectionEnabled; }},
+        {"logo.Reflection", wxVariant(40L), [](const CWebLogo& l) { return l.m_nReflectionAmount == 40; }},
+        {"logo.ReflectionOffset", wxVariant(-3L), [](const CWebLogo& l) { return l.m_nReflectionOffset == -3; }},
+        {"logo.OutputFormat", wxVariant(1L), [](const CWebLogo& l) { return l.m_nOutputFormat == 1; }},
+        {"logo.OutputFormat", wxVariant(0L), [](const CWebLogo& l) { return l.m_nOutputFormat == 0; }},
+        // Each background mode with the rows it shows.
+        {"logo.BackgroundMode", wxVariant(0L), [](const CWebLogo& l) { return l.m_nBackgroundMode == 0; }},
+        {"logo.BackgroundColor", colour(wxColour(250, 240, 200)), [](const CWebLogo& l) { return l.m_colFill == wxColour(250, 240, 200); }},
+        {"logo.BackgroundMode", wxVariant(1L), [](const CWebLogo& l) { return l.m_nBackgroundMode == 1; }},
+        {"logo.GradientColor", colour(wxColour(255, 160, 0)), [](const CWebLogo& l) { return l.m_colFill2 == wxColour(255, 160, 0); }},
+        {"logo.GradientStyle", wxVariant(12L), [](const CWebLogo& l) { return l.m_nGradientStyle == 12; }},
+        {"logo.BackgroundMode", wxVariant(3L), [](const CWebLogo& l) { return l.m_nBackgroundMode == 3; }},
+        {"logo.PatternColor", colour(wxColour(0, 0, 200)), [](const CWebLogo& l) { return l.m_colFill2 == wxColour(0, 0, 200); }},
+        {"logo.PatternStyle", wxVariant(5L), [](const CWebLogo& l) { return l.m_nLogoPatternStyle == 5; }},
+        {"logo.BackgroundMode", wxVariant(2L), [](const CWebLogo& l) { return l.m_nBackgroundMode == 2; }},
+        {"logo.BackgroundImage", wxVariant(dir.File("tile.png")),
+         [&dir](const CWebLogo& l) { return l.m_strLogoImage == dir.File("tile.png"); }},
+        {"logo.ImageStyle", wxVariant(1L), [](const CWebLogo& l) { return l.m_nImageStyle == 1; }},
+        {"logo.BackgroundMode", wxVariant(4L), [](const CWebLogo& l) { return l.m_nBackgroundMode == 4; }},
+        {"logo.GradientName", wxVariant(0L), [gradient](const CWebLogo& l) { return l.m_strGradientName == gradient; }},
+    };
+    std::set<wxString> edited;
+    for (const SRowEdit& edit : edits)
+    {
+        SCOPED_TRACE(edit.row);
+        ASSERT_NE(Row(edit.row), nullptr);
+        EXPECT_TRUE(Row(edit.row)->IsVisible()) << "a row the user can see";
+        EditRow(edit.row, edit.value);
+        logo = wxDynamicCast(m_frame->GetInspectorObject(), CWebLogo);
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(logo->m_nObjectID, id);
+        EXPECT_TRUE(edit.done(*logo));
+        edited.insert(edit.row);
+        const wxString name = wxString(edit.row).Mid(5);
+        if (name == "BorderStyle" || name == "BackgroundMode" || name == "EnableReflection" || name == "EnableShadow")
+        {
+            m_frame->GetCanvas()->Refresh();
+            m_frame->GetCanvas()->Update();
+            FlushIdle();
+            testutil::SaveScreenshot(m_frame, "drawing",
+                                     wxString::Format("logo-row-%s-%s", name, edit.value.MakeString()));
+        }
+    }
+    // The walk left no row of the logo out.
+    wxPropertyGridPage* page = m_frame->GetPropertyInspector()->GetPropertiesPage();
+    size_t rows = 0;
+    for (wxPropertyGridIterator it = page->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it)
+    {
+        wxPGProperty* row = *it;
+        if (!row->IsCategory() && row->GetName().StartsWith("logo."))
+        {
+            EXPECT_TRUE(edited.count(row->GetName())) << row->GetName();
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, edited.size());
+    // The last edit is undone alone.
+    Command(ID_UNDO);
+    logo = TheLogo();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->m_strGradientName, "NotInTheList");
+    EXPECT_EQ(logo->m_nBackgroundMode, 4);
+    EXPECT_EQ(logo->m_nImageStyle, 1);
 }

@@ -3,7 +3,8 @@
 // once for each jQuery version the program offers, passes the Nu Html
 // Checker; in headless Chromium the pointer enters and leaves each one: the
 // hover picture shows while it is over, the initial one after it left, no
-// script fails and our own effects leave none of their pieces behind.
+// script fails and our own effects leave none of their pieces behind. All of
+// it again under a German locale.
 #include "ImageTestSite.h"
 
 #include "common/SiteCheck.h"
@@ -37,9 +38,62 @@ wxString Joined(const wxArrayString& lines)
 {
     return wxJoin(lines, '\n');
 }
+
+// Publishes the site into folder; with german, under a locale that writes
+// decimal commas, after a first publish under the "C" locale whose every
+// file the second one must repeat byte for byte.
+void PublishInto(CBriselDoc& doc, const wxString& folder, bool german)
+{
+    auto publish = [&doc](const wxString& into) {
+        siteops::CFakeHandOff handOff;
+        handOff.m_onFolder = [&](const wxString& from) { wxCopyDir(from, into); };
+        CPublishChoice choice;
+        wxString error;
+        ASSERT_TRUE(doc.PublishSite(choice, handOff, error)) << error;
+    };
+    if (!german)
+    {
+        publish(folder);
+        return;
+    }
+    testutil::CTempDir plain;
+    publish(plain.Path());
+    {
+        testutil::CDecimalCommaLocale comma;
+        ASSERT_TRUE(comma.Ok()) << "de_DE.UTF-8 is not installed";
+        publish(folder);
+    }
+    wxArrayString files;
+    wxDir::GetAllFiles(plain.Path(), &files);
+    ASSERT_FALSE(files.IsEmpty());
+    for (const wxString& file : files)
+    {
+        const wxString relative = file.Mid(plain.Path().length());
+        EXPECT_TRUE(testutil::FileBytes(file) == testutil::FileBytes(folder + relative))
+            << relative << " differs under de_DE";
+    }
+}
+
+// The browser tool runs with a German environment when german is set.
+bool RunHoverTool(const std::vector<wxString>& args, wxArrayString& lines, wxString& error, bool german)
+{
+    if (!german)
+        return RunTool("hover-rollovers.js", args, lines, error);
+    wxString lang, all;
+    const bool hadLang = wxGetEnv("LANG", &lang);
+    const bool hadAll = wxGetEnv("LC_ALL", &all);
+    wxSetEnv("LANG", "de_DE.UTF-8");
+    wxSetEnv("LC_ALL", "de_DE.UTF-8");
+    const bool ran = RunTool("hover-rollovers.js", args, lines, error);
+    hadLang ? wxSetEnv("LANG", lang) : wxUnsetEnv("LANG");
+    hadAll ? wxSetEnv("LC_ALL", all) : wxUnsetEnv("LC_ALL");
+    return ran;
+}
 } // namespace
 
-TEST(RollOverPage, EveryEffectShowsTheHoverPictureUnderThePointerAndTheInitialOneAfterOnEachJQuery)
+namespace
+{
+void EveryEffectOnEachJQuery(bool german)
 {
     testutil::CTempDir configFolder;
     siteops::CConfigGuard config(configFolder.Path());
@@ -87,11 +141,10 @@ TEST(RollOverPage, EveryEffectShowsTheHoverPictureUnderThePointerAndTheInitialOn
     }
 
     testutil::CTempDir published;
-    siteops::CFakeHandOff handOff;
-    handOff.m_onFolder = [&](const wxString& folder) { wxCopyDir(folder, published.Path()); };
-    CPublishChoice choice;
+    PublishInto(doc, published.Path(), german);
+    if (::testing::Test::HasFatalFailure())
+        return;
     wxString error;
-    ASSERT_TRUE(doc.PublishSite(choice, handOff, error)) << error;
     const wxString site = published.Path();
     for (const char* name : {"jquery.ui.effect-bars.min.js", "jquery.ui.effect-blast.min.js",
                              "jquery.ui.effect-squares.min.js", "jquery.2dtransform.js", "jquery-1.7.2.min.js",
@@ -109,13 +162,17 @@ TEST(RollOverPage, EveryEffectShowsTheHoverPictureUnderThePointerAndTheInitialOn
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
     EXPECT_TRUE(HtmlIsValid(validation));
 
+    // Under de_DE the files are those of the "C" run (checked above): the
+    // page of jQuery 1.11.2 is hovered in a German browser.
     wxString joined;
     for (const wxString& file : files)
         joined += (joined.empty() ? "" : ",") + file;
+    if (german)
+        joined = files[1];
     std::vector<wxString> args{site, "600", joined};
     args.insert(args.end(), targets.begin(), targets.end());
     wxArrayString lines;
-    const bool ran = RunTool("hover-rollovers.js", args, lines, error);
+    const bool ran = RunHoverTool(args, lines, error, german);
     ASSERT_TRUE(ran) << error << Joined(lines);
     size_t results = 0;
     for (const wxString& line : lines)
@@ -135,12 +192,27 @@ TEST(RollOverPage, EveryEffectShowsTheHoverPictureUnderThePointerAndTheInitialOn
         EXPECT_EQ(fields[4], "red") << "the initial picture does not show after the pointer left";
         EXPECT_EQ(fields[5], "0") << "pieces of an effect were left in the page";
     }
-    EXPECT_EQ(results, 3u * CWebRollOver::EffectCount) << Joined(lines);
+    EXPECT_EQ(results, (german ? 1u : 3u) * CWebRollOver::EffectCount) << Joined(lines);
+}
+} // namespace
+
+TEST(RollOverPage, EveryEffectShowsTheHoverPictureUnderThePointerAndTheInitialOneAfterOnEachJQuery)
+{
+    EveryEffectOnEachJQuery(false);
+}
+
+// The same under a German locale: the published files are the same bytes
+// and the effects behave the same in a German browser.
+TEST(RollOverPage, EveryEffectBehavesTheSameUnderAGermanLocale)
+{
+    EveryEffectOnEachJQuery(true);
 }
 
 // Caption images of every effect and caption position: the caption shows
 // under the pointer (its colour at the caption's edge) and is gone after.
-TEST(RollOverPage, EveryCaptionEffectRevealsTheCaptionUnderThePointerAndHidesItAfterOnEachJQuery)
+namespace
+{
+void EveryCaptionEffectOnEachJQuery(bool german)
 {
     testutil::CTempDir configFolder;
     siteops::CConfigGuard config(configFolder.Path());
@@ -185,11 +257,10 @@ TEST(RollOverPage, EveryCaptionEffectRevealsTheCaptionUnderThePointerAndHidesItA
     }
 
     testutil::CTempDir published;
-    siteops::CFakeHandOff handOff;
-    handOff.m_onFolder = [&](const wxString& folder) { wxCopyDir(folder, published.Path()); };
-    CPublishChoice choice;
+    PublishInto(doc, published.Path(), german);
+    if (::testing::Test::HasFatalFailure())
+        return;
     wxString error;
-    ASSERT_TRUE(doc.PublishSite(choice, handOff, error)) << error;
     const wxString site = published.Path();
 
     std::vector<wxString> files;
@@ -203,12 +274,14 @@ TEST(RollOverPage, EveryCaptionEffectRevealsTheCaptionUnderThePointerAndHidesItA
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
     EXPECT_TRUE(HtmlIsValid(validation));
 
+    if (german)
+        joined = files[1];
     std::vector<wxString> args{site, "900", joined};
     args.insert(args.end(), targets.begin(), targets.end());
     // Effect 12 is hovered too, for its script errors only.
     args.push_back("Caption12_0");
     wxArrayString lines;
-    ASSERT_TRUE(RunTool("hover-rollovers.js", args, lines, error)) << error << Joined(lines);
+    ASSERT_TRUE(RunHoverTool(args, lines, error, german)) << error << Joined(lines);
     size_t results = 0;
     for (const wxString& line : lines)
     {
@@ -228,5 +301,16 @@ TEST(RollOverPage, EveryCaptionEffectRevealsTheCaptionUnderThePointerAndHidesItA
         EXPECT_EQ(fields[3], "blue") << "the caption does not show under the pointer";
         EXPECT_EQ(fields[4], "red") << "the caption is still there after the pointer left";
     }
-    EXPECT_EQ(results, 3 * (targets.size() + 1)) << Joined(lines);
+    EXPECT_EQ(results, (german ? 1 : 3) * (targets.size() + 1)) << Joined(lines);
+}
+} // namespace
+
+TEST(RollOverPage, EveryCaptionEffectRevealsTheCaptionUnderThePointerAndHidesItAfterOnEachJQuery)
+{
+    EveryCaptionEffectOnEachJQuery(false);
+}
+
+TEST(RollOverPage, EveryCaptionEffectBehavesTheSameUnderAGermanLocale)
+{
+    EveryCaptionEffectOnEachJQuery(true);
 }
