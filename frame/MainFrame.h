@@ -220,6 +220,10 @@ public:
     bool EditPageHtml(const wxString& generated, wxArrayString& texts, int initialInsertionPoint) override;
     // Image tools (MainFrameImage.cpp).
     bool IsSelectToolMoving() override;
+    // An object resized by other means than a drag (an inspector row, a
+    // picture chosen): the page's size and the Position and Size rows
+    // follow it. A drag of the selection leaves that to its own end.
+    void CheckObjectOverlaps(CBriselView* view) override;
     bool IsObjectSelected(CBriselView* view, CBriselObject* object) override;
     wxPoint ClientToDoc(CBriselView* view, const wxPoint& point) override;
     // In-place text editing (MainFrameText.cpp).

@@ -69,6 +69,15 @@ bool CMainFrame::IsSelectToolMoving()
     return CBaseTool::FindTool(CBaseTool::g_toolType) && CBaseTool::IsModeMove();
 }
 
+void CMainFrame::CheckObjectOverlaps(CBriselView* view)
+{
+    if (IsSelectToolMoving())
+        return;
+    CBriselCanvas* canvas = GetCanvas();
+    if (canvas && (!view || canvas->GetView() == view))
+        canvas->CheckObjectOverlaps();
+}
+
 wxPoint CMainFrame::ClientToDoc(CBriselView* view, const wxPoint& point)
 {
     wxPoint p = point;

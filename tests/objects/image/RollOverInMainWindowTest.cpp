@@ -15,6 +15,7 @@
 #include "controls/ToolBox.h"
 #include "objects/image/WebRollOver.h"
 #include "objects/image/WebRollOverText.h"
+#include "objects/ui/BriselObjectRows.h"
 
 #include <wx/filedlg.h>
 #include <wx/image.h>
@@ -394,6 +395,18 @@ TEST_P(RollOverInMainWindow, BothKindsWithEveryRowAndEveryEffect)
     rollover = wxDynamicCast(m_frame->GetInspectorObject(), CWebRollOver);
     ASSERT_NE(rollover, nullptr);
     EXPECT_EQ(rollover->m_rect.GetSize(), wxSize(120, 80)) << "sized to the new initial picture";
+    // The Size row follows, once the canvas's size check has run.
+    {
+        const wxLongLong end = wxGetLocalTimeMillis() + 3000;
+        while (Row(ObjectRows::Size) && Row(ObjectRows::Size)->GetValueAsString() != "120; 80" &&
+               wxGetLocalTimeMillis() < end)
+        {
+            wxYield();
+            wxMilliSleep(10);
+        }
+        ASSERT_NE(Row(ObjectRows::Size), nullptr);
+        EXPECT_EQ(Row(ObjectRows::Size)->GetValueAsString(), "120; 80");
+    }
     // Every effect, each one step, shown under its translated name.
     for (int effect = 1; effect <= CWebRollOver::EffectCount; ++effect)
     {
