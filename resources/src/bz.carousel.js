@@ -94,10 +94,10 @@
       {
          this.setIcons(0, start);
          this.current = start;
-         this.moveTo(start, 0);
+         this.E.css('left', -(start * this.frameWidth) + 'px');
       }
-      else
-         setTimeout(function() { self.activate(); }, 10);
+      // Told a moment later, when the page has bound its handlers.
+      setTimeout(function() { self.activate(); }, 10);
       this.updateButtons();
       if (this.auto)
          this.schedule();
