@@ -154,6 +154,24 @@ TEST(CarouselOutput, ModesAndEasingsChooseTheScriptAndItsFiles)
     }
 }
 
+TEST(CarouselOutput, ActionsAimedAtACarouselCallTheScriptOfItsMode)
+{
+    for (int mode : {0, 4, 5, 19})
+    {
+        SCOPED_TRACE(mode);
+        CCarouselSite site(2);
+        site.carousel->m_nSlideMode = mode;
+        CWebLayer* button = new CWebLayer(wxRect(600, 10, 40, 40));
+        site.doc.Add(site.item, button);
+        CEventEx event;
+        event.m_strEvent = "onclick";
+        event.m_nAction = CEventEx::ActionSlideShowPrevious;
+        event.m_strTarget = "Carousel1";
+        const wxString method = mode >= 5 ? "carouseleffects" : "carousel";
+        EXPECT_EQ(button->GetEventValue(event), "$('#Carousel1')." + method + "('prev')");
+    }
+}
+
 TEST(CarouselOutput, StyleRulesPlaceTheFramesAndTheIcons)
 {
     CCarouselSite site(3);
