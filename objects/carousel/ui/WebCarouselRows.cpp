@@ -166,7 +166,8 @@ bool CWebCarousel::ApplyValue(wxPGProperty* property)
     const int number = IntValue(property);
     // A picture row acts only when its text changed.
     auto picture = [&](wxString& field, std::unique_ptr<CBriselImage>& cache) {
-        const wxString text = property->GetValueAsString();
+        // The whole path (the row shows the file's name only).
+        const wxString text = property->GetValue().GetString();
         if (text == field)
             return;
         field = text;
