@@ -5,10 +5,12 @@
 // fuzzer, opened and saved again byte for byte.
 #include "CarouselTestSite.h"
 
+#include "app/BriselApp.h"
 #include "common/TestHelpers.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/props.h>
@@ -194,4 +196,37 @@ TEST(CarouselRows, ProjectWithCarouselsOpensAndSeedsTheFuzzer)
     ASSERT_TRUE(doc.SaveProject(dir.File("again.brs"), error)) << error;
     EXPECT_TRUE(testutil::FileBytes(seed) == testutil::FileBytes(dir.File("again.brs")))
         << "opened and saved, the project is the same";
+}
+
+TEST(CarouselRows, ATemplateCarriesTheCarouselsPictures)
+{
+    testutil::CTempDir dir;
+    const wxString previous = CBriselApp::GetUserDataFolder();
+    CBriselApp::SetUserDataFolder(dir.File("userdata"));
+    {
+        wxImage picture(8, 6);
+        picture.SetRGB(wxRect(0, 0, 8, 6), 10, 200, 30);
+        ASSERT_TRUE(picture.SaveFile(dir.File("back.png"), wxBITMAP_TYPE_PNG));
+        ASSERT_TRUE(picture.SaveFile(dir.File("dot.png"), wxBITMAP_TYPE_PNG));
+        CCarouselSite site(2);
+        site.carousel->m_strPreviousImage = dir.File("back.png");
+        site.carousel->m_strImageDefault = dir.File("dot.png");
+        wxString error;
+        const wxString path = CBriselDoc::GetTemplatePath("Default", "Slides", error);
+        ASSERT_TRUE(site.doc.SaveAsTemplate(path, error)) << error;
+        CBriselDoc made;
+        wxFileName::Mkdir(dir.File("projects"));
+        ASSERT_TRUE(made.CreateFromTemplate(path, dir.File("projects/slides.brs"), error)) << error;
+        CWebCarousel* copy = nullptr;
+        for (CBriselObject* object : made.m_arrPageItems.at(0)->m_Page.m_arrObjects)
+            if (auto* c = wxDynamicCast(object, CWebCarousel))
+                copy = c;
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(copy->m_strPreviousImage.EndsWith("back.png")) << copy->m_strPreviousImage;
+        EXPECT_NE(copy->m_strPreviousImage, dir.File("back.png")) << "a restored copy";
+        EXPECT_TRUE(wxFileExists(copy->m_strPreviousImage)) << copy->m_strPreviousImage;
+        EXPECT_TRUE(wxFileExists(copy->m_strImageDefault)) << copy->m_strImageDefault;
+        EXPECT_TRUE(copy->m_strNextImage.empty());
+    }
+    CBriselApp::SetUserDataFolder(previous);
 }
