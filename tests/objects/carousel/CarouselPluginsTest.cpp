@@ -241,8 +241,12 @@ TEST(CarouselPlugins, AStartPageIsShownAtOnce)
         // The scrolling script moves there and tells; the effects script shows it.
         EXPECT_EQ(Log(run.values[0]), mode == 0 ? "2" : "");
         if (mode == 0)
+        {
             EXPECT_EQ(Get(run.values[0], "left"), "-800");
+        }
         else
+        {
             EXPECT_EQ(Get(run.values[0], "shown"), "2");
+        }
     }
 }
