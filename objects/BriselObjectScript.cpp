@@ -410,7 +410,21 @@ wxString CBriselObject::GetEventValue(CEventEx& event)
         const bool next = event.m_nAction == CEventEx::ActionSlideShowNext;
         const wxString element = wxS("$('#") + EscapeJSString(target) + wxS("')");
         if (IsKindOfEx(target, CLASSINFO(CWebCarousel)))
-            return element + (next ? wxS(".carousel('next')") : wxS(".carousel('prev')"));
+        {
+            // A carousel of an effect mode runs the effects script, whose
+            // method is named apart.
+            bool effects = false;
+            for (CBriselPageItem* item : {m_pPageItem, m_pDoc ? m_pDoc->m_pMasterPageItem : nullptr})
+                if (item && !effects)
+                    for (CBriselObject* object : item->m_Page.m_arrObjects)
+                        if (object && object->m_strID == target && object->IsKindOf(CLASSINFO(CWebCarousel)))
+                        {
+                            effects = static_cast<CWebCarousel*>(object)->IsEffectMode();
+                            break;
+                        }
+            const wxString method = effects ? wxS(".carouseleffects(") : wxS(".carousel(");
+            return element + method + (next ? wxS("'next')") : wxS("'prev')"));
+        }
         return element + (next ? wxS(".slideshow('nextimage')") : wxS(".slideshow('previmage')"));
     }
     case CEventEx::ActionSetStyle:

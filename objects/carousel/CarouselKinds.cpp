@@ -1,5 +1,4 @@
-// The carousel. Not built yet: it acts as a plain layer on the canvas and
-// in published pages; projects that hold one keep it.
+// The carousel: panels of objects that scroll or change with an effect.
 #include "objects/carousel/WebCarousel.h"
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
@@ -14,7 +13,7 @@ namespace
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
     {"CWebCarousel", CWebCarousel::ToolId, EKindGroup::Advanced, 2, 2, wxTRANSLATE("Carousel"), nullptr,
-     "toolbox_carousel_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_carousel_png", 100, 100, nullptr, true, EKindInsertion::Box},
 };
 } // namespace
 

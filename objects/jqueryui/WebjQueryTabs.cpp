@@ -1,6 +1,7 @@
 // CWebjQueryTabs: fields, the record, copying, the panels and their
 // children, moving and the hit test of the tabs.
 #include "objects/jqueryui/WebjQueryTabs.h"
+#include "objects/carousel/WebCarousel.h"
 
 #include "objects/TextMeasurer.h"
 #include "objects/jqueryui/WebjQueryAccordion.h"
@@ -76,7 +77,7 @@ bool CWebjQueryTabs::IsTabsKind() const
 {
     const wxClassInfo* info = GetClassInfo();
     return info == wxCLASSINFO(CWebjQueryTabs) || info->IsKindOf(wxCLASSINFO(CWebjQueryAccordion)) ||
-           info->IsKindOf(wxCLASSINFO(CWebjQueryDialog));
+           info->IsKindOf(wxCLASSINFO(CWebjQueryDialog)) || info->IsKindOf(wxCLASSINFO(CWebCarousel));
 }
 
 // ---- Answers --------------------------------------------------------------------

@@ -42,6 +42,8 @@ class CPlaceholderCarousel : public CWebCarousel
 public:
     void WriteHTMLCode(CPageBuffer& out, bool /*publish*/) override { out += "<div id=\"" + m_strID + "\"></div>\r\n"; }
     wxString GetCSS() override { return wxString(); }
+    // Its placement is under test, not its script.
+    wxString GetDocumentReadyScript() override { return wxString(); }
     wxString GetCustomStyle() override { return m_strCustomStyle; }
     wxString GetInsideTag() override { return m_strInsideTag; }
 };

@@ -331,7 +331,8 @@ TEST_F(MediaQuery, ScaledCarouselLeavesPositionAndSizeToItsScript)
     EXPECT_EQ(Css(carousel.get()).AfterFirst('\n'),
               Rule("x", {"left: 20px;", "top: 30px;", "width: 200px;", "height: 100px;", "visibility: visible;",
                          "display: inline;"})
-                  .AfterFirst('\n'));
+                      .AfterFirst('\n') +
+                  "#Carousel1 .frame\r\n{\r\n   width: 200px;\r\n   height: 100px;\r\n}\r\n");
 }
 
 TEST_F(MediaQuery, DeclaredSizeIsTheContentBox)

@@ -1,0 +1,252 @@
+// The two carousel scripts on pages published through the real generator,
+// in headless Chromium with the page's clock held, on each jQuery version a
+// site can choose: the order of the frames in each scrolling mode, the
+// buttons, "goto" past the end, swipes, the effects script's start and
+// commands, one "activate" per change and no lag when a move takes longer
+// than the pause.
+#include "CarouselTestSite.h"
+
+#include "common/SiteCheck.h"
+#include "common/TestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+
+using carouseltest::CCarouselSite;
+using carouseltest::Joined;
+using carouseltest::Lines;
+
+namespace
+{
+// What the steps read: the "activate" indexes so far, the strip's left, the
+// animations waiting, the buttons' display and the frame shown.
+const char kSetup[] =
+    "window.log=[];$('#Carousel1').on('activate',function(e,i){log.push(i);});"
+    "window.st=function(){var E=$('#Carousel1');var shown=-1;"
+    "E.children('.frame').each(function(i){if($(this).css('display')!=='none')shown=i;});"
+    "return 'log='+log.join(',')+';left='+Math.round(parseFloat(E.css('left'))||0)+';q='+E.queue().length"
+    "+';back='+$('#Carousel1_back').css('display')+';next='+$('#Carousel1_next').css('display')+';shown='+shown;};"
+    "window.swipe=function(dx){var el=document.querySelector('#Carousel1 .frame');"
+    "function t(x){return new Touch({identifier:1,target:el,pageX:x,pageY:200,clientX:x,clientY:200});}"
+    "function fire(type,x,list){el.dispatchEvent(new TouchEvent(type,{touches:list?[t(x)]:[],"
+    "changedTouches:[t(x)],bubbles:true,cancelable:true}));}"
+    "fire('touchstart',300,true);fire('touchmove',300-dx,true);var during=parseFloat($('#Carousel1').css('left'));"
+    "fire('touchend',300-dx,false);return during;};1";
+
+struct SRun
+{
+    std::vector<wxString> values; // per step, the text st() or the expression gave
+    wxArrayString lines;
+};
+
+// Publishes the site and runs the steps ("milliseconds:expression").
+SRun Drive(CCarouselSite& site, const std::vector<wxString>& steps)
+{
+    SRun run;
+    testutil::CTempDir out;
+    site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
+    EXPECT_TRUE(wxFileExists(out.File("index.html")));
+    std::vector<wxString> args{out.Path(), "index.html", kSetup};
+    args.insert(args.end(), steps.begin(), steps.end());
+    wxString error;
+    EXPECT_TRUE(sitecheck::RunTool("drive-carousel.js", args, run.lines, error))
+        << error.utf8_string() << Joined(run.lines);
+    EXPECT_TRUE(Lines(run.lines, "PAGEERROR").empty()) << Joined(run.lines);
+    EXPECT_TRUE(Lines(run.lines, "CONSOLEERROR").empty()) << Joined(run.lines);
+    EXPECT_TRUE(Lines(run.lines, "FAILEDREQUEST").empty()) << Joined(run.lines);
+    for (const wxString& step : Lines(run.lines, "STEP"))
+    {
+        wxString value = step.AfterFirst('\t');
+        if (value.StartsWith("\"") && value.EndsWith("\""))
+            value = value.Mid(1, value.length() - 2);
+        run.values.push_back(value);
+    }
+    return run;
+}
+
+wxString Log(const wxString& state)
+{
+    return state.AfterFirst('=').BeforeFirst(';');
+}
+
+// The value of name= in a state text.
+wxString Get(const wxString& state, const wxString& name)
+{
+    const wxString marked = ";" + state + ";";
+    const int at = marked.Find(";" + name + "=");
+    if (at == wxNOT_FOUND)
+        return "?";
+    return marked.Mid(static_cast<size_t>(at) + name.length() + 2).BeforeFirst(';');
+}
+} // namespace
+
+TEST(CarouselPlugins, ScrollingModesStepThroughTheFramesInTheirOrder)
+{
+    const struct
+    {
+        int mode;
+        const char* order; // "activate" after the start and five automatic steps
+        const char* lefts; // the strip's left after each of them
+    } modes[] = {
+        {0, "0,1,2,0,1,2", "0,-400,-800,0,-400,-800"},
+        {1, "0,2,1,0,2,1", "0,-800,-400,0,-800,-400"},
+        {2, "0,1,2,1,0,1", "0,-400,-800,-400,0,-400"},
+        {3, "0,1,2,0,1,2", "0,-400,-800,0,-400,-800"},
+        {4, "0,2,1,0,2,1", "0,-800,-400,0,-800,-400"},
+    };
+    for (int jquery : {0, 1, 2})
+        for (const auto& m : modes)
+        {
+            SCOPED_TRACE(testing::Message() << "mode " << m.mode << ", jQuery " << jquery);
+            CCarouselSite site(3, jquery);
+            site.carousel->m_nSlideMode = m.mode;
+            site.carousel->m_nPauseTime = 1000;
+            site.carousel->m_nAnimationDuration = 500;
+            // Each step starts 1000 ms after the last move ended and takes 500.
+            std::vector<wxString> steps{"20:st()"};
+            for (int i = 0; i < 5; ++i)
+                steps.push_back(i == 0 ? "1600:st()" : "1500:st()");
+            const SRun run = Drive(site, steps);
+            ASSERT_EQ(run.values.size(), 6u) << Joined(run.lines);
+            wxArrayString lefts = wxSplit(m.lefts, ',');
+            wxArrayString order = wxSplit(m.order, ',');
+            for (size_t i = 0; i < 6; ++i)
+            {
+                SCOPED_TRACE(i);
+                wxString expected;
+                for (size_t k = 0; k <= i; ++k)
+                    expected << (k ? "," : "") << order[k];
+                EXPECT_EQ(Log(run.values[i]), expected);
+                EXPECT_EQ(Get(run.values[i], "left"), lefts[i]);
+            }
+            if (m.mode == 2)
+            {
+                // At the first frame there is no way back, at the last none on.
+                EXPECT_EQ(Get(run.values[0], "back"), "none");
+                EXPECT_EQ(Get(run.values[1], "back"), "block");
+                EXPECT_EQ(Get(run.values[2], "next"), "none");
+                EXPECT_EQ(Get(run.values[3], "next"), "block");
+            }
+        }
+}
+
+TEST(CarouselPlugins, ButtonsIconsGotoAndKeysTakeOverFromTheAutomaticSteps)
+{
+    for (int jquery : {0, 1, 2})
+    {
+        SCOPED_TRACE(jquery);
+        CCarouselSite site(4, jquery);
+        site.carousel->m_nPauseTime = 1000;
+        site.carousel->m_nAnimationDuration = 300;
+        const SRun run = Drive(site, {"20:st()",
+                                    "0:$('#Carousel1').carousel('goto,9');1", "400:st()",
+                                    "click:#Carousel1_next a", "400:st()",
+                                    "click:#Carousel1_back a", "400:st()",
+                                    "press:#Carousel1_next a=Enter", "400:st()",
+                                    "click:#bz_Carousel1 .pagination a:nth-child(3)", "400:st()",
+                                    "press:#bz_Carousel1 .pagination a:nth-child(2)=Space", "400:st()",
+                                    // Commands ended the automatic steps for good.
+                                    "6000:st()",
+                                    "0:$('#bz_Carousel1 .pagination img').eq(1).attr('src')+'|'+"
+                                    "$('#bz_Carousel1 .pagination img').eq(0).attr('src')"});
+        ASSERT_EQ(run.values.size(), 15u) << Joined(run.lines);
+        EXPECT_EQ(Log(run.values[0]), "0");
+        EXPECT_EQ(Log(run.values[2]), "0,3") << "goto past the end shows the last frame";
+        EXPECT_EQ(Get(run.values[2], "left"), "-1200");
+        EXPECT_EQ(Log(run.values[4]), "0,3,0") << "next after the last";
+        EXPECT_EQ(Log(run.values[6]), "0,3,0,3") << "back before the first";
+        EXPECT_EQ(Log(run.values[8]), "0,3,0,3,0") << "Enter on the next link";
+        EXPECT_EQ(Log(run.values[10]), "0,3,0,3,0,2") << "the third icon";
+        EXPECT_EQ(Log(run.values[12]), "0,3,0,3,0,2,1") << "Space on the second icon";
+        EXPECT_EQ(Log(run.values[12]), Log(run.values[13]));
+        // The icon of the current frame, and the others.
+        EXPECT_EQ(run.values[14], "images/page_active.png|images/page_default.png");
+    }
+}
+
+TEST(CarouselPlugins, ASwipeOfFiftyPixelsTurnsTheFrameAndOneOfFortyNineSnapsBack)
+{
+    for (int jquery : {0, 1, 2})
+    {
+        SCOPED_TRACE(jquery);
+        CCarouselSite site(3, jquery);
+        const SRun run = Drive(site, {"20:st()", "0:swipe(49)", "600:st()", "0:swipe(50)", "600:st()",
+                                    "0:swipe(-50)", "600:st()"});
+        ASSERT_EQ(run.values.size(), 7u) << Joined(run.lines);
+        EXPECT_EQ(run.values[1], "-49") << "the strip follows the finger";
+        EXPECT_EQ(Log(run.values[2]), "0") << "no activate while dragging";
+        EXPECT_EQ(Get(run.values[2], "left"), "0");
+        EXPECT_EQ(Log(run.values[4]), "0,1");
+        EXPECT_EQ(Get(run.values[4], "left"), "-400");
+        EXPECT_EQ(Log(run.values[6]), "0,1,0");
+    }
+}
+
+TEST(CarouselPlugins, ALongMoveWithAShortPauseNeverQueuesUp)
+{
+    CCarouselSite site(3, 1);
+    site.carousel->m_nAnimationDuration = 900;
+    site.carousel->m_nPauseTime = 100;
+    // A step each 1000 ms: 100 of them in 100 seconds.
+    const SRun run = Drive(site, {"20:st()", "100000:st()", "0:$('#Carousel1').carousel('next');1", "950:st()"});
+    ASSERT_EQ(run.values.size(), 4u) << Joined(run.lines);
+    const wxArrayString log = wxSplit(Log(run.values[1]), ',');
+    EXPECT_GE(log.size(), 99u);
+    EXPECT_LE(log.size(), 102u);
+    long queued = 99;
+    EXPECT_TRUE(Get(run.values[1], "q").ToLong(&queued));
+    EXPECT_LE(queued, 1);
+    // A command acts at once, not behind a queue.
+    EXPECT_EQ(wxSplit(Log(run.values[3]), ',').size(), log.size() + 1);
+}
+
+TEST(CarouselPlugins, TheEffectsScriptStartsChangesAndObeysItsCommands)
+{
+    for (int jquery : {0, 1, 2})
+        for (int mode : {5, 7, 10, 12, 15, 18, 19})
+        {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", jQuery " << jquery);
+            CCarouselSite site(3, jquery);
+            site.carousel->m_nSlideMode = mode;
+            site.carousel->m_nPauseTime = 1000;
+            site.carousel->m_nAnimationDuration = 300;
+            site.carousel->m_nCarouselEasing = mode == 7 ? 4 : 0;
+            const SRun run = Drive(site, {"20:st()", "1400:st()", "0:$('#Carousel1').carousel('next');1", "400:st()",
+                                        "click:#Carousel1_back a", "400:st()", "0:$('#Carousel1').carouseleffects('goto,9');1",
+                                        "400:st()", "5000:st()"});
+            ASSERT_EQ(run.values.size(), 9u) << Joined(run.lines);
+            EXPECT_EQ(Log(run.values[0]), "0");
+            EXPECT_EQ(Get(run.values[0], "shown"), "0");
+            EXPECT_EQ(Log(run.values[1]), "0,1");
+            EXPECT_EQ(Get(run.values[1], "shown"), "1");
+            EXPECT_EQ(Log(run.values[3]), "0,1,2") << "an action written for any carousel";
+            EXPECT_EQ(Log(run.values[5]), "0,1,2,1");
+            EXPECT_EQ(Log(run.values[7]), "0,1,2,1,2");
+            EXPECT_EQ(Get(run.values[7], "shown"), "2");
+            EXPECT_EQ(Log(run.values[8]), "0,1,2,1,2") << "no automatic change after a command";
+        }
+}
+
+TEST(CarouselPlugins, AStartPageIsShownAtOnce)
+{
+    for (int mode : {0, 5})
+    {
+        SCOPED_TRACE(mode);
+        CCarouselSite site(3, 1);
+        site.carousel->m_nSlideMode = mode;
+        site.carousel->m_nStartPage = 2;
+        const SRun run = Drive(site, {"20:st()"});
+        ASSERT_EQ(run.values.size(), 1u) << Joined(run.lines);
+        // The scrolling script moves there and tells; the effects script shows it.
+        EXPECT_EQ(Log(run.values[0]), mode == 0 ? "2" : "");
+        if (mode == 0)
+        {
+            EXPECT_EQ(Get(run.values[0], "left"), "-800");
+        }
+        else
+        {
+            EXPECT_EQ(Get(run.values[0], "shown"), "2");
+        }
+    }
+}

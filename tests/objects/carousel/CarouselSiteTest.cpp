@@ -1,0 +1,173 @@
+// A site of carousels published through the real generator: a page per mode,
+// custom and built-in pictures, panel events, two carousels with different
+// icons on one page and a page with a breakpoint. Every page passes the Nu
+// Html Checker and loads in headless Chromium on each jQuery version
+// without console errors or failed requests, with the children at their
+// boxes; each mode's carousel is saved as a picture for a reviewer.
+#include "CarouselTestSite.h"
+
+#include "common/SiteCheck.h"
+#include "common/TestHelpers.h"
+#include "TestPaths.h"
+
+#include "model/EventEx.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+
+using carouseltest::CCarouselSite;
+using carouseltest::Joined;
+using carouseltest::Lines;
+
+namespace
+{
+// A picture of a colour, saved as PNG.
+wxString Picture(const testutil::CTempDir& dir, const wxString& name, int width, int height, const wxColour& colour)
+{
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
+    const wxString path = dir.File(name);
+    EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
+    return path;
+}
+} // namespace
+
+TEST(CarouselSite, EveryModeAndSettingPublishesCleanPagesOnEveryJQuery)
+{
+    testutil::CTempDir pictures;
+    const wxString previous = Picture(pictures, "my back.png", 24, 40, wxColour(0, 120, 200));
+    const wxString next = Picture(pictures, "my-next.png", 24, 40, wxColour(0, 200, 120));
+    const wxString dot = Picture(pictures, "dot.png", 10, 10, wxColour(180, 180, 180));
+    const wxString dotOn = Picture(pictures, "dot-on.png", 10, 10, wxColour(20, 20, 20));
+    const wxString artifacts = wxString(BRISEL_ARTIFACTS_DIR) + "/carousel";
+    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+
+    for (int jquery : {0, 1, 2})
+    {
+        SCOPED_TRACE(jquery);
+        testutil::CTempDir out;
+        std::vector<sitecheck::CPageRequest> requests;
+        std::vector<wxString> pages;
+        for (int mode = 0; mode < CWebCarousel::ModeCount; ++mode)
+        {
+            const wxString name = wxString::Format("mode%d", mode);
+            CCarouselSite site(3, jquery, name);
+            CWebCarousel& c = *site.carousel;
+            c.m_nSlideMode = mode;
+            c.m_nCarouselEasing = mode % 3 == 0 ? 0 : mode % 3 == 1 ? 2 : 27;
+            if (mode == 3)
+            {
+                c.m_strPreviousImage = previous;
+                c.m_strNextImage = next;
+                c.m_nPaginationMode = 2;
+                c.m_strImageDefault = dot;
+                c.m_strImageActive = dotOn;
+            }
+            if (mode == 6)
+                c.m_nPaginationMode = 0;
+            CWebLayer* shown = new CWebLayer(wxRect(600, 60, 50, 50));
+            site.doc.Add(site.item, shown);
+            shown->m_strID = "ShownBySecond";
+            shown->m_bVisible = false;
+            CEventEx event;
+            event.m_strEvent = "activate [02]";
+            event.m_nAction = CEventEx::ActionShow;
+            event.m_strTarget = "ShownBySecond";
+            c.m_arrEvents.Add(event);
+            if (mode >= 5)
+            {
+                // An action written for a carousel, aimed at one of the effects script.
+                CEventEx step;
+                step.m_strEvent = "activate [03]";
+                step.m_nAction = CEventEx::ActionSlideShowNext;
+                step.m_strTarget = "Carousel1";
+                c.m_arrEvents.Add(step);
+            }
+            if (mode == 0)
+            {
+                // A second carousel with icons of its own.
+                CWebCarousel* other = site.AddCarousel("main-carousel", wxRect(50, 400, 300, 200), 2);
+                other->m_nIconSize = 8;
+                other->m_colIcon = wxColour(255, 0, 0);
+                other->m_nSlideMode = 5;
+            }
+            site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
+            EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(site.doc.m_arrGenerationErrors, '\n');
+            pages.push_back(name + ".html");
+            requests.push_back({name + ".html", {"Carousel1", "Carousel1Panel1", "bz_Carousel1"}});
+        }
+        {
+            CCarouselSite site(2, jquery, "breakpoint");
+            CBreakPoint narrow;
+            narrow.m_nMaxWidth = 480;
+            narrow.m_nPageWidth = 480;
+            site.item->m_Page.m_arrBreakPoints.Add(narrow);
+            site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
+            pages.push_back("breakpoint.html");
+            sitecheck::CPageRequest small{"breakpoint.html", {"Carousel1"}};
+            small.m_nWindowWidth = 400;
+            requests.push_back(small);
+        }
+        EXPECT_TRUE(wxFileExists(out.File("images/page_default_8_FF0000_000000.png"))) << "the second carousel's icons";
+        EXPECT_TRUE(wxFileExists(out.File("images/page_default.png")));
+        EXPECT_TRUE(wxFileExists(out.File("images/my-next.png")));
+
+        if (jquery == 1)
+        {
+            const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), pages);
+            ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+            EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+        }
+
+        const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(out.Path(), requests);
+        ASSERT_TRUE(check.m_bRan) << check.m_strError;
+        ASSERT_EQ(check.m_arrPages.size(), requests.size());
+        for (size_t i = 0; i < check.m_arrPages.size(); ++i)
+        {
+            const sitecheck::CPageReport& report = check.m_arrPages[i];
+            SCOPED_TRACE(report.m_strPage.utf8_string());
+            EXPECT_TRUE(sitecheck::PageIsClean(report));
+            if (i < CWebCarousel::ModeCount)
+            {
+                // The wrapper at the carousel's box and the first panel's child at its own.
+                EXPECT_TRUE(sitecheck::ElementIsAt(report, "bz_Carousel1", 50, 60, 400, 300));
+                EXPECT_TRUE(sitecheck::ElementIsAt(report, "Carousel1Panel1", 90, 120, 120, 80));
+            }
+        }
+
+        // A visitor's clicks: next, back, the third icon, Enter on the next link.
+        const wxString state = "eval:$('#Carousel1').data('carousel').current+','+$('#ShownBySecond').css('visibility')";
+        std::vector<wxString> args{out.Path(), "mode0.html", "wait:300", state,
+                                   "submit:#Carousel1_next a", "wait:900", state,
+                                   "submit:#Carousel1_back a", "wait:900", state,
+                                   "submit:#bz_Carousel1 .pagination a:nth-child(3)", "wait:900", state,
+                                   "focus:#Carousel1_back a", "press:Enter", "wait:900", state,
+                                   "shot:page=" + artifacts + wxString::Format("/clicked-jquery%d.png", jquery)};
+        wxArrayString lines;
+        wxString error;
+        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+        EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+        const std::vector<wxString> evals = Lines(lines, "EVAL");
+        ASSERT_EQ(evals.size(), 5u) << Joined(lines);
+        EXPECT_EQ(evals[0], "\"0,hidden\"");
+        EXPECT_EQ(evals[1], "\"1,visible\"") << "the second panel's event";
+        EXPECT_EQ(evals[2], "\"0,visible\"");
+        EXPECT_EQ(evals[3], "\"2,visible\"");
+        EXPECT_EQ(evals[4], "\"1,visible\"") << "Enter on the back link";
+
+        if (jquery != 1)
+            continue;
+        // Each mode's carousel as a visitor first sees it.
+        for (int mode = 0; mode < CWebCarousel::ModeCount; ++mode)
+        {
+            const wxString folder = artifacts + wxString::Format("/mode%d", mode);
+            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            std::vector<wxString> captured;
+            ASSERT_TRUE(sitecheck::CaptureElements(out.File(wxString::Format("mode%d.html", mode)), folder,
+                                                   {"bz_Carousel1"}, captured, error))
+                << error.utf8_string();
+            EXPECT_EQ(captured.size(), 1u);
+        }
+    }
+}
