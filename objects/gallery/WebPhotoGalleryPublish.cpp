@@ -1,0 +1,365 @@
+// CWebPhotoGallery: the files a published gallery brings: its pictures
+// under the names the folder's pages leave free, their thumbnails (plain
+// reduced copies, or framed ones for a frame style) and its lightbox style.
+#include "objects/gallery/WebPhotoGallery.h"
+
+#include "app/BriselApp.h"
+#include "core/FileHelpers.h"
+#include "core/LightboxStyle.h"
+#include "core/LinkHelpers.h"
+#include "core/StringHelpers.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/gallery/ImageEntry.h"
+
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace
+{
+// The pages published into the folder of item's page, in site order: the
+// pages of its folder (or the top level) and the pages below them, but not
+// those of folders below.
+std::vector<CBriselPageItem*> PagesOfFolder(CBriselDoc* doc, CBriselPageItem* item)
+{
+    std::vector<CBriselPageItem*> pages;
+    if (!doc || !item)
+        return pages;
+    CBriselPageItem* folder = nullptr;
+    CBriselPageItem* at = item;
+    for (int guard = 0; guard < 1000; ++guard)
+    {
+        CBriselPageItem* parent = doc->GetParentItem(at);
+        if (!parent || parent == at)
+            break;
+        if (parent->IsFolder())
+        {
+            folder = parent;
+            break;
+        }
+        at = parent;
+    }
+    std::function<void(const std::vector<CBriselPageItem*>&)> collect = [&](const std::vector<CBriselPageItem*>& nodes) {
+        for (CBriselPageItem* node : nodes)
+        {
+            if (!node || !node->IsPage())
+                continue;
+            pages.push_back(node);
+            collect(node->m_arrChildren);
+        }
+    };
+    collect(folder ? folder->m_arrChildren : doc->m_arrPageItems);
+    if (std::find(pages.begin(), pages.end(), item) == pages.end())
+        pages.push_back(item);
+    return pages;
+}
+
+wxString BaseName(const wxString& file)
+{
+    return wxFileName(StripFileName(file)).GetName();
+}
+
+wxString Extension(const wxString& file)
+{
+    return wxFileName(StripFileName(file)).GetExt();
+}
+
+wxString InFolder(const wxString& folder, const wxString& name)
+{
+    return folder.empty() ? name : folder + wxS("/") + name;
+}
+
+// The published names of a folder: each name (compared in lower case, as
+// some servers do) and the source file that took it.
+class CNameMap
+{
+public:
+    // A name that cannot move (another kind's copy under its own name).
+    void Fix(const wxString& name, const wxString& source)
+    {
+        m_taken.emplace(name.Lower(), source);
+    }
+    // The first stem from base on (base, base_2, ...) whose names are free
+    // or taken by the same source; all of them are taken then.
+    wxString Claim(const wxString& source, const wxString& base,
+                   const std::vector<std::pair<wxString, wxString>>& forms)
+    {
+        for (int k = 1; k < 100000; ++k)
+        {
+            const wxString stem = k == 1 ? base : base + wxString::Format("_%d", k);
+            bool free = true;
+            for (const auto& form : forms)
+            {
+                const auto found = m_taken.find((form.first + stem + form.second).Lower());
+                if (found != m_taken.end() && found->second != source)
+                {
+                    free = false;
+                    break;
+                }
+            }
+            if (!free)
+                continue;
+            for (const auto& form : forms)
+                m_taken.emplace((form.first + stem + form.second).Lower(), source);
+            return stem;
+        }
+        return base;
+    }
+
+private:
+    std::map<wxString, wxString> m_taken;
+};
+} // namespace
+
+// ---- Names ------------------------------------------------------------------------
+
+int CWebPhotoGallery::GetFileExtension(const wxString& file) const
+{
+    if (!IsPlainStyle())
+        return 0;
+    const wxString ext = Extension(file).Lower();
+    return ext == wxS("png") || ext == wxS("gif") ? 0 : 2;
+}
+
+wxString CWebPhotoGallery::GetPublishedImage(const SPublishedName& name) const
+{
+    return InFolder(name.folder, name.extension.empty() ? name.stem : name.stem + wxS(".") + name.extension);
+}
+
+wxString CWebPhotoGallery::GetPublishedThumbnail(const SPublishedName& name, const wxString& file) const
+{
+    return InFolder(name.folder,
+                    GetThumbnailPrefix() + name.stem + (GetFileExtension(file) == 2 ? wxS(".jpg") : wxS(".png")));
+}
+
+std::vector<CWebPhotoGallery::SPublishedName> CWebPhotoGallery::GetPublishedNames()
+{
+    // The names each gallery of the folder's pages claims for its pictures:
+    // the copy and, when it has thumbnails, the thumbnail.
+    const auto forms = [](CWebPhotoGallery& gallery, const wxString& file) {
+        std::vector<std::pair<wxString, wxString>> list;
+        const wxString folder = CBriselApp::GetPublishSubFolder(StripFileName(file));
+        const wxString ext = Extension(file);
+        list.emplace_back(InFolder(folder, wxString()), ext.empty() ? wxString() : wxS(".") + ext);
+        if (gallery.m_GenerateThumbnails || !gallery.IsPlainStyle())
+            list.emplace_back(InFolder(folder, gallery.GetThumbnailPrefix()),
+                              gallery.GetFileExtension(file) == 2 ? wxS(".jpg") : wxS(".png"));
+        return list;
+    };
+    CNameMap map;
+    std::vector<CWebPhotoGallery*> galleries;
+    for (CBriselPageItem* page : PagesOfFolder(m_pDoc, m_pPageItem))
+    {
+        for (CBriselObject* object : page->m_Page.m_arrObjects)
+        {
+            if (!object)
+                continue;
+            if (auto* gallery = wxDynamicCast(object, CWebPhotoGallery))
+            {
+                if (gallery != this)
+                    galleries.push_back(gallery);
+                else
+                    galleries.push_back(this);
+                continue;
+            }
+            // Other kinds copy their files under their own names.
+            const int count = std::min(object->GetAssetCount(), MostImages);
+            for (int i = 0; i < count; ++i)
+            {
+                const wxString file = object->GetAssetFileName(i);
+                if (file.empty() || IsURL(file))
+                    continue;
+                map.Fix(InFolder(CBriselApp::GetPublishSubFolder(StripFileName(file)), StripFileName(file)), file);
+            }
+        }
+    }
+    if (std::find(galleries.begin(), galleries.end(), this) == galleries.end())
+        galleries.push_back(this);
+
+    std::vector<SPublishedName> names;
+    for (CWebPhotoGallery* gallery : galleries)
+    {
+        for (size_t i = 0; i < gallery->m_Images.size(); ++i)
+        {
+            const wxString file = ImageEntryField(gallery->m_Images[i], 0);
+            SPublishedName name;
+            name.folder = CBriselApp::GetPublishSubFolder(StripFileName(file));
+            name.extension = Extension(file);
+            name.stem = map.Claim(file, BaseName(file), forms(*gallery, file));
+            if (gallery == this)
+                names.push_back(name);
+        }
+        if (gallery == this)
+            break;
+    }
+    return names;
+}
+
+// ---- Image space --------------------------------------------------------------------
+
+wxSize CWebPhotoGallery::GetImageSpace(int index, int width, int height)
+{
+    const int n = static_cast<int>(m_Images.size());
+    const int cols = std::min(n, m_Columns);
+    if (cols < 1)
+        return wxSize(0, 0);
+    const int capH = GetCaptionHeight();
+    int L = 0, T = 0, R = 0, B = 0;
+    GetFrameWidths(L, T, R, B, true);
+    const int rows = n / cols + (n % cols ? 1 : 0);
+    int W = (width - cols * (L + R) - (cols + 1) * m_CellSpacing - 2 * m_CellPadding * cols) / cols;
+    int H = (height - rows * (capH + T + B) - 2 * m_CellPadding * rows - (rows + 1) * m_CellSpacing) / rows;
+    if (H < 0)
+        H = 0;
+    if (H > 0 && W > 0 && m_MaintainAspectRatio && index >= 0 && index < n)
+    {
+        const wxString file = ImageEntryField(m_Images[index], 0);
+        wxLogNull quiet;
+        wxImage image;
+        if (!file.empty() && wxFileExists(file) && image.LoadFile(file, wxBITMAP_TYPE_ANY) && image.IsOk() &&
+            image.GetHeight() > 0)
+        {
+            const float a = static_cast<float>(image.GetWidth()) / static_cast<float>(image.GetHeight());
+            if (a > static_cast<float>(W) / static_cast<float>(H))
+                H = static_cast<int>(static_cast<float>(W) / a);
+            else
+                W = static_cast<int>(static_cast<float>(H) * a);
+        }
+    }
+    if (!IsPlainStyle())
+    {
+        W += L + R;
+        H += T + B;
+    }
+    return wxSize(W, H);
+}
+
+// ---- Thumbnails ------------------------------------------------------------------------
+
+bool CWebPhotoGallery::CreateThemedThumbnail(const wxString& source, const wxString& target, int width, int height)
+{
+    wxLogNull quiet;
+    wxImage image;
+    if (!wxFileExists(source) || !image.LoadFile(source, wxBITMAP_TYPE_ANY) || !image.IsOk())
+        return false;
+    int L = 0, T = 0, R = 0, B = 0;
+    const bool framed = !IsPlainStyle();
+    if (framed)
+        GetFrameWidths(L, T, R, B, true);
+    const int w = width - L - R;
+    const int h = height - T - B;
+    // A cell with no room gets no thumbnail.
+    if (w <= 0 || h <= 0 || width > 20000 || height > 20000)
+        return false;
+    image.Rescale(w, h, wxIMAGE_QUALITY_BILINEAR);
+    if (framed)
+    {
+        wxImage frame(width, height, true);
+        m_FrameStyle.Blend(frame, width, height);
+        frame.Paste(image, L, T);
+        return frame.SaveFile(target, wxBITMAP_TYPE_PNG);
+    }
+    if (GetFileExtension(source) == 2)
+    {
+        if (image.HasAlpha())
+            image.ClearAlpha();
+        return image.SaveFile(target, wxBITMAP_TYPE_JPEG);
+    }
+    return image.SaveFile(target, wxBITMAP_TYPE_PNG);
+}
+
+// ---- Copies --------------------------------------------------------------------------
+
+bool CWebPhotoGallery::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)
+{
+    m_strPublishError.clear();
+    const int n = static_cast<int>(m_Images.size());
+    const int cols = std::min(m_Columns, n);
+    wxArrayString failed;
+    wxArrayString skipped;
+    if (cols >= 1)
+    {
+        const int rows = n / cols + (n % cols ? 1 : 0);
+        // A gallery too low for its rows still brings its pictures; only
+        // thumbnails need room.
+        const bool room = (m_rect.height - (rows + 1) * m_CellSpacing) / rows > 0;
+        const bool thumbnails = m_GenerateThumbnails || !IsPlainStyle();
+        const std::vector<SPublishedName> names = GetPublishedNames();
+        for (int i = 0; i < n; ++i)
+        {
+            const wxString file = ImageEntryField(m_Images[i], 0);
+            if (file.empty() || IsURL(file))
+                continue;
+            if (!wxFileExists(file))
+            {
+                failed.Add(file);
+                continue;
+            }
+            const SPublishedName& name = names[i];
+            const wxString sub = PrepareImagesFolder(folder, StripFileName(file));
+            const wxString copy = wxFileName(folder, GetPublishedImage(name)).GetFullPath();
+            const wxString thumbnail = wxFileName(folder, GetPublishedThumbnail(name, file)).GetFullPath();
+            // A changed-only publish copies the pictures of a changed gallery
+            // and those the site does not hold yet.
+            const bool copyIt = !modifiedOnly || m_bAssetsModified || m_ModifiedImages.Index(file) != wxNOT_FOUND ||
+                                !wxFileExists(copy);
+            bool copied = false;
+            if (copyIt)
+            {
+                wxString error;
+                if (!CopyRegularFile(file, copy, &error))
+                {
+                    failed.Add(file);
+                    continue;
+                }
+                copied = true;
+            }
+            if (thumbnails && (copied || m_bAssetsModified || !wxFileExists(thumbnail)))
+            {
+                const wxSize space = GetImageSpace(i, m_rect.width - GetMarginLeft() - GetMarginRight(),
+                                                   m_rect.height - GetMarginTop() - GetMarginBottom());
+                if (!room || space.x <= 0 || space.y <= 0 || !CreateThemedThumbnail(file, thumbnail, space.x, space.y))
+                    skipped.Add(StripFileName(file));
+            }
+            (void)sub;
+        }
+    }
+    bool ok = failed.empty();
+    if (UsesLightbox() && (!modifiedOnly || m_bAssetsModified ||
+                           !wxDirExists(wxFileName(folder, m_LightboxStyle).GetFullPath())))
+    {
+        if (!CopyLightboxStyle(m_LightboxStyle, folder))
+        {
+            ok = false;
+            failed.Add(m_LightboxStyle);
+        }
+    }
+    if (!failed.empty())
+    {
+        wxString list;
+        for (size_t i = 0; i < failed.size() && i < 5; ++i)
+            list << wxS("\n") << failed[i];
+        if (failed.size() > 5)
+            list << wxS("\n") << wxString::Format(_("and %d more"), static_cast<int>(failed.size() - 5));
+        m_strPublishError =
+            wxString::Format(_("The photo gallery '%s' could not publish these files:%s"), m_strID, list);
+    }
+    else if (!skipped.empty())
+    {
+        wxString list;
+        for (size_t i = 0; i < skipped.size() && i < 5; ++i)
+            list << wxS("\n") << skipped[i];
+        if (skipped.size() > 5)
+            list << wxS("\n") << wxString::Format(_("and %d more"), static_cast<int>(skipped.size() - 5));
+        m_strPublishError = wxString::Format(
+            _("The photo gallery '%s' has no room for the thumbnails of these pictures:%s"), m_strID, list);
+        ok = false;
+    }
+    return ok;
+}
