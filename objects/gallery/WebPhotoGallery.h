@@ -76,6 +76,12 @@ public:
 
     // ---- Model ------------------------------------------------------------
 
+    // The rectangle MoveTo gives the gallery for the one asked: at least the
+    // room its frames, padding, spacing and captions need; with a fixed
+    // thumbnail size the corner of the one asked and the size the table of
+    // thumbnails takes.
+    wxRect GetConstrainedRect(const wxRect& rect);
+    wxRect GetFixedRect(const wxRect& rect);
     // Takes the caption font of the page it is placed on.
     void Initialize(const wxString& fontName, int fontSize);
     // Appends an entry for a chosen file: its path and, as title, its name
@@ -190,6 +196,5 @@ public:
 
 private:
     void CommonConstruct();
-    void MoveToFixed(const wxRect& rect, CBriselView* view);
     wxString m_strPublishError;
 };

@@ -201,11 +201,13 @@ void CWebPhotoGallery::Draw(wxDC* dc)
 
 void CWebPhotoGallery::MoveTo(const wxRect& rect, CBriselView* view)
 {
+    CBriselObject::MoveTo(GetConstrainedRect(rect), view);
+}
+
+wxRect CWebPhotoGallery::GetConstrainedRect(const wxRect& rect)
+{
     if (m_ThumbnailWidth != -1 && m_ThumbnailHeight != -1 && m_ThumbnailWidth > 0 && m_ThumbnailHeight > 0)
-    {
-        MoveToFixed(rect, view);
-        return;
-    }
+        return GetFixedRect(rect);
     const int capH = GetCaptionHeight();
     int L = 0, T = 0, R = 0, B = 0;
     GetFrameWidths(L, T, R, B, true);
@@ -217,10 +219,10 @@ void CWebPhotoGallery::MoveTo(const wxRect& rect, CBriselView* view)
     wxRect result = rect;
     result.width = std::max(result.width, minWidth);
     result.height = std::max(result.height, minHeight);
-    CBriselObject::MoveTo(result, view);
+    return result;
 }
 
-void CWebPhotoGallery::MoveToFixed(const wxRect& rect, CBriselView* view)
+wxRect CWebPhotoGallery::GetFixedRect(const wxRect& rect)
 {
     const int capH = GetCaptionHeight();
     int L = 0, T = 0, R = 0, B = 0;
@@ -252,5 +254,5 @@ void CWebPhotoGallery::MoveToFixed(const wxRect& rect, CBriselView* view)
         }
         height += tallest;
     }
-    CBriselObject::MoveTo(wxRect(rect.x, rect.y, std::max(width, 2), std::max(height, 2)), view);
+    return wxRect(rect.x, rect.y, std::max(width, 2), std::max(height, 2));
 }

@@ -70,6 +70,14 @@ wxString Extension(const wxString& file)
     return wxFileName(StripFileName(file)).GetExt();
 }
 
+// A path below folder, its parts "/"-separated.
+wxString JoinPath(const wxString& folder, const wxString& relative)
+{
+    if (folder.empty() || folder.EndsWith(wxS("/")))
+        return folder + relative;
+    return folder + wxS("/") + relative;
+}
+
 wxString InFolder(const wxString& folder, const wxString& name)
 {
     return folder.empty() ? name : folder + wxS("/") + name;
@@ -142,9 +150,14 @@ std::vector<CWebPhotoGallery::SPublishedName> CWebPhotoGallery::GetPublishedName
 {
     // The names each gallery of the folder's pages claims for its pictures:
     // the copy and, when it has thumbnails, the thumbnail.
-    const auto forms = [](CWebPhotoGallery& gallery, const wxString& file) {
+    // The publish sub-folder of a file's type, never a path that leaves the site.
+    const auto subFolder = [this](const wxString& file) {
+        wxString none;
+        return PrepareImagesFolder(none, StripFileName(file));
+    };
+    const auto forms = [&subFolder](CWebPhotoGallery& gallery, const wxString& file) {
         std::vector<std::pair<wxString, wxString>> list;
-        const wxString folder = CBriselApp::GetPublishSubFolder(StripFileName(file));
+        const wxString folder = subFolder(file);
         const wxString ext = Extension(file);
         list.emplace_back(InFolder(folder, wxString()), ext.empty() ? wxString() : wxS(".") + ext);
         if (gallery.m_GenerateThumbnails || !gallery.IsPlainStyle())
@@ -175,7 +188,7 @@ std::vector<CWebPhotoGallery::SPublishedName> CWebPhotoGallery::GetPublishedName
                 const wxString file = object->GetAssetFileName(i);
                 if (file.empty() || IsURL(file))
                     continue;
-                map.Fix(InFolder(CBriselApp::GetPublishSubFolder(StripFileName(file)), StripFileName(file)), file);
+                map.Fix(InFolder(subFolder(file), StripFileName(file)), file);
             }
         }
     }
@@ -189,7 +202,7 @@ std::vector<CWebPhotoGallery::SPublishedName> CWebPhotoGallery::GetPublishedName
         {
             const wxString file = ImageEntryField(gallery->m_Images[i], 0);
             SPublishedName name;
-            name.folder = CBriselApp::GetPublishSubFolder(StripFileName(file));
+            name.folder = subFolder(file);
             name.extension = Extension(file);
             name.stem = map.Claim(file, BaseName(file), forms(*gallery, file));
             if (gallery == this)
@@ -303,8 +316,8 @@ bool CWebPhotoGallery::CopyObjectSpecificFiles(wxString& folder, bool modifiedOn
             }
             const SPublishedName& name = names[i];
             const wxString sub = PrepareImagesFolder(folder, StripFileName(file));
-            const wxString copy = wxFileName(folder, GetPublishedImage(name)).GetFullPath();
-            const wxString thumbnail = wxFileName(folder, GetPublishedThumbnail(name, file)).GetFullPath();
+            const wxString copy = JoinPath(folder, GetPublishedImage(name));
+            const wxString thumbnail = JoinPath(folder, GetPublishedThumbnail(name, file));
             // A changed-only publish copies the pictures of a changed gallery
             // and those the site does not hold yet.
             const bool copyIt = !modifiedOnly || m_bAssetsModified || m_ModifiedImages.Index(file) != wxNOT_FOUND ||
