@@ -171,7 +171,7 @@ void CWebPhotoGallery::PopulatePropertyGrid(wxPropertyGridPage* page)
 
     page->Append(new wxPropertyCategory(_("Text"), "gallery.Text"));
     help(page->GetProperty("gallery.Text"), _("Text Properties."));
-    wxPGProperty* font = page->Append(new wxStringProperty(_("Font"), "gallery.Font", wxS("<composed>")));
+    wxPGProperty* font = page->Append(new wxStringProperty(_("Font"), "galleryFont", wxS("<composed>")));
     page->SetPropertyReadOnly(font, true, 0);
     help(font, _("The font used to display text in the object."));
     page->AppendIn(font, new wxBoolProperty(_("Bold"), "Bold", m_FontBold));
@@ -336,22 +336,22 @@ bool CWebPhotoGallery::ApplyValue(wxPGProperty* property)
         if (colourValue.IsOk())
             m_TextColor = colourValue;
     }
-    else if (name == "gallery.Font.Bold")
+    else if (name == "galleryFont.Bold")
         m_FontBold = number != 0;
-    else if (name == "gallery.Font.Italic")
+    else if (name == "galleryFont.Italic")
         m_FontItalic = number != 0;
-    else if (name == "gallery.Font.FontFamily")
+    else if (name == "galleryFont.FontFamily")
     {
         if (!shown.empty())
             m_strFontFamily = shown;
     }
-    else if (name == "gallery.Font.FontSize")
+    else if (name == "galleryFont.FontSize")
     {
         long size = 0;
         if (shown.ToLong(&size) && size > 0)
             m_nFontSize = static_cast<int>(size);
     }
-    else if (name == "gallery.Font.Underline")
+    else if (name == "galleryFont.Underline")
         m_FontUnderline = number != 0;
     else if (name == "gallery.BorderColor")
     {
