@@ -10,6 +10,7 @@
 #include "core/StringHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/gallery/GalleryNames.h"
 #include "objects/gallery/ImageEntry.h"
 
 #include <wx/filename.h>
@@ -23,43 +24,6 @@
 
 namespace
 {
-// The pages published into the folder of item's page, in site order: the
-// pages of its folder (or the top level) and the pages below them, but not
-// those of folders below.
-std::vector<CBriselPageItem*> PagesOfFolder(CBriselDoc* doc, CBriselPageItem* item)
-{
-    std::vector<CBriselPageItem*> pages;
-    if (!doc || !item)
-        return pages;
-    CBriselPageItem* folder = nullptr;
-    CBriselPageItem* at = item;
-    for (int guard = 0; guard < 1000; ++guard)
-    {
-        CBriselPageItem* parent = doc->GetParentItem(at);
-        if (!parent || parent == at)
-            break;
-        if (parent->IsFolder())
-        {
-            folder = parent;
-            break;
-        }
-        at = parent;
-    }
-    std::function<void(const std::vector<CBriselPageItem*>&)> collect = [&](const std::vector<CBriselPageItem*>& nodes) {
-        for (CBriselPageItem* node : nodes)
-        {
-            if (!node || !node->IsPage())
-                continue;
-            pages.push_back(node);
-            collect(node->m_arrChildren);
-        }
-    };
-    collect(folder ? folder->m_arrChildren : doc->m_arrPageItems);
-    if (std::find(pages.begin(), pages.end(), item) == pages.end())
-        pages.push_back(item);
-    return pages;
-}
-
 wxString BaseName(const wxString& file)
 {
     return wxFileName(StripFileName(file)).GetName();
@@ -83,46 +47,6 @@ wxString InFolder(const wxString& folder, const wxString& name)
     return folder.empty() ? name : folder + wxS("/") + name;
 }
 
-// The published names of a folder: each name (compared in lower case, as
-// some servers do) and the source file that took it.
-class CNameMap
-{
-public:
-    // A name that cannot move (another kind's copy under its own name).
-    void Fix(const wxString& name, const wxString& source)
-    {
-        m_taken.emplace(name.Lower(), source);
-    }
-    // The first stem from base on (base, base_2, ...) whose names are free
-    // or taken by the same source; all of them are taken then.
-    wxString Claim(const wxString& source, const wxString& base,
-                   const std::vector<std::pair<wxString, wxString>>& forms)
-    {
-        for (int k = 1; k < 100000; ++k)
-        {
-            const wxString stem = k == 1 ? base : base + wxString::Format("_%d", k);
-            bool free = true;
-            for (const auto& form : forms)
-            {
-                const auto found = m_taken.find((form.first + stem + form.second).Lower());
-                if (found != m_taken.end() && found->second != source)
-                {
-                    free = false;
-                    break;
-                }
-            }
-            if (!free)
-                continue;
-            for (const auto& form : forms)
-                m_taken.emplace((form.first + stem + form.second).Lower(), source);
-            return stem;
-        }
-        return base;
-    }
-
-private:
-    std::map<wxString, wxString> m_taken;
-};
 } // namespace
 
 // ---- Names ------------------------------------------------------------------------
@@ -148,68 +72,17 @@ wxString CWebPhotoGallery::GetPublishedThumbnail(const SPublishedName& name, con
 
 std::vector<CWebPhotoGallery::SPublishedName> CWebPhotoGallery::GetPublishedNames()
 {
-    // The names each gallery of the folder's pages claims for its pictures:
-    // the copy and, when it has thumbnails, the thumbnail.
-    // The publish sub-folder of a file's type, never a path that leaves the site.
-    const auto subFolder = [this](const wxString& file) {
-        wxString none;
-        return PrepareImagesFolder(none, StripFileName(file));
-    };
-    const auto forms = [&subFolder](CWebPhotoGallery& gallery, const wxString& file) {
-        std::vector<std::pair<wxString, wxString>> list;
-        const wxString folder = subFolder(file);
-        const wxString ext = Extension(file);
-        list.emplace_back(InFolder(folder, wxString()), ext.empty() ? wxString() : wxS(".") + ext);
-        if (gallery.m_GenerateThumbnails || !gallery.IsPlainStyle())
-            list.emplace_back(InFolder(folder, gallery.GetThumbnailPrefix()),
-                              gallery.GetFileExtension(file) == 2 ? wxS(".jpg") : wxS(".png"));
-        return list;
-    };
-    CNameMap map;
-    std::vector<CWebPhotoGallery*> galleries;
-    for (CBriselPageItem* page : PagesOfFolder(m_pDoc, m_pPageItem))
-    {
-        for (CBriselObject* object : page->m_Page.m_arrObjects)
-        {
-            if (!object)
-                continue;
-            if (auto* gallery = wxDynamicCast(object, CWebPhotoGallery))
-            {
-                if (gallery != this)
-                    galleries.push_back(gallery);
-                else
-                    galleries.push_back(this);
-                continue;
-            }
-            // Other kinds copy their files under their own names.
-            const int count = std::min(object->GetAssetCount(), MostImages);
-            for (int i = 0; i < count; ++i)
-            {
-                const wxString file = object->GetAssetFileName(i);
-                if (file.empty() || IsURL(file))
-                    continue;
-                map.Fix(InFolder(subFolder(file), StripFileName(file)), file);
-            }
-        }
-    }
-    if (std::find(galleries.begin(), galleries.end(), this) == galleries.end())
-        galleries.push_back(this);
-
+    const std::vector<wxString> stems = DecidePublishedStems(m_pDoc, m_pPageItem, this);
     std::vector<SPublishedName> names;
-    for (CWebPhotoGallery* gallery : galleries)
+    for (size_t i = 0; i < m_Images.size(); ++i)
     {
-        for (size_t i = 0; i < gallery->m_Images.size(); ++i)
-        {
-            const wxString file = ImageEntryField(gallery->m_Images[i], 0);
-            SPublishedName name;
-            name.folder = subFolder(file);
-            name.extension = Extension(file);
-            name.stem = map.Claim(file, BaseName(file), forms(*gallery, file));
-            if (gallery == this)
-                names.push_back(name);
-        }
-        if (gallery == this)
-            break;
+        const wxString file = ImageEntryField(m_Images[i], 0);
+        wxString none;
+        SPublishedName name;
+        name.folder = PrepareImagesFolder(none, StripFileName(file));
+        name.extension = Extension(file);
+        name.stem = i < stems.size() ? stems[i] : BaseName(file);
+        names.push_back(name);
     }
     return names;
 }
