@@ -248,7 +248,9 @@ wxString CWebPhotoAlbum::GetIndexPage(int page, const wxArrayString& thumbnails,
         }
         html << wxS("   </tr>\r\n");
     }
-    html << wxS("   <tr>\r\n      <td colspan=\"") << columns << wxS("\"><div class=\"menu\">") << Text(m_LabelPage);
+    // The menu spans the columns this page fills.
+    const int filled = std::max(1, std::min(columns, count - page * rows * columns));
+    html << wxS("   <tr>\r\n      <td colspan=\"") << filled << wxS("\"><div class=\"menu\">") << Text(m_LabelPage);
     for (int k = 0; k < pages; ++k)
     {
         if (k == page)
@@ -296,7 +298,9 @@ wxString CWebPhotoAlbum::GetLargeView(int i, const wxArrayString& thumbnails, co
              << Text(m_LabelPrevious) << wxS("</a></p></td>\r\n");
     else
         html << wxS("   <td><p class=\"description\">&lt;&lt; ") << Text(m_LabelPrevious) << wxS("</p></td>\r\n");
-    html << wxS("   <td colspan=\"3\"><p class=\"description\"><a href=\"./") << prefix << (page + 1)
+    // Three columns wide above the strip of five, so that the links line up with it.
+    html << (m_NavigationType == 1 ? wxS("   <td colspan=\"3\">") : wxS("   <td>"))
+         << wxS("<p class=\"description\"><a href=\"./") << prefix << (page + 1)
          << wxS(".html\" title=\"") << Attribute(m_LabelReturnToIndex) << wxS("\">") << Text(m_LabelReturnToIndex)
          << wxS("</a></p></td>\r\n");
     if (i + 1 < count)
