@@ -7,6 +7,7 @@
 // album's pages.
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
+#include "TestPaths.h"
 #include "objects/gallery/ImageEntry.h"
 #include "objects/gallery/WebPhotoAlbum.h"
 #include "tests/objects/gallery/GalleryTestSite.h"
@@ -144,7 +145,7 @@ TEST(GallerySite, EveryPresentationAndTargetMakesValidPagesThatLoadCleanly)
         EXPECT_EQ(page->m_arrImages.size(), 12u);
 
     // A visitor opens the lightbox group and walks it, then the album.
-    const wxString shots = wxFileName::GetCwd() + "/artifacts/gallery";
+    const wxString shots = wxString(BRISEL_ARTIFACTS_DIR) + "/gallery";
     wxFileName::Mkdir(shots, 0755, wxPATH_MKDIR_FULL);
     wxArrayString lines;
     wxString error;
