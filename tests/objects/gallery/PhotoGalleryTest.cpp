@@ -11,6 +11,7 @@
 #include "core/PageBuffer.h"
 #include "objects/TextMeasurer.h"
 #include "objects/gallery/ImageEntry.h"
+#include "objects/gallery/WebPhotoAlbum.h"
 #include "tests/objects/ObjectBaseRecord.h"
 #include "tests/objects/gallery/GalleryTestSite.h"
 
@@ -21,6 +22,7 @@
 #include <wx/mstream.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace gallerytest;
 
@@ -678,4 +680,57 @@ TEST(PhotoGallery, LightboxStyleFolderIsCopiedWithoutItsSettingsFileOrLinks)
     EXPECT_FALSE(CopyLightboxStyle("../lightbox/cycle", site));
     EXPECT_EQ(ReadLightboxSetting("cycle", "attribute", "rel"), "$ID$");
     EXPECT_EQ(ReadLightboxSetting("cycle", "attribute", "missing"), "");
+}
+
+// A project of galleries and an album, stored under tests/fixtures/fuzz/
+// project where it also seeds the fuzzer that opens project files: its
+// entries come back with their paths relative to the project, and it saves
+// to the very bytes it was read from. Written again with
+// BRISEL_WRITE_FIXTURES=1.
+TEST(PhotoGallery, ProjectOfGalleriesAndAnAlbumOpensAndSavesTheSameBytes)
+{
+    const wxString path = testutil::FixturePath("fuzz/project/galleries.brs");
+    testutil::CTempDir dir;
+    wxString error;
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        CBriselDoc made;
+        made.m_strProjectPath = dir.File("made.brs");
+        CBriselPageItem* item = AddPage(made, nullptr, "index", 0);
+        const char* styles[] = {"(Default)", "(Polaroid)", "frame10"};
+        for (int i = 0; i < 3; ++i)
+        {
+            CWebPhotoGallery* gallery = AddGallery(made, item, wxRect(10, 10 + i * 210, 300, 200),
+                                                   {dir.File("pictures/a.jpg"), dir.File("pictures/b.png")});
+            gallery->m_StyleName = styles[i];
+            gallery->m_Target = i + 2;
+            gallery->m_Images.Add(JoinImageEntry(dir.File("c.gif"), "a | title"));
+            gallery->m_LightboxSettings = "x: 1,\ny: 2";
+        }
+        auto* album = new CWebPhotoAlbum(wxRect(320, 10, 400, 400));
+        made.Add(item, album);
+        album->m_Images.Add(JoinImageEntry(dir.File("pictures/a.jpg"), "A", "Line\none"));
+        album->m_Images.Add(JoinImageEntry(dir.File("d.png"), "", ""));
+        ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
+        ASSERT_TRUE(opened.SaveProject(path, error)) << error;
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(path, error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    const CBriselPage& page = doc.m_arrPageItems[0]->m_Page;
+    ASSERT_EQ(page.m_arrObjects.size(), 4u);
+    auto* gallery = wxDynamicCast(page.m_arrObjects[1], CWebPhotoGallery);
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_EQ(gallery->m_StyleName, "(Polaroid)");
+    ASSERT_EQ(gallery->m_Images.size(), 3u);
+    EXPECT_EQ(ImageEntryField(gallery->m_Images[0], 0), wxFileName(path).GetPath() + "/pictures/a.jpg");
+    EXPECT_EQ(ImageEntryField(gallery->m_Images[2], 1), "a | title");
+    auto* album = wxDynamicCast(page.m_arrObjects[3], CWebPhotoAlbum);
+    ASSERT_NE(album, nullptr);
+    EXPECT_EQ(ImageEntryField(album->m_Images[0], 2), "Line\none");
+    const wxString copy = dir.File("again.brs");
+    ASSERT_TRUE(doc.SaveProject(copy, error)) << error;
+    EXPECT_TRUE(testutil::FileBytes(copy) == testutil::FileBytes(path)) << "saved to the bytes it was read from";
 }
