@@ -159,8 +159,17 @@ std::vector<wxString> ClaimObject(CNameMap& map, CBriselObject* object)
             forms.emplace_back(wxString(), wxString::Format("%d.html", page));
         for (int picture = 1; picture <= pictures; ++picture)
             forms.emplace_back(wxString(), wxString::Format("_large%d.html", picture));
-        wxString id = album->m_strID;
-        if (!IsPlainFileName(id))
+        // The pages are named after the ID, its characters kept to those of
+        // plain names of every server.
+        wxString id;
+        for (const wxUniChar c : album->m_strID)
+        {
+            const wxUniChar::value_type v = c.GetValue();
+            const bool plain = (v >= 'a' && v <= 'z') || (v >= 'A' && v <= 'Z') || (v >= '0' && v <= '9') || v == '_' ||
+                               v == '-';
+            id += plain ? wxUniChar(c) : wxUniChar('_');
+        }
+        if (id.empty() || id.length() > 64)
             id = wxS("PhotoAlbum");
         stems.push_back(map.Claim(wxString::Format("album page %p", static_cast<void*>(album)), id, forms));
     }

@@ -94,9 +94,7 @@ wxString CWebPhotoAlbum::GetLargePrefix() const
 wxString CWebPhotoAlbum::GetPagePrefix()
 {
     const std::vector<wxString> stems = DecidePublishedStems(m_pDoc, m_pPageItem, this);
-    if (stems.size() == m_Images.size() + 1)
-        return stems.back();
-    return IsPlainFileName(m_strID) ? m_strID : wxString(wxS("PhotoAlbum"));
+    return stems.size() == m_Images.size() + 1 ? stems.back() : wxString(wxS("PhotoAlbum"));
 }
 
 // ---- The inline frame -----------------------------------------------------------

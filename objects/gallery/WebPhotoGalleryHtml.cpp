@@ -123,6 +123,10 @@ wxString CWebPhotoGallery::GetDocumentReadyScript()
     if (settings.empty())
         settings = ReadLightboxIni(wxS("init"), wxS("settings"));
     script.Replace(wxS("$SETTINGS$"), settings);
+    // The settings are script the designer writes; still nothing in them
+    // ends the page's script element or starts PHP on a PHP page.
+    script.Replace(wxS("</"), wxS("<\\/"));
+    script.Replace(wxS("<?"), wxS("<\\?"));
     script += wxS("\r\n");
     return script;
 }
@@ -144,7 +148,8 @@ wxString CWebPhotoGallery::GetBreakPointCSSInternal(int width, int height, bool 
     for (int i = 0; i < n; ++i)
     {
         const wxSize space = GetImageSpace(i, width, height);
-        css << wxS("#") << m_strID << wxS("_img") << i << wxS("\r\n{\r\n   width: ") << std::max(0, space.x)
+        css << wxS("#") << EscapeCSSIdentifier(m_strID + wxString::Format("_img%d", i))
+            << wxS("\r\n{\r\n   width: ") << std::max(0, space.x)
             << wxS("px;\r\n   height: ") << std::max(0, space.y) << wxS("px;\r\n}\r\n");
     }
     return css;
@@ -152,7 +157,7 @@ wxString CWebPhotoGallery::GetBreakPointCSSInternal(int width, int height, bool 
 
 wxString CWebPhotoGallery::GetCSS()
 {
-    const wxString id = wxS("#") + m_strID;
+    const wxString id = wxS("#") + EscapeCSSIdentifier(m_strID);
     const wxString weight = GetFontWeightCSS(m_FontBold, false);
     const wxString fontLine = wxS("   font-family: ") + GetQuotedFontName(m_strFontFamily, false) + wxS(";\r\n");
     const wxString size = PointToPixel(m_nFontSize);
@@ -354,9 +359,13 @@ void CWebPhotoGallery::WriteHTMLCode(CPageBuffer& out, bool bare)
                 if (!captions.empty())
                 {
                     html << wxS("   <tr>\r\n");
-                    // Captions are the designer's markup, as written.
-                    for (const wxString& caption : captions)
+                    // Captions are the designer's markup, as written, but
+                    // for a PHP tag, which a page published as PHP would run.
+                    for (wxString caption : captions)
+                    {
+                        caption.Replace(wxS("<?"), wxS("&lt;?"));
                         html << wxS("      <td class=\"caption\">") << caption << wxS("</td>\r\n");
+                    }
                     html << wxS("   </tr>\r\n");
                     captions.clear();
                 }
