@@ -18,6 +18,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
+#include <wx/image.h>
 
 #include <functional>
 #include <vector>
@@ -128,12 +129,15 @@ public:
 
     // 0 PNG, 2 JPEG: the type of a picture's thumbnail.
     int GetFileExtension(const wxString& file) const;
-    // The room the picture of that cell has in a gallery of that size.
-    wxSize GetImageSpace(int index, int width, int height);
+    // The room the picture of that cell has in a gallery of that size; the
+    // picture's size is read from its file unless given.
+    wxSize GetImageSpace(int index, int width, int height, const wxSize& pictureSize = wxDefaultSize);
     // Writes the thumbnail of source (the framed one for a frame style).
     // False when the picture does not load, the size has no room or the
     // file cannot be written.
     bool CreateThemedThumbnail(const wxString& source, const wxString& target, int width, int height);
+    // The same from a picture already decoded.
+    bool CreateThemedThumbnail(wxImage picture, const wxString& source, const wxString& target, int width, int height);
     // The names the pictures of this gallery are published with, in entry
     // order: the sub-folder (or ""), and the stem shared by the copy and
     // its thumbnail (the file's base name, or base_2 ... when another file

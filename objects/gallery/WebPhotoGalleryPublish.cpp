@@ -89,7 +89,7 @@ std::vector<CWebPhotoGallery::SPublishedName> CWebPhotoGallery::GetPublishedName
 
 // ---- Image space --------------------------------------------------------------------
 
-wxSize CWebPhotoGallery::GetImageSpace(int index, int width, int height)
+wxSize CWebPhotoGallery::GetImageSpace(int index, int width, int height, const wxSize& pictureSize)
 {
     const int n = static_cast<int>(m_Images.size());
     const int cols = std::min(n, m_Columns);
@@ -105,13 +105,19 @@ wxSize CWebPhotoGallery::GetImageSpace(int index, int width, int height)
         H = 0;
     if (H > 0 && W > 0 && m_MaintainAspectRatio && index >= 0 && index < n)
     {
-        const wxString file = ImageEntryField(m_Images[index], 0);
-        wxLogNull quiet;
-        wxImage image;
-        if (!file.empty() && wxFileExists(file) && image.LoadFile(file, wxBITMAP_TYPE_ANY) && image.IsOk() &&
-            image.GetHeight() > 0)
+        wxSize size = pictureSize;
+        if (size == wxDefaultSize)
         {
-            const float a = static_cast<float>(image.GetWidth()) / static_cast<float>(image.GetHeight());
+            const wxString file = ImageEntryField(m_Images[index], 0);
+            wxLogNull quiet;
+            wxImage image;
+            size = !file.empty() && wxFileExists(file) && image.LoadFile(file, wxBITMAP_TYPE_ANY) && image.IsOk()
+                       ? image.GetSize()
+                       : wxSize(0, 0);
+        }
+        if (size.x > 0 && size.y > 0)
+        {
+            const float a = static_cast<float>(size.x) / static_cast<float>(size.y);
             if (a > static_cast<float>(W) / static_cast<float>(H))
                 H = static_cast<int>(static_cast<float>(W) / a);
             else
@@ -133,6 +139,15 @@ bool CWebPhotoGallery::CreateThemedThumbnail(const wxString& source, const wxStr
     wxLogNull quiet;
     wxImage image;
     if (!wxFileExists(source) || !image.LoadFile(source, wxBITMAP_TYPE_ANY) || !image.IsOk())
+        return false;
+    return CreateThemedThumbnail(image, source, target, width, height);
+}
+
+bool CWebPhotoGallery::CreateThemedThumbnail(wxImage image, const wxString& source, const wxString& target, int width,
+                                             int height)
+{
+    wxLogNull quiet;
+    if (!image.IsOk())
         return false;
     int L = 0, T = 0, R = 0, B = 0;
     const bool framed = !IsPlainStyle();
@@ -208,9 +223,18 @@ bool CWebPhotoGallery::CopyObjectSpecificFiles(wxString& folder, bool modifiedOn
             }
             if (thumbnails && (copied || m_bAssetsModified || !wxFileExists(thumbnail)))
             {
-                const wxSize space = GetImageSpace(i, m_rect.width - GetMarginLeft() - GetMarginRight(),
-                                                   m_rect.height - GetMarginTop() - GetMarginBottom());
-                if (!room || space.x <= 0 || space.y <= 0 || !CreateThemedThumbnail(file, thumbnail, space.x, space.y))
+                // Each picture is decoded once, for its size and its thumbnail.
+                wxImage picture;
+                {
+                    wxLogNull quiet;
+                    picture.LoadFile(file, wxBITMAP_TYPE_ANY);
+                }
+                const wxSize space =
+                    GetImageSpace(i, m_rect.width - GetMarginLeft() - GetMarginRight(),
+                                  m_rect.height - GetMarginTop() - GetMarginBottom(),
+                                  picture.IsOk() ? picture.GetSize() : wxSize(0, 0));
+                if (!room || space.x <= 0 || space.y <= 0 ||
+                    !CreateThemedThumbnail(picture, file, thumbnail, space.x, space.y))
                     skipped.Add(StripFileName(file));
             }
             (void)sub;
