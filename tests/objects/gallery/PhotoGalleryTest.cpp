@@ -734,3 +734,44 @@ TEST(PhotoGallery, ProjectOfGalleriesAndAnAlbumOpensAndSavesTheSameBytes)
     ASSERT_TRUE(doc.SaveProject(copy, error)) << error;
     EXPECT_TRUE(testutil::FileBytes(copy) == testutil::FileBytes(path)) << "saved to the bytes it was read from";
 }
+
+TEST(PhotoGallery, TemplatesCarryThePicturesAndKeepTheirTitles)
+{
+    testutil::CTempDir data, sources;
+    wxString previous;
+    const bool had = wxGetEnv("XDG_DATA_HOME", &previous);
+    wxSetEnv("XDG_DATA_HOME", data.Path());
+    wxFileName::Mkdir(sources.File("one"), 0755);
+    wxFileName::Mkdir(sources.File("two"), 0755);
+    CBriselDoc doc;
+    doc.SetTitle("holiday");
+    CWebPhotoGallery gallery(wxRect(0, 0, 300, 200));
+    gallery.m_pDoc = &doc;
+    gallery.m_Images.Add(JoinImageEntry(WritePicture(sources.File("one/a.png"), 20, 10), "first | one"));
+    gallery.m_Images.Add(JoinImageEntry(sources.File("gone.png"), "gone"));
+    gallery.m_Images.Add(JoinImageEntry(WritePicture(sources.File("two/b.png"), 30, 10), "second"));
+    const std::vector<unsigned char> bytes =
+        testutil::StoreWith([&](wxSerialize& ar) { gallery.SerializeFileContents(ar); });
+    CWebPhotoGallery read(wxRect(0, 0, 300, 200));
+    read.m_pDoc = &doc;
+    read.m_Images = gallery.m_Images;
+    {
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        read.SerializeFileContents(ar);
+        EXPECT_TRUE(ar.IsOk());
+    }
+    ASSERT_EQ(read.m_Images.size(), 3u);
+    const wxString first = ImageEntryField(read.m_Images[0], 0);
+    const wxString third = ImageEntryField(read.m_Images[2], 0);
+    EXPECT_TRUE(first.StartsWith(data.Path())) << first;
+    EXPECT_NE(first, third);
+    EXPECT_EQ(PictureSize(first), wxSize(20, 10));
+    EXPECT_EQ(PictureSize(third), wxSize(30, 10));
+    EXPECT_EQ(ImageEntryField(read.m_Images[0], 1), "first | one");
+    EXPECT_EQ(read.m_Images[1], "|gone") << "a picture that was gone travels as an empty record";
+    if (had)
+        wxSetEnv("XDG_DATA_HOME", previous);
+    else
+        wxUnsetEnv("XDG_DATA_HOME");
+}
