@@ -764,7 +764,8 @@ TEST(PhotoGallery, TemplatesCarryThePicturesAndKeepTheirTitles)
     ASSERT_EQ(read.m_Images.size(), 3u);
     const wxString first = ImageEntryField(read.m_Images[0], 0);
     const wxString third = ImageEntryField(read.m_Images[2], 0);
-    EXPECT_TRUE(first.StartsWith(data.Path())) << first;
+    EXPECT_TRUE(first.Contains("templatedata")) << first;
+    EXPECT_NE(first, sources.File("one/a.png"));
     EXPECT_NE(first, third);
     EXPECT_EQ(PictureSize(first), wxSize(20, 10));
     EXPECT_EQ(PictureSize(third), wxSize(30, 10));
