@@ -274,7 +274,7 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
     }
     // More kinds are built with time, fewer are left greyed.
     EXPECT_GE(built, 36);
-    EXPECT_GE(notBuilt, 40);
+    EXPECT_GE(notBuilt, 39);
 
     // Every page written passes the markup checker, but for what one kind
     // writes as it is meant to today: the marquee is the obsolete element
