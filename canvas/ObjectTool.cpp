@@ -6,6 +6,7 @@
 #include "canvas/CanvasHost.h"
 #include "canvas/SelectTool.h"
 #include "core/ModalDialog.h"
+#include "dialogs/FileChooserDlg.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
@@ -13,6 +14,7 @@
 #include "objects/KindRegistry.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/form/WebForm.h"
+#include "objects/gallery/WebPhotoGallery.h"
 #include "objects/image/WebImage.h"
 #include "objects/image/WebRollOver.h"
 #include "objects/image/WebRollOverText.h"
@@ -299,6 +301,32 @@ void CObjectTool::Finish(CBriselView* view, CBriselObject* object, wxMouseEvent&
             rollover->Initialize(path);
         else if (CWebRollOverText* caption = wxDynamicCast(object, CWebRollOverText))
             caption->Initialize(path);
+        return;
+    }
+    if (CWebPhotoGallery* gallery = wxDynamicCast(object, CWebPhotoGallery))
+    {
+        // The pictures are chosen once the drag has ended; without any the
+        // gallery asks for them on the canvas.
+        releaseFirst();
+        CFileChooserDlg chooser(nullptr, _("Select one or more files"), wxEmptyString, wxEmptyString,
+                                GetImageWildcard(), wxFD_OPEN | wxFD_MULTIPLE | wxFD_PREVIEW);
+        chooser.Centre(wxBOTH);
+        if (ShowModalDialog(chooser) == wxID_OK)
+        {
+            wxArrayString paths;
+            chooser.GetPaths(paths);
+            for (const wxString& path : paths)
+                gallery->AddImage(path);
+        }
+        CBriselPageItem* item = view->GetCurrentPageItem();
+        gallery->Initialize(item ? item->m_Page.m_strFontFamily : wxString(wxS("Arial")),
+                            item ? item->m_Page.m_nFontSize : 10);
+        gallery->LoadImages();
+        gallery->MoveTo(gallery->m_rect, view);
+        if (CBriselDoc* doc = view->GetBriselDoc())
+            doc->m_bGeometryChanged = true;
+        if (CBriselUi* ui = CBriselUi::Get())
+            ui->RefreshPropertyGrid(view);
         return;
     }
     if (CWebJavaScript* script = wxDynamicCast(object, CWebJavaScript))

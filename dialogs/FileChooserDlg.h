@@ -1,7 +1,7 @@
 // CFileChooserDlg: the toolkit's file chooser whose answer can also be given
-// with SetPath while it is not shown (as a test answers it through
-// ShowModalDialog): the native chooser only learns a path once the user
-// picks one in it.
+// with SetPath (or SetPaths, for a chooser of several files) while it is not
+// shown (as a test answers it through ShowModalDialog): the native chooser
+// only learns a path once the user picks one in it.
 #pragma once
 
 #include <wx/filedlg.h>
@@ -17,7 +17,16 @@ public:
         m_strAnswer = path;
     }
     wxString GetPath() const override { return m_strAnswer.empty() ? wxFileDialog::GetPath() : m_strAnswer; }
+    void SetPaths(const wxArrayString& paths) { m_arrAnswers = paths; }
+    void GetPaths(wxArrayString& paths) const override
+    {
+        if (m_arrAnswers.empty())
+            wxFileDialog::GetPaths(paths);
+        else
+            paths = m_arrAnswers;
+    }
 
 private:
     wxString m_strAnswer;
+    wxArrayString m_arrAnswers;
 };

@@ -9,6 +9,7 @@
 #include "core/FileHelpers.h"
 #include "core/HtmlParser.h"
 #include "core/HtmlTextHelpers.h"
+#include "core/LightboxStyle.h"
 #include "core/LongTextHelpers.h"
 #include "core/LinkHelpers.h"
 #include "core/NameHelpers.h"
@@ -903,57 +904,8 @@ void CHtmlGenerator::CopyObjectFiles(CBriselObject* object, const wxString& fold
 
 void CHtmlGenerator::CopyLightBoxFolder(const wxString& folder)
 {
-    const wxString source = wxFileName(wxFileName(GetResourcesFolder(), "lightbox").GetFullPath(), "fancybox")
-                                .GetFullPath();
-    const wxString target = wxFileName(folder, "fancybox").GetFullPath();
-    MakeSureDirectoryPathExists(target);
-
-    // Entries of a folder, files and sub-folders, sorted so that the copy does
-    // not depend on the order the file system lists them in.
-    auto entries = [](const wxString& path, int flags) {
-        wxArrayString names;
-        wxDir dir(path);
-        if (!dir.IsOpened())
-            return names;
-        wxString name;
-        for (bool found = dir.GetFirst(&name, wxEmptyString, flags); found; found = dir.GetNext(&name))
-            names.Add(name);
-        names.Sort();
-        return names;
-    };
-    auto join = [](const wxString& path, const wxString& name) { return wxFileName(path, name).GetFullPath(); };
-
-    if (!wxDirExists(source))
-        return;
-    for (const wxString& entry : entries(source, wxDIR_FILES | wxDIR_DIRS))
-    {
-        const wxString from = join(source, entry);
-        if (wxFileExists(from))
-        {
-            if (entry != "lightbox.ini")
-                CopyReplacing(from, join(target, entry));
-            continue;
-        }
-        const wxString to = join(target, entry);
-        MakeSureDirectoryPathExists(to);
-        for (const wxString& inner : entries(from, wxDIR_FILES | wxDIR_DIRS))
-        {
-            const wxString innerFrom = join(from, inner);
-            if (wxFileExists(innerFrom))
-            {
-                CopyReplacing(innerFrom, join(to, inner));
-                continue;
-            }
-            const wxString innerTo = join(to, inner);
-            MakeSureDirectoryPathExists(innerTo);
-            // One level further only files with an extension are copied.
-            for (const wxString& name : entries(innerFrom, wxDIR_FILES))
-            {
-                if (name.Contains("."))
-                    CopyReplacing(join(innerFrom, name), join(innerTo, name));
-            }
-        }
-    }
+    MakeSureDirectoryPathExists(wxFileName(folder, "fancybox").GetFullPath());
+    CopyLightboxStyle(wxS("fancybox"), folder);
 }
 
 // ---- Library files -------------------------------------------------------------------

@@ -1,5 +1,5 @@
-// The gallery kinds: photo album, photo gallery and slide show. None is
-// built yet: they have no class.
+// The gallery kinds: photo album, photo gallery and slide show. The album
+// and the gallery are built; the slide show is not yet.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 
@@ -13,9 +13,9 @@ namespace
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
     {"CWebPhotoAlbum", 16025, EKindGroup::Images, 3, 3, wxTRANSLATE("Photo Album"), nullptr,
-     "toolbox_photoalbum_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_photoalbum_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebPhotoGallery", 16026, EKindGroup::Images, 4, 4, wxTRANSLATE("Photo Gallery"), nullptr,
-     "toolbox_gallery_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_gallery_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebSlideShow", 16031, EKindGroup::Images, 7, 7, wxTRANSLATE("Slide Show"), nullptr, "toolbox_slideshow_png",
      100, 100, nullptr, false, EKindInsertion::Box},
 };

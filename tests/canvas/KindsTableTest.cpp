@@ -276,8 +276,8 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
         records[object->m_nObjectID] = record;
     }
     // More kinds are built with time, fewer are left greyed.
-    EXPECT_GE(built, 48);
-    EXPECT_GE(notBuilt, 20);
+    EXPECT_GE(built, 50);
+    EXPECT_GE(notBuilt, 18);
 
     // Every page written passes the markup checker, but for what one kind
     // writes as it is meant to today: the marquee is the obsolete element

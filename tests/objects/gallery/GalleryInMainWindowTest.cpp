@@ -1,0 +1,282 @@
+// The photo gallery and the photo album as a new user makes them in the real
+// main window: the gallery dragged out on the canvas with three pictures
+// chosen at once, its images dialog (Cancel changes nothing, OK takes the new
+// order), every presentation and target and the other rows edited through
+// the grid; the album dragged out, ten pictures added in its images dialog
+// with Shift held, its rows edited. Each step is one undo step and marks the
+// project modified. Screenshots in build/artifacts/gallery/.
+#include "tests/objects/gallery/GalleryTestSite.h"
+#include "tests/walks/MainFrameTestSite.h"
+
+#include "canvas/BaseTool.h"
+#include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
+#include "dialogs/FileChooserDlg.h"
+#include "objects/gallery/WebPhotoAlbum.h"
+#include "objects/gallery/ui/PhotoGalleryImagesDlg.h"
+
+#include <wx/listctrl.h>
+#include <wx/propgrid/propgrid.h>
+
+#include <functional>
+
+namespace
+{
+struct CCloseProject
+{
+    wxDocManager* manager;
+    ~CCloseProject()
+    {
+        for (wxDocument* doc : manager->GetDocumentsVector())
+            doc->Modify(false);
+        manager->CloseDocuments(true);
+    }
+};
+
+struct SRowEdit
+{
+    const char* row;
+    wxVariant value;
+    std::function<bool()> check;
+};
+} // namespace
+
+class GalleryInTheWindow : public MainFrameSite
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameSite::SetUp();
+        CAppSettings& settings = GetAppSettings();
+        settings.m_bShowGrid = false;
+        settings.m_bSnapToGrid = false;
+        settings.m_bSnapToGuideLines = false;
+        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+        m_manager->SetMaxDocsOpen(1);
+        OpenFrame();
+        m_project = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
+        ASSERT_NE(m_project, nullptr);
+        FlushIdle();
+        m_view = wxDynamicCast(m_project->GetFirstView(), CBriselView);
+        ASSERT_NE(m_view, nullptr);
+        m_item = m_frame->GetPageItem();
+        ASSERT_NE(m_item, nullptr);
+        m_view->SetZoomLevel(100);
+        FlushIdle();
+    }
+
+    wxPGProperty* Row(const char* name)
+    {
+        return m_frame->GetPropertyInspector()->GetPropertiesPage()->GetPropertyByName(name);
+    }
+    void StartCounting()
+    {
+        m_item->m_Page.ClearUndo();
+        m_item->m_Page.EnsureUndoBaseline();
+        m_project->Modify(false);
+    }
+    size_t Steps() const
+    {
+        const size_t snapshots = m_item->m_Page.m_arrUndo.size();
+        return snapshots > 0 ? snapshots - 1 : 0;
+    }
+    void Mouse(wxEventType type, wxPoint page)
+    {
+        m_view->DocToClient(page);
+        wxMouseEvent e(type);
+        e.SetEventObject(m_frame->GetCanvas());
+        e.SetPosition(page);
+        e.m_leftDown = type != wxEVT_LEFT_UP;
+        m_frame->GetCanvas()->ProcessWindowEvent(e);
+    }
+    void Drag(wxPoint from, wxPoint to)
+    {
+        Mouse(wxEVT_LEFT_DOWN, from);
+        for (int i = 1; i <= 4; ++i)
+            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
+        Mouse(wxEVT_LEFT_UP, to);
+        FlushIdle();
+    }
+    void EditRow(const SRowEdit& edit, CBriselObject& object)
+    {
+        SCOPED_TRACE(edit.row);
+        wxPGProperty* row = Row(edit.row);
+        ASSERT_NE(row, nullptr);
+        const size_t before = Steps();
+        m_project->Modify(false);
+        ASSERT_TRUE(m_frame->GetPropertyInspector()->GetGrid()->ChangePropertyValue(row, edit.value));
+        FlushIdle();
+        EXPECT_TRUE(edit.check());
+        EXPECT_EQ(Steps(), before + 1);
+        EXPECT_TRUE(m_project->IsModified());
+        EXPECT_EQ(m_frame->GetInspectorObject(), &object);
+    }
+    void Shot(const wxString& name)
+    {
+        FlushIdle();
+        testutil::SaveScreenshot(m_frame, "gallery", name);
+    }
+
+    gallerytest::CGalleryResources m_resources;
+    CBriselDoc* m_project = nullptr;
+    CBriselView* m_view = nullptr;
+    CBriselPageItem* m_item = nullptr;
+};
+
+TEST_F(GalleryInTheWindow, GalleryAndAlbumAreMadeAndEditedAsAUserDoes)
+{
+    CCloseProject close{m_manager};
+    testutil::CTempDir files;
+    const wxString a = gallerytest::WritePicture(files.File("a.jpg"), 300, 200);
+    const wxString b = gallerytest::WritePicture(files.File("b.png"), 200, 300);
+    const wxString c = gallerytest::WritePicture(files.File("c.gif"), 150, 150);
+    EXPECT_TRUE(m_frame->GetToolBox() != nullptr);
+
+    // The gallery's tool, a drag, and three pictures chosen at once.
+    StartCounting();
+    m_answer = [&](wxDialog& dialog) {
+        auto* chooser = dynamic_cast<CFileChooserDlg*>(&dialog);
+        if (!chooser)
+            return static_cast<int>(wxID_CANCEL);
+        EXPECT_TRUE(chooser->HasFlag(wxFD_MULTIPLE));
+        wxArrayString paths;
+        paths.Add(a);
+        paths.Add(b);
+        paths.Add(c);
+        chooser->SetPaths(paths);
+        return static_cast<int>(wxID_OK);
+    };
+    ASSERT_TRUE(Command(16026));
+    EXPECT_EQ(CBaseTool::g_toolType, 16026);
+    Drag(wxPoint(40, 40), wxPoint(460, 260));
+    CWebPhotoGallery* gallery = wxDynamicCast(m_item->m_Page.m_arrObjects.back(), CWebPhotoGallery);
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_EQ(gallery->m_Images.size(), 3u);
+    EXPECT_EQ(gallery->m_Images[0], a + "|a");
+    EXPECT_EQ(gallery->m_strFontFamily, m_item->m_Page.m_strFontFamily);
+    EXPECT_EQ(Steps(), 1u);
+    EXPECT_TRUE(m_project->IsModified());
+    EXPECT_EQ(m_frame->GetInspectorObject(), gallery);
+    Shot("gallery-inserted");
+
+    // The images dialog: Cancel changes nothing, OK takes the new order.
+    StartCounting();
+    const wxArrayString before = gallery->m_Images;
+    m_answer = [&](wxDialog& dialog) {
+        auto* images = dynamic_cast<CPhotoGalleryImagesDlg*>(&dialog);
+        if (!images)
+            return static_cast<int>(wxID_CANCEL);
+        EXPECT_EQ(images->GetRowCount(), 3);
+        images->SelectRow(2);
+        wxCommandEvent up(wxEVT_BUTTON, CPhotoGalleryImagesDlg::MoveUpId);
+        images->GetEventHandler()->ProcessEvent(up);
+        return static_cast<int>(wxID_CANCEL);
+    };
+    gallery->OnEditProperties();
+    FlushIdle();
+    EXPECT_EQ(gallery->m_Images, before);
+    EXPECT_EQ(Steps(), 0u);
+    EXPECT_FALSE(m_project->IsModified());
+    m_answer = [&](wxDialog& dialog) {
+        auto* images = dynamic_cast<CPhotoGalleryImagesDlg*>(&dialog);
+        if (!images)
+            return static_cast<int>(wxID_CANCEL);
+        images->SelectRow(2);
+        wxCommandEvent up(wxEVT_BUTTON, CPhotoGalleryImagesDlg::MoveUpId);
+        images->GetEventHandler()->ProcessEvent(up);
+        return static_cast<int>(wxID_OK);
+    };
+    gallery->OnEditProperties();
+    FlushIdle();
+    EXPECT_EQ(gallery->m_Images[1], c + "|c");
+    EXPECT_EQ(Steps(), 1u);
+    EXPECT_TRUE(m_project->IsModified());
+
+    // Every presentation and target, and the other rows.
+    m_frame->SelectObject(gallery);
+    FlushIdle();
+    StartCounting();
+    const SRowEdit edits[] = {
+        {"gallery.Style", 1L, [&] { return gallery->m_StyleName == "(Polaroid)"; }},
+        {"gallery.RotatePolaroids", true, [&] { return gallery->m_RotatePolaroids; }},
+        {"gallery.VariablePolaroidSizes", true, [&] { return gallery->m_VariablePolaroidSizes; }},
+        {"gallery.BorderWidth", 8L, [&] { return gallery->m_ImageBorderWidth == 8; }},
+        {"gallery.Style", 2L, [&] { return gallery->m_StyleName == "frame10" && gallery->m_FrameStyle.IsLoaded(); }},
+        {"gallery.Style", 0L, [&] { return gallery->m_StyleName == "(Default)"; }},
+        {"gallery.Target", 1L, [&] { return gallery->m_Target == 1; }},
+        {"gallery.Target", 2L, [&] { return gallery->m_Target == 2; }},
+        {"gallery.Target", 3L, [&] { return gallery->m_Target == 3; }},
+        {"gallery.TargetName", wxString("side"), [&] { return gallery->m_TargetName == "side"; }},
+        {"gallery.Target", 4L, [&] { return gallery->m_Target == 4; }},
+        {"gallery.LightboxStyle", 0L, [&] { return gallery->m_LightboxStyle == "PrettyPhoto"; }},
+        {"gallery.Columns", 2L, [&] { return gallery->m_Columns == 2; }},
+        {"gallery.CellPadding", 4L, [&] { return gallery->m_CellPadding == 4; }},
+        {"gallery.CellSpacing", 5L, [&] { return gallery->m_CellSpacing == 5; }},
+        {"gallery.ThumbnailSize", wxString("120x120"), [&] { return gallery->m_ThumbnailWidth == 120; }},
+        {"gallery.ThumbnailSize", wxString("Variable"), [&] { return gallery->m_ThumbnailWidth == -1; }},
+        {"gallery.IncludeTitle", true, [&] { return gallery->m_IncludeTitle; }},
+        {"gallery.TextAlignment", 2L, [&] { return gallery->m_TextAlign == 2; }},
+        {"gallery.GenerateThumbnails", true, [&] { return gallery->m_GenerateThumbnails; }},
+        {"gallery.HorizontalAlignment", 0L, [&] { return gallery->m_HorizontalAlign == 0; }},
+        {"gallery.VerticalAlignment", 2L, [&] { return gallery->m_nVerticalAlign == 2; }},
+        {"galleryFont.Italic", true, [&] { return gallery->m_FontItalic; }},
+    };
+    for (const SRowEdit& edit : edits)
+    {
+        EditRow(edit, *gallery);
+        if (wxString(edit.row) == "gallery.Style" || wxString(edit.row) == "gallery.Target")
+            Shot(wxString::Format("gallery-%s-%ld", wxString(edit.row).Mid(8), edit.value.GetLong()));
+    }
+
+    // The album: dragged out, ten pictures added with Shift held.
+    StartCounting();
+    m_answer = {};
+    ASSERT_TRUE(Command(16025));
+    Drag(wxPoint(40, 300), wxPoint(640, 760));
+    CWebPhotoAlbum* album = wxDynamicCast(m_item->m_Page.m_arrObjects.back(), CWebPhotoAlbum);
+    ASSERT_NE(album, nullptr);
+    EXPECT_EQ(Steps(), 1u);
+    Shot("album-inserted");
+    m_answer = [&](wxDialog& dialog) {
+        if (auto* chooser = dynamic_cast<CFileChooserDlg*>(&dialog))
+        {
+            wxArrayString paths;
+            for (int i = 0; i < 10; ++i)
+                paths.Add(i % 2 ? a : b);
+            chooser->SetPaths(paths);
+            return static_cast<int>(wxID_OK);
+        }
+        auto* images = dynamic_cast<CPhotoGalleryImagesDlg*>(&dialog);
+        if (!images)
+            return static_cast<int>(wxID_CANCEL);
+        EXPECT_EQ(images->m_ListCtrl->GetColumnCount(), 3) << "the album's pictures have descriptions";
+        images->m_pShiftDown = [] { return true; };
+        wxCommandEvent add(wxEVT_BUTTON, CPhotoGalleryImagesDlg::AddId);
+        images->GetEventHandler()->ProcessEvent(add);
+        return static_cast<int>(wxID_OK);
+    };
+    album->OnEditProperties();
+    FlushIdle();
+    EXPECT_EQ(album->m_Images.size(), 10u);
+    EXPECT_EQ(Steps(), 2u);
+    m_frame->SelectObject(album);
+    FlushIdle();
+    ASSERT_EQ(m_frame->GetInspectorObject(), album);
+    StartCounting();
+    const SRowEdit albumEdits[] = {
+        {"album.Columns", 3L, [&] { return album->m_Columns == 4; }},
+        {"album.Rows", 1L, [&] { return album->m_Rows == 2; }},
+        {"album.Type", 2L, [&] { return album->m_NavigationType == 2; }},
+        {"album.AlbumTitle", wxString("Holidays \"2024\""), [&] { return album->m_AlbumTitle == "Holidays \"2024\""; }},
+        {"album.BackgroundMode", 2L, [&] { return album->m_nFillType == 2; }},
+        {"album.ImageFormat", 1L, [&] { return album->m_ImageFormat == 1; }},
+        {"album.ThumbnailWidth", 80L, [&] { return album->m_ThumbnailWidth == 80; }},
+        {"album.ShowFrameBorder", false, [&] { return !album->m_ShowFrameBorder; }},
+    };
+    for (const SRowEdit& edit : albumEdits)
+        EditRow(edit, *album);
+    EXPECT_FALSE(Row("album.BackgroundColor") && !Row("album.BackgroundColor")->HasFlag(wxPG_PROP_HIDDEN))
+        << "a transparent background shows no colour row";
+    Shot("album-edited");
+}

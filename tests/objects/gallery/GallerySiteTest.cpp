@@ -1,0 +1,189 @@
+// A published site of galleries and an album: every presentation and every
+// target on two pages of one folder, with pictures of equal names from
+// different folders. The Nu checker accepts every page (the album's pages
+// too), Chromium loads them without console errors or failed requests and
+// decodes every picture, a run of changed pages gives the names of a full
+// run, and a visitor walks a lightbox group (next, previous) and the
+// album's pages.
+#include "common/SiteCheck.h"
+#include "common/TestHelpers.h"
+#include "TestPaths.h"
+#include "objects/gallery/ImageEntry.h"
+#include "objects/gallery/WebPhotoAlbum.h"
+#include "tests/objects/gallery/GalleryTestSite.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+using namespace gallerytest;
+
+namespace
+{
+wxString Joined(const wxArrayString& lines)
+{
+    wxString text;
+    for (const wxString& line : lines)
+        text << "\n" << line;
+    return text;
+}
+
+struct CGallerySite
+{
+    CGallerySite()
+    {
+        doc.m_bOffScreen = true;
+        doc.m_strProjectPath = project.File("site.brs");
+        wxFileName::Mkdir(project.File("one"), 0755);
+        wxFileName::Mkdir(project.File("two"), 0755);
+        std::vector<wxString> pictures = {WritePicture(project.File("one/sea.jpg"), 400, 300),
+                                          WritePicture(project.File("one/sun.png"), 300, 400),
+                                          WritePicture(project.File("one/sky.gif"), 200, 200)};
+        const wxString otherSea = WritePicture(project.File("two/sea.jpg"), 500, 250);
+        index = AddPage(doc, nullptr, "index", 1);
+        second = AddPage(doc, nullptr, "second", 2);
+        int y = 10;
+        auto gallery = [&](CBriselPageItem* item, const wxString& id, const std::vector<wxString>& files) {
+            CWebPhotoGallery* g = AddGallery(doc, item, wxRect(10, y, 420, 180), files);
+            g->m_strID = id;
+            y += 200;
+            return g;
+        };
+        CWebPhotoGallery* plain = gallery(index, "Plain", pictures);
+        plain->m_IncludeTitle = true;
+        plain->m_Images[0] = JoinImageEntry(pictures[0], "The \"sea\" & <b>sun</b>");
+        CWebPhotoGallery* polaroid = gallery(index, "Polaroid", pictures);
+        polaroid->m_StyleName = "(Polaroid)";
+        polaroid->m_ImageBorderWidth = 6;
+        polaroid->m_IncludeTitle = true;
+        polaroid->m_RotatePolaroids = polaroid->m_VariablePolaroidSizes = true;
+        polaroid->m_Target = CWebPhotoGallery::TargetNew;
+        CWebPhotoGallery* framed = gallery(index, "Framed", pictures);
+        framed->m_StyleName = "frame10";
+        framed->m_Target = CWebPhotoGallery::TargetPopup;
+        CWebPhotoGallery* lightbox = gallery(index, "Lightbox", pictures);
+        lightbox->m_Target = CWebPhotoGallery::TargetLightbox;
+        lightbox->m_LightboxStyle = "fixturebox";
+        lightbox->m_GenerateThumbnails = true;
+        y = 10;
+        CWebPhotoGallery* named = gallery(second, "Named", {otherSea, pictures[1]});
+        named->m_Target = CWebPhotoGallery::TargetNamed;
+        named->m_TargetName = "_top";
+        named->m_GenerateThumbnails = true;
+        album = new CWebPhotoAlbum(wxRect(10, y, 600, 640));
+        doc.Add(second, album);
+        for (int i = 0; i < 10; ++i)
+            album->m_Images.Add(JoinImageEntry(pictures[i % 3], wxString::Format("Picture %d", i + 1),
+                                               wxString::Format("Line one\r\nline \"two\" of %d", i + 1)));
+    }
+
+    void Publish(const wxString& folder, int mode)
+    {
+        doc.GeneratePage(nullptr, index, false, mode, folder, false);
+        doc.GeneratePage(nullptr, second, false, mode, folder, false);
+    }
+
+    CGalleryResources resources;
+    testutil::CTempDir project;
+    CBriselDoc doc;
+    CBriselPageItem* index = nullptr;
+    CBriselPageItem* second = nullptr;
+    CWebPhotoAlbum* album = nullptr;
+};
+} // namespace
+
+TEST(GallerySite, EveryPresentationAndTargetMakesValidPagesThatLoadCleanly)
+{
+    CGallerySite site;
+    testutil::CTempDir out;
+    const wxString folder = out.File("site");
+    ASSERT_TRUE(wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL));
+    site.Publish(folder, 0);
+    const std::string second = ReadText(folder + "/second.html");
+    ASSERT_FALSE(second.empty());
+    // The second page's sea.jpg is another file of that name.
+    EXPECT_NE(second.find("href=\"images/sea_2.jpg\""), std::string::npos);
+    EXPECT_NE(second.find("src=\"./PhotoAlbum11.html\""), std::string::npos) << second;
+    EXPECT_EQ(PictureSize(folder + "/images/sea_2.jpg"), wxSize(500, 250));
+    EXPECT_EQ(PictureSize(folder + "/images/sea.jpg"), wxSize(400, 300));
+    for (const char* page : {"PhotoAlbum11.html", "PhotoAlbum12.html", "PhotoAlbum1_large1.html",
+                             "PhotoAlbum1_large10.html", "fixturebox/fixturebox.js"})
+        EXPECT_TRUE(wxFileExists(folder + "/" + page)) << page;
+    EXPECT_FALSE(wxFileExists(folder + "/PhotoAlbum13.html"));
+    EXPECT_FALSE(wxFileExists(folder + "/fixturebox/lightbox.ini"));
+    // Album pictures kept inside their boxes.
+    const wxSize large = PictureSize(folder + "/images/large_sun.png");
+    EXPECT_LE(large.x, 320);
+    EXPECT_LE(large.y, 240);
+    const std::string view = ReadText(folder + "/PhotoAlbum1_large1.html");
+    EXPECT_NE(view.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(view.find("Line one<br>line &quot;two&quot; of 1"), std::string::npos) << view;
+
+    // A run of the changed page alone gives the same names.
+    site.doc.SetModified(site.second);
+    testutil::CTempDir again;
+    site.Publish(again.Path(), 2);
+    EXPECT_EQ(ReadText(again.File("second.html")), second);
+
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(folder);
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(
+        folder, {{"index.html", {"Plain", "Polaroid", "Framed", "Lightbox"}},
+                 {"second.html", {"Named", "PhotoAlbum1"}},
+                 {"PhotoAlbum11.html", {}},
+                 {"PhotoAlbum1_large10.html", {}}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError;
+    for (const sitecheck::CPageReport& report : check.m_arrPages)
+    {
+        EXPECT_TRUE(sitecheck::PageIsClean(report)) << report.m_strPage;
+        EXPECT_FALSE(report.m_arrImages.empty()) << report.m_strPage;
+    }
+    if (const sitecheck::CPageReport* page = check.Find("index.html"))
+        EXPECT_EQ(page->m_arrImages.size(), 12u);
+
+    // A visitor opens the lightbox group and walks it, then the album.
+    const wxString shots = wxString(BRISEL_ARTIFACTS_DIR) + "/gallery";
+    wxFileName::Mkdir(shots, 0755, wxPATH_MKDIR_FULL);
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("walk-gallery.js", {folder, "index.html", "#Lightbox a", "second.html", "PhotoAlbum1", shots}, lines,
+                                   error))
+        << error << Joined(lines);
+    wxArrayString shown, album;
+    for (const wxString& line : lines)
+    {
+        const wxArrayString fields = wxSplit(line, '\t', '\0');
+        if (fields.empty())
+            continue;
+        if (fields[0] == "SHOWN" && fields.size() == 4)
+        {
+            shown.Add(fields[2]);
+            EXPECT_NE(fields[3], "0") << line;
+        }
+        else if (fields[0] == "ALBUM" && fields.size() == 5)
+        {
+            album.Add(fields[2]);
+            EXPECT_EQ(fields[4], "0") << line;
+        }
+        else
+            ADD_FAILURE() << line;
+    }
+    const wxArrayString expectedShown = [] {
+        wxArrayString list;
+        for (const char* s : {"images/sea.jpg", "images/sun.png", "images/sea.jpg", "images/sky.gif"})
+            list.Add(s);
+        return list;
+    }();
+    EXPECT_EQ(shown, expectedShown) << Joined(lines);
+    const wxArrayString expectedAlbum = [] {
+        wxArrayString list;
+        for (const char* s : {"PhotoAlbum11.html", "PhotoAlbum1_large1.html", "PhotoAlbum1_large2.html",
+                              "PhotoAlbum11.html", "PhotoAlbum12.html"})
+            list.Add(s);
+        return list;
+    }();
+    EXPECT_EQ(album, expectedAlbum) << Joined(lines);
+}
