@@ -10,15 +10,11 @@
 #pragma once
 
 #include "model/LinkForm.h"
+#include "objects/ui/LinkPanel.h"
 
 #include <wx/dialog.h>
 #include <wx/intl.h>
 
-class wxButton;
-class wxChoice;
-class wxComboBox;
-class wxStaticBoxSizer;
-class wxStaticText;
 class wxTextCtrl;
 
 class CBriselDoc;
@@ -27,22 +23,21 @@ class CBriselPageItem;
 class CMenuBarAddItemDlg : public wxDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CMenuBarAddItemDlg);
-    wxDECLARE_EVENT_TABLE();
 
 public:
     // The window id the openers give it, and those of its controls.
     static constexpr int DialogId = 10022;
     static constexpr int ItemTextId = 11004;
-    static constexpr int LinkTypeId = 11031;
-    static constexpr int UrlLabelId = 11039;
-    static constexpr int UrlId = 11012;
-    static constexpr int SmartLinkId = 11099;
-    static constexpr int AnchorId = 11059;
-    static constexpr int SelectId = 11047;
-    static constexpr int TargetKindId = 11098;
-    static constexpr int TargetId = 11005;
-    static constexpr int SettingsId = 11104;
-    static constexpr int ParametersId = 11013;
+    static constexpr int LinkTypeId = CLinkPanel::LinkTypeId;
+    static constexpr int UrlLabelId = CLinkPanel::UrlLabelId;
+    static constexpr int UrlId = CLinkPanel::UrlId;
+    static constexpr int SmartLinkId = CLinkPanel::SmartLinkId;
+    static constexpr int AnchorId = CLinkPanel::AnchorId;
+    static constexpr int SelectId = CLinkPanel::SelectId;
+    static constexpr int TargetKindId = CLinkPanel::TargetKindId;
+    static constexpr int TargetId = CLinkPanel::TargetId;
+    static constexpr int SettingsId = CLinkPanel::SettingsId;
+    static constexpr int ParametersId = CLinkPanel::ParametersId;
 
     CMenuBarAddItemDlg() = default;
     CMenuBarAddItemDlg(wxWindow* parent, wxWindowID id = DialogId, const wxString& caption = _("Add Menu Item"),
@@ -60,6 +55,7 @@ public:
     // control was changed; the opener calls it after OK.
     void OnOK();
 
+    // The link controls' handlers, those of the shared link panel.
     void OnTypeSelected(wxCommandEvent& event);
     void OnTargetTypeSelected(wxCommandEvent& event);
     void OnSelectClick(wxCommandEvent& event);
@@ -76,23 +72,6 @@ public:
     bool m_bLinkEdited = false;
 
 private:
-    void ShowLink();
-    void ReadLink();
-    // Enables and shows the link controls that the link type and target
-    // kind use, and labels the address field.
-    void UpdateLinkControls();
-    void FillBookmarks(CBriselPageItem* item);
-
     wxTextCtrl* m_pItemText = nullptr;
-    wxChoice* m_pLinkType = nullptr;
-    wxStaticText* m_pUrlLabel = nullptr;
-    wxTextCtrl* m_pUrl = nullptr;
-    wxChoice* m_pSmartLink = nullptr;
-    wxComboBox* m_pAnchor = nullptr;
-    wxButton* m_pSelect = nullptr;
-    wxChoice* m_pTargetKind = nullptr;
-    wxComboBox* m_pTarget = nullptr;
-    wxButton* m_pSettings = nullptr;
-    wxTextCtrl* m_pParameters = nullptr;
-    wxStaticBoxSizer* m_pParametersGroup = nullptr;
+    CLinkPanel* m_pLinkPanel = nullptr;
 };
