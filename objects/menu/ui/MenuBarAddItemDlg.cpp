@@ -1,7 +1,9 @@
 #include "objects/menu/ui/MenuBarAddItemDlg.h"
 
 #include "core/DialogHelpers.h"
+#include "core/ModalDialog.h"
 
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -66,6 +68,23 @@ void CMenuBarAddItemDlg::OnInitDialog()
 void CMenuBarAddItemDlg::OnOK()
 {
     m_pLinkPanel->ComposeLink(m_strLink, m_strTarget);
+}
+
+bool CMenuBarAddItemDlg::Validate()
+{
+    if (m_bRefuseTrailingEscape && m_pLinkPanel)
+    {
+        wxString link = m_strLink, target = m_strTarget;
+        m_pLinkPanel->ComposeLink(link, target);
+        if (m_pItemText->GetValue().EndsWith("\\") || link.EndsWith("\\") || target.EndsWith("\\"))
+        {
+            wxMessageDialog message(this, _("The item text, link and target cannot end with \"\\\"."),
+                                    _("Menu Item"), wxOK | wxICON_EXCLAMATION);
+            ShowModalDialog(message);
+            return false;
+        }
+    }
+    return wxDialog::Validate();
 }
 
 void CMenuBarAddItemDlg::OnTypeSelected(wxCommandEvent& event)

@@ -54,6 +54,10 @@ public:
     // Composes the link and its target from the controls when any link
     // control was changed; the opener calls it after OK.
     void OnOK();
+    // With m_bRefuseTrailingEscape set, refuses a text, link or target that
+    // ends in "\" (the flat menus' item strings cannot hold one) with a
+    // message; otherwise the toolkit's check.
+    bool Validate() override;
 
     // The link controls' handlers, those of the shared link panel.
     void OnTypeSelected(wxCommandEvent& event);
@@ -70,6 +74,7 @@ public:
     // The link taken apart, as the link controls show it.
     CLinkForm m_Link;
     bool m_bLinkEdited = false;
+    bool m_bRefuseTrailingEscape = false;
 
 private:
     wxTextCtrl* m_pItemText = nullptr;
