@@ -136,6 +136,9 @@ public:
 
     // ---- Publishing (WebNavigationBarHtml.cpp) ----------------------------
 
+    // Gives every item without a generated picture name one ("img0001.png"
+    // from the document's counter), stored in the item.
+    void AssignPictureNames();
     // The published picture name of item i (no folder), and its hover name.
     wxString GetPictureName(size_t i);
     static wxString GetHoverName(const wxString& name);

@@ -56,16 +56,36 @@ wxString InFolder(const wxString& name)
 
 void CWebNavigationBar::ResetUniqueName()
 {
+    // A new, pasted or copied bar forgets its picture names: the next
+    // generation gives it names of its own, and its pictures are written.
+    for (wxString& item : m_arrItems)
+        item = MenuItemString::With(item, MenuItemString::Image, wxString());
+    SetModifiedAssets(true);
+}
+
+void CWebNavigationBar::AssignPictureNames()
+{
     for (size_t i = 0; i < m_arrItems.GetCount(); ++i)
     {
-        wxString image;
-        // A bar on a page gets fresh picture names here, never while a page is
-        // generated, so that generating changes nothing of the project.
+        const wxString image = MenuItemString::Get(m_arrItems[i], MenuItemString::Image);
+        if (IsGeneratedName(image))
+            continue;
+        wxString name;
         if (m_pDoc)
-            image = m_pDoc->GetImageName(m_pPageItem, L"png");
-        m_arrItems[i] = MenuItemString::With(m_arrItems[i], MenuItemString::Image, image);
+            name = m_pDoc->GetImageName(m_pPageItem, L"png");
+        else
+        {
+            wxString id = m_strID;
+            FixID(id);
+            name = ToPlainFileName(id + wxString::Format("_%d.png", static_cast<int>(i) + 1));
+            if (name.empty())
+                name = wxString::Format("navbar_%d.png", static_cast<int>(i) + 1);
+        }
+        m_arrItems[i] = MenuItemString::With(m_arrItems[i], MenuItemString::Image, name);
+        // A picture under a new name has to be written, also by a publish
+        // of the changed objects only.
+        SetModifiedAssets(true);
     }
-    SetModifiedAssets(true);
 }
 
 void CWebNavigationBar::GetGeneratedImageNames(wxArrayString& names)
@@ -81,16 +101,6 @@ void CWebNavigationBar::GetGeneratedImageNames(wxArrayString& names)
 wxString CWebNavigationBar::GetPictureName(size_t i)
 {
     wxString image = i < m_arrItems.GetCount() ? MenuItemString::Get(m_arrItems[i], MenuItemString::Image) : wxString();
-    if (!IsGeneratedName(image))
-    {
-        // An item without a generated name (a record of an older program):
-        // a name of its own from the bar's name and place.
-        wxString id = m_strID;
-        FixID(id);
-        image = ToPlainFileName(id + wxString::Format("_%d.png", static_cast<int>(i) + 1));
-        if (image.empty())
-            image = wxString::Format("navbar_%d.png", static_cast<int>(i) + 1);
-    }
     if (m_pDoc)
         image = m_pDoc->GetPreferredImageName(m_pPageItem, this, image);
     return image;
@@ -108,6 +118,7 @@ wxString CWebNavigationBar::GetHoverName(const wxString& name)
 
 void CWebNavigationBar::WriteHTMLCode(CPageBuffer& out, bool listOnly)
 {
+    AssignPictureNames();
     const bool differs = HoverDiffers();
     const bool twoPictures = differs && (m_nAnimation == AnimationNone || m_nAnimation == AnimationFade);
     wxString html;
@@ -359,6 +370,8 @@ bool CWebNavigationBar::SaveImage(const wxString& path, const wxString& text, in
 
 bool CWebNavigationBar::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)
 {
+    // Names first: a bar that gets new ones has pictures to write.
+    AssignPictureNames();
     if (modifiedOnly && !m_bAssetsModified)
         return true;
     if (!m_ButtonImage.IsOk())

@@ -248,8 +248,6 @@ bool CWebNavigationBar::ApplyValue(wxPGProperty* property)
     {
         if (auto* row = dynamic_cast<wxNavigationBarItemsProperty*>(property))
             m_arrItems = row->m_arrItems;
-        // The new items need their own picture names.
-        ResetUniqueName();
         resize = true;
     }
     else if (name == Alignment)
@@ -395,7 +393,7 @@ bool CWebNavigationBar::EditItems(wxWindow* parent)
         return false;
     dialog.OnOK();
     m_arrItems = dialog.m_arrItems;
-    ResetUniqueName();
+    SetModifiedAssets(true);
     // The bar grows to fit more items and keeps its size with fewer.
     MoveTo(m_rect, m_pView);
     return true;

@@ -155,7 +155,10 @@ TEST(NavigationBar, EveryWriterOfTheItemsKeepsAFieldHoldingABar)
     EXPECT_EQ(fields[MenuItemString::Text], "C|D|B");
     EXPECT_EQ(fields[MenuItemString::URL], "y.html?a=1|2");
     EXPECT_EQ(fields[MenuItemString::Target], "_blank");
-    EXPECT_TRUE(fields[MenuItemString::Image].EndsWith(".png")) << fields[MenuItemString::Image];
+    EXPECT_EQ(fields[MenuItemString::Image], "");
+    bar->GetHTMLCode(true);
+    EXPECT_TRUE(MenuItemString::Get(bar->m_arrItems[0], MenuItemString::Image).EndsWith(".png"));
+    EXPECT_EQ(MenuItemString::Get(bar->m_arrItems[0], MenuItemString::Text), "C|D|B");
     EXPECT_EQ(fields[MenuItemString::Title], "T|t");
     // Out of range: nothing, no crash.
     bar->SetURL(5, url);
@@ -261,27 +264,35 @@ TEST(NavigationBar, DamagedRecordsEndAtTheGateWithoutACrash)
     }
 }
 
-TEST(NavigationBar, ACloneKeepsIdentityAndSettingsAndGetsFreshPictureNames)
+TEST(NavigationBar, GenerationNamesThePicturesOnceAndACloneForgetsTheNames)
 {
     objecttest::CTestPage page;
     CWebNavigationBar* bar = page.Add(new CWebNavigationBar(wxRect(5, 6, 412, 30)), 3);
     bar->m_nAnimation = CWebNavigationBar::AnimationFade;
     bar->m_strImageHover = "button02.gif";
+    EXPECT_EQ(bar->m_arrItems[0], "Button 1||||");
+    bar->m_bAssetsModified = false;
+    const wxString html = bar->GetHTMLCode(false);
     const wxString first = MenuItemString::Get(bar->m_arrItems[0], MenuItemString::Image);
-    EXPECT_TRUE(first.StartsWith("img")) << "added to a page, the items get picture names";
+    EXPECT_TRUE(first.StartsWith("img") && first.EndsWith(".png")) << first;
+    EXPECT_TRUE(bar->m_bAssetsModified) << "new names mean pictures to write";
+    // A second generation finds the names and takes no new ones.
+    const wxArrayString named = bar->m_arrItems;
+    EXPECT_EQ(bar->GetHTMLCode(false), html);
+    EXPECT_EQ(bar->m_arrItems, named);
+    wxArrayString names;
+    bar->GetGeneratedImageNames(names);
+    EXPECT_EQ(names.GetCount(), 4u);
+    EXPECT_EQ(names[0], first);
+
     std::unique_ptr<CWebNavigationBar> clone(static_cast<CWebNavigationBar*>(bar->Clone(nullptr, nullptr)));
     EXPECT_EQ(clone->m_strID, bar->m_strID);
     EXPECT_EQ(clone->m_nObjectID, bar->m_nObjectID);
     EXPECT_EQ(clone->m_strImageHover, "button02.gif");
     EXPECT_EQ(clone->m_nAnimation, CWebNavigationBar::AnimationFade);
     ASSERT_EQ(clone->m_arrItems.GetCount(), 4u);
-    EXPECT_EQ(clone->m_arrItems[0], "Button 1||||") << "without a document no names are assigned";
-
-    // Assigned names reach the document's list of generated pictures.
-    wxArrayString names;
-    bar->GetGeneratedImageNames(names);
-    EXPECT_EQ(names.GetCount(), 4u);
-    EXPECT_EQ(names[0], first);
+    EXPECT_EQ(clone->m_arrItems[0], "Button 1||||") << "a copy never takes the source's pictures";
+    EXPECT_TRUE(clone->m_bAssetsModified);
 }
 
 // ---- Sizes and drawing ------------------------------------------------------------------
