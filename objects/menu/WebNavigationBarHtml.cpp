@@ -45,6 +45,24 @@ bool IsGeneratedName(const wxString& name)
     return !name.empty() && IsPlainFileName(name) && name.Lower().EndsWith(wxS(".png"));
 }
 
+// The target as a browser takes it: a keyword ("_blank", ...) or a window
+// name; empty for a text no browser can use (an unknown "_" word, a name with
+// a line break or "<"), which is then left out.
+wxString UsableTarget(const wxString& target)
+{
+    if (target.empty() || target.find_first_of(wxS("\t\r\n<")) != wxString::npos)
+        return wxString();
+    if (!target.StartsWith(wxS("_")))
+        return target;
+    const wxString keyword = target.Lower();
+    for (const char* known : {"_blank", "_self", "_parent", "_top"})
+    {
+        if (keyword == known)
+            return keyword;
+    }
+    return wxString();
+}
+
 wxString InFolder(const wxString& name)
 {
     const wxString sub = CBriselApp::GetPublishSubFolder(name);
@@ -141,7 +159,7 @@ void CWebNavigationBar::WriteHTMLCode(CPageBuffer& out, bool listOnly)
         const wxArrayString fields = MenuItemString::Split(m_arrItems[i]);
         wxString url = fields[MenuItemString::URL];
         const wxString link = ToSafeAttribute(EncodeURL(MakeScriptLinkSafe(GetRealURL(url))));
-        const wxString& target = fields[MenuItemString::Target];
+        const wxString target = UsableTarget(fields[MenuItemString::Target]);
         const wxString& title = fields[MenuItemString::Title];
         wxString alt = wxS("alt=\"\"");
         if (!title.empty())
