@@ -282,7 +282,7 @@ void CLinkPanel::OnLinkEdited(wxCommandEvent& event)
     event.Skip();
 }
 
-void CLinkPanel::OnTypeSelected(wxCommandEvent& event)
+void CLinkPanel::OnTypeSelected(wxCommandEvent& /*event*/)
 {
     m_bEdited = true;
     ReadForm();
@@ -303,17 +303,15 @@ void CLinkPanel::OnTypeSelected(wxCommandEvent& event)
         m_Link.m_strTarget.clear();
     }
     ShowForm();
-    event.Skip();
 }
 
-void CLinkPanel::OnTargetTypeSelected(wxCommandEvent& event)
+void CLinkPanel::OnTargetTypeSelected(wxCommandEvent& /*event*/)
 {
     m_bEdited = true;
     ReadForm();
     static const char* const targets[] = {"_self", "_blank", "_self", "", ""};
     m_Link.m_strTarget = targets[std::clamp(m_Link.m_nTargetKind, 0, 4)];
     ShowForm();
-    event.Skip();
 }
 
 void CLinkPanel::OnSelectClick(wxCommandEvent& /*event*/)

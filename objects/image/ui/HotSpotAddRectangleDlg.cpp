@@ -24,6 +24,12 @@ wxBEGIN_EVENT_TABLE(CHotSpotAddRectangleDlg, wxDialog)
     EVT_BUTTON(11151, CHotSpotAddRectangleDlg::OnAddClick)
     EVT_BUTTON(11000, CHotSpotAddRectangleDlg::OnEditClick)
     EVT_BUTTON(11152, CHotSpotAddRectangleDlg::OnRemoveClick)
+    // The link panel handles its controls' events itself; these take the
+    // ones that reach the dialog directly and hand them on.
+    EVT_CHOICE(CHotSpotAddRectangleDlg::LinkTypeId, CHotSpotAddRectangleDlg::OnTypeSelected)
+    EVT_CHOICE(CHotSpotAddRectangleDlg::TargetKindId, CHotSpotAddRectangleDlg::OnTargetTypeSelected)
+    EVT_BUTTON(CHotSpotAddRectangleDlg::SelectId, CHotSpotAddRectangleDlg::OnSelectClick)
+    EVT_BUTTON(CHotSpotAddRectangleDlg::SettingsId, CHotSpotAddRectangleDlg::OnPopupPropertiesClick)
 wxEND_EVENT_TABLE()
 // clang-format on
 

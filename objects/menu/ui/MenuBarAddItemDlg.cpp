@@ -13,6 +13,17 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMenuBarAddItemDlg, wxDialog);
 
+// The link panel handles its controls' events itself; these take the ones
+// that reach the dialog directly and hand them on.
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMenuBarAddItemDlg, wxDialog)
+    EVT_CHOICE(CMenuBarAddItemDlg::LinkTypeId, CMenuBarAddItemDlg::OnTypeSelected)
+    EVT_CHOICE(CMenuBarAddItemDlg::TargetKindId, CMenuBarAddItemDlg::OnTargetTypeSelected)
+    EVT_BUTTON(CMenuBarAddItemDlg::SelectId, CMenuBarAddItemDlg::OnSelectClick)
+    EVT_BUTTON(CMenuBarAddItemDlg::SettingsId, CMenuBarAddItemDlg::OnPopupPropertiesClick)
+wxEND_EVENT_TABLE()
+// clang-format on
+
 CMenuBarAddItemDlg::CMenuBarAddItemDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                        const wxSize& size, long style)
 {

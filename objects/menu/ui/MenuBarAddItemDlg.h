@@ -23,6 +23,7 @@ class CBriselPageItem;
 class CMenuBarAddItemDlg : public wxDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CMenuBarAddItemDlg);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     // The window id the openers give it, and those of its controls.

@@ -49,7 +49,7 @@ bool wxNavigationBarItemsProperty::OnEvent(wxPropertyGrid* propgrid, wxWindow* /
                                   _("Menu Items"));
     dialog.m_pDoc = m_pDoc;
     dialog.m_pPageItem = m_pPageItem;
-    dialog.m_arrItems = m_arrItems;
+    dialog.m_arrItems = m_pObjectItems ? *m_pObjectItems : m_arrItems;
     dialog.Centre(wxBOTH);
     dialog.OnInitDialog();
     if (ShowModalDialog(dialog) != wxID_OK)

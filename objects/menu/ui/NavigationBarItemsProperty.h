@@ -32,6 +32,10 @@ public:
     const wxPGEditor* DoGetEditorClass() const override;
 
     wxArrayString m_arrItems;
+    // The object's own items, read when the button is pressed (the
+    // properties command may have changed them since the row was made);
+    // null: m_arrItems.
+    const wxArrayString* m_pObjectItems = nullptr;
     CBriselDoc* m_pDoc = nullptr;
     CBriselPageItem* m_pPageItem = nullptr;
 

@@ -147,6 +147,7 @@ void CWebNavigationBar::PopulatePropertyGrid(wxPropertyGridPage* page)
     items->m_pDoc = m_pDoc;
     items->m_pPageItem = m_pPageItem;
     items->m_arrItems = m_arrItems;
+    items->m_pObjectItems = &m_arrItems;
     Add(page, items, _("The items in the navigation bar."));
     page->SetPropertyAttribute(items, wxPG_ATTR_HINT, _("Click the button to edit menu items"));
     wxPGChoices layouts = Choices({wxTRANSLATE("Horizontal"), wxTRANSLATE("Vertical")});
