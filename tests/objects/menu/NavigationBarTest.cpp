@@ -32,6 +32,7 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -747,4 +748,62 @@ TEST(NavigationBar, ThumbnailsKeepTheImagesProportionsWithinTheirSlot)
                  {{640, 480}, {40, 30}}, {{80, 20}, {80, 20}}, {{0, 5}, {0, 0}}};
     for (const SCase& c : cases)
         EXPECT_EQ(wxNavigationBarImageProperty::ThumbnailSize(c.image), c.thumbnail) << c.image.x << "x" << c.image.y;
+}
+
+// A project of navigation bars in every animation, both layouts, the theme
+// and own images, with items full of "|", "\" and quotes, stored under
+// tests/fixtures/fuzz/project where it also seeds the fuzzer that opens
+// project files: it opens with its bars as they were made and saves to the
+// very bytes it was read from. Written again with BRISEL_WRITE_FIXTURES=1.
+TEST(NavigationBar, ProjectOfNavigationBarsOpensAndSavesTheSameBytes)
+{
+    const wxString path = testutil::FixturePath("fuzz/project/navigationbars.brs");
+    testutil::CTempDir dir;
+    wxString error;
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        CBriselDoc made;
+        auto* item = new CBriselPageItem;
+        item->m_strName = "index";
+        item->m_nPageID = 0;
+        item->m_Page.m_pDoc = &made;
+        item->m_Page.m_pPageItem = item;
+        item->m_Page.m_strName = "index";
+        made.m_arrPageItems.push_back(item);
+        for (int i = 0; i < 8; ++i)
+        {
+            auto* bar = new CWebNavigationBar(wxRect(10, 10 + i * 60, 412, 30));
+            bar->m_pDoc = &made;
+            bar->m_pPageItem = item;
+            bar->m_nObjectID = i + 1;
+            bar->m_strID = wxString::Format("NavigationBar%d", i + 1);
+            bar->m_nAnimation = i % 6;
+            bar->m_nLayout = i == 6 ? 1 : 0;
+            bar->m_bUseTheme = i == 7;
+            bar->m_strImageHover = "button02.gif";
+            bar->m_arrItems.Add(MenuItemString::Join("A|B \\ \"C\"", "smartlink://page00000", "_blank",
+                                                     wxString::Format("img%04d.png", i + 1), "Title \"t\""));
+            item->m_Page.m_arrObjects.push_back(bar);
+        }
+        ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
+        ASSERT_TRUE(opened.SaveProject(path, error)) << error;
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(path, error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    const CBriselPage& page = doc.m_arrPageItems[0]->m_Page;
+    ASSERT_EQ(page.m_arrObjects.size(), 8u);
+    for (size_t i = 0; i < page.m_arrObjects.size(); ++i)
+    {
+        const auto* bar = wxDynamicCast(page.m_arrObjects[i], CWebNavigationBar);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->m_nAnimation, static_cast<int>(i % 6));
+        ASSERT_EQ(bar->m_arrItems.GetCount(), 5u);
+        EXPECT_EQ(MenuItemString::Get(bar->m_arrItems[4], MenuItemString::Text), "A|B \\ \"C\"");
+    }
+    const wxString copy = dir.File("again.brs");
+    ASSERT_TRUE(doc.SaveProject(copy, error)) << error;
+    EXPECT_TRUE(testutil::FileBytes(copy) == testutil::FileBytes(path)) << "saved to the bytes it was read from";
 }
