@@ -1,6 +1,6 @@
-// The navigation menus. Of them the mega menu and the navigation bar are
-// built: the text menu and the panel menu are kept in projects but draw and
-// publish nothing; the others have no class.
+// The navigation menus. Of them the mega menu, the navigation bar and the
+// text menu are built: the panel menu is kept in projects but draws and
+// publishes nothing; the others have no class.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 
@@ -31,7 +31,7 @@ const CKindDescriptor kKinds[] = {
      100, nullptr, false, EKindInsertion::Box},
     // The text menu's icon has no "_png" in its name.
     {"CWebTextMenu", 16044, EKindGroup::Navigation, 9, 9, wxTRANSLATE("Text Menu"), nullptr, "toolbox_textmenu", 200,
-     20, nullptr, false, EKindInsertion::Box},
+     20, nullptr, true, EKindInsertion::Box},
 };
 } // namespace
 
