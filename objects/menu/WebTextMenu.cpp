@@ -217,8 +217,11 @@ wxSize CWebTextMenu::CalculateMinSize()
         }
     }
     const int gaps = static_cast<int>(m_arrItems.GetCount()) - 1;
+    // The gap is the font's space, as drawn and published, also before the
+    // first drawing has measured it.
+    const int space = MeasureText(" ", font).x;
     if (m_nLayout == 0)
-        return wxSize(width + gaps * m_nSpace + 2, height + 2);
+        return wxSize(width + gaps * space + 2, height + 2);
     return wxSize(width + 2, height + gaps + 2);
 }
 

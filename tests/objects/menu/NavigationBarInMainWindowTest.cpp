@@ -14,6 +14,7 @@
 #include "frame/PropertyInspector.h"
 #include "objects/menu/MenuItemString.h"
 #include "objects/menu/WebNavigationBar.h"
+#include "objects/menu/WebTextMenu.h"
 #include "objects/menu/ui/MenuBarAddItemDlg.h"
 #include "objects/menu/ui/NavigationBarItemsDlg.h"
 
@@ -311,4 +312,58 @@ TEST_F(NavigationBarInTheWindow, InsertedEditedThroughTheCommandAndTheItemsRowAn
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->m_nSpace, 2);
     Shot("bar-rows-German");
+}
+
+TEST_F(NavigationBarInTheWindow, ATextMenuIsInsertedItsItemsEditedAndItsRowsChanged)
+{
+    CCloseProject close{m_manager};
+    EXPECT_TRUE(m_frame->GetToolBox()->IsToolEnabled(CWebTextMenu::ToolId));
+    StartCounting();
+    ASSERT_TRUE(Command(CWebTextMenu::ToolId));
+    Drag(wxPoint(40, 260), wxPoint(50, 265));
+    CWebTextMenu* menu = wxDynamicCast(m_item->m_Page.m_arrObjects.back(), CWebTextMenu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->m_rect.GetSize(), menu->CalculateMinSize()) << "never smaller than its links";
+    EXPECT_EQ(menu->m_colDelimiter, m_item->m_Page.m_colText) << "the delimiters in the page's text colour";
+    EXPECT_EQ(Steps(), 1u);
+    size_t steps = Steps();
+    m_project->Modify(false);
+
+    m_view->Select(menu, false);
+    FlushIdle();
+    m_answer = [](wxDialog& dialog) {
+        if (auto* list = dynamic_cast<CNavigationBarItemsDlg*>(&dialog))
+        {
+            EXPECT_EQ(list->m_pList->GetItemText(0), "Link 1");
+            Press(*list, CNavigationBarItemsDlg::AddId);
+            return static_cast<int>(wxID_OK);
+        }
+        if (auto* item = dynamic_cast<CMenuBarAddItemDlg*>(&dialog))
+        {
+            item->m_strItemText = "Contact us";
+            return static_cast<int>(wxID_OK);
+        }
+        return static_cast<int>(wxID_CANCEL);
+    };
+    const int width = menu->m_rect.width;
+    ASSERT_TRUE(Command(ID_PROPERTIES));
+    FlushIdle();
+    ASSERT_EQ(menu->m_arrItems.GetCount(), 5u);
+    EXPECT_EQ(MenuItemString::Get(menu->m_arrItems[4], MenuItemString::Text), "Contact us");
+    EXPECT_GT(menu->m_rect.width, width) << "it grows to its new link";
+    ExpectOneStep("a link added", steps);
+
+    ASSERT_NE(Row("Delimiter Start"), nullptr);
+    ASSERT_TRUE(Grid()->ChangePropertyValue(Row("Delimiter Start"), wxVariant(wxString("<<"))));
+    FlushIdle();
+    ExpectOneStep("the start delimiter", steps);
+    ASSERT_TRUE(Grid()->ChangePropertyValue(Row("Background Mode"), wxVariant(0L)));
+    FlushIdle();
+    ExpectOneStep("a solid background", steps);
+    menu = wxDynamicCast(m_frame->GetInspectorObject(), CWebTextMenu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->m_strDelimiterStart, "<<");
+    EXPECT_EQ(menu->m_nFillType, FillSolid);
+    EXPECT_TRUE(Row("Background Color")->IsVisible());
+    Shot("textmenu-edited");
 }

@@ -68,10 +68,10 @@ TEST(TextMenu, ANewMenuShowsFourBracketedLinksAndKeepsItsRecord)
     EXPECT_EQ(menu->m_colText, wxColour(88, 88, 91));
     EXPECT_EQ(menu->m_strFontFamily, "Verdana");
     EXPECT_EQ(menu->GetName(), "TextMenu");
-    // "[Link 1]" is 8 characters: 4 x 56 + 3 x 2 + 2 wide, 12 + 2 high.
-    EXPECT_EQ(menu->CalculateMinSize(), wxSize(4 * 56 + 3 * 2 + 2, 14));
+    // "[Link 1]" is 8 characters, a space 7 pixels: 4 x 56 + 3 x 7 + 2 wide, 12 + 2 high.
+    EXPECT_EQ(menu->CalculateMinSize(), wxSize(4 * 56 + 3 * 7 + 2, 14));
     menu->MoveTo(wxRect(50, 60, 5, 5), menu->m_pView);
-    EXPECT_EQ(menu->m_rect, wxRect(0, 0, 232, 14)) << "shrunk from the left or top, that edge stays";
+    EXPECT_EQ(menu->m_rect, wxRect(0, 0, 247, 14)) << "shrunk from the left or top, that edge stays";
     menu->m_nLayout = 1;
     EXPECT_EQ(menu->CalculateMinSize(), wxSize(56 + 2, 4 * 12 + 3 + 2));
     menu->m_arrItems.Clear();
@@ -251,7 +251,7 @@ TEST(TextMenu, TheRowsShowTheBackgroundOfTheModeAndChangesReachTheMenu)
     EXPECT_TRUE(row("Background Color")->IsVisible());
     EXPECT_EQ(menu->BackgroundImage(), "") << "leaving Image empties the file";
     apply("Delimiter Start", wxString("<<"));
-    EXPECT_EQ(menu->m_rect.width, 4 * 63 + 3 * 2 + 2) << "a longer delimiter grows the menu";
+    EXPECT_EQ(menu->m_rect.width, 4 * 63 + 3 * 7 + 2) << "a longer delimiter grows the menu";
     const int width = menu->m_rect.width;
     apply("Underline Mode", 0L);
     EXPECT_EQ(menu->m_nUnderlineMode, 0);
