@@ -1,6 +1,6 @@
-// The navigation menus. Of them the mega menu, the navigation bar and the
-// text menu are built: the panel menu is kept in projects but draws and
-// publishes nothing; the others have no class.
+// The navigation menus. Of them the mega menu, the navigation bar, the
+// text menu and the go menu ("Quick Menu") are built: the panel menu is kept
+// in projects but draws and publishes nothing; the others have no class.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 
@@ -24,7 +24,7 @@ const CKindDescriptor kKinds[] = {
     {"CWebPanelMenu", 16106, EKindGroup::Navigation, 5, 5, wxTRANSLATE("Panel Menu"), nullptr,
      "toolbox_panelmenu_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CWebGoMenu", 16034, EKindGroup::Navigation, 6, 6, wxTRANSLATE("Quick Menu"), nullptr, "toolbox_gomenu_png", 190,
-     25, nullptr, false, EKindInsertion::Box},
+     25, nullptr, true, EKindInsertion::Box},
     {"CWebSlideMenu", 16060, EKindGroup::Navigation, 7, 7, wxTRANSLATE("Slide Menu"), nullptr,
      "toolbox_slidemenu_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CWebTabMenu", 16057, EKindGroup::Navigation, 8, 8, wxTRANSLATE("Tab Menu"), nullptr, "toolbox_tabmenu_png", 100,

@@ -20,6 +20,7 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "objects/TextMeasurer.h"
+#include "objects/menu/MenuFontName.h"
 #include "objects/menu/MenuItemString.h"
 
 #include <wx/dc.h>
@@ -32,20 +33,6 @@ namespace
 {
 const wxString kCrLf = wxS("\r\n");
 
-// A family name as CSS takes it unquoted; anything else is the default.
-wxString CssFontFamily(const wxString& family)
-{
-    if (family.empty())
-        return wxS("Arial");
-    for (wxUniChar c : family)
-    {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
-                           c == '-' || c == '_' || c == '.';
-        if (!plain)
-            return wxS("Arial");
-    }
-    return family;
-}
 } // namespace
 
 CWebTextMenu::CWebTextMenu()
@@ -393,7 +380,7 @@ wxString CWebTextMenu::GetCSS()
             << down[std::clamp(m_nImageVerticalPos, 0, 2)] << wxS(";") << kCrLf;
     }
     css << wxS("   color: ") << RGB2String(m_colDelimiter.IsOk() ? m_colDelimiter : *wxBLACK) << wxS(";") << kCrLf;
-    css << wxS("   font-family: ") << CssFontFamily(m_strFontFamily) << wxS(";") << kCrLf;
+    css << wxS("   font-family: ") << MenuFontFamilyForCSS(m_strFontFamily) << wxS(";") << kCrLf;
     css << GetFontWeightCSS(m_bBold, false);
     css << wxS("   font-size: ") << PointToPixel(m_nFontSize) << wxS("px;") << kCrLf;
     css << GetOpacityCSS(m_nOpacity, false);

@@ -13,6 +13,7 @@
 #include "controls/ToolBox.h"
 #include "frame/PropertyInspector.h"
 #include "objects/menu/MenuItemString.h"
+#include "objects/menu/WebGoMenu.h"
 #include "objects/menu/WebNavigationBar.h"
 #include "objects/menu/WebTextMenu.h"
 #include "objects/menu/ui/MenuBarAddItemDlg.h"
@@ -366,4 +367,57 @@ TEST_F(NavigationBarInTheWindow, ATextMenuIsInsertedItsItemsEditedAndItsRowsChan
     EXPECT_EQ(menu->m_nFillType, FillSolid);
     EXPECT_TRUE(Row("Background Color")->IsVisible());
     Shot("textmenu-edited");
+}
+
+TEST_F(NavigationBarInTheWindow, AGoMenuIsInsertedItsLinksEditedAndItsRowsChanged)
+{
+    CCloseProject close{m_manager};
+    EXPECT_TRUE(m_frame->GetToolBox()->IsToolEnabled(CWebGoMenu::ToolId));
+    StartCounting();
+    ASSERT_TRUE(Command(CWebGoMenu::ToolId));
+    Drag(wxPoint(40, 360), wxPoint(45, 362));
+    CWebGoMenu* menu = wxDynamicCast(m_item->m_Page.m_arrObjects.back(), CWebGoMenu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_GE(menu->m_rect.width, menu->GetButtonWidth()) << "never narrower than its button";
+    EXPECT_GE(menu->m_rect.height, menu->GetMinimumSize().y) << "never lower than one line";
+    EXPECT_EQ(Steps(), 1u);
+    size_t steps = Steps();
+    m_project->Modify(false);
+
+    m_view->Select(menu, false);
+    FlushIdle();
+    m_answer = [](wxDialog& dialog) {
+        if (auto* list = dynamic_cast<CNavigationBarItemsDlg*>(&dialog))
+        {
+            EXPECT_EQ(list->m_pList->GetItemCount(), 0);
+            Press(*list, CNavigationBarItemsDlg::AddId);
+            return static_cast<int>(wxID_OK);
+        }
+        if (auto* item = dynamic_cast<CMenuBarAddItemDlg*>(&dialog))
+        {
+            item->m_strItemText = "News";
+            item->m_strLink = "http://example.com/news";
+            item->m_strTarget = "_blank";
+            return static_cast<int>(wxID_OK);
+        }
+        return static_cast<int>(wxID_CANCEL);
+    };
+    ASSERT_TRUE(Command(ID_PROPERTIES));
+    FlushIdle();
+    ASSERT_EQ(menu->m_arrItems.GetCount(), 1u);
+    EXPECT_EQ(menu->m_arrItems[0], "News|http://example.com/news|_blank");
+    ExpectOneStep("a link added", steps);
+
+    ASSERT_NE(Row("Button Text"), nullptr);
+    ASSERT_TRUE(Grid()->ChangePropertyValue(Row("Button Text"), wxVariant(wxString("Open"))));
+    FlushIdle();
+    ExpectOneStep("the button text", steps);
+    ASSERT_TRUE(Grid()->ChangePropertyValue(Row("Show Button"), wxVariant(false)));
+    FlushIdle();
+    ExpectOneStep("the button hidden", steps);
+    menu = wxDynamicCast(m_frame->GetInspectorObject(), CWebGoMenu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->m_strButtonText, "Open");
+    EXPECT_FALSE(menu->m_bShowButton);
+    Shot("gomenu-edited");
 }
