@@ -13,7 +13,9 @@
 #include "objects/ObjectTestPage.h"
 #include "objects/TextMeasurer.h"
 #include "objects/menu/MenuItemString.h"
+#include "objects/menu/WebGoMenu.h"
 #include "objects/menu/WebNavigationBar.h"
+#include "objects/menu/WebTextMenu.h"
 #include "objects/menu/ui/MenuBarAddItemDlg.h"
 #include "objects/menu/ui/NavigationBarItemsDlg.h"
 #include "objects/menu/ui/NavigationBarItemsProperty.h"
@@ -751,7 +753,8 @@ TEST(NavigationBar, ThumbnailsKeepTheImagesProportionsWithinTheirSlot)
 }
 
 // A project of navigation bars in every animation, both layouts, the theme
-// and own images, with items full of "|", "\" and quotes, stored under
+// and own images, with items full of "|", "\" and quotes, and of the text and
+// go menus built on their record and items, stored under
 // tests/fixtures/fuzz/project where it also seeds the fuzzer that opens
 // project files: it opens with its bars as they were made and saves to the
 // very bytes it was read from. Written again with BRISEL_WRITE_FIXTURES=1.
@@ -785,6 +788,27 @@ TEST(NavigationBar, ProjectOfNavigationBarsOpensAndSavesTheSameBytes)
                                                      wxString::Format("img%04d.png", i + 1), "Title \"t\""));
             item->m_Page.m_arrObjects.push_back(bar);
         }
+        // The menus built on the bar's record and items.
+        auto* text = new CWebTextMenu(wxRect(10, 500, 300, 20));
+        text->m_pDoc = &made;
+        text->m_pPageItem = item;
+        text->m_nObjectID = 9;
+        text->m_strID = "TextMenu1";
+        text->m_strDelimiterStart = "<|";
+        text->m_nFillType = FillImage;
+        text->m_strReservedText = "back.png";
+        text->m_arrItems.Add(MenuItemString::Join("A|B", "page.html", "", "", ""));
+        item->m_Page.m_arrObjects.push_back(text);
+        auto* go = new CWebGoMenu(wxRect(10, 540, 190, 25));
+        go->m_pDoc = &made;
+        go->m_pPageItem = item;
+        go->m_nObjectID = 10;
+        go->m_strID = "QuickMenu1";
+        go->m_strButtonText = "Go";
+        go->m_strInitialText = "Select a link";
+        go->m_arrItems.Add("Home|index.html|_self");
+        go->m_arrItems.Add(MenuItemString::Join("File \"x\"", "file:///docs/a.pdf", "_blank", "", ""));
+        item->m_Page.m_arrObjects.push_back(go);
         ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
         CBriselDoc opened;
         ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
@@ -794,8 +818,15 @@ TEST(NavigationBar, ProjectOfNavigationBarsOpensAndSavesTheSameBytes)
     ASSERT_TRUE(doc.OpenProject(path, error)) << error;
     ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
     const CBriselPage& page = doc.m_arrPageItems[0]->m_Page;
-    ASSERT_EQ(page.m_arrObjects.size(), 8u);
-    for (size_t i = 0; i < page.m_arrObjects.size(); ++i)
+    ASSERT_EQ(page.m_arrObjects.size(), 10u);
+    const auto* text = wxDynamicCast(page.m_arrObjects[8], CWebTextMenu);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->m_strDelimiterStart, "<|");
+    EXPECT_EQ(text->BackgroundImage(), "back.png");
+    const auto* go = wxDynamicCast(page.m_arrObjects[9], CWebGoMenu);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->m_arrItems.GetCount(), 2u);
+    for (size_t i = 0; i < 8; ++i)
     {
         const auto* bar = wxDynamicCast(page.m_arrObjects[i], CWebNavigationBar);
         ASSERT_NE(bar, nullptr);
