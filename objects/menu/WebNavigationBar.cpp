@@ -55,7 +55,9 @@ bool LoadButtonFile(const wxString& file, wxImage& image)
     if (!loaded.LoadFile(file, wxBITMAP_TYPE_ANY) || !loaded.IsOk() || loaded.GetWidth() <= 0 ||
         loaded.GetHeight() <= 0)
         return false;
-    if (loaded.HasMask() && !loaded.HasAlpha())
+    // With an alpha channel from the start (made from the mask when there is
+    // one), so that the pictures rendered from it need no copy of their own.
+    if (!loaded.HasAlpha())
         loaded.InitAlpha();
     image = loaded;
     return true;

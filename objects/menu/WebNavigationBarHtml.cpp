@@ -300,18 +300,19 @@ wxImage CWebNavigationBar::RenderImage(const wxString& text, int width, int heig
     for (;;)
     {
         int cellW = W, cellH = H;
+        // The button images as loaded for the canvas (reloaded whenever their
+        // field changes), not read from disk again for every picture.
         wxImage source;
         if (!m_bUseTheme)
         {
-            wxLogNull quiet;
-            const wxString file = GetImageFile(state ? m_strImageHover : m_strImage);
-            if (!file.empty() && wxFileName::FileExists(file))
-                source.LoadFile(file, wxBITMAP_TYPE_ANY);
+            if (state && !m_HoverButtonImage.IsOk())
+                LoadHoverImageButton();
+            else if (!state && !m_ButtonImage.IsOk())
+                LoadImageButton();
+            source = state ? m_HoverButtonImage : m_ButtonImage;
         }
         if (source.IsOk() && source.GetWidth() > 0 && source.GetHeight() > 0)
         {
-            if (!source.HasAlpha())
-                source.InitAlpha();
             wxBitmap sourceBitmap(source, 32);
             wxMemoryDC from;
             from.SelectObjectAsSource(sourceBitmap);
