@@ -3,6 +3,7 @@
 // shipped 100 x 30 button, the drawing, the markup, style sheet and hover
 // script per animation and layout, the pictures (sizes, states, alpha),
 // the items dialog and the inspector rows.
+#include "app/BriselApp.h"
 #include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
 #include "core/ModalDialog.h"
@@ -837,4 +838,48 @@ TEST(NavigationBar, ProjectOfNavigationBarsOpensAndSavesTheSameBytes)
     const wxString copy = dir.File("again.brs");
     ASSERT_TRUE(doc.SaveProject(copy, error)) << error;
     EXPECT_TRUE(testutil::FileBytes(copy) == testutil::FileBytes(path)) << "saved to the bytes it was read from";
+}
+
+// A template carries the bar's two button images: a project made from it
+// has them under the user data folder's "templatedata" and the bar set to
+// its own images, drawn as before.
+TEST(NavigationBar, ATemplateCarriesTheButtonImagesIntoTheNewProject)
+{
+    testutil::CTempDir data;
+    const wxString previous = CBriselApp::GetUserDataFolder();
+    CBriselApp::SetUserDataFolder(data.Path());
+    struct CBack
+    {
+        wxString folder;
+        ~CBack() { CBriselApp::SetUserDataFolder(folder); }
+    } back{previous};
+
+    CBriselDoc original;
+    auto* item = new CBriselPageItem;
+    item->m_strName = "index";
+    item->m_nPageID = 1;
+    item->m_Page.m_pDoc = &original;
+    item->m_Page.m_pPageItem = item;
+    original.m_arrPageItems.push_back(item);
+    auto* bar = new CWebNavigationBar(wxRect(10, 10, 412, 30));
+    original.Add(item, bar);
+    bar->m_strImageHover = "button02.gif";
+    wxString error;
+    const wxString path = CBriselDoc::GetTemplatePath("Navigation", "Bars", error);
+    ASSERT_FALSE(path.empty()) << error;
+    ASSERT_TRUE(original.SaveAsTemplate(path, error)) << error;
+
+    CBriselDoc made;
+    wxFileName::Mkdir(data.File("projects"));
+    ASSERT_TRUE(made.CreateFromTemplate(path, data.File("projects/site.brs"), error)) << error;
+    ASSERT_EQ(made.m_arrPageItems.size(), 1u);
+    auto* copy = wxDynamicCast(made.m_arrPageItems[0]->m_Page.m_arrObjects.back(), CWebNavigationBar);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->m_bUseCustomImages);
+    EXPECT_TRUE(copy->m_strImage.Contains("templatedata")) << copy->m_strImage;
+    EXPECT_TRUE(copy->m_strImageHover.EndsWith("button02.gif")) << copy->m_strImageHover;
+    EXPECT_EQ(testutil::FileBytes(copy->m_strImage),
+              testutil::FileBytes(CWebNavigationBar::GetRealPath("button01.gif")));
+    copy->LoadImageButton();
+    EXPECT_EQ(copy->GetButtonSize(), wxSize(100, 30));
 }
