@@ -193,7 +193,7 @@ public:
 TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDescriptorSays)
 {
     page().m_bAutoPageSize = false;
-    page().m_sizePage = wxSize(994, 1000);
+    page().m_sizePage = wxSize(994, 1160);
     // Published as HTML5, with a title.
     page().m_nDocType = 3;
     page().m_strTitle = "Kinds";
@@ -222,8 +222,8 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
             continue;
         }
         ++built;
-        // Six rows of six cells fit on the page.
-        ASSERT_LT(cell, 48); // eight rows of six on the page
+        // Ten rows of six cells fit on the page.
+        ASSERT_LT(cell, 60); // ten rows of six on the page
         const wxPoint origin(10 + (cell % 6) * 140, 100 + (cell / 6) * 105);
         ++cell;
         const std::vector<CBriselObject*> added = Insert(*kind, origin);
@@ -274,7 +274,7 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
     }
     // More kinds are built with time, fewer are left greyed.
     EXPECT_GE(built, 36);
-    EXPECT_GE(notBuilt, 40);
+    EXPECT_GE(notBuilt, 38);
 
     // Every page written passes the markup checker, but for what one kind
     // writes as it is meant to today: the marquee is the obsolete element
