@@ -1,6 +1,6 @@
-// The navigation menus. Of them only the mega menu is built: the text menu
-// and the panel menu are kept in projects but draw and publish nothing; the
-// others have no class.
+// The navigation menus. Of them the mega menu, the navigation bar, the
+// text menu and the go menu ("Quick Menu") are built: the panel menu is kept
+// in projects but draws and publishes nothing; the others have no class.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 
@@ -20,18 +20,18 @@ const CKindDescriptor kKinds[] = {
     {"CWebMenuBar", 16035, EKindGroup::Navigation, 3, 3, wxTRANSLATE("Menu Bar"), nullptr, "toolbox_menubar_png", 230,
      40, nullptr, false, EKindInsertion::Box},
     {"CWebNavigationBar", 16028, EKindGroup::Navigation, 4, 4, wxTRANSLATE("Navigation Bar"), nullptr,
-     "toolbox_navbar_png", 124, 132, nullptr, false, EKindInsertion::Box},
+     "toolbox_navbar_png", 124, 132, nullptr, true, EKindInsertion::Box},
     {"CWebPanelMenu", 16106, EKindGroup::Navigation, 5, 5, wxTRANSLATE("Panel Menu"), nullptr,
      "toolbox_panelmenu_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CWebGoMenu", 16034, EKindGroup::Navigation, 6, 6, wxTRANSLATE("Quick Menu"), nullptr, "toolbox_gomenu_png", 190,
-     25, nullptr, false, EKindInsertion::Box},
+     25, nullptr, true, EKindInsertion::Box},
     {"CWebSlideMenu", 16060, EKindGroup::Navigation, 7, 7, wxTRANSLATE("Slide Menu"), nullptr,
      "toolbox_slidemenu_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CWebTabMenu", 16057, EKindGroup::Navigation, 8, 8, wxTRANSLATE("Tab Menu"), nullptr, "toolbox_tabmenu_png", 100,
      100, nullptr, false, EKindInsertion::Box},
     // The text menu's icon has no "_png" in its name.
     {"CWebTextMenu", 16044, EKindGroup::Navigation, 9, 9, wxTRANSLATE("Text Menu"), nullptr, "toolbox_textmenu", 200,
-     20, nullptr, false, EKindInsertion::Box},
+     20, nullptr, true, EKindInsertion::Box},
 };
 } // namespace
 

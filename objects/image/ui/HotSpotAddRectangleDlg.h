@@ -10,15 +10,11 @@
 
 #include "model/HotSpot.h"
 #include "model/LinkForm.h"
+#include "objects/ui/LinkPanel.h"
 
 #include <wx/dialog.h>
 
-class wxButton;
-class wxChoice;
-class wxComboBox;
 class wxListCtrl;
-class wxStaticText;
-class wxTextCtrl;
 class wxListEvent;
 class wxMouseEvent;
 
@@ -39,16 +35,16 @@ public:
     };
     // Window ids of the controls tests and the event table use.
     static constexpr int PointListId = 11105;
-    static constexpr int LinkTypeId = 11031;
-    static constexpr int UrlLabelId = 11039;
-    static constexpr int UrlId = 11012;
-    static constexpr int SmartLinkId = 11099;
-    static constexpr int AnchorId = 11059;
-    static constexpr int SelectId = 11047;
-    static constexpr int TargetKindId = 11098;
-    static constexpr int TargetId = 11005;
-    static constexpr int SettingsId = 11104;
-    static constexpr int ParametersId = 11013;
+    static constexpr int LinkTypeId = CLinkPanel::LinkTypeId;
+    static constexpr int UrlLabelId = CLinkPanel::UrlLabelId;
+    static constexpr int UrlId = CLinkPanel::UrlId;
+    static constexpr int SmartLinkId = CLinkPanel::SmartLinkId;
+    static constexpr int AnchorId = CLinkPanel::AnchorId;
+    static constexpr int SelectId = CLinkPanel::SelectId;
+    static constexpr int TargetKindId = CLinkPanel::TargetKindId;
+    static constexpr int TargetId = CLinkPanel::TargetId;
+    static constexpr int SettingsId = CLinkPanel::SettingsId;
+    static constexpr int ParametersId = CLinkPanel::ParametersId;
     static constexpr int TitleId = 11032;
 
     CHotSpotAddRectangleDlg() { Init(); }
@@ -103,23 +99,7 @@ public:
     bool m_bLinkEdited = false;
 
 private:
-    // Shows m_Link in the link controls, and reads them back into it.
-    void ShowLink();
-    void ReadLink();
-    // Enables and shows the link controls that the link type and target
-    // kind use, and labels the address field.
-    void UpdateLinkControls();
-    void FillBookmarks(CBriselPageItem* item);
-    wxChoice* m_pLinkType = nullptr;
-    wxStaticText* m_pUrlLabel = nullptr;
-    wxTextCtrl* m_pUrl = nullptr;
-    wxChoice* m_pSmartLink = nullptr;
-    wxComboBox* m_pAnchor = nullptr;
-    wxButton* m_pSelect = nullptr;
-    wxChoice* m_pTargetKind = nullptr;
-    wxComboBox* m_pTarget = nullptr;
-    wxButton* m_pSettings = nullptr;
-    wxTextCtrl* m_pParameters = nullptr;
+    CLinkPanel* m_pLinkPanel = nullptr;
 
     long FirstSelectedPoint() const;
     void AppendPoint(const wxPoint& point);

@@ -2,29 +2,19 @@
 
 #include "core/DialogHelpers.h"
 #include "core/ModalDialog.h"
-#include "dialogs/PopupWindowDlg.h"
-#include "dialogs/SelectPageDlg.h"
-#include "model/BriselDoc.h"
-#include "model/BriselPageItem.h"
-#include "objects/master/WebInlineFrame.h"
-#include "objects/script/WebBookmark.h"
 
-#include <wx/button.h>
-#include <wx/choice.h>
-#include <wx/combobox.h>
-#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/textdlg.h>
 #include <wx/valgen.h>
 
-#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMenuBarAddItemDlg, wxDialog);
 
+// The link panel handles its controls' events itself; these take the ones
+// that reach the dialog directly and hand them on.
 // clang-format off
 wxBEGIN_EVENT_TABLE(CMenuBarAddItemDlg, wxDialog)
     EVT_CHOICE(CMenuBarAddItemDlg::LinkTypeId, CMenuBarAddItemDlg::OnTypeSelected)
@@ -57,7 +47,6 @@ void CMenuBarAddItemDlg::CreateControls()
     SetFont(*wxSMALL_FONT);
     const int labelWidth = ConvertDialogToPixels(wxSize(50, -1)).x;
     const int wide = ConvertDialogToPixels(wxSize(250, -1)).x;
-    const int narrow = ConvertDialogToPixels(wxSize(100, -1)).x;
     wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
     top->Add(column, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
@@ -73,83 +62,8 @@ void CMenuBarAddItemDlg::CreateControls()
     general->Add(m_pItemText, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     column->Add(general, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
 
-    wxStaticBoxSizer* link = new wxStaticBoxSizer(wxVERTICAL, this, _("Link"));
-    box = link->GetStaticBox();
-    wxArrayString types;
-    for (const char* type : {"Web Site", "Page in this project", "Email Address", "File", "Smart Link", "FaceTime",
-                             "Phone Number", "SMS", "Skype"})
-        types.Add(wxGetTranslation(type));
-    wxBoxSizer* typeRow = new wxBoxSizer(wxHORIZONTAL);
-    typeRow->Add(label(box, _("&Link To:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_pLinkType = new wxChoice(box, LinkTypeId, wxDefaultPosition, wxSize(narrow, -1), types);
-    typeRow->Add(m_pLinkType, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    link->Add(typeRow, 0, wxEXPAND);
-    wxBoxSizer* urlRow = new wxBoxSizer(wxHORIZONTAL);
-    m_pUrlLabel = label(box, _("&URL:"), UrlLabelId);
-    urlRow->Add(m_pUrlLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_pUrl = new wxTextCtrl(box, UrlId, wxEmptyString, wxDefaultPosition, wxSize(wide, -1));
-    urlRow->Add(m_pUrl, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    wxArrayString smart;
-    for (const char* action : {"Parent page", "Child page", "Next page", "Previous page", "Back",
-                               "Close the current browser window", "Print the current page", "Reload Page"})
-        smart.Add(wxGetTranslation(action));
-    m_pSmartLink = new wxChoice(box, SmartLinkId, wxDefaultPosition, wxSize(narrow, -1), smart);
-    m_pSmartLink->Hide();
-    urlRow->Add(m_pSmartLink, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    link->Add(urlRow, 0, wxEXPAND);
-    wxBoxSizer* anchorRow = new wxBoxSizer(wxHORIZONTAL);
-    anchorRow->Add(label(box, _("Anchor:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_pAnchor = new wxComboBox(box, AnchorId, wxEmptyString, wxDefaultPosition, wxSize(narrow, -1));
-    anchorRow->Add(m_pAnchor, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    anchorRow->AddStretchSpacer(1);
-    m_pSelect = new wxButton(box, SelectId, _("&Select..."));
-    anchorRow->Add(m_pSelect, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    link->Add(anchorRow, 0, wxEXPAND);
-    column->Add(link, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
-
-    wxStaticBoxSizer* target = new wxStaticBoxSizer(wxVERTICAL, this, _("Target Window or Frame"));
-    box = target->GetStaticBox();
-    wxArrayString kinds;
-    for (const char* kind : {"Open in the same browser window", "Open in a new browser window",
-                             "Open in a popup window", "Open in another window or frame", "Open in a lightbox"})
-        kinds.Add(wxGetTranslation(kind));
-    wxBoxSizer* targetRow = new wxBoxSizer(wxHORIZONTAL);
-    targetRow->Add(label(box, _("&Target:"), 11102), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_pTargetKind = new wxChoice(box, TargetKindId, wxDefaultPosition,
-                                 wxSize(ConvertDialogToPixels(wxSize(140, -1)).x, -1), kinds);
-    targetRow->Add(m_pTargetKind, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    targetRow->AddStretchSpacer(1);
-    targetRow->Add(new wxStaticText(box, 11103, _("&Value:"), wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE),
-                   0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    const wxString names[] = {"_blank", "_self", "_parent", "_top"};
-    m_pTarget = new wxComboBox(box, TargetId, wxEmptyString, wxDefaultPosition,
-                               wxSize(ConvertDialogToPixels(wxSize(50, -1)).x, -1), 4, names, wxCB_DROPDOWN);
-    targetRow->Add(m_pTarget, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    target->Add(targetRow, 0, wxEXPAND);
-    wxBoxSizer* settingsRow = new wxBoxSizer(wxHORIZONTAL);
-    settingsRow->AddStretchSpacer(1);
-    m_pSettings = new wxButton(box, SettingsId, _("Settings..."));
-    settingsRow->Add(m_pSettings, 0, wxALL, 5);
-    target->Add(settingsRow, 0, wxEXPAND);
-    column->Add(target, 0, wxEXPAND | wxALL, 5);
-
-    m_pParametersGroup = new wxStaticBoxSizer(wxHORIZONTAL, this, _("URL Parameters for Internal Links"));
-    box = m_pParametersGroup->GetStaticBox();
-    m_pParametersGroup->Add(label(box, _("Parameters:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_pParameters = new wxTextCtrl(box, ParametersId, wxEmptyString, wxDefaultPosition,
-                                   wxSize(ConvertDialogToPixels(wxSize(200, -1)).x, -1));
-    m_pParametersGroup->Add(m_pParameters, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    column->Add(m_pParametersGroup, 0, wxEXPAND | wxALL, 5);
-
-    // Any edit of a link control means the link is composed anew on OK.
-    for (int id : {UrlId, ParametersId})
-        Bind(wxEVT_TEXT, &CMenuBarAddItemDlg::OnLinkEdited, this, id);
-    for (int id : {AnchorId, TargetId})
-    {
-        Bind(wxEVT_TEXT, &CMenuBarAddItemDlg::OnLinkEdited, this, id);
-        Bind(wxEVT_COMBOBOX, &CMenuBarAddItemDlg::OnLinkEdited, this, id);
-    }
-    Bind(wxEVT_CHOICE, &CMenuBarAddItemDlg::OnLinkEdited, this, SmartLinkId);
+    m_pLinkPanel = new CLinkPanel(this, m_Link, m_bLinkEdited);
+    column->Add(m_pLinkPanel, 0, wxEXPAND);
 
     AddStandardButtons(this, top, wxLEFT | wxRIGHT | wxBOTTOM);
     SetSizer(top);
@@ -158,271 +72,53 @@ void CMenuBarAddItemDlg::CreateControls()
 void CMenuBarAddItemDlg::OnInitDialog()
 {
     m_pItemText->ChangeValue(m_strItemText);
-    if (m_strLink.empty())
-    {
-        // A new item's link starts as a page of the project, waiting for
-        // "Select..."; confirmed as it is, the link stays empty.
-        m_Link = CLinkForm();
-        m_Link.Parse(m_strLink, m_strTarget);
-        m_Link.m_nType = CLinkForm::TypePage;
-        m_Link.m_nPageID = -1;
-        m_Link.m_strAddress.clear();
-    }
-    else
-    {
-        m_Link.Parse(m_strLink, m_strTarget);
-        if (m_Link.m_nType == CLinkForm::TypeWebSite && m_Link.m_strAddress.Contains("./"))
-        {
-            // A relative path whose file name is a page of the site
-            // ("./about.html") is a link to that page; the path is kept.
-            CLinkForm resolved;
-            resolved.Parse(m_strLink, m_strTarget, m_pDoc, m_pPageItem);
-            if (resolved.m_nType == CLinkForm::TypePage)
-                m_Link = resolved;
-        }
-    }
-    CBriselPageItem* linked = nullptr;
-    if (m_Link.m_nType == CLinkForm::TypePage && m_pDoc && m_Link.m_nPageID >= 0)
-        linked = m_pDoc->FindPageID(m_Link.m_nPageID);
-    FillBookmarks(linked ? linked : m_pPageItem);
-    // The inline frames of the page are targets too.
-    if (m_pPageItem)
-    {
-        for (CBriselObject* object : m_pPageItem->m_Page.m_arrObjects)
-        {
-            if (object && object->IsKindOf(wxCLASSINFO(CWebInlineFrame)) &&
-                m_pTarget->FindString(object->m_strID) == wxNOT_FOUND)
-                m_pTarget->Append(object->m_strID);
-        }
-    }
-    ShowLink();
-    m_bLinkEdited = false;
+    m_pLinkPanel->SetContext(m_pDoc, m_pPageItem);
+    m_pLinkPanel->ShowLink(m_strLink, m_strTarget);
 }
 
 void CMenuBarAddItemDlg::OnOK()
 {
-    // A link left alone is kept as it came, whatever its page or anchor.
-    if (!m_bLinkEdited)
-        return;
-    ReadLink();
-    m_strLink = m_Link.ComposeLink();
-    m_strTarget = m_Link.ComposeTarget();
+    m_pLinkPanel->ComposeLink(m_strLink, m_strTarget);
 }
 
-void CMenuBarAddItemDlg::FillBookmarks(CBriselPageItem* item)
+bool CMenuBarAddItemDlg::Validate()
 {
-    m_pAnchor->Clear();
-    m_pAnchor->Append(wxString());
-    if (!item)
-        return;
-    for (CBriselObject* object : item->m_Page.m_arrObjects)
+    if (m_bRefuseTrailingEscape && m_pLinkPanel)
     {
-        if (CWebBookmark* bookmark = wxDynamicCast(object, CWebBookmark))
-            m_pAnchor->Append(bookmark->m_strName);
-    }
-}
-
-void CMenuBarAddItemDlg::ShowLink()
-{
-    m_pLinkType->SetSelection(m_Link.m_nType);
-    m_pSmartLink->SetSelection(m_Link.m_nSmartLink);
-    wxString shown = m_Link.m_strAddress;
-    if (m_Link.m_nType == CLinkForm::TypePage)
-    {
-        // The page as it will be named on the site, or that it is gone.
-        CBriselPageItem* page = m_pDoc && m_Link.m_nPageID >= 0 ? m_pDoc->FindPageID(m_Link.m_nPageID) : nullptr;
-        if (page && !m_Link.m_strAddress.empty() && !m_Link.m_strAddress.StartsWith("smartlink://"))
-            shown = page->m_strName; // a relative path naming the page
-        else if (page)
+        wxString link = m_strLink, target = m_strTarget;
+        m_pLinkPanel->ComposeLink(link, target);
+        if (m_pItemText->GetValue().EndsWith("\\") || link.EndsWith("\\") || target.EndsWith("\\"))
         {
-            wxString address = m_Link.m_strAddress;
-            shown = GetPageName(address, m_pDoc, m_pPageItem);
+            wxMessageDialog message(this, _("The item text, link and target cannot end with \"\\\"."),
+                                    _("Menu Item"), wxOK | wxICON_EXCLAMATION);
+            ShowModalDialog(message);
+            return false;
         }
-        else if (m_Link.m_nPageID >= 0)
-            shown = _("(missing page)");
-        else
-            shown = _("Click 'Select' to choose a page");
     }
-    m_pUrl->ChangeValue(shown);
-    m_pAnchor->ChangeValue(m_Link.m_strAnchor);
-    m_pParameters->ChangeValue(m_Link.m_strParameters);
-    m_pTargetKind->SetSelection(m_Link.m_nTargetKind);
-    m_pTarget->ChangeValue(m_Link.ComposeTarget());
-    UpdateLinkControls();
-}
-
-void CMenuBarAddItemDlg::ReadLink()
-{
-    const int type = m_pLinkType->GetSelection();
-    m_Link.m_nType = type < 0 ? CLinkForm::TypeWebSite : type;
-    if (m_Link.m_nType != CLinkForm::TypePage && m_Link.m_nType != CLinkForm::TypeSmartLink)
-        m_Link.m_strAddress = m_pUrl->GetValue();
-    m_Link.m_nSmartLink = std::max(0, m_pSmartLink->GetSelection());
-    m_Link.m_strAnchor = m_pAnchor->GetValue().Strip(wxString::both);
-    m_Link.m_strParameters = m_Link.m_nType == CLinkForm::TypePage ? m_pParameters->GetValue() : wxString();
-    if (m_Link.m_nType != CLinkForm::TypePage)
-        m_Link.m_strAnchor.clear();
-    const int kind = m_pTargetKind->GetSelection();
-    m_Link.m_nTargetKind = kind < 0 ? CLinkForm::TargetSame : kind;
-    m_Link.m_strTarget = m_pTarget->GetValue();
-}
-
-void CMenuBarAddItemDlg::UpdateLinkControls()
-{
-    const int type = m_Link.m_nType;
-    const bool scheme = type == CLinkForm::TypeEmail || type >= CLinkForm::TypeFaceTime;
-    m_pSmartLink->Show(type == CLinkForm::TypeSmartLink);
-    m_pUrl->Show(type != CLinkForm::TypeSmartLink);
-    m_pUrl->Enable(type != CLinkForm::TypePage);
-    m_pAnchor->Enable(type == CLinkForm::TypePage);
-    m_pSelect->Show(type == CLinkForm::TypePage || type == CLinkForm::TypeFile);
-    m_pSelect->SetLabel(type == CLinkForm::TypeFile ? _("Browse...") : _("&Select..."));
-    m_pTargetKind->Enable(!scheme);
-    m_pTarget->Enable(!scheme && m_Link.m_nTargetKind == CLinkForm::TargetFrame);
-    m_pSettings->Enable(m_Link.m_nTargetKind == CLinkForm::TargetPopup ||
-                        m_Link.m_nTargetKind == CLinkForm::TargetLightbox);
-    // Parameters belong to pages of the project only.
-    GetSizer()->Show(m_pParametersGroup, type == CLinkForm::TypePage, true);
-    switch (type)
-    {
-    case CLinkForm::TypePage: m_pUrlLabel->SetLabel(_("Page:")); break;
-    case CLinkForm::TypeFile: m_pUrlLabel->SetLabel(_("Filename:")); break;
-    case CLinkForm::TypeSmartLink: m_pUrlLabel->SetLabel(_("Type:")); break;
-    case CLinkForm::TypeWebSite: m_pUrlLabel->SetLabel(_("&URL:")); break;
-    default: m_pUrlLabel->SetLabel(_("T&o:")); break;
-    }
-    Layout();
-    GetSizer()->SetSizeHints(this);
-}
-
-void CMenuBarAddItemDlg::OnLinkEdited(wxCommandEvent& event)
-{
-    m_bLinkEdited = true;
-    event.Skip();
+    return wxDialog::Validate();
 }
 
 void CMenuBarAddItemDlg::OnTypeSelected(wxCommandEvent& event)
 {
-    m_bLinkEdited = true;
-    ReadLink();
-    static const char* const prefixes[] = {"http://", "", "mailto:", "file://", "", "facetime:", "tel:", "sms:",
-                                           "skype:"};
-    const int type = std::clamp(m_Link.m_nType, 0, 8);
-    if (type == CLinkForm::TypePage)
-    {
-        m_Link.m_nPageID = -1;
-        m_Link.m_strAddress.clear();
-    }
-    else if (type != CLinkForm::TypeSmartLink &&
-             !(type == CLinkForm::TypeWebSite && m_Link.m_strAddress.Contains("./")))
-        m_Link.m_strAddress = prefixes[type];
-    if (type == CLinkForm::TypeEmail || type >= CLinkForm::TypeFaceTime || type == CLinkForm::TypeFile)
-    {
-        m_Link.m_nTargetKind = CLinkForm::TargetSame;
-        m_Link.m_strTarget.clear();
-    }
-    ShowLink();
-    event.Skip();
+    m_pLinkPanel->OnTypeSelected(event);
 }
 
 void CMenuBarAddItemDlg::OnTargetTypeSelected(wxCommandEvent& event)
 {
-    m_bLinkEdited = true;
-    ReadLink();
-    static const char* const targets[] = {"_self", "_blank", "_self", "", ""};
-    m_Link.m_strTarget = targets[std::clamp(m_Link.m_nTargetKind, 0, 4)];
-    ShowLink();
-    event.Skip();
+    m_pLinkPanel->OnTargetTypeSelected(event);
 }
 
-void CMenuBarAddItemDlg::OnSelectClick(wxCommandEvent& /*event*/)
+void CMenuBarAddItemDlg::OnSelectClick(wxCommandEvent& event)
 {
-    ReadLink();
-    if (m_Link.m_nType == CLinkForm::TypeFile)
-    {
-        wxFileDialog dialog(this, _("Select a file"), wxEmptyString, wxEmptyString, _("All Files (*.*)|*.*"),
-                            wxFD_OPEN);
-        if (ShowModalDialog(dialog) != wxID_OK || dialog.GetPath().empty())
-            return;
-        m_Link.m_strAddress = "file://" + dialog.GetPath();
-    }
-    else if (m_Link.m_nType == CLinkForm::TypePage)
-    {
-        CSelectPageDlg dialog(this, 10107, _("Select  Page"));
-        dialog.m_pDoc = m_pDoc;
-        dialog.m_bShowExternalFiles = true;
-        dialog.OnInitDialog();
-        if (ShowModalDialog(dialog) != wxID_OK || !dialog.m_pSelectedItem)
-            return;
-        m_Link.m_nPageID = dialog.m_pSelectedItem->m_nPageID;
-        m_Link.m_strAddress = wxString::Format("smartlink://page%05d", m_Link.m_nPageID);
-        m_Link.m_strAnchor.clear();
-        FillBookmarks(dialog.m_pSelectedItem);
-    }
-    else
-        return;
-    m_bLinkEdited = true;
-    ShowLink();
+    m_pLinkPanel->OnSelectClick(event);
 }
 
-void CMenuBarAddItemDlg::OnPopupPropertiesClick(wxCommandEvent& /*event*/)
+void CMenuBarAddItemDlg::OnPopupPropertiesClick(wxCommandEvent& event)
 {
-    ReadLink();
-    if (m_Link.m_nTargetKind == CLinkForm::TargetLightbox)
-    {
-        // Only name:value pairs are taken: the settings become part of a
-        // script call on the published page.
-        wxString text = CLinkForm::LightboxSettingsForEditing(m_Link.m_strLightbox);
-        while (true)
-        {
-            wxTextEntryDialog dialog(this, "Example:  width:250,height:250", "Lightbox Settings", text,
-                                     wxOK | wxCANCEL | wxCENTRE | wxTE_MULTILINE);
-            if (ShowModalDialog(dialog) != wxID_OK)
-                return;
-            text = dialog.GetValue();
-            wxString cleaned;
-            if (CLinkForm::CleanLightboxSettings(text, cleaned))
-            {
-                m_Link.m_strLightbox = cleaned;
-                break;
-            }
-            wxMessageDialog message(this,
-                                    _("Please enter the settings as name:value pairs separated by commas, "
-                                      "using only letters, digits and . _ - # %."),
-                                    "Lightbox Settings", wxOK | wxICON_WARNING);
-            ShowModalDialog(message);
-        }
-    }
-    else if (m_Link.m_nTargetKind == CLinkForm::TargetPopup)
-    {
-        CPopupWindowDlg dialog(this, 10033, _("Popup Window Settings"));
-        CPopupWindowInfo& p = m_Link.m_Popup;
-        dialog.m_strLeft = p.m_strLeft;
-        dialog.m_strTop = p.m_strTop;
-        dialog.m_strWidth = p.m_strWidth;
-        dialog.m_strHeight = p.m_strHeight;
-        dialog.m_bMenuBar = p.m_bMenuBar;
-        dialog.m_bStatusBar = p.m_bStatusBar;
-        dialog.m_bScrollBars = p.m_bScrollBars;
-        dialog.m_bToolBar = p.m_bToolBar;
-        dialog.m_bLocationBar = p.m_bLocationBar;
-        dialog.m_bResizable = p.m_bResizable;
-        dialog.Centre(wxBOTH);
-        if (ShowModalDialog(dialog) != wxID_OK)
-            return;
-        p.m_strLeft = dialog.m_strLeft;
-        p.m_strTop = dialog.m_strTop;
-        p.m_strWidth = dialog.m_strWidth;
-        p.m_strHeight = dialog.m_strHeight;
-        p.m_bMenuBar = dialog.m_bMenuBar;
-        p.m_bStatusBar = dialog.m_bStatusBar;
-        p.m_bScrollBars = dialog.m_bScrollBars;
-        p.m_bToolBar = dialog.m_bToolBar;
-        p.m_bLocationBar = dialog.m_bLocationBar;
-        p.m_bResizable = dialog.m_bResizable;
-    }
-    else
-        return;
-    m_bLinkEdited = true;
-    ShowLink();
+    m_pLinkPanel->OnPopupPropertiesClick(event);
+}
+
+void CMenuBarAddItemDlg::OnLinkEdited(wxCommandEvent& event)
+{
+    m_pLinkPanel->OnLinkEdited(event);
 }

@@ -10,15 +10,11 @@
 #pragma once
 
 #include "model/LinkForm.h"
+#include "objects/ui/LinkPanel.h"
 
 #include <wx/dialog.h>
 #include <wx/intl.h>
 
-class wxButton;
-class wxChoice;
-class wxComboBox;
-class wxStaticBoxSizer;
-class wxStaticText;
 class wxTextCtrl;
 
 class CBriselDoc;
@@ -33,16 +29,16 @@ public:
     // The window id the openers give it, and those of its controls.
     static constexpr int DialogId = 10022;
     static constexpr int ItemTextId = 11004;
-    static constexpr int LinkTypeId = 11031;
-    static constexpr int UrlLabelId = 11039;
-    static constexpr int UrlId = 11012;
-    static constexpr int SmartLinkId = 11099;
-    static constexpr int AnchorId = 11059;
-    static constexpr int SelectId = 11047;
-    static constexpr int TargetKindId = 11098;
-    static constexpr int TargetId = 11005;
-    static constexpr int SettingsId = 11104;
-    static constexpr int ParametersId = 11013;
+    static constexpr int LinkTypeId = CLinkPanel::LinkTypeId;
+    static constexpr int UrlLabelId = CLinkPanel::UrlLabelId;
+    static constexpr int UrlId = CLinkPanel::UrlId;
+    static constexpr int SmartLinkId = CLinkPanel::SmartLinkId;
+    static constexpr int AnchorId = CLinkPanel::AnchorId;
+    static constexpr int SelectId = CLinkPanel::SelectId;
+    static constexpr int TargetKindId = CLinkPanel::TargetKindId;
+    static constexpr int TargetId = CLinkPanel::TargetId;
+    static constexpr int SettingsId = CLinkPanel::SettingsId;
+    static constexpr int ParametersId = CLinkPanel::ParametersId;
 
     CMenuBarAddItemDlg() = default;
     CMenuBarAddItemDlg(wxWindow* parent, wxWindowID id = DialogId, const wxString& caption = _("Add Menu Item"),
@@ -59,7 +55,12 @@ public:
     // Composes the link and its target from the controls when any link
     // control was changed; the opener calls it after OK.
     void OnOK();
+    // With m_bRefuseTrailingEscape set, refuses a text, link or target that
+    // ends in "\" (the flat menus' item strings cannot hold one) with a
+    // message; otherwise the toolkit's check.
+    bool Validate() override;
 
+    // The link controls' handlers, those of the shared link panel.
     void OnTypeSelected(wxCommandEvent& event);
     void OnTargetTypeSelected(wxCommandEvent& event);
     void OnSelectClick(wxCommandEvent& event);
@@ -74,25 +75,9 @@ public:
     // The link taken apart, as the link controls show it.
     CLinkForm m_Link;
     bool m_bLinkEdited = false;
+    bool m_bRefuseTrailingEscape = false;
 
 private:
-    void ShowLink();
-    void ReadLink();
-    // Enables and shows the link controls that the link type and target
-    // kind use, and labels the address field.
-    void UpdateLinkControls();
-    void FillBookmarks(CBriselPageItem* item);
-
     wxTextCtrl* m_pItemText = nullptr;
-    wxChoice* m_pLinkType = nullptr;
-    wxStaticText* m_pUrlLabel = nullptr;
-    wxTextCtrl* m_pUrl = nullptr;
-    wxChoice* m_pSmartLink = nullptr;
-    wxComboBox* m_pAnchor = nullptr;
-    wxButton* m_pSelect = nullptr;
-    wxChoice* m_pTargetKind = nullptr;
-    wxComboBox* m_pTarget = nullptr;
-    wxButton* m_pSettings = nullptr;
-    wxTextCtrl* m_pParameters = nullptr;
-    wxStaticBoxSizer* m_pParametersGroup = nullptr;
+    CLinkPanel* m_pLinkPanel = nullptr;
 };

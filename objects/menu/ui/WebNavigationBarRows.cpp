@@ -1,0 +1,410 @@
+// CWebNavigationBar: the property inspector, its changes and the items
+// dialog, from the Items row and from the canvas's properties command.
+//
+// Rows have untranslated internal names and translated labels, so that each
+// is found as itself in every language; the category "Image" and the row
+// "Image" have names of their own.
+#include "objects/menu/WebNavigationBar.h"
+
+#include "app/BriselApp.h"
+#include "controls/ColourPropertyVrn.h"
+#include "core/DialogHelpers.h"
+#include "core/FileHelpers.h"
+#include "core/ModalDialog.h"
+#include "core/StringHelpers.h"
+#include "model/BriselUi.h"
+#include "model/PageChange.h"
+#include "objects/menu/ui/NavigationBarItemsDlg.h"
+#include "objects/menu/ui/NavigationBarItemsProperty.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/propgrid/advprops.h>
+#include <wx/propgrid/manager.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/propgrid/props.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+namespace Rows
+{
+constexpr char ImageCategory[] = "Image Category"; // label "Image"
+constexpr char TextCategory[] = "Text";
+constexpr char AnimationRow[] = "Animation";
+constexpr char AnimationDuration[] = "Animation Duration";
+constexpr char Image[] = "Image";
+constexpr char FilenameImage[] = "Filename Image";
+constexpr char ImageHover[] = "Image Hover";
+constexpr char FilenameImageHover[] = "Filename Image Hover";
+constexpr char Items[] = "Items";
+constexpr char Layout[] = "Layout";
+constexpr char Padding[] = "Padding";
+constexpr char ResizeButtons[] = "Resize Buttons";
+constexpr char Space[] = "Space";
+constexpr char UseCustomImages[] = "Use Custom Images";
+constexpr char HoverCurrentPage[] = "Use Hover Style for Current Page";
+constexpr char UseTheme[] = "Use jQuery UI Theme";
+constexpr char Alignment[] = "Alignment";
+constexpr char Bold[] = "Bold";
+constexpr char Italic[] = "Italic";
+constexpr char FontFamily[] = "Font Family";
+constexpr char FontSize[] = "Font Size";
+constexpr char TextColor[] = "Text Color";
+constexpr char TextColorHover[] = "Text Color Hover";
+constexpr char Underline[] = "Underline";
+} // namespace Rows
+
+const int kFontSizes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
+const char* const kSides[] = {"top", "right", "bottom", "left"};
+
+wxWindow* MainWindow()
+{
+    CBriselUi* ui = CBriselUi::Get();
+    return ui ? ui->GetMainWindow() : nullptr;
+}
+
+int IntValue(wxPGProperty* property)
+{
+    const wxVariant value = property->GetValue();
+    if (value.GetType() == "bool")
+        return value.GetBool() ? 1 : 0;
+    if (value.GetType() == "long")
+        return static_cast<int>(value.GetLong());
+    long number = 0;
+    property->GetValueAsString().ToLong(&number);
+    return static_cast<int>(number);
+}
+
+wxPGProperty* Add(wxPropertyGridPage* page, wxPGProperty* row, const wxString& help = wxString())
+{
+    page->Append(row);
+    if (!help.empty())
+        page->SetPropertyHelpString(row, help);
+    return row;
+}
+
+void Spin(wxPropertyGridPage* page, wxPGProperty* row, int min, int max)
+{
+    page->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
+    page->SetPropertyAttribute(row, wxPG_ATTR_MIN, min);
+    page->SetPropertyAttribute(row, wxPG_ATTR_MAX, max);
+}
+
+wxPGChoices Choices(std::initializer_list<const char*> labels)
+{
+    wxPGChoices choices;
+    int i = 0;
+    for (const char* label : labels)
+        choices.Add(wxGetTranslation(label), i++);
+    return choices;
+}
+
+int IndexOf(const wxArrayString& names, const wxString& name)
+{
+    const int index = names.Index(name, true);
+    return index == wxNOT_FOUND ? 0 : index;
+}
+} // namespace
+
+void CWebNavigationBar::PopulatePropertyGrid(wxPropertyGridPage* page)
+{
+    if (!page)
+        return;
+    using namespace Rows;
+    CBriselObject::PopulatePropertyGrid(page);
+
+    page->Append(new wxPropertyCategory(_("Image"), ImageCategory));
+    wxPGChoices animations = Choices({wxTRANSLATE("None"), wxTRANSLATE("Fade"), wxTRANSLATE("Slide Left"),
+                                      wxTRANSLATE("Slide Right"), wxTRANSLATE("Slide Up"), wxTRANSLATE("Slide Down")});
+    Add(page, new wxEnumProperty(wxGetTranslation(AnimationRow), AnimationRow, animations, std::clamp(m_nAnimation, 0, 5)),
+        _("Specifies the animation effect on mouse over."));
+    Spin(page,
+         Add(page, new wxIntProperty(wxGetTranslation(AnimationDuration), AnimationDuration, m_nAnimationDuration),
+             _("Specifies the duration of the animation.")),
+         0, 9999);
+    const wxArrayString images = GetStandardImages();
+    const wxString wildcard = _("Image Files (*.gif;*.jpg;*.jpeg;*.png)|*.gif;*.jpg;*.jpeg;*.png|All Files (*.*)|*.*");
+    Add(page,
+        new wxNavigationBarImageProperty(wxGetTranslation(Image), Image, images,
+                                         IndexOf(images, StripFileName(m_strImage))),
+        _("Specifies the image used for the primary button."));
+    wxPGProperty* file = Add(page, new wxFileProperty(wxGetTranslation(FilenameImage), FilenameImage, m_strImage),
+                             _("Specifies the image used for the primary button."));
+    page->SetPropertyAttribute(file, wxPG_FILE_WILDCARD, wildcard);
+    page->SetPropertyAttribute(file, wxPG_FILE_DIALOG_STYLE, 257);
+    Add(page,
+        new wxNavigationBarImageProperty(wxGetTranslation(ImageHover), ImageHover, images,
+                                         IndexOf(images, StripFileName(m_strImageHover))),
+        _("Specifies the image used for the mouse over button."));
+    file = Add(page, new wxFileProperty(wxGetTranslation(FilenameImageHover), FilenameImageHover, m_strImageHover),
+               _("Specifies the image used for the mouse over button."));
+    page->SetPropertyAttribute(file, wxPG_FILE_WILDCARD, wildcard);
+    page->SetPropertyAttribute(file, wxPG_FILE_DIALOG_STYLE, 257);
+    wxNavigationBarItemsProperty* items = new wxNavigationBarItemsProperty(wxGetTranslation(Items), Items);
+    items->m_pDoc = m_pDoc;
+    items->m_pPageItem = m_pPageItem;
+    items->m_arrItems = m_arrItems;
+    items->m_pObjectItems = &m_arrItems;
+    Add(page, items, _("The items in the navigation bar."));
+    page->SetPropertyAttribute(items, wxPG_ATTR_HINT, _("Click the button to edit menu items"));
+    wxPGChoices layouts = Choices({wxTRANSLATE("Horizontal"), wxTRANSLATE("Vertical")});
+    Add(page, new wxEnumProperty(wxGetTranslation(Layout), Layout, layouts, m_nLayout == 1 ? 1 : 0),
+        _("Specifies the layout type."));
+    wxPGProperty* padding = Add(page, new wxStringProperty(_("Padding"), Padding, wxS("<composed>")),
+                                _("Specifies the padding of the button."));
+    padding->ChangeFlag(wxPG_PROP_READONLY, true);
+    const int sides[] = {m_nPaddingTopNav, m_nPaddingRightNav, m_nPaddingBottomNav, m_nPaddingLeftNav};
+    for (int i = 0; i < 4; ++i)
+        Spin(page, page->AppendIn(padding, new wxIntProperty(wxGetTranslation(kSides[i]), kSides[i], sides[i])), 0,
+             99);
+    page->Collapse(padding);
+    Add(page, new wxBoolProperty(wxGetTranslation(ResizeButtons), ResizeButtons, m_bResizeButtons),
+        _("Specifies whether to resize navigation bar buttons horizontally."));
+    Spin(page,
+         Add(page, new wxIntProperty(wxGetTranslation(Space), Space, m_nSpace),
+             _("Specifies the space between the buttons.")),
+         0, 99);
+    Add(page, new wxBoolProperty(wxGetTranslation(UseCustomImages), UseCustomImages, m_bUseCustomImages),
+        _("Specifies whether to use custom images instead of the standard buttons."));
+    Add(page, new wxBoolProperty(wxGetTranslation(HoverCurrentPage), HoverCurrentPage, m_bHoverCurrentPage),
+        _("Use hover state style to indicate the current page."));
+    Add(page, new wxBoolProperty(wxGetTranslation(UseTheme), UseTheme, m_bUseTheme),
+        _("Specifies whether to use the jQuery UI theme (as specified in Page Properties)."));
+
+    page->Append(new wxPropertyCategory(wxGetTranslation(TextCategory), TextCategory));
+    wxPGChoices alignments = Choices({wxTRANSLATE("Left"), wxTRANSLATE("Center"), wxTRANSLATE("Right")});
+    Add(page, new wxEnumProperty(wxGetTranslation(Alignment), Alignment, alignments, std::clamp(m_nHorizontalAlign, 0, 2)),
+        _("Specifies the alignment."));
+    Add(page, new wxBoolProperty(wxGetTranslation(Bold), Bold, m_bBold));
+    Add(page, new wxBoolProperty(wxGetTranslation(Italic), Italic, m_bItalic),
+        _("Specifies whether to use Italic style."));
+    const wxArrayString faces = CBriselApp::GetFontFamilies(m_strFontFamily);
+    wxPGChoices fonts;
+    for (size_t i = 0; i < faces.size(); ++i)
+        fonts.Add(faces[i], static_cast<int>(i));
+    Add(page, new wxEnumProperty(wxGetTranslation(FontFamily), FontFamily, fonts, IndexOf(faces, m_strFontFamily)));
+    wxPGChoices sizes;
+    int size = 0;
+    for (size_t i = 0; i < std::size(kFontSizes); ++i)
+    {
+        sizes.Add(wxString::Format("%d", kFontSizes[i]), static_cast<int>(i));
+        if (kFontSizes[i] == m_nFontSize)
+            size = static_cast<int>(i);
+    }
+    Add(page, new wxEnumProperty(wxGetTranslation(FontSize), FontSize, sizes, size));
+    Add(page,
+        new wxColourPropertyVrn(wxGetTranslation(TextColor), TextColor, m_colText.IsOk() ? m_colText : *wxBLACK),
+        _("Specifies the text color."));
+    Add(page,
+        new wxColourPropertyVrn(wxGetTranslation(TextColorHover), TextColorHover,
+                                m_colTextHover.IsOk() ? m_colTextHover : *wxBLACK),
+        _("Specifies the color of the mouseover text."));
+    Add(page, new wxBoolProperty(wxGetTranslation(Underline), Underline, m_bUnderline),
+        _("Specifies whether to use Underline style."));
+    PropertyGridCleanup(page->GetGrid());
+}
+
+void CWebNavigationBar::PropertyGridCleanup(wxPropertyGrid* grid)
+{
+    if (!grid)
+        return;
+    using namespace Rows;
+    auto show = [grid](const char* name, bool shown) {
+        if (wxPGProperty* row = grid->GetPropertyByName(name))
+            grid->HideProperty(row, !shown, wxPG_RECURSE);
+    };
+    show(Image, !m_bUseCustomImages && !m_bUseTheme);
+    show(ImageHover, !m_bUseCustomImages && !m_bUseTheme);
+    show(FilenameImage, m_bUseCustomImages && !m_bUseTheme);
+    show(FilenameImageHover, m_bUseCustomImages && !m_bUseTheme);
+    show(UseCustomImages, !m_bUseTheme);
+    show(Padding, m_bUseTheme);
+}
+
+bool CWebNavigationBar::ApplyValue(wxPGProperty* property)
+{
+    if (!property)
+        return false;
+    if (CBriselObject::ApplyValue(property))
+        return true;
+    using namespace Rows;
+    const wxString name = property->GetName();
+    const int number = IntValue(property);
+    auto colour = [property](wxColour& into) {
+        const wxVariant value = property->GetValue();
+        if (value.GetType() == "wxColour")
+        {
+            wxColour c;
+            c << value;
+            if (c.IsOk())
+                into = c;
+        }
+    };
+    bool resize = false;
+    bool cleanup = false;
+    if (name == Items)
+    {
+        if (auto* row = dynamic_cast<wxNavigationBarItemsProperty*>(property))
+            m_arrItems = row->m_arrItems;
+        resize = true;
+    }
+    else if (name == Alignment)
+        m_nHorizontalAlign = std::clamp(number, 0, 2);
+    else if (name == Layout)
+    {
+        m_nLayout = number == 1 ? 1 : 0;
+        resize = true;
+    }
+    else if (name == Space)
+    {
+        m_nSpace = std::clamp(number, 0, 99);
+        resize = true;
+    }
+    else if (name == Bold)
+        m_bBold = number != 0;
+    else if (name == Italic)
+        m_bItalic = number != 0;
+    else if (name == Underline)
+        m_bUnderline = number != 0;
+    else if (name == FontFamily)
+    {
+        const wxString face = property->GetValueAsString();
+        if (!face.empty())
+            m_strFontFamily = face;
+    }
+    else if (name == FontSize)
+    {
+        long size = 0;
+        if (property->GetValueAsString().ToLong(&size) && size > 0 && size < 1000)
+            m_nFontSize = static_cast<int>(size);
+    }
+    else if (name == TextColor)
+        colour(m_colText);
+    else if (name == TextColorHover)
+        colour(m_colTextHover);
+    else if (name == ResizeButtons)
+    {
+        m_bResizeButtons = number != 0;
+        resize = true;
+    }
+    else if (name == Image || name == FilenameImage)
+    {
+        // A file row's text is its bare name; its value the whole path.
+        const wxString value = name == Image ? property->GetValueAsString() : property->GetValue().GetString();
+        if (!value.empty())
+            m_strImage = value;
+        LoadImageButton();
+        resize = true;
+    }
+    else if (name == ImageHover || name == FilenameImageHover)
+    {
+        const wxString value =
+            name == ImageHover ? property->GetValueAsString() : property->GetValue().GetString();
+        if (!value.empty())
+            m_strImageHover = value;
+        LoadHoverImageButton();
+    }
+    else if (name == AnimationRow)
+        m_nAnimation = std::clamp(number, 0, 5);
+    else if (name == AnimationDuration)
+        m_nAnimationDuration = std::clamp(number, 0, 9999);
+    else if (name == HoverCurrentPage)
+        m_bHoverCurrentPage = number != 0;
+    else if (name == UseTheme)
+    {
+        m_bUseTheme = number != 0;
+        UpdateFromStyle();
+        LoadImageButton();
+        LoadHoverImageButton();
+        // Theme buttons take their size from the theme's metrics.
+        resize = true;
+        cleanup = true;
+    }
+    else if (name.StartsWith(wxString(Padding) + "."))
+    {
+        const wxString side = name.AfterFirst('.');
+        int* sides[] = {&m_nPaddingTopNav, &m_nPaddingRightNav, &m_nPaddingBottomNav, &m_nPaddingLeftNav};
+        for (int i = 0; i < 4; ++i)
+        {
+            if (side == kSides[i])
+                *sides[i] = std::clamp(number, 0, 99);
+        }
+        resize = true;
+    }
+    else if (name == UseCustomImages)
+    {
+        m_bUseCustomImages = number != 0;
+        if (m_bUseCustomImages)
+        {
+            m_strImage = GetRealPath(m_strImage);
+            m_strImageHover = GetRealPath(m_strImageHover);
+        }
+        else
+        {
+            // Back to the shipped images: a name the folder lacks becomes the default.
+            for (wxString* field : {&m_strImage, &m_strImageHover})
+            {
+                const wxString bare = StripFileName(*field);
+                *field = IsCustomImage(bare, false) ? wxString(DefaultImage) : bare;
+            }
+        }
+        LoadImageButton();
+        LoadHoverImageButton();
+        if (wxPropertyGrid* grid = property->GetGrid())
+        {
+            const wxArrayString images = GetStandardImages();
+            if (wxPGProperty* row = grid->GetPropertyByName(Image))
+                row->SetChoiceSelection(IndexOf(images, StripFileName(m_strImage)));
+            if (wxPGProperty* row = grid->GetPropertyByName(ImageHover))
+                row->SetChoiceSelection(IndexOf(images, StripFileName(m_strImageHover)));
+            if (wxPGProperty* row = grid->GetPropertyByName(FilenameImage))
+                row->SetValue(wxVariant(m_strImage));
+            if (wxPGProperty* row = grid->GetPropertyByName(FilenameImageHover))
+                row->SetValue(wxVariant(m_strImageHover));
+        }
+        resize = true;
+        cleanup = true;
+    }
+    else
+        return false;
+    // Every change of the bar changes its pictures.
+    SetModifiedAssets(true);
+    if (resize)
+        ResizeRectTracker();
+    if (cleanup)
+    {
+        PropertyGridCleanup(property->GetGrid());
+        wxPGPropertyFixFocus(property);
+    }
+    return true;
+}
+
+bool CWebNavigationBar::EditItems(wxWindow* parent)
+{
+    CNavigationBarItemsDlg dialog(parent, CNavigationBarItemsDlg::DialogId, _("Menu Items"));
+    dialog.m_pDoc = m_pDoc;
+    dialog.m_pPageItem = m_pPageItem;
+    dialog.m_arrItems = m_arrItems;
+    dialog.Centre(wxBOTH);
+    dialog.OnInitDialog();
+    if (ShowModalDialog(dialog) != wxID_OK)
+        return false;
+    dialog.OnOK();
+    m_arrItems = dialog.m_arrItems;
+    SetModifiedAssets(true);
+    // The bar grows to fit more items and keeps its size with fewer.
+    MoveTo(m_rect, m_pView);
+    return true;
+}
+
+void CWebNavigationBar::OnEditProperties()
+{
+    // One undo step when the items changed.
+    CPageChange change(m_pDoc, m_pPageItem);
+    if (!EditItems(MainWindow()))
+        return;
+    change.Commit(CPageChange::Refresh | CPageChange::Geometry);
+}
