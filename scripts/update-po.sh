@@ -9,4 +9,11 @@ xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=wxTRANSLATE --ke
 rm -f po/.sources
 for po in po/*.po; do
   msgmerge --quiet --update --backup=none --no-fuzzy-matching "$po" po/Brisel.pot
+  # Texts the program translates at run time from tables of plain strings
+  # (choices of the inspector's rows) are not marked for extraction, and
+  # msgmerge would leave their translations obsolete: they stay in use.
+  msgattrib --only-obsolete --clear-obsolete "$po" -o "$po.kept"
+  msgattrib --no-obsolete "$po" -o "$po.live"
+  msgcat --use-first "$po.live" "$po.kept" -o "$po"
+  rm -f "$po.kept" "$po.live"
 done
