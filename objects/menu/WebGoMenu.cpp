@@ -7,6 +7,7 @@
 // button's caption as text or attribute values, links and targets as
 // attributes, the list's name in the button's script as a script string.
 #include "objects/menu/WebGoMenu.h"
+#include "objects/form/FieldSupport.h"
 
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
@@ -94,8 +95,10 @@ void CWebGoMenu::CommonConstruct()
     m_bBold = m_bItalic = m_bUnderline = false;
     m_nFontSize = 10;
     m_strBackgroundImage.clear();
-    m_colText = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
-    m_colFill = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    // Read once on the main thread: a go menu is also made off it and
+    // without a display (the HTML import, a reader of project files).
+    m_colText = FieldSupport::SystemColour(wxSYS_COLOUR_WINDOWTEXT);
+    m_colFill = FieldSupport::SystemColour(wxSYS_COLOUR_WINDOW);
     m_colBorder = wxColour(192, 192, 192);
     m_nBorderWidth = 1;
     m_nBorderStyle = 3;

@@ -199,7 +199,9 @@ async function main()
       }
       if (lightbox)
       {
-         await tab.click('#' + lightbox);
+         // A visitor clicks the preview picture, which fills the link's box.
+         const picture = '#' + lightbox + ' img';
+         await tab.click((await tab.$(picture)) ? picture : '#' + lightbox);
          const opened = await waitFor(tab, () => !!document.querySelector('#fancybox-content video, #fancybox-content audio'));
          report(lightbox, 'opened', opened);
          if (opened)

@@ -207,12 +207,14 @@ TEST_F(ContainersWalk, EachKindFromTheToolboxWithChildrenSavedReopenedCopiedAndU
     PickTool(ID_TOOL_JQUERY_ACCORDION);
     Drag(wxPoint(480, 40), wxPoint(760, 420));
     ASSERT_EQ(OfKind<CWebjQueryAccordion>(item).size(), 1u);
+    // Within the part of the page the canvas shows: the real pointer
+    // released below it would be over another window.
     PickTool(ID_TOOL_JQUERY_DIALOG);
-    Drag(wxPoint(40, 440), wxPoint(440, 700));
+    Drag(wxPoint(40, 370), wxPoint(440, 570));
     ASSERT_EQ(OfKind<CWebjQueryDialog>(item).size(), 1u);
     CWebjQueryDialog* dialog = OfKind<CWebjQueryDialog>(item)[0];
     PickTool(ID_TOOL_LAYER);
-    Drag(wxPoint(80, 540), wxPoint(160, 600));
+    Drag(wxPoint(80, 460), wxPoint(160, 520));
     ASSERT_EQ(OfKind<CWebLayer>(item).size(), 3u);
     EXPECT_EQ(OfKind<CWebLayer>(item)[2]->m_nContainerID, dialog->m_nObjectID);
     View()->Select(nullptr, false);
