@@ -360,6 +360,12 @@ void CBriselCanvas::CheckObjectOverlaps()
     ScheduleObjectSizeUpdate();
 }
 
+void CBriselCanvas::ScheduleObjectOverlapsCheck()
+{
+    m_bPageSizeCheckPending = true;
+    ScheduleObjectSizeUpdate();
+}
+
 void CBriselCanvas::ScheduleObjectSizeUpdate()
 {
     if (m_bSizeSyncPending)
@@ -385,6 +391,11 @@ void CBriselCanvas::RunDeferredWork()
         delete m_pSizeSyncTimer;
         m_pSizeSyncTimer = nullptr;
         m_bSizeSyncPending = false;
+        if (m_bPageSizeCheckPending)
+        {
+            m_bPageSizeCheckPending = false;
+            ValidatePageSize();
+        }
         if (m_pView && m_pView->GetCurrentPageItem() && m_pHost)
         {
             if (m_pView->GetSelection().empty())

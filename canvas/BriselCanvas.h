@@ -107,6 +107,10 @@ public:
 
     void ValidatePageSize();
     void CheckObjectOverlaps();
+    // The same, once, with the deferred size update: many objects resized
+    // in one go (a row applied to a selection, a load) cost one look at the
+    // page, not one each.
+    void ScheduleObjectOverlapsCheck();
     void ScheduleObjectSizeUpdate();
     void ScheduleLayoutCalculate();
     bool IsSizeSyncPending() const { return m_bSizeSyncPending; }
@@ -440,6 +444,7 @@ private:
     CBriselView* m_pView = nullptr;
     CCanvasHost* m_pHost = nullptr;
     bool m_bSizeSyncPending = false;
+    bool m_bPageSizeCheckPending = false;
     bool m_bLayoutPending = false;
     wxTimer* m_pSizeSyncTimer = nullptr; // owned
     wxTimer* m_pLayoutTimer = nullptr;   // owned

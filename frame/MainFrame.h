@@ -222,7 +222,8 @@ public:
     bool IsSelectToolMoving() override;
     // An object resized by other means than a drag (an inspector row, a
     // picture chosen): the page's size and the Position and Size rows
-    // follow it. A drag of the selection leaves that to its own end.
+    // follow it, once the canvas's deferred work runs. A drag of the
+    // selection leaves that to its own end.
     void CheckObjectOverlaps(CBriselView* view) override;
     bool IsObjectSelected(CBriselView* view, CBriselObject* object) override;
     wxPoint ClientToDoc(CBriselView* view, const wxPoint& point) override;

@@ -75,7 +75,7 @@ void CMainFrame::CheckObjectOverlaps(CBriselView* view)
         return;
     CBriselCanvas* canvas = GetCanvas();
     if (canvas && (!view || canvas->GetView() == view))
-        canvas->CheckObjectOverlaps();
+        canvas->ScheduleObjectOverlapsCheck();
 }
 
 wxPoint CMainFrame::ClientToDoc(CBriselView* view, const wxPoint& point)
