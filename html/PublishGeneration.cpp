@@ -140,6 +140,19 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
             CAnimationLibraryCheck::FindMissing(*this, published, CBriselApp::GetAnimations()));
         if (!missing.empty())
             wxLogWarning("%s", missing);
+        // Two objects of one published page with one ID: the page still
+        // goes out, and the user learns which IDs to change.
+        wxString shared;
+        for (CBriselPageItem* item : published)
+        {
+            if (!item->IsPage() || item->m_Page.m_bDoNotPublish)
+                continue;
+            const wxString lines = DescribeSharedObjectIDs(item);
+            if (!lines.empty())
+                shared += (shared.empty() ? wxString() : wxString("\n")) + lines;
+        }
+        if (!shared.empty())
+            wxLogWarning("%s", shared);
     }
 
     wxString siteFolder = folder;

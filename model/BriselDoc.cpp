@@ -795,10 +795,17 @@ wxString CBriselDoc::GetUniqueID(CBriselPageItem* item, const wxString& base)
     wxString prefix = base;
     if (item)
     {
-        for (CBriselObject* object : item->m_Page.m_arrObjects)
+        // A new ID is also free on the pages published with this one, whose
+        // objects end up in the same HTML.
+        std::vector<CBriselPageItem*> pages;
+        GetPagesPublishedWith(item, pages);
+        for (CBriselPageItem* page : pages)
         {
-            if (object)
-                taken.insert(object->m_strID);
+            for (CBriselObject* object : page->m_Page.m_arrObjects)
+            {
+                if (object)
+                    taken.insert(object->m_strID);
+            }
         }
         if (m_bIncludePageNameInID)
             prefix = (m_pMasterPageItem ? m_pMasterPageItem->m_strName : item->m_strName) + base;
@@ -866,25 +873,83 @@ wxString CBriselDoc::GetUniqueFolderName()
 
 wxString CBriselDoc::GetBookmarkName(CBriselPageItem* item)
 {
+    // Anchors are compared ignoring case, on the pages published together.
+    std::set<wxString> taken;
+    std::vector<CBriselPageItem*> pages;
+    if (item)
+        GetPagesPublishedWith(item, pages);
+    for (CBriselPageItem* page : pages)
+    {
+        for (CBriselObject* object : page->m_Page.m_arrObjects)
+        {
+            if (const wxString* anchor = object ? object->GetBookmarkAnchor() : nullptr)
+                taken.insert(anchor->Lower());
+        }
+    }
     for (int n = 1;; ++n)
     {
         const wxString candidate = wxString::Format("anchor%d", n);
-        bool taken = false;
-        if (item)
-        {
-            for (CBriselObject* object : item->m_Page.m_arrObjects)
-            {
-                const wxString* anchor = object ? object->GetBookmarkAnchor() : nullptr;
-                if (anchor && anchor->IsSameAs(candidate, false))
-                {
-                    taken = true;
-                    break;
-                }
-            }
-        }
-        if (!taken)
+        if (!taken.count(candidate.Lower()))
             return candidate;
     }
+}
+
+void CBriselDoc::GetPagesPublishedWith(CBriselPageItem* item, std::vector<CBriselPageItem*>& pages)
+{
+    pages.clear();
+    if (!item)
+        return;
+    std::set<CBriselPageItem*> seen;
+    auto add = [&](CBriselPageItem* page) {
+        if (page && page->IsPage() && seen.insert(page).second)
+            pages.push_back(page);
+    };
+    add(item);
+    // An unusable master page (its own, or a circle) is not merged.
+    wxString error;
+    add(GetMasterPageItem(item, error));
+    // Pages shown by master page objects, and the pages those show, each
+    // visited once however the pages show each other.
+    for (size_t i = 0; i < pages.size(); ++i)
+    {
+        for (CBriselObject* object : pages[i]->m_Page.m_arrObjects)
+        {
+            if (object)
+                add(object->GetShownPage());
+        }
+    }
+}
+
+wxString CBriselDoc::DescribeSharedObjectIDs(CBriselPageItem* item)
+{
+    std::vector<CBriselPageItem*> pages;
+    GetPagesPublishedWith(item, pages);
+    if (pages.size() < 2)
+        return wxString();
+    std::map<wxString, CBriselPageItem*> firstPage;
+    for (size_t i = 1; i < pages.size(); ++i)
+    {
+        for (CBriselObject* object : pages[i]->m_Page.m_arrObjects)
+        {
+            if (object && !object->m_strID.empty())
+                firstPage.emplace(object->m_strID, pages[i]);
+        }
+    }
+    wxString lines;
+    std::set<wxString> named;
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+    {
+        if (!object || object->m_strID.empty() || !named.insert(object->m_strID).second)
+            continue;
+        const auto found = firstPage.find(object->m_strID);
+        if (found == firstPage.end())
+            continue;
+        if (!lines.empty())
+            lines += "\n";
+        lines += wxString::Format(_("The page '%s' and the page '%s' shown with it both have an object with the ID \"%s\"."),
+                                  item->m_strName, found->second->m_strName, object->m_strID);
+    }
+    return lines;
 }
 
 wxString CBriselDoc::GetImageName(CBriselPageItem* /*item*/, const wchar_t* extension)

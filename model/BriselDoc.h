@@ -161,6 +161,13 @@ public:
     wxString GetUniquePageName();
     wxString GetUniqueFolderName();
     wxString GetBookmarkName(CBriselPageItem* item);
+    // item and the pages whose objects are published with it: its master
+    // page and the pages its master page objects show (theirs too), each
+    // once, item first.
+    void GetPagesPublishedWith(CBriselPageItem* item, std::vector<CBriselPageItem*>& pages);
+    // One line per object ID of item's page that an object of a page
+    // published with it also has; empty when there is none.
+    wxString DescribeSharedObjectIDs(CBriselPageItem* item);
     // The next free generated image name with the extension (without dot).
     wxString GetImageName(CBriselPageItem* item, const wchar_t* extension);
     bool IsImageNameInUse(wxString& name, CBriselPageItem* item);

@@ -237,6 +237,9 @@ public:
     virtual void GetGeneratedImageNames(wxArrayString& names);
     // The anchor name of a bookmark; null for every other kind.
     virtual const wxString* GetBookmarkAnchor() { return nullptr; }
+    // The page of the site this object shows in place (a master page
+    // object's), looked up now; null for every other kind.
+    virtual CBriselPageItem* GetShownPage() { return nullptr; }
     virtual void DrawOutline(wxDC* dc);
     virtual wxString GetBkColor();
     virtual wxString GetBkImage();

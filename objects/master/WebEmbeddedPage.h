@@ -69,6 +69,7 @@ public:
     // The page shown, looked up now: null for an empty reference, a page
     // that is not there, a folder, or the object's own page.
     CBriselPageItem* GetEmbeddedPage();
+    CBriselPageItem* GetShownPage() override { return GetEmbeddedPage(); }
     // The size the object takes on its page: the one MoveTo gives it.
     wxSize GetBoundingSize();
 

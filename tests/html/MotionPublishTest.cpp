@@ -1,6 +1,7 @@
 // Publishing a site whose objects and styles name animations the library
 // lacks: the pages are published without them, and the user is told which
-// names are missing and where they are used.
+// names are missing and where they are used. Likewise for object IDs a page
+// shares with its master page.
 #include "app/BriselApp.h"
 #include "common/TestHelpers.h"
 #include "core/FileHelpers.h"
@@ -281,4 +282,30 @@ TEST(MotionPublish, PublishingTellsWhichAnimationsTheLibraryLacks)
     CWarningCollector warnings;
     ASSERT_TRUE(site.doc.PublishSite(choice, handOff, error)) << error;
     EXPECT_TRUE(warnings.m_arrWarnings.empty());
+}
+
+// A page whose object has the ID of an object of its master page (both end
+// up in one HTML file) is published, and the user is told which ID on which
+// pages; pages that do not share one are not named.
+TEST(MotionPublish, PublishingNamesIDsAPageSharesWithItsMasterPage)
+{
+    COneEntryLibrary library;
+    CAnimatedSite site;
+    site.Animate(site.index, "Header1", {});
+    site.Animate(site.about, "Header1", {});
+    testutil::CTempDir out;
+    CCopyHandOff handOff(out.Path());
+    CPublishChoice choice;
+    wxString error;
+    CWarningCollector warnings;
+    ASSERT_TRUE(site.doc.PublishSite(choice, handOff, error)) << error;
+    std::vector<wxString> shared;
+    for (const wxString& told : warnings.m_arrWarnings)
+        if (told.Contains("shown with it"))
+            shared.push_back(told);
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_TRUE(shared[0].Contains("'index' and the page 'master'")) << shared[0];
+    EXPECT_TRUE(shared[0].Contains("\"Header1\"")) << shared[0];
+    EXPECT_FALSE(shared[0].Contains("'about'")) << shared[0];
+    EXPECT_TRUE(wxFileExists(out.File("index.html")));
 }

@@ -6,16 +6,23 @@
 #include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
 #include "core/PageBuffer.h"
+#include "html/PublishHandOff.h"
 #include "model/BriselPage.h"
+#include "objects/master/WebContentPlaceHolder.h"
 #include "objects/master/WebEmbeddedPage.h"
 #include "objects/master/WebInlineFrame.h"
+#include "objects/script/WebBookmark.h"
 #include "tests/html/GeneratorTestHelpers.h"
 #include "tests/html/SiteFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/dcmemory.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/mstream.h>
+
+#include <cstdlib>
 
 namespace
 {
@@ -213,4 +220,155 @@ TEST(MasterPageObject, CanvasShowsThePageOrAskForOne)
     EXPECT_EQ(wxColour(image.GetRed(100, 55), image.GetGreen(100, 55), image.GetBlue(100, 55)),
               wxColour(201, 201, 201));
     EXPECT_EQ(wxColour(image.GetRed(102, 52), image.GetGreen(102, 52), image.GetBlue(102, 52)), *wxWHITE);
+}
+
+// New IDs and anchor names are free on every page published with the page
+// (its master page, the pages its master page objects show, theirs too,
+// pages showing each other visited once), and a clash a project already
+// holds is described for the publish result.
+TEST(MasterPageObject, NewNamesAvoidThePagesPublishedWithIt)
+{
+    CShownSite site;
+    using namespace sitefixture;
+    CBriselPageItem* master = AddPage(site.doc, nullptr, "master", 9);
+    site.host->m_Page.m_bMasterPage = true;
+    site.host->m_Page.m_strMasterPage = "smartlink://page00009";
+    auto* onMaster = new CWebBookmark(wxRect(0, 0, 10, 10));
+    site.doc.Add(master, onMaster);
+    onMaster->m_strID = "Text1";
+    onMaster->m_strName = "Anchor1";
+    auto* onHeader = new CWebBookmark(wxRect(0, 0, 10, 10));
+    site.doc.Add(site.header, onHeader);
+    onHeader->m_strID = "Text2";
+    onHeader->m_strName = "anchor2";
+    // The header shows the host back: the walk still ends.
+    auto* back = new CWebEmbeddedPage(wxRect(0, 200, 10, 10));
+    site.doc.Add(site.header, back);
+    back->m_strID = "Back";
+    back->m_strPage = "smartlink://page00001";
+
+    std::vector<CBriselPageItem*> pages;
+    site.doc.GetPagesPublishedWith(site.host, pages);
+    EXPECT_EQ(pages, (std::vector<CBriselPageItem*>{site.host, master, site.header}));
+    EXPECT_EQ(site.doc.GetUniqueID(site.host, "Text"), "Text3");
+    EXPECT_EQ(site.doc.GetBookmarkName(site.host), "anchor3");
+    // The master page itself knows nothing of the pages using it.
+    EXPECT_EQ(site.doc.GetUniqueID(master, "Text"), "Text2");
+    EXPECT_TRUE(site.doc.DescribeSharedObjectIDs(site.host).empty());
+
+    auto* clash = new CWebBookmark(wxRect(0, 0, 10, 10));
+    site.doc.Add(site.host, clash);
+    clash->m_strID = "Text2";
+    const wxString described = site.doc.DescribeSharedObjectIDs(site.host);
+    EXPECT_NE(described.find("'index'"), wxString::npos) << described;
+    EXPECT_NE(described.find("'Header'"), wxString::npos) << described;
+    EXPECT_NE(described.find("\"Text2\""), wxString::npos) << described;
+    EXPECT_EQ(described.Freq('\n'), 0) << described;
+
+    // A master page naming a page that names it back is not merged.
+    master->m_Page.m_bMasterPage = true;
+    master->m_Page.m_strMasterPage = "smartlink://page00001";
+    site.doc.GetPagesPublishedWith(site.host, pages);
+    EXPECT_EQ(pages, (std::vector<CBriselPageItem*>{site.host, site.header}));
+}
+
+namespace
+{
+// Keeps the generated site where the test can read it.
+class CKeepingHandOff : public CPublishHandOff
+{
+public:
+    explicit CKeepingHandOff(const wxString& target)
+        : m_strTarget(target)
+    {
+    }
+    bool ChoosePublishTarget(CBriselDoc& /*doc*/, CPublishChoice& /*choice*/) override { return true; }
+    bool PublishFolder(CBriselDoc& /*doc*/, const CPublishChoice& /*choice*/, const wxString& folder,
+                       const wxString& /*pageAddress*/) override
+    {
+        return wxCopyDir(folder, m_strTarget);
+    }
+
+private:
+    wxString m_strTarget;
+};
+} // namespace
+
+// Pages that show each other in every way a project can: "index" uses the
+// master page and shows "header"; the master page shows "header" beside its
+// placeholder; "header" shows "index" and the master page back. Stored
+// under tests/fixtures/fuzz/publish, where it seeds the fuzzer that
+// publishes under the sanitizers; written again with BRISEL_WRITE_FIXTURES=1.
+// Drawing every master page object and publishing the site end, write the
+// shown objects, and leave every page's record as it was.
+TEST(MasterPageObject, PagesShowingEachOtherArePublishedAndPutBack)
+{
+    const wxString path = testutil::FixturePath("fuzz/publish/master-page-cycle.brs");
+    testutil::CTempDir dir;
+    wxString error;
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        CBriselDoc made;
+        using namespace sitefixture;
+        CBriselPageItem* master = AddPage(made, nullptr, "master", 0);
+        CBriselPageItem* index = AddPage(made, nullptr, "index", 1);
+        CBriselPageItem* header = AddPage(made, nullptr, "header", 2);
+        index->m_Page.m_bMasterPage = true;
+        index->m_Page.m_strMasterPage = "smartlink://page00000";
+        auto* placeholder = new CWebContentPlaceHolder(wxRect(10, 100, 500, 300));
+        made.Add(master, placeholder);
+        placeholder->m_strID = "Content";
+        auto show = [&made](CBriselPageItem* on, const wxString& id, const wxString& page, int y) {
+            auto* shown = new CWebEmbeddedPage(wxRect(10, y, 10, 10));
+            made.Add(on, shown);
+            shown->m_strID = id;
+            shown->m_strPage = page;
+        };
+        show(master, "MasterShowsHeader", "smartlink://page00002", 10);
+        show(index, "IndexShowsHeader", "smartlink://page00002", 420);
+        show(header, "HeaderShowsIndex", "smartlink://page00001", 60);
+        show(header, "HeaderShowsMaster", "master", 120);
+        auto* banner = new CWebInlineFrame(wxRect(10, 10, 200, 40));
+        made.Add(header, banner);
+        banner->m_strID = "Banner";
+        banner->m_strURL = "https://example.org/";
+        ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
+        ASSERT_TRUE(opened.SaveProject(path, error)) << error;
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(path, error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 3u);
+    std::vector<std::vector<unsigned char>> before;
+    for (CBriselPageItem* item : doc.m_arrPageItems)
+        before.push_back(PageBytes(item->m_Page));
+
+    wxBitmap bitmap(600, 600, 24);
+    for (CBriselPageItem* item : doc.m_arrPageItems)
+    {
+        for (CBriselObject* object : item->m_Page.m_arrObjects)
+        {
+            if (auto* shown = wxDynamicCast(object, CWebEmbeddedPage))
+            {
+                wxMemoryDC dc(bitmap);
+                shown->Draw(&dc);
+                shown->MoveTo(shown->m_rect, nullptr);
+            }
+        }
+    }
+    testutil::CTempDir out;
+    CKeepingHandOff handOff(out.Path());
+    CPublishChoice choice;
+    ASSERT_TRUE(doc.PublishSite(choice, handOff, error)) << error;
+    for (size_t i = 0; i < doc.m_arrPageItems.size(); ++i)
+        EXPECT_TRUE(PageBytes(doc.m_arrPageItems[i]->m_Page) == before[i]) << doc.m_arrPageItems[i]->m_strName;
+
+    wxFFile file(out.File("index.html"), "rb");
+    wxString html;
+    ASSERT_TRUE(file.IsOpened() && file.ReadAll(&html, wxConvUTF8));
+    // The header's frame shows through "index" itself and through the
+    // master page, which shows the header beside the placeholder.
+    EXPECT_NE(html.find("id=\"Banner\""), wxString::npos) << html;
+    EXPECT_NE(html.find("IndexShowsHeader"), wxString::npos) << html;
 }
