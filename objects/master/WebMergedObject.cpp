@@ -3,6 +3,7 @@
 
 #include "core/HtmlTextHelpers.h"
 #include "core/wxSerialize.h"
+#include "imaging/ImageEx.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/image/WebImage.h"
@@ -280,6 +281,8 @@ wxImage CWebMergedObject::RenderImage()
     if (width <= 0 || height <= 0 || width > 32767 || height > 32767 ||
         static_cast<long long>(width) * height > 64LL * 1024 * 1024)
         return wxImage();
+    if (m_nImageFormat != 1 && HasImagesOnly())
+        return RenderTransparentImage();
     wxColour background = *wxWHITE;
     if (m_nFillType == 1 && m_colFill.IsOk())
         background = m_colFill;
@@ -306,6 +309,42 @@ wxImage CWebMergedObject::RenderImage()
         dc.SelectObject(wxNullBitmap);
     }
     return bitmap.ConvertToImage();
+}
+
+wxImage CWebMergedObject::RenderTransparentImage()
+{
+    // Pictures and shapes bring their own transparency: each is rendered as
+    // it is published and laid over a fully transparent picture, so that
+    // what lies behind the object on the page shows where none covers it.
+    CImageEx picture;
+    if (!picture.Create(m_rect.width, m_rect.height) || !picture.AlphaInit())
+        return wxImage();
+    unsigned char* alpha = picture.m_Image.GetAlpha();
+    std::fill(alpha, alpha + static_cast<size_t>(m_rect.width) * m_rect.height, 0);
+    InitializePointers();
+    for (CBriselObject* object : m_lstObjects)
+    {
+        if (!object->IsVisible())
+            continue;
+        CImageEx part;
+        if (CWebShape* shape = wxDynamicCast(object, CWebShape))
+            part.m_Image = shape->ConvertToImage();
+        else if (CWebImage* image = wxDynamicCast(object, CWebImage))
+        {
+            part.m_Image = image->ConvertToImage();
+            // A turned picture keeps the size its turn gave it.
+            if (part.IsValid() && image->m_nAngle == 0 &&
+                part.m_Image.GetSize() != object->m_rect.GetSize() && object->m_rect.width > 0 &&
+                object->m_rect.height > 0)
+                part.Resample(object->m_rect.width, object->m_rect.height);
+        }
+        if (!part.IsValid())
+            continue;
+        if (!part.AlphaIsValid())
+            part.AlphaInit();
+        picture.Mix(part, CImageEx::IMAGEOP_BLEND, object->m_rect.x - m_rect.x, object->m_rect.y - m_rect.y, true);
+    }
+    return picture.m_Image;
 }
 
 bool CWebMergedObject::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)

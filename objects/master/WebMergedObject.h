@@ -72,12 +72,19 @@ public:
     int GetURLCount() override { return 1; }
     wxString GetURL(int index) override;
     void SetURL(int index, wxString& url) override;
-    // The picture of the merged objects at the object's size, the page's
-    // background behind them (or the object's own colour when it is solid).
+    // The picture of the merged objects at the object's size: a PNG of
+    // pictures and shapes only is transparent where none of them covers it;
+    // any other has the page's background behind them (or the object's own
+    // colour when it is solid).
     wxImage RenderImage();
 
     // The most objects one merged object reads from a file.
     static constexpr int MaxObjects = 10000;
+
+private:
+    wxImage RenderTransparentImage();
+
+public:
 
     std::vector<CBriselObject*> m_lstObjects; // owned
     wxString m_strUniqueName;

@@ -94,6 +94,49 @@ TEST(MergedObject, CanvasLeavesHiddenObjectsOutAndFillsASolidBackground)
     }
 }
 
+// A PNG of pictures and shapes only is transparent where none of them
+// covers it, so the page behind shows through; a JPG, or a merged object
+// holding anything else, is drawn over the page's background.
+TEST(MergedObject, PictureOfShapesOnlyIsTransparentAroundThem)
+{
+    CWebMergedObject merged;
+    merged.m_rect = wxRect(100, 50, 40, 20);
+    auto shape = [](const wxRect& rect, const wxColour& colour) {
+        auto* made = new CWebShape(rect);
+        made->m_nFillType = FillSolid;
+        made->m_colFill = colour;
+        made->m_nBorderWidth = 0;
+        return made;
+    };
+    auto* shown = shape(wxRect(100, 50, 10, 10), wxColour(255, 0, 0));
+    auto* hidden = shape(wxRect(120, 50, 10, 10), wxColour(0, 255, 0));
+    hidden->m_bVisible = false;
+    merged.m_lstObjects = {shown, hidden};
+    merged.m_nFillType = 1;
+    merged.m_colFill = wxColour(0, 0, 255);
+
+    wxImage image = merged.RenderImage();
+    ASSERT_TRUE(image.IsOk() && image.HasAlpha());
+    EXPECT_EQ(image.GetSize(), wxSize(40, 20));
+    EXPECT_EQ(Pixel(image, 5, 5), wxColour(255, 0, 0));
+    EXPECT_EQ(image.GetAlpha(5, 5), 255);
+    EXPECT_EQ(image.GetAlpha(25, 5), 0) << "a hidden shape is left out";
+    EXPECT_EQ(image.GetAlpha(35, 15), 0) << "the solid background plays no part";
+
+    merged.m_nImageFormat = 1;
+    image = merged.RenderImage();
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_FALSE(image.HasAlpha() && image.GetAlpha(35, 15) < 255);
+    EXPECT_EQ(Pixel(image, 35, 15), wxColour(0, 0, 255));
+
+    merged.m_nImageFormat = 0;
+    merged.m_lstObjects.push_back(new CPainted(wxRect(130, 60, 5, 5), wxColour(0, 0, 0)));
+    image = merged.RenderImage();
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_FALSE(image.HasAlpha() && image.GetAlpha(35, 15) < 255) << "drawn over the background";
+    EXPECT_EQ(Pixel(image, 5, 5), wxColour(255, 0, 0));
+}
+
 TEST(MergedObject, LinkDecidesThePopupScripts)
 {
     CWebMergedObject merged;
