@@ -143,6 +143,15 @@ async function drive(tab, id)
    await clickAt(tab, p + ' .scrubber', 0.5);
    await waitFor(tab, (i) => document.getElementById(i).currentTime > 0.5, id);
    report(id, 'seekShare', Math.round((await media('m.currentTime / m.duration')) * 10) / 10);
+   if (parts.fullscreen > 0 && (await media('m.tagName')) === 'VIDEO')
+   {
+      // The player's box fills the screen and the same button brings it back.
+      await tab.click(p + ' .fullscreen');
+      report(id, 'fullscreen', await waitFor(tab, (q) =>
+         !!document.fullscreenElement && document.fullscreenElement === document.querySelector(q), p));
+      await tab.click(p + ' .fullscreen');
+      report(id, 'windowed', await waitFor(tab, () => !document.fullscreenElement));
+   }
    if (parts.info > 0)
    {
       await tab.click(p + ' .info');

@@ -196,6 +196,8 @@ TEST(MediaPlayerPage, TheOwnControlsPlayTheClipOnEachJQuery)
         EXPECT_NE(r.at("Video1.parts").Find("\"large_button\":1"), wxNOT_FOUND) << r.at("Video1.parts");
         EXPECT_EQ(r.count("Audio1.captionShown") ? r.at("Audio1.captionShown") : "", "true");
         EXPECT_EQ(r.count("Audio1.title") ? r.at("Audio1.title") : "", "\"Tone \\\"A\\\" &amp; &lt;more&gt;\"");
+        EXPECT_EQ(r.count("Video1.fullscreen") ? r.at("Video1.fullscreen") : "", "true");
+        EXPECT_EQ(r.count("Video1.windowed") ? r.at("Video1.windowed") : "", "true");
         EXPECT_EQ(r.count("Video1.playedByEvent") ? r.at("Video1.playedByEvent") : "", "true");
         EXPECT_EQ(r.count("Video1.pausedByEvent") ? r.at("Video1.pausedByEvent") : "", "true");
         if (lightboxShipped)

@@ -269,6 +269,62 @@ TEST(YouTubeVideo, RecordAndItsGates)
     }
 }
 
+// A file older than the player settings (version 101) holds the base of
+// its day, the movie's items without the alternative picture and the
+// video's items up to its quality flag (a colour is four items): the player settings take their defaults (the
+// dark theme, no player version in the address) and the next record reads.
+TEST(YouTubeVideo, RecordOlderThanThePlayerSettings)
+{
+    auto oldRecord = [](CWebYouTube& video) {
+        const std::vector<unsigned char> full = testutil::StoreRecord(video);
+        const std::vector<unsigned char> base =
+            testutil::StoreWith([&](wxSerialize& ar) { video.CBriselObject::Serialize(ar); });
+        const std::vector<unsigned char> flash =
+            testutil::StoreWith([&](wxSerialize& ar) { video.CWebFlash::Serialize(ar); });
+        const size_t baseItems = testutil::ArchiveItemTypes(base).size();
+        const size_t flashItems = testutil::ArchiveItemTypes(flash).size() - baseItems;
+        std::vector<unsigned char> own(full.begin(), full.begin() + testutil::kArchiveHeaderBytes);
+        own.insert(own.end(), full.begin() + static_cast<std::ptrdiff_t>(base.size()), full.end());
+        // The base of version 101: without the items of 120, 188 and 290.
+        std::vector<unsigned char> old = testutil::FirstArchiveItems(base, baseItems - 29);
+        const std::vector<unsigned char> movie = testutil::FirstArchiveItems(own, flashItems - 1);
+        old.insert(old.end(), movie.begin() + testutil::kArchiveHeaderBytes, movie.end());
+        const std::vector<unsigned char> before = testutil::FirstArchiveItems(own, flashItems);
+        const std::vector<unsigned char> through = testutil::FirstArchiveItems(own, flashItems + 14);
+        old.insert(old.end(), through.begin() + static_cast<std::ptrdiff_t>(before.size()), through.end());
+        return old;
+    };
+    CWebYouTube video(wxRect(0, 0, 10, 10));
+    video.m_strID = "Y";
+    video.m_strURL = "https://youtu.be/q1";
+    video.m_bYouTubeLoop = true;
+    video.m_nTheme = 0;
+    video.m_strPlayerVersion = "2";
+    video.m_bAutoHide = true;
+    video.m_bLightbox = true;
+    CWebYouTube second(wxRect(1, 2, 3, 4));
+    second.m_strID = "Second";
+    std::vector<unsigned char> bytes = oldRecord(video);
+    const std::vector<unsigned char> next = oldRecord(second);
+    bytes.insert(bytes.end(), next.begin() + testutil::kArchiveHeaderBytes, next.end());
+    CWebYouTube read, readSecond;
+    ASSERT_TRUE(testutil::LoadWith(bytes, 101, [&](wxSerialize& ar) {
+        read.Serialize(ar);
+        readSecond.Serialize(ar);
+        read.m_pDoc = readSecond.m_pDoc = nullptr;
+    }));
+    EXPECT_EQ(read.m_strURL, "https://youtu.be/q1");
+    EXPECT_TRUE(read.m_bYouTubeLoop);
+    EXPECT_EQ(read.m_nTheme, 2);
+    EXPECT_TRUE(read.m_strPlayerVersion.empty());
+    EXPECT_FALSE(read.m_bAutoHide);
+    EXPECT_FALSE(read.m_bLightbox);
+    EXPECT_EQ(readSecond.m_strID, "Second");
+    const wxString html = read.GetHTMLCode(false);
+    EXPECT_EQ(html.find("version="), wxString::npos) << html;
+    EXPECT_NE(html.find("color1="), wxString::npos) << "the colours of its day" << html;
+}
+
 // ---- Vimeo -----------------------------------------------------------------------
 
 TEST(VimeoVideo, TheFrameTheLinkTheScriptAndTheRecord)
