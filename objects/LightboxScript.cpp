@@ -76,3 +76,9 @@ wxString LightboxOptionLines(const wxString& settings)
     }
     return lines;
 }
+
+void TrimOptionsEnd(wxString& script)
+{
+    while (!script.empty() && (script.Last() == '\r' || script.Last() == '\n' || script.Last() == ','))
+        script.RemoveLast();
+}

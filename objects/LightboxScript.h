@@ -14,3 +14,7 @@
 // a colon, parts with a quote left open and parts holding "<" or ">" are
 // left out: they would stop the page's script or end its element.
 wxString LightboxOptionLines(const wxString& settings);
+
+// Removes "\r", "\n" and "," from the end of script, after the last option
+// line of a fancybox call.
+void TrimOptionsEnd(wxString& script);

@@ -349,8 +349,7 @@ wxString CWebInlineFrame::GetDocumentReadyScript()
     script << wxS("         'href' : this.href,\r\n");
     script << wxS("         'type' : 'iframe',\r\n");
     script << LightboxOptionLines(m_strLightboxSettings);
-    while (!script.empty() && (script.Last() == '\r' || script.Last() == '\n' || script.Last() == ','))
-        script.RemoveLast();
+    TrimOptionsEnd(script);
     script << wxS("\r\n");
     script << wxS("      });\r\n");
     script << wxS("      return false;\r\n");

@@ -11,7 +11,7 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "objects/form/FieldSupport.h"
-#include "objects/media/LightboxOptions.h"
+#include "objects/LightboxScript.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>

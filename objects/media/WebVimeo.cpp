@@ -14,7 +14,7 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "objects/form/FieldSupport.h"
-#include "objects/media/LightboxOptions.h"
+#include "objects/LightboxScript.h"
 #include "objects/media/MediaHosts.h"
 #include "objects/media/MediaPictures.h"
 #include "objects/media/WebAudioVideo.h"

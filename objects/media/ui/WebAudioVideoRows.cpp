@@ -15,7 +15,7 @@
 #include "model/BriselUi.h"
 #include "model/PageChange.h"
 #include "objects/media/MediaKinds.h"
-#include "objects/media/ui/LightboxRows.h"
+#include "objects/ui/LightboxRows.h"
 
 #include <wx/filedlg.h>
 #include <wx/intl.h>
@@ -279,8 +279,8 @@ void CWebAudioVideo::PopulatePropertyGrid(wxPropertyGridPage* page)
     page->Append(eventsRow);
     page->SetPropertyHelpString(eventsRow, _("Trigger actions based on object events."));
     page->SetPropertyAttribute(eventsRow, wxPG_ATTR_HINT, _("(Collection)"));
-    ProperyInsertLightbox(page, m_bLightbox, m_nLightboxWidth, m_nLightboxHeight, m_strLightboxSettings,
-                          m_strLightboxTitle, m_strPreviewImage);
+    LightboxRows::Insert(page, m_bLightbox, m_nLightboxWidth, m_nLightboxHeight, m_strLightboxSettings,
+                         m_strLightboxTitle, m_strPreviewImage);
     PropertyGridCleanup(page->GetGrid());
 }
 
@@ -336,9 +336,9 @@ bool CWebAudioVideo::ApplyValue(wxPGProperty* property)
     if (CBriselObject::ApplyValue(property))
         return true;
     bool previewChanged = false;
-    const SLightboxFields lightbox{&m_bLightbox,          &m_nLightboxWidth,   &m_nLightboxHeight,
-                                   &m_strLightboxSettings, &m_strLightboxTitle, &m_strPreviewImage};
-    if (ApplyLightboxRow(property, lightbox, previewChanged))
+    const LightboxRows::SValues lightbox{m_bLightbox,          m_nLightboxWidth,   m_nLightboxHeight,
+                                         m_strLightboxSettings, m_strLightboxTitle, m_strPreviewImage};
+    if (LightboxRows::Apply(property, lightbox, previewChanged))
     {
         if (previewChanged)
         {

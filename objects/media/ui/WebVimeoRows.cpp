@@ -3,7 +3,7 @@
 
 #include "controls/ColourPropertyEx.h"
 #include "controls/ColourPropertyVrn.h"
-#include "objects/media/ui/LightboxRows.h"
+#include "objects/ui/LightboxRows.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
@@ -54,8 +54,8 @@ void CWebVimeo::PopulatePropertyGrid(wxPropertyGridPage* page)
     for (const SFlag& flag : kFlagsAfterColour)
         add(new wxBoolProperty(wxGetTranslation(flag.name), flag.name, this->*flag.field), flag.help);
     add(new wxStringProperty(_("Video ID"), "Video ID", m_strVideoID), wxTRANSLATE("Specifies the Vimeo Video ID."));
-    ProperyInsertLightbox(page, m_bLightbox, m_nLightboxWidth, m_nLightboxHeight, m_strLightboxSettings,
-                          m_strLightboxTitle, m_strPreviewImage);
+    LightboxRows::Insert(page, m_bLightbox, m_nLightboxWidth, m_nLightboxHeight, m_strLightboxSettings,
+                         m_strLightboxTitle, m_strPreviewImage);
 }
 
 bool CWebVimeo::ApplyValue(wxPGProperty* property)
@@ -65,9 +65,9 @@ bool CWebVimeo::ApplyValue(wxPGProperty* property)
     if (CBriselObject::ApplyValue(property))
         return true;
     bool previewChanged = false;
-    const SLightboxFields lightbox{&m_bLightbox,          &m_nLightboxWidth,   &m_nLightboxHeight,
-                                   &m_strLightboxSettings, &m_strLightboxTitle, &m_strPreviewImage};
-    if (ApplyLightboxRow(property, lightbox, previewChanged))
+    const LightboxRows::SValues lightbox{m_bLightbox,          m_nLightboxWidth,   m_nLightboxHeight,
+                                         m_strLightboxSettings, m_strLightboxTitle, m_strPreviewImage};
+    if (LightboxRows::Apply(property, lightbox, previewChanged))
     {
         if (previewChanged)
         {

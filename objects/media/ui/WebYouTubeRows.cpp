@@ -4,7 +4,7 @@
 
 #include "controls/ColourPropertyEx.h"
 #include "controls/ColourPropertyVrn.h"
-#include "objects/media/ui/LightboxRows.h"
+#include "objects/ui/LightboxRows.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
@@ -89,8 +89,8 @@ void CWebYouTube::PopulatePropertyGrid(wxPropertyGridPage* page)
     wxPGChoices themes = Choices({"Light", "Dark", "Custom"});
     add(new wxEnumProperty(_("Theme"), "Theme", themes, std::clamp(m_nTheme, 0, 2)),
         wxTRANSLATE("Specifies the YouTube theme."));
-    ProperyInsertLightbox(page, m_bLightbox, m_nLightboxWidth, m_nLightboxHeight, m_strLightboxSettings,
-                          m_strLightboxTitle, m_strPreviewImage);
+    LightboxRows::Insert(page, m_bLightbox, m_nLightboxWidth, m_nLightboxHeight, m_strLightboxSettings,
+                         m_strLightboxTitle, m_strPreviewImage);
 }
 
 bool CWebYouTube::ApplyValue(wxPGProperty* property)
@@ -100,9 +100,9 @@ bool CWebYouTube::ApplyValue(wxPGProperty* property)
     if (CBriselObject::ApplyValue(property))
         return true;
     bool previewChanged = false;
-    const SLightboxFields lightbox{&m_bLightbox,          &m_nLightboxWidth,   &m_nLightboxHeight,
-                                   &m_strLightboxSettings, &m_strLightboxTitle, &m_strPreviewImage};
-    if (ApplyLightboxRow(property, lightbox, previewChanged))
+    const LightboxRows::SValues lightbox{m_bLightbox,          m_nLightboxWidth,   m_nLightboxHeight,
+                                         m_strLightboxSettings, m_strLightboxTitle, m_strPreviewImage};
+    if (LightboxRows::Apply(property, lightbox, previewChanged))
     {
         if (previewChanged)
         {

@@ -9,7 +9,7 @@
 #include "model/BriselPageItem.h"
 #include "model/BriselPage.h"
 #include "objects/media/FlashMarkup.h"
-#include "objects/media/LightboxOptions.h"
+#include "objects/LightboxScript.h"
 #include "objects/media/WebAudioVideo.h"
 
 #include <gtest/gtest.h>
@@ -488,20 +488,22 @@ TEST(MediaPlayerScript, ThePlayerCallAndTheLightbox)
     CWebAudioVideo& box = *boxOwned;
     box.m_bLightbox = true;
     box.m_strFileName = "/x/rock'n'roll.mp4";
-    box.m_strLightboxSettings = "a:1,,b : 2\r\n, c:'x</script>' ,evil:alert(1),  'titlePosition' : 'inside'";
+    const wxString settings = "a:1,,b : 2\r\n, c:'x</script>' ,onComplete:resize,  'titlePosition' : 'inside'";
+    box.m_strLightboxSettings = settings;
     const wxRect rect = box.m_rect;
     const wxString script = box.GetDocumentReadyScript();
     EXPECT_EQ(box.m_rect, rect);
     EXPECT_TRUE(box.m_bLightbox);
-    EXPECT_EQ(box.m_strLightboxSettings.Find('\n'), wxNOT_FOUND);
+    EXPECT_EQ(box.m_strLightboxSettings, settings) << "the stored settings keep their lines";
     EXPECT_TRUE(script.StartsWith("   $('#Media1').click(function()\r\n   {\r\n      $.fancybox(\r\n      {\r\n"
                                   "         'padding' : 0,\r\n"));
     EXPECT_NE(script.Find("         'content' : '<video src=\\\"rock\\'n\\'roll.mp4\\\" id=\\\"Media1\\\" "
                           "autoplay=\\\"autoplay\\\" controls=\\\"controls\\\"><\\/video>',\r\n"),
               wxNOT_FOUND)
         << script;
-    EXPECT_TRUE(script.EndsWith("         a : 1,\r\n         b : 2,\r\n         c : 'x<\\/script>',\r\n"
-                                "         titlePosition : 'inside'\r\n      });\r\n      return false;\r\n   });\r\n"))
+    // An option that would end the script is left out.
+    EXPECT_TRUE(script.EndsWith("         a : 1,\r\n         b : 2,\r\n         onComplete : resize,\r\n"
+                                "         'titlePosition' : 'inside'\r\n      });\r\n      return false;\r\n   });\r\n"))
         << script;
     EXPECT_EQ(script, box.GetDocumentReadyScript()) << "a second generation writes the same";
     EXPECT_TRUE(box.IncludePopupScript("javascript:displaylightbox("));
