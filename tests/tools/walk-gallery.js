@@ -1,10 +1,12 @@
 #!/usr/bin/env node
 // Walks a published photo gallery's lightbox group and a photo album's pages
 // in headless Chromium, as a visitor would.
-//   node walk-gallery.js FOLDER PAGE GALLERY-LINK-SELECTOR ALBUM-PAGE ALBUM-FRAME-ID SHOTS
+//   node walk-gallery.js FOLDER PAGE GALLERY-LINK-SELECTOR ALBUM-PAGE ALBUM-FRAME-ID SHOTS [LIGHTBOX]
 // The folder is served on 127.0.0.1. On PAGE the first link the selector
-// finds is clicked; the test lightbox opens; "next" and "previous" are
-// clicked in turn, and the picture shown after each step is reported. Then
+// finds is clicked; the lightbox opens (LIGHTBOX "fancybox" for the
+// program's own, otherwise the tests' fixture box); "next" and "previous"
+// are clicked in turn, and the picture shown after each step is reported;
+// with the program's own lightbox, Escape then closes it (CLOSED <bool>). Then
 // the album's frame on ALBUM-PAGE is followed: its index page, the large view of its
 // first picture, the Next link, the Index link and the second index page.
 // Screenshots go to SHOTS (a folder).
@@ -57,7 +59,10 @@ function serve(root)
 
 async function main()
 {
-   const [folder, pageName, selector, albumPage, frameId, shots] = process.argv.slice(2);
+   const [folder, pageName, selector, albumPage, frameId, shots, lightbox] = process.argv.slice(2);
+   const own = lightbox === 'fancybox';
+   const box = own ? { image: '#fancybox-content img', next: '#fancybox-right', prev: '#fancybox-left' }
+                   : { image: '#fixturebox-image', next: '#fixturebox-next', prev: '#fixturebox-prev' };
    const root = path.resolve(folder);
    const server = await serve(root);
    const base = 'http://127.0.0.1:' + server.address().port + '/';
@@ -71,26 +76,50 @@ async function main()
       page.on('requestfailed', (r) => console.log('FAILED\t' + r.url()));
       page.on('response', (r) => { if (r.status() >= 400) console.log('FAILED\t' + r.url()); });
       await page.goto(base + pageName, { waitUntil: 'load' });
+      // Each step shows another picture than the one before it.
+      let last = null;
       const shown = async (step) =>
       {
-         await page.waitForSelector('#fixturebox-image');
-         await page.waitForFunction(() => { const i = document.querySelector('#fixturebox-image'); return i && i.complete; });
-         const info = await page.evaluate(() =>
+         await page.waitForFunction((a) =>
          {
-            const i = document.querySelector('#fixturebox-image');
+            const i = document.querySelector(a.image);
+            return i && i.complete && i.getAttribute('src') !== a.last;
+         }, { image: box.image, last });
+         const info = await page.evaluate((image) =>
+         {
+            const i = document.querySelector(image);
             return { src: i.getAttribute('src'), width: i.naturalWidth };
-         });
+         }, box.image);
+         last = info.src;
          console.log('SHOWN\t' + step + '\t' + info.src + '\t' + info.width);
-         await page.screenshot({ path: path.join(shots, 'lightbox-' + step + '.png') });
+         await page.screenshot({ path: path.join(shots, (own ? 'fancybox-' : 'lightbox-') + step + '.png') });
       };
       await page.click(selector);
       await shown('open');
-      await page.click('#fixturebox-next');
+      await page.click(box.next);
       await shown('next');
-      await page.click('#fixturebox-prev');
+      await page.click(box.prev);
       await shown('previous');
-      await page.click('#fixturebox-prev');
+      await page.click(box.prev);
       await shown('previous-again');
+      if (own)
+      {
+         await page.keyboard.press('Escape');
+         let closed = true;
+         try
+         {
+            await page.waitForFunction(() =>
+            {
+               const wrap = document.querySelector('#fancybox-wrap');
+               return !wrap || getComputedStyle(wrap).display === 'none';
+            }, null, { timeout: 8000 });
+         }
+         catch (e)
+         {
+            closed = false;
+         }
+         console.log('CLOSED\t' + closed);
+      }
 
       const album = async (step) =>
       {

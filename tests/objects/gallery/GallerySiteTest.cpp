@@ -142,7 +142,9 @@ TEST(GallerySite, EveryPresentationAndTargetMakesValidPagesThatLoadCleanly)
         EXPECT_FALSE(report.m_arrImages.empty()) << report.m_strPage;
     }
     if (const sitecheck::CPageReport* page = check.Find("index.html"))
+    {
         EXPECT_EQ(page->m_arrImages.size(), 12u);
+    }
 
     // A visitor opens the lightbox group and walks it, then the album.
     const wxString shots = wxString(BRISEL_ARTIFACTS_DIR) + "/gallery";
@@ -186,4 +188,64 @@ TEST(GallerySite, EveryPresentationAndTargetMakesValidPagesThatLoadCleanly)
         return list;
     }();
     EXPECT_EQ(album, expectedAlbum) << Joined(lines);
+}
+
+// The gallery's lightbox target with the program's own lightbox style: its
+// files are published beside the pages, the pages pass the checker and load
+// cleanly, and a visitor opens the group, walks it both ways round and
+// closes it with Escape.
+TEST(GallerySite, LightboxGroupOpensInTheProgramsOwnLightbox)
+{
+    CGallerySite site;
+    if (!site.resources.UseShippedLightbox("fancybox"))
+        GTEST_SKIP() << "the program's resources are not built";
+    for (CBriselObject* object : site.index->m_Page.m_arrObjects)
+        if (auto* gallery = wxDynamicCast(object, CWebPhotoGallery); gallery && gallery->m_strID == "Lightbox")
+            gallery->m_LightboxStyle = "fancybox";
+    testutil::CTempDir out;
+    const wxString folder = out.File("site");
+    ASSERT_TRUE(wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL));
+    site.Publish(folder, 0);
+    EXPECT_TRUE(wxFileExists(folder + "/fancybox/jquery.fancybox.js"));
+    EXPECT_TRUE(wxFileExists(folder + "/fancybox/jquery.fancybox.css"));
+    EXPECT_FALSE(wxFileExists(folder + "/fancybox/lightbox.ini"));
+    const std::string index = ReadText(folder + "/index.html");
+    EXPECT_NE(index.find(".fancybox({"), std::string::npos) << index;
+
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(folder);
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(folder, {{"index.html", {"Lightbox"}}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError;
+    for (const sitecheck::CPageReport& report : check.m_arrPages)
+        EXPECT_TRUE(sitecheck::PageIsClean(report)) << report.m_strPage;
+
+    const wxString shots = wxString(BRISEL_ARTIFACTS_DIR) + "/gallery";
+    wxFileName::Mkdir(shots, 0755, wxPATH_MKDIR_FULL);
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("walk-gallery.js",
+                                   {folder, "index.html", "#Lightbox a", "second.html", "PhotoAlbum1", shots, "fancybox"},
+                                   lines, error))
+        << error << Joined(lines);
+    wxArrayString shown;
+    bool closed = false;
+    for (const wxString& line : lines)
+    {
+        const wxArrayString fields = wxSplit(line, '\t', '\0');
+        if (fields.size() == 4 && fields[0] == "SHOWN")
+        {
+            shown.Add(fields[2]);
+            EXPECT_NE(fields[3], "0") << line;
+        }
+        else if (fields.size() == 2 && fields[0] == "CLOSED")
+            closed = fields[1] == "true";
+        else if (fields.empty() || fields[0] != "ALBUM")
+            ADD_FAILURE() << line;
+    }
+    wxArrayString expected;
+    for (const char* s : {"images/sea.jpg", "images/sun.png", "images/sea.jpg", "images/sky.gif"})
+        expected.Add(s);
+    EXPECT_EQ(shown, expected) << Joined(lines);
+    EXPECT_TRUE(closed) << Joined(lines);
 }

@@ -135,6 +135,23 @@ public:
         }
     }
 
+    // The program's own lightbox style, copied from its resources (the
+    // publisher copies no links); false when the resources lack it.
+    bool UseShippedLightbox(const wxString& style)
+    {
+        const wxString from = m_previous + "/lightbox/" + style;
+        if (!m_hadResources || !wxDirExists(from))
+            return false;
+        const wxString to = Lightbox(style);
+        wxFileName::Mkdir(to, 0755, wxPATH_MKDIR_FULL);
+        wxArrayString files;
+        wxDir::GetAllFiles(from, &files, wxEmptyString, wxDIR_FILES);
+        for (const wxString& file : files)
+            if (!wxCopyFile(file, to + "/" + wxFileName(file).GetFullName()))
+                return false;
+        return !files.empty();
+    }
+
 private:
     void CopyFixtureStyle(const wxString& style)
     {
