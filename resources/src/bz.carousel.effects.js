@@ -152,6 +152,12 @@
          this.setIcons(0, this.current);
       },
 
+      // The pagination icons from the frame shown before to the current one.
+      updateNavigation: function()
+      {
+         this.setIcons(this.last, this.current);
+      },
+
       setIcons: function(from, to)
       {
          if (!this.icons)
@@ -342,6 +348,35 @@
             $(this).data('state', new Effects(this, options || {}));
       });
    };
+
+   // The plug-in's steps, for a page's own script: each takes the carousel's
+   // element (or a jQuery set of carousels) and then the step's arguments.
+   function step(method)
+   {
+      return function(element)
+      {
+         var args = Array.prototype.slice.call(arguments, 1);
+         $(element).each(function()
+         {
+            var state = $(this).data('state');
+            if (state instanceof Effects)
+               state[method].apply(state, args);
+         });
+      };
+   }
+
+   $.fn.carouseleffects.init = function(element, options)
+   {
+      $(element).carouseleffects(options);
+   };
+   $.fn.carouseleffects.killTimer = step('killTimer');
+   $.fn.carouseleffects.updateNavigation = step('updateNavigation');
+   $.fn.carouseleffects.gotoFrame = step('gotoFrame');
+   $.fn.carouseleffects.nextFrame = step('nextFrame');
+   $.fn.carouseleffects.prevFrame = step('prevFrame');
+   $.fn.carouseleffects.next = step('advance');
+   $.fn.carouseleffects.frameTransition = step('transition');
+   $.fn.carouseleffects.resize = step('resize');
 
    // Actions written for any carousel reach this one too.
    if (!$.fn.carousel)

@@ -8,9 +8,11 @@
 
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
+#include "core/Resources.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
 
 using carouseltest::CCarouselSite;
@@ -249,4 +251,53 @@ TEST(CarouselPlugins, AStartPageIsShownAtOnce)
             EXPECT_EQ(Get(run.values[0], "shown"), "2");
         }
     }
+}
+
+// The effects script's steps are functions a page's own script can call on
+// a carousel's element, and its "rotate" change (which a page offers once it
+// loads the 2D transform plug-in) turns the frame shown in while the one
+// shown before turns away, and ends with the new frame upright.
+TEST(CarouselPlugins, TheEffectsStepsAreNamedAndRotateTurnsTheFrames)
+{
+    wxString transform;
+    {
+        wxFFile file(GetResourcesFolder() + "/library/jquery.2dtransform.js", "rb");
+        ASSERT_TRUE(file.IsOpened() && file.ReadAll(&transform, wxConvUTF8));
+    }
+    CCarouselSite site(3, 1);
+    site.carousel->m_nSlideMode = 5;
+    site.carousel->m_nPauseTime = 1000;
+    site.carousel->m_nAnimationDuration = 300;
+    const wxString steps = "['init','killTimer','updateNavigation','gotoFrame','nextFrame','prevFrame','next',"
+                           "'frameTransition','resize'].filter(function(n){return typeof $.fn.carouseleffects[n]"
+                           "!=='function';}).join(',')||'all'";
+    const wxString restart = "0:var E=$('#Carousel1');$.fn.carouseleffects.killTimer(E);E.removeData('state');"
+                             "$.fn.carouseleffects.init(E,{mode:'rotate',delay:0,duration:400,easing:'linear',"
+                             "pagination:false});1";
+    const wxString turns = "'in='+$('#Carousel1 .frame').eq(1).css('transform')+';out='+"
+                           "$('#Carousel1 .frame').eq(0).css('transform')";
+    const SRun run = Drive(site, {"0:" + steps, "20:st()", "0:" + transform + ";1", restart, "20:st()",
+                                  "0:$.fn.carouseleffects.next($('#Carousel1'));"
+                                  "$.fn.carouseleffects.frameTransition($('#Carousel1'));1",
+                                  "200:" + turns, "400:st()", "0:" + turns,
+                                  "0:$.fn.carouseleffects.prevFrame($('#Carousel1'));1", "600:st()",
+                                  "0:$.fn.carouseleffects.gotoFrame($('#Carousel1'),3);"
+                                  "$.fn.carouseleffects.updateNavigation($('#Carousel1'));1",
+                                  "600:st()", "0:$.fn.carouseleffects.resize($('#Carousel1'));st()"});
+    ASSERT_EQ(run.values.size(), 14u) << Joined(run.lines);
+    EXPECT_EQ(run.values[0], "all") << "steps missing";
+    EXPECT_EQ(Get(run.values[1], "shown"), "0");
+    EXPECT_EQ(Get(run.values[4], "shown"), "0");
+    // Half-way both frames are turned (a matrix other than the identity).
+    const wxString during = run.values[6];
+    EXPECT_TRUE(during.StartsWith("in=matrix(")) << during;
+    EXPECT_FALSE(during.Contains("in=matrix(1, 0, 0, 1, 0, 0)")) << during;
+    EXPECT_TRUE(during.Contains(";out=matrix(")) << during;
+    EXPECT_FALSE(during.Contains("out=matrix(1, 0, 0, 1, 0, 0)")) << during;
+    EXPECT_EQ(Get(run.values[7], "shown"), "1") << run.values[7];
+    EXPECT_TRUE(run.values[8].StartsWith("in=matrix(1, 0, 0, 1, 0, 0);") || run.values[8].StartsWith("in=none;"))
+        << "upright at the end: " << run.values[8];
+    EXPECT_EQ(Get(run.values[10], "shown"), "0") << run.values[10];
+    EXPECT_EQ(Get(run.values[12], "shown"), "2") << run.values[12];
+    EXPECT_EQ(Get(run.values[13], "shown"), "2") << run.values[13];
 }
