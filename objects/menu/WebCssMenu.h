@@ -75,6 +75,8 @@ public:
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     wxString GetBkColor() override;
+    // The menu box draws no border: the wrapper is the whole box.
+    int GetBoxBorderWidth() override { return 0; }
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
     void WriteHTMLCode(CPageBuffer& out, bool dialog) override;
     wxString GetHeaderHTML() override;

@@ -49,6 +49,8 @@ public:
     void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool UseDIV() override;
+    // The menu box draws no border: the wrapper is the whole box.
+    int GetBoxBorderWidth() override { return 0; }
     bool Serialize(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;

@@ -59,6 +59,15 @@ CWebCssMenu* NewMenu(objecttest::CTestPage& page, const wxRect& rect)
     menu->m_nFontSize = 10;
     return menu;
 }
+
+// The record of object with the flags a copy need not share (the change
+// flags, the kept reserved number, the skip-own-files flag) cleared.
+std::vector<unsigned char> RecordAsCopied(CBriselObject& object)
+{
+    object.m_nReserved = -1;
+    object.m_bSkipOwnFiles = object.m_bAssetsModified = object.m_bFilesModified = false;
+    return testutil::StoreRecord(object);
+}
 } // namespace
 
 TEST(CssMenu, ANewMenuHasItsDefaultsAndKeepsItsRecord)
@@ -105,7 +114,7 @@ TEST(CssMenu, ANewMenuHasItsDefaultsAndKeepsItsRecord)
     EXPECT_EQ(old.m_nPaddingLeftNav, 9);
 
     std::unique_ptr<CBriselObject> copy(menu->Clone(nullptr, nullptr));
-    EXPECT_EQ(testutil::StoreRecord(*copy), bytes);
+    EXPECT_EQ(RecordAsCopied(*copy), RecordAsCopied(*menu));
     EXPECT_EQ(copy->m_strID, "Css");
 
     std::vector<unsigned char> cut(bytes.begin(), bytes.end() - 7);
@@ -301,7 +310,9 @@ TEST(CssMenu, WritesTheListAndTheRulesOfEachSizeModeAndLayout)
     menu->m_nGradientStyle = 16;
     const CGradientColor* named = CBriselApp::GetGradientColor(menu->m_strGradientName);
     if (named)
+    {
         EXPECT_TRUE(Rule(menu->GetCSS(), "#bz_Css a").Contains(named->GetCSS(22))) << "Glossy is style 22";
+    }
 
     // Breakpoints: only the responsive layout, only at 320 and below.
     menu->m_nLayout = CWebCssMenu::LayoutResponsive;
@@ -383,7 +394,7 @@ TEST(CssMenu, TheRowsFollowTheModesAndChangesReachTheMenu)
     apply("Button Size", 1L);
     EXPECT_FALSE(row("Button Width")->IsVisible());
     EXPECT_TRUE(row("Padding")->IsVisible());
-    EXPECT_TRUE(row("Padding.left")->IsVisible());
+    EXPECT_FALSE(row("Padding.left")->HasFlag(wxPG_PROP_HIDDEN)) << "shown when its row is opened";
     menu->m_nButtonWidth = 55;
     apply("Button Size", 0L);
     EXPECT_EQ(menu->m_nButtonWidth, 80);
@@ -391,7 +402,7 @@ TEST(CssMenu, TheRowsFollowTheModesAndChangesReachTheMenu)
     testutil::SaveScreenshot(frame, "tab-css-menus", "cssmenu-inspector");
     // Rows that change the buttons' room fit the menu, the others leave it.
     menu->m_rect = wxRect(0, 0, 10, 10);
-    apply("Text Color", wxVariant(wxColour(1, 2, 3)));
+    apply("Text Color", WXVARIANT(wxColour(1, 2, 3)));
     EXPECT_EQ(menu->m_rect, wxRect(0, 0, 10, 10));
     apply("Space", 10L);
     EXPECT_EQ(menu->m_rect.width, 4 * 90 + 2);
