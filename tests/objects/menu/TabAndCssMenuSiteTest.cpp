@@ -91,6 +91,8 @@ const char* const kThemes[] = {"Blue", "Graphite", "Green", "Orange"};
 
 TEST(TabAndCssMenuSite, EveryLookIsValidShowsItsHoverStateAndFollowsItsLinks)
 {
+    // The shipped gradient library, as the program loads it at start.
+    CBriselApp::LoadGradients();
     CSite site;
     std::vector<wxString> pages;
     std::vector<CBriselPageItem*> items;
@@ -117,6 +119,8 @@ TEST(TabAndCssMenuSite, EveryLookIsValidShowsItsHoverStateAndFollowsItsLinks)
             tabs->m_strID = wxString("Tab") + theme;
             tabs->m_strImage = theme;
             Links(*tabs);
+            // As choosing the theme in its row does.
+            EXPECT_TRUE(tabs->ReadThemeData()) << theme;
             tabs->LoadTheme();
             ids.push_back(tabs->m_strID);
             y += 55;
@@ -152,6 +156,8 @@ TEST(TabAndCssMenuSite, EveryLookIsValidShowsItsHoverStateAndFollowsItsLinks)
             css->m_nBorderRadius = fill == 1 ? 6 : 0;
             css->m_nGradientStyle = fill == 2 ? 16 : 4;
             css->m_bHoverCurrentPage = true;
+            if (fill == CWebCssMenu::BackgroundTransparent)
+                css->m_colTextHover = wxColour(0, 90, 200);
             Links(*css);
             ids.push_back(css->m_strID);
             cy += 50;
