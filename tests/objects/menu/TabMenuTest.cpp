@@ -12,6 +12,7 @@
 #include "objects/ObjectTestPage.h"
 #include "objects/TextMeasurer.h"
 #include "objects/menu/MenuItemString.h"
+#include "objects/menu/WebCssMenu.h"
 #include "objects/menu/WebTabMenu.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <memory>
 #include <regex>
 
@@ -637,4 +639,77 @@ TEST(TabMenu, ReplacesColoursOfEachKind)
         EXPECT_EQ(menu.m_colTabBack == now, row.back);
         EXPECT_EQ(menu.m_colTabBorder == now, row.border);
     }
+}
+
+// A project of tab and CSS menus in every mode: a seed of the project
+// reader's fuzz target, which opens and saves again to the same bytes.
+// Written again with BRISEL_WRITE_FIXTURES=1.
+TEST(TabMenu, AProjectOfTabAndCssMenusOpensAndSavesTheSameBytes)
+{
+    const wxString path = testutil::FixturePath("fuzz/project/tab-and-css-menus.brs");
+    testutil::CTempDir dir;
+    wxString error;
+    auto read = [](const wxString& file) {
+        wxFFile in(file, "rb");
+        std::vector<unsigned char> bytes(in.IsOpened() ? static_cast<size_t>(in.Length()) : 0);
+        if (!bytes.empty())
+            in.Read(bytes.data(), bytes.size());
+        return bytes;
+    };
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        CBriselDoc made;
+        auto* item = new CBriselPageItem;
+        item->m_strName = "index";
+        item->m_nPageID = 1;
+        item->m_Page.m_pDoc = &made;
+        item->m_Page.m_pPageItem = item;
+        item->m_Page.m_strName = "index";
+        made.m_arrPageItems.push_back(item);
+        int y = 10;
+        for (const char* theme : {"User Defined", "Blue", "Green"})
+        {
+            auto* tabs = new CWebTabMenu(wxRect(10, y, 300, 40));
+            made.Add(item, tabs);
+            tabs->m_strImage = theme;
+            tabs->m_arrItems.Add("Home|smartlink://page00001|_self||Home page");
+            y += 50;
+        }
+        auto* jq = new CWebTabMenu(wxRect(10, y, 300, 40));
+        made.Add(item, jq);
+        jq->m_bUseJQueryUITheme = true;
+        for (int fill = 0; fill < 4; ++fill)
+            for (int size = 0; size < 3; ++size)
+            {
+                auto* css = new CWebCssMenu(wxRect(400, 10 + 40 * (fill * 3 + size), 300, 30));
+                made.Add(item, css);
+                css->m_nFillType = fill;
+                css->m_nButtonSizeMode = size;
+                css->m_nLayout = (fill + size) % 3;
+                css->m_nShadowBlur = fill;
+                css->m_bHoverCurrentPage = size == 1;
+            }
+        ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
+        ASSERT_TRUE(opened.SaveProject(path, error)) << error;
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(path, error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    int tabs = 0, css = 0, responsive = 0;
+    for (CBriselObject* object : doc.m_arrPageItems[0]->m_Page.m_arrObjects)
+    {
+        tabs += wxDynamicCast(object, CWebTabMenu) ? 1 : 0;
+        if (auto* menu = wxDynamicCast(object, CWebCssMenu))
+        {
+            ++css;
+            responsive += menu->IsResponsive() ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(tabs, 4);
+    EXPECT_EQ(css, 12);
+    EXPECT_EQ(responsive, 4);
+    ASSERT_TRUE(doc.SaveProject(dir.File("again.brs"), error)) << error;
+    EXPECT_TRUE(read(dir.File("again.brs")) == read(path));
 }
