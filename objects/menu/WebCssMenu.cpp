@@ -78,6 +78,15 @@ void CWebCssMenu::CommonConstruct()
     m_nVerticalAlign = 0;
 }
 
+void CWebCssMenu::SetDefaultFont(wxString& family, int size, wxColour colour)
+{
+    m_strFontFamily = family;
+    m_nFontSize = size;
+    if (colour.IsOk())
+        m_colText = colour;
+    Invalidate();
+}
+
 wxString CWebCssMenu::GetName()
 {
     return "CssMenu";

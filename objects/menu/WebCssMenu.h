@@ -55,6 +55,9 @@ public:
 
     void CommonConstruct();
 
+    // The page's default font and text colour for a menu the tool has just
+    // placed (the navigation bar keeps its own colour).
+    void SetDefaultFont(wxString& family, int size, wxColour colour) override;
     wxString GetName() override;
     int GetImageIndex() override;
     int GetHorizontalAlign() override;

@@ -116,6 +116,15 @@ void CWebTabMenu::CommonConstruct()
     m_bResponsive = false;
 }
 
+void CWebTabMenu::SetDefaultFont(wxString& family, int size, wxColour colour)
+{
+    m_strFontFamily = family;
+    m_nFontSize = size;
+    if (colour.IsOk())
+        m_colText = colour;
+    Invalidate();
+}
+
 wxString CWebTabMenu::GetName()
 {
     return "TabMenu";

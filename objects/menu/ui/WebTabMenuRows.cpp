@@ -13,7 +13,8 @@
 #include "model/PageChange.h"
 #include "objects/menu/ui/NavigationBarItemsProperty.h"
 
-#include <wx/fileconf.h>
+#include <wx/convauto.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -21,10 +22,10 @@
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/propgrid/props.h>
-#include <wx/wfstream.h>
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 
 namespace
 {
@@ -109,15 +110,55 @@ int FontSizeIndex(int size)
     return 0;
 }
 
-bool ReadColour(wxFileConfig& config, const char* key, wxColour& into)
+// The keys of one group of a configuration file ("[Group]" lines, then
+// "key=value" lines), read without the toolkit's configuration class, which
+// asserts on lines a damaged file may hold (a key without a name, a group
+// twice). A later key replaces an earlier one; comments (";" or "#") and
+// lines without "=" are skipped.
+std::map<wxString, wxString> ReadGroup(const wxString& path, const wxString& group)
 {
+    std::map<wxString, wxString> keys;
+    wxFFile file(path, "rb");
     wxString text;
-    if (!config.Read(key, &text))
+    if (!file.IsOpened() || !file.ReadAll(&text, wxConvAuto()))
+        return keys;
+    bool inside = false;
+    for (wxString line : wxSplit(text, '\n', 0))
+    {
+        line.Trim(true).Trim(false);
+        if (line.empty() || line[0] == ';' || line[0] == '#')
+            continue;
+        if (line[0] == '[')
+        {
+            inside = line.EndsWith("]") && line.Mid(1, line.length() - 2).Trim(true).Trim(false) == group;
+            continue;
+        }
+        if (!inside)
+            continue;
+        const int equals = line.Find('=');
+        if (equals == wxNOT_FOUND)
+            continue;
+        wxString key = line.Left(static_cast<size_t>(equals));
+        key.Trim(true);
+        wxString value = line.Mid(static_cast<size_t>(equals) + 1);
+        value.Trim(false);
+        if (!key.empty())
+            keys[key] = value;
+    }
+    return keys;
+}
+
+using CKeys = std::map<wxString, wxString>;
+
+bool ReadColour(const CKeys& keys, const char* key, wxColour& into)
+{
+    const auto found = keys.find(key);
+    if (found == keys.end())
         return false;
     wxColour colour;
     {
         wxLogNull quiet;
-        colour.Set(text.Strip(wxString::both));
+        colour.Set(found->second);
     }
     // A colour the file writes unreadably keeps the one the menu has.
     if (!colour.IsOk())
@@ -126,11 +167,11 @@ bool ReadColour(wxFileConfig& config, const char* key, wxColour& into)
     return true;
 }
 
-void ReadFlag(wxFileConfig& config, const char* key, bool& into, bool fallback)
+void ReadFlag(const CKeys& keys, const char* key, bool& into, bool fallback)
 {
-    wxString text;
+    const auto found = keys.find(key);
     long value = 0;
-    if (config.Read(key, &text) && text.Strip(wxString::both).ToLong(&value))
+    if (found != keys.end() && found->second.ToLong(&value))
         into = value == 1;
     else
         into = fallback;
@@ -285,18 +326,13 @@ bool CWebTabMenu::ReadThemeData()
     const wxString path = folder + wxFILE_SEP_PATH + "themedata.ini";
     if (!wxFileName::FileExists(path))
         return false;
-    wxLogNull quiet;
-    wxFileInputStream stream(path);
-    if (!stream.IsOk())
-        return false;
-    wxFileConfig config(stream, wxConvAuto());
-    config.SetPath("/Style");
-    wxString font;
-    if (config.Read("Font", &font) && !font.Strip(wxString::both).empty())
-        m_strFontFamily = font.Strip(wxString::both);
-    wxString sizeText;
+    const CKeys config = ReadGroup(path, "Style");
+    const auto font = config.find("Font");
+    if (font != config.end() && !font->second.empty())
+        m_strFontFamily = font->second;
+    const auto sizeText = config.find("FontSize");
     long size = 0;
-    if (config.Read("FontSize", &sizeText) && sizeText.Strip(wxString::both).ToLong(&size) && size >= 1 && size <= 96)
+    if (sizeText != config.end() && sizeText->second.ToLong(&size) && size >= 1 && size <= 96)
         m_nFontSize = static_cast<int>(size);
     ReadColour(config, "BorderColor", m_colTabBorder);
     ReadColour(config, "TextColor", m_colText);

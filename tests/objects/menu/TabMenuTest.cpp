@@ -297,6 +297,19 @@ TEST(TabMenu, ThemePicturesAreCutOnlyFromUsableThemes)
         wxMemoryDC dc(bitmap);
         menu->Draw(&dc);
     }
+
+    // A data file of garbage: sizes out of range, unreadable flags and
+    // colours, a hostile font; nothing taken that cannot be used.
+    const wxString garbage = folder.Theme("Garbage");
+    folder.Write(garbage + "/themedata.ini", wxString::FromUTF8("\x01\x02[Style\n=\n[Style]\nFontSize=0\nBold=yes\n"
+                                                               "TextColor=#12\nFont=x;}</style>\n[Style]\nFontSize=500\n"));
+    CWebTabMenu bad;
+    bad.m_strImage = "Garbage";
+    EXPECT_TRUE(bad.ReadThemeData());
+    EXPECT_EQ(bad.m_nFontSize, 10);
+    EXPECT_FALSE(bad.m_bBold);
+    EXPECT_EQ(bad.m_colText, *wxWHITE);
+    EXPECT_FALSE(bad.GetCSS().Contains("</style>"));
 }
 
 TEST(TabMenu, TheMenuIsAtLeastAsLargeAsItsTabs)
