@@ -66,8 +66,9 @@ public:
     void ResizeRectTracker() override;
     void SetURL(int index, wxString& url) override;
 
-    // Whether the menu is drawn and published from a theme: its theme name
-    // is not "User Defined" and names a folder directly inside "tabmenu".
+    // Whether the menu is drawn and published from a theme: it does not take
+    // the page's jQuery UI colours, and its theme name is not "User Defined"
+    // and names a folder directly inside "tabmenu".
     bool IsThemed() const;
     // Whether name may name a theme folder: one plain folder name.
     static bool IsThemeName(const wxString& name);
