@@ -1,5 +1,5 @@
-// The navigation menus. Of them the mega menu, the navigation bar, the
-// text menu and the go menu ("Quick Menu") are built: the panel menu is kept
+// The navigation menus. Of them the CSS menu, the mega menu, the navigation
+// bar, the tab menu, the text menu and the go menu ("Quick Menu") are built: the panel menu is kept
 // in projects but draws and publishes nothing; the others have no class.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
@@ -14,7 +14,7 @@ namespace
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
     {"CWebCssMenu", 16075, EKindGroup::Navigation, 1, 1, wxTRANSLATE("CSS Menu"), nullptr, "toolbox_cssmenu_png",
-     100, 100, nullptr, false, EKindInsertion::Box},
+     100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebMegaMenu", 16088, EKindGroup::Navigation, 2, 2, wxTRANSLATE("Mega Menu"), nullptr, "toolbox_megamenu_png",
      100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebMenuBar", 16035, EKindGroup::Navigation, 3, 3, wxTRANSLATE("Menu Bar"), nullptr, "toolbox_menubar_png", 230,
@@ -28,7 +28,7 @@ const CKindDescriptor kKinds[] = {
     {"CWebSlideMenu", 16060, EKindGroup::Navigation, 7, 7, wxTRANSLATE("Slide Menu"), nullptr,
      "toolbox_slidemenu_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CWebTabMenu", 16057, EKindGroup::Navigation, 8, 8, wxTRANSLATE("Tab Menu"), nullptr, "toolbox_tabmenu_png", 100,
-     100, nullptr, false, EKindInsertion::Box},
+     100, nullptr, true, EKindInsertion::Box},
     // The text menu's icon has no "_png" in its name.
     {"CWebTextMenu", 16044, EKindGroup::Navigation, 9, 9, wxTRANSLATE("Text Menu"), nullptr, "toolbox_textmenu", 200,
      20, nullptr, true, EKindInsertion::Box},

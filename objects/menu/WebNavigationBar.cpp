@@ -288,7 +288,9 @@ bool CWebNavigationBar::Serialize(wxSerialize& ar)
         ar >> m_bUseTheme >> m_nPaddingBottomNav >> m_nPaddingLeftNav >> m_nPaddingRightNav >> m_nPaddingTopNav;
     // A damaged record may hold anything; the drawing and the pictures need
     // sane numbers.
-    m_nLayout = std::clamp(m_nLayout, 0, 1);
+    // The menus built on the bar add a third, responsive layout; the bar
+    // itself draws every layout but 1 as a row.
+    m_nLayout = std::clamp(m_nLayout, 0, 2);
     m_nSpace = std::clamp(m_nSpace, 0, 999);
     m_nAnimation = std::clamp(m_nAnimation, 0, 5);
     m_nAnimationDuration = std::clamp(m_nAnimationDuration, 0, 99999);
