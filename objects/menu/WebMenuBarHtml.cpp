@@ -353,7 +353,7 @@ wxString CWebMenuBar::GetDefaultStyleSheet()
     auto next = [&l]() { l.clear(); };
 
     // R1
-    l.Add(wxS("   font-family: ") + EscapeCSSValue(GetQuotedFontName(m_Font[0].m_FontName, false)) + wxS(";"));
+    l.Add(wxS("   font-family: ") + GetQuotedFontName(m_Font[0].m_FontName, false) + wxS(";"));
     l.Add(WeightLine(m_Font[0].m_Bold));
     l.Add(wxS("   font-size: ") + PointToPixel(m_FontSize) + wxS("px;"));
     if (m_Font[0].m_Italic)
@@ -612,7 +612,7 @@ void CWebMenuBar::UpdateFont(const wxString& path)
     {
         wxString& line = file[i];
         if (line.Contains(wxS("font-family:")))
-            line = wxS("\tfont-family: ") + EscapeCSSValue(family) + wxS(";");
+            line = wxS("\tfont-family: ") + family + wxS(";");
         else if (line.Contains(wxS("font-size:")))
             line = wxString::Format("\tfont-size: %spx;", PointToPixel(m_FontSize));
     }

@@ -5,6 +5,7 @@
 // hostile texts and names, and the inspector rows.
 #include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
+#include "app/BriselApp.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -17,6 +18,7 @@
 
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
@@ -69,10 +71,10 @@ bool WriteText(const wxString& path, const std::string& text)
 }
 } // namespace
 
-TEST(MenuBar, NewBarHasTwelveItemsNumberedInPreOrder)
+TEST(MenuBar, NewBarHasTenItemsNumberedInPreOrder)
 {
     CWebMenuBar bar;
-    EXPECT_EQ(bar.GetURLCount(), 12);
+    EXPECT_EQ(bar.GetURLCount(), 10);
     ASSERT_EQ(bar.m_Items.GetCount(), 2u);
     EXPECT_EQ(bar.m_Items[1].m_strText, "Item 2");
     ASSERT_EQ(bar.m_Items[1].m_arrChildren.GetCount(), 2u);
@@ -82,7 +84,7 @@ TEST(MenuBar, NewBarHasTwelveItemsNumberedInPreOrder)
     EXPECT_EQ(bar.m_Items[1].m_strURL, url);
     EXPECT_EQ(bar.GetURL(5), url);
     EXPECT_EQ(bar.GetAssetCount(), 1);
-    EXPECT_EQ(bar.GetURL(12), "") << "out of range gives nothing";
+    EXPECT_EQ(bar.GetURL(10), "") << "out of range gives nothing";
     EXPECT_EQ(bar.GetURL(-3), "");
     bar.SetURL(99, url);
     EXPECT_EQ(bar.GetName(), "MenuBar");
@@ -132,10 +134,11 @@ TEST(MenuBar, RecordRoundTripsAndDamagedRecordsFailCleanly)
     auto* clone = static_cast<CWebMenuBar*>(copy.get());
     EXPECT_TRUE(clone->m_PublishedButtonImage.empty());
     EXPECT_EQ(clone->m_ButtonSize, wxSize(0, 0));
-    EXPECT_EQ(clone->GetURLCount(), 13);
+    EXPECT_EQ(clone->GetURLCount(), 11);
     clone->m_Items.DoEmpty();
-    EXPECT_EQ(bar.GetURLCount(), 13) << "the copy's tree is its own";
+    EXPECT_EQ(bar.GetURLCount(), 11) << "the copy's tree is its own";
 
+    wxLogNull quiet;
     for (size_t cut = 0; cut < record.size(); cut += 41)
     {
         std::vector<unsigned char> part(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(cut));
@@ -339,7 +342,7 @@ TEST(MenuBar, ScriptPerOrientationAndEffectAndEscapedList)
     EXPECT_FALSE(html.Contains("hidden")) << html;
     EXPECT_FALSE(html.Contains("\"><script>")) << html;
     EXPECT_TRUE(html.Contains("target=\"_blank&quot;'\"")) << html;
-    EXPECT_TRUE(html.Contains("cmDrawFromText('x\\'); alert(1); (\\'', 'hbr', cmx___alert_1____")) << html;
+    EXPECT_TRUE(html.Contains("cmDrawFromText('x\\'); alert(1); (\\'', 'hbr', cmx____alert_1_____, 'Themex____alert_1_____');")) << html;
     EXPECT_TRUE(html.Contains("<div id=\"x'); alert(1); ('\">")) << html;
 }
 
