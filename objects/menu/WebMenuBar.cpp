@@ -417,6 +417,10 @@ void CWebMenuBar::CopyMenuBarMembers(CWebMenuBar* clone) const
     clone->m_ReservedText = m_ReservedText;
     clone->m_ButtonImage = m_ButtonImage;
     clone->m_ButtonImageHover = m_ButtonImageHover;
+    // A copy outside a document keeps the record whole; one added to a
+    // document gets a name of its own there (ResetUniqueName).
+    clone->m_PublishedButtonImage = m_PublishedButtonImage;
+    clone->m_ButtonSize = m_ButtonSize;
 }
 
 void CWebMenuBar::CopyIdentity(CWebMenuBar* clone) const

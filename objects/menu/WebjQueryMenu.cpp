@@ -142,6 +142,12 @@ void CWebjQueryMenu::GetGeneratedImageNames(wxArrayString& /*names*/)
 {
 }
 
+// It publishes no button pictures: no name is taken for them.
+void CWebjQueryMenu::ResetUniqueName()
+{
+    m_PublishedButtonImage.clear();
+}
+
 wxString CWebjQueryMenu::GetBeforeStylesHTML()
 {
     return wxString();

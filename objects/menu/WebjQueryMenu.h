@@ -37,6 +37,7 @@ public:
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     void GetGeneratedImageNames(wxArrayString& names) override;
+    void ResetUniqueName() override;
     bool CopyObjectSpecificFiles(wxString& folder, bool onlyModified) override;
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;
     wxString GetBeforeStylesHTML() override;

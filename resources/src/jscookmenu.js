@@ -169,6 +169,11 @@ function cmDrawFromText(id, orientation, theme, prefix)
       var e = document.createElement(tag);
       if (className)
          e.className = prefix + className;
+      if (tag === 'table')
+      {
+         e.cellSpacing = '0';
+         e.cellPadding = '0';
+      }
       return e;
    }
 
@@ -275,7 +280,7 @@ function cmDrawFromText(id, orientation, theme, prefix)
    }
    else
    {
-      outer = document.createElement('table');
+      outer = element('table', '');
       var wrapBody = document.createElement('tbody');
       var wrapRow = document.createElement('tr');
       var wrapCell = element('td', 'MenuOuter');

@@ -132,8 +132,7 @@ TEST(MenuBar, RecordRoundTripsAndDamagedRecordsFailCleanly)
     EXPECT_FALSE(read.m_BorderColor[3].IsOk());
     std::unique_ptr<CBriselObject> copy(bar.Clone(nullptr, nullptr));
     auto* clone = static_cast<CWebMenuBar*>(copy.get());
-    EXPECT_TRUE(clone->m_PublishedButtonImage.empty());
-    EXPECT_EQ(clone->m_ButtonSize, wxSize(0, 0));
+    EXPECT_EQ(Record(*clone), record) << "a copy outside a document has the same record";
     EXPECT_EQ(clone->GetURLCount(), 11);
     clone->m_Items.DoEmpty();
     EXPECT_EQ(bar.GetURLCount(), 11) << "the copy's tree is its own";
