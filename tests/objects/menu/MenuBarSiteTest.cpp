@@ -105,7 +105,7 @@ wxString Shot(const wxString& name)
 struct CSite
 {
     CBriselDoc doc;
-    CBriselPageItem* AddPage(const wxString& name, int id, int jquery)
+    CBriselPageItem* AddPage(CBriselPageItem* parent, const wxString& name, int id, int jquery)
     {
         CBriselPageItem* item = new CBriselPageItem;
         item->m_strName = name;
@@ -118,7 +118,7 @@ struct CSite
         item->m_Page.m_strTitle = name;
         item->m_Page.m_strTheme = "smoothness";
         item->m_Page.m_nJQueryVersion = jquery;
-        doc.m_arrPageItems.push_back(item);
+        (parent ? parent->m_arrChildren : doc.m_arrPageItems).push_back(item);
         return item;
     }
     CWebMenuBar* AddBar(CBriselPageItem* item, const wxString& name, const wxRect& rect)
@@ -137,14 +137,25 @@ TEST(MenuBarSite, BarsAndJQueryMenusAreValidAndOpenOnHoverClickAndKeys)
     CUserThemes themes;
     CSite site;
     std::vector<wxString> pages;
-    for (int j = 0; j < 3; ++j)
+    std::vector<CBriselPageItem*> items;
+    // Three pages at the top, one in a sub-folder.
+    CBriselPageItem* folder = nullptr;
+    for (int j = 0; j < 4; ++j)
     {
-        CBriselPageItem* item = site.AddPage(j == 0 ? "index" : wxString::Format("page%d", j + 1), j + 1, j);
-        pages.push_back(item->m_strName + ".html");
+        if (j == 3)
+        {
+            folder = site.AddPage(nullptr, "docs", 5, 0);
+            folder->m_bFolder = true;
+        }
+        CBriselPageItem* item = site.AddPage(j == 3 ? folder : nullptr,
+                                             j == 0 ? wxString("index") : wxString::Format("page%d", j + 1), j + 1,
+                                             j % 3);
+        items.push_back(item);
+        pages.push_back((j == 3 ? wxString("docs/") : wxString()) + item->m_strName + ".html");
         CWebMenuBar* text = site.AddBar(item, "MenuBar1", wxRect(20, 20, 300, 30));
-        text->m_Effect = j;
+        text->m_Effect = j % 3;
         CWebMenuBar* themed = site.AddBar(item, "MenuBar2", wxRect(20, 100, 300, 30));
-        themed->m_ThemeName = j == 0 ? "Ocean" : j == 1 ? "Graphite" : "Sunset";
+        themed->m_ThemeName = j % 3 == 0 ? "Ocean" : j == 1 ? "Graphite" : "Sunset";
         CWebMenuBar* buttons = site.AddBar(item, "MenuBar3", wxRect(20, 180, 120, 120));
         buttons->m_Layout = 1;
         buttons->m_BackgroundMode[0] = CWebMenuBar::ModeButtonImage;
@@ -161,7 +172,7 @@ TEST(MenuBarSite, BarsAndJQueryMenusAreValidAndOpenOnHoverClickAndKeys)
         FillTree(context->m_Items);
     }
     testutil::CTempDir out;
-    for (CBriselPageItem* item : site.doc.m_arrPageItems)
+    for (CBriselPageItem* item : items)
         site.doc.GeneratePage(nullptr, item, false, 0, out.Path(), false);
     EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << site.doc.m_arrGenerationErrors[0];
     const wxString html = ReadText(out.File("index.html"));
@@ -184,7 +195,12 @@ TEST(MenuBarSite, BarsAndJQueryMenusAreValidAndOpenOnHoverClickAndKeys)
         std::vector<wxString> args{out.Path(), page, open,
                                    // Hover opens the first sub menu, leaving closes it.
                                    "hover:#MenuBar1 tr.ThemeMenuBar1MainItem", "wait:600", open,
-                                   "shot:page=" + Shot(page.BeforeLast('.') + "-hover"),
+                                   "shot:page=" + Shot(page.BeforeLast('.').AfterLast('/') + "-hover"),
+                                   // The sub menu lies over the bar below it.
+                                   "eval:(function () { var d = [...document.querySelectorAll('.ThemeMenuBar1SubMenu')]"
+                                   ".find(function (e) { return getComputedStyle(e).visibility === 'visible'; }); var r = "
+                                   "d.getBoundingClientRect(); var e = document.elementFromPoint(r.left + 10, r.bottom - "
+                                   "8); return !!(e && d.contains(e)) && r.bottom > 100; })()",
                                    "mouse:1000,700", "wait:800", open,
                                    // A click opens it, Escape closes it.
                                    "click:#MenuBar1 tr.ThemeMenuBar1MainItem", "wait:300", open,
@@ -202,7 +218,7 @@ TEST(MenuBarSite, BarsAndJQueryMenusAreValidAndOpenOnHoverClickAndKeys)
                                    "{ bubbles: true, cancelable: true, clientX: 300, clientY: 400 })); var o = "
                                    "$('#jQueryMenu2').offset(); return $('#jQueryMenu2').is(':visible') + ' ' + "
                                    "Math.round(o.left) + ' ' + Math.round(o.top); })()",
-                                   "shot:page=" + Shot(page.BeforeLast('.') + "-context"),
+                                   "shot:page=" + Shot(page.BeforeLast('.').AfterLast('/') + "-context"),
                                    "eval:(function () { document.dispatchEvent(new MouseEvent('contextmenu', "
                                    "{ bubbles: true, cancelable: true, clientX: 300, clientY: 400 })); return "
                                    "$('#jQueryMenu2').is(':visible'); })()",
@@ -217,19 +233,20 @@ TEST(MenuBarSite, BarsAndJQueryMenusAreValidAndOpenOnHoverClickAndKeys)
         EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
         EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
         const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 12u) << Joined(lines);
+        ASSERT_EQ(evals.size(), 13u) << Joined(lines);
         EXPECT_EQ(evals[0], "0");
         EXPECT_EQ(evals[1], "1") << "hover opens";
-        EXPECT_EQ(evals[2], "0") << "leaving closes";
-        EXPECT_EQ(evals[3], "1") << "a click opens";
-        EXPECT_EQ(evals[4], "0") << "Escape closes";
-        EXPECT_EQ(evals[5], "1") << "the themed bar opens";
-        EXPECT_EQ(evals[6], "false") << "the context menu starts hidden";
-        EXPECT_EQ(evals[7], "\"true 300 400\"") << "at the pointer";
-        EXPECT_EQ(evals[8], "false") << "a second right click hides it";
-        EXPECT_EQ(evals[9], "1") << "ArrowDown opens";
-        EXPECT_EQ(evals[10], "\"Page Two\"");
-        EXPECT_EQ(evals[11], "\"/page2.html\"") << "Enter loads the item's page";
+        EXPECT_EQ(evals[2], "true") << "the sub menu lies over the objects below";
+        EXPECT_EQ(evals[3], "0") << "leaving closes";
+        EXPECT_EQ(evals[4], "1") << "a click opens";
+        EXPECT_EQ(evals[5], "0") << "Escape closes";
+        EXPECT_EQ(evals[6], "1") << "the themed bar opens";
+        EXPECT_EQ(evals[7], "false") << "the context menu starts hidden";
+        EXPECT_EQ(evals[8], "\"true 300 400\"") << "at the pointer";
+        EXPECT_EQ(evals[9], "false") << "a second right click hides it";
+        EXPECT_EQ(evals[10], "1") << "ArrowDown opens";
+        EXPECT_EQ(evals[11], "\"Page Two\"");
+        EXPECT_EQ(evals[12], "\"/page2.html\"") << "Enter loads the item's page";
     }
 }
 

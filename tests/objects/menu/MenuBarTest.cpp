@@ -5,6 +5,7 @@
 // hostile texts and names, and the inspector rows.
 #include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
+#include "app/AppSettings.h"
 #include "app/BriselApp.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
@@ -495,4 +496,90 @@ TEST(MenuBar, RowsReachTheirOwnFieldsAndHideByTheme)
     EXPECT_TRUE(wxMenuBarItemsProperty::SameItems(a, b));
     b[1].m_arrChildren[0].m_strURL = "x";
     EXPECT_FALSE(wxMenuBarItemsProperty::SameItems(a, b));
+}
+
+// In German the rows read German, the theme "User Defined" is shown as
+// "Benutzerdefiniert" and stored untranslated, so that the project opens
+// as User Defined in English.
+TEST(MenuBar, GermanShowsTranslatedAndStoresUntranslated)
+{
+    struct CEnglishAfterwards
+    {
+        ~CEnglishAfterwards()
+        {
+            GetAppSettings().m_strLanguage = "English";
+            CBriselApp::ReloadLanguage();
+        }
+    } english;
+    GetAppSettings().m_strLanguage = "German";
+    CBriselApp::ReloadLanguage();
+    if (CWebMenuBar::UserDefinedLabel() == "User Defined")
+        GTEST_SKIP() << "no German catalogue in the resources";
+    EXPECT_EQ(CWebMenuBar::UserDefinedLabel(), wxString::FromUTF8("Benutzerdefiniert"));
+
+    wxFrame frame(nullptr, wxID_ANY, "rows");
+    wxPropertyGridManager* manager = new wxPropertyGridManager(&frame, wxID_ANY);
+    wxPropertyGridPage* page = manager->AddPage("Properties");
+    CWebMenuBar bar;
+    bar.m_ThemeName = "Ocean";
+    bar.PopulatePropertyGrid(page);
+    wxPropertyGrid* grid = manager->GetGrid();
+    wxPGProperty* category = grid->GetPropertyByName("Style Item");
+    ASSERT_TRUE(category);
+    EXPECT_EQ(category->GetLabel(), wxString::FromUTF8("Stil Eintrag"));
+    EXPECT_TRUE(category->HasFlag(wxPG_PROP_HIDDEN)) << "a theme hides the style categories";
+    wxPGProperty* theme = grid->GetPropertyByName("Theme");
+    ASSERT_TRUE(theme);
+    theme->SetValue(wxVariant(0L));
+    EXPECT_EQ(theme->GetValueAsString(), wxString::FromUTF8("Benutzerdefiniert"));
+    bar.ApplyValue(theme);
+    EXPECT_EQ(bar.m_ThemeName, "User Defined");
+    EXPECT_FALSE(category->HasFlag(wxPG_PROP_HIDDEN));
+    const std::vector<unsigned char> record = Record(bar);
+
+    GetAppSettings().m_strLanguage = "English";
+    CBriselApp::ReloadLanguage();
+    CWebMenuBar read;
+    read.m_ThemeName = "x";
+    ASSERT_TRUE(Read(read, record));
+    EXPECT_EQ(read.m_ThemeName, "User Defined");
+    EXPECT_FALSE(read.UsesTheme());
+}
+
+// Trees from damaged or generous files: 10,000 items and a chain deeper
+// than any editor makes are written without failing; the record refuses
+// the chain past its limit.
+TEST(MenuBar, HugeAndDeepTreesAreWrittenWithoutFailing)
+{
+    CFixedMetrics metrics;
+    CWebMenuBar bar;
+    bar.m_strID = "Big";
+    bar.m_Items.DoEmpty();
+    for (int i = 0; i < 10000; ++i)
+        bar.m_Items.Add(Node(wxString::Format("Item %d", i), "http://example.com/"));
+    EXPECT_EQ(bar.GetURLCount(), 10000);
+    EXPECT_TRUE(bar.GetHTMLCode(true).Contains("Item&nbsp;9999"));
+    CWebMenuBar read;
+    ASSERT_TRUE(Read(read, Record(bar)));
+    EXPECT_EQ(read.GetURLCount(), 10000);
+
+    CMenuBarItem chain = Node("leaf");
+    for (int depth = 0; depth < 300; ++depth)
+    {
+        CMenuBarItem parent = Node(wxString::Format("d%d", depth));
+        parent.m_arrChildren.Add(chain);
+        chain = parent;
+    }
+    bar.m_Items.DoEmpty();
+    bar.m_Items.Add(chain);
+    EXPECT_EQ(bar.GetURLCount(), 301);
+    const wxString html = bar.GetHTMLCode(true);
+    EXPECT_FALSE(html.Contains(">leaf<")) << "cut where the record's limit stops";
+    CWebjQueryMenu menu;
+    menu.m_Items = bar.m_Items;
+    EXPECT_FALSE(menu.GetHTMLCode(true).Contains(">leaf<"));
+    menu.GetCSS();
+    wxLogNull quiet;
+    CWebMenuBar deep;
+    EXPECT_FALSE(Read(deep, Record(bar))) << "a chain past the limit is refused";
 }
