@@ -325,9 +325,11 @@ bool CBriselPage::HasObject(const wxClassInfo* info)
     CEmbeddingDepth depth;
     if (depth.TooDeep())
         return false;
+    // jQuery menus never count as menu bars (they publish without its script).
+    const wxClassInfo* jQueryMenu = wxClassInfo::FindClass(wxS("CWebjQueryMenu"));
     for (CBriselObject* object : m_arrObjects)
     {
-        if (!object)
+        if (!object || (jQueryMenu && info != jQueryMenu && object->IsKindOf(jQueryMenu)))
             continue;
         if (object->IsKindOf(info) || object->HasObject(info))
             return true;
@@ -437,10 +439,12 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
     }
     // Whether the object is of the class or shows a page that holds one; a
     // kind the program does not know (no class) is on no page.
-    auto holds = [](CBriselObject* object, const wxClassInfo* info) {
+    // A jQuery menu is a menu bar kind published without the bar's script.
+    const wxClassInfo* jQueryMenu = wxClassInfo::FindClass(wxS("CWebjQueryMenu"));
+    auto holds = [jQueryMenu](CBriselObject* object, const wxClassInfo* info) {
         if (!info)
             return false;
-        if (object->IsKindOf(info))
+        if (object->IsKindOf(info) && !(jQueryMenu && info != jQueryMenu && object->IsKindOf(jQueryMenu)))
             return true;
         CEmbeddingDepth depth;
         return object->HasObject(info);

@@ -138,7 +138,7 @@ function writeThemes()
 }
 
 // The program's own scripts whose published name is not "<name>.min.js".
-const ownNames = { 'jquery.2dtransform.js': 'jquery.2dtransform.js' };
+const ownNames = { 'jquery.2dtransform.js': 'jquery.2dtransform.js', 'jscookmenu.js': 'jscookmenu.js' };
 
 async function main()
 {

@@ -1,9 +1,11 @@
 // The jQuery UI widgets. The tab container, the accordion, the dialog, the
-// auto-complete field, the date picker and the button are built; the others
-// have no class yet.
+// auto-complete field, the date picker, the button and the menu are built;
+// the others have no class yet.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 #include "objects/jqueryui/JQueryUiKinds.h"
+#include "model/BriselPageItem.h"
+#include "objects/menu/WebjQueryMenu.h"
 
 #include <wx/translation.h>
 
@@ -11,6 +13,13 @@
 
 namespace
 {
+// A new jQuery menu takes the page's font.
+void SetUpJQueryMenu(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* item)
+{
+    if (CWebjQueryMenu* menu = wxDynamicCast(object, CWebjQueryMenu))
+        menu->Initialize(item ? item->m_Page.m_strFontFamily : wxString(wxS("Arial")), item ? item->m_Page.m_nFontSize : 10);
+}
+
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
@@ -25,7 +34,7 @@ const CKindDescriptor kKinds[] = {
     {"CWebjQueryDialog", 16077, EKindGroup::JQueryUi, 5, 5, wxTRANSLATE("jQuery Dialog"), nullptr,
      "toolbox_jquery_dialog_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebjQueryMenu", 16085, EKindGroup::JQueryUi, 6, 6, wxTRANSLATE("jQuery Menu"), nullptr,
-     "toolbox_jquery_menu_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_jquery_menu_png", 100, 100, SetUpJQueryMenu, true, EKindInsertion::Box},
     {"CWebjQueryProgressbar", 16082, EKindGroup::JQueryUi, 7, 7, wxTRANSLATE("jQuery Progressbar"), nullptr,
      "toolbox_jquery_progressbar_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CWebjQuerySlider", JQueryUiTools::SliderToolId, EKindGroup::JQueryUi, 8, 8, wxTRANSLATE("jQuery Slider"), nullptr,

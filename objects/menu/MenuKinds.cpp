@@ -1,8 +1,11 @@
-// The navigation menus. Of them the CSS menu, the mega menu, the navigation
-// bar, the tab menu, the text menu and the go menu ("Quick Menu") are built: the panel menu is kept
-// in projects but draws and publishes nothing; the others have no class.
+// The navigation menus. Of them the CSS menu, the mega menu, the menu bar,
+// the navigation bar, the tab menu, the text menu and the go menu ("Quick
+// Menu") are built: the panel menu is kept in projects but draws and
+// publishes nothing; the others have no class.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
+#include "model/BriselPageItem.h"
+#include "objects/menu/WebMenuBar.h"
 
 #include <wx/translation.h>
 
@@ -10,6 +13,13 @@
 
 namespace
 {
+// A new menu bar takes the page's font.
+void SetUpMenuBar(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* item)
+{
+    if (CWebMenuBar* bar = wxDynamicCast(object, CWebMenuBar))
+        bar->Initialize(item ? item->m_Page.m_strFontFamily : wxString(wxS("Arial")), item ? item->m_Page.m_nFontSize : 10);
+}
+
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
@@ -18,7 +28,7 @@ const CKindDescriptor kKinds[] = {
     {"CWebMegaMenu", 16088, EKindGroup::Navigation, 2, 2, wxTRANSLATE("Mega Menu"), nullptr, "toolbox_megamenu_png",
      100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebMenuBar", 16035, EKindGroup::Navigation, 3, 3, wxTRANSLATE("Menu Bar"), nullptr, "toolbox_menubar_png", 230,
-     40, nullptr, false, EKindInsertion::Box},
+     40, SetUpMenuBar, true, EKindInsertion::Box},
     {"CWebNavigationBar", 16028, EKindGroup::Navigation, 4, 4, wxTRANSLATE("Navigation Bar"), nullptr,
      "toolbox_navbar_png", 124, 132, nullptr, true, EKindInsertion::Box},
     {"CWebPanelMenu", 16106, EKindGroup::Navigation, 5, 5, wxTRANSLATE("Panel Menu"), nullptr,
