@@ -214,7 +214,9 @@ TEST(MenuBar, ThemeNamesAndThemeData)
         EXPECT_EQ(bar.m_BorderWidth[1], c.hoverBorder);
         EXPECT_EQ(bar.m_TextColor[0].IsOk(), c.text.IsOk());
         if (c.text.IsOk())
+        {
             EXPECT_EQ(bar.m_TextColor[0], c.text);
+        }
     }
     CWebMenuBar missing;
     missing.LoadThemeDataFrom(dir.File("none.ini"));
@@ -316,7 +318,9 @@ TEST(MenuBar, ScriptPerOrientationAndEffectAndEscapedList)
         const wxString html = bar.GetHTMLCode(true);
         EXPECT_EQ(html.Contains(".effect"), line != nullptr);
         if (line)
+        {
             EXPECT_TRUE(html.Contains(line)) << html;
+        }
     }
     bar.m_ThemeName = "Ocean";
     bar.m_Effect = 1;
