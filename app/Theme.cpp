@@ -115,15 +115,16 @@ bool HasAttribute(const CXmlElement& element, const wxString& name)
     return false;
 }
 
-// The colour of an attribute; what cannot be read keeps current.
-void ReadColour(const CXmlElement& element, const char* name, wxColour& current)
+// The colour of an attribute; an absent or unreadable one gives the value a
+// new theme holds, never an unset colour.
+void ReadColour(const CXmlElement& element, const char* name, wxColour& current, const wxColour& fallback)
 {
     const wxString text = element.GetAttribute(name).Trim().Trim(false);
-    if (text.empty())
-        return;
     wxColour colour;
-    if (colour.Set(text) && colour.IsOk())
+    if (!text.empty() && colour.Set(text) && colour.IsOk())
         current = wxColour(colour.Red(), colour.Green(), colour.Blue());
+    else
+        current = fallback;
 }
 
 int ItemIndex(const wxString& key)
@@ -160,6 +161,7 @@ size_t ReadList(CXmlDocument& xml, CArrayTheme& themes)
         if (!element || !element->m_Name.IsSameAs("theme", false))
             continue;
         CTheme theme;
+        const CTheme defaults;
         theme.m_strName = element->GetAttribute("name");
         if (!IsValidThemeName(theme.m_strName))
         {
@@ -184,11 +186,11 @@ size_t ReadList(CXmlDocument& xml, CArrayTheme& themes)
             theme.m_nPatternStyle[i] = LeadingInt(child->GetAttribute("pattern-style"));
             if (HasAttribute(*child, "border-style") && !child->GetAttribute("border-style").empty())
                 theme.m_nBorderStyle[i] = LeadingInt(child->GetAttribute("border-style"));
-            ReadColour(*child, "background-color", theme.m_clrBackground[i]);
-            ReadColour(*child, "gradient-color", theme.m_clrGradient[i]);
-            ReadColour(*child, "border-color", theme.m_clrBorder[i]);
-            ReadColour(*child, "text-color", theme.m_clrText[i]);
-            ReadColour(*child, "icon-color", theme.m_clrIcon[i]);
+            ReadColour(*child, "background-color", theme.m_clrBackground[i], defaults.m_clrBackground[i]);
+            ReadColour(*child, "gradient-color", theme.m_clrGradient[i], defaults.m_clrGradient[i]);
+            ReadColour(*child, "border-color", theme.m_clrBorder[i], defaults.m_clrBorder[i]);
+            ReadColour(*child, "text-color", theme.m_clrText[i], defaults.m_clrText[i]);
+            ReadColour(*child, "icon-color", theme.m_clrIcon[i], defaults.m_clrIcon[i]);
             theme.m_strBackgroundImage[i] = child->GetAttribute("background-image");
             theme.m_strGradientName[i] = child->GetAttribute("gradient-theme");
         }

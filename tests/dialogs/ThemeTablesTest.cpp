@@ -468,7 +468,7 @@ TEST(ThemeImport, ColoursOfNpmsTwentyFourThemes)
                     ".ui-state-default .ui-icon", CTheme::DefaultState},
                    {".ui-state-hover,\n.ui-widget-content .ui-state-hover,\n.ui-widget-header .ui-state-hover,\n"
                     ".ui-state-focus,\n.ui-widget-content .ui-state-focus,\n.ui-widget-header .ui-state-focus",
-                    ".ui-state-hover .ui-icon,\n.ui-state-focus .ui-icon", CTheme::HoverState},
+                    ".ui-state-hover .ui-icon", CTheme::HoverState},
                    {".ui-state-active,\n.ui-widget-content .ui-state-active,\n.ui-widget-header .ui-state-active",
                     ".ui-state-active .ui-icon", CTheme::ActiveState}};
         for (const auto& row : map)
@@ -479,10 +479,10 @@ TEST(ThemeImport, ColoursOfNpmsTwentyFourThemes)
             EXPECT_EQ(theme.m_clrGradient[i], theme.m_clrBackground[i]);
             EXPECT_EQ(Lower(theme.m_clrBorder[i]), StockColour(sheet, row.selector, "border")) << name << i;
             EXPECT_EQ(Lower(theme.m_clrText[i]), StockColour(sheet, row.selector, "color")) << name << i;
-            wxRegEx icon("ui-icons_([0-9a-f]{6})");
+            wxRegEx icon("ui-icons_([0-9a-fA-F]{6})");
             const wxString iconSheet = parser.GetBackgroundImage(row.icon);
             ASSERT_TRUE(icon.Matches(iconSheet)) << name << " " << row.icon;
-            EXPECT_EQ(Lower(theme.m_clrIcon[i]), "#" + icon.GetMatch(iconSheet, 1)) << name << i;
+            EXPECT_EQ(Lower(theme.m_clrIcon[i]), "#" + icon.GetMatch(iconSheet, 1).Lower()) << name << i;
         }
         ExpectItemEqual(theme, CTheme(), CTheme::Highlight);
     }

@@ -71,6 +71,11 @@ function facts(declarations)
          out.color = colourOf(value) || value;
       else if (/^border-(top|bottom)-(left|right)-radius$/.test(property))
          out[property] = value;
+      else if (property === 'border-radius')
+      {
+         for (const corner of ['top-left', 'top-right', 'bottom-left', 'bottom-right'])
+            out['border-' + corner + '-radius'] = value;
+      }
       else if (property === 'background' || property === 'background-color')
       {
          const colour = colourOf(value);
