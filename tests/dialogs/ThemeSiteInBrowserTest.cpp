@@ -13,6 +13,7 @@
 #include "app/BriselApp.h"
 #include "app/Theme.h"
 #include "dialogs/ThemeFolderWriter.h"
+#include "model/GradientColor.h"
 #include "objects/form/WebForm.h"
 #include "objects/jqueryui/WebjQueryAccordion.h"
 #include "objects/jqueryui/WebjQueryButton.h"
@@ -138,6 +139,13 @@ TEST(ThemeSite, WrittenThemesWorkInTheBrowserLikeJqueryUisOwn)
 {
     apptest::CFreshUser user;
     CBriselApp::CopyThemes();
+    // The gradient library as at start-up, put back afterwards.
+    struct SGradients
+    {
+        CArrayGradientColor saved = CBriselApp::GetGradients();
+        SGradients() { CBriselApp::LoadGradients(); }
+        ~SGradients() { CBriselApp::GetGradients() = saved; }
+    } gradients;
     testutil::CTempDir pictures;
     const wxString picture = pictures.Path() + "/hover sky.png";
     wxImage sky(8, 8);

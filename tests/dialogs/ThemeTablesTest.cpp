@@ -9,6 +9,7 @@
 #include "core/CssParser.h"
 #include "core/XmlDocument.h"
 #include "dialogs/ThemeFolderWriter.h"
+#include "model/GradientColor.h"
 
 #include <gtest/gtest.h>
 
@@ -602,6 +603,13 @@ TEST(ThemeWriter, BackgroundPicturesAreDrawnAtTheirSizes)
 {
     CFreshUser user;
     InstallShippedThemes();
+    // The gradient library as at start-up, put back afterwards.
+    struct SGradients
+    {
+        CArrayGradientColor saved = CBriselApp::GetGradients();
+        SGradients() { CBriselApp::LoadGradients(); }
+        ~SGradients() { CBriselApp::GetGradients() = saved; }
+    } gradients;
     testutil::CTempDir pictures;
     const wxString picture = pictures.Path() + "/my back.png";
     wxImage(4, 4).SaveFile(picture, wxBITMAP_TYPE_PNG);
@@ -632,6 +640,12 @@ TEST(ThemeWriter, BackgroundPicturesAreDrawnAtTheirSizes)
         ASSERT_TRUE(image.IsOk()) << file.name;
         EXPECT_EQ(image.GetSize(), wxSize(file.width, file.height)) << file.name;
     }
+    // The pictures are painted, not left empty: the named gradient is
+    // the library's "Aqua", opaque and bluish.
+    wxImage aqua(images + "ui-bg_aqua_1x400.png");
+    ASSERT_TRUE(aqua.IsOk());
+    EXPECT_TRUE(!aqua.HasAlpha() || aqua.GetAlpha(0, 200) == 255);
+    EXPECT_GT(aqua.GetBlue(0, 200), aqua.GetRed(0, 200) + 40);
     const wxString sheet = ReadAll(themes::GetThemeFolder("modes") + "/jquery.ui.theme.css");
     EXPECT_NE(sheet.Find("url(images/ui-bg_5%25_ffffff_000000_40x40.png) 50% 50% repeat;"), wxNOT_FOUND);
     EXPECT_NE(sheet.Find("url(images/my%20back.png) 50% 50% repeat-x;"), wxNOT_FOUND);
