@@ -610,15 +610,21 @@ EResult WriteThemeFolder(const CTheme& theme, wxString& error)
 
 bool WritePreview(const CTheme& theme, const wxString& file)
 {
+    const wxImage image = DrawPreview(theme.m_strName);
+    return image.IsOk() && image.SaveFile(file, wxBITMAP_TYPE_PNG);
+}
+
+wxImage DrawPreview(const wxString& name)
+{
     const int width = ConvEm2Px(17, 13) + 2;
     const int height = ConvEm2Px(1.8, 13) + 6 * ConvEm2Px(0.9, 13) + 14 * ConvEm2Px(0.2, 13) +
                        2 * ConvEm2Px(0.7, 13) + 32;
     CBriselPageItem item;
-    item.m_Page.m_strTheme = theme.m_strName;
+    item.m_Page.m_strTheme = name;
     CWebjQueryDatePicker picker(wxRect(0, 0, width, height));
     picker.m_pPageItem = &item;
     picker.m_displayMode = CWebjQueryDatePicker::Inline;
-    picker.LoadStyle(theme.m_strName);
+    picker.LoadStyle(name);
     wxBitmap bitmap(width, height);
     {
         wxMemoryDC dc(bitmap);
@@ -629,9 +635,8 @@ bool WritePreview(const CTheme& theme, const wxString& file)
     }
     picker.m_pPageItem = nullptr;
     wxImage image = bitmap.ConvertToImage();
-    if (!image.IsOk())
-        return false;
-    image.Rescale(90, 80, wxIMAGE_QUALITY_HIGH);
-    return image.SaveFile(file, wxBITMAP_TYPE_PNG);
+    if (image.IsOk())
+        image.Rescale(90, 80, wxIMAGE_QUALITY_HIGH);
+    return image;
 }
 } // namespace themewriter

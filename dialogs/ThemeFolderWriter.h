@@ -9,6 +9,7 @@
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 #include <wx/string.h>
 
 class CTheme;
@@ -66,6 +67,8 @@ enum class EResult
 EResult WriteThemeFolder(const CTheme& theme, wxString& error);
 // The folder's preview picture: a 90 x 80 date picker in the written theme.
 bool WritePreview(const CTheme& theme, const wxString& file);
+// The same picture of the theme folder of that name, drawn from its sheet.
+wxImage DrawPreview(const wxString& name);
 // The message for a result (empty for Written).
 wxString Message(EResult result, const wxString& detail);
 } // namespace themewriter

@@ -5,6 +5,7 @@
 #include "core/FileHelpers.h"
 #include "core/ModalDialog.h"
 #include "dialogs/AddThemeDlg.h"
+#include "dialogs/ThemeFolderWriter.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
@@ -12,6 +13,8 @@
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/imaglist.h>
+#include <wx/log.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -76,6 +79,8 @@ void CThemeManagerDlg::CreateControls()
     top->Add(row, 0, wxEXPAND);
     m_pList = new wxListCtrl(this, ID_LIST, wxDefaultPosition, ConvertDialogToPixels(wxSize(250, 200)),
                              wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SIMPLE);
+    // Each theme is shown with a small picture of a date picker in it.
+    m_pList->AssignImageList(new wxImageList(PreviewWidth, PreviewHeight), wxIMAGE_LIST_SMALL);
     m_pList->AppendColumn(_("Name"));
     row->Add(m_pList, 0, wxALL, 5);
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -101,10 +106,38 @@ void CThemeManagerDlg::OnInitDialog()
     m_pList->SetColumnWidth(0, wxLIST_AUTOSIZE);
 }
 
+int CThemeManagerDlg::PreviewIndex(const wxString& name)
+{
+    wxImageList* images = m_pList ? m_pList->GetImageList(wxIMAGE_LIST_SMALL) : nullptr;
+    if (!images || !themes::IsValidThemeName(name))
+        return -1;
+    const wxString folder = themes::GetThemeFolder(name);
+    wxImage picture;
+    {
+        wxLogNull quiet;
+        const wxString file = wxFileName(folder, "preview.png").GetFullPath();
+        if (wxFileName::FileExists(file))
+            picture.LoadFile(file, wxBITMAP_TYPE_PNG);
+        if (!picture.IsOk() && wxFileName::FileExists(wxFileName(folder, "jquery.ui.theme.css").GetFullPath()))
+            picture = themewriter::DrawPreview(name);
+    }
+    if (!picture.IsOk())
+        return -1;
+    picture.Rescale(PreviewWidth, PreviewHeight, wxIMAGE_QUALITY_HIGH);
+    return images->Add(wxBitmap(picture));
+}
+
 void CThemeManagerDlg::AppendRow(const CTheme& theme)
 {
     if (m_pList)
-        m_pList->InsertItem(m_pList->GetItemCount(), theme.m_strName);
+        m_pList->InsertItem(m_pList->GetItemCount(), theme.m_strName, PreviewIndex(theme.m_strName));
+}
+
+void CThemeManagerDlg::UpdateRow(long row, const CTheme& theme)
+{
+    if (!m_pList)
+        return;
+    m_pList->SetItem(row, 0, theme.m_strName, PreviewIndex(theme.m_strName));
 }
 
 void CThemeManagerDlg::ShowMessage(const wxString& text)
@@ -164,7 +197,7 @@ void CThemeManagerDlg::EditSelected()
         return;
     const wxString oldName = m_arrThemes[static_cast<size_t>(row)].m_strName;
     m_arrThemes[static_cast<size_t>(row)] = theme;
-    m_pList->SetItemText(row, theme.m_strName);
+    UpdateRow(row, theme);
     if (m_pDoc)
     {
         // Each page that used the theme takes the new name as one step of

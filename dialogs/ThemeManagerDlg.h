@@ -63,7 +63,12 @@ public:
 private:
     // Runs the editor on theme; true with theme edited when it was saved.
     bool RunEditor(CTheme& theme);
+    static constexpr int PreviewWidth = 45;
+    static constexpr int PreviewHeight = 40;
+    // The index of the theme's picture in the list's images, -1 for none.
+    int PreviewIndex(const wxString& name);
     void AppendRow(const CTheme& theme);
+    void UpdateRow(long row, const CTheme& theme);
     void ShowMessage(const wxString& text);
     void EditSelected();
 };
