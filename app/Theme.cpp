@@ -209,8 +209,10 @@ wxString ShippedListPath()
     return wxFileName(CBriselApp::GetResourcesFolder(), ListFileName()).GetFullPath();
 }
 
-void LoadList(CArrayTheme& themes, bool* fromFile)
+void LoadList(CArrayTheme& themes, bool* fromFile, size_t* refused)
 {
+    if (refused)
+        *refused = 0;
     wxString path = UserListPath();
     if (!wxFileName::FileExists(path))
         path = ShippedListPath();
@@ -219,7 +221,11 @@ void LoadList(CArrayTheme& themes, bool* fromFile)
     if (fromFile)
         *fromFile = loaded;
     if (loaded)
-        ReadList(xml, themes);
+    {
+        const size_t left = ReadList(xml, themes);
+        if (refused)
+            *refused = left;
+    }
     if (themes.IsEmpty())
     {
         CTheme theme;

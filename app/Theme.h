@@ -119,8 +119,9 @@ wxString GetThemeFolder(const wxString& name);
 // colours keep the defaults of a new theme. The number of themes left out.
 size_t ReadList(CXmlDocument& xml, CArrayTheme& themes);
 // Reads the user's list file, else the shipped one; an empty result gets the
-// single theme "BlackWhite". fromFile tells whether a file was read.
-void LoadList(CArrayTheme& themes, bool* fromFile = nullptr);
+// single theme "BlackWhite". fromFile tells whether a file was read, refused
+// how many themes were left out for their names.
+void LoadList(CArrayTheme& themes, bool* fromFile = nullptr, size_t* refused = nullptr);
 // Fills xml with the list, in the file's layout.
 void BuildList(const CArrayTheme& themes, CXmlDocument& xml);
 // Writes the list to path, replacing the file only once the new one is

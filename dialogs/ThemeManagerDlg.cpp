@@ -34,8 +34,9 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-void CollectThemePages(std::vector<CBriselPageItem*>& items, const std::vector<CBriselPageItem*>& level,
-                       const wxString& theme, std::vector<CBriselPageItem*>& found)
+// The pages below level whose theme is theme.
+void CollectThemePages(const std::vector<CBriselPageItem*>& level, const wxString& theme,
+                       std::vector<CBriselPageItem*>& found)
 {
     for (CBriselPageItem* item : level)
     {
@@ -43,7 +44,7 @@ void CollectThemePages(std::vector<CBriselPageItem*>& items, const std::vector<C
             continue;
         if (!item->IsFolder() && item->m_Page.m_strTheme == theme)
             found.push_back(item);
-        CollectThemePages(items, item->m_arrChildren, theme, found);
+        CollectThemePages(item->m_arrChildren, theme, found);
     }
 }
 } // namespace
@@ -97,7 +98,14 @@ void CThemeManagerDlg::CreateControls()
 void CThemeManagerDlg::OnInitDialog()
 {
     m_arrThemes.DoEmpty();
-    themes::LoadList(m_arrThemes);
+    size_t refused = 0;
+    themes::LoadList(m_arrThemes, nullptr, &refused);
+    if (refused)
+        ShowMessage(wxString::Format(wxPLURAL("%d theme of the list is left out: its name cannot be a folder name.",
+                                              "%d themes of the list are left out: their names cannot be folder "
+                                              "names.",
+                                              static_cast<int>(refused)),
+                                     static_cast<int>(refused)));
     if (!m_pList)
         return;
     m_pList->DeleteAllItems();
@@ -202,8 +210,8 @@ void CThemeManagerDlg::EditSelected()
     {
         // Each page that used the theme takes the new name as one step of
         // its own undo history.
-        std::vector<CBriselPageItem*> pages, items;
-        CollectThemePages(items, m_pDoc->m_arrPageItems, oldName, pages);
+        std::vector<CBriselPageItem*> pages;
+        CollectThemePages(m_pDoc->m_arrPageItems, oldName, pages);
         std::vector<std::unique_ptr<CPageChange>> changes;
         for (CBriselPageItem* page : pages)
             changes.push_back(std::make_unique<CPageChange>(m_pDoc, page));
@@ -250,8 +258,10 @@ void CThemeManagerDlg::OnDeleteClick(wxCommandEvent& /*event*/)
     if (themes::IsValidThemeName(name) && name != themes::TemplateName())
     {
         const wxString folder = themes::GetThemeFolder(name);
+        const wxString parent = themes::GetThemesFolder();
         if (wxFileName::Exists(folder, wxFILE_EXISTS_DIR | wxFILE_EXISTS_NO_FOLLOW) &&
-            !wxFileName::Exists(folder, wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW))
+            !wxFileName::Exists(folder, wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW) &&
+            !wxFileName::Exists(parent, wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW))
         {
             wxMessageDialog question(nullptr, _("Do you also want to remove all associated files for this theme?"),
                                      _("Delete Theme"), wxYES_NO | wxICON_QUESTION);

@@ -261,7 +261,9 @@ TEST_F(ThemeManagerWindow, AddEditRenameCopyImportAndRemove)
         m_steps.push_back([&](wxDialog& d) -> int {
             auto* editor = dynamic_cast<CAddThemeDlg*>(&d);
             if (editor)
+            {
                 EXPECT_EQ(editor->m_Theme.m_strName, "Copy of Deep Ocean");
+            }
             return wxID_CANCEL;
         });
         SelectRow(*manager, "Deep Ocean");
@@ -346,11 +348,25 @@ TEST_F(ThemeManagerWindow, RefusedNamesAndAMissingTemplateKeepTheEditorOpen)
 {
     CBriselDoc* doc = NewProject();
     ASSERT_NE(doc, nullptr);
+    // A list file with names that cannot be folders: said, and left out.
+    const wxString list = "<themes><theme name=\"..\"/><theme name=\"a/b\"/><theme name=\"good\"/></themes>";
+    const std::string bytes = list.utf8_string();
+    ASSERT_TRUE(testutil::WriteFileBytes(themes::UserListPath(), std::vector<unsigned char>(bytes.begin(), bytes.end())));
+    m_steps.push_back([&](wxDialog& message) -> int {
+        auto* box = dynamic_cast<wxMessageDialogBase*>(&message);
+        EXPECT_NE(box, nullptr);
+        if (box)
+        {
+            EXPECT_NE(box->GetMessage().Find("2 themes of the list are left out"), wxNOT_FOUND) << box->GetMessage();
+        }
+        return wxID_OK;
+    });
     m_steps.push_back([&](wxDialog& dialog) -> int {
         auto* manager = dynamic_cast<CThemeManagerDlg*>(&dialog);
         if (!manager)
             return wxID_CANCEL;
         Present(*manager);
+        EXPECT_EQ(manager->m_pList->GetItemCount(), 1);
         m_steps.push_back([&](wxDialog& d) -> int {
             auto* editor = dynamic_cast<CAddThemeDlg*>(&d);
             if (!editor)
@@ -385,13 +401,13 @@ TEST_F(ThemeManagerWindow, RefusedNamesAndAMissingTemplateKeepTheEditorOpen)
         });
         Click(manager->FindWindow(CThemeManagerDlg::ID_ADD));
         EXPECT_TRUE(WaitFor([this] { return m_steps.empty(); }, 20000));
-        EXPECT_EQ(manager->m_pList->GetItemCount(), 24);
+        EXPECT_EQ(manager->m_pList->GetItemCount(), 1);
         manager->Hide();
         return wxID_CANCEL;
     });
     ASSERT_TRUE(Command(ID_TOOLS_THEME_MANAGER));
     // Nothing was recorded and nothing written.
-    EXPECT_FALSE(wxFileName::FileExists(themes::UserListPath()));
+    EXPECT_EQ(FileText(themes::UserListPath()), list);
     EXPECT_FALSE(wxDirExists(themes::GetThemeFolder("Fine")));
     EXPECT_FALSE(wxDirExists(themes::GetThemeFolder("a")));
 }
