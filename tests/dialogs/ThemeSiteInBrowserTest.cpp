@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 
@@ -183,6 +185,40 @@ TEST(ThemeSite, WrittenThemesWorkInTheBrowserLikeJqueryUisOwn)
     ASSERT_EQ(check.m_arrPages.size(), pages.size());
     for (const sitecheck::CPageReport& report : check.m_arrPages)
         EXPECT_TRUE(sitecheck::PageIsClean(report)) << report.m_strPage;
+
+    // Every picture of each published theme folder loads: a page shows them all.
+    for (const CTheme& theme : themesMade)
+    {
+        wxArrayString found;
+        wxDir::GetAllFiles(site.Folder(), &found, "*.png");
+        wxString html = "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>p</title></head><body>";
+        int count = 0;
+        const wxString marker = "/" + theme.m_strName + "/images/";
+        for (const wxString& file : found)
+        {
+            if (file.Find(marker) == wxNOT_FOUND)
+                continue;
+            wxString relative = file.Mid(site.Folder().length() + 1);
+            wxString address;
+            for (const wxString& part : wxSplit(relative, '/'))
+                address += (address.empty() ? "" : "/") + themewriter::EncodeUrlName(part);
+            html += "<img alt=\"\" src=\"" + address + "\">";
+            ++count;
+        }
+        html += "</body></html>";
+        EXPECT_GE(count, 5) << theme.m_strName;
+        const wxString name = theme.m_strName == "plain" ? "pictures-plain.html" : "pictures-modes.html";
+        wxFFile out(site.Folder() + "/" + name, "wb");
+        ASSERT_TRUE(out.IsOpened() && out.Write(html, wxConvUTF8));
+        out.Close();
+        const sitecheck::CBrowserCheck shown = sitecheck::CheckInBrowser(site.Folder(), {{name, {}}});
+        ASSERT_TRUE(shown.m_bRan) << shown.m_strError;
+        ASSERT_EQ(shown.m_arrPages.size(), 1u);
+        EXPECT_TRUE(sitecheck::PageIsClean(shown.m_arrPages.front()));
+        ASSERT_EQ(shown.m_arrPages.front().m_arrImages.size(), static_cast<size_t>(count));
+        for (const sitecheck::CImageReport& image : shown.m_arrPages.front().m_arrImages)
+            EXPECT_GT(image.m_nNaturalWidth, 0) << image.m_strAddress;
+    }
 
     for (const auto& page : made)
     {
