@@ -357,7 +357,7 @@ const std::vector<CCommand>& Commands::All()
             .Canvas(&CC::OnErrorReports, nullptr),
         Cmd(ID_TOOLS_SEARCH_INDEX, "tools.search-index", &M::OnToolsSearchIndex, nullptr)
             .Canvas(&CC::OnToolsSearchIndex, nullptr),
-        Cmd(ID_TOOLS_THEME_MANAGER, "tools.theme-manager", &M::OnToolsThemeManager, nullptr)
+        Cmd(ID_TOOLS_THEME_MANAGER, "tools.theme-manager", &M::OnToolsThemeManager, &M::OnUpdateSiteOpen)
             .Canvas(&CC::OnToolsThemeManager, nullptr),
         Cmd(ID_TOOLS_ANIMATION_MANAGER, "tools.animation-manager", &M::OnToolsAnimationManager, nullptr)
             .Canvas(&CC::OnToolsAnimationManager, nullptr),

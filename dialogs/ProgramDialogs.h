@@ -4,7 +4,8 @@
 // own: ProgramDialogsMotion.cpp (breakpoints, animations, the library and
 // the timeline), ProgramDialogsSite.cpp (site map), ProgramDialogsTools.cpp
 // (replace, search index, error report, page weight, the page walk),
-// ProgramDialogsWizard.cpp (form wizard).
+// ProgramDialogsWizard.cpp (form wizard), ProgramDialogsThemes.cpp (the
+// jQuery UI theme manager).
 #pragma once
 
 #include "canvas/CanvasDialogs.h"
@@ -30,6 +31,8 @@ public:
     bool GlobalReplace(wxWindow* parent, CBriselDoc* doc, CBriselPageItem* item, SReplace& replace) override;
     void GetAllPages(CBriselDoc* doc, std::vector<CBriselPageItem*>& pages) override;
     void ReplaceRefusedIDs(wxWindow* parent, const wxArrayString& ids) override;
+    // The jQuery UI themes (ProgramDialogsThemes.cpp).
+    void ThemeManager(wxWindow* parent, CBriselDoc* doc) override;
 
     // The form wizard (ProgramDialogsWizard.cpp).
     EFormWizard FormWizard(wxWindow* parent, CBriselObject* form) override;

@@ -104,6 +104,102 @@ const uiEffects = ['blind', 'bounce', 'clip', 'drop', 'explode', 'fade', 'fold',
 const uiThemeCount = 24;
 const uiComponentSheetCount = 16;
 
+// The template of the program's theme writer.
+const themeTemplateName = 'ui-lightness';
+
+// The selector groups the theme writer replaces, each as the writer finds
+// it at the start of a line (with the "{" or the declarations it looks for).
+const themeWriterGroups = [
+   '.ui-widget .ui-widget {',
+   '.ui-widget {',
+   '.ui-widget input, .ui-widget select, .ui-widget textarea, .ui-widget button {',
+   '.ui-widget-content {',
+   '.ui-widget-content a {',
+   '.ui-widget-header {',
+   '.ui-widget-header a {',
+   '.ui-state-default, .ui-widget-content .ui-state-default, .ui-widget-header .ui-state-default {',
+   '.ui-state-default a, .ui-state-default a:link, .ui-state-default a:visited {',
+   '.ui-state-hover, .ui-widget-content .ui-state-hover, .ui-widget-header .ui-state-hover, .ui-state-focus, ' +
+      '.ui-widget-content .ui-state-focus, .ui-widget-header .ui-state-focus {',
+   '.ui-state-hover a, .ui-state-hover a:hover {',
+   '.ui-state-active, .ui-widget-content .ui-state-active, .ui-widget-header .ui-state-active {',
+   '.ui-state-active a, .ui-state-active a:link, .ui-state-active a:visited {',
+   '.ui-icon {',
+   '.ui-widget-content .ui-icon {',
+   '.ui-widget-header .ui-icon {',
+   '.ui-state-default .ui-icon {',
+   '.ui-state-hover .ui-icon, .ui-state-focus .ui-icon {',
+   '.ui-state-active .ui-icon {',
+   '.ui-state-highlight, .ui-widget-content .ui-state-highlight, .ui-widget-header .ui-state-highlight  {',
+   '.ui-state-error, .ui-widget-content .ui-state-error, .ui-widget-header .ui-state-error {',
+   '.ui-corner-tl {', '.ui-corner-tr {', '.ui-corner-bl {', '.ui-corner-br {', '.ui-corner-top {',
+   '.ui-corner-bottom {', '.ui-corner-right {', '.ui-corner-left {', '.ui-corner-all {',
+   '.ui-state-hover a:link, .ui-state-hover a:visited, .ui-state-focus a, .ui-state-focus a:hover, ' +
+      '.ui-state-focus a:link, .ui-state-focus a:visited {',
+];
+
+// npm's theme sheet in the writer's layout: the same rules, one rule a line,
+// each selector group the writer replaces on a line of its own (a combined
+// rule such as the corner classes' is split per group, the declarations a
+// group gets from several rules joined on its first line). Comments stay
+// where they are; the licence header stays as it is.
+function themeTemplateSheet(text)
+{
+   const groups = themeWriterGroups.map((head) =>
+   {
+      const selectors = head.slice(0, head.indexOf('{')).split(',').map((s) => s.trim());
+      return { head, selectors, key: selectors.slice().sort().join('|'), declarations: [], line: -1 };
+   });
+   const lines = [];
+   const tokens = /\/\*[\s\S]*?\*\/|([^{}\/]+)\{([^{}]*)\}/g;
+   let match;
+   let last = 0;
+   while ((match = tokens.exec(text)) !== null)
+   {
+      if (text.slice(last, match.index).trim() !== '')
+         throw new Error('unexpected text in the theme sheet: ' + text.slice(last, match.index));
+      last = tokens.lastIndex;
+      if (match[1] === undefined)
+      {
+         // The first comment is the licence; later ones on one line each.
+         lines.push(lines.length === 0 ? match[0] : match[0].replace(/\s*\n\s*/g, ' '));
+         continue;
+      }
+      const selectors = match[1].split(',').map((s) => s.trim()).filter((s) => s !== '');
+      const declarations = match[2].replace(/\/\*[\s\S]*?\*\//g, '').split(';').map((d) => d.trim()).filter((d) => d !== '');
+      let rest = selectors.slice();
+      for (const group of groups)
+      {
+         if (!group.selectors.every((s) => rest.includes(s)))
+            continue;
+         rest = rest.filter((s) => !group.selectors.includes(s));
+         group.declarations.push(...declarations);
+         if (group.line < 0)
+         {
+            group.line = lines.length;
+            lines.push(group);
+         }
+      }
+      if (rest.length)
+         lines.push(rest.join(', ') + ' { ' + declarations.join('; ') + '; }');
+   }
+   if (text.slice(last).trim() !== '')
+      throw new Error('unexpected text at the end of the theme sheet');
+   for (const group of groups)
+   {
+      if (group.line < 0 && !group.head.startsWith('.ui-state-hover a:link'))
+         throw new Error('the theme sheet lacks ' + group.head);
+   }
+   return lines.map((line) =>
+   {
+      if (typeof line === 'string')
+         return line;
+      // The writer's icon line carries the icon size before the picture.
+      const head = line.head === '.ui-icon {' ? '.ui-icon {' : line.head;
+      return head + ' ' + line.declarations.join('; ') + '; }';
+   }).join('\n') + '\n';
+}
+
 function writeThemes()
 {
    const themes = path.join(modules, 'jquery-ui', 'themes');
@@ -128,7 +224,11 @@ function writeThemes()
       const images = path.join(from, 'images');
       if (!fs.existsSync(theme) || !fs.existsSync(images))
          fail('the theme ' + name + ' lacks jquery.ui.theme.css or images/ in ' + from);
-      writeIfChanged(path.join(to, 'jquery.ui.theme.css'), fs.readFileSync(theme));
+      // The template that written themes are made from is rewritten line by
+      // line: its sheet is laid out one rule a line (themeTemplateSheet).
+      const sheet = fs.readFileSync(theme);
+      writeIfChanged(path.join(to, 'jquery.ui.theme.css'),
+         name === themeTemplateName ? themeTemplateSheet(sheet.toString('utf8')) : sheet);
       for (const picture of fs.readdirSync(images, { withFileTypes: true }))
       {
          if (picture.isFile())

@@ -3,18 +3,21 @@
 // pictures, all through the program's own model and writers.
 //   brisel-make-library OUTPUT_FOLDER
 // writes OUTPUT_FOLDER/gradients.dat, OUTPUT_FOLDER/templates/<category>/
-// <name>.brst with <name>.jpg, and the program's own pictures that published
+// <name>.brst with <name>.jpg, OUTPUT_FOLDER/themes.dat (the standard jQuery
+// UI themes of JQUERY_UI_THEMES_FOLDER, read by the theme import), and the program's own pictures that published
 // pages use (OUTPUT_FOLDER/icons/layer_close.png, the modal layer's close
 // button), drawn from the icons built into the program. The build runs it whenever the program's
 // library changes, so a change of the project format reaches the templates.
 // It draws (thumbnails, text) and needs a display; the build gives it one.
 #include "app/BriselApp.h"
+#include "app/Theme.h"
 #include "controls/EmbeddedImages.h"
 #include "core/AllocatorSettings.h"
 #include "core/FileHelpers.h"
 #include "dialogs/GradientLibraryFile.h"
 #include "model/GradientColor.h"
 #include "tools/LibraryGradients.h"
+#include "tools/ShippedThemes.h"
 #include "tools/SiteTemplates.h"
 
 #include <wx/app.h>
@@ -80,7 +83,7 @@ bool CopyIfChanged(const wxString& from, const wxString& to)
     return wxCopyFile(from, to, true);
 }
 
-int Run(const wxString& output)
+int Run(const wxString& output, const wxString& uiThemes)
 {
     CWorkFolder work;
     if (work.Path().empty())
@@ -142,8 +145,23 @@ int Run(const wxString& output)
             }
         }
     }
+    // The theme list: the standard jQuery UI themes as the theme import reads them.
+    size_t themeCount = 0;
+    if (!uiThemes.empty())
+    {
+        CArrayTheme list;
+        const wxString made = work.Path() + "/" + themes::ListFileName();
+        const wxString to = wxFileName(output, themes::ListFileName()).GetFullPath();
+        if (!librarymaker::MakeThemeList(uiThemes, list, error) || !themes::WriteList(list, made, error) ||
+            !CopyIfChanged(made, to))
+        {
+            std::cerr << "brisel-make-library: the theme list cannot be written: " << error.utf8_string() << "\n";
+            return 1;
+        }
+        themeCount = list.GetCount();
+    }
     std::cout << "brisel-make-library: " << gradients.GetCount() << " gradients, " << templates.size()
-              << " templates\n";
+              << " templates, " << themeCount << " themes\n";
     return 0;
 }
 
@@ -170,9 +188,9 @@ wxIMPLEMENT_APP_NO_MAIN(CLibraryMakerApp);
 int main(int argc, char** argv)
 {
     ApplyAllocatorSettings();
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
     {
-        std::cerr << "usage: brisel-make-library OUTPUT_FOLDER\n";
+        std::cerr << "usage: brisel-make-library OUTPUT_FOLDER [JQUERY_UI_THEMES_FOLDER]\n";
         return 2;
     }
     // Dates and settings of the machine that builds stay out of the files.
@@ -192,7 +210,7 @@ int main(int argc, char** argv)
     wxInitAllImageHandlers();
     delete wxLog::SetActiveTarget(new wxLogStderr);
     std::setlocale(LC_ALL, "C");
-    const int result = Run(wxString::FromUTF8(argv[1]));
+    const int result = Run(wxString::FromUTF8(argv[1]), argc == 3 ? wxString::FromUTF8(argv[2]) : wxString());
     wxTheApp->OnExit();
     wxEntryCleanup();
     return result;
