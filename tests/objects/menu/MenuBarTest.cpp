@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/ffile.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -24,6 +25,7 @@
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -586,4 +588,85 @@ TEST(MenuBar, HugeAndDeepTreesAreWrittenWithoutFailing)
     wxLogNull quiet;
     CWebMenuBar deep;
     EXPECT_FALSE(Read(deep, Record(bar))) << "a chain past the limit is refused";
+}
+
+// A project of menu bars (text and button bars, each layout, both effects, a
+// shipped theme, nested items) and jQuery menus (standard and context): a
+// seed of the project reader's fuzz target, which opens and saves again to
+// the same bytes. Written again with BRISEL_WRITE_FIXTURES=1.
+TEST(MenuBarProject, MenuBarsAndJQueryMenusOpenAndSaveTheSameBytes)
+{
+    const wxString path = testutil::FixturePath("fuzz/project/menu-bars.brs");
+    testutil::CTempDir dir;
+    wxString error;
+    auto read = [](const wxString& file) {
+        wxFFile in(file, "rb");
+        std::vector<unsigned char> bytes(in.IsOpened() ? static_cast<size_t>(in.Length()) : 0);
+        if (!bytes.empty())
+            in.Read(bytes.data(), bytes.size());
+        return bytes;
+    };
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        CBriselDoc made;
+        auto* item = new CBriselPageItem;
+        item->m_strName = "index";
+        item->m_nPageID = 1;
+        item->m_Page.m_pDoc = &made;
+        item->m_Page.m_pPageItem = item;
+        item->m_Page.m_strName = "index";
+        made.m_arrPageItems.push_back(item);
+        int y = 10;
+        for (int layout = 0; layout < 2; ++layout)
+            for (int effect = 0; effect < 2; ++effect)
+            {
+                auto* bar = new CWebMenuBar(wxRect(10, y, 300, 30));
+                made.Add(item, bar);
+                bar->m_Layout = layout;
+                bar->m_Effect = effect;
+                bar->m_ThemeName = layout == 1 && effect == 1 ? "Ocean" : "User Defined";
+                bar->m_SubMenuDirection = layout + 2 * effect;
+                CMenuBarItem top;
+                top.m_strText = "Top";
+                top.m_strURL = "smartlink://page00001";
+                CMenuBarItem sub;
+                sub.m_strText = "Sub \"item\"";
+                sub.m_strURL = "https://example.org/";
+                sub.m_strName = "Item2";
+                top.m_strName = "Item1";
+                top.m_arrChildren.Add(sub);
+                bar->m_Items.Add(top);
+                y += 40;
+            }
+        for (int mode = 0; mode < 2; ++mode)
+        {
+            auto* menu = new CWebjQueryMenu(wxRect(400, 10 + 120 * mode, 150, 100));
+            made.Add(item, menu);
+            menu->m_MenuMode = mode;
+            menu->m_SubMenuIcon = mode;
+        }
+        ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
+        ASSERT_TRUE(opened.SaveProject(path, error)) << error;
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(path, error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    int bars = 0, menus = 0, contexts = 0;
+    for (CBriselObject* object : doc.m_arrPageItems[0]->m_Page.m_arrObjects)
+    {
+        if (auto* menu = wxDynamicCast(object, CWebjQueryMenu))
+        {
+            ++menus;
+            contexts += menu->m_MenuMode == 1 ? 1 : 0;
+        }
+        else if (wxDynamicCast(object, CWebMenuBar))
+            ++bars;
+    }
+    EXPECT_EQ(bars, 4);
+    EXPECT_EQ(menus, 2);
+    EXPECT_EQ(contexts, 1);
+    ASSERT_TRUE(doc.SaveProject(dir.File("again.brs"), error)) << error;
+    EXPECT_TRUE(read(dir.File("again.brs")) == read(path));
 }
