@@ -5,6 +5,7 @@
 #include "objects/form/WebEditbox.h"
 #include "objects/form/WebForm.h"
 #include "objects/jqueryui/JQueryUiKinds.h"
+#include "objects/jqueryui/ui/AddEventSliderDlg.h"
 #include "objects/media/MediaKinds.h"
 #include "objects/script/ScriptKinds.h"
 
@@ -206,6 +207,8 @@ void CEventsDlg::AddEvents(CAddEventDlg& editor)
 
 bool CEventsDlg::EditEvent(CEventEx& event, bool adding)
 {
+    if (m_nObjectKind == JQueryUiTools::SliderToolId)
+        return EditSliderEvent(this, m_pPageItem, event, adding);
     CAddEventDlg editor(this, wxID_ANY, _("Add Event"), wxDefaultPosition, wxDefaultSize,
                         wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
     editor.m_Doc = m_pDoc;
