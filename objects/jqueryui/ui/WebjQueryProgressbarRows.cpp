@@ -6,6 +6,7 @@
 #include "objects/form/ui/FieldRows.h"
 
 #include <wx/intl.h>
+#include <wx/propgrid/advprops.h>
 #include <wx/propgrid/manager.h>
 
 #include <algorithm>

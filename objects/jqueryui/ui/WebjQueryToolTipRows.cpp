@@ -5,6 +5,7 @@
 #include "objects/form/ui/FieldRows.h"
 
 #include <wx/intl.h>
+#include <wx/propgrid/advprops.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/props.h>
 

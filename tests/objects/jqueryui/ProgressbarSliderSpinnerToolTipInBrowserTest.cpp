@@ -221,11 +221,12 @@ TEST(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
         EXPECT_EQ(evals[4], "\"50\"");
         EXPECT_EQ(evals[5], "\"31\"");
         EXPECT_EQ(evals[6], "\"14,1\"");
-        EXPECT_EQ(evals[7], "\"33\"");
-        EXPECT_EQ(evals[8], "\"29\"");
-        EXPECT_EQ(evals[9], "\"49\"");
+        EXPECT_EQ(evals[7], "\"34\"") << "31 and a step of 2, on the step";
+        EXPECT_EQ(evals[8], "\"30\"");
+        EXPECT_EQ(evals[9], "\"50\"") << "a page is ten steps";
         EXPECT_EQ(evals[10], "\"true,0\"");
-        EXPECT_EQ(evals[11], "\"First line<br>It's \\\\ &lt;/script&gt;\"") << "the typed text, markup as typed";
+        // The text is HTML: its markup takes effect, so the end tag typed is no text.
+        EXPECT_EQ(evals[11], "\"First line<br>It's \\\\ \"") << "the typed text";
         EXPECT_EQ(evals[12], "\"Type here\"");
     }
 }

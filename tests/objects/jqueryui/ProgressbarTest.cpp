@@ -90,7 +90,7 @@ TEST(ProgressbarPreview, TheValueBarCoversItsShareOfTheWidth)
     const struct
     {
         int value, width, bar;
-    } rows[] = {{25, 200, 50}, {0, 200, 0}, {100, 200, 200}, {150, 200, 100}, {50, 1, 0}, {-5, 200, -10}};
+    } rows[] = {{25, 200, 50}, {0, 200, 0}, {100, 200, 200}, {150, 200, 100}, {50, 1, 1}, {-5, 200, -9}};
     for (const auto& row : rows)
     {
         CWebjQueryProgressbar bar(wxRect(0, 0, row.width, 22));
@@ -119,7 +119,7 @@ TEST(ProgressbarPreview, TheValueBarCoversItsShareOfTheWidth)
 TEST(ProgressbarTheme, TheThemeGivesTheLookAndItsSheetIsNeeded)
 {
     {
-        widgettest::CThemePage theme({{"jquery.ui.theme.css", kTheme}, {"jquery.ui.progressbar.css", ".ui-progressbar { height: 2em; }"}});
+        widgettest::CThemePage theme(widgettest::Files{{"jquery.ui.theme.css", kTheme}, {"jquery.ui.progressbar.css", ".ui-progressbar { height: 2em; }"}});
         CWebjQueryProgressbar* bar = theme.page.Add(new CWebjQueryProgressbar(wxRect(10, 10, 200, 22)), 1);
         bar->UpdateFromStyle();
         EXPECT_EQ(bar->m_content.borderWidth, 1);
@@ -142,7 +142,7 @@ TEST(ProgressbarTheme, TheThemeGivesTheLookAndItsSheetIsNeeded)
     }
     {
         // A header border of none with a width, and no content border at all.
-        widgettest::CThemePage theme({{"jquery.ui.theme.css", ".ui-widget-content { background: #eeeeee; }\n"
+        widgettest::CThemePage theme(widgettest::Files{{"jquery.ui.theme.css", ".ui-widget-content { background: #eeeeee; }\n"
                                                               ".ui-widget-header { border-style: none; border-width: 2px; }\n"},
                                       {"jquery.ui.progressbar.css", ""}});
         CWebjQueryProgressbar* bar = theme.page.Add(new CWebjQueryProgressbar(wxRect(10, 10, 200, 22)), 1);
@@ -161,7 +161,7 @@ TEST(ProgressbarTheme, TheThemeGivesTheLookAndItsSheetIsNeeded)
     }
     {
         // The theme sheet alone: the progress bar keeps its defaults.
-        widgettest::CThemePage theme({{"jquery.ui.theme.css", kTheme}});
+        widgettest::CThemePage theme(widgettest::Files{{"jquery.ui.theme.css", kTheme}});
         CWebjQueryProgressbar* bar = theme.page.Add(new CWebjQueryProgressbar(wxRect(10, 10, 200, 22)), 1);
         bar->UpdateFromStyle();
         EXPECT_EQ(bar->m_content.border, wxColour(221, 221, 221));

@@ -89,11 +89,17 @@ TEST(SliderRecord, TheSizeComesFirstAndTheKeptHandlersStay)
         CWebjQuerySlider damaged;
         const bool ok = testutil::LoadRecord(bytes, damaged);
         if (count < 0)
+        {
             EXPECT_TRUE(ok);
+        }
         if (count == 2)
+        {
             EXPECT_FALSE(ok) << "the records are missing";
-        if (count != 2)
+        }
+        else
+        {
             EXPECT_EQ(damaged.m_arrSliderEvents.GetCount(), 0u) << count;
+        }
     }
 }
 
@@ -152,7 +158,9 @@ TEST(SliderPreview, TrackRangeAndHandleFollowTheValue)
         const wxImage drawn = testutil::RenderOnWhite(240, 240, [&](wxDC& dc) { slider.Draw(&dc); });
         EXPECT_TRUE(widgettest::Shows(drawn, c.handleAt.x, c.handleAt.y, handle));
         if (c.notHandle != wxPoint())
+        {
             EXPECT_FALSE(widgettest::Shows(drawn, c.notHandle.x, c.notHandle.y, handle));
+        }
         EXPECT_TRUE(widgettest::Shows(drawn, 235, 235, white));
     }
 }
@@ -251,8 +259,7 @@ TEST(SliderOutput, SetValueTargetsAndCustomCodeAreBound)
 TEST(SliderTheme, TheThemeAndTheSliderSheetGiveTheLook)
 {
     {
-        widgettest::CThemePage theme(
-            {{"jquery.ui.theme.css", ".ui-widget-content { border: 1px solid #aaaaaa; background: #ffffff; }\n"
+        widgettest::CThemePage theme(widgettest::Files{{"jquery.ui.theme.css", ".ui-widget-content { border: 1px solid #aaaaaa; background: #ffffff; }\n"
                                      ".ui-widget-header { background: #cccccc; }\n"
                                      ".ui-state-default { border-style: none; border-width: 2px; background: #112233; }\n"},
              {"jquery.ui.slider.css", ".ui-slider { position: relative; }"}});
@@ -266,7 +273,7 @@ TEST(SliderTheme, TheThemeAndTheSliderSheetGiveTheLook)
         const wxImage drawn = testutil::RenderOnWhite(230, 50, [&](wxDC& dc) { slider->Draw(&dc); });
         EXPECT_TRUE(widgettest::Shows(drawn, 18, 20, wxColour(0x11, 0x22, 0x33)));
     }
-    widgettest::CThemePage missing({{"jquery.ui.theme.css", ".ui-state-default { background: #112233; }"}});
+    widgettest::CThemePage missing(widgettest::Files{{"jquery.ui.theme.css", ".ui-state-default { background: #112233; }"}});
     CWebjQuerySlider* slider = missing.page.Add(new CWebjQuerySlider(wxRect(10, 10, 200, 20)), 1);
     slider->UpdateFromStyle();
     EXPECT_EQ(slider->m_state.background, wxColour(59, 170, 227)) << "without its sheet the defaults stay";

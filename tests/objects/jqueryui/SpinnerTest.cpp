@@ -127,8 +127,7 @@ TEST(SpinnerOutput, HostileTextsLandEscapedAndTheScriptStaysWhole)
 
 TEST(SpinnerTheme, ColoursAndIconCellsComeFromTheTheme)
 {
-    widgettest::CThemePage theme(
-        {{"jquery.ui.theme.css",
+    widgettest::CThemePage theme(widgettest::Files{{"jquery.ui.theme.css",
           ".ui-widget-content { border: 2px solid #aaaaaa; background: #ffffff; color: #222222; }\n"
           ".ui-state-default { background: #336699; }\n"
           ".ui-state-default .ui-icon { background-image: url(images/icons.png); }\n"
@@ -160,7 +159,7 @@ TEST(SpinnerTheme, ColoursAndIconCellsComeFromTheTheme)
 
     // A theme without the colours: the stored colour is unset, the rule and
     // the preview show the default theme's.
-    widgettest::CThemePage bare({{"jquery.ui.theme.css", ".ui-widget { }"}});
+    widgettest::CThemePage bare(widgettest::Files{{"jquery.ui.theme.css", ".ui-widget { }"}});
     CWebjQuerySpinner* plain = bare.page.Add(new CWebjQuerySpinner(wxRect(10, 10, 150, 22)), 1);
     plain->m_strID = "P";
     plain->UpdateFromStyle();

@@ -34,10 +34,12 @@ inline wxString Html(CBriselObject& object, bool bare = false)
     return out.ToString();
 }
 
+using Files = std::map<wxString, wxString>;
+
 // A page whose theme "fixture" holds the files given (name to text).
 struct CThemePage
 {
-    explicit CThemePage(const std::map<wxString, wxString>& files) : m_saved(CBriselApp::GetUserDataFolder())
+    explicit CThemePage(const Files& files) : m_saved(CBriselApp::GetUserDataFolder())
     {
         CBriselApp::SetUserDataFolder(m_dir.Path());
         folder = m_dir.Path() + "/themeroller/fixture/";
