@@ -3,8 +3,8 @@
 // code), spinners and tooltips (on a wrapped text and on a field)
 // published through the real generator: in the Nu Html Checker, in
 // headless Chromium on each jQuery version a site can choose and under
-// every shipped theme. A visitor moves the sliders with the mouse and the
-// keys, spins a spinner by its buttons and keys, and reads the tooltips on
+// every shipped theme. A visitor drags and clicks a slider and moves the
+// sliders with the keys, spins a spinner by its buttons and keys, and reads the tooltips on
 // hover and on keyboard focus.
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
@@ -187,21 +187,24 @@ TEST(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
                                    "press:End", "eval:$('#Edit1').val()", "press:Home", "eval:$('#Edit1').val()",
                                    // The mouse on the track's middle.
                                    "click:#jQuerySlider1", "wait:600", "eval:$('#Edit1').val()",
-                                   // 5: the vertical one sets the spinner.
+                                   // 5: the handle dragged to three quarters.
+                                   "mouse:170,129", "down", "mouse:200,129", "mouse:245,129", "up", "wait:600",
+                                   "eval:[$('#jQuerySlider1').slider('value'),$('#Edit1').val()].join()",
+                                   // 6: the vertical one sets the spinner.
                                    "focus:#jQuerySlider2 .ui-slider-handle", "press:ArrowUp",
                                    "eval:$('#jQuerySpinner1').val()",
-                                   // 6: the ranged one runs its code.
+                                   // 7: the ranged one runs its code.
                                    "focus:#jQuerySlider3 .ui-slider-handle", "press:ArrowLeft",
                                    "eval:[window.changed,$('#jQuerySlider3 .ui-slider-range').length].join()",
-                                   // 7-9: the spinner by its buttons and keys.
+                                   // 8-10: the spinner by its buttons and keys.
                                    "click:#bz_jQuerySpinner1 .ui-spinner-up", "eval:$('#jQuerySpinner1').val()",
                                    "focus:#jQuerySpinner1", "press:ArrowDown", "press:ArrowDown",
                                    "eval:$('#jQuerySpinner1').val()", "press:PageUp",
                                    "eval:$('#jQuerySpinner1').val()",
-                                   // 10: the other spinner: disabled, its minimum the default.
+                                   // 11: the other spinner: disabled, its minimum the default.
                                    "eval:[$('#jQuerySpinner2').spinner('option','disabled'),"
                                    "$('#jQuerySpinner2').spinner('option','min')].join()",
-                                   // 11-12: the tooltips on hover and on focus.
+                                   // 12-13: the tooltips on hover and on focus.
                                    "hover:#bz_Text1", "wait:400", "eval:$('.ui-tooltip:visible .ui-tooltip-content').html()",
                                    "shot:page=" + shot + "-tooltip.png", "mouse:5,690", "wait:400",
                                    "focus:#Edit2", "wait:400", "eval:$('.ui-tooltip:visible .ui-tooltip-content').text()",
@@ -213,21 +216,22 @@ TEST(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
         EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
         EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
         const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 13u) << Joined(lines);
+        ASSERT_EQ(evals.size(), 14u) << Joined(lines);
         EXPECT_EQ(evals[0], "\"40,100\"");
         EXPECT_EQ(evals[1], "\"2,2\"");
         EXPECT_EQ(evals[2], "\"100\"");
         EXPECT_EQ(evals[3], "\"0\"");
         EXPECT_EQ(evals[4], "\"50\"");
-        EXPECT_EQ(evals[5], "\"31\"");
-        EXPECT_EQ(evals[6], "\"14,1\"");
-        EXPECT_EQ(evals[7], "\"34\"") << "31 and a step of 2, on the step";
-        EXPECT_EQ(evals[8], "\"30\"");
-        EXPECT_EQ(evals[9], "\"50\"") << "a page is ten steps";
-        EXPECT_EQ(evals[10], "\"true,0\"");
+        EXPECT_EQ(evals[5], "\"75,75\"");
+        EXPECT_EQ(evals[6], "\"31\"");
+        EXPECT_EQ(evals[7], "\"14,1\"");
+        EXPECT_EQ(evals[8], "\"34\"") << "31 and a step of 2, on the step";
+        EXPECT_EQ(evals[9], "\"30\"");
+        EXPECT_EQ(evals[10], "\"50\"") << "a page is ten steps";
+        EXPECT_EQ(evals[11], "\"true,0\"");
         // The text is HTML: its markup takes effect, so the end tag typed is no text.
-        EXPECT_EQ(evals[11], "\"First line<br>It's \\\\ \"") << "the typed text";
-        EXPECT_EQ(evals[12], "\"Type here\"");
+        EXPECT_EQ(evals[12], "\"First line<br>It's \\\\ \"") << "the typed text";
+        EXPECT_EQ(evals[13], "\"Type here\"");
     }
 }
 
