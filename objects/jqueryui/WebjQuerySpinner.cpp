@@ -347,12 +347,16 @@ void CWebjQuerySpinner::WriteHTMLCode(CPageBuffer& out, bool bare)
         html << m_strBeforeTag;
     html << wxS("<input type=\"text\" id=\"") << ToSafeAttribute(m_strID) << wxS("\"") << style << wxS(" name=\"")
          << ToSafeAttribute(PostedName()) << wxS("\" value=\"") << ToSafeLineAttribute(m_strValue) << wxS("\"");
-    if (!m_strTabIndex.empty())
-        html << wxS(" tabindex=\"") << ToSafeAttribute(m_strTabIndex) << wxS("\"");
+    // A tab index only as digits and an access key as one character: a
+    // browser takes nothing else.
+    const wxString tabIndex = FieldSupport::SafeTabIndex(m_strTabIndex);
+    const wxString accessKey = FieldSupport::SafeAccessKey(m_strAccessKey);
+    if (!tabIndex.empty())
+        html << wxS(" tabindex=\"") << ToSafeAttribute(tabIndex) << wxS("\"");
     if (m_bDisabled)
         html << (UseXHTML() ? wxS(" disabled=\"disabled\"") : wxS(" disabled"));
-    if (!m_strAccessKey.empty())
-        html << wxS(" accesskey=\"") << ToSafeAttribute(m_strAccessKey) << wxS("\"");
+    if (!accessKey.empty())
+        html << wxS(" accesskey=\"") << ToSafeAttribute(accessKey) << wxS("\"");
     if (!m_strTitle.empty())
         html << wxS(" title=\"") << ToSafeAttribute(m_strTitle) << wxS("\"");
     if (!bare && !m_strInsideTag.empty())

@@ -179,10 +179,21 @@ wxString CWebjQueryToolTip::EscapedText(const wxString& text)
     escaped.Replace(wxS("'"), wxS("\\'"));
     // A "</script>" in the text must not end the page's script element.
     escaped.Replace(wxS("</"), wxS("<\\/"));
-    // Line and paragraph separators end a script string in older browsers.
-    escaped.Replace(wxString(wxUniChar(0x2028)), wxS("\\u2028"));
-    escaped.Replace(wxString(wxUniChar(0x2029)), wxS("\\u2029"));
-    return escaped;
+    // Nor may a PHP page run a "<?" in the text.
+    escaped.Replace(wxS("<?"), wxS("<\\?"));
+    // Control characters, and the line and paragraph separators that end a
+    // script string in older browsers, as escapes.
+    wxString out;
+    out.reserve(escaped.length());
+    for (const wxUniChar c : escaped)
+    {
+        const unsigned long code = c.GetValue();
+        if (code < 0x20 || code == 0x7F || code == 0x2028 || code == 0x2029)
+            out << wxString::Format(wxS("\\u%04lx"), code);
+        else
+            out << c;
+    }
+    return out;
 }
 
 wxString CWebjQueryToolTip::OffsetText(int offset)

@@ -44,8 +44,9 @@ public:
     // that name is written inside its wrapper div.
     wxString TargetElementID();
     // The text as a single-quoted script string's content: backslashes,
-    // apostrophes and the end of a script element escaped, line breaks as
-    // "<br>" (the widget shows the text as HTML).
+    // apostrophes, the end of a script element, PHP's "<?" and control
+    // characters escaped, line breaks as "<br>" (the widget shows the text
+    // as HTML).
     static wxString EscapedText(const wxString& text);
     // "+n", "-n" or nothing for 0.
     static wxString OffsetText(int offset);

@@ -7,6 +7,7 @@
 #include "core/DialogHelpers.h"
 #include "core/ModalDialog.h"
 #include "dialogs/AddEventDlg.h"
+#include "dialogs/EventsDlg.h"
 #include "model/BriselPageItem.h"
 #include "model/EventEx.h"
 #include "objects/BriselObject.h"
@@ -175,3 +176,9 @@ bool EditSliderEvent(wxWindow* parent, CBriselPageItem* pageItem, CEventEx& even
     event.m_strScript = dialog.m_strScript;
     return true;
 }
+
+namespace
+{
+// The events dialog edits a slider's handlers here.
+[[maybe_unused]] const bool kSliderEditorNamed = (CEventsDlg::SetKindEditor(CWebjQuerySlider::ToolId, &EditSliderEvent), true);
+} // namespace

@@ -155,7 +155,8 @@ TEST(ToolTipOutput, RuleAndScriptAsPublished)
 TEST(ToolTipOutput, HostileTextsReachTheWidgetAsTyped)
 {
     const wxString texts[] = {"back\\slash", "trailing\\", "it's", "\\'", "</script><script>alert(1)</script>",
-                              "line\nbreak", wxString(wxUniChar(0x2028)) + "sep", "\"quoted\""};
+                              "line\nbreak", wxString(wxUniChar(0x2028)) + "sep", "\"quoted\"",
+                              "<?php echo 1; ?>", "tab\tand\x01" "control"};
     for (const wxString& text : texts)
     {
         wxString expected = text;
@@ -170,6 +171,7 @@ TEST(ToolTipOutput, HostileTextsReachTheWidgetAsTyped)
     tip->m_strText = wxString('x', 1 << 20) + "\\'</script>";
     const wxString script = tip->GetDocumentReadyScript();
     EXPECT_FALSE(script.Contains("</script>"));
+    EXPECT_FALSE(script.Contains("<?"));
     std::string output;
     EXPECT_TRUE(ScriptParses(script, output)) << output;
 }
