@@ -9,6 +9,7 @@
 #include "objects/BriselObject.h"
 #include "objects/addon/WebAddon.h"
 #include "objects/master/WebEmbeddedPage.h"
+#include "objects/publisher/WebFilePublisher.h"
 #include "objects/script/WebBookmark.h"
 
 #include <wx/button.h>
@@ -370,8 +371,7 @@ void CAddEventDlg::OnInitDialog()
     {
         for (CBriselObject* object : m_PageItem->m_Page.m_arrObjects)
         {
-            if (wxDynamicCast(object, CWebBookmark) || wxDynamicCast(object, CWebAddon) ||
-                wxDynamicCast(object, CWebEmbeddedPage))
+            if (!IsEventTarget(object))
                 continue;
             m_TargetList->Append(object->m_strID);
         }
@@ -505,4 +505,10 @@ void CAddEventDlg::CopyTo(CEventEx& event) const
     event.m_nEffect = m_Effect;
     event.m_nEffectDuration = m_EffectDuration;
     event.m_nEasing = m_Easing;
+}
+
+bool CAddEventDlg::IsEventTarget(const CBriselObject* object)
+{
+    return object && !object->IsKindOf(wxCLASSINFO(CWebBookmark)) && !object->IsKindOf(wxCLASSINFO(CWebAddon)) &&
+           !object->IsKindOf(wxCLASSINFO(CWebFilePublisher)) && !object->IsKindOf(wxCLASSINFO(CWebEmbeddedPage));
 }

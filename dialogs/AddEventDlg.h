@@ -15,6 +15,7 @@ class wxComboBox;
 class wxSizer;
 class wxWindow;
 class CBriselDoc;
+class CBriselObject;
 class CBriselPageItem;
 class CEventEx;
 
@@ -63,6 +64,9 @@ public:
     // Whether a stored target or style means none: "", "(None)" or its
     // translation.
     static bool IsNone(const wxString& text);
+    // Whether an object is offered as an event's target: bookmarks,
+    // add-ons, file publishers and embedded pages are not.
+    static bool IsEventTarget(const CBriselObject* object);
 
     // Record exchange, in both directions.
     void SetFrom(const CEventEx& event);

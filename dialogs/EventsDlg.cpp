@@ -18,6 +18,8 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include <map>
+
 namespace
 {
 enum
@@ -26,6 +28,12 @@ enum
     ID_EDIT,
     ID_REMOVE
 };
+
+std::map<int, CEventsDlg::KindEditor>& KindEditors()
+{
+    static std::map<int, CEventsDlg::KindEditor> editors;
+    return editors;
+}
 
 void Append(wxArrayString& names, std::initializer_list<const char*> more)
 {
@@ -92,6 +100,11 @@ void CEventsDlg::CreateControls()
     buttons->Add(new wxButton(this, ID_REMOVE, _("&Remove")), 0, wxEXPAND | wxALL, 5);
     AddStandardButtons(this, column, wxBOTTOM);
     m_ListCtrl->Bind(wxEVT_LEFT_DCLICK, &CEventsDlg::OnLeftDoubleClick, this);
+}
+
+void CEventsDlg::SetKindEditor(int toolType, KindEditor editor)
+{
+    KindEditors()[toolType] = editor;
 }
 
 wxString CEventsDlg::GetActionCell(const CEventEx& event, int toolType)
@@ -206,6 +219,9 @@ void CEventsDlg::AddEvents(CAddEventDlg& editor)
 
 bool CEventsDlg::EditEvent(CEventEx& event, bool adding)
 {
+    const auto own = KindEditors().find(m_nObjectKind);
+    if (own != KindEditors().end() && own->second)
+        return own->second(this, m_pPageItem, event, adding);
     CAddEventDlg editor(this, wxID_ANY, _("Add Event"), wxDefaultPosition, wxDefaultSize,
                         wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
     editor.m_Doc = m_pDoc;

@@ -54,6 +54,11 @@ public:
     static void AddEventNames(int toolType, int docType, wxArrayString& names);
     // The Action cell of a handler for a kind.
     static wxString GetActionCell(const CEventEx& event, int toolType);
+    // A kind whose handlers have an editor of its own (the slider's) names
+    // it here, from its own folder: the editor edits event for the page
+    // item, adding or not, and answers whether the user confirmed.
+    using KindEditor = bool (*)(wxWindow* parent, CBriselPageItem* pageItem, CEventEx& event, bool adding);
+    static void SetKindEditor(int toolType, KindEditor editor);
 
     CBriselDoc* m_pDoc = nullptr;
     CBriselPageItem* m_pPageItem = nullptr;

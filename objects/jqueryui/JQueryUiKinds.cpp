@@ -1,6 +1,7 @@
 // The jQuery UI widgets. The tab container, the accordion, the dialog, the
-// auto-complete field, the date picker, the button and the menu are built;
-// the others have no class yet.
+// auto-complete field, the date picker, the button, the menu, the progress
+// bar, the slider, the spinner and the tooltip are built; the others have
+// no class yet.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 #include "objects/jqueryui/JQueryUiKinds.h"
@@ -36,15 +37,15 @@ const CKindDescriptor kKinds[] = {
     {"CWebjQueryMenu", 16085, EKindGroup::JQueryUi, 6, 6, wxTRANSLATE("jQuery Menu"), nullptr,
      "toolbox_jquery_menu_png", 100, 100, SetUpJQueryMenu, true, EKindInsertion::Box},
     {"CWebjQueryProgressbar", 16082, EKindGroup::JQueryUi, 7, 7, wxTRANSLATE("jQuery Progressbar"), nullptr,
-     "toolbox_jquery_progressbar_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_jquery_progressbar_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebjQuerySlider", JQueryUiTools::SliderToolId, EKindGroup::JQueryUi, 8, 8, wxTRANSLATE("jQuery Slider"), nullptr,
-     "toolbox_jquery_slider_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_jquery_slider_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebjQuerySpinner", 16086, EKindGroup::JQueryUi, 9, 9, wxTRANSLATE("jQuery Spinner"), nullptr,
-     "toolbox_jquery_spinner_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_jquery_spinner_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebjQueryTabs", 16078, EKindGroup::JQueryUi, 10, 10, wxTRANSLATE("jQuery Tabs"), nullptr,
      "toolbox_jquery_tabs_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebjQueryToolTip", 16087, EKindGroup::JQueryUi, 11, 11, wxTRANSLATE("jQuery Tooltip"), nullptr,
-     "toolbox_jquery_tooltip_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_jquery_tooltip_png", 100, 100, nullptr, true, EKindInsertion::Box},
 };
 } // namespace
 

@@ -1,5 +1,5 @@
-// The jQuery UI kinds' tools that code outside the family names: the slider
-// has no class yet, and its events differ from the other kinds'.
+// The jQuery UI kinds' tools that code outside the family names: the
+// slider's events differ from the other kinds'.
 #pragma once
 
 namespace JQueryUiTools

@@ -15,6 +15,8 @@
 //   click:<selector>               clicks the element with the pointer (a
 //                                  playwright selector: CSS, ">> nth=N", ...)
 //   mouse:<x>,<y>                  moves the pointer to a point of the window
+//   down, up                       presses or releases the left button where
+//                                  the pointer is (a drag between mouse steps)
 //   press:<key>                    presses a key (Tab, Enter, ...) where the focus is
 //   wait:<milliseconds>
 //   eval:<expression>              prints its value as EVAL <json>
@@ -176,6 +178,10 @@ async function main()
                const [x, y] = rest.split(',').map(Number);
                await tab.mouse.move(x, y);
             }
+            else if (step === 'down')
+               await tab.mouse.down();
+            else if (step === 'up')
+               await tab.mouse.up();
             else if (kind === 'press')
                await tab.keyboard.press(rest);
             else if (kind === 'wait')

@@ -1,0 +1,270 @@
+// A site of progress bars, sliders (horizontal, vertical and ranged, whose
+// handlers set an edit box, a spinner and a wrapped text and run custom
+// code), spinners and tooltips (on a wrapped text and on a field)
+// published through the real generator: in the Nu Html Checker, in
+// headless Chromium on each jQuery version a site can choose and under
+// every shipped theme. A visitor drags and clicks a slider and moves the
+// sliders with the keys, spins a spinner by its buttons and keys, and reads the tooltips on
+// hover and on keyboard focus.
+#include "common/SiteCheck.h"
+#include "common/TestHelpers.h"
+#include "tests/html/GeneratorTestHelpers.h"
+
+#include "app/AppSettings.h"
+#include "app/BriselApp.h"
+#include "core/Resources.h"
+#include "objects/form/WebEditbox.h"
+#include "objects/jqueryui/WebjQueryProgressbar.h"
+#include "objects/jqueryui/WebjQuerySlider.h"
+#include "objects/jqueryui/WebjQuerySpinner.h"
+#include "objects/jqueryui/WebjQueryToolTip.h"
+#include "objects/text/WebText.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+namespace
+{
+class CUserThemes
+{
+public:
+    CUserThemes() : m_saved(CBriselApp::GetUserDataFolder()), m_copy(GetAppSettings().m_bCopyThemes)
+    {
+        CBriselApp::SetUserDataFolder(m_dir.Path());
+        GetAppSettings().m_bCopyThemes = true;
+        CBriselApp::CopyThemes();
+    }
+    ~CUserThemes()
+    {
+        CBriselApp::SetUserDataFolder(m_saved);
+        GetAppSettings().m_bCopyThemes = m_copy;
+    }
+    CUserThemes(const CUserThemes&) = delete;
+    CUserThemes& operator=(const CUserThemes&) = delete;
+
+private:
+    testutil::CTempDir m_dir;
+    wxString m_saved;
+    bool m_copy;
+};
+
+CEventEx Handler(const wxString& event, int action, const wxString& target, const wxString& script = wxString())
+{
+    CEventEx handler;
+    handler.m_strEvent = event;
+    handler.m_nAction = action;
+    handler.m_strTarget = target;
+    handler.m_strScript = script;
+    return handler;
+}
+
+struct SWidgetsSite
+{
+    testutil::CTempDir dir;
+    CBriselDoc doc;
+
+    CBriselPageItem* AddPage(const wxString& name, const wxString& theme, int jquery)
+    {
+        CBriselPageItem* item = gentest::AddNode(doc, nullptr, name, static_cast<int>(doc.m_arrPageItems.size()) + 1);
+        CBriselPage& page = item->m_Page;
+        page.m_nDocType = 3;
+        page.m_strTitle = "Widgets";
+        page.m_strTheme = theme;
+        page.m_nJQueryVersion = jquery;
+        page.m_bAutoPageSize = false;
+        page.m_bCenterInBrowser = false;
+        page.m_sizePage = wxSize(970, 700);
+
+        Add(item, new CWebjQueryProgressbar(wxRect(20, 20, 300, 22)), "jQueryProgressbar1")->m_nValue = 40;
+        Add(item, new CWebjQueryProgressbar(wxRect(20, 60, 300, 22)), "jQueryProgressbar2")->m_nValue = 100;
+
+        CWebjQuerySlider* horizontal = Add(item, new CWebjQuerySlider(wxRect(20, 120, 300, 20)), "jQuerySlider1");
+        horizontal->m_arrEvents.Add(Handler("slidechange", 0, "Edit1"));
+        horizontal->m_arrEvents.Add(Handler("slide", 0, "Edit1"));
+        CWebjQuerySlider* vertical = Add(item, new CWebjQuerySlider(wxRect(400, 20, 20, 200)), "jQuerySlider2");
+        vertical->m_nOrientation = 1;
+        vertical->m_nValue = 30;
+        vertical->m_arrEvents.Add(Handler("slidechange", 0, "jQuerySpinner1"));
+        CWebjQuerySlider* ranged = Add(item, new CWebjQuerySlider(wxRect(20, 170, 300, 20)), "jQuerySlider3");
+        ranged->m_nRange = 1;
+        ranged->m_nMin = 10;
+        ranged->m_nMax = 20;
+        ranged->m_nValue = 15;
+        ranged->m_arrEvents.Add(Handler("slidechange", 0, "Text1"));
+        ranged->m_arrEvents.Add(Handler("slidechange", 1, "", "window.changed = ui.value; // </script>"));
+
+        Add(item, new CWebEditbox(wxRect(20, 220, 150, 22)), "Edit1");
+        CWebjQuerySpinner* spinner = Add(item, new CWebjQuerySpinner(wxRect(20, 260, 150, 24)), "jQuerySpinner1");
+        spinner->m_strStep = "2";
+        spinner->m_strValue = "4";
+        spinner->m_strTitle = "How \"many\"?";
+        CWebjQuerySpinner* other = Add(item, new CWebjQuerySpinner(wxRect(20, 300, 150, 24)), "jQuerySpinner2");
+        other->m_strMinimum = "abc";
+        other->m_bDisabled = true;
+        CWebText* text = Add(item, new CWebText(wxRect(500, 20, 200, 40)), "Text1");
+        text->SetInitialText("Hover me", &doc, item);
+        Add(item, new CWebEditbox(wxRect(500, 100, 150, 22)), "Edit2");
+
+        CWebjQueryToolTip* onText = Add(item, new CWebjQueryToolTip(wxRect(720, 20, 80, 30)), "jQueryToolTip1");
+        onText->m_strTargetID = "Text1";
+        onText->m_strText = "First line\nIt's \\ </script>";
+        onText->m_nAnimation = 0;
+        CWebjQueryToolTip* onField = Add(item, new CWebjQueryToolTip(wxRect(720, 100, 80, 30)), "jQueryToolTip2");
+        onField->m_strTargetID = "Edit2";
+        onField->m_strText = "Type here";
+        onField->m_nAnimation = 0;
+        onField->m_nHorizontalAlign = 2;
+        onField->m_nHorizontalOffset = 10;
+        for (CBriselObject* object : item->m_Page.m_arrObjects)
+            object->UpdateFromStyle();
+        return item;
+    }
+
+    template <class T>
+    T* Add(CBriselPageItem* item, T* object, const wxString& name)
+    {
+        doc.Add(item, object);
+        object->m_strID = name;
+        return object;
+    }
+
+    wxString Folder() const { return dir.File("site"); }
+    void Generate(CBriselPageItem* item) { doc.GeneratePage(nullptr, item, true, 0, Folder(), false); }
+};
+
+std::vector<wxString> Lines(const wxArrayString& lines, const wxString& kind)
+{
+    std::vector<wxString> found;
+    for (const wxString& line : lines)
+        if (line.StartsWith(kind + "\t"))
+            found.push_back(line.Mid(kind.length() + 1));
+    return found;
+}
+
+wxString Joined(const wxArrayString& lines)
+{
+    wxString text;
+    for (const wxString& line : lines)
+        text += line + "\n";
+    return text;
+}
+} // namespace
+
+TEST(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
+{
+    CUserThemes themes;
+    const wxString artifacts = wxFileName::GetCwd() + "/artifacts/jquery-widgets";
+    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (int jquery : {0, 1, 2})
+    {
+        SCOPED_TRACE(testing::Message() << "jQuery " << jquery);
+        SWidgetsSite site;
+        CBriselPageItem* item = site.AddPage("index", "cupertino", jquery);
+        site.Generate(item);
+        ASSERT_TRUE(wxFileExists(site.Folder() + "/index.html"));
+        EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(site.doc.m_arrGenerationErrors, '\n');
+
+        const sitecheck::CValidation validation = sitecheck::ValidateHtml(site.Folder(), {"index.html"});
+        ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+        EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+
+        const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(
+            site.Folder(), {{"index.html", {"jQueryProgressbar1", "jQuerySlider1", "jQuerySlider2", "jQuerySpinner1"}}});
+        ASSERT_TRUE(check.m_bRan) << check.m_strError;
+        ASSERT_EQ(check.m_arrPages.size(), 1u);
+        EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages.front()));
+
+        const wxString shot = wxString::Format("%s/widgets-%d", artifacts, jquery);
+        std::vector<wxString> args{site.Folder(), "index.html", "wait:300",
+                                   // 0: the bars' values.
+                                   "eval:[$('#jQueryProgressbar1').attr('aria-valuenow'),"
+                                   "$('#jQueryProgressbar2').attr('aria-valuenow')].join()",
+                                   // 1-4: the horizontal slider by its keys; the edit box follows.
+                                   "focus:#jQuerySlider1 .ui-slider-handle", "press:ArrowRight", "press:ArrowRight",
+                                   "eval:[$('#jQuerySlider1').slider('value'),$('#Edit1').val()].join()",
+                                   "press:End", "eval:$('#Edit1').val()", "press:Home", "eval:$('#Edit1').val()",
+                                   // The mouse on the track's middle.
+                                   "click:#jQuerySlider1", "wait:600", "eval:$('#Edit1').val()",
+                                   // 5: the handle dragged to three quarters.
+                                   "mouse:170,129", "down", "mouse:200,129", "mouse:245,129", "up", "wait:600",
+                                   "eval:[$('#jQuerySlider1').slider('value'),$('#Edit1').val()].join()",
+                                   // 6: the vertical one sets the spinner.
+                                   "focus:#jQuerySlider2 .ui-slider-handle", "press:ArrowUp",
+                                   "eval:$('#jQuerySpinner1').val()",
+                                   // 7: the ranged one runs its code.
+                                   "focus:#jQuerySlider3 .ui-slider-handle", "press:ArrowLeft",
+                                   "eval:[window.changed,$('#jQuerySlider3 .ui-slider-range').length].join()",
+                                   // 8-10: the spinner by its buttons and keys.
+                                   "click:#bz_jQuerySpinner1 .ui-spinner-up", "eval:$('#jQuerySpinner1').val()",
+                                   "focus:#jQuerySpinner1", "press:ArrowDown", "press:ArrowDown",
+                                   "eval:$('#jQuerySpinner1').val()", "press:PageUp",
+                                   "eval:$('#jQuerySpinner1').val()",
+                                   // 11: the other spinner: disabled, its minimum the default.
+                                   "eval:[$('#jQuerySpinner2').spinner('option','disabled'),"
+                                   "$('#jQuerySpinner2').spinner('option','min')].join()",
+                                   // 12-13: the tooltips on hover and on focus.
+                                   "hover:#bz_Text1", "wait:400", "eval:$('.ui-tooltip:visible .ui-tooltip-content').html()",
+                                   "shot:page=" + shot + "-tooltip.png", "mouse:5,690", "wait:400",
+                                   "focus:#Edit2", "wait:400", "eval:$('.ui-tooltip:visible .ui-tooltip-content').text()",
+                                   "shot:page=" + shot + ".png"};
+        wxArrayString lines;
+        wxString error;
+        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+        EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+        EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+        EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
+        const std::vector<wxString> evals = Lines(lines, "EVAL");
+        ASSERT_EQ(evals.size(), 14u) << Joined(lines);
+        EXPECT_EQ(evals[0], "\"40,100\"");
+        EXPECT_EQ(evals[1], "\"2,2\"");
+        EXPECT_EQ(evals[2], "\"100\"");
+        EXPECT_EQ(evals[3], "\"0\"");
+        EXPECT_EQ(evals[4], "\"50\"");
+        EXPECT_EQ(evals[5], "\"75,75\"");
+        EXPECT_EQ(evals[6], "\"31\"");
+        EXPECT_EQ(evals[7], "\"14,1\"");
+        EXPECT_EQ(evals[8], "\"34\"") << "31 and a step of 2, on the step";
+        EXPECT_EQ(evals[9], "\"30\"");
+        EXPECT_EQ(evals[10], "\"50\"") << "a page is ten steps";
+        EXPECT_EQ(evals[11], "\"true,0\"");
+        // The text is HTML: its markup takes effect, so the end tag typed is no text.
+        EXPECT_EQ(evals[12], "\"First line<br>It's \\\\ \"") << "the typed text";
+        EXPECT_EQ(evals[13], "\"Type here\"");
+    }
+}
+
+TEST(JQueryWidgetsSite, EveryShippedThemeLoadsCleanly)
+{
+    CUserThemes themes;
+    const wxString shipped = GetResourcesFolder() + "/themeroller";
+    wxDir dir(shipped);
+    ASSERT_TRUE(dir.IsOpened()) << shipped;
+    SWidgetsSite site;
+    std::vector<sitecheck::CPageRequest> pages;
+    std::vector<wxString> names;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = dir.GetNext(&name))
+    {
+        CBriselPageItem* item = site.AddPage(name, name, 1);
+        site.Generate(item);
+        pages.push_back({name + ".html", {"jQueryProgressbar1", "jQuerySlider1", "jQuerySpinner1"}});
+        names.push_back(name);
+    }
+    ASSERT_EQ(pages.size(), 24u);
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(site.Folder(), pages);
+    ASSERT_TRUE(check.m_bRan) << check.m_strError;
+    ASSERT_EQ(check.m_arrPages.size(), 24u);
+    for (const sitecheck::CPageReport& report : check.m_arrPages)
+        EXPECT_TRUE(sitecheck::PageIsClean(report));
+    const wxString artifacts = wxFileName::GetCwd() + "/artifacts/jquery-widgets/themes";
+    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    std::vector<wxString> args{site.Folder(), artifacts};
+    for (const wxString& theme : names)
+        args.push_back(theme + ".html=" + theme);
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("shoot-pages.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+    EXPECT_EQ(Lines(lines, "SHOT").size(), 24u) << Joined(lines);
+}
