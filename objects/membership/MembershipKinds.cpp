@@ -65,9 +65,9 @@ const CKindDescriptor kKinds[] = {
     {"CZizUvudizaSignup", 16071, EKindGroup::Login, 9, 9, wxTRANSLATE("Signup"), nullptr, "toolbox_protectsignup_png",
      100, 100, nullptr, false, EKindInsertion::Box},
     {"CZizUvudizaProtectSinglePage", 16097, EKindGroup::Login, 10, 10, wxTRANSLATE("Single Page Protect"), nullptr,
-     "toolbox_protectsinglepageprotect_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_protectsinglepageprotect_png", 100, 100, SetUpGuard, true, EKindInsertion::Box},
     {"CZizUvudizaUserRedirect", 16099, EKindGroup::Login, 11, 11, wxTRANSLATE("User Redirect"), nullptr,
-     "toolbox_protectuserredirect_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_protectuserredirect_png", 100, 100, SetUpGuard, true, EKindInsertion::Box},
 };
 } // namespace
 

@@ -38,6 +38,14 @@ inline constexpr char NameType[] = "Name Type"; // label "Type"
 inline constexpr char TextAfter[] = wxTRANSLATE("Text After");
 inline constexpr char TextBefore[] = wxTRANSLATE("Text Before");
 inline constexpr char TextNotLoggedIn[] = wxTRANSLATE("Text Not Logged In");
+// The one-password guard
+inline constexpr char Password[] = wxTRANSLATE("Password");
+inline constexpr char ProtectionMethod[] = wxTRANSLATE("Protection Method");
+inline constexpr char Username[] = wxTRANSLATE("Username");
+inline constexpr char IntroMessage[] = wxTRANSLATE("Intro Message");
+inline constexpr char PasswordInvalidError[] = wxTRANSLATE("Password Invalid Error");
+// The per-member redirect guard
+inline constexpr char RedirectRules[] = wxTRANSLATE("Redirect Rules");
 // The logout
 inline constexpr char LogoutPage[] = wxTRANSLATE("Logout Page");
 // The login form
