@@ -10,6 +10,7 @@
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
 #include "objects/TextMeasurer.h"
+#include "objects/membership/MembershipModule.h"
 #include "objects/membership/MembershipSettings.h"
 #include "objects/script/WebHtml.h"
 
@@ -133,7 +134,11 @@ CWebHtml* AddSnippet(CBriselObject& object, const wxRect& rect, int type, const 
         object.m_pPageItem->m_Page.m_arrObjects.push_back(snippet);
     snippet->m_strDescription = description;
     snippet->m_nType = type;
-    snippet->m_strHtml = html;
+    // The snippet is a frozen copy: it carries the module itself, which
+    // the page does not fill in for it.
+    wxString code = html;
+    code.Replace(MembershipModulePlaceholder(), MembershipModuleCode().BeforeLast('\r'), false);
+    snippet->m_strHtml = code;
     return snippet;
 }
 

@@ -244,7 +244,9 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
         EXPECT_TRUE(RecordAsCopied(*copy, doc) == RecordAsCopied(*object, doc)) << "its copy differs";
 
         // Published alone on a page of its own, it writes its markup.
-        const wxString pageFile = site.File(wxString::Format("kind%d.html", kind->toolId));
+        // The login tools run only on PHP pages: theirs is written as one.
+        const bool php = wxString(kind->className).StartsWith("CZizUvudiza");
+        const wxString pageFile = site.File(wxString::Format(php ? "kind%d.php" : "kind%d.html", kind->toolId));
         {
             CHtmlGenerator generator;
             doc->InitHtmlGenerator(&page(), generator);
@@ -267,8 +269,12 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
         // The file publisher puts nothing into its page, only files beside it;
         // the content placeholder writes nothing of its own on its page (it
         // shapes the pages that use its page as their master page).
-        if (wxString(kind->className) != "CWebFilePublisher" &&
-            wxString(kind->className) != "CWebContentPlaceHolder")
+        // A page guard writes no markup: its output is the PHP ahead of the
+        // page.
+        if (php && !object->UseDIV())
+            EXPECT_TRUE(html.StartsWith("<?php") && html.Contains(wxS("exit;"))) << "it guards nothing:\n" << html;
+        else if (wxString(kind->className) != "CWebFilePublisher" &&
+                 wxString(kind->className) != "CWebContentPlaceHolder")
         {
             EXPECT_TRUE(html.Contains(object->m_strID)) << "its markup is not in its page:\n" << html;
         }
