@@ -352,7 +352,7 @@ TEST(ZizUvudizaLogin, ConvertsIntoFormObjects)
         bool rememberMe;
         int buttonType;
         size_t objects; // form, its pieces, the token, the snippet
-    } kCases[] = {{"Log In", true, 0, 10}, {"", false, 0, 7}, {"Log In", true, 2, 10}};
+    } kCases[] = {{"Log In", true, 0, 11}, {"", false, 0, 8}, {"Log In", true, 2, 11}};
     for (const auto& c : kCases)
     {
         SCOPED_TRACE(testing::Message() << c.title << c.rememberMe << c.buttonType);
