@@ -511,7 +511,7 @@ void CZizUvudizaLogin::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
 wxString CZizUvudizaLogin::GetCSS()
 {
     const wxString selector = EscapeCSSIdentifier(m_strID);
-    const wxString fontFamily = EscapeCSSValue(GetQuotedFontName(m_strFontFamily, false));
+    const wxString fontFamily = GetQuotedFontName(m_strFontFamily, false);
     const wxString weight = wxS("   font-weight: ") + wxString(m_bBold ? wxS("bold") : wxS("normal")) + wxS(";");
     const wxString fontSize = wxS("   font-size: ") + PointToPixel(m_nFontSize) + wxS("px;");
     wxString css;

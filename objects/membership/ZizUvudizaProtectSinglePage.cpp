@@ -241,7 +241,7 @@ wxString CZizUvudizaProtectSinglePage::FormCode()
     if (m_bItalic)
         style << wxS("font-style:italic;");
     style << (m_bUnderline ? wxS("text-decoration:underline;") : wxS("text-decoration:none;"));
-    style = ToSafeAttribute(EscapeCSSValue(style));
+    style = ToSafeAttribute(style);
     wxString title = m_pPageItem ? m_pPageItem->m_Page.m_strTitle : wxString();
     if (title.empty())
         title = m_strTitle;

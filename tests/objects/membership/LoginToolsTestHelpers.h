@@ -9,11 +9,13 @@
 #include "model/BriselPageItem.h"
 #include "objects/TextMeasurer.h"
 #include "objects/membership/MembershipModule.h"
+#include "tests/frame/InspectorTestSite.h"
 #include "tests/html/GeneratorTestHelpers.h"
 
 #include <wx/ffile.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace logintest
@@ -81,6 +83,20 @@ struct SSite
         welcome->m_Page.m_nDocType = 3;
     }
 };
+
+// A view to move objects in: MoveTo works only for an object shown in one.
+inline CBriselView* View()
+{
+    return inspectortest::FakeView();
+}
+
+inline wxArrayString Strings(std::initializer_list<const char*> items)
+{
+    wxArrayString strings;
+    for (const char* item : items)
+        strings.Add(wxString::FromUTF8(item));
+    return strings;
+}
 
 // Start-of-page code as a converted snippet holds it: with the module in
 // place of its placeholder.

@@ -20,9 +20,9 @@ template <class Guard>
 void ExpectGuardBasics(Guard& guard, const char* snippetDescription)
 {
     // At least 48 x 48, larger sizes kept.
-    guard.MoveTo(wxRect(3, 4, 10, 100), nullptr);
+    guard.MoveTo(wxRect(3, 4, 10, 100), logintest::View());
     EXPECT_EQ(guard.m_rect, wxRect(3, 4, 48, 100));
-    guard.MoveTo(wxRect(3, 4, 60, 60), nullptr);
+    guard.MoveTo(wxRect(3, 4, 60, 60), logintest::View());
     EXPECT_EQ(guard.m_rect.GetSize(), wxSize(60, 60));
     EXPECT_FALSE(guard.UseDIV());
     EXPECT_TRUE(guard.GetHTMLCode(false).empty());
@@ -45,7 +45,7 @@ void ExpectGuardBasics(Guard& guard, const char* snippetDescription)
 void ExpectPhpAccepts(const wxString& code)
 {
     std::string output;
-    EXPECT_TRUE(logintest::PhpAccepts(code, output)) << output << "\n" << code.utf8_string();
+    EXPECT_TRUE(logintest::PhpAccepts(logintest::Frozen(code), output)) << output << "\n" << code.utf8_string();
 }
 } // namespace
 
@@ -186,9 +186,9 @@ TEST(ZizUvudizaUserRedirect, RulesRecordAndPhp)
     CZizUvudizaUserRedirect* guard = new CZizUvudizaUserRedirect(wxRect(0, 0, 48, 48));
     site.doc.Add(site.page, guard);
     guard->m_strAccessDeniedPage = "smartlink://page00002";
-    guard->m_arrRuleUsers = {"ann", "bob", "o'neil\\", "self", "nopage", "gone"};
-    guard->m_arrRulePages = {"smartlink://page00002", "https://example.com/b", "smartlink://page00002",
-                             "smartlink://page00001", "", "smartlink://page00099"};
+    guard->m_arrRuleUsers = logintest::Strings({"ann", "bob", "o'neil\\", "self", "nopage", "gone"});
+    guard->m_arrRulePages = logintest::Strings({"smartlink://page00002", "https://example.com/b", "smartlink://page00002",
+                             "smartlink://page00001", "", "smartlink://page00099"});
     const wxString code = guard->GetStartofPageHTML();
     EXPECT_TRUE(code.Contains("if (MemberName() === 'ann')"));
     EXPECT_TRUE(code.Contains("MemberRedirect('https://example.com/b');"));
@@ -209,8 +209,8 @@ TEST(ZizUvudizaUserRedirect, RulesRecordAndPhp)
 
     // A damaged record with lists of two lengths is read padded.
     CZizUvudizaUserRedirect damaged;
-    damaged.m_arrRuleUsers = {"a", "b", "c"};
-    damaged.m_arrRulePages = {"smartlink://page00002"};
+    damaged.m_arrRuleUsers = logintest::Strings({"a", "b", "c"});
+    damaged.m_arrRulePages = logintest::Strings({"smartlink://page00002"});
     CZizUvudizaUserRedirect padded;
     ASSERT_TRUE(logintest::RoundTrip(damaged, padded));
     EXPECT_EQ(padded.m_arrRuleUsers.size(), 3u);

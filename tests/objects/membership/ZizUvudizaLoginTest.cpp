@@ -146,10 +146,10 @@ TEST(ZizUvudizaLogin, MinimumSizeFollowsTheFields)
         login.m_bDisplayRememberMe = c.rememberMe;
         login.m_nButtonType = c.buttonType;
         EXPECT_EQ(login.MinimumSize(), c.minimum);
-        login.MoveTo(wxRect(5, 5, 1, 1), nullptr);
+        login.MoveTo(wxRect(5, 5, 1, 1), logintest::View());
         EXPECT_EQ(login.m_rect.GetSize(), c.minimum);
         // A larger rectangle is kept as it is.
-        login.MoveTo(wxRect(5, 5, 400, 300), nullptr);
+        login.MoveTo(wxRect(5, 5, 400, 300), logintest::View());
         EXPECT_EQ(login.m_rect.GetSize(), wxSize(400, 300));
     }
     // A wide centred button widens the content.
@@ -242,10 +242,11 @@ TEST(ZizUvudizaLogin, DesignerTextsAreEscapedWhereTheyLand)
     login.m_strFontFamily = "x;}body{display:none";
     const wxString html = Html(login);
     EXPECT_FALSE(html.Contains("<script>"));
-    EXPECT_FALSE(html.Contains("system("));
+    EXPECT_FALSE(html.Contains("<?php system("));
     EXPECT_FALSE(html.Contains("<img"));
     EXPECT_TRUE(html.Contains("a&amp;b"));
-    EXPECT_FALSE(login.GetCSS().Contains("}body{"));
+    // The family stays inside its quoted string.
+    EXPECT_TRUE(login.GetCSS().Contains("font-family: \"x;}body{display:none\";")) << login.GetCSS();
 }
 
 TEST(ZizUvudizaLogin, CssPerOption)

@@ -19,9 +19,9 @@ TEST(ZizUvudizaLogout, RecordFitAndCopy)
     CFixedMetrics metrics;
     CZizUvudizaLogout logout(wxRect(0, 0, 10, 5));
     EXPECT_EQ(logout.m_strButton, "Logout");
-    logout.MoveTo(wxRect(0, 0, 10, 5), nullptr);
+    logout.MoveTo(wxRect(0, 0, 10, 5), logintest::View());
     EXPECT_EQ(logout.m_rect.GetSize(), wxSize(36, 13));
-    logout.MoveTo(wxRect(0, 0, 96, 25), nullptr);
+    logout.MoveTo(wxRect(0, 0, 96, 25), logintest::View());
     EXPECT_EQ(logout.m_rect.GetSize(), wxSize(96, 25));
     logout.m_strID = "Logout1";
     logout.m_strLogoutPage = "smartlink://page00002";
@@ -83,7 +83,7 @@ TEST(ZizUvudizaLogout, HtmlCssAndPhpPerButtonType)
         const wxString code = logout->GetStartofPageHTML();
         EXPECT_TRUE(code.Contains("MemberLogOut();"));
         EXPECT_TRUE(code.Contains("MemberTokenValid()"));
-        EXPECT_TRUE(logintest::PhpAccepts(code, output)) << output;
+        EXPECT_TRUE(logintest::PhpAccepts(logintest::Frozen(code), output)) << output;
     }
     logout->m_strLogoutPage = "smartlink://page00002";
     EXPECT_TRUE(logout->GetStartofPageHTML().Contains("welcome.php'"));
@@ -124,11 +124,11 @@ TEST(ZizUvudizaLoginName, RecordFitHtmlAndCss)
     CZizUvudizaLoginName* name = new CZizUvudizaLoginName(wxRect(0, 0, 0, 0));
     site.doc.Add(site.page, name);
     name->m_strID = "LoginName1";
-    name->MoveTo(wxRect(0, 0, 1, 1), nullptr);
+    name->MoveTo(wxRect(0, 0, 1, 1), logintest::View());
     // "Welcome Username!" is 17 characters.
     EXPECT_EQ(name->m_rect.GetSize(), wxSize(102, 13));
     name->m_strTextBefore = "Hi ";
-    name->MoveTo(name->m_rect, nullptr);
+    name->MoveTo(name->m_rect, logintest::View());
     EXPECT_EQ(name->m_rect.GetSize(), wxSize(102, 13)) << "a refit never shrinks";
 
     name->m_nType = 1;
@@ -151,7 +151,7 @@ TEST(ZizUvudizaLoginName, RecordFitHtmlAndCss)
     EXPECT_FALSE(hostile.Contains("<script>"));
     EXPECT_FALSE(hostile.Contains("<b>"));
     std::string output;
-    EXPECT_TRUE(logintest::PhpAccepts(name->GetStartofPageHTML() + hostile, output)) << output;
+    EXPECT_TRUE(logintest::PhpAccepts(logintest::Frozen(name->GetStartofPageHTML()) + hostile, output)) << output;
 
     // Converted: the body with its look inline and a start-of-page snippet
     // with the session.

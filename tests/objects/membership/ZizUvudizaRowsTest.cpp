@@ -73,7 +73,11 @@ TEST_F(LoginToolsRowsTest, LoginRowsEditTheForm)
     EXPECT_EQ(login->m_nHorizontalAlign, 0);
     ASSERT_TRUE(Change("Button Style Alignment", wxVariant(2L)));
     EXPECT_EQ(login->m_nVerticalAlign, 2);
-    ASSERT_TRUE(Change("Editbox Style Background Color", wxVariant(wxColour(1, 2, 3))));
+    {
+        wxVariant colour;
+        colour << wxColour(1, 2, 3);
+        ASSERT_TRUE(Change("Editbox Style Background Color", colour));
+    }
     EXPECT_EQ(login->m_colEditboxBackground, wxColour(1, 2, 3));
     EXPECT_EQ(login->m_colFill, wxColour(238, 238, 238));
     ASSERT_TRUE(Change("Session Timeout", wxVariant(99999L)));
@@ -202,7 +206,7 @@ TEST_F(LoginToolsRowsTest, RedirectRulesThroughTheDialogs)
     };
     ResetCounts();
     guard->OnEditProperties();
-    ASSERT_EQ(guard->m_arrRuleUsers, wxArrayString({"ann", "bob", "carl"}));
+    ASSERT_EQ(guard->m_arrRuleUsers, logintest::Strings({"ann", "bob", "carl"}));
     EXPECT_EQ(guard->m_arrRulePages[0], "smartlink://page00001");
     EXPECT_EQ(Checkpoints(), 1u);
     EXPECT_TRUE(m_doc.IsModified());
@@ -219,17 +223,17 @@ TEST_F(LoginToolsRowsTest, RedirectRulesThroughTheDialogs)
         cancelPicker = true;
         click(list, CProtectUserRedirectDlg::ID_EDIT);
         cancelPicker = false;
-        EXPECT_EQ(list.m_arrRuleUsers, wxArrayString({"anna", "carl"}));
+        EXPECT_EQ(list.m_arrRuleUsers, logintest::Strings({"anna", "carl"}));
         EXPECT_EQ(list.m_arrRulePages[0], "smartlink://page00001") << "the page picker's Cancel keeps the page";
     };
     listResult = wxID_CANCEL;
     ClickButton("Redirect Rules");
-    EXPECT_EQ(guard->m_arrRuleUsers, wxArrayString({"ann", "bob", "carl"}));
+    EXPECT_EQ(guard->m_arrRuleUsers, logintest::Strings({"ann", "bob", "carl"}));
     EXPECT_EQ(Checkpoints(), 0u);
     // The same, with OK: one change.
     listResult = wxID_OK;
     ClickButton("Redirect Rules");
-    EXPECT_EQ(guard->m_arrRuleUsers, wxArrayString({"anna", "carl"}));
+    EXPECT_EQ(guard->m_arrRuleUsers, logintest::Strings({"anna", "carl"}));
     EXPECT_EQ(guard->m_arrRulePages.size(), 2u);
     EXPECT_EQ(Checkpoints(), 1u);
 
@@ -241,5 +245,5 @@ TEST_F(LoginToolsRowsTest, RedirectRulesThroughTheDialogs)
     guard->OnEditProperties();
     inList = [&](CProtectUserRedirectDlg& list) { EXPECT_EQ(list.m_arrRuleUsers.size(), 3u); };
     ClickButton("Redirect Rules");
-    EXPECT_EQ(guard->m_arrRuleUsers, wxArrayString({"anna", "carl", "dora"}));
+    EXPECT_EQ(guard->m_arrRuleUsers, logintest::Strings({"anna", "carl", "dora"}));
 }

@@ -86,8 +86,9 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
     {
         CZizUvudizaUserRedirect* guard = new CZizUvudizaUserRedirect(wxRect(500, 20, 48, 48));
         guard->m_strAccessDeniedPage = link("login");
-        guard->m_arrRuleUsers = {"ann", "bob"};
-        guard->m_arrRulePages = {link("welcome"), link("bobpage")};
+        guard->m_arrRuleUsers = logintest::Strings({"ann", "bob"});
+        guard->m_arrRulePages.Add(link("welcome"));
+        guard->m_arrRulePages.Add(link("bobpage"));
         place(pages["redirect"], guard);
         content(pages["bobpage"], "BOB");
     }

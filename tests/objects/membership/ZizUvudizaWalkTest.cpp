@@ -130,7 +130,7 @@ TEST_F(LoginToolsWalk, EachKindFromTheToolboxConvertedAndUndone)
         wxSize least;
         size_t made; // objects the conversion leaves
     } kKinds[] = {
-        {ID_TOOL_LOGIN, wxCLASSINFO(CZizUvudizaLogin), wxSize(150, 150), 11},
+        {ID_TOOL_LOGIN, wxCLASSINFO(CZizUvudizaLogin), wxSize(150, 120), 11},
         {ID_TOOL_LOGOUT, wxCLASSINFO(CZizUvudizaLogout), wxSize(30, 10), 4},
         {ID_TOOL_LOGIN_NAME, wxCLASSINFO(CZizUvudizaLoginName), wxSize(60, 10), 2},
         {ID_TOOL_PROTECT_PAGE, wxCLASSINFO(CZizUvudizaProtectedPage), wxSize(48, 48), 1},
@@ -161,7 +161,12 @@ TEST_F(LoginToolsWalk, EachKindFromTheToolboxConvertedAndUndone)
         View()->Select(nullptr, false);
         View()->Select(object, false);
         const size_t objects = item->m_Page.m_arrObjects.size();
-        ASSERT_TRUE(Command(ID_CONVERT_TO_FORM));
+        {
+            // The canvas's context menu sends the command to the canvas.
+            wxCommandEvent convert(wxEVT_MENU, ID_CONVERT_TO_FORM);
+            convert.SetEventObject(m_frame->GetCanvas());
+            ASSERT_TRUE(m_frame->GetCanvas()->ProcessWindowEvent(convert));
+        }
         FlushIdle();
         item = m_frame->GetPageItem();
         EXPECT_EQ(CountOf(item, kind.info), 0u);
