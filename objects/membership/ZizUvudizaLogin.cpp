@@ -403,9 +403,10 @@ bool CZizUvudizaLogin::CopyObjectSpecificFiles(wxString& folder, bool force)
 {
     if (force && !m_bAssetsModified)
         return true;
+    // Only a failed copy is a failure.
     if (m_nButtonType == ButtonImage && m_ButtonImage.IsLoaded() && !m_strButtonImage.empty())
-        PublishFile(folder, m_strButtonImage);
-    return false;
+        return PublishFile(folder, m_strButtonImage);
+    return true;
 }
 
 SMembershipSettings CZizUvudizaLogin::Settings()
