@@ -139,7 +139,72 @@ void ServeAndVisit(const wxString& prefix, bool convert)
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
     EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
 }
+
+// The answers of the Chromium runs: ANSWER lines, in order; every other
+// line is a failure (a console message, a page error, a PHP error).
+std::vector<wxString> BrowserAnswers(const std::vector<wxString>& args)
+{
+    wxArrayString lines;
+    wxString error;
+    EXPECT_TRUE(sitecheck::RunTool("submit-php-form.js", args, lines, error))
+        << error.utf8_string() << "\n" << wxJoin(lines, '\n').utf8_string();
+    std::vector<wxString> answers;
+    for (const wxString& line : lines)
+    {
+        if (line.StartsWith("ANSWER\t"))
+            answers.push_back(line);
+        else
+            ADD_FAILURE() << line.utf8_string();
+    }
+    return answers;
+}
+
+void InChromium(const wxString& prefix, bool convert)
+{
+    std::string output;
+    ASSERT_EQ(logintest::RunCommand("php -r 'echo password_hash(\"secret\", PASSWORD_DEFAULT);'", output), 0);
+    testutil::CTempDir site;
+    testutil::CTempDir out;
+    PublishSite(site.Path(), prefix, convert, 1);
+    gentest::WriteText(site.File("usersdb.php"),
+                       "<?php exit; ?>\r\nbob|" + wxString::FromUTF8(output) + "|bob@example.com|Bob|1|NA\r\n");
+
+    // Bob logs in (remembered), is greeted on the members page, logs out.
+    std::vector<wxString> answers =
+        BrowserAnswers({site.Path(), prefix + "login.php", out.Path(), "fill:#username->bob", "fill:#password->secret",
+                        "check:#rememberme", "submit:#login", "submit:[name=logout]"});
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(answers[0].Contains(prefix + "welcome.php") && answers[0].Contains("Welcome bob!") &&
+                answers[0].Contains("MEMBERS"))
+        << answers[0];
+    EXPECT_TRUE(answers[1].Contains(prefix + "login.php")) << answers[1];
+    // A wrong password stays on the login.
+    answers = BrowserAnswers({site.Path(), prefix + "login.php", out.Path(), "fill:#username->bob",
+                              "fill:#password->wrong", "submit:#login"});
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].Contains(prefix + "login.php") && !answers[0].Contains("MEMBERS")) << answers[0];
+    // The one-password page opens with its password.
+    answers = BrowserAnswers({site.Path(), prefix + "single.php", out.Path(), "fill:#password->lemonade",
+                              "submit:input[type=submit]"});
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].Contains("SECRET CONTENT")) << answers[0];
+
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(
+        out.Path(), {"served-" + prefix + "login.php.html", "served-" + prefix + "single.php.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+}
 } // namespace
+
+TEST(ZizUvudizaSite, LogInAndOutInChromium)
+{
+    InChromium("", false);
+}
+
+TEST(ZizUvudizaSite, ConvertedLogInAndOutInChromium)
+{
+    InChromium("c_", true);
+}
 
 TEST(ZizUvudizaSite, MembersLogInAndOutAndGuardsHold)
 {
