@@ -1,12 +1,16 @@
-// The logout and the login name: records, fitting to their texts with
+// The logout and the login name (and every login tool damaged): records, fitting to their texts with
 // fixed metrics, their HTML, CSS and PHP for each button type, hostile texts
 // and their conversion.
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/form/WebButton.h"
 #include "objects/form/WebForm.h"
+#include "objects/membership/ZizUvudizaLogin.h"
 #include "objects/membership/ZizUvudizaLoginName.h"
 #include "objects/membership/ZizUvudizaLogout.h"
+#include "objects/membership/ZizUvudizaProtectSinglePage.h"
+#include "objects/membership/ZizUvudizaProtectedPage.h"
+#include "objects/membership/ZizUvudizaUserRedirect.h"
 #include "objects/script/WebHtml.h"
 #include "tests/objects/membership/LoginToolsTestHelpers.h"
 
@@ -165,4 +169,41 @@ TEST(ZizUvudizaLoginName, RecordFitHtmlAndCss)
     EXPECT_TRUE(body->m_strHtml.Contains("style=\"color: #666666;")) << body->m_strHtml;
     EXPECT_EQ(start->m_nType, CWebHtml::TypeStartOfPage);
     EXPECT_TRUE(start->m_strHtml.Contains("MemberSessionStart();"));
+}
+
+// Damaged records: 1 x 1 objects, values out of range and missing button
+// pictures are drawn, written and accepted by PHP without an assertion.
+TEST(ZizUvudizaKinds, TinyAndDamagedObjectsDrawAndPublish)
+{
+    logintest::SSite site;
+    auto* login = new CZizUvudizaLogin(wxRect(2, 2, 1, 1));
+    login->m_nStyleBorderWidth = 99;
+    login->m_nSpacing = 99;
+    login->m_nButtonType = 7;
+    auto* picture = new CZizUvudizaLogin(wxRect(2, 2, 1, 1));
+    picture->m_nButtonType = 1;
+    picture->m_strButtonImage = "/missing/broken.png";
+    picture->LoadButtonImage();
+    auto* logout = new CZizUvudizaLogout(wxRect(2, 2, 1, 1));
+    logout->m_nBorderWidth = 99;
+    auto* link = new CZizUvudizaLogout(wxRect(2, 2, 1, 1));
+    link->m_nButtonType = 9;
+    auto* name = new CZizUvudizaLoginName(wxRect(2, 2, 1, 1));
+    name->m_nType = -4;
+    auto* single = new CZizUvudizaProtectSinglePage(wxRect(2, 2, 1, 1));
+    single->m_nProtectionMethod = 2;
+    auto* redirect = new CZizUvudizaUserRedirect(wxRect(2, 2, 1, 1));
+    redirect->m_arrRuleUsers.Add("x");
+    for (CBriselObject* object : std::initializer_list<CBriselObject*>{
+             login, picture, logout, link, name, single, redirect, new CZizUvudizaProtectedPage(wxRect(2, 2, 1, 1))})
+    {
+        SCOPED_TRACE(object->GetClassInfo()->GetClassName());
+        site.doc.Add(site.page, object);
+        testutil::RenderOnWhite(40, 40, [object](wxDC& dc) { object->Draw(&dc); });
+        const wxString html = object->GetHTMLCode(false);
+        object->GetCSS();
+        std::string output;
+        EXPECT_TRUE(logintest::PhpAccepts(logintest::Frozen(object->GetStartofPageHTML()) + html, output))
+            << output;
+    }
 }
