@@ -302,7 +302,9 @@ TEST(ZizUvudizaLogin, LoginProcessingPerSettingIsAcceptedByPhp)
         const wxString code = login->GetStartofPageHTML();
         EXPECT_TRUE(code.Contains(wxString::Format(", %d, %s);", c.timeout, c.rememberMe ? "true" : "false"))) << code;
         if (wxString(c.destination) == "smartlink://page00002")
+        {
             EXPECT_TRUE(code.Contains("welcome.php';")) << code;
+        }
         site.doc.GeneratePage(nullptr, site.page, true, 0, dir.Path(), false);
         const wxString page = dir.File("members.php");
         EXPECT_EQ(logintest::RunCommand("php -l " + logintest::Quoted(page), output), 0) << output;
