@@ -2,7 +2,7 @@
 """Serves a published site of the login tools as a web server would and
 visits it as members and strangers do, all on loopback.
 
-    login_tools_site.py SITE_FOLDER OUT_FOLDER [PREFIX]
+    login_tools_site.py SITE_FOLDER OUT_FOLDER [PREFIX [scan]]
 
 The site holds, each name after PREFIX (empty, or "c_" for the pages whose
 login tools were converted into form objects): login.php (the login form,
@@ -14,6 +14,9 @@ all with the password "lemonade". The flat-file member store usersdb.php
 is made here (bob active, carl not). The HTML the pages answer with is saved
 into OUT_FOLDER for the markup checker. `php -S` runs in a process group of
 its own, ended at the close; every PHP notice is a failure.
+With "scan", only sqlmap (level 1) and wapiti's sql, xss, exec, file, crlf
+and csrf modules run against the login form, within their times (the
+membership module's scanner run); a missing scanner fails.
 Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end.
 """
 import base64
@@ -32,10 +35,11 @@ from membership_site import RESULTS, Run, header, report, request, set_cookies  
 
 
 class LoginToolsRun(Run):
-    def __init__(self, site, out, prefix, work):
+    def __init__(self, site, out, prefix, work, scan):
         Run.__init__(self, site, {}, work)
         self.out = out
         self.prefix = prefix
+        self.scan = scan
 
     def page(self, name):
         return self.prefix + name
@@ -186,7 +190,10 @@ class LoginToolsRun(Run):
         self.start_php()
         ended = False
         try:
-            self.run_checks()
+            if self.scan:
+                self.scanners({'file': self.page('login.php')}, False)
+            else:
+                self.run_checks()
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
             self.check(self.prefix + 'no PHP error in the server log', 'PHP' not in log, log[:800])
         finally:
@@ -197,9 +204,10 @@ class LoginToolsRun(Run):
 def main():
     site, out = sys.argv[1], sys.argv[2]
     prefix = sys.argv[3] if len(sys.argv) > 3 else ''
+    scan = len(sys.argv) > 4 and sys.argv[4] == 'scan'
     work = tempfile.mkdtemp(prefix='login-tools-')
     try:
-        LoginToolsRun(site, out, prefix, work).run()
+        LoginToolsRun(site, out, prefix, work, scan).run()
     except Exception:  # the harness itself failed
         import traceback
         report(False, 'harness', traceback.format_exc())

@@ -4,6 +4,8 @@
 // the object; the page password is never shown and only its hash is kept;
 // redirect rules are added, edited, refused and removed through the
 // dialogs and the page picker, Cancel changing nothing.
+#include "app/AppSettings.h"
+#include "app/BriselApp.h"
 #include "common/TestHelpers.h"
 #include "dialogs/SelectPageDlg.h"
 #include "objects/membership/ZizUvudizaLogin.h"
@@ -246,4 +248,33 @@ TEST_F(LoginToolsRowsTest, RedirectRulesThroughTheDialogs)
     inList = [&](CProtectUserRedirectDlg& list) { EXPECT_EQ(list.m_arrRuleUsers.size(), 3u); };
     ClickButton("Redirect Rules");
     EXPECT_EQ(guard->m_arrRuleUsers, logintest::Strings({"anna", "carl", "dora"}));
+}
+
+// In German: the rows carry their German labels and are edited by their
+// names as in English, each edit one step.
+TEST_F(LoginToolsRowsTest, LoginRowsInGerman)
+{
+    struct CEnglishAtTheEnd
+    {
+        ~CEnglishAtTheEnd()
+        {
+            GetAppSettings().m_strLanguage = "English";
+            CBriselApp::LoadLanguage();
+        }
+    } english;
+    GetAppSettings().m_strLanguage = "German";
+    CBriselApp::LoadLanguage();
+    ASSERT_EQ(wxGetTranslation("Session Timeout"), "Sitzungsdauer");
+    auto* login = AddObject(m_index, new CZizUvudizaLogin(wxRect(20, 20, 300, 200)), "Login1", wxRect(20, 20, 300, 200));
+    m_inspector->ForgetShownObject();
+    Show(login);
+    EXPECT_EQ(Row("Session Timeout")->GetLabel(), "Sitzungsdauer");
+    EXPECT_EQ(Row("Destination Page")->GetLabel(), "Zielseite");
+    EXPECT_EQ(Row("Button Style Border Width")->GetLabel(), wxGetTranslation("Border Width"));
+    ASSERT_TRUE(Change("Database Type", wxVariant(1L)));
+    EXPECT_TRUE(login->m_bMySQL);
+    ASSERT_TRUE(Change("Session Timeout", wxVariant(30L)));
+    EXPECT_EQ(login->m_nSessionTimeout, 30);
+    EXPECT_EQ(Checkpoints(), 2u);
+    testutil::SaveScreenshot(m_frame, "membership-login", "inspector.login-german");
 }

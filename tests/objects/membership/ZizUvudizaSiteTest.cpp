@@ -103,7 +103,7 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
         doc.GeneratePage(nullptr, page.second, true, 0, folder, false);
 }
 
-void ServeAndVisit(const wxString& prefix, bool convert)
+void ServeAndVisit(const wxString& prefix, bool convert, bool scan = false)
 {
     std::string output;
     ASSERT_EQ(logintest::RunCommand("php -v", output), 0) << "php-cli is needed";
@@ -117,7 +117,8 @@ void ServeAndVisit(const wxString& prefix, bool convert)
     }
     const int status = logintest::RunCommand(
         "python3 " + logintest::Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/login_tools_site.py") + " " +
-            logintest::Quoted(site.Path()) + " " + logintest::Quoted(out.Path()) + " " + logintest::Quoted(prefix),
+            logintest::Quoted(site.Path()) + " " + logintest::Quoted(out.Path()) + " " + logintest::Quoted(prefix) +
+            (scan ? " scan" : ""),
         output);
     size_t passed = 0;
     bool done = false;
@@ -132,7 +133,9 @@ void ServeAndVisit(const wxString& prefix, bool convert)
     }
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
-    EXPECT_GE(passed, 25u) << output;
+    EXPECT_GE(passed, scan ? 5u : 25u) << output;
+    if (scan)
+        return;
 
     // What the pages answered passes the markup checker.
     sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path());
@@ -214,4 +217,9 @@ TEST(ZizUvudizaSite, MembersLogInAndOutAndGuardsHold)
 TEST(ZizUvudizaSite, ConvertedLoginToolsStillWork)
 {
     ServeAndVisit("c_", true);
+}
+
+TEST(ZizUvudizaSite, ScannersFindNothingInTheLoginForm)
+{
+    ServeAndVisit("", false, true);
 }
