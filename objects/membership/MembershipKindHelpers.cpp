@@ -2,12 +2,11 @@
 #include "objects/membership/MembershipKindHelpers.h"
 
 #include "app/BriselApp.h"
-#include "controls/ColourPropertyVrn.h"
-#include "controls/EmbeddedImages.h"
 #include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/SiteAddresses.h"
 #include "objects/BriselObject.h"
 #include "objects/TextMeasurer.h"
 #include "objects/membership/MembershipModule.h"
@@ -42,16 +41,9 @@ wxSize Measure(const wxString& text, const wxFont& font)
     return MeasureText(text, font);
 }
 
-void EnsureLogo(CBriselObject& object, const char* name)
+bool OnPhpPage(const CBriselObject& object)
 {
-    if (object.m_pLogoBitmap)
-        return;
-    const wxBitmap logo = GetEmbeddedBitmap(wxString::FromUTF8(name));
-    if (!logo.IsOk())
-        return;
-    object.m_pLogoBitmap = new wxBitmap(logo);
-    object.m_nLogoWidth = logo.GetWidth();
-    object.m_nLogoHeight = logo.GetHeight();
+    return !object.m_pPageItem || GetWrittenExtension(object.m_pPageItem->m_Page) == wxS("php");
 }
 
 wxString PublishedImageSource(const wxString& file)

@@ -24,6 +24,10 @@ namespace MembershipKinds
 wxFont TextFont(const wxString& face, int size, bool bold, bool italic, bool underline);
 // The size of text in font, through the program's one text measurer.
 wxSize Measure(const wxString& text, const wxFont& font);
+// Whether the object's page is written as PHP (an object on no page is
+// taken to be): off one, the login tools write no PHP (it would reach the
+// browser as text), and the error report names the page.
+bool OnPhpPage(const CBriselObject& object);
 // Loads an embedded picture into the object's logo, once.
 void EnsureLogo(CBriselObject& object, const char* name);
 // Where a page finds a published button picture: a web address as it is,

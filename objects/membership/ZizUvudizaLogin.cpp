@@ -428,6 +428,8 @@ SMembershipSettings CZizUvudizaLogin::Settings()
 
 wxString CZizUvudizaLogin::GetStartofPageHTML()
 {
+    if (!MembershipKinds::OnPhpPage(*this))
+        return wxString();
     return MembershipLoginCode(Settings());
 }
 
@@ -454,12 +456,17 @@ void CZizUvudizaLogin::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
     const wxString id = ToSafeAttribute(m_strID);
     const wxString cls = ToSafeAttribute(m_strID);
 
+    // Off a PHP page the form is written without its PHP: it posts to its
+    // own page, which cannot log anybody in.
+    const bool php = MembershipKinds::OnPhpPage(*this);
     wxString html;
-    html << wxS("<form name=\"loginform\" method=\"post\" action=\"<?php echo basename(__FILE__); ?>\" "
-                "id=\"loginform\">")
+    html << (php ? wxS("<form name=\"loginform\" method=\"post\" action=\"<?php echo basename(__FILE__); ?>\" "
+                       "id=\"loginform\">")
+                 : wxS("<form name=\"loginform\" method=\"post\" id=\"loginform\">"))
          << kLineEnd;
     html << wxS("<input type=\"hidden\" name=\"form_name\" value=\"loginform\">") << kLineEnd;
-    html << wxS("<?php echo MemberTokenField(); ?>") << kLineEnd;
+    if (php)
+        html << wxS("<?php echo MemberTokenField(); ?>") << kLineEnd;
     html << wxS("<table id=\"") << id << wxS("\">") << kLineEnd;
     if (!m_strTitle.empty())
     {
@@ -471,8 +478,8 @@ void CZizUvudizaLogin::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
     html << wxS("<tr>") << kLineEnd << wxS("   <td style=\"height:") << Number(RH) << wxS("px;width:") << Number(LC)
          << wxS("px\"><label for=\"username\">") << EscapeText(m_strUsernameLabel) << wxS("</label></td>") << kLineEnd;
     html << wxS("   <td style=\"text-align:left\"><input class=\"") << cls
-         << wxS("_input\" name=\"username\" type=\"text\" id=\"username\" autocomplete=\"username\" value=\"<?php echo "
-                "htmlspecialchars($username, ENT_QUOTES, 'UTF-8'); ?>\"></td>")
+         << wxS("_input\" name=\"username\" type=\"text\" id=\"username\" autocomplete=\"username\" value=\"")
+         << (php ? wxS("<?php echo htmlspecialchars($username, ENT_QUOTES, 'UTF-8'); ?>") : wxS("")) << wxS("\"></td>")
          << kLineEnd << wxS("</tr>") << kLineEnd;
     html << wxS("<tr>") << kLineEnd << wxS("   <td style=\"height:") << Number(RH)
          << wxS("px\"><label for=\"password\">") << EscapeText(m_strPasswordLabel) << wxS("</label></td>") << kLineEnd;

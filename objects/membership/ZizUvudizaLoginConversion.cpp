@@ -3,7 +3,6 @@
 // token) and a start-of-page snippet with the login processing.
 #include "objects/membership/ZizUvudizaLogin.h"
 
-#include "canvas/BriselView.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/form/WebButton.h"
@@ -117,15 +116,11 @@ bool CZizUvudizaLogin::ConvertToForm()
     add(token);
     token->m_strDescription = wxS("Login token");
     token->m_nType = CWebHtml::TypeNoDiv;
-    token->m_strHtml = wxS("<?php echo MemberTokenField(); ?>");
+    if (MembershipKinds::OnPhpPage(*this))
+        token->m_strHtml = wxS("<?php echo MemberTokenField(); ?>");
     child(token);
 
-    CWebHtml* start = MembershipKinds::AddSnippet(*this, wxRect(m_rect.GetRight() + 5, m_rect.y, 100, 100),
+    MembershipKinds::AddSnippet(*this, wxRect(m_rect.GetRight() + 5, m_rect.y, 100, 100),
                                                   CWebHtml::TypeStartOfPage, wxS("Login"), GetStartofPageHTML());
-    if (m_pView)
-    {
-        m_pView->Select(form, false);
-        m_pView->Select(start, true);
-    }
     return true;
 }

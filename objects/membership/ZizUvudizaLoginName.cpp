@@ -2,7 +2,6 @@
 // code.
 #include "objects/membership/ZizUvudizaLoginName.h"
 
-#include "canvas/BriselView.h"
 #include "core/ColorHelpers.h"
 #include "core/PageBuffer.h"
 #include "core/HtmlTextHelpers.h"
@@ -147,6 +146,8 @@ bool CZizUvudizaLoginName::Serialize(wxSerialize& ar)
 
 wxString CZizUvudizaLoginName::GetStartofPageHTML()
 {
+    if (!MembershipKinds::OnPhpPage(*this))
+        return wxString();
     // The session the name comes from.
     wxString code;
     code << wxS("<?php") << kLineEnd << MembershipModulePlaceholder() << kLineEnd << wxS("MemberSessionStart();")
@@ -189,6 +190,9 @@ wxString CZizUvudizaLoginName::BodyHtml(const wxString& style)
     if (!style.empty())
         html << wxS(" style=\"") << ToSafeAttribute(style) << wxS("\"");
     html << wxS(">") << EscapeText(m_strTextBefore);
+    // Off a PHP page nobody can be logged in.
+    if (!MembershipKinds::OnPhpPage(*this))
+        return html + EscapeText(m_strTextNotLoggedIn) + EscapeText(m_strTextAfter) + wxS("</span>");
     html << wxS("<?php") << kLineEnd;
     html << wxS("if (isset($_SESSION['username']) && is_string($_SESSION['username']) && $_SESSION['username'] !== '')")
          << kLineEnd;
@@ -211,14 +215,9 @@ bool CZizUvudizaLoginName::ConvertToForm()
 {
     // The snippet carries the look inline and a start-of-page snippet the
     // session, so that the greeting still works and looks the same.
-    CWebHtml* body = MembershipKinds::AddSnippet(*this, m_rect, CWebHtml::TypeDiv, wxS("Login Name"),
+    MembershipKinds::AddSnippet(*this, m_rect, CWebHtml::TypeDiv, wxS("Login Name"),
                                                  BodyHtml(StyleDeclarations(wxString(), wxS(" ")).Trim()));
-    CWebHtml* start = MembershipKinds::AddSnippet(*this, wxRect(m_rect.GetRight() + 5, m_rect.y, 100, 100),
+    MembershipKinds::AddSnippet(*this, wxRect(m_rect.GetRight() + 5, m_rect.y, 100, 100),
                                                   CWebHtml::TypeStartOfPage, wxS("Login Name"), GetStartofPageHTML());
-    if (m_pView)
-    {
-        m_pView->Select(body, false);
-        m_pView->Select(start, true);
-    }
     return true;
 }

@@ -2,7 +2,6 @@
 // PHP.
 #include "objects/membership/ZizUvudizaLogout.h"
 
-#include "canvas/BriselView.h"
 #include "core/ColorHelpers.h"
 #include "core/PageBuffer.h"
 #include "core/HtmlTextHelpers.h"
@@ -202,6 +201,8 @@ bool CZizUvudizaLogout::CopyObjectSpecificFiles(wxString& folder, bool force)
 
 wxString CZizUvudizaLogout::GetStartofPageHTML()
 {
+    if (!MembershipKinds::OnPhpPage(*this))
+        return wxString();
     wxString code;
     auto line = [&code](const wxString& text) { code << text << kLineEnd; };
     line(wxS("<?php"));
@@ -267,12 +268,16 @@ wxString CZizUvudizaLogout::GetCSS()
 void CZizUvudizaLogout::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
 {
     const wxString id = ToSafeAttribute(m_strID);
+    // Off a PHP page the form is written without its PHP.
+    const bool php = MembershipKinds::OnPhpPage(*this);
     wxString html;
-    html << wxS("<form name=\"logoutform\" method=\"post\" action=\"<?php echo basename(__FILE__); ?>\" "
-                "id=\"logoutform\">")
+    html << (php ? wxS("<form name=\"logoutform\" method=\"post\" action=\"<?php echo basename(__FILE__); ?>\" "
+                       "id=\"logoutform\">")
+                 : wxS("<form name=\"logoutform\" method=\"post\" id=\"logoutform\">"))
          << kLineEnd;
     html << wxS("<input type=\"hidden\" name=\"form_name\" value=\"logoutform\">") << kLineEnd;
-    html << wxS("<?php echo MemberTokenField(); ?>") << kLineEnd;
+    if (php)
+        html << wxS("<?php echo MemberTokenField(); ?>") << kLineEnd;
     // A picture button whose picture is missing or broken falls back to the
     // submit button: the member can still log out.
     const bool picture = m_nButtonType == ButtonImage && (IsURL(m_strButtonImage) || m_ButtonImage.IsLoaded());
@@ -296,6 +301,7 @@ bool CZizUvudizaLogout::ConvertToForm()
     CBriselPageItem* item = m_pPageItem;
     if (!item)
         return false;
+    const bool php = MembershipKinds::OnPhpPage(*this);
     auto add = [doc, item](CBriselObject* object) {
         object->m_pDoc = doc;
         object->m_pPageItem = item;
@@ -343,16 +349,12 @@ bool CZizUvudizaLogout::ConvertToForm()
     add(token);
     token->m_strDescription = wxS("Logout token");
     token->m_nType = CWebHtml::TypeNoDiv;
-    token->m_strHtml = wxS("<?php echo MemberTokenField(); ?>");
+    if (php)
+        token->m_strHtml = wxS("<?php echo MemberTokenField(); ?>");
     form->AddObject(token->m_nObjectID);
     token->m_nContainerID = form->m_nObjectID;
 
-    CWebHtml* start = MembershipKinds::AddSnippet(*this, wxRect(m_rect.GetRight() + 9, m_rect.y - 4, 100, 100),
+    MembershipKinds::AddSnippet(*this, wxRect(m_rect.GetRight() + 9, m_rect.y - 4, 100, 100),
                                                   CWebHtml::TypeStartOfPage, wxS("Logout"), GetStartofPageHTML());
-    if (m_pView)
-    {
-        m_pView->Select(form, false);
-        m_pView->Select(start, true);
-    }
     return true;
 }

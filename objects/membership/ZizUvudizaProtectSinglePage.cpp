@@ -2,7 +2,6 @@
 // hash and the guard's PHP in both modes.
 #include "objects/membership/ZizUvudizaProtectSinglePage.h"
 
-#include "canvas/BriselView.h"
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/NameHelpers.h"
@@ -136,12 +135,6 @@ void CZizUvudizaProtectSinglePage::ReplaceText(wxString& find, wxString& replace
 {
     for (wxString* text : {&m_strButton, &m_strPasswordLabel, &m_strIntroMessage, &m_strPasswordInvalidError})
         ReplaceWithOptions(*text, find, replace, wholeWord, matchCase);
-}
-
-void CZizUvudizaProtectSinglePage::Draw(wxDC* dc)
-{
-    MembershipKinds::EnsureLogo(*this, "password_gray_png");
-    DrawLogo(dc, false);
 }
 
 void CZizUvudizaProtectSinglePage::MoveTo(const wxRect& rect, CBriselView* view)
@@ -349,6 +342,8 @@ wxString CZizUvudizaProtectSinglePage::HttpCode()
 
 wxString CZizUvudizaProtectSinglePage::GetStartofPageHTML()
 {
+    if (!MembershipKinds::OnPhpPage(*this))
+        return wxString();
     if (m_nProtectionMethod == MethodForm)
         return FormCode();
     if (m_nProtectionMethod == MethodHttp || m_nProtectionMethod == MethodHttpToo)
@@ -358,9 +353,7 @@ wxString CZizUvudizaProtectSinglePage::GetStartofPageHTML()
 
 bool CZizUvudizaProtectSinglePage::ConvertToForm()
 {
-    CWebHtml* snippet = MembershipKinds::AddSnippet(*this, m_rect, CWebHtml::TypeStartOfPage,
+    MembershipKinds::AddSnippet(*this, m_rect, CWebHtml::TypeStartOfPage,
                                                     wxS("Single Page Protect"), GetStartofPageHTML());
-    if (m_pView)
-        m_pView->Select(snippet, false);
     return true;
 }

@@ -1,7 +1,6 @@
 // CZizUvudizaProtectedPage: record, copy, canvas look and the guard's PHP.
 #include "objects/membership/ZizUvudizaProtectedPage.h"
 
-#include "canvas/BriselView.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/PageBuffer.h"
 #include "core/wxSerialize.h"
@@ -57,12 +56,6 @@ void CZizUvudizaProtectedPage::OnEditProperties()
 void CZizUvudizaProtectedPage::FreeMemory()
 {
     // The logo stays: it is small and drawn on every paint.
-}
-
-void CZizUvudizaProtectedPage::Draw(wxDC* dc)
-{
-    MembershipKinds::EnsureLogo(*this, "protectedpage_png");
-    DrawLogo(dc, false);
 }
 
 void CZizUvudizaProtectedPage::MoveTo(const wxRect& rect, CBriselView* view)
@@ -138,6 +131,8 @@ wxArrayString CZizUvudizaProtectedPage::AllowedUsers(const wxString& list)
 
 wxString CZizUvudizaProtectedPage::GetStartofPageHTML()
 {
+    if (!MembershipKinds::OnPhpPage(*this))
+        return wxString();
     const wxString denied = MembershipKinds::DenyCode(GetURLFromSmartLink(m_strAccessDeniedPage));
     wxString code;
     auto line = [&code](const wxString& text) { code << text << kLineEnd; };
@@ -167,9 +162,6 @@ wxString CZizUvudizaProtectedPage::GetStartofPageHTML()
 
 bool CZizUvudizaProtectedPage::ConvertToForm()
 {
-    CWebHtml* snippet =
-        MembershipKinds::AddSnippet(*this, m_rect, CWebHtml::TypeStartOfPage, wxS("Protect Page"), GetStartofPageHTML());
-    if (m_pView)
-        m_pView->Select(snippet, false);
+    MembershipKinds::AddSnippet(*this, m_rect, CWebHtml::TypeStartOfPage, wxS("Protect Page"), GetStartofPageHTML());
     return true;
 }

@@ -1,7 +1,6 @@
 // CZizUvudizaUserRedirect: record, copy, canvas look and the guard's PHP.
 #include "objects/membership/ZizUvudizaUserRedirect.h"
 
-#include "canvas/BriselView.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/PageBuffer.h"
 #include "core/wxSerialize.h"
@@ -54,12 +53,6 @@ bool CZizUvudizaUserRedirect::HasAnimations()
 
 void CZizUvudizaUserRedirect::FreeMemory()
 {
-}
-
-void CZizUvudizaUserRedirect::Draw(wxDC* dc)
-{
-    MembershipKinds::EnsureLogo(*this, "userredirect_png");
-    DrawLogo(dc, false);
 }
 
 void CZizUvudizaUserRedirect::MoveTo(const wxRect& rect, CBriselView* view)
@@ -134,6 +127,8 @@ bool CZizUvudizaUserRedirect::IsRulePage(const wxString& link, CBriselPageItem* 
 
 wxString CZizUvudizaUserRedirect::GetStartofPageHTML()
 {
+    if (!MembershipKinds::OnPhpPage(*this))
+        return wxString();
     const wxString denied = MembershipKinds::DenyCode(GetURLFromSmartLink(m_strAccessDeniedPage));
     wxString code;
     auto line = [&code](const wxString& text) { code << text << kLineEnd; };
@@ -165,9 +160,7 @@ wxString CZizUvudizaUserRedirect::GetStartofPageHTML()
 
 bool CZizUvudizaUserRedirect::ConvertToForm()
 {
-    CWebHtml* snippet = MembershipKinds::AddSnippet(*this, m_rect, CWebHtml::TypeStartOfPage, wxS("User Redirect"),
+    MembershipKinds::AddSnippet(*this, m_rect, CWebHtml::TypeStartOfPage, wxS("User Redirect"),
                                                     GetStartofPageHTML());
-    if (m_pView)
-        m_pView->Select(snippet, false);
     return true;
 }

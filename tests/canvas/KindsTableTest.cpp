@@ -248,6 +248,10 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
         const bool php = wxString(kind->className).StartsWith("CZizUvudiza");
         const wxString pageFile = site.File(wxString::Format(php ? "kind%d.php" : "kind%d.html", kind->toolId));
         {
+            // Its page is a PHP page too.
+            const wxString extension = page().m_strExtension;
+            if (php)
+                page().m_strExtension = "php";
             CHtmlGenerator generator;
             doc->InitHtmlGenerator(&page(), generator);
             wxArrayString errors;
@@ -259,6 +263,7 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
             // published as PHP; nothing else has anything to say.
             const size_t told = wxString(kind->className) == "CWebRecaptcha" ? 1 : 0;
             EXPECT_EQ(errors.GetCount(), told) << wxJoin(errors, '\n');
+            page().m_strExtension = extension;
         }
         wxString html;
         ASSERT_TRUE(wxFileExists(pageFile));
