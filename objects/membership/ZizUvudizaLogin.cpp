@@ -460,9 +460,11 @@ void CZizUvudizaLogin::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
     // own page, which cannot log anybody in.
     const bool php = MembershipKinds::OnPhpPage(*this);
     wxString html;
-    html << (php ? wxS("<form name=\"loginform\" method=\"post\" action=\"<?php echo basename(__FILE__); ?>\" "
-                       "id=\"loginform\">")
-                 : wxS("<form name=\"loginform\" method=\"post\" id=\"loginform\">"))
+    // The fields keep their names; their ids are made of the object's, so
+    // that two logins on one page stay apart.
+    const wxString field = id + wxS("_");
+    html << (php ? wxS("<form name=\"loginform\" method=\"post\" action=\"<?php echo basename(__FILE__); ?>\">")
+                 : wxS("<form name=\"loginform\" method=\"post\">"))
          << kLineEnd;
     html << wxS("<input type=\"hidden\" name=\"form_name\" value=\"loginform\">") << kLineEnd;
     if (php)
@@ -476,19 +478,22 @@ void CZizUvudizaLogin::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
              << kLineEnd;
     }
     html << wxS("<tr>") << kLineEnd << wxS("   <td style=\"height:") << Number(RH) << wxS("px;width:") << Number(LC)
-         << wxS("px\"><label for=\"username\">") << EscapeText(m_strUsernameLabel) << wxS("</label></td>") << kLineEnd;
+         << wxS("px\"><label for=\"") << field << wxS("username\">") << EscapeText(m_strUsernameLabel) << wxS("</label></td>") << kLineEnd;
     html << wxS("   <td style=\"text-align:left\"><input class=\"") << cls
-         << wxS("_input\" name=\"username\" type=\"text\" id=\"username\" autocomplete=\"username\" value=\"")
+         << wxS("_input\" name=\"username\" type=\"text\" id=\"") << field
+         << wxS("username\" autocomplete=\"username\" value=\"")
          << (php ? wxS("<?php echo htmlspecialchars($username, ENT_QUOTES, 'UTF-8'); ?>") : wxS("")) << wxS("\"></td>")
          << kLineEnd << wxS("</tr>") << kLineEnd;
     html << wxS("<tr>") << kLineEnd << wxS("   <td style=\"height:") << Number(RH)
-         << wxS("px\"><label for=\"password\">") << EscapeText(m_strPasswordLabel) << wxS("</label></td>") << kLineEnd;
+         << wxS("px\"><label for=\"") << field << wxS("password\">") << EscapeText(m_strPasswordLabel) << wxS("</label></td>") << kLineEnd;
     html << wxS("   <td style=\"text-align:left\"><input class=\"") << cls
-         << wxS("_input\" name=\"password\" type=\"password\" id=\"password\" autocomplete=\"current-password\"></td>")
+         << wxS("_input\" name=\"password\" type=\"password\" id=\"") << field
+         << wxS("password\" autocomplete=\"current-password\"></td>")
          << kLineEnd << wxS("</tr>") << kLineEnd;
     if (m_bDisplayRememberMe)
         html << wxS("<tr>") << kLineEnd << wxS("   <td>&nbsp;</td><td style=\"text-align:left;height:") << Number(RH)
-             << wxS("px\"><input id=\"rememberme\" type=\"checkbox\" name=\"rememberme\"><label for=\"rememberme\">")
+             << wxS("px\"><input id=\"") << field << wxS("rememberme\" type=\"checkbox\" name=\"rememberme\"><label for=\"")
+             << field << wxS("rememberme\">")
              << EscapeText(m_strRememberMe) << wxS("</label></td>") << kLineEnd << wxS("</tr>") << kLineEnd;
     html << wxS("<tr>") << kLineEnd;
     if (m_nVerticalAlign == 1)
@@ -502,14 +507,13 @@ void CZizUvudizaLogin::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
     const bool picture = m_nButtonType == ButtonImage && (IsURL(m_strButtonImage) || m_ButtonImage.IsLoaded());
     if (m_nButtonType == ButtonSubmit || (m_nButtonType == ButtonImage && !picture))
         html << wxS("<input class=\"") << cls << wxS("_button\" type=\"submit\" name=\"login\" value=\"")
-             << ToSafeLineAttribute(m_strButton) << wxS("\" id=\"login\">");
+             << ToSafeLineAttribute(m_strButton) << wxS("\" id=\"") << field << wxS("login\">");
     else if (picture)
-        html << wxS("<input type=\"image\" name=\"login\" id=\"login\" src=\"")
+        html << wxS("<input type=\"image\" name=\"login\" id=\"") << field << wxS("login\" src=\"")
              << ToSafeAttribute(EncodeURL(MembershipKinds::PublishedImageSource(m_strButtonImage))) << wxS("\" alt=\"")
              << ToSafeLineAttribute(m_strButton) << wxS("\">");
     else
-        html << wxS("<a id=\"login\" href=\"#\" onclick=\"document.getElementById('loginform').submit();return "
-                    "false;\">")
+        html << wxS("<a id=\"") << field << wxS("login\" href=\"#\" onclick=\"this.closest('form').submit();return false;\">")
              << EscapeText(m_strButton) << wxS("</a>");
     html << wxS("</td>") << kLineEnd << wxS("</tr>") << kLineEnd << wxS("</table>") << kLineEnd << wxS("</form>")
          << kLineEnd;

@@ -35,7 +35,6 @@ bool CZizUvudizaLogin::ConvertToForm()
     form->m_strFormName = wxS("loginform");
     form->m_nMethod = 0;
     form->m_strAction = CWebForm::ProcessorAction;
-    form->m_strID = wxS("loginform");
     form->m_strEncodingType.clear();
     form->m_arrHiddenFields.Add(wxS("form_name|loginform"));
     if (m_nContainerID >= 0)
@@ -65,7 +64,6 @@ bool CZizUvudizaLogin::ConvertToForm()
         field->m_colFill = m_colEditboxBackground;
         field->m_nFillType = FillSolid;
         field->m_name = name;
-        field->m_strID = name;
         field->m_value = password ? wxString() : CWebEditbox::RememberedUserValue;
         field->m_inputType = password ? 1 : 0;
         field->m_strFontFamily = m_strFontFamily;
@@ -83,7 +81,6 @@ bool CZizUvudizaLogin::ConvertToForm()
         CWebButton* check = new CWebButton(wxRect(layout.checkBox.GetTopLeft(), wxSize(13, 13)), CWebButton::Checkbox);
         add(check);
         check->m_fieldName = wxS("rememberme");
-        check->m_strID = wxS("rememberme");
         child(check);
     }
     // A picture or link button becomes a push button of the button's size
@@ -106,7 +103,6 @@ bool CZizUvudizaLogin::ConvertToForm()
     button->m_value = m_strButton;
     button->m_colText = m_colText;
     button->m_fieldName = wxS("login");
-    button->m_strID = wxS("login");
     button->m_strFontFamily = m_strFontFamily;
     button->m_nFontSize = m_nFontSize;
     child(button);

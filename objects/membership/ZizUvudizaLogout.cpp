@@ -271,9 +271,8 @@ void CZizUvudizaLogout::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
     // Off a PHP page the form is written without its PHP.
     const bool php = MembershipKinds::OnPhpPage(*this);
     wxString html;
-    html << (php ? wxS("<form name=\"logoutform\" method=\"post\" action=\"<?php echo basename(__FILE__); ?>\" "
-                       "id=\"logoutform\">")
-                 : wxS("<form name=\"logoutform\" method=\"post\" id=\"logoutform\">"))
+    html << (php ? wxS("<form name=\"logoutform\" method=\"post\" action=\"<?php echo basename(__FILE__); ?>\">")
+                 : wxS("<form name=\"logoutform\" method=\"post\">"))
          << kLineEnd;
     html << wxS("<input type=\"hidden\" name=\"form_name\" value=\"logoutform\">") << kLineEnd;
     if (php)
@@ -321,7 +320,6 @@ bool CZizUvudizaLogout::ConvertToForm()
     form->m_strFormName = wxS("logoutform");
     form->m_nMethod = 0;
     form->m_strAction = CWebForm::ProcessorAction;
-    form->m_strID = wxS("logoutform");
     form->m_strEncodingType.clear();
     form->m_arrHiddenFields.Add(wxS("form_name|logoutform"));
     if (m_nContainerID >= 0)
@@ -338,13 +336,14 @@ bool CZizUvudizaLogout::ConvertToForm()
     button->m_value = m_strButton;
     button->m_colText = m_colText;
     button->m_fieldName = wxS("logout");
-    button->m_strID = wxS("logout");
     button->m_strFontFamily = m_strFontFamily;
     button->m_nFontSize = m_nFontSize;
     form->AddObject(button->m_nObjectID);
     button->m_nContainerID = form->m_nObjectID;
 
     // The visitor's token rides inside the form.
+    // The objects keep the names the document gave them; the elements'
+    // names are the form's.
     CWebHtml* token = new CWebHtml(wxRect(m_rect.x, m_rect.GetBottom() + 1, 1, 1));
     add(token);
     token->m_strDescription = wxS("Logout token");

@@ -186,18 +186,18 @@ TEST(ZizUvudizaLogin, HtmlForEachOption)
     login.m_strID = "Login1";
     const wxString html = Html(login);
     for (const char* part : {
-             "<form name=\"loginform\" method=\"post\" action=\"<?php echo basename(__FILE__); ?>\" id=\"loginform\">\r\n",
+             "<form name=\"loginform\" method=\"post\" action=\"<?php echo basename(__FILE__); ?>\">\r\n",
              "<input type=\"hidden\" name=\"form_name\" value=\"loginform\">\r\n",
              "<?php echo MemberTokenField(); ?>\r\n",
              "<table id=\"Login1\">\r\n",
              "<td class=\"Login1_header\" colspan=\"2\" style=\"height:17px;\">Log In</td>",
-             "name=\"username\" type=\"text\" id=\"username\"",
+             "name=\"username\" type=\"text\" id=\"Login1_username\"",
              "value=\"<?php echo htmlspecialchars($username, ENT_QUOTES, 'UTF-8'); ?>\"",
-             "<input class=\"Login1_input\" name=\"password\" type=\"password\" id=\"password\" "
+             "<input class=\"Login1_input\" name=\"password\" type=\"password\" id=\"Login1_password\" "
              "autocomplete=\"current-password\"></td>",
-             "<input id=\"rememberme\" type=\"checkbox\" name=\"rememberme\">",
+             "<input id=\"Login1_rememberme\" type=\"checkbox\" name=\"rememberme\"><label for=\"Login1_rememberme\">",
              "   <td>&nbsp;</td><td style=\"text-align:left;vertical-align:bottom\"><input class=\"Login1_button\" "
-             "type=\"submit\" name=\"login\" value=\"Log In\" id=\"login\"></td>",
+             "type=\"submit\" name=\"login\" value=\"Log In\" id=\"Login1_login\"></td>",
              "</table>\r\n</form>\r\n"})
         EXPECT_TRUE(html.Contains(part)) << part << "\n" << html;
     // LC = 64 - 4 + (300 - 2 - 8) / 2 - (100 + 64) / 2 = 123.
@@ -217,11 +217,11 @@ TEST(ZizUvudizaLogin, HtmlForEachOption)
     // The text link submits the form; a picture button with a web address
     // shows it; one whose picture is missing is a submit button.
     login.m_nButtonType = 2;
-    EXPECT_TRUE(Html(login).Contains("<a id=\"login\" href=\"#\" onclick=\"document.getElementById('loginform')"
-                                     ".submit();return false;\">Log In</a>"));
+    EXPECT_TRUE(Html(login).Contains("<a id=\"Login1_login\" href=\"#\" onclick=\"this.closest('form').submit();"
+                                     "return false;\">Log In</a>"));
     login.m_nButtonType = 1;
     login.m_strButtonImage = "HTTP://example.com/b.png";
-    EXPECT_TRUE(Html(login).Contains("type=\"image\" name=\"login\" id=\"login\" src=\"HTTP://example.com/b.png\""));
+    EXPECT_TRUE(Html(login).Contains("type=\"image\" name=\"login\" id=\"Login1_login\" src=\"HTTP://example.com/b.png\""));
     login.m_strButtonImage = "/nowhere/b.png";
     login.LoadButtonImage();
     EXPECT_TRUE(Html(login).Contains("type=\"submit\" name=\"login\""));
@@ -373,7 +373,6 @@ TEST(ZizUvudizaLogin, ConvertsIntoFormObjects)
         ASSERT_EQ(page.m_arrObjects.size() - before, c.objects);
         auto* form = wxDynamicCast(page.m_arrObjects[before], CWebForm);
         ASSERT_NE(form, nullptr);
-        EXPECT_EQ(form->m_strID, "loginform");
         EXPECT_EQ(form->m_strFormName, "loginform");
         EXPECT_EQ(form->m_strAction, CWebForm::ProcessorAction);
         EXPECT_EQ(form->m_arrHiddenFields.size(), 1u);

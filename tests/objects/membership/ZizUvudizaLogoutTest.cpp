@@ -52,8 +52,7 @@ TEST(ZizUvudizaLogout, HtmlCssAndPhpPerButtonType)
     site.doc.Add(site.page, logout);
     logout->m_strID = "Logout1";
     const wxString html = logout->GetHTMLCode(false);
-    EXPECT_EQ(html, "<form name=\"logoutform\" method=\"post\" action=\"<?php echo basename(__FILE__); ?>\" "
-                    "id=\"logoutform\">\r\n<input type=\"hidden\" name=\"form_name\" value=\"logoutform\">\r\n"
+    EXPECT_EQ(html, "<form name=\"logoutform\" method=\"post\" action=\"<?php echo basename(__FILE__); ?>\">\r\n<input type=\"hidden\" name=\"form_name\" value=\"logoutform\">\r\n"
                     "<?php echo MemberTokenField(); ?>\r\n<input type=\"submit\" name=\"logout\" value=\"Logout\" "
                     "id=\"Logout1\">\r\n</form>\r\n");
     EXPECT_EQ(logout->GetCSS(), "#Logout1\r\n{\r\n   background-color: #EEEEEE;\r\n   border-color: #878787;\r\n"

@@ -174,16 +174,16 @@ void InChromium(const wxString& prefix, bool convert)
 
     // Bob logs in (remembered), is greeted on the members page, logs out.
     std::vector<wxString> answers =
-        BrowserAnswers({site.Path(), prefix + "login.php", out.Path(), "fill:#username->bob", "fill:#password->secret",
-                        "check:#rememberme", "submit:#login", "submit:[name=logout]"});
+        BrowserAnswers({site.Path(), prefix + "login.php", out.Path(), "fill:[name=username]->bob",
+                        "fill:[name=password]->secret", "check:[name=rememberme]", "submit:[name=login]", "submit:[name=logout]"});
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_TRUE(answers[0].Contains(prefix + "welcome.php") && answers[0].Contains("Welcome bob!") &&
                 answers[0].Contains("MEMBERS"))
         << answers[0];
     EXPECT_TRUE(answers[1].Contains(prefix + "login.php")) << answers[1];
     // A wrong password stays on the login.
-    answers = BrowserAnswers({site.Path(), prefix + "login.php", out.Path(), "fill:#username->bob",
-                              "fill:#password->wrong", "submit:#login"});
+    answers = BrowserAnswers({site.Path(), prefix + "login.php", out.Path(), "fill:[name=username]->bob",
+                              "fill:[name=password]->wrong", "submit:[name=login]"});
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_TRUE(answers[0].Contains(prefix + "login.php") && !answers[0].Contains("MEMBERS")) << answers[0];
     // The one-password page opens with its password.
