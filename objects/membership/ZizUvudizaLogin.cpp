@@ -478,21 +478,24 @@ void CZizUvudizaLogin::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
              << kLineEnd;
     }
     html << wxS("<tr>") << kLineEnd << wxS("   <td style=\"height:") << Number(RH) << wxS("px;width:") << Number(LC)
-         << wxS("px\"><label for=\"") << field << wxS("username\">") << EscapeText(m_strUsernameLabel) << wxS("</label></td>") << kLineEnd;
+         << wxS("px\"><label for=\"") << field << wxS("username\">") << EscapeText(m_strUsernameLabel)
+         << wxS("</label></td>") << kLineEnd;
     html << wxS("   <td style=\"text-align:left\"><input class=\"") << cls
          << wxS("_input\" name=\"username\" type=\"text\" id=\"") << field
          << wxS("username\" autocomplete=\"username\" value=\"")
          << (php ? wxS("<?php echo htmlspecialchars($username, ENT_QUOTES, 'UTF-8'); ?>") : wxS("")) << wxS("\"></td>")
          << kLineEnd << wxS("</tr>") << kLineEnd;
     html << wxS("<tr>") << kLineEnd << wxS("   <td style=\"height:") << Number(RH)
-         << wxS("px\"><label for=\"") << field << wxS("password\">") << EscapeText(m_strPasswordLabel) << wxS("</label></td>") << kLineEnd;
+         << wxS("px\"><label for=\"") << field << wxS("password\">") << EscapeText(m_strPasswordLabel)
+         << wxS("</label></td>") << kLineEnd;
     html << wxS("   <td style=\"text-align:left\"><input class=\"") << cls
          << wxS("_input\" name=\"password\" type=\"password\" id=\"") << field
          << wxS("password\" autocomplete=\"current-password\"></td>")
          << kLineEnd << wxS("</tr>") << kLineEnd;
     if (m_bDisplayRememberMe)
         html << wxS("<tr>") << kLineEnd << wxS("   <td>&nbsp;</td><td style=\"text-align:left;height:") << Number(RH)
-             << wxS("px\"><input id=\"") << field << wxS("rememberme\" type=\"checkbox\" name=\"rememberme\"><label for=\"")
+             << wxS("px\"><input id=\"") << field
+             << wxS("rememberme\" type=\"checkbox\" name=\"rememberme\"><label for=\"")
              << field << wxS("rememberme\">")
              << EscapeText(m_strRememberMe) << wxS("</label></td>") << kLineEnd << wxS("</tr>") << kLineEnd;
     html << wxS("<tr>") << kLineEnd;
@@ -513,7 +516,8 @@ void CZizUvudizaLogin::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
              << ToSafeAttribute(EncodeURL(MembershipKinds::PublishedImageSource(m_strButtonImage))) << wxS("\" alt=\"")
              << ToSafeLineAttribute(m_strButton) << wxS("\">");
     else
-        html << wxS("<a id=\"") << field << wxS("login\" href=\"#\" onclick=\"this.closest('form').submit();return false;\">")
+        html << wxS("<a id=\"") << field
+             << wxS("login\" href=\"#\" onclick=\"this.closest('form').submit();return false;\">")
              << EscapeText(m_strButton) << wxS("</a>");
     html << wxS("</td>") << kLineEnd << wxS("</tr>") << kLineEnd << wxS("</table>") << kLineEnd << wxS("</form>")
          << kLineEnd;
