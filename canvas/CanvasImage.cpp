@@ -376,13 +376,29 @@ void CBriselCanvas::OnConvertToForm(wxCommandEvent& /*event*/)
     CBriselDoc* doc = m_pView->GetBriselDoc();
     CBriselPageItem* item = m_pView->GetCurrentPageItem();
     CPageChange change(doc, item);
+    const size_t before = item->m_Page.m_arrObjects.size();
     // Only the membership objects turn into forms; every other kind says no.
     if (!object->ConvertToForm())
         return;
+    const std::vector<CBriselObject*> made(item->m_Page.m_arrObjects.begin() + before,
+                                           item->m_Page.m_arrObjects.end());
     m_pView->Deselect(object);
     if (doc)
         doc->Remove(item, object);
     object->Remove(item);
+    // What the conversion made is selected but the pieces inside its form.
+    bool first = true;
+    for (CBriselObject* piece : made)
+    {
+        const bool inside = std::any_of(made.begin(), made.end(), [piece](const CBriselObject* other) {
+            return other->m_nObjectID == piece->m_nContainerID;
+        });
+        if (!inside)
+        {
+            m_pView->Select(piece, !first);
+            first = false;
+        }
+    }
     ValidatePageSize();
     ScheduleObjectSizeUpdate();
     change.Commit(CPageChange::Refresh | CPageChange::Geometry);

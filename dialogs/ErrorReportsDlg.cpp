@@ -28,6 +28,8 @@ const char* const kMembershipClasses[] = {
     "CZizUvudizaChangePassword",   "CZizUvudizaEditProfile", "CZizUvudizaLogin",
     "CZizUvudizaLoginName",        "CZizUvudizaLogout",      "CZizUvudizaPasswordRecovery",
     "CZizUvudizaProtectedPage",    "CZizUvudizaSignup",      "CZizUvudizaUserRedirect",
+    // Off a PHP page the one-password guard would protect nothing.
+    "CZizUvudizaProtectSinglePage",
 };
 
 bool IsMembershipObject(const CBriselObject* object)

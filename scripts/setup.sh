@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  libwxgtk3.2-dev libcurl4-openssl-dev libmimalloc-dev
+  libwxgtk3.2-dev libcurl4-openssl-dev libmimalloc-dev libcrypt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev lld
   xvfb xauth adwaita-icon-theme fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea fonts-dejavu-core locales
@@ -18,7 +18,7 @@ packages=(
   libsecret-1-dev gnome-keyring dbus python3-pyftpdlib
   # The published form processor runs under real PHP against a private
   # MariaDB, an SMTP sink and the attack scanners.
-  php-cli php-mysql mariadb-server python3-aiosmtpd sqlmap wapiti
+  php-cli php-mysql mariadb-server python3-aiosmtpd sqlmap wapiti curl
 )
 
 missing=()

@@ -26,6 +26,10 @@ public:
     static constexpr int ToolId = 16005;
     // The largest input type code; larger codes publish "text".
     static constexpr int LastInputType = 14;
+    // The value a login's "Convert to Form" gives the user-name box: PHP
+    // that fills in the remembered member's name, written as it is only on
+    // a PHP page.
+    static const wxString RememberedUserValue;
 
     CWebEditbox();
     explicit CWebEditbox(const wxRect& rect);

@@ -9,8 +9,13 @@
 #include "core/HtmlTextHelpers.h"
 #include "core/NameHelpers.h"
 #include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "model/SiteAddresses.h"
 #include "objects/form/FieldScript.h"
 #include "objects/form/FieldSupport.h"
+
+const wxString CWebEditbox::RememberedUserValue =
+    wxS("<?php echo htmlspecialchars(isset($username) ? (string)$username : '', ENT_QUOTES, 'UTF-8'); ?>");
 
 namespace
 {
@@ -144,7 +149,11 @@ void CWebEditbox::WriteHTMLCode(CPageBuffer& out, bool bare)
         style << m_strCustomStyle;
     html << Attribute(wxS("style"), style);
     html << Attribute(wxS("name"), ToSafeAttribute(m_name));
-    html << Attribute(wxS("value"), ToSafeLineAttribute(m_value));
+    // The remembered member's name a login's conversion fills in is PHP the
+    // page runs; every other value is the designer's text.
+    const bool rememberedUser = m_value == RememberedUserValue && m_pPageItem &&
+                                GetWrittenExtension(m_pPageItem->m_Page) == wxS("php");
+    html << Attribute(wxS("value"), rememberedUser ? m_value : ToSafeLineAttribute(m_value));
     if (m_maxLength > 0)
         html << Attribute(wxS("maxlength"), wxString::Format(wxS("%d"), m_maxLength));
     const wxString tabIndex = FieldSupport::SafeTabIndex(m_strTabIndex);

@@ -1,14 +1,48 @@
-// The membership kinds (the login tools). None is built yet: they have no
-// class.
+// The membership kinds (the login tools).
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
+#include "objects/membership/ZizUvudizaLogin.h"
+#include "objects/membership/ZizUvudizaLoginName.h"
+#include "objects/membership/ZizUvudizaLogout.h"
+#include "objects/membership/ZizUvudizaProtectedPage.h"
 
 #include <wx/translation.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace
 {
+// A new object is at least as large as what it shows.
+void GrowTo(CBriselObject* object, const wxSize& content)
+{
+    object->m_rect.width = std::max(object->m_rect.width, content.x);
+    object->m_rect.height = std::max(object->m_rect.height, content.y);
+}
+
+void SetUpLogin(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
+{
+    if (auto* login = wxDynamicCast(object, CZizUvudizaLogin))
+        GrowTo(login, login->MinimumSize());
+}
+
+void SetUpLoginName(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
+{
+    if (auto* name = wxDynamicCast(object, CZizUvudizaLoginName))
+        GrowTo(name, name->ContentSize());
+}
+
+void SetUpLogout(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
+{
+    if (auto* logout = wxDynamicCast(object, CZizUvudizaLogout))
+        GrowTo(logout, logout->ContentSize());
+}
+
+void SetUpGuard(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
+{
+    GrowTo(object, wxSize(48, 48));
+}
+
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
@@ -19,21 +53,21 @@ const CKindDescriptor kKinds[] = {
     {"CZizUvudizaEditProfile", 16100, EKindGroup::Login, 3, 3, wxTRANSLATE("Edit Profile"), nullptr,
      "toolbox_protecteditprofile_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CZizUvudizaLogin", 16067, EKindGroup::Login, 4, 4, wxTRANSLATE("Login"), nullptr, "toolbox_protectlogin_png",
-     100, 100, nullptr, false, EKindInsertion::Box},
+     100, 100, SetUpLogin, true, EKindInsertion::Box},
     {"CZizUvudizaLoginName", 16098, EKindGroup::Login, 5, 5, wxTRANSLATE("Login Name"), nullptr,
-     "toolbox_protectloginname_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_protectloginname_png", 100, 100, SetUpLoginName, true, EKindInsertion::Box},
     {"CZizUvudizaLogout", 16068, EKindGroup::Login, 6, 6, wxTRANSLATE("Logout"), nullptr, "toolbox_protectlogout_png",
-     96, 25, nullptr, false, EKindInsertion::Box},
+     96, 25, SetUpLogout, true, EKindInsertion::Box},
     {"CZizUvudizaPasswordRecovery", 16069, EKindGroup::Login, 7, 7, wxTRANSLATE("Password Recovery"), nullptr,
      "toolbox_protectpasswordrecovery_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CZizUvudizaProtectedPage", 16070, EKindGroup::Login, 8, 8, wxTRANSLATE("Protect Page"), nullptr,
-     "toolbox_protectprotectpage_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_protectprotectpage_png", 100, 100, SetUpGuard, true, EKindInsertion::Box},
     {"CZizUvudizaSignup", 16071, EKindGroup::Login, 9, 9, wxTRANSLATE("Signup"), nullptr, "toolbox_protectsignup_png",
      100, 100, nullptr, false, EKindInsertion::Box},
     {"CZizUvudizaProtectSinglePage", 16097, EKindGroup::Login, 10, 10, wxTRANSLATE("Single Page Protect"), nullptr,
-     "toolbox_protectsinglepageprotect_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_protectsinglepageprotect_png", 100, 100, SetUpGuard, true, EKindInsertion::Box},
     {"CZizUvudizaUserRedirect", 16099, EKindGroup::Login, 11, 11, wxTRANSLATE("User Redirect"), nullptr,
-     "toolbox_protectuserredirect_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_protectuserredirect_png", 100, 100, SetUpGuard, true, EKindInsertion::Box},
 };
 } // namespace
 

@@ -244,8 +244,14 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
         EXPECT_TRUE(RecordAsCopied(*copy, doc) == RecordAsCopied(*object, doc)) << "its copy differs";
 
         // Published alone on a page of its own, it writes its markup.
-        const wxString pageFile = site.File(wxString::Format("kind%d.html", kind->toolId));
+        // The login tools run only on PHP pages: theirs is written as one.
+        const bool php = wxString(kind->className).StartsWith("CZizUvudiza");
+        const wxString pageFile = site.File(wxString::Format(php ? "kind%d.php" : "kind%d.html", kind->toolId));
         {
+            // Its page is a PHP page too.
+            const wxString extension = page().m_strExtension;
+            if (php)
+                page().m_strExtension = "php";
             CHtmlGenerator generator;
             doc->InitHtmlGenerator(&page(), generator);
             wxArrayString errors;
@@ -257,6 +263,7 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
             // published as PHP; nothing else has anything to say.
             const size_t told = wxString(kind->className) == "CWebRecaptcha" ? 1 : 0;
             EXPECT_EQ(errors.GetCount(), told) << wxJoin(errors, '\n');
+            page().m_strExtension = extension;
         }
         wxString html;
         ASSERT_TRUE(wxFileExists(pageFile));
@@ -267,8 +274,12 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
         // The file publisher puts nothing into its page, only files beside it;
         // the content placeholder writes nothing of its own on its page (it
         // shapes the pages that use its page as their master page).
-        if (wxString(kind->className) != "CWebFilePublisher" &&
-            wxString(kind->className) != "CWebContentPlaceHolder")
+        // A page guard writes no markup: its output is the PHP ahead of the
+        // page.
+        if (php && !object->UseDIV())
+            EXPECT_TRUE(html.StartsWith("<?php") && html.Contains(wxS("exit;"))) << "it guards nothing:\n" << html;
+        else if (wxString(kind->className) != "CWebFilePublisher" &&
+                 wxString(kind->className) != "CWebContentPlaceHolder")
         {
             EXPECT_TRUE(html.Contains(object->m_strID)) << "its markup is not in its page:\n" << html;
         }

@@ -417,20 +417,31 @@ TEST(HostileText, EveryStringOfEveryKindStaysTextInPagesPublishedAsHtmlAndAsPhp)
     // One page of every kind and field per text, as HTML5 and as PHP; each
     // object read from its record with one string replaced, the page then
     // through the project reader.
-    std::vector<wxString> htmlPages, phpPages;
+    // The page guards stop a PHP page that lets nobody in: they stand on
+    // PHP pages of their own, which must parse and run no text as PHP.
+    auto isGuard = [](const wxString& kind) {
+        return kind == "CZizUvudizaProtectedPage" || kind == "CZizUvudizaProtectSinglePage" ||
+               kind == "CZizUvudizaUserRedirect";
+    };
+    std::vector<wxString> htmlPages, phpPages, guardPages;
     size_t unreadable = 0;
     for (size_t variant = 0; variant < kHostileCount; ++variant)
     {
-        for (const bool php : {false, true})
+        for (const int mode : {0, 1, 2})
         {
-            const wxString name = wxString::Format("hostile%zu%s", variant, php ? "php" : "");
-            CBriselPageItem* item = sitefixture::AddPage(doc, nullptr, name, 1 + int(variant) * 2 + (php ? 1 : 0));
+            const bool php = mode != 0;
+            const bool guards = mode == 2;
+            const wxString name =
+                wxString::Format("hostile%zu%s", variant, guards ? "guards" : php ? "php" : "");
+            CBriselPageItem* item = sitefixture::AddPage(doc, nullptr, name, 1 + int(variant) * 3 + mode);
             item->m_Page.m_strExtension = php ? "php" : "html";
             item->m_Page.m_sizePage = wxSize(1200, 8000);
             int cell = 0;
             for (size_t k = 0; k < kinds.size(); ++k)
             {
                 const SKind& kind = kinds[k];
+                if (php && isGuard(kind.name) != guards)
+                    continue;
                 for (size_t f = 0; f < kind.strings.size(); ++f)
                 {
                     const wxString tag = wxString::Format("k%zuf%zu", k, f);
@@ -498,7 +509,7 @@ TEST(HostileText, EveryStringOfEveryKindStaysTextInPagesPublishedAsHtmlAndAsPhp)
                 if (object->m_strID.EndsWith("raw"))
                     object->m_strID = RawHostileId(object->m_strID);
             }
-            (php ? phpPages : htmlPages).push_back(name + (php ? ".php" : ".html"));
+            (guards ? guardPages : php ? phpPages : htmlPages).push_back(name + (php ? ".php" : ".html"));
         }
     }
     EXPECT_LT(unreadable, fields) << "hardly any object could be read with a hostile string";
@@ -528,6 +539,12 @@ TEST(HostileText, EveryStringOfEveryKindStaysTextInPagesPublishedAsHtmlAndAsPhp)
         const wxString outputPage = page.BeforeLast('.') + "-output.html";
         gentest::WriteText(gentest::Below(site, outputPage), wxString::FromUTF8(output));
         checked.push_back(outputPage);
+    }
+    for (const wxString& page : guardPages)
+    {
+        std::string output;
+        RunCommand("cd " + Quoted(site) + " && php -d display_errors=stderr -f " + Quoted(page) + " 2>/dev/null", output);
+        EXPECT_EQ(output.find("INJECTED"), std::string::npos) << Utf8(page) << " ran PHP that a text brought in";
     }
     for (const wxString& page : htmlPages)
     {

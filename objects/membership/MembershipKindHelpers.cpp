@@ -1,0 +1,141 @@
+// What the login tools share.
+#include "objects/membership/MembershipKindHelpers.h"
+
+#include "app/BriselApp.h"
+#include "core/FileHelpers.h"
+#include "core/LinkHelpers.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "model/SiteAddresses.h"
+#include "objects/BriselObject.h"
+#include "objects/TextMeasurer.h"
+#include "objects/membership/MembershipModule.h"
+#include "objects/membership/MembershipSettings.h"
+#include "objects/script/WebHtml.h"
+
+#include <wx/fontenum.h>
+#include <wx/intl.h>
+#include <wx/propgrid/manager.h>
+#include <wx/propgrid/props.h>
+
+#include <algorithm>
+
+namespace
+{
+const int kFontSizes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
+const char kFontFamilyRow[] = "Font Family";
+const char kFontSizeRow[] = "Font Size";
+} // namespace
+
+namespace MembershipKinds
+{
+wxFont TextFont(const wxString& face, int size, bool bold, bool italic, bool underline)
+{
+    const int scaled = std::max(1, CBriselApp::ScaleFont(std::clamp(size, 1, 1000)));
+    return wxFont(scaled, wxFONTFAMILY_DEFAULT, italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL,
+                  bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL, underline, face);
+}
+
+wxSize Measure(const wxString& text, const wxFont& font)
+{
+    return MeasureText(text, font);
+}
+
+bool OnPhpPage(const CBriselObject& object)
+{
+    return !object.m_pPageItem || GetWrittenExtension(object.m_pPageItem->m_Page) == wxS("php");
+}
+
+wxString PublishedImageSource(const wxString& file)
+{
+    if (IsURL(file))
+        return file;
+    const wxString folder = CBriselApp::GetPublishSubFolder(file);
+    const wxString name = StripFileName(file);
+    return folder.empty() ? name : folder + wxS("/") + name;
+}
+
+wxArrayString FontFaces(const wxString& stored)
+{
+    wxArrayString faces = wxFontEnumerator::GetFacenames();
+    std::sort(faces.begin(), faces.end(), [](const wxString& a, const wxString& b) { return a.compare(b) < 0; });
+    wxArrayString kept;
+    for (const wxString& face : faces)
+        if (CBriselApp::IsWebSafeFont(face) && kept.Index(face) == wxNOT_FOUND)
+            kept.Add(face);
+    if (kept.empty())
+        kept.Add(stored);
+    return kept;
+}
+
+wxArrayString FontSizes()
+{
+    wxArrayString sizes;
+    for (int size : kFontSizes)
+        sizes.Add(wxString::Format(wxS("%d"), size));
+    return sizes;
+}
+
+void AddFontRows(wxPropertyGridPage* page, const wxString& face, int size)
+{
+    const wxArrayString faces = FontFaces(face);
+    const int at = faces.Index(face, true);
+    page->Append(new wxEnumProperty(_("Font Family"), kFontFamilyRow, faces, wxArrayInt(), at < 0 ? 0 : at));
+    const wxArrayString sizes = FontSizes();
+    const int sizeAt = sizes.Index(wxString::Format(wxS("%d"), size));
+    page->Append(new wxEnumProperty(_("Font Size"), kFontSizeRow, sizes, wxArrayInt(), sizeAt < 0 ? 0 : sizeAt));
+}
+
+bool ApplyFontRow(wxPGProperty* property, wxString& face, int& size)
+{
+    const wxString name = property->GetBaseName();
+    if (name != kFontFamilyRow && name != kFontSizeRow)
+        return false;
+    const wxString shown = property->GetValueAsString(0);
+    if (name == kFontFamilyRow)
+    {
+        if (!shown.empty())
+            face = shown;
+        return true;
+    }
+    long number = 0;
+    if (shown.ToLong(&number) && number > 0 && number <= 1000)
+        size = static_cast<int>(number);
+    return true;
+}
+
+wxColour ColourValue(wxPGProperty* property, const wxColour& stored)
+{
+    const wxVariant value = property->GetValue();
+    if (value.GetType() != "wxColour")
+        return stored;
+    wxColour colour;
+    colour << value;
+    return colour.IsOk() ? colour : stored;
+}
+
+CWebHtml* AddSnippet(CBriselObject& object, const wxRect& rect, int type, const wxString& description,
+                     const wxString& html)
+{
+    CWebHtml* snippet = new CWebHtml(rect);
+    snippet->m_pDoc = object.m_pDoc;
+    snippet->m_pPageItem = object.m_pPageItem;
+    if (object.m_pDoc && object.m_pPageItem)
+        object.m_pDoc->Add(object.m_pPageItem, snippet);
+    else if (object.m_pPageItem)
+        object.m_pPageItem->m_Page.m_arrObjects.push_back(snippet);
+    snippet->m_strDescription = description;
+    snippet->m_nType = type;
+    // The snippet is a frozen copy: it carries the module itself, which
+    // the page does not fill in for it.
+    wxString code = html;
+    code.Replace(MembershipModulePlaceholder(), MembershipModuleCode().BeforeLast('\r'), false);
+    snippet->m_strHtml = code;
+    return snippet;
+}
+
+wxString DenyCode(const wxString& resolvedLink)
+{
+    return MembershipAccessDeniedCode(resolvedLink);
+}
+} // namespace MembershipKinds

@@ -1,0 +1,589 @@
+// CZizUvudizaLogin: record, copy, layout, canvas preview, minimum size, the
+// form's HTML and CSS and its login processing.
+#include "objects/membership/ZizUvudizaLogin.h"
+
+#include "core/ColorHelpers.h"
+#include "core/PageBuffer.h"
+#include "core/HtmlTextHelpers.h"
+#include "core/LinkHelpers.h"
+#include "core/NameHelpers.h"
+#include "core/wxSerialize.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/membership/MembershipKindHelpers.h"
+#include "objects/membership/MembershipLogin.h"
+
+#include <wx/dc.h>
+#include <wx/intl.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CZizUvudizaLogin, CBriselObject);
+
+namespace
+{
+const wxString kLineEnd = wxS("\r\n");
+
+wxString Number(int value)
+{
+    return wxString::Format(wxS("%d"), value);
+}
+
+void FillRect(wxDC* dc, const wxRect& rect, const wxColour& colour)
+{
+    dc->SetPen(*wxTRANSPARENT_PEN);
+    dc->SetBrush(wxBrush(colour.IsOk() ? colour : *wxWHITE));
+    dc->DrawRectangle(rect);
+}
+} // namespace
+
+CZizUvudizaLogin::CZizUvudizaLogin()
+{
+    CommonConstruct();
+}
+
+CZizUvudizaLogin::CZizUvudizaLogin(const wxRect& rect) : CBriselObject(rect)
+{
+    CommonConstruct();
+}
+
+void CZizUvudizaLogin::CommonConstruct()
+{
+    m_colText = wxColour(102, 102, 102);
+    m_colFill = wxColour(238, 238, 238);
+    m_colBorder = wxColour(135, 135, 135);
+    m_strFontFamily = wxS("Arial");
+    m_nFontSize = 8;
+    m_nHorizontalAlign = 2;
+    m_nVerticalAlign = 1;
+    m_bHideOpacityRow = true;
+}
+
+wxString CZizUvudizaLogin::GetName()
+{
+    return wxS("Login");
+}
+
+int CZizUvudizaLogin::GetImageIndex()
+{
+    return 68;
+}
+
+void CZizUvudizaLogin::OnEditProperties()
+{
+}
+
+void CZizUvudizaLogin::ReplaceColor(wxColour oldColour, wxColour newColour, int kind)
+{
+    CBriselObject::ReplaceColor(oldColour, newColour, kind);
+    ReplaceColorHelper(m_colTitle, oldColour, newColour, kind, 4);
+    ReplaceColorHelper(m_colTitleBack, oldColour, newColour, kind, 1);
+    ReplaceColorHelper(m_colButtonBackground, oldColour, newColour, kind, 1);
+    ReplaceColorHelper(m_colButtonBorder, oldColour, newColour, kind, 2);
+    ReplaceColorHelper(m_colEditboxBackground, oldColour, newColour, kind, 1);
+    ReplaceColorHelper(m_colEditboxBorder, oldColour, newColour, kind, 2);
+}
+
+void CZizUvudizaLogin::ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord)
+{
+    for (wxString* text : {&m_strButton, &m_strPasswordLabel, &m_strRememberMe, &m_strUsernameLabel, &m_strTitle})
+        ReplaceWithOptions(*text, find, replace, wholeWord, matchCase);
+}
+
+wxFont CZizUvudizaLogin::FormFont() const
+{
+    return MembershipKinds::TextFont(m_strFontFamily, m_nFontSize, m_bBold, m_bItalic, m_bUnderline);
+}
+
+void CZizUvudizaLogin::LoadButtonImage()
+{
+    if (m_nButtonType == ButtonImage && !m_strButtonImage.empty())
+        m_ButtonImage.LoadImage(m_strButtonImage);
+    else
+        m_ButtonImage.UnloadImage();
+}
+
+wxSize CZizUvudizaLogin::ButtonImageSize() const
+{
+    if (m_nButtonType != ButtonImage || !m_ButtonImage.IsLoaded())
+        return wxSize(0, 0);
+    return wxSize(m_ButtonImage.m_Image.GetWidth(), m_ButtonImage.m_Image.GetHeight());
+}
+
+void CZizUvudizaLogin::ClampFields()
+{
+    auto clamp = [](int& value, int low, int high) { value = std::clamp(value, low, high); };
+    clamp(m_nStyleBorderWidth, 0, 99);
+    clamp(m_nButtonBorderWidth, 0, 99);
+    clamp(m_nEditboxBorderWidth, 0, 99);
+    clamp(m_nSpacing, 0, 99);
+    clamp(m_nEditboxHeight, 0, 999);
+    clamp(m_nEditboxWidth, 0, 999);
+    clamp(m_nButtonHeight, 0, 999);
+    clamp(m_nButtonWidth, 0, 999);
+    clamp(m_nSessionTimeout, 0, 99999);
+    clamp(m_nFontSize, 1, 1000);
+}
+
+CZizUvudizaLogin::SLayout CZizUvudizaLogin::CalculateObjectSizes()
+{
+    SLayout layout;
+    const wxFont font = FormFont();
+    const int S = m_nSpacing;
+    wxRect R = m_rect;
+    if (m_nStyleBorderWidth > 0)
+        R.Deflate(m_nStyleBorderWidth);
+    R.Deflate(S);
+    const wxSize user = MembershipKinds::Measure(m_strUsernameLabel, font);
+    const wxSize password = MembershipKinds::Measure(m_strPasswordLabel, font);
+    const int L0 = std::max({0, user.x, password.x}) + S;
+    int h = password.y;
+    int BW = m_nButtonWidth;
+    if (m_nButtonType == ButtonImage && m_ButtonImage.IsLoaded())
+        BW = ButtonImageSize().x;
+    int CW = m_nEditboxWidth;
+    if (m_bDisplayRememberMe)
+        CW = std::max(CW, MembershipKinds::Measure(m_strRememberMe, font).x + 15);
+    if (m_nVerticalAlign == 1)
+        CW = std::max(CW, BW);
+    const int L = L0 + R.width / 2 - (L0 + CW) / 2;
+    layout.columnOffset = L;
+    const int EX = R.x + L;
+    const int RH = std::max(m_nEditboxHeight, password.y);
+    const int EH = RH + 2 * m_nEditboxBorderWidth + 2;
+    const int EW = m_nEditboxWidth + 2 * m_nEditboxBorderWidth;
+    int y = R.y;
+    if (!m_strTitle.empty())
+    {
+        const int hT = MembershipKinds::Measure(m_strTitle, font).y;
+        h = hT;
+        layout.title = wxRect(R.x, R.y, R.width, hT + 4);
+        y = R.y + hT + S + 4;
+    }
+    layout.userLabel = wxRect(R.x, y, L - S, EH);
+    layout.userBox = wxRect(EX, y, EW, EH);
+    const int y2 = y + EH + S;
+    layout.passwordLabel = wxRect(R.x, y2, L - S, EH);
+    layout.passwordBox = wxRect(EX, y2, EW, EH);
+    if (m_bDisplayRememberMe)
+    {
+        const int y3 = y2 + EH + S;
+        const int t = static_cast<int>((S + h) * 0.5 - 6.5);
+        layout.checkBox = wxRect(EX, y3 + t, 13, 13);
+        layout.rememberText = wxRect(EX + 15, y3, R.width, h + S);
+    }
+    if (m_nButtonType == ButtonSubmit)
+    {
+        const int BH = m_nButtonHeight;
+        const int top = R.y + R.height - 1 - BH;
+        const int left = m_nVerticalAlign == 1 ? EX : m_nVerticalAlign == 0 ? R.x : R.x + R.width - 1 - BW;
+        layout.button = wxRect(left, top, BW, BH);
+    }
+    return layout;
+}
+
+wxSize CZizUvudizaLogin::MinimumSize()
+{
+    const wxFont font = FormFont();
+    const int S = m_nSpacing;
+    const int SB = m_nStyleBorderWidth;
+    const wxSize user = MembershipKinds::Measure(m_strUsernameLabel, font);
+    const wxSize password = MembershipKinds::Measure(m_strPasswordLabel, font);
+    const int LW = std::max({0, user.x, password.x});
+    int BW = m_nButtonWidth;
+    if (m_nButtonType == ButtonImage && m_ButtonImage.IsLoaded())
+        BW = ButtonImageSize().x;
+    int CW = m_nEditboxWidth;
+    if (m_bDisplayRememberMe)
+        CW = std::max(CW, MembershipKinds::Measure(m_strRememberMe, font).x + 15);
+    if (m_nVerticalAlign == 1)
+        CW = std::max(CW, BW);
+    const int R2 = std::max(m_nEditboxHeight + 2 * m_nEditboxBorderWidth, password.y);
+    const int width = std::max(LW + CW + 3 * S, BW + 2 * S) + 2 * SB;
+    const int T = m_strTitle.empty() ? S : R2 + 2 * S + 4;
+    const int M = m_bDisplayRememberMe ? std::max(password.y, 13) + 2 * S : 0;
+    int K = 0;
+    if (m_nButtonType == ButtonSubmit)
+        K = m_nButtonHeight;
+    else if (m_nButtonType == ButtonImage)
+        K = ButtonImageSize().y;
+    else
+        K = MembershipKinds::Measure(m_strButton, font).y;
+    const int height = T + 2 * (R2 + S) + M + K + S + 2 * SB;
+    return wxSize(width, height);
+}
+
+void CZizUvudizaLogin::MoveTo(const wxRect& rect, CBriselView* view)
+{
+    const wxSize minimum = MinimumSize();
+    wxRect fitted = rect;
+    fitted.width = std::max(fitted.width, minimum.x);
+    fitted.height = std::max(fitted.height, minimum.y);
+    CBriselObject::MoveTo(fitted, view);
+}
+
+void CZizUvudizaLogin::Draw(wxDC* dc)
+{
+    if (!dc)
+        return;
+    const SLayout layout = CalculateObjectSizes();
+    wxRect B = m_rect;
+    if (m_nStyleBorderWidth > 0)
+    {
+        FillRect(dc, B, m_colBorder);
+        B.Deflate(m_nStyleBorderWidth);
+    }
+    FillRect(dc, B, m_colFill);
+    B.Deflate(m_nSpacing);
+    dc->SetFont(FormFont());
+    dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    const wxColour text = m_colText.IsOk() ? m_colText : *wxBLACK;
+    dc->SetTextForeground(text);
+    if (!m_strTitle.empty())
+    {
+        FillRect(dc, layout.title, m_colTitleBack);
+        dc->SetTextForeground(m_colTitle.IsOk() ? m_colTitle : *wxWHITE);
+        dc->DrawLabel(m_strTitle, layout.title, wxALIGN_CENTER);
+        dc->SetTextForeground(text);
+    }
+    const int align = m_nHorizontalAlign == 1   ? wxALIGN_CENTER
+                      : m_nHorizontalAlign == 2 ? (wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL)
+                                                : (wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+    auto box = [&](wxRect rect) {
+        if (rect.width <= 1)
+            return;
+        FillRect(dc, rect, m_colEditboxBorder);
+        rect.Deflate(m_nEditboxBorderWidth);
+        FillRect(dc, rect, m_colEditboxBackground);
+    };
+    dc->DrawLabel(m_strUsernameLabel, layout.userLabel, align);
+    box(layout.userBox);
+    dc->DrawLabel(m_strPasswordLabel, layout.passwordLabel, align);
+    box(layout.passwordBox);
+    if (m_bDisplayRememberMe)
+    {
+        // A ticked check box of the size the published page shows.
+        const wxRect check = layout.checkBox;
+        dc->SetPen(wxPen(m_colEditboxBorder.IsOk() ? m_colEditboxBorder : text));
+        dc->SetBrush(wxBrush(m_colEditboxBackground.IsOk() ? m_colEditboxBackground : *wxWHITE));
+        dc->DrawRectangle(check);
+        dc->SetPen(wxPen(text, 2));
+        dc->DrawLine(check.x + 3, check.y + 6, check.x + 5, check.y + 9);
+        dc->DrawLine(check.x + 5, check.y + 9, check.x + 10, check.y + 3);
+        dc->DrawLabel(m_strRememberMe, layout.rememberText, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+    }
+    const int EX = B.x + layout.columnOffset;
+    auto place = [&](int width, int height) {
+        const int top = B.y + B.height - 1 - height;
+        const int left = m_nVerticalAlign == 1 ? EX - 1 : m_nVerticalAlign == 0 ? B.x : B.x + B.width - 1 - width;
+        return wxRect(left, top, width, height);
+    };
+    if (m_nButtonType == ButtonSubmit)
+    {
+        wxRect button = layout.button;
+        if (button.width > 1)
+        {
+            FillRect(dc, button, m_colButtonBorder);
+            button.Deflate(m_nButtonBorderWidth);
+            FillRect(dc, button, m_colButtonBackground);
+            dc->DrawLabel(m_strButton, button, wxALIGN_CENTER);
+        }
+    }
+    else if (m_nButtonType == ButtonImage)
+    {
+        const wxSize size = ButtonImageSize();
+        if (size.x > 1)
+            m_ButtonImage.Draw(dc, place(size.x, size.y));
+    }
+    else
+    {
+        const wxSize size = MembershipKinds::Measure(m_strButton, FormFont());
+        if (size.x > 1)
+            dc->DrawLabel(m_strButton, place(size.x, size.y), wxALIGN_CENTER);
+    }
+}
+
+CBriselObject* CZizUvudizaLogin::Clone(CBriselDoc* doc, CBriselPageItem* item)
+{
+    CZizUvudizaLogin* clone = new CZizUvudizaLogin(m_rect);
+    CloneBaseMembers(clone);
+    clone->m_colText = m_colText;
+    clone->m_colFill = m_colFill;
+    clone->m_colBorder = m_colBorder;
+    clone->m_strFontFamily = m_strFontFamily;
+    clone->m_nFontSize = m_nFontSize;
+    clone->m_nHorizontalAlign = m_nHorizontalAlign;
+    clone->m_nVerticalAlign = m_nVerticalAlign;
+    clone->m_nStyleBorderWidth = m_nStyleBorderWidth;
+    clone->m_bBold = m_bBold;
+    clone->m_bItalic = m_bItalic;
+    clone->m_bUnderline = m_bUnderline;
+    clone->m_strButtonImage = m_strButtonImage;
+    clone->m_strButton = m_strButton;
+    clone->m_nButtonType = m_nButtonType;
+    clone->m_strPasswordLabel = m_strPasswordLabel;
+    clone->m_strRememberMe = m_strRememberMe;
+    clone->m_strUsernameLabel = m_strUsernameLabel;
+    clone->m_strDestinationPage = m_strDestinationPage;
+    clone->m_strErrorPage = m_strErrorPage;
+    clone->m_bDisplayRememberMe = m_bDisplayRememberMe;
+    clone->m_nEditboxHeight = m_nEditboxHeight;
+    clone->m_nEditboxWidth = m_nEditboxWidth;
+    clone->m_nButtonHeight = m_nButtonHeight;
+    clone->m_nButtonWidth = m_nButtonWidth;
+    clone->m_nButtonBorderWidth = m_nButtonBorderWidth;
+    clone->m_colButtonBackground = m_colButtonBackground;
+    clone->m_colButtonBorder = m_colButtonBorder;
+    clone->m_nEditboxBorderWidth = m_nEditboxBorderWidth;
+    clone->m_colEditboxBackground = m_colEditboxBackground;
+    clone->m_colEditboxBorder = m_colEditboxBorder;
+    clone->m_nSpacing = m_nSpacing;
+    clone->m_strDatabaseFile = m_strDatabaseFile;
+    clone->m_strTitle = m_strTitle;
+    clone->m_colTitle = m_colTitle;
+    clone->m_colTitleBack = m_colTitleBack;
+    clone->m_bMySQL = m_bMySQL;
+    clone->m_strMySQLServer = m_strMySQLServer;
+    clone->m_strMySQLUsername = m_strMySQLUsername;
+    clone->m_strMySQLPassword = m_strMySQLPassword;
+    clone->m_strMySQLDatabase = m_strMySQLDatabase;
+    clone->m_strMySQLTable = m_strMySQLTable;
+    clone->m_nSessionTimeout = m_nSessionTimeout;
+    // The copy shows its picture at once.
+    clone->LoadButtonImage();
+    if (doc && item)
+        doc->Add(item, clone);
+    clone->m_nObjectID = m_nObjectID;
+    clone->m_nContainerID = m_nContainerID;
+    clone->m_strID = m_strID;
+    clone->m_bVisible = m_bVisible;
+    clone->m_nGroupID = m_nGroupID;
+    clone->m_bLocked = m_bLocked;
+    return clone;
+}
+
+bool CZizUvudizaLogin::Serialize(wxSerialize& ar)
+{
+    if (!CBriselObject::Serialize(ar))
+        return false;
+    const bool storing = ar.IsStoring();
+    auto items = [&](auto&... values) {
+        if (storing)
+            (ar << ... << values);
+        else
+            (ar >> ... >> values);
+    };
+    SerializeColor(ar, m_colText);
+    SerializeColor(ar, m_colFill);
+    SerializeColor(ar, m_colBorder);
+    items(m_nStyleBorderWidth, m_strFontFamily, m_nFontSize, m_bBold, m_bItalic, m_bUnderline);
+    CBriselDoc::SerializeProjectFileName(ar, m_strButtonImage);
+    items(m_strButton, m_nButtonType, m_strPasswordLabel, m_strRememberMe, m_strUsernameLabel, m_strDestinationPage,
+          m_strErrorPage, m_bDisplayRememberMe, m_nEditboxHeight, m_nEditboxWidth, m_nButtonHeight, m_nButtonWidth,
+          m_nButtonBorderWidth);
+    SerializeColor(ar, m_colButtonBackground);
+    SerializeColor(ar, m_colButtonBorder);
+    items(m_nEditboxBorderWidth);
+    SerializeColor(ar, m_colEditboxBackground);
+    SerializeColor(ar, m_colEditboxBorder);
+    items(m_nSpacing, m_strDatabaseFile, m_strTitle);
+    SerializeColor(ar, m_colTitle);
+    SerializeColor(ar, m_colTitleBack);
+    items(m_bMySQL, m_strMySQLServer, m_strMySQLUsername, m_strMySQLPassword, m_strMySQLDatabase, m_strMySQLTable,
+          m_nSessionTimeout);
+    if (!storing)
+    {
+        ClampFields();
+        LoadButtonImage();
+    }
+    return ar.IsOk();
+}
+
+bool CZizUvudizaLogin::CopyObjectSpecificFiles(wxString& folder, bool force)
+{
+    if (force && !m_bAssetsModified)
+        return true;
+    // Only a failed copy is a failure.
+    if (m_nButtonType == ButtonImage && m_ButtonImage.IsLoaded() && !m_strButtonImage.empty())
+        return PublishFile(folder, m_strButtonImage);
+    return true;
+}
+
+SMembershipSettings CZizUvudizaLogin::Settings()
+{
+    SMembershipSettings settings;
+    settings.m_bMySQL = m_bMySQL;
+    settings.m_strDatabaseFile = m_strDatabaseFile;
+    settings.m_strMySQLServer = m_strMySQLServer;
+    settings.m_strMySQLUsername = m_strMySQLUsername;
+    settings.m_strMySQLPassword = m_strMySQLPassword;
+    settings.m_strMySQLDatabase = m_strMySQLDatabase;
+    settings.m_strMySQLTable = m_strMySQLTable;
+    settings.m_strSuccessPage = GetURLFromSmartLink(m_strDestinationPage);
+    settings.m_strErrorPage = GetURLFromSmartLink(m_strErrorPage);
+    settings.m_nSessionTimeout = m_nSessionTimeout;
+    settings.m_bRememberMe = m_bDisplayRememberMe;
+    return settings;
+}
+
+wxString CZizUvudizaLogin::GetStartofPageHTML()
+{
+    if (!MembershipKinds::OnPhpPage(*this))
+        return wxString();
+    return MembershipLoginCode(Settings());
+}
+
+wxString CZizUvudizaLogin::GetPublishWarning() const
+{
+    const wxArrayString problems = MembershipSettingsProblems(const_cast<CZizUvudizaLogin*>(this)->Settings());
+    return problems.empty() ? wxString() : problems[0];
+}
+
+void CZizUvudizaLogin::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
+{
+    const wxFont font = FormFont();
+    const int S = m_nSpacing;
+    const int SB = m_nStyleBorderWidth;
+    const int W = m_rect.width;
+    const int L0 = std::max({0, MembershipKinds::Measure(m_strUsernameLabel, font).x,
+                             MembershipKinds::Measure(m_strPasswordLabel, font).x}) +
+                   S;
+    int F = m_nEditboxWidth;
+    if (m_bDisplayRememberMe)
+        F = std::max(F, MembershipKinds::Measure(m_strRememberMe, font).x + 15);
+    const int LC = std::max(0, L0 - S + (W - 2 * SB - 2 * S) / 2 - (F + L0) / 2);
+    const int RH = std::max(2 * m_nEditboxBorderWidth + m_nEditboxHeight, MembershipKinds::Measure(wxS("Yy"), font).y + 2);
+    const wxString id = ToSafeAttribute(m_strID);
+    const wxString cls = ToSafeAttribute(m_strID);
+
+    // Off a PHP page the form is written without its PHP: it posts to its
+    // own page, which cannot log anybody in.
+    const bool php = MembershipKinds::OnPhpPage(*this);
+    wxString html;
+    // The fields keep their names; their ids are made of the object's, so
+    // that two logins on one page stay apart.
+    const wxString field = id + wxS("_");
+    html << (php ? wxS("<form name=\"loginform\" method=\"post\" action=\"<?php echo basename(__FILE__); ?>\">")
+                 : wxS("<form name=\"loginform\" method=\"post\">"))
+         << kLineEnd;
+    html << wxS("<input type=\"hidden\" name=\"form_name\" value=\"loginform\">") << kLineEnd;
+    if (php)
+        html << wxS("<?php echo MemberTokenField(); ?>") << kLineEnd;
+    html << wxS("<table id=\"") << id << wxS("\">") << kLineEnd;
+    if (!m_strTitle.empty())
+    {
+        const int TH = MembershipKinds::Measure(m_strTitle, font).y + 4;
+        html << wxS("<tr>") << kLineEnd << wxS("   <td class=\"") << cls << wxS("_header\" colspan=\"2\" style=\"height:")
+             << Number(TH) << wxS("px;\">") << EscapeText(m_strTitle) << wxS("</td>") << kLineEnd << wxS("</tr>")
+             << kLineEnd;
+    }
+    html << wxS("<tr>") << kLineEnd << wxS("   <td style=\"height:") << Number(RH) << wxS("px;width:") << Number(LC)
+         << wxS("px\"><label for=\"") << field << wxS("username\">") << EscapeText(m_strUsernameLabel)
+         << wxS("</label></td>") << kLineEnd;
+    html << wxS("   <td style=\"text-align:left\"><input class=\"") << cls
+         << wxS("_input\" name=\"username\" type=\"text\" id=\"") << field
+         << wxS("username\" autocomplete=\"username\" value=\"")
+         << (php ? wxS("<?php echo htmlspecialchars($username, ENT_QUOTES, 'UTF-8'); ?>") : wxS("")) << wxS("\"></td>")
+         << kLineEnd << wxS("</tr>") << kLineEnd;
+    html << wxS("<tr>") << kLineEnd << wxS("   <td style=\"height:") << Number(RH)
+         << wxS("px\"><label for=\"") << field << wxS("password\">") << EscapeText(m_strPasswordLabel)
+         << wxS("</label></td>") << kLineEnd;
+    html << wxS("   <td style=\"text-align:left\"><input class=\"") << cls
+         << wxS("_input\" name=\"password\" type=\"password\" id=\"") << field
+         << wxS("password\" autocomplete=\"current-password\"></td>")
+         << kLineEnd << wxS("</tr>") << kLineEnd;
+    if (m_bDisplayRememberMe)
+        html << wxS("<tr>") << kLineEnd << wxS("   <td>&nbsp;</td><td style=\"text-align:left;height:") << Number(RH)
+             << wxS("px\"><input id=\"") << field
+             << wxS("rememberme\" type=\"checkbox\" name=\"rememberme\"><label for=\"")
+             << field << wxS("rememberme\">")
+             << EscapeText(m_strRememberMe) << wxS("</label></td>") << kLineEnd << wxS("</tr>") << kLineEnd;
+    html << wxS("<tr>") << kLineEnd;
+    if (m_nVerticalAlign == 1)
+        html << wxS("   <td>&nbsp;</td><td style=\"text-align:left;vertical-align:bottom\">");
+    else if (m_nVerticalAlign == 0)
+        html << wxS("   <td style=\"text-align:left;vertical-align:bottom\" colspan=\"2\">");
+    else
+        html << wxS("   <td style=\"text-align:right;vertical-align:bottom\" colspan=\"2\">");
+    // A picture button whose picture is missing or broken is published as
+    // the submit button: the member can still log in.
+    const bool picture = m_nButtonType == ButtonImage && (IsURL(m_strButtonImage) || m_ButtonImage.IsLoaded());
+    if (m_nButtonType == ButtonSubmit || (m_nButtonType == ButtonImage && !picture))
+        html << wxS("<input class=\"") << cls << wxS("_button\" type=\"submit\" name=\"login\" value=\"")
+             << ToSafeLineAttribute(m_strButton) << wxS("\" id=\"") << field << wxS("login\">");
+    else if (picture)
+        html << wxS("<input type=\"image\" name=\"login\" id=\"") << field << wxS("login\" src=\"")
+             << ToSafeAttribute(EncodeURL(MembershipKinds::PublishedImageSource(m_strButtonImage))) << wxS("\" alt=\"")
+             << ToSafeLineAttribute(m_strButton) << wxS("\">");
+    else
+        html << wxS("<a id=\"") << field
+             << wxS("login\" href=\"#\" onclick=\"this.closest('form').submit();return false;\">")
+             << EscapeText(m_strButton) << wxS("</a>");
+    html << wxS("</td>") << kLineEnd << wxS("</tr>") << kLineEnd << wxS("</table>") << kLineEnd << wxS("</form>")
+         << kLineEnd;
+    out += html;
+}
+
+wxString CZizUvudizaLogin::GetCSS()
+{
+    const wxString selector = EscapeCSSIdentifier(m_strID);
+    const wxString fontFamily = GetQuotedFontName(m_strFontFamily, false);
+    const wxString weight = wxS("   font-weight: ") + wxString(m_bBold ? wxS("bold") : wxS("normal")) + wxS(";");
+    const wxString fontSize = wxS("   font-size: ") + PointToPixel(m_nFontSize) + wxS("px;");
+    wxString css;
+    auto line = [&css](const wxString& text) { css << text << kLineEnd; };
+    line(wxS("#") + selector);
+    line(wxS("{"));
+    line(wxS("   background-color: ") + RGB2String(m_colFill) + wxS(";"));
+    line(wxS("   border-color: ") + RGB2String(m_colBorder) + wxS(";"));
+    line(wxS("   border-width: ") + Number(m_nStyleBorderWidth) + wxS("px;"));
+    line(wxS("   border-style: solid;"));
+    line(wxS("   color: ") + RGB2String(m_colText) + wxS(";"));
+    line(wxS("   border-spacing: ") + Number(m_nSpacing) + wxS("px;"));
+    line(wxS("   font-family: ") + fontFamily + wxS(";"));
+    line(weight);
+    line(fontSize);
+    if (m_bItalic)
+        line(wxS("   font-style: italic;"));
+    line(wxS("   text-align: ") +
+         wxString(m_nHorizontalAlign == 1 ? wxS("center") : m_nHorizontalAlign == 0 ? wxS("left") : wxS("right")) +
+         wxS(";"));
+    if (m_bUnderline)
+        line(wxS("   text-decoration: underline;"));
+    line(wxS("   width: ") + Number(m_rect.width - m_nMarginLeft - m_nMarginRight) + wxS("px;"));
+    line(wxS("   height: ") + Number(m_rect.height - m_nMarginTop - m_nMarginBottom) + wxS("px;"));
+    css << GetAnimationCSS();
+    line(wxS("}"));
+    line(wxS(".") + selector + wxS("_header"));
+    line(wxS("{"));
+    line(wxS("   background-color: ") + RGB2String(m_colTitleBack) + wxS(";"));
+    line(wxS("   color: ") + RGB2String(m_colTitle) + wxS(";"));
+    line(wxS("   text-align: center;"));
+    line(wxS("}"));
+    auto box = [&](const wxString& suffix, const wxColour& back, const wxColour& border, int borderWidth, int width,
+                   int height) {
+        line(wxS(".") + selector + suffix);
+        line(wxS("{"));
+        line(wxS("   background-color: ") + RGB2String(back) + wxS(";"));
+        line(wxS("   border-color: ") + RGB2String(border) + wxS(";"));
+        line(wxS("   border-width: ") + Number(borderWidth) + wxS("px;"));
+        line(wxS("   border-style: solid;"));
+        line(wxS("   color: ") + RGB2String(m_colText) + wxS(";"));
+        line(wxS("   font-family: ") + fontFamily + wxS(";"));
+        line(weight);
+        line(fontSize);
+        if (m_bItalic)
+            line(wxS("   font-style: italic;"));
+        if (m_bUnderline)
+            line(wxS("   text-decoration: underline;"));
+        line(wxS("   width: ") + Number(width) + wxS("px;"));
+        line(wxS("   height: ") + Number(height) + wxS("px;"));
+        line(wxS("}"));
+    };
+    box(wxS("_input"), m_colEditboxBackground, m_colEditboxBorder, m_nEditboxBorderWidth, m_nEditboxWidth,
+        m_nEditboxHeight);
+    box(wxS("_button"), m_colButtonBackground, m_colButtonBorder, m_nButtonBorderWidth, m_nButtonWidth,
+        m_nButtonHeight);
+    css << GetTransitionCSS(false);
+    return css;
+}

@@ -1,0 +1,167 @@
+// CZizUvudizaProtectedPage: record, copy, canvas look and the guard's PHP.
+#include "objects/membership/ZizUvudizaProtectedPage.h"
+
+#include "core/HtmlTextHelpers.h"
+#include "core/PageBuffer.h"
+#include "core/wxSerialize.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/membership/MembershipKindHelpers.h"
+#include "objects/membership/MembershipModule.h"
+#include "objects/script/WebHtml.h"
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CZizUvudizaProtectedPage, CBriselObject);
+
+namespace
+{
+const wxString kLineEnd = wxS("\r\n");
+} // namespace
+
+CZizUvudizaProtectedPage::CZizUvudizaProtectedPage()
+{
+    CommonConstruct();
+}
+
+CZizUvudizaProtectedPage::CZizUvudizaProtectedPage(const wxRect& rect) : CBriselObject(rect)
+{
+    CommonConstruct();
+}
+
+void CZizUvudizaProtectedPage::CommonConstruct()
+{
+    m_bHideOpacityRow = true;
+}
+
+wxString CZizUvudizaProtectedPage::GetName()
+{
+    return wxS("ProtectedPage");
+}
+
+int CZizUvudizaProtectedPage::GetImageIndex()
+{
+    return 72;
+}
+
+bool CZizUvudizaProtectedPage::HasAnimations()
+{
+    return false;
+}
+
+void CZizUvudizaProtectedPage::OnEditProperties()
+{
+}
+
+void CZizUvudizaProtectedPage::FreeMemory()
+{
+    // The logo stays: it is small and drawn on every paint.
+}
+
+void CZizUvudizaProtectedPage::MoveTo(const wxRect& rect, CBriselView* view)
+{
+    wxRect fitted = rect;
+    fitted.width = std::max(fitted.width, 48);
+    fitted.height = std::max(fitted.height, 48);
+    CBriselObject::MoveTo(fitted, view);
+}
+
+CBriselObject* CZizUvudizaProtectedPage::Clone(CBriselDoc* doc, CBriselPageItem* item)
+{
+    CZizUvudizaProtectedPage* clone = new CZizUvudizaProtectedPage(m_rect);
+    CloneBaseMembers(clone);
+    clone->m_strAccessDeniedPage = m_strAccessDeniedPage;
+    clone->m_strAllowUsers = m_strAllowUsers;
+    if (doc && item)
+        doc->Add(item, clone);
+    clone->m_nObjectID = m_nObjectID;
+    clone->m_nContainerID = m_nContainerID;
+    clone->m_strID = m_strID;
+    clone->m_bVisible = m_bVisible;
+    clone->m_nGroupID = m_nGroupID;
+    clone->m_bLocked = m_bLocked;
+    return clone;
+}
+
+bool CZizUvudizaProtectedPage::UseDIV()
+{
+    return false;
+}
+
+bool CZizUvudizaProtectedPage::Serialize(wxSerialize& ar)
+{
+    if (!CBriselObject::Serialize(ar))
+        return false;
+    if (ar.IsStoring())
+        ar << m_strAccessDeniedPage << m_strAllowUsers;
+    else
+        ar >> m_strAccessDeniedPage >> m_strAllowUsers;
+    return ar.IsOk();
+}
+
+void CZizUvudizaProtectedPage::WriteHTMLCode(CPageBuffer& /*out*/, bool /*publish*/)
+{
+}
+
+wxArrayString CZizUvudizaProtectedPage::AllowedUsers(const wxString& list)
+{
+    wxArrayString names;
+    if (list.empty())
+        return names;
+    wxString name;
+    for (size_t i = 0; i < list.length(); ++i)
+    {
+        const wxUniChar c = list[i];
+        if (c == '\\' && i + 1 < list.length() && list[i + 1] == ',')
+        {
+            name += ',';
+            ++i;
+        }
+        else if (c == ',')
+        {
+            names.Add(name.Strip(wxString::both));
+            name.clear();
+        }
+        else
+            name += c;
+    }
+    names.Add(name.Strip(wxString::both));
+    return names;
+}
+
+wxString CZizUvudizaProtectedPage::GetStartofPageHTML()
+{
+    if (!MembershipKinds::OnPhpPage(*this))
+        return wxString();
+    const wxString denied = MembershipKinds::DenyCode(GetURLFromSmartLink(m_strAccessDeniedPage));
+    wxString code;
+    auto line = [&code](const wxString& text) { code << text << kLineEnd; };
+    line(wxS("<?php"));
+    line(MembershipModulePlaceholder());
+    // A visitor without a login, or whose timed login lapsed, is turned
+    // away; a timed login that holds is moved on.
+    line(wxS("if (!MemberLoggedIn())"));
+    line(wxS("{"));
+    line(wxS("   ") + denied);
+    line(wxS("}"));
+    const wxArrayString users = AllowedUsers(m_strAllowUsers);
+    if (!users.empty())
+    {
+        wxString array = wxS("$users = array(");
+        for (size_t i = 0; i < users.size(); ++i)
+            array << (i ? wxS(", ") : wxS("")) << wxS("'") << EscapePHPString(users[i]) << wxS("'");
+        line(array + wxS(");"));
+        line(wxS("if (!in_array(MemberName(), $users, true))"));
+        line(wxS("{"));
+        line(wxS("   ") + denied);
+        line(wxS("}"));
+    }
+    line(wxS("?>"));
+    return code;
+}
+
+bool CZizUvudizaProtectedPage::ConvertToForm()
+{
+    MembershipKinds::AddSnippet(*this, m_rect, CWebHtml::TypeStartOfPage, wxS("Protect Page"), GetStartofPageHTML());
+    return true;
+}

@@ -1,0 +1,166 @@
+// CZizUvudizaUserRedirect: record, copy, canvas look and the guard's PHP.
+#include "objects/membership/ZizUvudizaUserRedirect.h"
+
+#include "core/HtmlTextHelpers.h"
+#include "core/PageBuffer.h"
+#include "core/wxSerialize.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/membership/MembershipKindHelpers.h"
+#include "objects/membership/MembershipModule.h"
+#include "objects/membership/MembershipSettings.h"
+#include "objects/script/WebHtml.h"
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CZizUvudizaUserRedirect, CBriselObject);
+
+namespace
+{
+const wxString kLineEnd = wxS("\r\n");
+const wxString kPageLink = wxS("smartlink://page");
+} // namespace
+
+CZizUvudizaUserRedirect::CZizUvudizaUserRedirect()
+{
+    CommonConstruct();
+}
+
+CZizUvudizaUserRedirect::CZizUvudizaUserRedirect(const wxRect& rect) : CBriselObject(rect)
+{
+    CommonConstruct();
+}
+
+void CZizUvudizaUserRedirect::CommonConstruct()
+{
+    m_bHideOpacityRow = true;
+}
+
+wxString CZizUvudizaUserRedirect::GetName()
+{
+    return wxS("UserRedirect");
+}
+
+int CZizUvudizaUserRedirect::GetImageIndex()
+{
+    return 75;
+}
+
+bool CZizUvudizaUserRedirect::HasAnimations()
+{
+    return false;
+}
+
+void CZizUvudizaUserRedirect::FreeMemory()
+{
+}
+
+void CZizUvudizaUserRedirect::MoveTo(const wxRect& rect, CBriselView* view)
+{
+    wxRect fitted = rect;
+    fitted.width = std::max(fitted.width, 48);
+    fitted.height = std::max(fitted.height, 48);
+    CBriselObject::MoveTo(fitted, view);
+}
+
+CBriselObject* CZizUvudizaUserRedirect::Clone(CBriselDoc* doc, CBriselPageItem* item)
+{
+    CZizUvudizaUserRedirect* clone = new CZizUvudizaUserRedirect(m_rect);
+    CloneBaseMembers(clone);
+    clone->m_strAccessDeniedPage = m_strAccessDeniedPage;
+    clone->m_arrRuleUsers = m_arrRuleUsers;
+    clone->m_arrRulePages = m_arrRulePages;
+    if (doc && item)
+        doc->Add(item, clone);
+    clone->m_nObjectID = m_nObjectID;
+    clone->m_nContainerID = m_nContainerID;
+    clone->m_strID = m_strID;
+    clone->m_bVisible = m_bVisible;
+    clone->m_nGroupID = m_nGroupID;
+    clone->m_bLocked = m_bLocked;
+    return clone;
+}
+
+bool CZizUvudizaUserRedirect::UseDIV()
+{
+    return false;
+}
+
+void CZizUvudizaUserRedirect::PadRules(wxArrayString& users, wxArrayString& pages)
+{
+    while (users.size() < pages.size())
+        users.Add(wxString());
+    while (pages.size() < users.size())
+        pages.Add(wxString());
+}
+
+bool CZizUvudizaUserRedirect::Serialize(wxSerialize& ar)
+{
+    if (!CBriselObject::Serialize(ar))
+        return false;
+    if (ar.IsStoring())
+        ar << m_strAccessDeniedPage;
+    else
+        ar >> m_strAccessDeniedPage;
+    SerializeStringArray(ar, m_arrRuleUsers);
+    SerializeStringArray(ar, m_arrRulePages);
+    if (!ar.IsStoring())
+        PadRules(m_arrRuleUsers, m_arrRulePages);
+    return ar.IsOk();
+}
+
+void CZizUvudizaUserRedirect::WriteHTMLCode(CPageBuffer& /*out*/, bool /*publish*/)
+{
+}
+
+bool CZizUvudizaUserRedirect::IsRulePage(const wxString& link, CBriselPageItem* own)
+{
+    if (link.empty())
+        return false;
+    if (!link.StartsWith(kPageLink))
+        return true;
+    long id = -1;
+    if (!link.Mid(kPageLink.length()).ToLong(&id))
+        return false;
+    return !own || id != own->m_nPageID;
+}
+
+wxString CZizUvudizaUserRedirect::GetStartofPageHTML()
+{
+    if (!MembershipKinds::OnPhpPage(*this))
+        return wxString();
+    const wxString denied = MembershipKinds::DenyCode(GetURLFromSmartLink(m_strAccessDeniedPage));
+    wxString code;
+    auto line = [&code](const wxString& text) { code << text << kLineEnd; };
+    line(wxS("<?php"));
+    line(MembershipModulePlaceholder());
+    line(wxS("if (!MemberLoggedIn())"));
+    line(wxS("{"));
+    line(wxS("   ") + denied);
+    line(wxS("}"));
+    const size_t count = std::min(m_arrRuleUsers.size(), m_arrRulePages.size());
+    for (size_t n = 0; n < count; ++n)
+    {
+        // A rule without a page, or one that sends to this page, would send
+        // the member round in circles: it is left out.
+        wxString link = m_arrRulePages[n];
+        if (!IsRulePage(link, m_pPageItem))
+            continue;
+        const wxString url = GetURLFromSmartLink(link);
+        if (url.empty() || url == wxS("#"))
+            continue;
+        line(wxS("if (MemberName() === '") + EscapePHPString(m_arrRuleUsers[n]) + wxS("')"));
+        line(wxS("{"));
+        line(wxS("   MemberRedirect(") + MembershipPageCode(url) + wxS(");"));
+        line(wxS("}"));
+    }
+    line(wxS("?>"));
+    return code;
+}
+
+bool CZizUvudizaUserRedirect::ConvertToForm()
+{
+    MembershipKinds::AddSnippet(*this, m_rect, CWebHtml::TypeStartOfPage, wxS("User Redirect"),
+                                                    GetStartofPageHTML());
+    return true;
+}

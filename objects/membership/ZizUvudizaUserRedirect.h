@@ -1,0 +1,56 @@
+// CZizUvudizaUserRedirect: the per-member redirect guard. Invisible on the
+// published page: its start-of-page PHP turns away visitors who are not
+// logged in and sends each member named in its Redirect Rules on to the
+// rule's page (the first rule that names the member wins). Drawn as a
+// padlock with an arrow on the canvas; its rules are edited in the redirect
+// rule dialogs. Registered under its class name, which the project file
+// stores.
+#pragma once
+
+#include "objects/BriselObject.h"
+
+#include <wx/arrstr.h>
+
+class CZizUvudizaUserRedirect : public CBriselObject
+{
+    wxDECLARE_DYNAMIC_CLASS(CZizUvudizaUserRedirect);
+
+public:
+    CZizUvudizaUserRedirect();
+    explicit CZizUvudizaUserRedirect(const wxRect& rect);
+
+    wxString GetName() override;
+    int GetImageIndex() override;
+    bool ConvertToForm() override;
+    bool HasAnimations() override;
+    void Draw(wxDC* dc) override;
+    void MoveTo(const wxRect& rect, CBriselView* view) override;
+    // The rule dialog: one change after OK (the inspector shows the new
+    // rules), none after Cancel.
+    void OnEditProperties() override;
+    CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
+    bool UseDIV() override;
+    bool Serialize(wxSerialize& ar) override;
+    void PopulatePropertyGrid(wxPropertyGridPage* page) override;
+    bool ApplyValue(wxPGProperty* property) override;
+    void WriteHTMLCode(CPageBuffer& out, bool publish) override;
+    wxString GetStartofPageHTML() override;
+    void FreeMemory() override;
+
+    // Opens the rule list dialog on users and pages (the guard's page and
+    // document); true, with the lists changed, after OK.
+    bool EditRules(wxArrayString& users, wxArrayString& pages);
+    // Whether link names a page the rule may send to: a page of the
+    // project other than the guard's own, or a web address.
+    static bool IsRulePage(const wxString& link, CBriselPageItem* own);
+    // Makes both lists one length (a damaged record may hold two).
+    static void PadRules(wxArrayString& users, wxArrayString& pages);
+
+    // ---- Fields, in record order --------------------------------------------
+    wxString m_strAccessDeniedPage;
+    wxArrayString m_arrRuleUsers;
+    wxArrayString m_arrRulePages; // "smartlink://page%05d" or a web address
+
+private:
+    void CommonConstruct();
+};

@@ -1,0 +1,225 @@
+// A site of the login tools published through the generator and served by
+// `php -S` (tests/tools/login_tools_site.py): members log in (with
+// remember-me), are greeted, guarded pages admit and turn away (a stranger,
+// another member, a lapsed login), the redirect rule sends a member on,
+// members log out, and the one-password pages open in both modes; the same
+// again with every login tool converted into form objects. The pages'
+// answers pass the markup checker.
+#include "TestPaths.h"
+#include "common/SiteCheck.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/membership/ZizUvudizaLogin.h"
+#include "objects/membership/ZizUvudizaLoginName.h"
+#include "objects/membership/ZizUvudizaLogout.h"
+#include "objects/membership/ZizUvudizaProtectSinglePage.h"
+#include "objects/membership/ZizUvudizaProtectedPage.h"
+#include "objects/membership/ZizUvudizaUserRedirect.h"
+#include "objects/script/WebHtml.h"
+#include "tests/objects/membership/LoginToolsTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
+
+#include <functional>
+
+namespace
+{
+// The pages of the site, each name after prefix; with convert, each login
+// tool is turned into form objects before publishing.
+void PublishSite(const wxString& folder, const wxString& prefix, bool convert, int firstId)
+{
+    CBriselDoc doc;
+    int id = firstId;
+    std::map<wxString, CBriselPageItem*> pages;
+    for (const char* name : {"login", "shortlogin", "welcome", "annonly", "redirect", "bobpage", "single", "basic"})
+    {
+        CBriselPageItem* item = gentest::AddNode(doc, nullptr, prefix + name, id++);
+        item->m_Page.m_strExtension = "php";
+        item->m_Page.m_nDocType = 3;
+        item->m_Page.m_strTitle = name;
+        pages[name] = item;
+    }
+    auto link = [&pages](const char* name) {
+        return wxString::Format("smartlink://page%05d", pages[name]->m_nPageID);
+    };
+    auto place = [&doc, convert](CBriselPageItem* item, CBriselObject* object) {
+        doc.Add(item, object);
+        if (convert)
+        {
+            ASSERT_TRUE(object->ConvertToForm());
+            doc.Remove(item, object);
+            object->Remove(item);
+        }
+    };
+    auto content = [&doc](CBriselPageItem* item, const wxString& text) {
+        CWebHtml* html = new CWebHtml(wxRect(10, 400, 300, 40));
+        html->m_strHtml = "<p>" + text + "</p>";
+        doc.Add(item, html);
+    };
+    for (const char* name : {"login", "shortlogin"})
+    {
+        CZizUvudizaLogin* login = new CZizUvudizaLogin(wxRect(20, 20, 300, 200));
+        login->m_strDestinationPage = link("welcome");
+        login->m_nSessionTimeout = wxString(name) == "login" ? 600 : 2;
+        place(pages[name], login);
+    }
+    {
+        CZizUvudizaProtectedPage* guard = new CZizUvudizaProtectedPage(wxRect(500, 20, 48, 48));
+        guard->m_strAccessDeniedPage = link("login");
+        place(pages["welcome"], guard);
+        CZizUvudizaLoginName* name = new CZizUvudizaLoginName(wxRect(20, 20, 200, 20));
+        place(pages["welcome"], name);
+        CZizUvudizaLogout* logout = new CZizUvudizaLogout(wxRect(20, 60, 96, 25));
+        logout->m_strLogoutPage = link("login");
+        place(pages["welcome"], logout);
+        content(pages["welcome"], "MEMBERS");
+    }
+    {
+        CZizUvudizaProtectedPage* guard = new CZizUvudizaProtectedPage(wxRect(500, 20, 48, 48));
+        guard->m_strAccessDeniedPage = link("login");
+        guard->m_strAllowUsers = "ann, o'neil";
+        place(pages["annonly"], guard);
+    }
+    {
+        CZizUvudizaUserRedirect* guard = new CZizUvudizaUserRedirect(wxRect(500, 20, 48, 48));
+        guard->m_strAccessDeniedPage = link("login");
+        guard->m_arrRuleUsers = logintest::Strings({"ann", "bob"});
+        guard->m_arrRulePages.Add(link("welcome"));
+        guard->m_arrRulePages.Add(link("bobpage"));
+        place(pages["redirect"], guard);
+        content(pages["bobpage"], "BOB");
+    }
+    for (const char* name : {"single", "basic"})
+    {
+        CZizUvudizaProtectSinglePage* guard = new CZizUvudizaProtectSinglePage(wxRect(500, 20, 48, 48));
+        guard->m_nProtectionMethod = wxString(name) == "single" ? 0 : 1;
+        place(pages[name], guard);
+        content(pages[name], "SECRET CONTENT");
+    }
+    for (const auto& page : pages)
+        doc.GeneratePage(nullptr, page.second, true, 0, folder, false);
+}
+
+void ServeAndVisit(const wxString& prefix, bool convert, bool scan = false)
+{
+    std::string output;
+    ASSERT_EQ(logintest::RunCommand("php -v", output), 0) << "php-cli is needed";
+    testutil::CTempDir site;
+    testutil::CTempDir out;
+    PublishSite(site.Path(), prefix, convert, 1);
+    for (const char* name : {"login", "welcome", "single", "redirect"})
+    {
+        const wxString file = site.File(prefix + name + ".php");
+        EXPECT_EQ(logintest::RunCommand("php -l " + logintest::Quoted(file), output), 0) << output;
+    }
+    const int status = logintest::RunCommand(
+        "python3 " + logintest::Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/login_tools_site.py") + " " +
+            logintest::Quoted(site.Path()) + " " + logintest::Quoted(out.Path()) + " " + logintest::Quoted(prefix) +
+            (scan ? " scan" : ""),
+        output);
+    size_t passed = 0;
+    bool done = false;
+    for (const wxString& line : wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK))
+    {
+        if (line.StartsWith("OK\t"))
+            ++passed;
+        else if (line == "DONE")
+            done = true;
+        else
+            ADD_FAILURE() << line.utf8_string();
+    }
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(done) << output;
+    EXPECT_GE(passed, scan ? 5u : 25u) << output;
+    if (scan)
+        return;
+
+    // What the pages answered passes the markup checker.
+    sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path());
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+}
+
+// The answers of the Chromium runs: ANSWER lines, in order; every other
+// line is a failure (a console message, a page error, a PHP error).
+std::vector<wxString> BrowserAnswers(const std::vector<wxString>& args)
+{
+    wxArrayString lines;
+    wxString error;
+    EXPECT_TRUE(sitecheck::RunTool("submit-php-form.js", args, lines, error))
+        << error.utf8_string() << "\n" << wxJoin(lines, '\n').utf8_string();
+    std::vector<wxString> answers;
+    for (const wxString& line : lines)
+    {
+        if (line.StartsWith("ANSWER\t"))
+            answers.push_back(line);
+        else
+            ADD_FAILURE() << line.utf8_string();
+    }
+    return answers;
+}
+
+void InChromium(const wxString& prefix, bool convert)
+{
+    std::string output;
+    ASSERT_EQ(logintest::RunCommand("php -r 'echo password_hash(\"secret\", PASSWORD_DEFAULT);'", output), 0);
+    testutil::CTempDir site;
+    testutil::CTempDir out;
+    PublishSite(site.Path(), prefix, convert, 1);
+    gentest::WriteText(site.File("usersdb.php"),
+                       "<?php exit; ?>\r\nbob|" + wxString::FromUTF8(output) + "|bob@example.com|Bob|1|NA\r\n");
+
+    // Bob logs in (remembered), is greeted on the members page, logs out.
+    std::vector<wxString> answers =
+        BrowserAnswers({site.Path(), prefix + "login.php", out.Path(), "fill:[name=username]->bob",
+                        "fill:[name=password]->secret", "check:[name=rememberme]", "submit:[name=login]", "submit:[name=logout]"});
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(answers[0].Contains(prefix + "welcome.php") && answers[0].Contains("Welcome bob!") &&
+                answers[0].Contains("MEMBERS"))
+        << answers[0];
+    EXPECT_TRUE(answers[1].Contains(prefix + "login.php")) << answers[1];
+    // A wrong password stays on the login.
+    answers = BrowserAnswers({site.Path(), prefix + "login.php", out.Path(), "fill:[name=username]->bob",
+                              "fill:[name=password]->wrong", "submit:[name=login]"});
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].Contains(prefix + "login.php") && !answers[0].Contains("MEMBERS")) << answers[0];
+    // The one-password page opens with its password.
+    answers = BrowserAnswers({site.Path(), prefix + "single.php", out.Path(), "fill:#password->lemonade",
+                              "submit:input[type=submit]"});
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].Contains("SECRET CONTENT")) << answers[0];
+
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(
+        out.Path(), {"served-" + prefix + "login.php.html", "served-" + prefix + "single.php.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+}
+} // namespace
+
+TEST(ZizUvudizaSite, LogInAndOutInChromium)
+{
+    InChromium("", false);
+}
+
+TEST(ZizUvudizaSite, ConvertedLogInAndOutInChromium)
+{
+    InChromium("c_", true);
+}
+
+TEST(ZizUvudizaSite, MembersLogInAndOutAndGuardsHold)
+{
+    ServeAndVisit("", false);
+}
+
+TEST(ZizUvudizaSite, ConvertedLoginToolsStillWork)
+{
+    ServeAndVisit("c_", true);
+}
+
+TEST(ZizUvudizaSite, ScannersFindNothingInTheLoginForm)
+{
+    ServeAndVisit("", false, true);
+}
