@@ -39,13 +39,6 @@ wxString Literal(const wxString& text)
     return wxS("'") + EscapePHPString(text) + wxS("'");
 }
 
-// Text that goes into an HTML page the PHP echoes: escaped for HTML, then
-// for the single-quoted PHP string.
-wxString HtmlLiteral(const wxString& text)
-{
-    return Literal(EscapeText(text));
-}
-
 wxString WithoutLineBreaks(const wxString& text)
 {
     wxString line;
