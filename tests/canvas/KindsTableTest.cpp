@@ -222,8 +222,8 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
             continue;
         }
         ++built;
-        // Twelve rows of six cells fit on the page.
-        ASSERT_LT(cell, 72);
+        // Twenty-five rows of six cells fit on the page, with room for the kinds to come.
+        ASSERT_LT(cell, 150);
         const wxPoint origin(10 + (cell % 6) * 140, 100 + (cell / 6) * 105);
         ++cell;
         const std::vector<CBriselObject*> added = Insert(*kind, origin);
@@ -286,9 +286,9 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
         inserted[object->m_nObjectID] = kind;
         records[object->m_nObjectID] = record;
     }
-    // More kinds are built with time, fewer are left greyed.
-    EXPECT_GE(built, 50);
-    EXPECT_GE(notBuilt, 18);
+    // More kinds are built with time, fewer are left greyed; every kind is visited.
+    EXPECT_GE(built, 75) << built << " built, " << notBuilt << " not built";
+    EXPECT_GE(built + notBuilt, 87) << built << " built, " << notBuilt << " not built";
 
     // Every page written passes the markup checker, but for what one kind
     // writes as it is meant to today: the marquee is the obsolete element
