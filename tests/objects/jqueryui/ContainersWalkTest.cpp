@@ -133,6 +133,9 @@ protected:
         WaitFor([this] { return View()->m_bMouseDown; });
         for (int i = 1; i <= 4; ++i)
             PointerTo(sim, Screen(wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4)));
+        // On a busy machine the last moves can reach the canvas after the
+        // pointer got there: the button is let go once they are handled.
+        WaitFor([] { return false; }, 200);
         sim.MouseUp();
         WaitFor([this] { return !View()->m_bMouseDown; });
         FlushIdle();
