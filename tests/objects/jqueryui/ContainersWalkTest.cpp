@@ -208,7 +208,7 @@ TEST_F(ContainersWalk, EachKindFromTheToolboxWithChildrenSavedReopenedCopiedAndU
 
     // The accordion and the dialog.
     PickTool(ID_TOOL_JQUERY_ACCORDION);
-    Drag(wxPoint(480, 40), wxPoint(760, 420));
+    Drag(wxPoint(480, 40), wxPoint(700, 420));
     ASSERT_EQ(OfKind<CWebjQueryAccordion>(item).size(), 1u);
     // Within the part of the page the canvas shows: the real pointer
     // released below it would be over another window.
