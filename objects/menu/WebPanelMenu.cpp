@@ -68,7 +68,8 @@ void CWebPanelMenu::CommonConstruct()
     m_nBorderRadius = 0;
     m_nBorderWidth = 1;
     m_nBorderStyle = 3;
-    m_nPaddingLeft = m_nPaddingTop = m_nPaddingRight = m_nPaddingBottom = 10;
+    m_nPaddingLeft = m_nPaddingTop = m_nPaddingRight = m_nPaddingBottom = 0;
+    m_linkPaddingLeft = m_linkPaddingTop = m_linkPaddingRight = m_linkPaddingBottom = 10;
     m_nFillType = 1;
     m_iconPosition = 0;
     m_iconOffset = 16;
@@ -97,22 +98,7 @@ int CWebPanelMenu::GetVerticalAlign()
     return m_nVerticalAlign;
 }
 
-int CWebPanelMenu::GetPaddingLeft()
-{
-    return 0;
-}
-
-int CWebPanelMenu::GetPaddingTop()
-{
-    return 0;
-}
-
-int CWebPanelMenu::GetPaddingRight()
-{
-    return 0;
-}
-
-int CWebPanelMenu::GetPaddingBottom()
+int CWebPanelMenu::GetBoxBorderWidth()
 {
     return 0;
 }
@@ -177,8 +163,21 @@ bool CWebPanelMenu::Serialize(wxSerialize& ar)
         m_colTextHover = m_textColorHover;
         m_colExtra = m_bkColorHover;
         m_colExtraHover = m_borderColorHover;
+        m_nPaddingLeft = m_linkPaddingLeft;
+        m_nPaddingTop = m_linkPaddingTop;
+        m_nPaddingRight = m_linkPaddingRight;
+        m_nPaddingBottom = m_linkPaddingBottom;
     }
-    if (!CWebNavigationBar::Serialize(ar))
+    const bool read = CWebNavigationBar::Serialize(ar);
+    if (!ar.IsStoring())
+    {
+        m_linkPaddingLeft = std::clamp(m_nPaddingLeft, 0, 999);
+        m_linkPaddingTop = std::clamp(m_nPaddingTop, 0, 999);
+        m_linkPaddingRight = std::clamp(m_nPaddingRight, 0, 999);
+        m_linkPaddingBottom = std::clamp(m_nPaddingBottom, 0, 999);
+    }
+    m_nPaddingLeft = m_nPaddingTop = m_nPaddingRight = m_nPaddingBottom = 0;
+    if (!read)
         return false;
     SerializeColor(ar, m_textColorHover);
     SerializeColor(ar, m_bkColorHover);
@@ -255,6 +254,10 @@ CBriselObject* CWebPanelMenu::Clone(CBriselDoc* doc, CBriselPageItem* item)
     clone->m_panelWidth = m_panelWidth;
     clone->m_imageWidth = m_imageWidth;
     clone->m_imageHeight = m_imageHeight;
+    clone->m_linkPaddingLeft = m_linkPaddingLeft;
+    clone->m_linkPaddingTop = m_linkPaddingTop;
+    clone->m_linkPaddingRight = m_linkPaddingRight;
+    clone->m_linkPaddingBottom = m_linkPaddingBottom;
     if (doc && item)
         doc->Add(item, clone);
     clone->ResetUniqueName();

@@ -50,10 +50,8 @@ public:
     void SetAssetFileName(int index, wxString& name) override;
     void IncludeResource(wxArrayString& files) override;
     void IncludeFonts(wxArrayString& fonts) override;
-    int GetPaddingLeft() override;
-    int GetPaddingTop() override;
-    int GetPaddingRight() override;
-    int GetPaddingBottom() override;
+    // The border is the button's, inside the wrapper: the wrapper has none.
+    int GetBoxBorderWidth() override;
     void ReplaceColor(wxColour oldColour, wxColour newColour, int kind) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
@@ -103,6 +101,10 @@ public:
     wxColour m_gradientColorHover;
     wxString m_gradientNameHover;
     wxColour m_borderColorHover;
+    // The inner spacing of the links in the panel. The record keeps them in
+    // the object's paddings, which stay 0 otherwise: the button fills its
+    // box, and the page sees no padding around it.
+    int m_linkPaddingLeft, m_linkPaddingTop, m_linkPaddingRight, m_linkPaddingBottom;
     // The icon's pixel size, as last measured on the canvas; stored.
     int m_imageWidth = 0;
     int m_imageHeight = 0;

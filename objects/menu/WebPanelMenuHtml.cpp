@@ -25,6 +25,7 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include <algorithm>
 
@@ -173,9 +174,12 @@ bool CWebPanelMenu::CopyObjectSpecificFiles(wxString& folder, bool /*force*/)
     {
         wxString target = folder;
         const wxString sub = PrepareImagesFolder(folder, m_iconFile);
+        if (!target.EndsWith("/"))
+            target += "/";
         if (!sub.empty())
-            target << sub << wxFileName::GetPathSeparator();
+            target << sub << "/";
         target << StripFileName(m_iconFile);
+        wxLogNull quiet; // a missing or unreadable icon is simply not copied
         wxCopyFile(m_iconFile, target, true);
     }
     return true;
@@ -256,9 +260,10 @@ wxString CWebPanelMenu::GetCSS()
         << close;
     css << open(markup + wxS(" li")) << close;
     css << open(markup + wxS(" li a, ") + markup + wxS(" li a:hover") + active);
-    if (m_nPaddingTop != 0 || m_nPaddingRight != 0 || m_nPaddingBottom != 0 || m_nPaddingLeft != 0)
-        css << Declaration(wxS("padding: ") + ToString(m_nPaddingTop) + wxS("px ") + ToString(m_nPaddingRight) +
-                           wxS("px ") + ToString(m_nPaddingBottom) + wxS("px ") + ToString(m_nPaddingLeft) + wxS("px;"));
+    if (m_linkPaddingTop != 0 || m_linkPaddingRight != 0 || m_linkPaddingBottom != 0 || m_linkPaddingLeft != 0)
+        css << Declaration(wxS("padding: ") + ToString(m_linkPaddingTop) + wxS("px ") + ToString(m_linkPaddingRight) +
+                           wxS("px ") + ToString(m_linkPaddingBottom) + wxS("px ") + ToString(m_linkPaddingLeft) +
+                           wxS("px;"));
     css << Declaration(wxS("border-width: 0;"))
         << Declaration(wxS("border-bottom-width: ") + ToString(borderWidth) + wxS("px;"))
         << Declaration(wxS("border-radius: 0;")) << GetPrefixedCSS(wxS("box-shadow: none")) << close;

@@ -205,7 +205,7 @@ void CWebPanelMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     wxPGProperty* padding = new wxStringProperty(wxGetTranslation(Padding), Padding, wxS("<composed>"));
     padding->ChangeFlag(wxPG_PROP_READONLY, true);
     Add(page, padding, _("Specifies the padding."));
-    const int paddings[] = {m_nPaddingTop, m_nPaddingRight, m_nPaddingBottom, m_nPaddingLeft};
+    const int paddings[] = {m_linkPaddingTop, m_linkPaddingRight, m_linkPaddingBottom, m_linkPaddingLeft};
     for (int i = 0; i < 4; ++i)
     {
         wxPGProperty* row = page->AppendIn(
@@ -390,7 +390,7 @@ bool CWebPanelMenu::ApplyValue(wxPGProperty* property)
     else if (name.StartsWith(wxString(Padding) + "."))
     {
         const wxString side = name.Mid(strlen(Padding) + 1);
-        int* fields[] = {&m_nPaddingTop, &m_nPaddingRight, &m_nPaddingBottom, &m_nPaddingLeft};
+        int* fields[] = {&m_linkPaddingTop, &m_linkPaddingRight, &m_linkPaddingBottom, &m_linkPaddingLeft};
         for (int i = 0; i < 4; ++i)
         {
             if (side == kSides[i])

@@ -222,7 +222,7 @@ TEST(PanelMenuSite, PanelsFromEveryEdgeOpenAndCloseAndShowPanelReachesTheOnePane
             out.Path(), "index.html", state,
             // A click opens the push panel from the left; a second click while
             // it slides is ignored.
-            "click:#PanelMenu1", "click:#PanelMenu1", "wait:600", state,
+            "click:#PanelMenu1", "eval:$('#PanelMenu1').trigger('click');1", "wait:600", state,
             // A click inside the panel keeps it open; Escape closes it.
             "click:#PanelMenu1_panel", "wait:100", state, "press:Escape", "wait:600", state,
             // Enter on the button opens it; a click outside closes it.
@@ -246,9 +246,9 @@ TEST(PanelMenuSite, PanelsFromEveryEdgeOpenAndCloseAndShowPanelReachesTheOnePane
         EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
         EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
         const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 17u) << Joined(lines);
-        const std::vector<wxString> states = {evals[0], evals[1],  evals[2],  evals[3],  evals[4],  evals[6],
-                                              evals[9], evals[10], evals[11], evals[12], evals[13], evals[15]};
+        ASSERT_EQ(evals.size(), 18u) << Joined(lines);
+        const std::vector<wxString> states = {evals[0],  evals[2],  evals[3],  evals[4],  evals[5],  evals[7],
+                                              evals[10], evals[11], evals[12], evals[13], evals[14], evals[16]};
         auto has = [&](size_t i, const char* key, const char* value) {
             const wxString part = wxString::Format("\\\"%s\\\":%s", key, value);
             return states[i].Contains(part) ? ::testing::AssertionSuccess()
@@ -279,6 +279,6 @@ TEST(PanelMenuSite, PanelsFromEveryEdgeOpenAndCloseAndShowPanelReachesTheOnePane
         EXPECT_TRUE(has(10, "p1", "true"));
         EXPECT_TRUE(has(10, "second", "0"));
         EXPECT_TRUE(has(11, "p1", "false")) << "HidePanel closes the menu's panel";
-        EXPECT_EQ(evals[16], "\"/second.html\"");
+        EXPECT_EQ(evals[17], "\"/second.html\"");
     }
 }

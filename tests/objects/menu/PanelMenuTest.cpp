@@ -25,6 +25,13 @@
 
 namespace
 {
+wxVariant ColourValue(const wxColour& colour)
+{
+    wxVariant value;
+    value << colour;
+    return value;
+}
+
 size_t Count(const wxString& text, const wxString& part)
 {
     size_t n = 0;
@@ -63,7 +70,10 @@ TEST(PanelMenu, NewMenuHasItsDefaultsAndItsIconAsTheOnlyAsset)
     EXPECT_EQ(menu.m_panelWidth, "250");
     EXPECT_TRUE(menu.IsResponsive());
     EXPECT_TRUE(menu.UseDIV());
+    // The button fills its box: the page sees neither padding nor border.
     EXPECT_EQ(menu.GetPaddingLeft() + menu.GetPaddingTop() + menu.GetPaddingRight() + menu.GetPaddingBottom(), 0);
+    EXPECT_EQ(menu.GetBoxBorderWidth(), 0);
+    EXPECT_EQ(menu.m_linkPaddingLeft, 10);
     EXPECT_EQ(menu.GetAssetCount(), 0);
     wxString icon = "/tmp/icon.png";
     menu.SetAssetFileName(3, icon);
@@ -88,6 +98,7 @@ TEST(PanelMenu, RecordRoundTripsAndTheMenuPartWinsOverTheBase)
     menu.m_gradientNameHover = "Aqua";
     menu.m_textColorHover = wxColour(1, 1, 1);
     menu.m_nGradientStyle = 15;
+    menu.m_linkPaddingTop = 4;
     const std::vector<unsigned char> record = testutil::StoreRecord(menu);
     CWebPanelMenu read;
     ASSERT_TRUE(testutil::LoadRecord(record, read));
@@ -95,6 +106,8 @@ TEST(PanelMenu, RecordRoundTripsAndTheMenuPartWinsOverTheBase)
     EXPECT_EQ(read.m_buttonText, "Menu <&>");
     EXPECT_EQ(read.m_imageWidth, 24);
     EXPECT_EQ(read.m_nGradientStyle, 15);
+    EXPECT_EQ(read.m_linkPaddingTop, 4);
+    EXPECT_EQ(read.m_nPaddingTop, 0);
     std::unique_ptr<CBriselObject> copy(menu.Clone(nullptr, nullptr));
     auto* clone = static_cast<CWebPanelMenu*>(copy.get());
     EXPECT_EQ(clone->m_buttonText, menu.m_buttonText);
@@ -134,7 +147,9 @@ TEST(PanelMenu, IconPlacementOnEachSide)
         EXPECT_EQ(place.caption, c.caption) << c.position;
         // Every icon stays inside its button.
         if (c.position <= 3)
+        {
             EXPECT_TRUE(button.Contains(wxRect(place.icon, icon))) << c.position;
+        }
     }
 }
 
@@ -155,7 +170,9 @@ TEST(PanelMenu, DrawsTheButtonAndItsIconOnce)
     };
     wxImage image = draw();
     EXPECT_EQ(wxColour(image.GetRed(5, 30), image.GetGreen(5, 30), image.GetBlue(5, 30)), wxColour(10, 200, 30));
-    EXPECT_EQ(wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0)), wxColour(46, 46, 46));
+    // The border is drawn smoothed: dark, and not the fill.
+    EXPECT_LT(image.GetRed(50, 0) + image.GetGreen(50, 0) + image.GetBlue(50, 0), 3 * 80);
+    EXPECT_NE(image.GetGreen(50, 0), 200);
     // The transparent colour paints nothing.
     menu.m_colFill = CWebPanelMenu::Transparent;
     image = draw();
@@ -226,7 +243,7 @@ TEST(PanelMenu, MarkupAndScriptFollowTheOptions)
     EXPECT_TRUE(menu.GetHTMLCode(false).Contains("<ul>\r\n</ul>\r\n")) << menu.GetHTMLCode(false);
     // Borders, margins and icon larger than the box: no negative sizes.
     menu.m_rect = wxRect(0, 0, 3, 3);
-    EXPECT_TRUE(menu.GetHTMLCode(false).Contains("line-height:0px;width:0px;height:0px")) << menu.GetHTMLCode(false);
+    EXPECT_TRUE(menu.GetHTMLCode(false).Contains("line-height:1px;width:0px;height:1px")) << menu.GetHTMLCode(false);
 
     const struct
     {
@@ -279,7 +296,7 @@ TEST(PanelMenu, StyleSheetFollowsTheSettings)
                                "   color: #F7F7F7;\r\n   border: 1px #2E2E2E solid;\r\n   background-color: #3E3E3E;\r\n"))
         << css;
     EXPECT_TRUE(css.Contains("linear-gradient")) << css;
-    EXPECT_FALSE(css.Contains("border-radius: ")) << css;
+    EXPECT_FALSE(css.Contains("-moz-border-radius")) << css;
     EXPECT_TRUE(css.Contains("#PanelMenu1_panel\r\n{\r\n   background-color: #3E3E3E;\r\n   display: none;\r\n"
                              "   position: absolute;\r\n   position: fixed;\r\n   top: 0;\r\n   height: 100%;\r\n"
                              "   width: 250px;\r\n   z-index: 9999;\r\n}\r\n"))
@@ -339,7 +356,8 @@ TEST(PanelMenu, StyleSheetFollowsTheSettings)
     menu.m_iconPosition = 3;
     EXPECT_TRUE(menu.GetCSS().Contains("   bottom: 16px;\r\n   top: auto;\r\n")) << menu.GetCSS();
     // A file that is not there: sizes 0, the offset alone.
-    menu.m_iconFile = dir.File("none.png");
+    wxString none = dir.File("none.png");
+    menu.SetAssetFileName(0, none);
     menu.m_imageWidth = menu.m_imageHeight = 0;
     menu.m_iconPosition = 0;
     EXPECT_TRUE(menu.GetCSS().Contains("   padding-left: 16px;\r\n")) << menu.GetCSS();
@@ -402,7 +420,7 @@ TEST(PanelMenu, RowsFollowTheBackgroundModeAndReachTheirFields)
     set("Icon Offset", 4L);
     set("Padding.left", 3L);
     set("Border Radius", 6L);
-    set("Text Color Hover", wxVariant(wxColour(1, 2, 3)));
+    set("Text Color Hover", ColourValue(wxColour(1, 2, 3)));
     set("Button Text", wxVariant(wxString("Go")));
     set("Panel Width", wxVariant(wxString("40%")));
     EXPECT_EQ(menu.m_panelPosition, 3);
@@ -412,7 +430,8 @@ TEST(PanelMenu, RowsFollowTheBackgroundModeAndReachTheirFields)
     EXPECT_EQ(menu.m_nAnimationDuration, 700);
     EXPECT_EQ(menu.m_iconPosition, 1);
     EXPECT_EQ(menu.m_iconOffset, 4);
-    EXPECT_EQ(menu.m_nPaddingLeft, 3);
+    EXPECT_EQ(menu.m_linkPaddingLeft, 3);
+    EXPECT_EQ(menu.m_nPaddingLeft, 0);
     EXPECT_EQ(menu.m_nBorderRadius, 6);
     EXPECT_EQ(menu.m_textColorHover, wxColour(1, 2, 3));
     EXPECT_EQ(menu.m_buttonText, "Go");

@@ -290,6 +290,7 @@ TEST_F(SlideMenuDialogs, PropertiesCommandIsOneUndoStepAndCancelLeavesTheMenu)
     menu->m_pView = objecttest::FakeView();
     const CArrayMenuBarItem before = menu->m_items;
     page.item.m_Page.CheckPoint();
+    page.doc.Modify(false);
     const size_t steps = page.item.m_Page.m_arrUndo.size();
 
     // Cancel: nothing changes, no step, not modified.

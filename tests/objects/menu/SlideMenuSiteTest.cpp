@@ -77,7 +77,6 @@ struct CSite
         item->m_Page.m_strCharset = "UTF-8";
         item->m_Page.m_strTitle = name;
         item->m_Page.m_nJQueryVersion = jquery;
-        item->m_Page.m_sizePage = wxSize(970, 2000);
         doc.m_arrPageItems.push_back(item);
         return item;
     }
@@ -151,7 +150,7 @@ TEST(SlideMenuSite, MenusAreValidInPlaceAndFoldOnClickHoverAndEnterOnEveryJQuery
                                     menu, menu, menu);
         };
         const std::vector<wxString> args{
-            out.Path(), "index.html", "eval:window.scrollTo(0,30);1", state("SlideMenu1"),
+            out.Path(), "index.html", "eval:$('body').append('<div style=\\'height:3000px\\'></div>');window.scrollTo(0,30);1", state("SlideMenu1"),
             // A click closes an open folder and opens a closed one; the page stays where it is.
             "click:#SlideMenu1 > ul > li:nth-child(1) > div > a", "wait:100", state("SlideMenu1"),
             "click:#SlideMenu1 > ul > li:nth-child(2) > div > a", "wait:100", state("SlideMenu1"),
@@ -181,6 +180,7 @@ TEST(SlideMenuSite, MenusAreValidInPlaceAndFoldOnClickHoverAndEnterOnEveryJQuery
         };
         EXPECT_TRUE(has(1, "\\\"open\\\":\\\"1011\\\"")) << "closed and fixed folders as stored";
         EXPECT_TRUE(has(1, "\\\"active\\\":1")) << "the link to this page";
+        EXPECT_TRUE(has(1, "\\\"y\\\":30")) << "the page is scrolled a little";
         EXPECT_TRUE(has(2, "\\\"open\\\":\\\"0011\\\""));
         EXPECT_TRUE(has(2, "\\\"y\\\":30")) << "the header's link does not move the page";
         EXPECT_TRUE(has(3, "\\\"open\\\":\\\"0111\\\""));
