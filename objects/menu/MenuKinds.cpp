@@ -1,6 +1,6 @@
 // The navigation menus. Of them the mega menu, the navigation bar, the
-// text menu and the go menu ("Quick Menu") are built: the panel menu is kept
-// in projects but draws and publishes nothing; the others have no class.
+// text menu, the go menu ("Quick Menu"), the slide menu and the panel menu
+// are built; the others have no class.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 
