@@ -124,7 +124,8 @@ void CWebPanelMenu::WriteHTMLCode(CPageBuffer& out, bool bare)
     wxString html;
     if (!bare)
         html << m_strBeforeTag;
-    html << wxS("<a href=\"#") << id << wxS("_markup\" id=\"") << id << wxS("\" style=\"line-height:")
+    // The fragment is the list's id as a URL writes it; the plug-in reads it back.
+    html << wxS("<a href=\"#") << ToSafeAttribute(URLEncode(m_strID + wxS("_markup"))) << wxS("\" id=\"") << id << wxS("\" style=\"line-height:")
          << ToString(size.y) << wxS("px;width:") << ToString(size.x) << wxS("px;height:") << ToString(size.y)
          << wxS("px\">") << (m_buttonText.empty() ? wxString(wxS("&nbsp;")) : EscapeText(m_buttonText))
          << wxS("</a>") << kLineEnd;
@@ -330,7 +331,7 @@ wxString CWebPanelMenu::GetCSS()
             css << Declaration(wxS("margin-left: -") + ToString(w / 2) + wxS("px;"));
         css << Declaration(wxS("background-repeat: no-repeat;"))
             << Declaration(wxS("background-position: center center;"))
-            << Declaration(wxS("background-image: url(") + path + wxS(");")) << close;
+            << Declaration(wxS("background-image: url('") + EscapeCSSString(path, '\'') + wxS("');")) << close;
     }
     return css;
 }

@@ -154,9 +154,21 @@
       panel.id = (el.id || 'bz') + '_panel';
       panel.className = 'bz-panel';
       panel.style.display = 'none';
+      // The href names the content by its id, as a URL fragment writes it.
       var href = $el.attr('href');
-      var content = href && href.charAt(0) === '#' && href.length > 1 ?
-         document.getElementById(href.substring(1)) : null;
+      var content = null;
+      if (href && href.charAt(0) === '#' && href.length > 1)
+      {
+         var id = href.substring(1);
+         try
+         {
+            id = decodeURIComponent(id);
+         }
+         catch (e)
+         {
+         }
+         content = document.getElementById(id);
+      }
       if (content)
       {
          panel.appendChild(content);

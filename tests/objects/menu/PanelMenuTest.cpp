@@ -348,7 +348,7 @@ TEST(PanelMenu, StyleSheetFollowsTheSettings)
                              "   top: 50%;\r\n   left: 16px;\r\n   width: 24px;\r\n   height: 16px;\r\n"
                              "   margin-top: -8px;\r\n"))
         << css;
-    EXPECT_TRUE(css.Contains("background-image: url(images/icon.png);") || css.Contains("background-image: url(icon.png);"))
+    EXPECT_TRUE(css.Contains("background-image: url('images/icon.png');") || css.Contains("background-image: url('icon.png');"))
         << css;
     // Right and bottom icons stand inside the button.
     menu.m_iconPosition = 1;
