@@ -117,18 +117,31 @@ void CWebPanelMenu::GetGeneratedImageNames(wxArrayString& /*names*/)
     // The panel menu publishes no pictures of its own.
 }
 
+// The icon first, then the local files the entries link to ("file://"),
+// which are published with the site like the icon.
 int CWebPanelMenu::GetAssetCount()
 {
-    return m_iconFile.empty() ? 0 : 1;
+    return (m_iconFile.empty() ? 0 : 1) + GetAssetCountEx();
 }
 
-wxString CWebPanelMenu::GetAssetFileName(int /*index*/)
+wxString CWebPanelMenu::GetAssetFileName(int index)
 {
-    return m_iconFile;
+    if (!m_iconFile.empty())
+    {
+        if (index == 0)
+            return m_iconFile;
+        --index;
+    }
+    return GetAssetFileNameEx(index);
 }
 
-void CWebPanelMenu::SetAssetFileName(int /*index*/, wxString& name)
+void CWebPanelMenu::SetAssetFileName(int index, wxString& name)
 {
+    if (m_iconFile.empty() || index != 0)
+    {
+        SetAssetFileNameEx(m_iconFile.empty() ? index : index - 1, name);
+        return;
+    }
     m_iconFile = name;
     m_iconImage = wxImage();
     m_iconTried.clear();

@@ -51,6 +51,10 @@ void CWebSlideMenu::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     const wxString folderClass = ToSafeAttribute(m_strID + wxS("_Folder"));
     const wxFont itemFont = GetItemFont();
+    // The width a link's caption has inside its box.
+    const long long room = std::max<long long>(
+        1, static_cast<long long>(m_rect.width) - std::max(0, m_itemPaddingLeft) - std::max(0, m_itemPaddingRight) -
+               2LL * std::max(0, m_menuBorderWidth) - std::max(0, m_itemMarginLeft) - std::max(0, m_itemMarginRight));
     wxString html;
     if (!bare)
         html << m_strBeforeTag;
@@ -85,7 +89,13 @@ void CWebSlideMenu::WriteHTMLCode(CPageBuffer& out, bool bare)
             html << wxS("         <li");
             const wxSize size = MeasureText(link.m_strText, itemFont);
             if (size.x > m_rect.width)
-                html << wxS(" style=\"height:") << ToString(size.y) << wxS("px\"");
+            {
+                // A caption wider than the menu wraps: the item is as tall as
+                // its lines.
+                const long long lines = (static_cast<long long>(size.x) + room - 1) / room;
+                html << wxS(" style=\"height:") << ToString(static_cast<int>(std::min(lines * size.y, 1000000LL)))
+                     << wxS("px\"");
+            }
             if (m_hoverCurrentPage && IsCurrentPage(url))
                 html << wxS(" class=\"active\"");
             html << wxS("><a href=\"") << ToSafeAttribute(EncodeURL(MakeScriptLinkSafe(GetRealURL(url)))) << wxS("\"");

@@ -75,11 +75,21 @@ TEST(PanelMenu, NewMenuHasItsDefaultsAndItsIconAsTheOnlyAsset)
     EXPECT_EQ(menu.GetBoxBorderWidth(), 0);
     EXPECT_EQ(menu.m_linkPaddingLeft, 10);
     EXPECT_EQ(menu.GetAssetCount(), 0);
+    // The icon, then the entries' local files.
+    menu.m_iconFile = "/tmp/old.png";
     wxString icon = "/tmp/icon.png";
-    menu.SetAssetFileName(3, icon);
+    menu.SetAssetFileName(0, icon);
+    EXPECT_EQ(menu.m_iconFile, icon);
     EXPECT_EQ(menu.GetAssetCount(), 1);
-    EXPECT_EQ(menu.GetAssetFileName(5), icon);
+    EXPECT_EQ(menu.GetAssetFileName(0), icon);
     EXPECT_TRUE(menu.m_bAssetsModified);
+    menu.m_arrItems.Add("Paper|file:///tmp/paper.pdf||");
+    EXPECT_EQ(menu.GetAssetCount(), 2);
+    EXPECT_EQ(menu.GetAssetFileName(1), "/tmp/paper.pdf");
+    wxString moved = "/tmp/moved.pdf";
+    menu.SetAssetFileName(1, moved);
+    EXPECT_EQ(menu.GetAssetFileName(1), moved);
+    EXPECT_EQ(menu.m_iconFile, icon);
     menu.ResizeRectTracker();
     EXPECT_EQ(menu.m_rect, wxRect(0, 0, 100, 40));
 }

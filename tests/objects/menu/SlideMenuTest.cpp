@@ -10,6 +10,7 @@
 #include "model/BriselPageItem.h"
 #include "objects/ObjectTestPage.h"
 #include "objects/TextMeasurer.h"
+#include "objects/menu/WebPanelMenu.h"
 #include "objects/menu/WebSlideMenu.h"
 #include "objects/menu/ui/SlideMenuItemsProperty.h"
 
@@ -267,8 +268,9 @@ TEST(SlideMenu, MarkupWritesTheFoldersTheirStateAndEscapesEveryText)
     EXPECT_TRUE(html.Contains("<li><a href=\"http://example.com/?a=1&amp;b=%222%22\" target=\"_blank&quot;'&gt;\">"
                               "&lt;b&gt;&amp;\"q\"</a></li>"))
         << html;
-    // 15 characters are 105 pixels, wider than the menu: the link gets its height.
-    EXPECT_TRUE(html.Contains("<li style=\"height:12px\"><a href=\"mailto:a@example.com\">")) << html;
+    // 15 characters are 105 pixels, wider than the menu: the link gets the
+    // height of its two lines in the 91 pixels inside its box.
+    EXPECT_TRUE(html.Contains("<li style=\"height:24px\"><a href=\"mailto:a@example.com\">")) << html;
     // The closed folder without links still writes its empty list.
     EXPECT_TRUE(html.Contains("CLOSED</a></div><span><!-- empty --></span>\r\n      <ul style=\"display:none\">\r\n"
                               "      </ul>\r\n"))
@@ -589,4 +591,87 @@ TEST(SlideMenu, EachStyleRowReachesItsOwnField)
     items->m_items[0].m_strText = "Later";
     EXPECT_EQ(menu.m_items[0].m_strText, "Only");
     frame->Destroy();
+}
+
+// A project of slide menus (every animation and behaviour, fixed and closed
+// folders, links of several kinds) and panel menus (each edge, push and
+// overlay, an icon name, easings), stored under tests/fixtures/fuzz/project
+// where it also seeds the fuzzer that opens project files: it opens with its
+// menus as they were made and saves to the very bytes it was read from.
+// Written again with BRISEL_WRITE_FIXTURES=1.
+TEST(SlideMenu, ProjectOfSlideAndPanelMenusOpensAndSavesTheSameBytes)
+{
+    const wxString path = testutil::FixturePath("fuzz/project/slide-and-panel-menus.brs");
+    testutil::CTempDir dir;
+    wxString error;
+    if (std::getenv("BRISEL_WRITE_FIXTURES"))
+    {
+        CBriselDoc made;
+        auto* item = new CBriselPageItem;
+        item->m_strName = "index";
+        item->m_nPageID = 0;
+        item->m_Page.m_pDoc = &made;
+        item->m_Page.m_pPageItem = item;
+        item->m_Page.m_strName = "index";
+        made.m_arrPageItems.push_back(item);
+        int id = 1;
+        for (int i = 0; i < 6; ++i, ++id)
+        {
+            auto* menu = new CWebSlideMenu(wxRect(10 + i * 160, 10, 150, 200));
+            menu->m_pDoc = &made;
+            menu->m_pPageItem = item;
+            menu->m_nObjectID = id;
+            menu->m_strID = wxString::Format("SlideMenu%d", i + 1);
+            menu->m_animation = i % 3;
+            menu->m_singleExpand = i >= 3;
+            menu->m_expandOnHover = i % 2 == 1;
+            menu->m_items.Add(new CMenuBarItem(Folder("Fixed", "0", "1",
+                                                      {Link("Home", "index.html", "_self"),
+                                                       Link("Mail", "mailto:someone@example.com"),
+                                                       Link("Paper", "file:///tmp/paper.pdf")})));
+            item->m_Page.m_arrObjects.push_back(menu);
+        }
+        for (int i = 0; i < 4; ++i, ++id)
+        {
+            auto* menu = new CWebPanelMenu(wxRect(10 + i * 160, 300, 150, 40));
+            menu->m_pDoc = &made;
+            menu->m_pPageItem = item;
+            menu->m_nObjectID = id;
+            menu->m_strID = wxString::Format("PanelMenu%d", i + 1);
+            menu->m_panelPosition = i;
+            menu->m_displayMode = i % 2;
+            menu->m_easing = i * 5;
+            menu->m_iconFile = i == 2 ? "icon.png" : "";
+            menu->m_iconPosition = i;
+            menu->m_arrItems.Add("Top|index.html#top|_blank||Back to the top");
+            item->m_Page.m_arrObjects.push_back(menu);
+        }
+        ASSERT_TRUE(made.SaveProject(dir.File("made.brs"), error)) << error;
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(dir.File("made.brs"), error)) << error;
+        ASSERT_TRUE(opened.SaveProject(path, error)) << error;
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(path, error)) << error;
+    ASSERT_EQ(doc.m_arrPageItems.size(), 1u);
+    const CBriselPage& page = doc.m_arrPageItems[0]->m_Page;
+    ASSERT_EQ(page.m_arrObjects.size(), 10u);
+    for (size_t i = 0; i < 6; ++i)
+    {
+        const auto* menu = wxDynamicCast(page.m_arrObjects[i], CWebSlideMenu);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->m_items.GetCount(), 3u);
+        EXPECT_EQ(menu->m_animation, static_cast<int>(i % 3));
+        EXPECT_EQ(menu->m_items[2].m_arrChildren.GetCount(), 3u);
+    }
+    for (size_t i = 6; i < 10; ++i)
+    {
+        const auto* menu = wxDynamicCast(page.m_arrObjects[i], CWebPanelMenu);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->m_panelPosition, static_cast<int>(i - 6));
+        EXPECT_EQ(menu->m_arrItems.GetCount(), 6u);
+    }
+    const wxString copy = dir.File("again.brs");
+    ASSERT_TRUE(doc.SaveProject(copy, error)) << error;
+    EXPECT_TRUE(testutil::FileBytes(copy) == testutil::FileBytes(path)) << "saved to the bytes it was read from";
 }
