@@ -1,7 +1,7 @@
 // The navigation menus. Of them the CSS menu, the mega menu, the menu bar,
-// the navigation bar, the tab menu, the text menu and the go menu ("Quick
-// Menu") are built: the panel menu is kept in projects but draws and
-// publishes nothing; the others have no class.
+// the navigation bar, the tab menu, the text menu, the go menu ("Quick
+// Menu"), the slide menu and the panel menu are built; the others have no
+// class.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 #include "model/BriselPageItem.h"
@@ -32,11 +32,11 @@ const CKindDescriptor kKinds[] = {
     {"CWebNavigationBar", 16028, EKindGroup::Navigation, 4, 4, wxTRANSLATE("Navigation Bar"), nullptr,
      "toolbox_navbar_png", 124, 132, nullptr, true, EKindInsertion::Box},
     {"CWebPanelMenu", 16106, EKindGroup::Navigation, 5, 5, wxTRANSLATE("Panel Menu"), nullptr,
-     "toolbox_panelmenu_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_panelmenu_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebGoMenu", 16034, EKindGroup::Navigation, 6, 6, wxTRANSLATE("Quick Menu"), nullptr, "toolbox_gomenu_png", 190,
      25, nullptr, true, EKindInsertion::Box},
     {"CWebSlideMenu", 16060, EKindGroup::Navigation, 7, 7, wxTRANSLATE("Slide Menu"), nullptr,
-     "toolbox_slidemenu_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_slidemenu_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebTabMenu", 16057, EKindGroup::Navigation, 8, 8, wxTRANSLATE("Tab Menu"), nullptr, "toolbox_tabmenu_png", 100,
      100, nullptr, true, EKindInsertion::Box},
     // The text menu's icon has no "_png" in its name.

@@ -1,11 +1,14 @@
 /*!
- * Brisel 3 panel plug-in: turns an element into a panel that slides in
- * from a side of the browser window when the element is clicked.
+ * Brisel 3 panel plug-in: turns an element into the button of a panel that
+ * slides in from a side of the browser window when the button is clicked.
  * $(selector).panel({animate, animationDuration, animationEasing,
  *                    dismissible, display: 'push' | 'overlay',
  *                    position: 'left' | 'right' | 'top' | 'bottom'})
- * The element's content (or the element its href names) is moved into the
- * panel, so that every id in it stays unique and its scripts keep working.
+ * $(panel or button).panel('show') and .panel('hide') open and close a
+ * panel already made, as do $.panel.show($panel) and $.panel.hide($panel).
+ * The content (the element the button's href names, else the button) is
+ * moved into the panel, so that every id in it stays unique and its scripts
+ * keep working.
  */
 (function($)
 {
@@ -48,31 +51,28 @@
    function move($panel, options, showing)
    {
       var $body = $('body');
-      $panel.data('busy', true);
+      options.isBusy = true;
       if (showing)
          $panel.css({ visibility: 'hidden' }).show();
       var p = plan($panel, options.position);
-      var panelFrom = showing ? -p.size : 0;
-      var panelTo = showing ? 0 : -p.size;
       var css = {};
       css[p.other] = 'auto';
-      css[p.edge] = panelFrom + 'px';
+      css[p.edge] = (showing ? -p.size : 0) + 'px';
       if (showing)
          css.visibility = 'visible';
       $panel.css(css);
 
       var marginNow = bodyMargin(p.margin === 'marginTop' ? 'top' : 'left');
-      var marginTo = marginNow + (showing ? 1 : -1) * p.sign * p.size;
       var panelProps = {};
-      panelProps[p.edge] = panelTo;
+      panelProps[p.edge] = showing ? 0 : -p.size;
       var bodyProps = {};
-      bodyProps[p.margin] = marginTo;
+      bodyProps[p.margin] = marginNow + (showing ? 1 : -1) * p.sign * p.size;
       var push = options.display !== 'overlay';
       var done = function()
       {
          if (!showing)
             $panel.hide();
-         $panel.data('busy', false);
+         options.isBusy = false;
       };
       if (options.animate)
       {
@@ -90,18 +90,20 @@
       }
    }
 
-   function show($panel)
+   function settingsOf($panel)
    {
-      if ($panel.is(':visible') || $panel.data('busy'))
-         return;
-      move($panel, $panel.data('panel'), true);
+      return $panel && $panel.length ? $panel.data('panel') : null;
    }
 
-   function hide($panel)
+   // The panel a set-up made for an element: the element itself when it
+   // is a panel, the panel of a button, else none.
+   function panelOf(el)
    {
-      if (!$panel.is(':visible') || $panel.data('busy'))
-         return;
-      move($panel, $panel.data('panel'), false);
+      var $el = $(el);
+      if ($el.data('panel'))
+         return $el;
+      var $panel = $el.data('bzPanel');
+      return $panel && $panel.length ? $panel : null;
    }
 
    var bound = false;
@@ -115,22 +117,28 @@
          $('.bz-panel').each(function()
          {
             var $panel = $(this);
-            if ($panel.is(':visible') && $panel.data('panel').dismissible)
-               hide($panel);
+            var options = settingsOf($panel);
+            if (options && options.dismissible && $panel.is(':visible'))
+               $.panel.hide($panel);
          });
       };
-      $(document).on('click.bzpanel', dismiss);
-      $(document).on('keyup.bzpanel', function(e)
+      $(document).bind('click.bzpanel', dismiss);
+      $(document).bind('keyup.bzpanel', function(e)
       {
          if (e.which === 27 || e.keyCode === 27)
             dismiss();
       });
    }
 
-   $.fn.panel = function(settings)
+   // Sets up one button; an element set up before keeps its one panel.
+   $.panel = function(el, settings)
    {
+      var $el = $(el);
+      if ($el.data('bzPanel') || $el.data('panel'))
+         return;
       var options = $.extend({}, defaults, settings);
       options.animationDuration = parseInt(options.animationDuration, 10) || 0;
+      options.isBusy = false;
 
       if (options.display !== 'overlay' && !document.getElementById('container'))
       {
@@ -142,40 +150,84 @@
          document.body.appendChild(container);
       }
 
+      var panel = document.createElement('div');
+      panel.id = (el.id || 'bz') + '_panel';
+      panel.className = 'bz-panel';
+      panel.style.display = 'none';
+      // The href names the content by its id, as a URL fragment writes it.
+      var href = $el.attr('href');
+      var content = null;
+      if (href && href.charAt(0) === '#' && href.length > 1)
+      {
+         var id = href.substring(1);
+         try
+         {
+            id = decodeURIComponent(id);
+         }
+         catch (e)
+         {
+         }
+         content = document.getElementById(id);
+      }
+      if (content)
+      {
+         panel.appendChild(content);
+         $(content).show();
+      }
+      else
+         moveChildren(el, panel);
+      document.body.appendChild(panel);
+      var $panel = $(panel);
+      $panel.data('panel', options);
+      $el.data('bzPanel', $panel);
+      $panel.bind('click', function(e)
+      {
+         e.stopPropagation();
+      });
+      $el.bind('click', function(e)
+      {
+         e.preventDefault();
+         e.stopPropagation();
+         if ($panel.is(':visible'))
+            $.panel.hide($panel);
+         else
+            $.panel.show($panel);
+      });
+      bindDismiss();
+   };
+
+   $.panel.show = function($panel)
+   {
+      var options = settingsOf($panel);
+      if (!options || options.isBusy || $panel.is(':visible'))
+         return;
+      move($panel, options, true);
+   };
+
+   $.panel.hide = function($panel)
+   {
+      var options = settingsOf($panel);
+      if (!options || options.isBusy || !$panel.is(':visible'))
+         return;
+      move($panel, options, false);
+   };
+
+   // .panel(options) sets the elements up; .panel('show') and
+   // .panel('hide') open and close the panels of elements set up before.
+   $.fn.panel = function(settings)
+   {
+      if (settings === 'show' || settings === 'hide')
+      {
+         return this.each(function()
+         {
+            var $panel = panelOf(this);
+            if ($panel)
+               $.panel[settings]($panel);
+         });
+      }
       return this.each(function()
       {
-         var el = this;
-         var $el = $(el);
-         var panel = document.createElement('div');
-         panel.id = (el.id || 'bz') + '_panel';
-         panel.className = 'bz-panel';
-         panel.style.display = 'none';
-         var href = $el.attr('href');
-         var content = href && href.charAt(0) === '#' ? document.getElementById(href.substring(1)) : null;
-         if (content)
-         {
-            panel.appendChild(content);
-            $(content).show();
-         }
-         else
-            moveChildren(el, panel);
-         document.body.appendChild(panel);
-         var $panel = $(panel);
-         $panel.data('panel', options).data('busy', false);
-         $panel.on('click', function(e)
-         {
-            e.stopPropagation();
-         });
-         $el.on('click', function(e)
-         {
-            e.preventDefault();
-            e.stopPropagation();
-            if ($panel.is(':visible'))
-               hide($panel);
-            else
-               show($panel);
-         });
-         bindDismiss();
+         $.panel(this, settings);
       });
    };
 })(jQuery);

@@ -357,7 +357,18 @@ TEST_F(KindsTable, KindsNotBuiltAreNotPasted)
         if (!anchor && !built && kind->insertion != EKindInsertion::None && CKindRegistry::GetClass(*kind))
             anchor = kind;
     }
-    ASSERT_NE(anchor, nullptr);
+    // Every class that only kinds with a tool not built make is refused by the paste.
+    for (const CKindDescriptor* kind : CKindRegistry::All())
+    {
+        bool built = false;
+        for (const CKindDescriptor* other : CKindRegistry::All())
+            built = built || (wxString(other->className) == kind->className &&
+                              (other->built || other->insertion == EKindInsertion::None));
+        if (!built)
+            EXPECT_FALSE(CKindRegistry::IsPastable(kind->className)) << kind->className;
+    }
+    if (!anchor)
+        GTEST_SKIP() << "every kind that has a class is built: no object of a kind not built can reach the clipboard";
     ASSERT_FALSE(anchor->built);
     CBriselObject* kept = dynamic_cast<CBriselObject*>(CKindRegistry::GetClass(*anchor)->CreateObject());
     CBriselObject* text = dynamic_cast<CBriselObject*>(wxClassInfo::FindClass("CWebText")->CreateObject());
