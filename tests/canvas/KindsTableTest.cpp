@@ -365,7 +365,9 @@ TEST_F(KindsTable, KindsNotBuiltAreNotPasted)
             built = built || (wxString(other->className) == kind->className &&
                               (other->built || other->insertion == EKindInsertion::None));
         if (!built)
+        {
             EXPECT_FALSE(CKindRegistry::IsPastable(kind->className)) << kind->className;
+        }
     }
     if (!anchor)
         GTEST_SKIP() << "every kind that has a class is built: no object of a kind not built can reach the clipboard";
