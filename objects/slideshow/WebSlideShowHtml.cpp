@@ -279,8 +279,10 @@ void CWebSlideShow::WriteHTMLCode(CPageBuffer& out, bool bare)
         const bool anchor = !address.empty();
         if (anchor)
         {
-            html << wxS("<a href=\"") << ToSafeAttribute(address) << wxS("\" target=\"") << ToSafeAttribute(target)
-                 << wxS("\"");
+            // An empty target is no valid window name: none is written.
+            html << wxS("<a href=\"") << ToSafeAttribute(address) << wxS("\"");
+            if (!target.empty())
+                html << wxS(" target=\"") << ToSafeAttribute(target) << wxS("\"");
             if (m_Type == TypeLightbox)
             {
                 html << (UseHTML5() ? wxS(" data-rel=\"") : wxS(" rel=\"")) << ToSafeAttribute(rel);

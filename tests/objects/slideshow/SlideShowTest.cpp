@@ -340,7 +340,7 @@ TEST(SlideShowOutput, MarkupPerTypeWithLinksTitlesBordersAndButtons)
     }
     s->m_Type = 2;
     const wxString lightbox = Html(*s);
-    EXPECT_NE(lightbox.Find("<a href=\"images/My%20Photo.jpg\" target=\"\" rel=\"SlideShow1\" title=\"A "),
+    EXPECT_NE(lightbox.Find("<a href=\"images/My%20Photo.jpg\" rel=\"SlideShow1\" title=\"A "),
               wxNOT_FOUND)
         << lightbox;
     s->m_Type = 3;
