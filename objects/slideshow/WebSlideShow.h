@@ -6,14 +6,15 @@
 // under its class name, which the project file stores.
 //
 //   WebSlideShow.cpp              fields, record, copying, links and assets
-//   WebSlideShowDraw.cpp          the canvas, the size rules, the images dialog
+//   WebSlideShowDraw.cpp          the canvas and the size rules
 //   WebSlideShowHtml.cpp          head tags, rules, body, start script
 //   WebSlideShowPublish.cpp       script files and the copies into the site
-//   ui/WebSlideShowRows.cpp       inspector rows and their changes
+//   ui/WebSlideShowRows.cpp       inspector rows and their changes, the images dialog
 //   ui/SlideShowImagesDlg.cpp     the list of slides
 //   ui/SlideShowAddImageDlg.cpp   one slide: picture, title and link
 #pragma once
 
+#include "commands/CommandIds.h"
 #include "imaging/BriselImage.h"
 #include "objects/BriselObject.h"
 
@@ -41,8 +42,9 @@ public:
     static constexpr int EffectRotate = 20;
     // The most slides a record may hold; more come only from damaged files.
     static constexpr int MostSlides = 100000;
-    // The events the events dialog offers a slide show: "activate [01]" ...
-    static constexpr int EventsKindId = 16084;
+    // The kind whose events the events dialog offers a slide show: the
+    // carousel's "activate [01]" to "activate [25]".
+    static constexpr int EventsKindId = ID_TOOL_CAROUSEL;
     static constexpr int ImagesDialogId = 10126;
 
     CWebSlideShow();

@@ -1,18 +1,14 @@
 // CWebSlideShow on the canvas: the first picture stretched into the box, the
 // notices without one, the navigation buttons, the size taken from the
-// first picture, Shift keeping its proportions, and the images dialog.
+// first picture and Shift keeping its proportions.
 #include "objects/slideshow/WebSlideShow.h"
 
 #include "core/DrawingHelpers.h"
 #include "core/GeometryHelpers.h"
 #include "core/LinkHelpers.h"
-#include "core/ModalDialog.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
-#include "model/BriselUi.h"
-#include "model/PageChange.h"
 #include "objects/carousel/WebCarousel.h"
-#include "objects/slideshow/ui/SlideShowImagesDlg.h"
 
 #include <wx/dc.h>
 #include <wx/intl.h>
@@ -198,35 +194,4 @@ bool CWebSlideShow::RestoreOriginalSize(bool apply)
     if (m_pDoc)
         m_pDoc->m_bGeometryChanged = true;
     return true;
-}
-
-void CWebSlideShow::OnEditProperties()
-{
-    CBriselUi* ui = CBriselUi::Get();
-    CSlideShowImagesDlg dialog(ui ? ui->GetMainWindow() : nullptr, ImagesDialogId, _("Images"), wxDefaultPosition,
-                               wxDefaultSize,
-                               wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    dialog.m_Doc = m_pDoc;
-    dialog.m_PageItem = m_pPageItem;
-    dialog.m_Files = m_Files;
-    dialog.m_Links = m_Links;
-    dialog.m_Titles = m_Titles;
-    dialog.Centre(wxBOTH);
-    dialog.OnInitDialog();
-    if (ShowModalDialog(dialog) != wxID_OK)
-        return;
-    CPageChange change(m_pDoc, m_pPageItem);
-    dialog.OnOK();
-    m_Files = dialog.m_Files;
-    m_Links = dialog.m_Links;
-    m_Titles = dialog.m_Titles;
-    EvenLists();
-    Invalidate();
-    ReloadFirstImage();
-    ResizeRectTracker();
-    Invalidate();
-    m_bAssetsModified = true;
-    change.Commit(CPageChange::Refresh | CPageChange::Geometry | CPageChange::Accepted);
-    if (ui)
-        ui->RefreshPropertyGrid(m_pView);
 }

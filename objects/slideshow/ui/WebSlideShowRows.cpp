@@ -1,6 +1,6 @@
 // CWebSlideShow in the property inspector: its border, options, navigation
-// and events rows, the rows shown for each type, and how an edited row
-// reaches the slide show.
+// and events rows, the rows shown for each type, how an edited row
+// reaches the slide show, and the images dialog of its edit command.
 #include "objects/slideshow/WebSlideShow.h"
 
 #include "controls/ColourPropertyEx.h"
@@ -8,9 +8,13 @@
 #include "controls/EventsProperty.h"
 #include "controls/FilePropertyEx.h"
 #include "core/DialogHelpers.h"
+#include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
+#include "model/BriselUi.h"
+#include "model/PageChange.h"
 #include "objects/gallery/WebPhotoGallery.h"
 #include "objects/layer/ui/LayerRows.h"
+#include "objects/slideshow/ui/SlideShowImagesDlg.h"
 #include "objects/slideshow/ui/SlideShowImagesProperty.h"
 
 #include <wx/intl.h>
@@ -284,4 +288,35 @@ bool CWebSlideShow::ApplyValue(wxPGProperty* property)
         m_NextOffsetY = number;
     PropertyApplyShadow(property);
     return true;
+}
+
+void CWebSlideShow::OnEditProperties()
+{
+    CBriselUi* ui = CBriselUi::Get();
+    CSlideShowImagesDlg dialog(ui ? ui->GetMainWindow() : nullptr, ImagesDialogId, _("Images"), wxDefaultPosition,
+                               wxDefaultSize,
+                               wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    dialog.m_Doc = m_pDoc;
+    dialog.m_PageItem = m_pPageItem;
+    dialog.m_Files = m_Files;
+    dialog.m_Links = m_Links;
+    dialog.m_Titles = m_Titles;
+    dialog.Centre(wxBOTH);
+    dialog.OnInitDialog();
+    if (ShowModalDialog(dialog) != wxID_OK)
+        return;
+    CPageChange change(m_pDoc, m_pPageItem);
+    dialog.OnOK();
+    m_Files = dialog.m_Files;
+    m_Links = dialog.m_Links;
+    m_Titles = dialog.m_Titles;
+    EvenLists();
+    Invalidate();
+    ReloadFirstImage();
+    ResizeRectTracker();
+    Invalidate();
+    m_bAssetsModified = true;
+    change.Commit(CPageChange::Refresh | CPageChange::Geometry | CPageChange::Accepted);
+    if (ui)
+        ui->RefreshPropertyGrid(m_pView);
 }

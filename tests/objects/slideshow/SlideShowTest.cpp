@@ -14,6 +14,7 @@
 #include "objects/slideshow/WebSlideShow.h"
 #include "objects/slideshow/ui/SlideShowAddImageDlg.h"
 #include "objects/slideshow/ui/SlideShowImagesDlg.h"
+#include "tests/objects/ObjectBaseRecord.h"
 #include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,65 @@ TEST(SlideShowModel, DefaultsRecordRoundTripAndVersionGates)
     EXPECT_EQ(read.m_NextVAlign, 1);
     // An unknown effect writes no effect and no count.
     EXPECT_NE(read.GetDocumentReadyScript().Find("effect: '',"), wxNOT_FOUND);
+}
+
+// A record as the program of an older version wrote it: the items of the
+// newer versions are not there and keep their defaults.
+TEST(SlideShowModel, OlderRecordsReadTheirItemsAndDefaultTheRest)
+{
+    for (int version : {104, 105, 289, 290})
+    {
+        SCOPED_TRACE(version);
+        CWebSlideShow s(wxRect(1, 2, 300, 200));
+        s.m_strID = "Old";
+        const std::vector<unsigned char> bytes = testutil::StoreWith([&](wxSerialize& ar) {
+            archivetest::WriteBaseAsVersion(ar, s, version);
+            wxColour border(1, 2, 3);
+            ar << 6 << 2 << 1 << 4 << 2;
+            SerializeColor(ar, border);
+            ar << wxString("fancybox");
+            wxArrayString files = Strings({"img\\a.png", "http://example.com/b.png"});
+            wxArrayString links = Strings({"x.html|_blank", "|"});
+            wxArrayString titles = Strings({"A", "B"});
+            SerializeStringArray(ar, files);
+            SerializeStringArray(ar, links);
+            SerializeStringArray(ar, titles);
+            if (version >= 105)
+                ar << 3 << 7 << 8 << wxString("'padding' : 1");
+            if (version >= 290)
+                ar << 4 << 12 << true << wxString("p.png") << wxString("n.png") << 1 << 0 << 2 << 0 << 11 << 12
+                   << 13 << 14;
+        });
+        CWebSlideShow read;
+        ASSERT_TRUE(testutil::LoadRecord(bytes, read, version));
+        EXPECT_EQ(read.m_Delay, 6);
+        EXPECT_EQ(read.m_Effect, 2);
+        EXPECT_EQ(read.m_Type, 1);
+        EXPECT_EQ(read.m_nBorderWidth, 2);
+        EXPECT_EQ(read.m_colBorder, wxColour(1, 2, 3));
+        ASSERT_EQ(read.m_Files.size(), 2u);
+        // Backslashes become slashes; the name is made absolute again.
+        EXPECT_TRUE(read.m_Files[0].EndsWith("/img/a.png")) << read.m_Files[0];
+        EXPECT_EQ(read.m_Files[0].Find('\\'), wxNOT_FOUND);
+        EXPECT_EQ(read.m_Files[1], "http://example.com/b.png") << "a web address is kept";
+        EXPECT_EQ(read.m_Easing, version >= 105 ? 3 : 0);
+        EXPECT_EQ(read.m_Speed, version >= 105 ? 7 : 3);
+        EXPECT_EQ(read.m_Spacing, version >= 105 ? 8 : 5);
+        EXPECT_EQ(read.m_LightboxSettings, version >= 105 ? "'padding' : 1" : "");
+        EXPECT_EQ(read.m_FullScreenMode, version >= 290 ? 4 : 0);
+        EXPECT_EQ(read.m_BarCount, version >= 290 ? 12 : 8);
+        EXPECT_EQ(read.m_ShowNavigation, version >= 290);
+        // Stored order: previous H, next H, previous V, next V.
+        EXPECT_EQ(read.m_PreviousHAlign, version >= 290 ? 1 : 0);
+        EXPECT_EQ(read.m_NextHAlign, version >= 290 ? 0 : 2);
+        EXPECT_EQ(read.m_PreviousVAlign, version >= 290 ? 2 : 1);
+        EXPECT_EQ(read.m_NextVAlign, version >= 290 ? 0 : 1);
+        EXPECT_EQ(read.m_NextOffsetY, version >= 290 ? 14 : 0);
+        // Written again, the record has every item of today's version.
+        CWebSlideShow again;
+        ASSERT_TRUE(testutil::LoadRecord(testutil::StoreRecord(read), again));
+        EXPECT_EQ(testutil::StoreRecord(again), testutil::StoreRecord(read));
+    }
 }
 
 TEST(SlideShowModel, LinksAssetsAndCopy)
