@@ -22,6 +22,7 @@
 #include <wx/bitmap.h>
 
 #include <functional>
+#include <vector>
 
 class wxPropertyGrid;
 
@@ -123,8 +124,13 @@ public:
     // A button's file as the object uses it: a web address as it is, a
     // name relative to the project made absolute; "" for the built-in one.
     wxString ResolveButtonFile(bool next) const;
-    // The src of a slide or button as the page writes it.
-    wxString GetSlideSource(const wxString& file) const;
+    // The names the slides' copies take in the site, in slide order: the
+    // file's own name unless another file published into the same folder
+    // took it ("" for a web address).
+    std::vector<wxString> GetPublishedNames();
+    // The src of a slide (its copy's name given) or button as the page
+    // writes it.
+    wxString GetSlideSource(const wxString& file, const wxString& published = wxString()) const;
     wxString GetButtonSource(bool next) const;
 
     // ---- Settings ---------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "model/Border.h"
 #include "model/BriselDoc.h"
 #include "model/EventEx.h"
+#include "objects/gallery/GalleryNames.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -85,11 +86,33 @@ wxString CWebSlideShow::GetEffectiveLightboxStyle() const
     return m_LightboxStyle;
 }
 
-wxString CWebSlideShow::GetSlideSource(const wxString& file) const
+std::vector<wxString> CWebSlideShow::GetPublishedNames()
+{
+    const std::vector<wxString> stems = DecidePublishedStems(m_pDoc, m_pPageItem, this);
+    std::vector<wxString> names;
+    names.reserve(m_Files.size());
+    for (size_t i = 0; i < m_Files.size(); ++i)
+    {
+        const wxString& file = m_Files[i];
+        if (file.empty() || IsURL(file))
+        {
+            names.emplace_back();
+            continue;
+        }
+        const wxString ext = wxFileName(StripFileName(file)).GetExt();
+        if (i < stems.size() && !stems[i].empty())
+            names.push_back(ext.empty() ? stems[i] : stems[i] + wxS(".") + ext);
+        else
+            names.push_back(StripFileName(file));
+    }
+    return names;
+}
+
+wxString CWebSlideShow::GetSlideSource(const wxString& file, const wxString& published) const
 {
     if (IsURL(file))
         return file;
-    const wxString name = StripFileName(file);
+    const wxString name = published.empty() ? StripFileName(file) : published;
     return SubFolderOf(name) + URLEncode(name);
 }
 
@@ -263,10 +286,11 @@ void CWebSlideShow::WriteHTMLCode(CPageBuffer& out, bool bare)
         html << ToSafeAttribute(m_strCustomStyle);
     html << wxS("\">") << kLineEnd;
 
+    const std::vector<wxString> published = GetPublishedNames();
     for (size_t i = 0; i < count; ++i)
     {
         const wxString& file = m_Files[i];
-        const wxString source = GetSlideSource(file);
+        const wxString source = GetSlideSource(file, published[i]);
         const wxString title = ToSafeAttribute(m_Titles[i]);
         wxString address = SplitText(m_Links[i], 0, '|');
         if (address.Contains(wxS("file://")))

@@ -51,6 +51,7 @@ bool CWebSlideShow::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)
     EvenLists();
     wxArrayString failed;
     wxLogNull quiet;
+    const std::vector<wxString> published = GetPublishedNames();
     for (size_t i = 0; i < m_Files.size(); ++i)
     {
         wxString address = SplitText(m_Links[i], 0, '|');
@@ -59,7 +60,14 @@ bool CWebSlideShow::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)
         if (file.empty() || IsURL(file))
             continue;
         const wxString source = m_pDoc ? m_pDoc->GetAbsolutePath(file) : file;
-        if (!wxFileExists(source) || !PublishFile(folder, source))
+        // The copy takes the name the page's markup gives it.
+        const wxString name = published[i];
+        const wxString sub = PrepareImagesFolder(folder, name);
+        wxFileName target(folder, wxString());
+        if (!sub.empty())
+            target.AppendDir(sub);
+        target.SetFullName(name);
+        if (!IsPlainFileName(name) || !wxFileExists(source) || !wxCopyFile(source, target.GetFullPath(), true))
             failed.Add(file);
     }
 

@@ -555,6 +555,25 @@ TEST(SlideShowOutput, ScriptFilesAndTheFilesWrittenIntoTheSite)
     wxArrayString copied;
     wxDir::GetAllFiles(site.File("fancybox"), &copied);
     EXPECT_FALSE(copied.empty());
+
+    // Two pictures of one name from different folders stay two files, and
+    // the markup names each copy.
+    CTempFolder other;
+    wxFileName::Mkdir(other.File("sub"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    show->m_Type = 0;
+    show->m_Files = Strings({});
+    show->m_Files.Add(source.File("a.png"));
+    show->m_Files.Add(other.Picture("sub/a.png", 4, 4));
+    show->m_Files.Add(source.File("a.png"));
+    show->EvenLists();
+    CTempFolder again;
+    wxString into = again.path;
+    EXPECT_TRUE(show->CopyObjectSpecificFiles(into, false)) << show->GetPublishError();
+    EXPECT_EQ(wxImage(again.File("images/a.png")).GetSize(), wxSize(8, 8));
+    EXPECT_EQ(wxImage(again.File("images/a_2.png")).GetSize(), wxSize(4, 4));
+    const wxString html = Html(*show);
+    EXPECT_NE(html.Find("src=\"images/a_2.png\""), wxNOT_FOUND) << html;
+    EXPECT_EQ(html.Find("a_3"), wxNOT_FOUND) << "the same file keeps its one name";
 }
 
 // ---- Inspector ----------------------------------------------------------------------------
