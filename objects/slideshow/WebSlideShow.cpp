@@ -71,6 +71,8 @@ void CWebSlideShow::CommonConstruct()
     m_nVerticalAlign = 0;
     // The object-HTML dialog offers no inside tag or custom style.
     m_bRestrictedHTML = true;
+    // The margin rows of the inspector are the slide show's.
+    m_bHideMarginRows = false;
 }
 
 wxString CWebSlideShow::GetName()

@@ -656,6 +656,13 @@ TEST(SlideShowRows, TypeShowsItsRowsCountFollowsTheEffectAndValuesApply)
     EXPECT_TRUE(s->ApplyValue(settings));
     EXPECT_EQ(s->m_LightboxSettings, "a : 1,\nb : 'x\\y\tz'");
 
+    // The margins, each by the composed name of its row.
+    wxPGProperty* left = again.page->GetPropertyByName("Margin.left");
+    ASSERT_NE(left, nullptr);
+    left->SetValue(7);
+    EXPECT_TRUE(s->ApplyValue(left));
+    EXPECT_EQ(s->m_nMarginLeft, 7);
+
     s->m_bAssetsModified = false;
     wxPGProperty* previous = again.Row("Previous Image");
     previous->SetValue(wxString(s->m_PreviousImage));
