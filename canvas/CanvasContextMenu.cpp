@@ -148,6 +148,8 @@ void AppendKindEntries(wxMenu* menu, CBriselObject* object, bool editing)
     }
     else if (IsKind(object, "CWebSlideShow"))
     {
+        menu->AppendSeparator();
+        Append(menu, ID_RESTORE_ORIGINAL_SIZE, "Restore Original Size", false);
     }
     else if (wxDynamicCast(object, CWebText))
     {

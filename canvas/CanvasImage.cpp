@@ -236,6 +236,8 @@ void CBriselCanvas::OnRestoreOriginalSize(wxCommandEvent& /*event*/)
             rollover->RestoreOriginalSize();
         else if (CWebRollOverText* caption = wxDynamicCast(object, CWebRollOverText))
             caption->RestoreOriginalSize();
+        else
+            object->RestoreOriginalSize(true);
     }
     change.Commit(CPageChange::Refresh | CPageChange::Geometry);
 }
@@ -247,7 +249,7 @@ void CBriselCanvas::OnUpdateRestoreOriginalSize(wxUpdateUIEvent& event)
     {
         for (CBriselObject* object : m_pView->GetSelection())
             any = any || wxDynamicCast(object, CWebImage) != nullptr || wxDynamicCast(object, CWebRollOver) != nullptr ||
-                  wxDynamicCast(object, CWebRollOverText) != nullptr;
+                  wxDynamicCast(object, CWebRollOverText) != nullptr || object->RestoreOriginalSize(false);
     }
     event.Enable(any);
 }

@@ -15,6 +15,7 @@
 #include "objects/drawing/DrawLine.h"
 #include "objects/form/WebForm.h"
 #include "objects/gallery/WebPhotoGallery.h"
+#include "objects/slideshow/WebSlideShow.h"
 #include "objects/image/WebImage.h"
 #include "objects/image/WebRollOver.h"
 #include "objects/image/WebRollOverText.h"
@@ -323,6 +324,29 @@ void CObjectTool::Finish(CBriselView* view, CBriselObject* object, wxMouseEvent&
                             item ? item->m_Page.m_nFontSize : 10);
         gallery->LoadImages();
         gallery->MoveTo(gallery->m_rect, view);
+        if (CBriselDoc* doc = view->GetBriselDoc())
+            doc->m_bGeometryChanged = true;
+        if (CBriselUi* ui = CBriselUi::Get())
+            ui->RefreshPropertyGrid(view);
+        return;
+    }
+    if (CWebSlideShow* show = wxDynamicCast(object, CWebSlideShow))
+    {
+        // The pictures are chosen once the drag has ended; the first one
+        // gives the slide show its size. Without any it asks for them on
+        // the canvas.
+        releaseFirst();
+        CFileChooserDlg chooser(nullptr, _("Select one or more files"), wxEmptyString, wxEmptyString,
+                                GetImageWildcard(), wxFD_OPEN | wxFD_MULTIPLE | wxFD_PREVIEW);
+        chooser.Centre(wxBOTH);
+        show->m_pView = view;
+        if (ShowModalDialog(chooser) == wxID_OK)
+        {
+            wxArrayString paths;
+            chooser.GetPaths(paths);
+            for (const wxString& path : paths)
+                show->Initialize(path);
+        }
         if (CBriselDoc* doc = view->GetBriselDoc())
             doc->m_bGeometryChanged = true;
         if (CBriselUi* ui = CBriselUi::Get())

@@ -177,6 +177,11 @@ public:
     virtual void MoveHandleTo(int handle, wxPoint point, CBriselView* view);
     virtual void OnOpen(CBriselView* view); // a double click on the object
     virtual void OnEditProperties();
+    // "Restore Original Size": with apply, gives the object the size of
+    // its own picture; true when the kind has such a size (with apply
+    // false it only answers that, for the command's update rule). The base
+    // has none.
+    virtual bool RestoreOriginalSize(bool apply) { return (void)apply, false; }
     virtual void OnEditHTML();              // the "Object HTML" dialog
     // Where the "Object HTML" dialog puts this kind's texts (a
     // CHtmlPreview::ObjectMode: plain, table cell, or a tag that may sit in a

@@ -1,5 +1,4 @@
-// The gallery kinds: photo album, photo gallery and slide show. The album
-// and the gallery are built; the slide show is not yet.
+// The gallery kinds: photo album, photo gallery and slide show.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 
@@ -17,7 +16,7 @@ const CKindDescriptor kKinds[] = {
     {"CWebPhotoGallery", 16026, EKindGroup::Images, 4, 4, wxTRANSLATE("Photo Gallery"), nullptr,
      "toolbox_gallery_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebSlideShow", 16031, EKindGroup::Images, 7, 7, wxTRANSLATE("Slide Show"), nullptr, "toolbox_slideshow_png",
-     100, 100, nullptr, false, EKindInsertion::Box},
+     100, 100, nullptr, true, EKindInsertion::Box},
 };
 } // namespace
 

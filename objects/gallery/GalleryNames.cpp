@@ -7,6 +7,7 @@
 #include "objects/gallery/ImageEntry.h"
 #include "objects/gallery/WebPhotoAlbum.h"
 #include "objects/gallery/WebPhotoGallery.h"
+#include "objects/slideshow/WebSlideShow.h"
 
 #include <wx/filename.h>
 
@@ -135,6 +136,22 @@ std::vector<wxString> ClaimObject(CNameMap& map, CBriselObject* object)
         }
         return stems;
     }
+    if (auto* show = wxDynamicCast(object, CWebSlideShow))
+    {
+        // A slide's copy keeps its extension; a web address has no copy.
+        for (const wxString& file : show->m_Files)
+        {
+            if (file.empty() || IsURL(file))
+            {
+                stems.emplace_back();
+                continue;
+            }
+            const wxString ext = Extension(file);
+            const Forms forms = {{InFolder(SubFolder(*show, file), wxString()), ext.empty() ? wxString() : wxS(".") + ext}};
+            stems.push_back(map.Claim(file, BaseName(file), forms));
+        }
+        return stems;
+    }
     if (auto* album = wxDynamicCast(object, CWebPhotoAlbum))
     {
         const wxString ext = album->m_ImageFormat ? wxS(".jpg") : wxS(".png");
@@ -190,7 +207,8 @@ std::vector<wxString> DecidePublishedStems(CBriselDoc* doc, CBriselPageItem* ite
         {
             if (!object)
                 continue;
-            if (wxDynamicCast(object, CWebPhotoGallery) || wxDynamicCast(object, CWebPhotoAlbum))
+            if (wxDynamicCast(object, CWebPhotoGallery) || wxDynamicCast(object, CWebPhotoAlbum) ||
+                wxDynamicCast(object, CWebSlideShow))
             {
                 claiming.push_back(object);
                 continue;
