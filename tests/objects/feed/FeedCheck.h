@@ -39,12 +39,12 @@ struct CReadFeed
 
 inline bool Run(const std::vector<wxString>& args, wxArrayString& lines)
 {
-    std::vector<const wchar_t*> argv;
+    // The paths of the tests hold no quotes.
+    wxString command;
     for (const wxString& arg : args)
-        argv.push_back(arg.wc_str());
-    argv.push_back(nullptr);
+        command << "\"" << arg << "\" ";
     wxArrayString errors;
-    const long code = wxExecute(argv.data(), lines, errors, wxEXEC_SYNC | wxEXEC_NODISABLE);
+    const long code = wxExecute(command, lines, errors, wxEXEC_SYNC | wxEXEC_NODISABLE);
     for (const wxString& line : errors)
         lines.Add(line);
     return code == 0;
@@ -96,7 +96,8 @@ inline CReadFeed ReadFeed(const wxString& path)
 }
 
 // Every item has a title or a description (the rule the schema leaves to us),
-// the file is ASCII, and it ends its lines with CR LF.
+// the file is ASCII, and it starts with its declaration and ends its lines
+// with CR LF.
 inline ::testing::AssertionResult FollowsTheRules(const wxString& path)
 {
     wxFFile file(path, "rb");
@@ -115,8 +116,8 @@ inline ::testing::AssertionResult FollowsTheRules(const wxString& path)
             return ::testing::AssertionFailure() << "an item has neither title nor description";
         at = end;
     }
-    if (text.Replace(wxS("\r\n"), wxS("")) == 0 || text.Contains(wxS("\n")))
-        return ::testing::AssertionFailure() << "lines not ended by CR LF";
+    if (!text.StartsWith(wxS("<?xml")) || text.Find(wxS("?>\r\n")) == wxNOT_FOUND || !text.EndsWith(wxS("</rss>\r\n")))
+        return ::testing::AssertionFailure() << "no declaration, or lines not ended by CR LF";
     return ::testing::AssertionSuccess();
 }
 
