@@ -15,6 +15,8 @@
 #include "model/Border.h"
 #include "model/BriselPageItem.h"
 
+#include <cstring>
+
 namespace
 {
 // Replaces runs of blanks until a pass changes nothing.
@@ -37,6 +39,38 @@ wxString EncodeMailAddress(const wxString& address)
         encoded << URLEncode(parts[i]);
     }
     return encoded;
+}
+
+// The start and end tags of script and style elements (any letter case)
+// with their "<" as "&lt;".
+wxString NeutralizeElements(const wxString& text)
+{
+    static const char* const names[] = {"script", "style"};
+    wxString lower = text.Lower();
+    wxString result;
+    result.reserve(text.length());
+    for (size_t i = 0; i < text.length(); ++i)
+    {
+        bool tag = false;
+        if (text[i] == '<')
+        {
+            const size_t from = i + 1 < text.length() && text[i + 1] == '/' ? i + 2 : i + 1;
+            for (const char* name : names)
+            {
+                const size_t length = strlen(name);
+                if (lower.compare(from, length, name) == 0)
+                {
+                    const wxUniChar after = from + length < text.length() ? lower[from + length] : wxUniChar(' ');
+                    tag = !(after >= 'a' && after <= 'z') && !(after >= '0' && after <= '9');
+                }
+            }
+        }
+        if (tag)
+            result << wxS("&lt;");
+        else
+            result << text[i];
+    }
+    return result;
 }
 
 wxString Quoted(const wxString& family, bool single)
@@ -75,17 +109,17 @@ wxString CWebBlog::GetItemTextHTML(const CBlogItem& item)
     ReplaceRuns(text, wxS("  "), wxS("&nbsp; "));
     text.Replace(wxS("\r\n"), wxS("\n"));
     text.Replace(wxS("\n"), wxS("<br>"));
+    // Scripts and style sheets of an item text are shown as text, never
+    // run: a text that reads "</script><script>" opens or closes nothing of
+    // the page.
+    text = NeutralizeElements(text);
     wxString written;
     CHtmlParser parser;
     std::unique_ptr<CHtmlParser::CHtmlDocument> document = parser.Parse(text);
     if (document)
         document->m_Nodes.WriteXML(written);
     written.Replace(wxS("<br/>"), wxS("<br>"));
-    // Scripts and style sheets of an item text are not run: a text that
-    // reads "</script>" must not close anything of the page.
-    written.Replace(wxS("</script"), wxS("&lt;/script"));
-    written.Replace(wxS("</SCRIPT"), wxS("&lt;/SCRIPT"));
-    return written;
+    return NeutralizeElements(written);
 }
 
 void CWebBlog::WriteHTMLCode(CPageBuffer& out, bool bare)
