@@ -1,7 +1,7 @@
 // CWebBlog: the property inspector (its rows, which of them show, how a
 // changed row reaches the blog) and the items dialog from the canvas. Rows
 // keep their translated labels; their names are fixed ("blog.Padding",
-// "blog.Comments.Bold"), so that they are found in every interface
+// "blogComments.Bold"), so that they are found in every interface
 // language and never clash with the common rows.
 #include "objects/blog/WebBlog.h"
 
@@ -70,14 +70,14 @@ struct SGroup
 };
 
 const SGroup kGroups[] = {
-    {"blog.Comments", wxTRANSLATE("Comments"), &CWebBlog::m_bCommentsBold, &CWebBlog::m_bCommentsItalic,
+    {"blogComments", wxTRANSLATE("Comments"), &CWebBlog::m_bCommentsBold, &CWebBlog::m_bCommentsItalic,
      &CWebBlog::m_strCommentsFont, &CWebBlog::m_nCommentsFontSize, &CWebBlog::m_clrCommentsColor,
      &CWebBlog::m_bCommentsUnderline},
-    {"blog.Date", wxTRANSLATE("Date"), &CWebBlog::m_bDateBold, &CWebBlog::m_bDateItalic, &CWebBlog::m_strDateFont,
+    {"blogDate", wxTRANSLATE("Date"), &CWebBlog::m_bDateBold, &CWebBlog::m_bDateItalic, &CWebBlog::m_strDateFont,
      &CWebBlog::m_nDateFontSize, &CWebBlog::m_clrDateColor, &CWebBlog::m_bDateUnderline},
-    {"blog.Text", wxTRANSLATE("Text"), &CWebBlog::m_bTextBold, &CWebBlog::m_bTextItalic, &CWebBlog::m_strTextFont,
+    {"blogText", wxTRANSLATE("Text"), &CWebBlog::m_bTextBold, &CWebBlog::m_bTextItalic, &CWebBlog::m_strTextFont,
      &CWebBlog::m_nTextFontSize, &CWebBlog::m_clrTextColor, &CWebBlog::m_bTextUnderline},
-    {"blog.Subject", wxTRANSLATE("Subject"), &CWebBlog::m_bSubjectBold, &CWebBlog::m_bSubjectItalic,
+    {"blogSubject", wxTRANSLATE("Subject"), &CWebBlog::m_bSubjectBold, &CWebBlog::m_bSubjectItalic,
      &CWebBlog::m_strSubjectFont, &CWebBlog::m_nSubjectFontSize, &CWebBlog::m_clrSubjectColor,
      &CWebBlog::m_bSubjectUnderline},
 };
@@ -169,7 +169,7 @@ void CWebBlog::PopulatePropertyGrid(wxPropertyGridPage* page)
     choice(_("Sort Order"), "blog.SortOrder", translated({"Ascending", "Descending"}), m_nSortOrder,
            _("Specifies the order in which the items will be displayed."));
 
-    page->Append(new wxPropertyCategory(_("RSS"), "blog.RssCategory"));
+    page->Append(new wxPropertyCategory(_("RSS"), "blog.FeedCategory"));
     help(page->Append(new wxBoolProperty(_("RSS Feed"), "blog.RssFeed", m_bRssFeed)),
          _("Specifies whether the blog publishes an RSS feed of its items."));
     text(_("Title"), "blog.RssTitle", m_strRssTitle, _("Specifies the name of the RSS channel."));
