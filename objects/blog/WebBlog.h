@@ -95,8 +95,8 @@ public:
 
     // The preview document the canvas renders.
     wxString GetInlineFrameHTML();
-    // An item's text as published: file and page links rewritten, runs of
-    // blanks kept, line feeds as <br>, the markup made well formed.
+    // An item's text as published: escaped as text, line feeds as <br>,
+    // runs of blanks kept.
     wxString GetItemTextHTML(const CBlogItem& item);
 
     // ---- Published files (WebBlogPublish.cpp) -----------------------------

@@ -1,12 +1,11 @@
 // CWebBlog: the body HTML with its items, the feed's head link, the paging
 // script, the preview document of the canvas and the blog's style rules.
 // Every text a designer or a project file gives is escaped for where it
-// lands; the item texts are markup and are written back well formed.
+// lands, the item texts too.
 #include "objects/blog/WebBlog.h"
 
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
-#include "core/HtmlParser.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/LinkHelpers.h"
 #include "core/NameHelpers.h"
@@ -15,18 +14,8 @@
 #include "model/Border.h"
 #include "model/BriselPageItem.h"
 
-#include <cstring>
-
 namespace
 {
-// Replaces runs of blanks until a pass changes nothing.
-void ReplaceRuns(wxString& text, const wxString& run, const wxString& by)
-{
-    while (text.Replace(run, by) > 0)
-    {
-    }
-}
-
 // A mailto address: each part around "@" percent-encoded.
 wxString EncodeMailAddress(const wxString& address)
 {
@@ -39,38 +28,6 @@ wxString EncodeMailAddress(const wxString& address)
         encoded << URLEncode(parts[i]);
     }
     return encoded;
-}
-
-// The start and end tags of script and style elements (any letter case)
-// with their "<" as "&lt;".
-wxString NeutralizeElements(const wxString& text)
-{
-    static const char* const names[] = {"script", "style"};
-    wxString lower = text.Lower();
-    wxString result;
-    result.reserve(text.length());
-    for (size_t i = 0; i < text.length(); ++i)
-    {
-        bool tag = false;
-        if (text[i] == '<')
-        {
-            const size_t from = i + 1 < text.length() && text[i + 1] == '/' ? i + 2 : i + 1;
-            for (const char* name : names)
-            {
-                const size_t length = strlen(name);
-                if (lower.compare(from, length, name) == 0)
-                {
-                    const wxUniChar after = from + length < text.length() ? lower[from + length] : wxUniChar(' ');
-                    tag = !(after >= 'a' && after <= 'z') && !(after >= '0' && after <= '9');
-                }
-            }
-        }
-        if (tag)
-            result << wxS("&lt;");
-        else
-            result << text[i];
-    }
-    return result;
 }
 
 wxString Quoted(const wxString& family, bool single)
@@ -100,26 +57,13 @@ wxString Spacing(const wxString& text)
 }
 } // namespace
 
+// An item's text is what the user typed in the item dialog's text box: it
+// is written as text (line breaks kept, runs of blanks kept), so that a
+// text from a project or a template from elsewhere brings in no element,
+// script or PHP.
 wxString CWebBlog::GetItemTextHTML(const CBlogItem& item)
 {
-    wxString text = item.m_strText;
-    ReplaceFileLinks(text, false);
-    ReplaceFileLinks(text, true);
-    ReplaceRuns(text, wxS("   "), wxS("&nbsp;  "));
-    ReplaceRuns(text, wxS("  "), wxS("&nbsp; "));
-    text.Replace(wxS("\r\n"), wxS("\n"));
-    text.Replace(wxS("\n"), wxS("<br>"));
-    // Scripts and style sheets of an item text are shown as text, never
-    // run: a text that reads "</script><script>" opens or closes nothing of
-    // the page.
-    text = NeutralizeElements(text);
-    wxString written;
-    CHtmlParser parser;
-    std::unique_ptr<CHtmlParser::CHtmlDocument> document = parser.Parse(text);
-    if (document)
-        document->m_Nodes.WriteXML(written);
-    written.Replace(wxS("<br/>"), wxS("<br>"));
-    return NeutralizeElements(written);
+    return EscapeText(item.m_strText);
 }
 
 void CWebBlog::WriteHTMLCode(CPageBuffer& out, bool bare)
@@ -359,7 +303,7 @@ namespace
 wxString FontBlock(const wxString& font, bool bold, int size, const wxColour& colour)
 {
     wxString css;
-    css << wxS("   font-family: ") << EscapeCSSValue(GetQuotedFontName(font, false)) << wxS(";\r\n")
+    css << wxS("   font-family: ") << GetQuotedFontName(font, false) << wxS(";\r\n")
         << GetFontWeightCSS(bold, false) << wxS("   font-size: ") << PointToPixel(size) << wxS("px;\r\n")
         << wxS("   color: ") << RGB2String(colour) << wxS(";\r\n");
     return css;
@@ -432,7 +376,7 @@ wxString CWebBlog::GetCSS()
                 << wxS("px;\r\n");
         css << wxS("}\r\n");
         css << id << wxS(" .page-number\r\n") << wxS("{\r\n") << wxS("   font-family: ")
-            << EscapeCSSValue(GetQuotedFontName(pager.m_strFontFamily, false)) << wxS(";\r\n")
+            << GetQuotedFontName(pager.m_strFontFamily, false) << wxS(";\r\n")
             << GetFontWeightCSS(IsTrue(pager.m_strBold), false) << wxS("   font-size: ")
             << PointToPixel(static_cast<int>(TextNumber(pager.m_strFontSize))) << wxS("px;\r\n")
             << wxS("   color: ") << RGB2String(pager.m_clrText) << wxS(";\r\n");

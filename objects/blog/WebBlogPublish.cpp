@@ -1,12 +1,10 @@
-// CWebBlog at preview and publish: the items' pictures and the files their
-// texts link to, the divider, and with the feed on the feed file and its
-// icon.
+// CWebBlog at preview and publish: the items' pictures, the divider, and
+// with the feed on the feed file, its channel image and its icon.
 #include "objects/blog/WebBlog.h"
 
 #include "app/BriselApp.h"
 #include "core/AtomicFileWriter.h"
 #include "core/FileHelpers.h"
-#include "core/HtmlParser.h"
 #include "core/LinkHelpers.h"
 #include "model/BriselDoc.h"
 #include "objects/feed/FeedIcons.h"
@@ -59,12 +57,8 @@ wxString CWebBlog::GenerateRssText(const wxString& imagesFolder)
         if (item.HasLink())
             entry.link = GetFeedItemLink(item.m_strLink, channel.link, m_pDoc, m_pPageItem);
         entry.date = item.m_dtDate;
-        CHtmlParser parser;
-        std::unique_ptr<CHtmlParser::CHtmlDocument> document = parser.Parse(item.m_strText);
-        if (document)
-            document->m_Nodes.ExtractText(entry.description);
-        else
-            entry.description = item.m_strText;
+        // The text as the user typed it; the writer escapes it.
+        entry.description = item.m_strText;
         entries.push_back(entry);
     }
     return GenerateRssFeed(channel, entries);
@@ -92,7 +86,6 @@ bool CWebBlog::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)
     for (size_t i = 0; i < m_arrItems.GetCount(); ++i)
     {
         CBlogItem& item = m_arrItems[i];
-        CopyLinkedFiles(item.m_strText, folder);
         if (item.m_strImage.empty())
             continue;
         if (!IsPicture(item.m_strImage))

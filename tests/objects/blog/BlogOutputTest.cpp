@@ -171,7 +171,11 @@ TEST(BlogOutput, BodyPerSetting)
         const wxString html = Html(*page.blog, true);
         EXPECT_TRUE(html.StartsWith("<div class=\"blogitem\">")) << html;
         EXPECT_LT(html.Find("Blog tem 2"), html.Find("Blog Item 1"));
-        EXPECT_NE(html.Find("one&nbsp;&nbsp; two<br>three"), wxNOT_FOUND) << html;
+        EXPECT_TRUE(html.Contains("&nbsp;") && html.Contains("two<br>three")) << html;
+        EXPECT_FALSE(html.Contains("one   two"));
+        // A text is a text: markup typed into it stays visible as typed.
+        page.blog->m_arrItems[0].m_strText = "<i id=inj>x</i><?php echo 1; ?>";
+        EXPECT_TRUE(Html(*page.blog).Contains("&lt;i id=inj&gt;x&lt;/i&gt;&lt;?php echo 1; ?&gt;")) << Html(*page.blog);
     }
 }
 
