@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/image.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 
 using namespace blogtest;
 
@@ -303,4 +305,41 @@ TEST(BlogModel, DateFormatsUnderTheCLocale)
     EXPECT_EQ(blog.FormatDate(wxDateTime()), "");
     blog.m_nDateFormat = 99;
     EXPECT_EQ(blog.FormatDate(date), "Tuesday, March 05, 2024");
+}
+
+TEST(BlogModel, TemplatesCarryTheDividerAndTheItemsPictures)
+{
+    testutil::CTempDir data, sources;
+    wxString previous;
+    const bool had = wxGetEnv("XDG_DATA_HOME", &previous);
+    wxSetEnv("XDG_DATA_HOME", data.Path());
+    CBriselDoc doc;
+    doc.SetTitle("news");
+    wxImage line(30, 3), photo(20, 10);
+    ASSERT_TRUE(line.SaveFile(sources.File("line.png"), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(photo.SaveFile(sources.File("photo.png"), wxBITMAP_TYPE_PNG));
+    CWebBlog blog(wxRect(0, 0, 300, 200));
+    blog.m_pDoc = &doc;
+    blog.m_strDividerImage = sources.File("line.png");
+    blog.m_arrItems[1].m_strImage = sources.File("photo.png");
+    const std::vector<unsigned char> bytes = testutil::StoreWith([&](wxSerialize& ar) { blog.SerializeFileContents(ar); });
+    CWebBlog read(wxRect(0, 0, 300, 200));
+    read.m_pDoc = &doc;
+    read.m_strDividerImage = blog.m_strDividerImage;
+    read.m_arrItems[1].m_strImage = blog.m_arrItems[1].m_strImage;
+    {
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxSerialize ar(in);
+        read.SerializeFileContents(ar);
+        EXPECT_TRUE(ar.IsOk());
+    }
+    EXPECT_TRUE(read.m_strDividerImage.Contains("templatedata")) << read.m_strDividerImage;
+    EXPECT_EQ(read.m_arrItems[0].m_strImage, "");
+    wxImage copied;
+    ASSERT_TRUE(copied.LoadFile(read.m_arrItems[1].m_strImage, wxBITMAP_TYPE_PNG)) << read.m_arrItems[1].m_strImage;
+    EXPECT_EQ(copied.GetSize(), wxSize(20, 10));
+    if (had)
+        wxSetEnv("XDG_DATA_HOME", previous);
+    else
+        wxUnsetEnv("XDG_DATA_HOME");
 }
