@@ -12,6 +12,7 @@
 #include "model/PageChange.h"
 #include "objects/feed/FeedWriter.h"
 #include "objects/feed/ui/RssFeedItemsDlg.h"
+#include "objects/ui/BriselObjectRows.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
@@ -22,6 +23,14 @@
 
 namespace
 {
+// The "Size" row after the icon changed the object's size.
+void ShowSize(wxPGProperty* property, const wxSize& size)
+{
+    wxPropertyGrid* grid = property ? property->GetGrid() : nullptr;
+    if (wxPGProperty* row = grid ? grid->GetPropertyByName(ObjectRows::Size) : nullptr)
+        grid->SetPropertyValue(row, WXVARIANT(size));
+}
+
 long ReadInt(const wxVariant& value)
 {
     if (value.GetType() == wxPG_VARIANT_TYPE_LONG)
@@ -170,6 +179,7 @@ bool CWebRssFeed::ApplyValue(wxPGProperty* property)
         m_nLogo = static_cast<int>(std::clamp<long>(number, 0, 4));
         PropertyGridCleanup(property->GetGrid());
         LoadLogos();
+        ShowSize(property, m_rect.GetSize());
         wxPGPropertyFixFocus(property);
     }
     else if (name == "rss.LogoImage")
@@ -177,6 +187,7 @@ bool CWebRssFeed::ApplyValue(wxPGProperty* property)
         m_strLogoImage = textValue;
         m_imgCustomLogo.Destroy();
         LoadLogos();
+        ShowSize(property, m_rect.GetSize());
     }
     else if (name == "rss.IncludeDate")
         m_bIncludeDate = number != 0;

@@ -352,5 +352,8 @@ TEST_F(BlogInTheWindow, BlogAndFeedAreMadeAndEditedAsAUserDoes)
     for (const SRowEdit& edit : feedEdits)
         EditRow(edit, *feed);
     EXPECT_FALSE(Row("rss.LogoImage")->HasFlag(wxPG_PROP_HIDDEN));
+    EXPECT_EQ(Row("(ID)") ? m_frame->GetPropertyInspector()->GetPropertiesPage()->GetPropertyByName("Size")->GetValueAsString()
+                          : wxString(),
+              wxString::Format("%d; %d", feed->m_rect.width, feed->m_rect.height));
     Shot("feed-edited");
 }
