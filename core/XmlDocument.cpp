@@ -505,6 +505,13 @@ wxString CXmlDocument::EscapeXML(const wxChar* text, size_t length, bool escapeQ
     for (size_t i = 0; i < length && text[i] != 0; ++i)
     {
         const wxChar c = text[i];
+        // Characters XML 1.0 does not allow, not even as references, are
+        // dropped: the controls but tab, line feed and carriage return,
+        // surrogate halves, U+FFFE and U+FFFF.
+        const unsigned long code = static_cast<unsigned long>(c);
+        if ((code < 0x20 && c != '\t' && c != '\n' && c != '\r') || (code >= 0xD800 && code <= 0xDFFF) ||
+            code == 0xFFFE || code == 0xFFFF || code > 0x10FFFF)
+            continue;
         switch (c)
         {
         case '&':

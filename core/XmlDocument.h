@@ -66,7 +66,9 @@ public:
 
     // Escapes "&", "<", ">", with escapeQuotes also '"' and "'", and writes
     // every character from code 128 on as a decimal character reference.
-    // Stops at the first NUL character.
+    // Stops at the first NUL character; the other characters XML does not
+    // allow (controls but tab, line feed and carriage return, surrogate
+    // halves, U+FFFE, U+FFFF) are dropped.
     static wxString EscapeXML(const wxString& text, bool escapeQuotes);
     static wxString EscapeXML(const wxChar* text, size_t length, bool escapeQuotes);
 

@@ -12,7 +12,7 @@ packages=(
   nodejs
   openssl ca-certificates
   chromium default-jre-headless
-  libxml2-utils zip poppler-utils
+  libxml2-utils zip poppler-utils python3-feedparser
   gettext wx3.2-i18n fontconfig
   libphp-phpmailer
   libsecret-1-dev gnome-keyring dbus python3-pyftpdlib

@@ -1,5 +1,5 @@
-// The feed kinds: the RSS feed, the blog and the news feed ticker. None is
-// built yet: they have no class.
+// The feed kinds: the blog, the RSS feed and the news feed ticker (not
+// built yet: it has no class).
 #include "objects/BriselObject.h"
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
@@ -10,7 +10,7 @@
 
 namespace
 {
-// The feed file is written at the next publish.
+// The feed file and the blog's pictures are written at the next publish.
 void SetUpFeed(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
 {
     object->SetModifiedAssets(true);
@@ -20,9 +20,9 @@ void SetUpFeed(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*it
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
     {"CWebBlog", 16058, EKindGroup::Advanced, 1, 1, wxTRANSLATE("Blog"), nullptr, "toolbox_blog_png", 100, 100,
-     nullptr, false, EKindInsertion::Box},
+     SetUpFeed, true, EKindInsertion::Box},
     {"CWebRssFeed", 16056, EKindGroup::Advanced, 11, 11, wxTRANSLATE("RSS Feed"), nullptr, "toolbox_rssfeed_png", 100,
-     100, SetUpFeed, false, EKindInsertion::Box},
+     100, SetUpFeed, true, EKindInsertion::Box},
     {"CWebNewsViewer", 16073, EKindGroup::Advanced, 12, 12, wxTRANSLATE("News Feed Ticker"), nullptr,
      "toolbox_newsviewer_png", 100, 100, nullptr, false, EKindInsertion::Box},
 };

@@ -198,7 +198,7 @@ TEST(KindRegistry, KindClassesAreThoseOfTheProgram)
     // Kept from older projects though not offered.
     EXPECT_NE(CKindRegistry::FindKindClass("CWebBookmark"), nullptr);
     // Described but not part of the program, and not a page object at all.
-    EXPECT_EQ(CKindRegistry::FindKindClass("CWebBlog"), nullptr);
+    EXPECT_EQ(CKindRegistry::FindKindClass("CWebNewsViewer"), nullptr);
     EXPECT_EQ(CKindRegistry::FindKindClass("CWebPayPal"), wxClassInfo::FindClass("CWebPayPal"));
     EXPECT_EQ(CKindRegistry::FindKindClass("wxObject"), nullptr);
     EXPECT_EQ(CKindRegistry::FindKindClass(""), nullptr);

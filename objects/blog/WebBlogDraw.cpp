@@ -1,0 +1,105 @@
+// CWebBlog on the canvas: the preview document rendered once into a cached
+// bitmap, copied on every later paint until something it shows changes.
+#include "objects/blog/WebBlog.h"
+
+#include "core/GeometryHelpers.h"
+#include "model/Border.h"
+
+#include <wx/dc.h>
+#include <wx/html/htmprint.h>
+#include <wx/log.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+wxColour Usable(const wxColour& colour)
+{
+    return colour.IsOk() ? colour : *wxBLACK;
+}
+} // namespace
+
+void CWebBlog::DestroyCache()
+{
+    if (m_pCacheDC)
+        m_pCacheDC->SelectObject(wxNullBitmap);
+    m_pCacheDC.reset();
+    m_pCacheBitmap.reset();
+}
+
+void CWebBlog::MoveTo(const wxRect& rect, CBriselView* view)
+{
+    if (rect.width != m_rect.width || rect.height != m_rect.height)
+        DestroyCache();
+    CBriselObject::MoveTo(rect, view);
+}
+
+void CWebBlog::Draw(wxDC* dc)
+{
+    if (!dc)
+        return;
+    wxRect r = m_rect;
+    DeflateRect(r, GetMarginLeft(), GetMarginTop(), GetMarginRight(), GetMarginBottom());
+    if (m_nFillType == 0)
+    {
+        dc->SetPen(*wxTRANSPARENT_PEN);
+        dc->SetBrush(wxBrush(Usable(GetBackgroundColor()), wxBRUSHSTYLE_SOLID));
+        if (r.width > 0 && r.height > 0)
+            dc->DrawRectangle(r);
+    }
+    const int width = GetBorderWidth();
+    const int style = GetBorderStyle();
+    if (width > 0 && style != 0 && r.width > 0 && r.height > 0)
+    {
+        CBorder border;
+        border.SetWidth(width);
+        border.SetColor(Usable(GetBorderColor()));
+        border.SetStyle(style);
+        border.Draw(dc, r);
+        r.x += width;
+        r.y += width;
+        r.width -= 2 * width + 1;
+        r.height -= 2 * width + 1;
+    }
+    // A blog smaller than its margins and border shows nothing more.
+    if (r.width <= 0 || r.height <= 0)
+        return;
+    if (!m_pCacheBitmap || m_pCacheBitmap->GetWidth() != r.width || m_pCacheBitmap->GetHeight() != r.height)
+    {
+        DestroyCache();
+        const wxString html = GetInlineFrameHTML();
+        auto bitmap = std::make_unique<wxBitmap>(r.width, r.height);
+        if (!bitmap->IsOk())
+            return;
+        auto memory = std::make_unique<wxMemoryDC>();
+        memory->SelectObject(*bitmap);
+        memory->SetPen(*wxTRANSPARENT_PEN);
+        if (m_nFillType != 0)
+            memory->SetBrush(*wxWHITE_BRUSH);
+        else
+            memory->SetBrush(wxBrush(Usable(GetBackgroundColor()), wxBRUSHSTYLE_SOLID));
+        memory->DrawRectangle(0, 0, r.width, r.height);
+
+        int sizes[4] = {m_nSubjectFontSize, m_nDateFontSize, m_nTextFontSize, m_nCommentsFontSize};
+        std::stable_sort(std::begin(sizes), std::end(sizes));
+        int fonts[7] = {sizes[0], sizes[1], sizes[2], sizes[3], sizes[3], sizes[3], sizes[3]};
+        // Sizes from a damaged file would make the renderer ask for huge fonts.
+        for (int& size : fonts)
+            size = std::clamp(size, 1, 400);
+        std::copy(std::begin(fonts), std::end(fonts), std::begin(m_RenderSizes));
+        {
+            wxLogNull quiet; // a missing picture of an item shows as none
+            wxHtmlDCRenderer renderer;
+            renderer.SetFonts(wxEmptyString, wxEmptyString, fonts);
+            renderer.SetDC(memory.get(), 1.0, 1.0);
+            renderer.SetSize(r.width, r.height);
+            renderer.SetHtmlText(html, wxEmptyString, true);
+            renderer.Render(0, 0, 0, INT_MAX);
+        }
+        ++m_nRenderCount;
+        m_pCacheBitmap = std::move(bitmap);
+        m_pCacheDC = std::move(memory);
+    }
+    dc->Blit(r.x, r.y, r.width, r.height, m_pCacheDC.get(), 0, 0, wxCOPY, false);
+}
