@@ -193,7 +193,7 @@ public:
 TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDescriptorSays)
 {
     page().m_bAutoPageSize = false;
-    page().m_sizePage = wxSize(994, 1400);
+    page().m_sizePage = wxSize(994, 2800);
     // Published as HTML5, with a title.
     page().m_nDocType = 3;
     page().m_strTitle = "Kinds";
