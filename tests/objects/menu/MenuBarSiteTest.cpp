@@ -11,6 +11,7 @@
 
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
+#include "model/BreakPoint.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/menu/WebMenuBar.h"
@@ -154,6 +155,15 @@ TEST(MenuBarSite, BarsAndJQueryMenusAreValidAndOpenOnHoverClickAndKeys)
         pages.push_back((j == 3 ? wxString("docs/") : wxString()) + item->m_strName + ".html");
         CWebMenuBar* text = site.AddBar(item, "MenuBar1", wxRect(20, 20, 300, 30));
         text->m_Effect = j % 3;
+        if (j == 1)
+        {
+            // A narrow layout moves the bar below the others.
+            CBreakPoint narrow;
+            narrow.m_nMaxWidth = 480;
+            narrow.m_nPageWidth = 480;
+            narrow.AddObject(text->m_nObjectID, true, wxRect(10, 420, 300, 30));
+            item->m_Page.m_arrBreakPoints.Add(narrow);
+        }
         CWebMenuBar* themed = site.AddBar(item, "MenuBar2", wxRect(20, 100, 300, 30));
         themed->m_ThemeName = j % 3 == 0 ? "Ocean" : j == 1 ? "Graphite" : "Sunset";
         CWebMenuBar* buttons = site.AddBar(item, "MenuBar3", wxRect(20, 180, 120, 120));
@@ -179,6 +189,10 @@ TEST(MenuBarSite, BarsAndJQueryMenusAreValidAndOpenOnHoverClickAndKeys)
     EXPECT_TRUE(html.Contains("jscookmenu.js")) << html;
     EXPECT_TRUE(wxFileExists(out.Path() + "/js/jscookmenu.js") || wxFileExists(out.File("jscookmenu.js")));
     EXPECT_TRUE(wxFileExists(out.File("Ocean/theme.css")));
+    const wxString narrowPage = ReadText(out.File("page2.html"));
+    const int media = narrowPage.Find("@media");
+    ASSERT_NE(media, wxNOT_FOUND) << narrowPage;
+    EXPECT_NE(narrowPage.Mid(static_cast<size_t>(media)).Find("MenuBar1"), wxNOT_FOUND) << narrowPage;
     EXPECT_TRUE(ReadText(out.File("Ocean/theme.css")).Contains("\tfont-family: Arial;"));
 
     const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), pages);
