@@ -9,6 +9,7 @@
 #include "core/ModalDialog.h"
 #include "model/Border.h"
 #include "objects/menu/MenuItemString.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 #include "objects/menu/ui/NavigationBarItemsDlg.h"
 #include "objects/menu/ui/NavigationBarItemsProperty.h"
 
@@ -20,6 +21,10 @@
 
 #include <algorithm>
 #include <iterator>
+
+using MenuRowHelpers::IntValue;
+using MenuRowHelpers::Add;
+using MenuRowHelpers::kFontSizes;
 
 namespace
 {
@@ -50,28 +55,6 @@ constexpr char InitialText[] = "Initial Text";
 constexpr char Items[] = "Items";
 constexpr char ShowButton[] = "Show Button";
 } // namespace Rows
-
-const int kFontSizes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
-
-int IntValue(wxPGProperty* property)
-{
-    const wxVariant value = property->GetValue();
-    if (value.GetType() == "bool")
-        return value.GetBool() ? 1 : 0;
-    if (value.GetType() == "long")
-        return static_cast<int>(value.GetLong());
-    long number = 0;
-    property->GetValueAsString().ToLong(&number);
-    return static_cast<int>(number);
-}
-
-wxPGProperty* Add(wxPropertyGridPage* page, wxPGProperty* row, const wxString& help = wxString())
-{
-    page->Append(row);
-    if (!help.empty())
-        page->SetPropertyHelpString(row, help);
-    return row;
-}
 
 wxPGProperty* Choice(wxPropertyGridPage* page, const char* name, std::initializer_list<const char*> labels, int value,
                      const wxString& help = wxString())

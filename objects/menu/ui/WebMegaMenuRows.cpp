@@ -12,6 +12,7 @@
 #include "model/PageChange.h"
 #include "objects/menu/ui/MegaMenuItemsDlg.h"
 #include "objects/menu/ui/MegaMenuItemsProperty.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/manager.h>
@@ -20,6 +21,12 @@
 #include <wx/propgrid/props.h>
 
 #include <algorithm>
+
+using MenuRowHelpers::IntValue;
+using MenuRowHelpers::Add;
+using MenuRowHelpers::Spin;
+using MenuRowHelpers::MainWindow;
+using MenuRowHelpers::kFontSizes;
 
 namespace
 {
@@ -55,34 +62,7 @@ constexpr char SubMenuIconIndex[] = "Sub Menu Icon Index"; // label "Icon Index"
 constexpr char SubMenuPadding[] = "Sub Menu Padding"; // label "Padding"
 } // namespace Rows
 
-const int kFontSizes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
 const char* const kSides[] = {"top", "right", "bottom", "left"};
-
-wxWindow* MainWindow()
-{
-    CBriselUi* ui = CBriselUi::Get();
-    return ui ? ui->GetMainWindow() : nullptr;
-}
-
-int IntValue(wxPGProperty* property)
-{
-    const wxVariant value = property->GetValue();
-    if (value.GetType() == "bool")
-        return value.GetBool() ? 1 : 0;
-    if (value.GetType() == "long")
-        return static_cast<int>(value.GetLong());
-    long number = 0;
-    property->GetValueAsString().ToLong(&number);
-    return static_cast<int>(number);
-}
-
-wxPGProperty* Add(wxPropertyGridPage* page, wxPGProperty* row, const wxString& help = wxString())
-{
-    page->Append(row);
-    if (!help.empty())
-        page->SetPropertyHelpString(row, help);
-    return row;
-}
 
 void Category(wxPropertyGridPage* page, const char* name)
 {
@@ -92,13 +72,6 @@ void Category(wxPropertyGridPage* page, const char* name)
 void Bool(wxPropertyGridPage* page, const char* name, bool value)
 {
     Add(page, new wxBoolProperty(wxGetTranslation(name), name, value));
-}
-
-void Spin(wxPropertyGridPage* page, wxPGProperty* row, int min, int max)
-{
-    page->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
-    page->SetPropertyAttribute(row, wxPG_ATTR_MIN, min);
-    page->SetPropertyAttribute(row, wxPG_ATTR_MAX, max);
 }
 
 void Padding(wxPropertyGridPage* page, const char* name, const wxString& help, const int (&values)[4])

@@ -16,6 +16,7 @@
 #include "model/PageChange.h"
 #include "objects/menu/ui/MenuBarItemsDlg.h"
 #include "objects/menu/ui/MenuBarItemsProperty.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 #include "objects/menu/ui/NavigationBarItemsProperty.h"
 
 #include <wx/dir.h>
@@ -28,6 +29,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+
+using MenuRowHelpers::IntValue;
+using MenuRowHelpers::Add;
+using MenuRowHelpers::Spin;
+using MenuRowHelpers::MainWindow;
+using MenuRowHelpers::kFontSizes;
 
 namespace
 {
@@ -62,7 +69,6 @@ constexpr char Underline[] = "Underline";
 // The categories of the four styles and their internal name prefixes.
 const char* const kStyleCategories[4] = {"Style Item", "Style Item Hover", "Style Sub Item", "Style Sub Item Hover"};
 const char* const kStylePrefix[4] = {"Item", "Item Hover", "Sub Item", "Sub Item Hover"};
-const int kFontSizes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
 const char* const kSides[] = {"top", "right", "bottom", "left"};
 // The side's place in the left, top, right, bottom arrays.
 const int kSideIndex[] = {1, 2, 3, 0};
@@ -70,24 +76,6 @@ const int kSideIndex[] = {1, 2, 3, 0};
 wxString StyleName(int s, const char* row)
 {
     return wxString(kStylePrefix[s]) + wxS(" ") + row;
-}
-
-wxWindow* MainWindow()
-{
-    CBriselUi* ui = CBriselUi::Get();
-    return ui ? ui->GetMainWindow() : nullptr;
-}
-
-int IntValue(wxPGProperty* property)
-{
-    const wxVariant value = property->GetValue();
-    if (value.GetType() == "bool")
-        return value.GetBool() ? 1 : 0;
-    if (value.GetType() == "long")
-        return static_cast<int>(value.GetLong());
-    long number = 0;
-    property->GetValueAsString().ToLong(&number);
-    return static_cast<int>(number);
 }
 
 bool ColourValue(wxPGProperty* property, wxColour& into)
@@ -101,21 +89,6 @@ bool ColourValue(wxPGProperty* property, wxColour& into)
         return false;
     into = c;
     return true;
-}
-
-wxPGProperty* Add(wxPropertyGridPage* page, wxPGProperty* row, const wxString& help = wxString())
-{
-    page->Append(row);
-    if (!help.empty())
-        page->SetPropertyHelpString(row, help);
-    return row;
-}
-
-void Spin(wxPropertyGridPage* page, wxPGProperty* row, int min, int max)
-{
-    page->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
-    page->SetPropertyAttribute(row, wxPG_ATTR_MIN, min);
-    page->SetPropertyAttribute(row, wxPG_ATTR_MAX, max);
 }
 
 wxPGChoices Choices(std::initializer_list<const char*> labels)

@@ -14,6 +14,7 @@
 #include "model/BriselUi.h"
 #include "model/GradientColor.h"
 #include "model/PageChange.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 #include "objects/menu/ui/NavigationBarItemsProperty.h"
 #include "objects/ui/BriselObjectRows.h"
 
@@ -25,6 +26,11 @@
 
 #include <algorithm>
 #include <iterator>
+
+using MenuRowHelpers::Add;
+using MenuRowHelpers::Spin;
+using MenuRowHelpers::MainWindow;
+using MenuRowHelpers::kFontSizes;
 
 namespace
 {
@@ -72,14 +78,7 @@ constexpr char TextColorHover[] = "Text Color Hover";
 constexpr char Underline[] = "Underline";
 } // namespace Rows
 
-const int kFontSizes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
 const char* const kSides[] = {"top", "right", "bottom", "left"};
-
-wxWindow* MainWindow()
-{
-    CBriselUi* ui = CBriselUi::Get();
-    return ui ? ui->GetMainWindow() : nullptr;
-}
 
 long IntValue(wxPGProperty* property)
 {
@@ -91,21 +90,6 @@ long IntValue(wxPGProperty* property)
     long number = 0;
     property->GetValueAsString().ToLong(&number);
     return number;
-}
-
-wxPGProperty* Add(wxPropertyGridPage* page, wxPGProperty* row, const wxString& help = wxString())
-{
-    page->Append(row);
-    if (!help.empty())
-        page->SetPropertyHelpString(row, help);
-    return row;
-}
-
-void Spin(wxPropertyGridPage* page, wxPGProperty* row, int min, int max)
-{
-    page->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
-    page->SetPropertyAttribute(row, wxPG_ATTR_MIN, min);
-    page->SetPropertyAttribute(row, wxPG_ATTR_MAX, max);
 }
 
 wxPGChoices Choices(std::initializer_list<const char*> labels)

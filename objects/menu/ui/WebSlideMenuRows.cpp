@@ -12,6 +12,7 @@
 #include "core/ModalDialog.h"
 #include "model/BriselUi.h"
 #include "model/PageChange.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 #include "objects/menu/ui/SlideMenuItemsDlg.h"
 #include "objects/menu/ui/SlideMenuItemsProperty.h"
 
@@ -23,6 +24,10 @@
 
 #include <algorithm>
 #include <iterator>
+
+using MenuRowHelpers::Spin;
+using MenuRowHelpers::MainWindow;
+using MenuRowHelpers::kFontSizes;
 
 namespace
 {
@@ -41,7 +46,6 @@ constexpr char CurrentPage[] = "Use Hover Style for Current Page";
 constexpr char UseTheme[] = "Use jQuery UI Theme";
 } // namespace Rows
 
-const int kFontSizes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
 const char* const kSides[] = {"top", "right", "bottom", "left"};
 
 // The four style categories: the category's name, the prefix of its rows'
@@ -63,12 +67,6 @@ wxString RowName(const SStyle& style, const char* label)
     return wxString(style.prefix) + " " + label;
 }
 
-wxWindow* MainWindow()
-{
-    CBriselUi* ui = CBriselUi::Get();
-    return ui ? ui->GetMainWindow() : nullptr;
-}
-
 long IntValue(wxPGProperty* property)
 {
     const wxVariant value = property->GetValue();
@@ -86,13 +84,6 @@ wxPGProperty* Add(wxPropertyGridPage* page, wxPGProperty* row, const wxString& h
     page->Append(row);
     page->SetPropertyHelpString(row, help);
     return row;
-}
-
-void Spin(wxPropertyGridPage* page, wxPGProperty* row, int min, int max)
-{
-    page->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
-    page->SetPropertyAttribute(row, wxPG_ATTR_MIN, min);
-    page->SetPropertyAttribute(row, wxPG_ATTR_MAX, max);
 }
 
 void Composed(wxPropertyGridPage* page, const wxString& label, const wxString& name, const wxString& help,

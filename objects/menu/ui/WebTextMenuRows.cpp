@@ -6,6 +6,7 @@
 #include "controls/ColourPropertyVrn.h"
 #include "controls/FilePropertyEx.h"
 #include "core/DialogHelpers.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 #include "objects/menu/ui/NavigationBarItemsProperty.h"
 
 #include <wx/intl.h>
@@ -16,6 +17,10 @@
 
 #include <algorithm>
 #include <iterator>
+
+using MenuRowHelpers::IntValue;
+using MenuRowHelpers::Add;
+using MenuRowHelpers::kFontSizes;
 
 namespace
 {
@@ -47,28 +52,6 @@ constexpr char ColorHover[] = "Color Hover";
 constexpr char DelimiterColor[] = "Delimiter Color";
 constexpr char UnderlineMode[] = "Underline Mode";
 } // namespace Rows
-
-const int kFontSizes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
-
-int IntValue(wxPGProperty* property)
-{
-    const wxVariant value = property->GetValue();
-    if (value.GetType() == "bool")
-        return value.GetBool() ? 1 : 0;
-    if (value.GetType() == "long")
-        return static_cast<int>(value.GetLong());
-    long number = 0;
-    property->GetValueAsString().ToLong(&number);
-    return static_cast<int>(number);
-}
-
-wxPGProperty* Add(wxPropertyGridPage* page, wxPGProperty* row, const wxString& help = wxString())
-{
-    page->Append(row);
-    if (!help.empty())
-        page->SetPropertyHelpString(row, help);
-    return row;
-}
 
 wxPGChoices Choices(std::initializer_list<const char*> labels)
 {

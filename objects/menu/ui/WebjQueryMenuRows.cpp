@@ -6,6 +6,7 @@
 #include "app/BriselApp.h"
 #include "core/DialogHelpers.h"
 #include "objects/menu/ui/MenuBarItemsProperty.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
@@ -16,6 +17,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+
+using MenuRowHelpers::IntValue;
+using MenuRowHelpers::Add;
+using MenuRowHelpers::kFontSizes;
 
 namespace
 {
@@ -35,20 +40,7 @@ constexpr char Padding[] = "Padding";
 constexpr char SubMenuIcon[] = "Sub Menu Icon";
 } // namespace Rows
 
-const int kFontSizes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
 const char* const kSides[] = {"top", "right", "bottom", "left"};
-
-int IntValue(wxPGProperty* property)
-{
-    const wxVariant value = property->GetValue();
-    if (value.GetType() == "bool")
-        return value.GetBool() ? 1 : 0;
-    if (value.GetType() == "long")
-        return static_cast<int>(value.GetLong());
-    long number = 0;
-    property->GetValueAsString().ToLong(&number);
-    return static_cast<int>(number);
-}
 
 wxPGChoices Choices(std::initializer_list<const char*> labels)
 {
@@ -59,13 +51,6 @@ wxPGChoices Choices(std::initializer_list<const char*> labels)
     return choices;
 }
 
-wxPGProperty* Add(wxPropertyGridPage* page, wxPGProperty* row, const wxString& help = wxString())
-{
-    page->Append(row);
-    if (!help.empty())
-        page->SetPropertyHelpString(row, help);
-    return row;
-}
 } // namespace
 
 void CWebjQueryMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
