@@ -899,12 +899,13 @@ void CBriselDoc::GetPagesPublishedWith(CBriselPageItem* item, std::vector<CBrise
     pages.clear();
     if (!item)
         return;
-    std::set<CBriselPageItem*> seen;
+    // The item itself counts whatever it is; the pages it brings in must be pages.
+    std::set<CBriselPageItem*> seen{item};
+    pages.push_back(item);
     auto add = [&](CBriselPageItem* page) {
         if (page && page->IsPage() && seen.insert(page).second)
             pages.push_back(page);
     };
-    add(item);
     // An unusable master page (its own, or a circle) is not merged.
     wxString error;
     add(GetMasterPageItem(item, error));
