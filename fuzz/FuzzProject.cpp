@@ -87,6 +87,15 @@ void ExerciseUndo(CBriselPageItem* item, int& budget)
 }
 } // namespace
 
+// Some kinds measure their texts when read (the menus size themselves to
+// their items), which loads the font configuration: its caches live as long
+// as the program, and the leak check does not count them.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libglib-2.0.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     wxInitialize();
