@@ -2,7 +2,7 @@
 // (picture, description and a definition of 1 MiB), listed with their titles
 // and pictures, against reading the same files' bytes in the same run,
 // iteration by iteration.
-#include "controls/ExtensionPackage.h"
+#include "core/ExtensionPackage.h"
 #include "controls/ToolBoxExtensions.h"
 #include "core/AllocatorSettings.h"
 

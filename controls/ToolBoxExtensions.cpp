@@ -1,7 +1,7 @@
 #include "controls/ToolBoxExtensions.h"
 
 #include "controls/EmbeddedImages.h"
-#include "controls/ExtensionPackage.h"
+#include "core/ExtensionPackage.h"
 #include "controls/ToolBox.h"
 #include "core/ModalDialog.h"
 

@@ -18,6 +18,7 @@
 #include "model/BriselPageItem.h"
 #include "model/PageObjectIndex.h"
 #include "objects/form/HiddenFieldCodec.h"
+#include "objects/form/MailerLibrary.h"
 #include "objects/form/WebButton.h"
 
 #include <wx/filefn.h>
@@ -360,18 +361,11 @@ bool CWebForm::CopyObjectSpecificFiles(wxString& folder, bool force)
         PublishFile(folder, m_strBackgroundImage);
     if (m_bFormProcessor && m_nMailEngine != 0 && !phpMissing)
     {
-        // The mailer library the processor loads, as the build copied it
-        // from its package.
-        static const wxChar* const files[] = {wxS("PHPMailer.php"), wxS("SMTP.php"), wxS("Exception.php")};
-        const wxString source = GetResourcesFolder() + wxFileName::GetPathSeparator() + wxS("library") +
-                                wxFileName::GetPathSeparator() + wxS("phpmailer");
-        wxLogNull quiet;
-        for (const wxChar* file : files)
-        {
-            const wxString from = source + wxFileName::GetPathSeparator() + file;
-            if (wxFileExists(from))
-                wxCopyFile(from, wxFileName(folder, file).GetFullPath(), true);
-        }
+        // The mailer library the processor loads.
+        if (!CopyMailerLibrary(folder))
+            wxLogWarning(_("The form '%s' sends mail, but the mailer library could not be copied beside its page: "
+                           "the published form cannot send mail."),
+                         m_strID);
     }
     return !phpMissing;
 }

@@ -5,7 +5,7 @@
 #include "DestroyWindow.h"
 
 #include "controls/EmbeddedImages.h"
-#include "controls/ExtensionPackage.h"
+#include "core/ExtensionPackage.h"
 #include "controls/ToolBox.h"
 #include "controls/ToolBoxExtensions.h"
 #include "core/ModalDialog.h"

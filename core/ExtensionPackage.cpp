@@ -1,4 +1,4 @@
-#include "controls/ExtensionPackage.h"
+#include "core/ExtensionPackage.h"
 
 #include "core/StringHelpers.h"
 #include "core/XmlDocument.h"
