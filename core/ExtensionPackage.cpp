@@ -133,22 +133,51 @@ std::vector<unsigned char> CExtensionPackage::StoredForm(std::vector<unsigned ch
     return zip;
 }
 
-bool CExtensionPackage::Read(const wxString& path, wxString& title, wxImage& icon)
+namespace
+{
+bool ReadWholeFile(const wxString& path, std::vector<unsigned char>& bytes)
 {
     wxLogNull quiet;
     wxFile file;
     if (!file.Open(path, wxFile::read))
         return false;
     const wxFileOffset length = file.Length();
-    if (length < wxFileOffset(MinimumSize) || length > wxFileOffset(MaximumSize))
+    if (length < wxFileOffset(CExtensionPackage::MinimumSize) || length > wxFileOffset(CExtensionPackage::MaximumSize))
         return false;
-    std::vector<unsigned char> bytes(static_cast<size_t>(length));
-    if (file.Read(bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+    bytes.resize(static_cast<size_t>(length));
+    return file.Read(bytes.data(), bytes.size()) == ssize_t(bytes.size());
+}
+} // namespace
+
+bool CExtensionPackage::Read(const wxString& path, wxString& title, wxImage& icon)
+{
+    std::vector<unsigned char> bytes;
+    if (!ReadWholeFile(path, bytes))
         return false;
     return ReadBytes(std::move(bytes), title, icon);
 }
 
 bool CExtensionPackage::ReadBytes(std::vector<unsigned char> bytes, wxString& title, wxImage& icon)
+{
+    Contents contents;
+    contents.title = title;
+    contents.icon = icon;
+    if (!ReadContentsBytes(std::move(bytes), contents))
+        return false;
+    title = contents.title;
+    icon = contents.icon;
+    return true;
+}
+
+bool CExtensionPackage::ReadContents(const wxString& path, Contents& contents)
+{
+    std::vector<unsigned char> bytes;
+    if (!ReadWholeFile(path, bytes))
+        return false;
+    return ReadContentsBytes(std::move(bytes), contents);
+}
+
+bool CExtensionPackage::ReadContentsBytes(std::vector<unsigned char> bytes, Contents& contents)
 {
     if (bytes.size() < MinimumSize || bytes.size() > MaximumSize)
         return false;
@@ -173,7 +202,16 @@ bool CExtensionPackage::ReadBytes(std::vector<unsigned char> bytes, wxString& ti
         if (name.Contains(wxS(".bmp")))
         {
             if (ReadEntry(zip, MaximumIconBytes, data))
-                DecodePicture(data, icon);
+                DecodePicture(data, contents.icon);
+        }
+        else if (name.Contains(wxS(".xmx")))
+        {
+            if (!contents.hasDefinition && ReadEntry(zip, MaximumDefinitionBytes, data))
+            {
+                contents.definition = std::move(data);
+                contents.hasDefinition = true;
+                data = {};
+            }
         }
         else if (name.Contains(wxS(".xml")))
         {
@@ -183,7 +221,12 @@ bool CExtensionPackage::ReadBytes(std::vector<unsigned char> bytes, wxString& ti
                 CXmlDocument document;
                 // Text that holds no element is no description: the title stays.
                 if (!text.empty() && document.Parse(text) && !document.m_Root.m_Name.empty())
-                    title = document.m_Root.GetAttribute(wxS("title"));
+                {
+                    contents.title = document.m_Root.GetAttribute(wxS("title"));
+                    contents.description = document.m_Root.GetAttribute(wxS("description"));
+                    contents.version = document.m_Root.GetAttribute(wxS("version"));
+                    contents.hasManifest = true;
+                }
             }
         }
     }

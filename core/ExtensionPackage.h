@@ -33,6 +33,25 @@ public:
     // The same for a package's bytes as stored in the file.
     static bool ReadBytes(std::vector<unsigned char> bytes, wxString& title, wxImage& icon);
 
+    // Every entry a reader recognises, from one walk over the package.
+    struct Contents
+    {
+        // The manifest's root attributes (empty when absent).
+        wxString title, description, version;
+        bool hasManifest = false;
+        // The extension definition's bytes as stored; empty when the
+        // package holds none.
+        std::vector<unsigned char> definition;
+        bool hasDefinition = false;
+        wxImage icon;
+    };
+    // The definition may carry files and pictures as Base64 text.
+    static constexpr size_t MaximumDefinitionBytes = 32u << 20;
+    // Reads every recognised entry of the package at path. False when the
+    // file is no readable package.
+    static bool ReadContents(const wxString& path, Contents& contents);
+    static bool ReadContentsBytes(std::vector<unsigned char> bytes, Contents& contents);
+
     // The stored form of a zip archive: the bytes reversed (and the names
     // reversed by whoever made the archive). Used by tests and tools.
     static std::vector<unsigned char> StoredForm(std::vector<unsigned char> zip);

@@ -75,6 +75,39 @@ std::vector<unsigned char> PngClaiming(unsigned width, unsigned height)
 const std::vector<unsigned char> kTitleXml = Bytes("<?xml version=\"1.0\"?><extension title=\"Weather\"/>");
 } // namespace
 
+TEST(ExtensionPackage, OneWalkGivesManifestDefinitionAndIcon)
+{
+    const std::vector<unsigned char> definition = Bytes("<extension><object name=\"w\"/></extension>");
+    CExtensionPackage::Contents contents;
+    ASSERT_TRUE(CExtensionPackage::ReadContentsBytes(
+        MakePackage({{"ext.xml", Bytes("<package title=\"Weather\" description=\"Shows it\" version=\"1.10\"/>")},
+                     {"ext.xmx", definition},
+                     {"icon.bmp", Png(16, 16, *wxBLUE)}}),
+        contents));
+    EXPECT_TRUE(contents.hasManifest);
+    EXPECT_EQ("Weather", contents.title);
+    EXPECT_EQ("Shows it", contents.description);
+    EXPECT_EQ("1.10", contents.version);
+    ASSERT_TRUE(contents.hasDefinition);
+    EXPECT_EQ(definition, contents.definition);
+    EXPECT_TRUE(contents.icon.IsOk());
+
+    // A definition far above the manifest's limit is still read whole.
+    std::string big = "<extension>" + std::string(200000, 'x') + "</extension>";
+    CExtensionPackage::Contents large;
+    ASSERT_TRUE(CExtensionPackage::ReadContentsBytes(MakePackage({{"notes.xml.txt", Bytes("<p title=\"T\"/>")},
+                                                                  {"ext.xmx", Bytes(big)}}),
+                                                     large));
+    EXPECT_EQ("T", large.title);
+    EXPECT_EQ(big.size(), large.definition.size());
+
+    CExtensionPackage::Contents none;
+    EXPECT_TRUE(CExtensionPackage::ReadContentsBytes(MakePackage({{"readme.txt", Bytes("hi")}}), none));
+    EXPECT_FALSE(none.hasManifest);
+    EXPECT_FALSE(none.hasDefinition);
+    EXPECT_FALSE(CExtensionPackage::ReadContentsBytes({0x42}, none));
+}
+
 TEST(ExtensionPackage, TitleAndPictureComeFromThePackageOrStayAsTheCallerChose)
 {
     std::vector<Entry> manyEntries;
