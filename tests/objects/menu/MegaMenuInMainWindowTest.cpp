@@ -3,7 +3,7 @@
 // removed through the canvas's properties command and through the Items
 // row, links set in the item dialog, rows edited. Each step is one undo
 // step and marks the project modified; Cancel changes nothing.
-#include "tests/walks/MainFrameTestSite.h"
+#include "tests/walks/KindInWindowSite.h"
 
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
@@ -21,109 +21,8 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
 
-namespace
+class MegaMenuInTheWindow : public KindInTheWindow
 {
-struct CCloseProject
-{
-    wxDocManager* manager;
-    ~CCloseProject()
-    {
-        for (wxDocument* doc : manager->GetDocumentsVector())
-            doc->Modify(false);
-        manager->CloseDocuments(true);
-    }
-};
-
-void Press(wxWindow& dialog, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(dialog.FindWindow(id));
-    dialog.GetEventHandler()->ProcessEvent(event);
-}
-} // namespace
-
-class MegaMenuInTheWindow : public MainFrameSite
-{
-protected:
-    void SetUp() override
-    {
-        MainFrameSite::SetUp();
-        CAppSettings& settings = GetAppSettings();
-        settings.m_bShowGrid = false;
-        settings.m_bSnapToGrid = false;
-        settings.m_bSnapToGuideLines = false;
-        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
-                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
-        m_manager->SetMaxDocsOpen(1);
-        OpenFrame();
-        m_project = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
-        ASSERT_NE(m_project, nullptr);
-        FlushIdle();
-        m_view = wxDynamicCast(m_project->GetFirstView(), CBriselView);
-        ASSERT_NE(m_view, nullptr);
-        m_item = m_frame->GetPageItem();
-        ASSERT_NE(m_item, nullptr);
-        m_view->SetZoomLevel(100);
-        FlushIdle();
-    }
-
-    wxPropertyGrid* Grid() { return m_frame->GetPropertyInspector()->GetGrid(); }
-    wxPGProperty* Row(const char* name)
-    {
-        return m_frame->GetPropertyInspector()->GetPropertiesPage()->GetPropertyByName(name);
-    }
-    void StartCounting()
-    {
-        m_item->m_Page.ClearUndo();
-        m_item->m_Page.EnsureUndoBaseline();
-        m_project->Modify(false);
-    }
-    size_t Steps() const
-    {
-        const size_t snapshots = m_item->m_Page.m_arrUndo.size();
-        return snapshots > 0 ? snapshots - 1 : 0;
-    }
-    void Mouse(wxEventType type, wxPoint page)
-    {
-        m_view->DocToClient(page);
-        wxMouseEvent e(type);
-        e.SetEventObject(m_frame->GetCanvas());
-        e.SetPosition(page);
-        e.m_leftDown = type != wxEVT_LEFT_UP;
-        m_frame->GetCanvas()->ProcessWindowEvent(e);
-    }
-    void Drag(wxPoint from, wxPoint to)
-    {
-        Mouse(wxEVT_LEFT_DOWN, from);
-        for (int i = 1; i <= 4; ++i)
-            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
-        Mouse(wxEVT_LEFT_UP, to);
-        FlushIdle();
-    }
-    void ClickRowButton(const char* name)
-    {
-        wxPGProperty* row = Row(name);
-        ASSERT_NE(row, nullptr) << name;
-        Grid()->SelectProperty(row, true);
-        wxWindow* button = Grid()->GetEditorControlSecondary();
-        ASSERT_NE(button, nullptr) << name << " shows no button";
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(click);
-        FlushIdle();
-        Grid()->ClearSelection(false);
-    }
-    void ExpectOneStep(const char* what, size_t& steps)
-    {
-        EXPECT_EQ(Steps(), steps + 1) << what;
-        EXPECT_TRUE(m_project->IsModified()) << what;
-        steps = Steps();
-        m_project->Modify(false);
-    }
-
-    CBriselDoc* m_project = nullptr;
-    CBriselView* m_view = nullptr;
-    CBriselPageItem* m_item = nullptr;
 };
 
 TEST_F(MegaMenuInTheWindow, InsertedEditedThroughTheCommandAndTheItemsRowAndItsRows)
@@ -159,7 +58,7 @@ TEST_F(MegaMenuInTheWindow, InsertedEditedThroughTheCommandAndTheItemsRowAndItsR
         {
             EXPECT_EQ(list->GetTitle(), _("Mega Menu Items"));
             EXPECT_EQ(list->m_pList->GetItemCount(), 3);
-            Press(*list, CMegaMenuItemsDlg::AddId);
+            PressButton(*list, CMegaMenuItemsDlg::AddId);
             return static_cast<int>(wxID_OK);
         }
         if (auto* editor = dynamic_cast<CAddMegaMenuItemDlg*>(&dialog))
@@ -170,7 +69,7 @@ TEST_F(MegaMenuInTheWindow, InsertedEditedThroughTheCommandAndTheItemsRowAndItsR
             wxCommandEvent chosen(wxEVT_CHOICE, CAddMegaMenuItemDlg::LayoutId);
             chosen.SetInt(5);
             editor->GetEventHandler()->ProcessEvent(chosen);
-            Press(*editor, CAddMegaMenuItemDlg::AddId);
+            PressButton(*editor, CAddMegaMenuItemDlg::AddId);
             editor->TransferDataFromWindow();
             return static_cast<int>(wxID_OK);
         }
@@ -204,10 +103,10 @@ TEST_F(MegaMenuInTheWindow, InsertedEditedThroughTheCommandAndTheItemsRowAndItsR
             return static_cast<int>(wxID_CANCEL);
         EXPECT_EQ(list->m_pList->GetItemCount(), 4);
         list->m_pList->SetItemState(3, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-        Press(*list, CMegaMenuItemsDlg::MoveUpId);
+        PressButton(*list, CMegaMenuItemsDlg::MoveUpId);
         list->m_pList->SetItemState(2, 0, wxLIST_STATE_SELECTED);
         list->m_pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-        Press(*list, CMegaMenuItemsDlg::RemoveId);
+        PressButton(*list, CMegaMenuItemsDlg::RemoveId);
         return static_cast<int>(wxID_OK);
     };
     ClickRowButton("Items");
@@ -222,7 +121,7 @@ TEST_F(MegaMenuInTheWindow, InsertedEditedThroughTheCommandAndTheItemsRowAndItsR
         if (auto* list = dynamic_cast<CMegaMenuItemsDlg*>(&dialog))
         {
             list->m_pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-            Press(*list, CMegaMenuItemsDlg::RemoveId);
+            PressButton(*list, CMegaMenuItemsDlg::RemoveId);
         }
         return static_cast<int>(wxID_CANCEL);
     };

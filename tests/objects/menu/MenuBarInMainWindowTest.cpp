@@ -4,7 +4,7 @@
 // edited, a theme chosen (the style categories hide) and "User Defined"
 // chosen again (they show). Each change is one undo step; an unchanged OK
 // and Cancel are none. Screenshots in build/artifacts/menu-bar/.
-#include "tests/walks/MainFrameTestSite.h"
+#include "tests/walks/KindInWindowSite.h"
 
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
@@ -19,102 +19,15 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/treectrl.h>
 
-namespace
-{
-struct CCloseProject
-{
-    wxDocManager* manager;
-    ~CCloseProject()
-    {
-        for (wxDocument* doc : manager->GetDocumentsVector())
-            doc->Modify(false);
-        manager->CloseDocuments(true);
-    }
-};
-
-void Press(wxWindow& dialog, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(dialog.FindWindow(id));
-    dialog.GetEventHandler()->ProcessEvent(event);
-}
-} // namespace
-
-class MenuBarInTheWindow : public MainFrameSite
+class MenuBarInTheWindow : public KindInTheWindow
 {
 protected:
-    void SetUp() override
-    {
-        MainFrameSite::SetUp();
-        CAppSettings& settings = GetAppSettings();
-        settings.m_bShowGrid = false;
-        settings.m_bSnapToGrid = false;
-        settings.m_bSnapToGuideLines = false;
-        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
-                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
-        m_manager->SetMaxDocsOpen(1);
-        OpenFrame();
-        m_project = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
-        ASSERT_NE(m_project, nullptr);
-        FlushIdle();
-        m_view = wxDynamicCast(m_project->GetFirstView(), CBriselView);
-        ASSERT_NE(m_view, nullptr);
-        m_item = m_frame->GetPageItem();
-        ASSERT_NE(m_item, nullptr);
-        m_view->SetZoomLevel(100);
-        FlushIdle();
-    }
-
-    wxPropertyGrid* Grid() { return m_frame->GetPropertyInspector()->GetGrid(); }
-    wxPGProperty* Row(const char* name)
-    {
-        return m_frame->GetPropertyInspector()->GetPropertiesPage()->GetPropertyByName(name);
-    }
-    size_t Steps() const
-    {
-        const size_t snapshots = m_item->m_Page.m_arrUndo.size();
-        return snapshots > 0 ? snapshots - 1 : 0;
-    }
-    void Mouse(wxEventType type, wxPoint page)
-    {
-        m_view->DocToClient(page);
-        wxMouseEvent e(type);
-        e.SetEventObject(m_frame->GetCanvas());
-        e.SetPosition(page);
-        e.m_leftDown = type != wxEVT_LEFT_UP;
-        m_frame->GetCanvas()->ProcessWindowEvent(e);
-    }
-    void Drag(wxPoint from, wxPoint to)
-    {
-        Mouse(wxEVT_LEFT_DOWN, from);
-        for (int i = 1; i <= 4; ++i)
-            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
-        Mouse(wxEVT_LEFT_UP, to);
-        FlushIdle();
-    }
-    void ClickRowButton(const char* name)
-    {
-        wxPGProperty* row = Row(name);
-        ASSERT_NE(row, nullptr) << name;
-        Grid()->SelectProperty(row, true);
-        wxWindow* button = Grid()->GetEditorControlSecondary();
-        ASSERT_NE(button, nullptr) << name << " shows no button";
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(click);
-        FlushIdle();
-        Grid()->ClearSelection(false);
-    }
-    void Shot(const wxString& name) { testutil::SaveScreenshot(m_frame, "menu-bar", name); }
+    void Shot(const wxString& name) { Shoot("menu-bar", name); }
     bool Hidden(const char* name)
     {
         wxPGProperty* row = Row(name);
         return !row || row->HasFlag(wxPG_PROP_HIDDEN);
     }
-
-    CBriselDoc* m_project = nullptr;
-    CBriselView* m_view = nullptr;
-    CBriselPageItem* m_item = nullptr;
 };
 
 TEST_F(MenuBarInTheWindow, InsertedEditedThemedAndTheJQueryMenuBeside)
@@ -148,7 +61,7 @@ TEST_F(MenuBarInTheWindow, InsertedEditedThemedAndTheJQueryMenuBeside)
         {
             EXPECT_EQ(tree->GetTitle(), _("Menu Items"));
             tree->m_pTree->SelectItem(tree->m_RootItem);
-            Press(*tree, CMenuBarItemsDlg::AddId);
+            PressButton(*tree, CMenuBarItemsDlg::AddId);
             return static_cast<int>(wxID_OK);
         }
         if (auto* item = dynamic_cast<CMenuBarAddItemDlg*>(&dialog))

@@ -4,7 +4,7 @@
 // row, rows changed, in English and in German. Each step is one undo step
 // and marks the project modified; Cancel changes nothing. Screenshots go to
 // build/artifacts/navigation/.
-#include "tests/walks/MainFrameTestSite.h"
+#include "tests/walks/KindInWindowSite.h"
 
 #include "app/BriselApp.h"
 #include "canvas/BriselCanvas.h"
@@ -24,116 +24,10 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
 
-namespace
-{
-struct CCloseProject
-{
-    wxDocManager* manager;
-    ~CCloseProject()
-    {
-        for (wxDocument* doc : manager->GetDocumentsVector())
-            doc->Modify(false);
-        manager->CloseDocuments(true);
-    }
-};
-
-void Press(wxWindow& dialog, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(dialog.FindWindow(id));
-    dialog.GetEventHandler()->ProcessEvent(event);
-}
-} // namespace
-
-class NavigationBarInTheWindow : public MainFrameSite
+class NavigationBarInTheWindow : public KindInTheWindow
 {
 protected:
-    void SetUp() override
-    {
-        MainFrameSite::SetUp();
-        CAppSettings& settings = GetAppSettings();
-        settings.m_bShowGrid = false;
-        settings.m_bSnapToGrid = false;
-        settings.m_bSnapToGuideLines = false;
-        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
-                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
-        m_manager->SetMaxDocsOpen(1);
-        OpenFrame();
-        m_project = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
-        ASSERT_NE(m_project, nullptr);
-        FlushIdle();
-        m_view = wxDynamicCast(m_project->GetFirstView(), CBriselView);
-        ASSERT_NE(m_view, nullptr);
-        m_item = m_frame->GetPageItem();
-        ASSERT_NE(m_item, nullptr);
-        m_view->SetZoomLevel(100);
-        FlushIdle();
-    }
-
-    wxPropertyGrid* Grid() { return m_frame->GetPropertyInspector()->GetGrid(); }
-    wxPGProperty* Row(const char* name)
-    {
-        return m_frame->GetPropertyInspector()->GetPropertiesPage()->GetPropertyByName(name);
-    }
-    void StartCounting()
-    {
-        m_item->m_Page.ClearUndo();
-        m_item->m_Page.EnsureUndoBaseline();
-        m_project->Modify(false);
-    }
-    size_t Steps() const
-    {
-        const size_t snapshots = m_item->m_Page.m_arrUndo.size();
-        return snapshots > 0 ? snapshots - 1 : 0;
-    }
-    void Mouse(wxEventType type, wxPoint page)
-    {
-        m_view->DocToClient(page);
-        wxMouseEvent e(type);
-        e.SetEventObject(m_frame->GetCanvas());
-        e.SetPosition(page);
-        e.m_leftDown = type != wxEVT_LEFT_UP;
-        m_frame->GetCanvas()->ProcessWindowEvent(e);
-    }
-    void Drag(wxPoint from, wxPoint to)
-    {
-        Mouse(wxEVT_LEFT_DOWN, from);
-        for (int i = 1; i <= 4; ++i)
-            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
-        Mouse(wxEVT_LEFT_UP, to);
-        FlushIdle();
-    }
-    void ClickRowButton(const char* name)
-    {
-        wxPGProperty* row = Row(name);
-        ASSERT_NE(row, nullptr) << name;
-        Grid()->SelectProperty(row, true);
-        wxWindow* button = Grid()->GetEditorControlSecondary();
-        ASSERT_NE(button, nullptr) << name << " shows no button";
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(click);
-        FlushIdle();
-        Grid()->ClearSelection(false);
-    }
-    void ExpectOneStep(const char* what, size_t& steps)
-    {
-        EXPECT_EQ(Steps(), steps + 1) << what;
-        EXPECT_TRUE(m_project->IsModified()) << what;
-        steps = Steps();
-        m_project->Modify(false);
-    }
-    void Shot(const wxString& name)
-    {
-        m_frame->GetCanvas()->Refresh();
-        m_frame->GetCanvas()->Update();
-        FlushIdle();
-        testutil::SaveScreenshot(m_frame, "navigation", name);
-    }
-
-    CBriselDoc* m_project = nullptr;
-    CBriselView* m_view = nullptr;
-    CBriselPageItem* m_item = nullptr;
+    void Shot(const wxString& name) { Shoot("navigation", name); }
 };
 
 TEST_F(NavigationBarInTheWindow, InsertedEditedThroughTheCommandAndTheItemsRowAndItsRowsInTwoLanguages)
@@ -169,7 +63,7 @@ TEST_F(NavigationBarInTheWindow, InsertedEditedThroughTheCommandAndTheItemsRowAn
         {
             EXPECT_EQ(list->GetTitle(), _("Menu Items"));
             EXPECT_EQ(list->m_pList->GetItemCount(), 4);
-            Press(*list, CNavigationBarItemsDlg::AddId);
+            PressButton(*list, CNavigationBarItemsDlg::AddId);
             dialog.Show();
             testutil::SaveScreenshot(&dialog, "navigation", "items-dialog");
             dialog.Hide();
@@ -211,7 +105,7 @@ TEST_F(NavigationBarInTheWindow, InsertedEditedThroughTheCommandAndTheItemsRowAn
             return static_cast<int>(wxID_CANCEL);
         EXPECT_EQ(list->m_pList->GetItemCount(), 5);
         list->m_pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-        Press(*list, CNavigationBarItemsDlg::RemoveId);
+        PressButton(*list, CNavigationBarItemsDlg::RemoveId);
         return static_cast<int>(wxID_OK);
     };
     ClickRowButton("Items");
@@ -225,7 +119,7 @@ TEST_F(NavigationBarInTheWindow, InsertedEditedThroughTheCommandAndTheItemsRowAn
         if (auto* list = dynamic_cast<CNavigationBarItemsDlg*>(&dialog))
         {
             list->m_pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-            Press(*list, CNavigationBarItemsDlg::RemoveId);
+            PressButton(*list, CNavigationBarItemsDlg::RemoveId);
         }
         return static_cast<int>(wxID_CANCEL);
     };
@@ -336,7 +230,7 @@ TEST_F(NavigationBarInTheWindow, ATextMenuIsInsertedItsItemsEditedAndItsRowsChan
         if (auto* list = dynamic_cast<CNavigationBarItemsDlg*>(&dialog))
         {
             EXPECT_EQ(list->m_pList->GetItemText(0), "Link 1");
-            Press(*list, CNavigationBarItemsDlg::AddId);
+            PressButton(*list, CNavigationBarItemsDlg::AddId);
             return static_cast<int>(wxID_OK);
         }
         if (auto* item = dynamic_cast<CMenuBarAddItemDlg*>(&dialog))
@@ -390,7 +284,7 @@ TEST_F(NavigationBarInTheWindow, AGoMenuIsInsertedItsLinksEditedAndItsRowsChange
         if (auto* list = dynamic_cast<CNavigationBarItemsDlg*>(&dialog))
         {
             EXPECT_EQ(list->m_pList->GetItemCount(), 0);
-            Press(*list, CNavigationBarItemsDlg::AddId);
+            PressButton(*list, CNavigationBarItemsDlg::AddId);
             return static_cast<int>(wxID_OK);
         }
         if (auto* item = dynamic_cast<CMenuBarAddItemDlg*>(&dialog))

@@ -5,7 +5,7 @@
 // the navigation items dialog, rows changed, in English and in German. Each
 // step is one undo step and marks the project modified; Cancel changes
 // nothing. Screenshots go to build/artifacts/slide-panel-menus/.
-#include "tests/walks/MainFrameTestSite.h"
+#include "tests/walks/KindInWindowSite.h"
 
 #include "app/BriselApp.h"
 #include "canvas/BriselCanvas.h"
@@ -25,24 +25,6 @@
 
 namespace
 {
-struct CCloseProject
-{
-    wxDocManager* manager;
-    ~CCloseProject()
-    {
-        for (wxDocument* doc : manager->GetDocumentsVector())
-            doc->Modify(false);
-        manager->CloseDocuments(true);
-    }
-};
-
-void Press(wxWindow& dialog, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(dialog.FindWindow(id));
-    dialog.GetEventHandler()->ProcessEvent(event);
-}
-
 wxString Shape(const CArrayMenuBarItem& items)
 {
     wxString text;
@@ -58,102 +40,10 @@ wxString Shape(const CArrayMenuBarItem& items)
 }
 } // namespace
 
-class SlideAndPanelMenuInTheWindow : public MainFrameSite
+class SlideAndPanelMenuInTheWindow : public KindInTheWindow
 {
 protected:
-    void SetUp() override
-    {
-        MainFrameSite::SetUp();
-        CAppSettings& settings = GetAppSettings();
-        settings.m_bShowGrid = false;
-        settings.m_bSnapToGrid = false;
-        settings.m_bSnapToGuideLines = false;
-        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
-                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
-        m_manager->SetMaxDocsOpen(1);
-        OpenFrame();
-        m_project = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
-        ASSERT_NE(m_project, nullptr);
-        FlushIdle();
-        m_view = wxDynamicCast(m_project->GetFirstView(), CBriselView);
-        ASSERT_NE(m_view, nullptr);
-        m_item = m_frame->GetPageItem();
-        ASSERT_NE(m_item, nullptr);
-        m_view->SetZoomLevel(100);
-        FlushIdle();
-    }
-
-    wxPropertyGrid* Grid() { return m_frame->GetPropertyInspector()->GetGrid(); }
-    wxPGProperty* Row(const char* name)
-    {
-        return m_frame->GetPropertyInspector()->GetPropertiesPage()->GetPropertyByName(name);
-    }
-    void StartCounting()
-    {
-        m_item->m_Page.ClearUndo();
-        m_item->m_Page.EnsureUndoBaseline();
-        m_project->Modify(false);
-    }
-    size_t Steps() const
-    {
-        const size_t snapshots = m_item->m_Page.m_arrUndo.size();
-        return snapshots > 0 ? snapshots - 1 : 0;
-    }
-    void Mouse(wxEventType type, wxPoint page)
-    {
-        m_view->DocToClient(page);
-        wxMouseEvent e(type);
-        e.SetEventObject(m_frame->GetCanvas());
-        e.SetPosition(page);
-        e.m_leftDown = type != wxEVT_LEFT_UP;
-        m_frame->GetCanvas()->ProcessWindowEvent(e);
-    }
-    void Drag(wxPoint from, wxPoint to)
-    {
-        Mouse(wxEVT_LEFT_DOWN, from);
-        for (int i = 1; i <= 4; ++i)
-            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
-        Mouse(wxEVT_LEFT_UP, to);
-        FlushIdle();
-    }
-    void ClickRowButton(const char* name)
-    {
-        wxPGProperty* row = Row(name);
-        ASSERT_NE(row, nullptr) << name;
-        Grid()->SelectProperty(row, true);
-        wxWindow* button = Grid()->GetEditorControlSecondary();
-        ASSERT_NE(button, nullptr) << name << " shows no button";
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(click);
-        FlushIdle();
-        Grid()->ClearSelection(false);
-    }
-    void EditRow(const char* name, const wxVariant& value)
-    {
-        wxPGProperty* row = Row(name);
-        ASSERT_NE(row, nullptr) << name;
-        ASSERT_TRUE(Grid()->ChangePropertyValue(row, value)) << name;
-        FlushIdle();
-    }
-    void ExpectOneStep(const wxString& what, size_t& steps)
-    {
-        EXPECT_EQ(Steps(), steps + 1) << what;
-        EXPECT_TRUE(m_project->IsModified()) << what;
-        steps = Steps();
-        m_project->Modify(false);
-    }
-    void Shoot(const wxString& name)
-    {
-        m_frame->GetCanvas()->Refresh();
-        m_frame->GetCanvas()->Update();
-        FlushIdle();
-        testutil::SaveScreenshot(m_frame, "slide-panel-menus", name);
-    }
-
-    CBriselDoc* m_project = nullptr;
-    CBriselView* m_view = nullptr;
-    CBriselPageItem* m_item = nullptr;
+    void Shot(const wxString& name) { Shoot("slide-panel-menus", name); }
 };
 
 TEST_F(SlideAndPanelMenuInTheWindow, SlideMenuInsertedItsTreeEditedAndEveryKindOfRowChanged)
@@ -170,7 +60,7 @@ TEST_F(SlideAndPanelMenuInTheWindow, SlideMenuInsertedItsTreeEditedAndEveryKindO
     EXPECT_GE(menu->m_rect.height, menu->GetContentHeight()) << "as tall as its opened folders";
     EXPECT_EQ(Steps(), 1u);
     EXPECT_EQ(m_frame->GetInspectorObject(), menu);
-    Shoot("slide-menu-inserted");
+    Shot("slide-menu-inserted");
     size_t steps = Steps();
     m_project->Modify(false);
 
@@ -182,13 +72,13 @@ TEST_F(SlideAndPanelMenuInTheWindow, SlideMenuInsertedItsTreeEditedAndEveryKindO
         if (auto* tree = dynamic_cast<CSlideMenuItemsDlg*>(&dialog))
         {
             EXPECT_EQ(tree->GetTitle(), _("Slide Menu Items"));
-            Press(*tree, CSlideMenuItemsDlg::AddHeaderId);
-            Press(*tree, CSlideMenuItemsDlg::AddItemId);
-            Press(*tree, CSlideMenuItemsDlg::MoveUpId);
+            PressButton(*tree, CSlideMenuItemsDlg::AddHeaderId);
+            PressButton(*tree, CSlideMenuItemsDlg::AddItemId);
+            PressButton(*tree, CSlideMenuItemsDlg::MoveUpId);
             wxTreeItemIdValue cookie;
             const wxTreeItemId first = tree->m_treeCtrl->GetFirstChild(tree->m_rootId, cookie);
             tree->m_treeCtrl->SelectItem(tree->m_treeCtrl->GetFirstChild(first, cookie));
-            Press(*tree, CSlideMenuItemsDlg::RemoveId);
+            PressButton(*tree, CSlideMenuItemsDlg::RemoveId);
             return static_cast<int>(wxID_OK);
         }
         if (auto* header = dynamic_cast<CSlideMenuAddHeaderDlg*>(&dialog))
@@ -216,7 +106,7 @@ TEST_F(SlideAndPanelMenuInTheWindow, SlideMenuInsertedItsTreeEditedAndEveryKindO
         {
             wxTreeItemIdValue cookie;
             tree->m_treeCtrl->SelectItem(tree->m_treeCtrl->GetFirstChild(tree->m_rootId, cookie));
-            Press(*tree, CSlideMenuItemsDlg::EditId);
+            PressButton(*tree, CSlideMenuItemsDlg::EditId);
             return static_cast<int>(wxID_OK);
         }
         if (auto* header = dynamic_cast<CSlideMenuAddHeaderDlg*>(&dialog))
@@ -237,7 +127,7 @@ TEST_F(SlideAndPanelMenuInTheWindow, SlideMenuInsertedItsTreeEditedAndEveryKindO
         {
             wxTreeItemIdValue cookie;
             tree->m_treeCtrl->SelectItem(tree->m_treeCtrl->GetFirstChild(tree->m_rootId, cookie));
-            Press(*tree, CSlideMenuItemsDlg::RemoveId);
+            PressButton(*tree, CSlideMenuItemsDlg::RemoveId);
         }
         return static_cast<int>(wxID_CANCEL);
     };
@@ -281,7 +171,7 @@ TEST_F(SlideAndPanelMenuInTheWindow, SlideMenuInsertedItsTreeEditedAndEveryKindO
     EditRow("Use jQuery UI Theme", wxVariant(true));
     EXPECT_TRUE(menu->m_useTheme);
     ExpectOneStep("theme switch", steps);
-    Shoot("slide-menu-edited");
+    Shot("slide-menu-edited");
 
     // Undo takes the last step back.
     ASSERT_TRUE(Command(ID_UNDO));
@@ -310,7 +200,7 @@ TEST_F(SlideAndPanelMenuInTheWindow, SlideMenuInsertedItsTreeEditedAndEveryKindO
     EXPECT_EQ(Row("Single Expand")->GetLabel(), "Nur einen Ordner aufklappen");
     EditRow("Item Padding.left", wxVariant(9L));
     EXPECT_EQ(wxDynamicCast(m_frame->GetInspectorObject(), CWebSlideMenu)->m_itemPaddingLeft, 9);
-    Shoot("slide-menu-rows-German");
+    Shot("slide-menu-rows-German");
 }
 
 TEST_F(SlideAndPanelMenuInTheWindow, PanelMenuInsertedItsEntriesEditedAndItsRowsChanged)
@@ -326,7 +216,7 @@ TEST_F(SlideAndPanelMenuInTheWindow, PanelMenuInsertedItsEntriesEditedAndItsRows
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->m_rect.GetSize(), wxSize(140, 40)) << "the dragged rectangle, kept as it is";
     EXPECT_EQ(Steps(), 1u);
-    Shoot("panel-menu-inserted");
+    Shot("panel-menu-inserted");
     size_t steps = Steps();
     m_project->Modify(false);
 
@@ -372,7 +262,7 @@ TEST_F(SlideAndPanelMenuInTheWindow, PanelMenuInsertedItsEntriesEditedAndItsRows
     EditRow("Padding.top", wxVariant(3L));
     EXPECT_EQ(menu->m_linkPaddingTop, 3);
     ExpectOneStep("link padding", steps);
-    Shoot("panel-menu-edited");
+    Shot("panel-menu-edited");
 
     // In German.
     struct CEnglishAtTheEnd
@@ -392,5 +282,5 @@ TEST_F(SlideAndPanelMenuInTheWindow, PanelMenuInsertedItsEntriesEditedAndItsRows
     EXPECT_EQ(Row("Panel Width")->GetLabel(), "Panelbreite");
     EditRow("Dismissible", wxVariant(false));
     EXPECT_FALSE(wxDynamicCast(m_frame->GetInspectorObject(), CWebPanelMenu)->m_dismissible);
-    Shoot("panel-menu-rows-German");
+    Shot("panel-menu-rows-German");
 }

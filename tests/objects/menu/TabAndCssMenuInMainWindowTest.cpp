@@ -5,7 +5,7 @@
 // switched, the jQuery UI colours taken, in English and in German. Each step
 // is one undo step and marks the project modified; Cancel changes nothing.
 // Screenshots go to build/artifacts/tab-css-menus/.
-#include "tests/walks/MainFrameTestSite.h"
+#include "tests/walks/KindInWindowSite.h"
 
 #include "app/BriselApp.h"
 #include "canvas/BriselCanvas.h"
@@ -23,24 +23,6 @@
 
 namespace
 {
-struct CCloseProject
-{
-    wxDocManager* manager;
-    ~CCloseProject()
-    {
-        for (wxDocument* doc : manager->GetDocumentsVector())
-            doc->Modify(false);
-        manager->CloseDocuments(true);
-    }
-};
-
-void Press(wxWindow& dialog, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(dialog.FindWindow(id));
-    dialog.GetEventHandler()->ProcessEvent(event);
-}
-
 struct SRow
 {
     const char* name;
@@ -48,91 +30,10 @@ struct SRow
 };
 } // namespace
 
-class TabAndCssMenuInTheWindow : public MainFrameSite
+class TabAndCssMenuInTheWindow : public KindInTheWindow
 {
 protected:
-    void SetUp() override
-    {
-        MainFrameSite::SetUp();
-        CAppSettings& settings = GetAppSettings();
-        settings.m_bShowGrid = false;
-        settings.m_bSnapToGrid = false;
-        settings.m_bSnapToGuideLines = false;
-        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
-                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
-        m_manager->SetMaxDocsOpen(1);
-        OpenFrame();
-        m_project = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
-        ASSERT_NE(m_project, nullptr);
-        FlushIdle();
-        m_view = wxDynamicCast(m_project->GetFirstView(), CBriselView);
-        ASSERT_NE(m_view, nullptr);
-        m_item = m_frame->GetPageItem();
-        ASSERT_NE(m_item, nullptr);
-        m_view->SetZoomLevel(100);
-        FlushIdle();
-    }
-
-    wxPropertyGrid* Grid() { return m_frame->GetPropertyInspector()->GetGrid(); }
-    wxPGProperty* Row(const char* name)
-    {
-        return m_frame->GetPropertyInspector()->GetPropertiesPage()->GetPropertyByName(name);
-    }
-    void StartCounting()
-    {
-        m_item->m_Page.ClearUndo();
-        m_item->m_Page.EnsureUndoBaseline();
-        m_project->Modify(false);
-    }
-    size_t Steps() const
-    {
-        const size_t snapshots = m_item->m_Page.m_arrUndo.size();
-        return snapshots > 0 ? snapshots - 1 : 0;
-    }
-    void Mouse(wxEventType type, wxPoint page)
-    {
-        m_view->DocToClient(page);
-        wxMouseEvent e(type);
-        e.SetEventObject(m_frame->GetCanvas());
-        e.SetPosition(page);
-        e.m_leftDown = type != wxEVT_LEFT_UP;
-        m_frame->GetCanvas()->ProcessWindowEvent(e);
-    }
-    void Drag(wxPoint from, wxPoint to)
-    {
-        Mouse(wxEVT_LEFT_DOWN, from);
-        for (int i = 1; i <= 4; ++i)
-            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
-        Mouse(wxEVT_LEFT_UP, to);
-        FlushIdle();
-    }
-    void ClickRowButton(const char* name)
-    {
-        wxPGProperty* row = Row(name);
-        ASSERT_NE(row, nullptr) << name;
-        Grid()->SelectProperty(row, true);
-        wxWindow* button = Grid()->GetEditorControlSecondary();
-        ASSERT_NE(button, nullptr) << name << " shows no button";
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(click);
-        FlushIdle();
-        Grid()->ClearSelection(false);
-    }
-    void ExpectOneStep(const char* what, size_t& steps)
-    {
-        EXPECT_EQ(Steps(), steps + 1) << what;
-        EXPECT_TRUE(m_project->IsModified()) << what;
-        steps = Steps();
-        m_project->Modify(false);
-    }
-    void Shot(const wxString& name)
-    {
-        m_frame->GetCanvas()->Refresh();
-        m_frame->GetCanvas()->Update();
-        FlushIdle();
-        testutil::SaveScreenshot(m_frame, "tab-css-menus", name);
-    }
+    void Shot(const wxString& name) { Shoot("tab-css-menus", name); }
     // Changes each row in turn: one undo step each, the inspector still on
     // an object of type T.
     template <class T>
@@ -166,16 +67,12 @@ protected:
         if (auto* list = dynamic_cast<CNavigationBarItemsDlg*>(&dialog))
         {
             EXPECT_EQ(list->GetTitle(), _("Menu Items"));
-            Press(*list, CNavigationBarItemsDlg::AddId);
+            PressButton(*list, CNavigationBarItemsDlg::AddId);
             return static_cast<int>(wxID_OK);
         }
         // The dialog of the new item, as it comes.
         return static_cast<int>(wxID_OK);
     }
-
-    CBriselDoc* m_project = nullptr;
-    CBriselView* m_view = nullptr;
-    CBriselPageItem* m_item = nullptr;
 };
 
 TEST_F(TabAndCssMenuInTheWindow, ATabMenuIsInsertedEditedThemedAndColouredInTwoLanguages)
