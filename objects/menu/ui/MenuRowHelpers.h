@@ -1,14 +1,19 @@
 // Small helpers every menu kind's inspector rows use: appending a row with
-// its help text, a spin editor with its range, a row's value as a number,
+// its help text, a spin editor with its range, a row's value as a number or
+// a colour, rows shown or hidden together,
 // the font sizes the size rows offer and the main window for the dialogs a
 // row opens.
 #pragma once
 
+#include "controls/ColourPropertyVrn.h"
 #include "model/BriselUi.h"
 
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace MenuRowHelpers
 {
@@ -35,12 +40,76 @@ inline int IntValue(wxPGProperty* property)
     return static_cast<int>(number);
 }
 
+// A colour row's value written into into when it holds a valid colour;
+// into is left as it is otherwise.
+inline void ReadColour(wxPGProperty* property, wxColour& into)
+{
+    const wxVariant value = property->GetValue();
+    if (value.GetType() != "wxColour")
+        return;
+    wxColour c;
+    c << value;
+    if (c.IsOk())
+        into = c;
+}
+
+// A font size row's value written into into when it is a size from 1 to
+// 999; into is left as it is otherwise.
+inline void ReadFontSize(wxPGProperty* property, int& into)
+{
+    long size = 0;
+    if (property->GetValueAsString().ToLong(&size) && size > 0 && size < 1000)
+        into = static_cast<int>(size);
+}
+
+// A font face row's value written into into unless it is empty.
+inline void ReadFace(wxPGProperty* property, wxString& into)
+{
+    const wxString face = property->GetValueAsString();
+    if (!face.empty())
+        into = face;
+}
+
+// Shows or hides each named row of grid with its children.
+inline void ShowRows(wxPropertyGrid* grid, std::initializer_list<const char*> names, bool shown)
+{
+    for (const char* name : names)
+        if (wxPGProperty* row = grid->GetPropertyByName(name))
+            grid->HideProperty(row, !shown, wxPG_RECURSE);
+}
+
 inline wxPGProperty* Add(wxPropertyGridPage* page, wxPGProperty* row, const wxString& help = wxString())
 {
     page->Append(row);
     if (!help.empty())
         page->SetPropertyHelpString(row, help);
     return row;
+}
+
+// The labels, translated, numbered from 0.
+inline wxPGChoices Choices(std::initializer_list<const char*> labels)
+{
+    wxPGChoices choices;
+    int i = 0;
+    for (const char* label : labels)
+        choices.Add(wxGetTranslation(label), i++);
+    return choices;
+}
+
+// A row choosing one of labels, value clamped to them.
+inline wxPGProperty* Choice(wxPropertyGridPage* page, const char* name, std::initializer_list<const char*> labels,
+                            int value, const wxString& help = wxString())
+{
+    wxPGChoices choices = Choices(labels);
+    const int count = static_cast<int>(choices.GetCount());
+    return Add(page, new wxEnumProperty(wxGetTranslation(name), name, choices, std::clamp(value, 0, count - 1)), help);
+}
+
+// A colour row; a colour that is not set shows as black.
+inline wxPGProperty* Colour(wxPropertyGridPage* page, const char* name, const wxColour& value,
+                            const wxString& help = wxString())
+{
+    return Add(page, new wxColourPropertyVrn(wxGetTranslation(name), name, value.IsOk() ? value : *wxBLACK), help);
 }
 
 inline void Spin(wxPropertyGridPage* page, wxPGProperty* row, int min, int max)

@@ -26,6 +26,9 @@ using MenuRowHelpers::Add;
 using MenuRowHelpers::Spin;
 using MenuRowHelpers::MainWindow;
 using MenuRowHelpers::kFontSizes;
+using MenuRowHelpers::Choices;
+using MenuRowHelpers::Choice;
+using MenuRowHelpers::Colour;
 
 namespace
 {
@@ -67,28 +70,6 @@ constexpr char Underline[] = "Underline";
 } // namespace Rows
 
 const char* const kSides[] = {"top", "right", "bottom", "left"};
-
-wxPGChoices Choices(std::initializer_list<const char*> labels)
-{
-    wxPGChoices choices;
-    int i = 0;
-    for (const char* label : labels)
-        choices.Add(wxGetTranslation(label), i++);
-    return choices;
-}
-
-wxPGProperty* Choice(wxPropertyGridPage* page, const char* name, std::initializer_list<const char*> labels, int value,
-                     const wxString& help = wxString())
-{
-    wxPGChoices choices = Choices(labels);
-    const int count = static_cast<int>(choices.GetCount());
-    return Add(page, new wxEnumProperty(wxGetTranslation(name), name, choices, std::clamp(value, 0, count - 1)), help);
-}
-
-wxPGProperty* Colour(wxPropertyGridPage* page, const char* name, const wxColour& value, const wxString& help)
-{
-    return Add(page, new wxColourPropertyVrn(wxGetTranslation(name), name, value.IsOk() ? value : *wxBLACK), help);
-}
 } // namespace
 
 void CWebCssMenu::OnEditProperties()
@@ -257,16 +238,7 @@ bool CWebCssMenu::ApplyValue(wxPGProperty* property)
     using namespace Rows;
     const wxString name = property->GetName();
     const int number = IntValue(property);
-    auto colour = [property](wxColour& into) {
-        const wxVariant value = property->GetValue();
-        if (value.GetType() == "wxColour")
-        {
-            wxColour c;
-            c << value;
-            if (c.IsOk())
-                into = c;
-        }
-    };
+    auto colour = [property](wxColour& into) { MenuRowHelpers::ReadColour(property, into); };
     // refit: the buttons' room after the change; cleanup: the rows that
     // depend on the change are shown or hidden.
     bool refit = false, cleanup = false;
@@ -336,16 +308,12 @@ bool CWebCssMenu::ApplyValue(wxPGProperty* property)
     }
     else if (name == FontFamily)
     {
-        const wxString face = property->GetValueAsString();
-        if (!face.empty())
-            m_strFontFamily = face;
+        MenuRowHelpers::ReadFace(property, m_strFontFamily);
         refit = true;
     }
     else if (name == FontSize)
     {
-        long size = 0;
-        if (property->GetValueAsString().ToLong(&size) && size > 0 && size < 1000)
-            m_nFontSize = static_cast<int>(size);
+        MenuRowHelpers::ReadFontSize(property, m_nFontSize);
         refit = true;
     }
     else if (name == TextColor)

@@ -25,6 +25,8 @@
 using MenuRowHelpers::IntValue;
 using MenuRowHelpers::Add;
 using MenuRowHelpers::kFontSizes;
+using MenuRowHelpers::Choice;
+using MenuRowHelpers::Colour;
 
 namespace
 {
@@ -55,21 +57,6 @@ constexpr char InitialText[] = "Initial Text";
 constexpr char Items[] = "Items";
 constexpr char ShowButton[] = "Show Button";
 } // namespace Rows
-
-wxPGProperty* Choice(wxPropertyGridPage* page, const char* name, std::initializer_list<const char*> labels, int value,
-                     const wxString& help = wxString())
-{
-    wxPGChoices choices;
-    int i = 0;
-    for (const char* label : labels)
-        choices.Add(wxGetTranslation(label), i++);
-    return Add(page, new wxEnumProperty(wxGetTranslation(name), name, choices, std::clamp(value, 0, i - 1)), help);
-}
-
-wxPGProperty* Colour(wxPropertyGridPage* page, const char* name, const wxColour& value, const wxString& help)
-{
-    return Add(page, new wxColourPropertyVrn(wxGetTranslation(name), name, value.IsOk() ? value : *wxBLACK), help);
-}
 } // namespace
 
 void CWebGoMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
@@ -165,14 +152,9 @@ void CWebGoMenu::PropertyGridCleanup(wxPropertyGrid* grid)
     if (!grid)
         return;
     using namespace Rows;
-    auto show = [grid](const char* name, bool shown) {
-        if (wxPGProperty* row = grid->GetPropertyByName(name))
-            grid->HideProperty(row, !shown, wxPG_RECURSE);
-    };
-    show(BackgroundColor, m_nFillType == FillSolid);
-    const char* const imageRows[] = {BackgroundImageRow, BackgroundSize, HorizontalAlignment, Repeat, VerticalAlignment};
-    for (const char* name : imageRows)
-        show(name, m_nFillType == FillImage);
+    MenuRowHelpers::ShowRows(grid, {BackgroundColor}, m_nFillType == FillSolid);
+    MenuRowHelpers::ShowRows(grid, {BackgroundImageRow, BackgroundSize, HorizontalAlignment, Repeat, VerticalAlignment},
+                             m_nFillType == FillImage);
 }
 
 bool CWebGoMenu::ApplyValue(wxPGProperty* property)
@@ -184,16 +166,7 @@ bool CWebGoMenu::ApplyValue(wxPGProperty* property)
     using namespace Rows;
     const wxString name = property->GetName();
     const int number = IntValue(property);
-    auto colour = [property](wxColour& into) {
-        const wxVariant value = property->GetValue();
-        if (value.GetType() == "wxColour")
-        {
-            wxColour c;
-            c << value;
-            if (c.IsOk())
-                into = c;
-        }
-    };
+    auto colour = [property](wxColour& into) { MenuRowHelpers::ReadColour(property, into); };
     bool resize = false;
     if (name == Items)
     {
@@ -238,15 +211,11 @@ bool CWebGoMenu::ApplyValue(wxPGProperty* property)
         m_bUnderline = number != 0;
     else if (name == FontFamily)
     {
-        const wxString faceName = property->GetValueAsString();
-        if (!faceName.empty())
-            m_strFontFamily = faceName;
+        MenuRowHelpers::ReadFace(property, m_strFontFamily);
     }
     else if (name == FontSize)
     {
-        long value = 0;
-        if (property->GetValueAsString().ToLong(&value) && value > 0 && value < 1000)
-            m_nFontSize = static_cast<int>(value);
+        MenuRowHelpers::ReadFontSize(property, m_nFontSize);
     }
     else if (name == TextColor)
         colour(m_colText);

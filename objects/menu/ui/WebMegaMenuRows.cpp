@@ -198,15 +198,11 @@ bool CWebMegaMenu::ApplyValue(wxPGProperty* property)
     bool refit = false;
     if (name == FontFamily)
     {
-        const wxString face = property->GetValueAsString();
-        if (!face.empty())
-            m_strFontFamily = face;
+        MenuRowHelpers::ReadFace(property, m_strFontFamily);
     }
     else if (name == FontSize)
     {
-        long size = 0;
-        if (property->GetValueAsString().ToLong(&size) && size > 0 && size < 1000)
-            m_nFontSize = static_cast<int>(size);
+        MenuRowHelpers::ReadFontSize(property, m_nFontSize);
         refit = true;
     }
     else if (name == ButtonBold)

@@ -33,6 +33,7 @@ using MenuRowHelpers::Add;
 using MenuRowHelpers::Spin;
 using MenuRowHelpers::MainWindow;
 using MenuRowHelpers::kFontSizes;
+using MenuRowHelpers::Choices;
 
 namespace
 {
@@ -65,15 +66,6 @@ constexpr char Underline[] = "Underline";
 } // namespace Rows
 
 const char* const kSides[] = {"top", "right", "bottom", "left"};
-
-wxPGChoices Choices(std::initializer_list<const char*> labels)
-{
-    wxPGChoices choices;
-    int i = 0;
-    for (const char* label : labels)
-        choices.Add(wxGetTranslation(label), i++);
-    return choices;
-}
 
 int IndexOf(const wxArrayString& names, const wxString& name)
 {
@@ -206,16 +198,7 @@ bool CWebNavigationBar::ApplyValue(wxPGProperty* property)
     using namespace Rows;
     const wxString name = property->GetName();
     const int number = IntValue(property);
-    auto colour = [property](wxColour& into) {
-        const wxVariant value = property->GetValue();
-        if (value.GetType() == "wxColour")
-        {
-            wxColour c;
-            c << value;
-            if (c.IsOk())
-                into = c;
-        }
-    };
+    auto colour = [property](wxColour& into) { MenuRowHelpers::ReadColour(property, into); };
     bool resize = false;
     bool cleanup = false;
     if (name == Items)
@@ -244,15 +227,11 @@ bool CWebNavigationBar::ApplyValue(wxPGProperty* property)
         m_bUnderline = number != 0;
     else if (name == FontFamily)
     {
-        const wxString face = property->GetValueAsString();
-        if (!face.empty())
-            m_strFontFamily = face;
+        MenuRowHelpers::ReadFace(property, m_strFontFamily);
     }
     else if (name == FontSize)
     {
-        long size = 0;
-        if (property->GetValueAsString().ToLong(&size) && size > 0 && size < 1000)
-            m_nFontSize = static_cast<int>(size);
+        MenuRowHelpers::ReadFontSize(property, m_nFontSize);
     }
     else if (name == TextColor)
         colour(m_colText);

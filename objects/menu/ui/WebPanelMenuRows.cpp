@@ -295,15 +295,7 @@ bool CWebPanelMenu::ApplyValue(wxPGProperty* property)
     using namespace Rows;
     const wxString name = property->GetName();
     const long number = IntValue(property);
-    auto colour = [property](wxColour& into) {
-        const wxVariant value = property->GetValue();
-        if (value.GetType() != "wxColour")
-            return;
-        wxColour c;
-        c << value;
-        if (c.IsOk())
-            into = c;
-    };
+    auto colour = [property](wxColour& into) { MenuRowHelpers::ReadColour(property, into); };
     auto clamp = [number](int low, int high) { return static_cast<int>(std::clamp(number, long(low), long(high))); };
     if (name == Items)
     {
@@ -320,15 +312,11 @@ bool CWebPanelMenu::ApplyValue(wxPGProperty* property)
         m_bItalic = number != 0;
     else if (name == FontFamily)
     {
-        const wxString face = property->GetValueAsString();
-        if (!face.empty())
-            m_strFontFamily = face;
+        MenuRowHelpers::ReadFace(property, m_strFontFamily);
     }
     else if (name == FontSize)
     {
-        long size = 0;
-        if (property->GetValueAsString().ToLong(&size) && size > 0 && size < 1000)
-            m_nFontSize = static_cast<int>(size);
+        MenuRowHelpers::ReadFontSize(property, m_nFontSize);
     }
     else if (name == TextColor)
         colour(m_colText);

@@ -260,9 +260,7 @@ bool CWebSlideMenu::ApplyValue(wxPGProperty* property)
     }
     else if (name == FontFamily)
     {
-        const wxString face = property->GetValueAsString();
-        if (!face.empty())
-            m_strFontFamily = face;
+        MenuRowHelpers::ReadFace(property, m_strFontFamily);
         refit = true;
     }
     else if (name == FontSize)
@@ -323,15 +321,7 @@ bool CWebSlideMenu::ApplyValue(wxPGProperty* property)
             {&m_itemHoverBkColor, &m_itemHoverBold, &m_itemHoverBorderColor, &m_itemHoverItalic, {}, {},
              &m_itemHoverTextColor, &m_itemHoverUnderline},
         };
-        auto colour = [property](wxColour* into) {
-            const wxVariant value = property->GetValue();
-            if (value.GetType() != "wxColour")
-                return;
-            wxColour c;
-            c << value;
-            if (c.IsOk())
-                *into = c;
-        };
+        auto colour = [property](wxColour* into) { MenuRowHelpers::ReadColour(property, *into); };
         for (size_t s = 0; s < std::size(kStyles); ++s)
         {
             const SStyle& style = kStyles[s];

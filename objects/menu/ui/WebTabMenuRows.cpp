@@ -365,16 +365,7 @@ bool CWebTabMenu::ApplyValue(wxPGProperty* property)
     const wxString name = property->GetName();
     const int number = IntValue(property);
     wxPropertyGrid* grid = property->GetGrid();
-    auto colour = [property](wxColour& into) {
-        const wxVariant value = property->GetValue();
-        if (value.GetType() == "wxColour")
-        {
-            wxColour c;
-            c << value;
-            if (c.IsOk())
-                into = c;
-        }
-    };
+    auto colour = [property](wxColour& into) { MenuRowHelpers::ReadColour(property, into); };
     auto setRow = [grid](const wxString& row, const wxVariant& value) {
         if (!grid)
             return;
@@ -480,16 +471,12 @@ bool CWebTabMenu::ApplyValue(wxPGProperty* property)
         (name == Italic ? m_bItalic : name == active + Italic ? m_bActiveItalic : m_bHoverItalic) = number != 0;
     else if (name == FontFamily)
     {
-        const wxString face = property->GetValueAsString();
-        if (!face.empty())
-            m_strFontFamily = face;
+        MenuRowHelpers::ReadFace(property, m_strFontFamily);
         resize = true;
     }
     else if (name == FontSize)
     {
-        long size = 0;
-        if (property->GetValueAsString().ToLong(&size) && size > 0 && size < 1000)
-            m_nFontSize = static_cast<int>(size);
+        MenuRowHelpers::ReadFontSize(property, m_nFontSize);
         resize = true;
     }
     else if (name == TextColor)

@@ -21,6 +21,9 @@
 using MenuRowHelpers::IntValue;
 using MenuRowHelpers::Add;
 using MenuRowHelpers::kFontSizes;
+using MenuRowHelpers::Choices;
+using MenuRowHelpers::Choice;
+using MenuRowHelpers::Colour;
 
 namespace
 {
@@ -52,28 +55,6 @@ constexpr char ColorHover[] = "Color Hover";
 constexpr char DelimiterColor[] = "Delimiter Color";
 constexpr char UnderlineMode[] = "Underline Mode";
 } // namespace Rows
-
-wxPGChoices Choices(std::initializer_list<const char*> labels)
-{
-    wxPGChoices choices;
-    int i = 0;
-    for (const char* label : labels)
-        choices.Add(wxGetTranslation(label), i++);
-    return choices;
-}
-
-wxPGProperty* Choice(wxPropertyGridPage* page, const char* name, std::initializer_list<const char*> labels, int value,
-                     const wxString& help = wxString())
-{
-    wxPGChoices choices = Choices(labels);
-    const int count = static_cast<int>(choices.GetCount());
-    return Add(page, new wxEnumProperty(wxGetTranslation(name), name, choices, std::clamp(value, 0, count - 1)), help);
-}
-
-wxPGProperty* Colour(wxPropertyGridPage* page, const char* name, const wxColour& value, const wxString& help)
-{
-    return Add(page, new wxColourPropertyVrn(wxGetTranslation(name), name, value.IsOk() ? value : *wxBLACK), help);
-}
 } // namespace
 
 void CWebTextMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
@@ -164,14 +145,9 @@ void CWebTextMenu::PropertyGridCleanup(wxPropertyGrid* grid)
     if (!grid)
         return;
     using namespace Rows;
-    auto show = [grid](const char* name, bool shown) {
-        if (wxPGProperty* row = grid->GetPropertyByName(name))
-            grid->HideProperty(row, !shown, wxPG_RECURSE);
-    };
-    show(BackgroundColor, m_nFillType == FillSolid);
-    const char* const imageRows[] = {BackgroundImageRow, BackgroundSize, HorizontalAlignment, Repeat, VerticalAlignment};
-    for (const char* name : imageRows)
-        show(name, m_nFillType == FillImage);
+    MenuRowHelpers::ShowRows(grid, {BackgroundColor}, m_nFillType == FillSolid);
+    MenuRowHelpers::ShowRows(grid, {BackgroundImageRow, BackgroundSize, HorizontalAlignment, Repeat, VerticalAlignment},
+                             m_nFillType == FillImage);
 }
 
 bool CWebTextMenu::ApplyValue(wxPGProperty* property)
@@ -183,16 +159,7 @@ bool CWebTextMenu::ApplyValue(wxPGProperty* property)
     using namespace Rows;
     const wxString name = property->GetName();
     const int number = IntValue(property);
-    auto colour = [property](wxColour& into) {
-        const wxVariant value = property->GetValue();
-        if (value.GetType() == "wxColour")
-        {
-            wxColour c;
-            c << value;
-            if (c.IsOk())
-                into = c;
-        }
-    };
+    auto colour = [property](wxColour& into) { MenuRowHelpers::ReadColour(property, into); };
     bool resize = false;
     if (name == Items)
     {
@@ -243,16 +210,12 @@ bool CWebTextMenu::ApplyValue(wxPGProperty* property)
     }
     else if (name == FontFamily)
     {
-        const wxString face = property->GetValueAsString();
-        if (!face.empty())
-            m_strFontFamily = face;
+        MenuRowHelpers::ReadFace(property, m_strFontFamily);
         resize = true;
     }
     else if (name == FontSize)
     {
-        long size = 0;
-        if (property->GetValueAsString().ToLong(&size) && size > 0 && size < 1000)
-            m_nFontSize = static_cast<int>(size);
+        MenuRowHelpers::ReadFontSize(property, m_nFontSize);
         resize = true;
     }
     else if (name == Color)

@@ -134,9 +134,7 @@ bool CWebjQueryMenu::ApplyValue(wxPGProperty* property)
         m_FontItalic = number != 0;
     else if (name == FontFamily)
     {
-        const wxString face = property->GetValueAsString();
-        if (!face.empty())
-            m_strFontFamily = face;
+        MenuRowHelpers::ReadFace(property, m_strFontFamily);
     }
     else if (name == FontSize)
     {
