@@ -29,10 +29,14 @@ protected:
         new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
                           wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
         m_manager->SetMaxDocsOpen(1);
+        BeforeFrameOpens();
         OpenFrame();
         m_frame->Raise();
         FlushIdle();
     }
+
+    // What a walk sets up that the window reads as it opens.
+    virtual void BeforeFrameOpens() {}
 
     void TearDown() override
     {
@@ -78,7 +82,7 @@ protected:
     // A press at from, `motions` moves evenly towards `last` and the release
     // at to: a slow drag reports many motions, a fast one few or none, and
     // a release may come where no motion was reported.
-    void Drag(wxPoint from, wxPoint to, int motions, wxPoint last = wxDefaultPosition)
+    void Drag(wxPoint from, wxPoint to, int motions = 4, wxPoint last = wxDefaultPosition)
     {
         if (last == wxDefaultPosition)
             last = to;

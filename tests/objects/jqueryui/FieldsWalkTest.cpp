@@ -5,7 +5,7 @@
 // "(None)", the button's type), the button's events edited, the page's
 // theme switched, the button copied and pasted and an edit undone; the
 // document is checked after each step and the window saved as pictures.
-#include "tests/walks/MainFrameTestSite.h"
+#include "WidgetsWalkSupport.h"
 
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
@@ -26,134 +26,25 @@
 
 #include <vector>
 
-namespace
-{
-struct CCloseFieldProjects
-{
-    wxDocManager* manager;
-    ~CCloseFieldProjects()
-    {
-        for (wxDocument* doc : manager->GetDocumentsVector())
-            doc->Modify(false);
-        manager->CloseDocuments(true);
-    }
-};
-
-template <class T>
-std::vector<T*> Kind(CBriselPageItem* item)
-{
-    std::vector<T*> found;
-    for (CBriselObject* object : item->m_Page.m_arrObjects)
-        if (object->GetClassInfo() == wxCLASSINFO(T))
-            found.push_back(static_cast<T*>(object));
-    return found;
-}
-} // namespace
-
-class JQueryFieldsWalk : public MainFrameSite
+class JQueryFieldsWalk : public JQueryWalk
 {
 protected:
     void SetUp() override
     {
-        MainFrameSite::SetUp();
-        CAppSettings& settings = GetAppSettings();
-        settings.m_bShowGrid = false;
-        settings.m_bSnapToGrid = false;
-        settings.m_bSnapToGuideLines = false;
-        m_savedData = CBriselApp::GetUserDataFolder();
-        CBriselApp::SetUserDataFolder(m_data.Path());
-        settings.m_bCopyThemes = true;
-        CBriselApp::CopyThemes();
         CWebjQueryDatePicker::SetClock([] { return wxDateTime(1, wxDateTime::Jun, 2025, 12); },
                                        [](const wxDateTime&) { return wxString("June 2025"); });
-        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
-                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
-        m_manager->SetMaxDocsOpen(1);
-        OpenFrame();
-        m_frame->Raise();
-        FlushIdle();
+        JQueryWalk::SetUp();
     }
     void TearDown() override
     {
         CWebjQueryDatePicker::SetClock({}, {});
-        MainFrameSite::TearDown();
-        CBriselApp::SetUserDataFolder(m_savedData);
+        JQueryWalk::TearDown();
     }
-
-    CBriselView* View() const
-    {
-        CBriselDoc* doc = m_frame->GetDocument();
-        return doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
-    }
-    void Mouse(wxEventType type, wxPoint page)
-    {
-        View()->DocToClient(page);
-        wxMouseEvent e(type);
-        e.SetEventObject(m_frame->GetCanvas());
-        e.SetPosition(page);
-        e.m_leftDown = type != wxEVT_LEFT_UP;
-        m_frame->GetCanvas()->ProcessWindowEvent(e);
-    }
-    void Drag(wxPoint from, wxPoint to)
-    {
-        Mouse(wxEVT_LEFT_DOWN, from);
-        for (int i = 1; i <= 4; ++i)
-            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
-        Mouse(wxEVT_LEFT_UP, to);
-        FlushIdle();
-    }
-    void PickTool(int id)
-    {
-        wxToolBox* toolbox = m_frame->GetToolBox();
-        const int row = toolbox->GetRows().FindToolRow(id);
-        ASSERT_GE(row, 0) << id;
-        toolbox->ScrollToRow(size_t(row));
-        FlushIdle();
-        const wxRect rect = toolbox->GetItemRect(size_t(row));
-        ASSERT_FALSE(rect.IsEmpty());
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-        {
-            wxMouseEvent click(type);
-            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
-            click.SetEventObject(toolbox);
-            click.m_leftDown = type == wxEVT_LEFT_DOWN;
-            toolbox->ProcessWindowEvent(click);
-        }
-        FlushIdle();
-        EXPECT_EQ(CBaseTool::g_toolType, id);
-    }
-    void Shot(const wxString& name)
-    {
-        FlushIdle();
-        testutil::SaveScreenshot(m_frame, "jquery-fields", name);
-    }
-    wxPropertyGrid* Grid() { return m_frame->GetPropertyInspector()->GetGrid(); }
-    bool HasRow(const wxString& name) { return Grid()->GetPropertyByName(name) != nullptr; }
-    bool RowShown(const wxString& name)
-    {
-        wxPGProperty* row = Grid()->GetPropertyByName(name);
-        return row && row->IsVisible();
-    }
-    void Select(CBriselObject* object)
-    {
-        View()->Select(object, false);
-        FlushIdle();
-    }
-    // Changes a row as the grid does for an edit, then lets the window settle.
-    void Change(const wxString& name, const wxVariant& value)
-    {
-        ASSERT_TRUE(HasRow(name)) << name;
-        ASSERT_TRUE(Grid()->ChangePropertyValue(name, value)) << name;
-        FlushIdle();
-    }
-
-    testutil::CTempDir m_data;
-    wxString m_savedData;
+    void Shot(const wxString& name) { Shoot("jquery-fields", name); }
 };
 
 TEST_F(JQueryFieldsWalk, EachKindIntoAFormEditedThemedCopiedAndUndone)
 {
-    CCloseFieldProjects close{m_manager};
     auto* doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
     ASSERT_NE(doc, nullptr);
     FlushIdle();
