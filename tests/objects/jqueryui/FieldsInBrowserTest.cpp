@@ -17,37 +17,20 @@
 #include "objects/jqueryui/WebjQueryButton.h"
 #include "objects/jqueryui/WebjQueryDatePicker.h"
 
+#include "WidgetsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+using widgettest::CUserThemes;
+using widgettest::Joined;
+using widgettest::Lines;
+
 namespace
 {
-class CUserThemes
-{
-public:
-    CUserThemes() : m_saved(CBriselApp::GetUserDataFolder()), m_copy(GetAppSettings().m_bCopyThemes)
-    {
-        CBriselApp::SetUserDataFolder(m_dir.Path());
-        GetAppSettings().m_bCopyThemes = true;
-        CBriselApp::CopyThemes();
-    }
-    ~CUserThemes()
-    {
-        CBriselApp::SetUserDataFolder(m_saved);
-        GetAppSettings().m_bCopyThemes = m_copy;
-    }
-    CUserThemes(const CUserThemes&) = delete;
-    CUserThemes& operator=(const CUserThemes&) = delete;
-
-private:
-    testutil::CTempDir m_dir;
-    wxString m_saved;
-    bool m_copy;
-};
-
 struct SFieldsSite
 {
     testutil::CTempDir dir;
@@ -162,23 +145,6 @@ struct SFieldsSite
         towns.Write(wxString("[\"Bath\", \"Berlin\", \"Bonn\"]"));
     }
 };
-
-std::vector<wxString> Lines(const wxArrayString& lines, const wxString& kind)
-{
-    std::vector<wxString> found;
-    for (const wxString& line : lines)
-        if (line.StartsWith(kind + "\t"))
-            found.push_back(line.Mid(kind.length() + 1));
-    return found;
-}
-
-wxString Joined(const wxArrayString& lines)
-{
-    wxString text;
-    for (const wxString& line : lines)
-        text += line + "\n";
-    return text;
-}
 } // namespace
 
 TEST(JQueryFieldsSite, CompletionsDatesAndButtonsWorkAndTheFormSendsEveryField)

@@ -20,36 +20,19 @@
 #include "objects/jqueryui/WebjQueryToolTip.h"
 #include "objects/text/WebText.h"
 
+#include "WidgetsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+using widgettest::CUserThemes;
+using widgettest::Joined;
+using widgettest::Lines;
+
 namespace
 {
-class CUserThemes
-{
-public:
-    CUserThemes() : m_saved(CBriselApp::GetUserDataFolder()), m_copy(GetAppSettings().m_bCopyThemes)
-    {
-        CBriselApp::SetUserDataFolder(m_dir.Path());
-        GetAppSettings().m_bCopyThemes = true;
-        CBriselApp::CopyThemes();
-    }
-    ~CUserThemes()
-    {
-        CBriselApp::SetUserDataFolder(m_saved);
-        GetAppSettings().m_bCopyThemes = m_copy;
-    }
-    CUserThemes(const CUserThemes&) = delete;
-    CUserThemes& operator=(const CUserThemes&) = delete;
-
-private:
-    testutil::CTempDir m_dir;
-    wxString m_saved;
-    bool m_copy;
-};
-
 CEventEx Handler(const wxString& event, int action, const wxString& target, const wxString& script = wxString())
 {
     CEventEx handler;
@@ -133,23 +116,6 @@ struct SWidgetsSite
     wxString Folder() const { return dir.File("site"); }
     void Generate(CBriselPageItem* item) { doc.GeneratePage(nullptr, item, true, 0, Folder(), false); }
 };
-
-std::vector<wxString> Lines(const wxArrayString& lines, const wxString& kind)
-{
-    std::vector<wxString> found;
-    for (const wxString& line : lines)
-        if (line.StartsWith(kind + "\t"))
-            found.push_back(line.Mid(kind.length() + 1));
-    return found;
-}
-
-wxString Joined(const wxArrayString& lines)
-{
-    wxString text;
-    for (const wxString& line : lines)
-        text += line + "\n";
-    return text;
-}
 } // namespace
 
 TEST(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)

@@ -12,36 +12,19 @@
 #include "model/EventEx.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
 
+#include "WidgetsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+using widgettest::CUserThemes;
+using widgettest::Joined;
+using widgettest::Lines;
+
 namespace
 {
-class CUserThemes
-{
-public:
-    CUserThemes() : m_saved(CBriselApp::GetUserDataFolder()), m_copy(GetAppSettings().m_bCopyThemes)
-    {
-        CBriselApp::SetUserDataFolder(m_dir.Path());
-        GetAppSettings().m_bCopyThemes = true;
-        CBriselApp::CopyThemes();
-    }
-    ~CUserThemes()
-    {
-        CBriselApp::SetUserDataFolder(m_saved);
-        GetAppSettings().m_bCopyThemes = m_copy;
-    }
-    CUserThemes(const CUserThemes&) = delete;
-    CUserThemes& operator=(const CUserThemes&) = delete;
-
-private:
-    testutil::CTempDir m_dir;
-    wxString m_saved;
-    bool m_copy;
-};
-
 struct CTabsSite
 {
     CTabsSite(const wxString& theme, int jquery)
@@ -95,23 +78,6 @@ struct CTabsSite
     CBriselPageItem* item = nullptr;
     CWebjQueryTabs* tabs = nullptr;
 };
-
-wxString Joined(const wxArrayString& lines)
-{
-    wxString text;
-    for (const wxString& line : lines)
-        text += line + "\n";
-    return text;
-}
-
-std::vector<wxString> Lines(const wxArrayString& lines, const wxString& kind)
-{
-    std::vector<wxString> found;
-    for (const wxString& line : lines)
-        if (line.StartsWith(kind + "\t"))
-            found.push_back(line.Mid(kind.length() + 1));
-    return found;
-}
 } // namespace
 
 TEST(TabsSite, PublishedTabsSwitchPanelsAndRunThePanelEvents)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/TestHelpers.h"
+#include "app/AppSettings.h"
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
 #include "core/PageBuffer.h"
@@ -17,6 +18,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 namespace widgettest
 {
@@ -67,6 +69,51 @@ struct CShippedThemes
     CShippedThemes& operator=(const CShippedThemes&) = delete;
     wxString m_saved;
 };
+
+// Themes copied into a private user data folder as the program copies them
+// at start-up, for the duration of a test.
+class CUserThemes
+{
+public:
+    CUserThemes() : m_saved(CBriselApp::GetUserDataFolder()), m_copy(GetAppSettings().m_bCopyThemes)
+    {
+        CBriselApp::SetUserDataFolder(m_dir.Path());
+        GetAppSettings().m_bCopyThemes = true;
+        CBriselApp::CopyThemes();
+    }
+    ~CUserThemes()
+    {
+        CBriselApp::SetUserDataFolder(m_saved);
+        GetAppSettings().m_bCopyThemes = m_copy;
+    }
+    CUserThemes(const CUserThemes&) = delete;
+    CUserThemes& operator=(const CUserThemes&) = delete;
+
+private:
+    testutil::CTempDir m_dir;
+    wxString m_saved;
+    bool m_copy;
+};
+
+// The lines of a browser run's report that begin with kind and a tab,
+// without them.
+inline std::vector<wxString> Lines(const wxArrayString& lines, const wxString& kind)
+{
+    std::vector<wxString> found;
+    for (const wxString& line : lines)
+        if (line.StartsWith(kind + "\t"))
+            found.push_back(line.Mid(kind.length() + 1));
+    return found;
+}
+
+// The lines, each ended, for a failure message.
+inline wxString Joined(const wxArrayString& lines)
+{
+    wxString text;
+    for (const wxString& line : lines)
+        text += line + "\n";
+    return text;
+}
 
 inline wxColour Pixel(const wxImage& image, int x, int y)
 {
