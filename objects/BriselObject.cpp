@@ -332,6 +332,11 @@ void CBriselObject::Remove(CBriselPageItem* item)
     delete this;
 }
 
+void CBriselObject::CopyIdentityTo(CBriselObject* target) const
+{
+    CopyIdentityTo(target);
+}
+
 void CBriselObject::CloneBaseMembers(CBriselObject* target)
 {
     if (!target || target == this)

@@ -338,6 +338,9 @@ public:
     // ids, name, rectangle, locked flag, reserved int, skip-own-files flag or
     // change flags).
     void CloneBaseMembers(CBriselObject* target);
+    // Gives target this object's id, container, name, visibility, group and
+    // locked flag: a copy answers to them, whatever the document gave it.
+    void CopyIdentityTo(CBriselObject* target) const;
     void DrawWarningIcon(wxDC* dc);
 
     // ---- Geometry and drawing aids (BriselObjectGeometry.cpp) --------------

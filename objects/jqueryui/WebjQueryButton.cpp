@@ -275,12 +275,7 @@ CBriselObject* CWebjQueryButton::Clone(CBriselDoc* doc, CBriselPageItem* item)
         clone->m_primaryIconRect = m_primaryIconRect;
         clone->m_secondaryIconRect = m_secondaryIconRect;
     }
-    clone->m_nObjectID = m_nObjectID;
-    clone->m_nContainerID = m_nContainerID;
-    clone->m_strID = m_strID;
-    clone->m_bVisible = m_bVisible;
-    clone->m_nGroupID = m_nGroupID;
-    clone->m_bLocked = m_bLocked;
+    CopyIdentityTo(clone);
     return clone;
 }
 

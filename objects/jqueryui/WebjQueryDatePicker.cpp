@@ -177,12 +177,7 @@ CBriselObject* CWebjQueryDatePicker::Clone(CBriselDoc* doc, CBriselPageItem* ite
     clone->m_useCurrentDate = m_useCurrentDate;
     if (doc)
         doc->Add(item, clone);
-    clone->m_nObjectID = m_nObjectID;
-    clone->m_nContainerID = m_nContainerID;
-    clone->m_strID = m_strID;
-    clone->m_bVisible = m_bVisible;
-    clone->m_nGroupID = m_nGroupID;
-    clone->m_bLocked = m_bLocked;
+    CopyIdentityTo(clone);
     // A copy on no page keeps this picker's theme colours.
     if (doc)
         clone->UpdateFromStyle();

@@ -120,12 +120,7 @@ CBriselObject* CWebjQueryProgressbar::Clone(CBriselDoc* doc, CBriselPageItem* it
         clone->m_content = m_content;
         clone->m_header = m_header;
     }
-    clone->m_nObjectID = m_nObjectID;
-    clone->m_nContainerID = m_nContainerID;
-    clone->m_strID = m_strID;
-    clone->m_bVisible = m_bVisible;
-    clone->m_nGroupID = m_nGroupID;
-    clone->m_bLocked = m_bLocked;
+    CopyIdentityTo(clone);
     return clone;
 }
 

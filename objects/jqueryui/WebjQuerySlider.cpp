@@ -188,12 +188,7 @@ CBriselObject* CWebjQuerySlider::Clone(CBriselDoc* doc, CBriselPageItem* item)
         clone->m_state = m_state;
         clone->m_header = m_header;
     }
-    clone->m_nObjectID = m_nObjectID;
-    clone->m_nContainerID = m_nContainerID;
-    clone->m_strID = m_strID;
-    clone->m_bVisible = m_bVisible;
-    clone->m_nGroupID = m_nGroupID;
-    clone->m_bLocked = m_bLocked;
+    CopyIdentityTo(clone);
     return clone;
 }
 

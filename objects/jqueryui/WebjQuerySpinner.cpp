@@ -217,12 +217,7 @@ CBriselObject* CWebjQuerySpinner::Clone(CBriselDoc* doc, CBriselPageItem* item)
         clone->m_nDownIconRight = m_nDownIconRight;
         clone->m_nDownIconBottom = m_nDownIconBottom;
     }
-    clone->m_nObjectID = m_nObjectID;
-    clone->m_nContainerID = m_nContainerID;
-    clone->m_strID = m_strID;
-    clone->m_bVisible = m_bVisible;
-    clone->m_nGroupID = m_nGroupID;
-    clone->m_bLocked = m_bLocked;
+    CopyIdentityTo(clone);
     return clone;
 }
 

@@ -175,12 +175,7 @@ CBriselObject* CWebFloatingText::Clone(CBriselDoc* doc, CBriselPageItem* item)
     if (doc && item)
         doc->Add(item, clone);
     clone->UpdateFromStyle();
-    clone->m_nObjectID = m_nObjectID;
-    clone->m_nContainerID = m_nContainerID;
-    clone->m_strID = m_strID;
-    clone->m_bVisible = m_bVisible;
-    clone->m_nGroupID = m_nGroupID;
-    clone->m_bLocked = m_bLocked;
+    CopyIdentityTo(clone);
     return clone;
 }
 

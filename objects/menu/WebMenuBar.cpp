@@ -425,12 +425,7 @@ void CWebMenuBar::CopyMenuBarMembers(CWebMenuBar* clone) const
 
 void CWebMenuBar::CopyIdentity(CWebMenuBar* clone) const
 {
-    clone->m_nObjectID = m_nObjectID;
-    clone->m_nContainerID = m_nContainerID;
-    clone->m_strID = m_strID;
-    clone->m_bVisible = m_bVisible;
-    clone->m_nGroupID = m_nGroupID;
-    clone->m_bLocked = m_bLocked;
+    CopyIdentityTo(clone);
 }
 
 CBriselObject* CWebMenuBar::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -437,12 +437,7 @@ CBriselObject* CWebShape::Clone(CBriselDoc* doc, CBriselPageItem* item)
         doc->Add(item, clone);
     clone->ResetUniqueName();
     // A copied page keeps its object ids and names, whatever the document gave.
-    clone->m_nObjectID = m_nObjectID;
-    clone->m_nContainerID = m_nContainerID;
-    clone->m_strID = m_strID;
-    clone->m_bVisible = m_bVisible;
-    clone->m_nGroupID = m_nGroupID;
-    clone->m_bLocked = m_bLocked;
+    CopyIdentityTo(clone);
     return clone;
 }
 

@@ -130,12 +130,7 @@ CBriselObject* CWebMarquee::Clone(CBriselDoc* doc, CBriselPageItem* item)
         if (m_nFillType != FillTransparent)
             clone->m_colFill = m_colFill;
     }
-    clone->m_nObjectID = m_nObjectID;
-    clone->m_nContainerID = m_nContainerID;
-    clone->m_strID = m_strID;
-    clone->m_bVisible = m_bVisible;
-    clone->m_nGroupID = m_nGroupID;
-    clone->m_bLocked = m_bLocked;
+    CopyIdentityTo(clone);
     return clone;
 }
 

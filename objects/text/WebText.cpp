@@ -914,12 +914,7 @@ CBriselObject* CWebText::Clone(CBriselDoc* doc, CBriselPageItem* item)
     }
     // The copy answers to this object's ids and name; callers that keep both
     // give it new ones.
-    clone->m_nObjectID = m_nObjectID;
-    clone->m_nContainerID = m_nContainerID;
-    clone->m_nGroupID = m_nGroupID;
-    clone->m_strID = m_strID;
-    clone->m_bVisible = m_bVisible;
-    clone->m_bLocked = m_bLocked;
+    CopyIdentityTo(clone);
     return clone;
 }
 
