@@ -334,7 +334,12 @@ void CBriselObject::Remove(CBriselPageItem* item)
 
 void CBriselObject::CopyIdentityTo(CBriselObject* target) const
 {
-    CopyIdentityTo(target);
+    target->m_nObjectID = m_nObjectID;
+    target->m_nContainerID = m_nContainerID;
+    target->m_strID = m_strID;
+    target->m_bVisible = m_bVisible;
+    target->m_nGroupID = m_nGroupID;
+    target->m_bLocked = m_bLocked;
 }
 
 void CBriselObject::CloneBaseMembers(CBriselObject* target)
