@@ -1,0 +1,170 @@
+// A site of the sign-up, edit-profile and user administrator kinds
+// published through the generator and served by `php -S`
+// (tests/tools/signup_site.py): visitors sign up in each activation mode
+// (mails caught, the mailed link followed), a member edits his profile, the
+// owner signs in to the administration page and creates, edits and deletes
+// members, and a sign-in lapses; the forms again after "Convert to Form".
+// In Chromium a visitor signs up and the pages pass the markup checker.
+#include "TestPaths.h"
+#include "common/SiteCheck.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/membership/ZizUvudizaAdmin.h"
+#include "objects/membership/ZizUvudizaEditProfile.h"
+#include "objects/membership/ZizUvudizaLogin.h"
+#include "objects/membership/ZizUvudizaSignup.h"
+#include "tests/objects/membership/LoginToolsTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/tokenzr.h>
+
+namespace
+{
+const char* const kFields[] = {"0|Phone Number|1||", "1|Size|0||S\nM\nL"};
+
+void PublishSite(const wxString& folder, const wxString& prefix, bool convert)
+{
+    CBriselDoc doc;
+    int id = 1;
+    std::map<wxString, CBriselPageItem*> pages;
+    for (const char* name : {"signup_auto", "signup_owner", "signup_mail", "login", "edit", "admin"})
+    {
+        CBriselPageItem* item = gentest::AddNode(doc, nullptr, prefix + name, id++);
+        item->m_Page.m_strExtension = "php";
+        item->m_Page.m_nDocType = 3;
+        item->m_Page.m_strTitle = name;
+        pages[name] = item;
+    }
+    auto place = [&doc, convert](CBriselPageItem* item, CBriselObject* object) {
+        doc.Add(item, object);
+        if (convert && !wxDynamicCast(object, CZizUvudizaAdmin) && !wxDynamicCast(object, CZizUvudizaLogin))
+        {
+            ASSERT_TRUE(object->ConvertToForm());
+            doc.Remove(item, object);
+            object->Remove(item);
+        }
+    };
+    const char* modes[] = {"signup_auto", "signup_owner", "signup_mail"};
+    for (int mode = 0; mode < 3; ++mode)
+    {
+        CZizUvudizaSignup* signup = new CZizUvudizaSignup(wxRect(20, 20, 400, 400));
+        signup->m_nActivation = mode;
+        signup->m_strSuccessPage = "welcome.html";
+        signup->m_strMailFrom = "site@example.com";
+        if (mode == 0)
+            signup->m_strAdminEmail = "owner@example.com";
+        for (const char* field : kFields)
+            signup->m_arrCustomFields.Add(wxString::FromUTF8(field));
+        place(pages[modes[mode]], signup);
+    }
+    CZizUvudizaLogin* login = new CZizUvudizaLogin(wxRect(20, 20, 300, 200));
+    login->m_strDestinationPage = "welcome.html";
+    place(pages["login"], login);
+    CZizUvudizaEditProfile* edit = new CZizUvudizaEditProfile(wxRect(20, 20, 400, 400));
+    edit->m_strSuccessPage = "welcome.html";
+    for (const char* field : kFields)
+        edit->m_arrCustomFields.Add(wxString::FromUTF8(field));
+    place(pages["edit"], edit);
+    CZizUvudizaAdmin* admin = new CZizUvudizaAdmin(wxRect(20, 20, 600, 400));
+    for (const char* field : kFields)
+        admin->m_arrCustomFields.Add(wxString::FromUTF8(field));
+    admin->m_nSessionTimeout = 60;
+    place(pages["admin"], admin);
+    for (const auto& page : pages)
+        doc.GeneratePage(nullptr, page.second, true, 0, folder, false);
+}
+
+void Visit(const wxString& prefix, bool convert, const char* part)
+{
+    std::string output;
+    ASSERT_EQ(logintest::RunCommand("php -v", output), 0) << "php-cli is needed";
+    testutil::CTempDir site;
+    PublishSite(site.Path(), prefix, convert);
+    for (const char* name : {"signup_mail", "edit", "admin", "login"})
+        EXPECT_EQ(logintest::RunCommand("php -l " + logintest::Quoted(site.File(prefix + name + ".php")), output), 0)
+            << output;
+    EXPECT_EQ(logintest::RunCommand("php -l " + logintest::Quoted(site.File("loginadmin.php")), output), 0) << output;
+    EXPECT_TRUE(wxFileExists(site.File("PHPMailer.php")));
+    const int status = logintest::RunCommand(
+        "python3 " + logintest::Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/signup_site.py") + " " +
+            logintest::Quoted(site.Path()) + " " + logintest::Quoted(prefix.empty() ? wxString("-") : prefix) + " " +
+            part,
+        output);
+    size_t passed = 0;
+    bool done = false;
+    for (const wxString& line : wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK))
+    {
+        if (line.StartsWith("OK\t"))
+            ++passed;
+        else if (line == "DONE")
+            done = true;
+        else
+            ADD_FAILURE() << line.utf8_string();
+    }
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(done) << output;
+    EXPECT_GE(passed, 8u) << output;
+}
+} // namespace
+
+TEST(ZizUvudizaSignupSite, VisitorsSignUpInEachActivationMode)
+{
+    Visit("", false, "signup");
+}
+
+TEST(ZizUvudizaSignupSite, MembersEditTheirProfile)
+{
+    Visit("", false, "edit");
+}
+
+TEST(ZizUvudizaSignupSite, TheOwnerAdministersTheMembers)
+{
+    Visit("", false, "admin");
+}
+
+TEST(ZizUvudizaSignupSite, ConvertedSignUpStillWorks)
+{
+    Visit("c_", true, "signup");
+}
+
+TEST(ZizUvudizaSignupSite, ConvertedEditProfileStillWorks)
+{
+    Visit("c_", true, "edit");
+}
+
+TEST(ZizUvudizaSignupSite, SignUpInChromiumAndThePagesAreValid)
+{
+    std::string output;
+    ASSERT_EQ(logintest::RunCommand("php -v", output), 0) << "php-cli is needed";
+    testutil::CTempDir site;
+    testutil::CTempDir out;
+    PublishSite(site.Path(), "", false);
+    gentest::WriteText(site.File("usersdb.php"), "<?php exit; ?>\r\n");
+    gentest::WriteText(site.File("welcome.html"), "<!doctype html><html lang=\"en\"><title>W</title><p>WELCOME</p>");
+    wxArrayString lines;
+    wxString error;
+    EXPECT_TRUE(sitecheck::RunTool("submit-php-form.js",
+                                   {site.Path(), "signup_auto.php", out.Path(), "fill:[name=fullname]->Nina",
+                                    "fill:[name=username]->nina", "fill:[name=password]->pass_1",
+                                    "fill:[name=confirmpassword]->pass_1", "fill:[name=email]->nina@example.com",
+                                    "fill:[name=Phone_Number]->555", "select:[name=Size]->L",
+                                    "submit:[name=signup]"},
+                                   lines, error))
+        << error.utf8_string() << "\n" << wxJoin(lines, '\n').utf8_string();
+    bool answered = false;
+    for (const wxString& line : lines)
+    {
+        if (line.StartsWith("ANSWER\t"))
+            answered = line.Contains("welcome.html") && line.Contains("WELCOME");
+        else if (!line.StartsWith("MAIL\t"))
+            ADD_FAILURE() << line.utf8_string();
+    }
+    EXPECT_TRUE(answered) << wxJoin(lines, '\n').utf8_string();
+    const wxString stored = gentest::ReadText(site.File("usersdb.php"));
+    EXPECT_TRUE(stored.Contains("\r\nnina|$2y$")) << stored;
+    EXPECT_TRUE(stored.Contains("|555|L\r\n")) << stored;
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {"served-signup_auto.php.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+}
