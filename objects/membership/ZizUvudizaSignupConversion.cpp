@@ -11,6 +11,7 @@
 #include "objects/membership/CustomProfileFields.h"
 #include "objects/membership/MembershipConversion.h"
 #include "objects/membership/MembershipKindHelpers.h"
+#include "objects/membership/ZizUvudizaSignupMail.h"
 #include "objects/script/WebHtml.h"
 
 #include "core/HtmlTextHelpers.h"
@@ -151,7 +152,10 @@ bool CZizUvudizaSignup::ConvertToForm()
                                     CWebHtml::TypeBeforeBodyEnd, wxS("Edit Profile values"), script);
     }
 
+    // The snippet is a frozen copy: it carries the mailer's loader too.
+    wxString script = GetStartofPageHTML();
+    script.Replace(wxS("$PHPMAILER$\r\n"), SignupLoadMailerCode(), false);
     MembershipKinds::AddSnippet(*this, wxRect(m_rect.GetRight() + 5, m_rect.y, 100, 100), CWebHtml::TypeStartOfPage,
-                                m_bEditProfile ? wxS("Edit Profile") : wxS("Signup"), GetStartofPageHTML());
+                                m_bEditProfile ? wxS("Edit Profile") : wxS("Signup"), script);
     return true;
 }

@@ -59,3 +59,22 @@ wxString SignupMailFunctionCode()
         "}\r\n";
     return wxString::FromUTF8(code);
 }
+
+wxString SignupLoadMailerCode()
+{
+    return wxS("if (!function_exists('LoadMailer'))\r\n"
+               "{\r\n"
+               "   function LoadMailer()\r\n"
+               "   {\r\n"
+               "      foreach (array('Exception.php', 'PHPMailer.php', 'SMTP.php') as $file)\r\n"
+               "      {\r\n"
+               "         if (!is_file(__DIR__ . '/' . $file))\r\n"
+               "         {\r\n"
+               "            return false;\r\n"
+               "         }\r\n"
+               "         require_once __DIR__ . '/' . $file;\r\n"
+               "      }\r\n"
+               "      return true;\r\n"
+               "   }\r\n"
+               "}\r\n");
+}

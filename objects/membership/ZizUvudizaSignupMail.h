@@ -14,3 +14,8 @@ bool IsSignupMailAddress(const wxString& text);
 // when the mail was handed to the mail transport; the addresses are checked
 // with filter_var and must be one address each.
 wxString SignupMailFunctionCode();
+
+// The loader of the mailer library beside the page, defined unless the page
+// defines it already: for a copy of the script that the page does not fill
+// in (a converted form's snippet).
+wxString SignupLoadMailerCode();

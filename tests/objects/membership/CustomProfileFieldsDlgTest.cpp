@@ -177,7 +177,8 @@ TEST(CustomProfileFieldsDlg, TheRowReportsEachOkAndCancelChangesNothing)
 {
     CAnswers answers;
     wxCustomProfileFieldsProperty row("Custom Profile Fields", MembershipRows::CustomProfileFields);
-    EXPECT_EQ(row.GetValueAsString(), "(Collection)");
+    wxVariant value = row.GetValue();
+    EXPECT_EQ(row.ValueToString(value), "(Collection)");
     row.m_arrCustomFields = logintest::Strings({"0|A|0||"});
     answers.Custom([](wxDialog&) { return static_cast<int>(wxID_CANCEL); });
     EXPECT_FALSE(row.EditFields());
@@ -195,6 +196,6 @@ TEST(CustomProfileFieldsDlg, TheRowReportsEachOkAndCancelChangesNothing)
         wxArrayString taken;
         ASSERT_TRUE(ApplyCustomProfileFieldsRow(&row, taken));
         EXPECT_EQ(taken.size(), 2u + round);
-        EXPECT_EQ(row.GetValue().GetString(), "") << "the row's own value stays empty";
+        EXPECT_EQ(row.GetValue().GetString(), wxString()) << "the row's own value stays empty";
     }
 }

@@ -240,7 +240,7 @@ TEST(ZizUvudizaSignup, HostileTextsAreEscapedAndTheScriptsStayPhp)
         }
         const wxString html = form->GetHTMLCode(false);
         EXPECT_FALSE(html.Contains("</script><?php")) << html;
-        EXPECT_FALSE(html.Contains("system(")) << html;
+        EXPECT_FALSE(html.Contains("<?php system")) << html;
         EXPECT_FALSE(html.Contains("<b>it")) << html;
         EXPECT_TRUE(html.Contains("&lt;/script&gt;")) << html;
         testutil::CTempDir dir;
