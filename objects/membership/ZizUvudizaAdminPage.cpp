@@ -348,7 +348,8 @@ bool CZizUvudizaAdmin::CopyObjectSpecificFiles(wxString& folder, bool force)
         ok = false;
     }
     const wxString path = wxFileName(folder, m_strFrameName + wxS(".php")).GetFullPath();
-    const wxScopedCharBuffer bytes = AdminPageCode().utf8_str();
+    const wxString page = AdminPageCode();
+    const wxScopedCharBuffer bytes = page.utf8_str();
     wxLogNull quiet;
     wxFile file;
     if (!file.Create(path, true, wxS_DEFAULT) || file.Write(bytes.data(), bytes.length()) != bytes.length() ||

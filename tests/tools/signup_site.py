@@ -37,6 +37,7 @@ class SignupRun(Run):
         self.sessions = os.path.join(work, 'sessions')
         os.makedirs(self.outbox)
         os.makedirs(self.sessions)
+        self.cookie_name = 'PHPSESSID'
 
     def start_php(self):
         self.notice_file = os.path.join(self.work, 'notices.txt')
@@ -78,8 +79,9 @@ class SignupRun(Run):
         return self.prefix + name
 
     def open_form(self, name, session=''):
-        status, headers, body = request(self.port, self.page(name), cookie=('PHPSESSID=' + session) if session else '')
-        session = set_cookies(headers).get('PHPSESSID', (session, ''))[0]
+        status, headers, body = request(self.port, self.page(name),
+                                        cookie=(self.cookie_name + '=' + session) if session else '')
+        session = set_cookies(headers).get(self.cookie_name, (session, ''))[0]
         token = re.search(r'name="csrf_token" value="([0-9a-f]{64})"', body)
         return status, body, session, token.group(1) if token else ''
 
@@ -88,8 +90,8 @@ class SignupRun(Run):
         data = list(fields)
         if token:
             data.append(('csrf_token', found))
-        status, headers, body = request(self.port, self.page(name), data, cookie='PHPSESSID=' + session)
-        session = set_cookies(headers).get('PHPSESSID', (session, ''))[0]
+        status, headers, body = request(self.port, self.page(name), data, cookie=self.cookie_name + '=' + session)
+        session = set_cookies(headers).get(self.cookie_name, (session, ''))[0]
         return status, headers, body, session
 
     def signup_fields(self, name, user, **extra):
@@ -122,9 +124,10 @@ class SignupRun(Run):
         self.check(p + 'a taken user name is refused', status == 200 and 'Username already used' in body, body[:400])
         cases = [
             ({'confirm': 'other'}, 'Password and Confirm Password are not the same!'),
-            ({'email': 'a@b.c\n'}, 'Email is not a valid email address'),
+            ({'email': 'nobody'}, 'Email is not a valid email address'),
             ({'email': 'a@b.c,d@e.f'}, 'Email is not a valid email address'),
-            ({'fullname': 'Bob\n'}, 'Fullname is not valid'),
+            ({'email': 'a@b.c\r\nBcc: x@y.z'}, 'Email is not a valid email address'),
+            ({'fullname': 'Bob<b>'}, 'Fullname is not valid'),
             ({'phone': ''}, 'Field cannot be empty (Phone Number)'),
         ]
         for extra, message in cases:
@@ -208,7 +211,7 @@ class SignupRun(Run):
                    new != session, '%s %r %r' % (status, headers, record))
         status, _ = self.log_in('rob', 'newpass')
         self.check(p + 'rob logs in with the new password', status == 302, str(status))
-        status, _, body, _ = self.open_form('edit.php', new)
+        status, body, _, _ = self.open_form('edit.php', new)
         self.check(p + 'the edit profile now shows rob', status == 200 and 'rob@example.com' in body, body[:600])
         status, session = self.log_in('dora', 'dorapass')
         # dora's record goes inactive behind her back: she counts as logged out.
@@ -222,6 +225,8 @@ class SignupRun(Run):
 
     def admin_checks(self):
         p = self.prefix
+        # The administration page keeps a session of its own.
+        self.cookie_name = 'BRISELADMIN'
         status, _, body = request(self.port, self.page('admin.php'))
         self.check(p + 'the page holds the frame of the administration page',
                    status == 200 and 'src="./loginadmin.php"' in body, body[:800])
@@ -243,7 +248,7 @@ class SignupRun(Run):
         def act(fields, use_token=True):
             _, _, _, current = self.open_form('loginadmin.php', session)
             data = list(fields) + ([('csrf_token', current)] if use_token else [])
-            return request(self.port, self.page('loginadmin.php'), data, cookie='PHPSESSID=' + session)
+            return request(self.port, self.page('loginadmin.php'), data, cookie='BRISELADMIN=' + session)
 
         member = [('username', 'zed'), ('password', 'zedpass'), ('fullname', 'Zed <b>'), ('email', 'zed@example.com'),
                   ('active', '1'), ('extra1', '123'), ('extra2', 'S')]
@@ -260,7 +265,7 @@ class SignupRun(Run):
         self.check(p + 'creating without a password is refused', 'nopass' not in self.records() and
                    'password may not be empty' in body, body[:300])
         status, _, body = request(self.port, self.page('loginadmin.php') + '?action=edit&id=zed',
-                                  cookie='PHPSESSID=' + session)
+                                  cookie='BRISELADMIN=' + session)
         self.check(p + 'the member form shows zed escaped, his option selected',
                    'value="Zed &lt;b&gt;"' in body and '<option value="S" selected>' in body, body[:2000])
         status, _, body = act([('action', 'update'), ('id', 'zed'), ('username', 'bob'), ('password', ''),
@@ -280,7 +285,7 @@ class SignupRun(Run):
             text = open(name).read()
             if 'admin_until' in text:
                 open(name, 'w').write(re.sub(r'admin_until\|i:\d+;', 'admin_until|i:1;', text))
-        status, _, body = request(self.port, self.page('loginadmin.php'), cookie='PHPSESSID=' + session)
+        status, _, body = request(self.port, self.page('loginadmin.php'), cookie='BRISELADMIN=' + session)
         self.check(p + 'a lapsed sign-in shows the password form again',
                    'name="admin_password"' in body and 'bob@example.com' not in body, body[:400])
 
