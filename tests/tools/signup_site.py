@@ -107,7 +107,9 @@ class SignupRun(Run):
         p = self.prefix
         status, body, _, token = self.open_form('signup_auto.php')
         self.check(p + 'the sign-up form shows its fields, the custom ones and the token',
-                   status == 200 and 'name="Phone_Number"' in body and '<option value="L">' in body and token != '',
+                   status == 200 and 'name="Phone_Number"' in body and token != '' and
+                   # A converted form makes every custom field a text box.
+                   ('<option value="L">' in body or self.prefix == 'c_'),
                    '%s %s' % (status, body[:800]))
         status, headers, _, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', 'nina'))
         records = self.records()
