@@ -15,6 +15,7 @@ by a recording sendmail_path; sessions are kept in a folder of the run.
 Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end.
 """
 import glob
+import json
 import os
 import re
 import shutil
@@ -291,6 +292,71 @@ class SignupRun(Run):
         self.check(p + 'a lapsed sign-in shows the password form again',
                    'name="admin_password"' in body and 'bob@example.com' not in body, body[:400])
 
+    # ---- Scanners ------------------------------------------------------------
+
+    def scan_checks(self, tool, full):
+        """sqlmap over the sign-up form's fields, or wapiti's sql, xss, exec,
+        file, crlf and csrf modules against the sign-up page, each within its
+        time; a scanner that is missing or overruns fails the check."""
+        page = self.page('signup_auto.php')
+        url = 'http://127.0.0.1:%d/%s' % (self.port, page)
+        shots = os.environ.get('MEMBERSHIP_SHOTS', self.work)
+        env = dict(os.environ, HOME=self.work)
+        if tool == 'sqlmap':
+            seconds = int(os.environ.get('MEMBERSHIP_SQLMAP_SECONDS', '3000' if full else '50'))
+            if not shutil.which('sqlmap'):
+                report(False, 'sqlmap runs', 'sqlmap is not installed (scripts/setup.sh installs it)')
+                return
+            fields = ['username', 'email', 'fullname', 'password', 'Phone_Number']
+            data = ('form_name=signupform&fullname=Sam&username=sam&password=pass_1&confirmpassword=pass_1'
+                    '&email=sam%40example.com&Phone_Number=1&Size=M&csrf_token=x')
+            args = ['sqlmap', '-u', url, '--data', data, '-p', ','.join(fields), '--csrf-token=csrf_token',
+                    '--csrf-url=' + url, '--level=3' if full else '--level=1', '--risk=2' if full else '--risk=1',
+                    '--batch', '--flush-session', '--technique=BEUST' if full else '--technique=BEU', '--time-sec=1',
+                    '--output-dir=' + os.path.join(self.work, 'sqlmap'), '--disable-coloring']
+            try:
+                result = subprocess.run(args, capture_output=True, text=True, timeout=seconds, env=env)
+                output = result.stdout + result.stderr
+                with open(os.path.join(shots, 'signup-sqlmap-full.log' if full else 'signup-sqlmap.log'), 'w') as log:
+                    log.write(' '.join(args) + '\n' + output)
+                tested = re.findall(r"parameter '(\w+)' does not seem to be injectable", output)
+                self.check('sqlmap finds no injection in the sign-up form\'s fields',
+                           'identified the following injection point' not in output and
+                           'appears to be injectable' not in output and
+                           'all tested parameters do not appear to be injectable' in output and
+                           sorted(set(tested)) == sorted(fields), output[-2500:])
+            except subprocess.TimeoutExpired:
+                report(False, 'sqlmap runs', 'sqlmap took longer than %d seconds' % seconds)
+            return
+        if not shutil.which('wapiti'):
+            report(False, 'wapiti runs', 'wapiti is not installed (scripts/setup.sh installs it)')
+            return
+        report_file = os.path.join(self.work, 'wapiti.json')
+        _, _, session, _ = self.open_form('signup_auto.php')
+        cookie_file = os.path.join(self.work, 'wapiti-cookies.json')
+        with open(cookie_file, 'w') as f:
+            json.dump({'127.0.0.1': {'/': {'PHPSESSID': {'value': session, 'expires': None, 'secure': False,
+                                                         'port': None, 'version': 0}}}}, f)
+        args = ['wapiti', '-u', url, '--scope', 'page', '-m', 'sql,xss,exec,file,crlf,csrf', '--flush-session',
+                '--store-session', os.path.join(self.work, 'wapiti-session'), '-c', cookie_file,
+                '-H', 'Cookie: PHPSESSID=' + session, '-f', 'json', '-o', report_file, '--max-attack-time', '40']
+        try:
+            result = subprocess.run(args, capture_output=True, text=True, timeout=55, env=env)
+            output = result.stdout + result.stderr
+            with open(os.path.join(shots, 'signup-wapiti.log'), 'w') as log:
+                log.write(' '.join(args) + '\n' + output)
+            found = {}
+            if os.path.exists(report_file):
+                with open(report_file) as f:
+                    data = json.load(f)
+                found = {name: items for name, items in data.get('vulnerabilities', {}).items() if items}
+                found.update({name: items for name, items in data.get('anomalies', {}).items() if items})
+            self.check('wapiti finds no injection, XSS, exec, file, CRLF or CSRF fault and no server error',
+                       result.returncode == 0 and os.path.exists(report_file) and not found,
+                       json.dumps(found)[:1500] + output[-800:])
+        except subprocess.TimeoutExpired:
+            report(False, 'wapiti runs', 'wapiti took longer than 55 seconds')
+
     def run(self):
         with open(os.path.join(self.site, 'usersdb.php'), 'w', newline='') as f:
             f.write('<?php exit; ?>\r\n')
@@ -302,7 +368,10 @@ class SignupRun(Run):
         self.start_php()
         ended = False
         try:
-            {'signup': self.signup_checks, 'edit': self.edit_checks, 'admin': self.admin_checks}[self.part]()
+            if self.part.startswith('scan-'):
+                self.scan_checks(self.part.split('-')[1], self.part.endswith('-full'))
+            else:
+                {'signup': self.signup_checks, 'edit': self.edit_checks, 'admin': self.admin_checks}[self.part]()
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
             self.check(self.prefix + 'no PHP error in the server log',
                        'PHP Warning' not in log and 'PHP Fatal' not in log and 'PHP Parse' not in log, log[:800])

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/filename.h>
 #include <wx/tokenzr.h>
 
 namespace
@@ -75,7 +76,7 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert)
         doc.GeneratePage(nullptr, page.second, true, 0, folder, false);
 }
 
-void Visit(const wxString& prefix, bool convert, const char* part)
+void Visit(const wxString& prefix, bool convert, const char* part, size_t least = 8)
 {
     std::string output;
     ASSERT_EQ(logintest::RunCommand("php -v", output), 0) << "php-cli is needed";
@@ -86,6 +87,9 @@ void Visit(const wxString& prefix, bool convert, const char* part)
             << output;
     EXPECT_EQ(logintest::RunCommand("php -l " + logintest::Quoted(site.File("loginadmin.php")), output), 0) << output;
     EXPECT_TRUE(wxFileExists(site.File("PHPMailer.php")));
+    const wxString shots = wxString(BRISEL_ARTIFACTS_DIR) + "/membership-signup";
+    wxFileName::Mkdir(shots, 0755, wxPATH_MKDIR_FULL);
+    wxSetEnv("MEMBERSHIP_SHOTS", shots);
     const int status = logintest::RunCommand(
         "python3 " + logintest::Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/signup_site.py") + " " +
             logintest::Quoted(site.Path()) + " " + logintest::Quoted(prefix.empty() ? wxString("-") : prefix) + " " +
@@ -104,7 +108,7 @@ void Visit(const wxString& prefix, bool convert, const char* part)
     }
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
-    EXPECT_GE(passed, 8u) << output;
+    EXPECT_GE(passed, least) << output;
 }
 } // namespace
 
@@ -167,4 +171,21 @@ TEST(ZizUvudizaSignupSite, SignUpInChromiumAndThePagesAreValid)
     const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {"served-signup_auto.php.html"});
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
     EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+}
+
+// sqlmap (level 1) over the sign-up form's fields; a scanner that is
+// missing or overruns its time fails. MEMBERSHIP_SCANNERS=full runs it at
+// level 3 and risk 2 (`make scan-signup`).
+TEST(ZizUvudizaSignupSite, SqlmapFindsNothingInTheSignUpForm)
+{
+    wxString wanted;
+    const bool full = wxGetEnv("MEMBERSHIP_SCANNERS", &wanted) && wanted == "full";
+    Visit("", false, full ? "scan-sqlmap-full" : "scan-sqlmap", 2);
+}
+
+// wapiti's sql, xss, exec, file, crlf and csrf modules against the sign-up
+// page, within their time.
+TEST(ZizUvudizaSignupSite, WapitiFindsNothingInTheSignUpPage)
+{
+    Visit("", false, "scan-wapiti", 2);
 }
