@@ -26,12 +26,14 @@ import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from membership_site import PREPEND, RESULTS, Run, header, report, request, set_cookies  # noqa: E402
-from processor_site import free_port, wait_port  # noqa: E402
+from processor_site import free_port, sql, start_mariadb, wait_port  # noqa: E402
 
 
 class SignupRun(Run):
-    def __init__(self, site, prefix, part, work):
+    def __init__(self, site, prefix, part, work, mysql_port=0):
         Run.__init__(self, site, {}, work)
+        self.mysql_port = mysql_port
+        self.socket = None
         self.prefix = prefix
         self.part = part
         self.outbox = os.path.join(work, 'outbox')
@@ -72,6 +74,10 @@ class SignupRun(Run):
         return found
 
     def records(self):
+        if self.socket:
+            rows = sql(self.socket, 'SELECT username, password, email, fullname, active, IFNULL(code, \'\'), '
+                       'extra1, extra2 FROM membersdb.members') or []
+            return {row[0]: row for row in rows}
         with open(os.path.join(self.site, 'usersdb.php'), newline='') as f:
             lines = [line for line in f.read().split('\r\n') if line and not line.startswith('<?php')]
         return {line.split('|')[0]: line.split('|') for line in lines}
@@ -218,9 +224,12 @@ class SignupRun(Run):
         self.check(p + 'the edit profile now shows rob', status == 200 and 'rob@example.com' in body, body[:600])
         status, session = self.log_in('dora', 'dorapass')
         # dora's record goes inactive behind her back: she counts as logged out.
-        path = os.path.join(self.site, 'usersdb.php')
-        text = open(path, newline='').read().replace('|dora@example.com|Dora|1|', '|dora@example.com|Dora|0|')
-        open(path, 'w', newline='').write(text)
+        if self.socket:
+            sql(self.socket, "UPDATE membersdb.members SET active = 0 WHERE username = 'dora'")
+        else:
+            path = os.path.join(self.site, 'usersdb.php')
+            text = open(path, newline='').read().replace('|dora@example.com|Dora|1|', '|dora@example.com|Dora|0|')
+            open(path, 'w', newline='').write(text)
         status, _, _ = request(self.port, self.page('edit.php'), cookie='PHPSESSID=' + session)
         self.check(p + 'an inactive member counts as not logged in', status == 403, str(status))
 
@@ -365,6 +374,17 @@ class SignupRun(Run):
             f.write('dora|%s|dora@example.com|Dora|1|NA|d1|S\r\n' % self.hash('dorapass'))
         with open(os.path.join(self.site, 'welcome.html'), 'w') as f:
             f.write('<!doctype html><title>Welcome</title><p>WELCOME</p>')
+        if self.mysql_port:
+            self.mysql, self.socket = start_mariadb(self.mysql_port, self.work)
+            sql(self.socket, "CREATE DATABASE membersdb; USE membersdb; CREATE TABLE members (username VARCHAR(50) "
+                "NOT NULL PRIMARY KEY, password VARCHAR(255) NOT NULL, email VARCHAR(255) NOT NULL DEFAULT '', "
+                "fullname VARCHAR(100) NOT NULL DEFAULT '', active TINYINT NOT NULL DEFAULT 0, code VARCHAR(32) NULL "
+                "DEFAULT 'NA', extra1 VARCHAR(255) NOT NULL DEFAULT '', extra2 VARCHAR(255) NOT NULL DEFAULT '') "
+                "CHARACTER SET utf8mb4 COLLATE utf8mb4_bin; INSERT INTO members VALUES "
+                "('bob', '%s', 'bob@example.com', 'Bob O\\'Neil', 1, 'NA', '', ''), "
+                "('carl', '%s', 'carl@example.com', 'Carl', 1, 'NA', '', ''), "
+                "('dora', '%s', 'dora@example.com', 'Dora', 1, 'NA', 'd1', 'S');"
+                % (self.hash('secret'), self.hash('carlpass'), self.hash('dorapass')))
         self.start_php()
         ended = False
         try:
@@ -377,14 +397,21 @@ class SignupRun(Run):
                        'PHP Warning' not in log and 'PHP Fatal' not in log and 'PHP Parse' not in log, log[:800])
         finally:
             ended = self.stop_php()
+            if self.socket:
+                self.mysql.terminate()
+                try:
+                    self.mysql.wait(20)
+                except subprocess.TimeoutExpired:
+                    self.mysql.kill()
         report(ended, 'the server and its workers are ended with their process group')
 
 
 def main():
     site, prefix, part = sys.argv[1], sys.argv[2], sys.argv[3]
+    mysql_port = int(sys.argv[4]) if len(sys.argv) > 4 else 0
     work = tempfile.mkdtemp(prefix='signup-site-')
     try:
-        SignupRun(site, '' if prefix == '-' else prefix, part, work).run()
+        SignupRun(site, '' if prefix == '-' else prefix, part, work, mysql_port).run()
     except Exception:  # the harness itself failed
         import traceback
         report(False, 'harness', traceback.format_exc())

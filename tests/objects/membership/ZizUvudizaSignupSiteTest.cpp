@@ -18,13 +18,36 @@
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <wx/tokenzr.h>
 
 namespace
 {
 const char* const kFields[] = {"0|Phone Number|1||", "1|Size|0||S\nM\nL"};
 
-void PublishSite(const wxString& folder, const wxString& prefix, bool convert)
+// A free port on loopback for the private MariaDB.
+int FreePort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (fd >= 0)
+        close(fd);
+    return port;
+}
+
+// With mysqlPort, every kind keeps its members in the table "members" of
+// the database "membersdb" there.
+void PublishSite(const wxString& folder, const wxString& prefix, bool convert, int mysqlPort = 0)
 {
     CBriselDoc doc;
     int id = 1;
@@ -37,8 +60,26 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert)
         item->m_Page.m_strTitle = name;
         pages[name] = item;
     }
-    auto place = [&doc, convert](CBriselPageItem* item, CBriselObject* object) {
+    auto place = [&doc, convert, mysqlPort](CBriselPageItem* item, CBriselObject* object) {
         doc.Add(item, object);
+        if (mysqlPort)
+        {
+            const wxString server = wxString::Format("127.0.0.1:%d", mysqlPort);
+            auto store = [&server](auto* kind) {
+                kind->m_bMySQL = true;
+                kind->m_strMySQLServer = server;
+                kind->m_strMySQLUsername = "forms";
+                kind->m_strMySQLPassword = "the-db-secret";
+                kind->m_strMySQLDatabase = "membersdb";
+                kind->m_strMySQLTable = "members";
+            };
+            if (auto* signup = wxDynamicCast(object, CZizUvudizaSignup))
+                store(signup);
+            else if (auto* admin = wxDynamicCast(object, CZizUvudizaAdmin))
+                store(admin);
+            else if (auto* login = wxDynamicCast(object, CZizUvudizaLogin))
+                store(login);
+        }
         if (convert && !wxDynamicCast(object, CZizUvudizaAdmin) && !wxDynamicCast(object, CZizUvudizaLogin))
         {
             ASSERT_TRUE(object->ConvertToForm());
@@ -76,12 +117,15 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert)
         doc.GeneratePage(nullptr, page.second, true, 0, folder, false);
 }
 
-void Visit(const wxString& prefix, bool convert, const char* part, size_t least = 8)
+void Visit(const wxString& prefix, bool convert, const char* part, size_t least = 8, bool mySQL = false)
 {
     std::string output;
     ASSERT_EQ(logintest::RunCommand("php -v", output), 0) << "php-cli is needed";
     testutil::CTempDir site;
-    PublishSite(site.Path(), prefix, convert);
+    const int port = mySQL ? FreePort() : 0;
+    if (mySQL)
+        ASSERT_GT(port, 0);
+    PublishSite(site.Path(), prefix, convert, port);
     for (const char* name : {"signup_mail", "edit", "admin", "login"})
         EXPECT_EQ(logintest::RunCommand("php -l " + logintest::Quoted(site.File(prefix + name + ".php")), output), 0)
             << output;
@@ -93,7 +137,7 @@ void Visit(const wxString& prefix, bool convert, const char* part, size_t least 
     const int status = logintest::RunCommand(
         "python3 " + logintest::Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/signup_site.py") + " " +
             logintest::Quoted(site.Path()) + " " + logintest::Quoted(prefix.empty() ? wxString("-") : prefix) + " " +
-            part,
+            part + (mySQL ? std::string(wxString::Format(" %d", port).utf8_str()) : std::string()),
         output);
     size_t passed = 0;
     bool done = false;
@@ -171,6 +215,21 @@ TEST(ZizUvudizaSignupSite, SignUpInChromiumAndThePagesAreValid)
     const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {"served-signup_auto.php.html"});
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
     EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+}
+
+TEST(ZizUvudizaSignupSite, SignUpInEachModeOnMySQL)
+{
+    Visit("", false, "signup", 8, true);
+}
+
+TEST(ZizUvudizaSignupSite, EditProfileOnMySQL)
+{
+    Visit("", false, "edit", 8, true);
+}
+
+TEST(ZizUvudizaSignupSite, AdministrationOnMySQL)
+{
+    Visit("", false, "admin", 8, true);
 }
 
 // sqlmap (level 1) over the sign-up form's fields; a scanner that is
