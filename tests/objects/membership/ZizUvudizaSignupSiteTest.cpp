@@ -212,7 +212,24 @@ TEST(ZizUvudizaSignupSite, SignUpInChromiumAndThePagesAreValid)
     const wxString stored = gentest::ReadText(site.File("usersdb.php"));
     EXPECT_TRUE(stored.Contains("\r\nnina|$2y$")) << stored;
     EXPECT_TRUE(stored.Contains("|555|L\r\n")) << stored;
-    const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {"served-signup_auto.php.html"});
+    // The owner signs in to the administration page, which lists nina.
+    lines.clear();
+    EXPECT_TRUE(sitecheck::RunTool("submit-php-form.js",
+                                   {site.Path(), "loginadmin.php", out.Path(), "fill:[name=admin_password]->lemonade",
+                                    "submit:[type=submit]"},
+                                   lines, error))
+        << error.utf8_string() << "\n" << wxJoin(lines, '\n').utf8_string();
+    answered = false;
+    for (const wxString& line : lines)
+    {
+        if (line.StartsWith("ANSWER\t"))
+            answered = line.Contains("nina@example.com") && line.Contains("Create new user");
+        else
+            ADD_FAILURE() << line.utf8_string();
+    }
+    EXPECT_TRUE(answered) << wxJoin(lines, '\n').utf8_string();
+    const sitecheck::CValidation validation =
+        sitecheck::ValidateHtml(out.Path(), {"served-signup_auto.php.html", "served-loginadmin.php.html"});
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
     EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
 }
@@ -232,19 +249,19 @@ TEST(ZizUvudizaSignupSite, AdministrationOnMySQL)
     Visit("", false, "admin", 8, true);
 }
 
-// sqlmap (level 1) over the sign-up form's fields; a scanner that is
+// sqlmap (level 1) over the sign-up form's fields, the members in MariaDB; a scanner that is
 // missing or overruns its time fails. MEMBERSHIP_SCANNERS=full runs it at
 // level 3 and risk 2 (`make scan-signup`).
 TEST(ZizUvudizaSignupSite, SqlmapFindsNothingInTheSignUpForm)
 {
     wxString wanted;
     const bool full = wxGetEnv("MEMBERSHIP_SCANNERS", &wanted) && wanted == "full";
-    Visit("", false, full ? "scan-sqlmap-full" : "scan-sqlmap", 2);
+    Visit("", false, full ? "scan-sqlmap-full" : "scan-sqlmap", 2, true);
 }
 
 // wapiti's sql, xss, exec, file, crlf and csrf modules against the sign-up
 // page, within their time.
 TEST(ZizUvudizaSignupSite, WapitiFindsNothingInTheSignUpPage)
 {
-    Visit("", false, "scan-wapiti", 2);
+    Visit("", false, "scan-wapiti", 2, true);
 }
