@@ -140,13 +140,6 @@ wxString CZizUvudizaSignup::SignupCode()
     line(wxS("$member_store = ") + MembershipStoreCode(settings) + wxS(";"));
     line(FieldTableCode(names.m_arrNames));
     line(wxS("$error_message = '';"));
-    if (!m_bMySQL)
-    {
-        line(wxS("if (!is_file($member_store['file']))"));
-        line(wxS("{"));
-        line(wxS("   die('User database not found!');"));
-        line(wxS("}"));
-    }
     line(wxS("if (MemberIsPost('signupform'))"));
     line(wxS("{"));
     code << ChecksCode(names.m_arrNames, false);
@@ -161,9 +154,11 @@ wxString CZizUvudizaSignup::SignupCode()
     line(wxS("      {"));
     line(wxS("         $error_message = ") + Literal(m_strUsernameUsedError) + wxS(";"));
     line(wxS("      }"));
+    // Without its database the page still shows; a sign-up says why it
+    // could not be kept.
     line(wxS("      else if ($status === 'missing')"));
     line(wxS("      {"));
-    line(wxS("         die('User database not found!');"));
+    line(wxS("         $error_message = 'User database not found!';"));
     line(wxS("      }"));
     line(wxS("      else if ($status !== 'ok')"));
     line(wxS("      {"));
