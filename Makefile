@@ -5,7 +5,7 @@ BENCH_DIR ?= build-bench
 JOBS      ?= $(shell nproc)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all setup configure build run test fuzz fuzz-build bench clean scan-forms
+.PHONY: all setup configure build run test fuzz fuzz-build bench clean scan-forms scan-signup
 
 all: build
 
@@ -63,6 +63,12 @@ scan-forms: build
 	  xvfb-run -a ./tests/test_objects_form --gtest_filter='ProcessorSite.ScannersFindNothing'
 	@cd $(BUILD_DIR) && MEMBERSHIP_SCANNERS=full BRISEL_RESOURCES_DIR=$(abspath $(BUILD_DIR))/resources \
 	  xvfb-run -a ./tests/test_objects_membership --gtest_filter='MembershipLogin.ScannersFindNothing'
+
+# The same long sqlmap run (level 3, risk 2) over the sign-up form's fields,
+# logged in build/artifacts/membership-signup/signup-sqlmap-full.log.
+scan-signup: build
+	@cd $(BUILD_DIR) && MEMBERSHIP_SCANNERS=full BRISEL_RESOURCES_DIR=$(abspath $(BUILD_DIR))/resources \
+	  xvfb-run -a ./tests/test_objects_membership --gtest_filter='ZizUvudizaSignupSite.SqlmapFindsNothing*'
 
 bench: setup
 	@cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DBRISEL_BUILD_TESTS=OFF -DBRISEL_BUILD_BENCH=ON

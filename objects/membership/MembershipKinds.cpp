@@ -1,10 +1,13 @@
 // The membership kinds (the login tools).
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
+#include "objects/membership/ZizUvudizaAdmin.h"
+#include "objects/membership/ZizUvudizaEditProfile.h"
 #include "objects/membership/ZizUvudizaLogin.h"
 #include "objects/membership/ZizUvudizaLoginName.h"
 #include "objects/membership/ZizUvudizaLogout.h"
 #include "objects/membership/ZizUvudizaProtectedPage.h"
+#include "objects/membership/ZizUvudizaSignup.h"
 
 #include <wx/translation.h>
 
@@ -38,6 +41,18 @@ void SetUpLogout(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*
         GrowTo(logout, logout->ContentSize());
 }
 
+void SetUpSignup(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
+{
+    if (auto* signup = wxDynamicCast(object, CZizUvudizaSignup))
+        GrowTo(signup, signup->MinimumSize());
+}
+
+void SetUpAdmin(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
+{
+    if (auto* admin = wxDynamicCast(object, CZizUvudizaAdmin))
+        GrowTo(admin, admin->MinimumSize());
+}
+
 void SetUpGuard(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
 {
     GrowTo(object, wxSize(48, 48));
@@ -47,11 +62,11 @@ void SetUpGuard(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*i
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
     {"CZizUvudizaAdmin", 16065, EKindGroup::Login, 1, 1, wxTRANSLATE("Admin"), nullptr, "toolbox_protectadmin_png",
-     100, 100, nullptr, false, EKindInsertion::Box},
+     400, 150, SetUpAdmin, true, EKindInsertion::Box},
     {"CZizUvudizaChangePassword", 16066, EKindGroup::Login, 2, 2, wxTRANSLATE("Change Password"), nullptr,
      "toolbox_protectchangepassword_png", 100, 100, nullptr, false, EKindInsertion::Box},
     {"CZizUvudizaEditProfile", 16100, EKindGroup::Login, 3, 3, wxTRANSLATE("Edit Profile"), nullptr,
-     "toolbox_protecteditprofile_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_protecteditprofile_png", 100, 100, SetUpSignup, true, EKindInsertion::Box},
     {"CZizUvudizaLogin", 16067, EKindGroup::Login, 4, 4, wxTRANSLATE("Login"), nullptr, "toolbox_protectlogin_png",
      100, 100, SetUpLogin, true, EKindInsertion::Box},
     {"CZizUvudizaLoginName", 16098, EKindGroup::Login, 5, 5, wxTRANSLATE("Login Name"), nullptr,
@@ -63,7 +78,7 @@ const CKindDescriptor kKinds[] = {
     {"CZizUvudizaProtectedPage", 16070, EKindGroup::Login, 8, 8, wxTRANSLATE("Protect Page"), nullptr,
      "toolbox_protectprotectpage_png", 100, 100, SetUpGuard, true, EKindInsertion::Box},
     {"CZizUvudizaSignup", 16071, EKindGroup::Login, 9, 9, wxTRANSLATE("Signup"), nullptr, "toolbox_protectsignup_png",
-     100, 100, nullptr, false, EKindInsertion::Box},
+     100, 100, SetUpSignup, true, EKindInsertion::Box},
     {"CZizUvudizaProtectSinglePage", 16097, EKindGroup::Login, 10, 10, wxTRANSLATE("Single Page Protect"), nullptr,
      "toolbox_protectsinglepageprotect_png", 100, 100, SetUpGuard, true, EKindInsertion::Box},
     {"CZizUvudizaUserRedirect", 16099, EKindGroup::Login, 11, 11, wxTRANSLATE("User Redirect"), nullptr,

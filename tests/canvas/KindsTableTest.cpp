@@ -275,8 +275,8 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
         // the content placeholder writes nothing of its own on its page (it
         // shapes the pages that use its page as their master page).
         // A page guard writes no markup: its output is the PHP ahead of the
-        // page.
-        if (php && !object->UseDIV())
+        // page. The user administrator's frame stands without a wrapper.
+        if (php && !object->UseDIV() && wxString(kind->className) != "CZizUvudizaAdmin")
             EXPECT_TRUE(html.StartsWith("<?php") && html.Contains(wxS("exit;"))) << "it guards nothing:\n" << html;
         else if (wxString(kind->className) != "CWebFilePublisher" &&
                  wxString(kind->className) != "CWebContentPlaceHolder")

@@ -421,7 +421,7 @@ TEST(HostileText, EveryStringOfEveryKindStaysTextInPagesPublishedAsHtmlAndAsPhp)
     // PHP pages of their own, which must parse and run no text as PHP.
     auto isGuard = [](const wxString& kind) {
         return kind == "CZizUvudizaProtectedPage" || kind == "CZizUvudizaProtectSinglePage" ||
-               kind == "CZizUvudizaUserRedirect";
+               kind == "CZizUvudizaUserRedirect" || kind == "CZizUvudizaEditProfile";
     };
     std::vector<wxString> htmlPages, phpPages, guardPages;
     size_t unreadable = 0;

@@ -1,0 +1,128 @@
+// CZizUvudizaEditProfile: defaults and the edit-profile script.
+#include "objects/membership/ZizUvudizaEditProfile.h"
+
+#include "core/HtmlTextHelpers.h"
+#include "objects/membership/CustomProfileFields.h"
+#include "objects/membership/MembershipKindHelpers.h"
+#include "objects/membership/MembershipModule.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CZizUvudizaEditProfile, CZizUvudizaSignup);
+
+namespace
+{
+const wxString kLineEnd = wxS("\r\n");
+
+wxString Literal(const wxString& text)
+{
+    return wxS("'") + EscapePHPString(text) + wxS("'");
+}
+} // namespace
+
+CZizUvudizaEditProfile::CZizUvudizaEditProfile()
+{
+    CommonConstruct();
+}
+
+CZizUvudizaEditProfile::CZizUvudizaEditProfile(const wxRect& rect) : CZizUvudizaSignup(rect)
+{
+    CommonConstruct();
+}
+
+void CZizUvudizaEditProfile::CommonConstruct()
+{
+    m_strTitle = wxS("Edit Profile");
+    m_strButton = wxS("Update");
+    m_bEditProfile = true;
+    m_strFormName = wxS("editprofileform");
+}
+
+wxString CZizUvudizaEditProfile::GetName()
+{
+    return wxS("EditProfile");
+}
+
+int CZizUvudizaEditProfile::GetImageIndex()
+{
+    return 67;
+}
+
+wxString CZizUvudizaEditProfile::GetStartofPageHTML()
+{
+    if (!MembershipKinds::OnPhpPage(*this))
+        return wxString();
+    return EditProfileCode();
+}
+
+wxString CZizUvudizaEditProfile::EditProfileCode()
+{
+    const SMembershipSettings settings = Settings();
+    const SCustomProfileFieldNames names = CustomProfileFieldNames(m_arrCustomFields);
+    // Without an access page a stranger gets a refusal, not a redirect to
+    // the page itself.
+    const wxString deny = MembershipAccessDeniedCode(settings.m_strAccessDeniedPage);
+    wxString code;
+    auto line = [&code](const wxString& text) { code << text << kLineEnd; };
+    line(wxS("<?php"));
+    line(MembershipModulePlaceholder());
+    line(wxS("FormToken();"));
+    line(wxS("$member_store = ") + MembershipStoreCode(settings) + wxS(";"));
+    line(FieldTableCode(names.m_arrNames));
+    line(wxS("if (!MemberLoggedIn())"));
+    line(wxS("{"));
+    line(wxS("   ") + deny);
+    line(wxS("}"));
+    line(wxS("$member_status = MemberFind($member_store, MemberName(), $member_record);"));
+    line(wxS("if ($member_status === 'missing')"));
+    line(wxS("{"));
+    line(wxS("   die('User database not found!');"));
+    line(wxS("}"));
+    line(wxS("if ($member_status === 'error')"));
+    line(wxS("{"));
+    line(wxS("   MemberStoreFailed();"));
+    line(wxS("}"));
+    // A member whose record is gone or not active counts as not logged in.
+    line(wxS("if ($member_status !== 'ok' || !MemberIsActive($member_record))"));
+    line(wxS("{"));
+    line(wxS("   ") + deny);
+    line(wxS("}"));
+    line(wxS("$error_message = '';"));
+    line(wxS("$db_username = $member_record['username'];"));
+    line(wxS("$db_fullname = $member_record['fullname'];"));
+    line(wxS("$db_email = $member_record['email'];"));
+    line(wxS("$db_extra = $member_record['extra'];"));
+    line(wxS("if (MemberIsPost('editprofileform'))"));
+    line(wxS("{"));
+    code << ChecksCode(names.m_arrNames, true);
+    line(wxS("   if ($error_message === '')"));
+    line(wxS("   {"));
+    line(wxS("      $changes = array('username' => $newusername, 'email' => $newemail, 'fullname' => $newfullname, "
+             "'extra' => $extra);"));
+    line(wxS("      if ($newpassword !== '')"));
+    line(wxS("      {"));
+    line(wxS("         $changes['password'] = MemberHashPassword($newpassword);"));
+    line(wxS("      }"));
+    line(wxS("      $status = MemberUpdate($member_store, 'username', MemberName(), $changes);"));
+    line(wxS("      if ($status === 'exists')"));
+    line(wxS("      {"));
+    line(wxS("         $error_message = ") + Literal(m_strUsernameUsedError) + wxS(";"));
+    line(wxS("      }"));
+    line(wxS("      else if ($status === 'notfound')"));
+    line(wxS("      {"));
+    line(wxS("         ") + deny);
+    line(wxS("      }"));
+    line(wxS("      else if ($status !== 'ok')"));
+    line(wxS("      {"));
+    line(wxS("         MemberStoreFailed();"));
+    line(wxS("      }"));
+    line(wxS("      else"));
+    line(wxS("      {"));
+    line(wxS("         session_regenerate_id(true);"));
+    line(wxS("         $_SESSION['username'] = $newusername;"));
+    line(wxS("         $_SESSION['fullname'] = $newfullname;"));
+    line(wxS("         MemberRedirect(") + MembershipPageCode(settings.m_strSuccessPage) + wxS(");"));
+    line(wxS("      }"));
+    line(wxS("   }"));
+    line(wxS("}"));
+    line(wxS("?>"));
+    return code;
+}

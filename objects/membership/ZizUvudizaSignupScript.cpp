@@ -1,0 +1,249 @@
+// CZizUvudizaSignup: the sign-up script ahead of the page: the checks of a
+// sign-up, the new member stored through the membership module, the mails
+// and the activation link.
+#include "objects/membership/ZizUvudizaSignup.h"
+
+#include "core/HtmlTextHelpers.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "model/SiteAddresses.h"
+#include "objects/membership/CustomProfileFields.h"
+#include "objects/membership/MembershipKindHelpers.h"
+#include "objects/membership/MembershipModule.h"
+#include "objects/membership/ZizUvudizaSignupMail.h"
+
+namespace
+{
+const wxString kLineEnd = wxS("\r\n");
+
+wxString Literal(const wxString& text)
+{
+    return wxS("'") + EscapePHPString(text) + wxS("'");
+}
+
+// A message or mail text in one PHP literal, without line breaks where a
+// header would take them.
+wxString OneLine(const wxString& text)
+{
+    wxString line;
+    for (wxUniChar c : text)
+        if (c != '\r' && c != '\n' && c != 0)
+            line += c;
+    return line;
+}
+} // namespace
+
+wxString CZizUvudizaSignup::FieldTableCode(const wxArrayString& names)
+{
+    // The custom fields by position: posted name, title, required, options
+    // (null for a text field).
+    wxString code = wxS("$member_fields = array(");
+    for (size_t k = 0; k < names.size(); ++k)
+    {
+        const SCustomProfileField field = ParseCustomProfileField(m_arrCustomFields[k]);
+        code << (k ? wxS(", ") : wxS("")) << wxS("array('name' => ") << Literal(names[k]) << wxS(", 'title' => ")
+             << Literal(OneLine(field.m_strTitle)) << wxS(", 'required' => ") << (field.IsRequired() ? wxS("true") : wxS("false"))
+             << wxS(", 'options' => ");
+        if (field.IsText())
+            code << wxS("null");
+        else
+        {
+            code << wxS("array(");
+            const wxArrayString options = CustomProfileFieldOptions(field.m_strOptions);
+            for (size_t i = 0; i < options.size(); ++i)
+                code << (i ? wxS(", ") : wxS("")) << Literal(options[i]);
+            code << wxS(")");
+        }
+        code << wxS(")");
+    }
+    code << wxS(");");
+    return code;
+}
+
+wxString CZizUvudizaSignup::ChecksCode(const wxArrayString& /*names*/, bool editing)
+{
+    wxString code;
+    auto line = [&code](const wxString& text) { code << wxS("   ") << text << kLineEnd; };
+    line(wxS("if (!MemberTokenValid())"));
+    line(wxS("{"));
+    line(wxS("   MemberFormExpired();"));
+    line(wxS("}"));
+    line(wxS("$newusername = MemberFieldText(MemberPost('username'));"));
+    line(wxS("$newemail = MemberFieldText(MemberPost('email'));"));
+    line(wxS("$newpassword = MemberPost('password');"));
+    line(wxS("$confirmpassword = MemberPost('confirmpassword');"));
+    line(wxS("$newfullname = MemberFieldText(MemberPost('fullname'));"));
+    // Custom values by position; an option list takes only its options.
+    line(wxS("$extra = array();"));
+    line(wxS("foreach ($member_fields as $field)"));
+    line(wxS("{"));
+    line(wxS("   $value = MemberFieldText(MemberPost($field['name']));"));
+    line(wxS("   if ($field['options'] !== null && $value !== '' && !in_array($value, $field['options'], true))"));
+    line(wxS("   {"));
+    line(wxS("      $value = '';"));
+    line(wxS("   }"));
+    line(wxS("   $extra[] = $value;"));
+    line(wxS("}"));
+    auto check = [&](bool first, const wxString& test, const wxString& message) {
+        if (!first)
+            line(wxS("else if (") + test + wxS(")"));
+        else
+            line(wxS("if (") + test + wxS(")"));
+        line(wxS("{"));
+        line(wxS("   $error_message = ") + Literal(message) + wxS(";"));
+        line(wxS("}"));
+    };
+    check(true, wxS("$newpassword !== $confirmpassword"), m_strConfirmPasswordError);
+    check(false, wxS("!preg_match('/^[A-Za-z0-9_!@$]{1,50}\\z/', $newusername)"), m_strUsernameInvalidError);
+    check(false,
+          editing ? wxS("$newpassword !== '' && !preg_match('/^[A-Za-z0-9_!@$]{1,50}\\z/', $newpassword)")
+                  : wxS("!preg_match('/^[A-Za-z0-9_!@$]{1,50}\\z/', $newpassword)"),
+          m_strPasswordInvalidError);
+    check(false, wxS("!preg_match(\"/^[A-Za-z0-9_!@$.' &]{1,50}\\\\z/\", $newfullname)"), m_strFullnameInvalidError);
+    check(false,
+          wxS("!preg_match('/^.+@.+\\..+\\z/', $newemail) || strpbrk($newemail, ',;') !== false || "
+              "filter_var($newemail, FILTER_VALIDATE_EMAIL) === false"),
+          m_strEmailInvalidError);
+    line(wxS("if ($error_message === '')"));
+    line(wxS("{"));
+    line(wxS("   foreach ($member_fields as $i => $field)"));
+    line(wxS("   {"));
+    line(wxS("      if ($field['required'] && $extra[$i] === '')"));
+    line(wxS("      {"));
+    line(wxS("         $error_message = ") + Literal(m_strEmptyError) + wxS(" . ' (' . $field['title'] . ')';"));
+    line(wxS("         break;"));
+    line(wxS("      }"));
+    line(wxS("   }"));
+    line(wxS("}"));
+    return code;
+}
+
+wxString CZizUvudizaSignup::GetStartofPageHTML()
+{
+    if (!MembershipKinds::OnPhpPage(*this))
+        return wxString();
+    return SignupCode();
+}
+
+wxString CZizUvudizaSignup::SignupCode()
+{
+    const SMembershipSettings settings = Settings();
+    const SCustomProfileFieldNames names = CustomProfileFieldNames(m_arrCustomFields);
+    const bool email = m_nActivation == ActivationEmail;
+    wxString code;
+    auto line = [&code](const wxString& text) { code << text << kLineEnd; };
+    line(wxS("<?php"));
+    line(MembershipModulePlaceholder());
+    line(wxS("$PHPMAILER$"));
+    code << SignupMailFunctionCode();
+    line(wxS("FormToken();"));
+    line(wxS("$member_store = ") + MembershipStoreCode(settings) + wxS(";"));
+    line(FieldTableCode(names.m_arrNames));
+    line(wxS("$error_message = '';"));
+    line(wxS("if (MemberIsPost('signupform'))"));
+    line(wxS("{"));
+    code << ChecksCode(names.m_arrNames, false);
+    line(wxS("   if ($error_message === '')"));
+    line(wxS("   {"));
+    line(email ? wxS("      $code = bin2hex(random_bytes(16));") : wxS("      $code = 'NA';"));
+    line(wxString(wxS("      $record = array('username' => $newusername, 'password' => MemberHashPassword($newpassword), "
+                      "'email' => $newemail, 'fullname' => $newfullname, 'active' => '")) +
+         (m_nActivation == ActivationAutomatic ? wxS("1") : wxS("0")) + wxS("', 'code' => $code, 'extra' => $extra);"));
+    line(wxS("      $status = MemberAdd($member_store, $record);"));
+    line(wxS("      if ($status === 'exists')"));
+    line(wxS("      {"));
+    line(wxS("         $error_message = ") + Literal(m_strUsernameUsedError) + wxS(";"));
+    line(wxS("      }"));
+    // Without its database the page still shows; a sign-up says why it
+    // could not be kept.
+    line(wxS("      else if ($status === 'missing')"));
+    line(wxS("      {"));
+    line(wxS("         $error_message = 'User database not found!';"));
+    line(wxS("      }"));
+    line(wxS("      else if ($status !== 'ok')"));
+    line(wxS("      {"));
+    line(wxS("         MemberStoreFailed();"));
+    line(wxS("      }"));
+    line(wxS("      else"));
+    line(wxS("      {"));
+    line(wxS("         $subject = ") + Literal(OneLine(m_strMailSubject)) + wxS(";"));
+    line(wxS("         $message = ") + Literal(m_strMailMessage) + wxS(";"));
+    line(wxS("         $message .= \"\\r\\nUsername: \" . $newusername . \"\\r\\n\";"));
+    if (email)
+    {
+        // The link names the site's own address, never what the request's
+        // Host header claims.
+        wxString address;
+        if (m_pDoc && m_pPageItem && !m_pDoc->m_strSiteURL.empty())
+        {
+            address = m_pDoc->m_strSiteURL;
+            while (address.EndsWith(wxS("/")))
+                address.RemoveLast();
+            address += wxS("/") + GetSitePath(*m_pDoc, m_pPageItem, true);
+        }
+        if (!address.empty() && !address.Contains(wxS("\r")) && !address.Contains(wxS("\n")))
+            line(wxS("         $address = ") + Literal(address) + wxS(";"));
+        else
+        {
+            line(wxS("         $https = MemberHttps();"));
+            line(wxS("         $port = isset($_SERVER['SERVER_PORT']) ? (int)$_SERVER['SERVER_PORT'] : 0;"));
+            line(wxS("         $address = ($https ? 'https://' : 'http://') . (isset($_SERVER['SERVER_NAME']) ? "
+                     "(string)$_SERVER['SERVER_NAME'] : 'localhost') . (($port === 0 || $port === ($https ? 443 : 80)) ? "
+                     "'' : ':' . $port) . (isset($_SERVER['SCRIPT_NAME']) ? (string)$_SERVER['SCRIPT_NAME'] : '');"));
+        }
+        line(wxS("         $message .= \"\\r\\n\" . $address . '?user=' . rawurlencode($newusername) . '&code=' . "
+                 "rawurlencode($code);"));
+    }
+    line(wxS("         $mailfrom = ") + Literal(IsSignupMailAddress(m_strMailFrom) ? m_strMailFrom : wxString()) + wxS(";"));
+    line(wxS("         SignupSendMail($mailfrom, $newemail, $subject, $message);"));
+    if (!m_strAdminEmail.empty() && IsSignupMailAddress(m_strAdminEmail))
+        line(wxS("         SignupSendMail($mailfrom, ") + Literal(m_strAdminEmail) + wxS(", $subject, $message);"));
+    line(wxS("         MemberRedirect(") + MembershipPageCode(settings.m_strSuccessPage) + wxS(");"));
+    line(wxS("      }"));
+    line(wxS("   }"));
+    line(wxS("}"));
+    if (email)
+    {
+        const wxString verified = GetURLFromSmartLink(m_strVerificatedPage);
+        line(wxS("else if (isset($_GET['code']) || isset($_GET['user']))"));
+        line(wxS("{"));
+        line(wxS("   $activated_page = ") + MembershipPageCode(verified) + wxS(";"));
+        line(wxS("   $user = MemberQuery('user');"));
+        line(wxS("   $code = MemberQuery('code');"));
+        line(wxS("   $found = false;"));
+        // Only a pending code of 32 hexadecimal digits, compared in constant
+        // time, of a record that waits for it.
+        line(wxS("   if (preg_match('/^[0-9a-f]{32}\\z/', $code) && MemberFindAll($member_store, 'username', $user, "
+                 "$records) === 'ok')"));
+        line(wxS("   {"));
+        line(wxS("      foreach ($records as $record)"));
+        line(wxS("      {"));
+        line(wxS("         if ($record['active'] === '0' && preg_match('/^[0-9a-f]{32}\\z/', $record['code']) && "
+                 "hash_equals($record['code'], $code))"));
+        line(wxS("         {"));
+        line(wxS("            $found = true;"));
+        line(wxS("         }"));
+        line(wxS("      }"));
+        line(wxS("   }"));
+        line(wxS("   if (!$found)"));
+        line(wxS("   {"));
+        line(wxS("      http_response_code(404);"));
+        line(wxS("      header('Content-Type: text/plain; charset=utf-8');"));
+        line(wxS("      die('User not found!');"));
+        line(wxS("   }"));
+        line(wxS("   if (MemberUpdate($member_store, 'username', $user, array('active' => '1', 'code' => 'NA')) !== 'ok')"));
+        line(wxS("   {"));
+        line(wxS("      MemberStoreFailed();"));
+        line(wxS("   }"));
+        line(wxS("   $activated_page = str_replace(array(\"\\r\", \"\\n\", \"\\0\"), '', $activated_page);"));
+        line(wxS("   header('Refresh: 5; url=' . $activated_page);"));
+        line(wxS("   header('Content-Type: text/html; charset=utf-8');"));
+        line(wxS("   echo '<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Account activated</title></head>"
+                 "<body><p>Your user account was succesfully activated. You\\'ll be redirected in about 5 secs. If not, "
+                 "click <a href=\"' . htmlspecialchars($activated_page, ENT_QUOTES, 'UTF-8') . '\">here</a>.</p></body></html>';"));
+        line(wxS("   exit;"));
+        line(wxS("}"));
+    }
+    line(wxS("?>"));
+    return code;
+}

@@ -1,0 +1,425 @@
+#!/usr/bin/python3
+"""Serves a published site of the sign-up, edit-profile and user
+administrator kinds as a web server would and uses it as visitors, members
+and the site's owner do, all on loopback.
+
+    signup_site.py SITE_FOLDER PREFIX PART
+
+The site holds, each name after PREFIX (empty, or "c_" for the pages whose
+forms were converted into form objects): signup_auto.php, signup_owner.php
+and signup_mail.php (the three activation modes, custom fields "Phone
+Number" (required) and "Size" (S, M, L)), login.php, edit.php (the edit
+profile, no access page) and admin.php with its page loginadmin.php (admin
+password "lemonade"). PART is "signup", "edit" or "admin". Mails are caught
+by a recording sendmail_path; sessions are kept in a folder of the run.
+Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end.
+"""
+import glob
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from membership_site import PREPEND, RESULTS, Run, header, report, request, set_cookies  # noqa: E402
+from processor_site import free_port, sql, start_mariadb, wait_port  # noqa: E402
+
+
+class SignupRun(Run):
+    def __init__(self, site, prefix, part, work, mysql_port=0):
+        Run.__init__(self, site, {}, work)
+        self.mysql_port = mysql_port
+        self.socket = None
+        self.prefix = prefix
+        self.part = part
+        self.outbox = os.path.join(work, 'outbox')
+        self.sessions = os.path.join(work, 'sessions')
+        os.makedirs(self.outbox)
+        os.makedirs(self.sessions)
+        self.cookie_name = 'PHPSESSID'
+
+    def start_php(self):
+        self.notice_file = os.path.join(self.work, 'notices.txt')
+        self.tokened_file = os.path.join(self.work, 'tokened.txt')
+        prepend = os.path.join(self.work, 'prepend.php')
+        with open(prepend, 'w') as f:
+            f.write(PREPEND % {'notices': self.notice_file, 'tokened': self.tokened_file})
+        recorder = os.path.join(self.work, 'fake-qmail-sendmail.sh')
+        with open(recorder, 'w') as f:
+            f.write('#!/bin/sh\n{ echo "ARGS: $*"; cat; } > "%s/mail-$(date +%%s%%N)-$$.eml"\n' % self.outbox)
+        os.chmod(recorder, 0o755)
+        self.error_log = os.path.join(self.work, 'php-error.log')
+        self.port = free_port()
+        log = open(os.path.join(self.work, 'php-server.log'), 'w')
+        env = dict(os.environ, PHP_CLI_SERVER_WORKERS='4')
+        self.php = subprocess.Popen(['php', '-d', 'auto_prepend_file=' + prepend, '-d', 'error_log=' + self.error_log,
+                                     '-d', 'log_errors=1', '-d', 'display_errors=1', '-d', 'session.use_strict_mode=1',
+                                     '-d', 'sendmail_path=' + recorder, '-d', 'session.save_path=' + self.sessions,
+                                     '-S', '127.0.0.1:%d' % self.port, '-t', self.site],
+                                    stdout=log, stderr=log, cwd=self.site, env=env, start_new_session=True)
+        if not wait_port(self.port):
+            raise RuntimeError('php -S did not start')
+
+    def mails(self):
+        found = []
+        for name in sorted(os.listdir(self.outbox)):
+            with open(os.path.join(self.outbox, name), encoding='utf-8', errors='replace') as f:
+                found.append(f.read())
+        for name in os.listdir(self.outbox):
+            os.remove(os.path.join(self.outbox, name))
+        return found
+
+    def records(self):
+        if self.socket:
+            rows = sql(self.socket, 'SELECT username, password, email, fullname, active, IFNULL(code, \'\'), '
+                       'extra1, extra2 FROM membersdb.members') or []
+            return {row[0]: row for row in rows}
+        with open(os.path.join(self.site, 'usersdb.php'), newline='') as f:
+            lines = [line for line in f.read().split('\r\n') if line and not line.startswith('<?php')]
+        return {line.split('|')[0]: line.split('|') for line in lines}
+
+    def page(self, name):
+        return self.prefix + name
+
+    def open_form(self, name, session=''):
+        status, headers, body = request(self.port, self.page(name),
+                                        cookie=(self.cookie_name + '=' + session) if session else '')
+        session = set_cookies(headers).get(self.cookie_name, (session, ''))[0]
+        token = re.search(r'name="csrf_token" value="([0-9a-f]{64})"', body)
+        return status, body, session, token.group(1) if token else ''
+
+    def post(self, name, fields, session='', token=True):
+        status, body, session, found = self.open_form(name, session)
+        data = list(fields)
+        if token:
+            data.append(('csrf_token', found))
+        status, headers, body = request(self.port, self.page(name), data, cookie=self.cookie_name + '=' + session)
+        session = set_cookies(headers).get(self.cookie_name, (session, ''))[0]
+        return status, headers, body, session
+
+    def signup_fields(self, name, user, **extra):
+        fields = [('form_name', 'signupform'), ('fullname', extra.get('fullname', "Nina O'Hara")), ('username', user),
+                  ('password', extra.get('password', 'pass_1')), ('confirmpassword', extra.get('confirm', 'pass_1')),
+                  ('email', extra.get('email', user + '@example.com')),
+                  ('Phone_Number', extra.get('phone', '555 1234')), ('Size', extra.get('size', 'M'))]
+        return fields
+
+    # ---- Sign-up --------------------------------------------------------------
+
+    def signup_checks(self):
+        p = self.prefix
+        status, body, _, token = self.open_form('signup_auto.php')
+        self.check(p + 'the sign-up form shows its fields, the custom ones and the token',
+                   status == 200 and 'name="Phone_Number"' in body and token != '' and
+                   # A converted form makes every custom field a text box.
+                   ('<option value="L">' in body or self.prefix == 'c_'),
+                   '%s %s' % (status, body[:800]))
+        status, headers, _, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', 'nina'))
+        records = self.records()
+        mails = self.mails()
+        self.check(p + 'an automatic sign-up stores an active member and goes on',
+                   status == 302 and (header(headers, 'Location') or '').endswith('welcome.html') and
+                   records.get('nina', [''] * 8)[4] == '1' and records['nina'][6:8] == ['555 1234', 'M'] and
+                   records['nina'][1].startswith('$2y$'), '%s %r %r' % (status, headers, records.get('nina')))
+        self.check(p + 'the member and the owner get one mail each, without password or X-Mailer',
+                   len(mails) == 2 and all('Username: nina' in m and 'pass_1' not in m and 'X-Mailer' not in m
+                                           for m in mails) and any('owner@example.com' in m for m in mails),
+                   repr(mails)[:1500])
+        status, _, body, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', 'nina'))
+        self.check(p + 'a taken user name is refused', status == 200 and 'Username already used' in body, body[:400])
+        cases = [
+            ({'confirm': 'other'}, 'Password and Confirm Password are not the same!'),
+            ({'email': 'nobody'}, 'Email is not a valid email address'),
+            ({'email': 'a@b.c,d@e.f'}, 'Email is not a valid email address'),
+            ({'email': 'a@b.c\r\nBcc: x@y.z'}, 'Email is not a valid email address'),
+            ({'fullname': 'Bob<b>'}, 'Fullname is not valid'),
+            ({'phone': ''}, 'Field cannot be empty (Phone Number)'),
+        ]
+        for extra, message in cases:
+            status, _, body, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', 'pat', **extra))
+            self.check(p + 'a bad sign-up shows "%s"' % message, status == 200 and message in body and
+                       'pat' not in self.records(), body[:400])
+        status, _, body, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', 'pat'), token=False)
+        self.check(p + 'a sign-up without the token changes nothing', status == 403 and 'pat' not in self.records(),
+                   str(status))
+        status, _, body, _ = self.post('signup_auto.php',
+                                       self.signup_fields('signup_auto.php', 'pipe', fullname='A|B', phone='x|y\r\nz'))
+        record = self.records().get('pipe')
+        self.check(p + 'a "|" or a line break never reaches the member file',
+                   record is not None and len(record) == 8 and record[3] == 'AB' and record[6] == 'xyz', repr(record))
+        self.mails()
+
+        status, _, _, _ = self.post('signup_owner.php', self.signup_fields('signup_owner.php', 'olga'))
+        self.check(p + 'a sign-up the owner activates waits inactive',
+                   status == 302 and self.records().get('olga', [''] * 6)[4:6] == ['0', 'NA'], repr(self.records().get('olga')))
+        self.mails()
+
+        status, _, _, _ = self.post('signup_mail.php', self.signup_fields('signup_mail.php', 'mia'))
+        record = self.records().get('mia', [''] * 6)
+        mails = self.mails()
+        link = re.search(r'(http://\S+\?user=mia&code=[0-9a-f]{32})', mails[0] if mails else '')
+        self.check(p + 'a mailed sign-up waits with a code and mails the link',
+                   status == 302 and record[4] == '0' and re.match(r'^[0-9a-f]{32}$', record[5]) is not None and
+                   link is not None and record[5] in link.group(1), '%r %r' % (record, mails))
+        for code in ('NA', '0' * 32, (record[5] or 'x').upper()):
+            status, _, body = request(self.port, self.page('signup_mail.php') + '?user=mia&code=' + code)
+            self.check(p + 'a wrong activation code (%s) finds nobody' % code[:4],
+                       status == 404 and 'User not found!' in body and self.records()['mia'][4] == '0', body[:200])
+        if link:
+            target = urllib.parse.urlsplit(link.group(1))
+            status, headers, body = request(self.port, target.path.lstrip('/') + '?' + target.query)
+            self.check(p + 'the mailed link activates the member',
+                       status == 200 and 'succesfully activated' in body and self.records()['mia'][4:6] == ['1', 'NA'],
+                       '%s %s %r' % (status, body[:300], self.records()['mia']))
+            status, _, body = request(self.port, target.path.lstrip('/') + '?' + target.query)
+            self.check(p + 'the link is used up', status == 404, str(status))
+
+    # ---- Edit profile ------------------------------------------------------
+
+    def log_in(self, user, password):
+        _, _, session, token = self.open_form('login.php')
+        status, headers, _ = request(self.port, self.page('login.php'),
+                                     [('form_name', 'loginform'), ('csrf_token', token), ('username', user),
+                                      ('password', password)], cookie='PHPSESSID=' + session)
+        return status, set_cookies(headers).get('PHPSESSID', (session, ''))[0]
+
+    def edit_checks(self):
+        p = self.prefix
+        status, headers, body = request(self.port, self.page('edit.php'))
+        self.check(p + 'the edit profile refuses a stranger', status == 403 and 'Access denied' in body,
+                   '%s %s' % (status, body[:300]))
+        status, session = self.log_in('bob', 'secret')
+        self.check(p + 'bob logs in', status == 302, str(status))
+        status, body, session, token = self.open_form('edit.php', session)
+        self.check(p + 'the edit profile shows bob\'s values, escaped',
+                   status == 200 and ('value="Bob O&#039;Neil"' in body or 'Bob O\\u0027Neil' in body) and
+                   ('bob@example.com' in body), body[:1500])
+        fields = [('form_name', 'editprofileform'), ('fullname', 'Robert'), ('username', 'rob'),
+                  ('password', 'newpass'), ('confirmpassword', 'newpass'), ('email', 'rob@example.com'),
+                  ('Phone_Number', '777'), ('Size', 'L')]
+        status, headers, body = request(self.port, self.page('edit.php'), [('csrf_token', 'x' * 64)] + fields,
+                                        cookie='PHPSESSID=' + session)
+        self.check(p + 'an edit without the token changes nothing', status == 403 and 'bob' in self.records(),
+                   str(status))
+        taken = [f if f[0] != 'username' else ('username', 'carl') for f in fields]
+        status, headers, body = request(self.port, self.page('edit.php'), [('csrf_token', token)] + taken,
+                                        cookie='PHPSESSID=' + session)
+        self.check(p + 'renaming onto another member is refused',
+                   status == 200 and 'Username already used' in body and 'bob' in self.records(), body[:300])
+        status, headers, body = request(self.port, self.page('edit.php'), [('csrf_token', token)] + fields,
+                                        cookie='PHPSESSID=' + session)
+        new = set_cookies(headers).get('PHPSESSID', (session, ''))[0]
+        record = self.records().get('rob')
+        self.check(p + 'bob becomes rob with a new password, e-mail and extras, in a new session',
+                   status == 302 and 'bob' not in self.records() and record is not None and
+                   record[2:7] == ['rob@example.com', 'Robert', '1', 'NA', '777'] and record[7] == 'L' and
+                   new != session, '%s %r %r' % (status, headers, record))
+        status, _ = self.log_in('rob', 'newpass')
+        self.check(p + 'rob logs in with the new password', status == 302, str(status))
+        status, body, _, _ = self.open_form('edit.php', new)
+        self.check(p + 'the edit profile now shows rob', status == 200 and 'rob@example.com' in body, body[:600])
+        status, session = self.log_in('dora', 'dorapass')
+        # dora's record goes inactive behind her back: she counts as logged out.
+        if self.socket:
+            sql(self.socket, "UPDATE membersdb.members SET active = 0 WHERE username = 'dora'")
+        else:
+            path = os.path.join(self.site, 'usersdb.php')
+            text = open(path, newline='').read().replace('|dora@example.com|Dora|1|', '|dora@example.com|Dora|0|')
+            open(path, 'w', newline='').write(text)
+        status, _, _ = request(self.port, self.page('edit.php'), cookie='PHPSESSID=' + session)
+        self.check(p + 'an inactive member counts as not logged in', status == 403, str(status))
+
+    # ---- Administration ------------------------------------------------------
+
+    def admin_checks(self):
+        p = self.prefix
+        # The administration page keeps a session of its own.
+        self.cookie_name = 'BRISELADMIN'
+        status, _, body = request(self.port, self.page('admin.php'))
+        self.check(p + 'the page holds the frame of the administration page',
+                   status == 200 and 'src="./loginadmin.php"' in body, body[:800])
+        status, body, session, token = self.open_form('loginadmin.php')
+        self.check(p + 'the administration page asks for the password',
+                   status == 200 and 'name="admin_password"' in body and 'bob@example.com' not in body, body[:500])
+        status, _, body, session = self.post('loginadmin.php', [('action', 'login'), ('admin_password', 'wrong')],
+                                             session)
+        self.check(p + 'a wrong admin password is refused', status == 200 and 'not right' in body, body[:300])
+        old = session
+        status, headers, _, session = self.post('loginadmin.php', [('action', 'login'), ('admin_password', 'lemonade')],
+                                                session)
+        self.check(p + 'the owner signs in with a new session id', status == 302 and session != old,
+                   '%s %r' % (status, headers))
+        status, body, session, token = self.open_form('loginadmin.php', session)
+        self.check(p + 'the list shows the members, escaped',
+                   status == 200 and 'bob@example.com' in body and 'Bob O&#039;Neil' in body, body[:1500])
+
+        def act(fields, use_token=True):
+            _, _, _, current = self.open_form('loginadmin.php', session)
+            data = list(fields) + ([('csrf_token', current)] if use_token else [])
+            return request(self.port, self.page('loginadmin.php'), data, cookie='BRISELADMIN=' + session)
+
+        member = [('username', 'zed'), ('password', 'zedpass'), ('fullname', 'Zed <b>'), ('email', 'zed@example.com'),
+                  ('active', '1'), ('extra1', '123'), ('extra2', 'S')]
+        status, _, _ = act([('action', 'create')] + member, use_token=False)
+        self.check(p + 'an action without the token changes nothing', status == 403 and 'zed' not in self.records(),
+                   str(status))
+        status, _, body = act([('action', 'create')] + member)
+        record = self.records().get('zed')
+        self.check(p + 'the owner creates a member', status == 302 and record is not None and
+                   record[3:8] == ['Zed <b>', '1', 'NA', '123', 'S'], '%s %r %s' % (status, record, body[:300]))
+        status, _, body = act([('action', 'create')] + member)
+        self.check(p + 'creating a taken name is refused', 'User already exists!' in body, body[:300])
+        status, _, body = act([('action', 'create'), ('username', 'nopass'), ('password', ''), ('active', '1')])
+        self.check(p + 'creating without a password is refused', 'nopass' not in self.records() and
+                   'password may not be empty' in body, body[:300])
+        status, _, body = request(self.port, self.page('loginadmin.php') + '?action=edit&id=zed',
+                                  cookie='BRISELADMIN=' + session)
+        self.check(p + 'the member form shows zed escaped, his option selected',
+                   'value="Zed &lt;b&gt;"' in body and '<option value="S" selected>' in body, body[:2000])
+        status, _, body = act([('action', 'update'), ('id', 'zed'), ('username', 'bob'), ('password', ''),
+                               ('fullname', 'Z'), ('email', 'z@example.com'), ('active', '0')])
+        self.check(p + 'renaming onto another member is refused', 'User already exists!' in body and
+                   self.records()['zed'][3] == 'Zed <b>', body[:300])
+        status, _, body = act([('action', 'update'), ('id', 'zed'), ('username', 'zed'), ('password', ''),
+                               ('fullname', 'Zed'), ('email', 'z@example.com'), ('active', '0'), ('extra1', '9'),
+                               ('extra2', 'L')])
+        record = self.records()['zed']
+        self.check(p + 'the owner edits a member, keeping the password',
+                   status == 302 and record[2:8] == ['z@example.com', 'Zed', '0', 'NA', '9', 'L'], repr(record))
+        status, _, body = act([('action', 'delete'), ('id', 'zed')])
+        self.check(p + 'the owner deletes a member', status == 302 and 'zed' not in self.records(), str(status))
+        # The sign-in lapses on the server: the session's time is moved back.
+        for name in glob.glob(os.path.join(self.sessions, 'sess_*')):
+            text = open(name).read()
+            if 'admin_until' in text:
+                open(name, 'w').write(re.sub(r'admin_until\|i:\d+;', 'admin_until|i:1;', text))
+        status, _, body = request(self.port, self.page('loginadmin.php'), cookie='BRISELADMIN=' + session)
+        self.check(p + 'a lapsed sign-in shows the password form again',
+                   'name="admin_password"' in body and 'bob@example.com' not in body, body[:400])
+
+    # ---- Scanners ------------------------------------------------------------
+
+    def scan_checks(self, tool, full):
+        """sqlmap over the sign-up form's fields, or wapiti's sql, xss, exec,
+        file, crlf and csrf modules against the sign-up page, each within its
+        time; a scanner that is missing or overruns fails the check."""
+        page = self.page('signup_auto.php')
+        url = 'http://127.0.0.1:%d/%s' % (self.port, page)
+        shots = os.environ.get('MEMBERSHIP_SHOTS', self.work)
+        env = dict(os.environ, HOME=self.work)
+        if tool == 'sqlmap':
+            seconds = int(os.environ.get('MEMBERSHIP_SQLMAP_SECONDS', '3000' if full else '50'))
+            if not shutil.which('sqlmap'):
+                report(False, 'sqlmap runs', 'sqlmap is not installed (scripts/setup.sh installs it)')
+                return
+            fields = ['username', 'email', 'fullname', 'password', 'Phone_Number']
+            data = ('form_name=signupform&fullname=Sam&username=sam&password=pass_1&confirmpassword=pass_1'
+                    '&email=sam%40example.com&Phone_Number=1&Size=M&csrf_token=x')
+            args = ['sqlmap', '-u', url, '--data', data, '-p', ','.join(fields), '--csrf-token=csrf_token',
+                    '--csrf-url=' + url, '--level=3' if full else '--level=1', '--risk=2' if full else '--risk=1',
+                    '--batch', '--flush-session', '--technique=BEUST' if full else '--technique=BEU', '--time-sec=1',
+                    '--output-dir=' + os.path.join(self.work, 'sqlmap'), '--disable-coloring']
+            try:
+                result = subprocess.run(args, capture_output=True, text=True, timeout=seconds, env=env)
+                output = result.stdout + result.stderr
+                with open(os.path.join(shots, 'signup-sqlmap-full.log' if full else 'signup-sqlmap.log'), 'w') as log:
+                    log.write(' '.join(args) + '\n' + output)
+                tested = re.findall(r"parameter '(\w+)' does not seem to be injectable", output)
+                self.check('sqlmap finds no injection in the sign-up form\'s fields',
+                           'identified the following injection point' not in output and
+                           'appears to be injectable' not in output and
+                           'all tested parameters do not appear to be injectable' in output and
+                           sorted(set(tested)) == sorted(fields), output[-2500:])
+            except subprocess.TimeoutExpired:
+                report(False, 'sqlmap runs', 'sqlmap took longer than %d seconds' % seconds)
+            return
+        if not shutil.which('wapiti'):
+            report(False, 'wapiti runs', 'wapiti is not installed (scripts/setup.sh installs it)')
+            return
+        report_file = os.path.join(self.work, 'wapiti.json')
+        _, _, session, _ = self.open_form('signup_auto.php')
+        cookie_file = os.path.join(self.work, 'wapiti-cookies.json')
+        with open(cookie_file, 'w') as f:
+            json.dump({'127.0.0.1': {'/': {'PHPSESSID': {'value': session, 'expires': None, 'secure': False,
+                                                         'port': None, 'version': 0}}}}, f)
+        args = ['wapiti', '-u', url, '--scope', 'page', '-m', 'sql,xss,exec,file,crlf,csrf', '--flush-session',
+                '--store-session', os.path.join(self.work, 'wapiti-session'), '-c', cookie_file,
+                '-H', 'Cookie: PHPSESSID=' + session, '-f', 'json', '-o', report_file, '--max-attack-time', '40']
+        try:
+            result = subprocess.run(args, capture_output=True, text=True, timeout=55, env=env)
+            output = result.stdout + result.stderr
+            with open(os.path.join(shots, 'signup-wapiti.log'), 'w') as log:
+                log.write(' '.join(args) + '\n' + output)
+            found = {}
+            if os.path.exists(report_file):
+                with open(report_file) as f:
+                    data = json.load(f)
+                found = {name: items for name, items in data.get('vulnerabilities', {}).items() if items}
+                found.update({name: items for name, items in data.get('anomalies', {}).items() if items})
+            self.check('wapiti finds no injection, XSS, exec, file, CRLF or CSRF fault and no server error',
+                       result.returncode == 0 and os.path.exists(report_file) and not found,
+                       json.dumps(found)[:1500] + output[-800:])
+        except subprocess.TimeoutExpired:
+            report(False, 'wapiti runs', 'wapiti took longer than 55 seconds')
+
+    def run(self):
+        with open(os.path.join(self.site, 'usersdb.php'), 'w', newline='') as f:
+            f.write('<?php exit; ?>\r\n')
+            f.write('bob|%s|bob@example.com|Bob O\'Neil|1|NA\r\n' % self.hash('secret'))
+            f.write('carl|%s|carl@example.com|Carl|1|NA\r\n' % self.hash('carlpass'))
+            f.write('dora|%s|dora@example.com|Dora|1|NA|d1|S\r\n' % self.hash('dorapass'))
+        with open(os.path.join(self.site, 'welcome.html'), 'w') as f:
+            f.write('<!doctype html><title>Welcome</title><p>WELCOME</p>')
+        if self.mysql_port:
+            self.mysql, self.socket = start_mariadb(self.mysql_port, self.work)
+            sql(self.socket, "CREATE DATABASE membersdb; USE membersdb; CREATE TABLE members (username VARCHAR(50) "
+                "NOT NULL PRIMARY KEY, password VARCHAR(255) NOT NULL, email VARCHAR(255) NOT NULL DEFAULT '', "
+                "fullname VARCHAR(100) NOT NULL DEFAULT '', active TINYINT NOT NULL DEFAULT 0, code VARCHAR(32) NULL "
+                "DEFAULT 'NA', extra1 VARCHAR(255) NOT NULL DEFAULT '', extra2 VARCHAR(255) NOT NULL DEFAULT '') "
+                "CHARACTER SET utf8mb4 COLLATE utf8mb4_bin; INSERT INTO members VALUES "
+                "('bob', '%s', 'bob@example.com', 'Bob O\\'Neil', 1, 'NA', '', ''), "
+                "('carl', '%s', 'carl@example.com', 'Carl', 1, 'NA', '', ''), "
+                "('dora', '%s', 'dora@example.com', 'Dora', 1, 'NA', 'd1', 'S');"
+                % (self.hash('secret'), self.hash('carlpass'), self.hash('dorapass')))
+        self.start_php()
+        ended = False
+        try:
+            if self.part.startswith('scan-'):
+                self.scan_checks(self.part.split('-')[1], self.part.endswith('-full'))
+            else:
+                {'signup': self.signup_checks, 'edit': self.edit_checks, 'admin': self.admin_checks}[self.part]()
+            log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
+            self.check(self.prefix + 'no PHP error in the server log',
+                       'PHP Warning' not in log and 'PHP Fatal' not in log and 'PHP Parse' not in log, log[:800])
+        finally:
+            ended = self.stop_php()
+            if self.socket:
+                self.mysql.terminate()
+                try:
+                    self.mysql.wait(20)
+                except subprocess.TimeoutExpired:
+                    self.mysql.kill()
+        report(ended, 'the server and its workers are ended with their process group')
+
+
+def main():
+    site, prefix, part = sys.argv[1], sys.argv[2], sys.argv[3]
+    mysql_port = int(sys.argv[4]) if len(sys.argv) > 4 else 0
+    work = tempfile.mkdtemp(prefix='signup-site-')
+    try:
+        SignupRun(site, '' if prefix == '-' else prefix, part, work, mysql_port).run()
+    except Exception:  # the harness itself failed
+        import traceback
+        report(False, 'harness', traceback.format_exc())
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print('DONE', flush=True)
+    return 0 if all(RESULTS) else 1
+
+
+if __name__ == '__main__':
+    sys.exit(main())
