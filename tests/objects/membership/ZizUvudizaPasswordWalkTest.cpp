@@ -60,6 +60,12 @@ CBriselObject* FirstOf(CBriselPageItem* item, const wxClassInfo* info)
 wxVariant OtherValue(wxPGProperty* row)
 {
     const wxVariant value = row->GetValue();
+    if (wxDynamicCast(row, wxSystemColourProperty))
+    {
+        wxVariant colour;
+        colour << wxColour(12, 34, 56);
+        return colour;
+    }
     if (wxDynamicCast(row, wxBoolProperty))
         return wxVariant(!value.GetBool());
     if (wxDynamicCast(row, wxEnumProperty))
@@ -69,12 +75,6 @@ wxVariant OtherValue(wxPGProperty* row)
     }
     if (wxDynamicCast(row, wxIntProperty))
         return wxVariant(long(value.GetLong() + 1));
-    if (value.GetType() == "wxColour" || row->GetValueType() == "wxColour" || wxDynamicCast(row, wxSystemColourProperty))
-    {
-        wxVariant colour;
-        colour << wxColour(12, 34, 56);
-        return colour;
-    }
     return wxVariant(value.GetString() + "x");
 }
 } // namespace
@@ -196,10 +196,9 @@ void PasswordFormsWalk::Walk(const wxString& language)
              ++it)
         {
             wxPGProperty* row = *it;
-            wxPGProperty* category = row->GetMainParent();
-            const wxString group = category ? category->GetName() : wxString();
-            if (row->IsCategory() || group == "General" || row->GetName() == "General" ||
-                row->GetParent() != row->GetMainParent())
+            wxPGProperty* parent = row->GetParent();
+            // Rows of the categories, not the parts of a composite row.
+            if (row->IsCategory() || !parent || !parent->IsCategory() || parent->GetName() == "General")
                 continue;
             names.Add(row->GetName());
         }
@@ -216,7 +215,8 @@ void PasswordFormsWalk::Walk(const wxString& language)
             const bool taken = inspector->GetGrid()->ChangePropertyValue(row, OtherValue(row));
             FlushIdle();
             EXPECT_TRUE(taken) << name;
-            EXPECT_EQ(item->m_Page.m_arrUndo.size(), ++steps) << name;
+            EXPECT_EQ(item->m_Page.m_arrUndo.size(), steps + 1) << name;
+            steps = item->m_Page.m_arrUndo.size();
             EXPECT_TRUE(doc->IsModified()) << name;
         }
         Shot(language + wxString::Format("-%d-edited", n));
@@ -228,6 +228,9 @@ void PasswordFormsWalk::Walk(const wxString& language)
             replace.m_strOld = "x";
             replace.m_strNew = "Y";
             replace.m_bMatchCase = true;
+            bool groups[CGlobalReplace::GroupCount];
+            std::fill(std::begin(groups), std::end(groups), true);
+            replace.m_strFilter = CGlobalReplace::MakeFilter(groups);
             doc->Modify(false);
             EXPECT_EQ(replace.Apply(*doc, item), 1);
             EXPECT_EQ(item->m_Page.m_arrUndo.size(), ++steps);

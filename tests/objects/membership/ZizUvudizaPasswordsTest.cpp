@@ -73,8 +73,11 @@ void ExpectRecordOrder(const std::vector<SItem<Kind>>& items)
         ++n;
         EXPECT_TRUE(items[i].check(read, n)) << "item " << i + 1;
     }
-    // Stored again, the record has the same bytes.
-    EXPECT_TRUE(testutil::StoreRecord(read) == bytes);
+    // Stored and read again, the record keeps its bytes (the base part
+    // now holds the fill colour the form's item gave).
+    Kind again;
+    ASSERT_TRUE(logintest::RoundTrip(read, again));
+    EXPECT_TRUE(testutil::StoreRecord(again) == testutil::StoreRecord(read));
 }
 
 wxColour C(int n)
