@@ -221,6 +221,7 @@ class PasswordRun(Run):
                    ok and status == 200 and 'OLD ERROR' in body and self.store_bytes(mysql) == before,
                    '%s %s' % (status, body[:300]))
         if not mysql:
+            _, bob = self.log_in(mysql, 'bob', 'New_pass!1')
             os.rename(os.path.join(self.site, 'usersdb.php'), os.path.join(self.site, 'usersdb.off'))
             status, _, body, _ = self.change(mysql, bob, 'New_pass!1', 'other1')
             self.check(tag + 'no database file: "User database not found!"', status == 200 and
