@@ -167,16 +167,27 @@ if (!function_exists('MemberRecoveryRequest'))
    }
    function MemberSendResetMail($record, $link, $mail)
    {
-      if (!LoadMailer())
-      {
-         error_log('The mailer library is missing beside the page: no recovery mail was sent.');
-         return false;
-      }
       $from = (string)$mail['from'];
-      if ($from === '' || preg_match('/[\r\n]/', $from) || !PHPMailer\PHPMailer\PHPMailer::validateAddress($from))
+      if ($from === '' || preg_match('/[\r\n]/', $from) || filter_var($from, FILTER_VALIDATE_EMAIL) === false)
       {
          error_log('The recovery form has no valid sender address: no recovery mail was sent.');
          return false;
+      }
+      $subject = str_replace(array("\r", "\n"), '', (string)$mail['subject']);
+      $body = (string)$mail['message'] . "\r\n" . $link . "\r\n";
+      if (!LoadMailer())
+      {
+         // Without the mailer library beside the page (a form converted
+         // into form objects publishes none), PHP's own mail() sends it,
+         // with the checked sender and nothing else from outside in the
+         // headers.
+         $headers = "From: " . $from . "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit";
+         if (!mail($record['email'], '=?UTF-8?B?' . base64_encode($subject) . '?=', $body, $headers))
+         {
+            error_log('The recovery mail could not be sent.');
+            return false;
+         }
+         return true;
       }
       try
       {
@@ -186,8 +197,8 @@ if (!function_exists('MemberRecoveryRequest'))
          $mailer->XMailer = ' ';
          $mailer->setFrom($from);
          $mailer->addAddress($record['email']);
-         $mailer->Subject = str_replace(array("\r", "\n"), '', (string)$mail['subject']);
-         $mailer->Body = (string)$mail['message'] . "\r\n" . $link . "\r\n";
+         $mailer->Subject = $subject;
+         $mailer->Body = $body;
          $mailer->send();
       }
       catch (Exception $error)

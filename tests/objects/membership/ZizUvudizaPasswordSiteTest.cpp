@@ -60,6 +60,8 @@ int FreePort()
 void PublishSite(const wxString& folder, const wxString& prefix, bool convert, int mysqlPort)
 {
     CBriselDoc doc;
+    // The mailed links lead to the server's own name.
+    doc.m_strSiteURL.clear();
     int id = 1;
     std::map<wxString, CBriselPageItem*> pages;
     for (const char* name : {"login", "welcome", "change", "recover", "sent", "sorry", "mlogin", "mchange", "mrecover"})
