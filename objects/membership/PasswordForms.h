@@ -135,7 +135,6 @@ bool IsSenderAddress(const wxString& address);
 // "Convert to Form": the form as ordinary form objects on the object's
 // page (a form, texts, edit boxes, the change form's message snippet, a
 // push button, the visitor's token) and a start-of-page snippet holding
-// startOfPage with description. extraHtml, when not empty, is a snippet
-// placed with the form (the recovery form's set-password state).
+// startOfPage with description.
 bool Convert(const SForm& form, const wxString& description, const wxString& startOfPage);
 } // namespace PasswordForms

@@ -505,6 +505,13 @@ TEST(ZizUvudizaPasswords, HtmlForEachOption)
         EXPECT_TRUE(Html(*recovery).Contains(wxString::Format(";width:%dpx\">", expected))) << width;
     }
 
+    // The mailed link starts with the project's site address; without one,
+    // with the server's own name.
+    site.doc.m_strSiteURL = "https://club.example.org/";
+    EXPECT_TRUE(recovery->GetStartofPageHTML().Contains("'site' => 'https://club.example.org/'"));
+    site.doc.m_strSiteURL.clear();
+    EXPECT_TRUE(recovery->GetStartofPageHTML().Contains("'site' => ''"));
+
     // Off a PHP page the forms hold no PHP.
     site.page->m_Page.m_strExtension = "html";
     for (CBriselObject* object : std::initializer_list<CBriselObject*>{change, recovery})
@@ -552,9 +559,21 @@ TEST(ZizUvudizaPasswords, HostileTextsAreEscapedAndTheScriptsPassPhp)
         EXPECT_FALSE(recovery->GetPublishWarning().empty());
         for (CBriselObject* object : std::initializer_list<CBriselObject*>{change, recovery})
             EXPECT_TRUE(logintest::PhpAccepts(logintest::Frozen(object->GetStartofPageHTML()), output)) << output;
+        // Two forms of each kind on one page.
+        auto* secondChange = static_cast<CZizUvudizaChangePassword*>(change->Clone(nullptr, nullptr));
+        site.doc.Add(site.page, secondChange);
+        auto* secondRecovery = static_cast<CZizUvudizaPasswordRecovery*>(recovery->Clone(nullptr, nullptr));
+        site.doc.Add(site.page, secondRecovery);
+        EXPECT_NE(secondChange->m_strID, change->m_strID);
+        EXPECT_FALSE(secondChange->GetHTMLCode(false).Contains("id=\"" + change->m_strID + "_"));
         testutil::CTempDir dir;
         site.doc.GeneratePage(nullptr, site.page, true, 0, dir.Path(), false);
         EXPECT_EQ(logintest::RunCommand("php -l " + logintest::Quoted(dir.File("members.php")), output), 0) << output;
+        for (CBriselObject* object : std::initializer_list<CBriselObject*>{secondChange, secondRecovery})
+        {
+            site.doc.Remove(site.page, object);
+            object->Remove(site.page);
+        }
         // Generated once more, the scripts are the same.
         EXPECT_EQ(change->GetStartofPageHTML(), change->GetStartofPageHTML());
         for (CBriselObject* object : std::initializer_list<CBriselObject*>{change, recovery})
