@@ -5,7 +5,7 @@ BENCH_DIR ?= build-bench
 JOBS      ?= $(shell nproc)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all setup configure build run test fuzz fuzz-build bench clean scan-forms scan-signup
+.PHONY: all setup configure build run test fuzz fuzz-build bench clean scan-forms scan-signup scan-passwords
 
 all: build
 
@@ -69,6 +69,15 @@ scan-forms: build
 scan-signup: build
 	@cd $(BUILD_DIR) && MEMBERSHIP_SCANNERS=full BRISEL_RESOURCES_DIR=$(abspath $(BUILD_DIR))/resources \
 	  xvfb-run -a ./tests/test_objects_membership --gtest_filter='ZizUvudizaSignupSite.SqlmapFindsNothing*'
+
+# The same long scan over the fields of the change-password and
+# password-recovery forms (MEMBERSHIP_SQLMAP_SECONDS bounds each form's run),
+# logged in build/artifacts/membership-passwords/.
+scan-passwords: build
+	@mkdir -p $(BUILD_DIR)/artifacts/membership-passwords
+	@cd $(BUILD_DIR) && PASSWORDS_SCANNERS=full MEMBERSHIP_SHOTS=$(abspath $(BUILD_DIR))/artifacts/membership-passwords \
+	  BRISEL_RESOURCES_DIR=$(abspath $(BUILD_DIR))/resources \
+	  xvfb-run -a ./tests/test_objects_membership --gtest_filter='PasswordSite.ScannersFindNothingInThePasswordForms'
 
 bench: setup
 	@cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DBRISEL_BUILD_TESTS=OFF -DBRISEL_BUILD_BENCH=ON

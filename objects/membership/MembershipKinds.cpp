@@ -3,9 +3,11 @@
 #include "objects/KindFamilies.h"
 #include "objects/membership/ZizUvudizaAdmin.h"
 #include "objects/membership/ZizUvudizaEditProfile.h"
+#include "objects/membership/ZizUvudizaChangePassword.h"
 #include "objects/membership/ZizUvudizaLogin.h"
 #include "objects/membership/ZizUvudizaLoginName.h"
 #include "objects/membership/ZizUvudizaLogout.h"
+#include "objects/membership/ZizUvudizaPasswordRecovery.h"
 #include "objects/membership/ZizUvudizaProtectedPage.h"
 #include "objects/membership/ZizUvudizaSignup.h"
 
@@ -53,6 +55,18 @@ void SetUpAdmin(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*i
         GrowTo(admin, admin->MinimumSize());
 }
 
+void SetUpChangePassword(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
+{
+    if (auto* form = wxDynamicCast(object, CZizUvudizaChangePassword))
+        GrowTo(form, form->MinimumSize());
+}
+
+void SetUpPasswordRecovery(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
+{
+    if (auto* form = wxDynamicCast(object, CZizUvudizaPasswordRecovery))
+        GrowTo(form, form->MinimumSize());
+}
+
 void SetUpGuard(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
 {
     GrowTo(object, wxSize(48, 48));
@@ -64,7 +78,7 @@ const CKindDescriptor kKinds[] = {
     {"CZizUvudizaAdmin", 16065, EKindGroup::Login, 1, 1, wxTRANSLATE("Admin"), nullptr, "toolbox_protectadmin_png",
      400, 150, SetUpAdmin, true, EKindInsertion::Box},
     {"CZizUvudizaChangePassword", 16066, EKindGroup::Login, 2, 2, wxTRANSLATE("Change Password"), nullptr,
-     "toolbox_protectchangepassword_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_protectchangepassword_png", 100, 100, SetUpChangePassword, true, EKindInsertion::Box},
     {"CZizUvudizaEditProfile", 16100, EKindGroup::Login, 3, 3, wxTRANSLATE("Edit Profile"), nullptr,
      "toolbox_protecteditprofile_png", 100, 100, SetUpSignup, true, EKindInsertion::Box},
     {"CZizUvudizaLogin", 16067, EKindGroup::Login, 4, 4, wxTRANSLATE("Login"), nullptr, "toolbox_protectlogin_png",
@@ -74,7 +88,7 @@ const CKindDescriptor kKinds[] = {
     {"CZizUvudizaLogout", 16068, EKindGroup::Login, 6, 6, wxTRANSLATE("Logout"), nullptr, "toolbox_protectlogout_png",
      96, 25, SetUpLogout, true, EKindInsertion::Box},
     {"CZizUvudizaPasswordRecovery", 16069, EKindGroup::Login, 7, 7, wxTRANSLATE("Password Recovery"), nullptr,
-     "toolbox_protectpasswordrecovery_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_protectpasswordrecovery_png", 100, 100, SetUpPasswordRecovery, true, EKindInsertion::Box},
     {"CZizUvudizaProtectedPage", 16070, EKindGroup::Login, 8, 8, wxTRANSLATE("Protect Page"), nullptr,
      "toolbox_protectprotectpage_png", 100, 100, SetUpGuard, true, EKindInsertion::Box},
     {"CZizUvudizaSignup", 16071, EKindGroup::Login, 9, 9, wxTRANSLATE("Signup"), nullptr, "toolbox_protectsignup_png",

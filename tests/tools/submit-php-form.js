@@ -8,6 +8,8 @@
 //   select:<css selector>-><value> chooses the option with that value
 //   check:<css selector>         ticks a check box or radio button
 //   submit:<css selector>        clicks the element and waits for the answer
+//   goto:<page>                  opens another page of the site
+//   maillink:                    opens the address in the newest mail
 // The HTML the server first sent is saved as OUTDIR/served-<PAGE>.html.
 // Output, one line each, fields separated by tabs:
 //   ANSWER <address of the page after the submission> <its text, one line>
@@ -123,6 +125,27 @@ async function main()
                else if (kind === 'submit')
                {
                   await Promise.all([tab.waitForNavigation({ waitUntil: 'load' }), tab.click(selector)]);
+                  const text = await tab.evaluate(() => document.body ? document.body.innerText : '');
+                  lines.push('ANSWER\t' + tab.url() + '\t' + clean(text));
+               }
+               else if (kind === 'goto' || kind === 'maillink')
+               {
+                  // goto:<page> opens a page of the site; maillink: opens
+                  // the first address of the newest recorded mail.
+                  let address = 'http://127.0.0.1:' + port + '/' + rest;
+                  if (kind === 'maillink')
+                  {
+                     const names = fs.readdirSync(mails).sort();
+                     if (!names.length)
+                        throw new Error('no mail was sent');
+                     const text = fs.readFileSync(path.join(mails, names[names.length - 1]), 'utf8')
+                                     .replace(/=\r?\n/g, '');
+                     const found = text.match(/https?:\/\/[^\s"<>]+/);
+                     if (!found)
+                        throw new Error('the mail holds no link');
+                     address = found[0];
+                  }
+                  await tab.goto(address, { waitUntil: 'load' });
                   const text = await tab.evaluate(() => document.body ? document.body.innerText : '');
                   lines.push('ANSWER\t' + tab.url() + '\t' + clean(text));
                }

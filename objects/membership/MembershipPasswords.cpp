@@ -1,0 +1,387 @@
+// The password forms' start-of-page PHP.
+#include "objects/membership/MembershipPasswords.h"
+
+#include "core/HtmlTextHelpers.h"
+#include "objects/membership/MembershipModule.h"
+
+namespace
+{
+const wxString kLineEnd = wxS("\r\n");
+
+wxString Literal(const wxString& text)
+{
+    return wxS("'") + EscapePHPString(text) + wxS("'");
+}
+
+wxString OneLine(const wxString& text)
+{
+    wxString line;
+    for (wxUniChar c : text)
+        if (c != '\r' && c != '\n' && c != 0)
+            line += c;
+    return line;
+}
+
+// Source lines as written here (LF), as the page holds them (CR LF).
+wxString Lines(const char* source)
+{
+    wxString code = wxString::FromUTF8(source);
+    code.Replace(wxS("\n"), kLineEnd);
+    return code;
+}
+
+wxString MessagesCode(const SPasswordMessages& messages)
+{
+    return wxS("array('notloggedin' => ") + Literal(messages.m_strNotLoggedIn) + wxS(", 'confirm' => ") +
+           Literal(messages.m_strConfirm) + wxS(", 'invalid' => ") + Literal(messages.m_strInvalid) +
+           wxS(", 'old' => ") + Literal(messages.m_strOld) + wxS(")");
+}
+
+// What both scripts share: the new password's checks.
+const char* const kPasswordCheck = R"(if (!function_exists('MemberNewPasswordProblem'))
+{
+   // Why the new password typed twice cannot be taken ('' when it can):
+   // both entries must be the same text, 1 to 50 letters, digits or _!@$.
+   function MemberNewPasswordProblem($messages)
+   {
+      $new = MemberPost('newpassword');
+      if ($new !== MemberPost('confirmpassword'))
+      {
+         return $messages['confirm'];
+      }
+      if (!preg_match('/^[A-Za-z0-9_!@$]{1,50}\z/', $new))
+      {
+         return $messages['invalid'];
+      }
+      return '';
+   }
+}
+)";
+
+const char* const kChange = R"(if (!function_exists('MemberChangePasswordRequest'))
+{
+   // The post of a change-password form: the member's new password stored
+   // (as a hash) and the member sent to success_page with a new session
+   // id, or the message that tells what is wrong; nothing is written then.
+   function MemberChangePasswordRequest($store, $success_page, $messages)
+   {
+      if (!MemberTokenValid())
+      {
+         MemberFormExpired();
+      }
+      if (!MemberLoggedIn())
+      {
+         return $messages['notloggedin'];
+      }
+      $username = MemberName();
+      $status = MemberFind($store, $username, $record);
+      if ($status === 'error')
+      {
+         MemberStoreFailed();
+      }
+      if ($status === 'missing')
+      {
+         return 'User database not found!';
+      }
+      $problem = MemberNewPasswordProblem($messages);
+      if ($problem !== '')
+      {
+         return $problem;
+      }
+      $upgrade = false;
+      if ($status !== 'ok' || !MemberPasswordMatches(MemberPost('password'), $record['password'], $upgrade))
+      {
+         return $messages['old'];
+      }
+      $status = MemberUpdate($store, 'username', $username, array('password' => MemberHashPassword(MemberPost('newpassword'))));
+      if ($status === 'notfound')
+      {
+         return $messages['old'];
+      }
+      if ($status !== 'ok')
+      {
+         MemberStoreFailed();
+      }
+      session_regenerate_id(true);
+      MemberRedirect($success_page);
+   }
+}
+)";
+
+const char* const kRecovery = R"(if (!function_exists('LoadMailer'))
+{
+   function LoadMailer()
+   {
+      foreach (array('Exception.php', 'PHPMailer.php', 'SMTP.php') as $file)
+      {
+         if (!is_file(__DIR__ . '/' . $file))
+         {
+            return false;
+         }
+         require_once __DIR__ . '/' . $file;
+      }
+      return true;
+   }
+}
+if (!function_exists('MemberRecoveryRequest'))
+{
+   // A reset code in a record's code field: "R", the hour's end as eight
+   // hexadecimal digits, then the start of the SHA-256 of the mailed token.
+   // An activation code never has this form.
+   function MemberResetCode($token, $expires)
+   {
+      return 'R' . sprintf('%08x', $expires) . substr(hash('sha256', $token), 0, 23);
+   }
+   // When the reset code lapses (0: the field holds none).
+   function MemberResetExpiry($code)
+   {
+      return is_string($code) && preg_match('/^R[0-9a-f]{31}\z/', $code) ? hexdec(substr($code, 1, 8)) : 0;
+   }
+   function MemberResetMatches($code, $token)
+   {
+      $expires = MemberResetExpiry($code);
+      return $expires > 0 && time() <= $expires && is_string($token) && preg_match('/^[0-9a-f]{64}\z/', $token)
+         && hash_equals($code, MemberResetCode($token, $expires));
+   }
+   // The address of this page with the link's user and token: the scheme,
+   // host and port of the site's address, else of the server's own name
+   // (never of the request's Host header).
+   function MemberResetLink($site, $username, $token)
+   {
+      $parts = $site !== '' ? parse_url($site) : false;
+      if (is_array($parts) && isset($parts['host']))
+      {
+         $scheme = isset($parts['scheme']) ? strtolower($parts['scheme']) : 'https';
+         $base = ($scheme === 'http' ? 'http' : 'https') . '://' . $parts['host'] . (isset($parts['port']) ? ':' . (int)$parts['port'] : '');
+      }
+      else
+      {
+         $name = isset($_SERVER['SERVER_NAME']) ? preg_replace('/[^A-Za-z0-9.\-\[\]:]/', '', (string)$_SERVER['SERVER_NAME']) : 'localhost';
+         $port = isset($_SERVER['SERVER_PORT']) ? (int)$_SERVER['SERVER_PORT'] : 0;
+         $https = MemberHttps();
+         $base = ($https ? 'https' : 'http') . '://' . $name . ($port > 0 && $port != ($https ? 443 : 80) ? ':' . $port : '');
+      }
+      $script = isset($_SERVER['SCRIPT_NAME']) ? (string)$_SERVER['SCRIPT_NAME'] : '/';
+      $path = implode('/', array_map('rawurlencode', explode('/', $script)));
+      return $base . $path . '?user=' . rawurlencode($username) . '&token=' . $token;
+   }
+   function MemberSendResetMail($record, $link, $mail)
+   {
+      $from = (string)$mail['from'];
+      if ($from === '' || preg_match('/[\r\n]/', $from) || filter_var($from, FILTER_VALIDATE_EMAIL) === false)
+      {
+         error_log('The recovery form has no valid sender address: no recovery mail was sent.');
+         return false;
+      }
+      $subject = str_replace(array("\r", "\n"), '', (string)$mail['subject']);
+      $body = (string)$mail['message'] . "\r\n" . $link . "\r\n";
+      if (!LoadMailer())
+      {
+         // Without the mailer library beside the page (a form converted
+         // into form objects publishes none), PHP's own mail() sends it,
+         // with the checked sender and nothing else from outside in the
+         // headers.
+         $headers = "From: " . $from . "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit";
+         if (!mail($record['email'], '=?UTF-8?B?' . base64_encode($subject) . '?=', $body, $headers))
+         {
+            error_log('The recovery mail could not be sent.');
+            return false;
+         }
+         return true;
+      }
+      try
+      {
+         $mailer = new PHPMailer\PHPMailer\PHPMailer(true);
+         $mailer->isMail();
+         $mailer->CharSet = 'UTF-8';
+         $mailer->XMailer = ' ';
+         $mailer->setFrom($from);
+         $mailer->addAddress($record['email']);
+         $mailer->Subject = $subject;
+         $mailer->Body = $body;
+         $mailer->send();
+      }
+      catch (Exception $error)
+      {
+         error_log('The recovery mail could not be sent: ' . $error->getMessage());
+         return false;
+      }
+      return true;
+   }
+   // The post of an address: every active record holding exactly that
+   // address gets a new one-hour token (unless one under five minutes old
+   // stands) and a mail with its link. The answer is success_page whether
+   // or not the address is a member's; an address that is none goes to
+   // error_page.
+   function MemberRecoveryRequest($store, $success_page, $error_page, $mail)
+   {
+      if (!MemberTokenValid())
+      {
+         MemberFormExpired();
+      }
+      $email = MemberPost('email');
+      if ($email === '' || strlen($email) > 254 || filter_var($email, FILTER_VALIDATE_EMAIL) === false)
+      {
+         MemberRedirect($error_page);
+      }
+      $status = MemberFindAll($store, 'email', $email, $found);
+      if ($status === 'error')
+      {
+         MemberStoreFailed();
+      }
+      if ($status === 'missing')
+      {
+         MemberRedirect($error_page);
+      }
+      $done = array();
+      foreach ($found as $record)
+      {
+         if (!MemberIsActive($record) || $record['email'] !== $email || $record['username'] === '' || isset($done[$record['username']]))
+         {
+            continue;
+         }
+         $done[$record['username']] = true;
+         if (MemberResetExpiry($record['code']) - time() > 3300)
+         {
+            continue;
+         }
+         $token = bin2hex(random_bytes(32));
+         if (MemberUpdate($store, 'username', $record['username'], array('code' => MemberResetCode($token, time() + 3600))) !== 'ok')
+         {
+            error_log('A recovery token could not be stored.');
+            continue;
+         }
+         MemberSendResetMail($record, MemberResetLink($mail['site'], $record['username'], $token), $mail);
+      }
+      MemberRedirect($success_page);
+   }
+   // A request with a link's user and token: false when it has none; a
+   // wrong, used or lapsed link goes to error_page. A post of the
+   // set-password form with two good entries stores the new password,
+   // ends the token and goes to success_page; otherwise error_message
+   // tells why and the form is shown again.
+   function MemberResetState($store, $success_page, $error_page, $messages, &$error_message, &$username, &$token)
+   {
+      $posted = MemberIsPost('resetpasswordform');
+      if (!$posted && !isset($_GET['user']) && !isset($_GET['token']))
+      {
+         return false;
+      }
+      $username = $posted ? MemberPost('user') : MemberQuery('user');
+      $token = $posted ? MemberPost('token') : MemberQuery('token');
+      if ($username === '' || !preg_match('/^[0-9a-f]{64}\z/', $token))
+      {
+         MemberRedirect($error_page);
+      }
+      $status = MemberFind($store, $username, $record);
+      if ($status === 'error')
+      {
+         MemberStoreFailed();
+      }
+      if ($status !== 'ok' || !MemberIsActive($record) || !MemberResetMatches($record['code'], $token))
+      {
+         MemberRedirect($error_page);
+      }
+      if (!$posted)
+      {
+         return true;
+      }
+      if (!MemberTokenValid())
+      {
+         MemberFormExpired();
+      }
+      $error_message = MemberNewPasswordProblem($messages);
+      if ($error_message !== '')
+      {
+         return true;
+      }
+      $status = MemberUpdate($store, 'username', $username, array('password' => MemberHashPassword(MemberPost('newpassword')), 'code' => 'NA'));
+      if ($status !== 'ok')
+      {
+         MemberStoreFailed();
+      }
+      if (MemberSessionStart())
+      {
+         session_regenerate_id(true);
+      }
+      MemberRedirect($success_page);
+   }
+   // The set-password form as a page of its own.
+   function MemberResetPage($error_message, $username, $token)
+   {
+      $h = function ($text) { return htmlspecialchars((string)$text, ENT_QUOTES, 'UTF-8'); };
+      header('Content-Type: text/html; charset=utf-8');
+      echo "<!doctype html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>New password</title>\r\n</head>\r\n<body>\r\n";
+      echo '<form name="resetpasswordform" method="post" action="' . $h(basename(isset($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '')) . "\">\r\n";
+      echo "<input type=\"hidden\" name=\"form_name\" value=\"resetpasswordform\">\r\n" . MemberTokenField() . "\r\n";
+      echo '<input type="hidden" name="user" value="' . $h($username) . '"><input type="hidden" name="token" value="' . $h($token) . "\">\r\n";
+      echo "<p><label for=\"newpassword\">New Password:</label> <input type=\"password\" name=\"newpassword\" id=\"newpassword\" autocomplete=\"new-password\"></p>\r\n";
+      echo "<p><label for=\"confirmpassword\">Confirm New Password:</label> <input type=\"password\" name=\"confirmpassword\" id=\"confirmpassword\" autocomplete=\"new-password\"></p>\r\n";
+      echo '<p>' . $h($error_message) . "</p>\r\n<p><input type=\"submit\" name=\"submit\" value=\"Submit\"></p>\r\n</form>\r\n</body>\r\n</html>\r\n";
+      exit;
+   }
+}
+)";
+} // namespace
+
+SPasswordMessages DefaultPasswordMessages()
+{
+    SPasswordMessages messages;
+    messages.m_strNotLoggedIn = wxS("Not logged in!");
+    messages.m_strConfirm = wxS("The confirm new password must match the new password entry");
+    messages.m_strInvalid = wxS("New password is not valid, please check and try again!");
+    messages.m_strOld = wxS("Old password is not valid!");
+    return messages;
+}
+
+wxString MembershipChangePasswordCode(const SMembershipSettings& settings, const SPasswordMessages& messages)
+{
+    wxString code;
+    auto line = [&code](const wxString& text) { code << text << kLineEnd; };
+    line(wxS("<?php"));
+    line(MembershipModulePlaceholder());
+    code << Lines(kPasswordCheck) << Lines(kChange);
+    line(wxS("FormToken();"));
+    line(wxS("$error_message = '';"));
+    line(wxS("if (MemberIsPost('changepassword'))"));
+    line(wxS("{"));
+    line(wxS("   $member_store = ") + MembershipStoreCode(settings) + wxS(";"));
+    line(wxS("   $error_message = MemberChangePasswordRequest($member_store, ") +
+         MembershipPageCode(settings.m_strSuccessPage) + wxS(", ") + MessagesCode(messages) + wxS(");"));
+    line(wxS("}"));
+    line(wxS("?>"));
+    return code;
+}
+
+wxString MembershipRecoveryCode(const SMembershipSettings& settings, const SRecoveryMail& mail, bool standalone)
+{
+    wxString code;
+    auto line = [&code](const wxString& text) { code << text << kLineEnd; };
+    line(wxS("<?php"));
+    line(MembershipModulePlaceholder());
+    code << Lines(kPasswordCheck) << Lines(kRecovery);
+    line(wxS("FormToken();"));
+    line(wxS("$error_message = '';"));
+    line(wxS("$member_reset_user = '';"));
+    line(wxS("$member_reset_token = '';"));
+    line(wxS("$member_store = ") + MembershipStoreCode(settings) + wxS(";"));
+    line(wxS("if (MemberIsPost('forgotpasswordform'))"));
+    line(wxS("{"));
+    line(wxS("   MemberRecoveryRequest($member_store, ") + MembershipPageCode(settings.m_strSuccessPage) + wxS(", ") +
+         MembershipPageCode(settings.m_strErrorPage) + wxS(", array('from' => ") + Literal(OneLine(mail.m_strFrom)) +
+         wxS(", 'subject' => ") + Literal(OneLine(mail.m_strSubject)) + wxS(", 'message' => ") +
+         Literal(mail.m_strMessage) + wxS(", 'site' => ") + Literal(OneLine(mail.m_strSiteURL)) + wxS("));"));
+    line(wxS("}"));
+    line(wxS("$member_reset = MemberResetState($member_store, ") + MembershipPageCode(settings.m_strSuccessPage) +
+         wxS(", ") + MembershipPageCode(settings.m_strErrorPage) + wxS(", ") + MessagesCode(DefaultPasswordMessages()) +
+         wxS(", $error_message, $member_reset_user, $member_reset_token);"));
+    if (standalone)
+    {
+        line(wxS("if ($member_reset)"));
+        line(wxS("{"));
+        line(wxS("   MemberResetPage($error_message, $member_reset_user, $member_reset_token);"));
+        line(wxS("}"));
+    }
+    line(wxS("?>"));
+    return code;
+}

@@ -1,0 +1,299 @@
+// CZizUvudizaPasswordRecovery: record, copy, layout, canvas preview,
+// minimum size, the form's HTML (the address form, or the set-password form
+// a mailed link opens) and CSS, its processing and "Convert to Form".
+#include "objects/membership/ZizUvudizaPasswordRecovery.h"
+
+#include "core/HtmlTextHelpers.h"
+#include "core/PageBuffer.h"
+#include "core/wxSerialize.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/form/MailerLibrary.h"
+#include "objects/membership/MembershipKindHelpers.h"
+#include "objects/membership/MembershipPasswords.h"
+
+#include <wx/intl.h>
+#include <wx/log.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CZizUvudizaPasswordRecovery, CBriselObject);
+
+const wxString CZizUvudizaPasswordRecovery::DefaultFrom = wxS("yourname@yourdomain.com");
+const wxString CZizUvudizaPasswordRecovery::DefaultMessage =
+    wxS("To choose a new password for www.yourdomain.com, open this link:");
+
+CZizUvudizaPasswordRecovery::CZizUvudizaPasswordRecovery()
+{
+    CommonConstruct();
+}
+
+CZizUvudizaPasswordRecovery::CZizUvudizaPasswordRecovery(const wxRect& rect) : CBriselObject(rect)
+{
+    CommonConstruct();
+}
+
+void CZizUvudizaPasswordRecovery::CommonConstruct()
+{
+    m_colText = wxColour(102, 102, 102);
+    m_colFill = wxColour(238, 238, 238);
+    m_colBorder = wxColour(135, 135, 135);
+    m_strFontFamily = wxS("Arial");
+    m_nFontSize = 8;
+    m_nHorizontalAlign = 2;
+    m_nVerticalAlign = 1;
+    m_bHideOpacityRow = true;
+    m_strFrom = DefaultFrom;
+    m_strMessage = DefaultMessage;
+}
+
+PasswordForms::SForm CZizUvudizaPasswordRecovery::Form()
+{
+    PasswordForms::SForm form;
+    form.object = this;
+    form.styleBorderWidth = &m_nStyleBorderWidth;
+    form.bold = &m_bBold;
+    form.italic = &m_bItalic;
+    form.underline = &m_bUnderline;
+    form.buttonImage = &m_strButtonImage;
+    form.button = &m_strButton;
+    form.buttonType = &m_nButtonType;
+    form.image = &m_ButtonImage;
+    form.rows = {{&m_strEmailLabel, "email", "email", "email"}};
+    form.message = nullptr;
+    form.editboxHeight = &m_nEditboxHeight;
+    form.editboxWidth = &m_nEditboxWidth;
+    form.buttonHeight = &m_nButtonHeight;
+    form.buttonWidth = &m_nButtonWidth;
+    form.buttonBorderWidth = &m_nButtonBorderWidth;
+    form.buttonBackground = &m_colButtonBackground;
+    form.buttonBorder = &m_colButtonBorder;
+    form.editboxBorderWidth = &m_nEditboxBorderWidth;
+    form.editboxBackground = &m_colEditboxBackground;
+    form.editboxBorder = &m_colEditboxBorder;
+    form.spacing = &m_nSpacing;
+    form.title = &m_strTitle;
+    form.titleColour = &m_colTitle;
+    form.titleBack = &m_colTitleBack;
+    form.mySQL = &m_bMySQL;
+    form.databaseFile = &m_strDatabaseFile;
+    form.mySQLServer = &m_strMySQLServer;
+    form.mySQLUsername = &m_strMySQLUsername;
+    form.mySQLPassword = &m_strMySQLPassword;
+    form.mySQLDatabase = &m_strMySQLDatabase;
+    form.mySQLTable = &m_strMySQLTable;
+    form.formName = "forgotpasswordform";
+    form.postName = "forgotpasswordform";
+    form.buttonName = "submit";
+    form.minimumUsesImageWidth = false;
+    return form;
+}
+
+wxString CZizUvudizaPasswordRecovery::GetName()
+{
+    return wxS("PasswordRecovery");
+}
+
+int CZizUvudizaPasswordRecovery::GetImageIndex()
+{
+    return 71;
+}
+
+void CZizUvudizaPasswordRecovery::OnEditProperties()
+{
+}
+
+void CZizUvudizaPasswordRecovery::ReplaceColor(wxColour oldColour, wxColour newColour, int kind)
+{
+    CBriselObject::ReplaceColor(oldColour, newColour, kind);
+    PasswordForms::ReplaceColours(Form(), oldColour, newColour, kind);
+}
+
+void CZizUvudizaPasswordRecovery::ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord)
+{
+    for (wxString* text : {&m_strButton, &m_strEmailLabel, &m_strTitle})
+        ReplaceWithOptions(*text, find, replace, wholeWord, matchCase);
+}
+
+PasswordForms::SLayout CZizUvudizaPasswordRecovery::CalculateObjectSizes()
+{
+    return PasswordForms::Layout(Form());
+}
+
+wxSize CZizUvudizaPasswordRecovery::MinimumSize()
+{
+    return PasswordForms::MinimumSize(Form());
+}
+
+void CZizUvudizaPasswordRecovery::MoveTo(const wxRect& rect, CBriselView* view)
+{
+    const wxSize minimum = MinimumSize();
+    wxRect fitted = rect;
+    fitted.width = std::max(fitted.width, minimum.x);
+    fitted.height = std::max(fitted.height, minimum.y);
+    CBriselObject::MoveTo(fitted, view);
+}
+
+void CZizUvudizaPasswordRecovery::Draw(wxDC* dc)
+{
+    PasswordForms::Draw(Form(), dc);
+}
+
+CBriselObject* CZizUvudizaPasswordRecovery::Clone(CBriselDoc* doc, CBriselPageItem* item)
+{
+    CZizUvudizaPasswordRecovery* clone = new CZizUvudizaPasswordRecovery(m_rect);
+    CloneBaseMembers(clone);
+    PasswordForms::CopyFields(Form(), clone->Form());
+    clone->m_strSuccessPage = m_strSuccessPage;
+    clone->m_strErrorPage = m_strErrorPage;
+    clone->m_strReserved = m_strReserved;
+    clone->m_strFrom = m_strFrom;
+    clone->m_strSubject = m_strSubject;
+    clone->m_strMessage = m_strMessage;
+    PasswordForms::LoadButtonImage(clone->Form());
+    if (doc && item)
+        doc->Add(item, clone);
+    clone->m_nObjectID = m_nObjectID;
+    clone->m_nContainerID = m_nContainerID;
+    clone->m_strID = m_strID;
+    clone->m_bVisible = m_bVisible;
+    clone->m_nGroupID = m_nGroupID;
+    clone->m_bLocked = m_bLocked;
+    return clone;
+}
+
+bool CZizUvudizaPasswordRecovery::Serialize(wxSerialize& ar)
+{
+    if (!CBriselObject::Serialize(ar))
+        return false;
+    const bool storing = ar.IsStoring();
+    auto items = [&](auto&... values) {
+        if (storing)
+            (ar << ... << values);
+        else
+            (ar >> ... >> values);
+    };
+    SerializeColor(ar, m_colFill);
+    SerializeColor(ar, m_colText);
+    items(m_strFontFamily, m_nFontSize, m_bBold, m_bItalic, m_bUnderline);
+    CBriselDoc::SerializeProjectFileName(ar, m_strButtonImage);
+    items(m_nButtonType, m_strButton, m_strSuccessPage, m_strErrorPage, m_strEmailLabel, m_strReserved,
+          m_nStyleBorderWidth);
+    SerializeColor(ar, m_colBorder);
+    items(m_nSpacing, m_nEditboxHeight, m_nEditboxWidth, m_nButtonHeight, m_nButtonWidth, m_nButtonBorderWidth);
+    SerializeColor(ar, m_colButtonBackground);
+    SerializeColor(ar, m_colButtonBorder);
+    items(m_nEditboxBorderWidth);
+    SerializeColor(ar, m_colEditboxBackground);
+    SerializeColor(ar, m_colEditboxBorder);
+    items(m_strDatabaseFile, m_strFrom, m_strSubject, m_strMessage, m_strTitle);
+    SerializeColor(ar, m_colTitle);
+    SerializeColor(ar, m_colTitleBack);
+    items(m_bMySQL, m_strMySQLServer, m_strMySQLUsername, m_strMySQLPassword, m_strMySQLDatabase, m_strMySQLTable);
+    if (!storing)
+    {
+        PasswordForms::ClampFields(Form());
+        PasswordForms::LoadButtonImage(Form());
+    }
+    return ar.IsOk();
+}
+
+bool CZizUvudizaPasswordRecovery::CopyObjectSpecificFiles(wxString& folder, bool force)
+{
+    bool copied = PasswordForms::CopyButtonImage(Form(), folder, force);
+    // The mailer library the recovery mail is sent with, beside the page.
+    if (MembershipKinds::OnPhpPage(*this) && !CopyMailerLibrary(folder))
+    {
+        wxLogWarning(_("The password recovery form '%s' could not copy the mailer library beside its page: the "
+                       "published form cannot send its mail."),
+                     m_strID);
+        copied = false;
+    }
+    return copied;
+}
+
+wxString CZizUvudizaPasswordRecovery::RecoveryCode(bool standalone)
+{
+    SMembershipSettings settings = PasswordForms::Settings(Form());
+    settings.m_strSuccessPage = GetURLFromSmartLink(m_strSuccessPage);
+    settings.m_strErrorPage = GetURLFromSmartLink(m_strErrorPage);
+    SRecoveryMail mail;
+    mail.m_strFrom = PasswordForms::IsSenderAddress(m_strFrom) ? m_strFrom : wxString();
+    mail.m_strSubject = m_strSubject;
+    mail.m_strMessage = m_strMessage;
+    if (m_pDoc)
+        mail.m_strSiteURL = m_pDoc->m_strSiteURL;
+    return MembershipRecoveryCode(settings, mail, standalone);
+}
+
+wxString CZizUvudizaPasswordRecovery::GetStartofPageHTML()
+{
+    if (!MembershipKinds::OnPhpPage(*this))
+        return wxString();
+    return RecoveryCode(false);
+}
+
+wxString CZizUvudizaPasswordRecovery::GetPublishWarning() const
+{
+    auto* self = const_cast<CZizUvudizaPasswordRecovery*>(this);
+    const wxArrayString problems = MembershipSettingsProblems(PasswordForms::Settings(self->Form()));
+    if (!problems.empty())
+        return problems[0];
+    if (!PasswordForms::IsSenderAddress(m_strFrom))
+        return _("The sender address (From) of the password recovery mail is not an e-mail address: the published "
+                 "form sends no mail.");
+    return wxString();
+}
+
+void CZizUvudizaPasswordRecovery::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
+{
+    const PasswordForms::SForm form = Form();
+    const bool php = MembershipKinds::OnPhpPage(*this);
+    wxString html;
+    if (php)
+    {
+        // A mailed link opens the set-password form in place of the
+        // address form, in the form's style.
+        wxString newLabel = wxS("New Password:");
+        wxString confirmLabel = wxS("Confirm New Password:");
+        PasswordForms::SForm reset = form;
+        reset.rows = {{&newLabel, "newpassword", "password", "new-password"},
+                      {&confirmLabel, "confirmpassword", "password", "new-password"}};
+        reset.message = &confirmLabel;
+        reset.formName = "resetpasswordform";
+        reset.postName = "resetpasswordform";
+        html << wxS("<?php if ($member_reset) { ?>\r\n");
+        wxString opened;
+        PasswordForms::OpenHtml(reset, opened, true);
+        // The link's user and token ride with the form.
+        opened.Replace(wxS("<table id="),
+                       wxS("<input type=\"hidden\" name=\"user\" value=\"<?php echo htmlspecialchars($member_reset_user, "
+                           "ENT_QUOTES, 'UTF-8'); ?>\">\r\n<input type=\"hidden\" name=\"token\" value=\"<?php echo "
+                           "htmlspecialchars($member_reset_token, ENT_QUOTES, 'UTF-8'); ?>\">\r\n<table id="),
+                       false);
+        html << opened;
+        html << wxS("<tr>\r\n   <td colspan=\"2\"><?php echo htmlspecialchars($error_message, ENT_QUOTES, 'UTF-8'); "
+                    "?></td>\r\n</tr>\r\n");
+        PasswordForms::CloseHtml(reset, html);
+        html << wxS("<?php } else { ?>\r\n");
+    }
+    PasswordForms::OpenHtml(form, html, php);
+    PasswordForms::CloseHtml(form, html);
+    if (php)
+        html << wxS("<?php } ?>\r\n");
+    out += html;
+}
+
+wxString CZizUvudizaPasswordRecovery::GetCSS()
+{
+    return PasswordForms::Css(Form(), false);
+}
+
+wxString CZizUvudizaPasswordRecovery::GetBreakPointCSS(int width, int height, int /*maxWidth*/, int /*orientation*/)
+{
+    return PasswordForms::BreakPointCss(Form(), width, height);
+}
+
+bool CZizUvudizaPasswordRecovery::ConvertToForm()
+{
+    const wxString code = MembershipKinds::OnPhpPage(*this) ? RecoveryCode(true) : wxString();
+    return PasswordForms::Convert(Form(), wxS("Password Recovery"), code);
+}

@@ -1,0 +1,323 @@
+// A site of the password forms published through the generator and served
+// by `php -S` (tests/tools/password_forms_site.py), on the flat file and on
+// a MariaDB table: members change their password (every message, nothing
+// written on a failure), recover a forgotten one through the mailed link
+// (one answer for every address, links wrong, cut, used or expired
+// refused), many change at once while others sign up, and the scanners
+// find nothing. Then the membership in Chromium on one published site: log
+// in, the members page with the login name, change the password, log out,
+// recover through the mailed link and log in with the new password; again
+// with every membership object converted into form objects. The accounts
+// are written into the member store as a sign-up would have made them.
+#include "TestPaths.h"
+#include "common/SiteCheck.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/membership/MembershipModule.h"
+#include "objects/membership/ZizUvudizaChangePassword.h"
+#include "objects/membership/ZizUvudizaLogin.h"
+#include "objects/membership/ZizUvudizaLoginName.h"
+#include "objects/membership/ZizUvudizaLogout.h"
+#include "objects/membership/ZizUvudizaPasswordRecovery.h"
+#include "objects/membership/ZizUvudizaProtectedPage.h"
+#include "objects/script/WebHtml.h"
+#include "tests/objects/membership/LoginToolsTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/tokenzr.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+
+namespace
+{
+int FreePort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int port = 0;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+    {
+        socklen_t length = sizeof address;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port = ntohs(address.sin_port);
+    }
+    close(fd);
+    return port;
+}
+
+// The pages, each name after prefix: login (on to welcome), welcome
+// (members only, the login name, the logout), change, recover, sent,
+// sorry; mlogin, mchange and mrecover on the MySQL table at mysqlPort.
+// With convert, every membership object becomes form objects.
+void PublishSite(const wxString& folder, const wxString& prefix, bool convert, int mysqlPort)
+{
+    CBriselDoc doc;
+    // The mailed links lead to the server's own name.
+    doc.m_strSiteURL.clear();
+    int id = 1;
+    std::map<wxString, CBriselPageItem*> pages;
+    for (const char* name : {"login", "welcome", "change", "recover", "sent", "sorry", "mlogin", "mchange", "mrecover"})
+    {
+        CBriselPageItem* item = gentest::AddNode(doc, nullptr, prefix + name, id++);
+        item->m_Page.m_strExtension = "php";
+        item->m_Page.m_nDocType = 3;
+        item->m_Page.m_strTitle = name;
+        pages[name] = item;
+    }
+    auto link = [&pages](const char* name) { return wxString::Format("smartlink://page%05d", pages[name]->m_nPageID); };
+    auto place = [&doc, convert](CBriselPageItem* item, CBriselObject* object) {
+        doc.Add(item, object);
+        if (convert)
+        {
+            ASSERT_TRUE(object->ConvertToForm());
+            doc.Remove(item, object);
+            object->Remove(item);
+        }
+    };
+    auto content = [&doc](CBriselPageItem* item, const wxString& text) {
+        CWebHtml* html = new CWebHtml(wxRect(10, 400, 300, 40));
+        html->m_strHtml = "<p>" + text + "</p>";
+        doc.Add(item, html);
+    };
+    auto mysql = [mysqlPort](bool& type, wxString& server, wxString& user, wxString& password, wxString& database,
+                             wxString& table) {
+        type = true;
+        server = wxString::Format("127.0.0.1:%d", mysqlPort);
+        user = "members";
+        password = "the-db-secret'\\$";
+        database = "membersdb";
+        table = "members";
+    };
+    for (bool onTable : {false, true})
+    {
+        const char* loginPage = onTable ? "mlogin" : "login";
+        auto* login = new CZizUvudizaLogin(wxRect(20, 20, 300, 200));
+        login->m_strDestinationPage = link("welcome");
+        if (onTable)
+            mysql(login->m_bMySQL, login->m_strMySQLServer, login->m_strMySQLUsername, login->m_strMySQLPassword,
+                  login->m_strMySQLDatabase, login->m_strMySQLTable);
+        place(pages[loginPage], login);
+
+        auto* change = new CZizUvudizaChangePassword(wxRect(20, 20, 320, 220));
+        change->m_strNotLoggedInError = "NOT LOGGED IN";
+        change->m_strConfirmPasswordError = "CONFIRM ERROR";
+        change->m_strNewPasswordInvalidError = "INVALID ERROR";
+        change->m_strOldPasswordInvalidError = "OLD ERROR";
+        if (onTable)
+            mysql(change->m_bMySQL, change->m_strMySQLServer, change->m_strMySQLUsername, change->m_strMySQLPassword,
+                  change->m_strMySQLDatabase, change->m_strMySQLTable);
+        place(pages[onTable ? "mchange" : "change"], change);
+
+        auto* recovery = new CZizUvudizaPasswordRecovery(wxRect(20, 20, 320, 200));
+        recovery->m_strSuccessPage = link("sent");
+        recovery->m_strErrorPage = link("sorry");
+        recovery->m_strFrom = "club@example.org";
+        recovery->m_strSubject = "Your new password";
+        recovery->m_strMessage = "Open this link:";
+        if (onTable)
+            mysql(recovery->m_bMySQL, recovery->m_strMySQLServer, recovery->m_strMySQLUsername,
+                  recovery->m_strMySQLPassword, recovery->m_strMySQLDatabase, recovery->m_strMySQLTable);
+        place(pages[onTable ? "mrecover" : "recover"], recovery);
+    }
+    {
+        auto* guard = new CZizUvudizaProtectedPage(wxRect(500, 20, 48, 48));
+        guard->m_strAccessDeniedPage = link("login");
+        place(pages["welcome"], guard);
+        place(pages["welcome"], new CZizUvudizaLoginName(wxRect(20, 20, 200, 20)));
+        auto* logout = new CZizUvudizaLogout(wxRect(20, 60, 96, 25));
+        logout->m_strLogoutPage = link("login");
+        place(pages["welcome"], logout);
+        content(pages["welcome"], "MEMBERS");
+    }
+    content(pages["sent"], "SENT");
+    content(pages["sorry"], "SORRY");
+    for (const auto& page : pages)
+        doc.GeneratePage(nullptr, page.second, true, 0, folder, false);
+}
+
+// Runs the kit with checks over stores; every FAIL line is a failure.
+void Serve(const wxString& prefix, bool convert, const char* checks, const char* stores, size_t atLeast)
+{
+    std::string output;
+    ASSERT_EQ(logintest::RunCommand("php -v", output), 0) << "php-cli is needed";
+    testutil::CTempDir dir;
+    const wxString site = dir.File("site");
+    ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
+    const int mysqlPort = FreePort();
+    PublishSite(site, prefix, convert, mysqlPort);
+    for (const char* name : {"change", "recover", "mchange", "mrecover"})
+        EXPECT_EQ(logintest::RunCommand("php -l " + logintest::Quoted(site + "/" + prefix + name + ".php"), output), 0)
+            << output;
+    const wxString module = dir.File("membership.php");
+    gentest::WriteText(module, wxS("<?php\r\n") + MembershipModuleCode());
+    const wxString config = dir.File("config.json");
+    gentest::WriteText(config, wxString::Format("{\"mysql_port\": %d, \"module\": \"%s\", \"prefix\": \"%s\", "
+                                                "\"checks\": [%s], \"stores\": [%s]}",
+                                                mysqlPort, module, prefix, checks, stores));
+    const int status = logintest::RunCommand("python3 " +
+                                                 logintest::Quoted(wxString(BRISEL_TEST_TOOLS_DIR) +
+                                                                   "/password_forms_site.py") +
+                                                 " " + logintest::Quoted(site) + " " + logintest::Quoted(config),
+                                             output);
+    size_t passed = 0;
+    bool done = false;
+    for (const wxString& line : wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK))
+    {
+        if (line.StartsWith("OK\t"))
+            ++passed;
+        else if (line == "DONE")
+            done = true;
+        else
+            ADD_FAILURE() << line.utf8_string();
+    }
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(done) << output;
+    EXPECT_GE(passed, atLeast) << output;
+}
+
+std::vector<wxString> BrowserAnswers(const std::vector<wxString>& args)
+{
+    wxArrayString lines;
+    wxString error;
+    EXPECT_TRUE(sitecheck::RunTool("submit-php-form.js", args, lines, error))
+        << error.utf8_string() << "\n" << wxJoin(lines, '\n').utf8_string();
+    std::vector<wxString> answers;
+    for (const wxString& line : lines)
+    {
+        if (line.StartsWith("ANSWER\t"))
+            answers.push_back(line);
+        else if (!line.StartsWith("MAIL\t"))
+            ADD_FAILURE() << line.utf8_string();
+    }
+    return answers;
+}
+
+wxString Hash(const char* password)
+{
+    std::string output;
+    EXPECT_EQ(logintest::RunCommand(std::string("php -r 'echo password_hash(\"") + password +
+                                        "\", PASSWORD_DEFAULT);'",
+                                    output),
+              0);
+    return wxString::FromUTF8(output);
+}
+
+// The membership end to end in Chromium, bob's account as a sign-up with
+// e-mail activation leaves it once activated.
+void EndToEnd(const wxString& prefix, bool convert)
+{
+    testutil::CTempDir site;
+    testutil::CTempDir out;
+    PublishSite(site.Path(), prefix, convert, 1);
+    gentest::WriteText(site.File("usersdb.php"),
+                       "<?php exit; ?>\r\nbob|" + Hash("secret") + "|bob@example.com|Bob|1|NA\r\n");
+    const std::vector<wxString> answers = BrowserAnswers(
+        {site.Path(), prefix + "login.php", out.Path(), "fill:[name=username]->bob", "fill:[name=password]->secret",
+         "submit:[name=login]", "goto:" + prefix + "change.php", "fill:[name=password]->secret",
+         "fill:[name=newpassword]->Changed_1", "fill:[name=confirmpassword]->Changed_1",
+         "submit:[name=changepassword]", "goto:" + prefix + "welcome.php", "submit:[name=logout]",
+         "goto:" + prefix + "recover.php", "fill:[name=email]->bob@example.com", "submit:[name=submit]", "maillink:",
+         "fill:[name=newpassword]->Recovered_1", "fill:[name=confirmpassword]->Recovered_1", "submit:[name=submit]",
+         "goto:" + prefix + "login.php", "fill:[name=username]->bob", "fill:[name=password]->Changed_1",
+         "submit:[name=login]", "fill:[name=username]->bob", "fill:[name=password]->Recovered_1",
+         "submit:[name=login]"});
+    ASSERT_EQ(answers.size(), 12u);
+    EXPECT_TRUE(answers[0].Contains(prefix + "welcome.php") && answers[0].Contains("Welcome bob!") &&
+                answers[0].Contains("MEMBERS"))
+        << answers[0];
+    EXPECT_TRUE(answers[2].Contains(prefix + "change.php") && !answers[2].Contains("ERROR")) << answers[2];
+    EXPECT_TRUE(answers[3].Contains("MEMBERS")) << answers[3];
+    EXPECT_TRUE(answers[4].Contains(prefix + "login.php")) << answers[4];
+    EXPECT_TRUE(answers[6].Contains(prefix + "sent.php") && answers[6].Contains("SENT")) << answers[6];
+    EXPECT_TRUE(answers[7].Contains("user=bob&token=")) << answers[7];
+    EXPECT_TRUE(answers[8].Contains(prefix + "sent.php")) << answers[8];
+    EXPECT_FALSE(answers[10].Contains("MEMBERS")) << "the changed password was replaced: " << answers[10];
+    EXPECT_TRUE(answers[11].Contains(prefix + "welcome.php") && answers[11].Contains("MEMBERS")) << answers[11];
+    // The served forms pass the markup checker.
+    for (const char* page : {"change.php", "recover.php"})
+        EXPECT_TRUE(BrowserAnswers({site.Path(), prefix + page, out.Path()}).empty());
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(
+        out.Path(), {"served-" + prefix + "login.php.html", "served-" + prefix + "change.php.html",
+                     "served-" + prefix + "recover.php.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+}
+} // namespace
+
+TEST(PasswordSite, ChangeOnTheFlatFile)
+{
+    Serve("", false, "\"change\"", "\"file\"", 18);
+}
+
+TEST(PasswordSite, ChangeOnTheTable)
+{
+    Serve("", false, "\"change\"", "\"mysql\"", 17);
+}
+
+TEST(PasswordSite, RecoveryOnTheFlatFile)
+{
+    Serve("", false, "\"recovery\"", "\"file\"", 25);
+}
+
+TEST(PasswordSite, RecoveryOnTheTable)
+{
+    Serve("", false, "\"recovery\"", "\"mysql\"", 25);
+}
+
+TEST(PasswordSite, ConvertedFormsStillWork)
+{
+    Serve("c_", true, "\"change\", \"recovery\"", "\"file\"", 40);
+}
+
+TEST(PasswordSite, ManyChangesAtOnceWithSignUps)
+{
+    Serve("", false, "\"concurrency\"", "", 2);
+}
+
+TEST(PasswordSite, ScannersFindNothingInThePasswordForms)
+{
+    const char* full = std::getenv("PASSWORDS_SCANNERS");
+    Serve("", false, full && wxString(full) == "full" ? "\"scanfull\"" : "\"scan\"", "", 4);
+}
+
+TEST(PasswordSite, MembershipEndToEndInChromium)
+{
+    EndToEnd("", false);
+}
+
+TEST(PasswordSite, ConvertedMembershipEndToEndInChromium)
+{
+    EndToEnd("c_", true);
+}
+
+TEST(PasswordSite, OldDigestsLogInAndAreUpgraded)
+{
+    testutil::CTempDir site;
+    testutil::CTempDir out;
+    PublishSite(site.Path(), "", false, 1);
+    gentest::WriteText(site.File("usersdb.php"), "<?php exit; ?>\r\nann|9e3a0e4d9a2cb1e8fd5bbb7cbd7b1e8a|ann@example.com|"
+                                                 "Ann|1|NA\r\nbob|" +
+                                                     wxString(wxS("d8578edf8458ce06fbc5bb76a58c5ca4")) +
+                                                     "|bob@example.com|Bob|1|NA\r\n");
+    // bob's digest is the old MD5 of "qwerty".
+    const std::vector<wxString> answers =
+        BrowserAnswers({site.Path(), "login.php", out.Path(), "fill:[name=username]->bob", "fill:[name=password]->qwerty",
+                        "submit:[name=login]"});
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].Contains("MEMBERS")) << answers[0];
+    wxString stored;
+    {
+        wxFFile file(site.File("usersdb.php"), "rb");
+        file.ReadAll(&stored, wxConvUTF8);
+    }
+    EXPECT_TRUE(stored.Contains("\r\nbob|$2y$")) << stored;
+    EXPECT_TRUE(stored.Contains("ann|9e3a0e4d9a2cb1e8fd5bbb7cbd7b1e8a|")) << "only the member who logged in";
+}

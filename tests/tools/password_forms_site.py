@@ -1,0 +1,521 @@
+#!/usr/bin/python3
+"""Serves a published site of the password forms as a web server would and
+changes and recovers passwords as members, strangers and attackers do, all
+on loopback.
+
+    password_forms_site.py SITE_FOLDER CONFIG_JSON
+
+CONFIG_JSON:
+  {"mysql_port": N, "module": "/path/membership.php", "prefix": "",
+   "checks": ["change", "recovery", "concurrency", "scan", "scanfull"],
+   "stores": ["file", "mysql"]}
+
+The site holds, each name after the prefix: login.php (the login form, on
+to change.php), change.php (the change form, back to itself), recover.php
+(the recovery form, on to sent.php, refusals to sorry.php), and the same
+three on the MySQL table as mlogin.php, mchange.php and mrecover.php. The
+flat file usersdb.php and the table "members" of "membersdb" are written
+here (bob active, ann with an old digest, carl not active, dave). Mails go
+to a recording sendmail. Every PHP notice is a failure.
+Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end.
+"""
+import concurrent.futures
+import email
+import email.policy
+import glob
+import hashlib
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from membership_site import HELPERS, PREPEND, RESULTS, Run, header, report, request, set_cookies  # noqa: E402
+from processor_site import free_port, sql, start_mariadb, wait_port  # noqa: E402
+
+
+class PasswordRun(Run):
+    def start_php(self):
+        self.outbox = os.path.join(self.work, 'outbox')
+        os.makedirs(self.outbox, exist_ok=True)
+        recorder = os.path.join(self.work, 'sendmail.sh')
+        with open(recorder, 'w') as f:
+            f.write('#!/bin/sh\n{ echo "ARGS: $*"; cat; } > "%s/mail-$(date +%%s%%N)-$$.eml"\n' % self.outbox)
+        os.chmod(recorder, 0o755)
+        self.notice_file = os.path.join(self.work, 'notices.txt')
+        self.tokened_file = os.path.join(self.work, 'tokened.txt')
+        prepend = os.path.join(self.work, 'prepend.php')
+        with open(prepend, 'w') as f:
+            f.write(PREPEND % {'notices': self.notice_file, 'tokened': self.tokened_file})
+        self.error_log = os.path.join(self.work, 'php-error.log')
+        self.port = free_port()
+        env = dict(os.environ, PHP_CLI_SERVER_WORKERS='8')
+        log = open(os.path.join(self.work, 'php-server.log'), 'w')
+        self.php = subprocess.Popen(['php', '-d', 'auto_prepend_file=' + prepend, '-d', 'error_log=' + self.error_log,
+                             '-d', 'log_errors=1', '-d', 'display_errors=1', '-d', 'session.use_strict_mode=1',
+                             '-d', 'sendmail_path=' + recorder, '-S', '127.0.0.1:%d' % self.port, '-t', self.site],
+                            stdout=log, stderr=log, cwd=self.site, env=env, start_new_session=True)
+        if not wait_port(self.port):
+            raise RuntimeError('php -S did not start')
+
+    # ---- Mails -----------------------------------------------------------------
+
+    def mails(self):
+        found = []
+        for name in sorted(glob.glob(os.path.join(self.outbox, '*.eml'))):
+            with open(name, 'rb') as f:
+                raw = f.read()
+            text = raw.split(b'\n', 1)[1] if raw.startswith(b'ARGS:') else raw
+            found.append(email.message_from_bytes(text, policy=email.policy.default))
+        return found
+
+    def clear_mails(self):
+        for name in glob.glob(os.path.join(self.outbox, '*.eml')):
+            os.remove(name)
+
+    # ---- Stores --------------------------------------------------------------
+
+    def seed_file(self, path):
+        with open(path, 'w', newline='') as f:
+            f.write('<?php exit; ?>\r\n')
+            f.write('bob|%s|bob@example.com|Bob O\'Neil|1|NA\r\n' % self.hash('secret'))
+            f.write('ann|%s|ann@example.com|Ann|1|NA\r\n' % hashlib.md5(b'annpass').hexdigest())
+            f.write('carl|%s|carl@example.com|Carl|0|0123456789abcdef0123456789abcdef\r\n' % self.hash('carlpass'))
+            f.write('dave|%s|dave@example.com|Dave|1|NA\r\n' % self.hash('davepass'))
+
+    def seed_table(self):
+        sql(self.socket, "CREATE DATABASE IF NOT EXISTS membersdb; USE membersdb; DROP TABLE IF EXISTS members; "
+            "CREATE TABLE members (username VARCHAR(50) NOT NULL PRIMARY KEY, password VARCHAR(255) NOT NULL, "
+            "email VARCHAR(255) NOT NULL DEFAULT '', fullname VARCHAR(100) NOT NULL DEFAULT '', "
+            "active TINYINT NOT NULL DEFAULT 0, code VARCHAR(32) NULL DEFAULT 'NA') CHARACTER SET utf8mb4; "
+            "INSERT INTO members VALUES ('bob', '%s', 'bob@example.com', 'Bob O\\'Neil', 1, 'NA'), "
+            "('ann', '%s', 'ann@example.com', 'Ann', 1, 'NA'), "
+            "('carl', '%s', 'carl@example.com', 'Carl', 0, '0123456789abcdef0123456789abcdef'), "
+            "('dave', '%s', 'dave@example.com', 'Dave', 1, 'NA');"
+            % (self.hash('secret'), hashlib.md5(b'annpass').hexdigest(), self.hash('carlpass'), self.hash('davepass')))
+
+    def store_bytes(self, mysql):
+        if mysql:
+            return repr(sql(self.socket, 'SELECT * FROM membersdb.members ORDER BY username'))
+        with open(os.path.join(self.site, 'usersdb.php'), 'rb') as f:
+            return f.read()
+
+    def record(self, mysql, name):
+        if mysql:
+            rows = sql(self.socket, "SELECT username, password, email, fullname, active, code FROM membersdb.members "
+                       "WHERE username = '%s'" % name)
+            return rows[0] if rows else None
+        with open(os.path.join(self.site, 'usersdb.php'), newline='') as f:
+            for line in f.read().split('\r\n'):
+                fields = line.split('|')
+                if fields[0] == name and len(fields) >= 6:
+                    return fields
+        return None
+
+    def verifies(self, password, stored):
+        result = subprocess.run(['php', '-r', 'echo password_verify($argv[1], $argv[2]) ? "yes" : "no";', password,
+                                 stored], capture_output=True, text=True)
+        return result.stdout == 'yes'
+
+    # ---- A visitor -------------------------------------------------------------
+
+    def page(self, name, mysql):
+        return self.prefix + ('m' if mysql else '') + name
+
+    def token_of(self, body):
+        found = re.search(r'name="csrf_token" value="([0-9a-f]{64})"', body)
+        return found.group(1) if found else ''
+
+    def visit(self, page, session=''):
+        status, headers, body = request(self.port, page, cookie=('PHPSESSID=' + session) if session else '')
+        session = set_cookies(headers).get('PHPSESSID', (session, ''))[0]
+        return status, headers, body, session
+
+    def post_form(self, page, session, fields, token=True):
+        """Visits page with the session, then posts fields with its token."""
+        _, _, body, session = self.visit(page, session)
+        if token:
+            fields = fields + [('csrf_token', self.token_of(body))]
+        status, headers, body = request(self.port, page, fields, cookie='PHPSESSID=' + session)
+        session = set_cookies(headers).get('PHPSESSID', (session, ''))[0]
+        return status, header(headers, 'Location') or '', body, session
+
+    def log_in(self, mysql, username, password):
+        status, location, _, session = self.post_form(
+            self.page('login.php', mysql), '', [('form_name', 'loginform'), ('username', username),
+                                                ('password', password)])
+        return status == 302 and location.endswith(self.prefix + 'welcome.php'), session
+
+    def change(self, mysql, session, old, new, confirm=None, token=True, raw_fields=None):
+        fields = raw_fields or [('form_name', 'changepassword'), ('password', old), ('newpassword', new),
+                                ('confirmpassword', new if confirm is None else confirm)]
+        return self.post_form(self.page('change.php', mysql), session, fields, token)
+
+    # ---- The change form -----------------------------------------------------------
+
+    def change_checks(self, mysql):
+        tag = ('mysql ' if mysql else 'file ') + self.prefix
+        page = self.page('change.php', mysql)
+        status, _, body, _ = self.visit(page)
+        self.check(tag + 'the change form shows its three fields and the token', status == 200 and
+                   'name="newpassword"' in body and 'name="confirmpassword"' in body and len(self.token_of(body)) == 64
+                   and '<?' not in body, body[:600])
+        before = self.store_bytes(mysql)
+        status, _, body, _ = self.change(mysql, '', 'secret', 'abc', token=False)
+        self.check(tag + 'a change post without the token is refused', status == 403, str(status))
+        status, _, body, _ = self.change(mysql, '', 'secret', 'abc')
+        self.check(tag + 'nobody logged in: the Not Logged In message', status == 200 and 'NOT LOGGED IN' in body,
+                   body[:800])
+        ok, bob = self.log_in(mysql, 'bob', 'secret')
+        self.check(tag + 'bob logs in', ok)
+        cases = [('the confirmation differs', 'secret', 'newpass1', 'newpass2', 'CONFIRM ERROR'),
+                 ('a space in the new password', 'secret', 'new pass', None, 'INVALID ERROR'),
+                 ('51 characters', 'secret', 'a' * 51, None, 'INVALID ERROR'),
+                 ('an empty new password', 'secret', '', None, 'INVALID ERROR'),
+                 ('a wrong old password', 'wrong', 'newpass1', None, 'OLD ERROR'),
+                 ("quotes and dollars", "x'$y{$z}\\", 'newpass1', None, 'OLD ERROR')]
+        for name, old, new, confirm, message in cases:
+            status, _, body, bob = self.change(mysql, bob, old, new, confirm)
+            self.check(tag + name + ': its message, nothing written', status == 200 and message in body and
+                       self.store_bytes(mysql) == before, '%s %s' % (status, body[:600]))
+        status, _, body, bob = self.change(mysql, bob, '', '', raw_fields=[
+            ('form_name', 'changepassword'), ('password[]', 'secret'), ('newpassword[]', 'x'),
+            ('confirmpassword', 'x')])
+        self.check(tag + 'arrays for passwords: a message, nothing written', status == 200 and
+                   self.store_bytes(mysql) == before, '%s %s' % (status, body[:300]))
+        status, location, body, after = self.change(mysql, bob, 'secret', 'New_pass!1')
+        self.check(tag + 'the right old password: back to the page itself with a new session id',
+                   status == 302 and location == page and after != bob, '%s %r %s' % (status, location, body[:300]))
+        record = self.record(mysql, 'bob')
+        self.check(tag + 'the new password is stored as a hash', record is not None and
+                   record[1].startswith('$2y$') and self.verifies('New_pass!1', record[1]), repr(record))
+        ok, _ = self.log_in(mysql, 'bob', 'secret')
+        self.check(tag + 'the old password no longer logs in', not ok)
+        ok, _ = self.log_in(mysql, 'bob', 'New_pass!1')
+        self.check(tag + 'the new password logs in', ok)
+        # An old digest is checked too.
+        ok, ann = self.log_in(mysql, 'ann', 'annpass')
+        status, location, _, _ = self.change(mysql, ann, 'annpass', 'annnew')
+        record = self.record(mysql, 'ann')
+        self.check(tag + 'a member with an old digest changes the password', ok and status == 302 and
+                   self.verifies('annnew', record[1]), '%s %r' % (status, record))
+        # A session whose member has no record any more: the old-password
+        # message, nothing written.
+        ok, dave = self.log_in(mysql, 'dave', 'davepass')
+        if mysql:
+            sql(self.socket, "DELETE FROM membersdb.members WHERE username = 'dave'")
+        else:
+            path = os.path.join(self.site, 'usersdb.php')
+            with open(path, newline='') as f:
+                text = f.read()
+            with open(path, 'w', newline='') as f:
+                f.write(''.join(line for line in text.splitlines(True) if not line.startswith('dave|')))
+        before = self.store_bytes(mysql)
+        status, _, body, _ = self.change(mysql, dave, 'davepass', 'davenew')
+        self.check(tag + 'a logged-in name without a record: the old-password message, nothing written',
+                   ok and status == 200 and 'OLD ERROR' in body and self.store_bytes(mysql) == before,
+                   '%s %s' % (status, body[:300]))
+        if not mysql:
+            _, bob = self.log_in(mysql, 'bob', 'New_pass!1')
+            os.rename(os.path.join(self.site, 'usersdb.php'), os.path.join(self.site, 'usersdb.off'))
+            status, _, body, _ = self.change(mysql, bob, 'New_pass!1', 'other1')
+            self.check(tag + 'no database file: "User database not found!"', status == 200 and
+                       'User database not found!' in body, body[:400])
+            os.rename(os.path.join(self.site, 'usersdb.off'), os.path.join(self.site, 'usersdb.php'))
+
+    # ---- The recovery form -------------------------------------------------------------
+
+    def recover(self, mysql, address, raw_fields=None):
+        fields = raw_fields or [('form_name', 'forgotpasswordform'), ('email', address)]
+        return self.post_form(self.page('recover.php', mysql), '', fields)
+
+    def reset_link(self, message):
+        body = message.get_body(('plain',)).get_content()
+        found = re.search(r'http://\S+', body)
+        return found.group(0) if found else ''
+
+    def recovery_checks(self, mysql):
+        tag = ('mysql ' if mysql else 'file ') + self.prefix
+        page = self.page('recover.php', mysql)
+        sent, sorry = self.prefix + 'sent.php', self.prefix + 'sorry.php'
+        status, _, body, _ = self.visit(page)
+        self.check(tag + 'the recovery form shows the address field and the token', status == 200 and
+                   'name="email"' in body and len(self.token_of(body)) == 64 and 'resetpasswordform' not in body,
+                   body[:600])
+        self.clear_mails()
+        before = self.store_bytes(mysql)
+        for name, fields in [('an address with CR LF and Bcc', [('email', 'bob@example.com\r\nBcc: eve@example.com')]),
+                             ('an array', [('email[]', 'bob@example.com')]),
+                             ('no address', []),
+                             ('a megabyte', [('email', 'a' * 1000000 + '@example.com')])]:
+            status, location, body, _ = self.recover(mysql, '', [('form_name', 'forgotpasswordform')] + fields)
+            self.check(tag + name + ': the error page, no mail, nothing written', status == 302 and
+                       location.endswith(sorry) and not self.mails() and self.store_bytes(mysql) == before,
+                       '%s %r %s' % (status, location, body[:200]))
+        for name, address in [('an unknown address', 'nobody@example.com'), ('an inactive member', 'carl@example.com'),
+                              ('another case', 'BOB@example.com')]:
+            status, location, _, _ = self.recover(mysql, address)
+            self.check(tag + name + ': the success page, no mail, nothing written', status == 302 and
+                       location.endswith(sent) and not self.mails() and self.store_bytes(mysql) == before,
+                       '%s %r' % (status, location))
+        status, location, _, _ = self.recover(mysql, 'bob@example.com')
+        mails = self.mails()
+        self.check(tag + 'a member\'s address: the same answer and one mail', status == 302 and
+                   location.endswith(sent) and len(mails) == 1, '%s %r %d' % (status, location, len(mails)))
+        if len(mails) != 1:
+            return
+        mail = mails[0]
+        link = self.reset_link(mail)
+        self.check(tag + 'the mail goes to the stored address from the set sender, without X-Mailer',
+                   mail['To'] == 'bob@example.com' and mail['From'] == 'club@example.org' and
+                   mail['Subject'] == 'Your new password' and mail['X-Mailer'] is None and
+                   'Open this link:' in mail.get_body(('plain',)).get_content(), str(mail)[:1500])
+        query = urllib.parse.parse_qs(urllib.parse.urlparse(link).query)
+        self.check(tag + 'the link leads to the page itself with the user and a token',
+                   urllib.parse.urlparse(link).path == '/' + page and query.get('user') == ['bob'] and
+                   re.fullmatch(r'[0-9a-f]{64}', query.get('token', [''])[0]) is not None, link)
+        token = query.get('token', [''])[0]
+        record = self.record(mysql, 'bob')
+        self.check(tag + 'the record holds the reset code in its code field, not the token',
+                   record is not None and re.fullmatch(r'R[0-9a-f]{31}', record[5]) is not None and token not in
+                   repr(record), repr(record))
+        self.clear_mails()
+        status, location, _, _ = self.recover(mysql, 'bob@example.com')
+        self.check(tag + 'a second request within five minutes sends no new mail', status == 302 and
+                   location.endswith(sent) and not self.mails(), '%d mails' % len(self.mails()))
+        target = page + '?' + urllib.parse.urlencode({'user': 'bob', 'token': token})
+        for name, query_text in [('a wrong token', {'user': 'bob', 'token': 'f' * 64}),
+                                 ('a cut token', {'user': 'bob', 'token': token[:40]}),
+                                 ('another member\'s name', {'user': 'ann', 'token': token}),
+                                 ('an array', None)]:
+            address = page + '?' + (urllib.parse.urlencode(query_text) if query_text else 'user[]=bob&token[]=x')
+            status, headers, body, _ = self.visit(address)
+            self.check(tag + name + ' in the link: the error page', status == 302 and
+                       (header(headers, 'Location') or '').endswith(sorry), '%s %s' % (status, body[:200]))
+        status, _, body, session = self.visit(target)
+        self.check(tag + 'the link shows the set-password form in place of the address form', status == 200 and
+                   'name="resetpasswordform"' in body and 'name="email"' not in body and
+                   'name="newpassword"' in body, body[:800])
+        fields = [('form_name', 'resetpasswordform'), ('user', 'bob'), ('token', token)]
+        before = self.store_bytes(mysql)
+        for name, new, confirm, message in [('different entries', 'fresh1', 'fresh2', 'must match'),
+                                            ('a space', 'fresh 1', 'fresh 1', 'not valid')]:
+            status, _, body, session = self.post_form(target, session, fields + [('newpassword', new),
+                                                                                ('confirmpassword', confirm)])
+            self.check(tag + 'set-password with ' + name + ': its message, nothing written', status == 200 and
+                       message in body and self.store_bytes(mysql) == before, '%s %s' % (status, body[:500]))
+        status, location, _, after = self.post_form(target, session, fields + [('newpassword', 'Fresh_1'),
+                                                                              ('confirmpassword', 'Fresh_1')])
+        record = self.record(mysql, 'bob')
+        self.check(tag + 'a good new password: stored, the code back to NA, the success page, a new session id',
+                   status == 302 and location.endswith(sent) and record[5] == 'NA' and
+                   self.verifies('Fresh_1', record[1]) and after != session, '%s %r %r' % (status, location, record))
+        ok, _ = self.log_in(mysql, 'bob', 'Fresh_1')
+        self.check(tag + 'the new password logs in', ok)
+        ok, _ = self.log_in(mysql, 'bob', 'secret')
+        self.check(tag + 'the old password fails', not ok)
+        status, headers, _, _ = self.visit(target)
+        self.check(tag + 'the used link is refused', status == 302 and
+                   (header(headers, 'Location') or '').endswith(sorry), str(status))
+        # A token an hour old is refused.
+        old_token = 'a' * 64
+        code = 'R%08x' % (int(time.time()) - 10) + hashlib.sha256(old_token.encode()).hexdigest()[:23]
+        self.set_code(mysql, 'ann', code)
+        status, headers, _, _ = self.visit(page + '?user=ann&token=' + old_token)
+        self.check(tag + 'an expired link is refused', status == 302 and
+                   (header(headers, 'Location') or '').endswith(sorry), str(status))
+        code = 'R%08x' % (int(time.time()) + 600) + hashlib.sha256(old_token.encode()).hexdigest()[:23]
+        self.set_code(mysql, 'ann', code)
+        status, _, body, _ = self.visit(page + '?user=ann&token=' + old_token)
+        self.check(tag + 'the same link within its hour is taken', status == 200 and 'resetpasswordform' in body,
+                   str(status))
+        # An activation code is no reset token.
+        status, headers, _, _ = self.visit(page + '?user=carl&token=0123456789abcdef0123456789abcdef')
+        self.check(tag + 'an activation code is no reset token', status == 302, str(status))
+
+    def set_code(self, mysql, name, code):
+        if mysql:
+            sql(self.socket, "UPDATE membersdb.members SET code = '%s' WHERE username = '%s'" % (code, name))
+            return
+        path = os.path.join(self.site, 'usersdb.php')
+        with open(path, newline='') as f:
+            lines = f.read().split('\r\n')
+        for i, line in enumerate(lines):
+            fields = line.split('|')
+            if fields[0] == name and len(fields) >= 6:
+                fields[5] = code
+                lines[i] = '|'.join(fields)
+        with open(path, 'w', newline='') as f:
+            f.write('\r\n'.join(lines))
+
+    # ---- Many at once ---------------------------------------------------------------
+
+    def concurrency_checks(self):
+        path = os.path.join(self.site, 'usersdb.php')
+        with open(path, 'w', newline='') as f:
+            f.write('<?php exit; ?>\r\n')
+            hashed = self.hash('start1')
+            for i in range(20):
+                f.write('user%d|%s|user%d@example.com|User %d|1|NA\r\n' % (i, hashed, i, i))
+        sessions = []
+        for i in range(20):
+            ok, session = self.log_in(False, 'user%d' % i, 'start1')
+            _, _, body, session = self.visit(self.page('change.php', False), session)
+            sessions.append((session, self.token_of(body)))
+        jobs = []
+        for i in range(20):
+            jobs.append(('change', i))
+            jobs.append(('signup', i))
+
+        def run(job):
+            kind, i = job
+            if kind == 'signup':
+                return request(self.port, 'append.php?name=new%d' % i)
+            session, token = sessions[i]
+            return request(self.port, self.page('change.php', False),
+                           [('form_name', 'changepassword'), ('password', 'start1'), ('newpassword', 'changed%d' % i),
+                            ('confirmpassword', 'changed%d' % i), ('csrf_token', token)],
+                           cookie='PHPSESSID=' + session)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=16) as pool:
+            answers = list(pool.map(run, jobs))
+        with open(path, newline='') as f:
+            lines = f.read().split('\r\n')
+        records = {line.split('|')[0]: line.split('|') for line in lines[1:] if line}
+        changed = all(self.verifies('changed%d' % i, records.get('user%d' % i, ['', ''])[1]) for i in range(20))
+        self.check('20 changes at once with 20 sign-ups keep every record', lines[0] == '<?php exit; ?>' and
+                   len(records) == 40 and all(len(r) == 6 for r in records.values()) and
+                   all(('new%d' % i) in records for i in range(20)) and changed,
+                   '%r %d %r' % ([a[0] for a in answers], len(records), lines[:3]))
+
+    # ---- Scanners -------------------------------------------------------------------
+
+    def scan_checks(self, full):
+        """sqlmap over the fields of both forms and wapiti's sql, xss, exec,
+        file, crlf and csrf modules against both pages; a scanner that is
+        missing or overruns fails."""
+        env = dict(os.environ, HOME=self.work)
+        shots = os.environ.get('MEMBERSHIP_SHOTS', self.work)
+        seconds = int(os.environ.get('MEMBERSHIP_SQLMAP_SECONDS', '3000' if full else '120'))
+        ok, bob = self.log_in(True, 'bob', 'secret')
+        targets = [('mchange.php', 'form_name=changepassword&password=secret&newpassword=abc&confirmpassword=abc',
+                    'password,newpassword,confirmpassword'),
+                   ('mrecover.php', 'form_name=forgotpasswordform&email=bob@example.com', 'email')]
+        for page, data, fields in targets:
+            url = 'http://127.0.0.1:%d/%s' % (self.port, self.prefix + page)
+            if not shutil.which('sqlmap'):
+                report(False, 'sqlmap runs', 'sqlmap is not installed (scripts/setup.sh installs it)')
+                break
+            args = ['sqlmap', '-u', url, '--data', data + '&csrf_token=x', '-p', fields, '--csrf-token=csrf_token',
+                    '--csrf-url=' + url, '--cookie=PHPSESSID=' + bob, '--level=3' if full else '--level=1',
+                    '--risk=2' if full else '--risk=1', '--batch', '--flush-session', '--technique=BEUST',
+                    '--time-sec=1', '--output-dir=' + os.path.join(self.work, 'sqlmap'), '--disable-coloring']
+            try:
+                result = subprocess.run(args, capture_output=True, text=True, timeout=seconds, env=env)
+                output = result.stdout + result.stderr
+                with open(os.path.join(shots, 'passwords-sqlmap-%s%s.log' % (page, '-full' if full else '')), 'w') as log:
+                    log.write(' '.join(args) + '\n' + output)
+                tested = sorted(set(re.findall(r"parameter '(\w+)' does not seem to be injectable", output)))
+                self.check('sqlmap finds no injection in ' + page, 'identified the following injection point' not in
+                           output and 'appears to be injectable' not in output and
+                           'all tested parameters do not appear to be injectable' in output and
+                           tested == sorted(fields.split(',')), output[-2500:])
+            except subprocess.TimeoutExpired:
+                report(False, 'sqlmap runs over ' + page, 'sqlmap took longer than %d seconds' % seconds)
+        if full:
+            return
+        if not shutil.which('wapiti'):
+            report(False, 'wapiti runs', 'wapiti is not installed (scripts/setup.sh installs it)')
+            return
+        for page in ('mchange.php', 'mrecover.php'):
+            url = 'http://127.0.0.1:%d/%s' % (self.port, self.prefix + page)
+            report_file = os.path.join(self.work, 'wapiti-%s.json' % page)
+            _, _, _, session = self.visit(self.prefix + page, bob if page == 'mchange.php' else '')
+            cookie_file = os.path.join(self.work, 'wapiti-cookies.json')
+            with open(cookie_file, 'w') as f:
+                json.dump({'127.0.0.1': {'/': {'PHPSESSID': {'value': session, 'expires': None, 'secure': False,
+                                                             'port': None, 'version': 0}}}}, f)
+            args = ['wapiti', '-u', url, '--scope', 'page', '-m', 'sql,xss,exec,file,crlf,csrf', '--flush-session',
+                    '--store-session', os.path.join(self.work, 'wapiti-session'), '-c', cookie_file, '-H',
+                    'Cookie: PHPSESSID=' + session, '-f', 'json', '-o', report_file]
+            try:
+                result = subprocess.run(args, capture_output=True, text=True, timeout=120, env=env)
+                output = result.stdout + result.stderr
+                with open(os.path.join(shots, 'passwords-wapiti-%s.log' % page), 'w') as log:
+                    log.write(' '.join(args) + '\n' + output)
+                found = {}
+                if os.path.exists(report_file):
+                    with open(report_file) as f:
+                        data = json.load(f)
+                    found = {n: items for n, items in data.get('vulnerabilities', {}).items() if items}
+                    found.update({n: items for n, items in data.get('anomalies', {}).items() if items})
+                self.check('wapiti finds nothing in ' + page, result.returncode == 0 and os.path.exists(report_file)
+                           and not found, json.dumps(found)[:1500] + output[-800:])
+            except subprocess.TimeoutExpired:
+                report(False, 'wapiti runs over ' + page, 'wapiti took longer than 120 seconds')
+        rows = sql(self.socket, 'SELECT COUNT(*) FROM membersdb.members')
+        self.check('the table is whole after the scanners', rows == [['4']], repr(rows))
+
+    def run(self):
+        config = self.config
+        self.prefix = config.get('prefix', '')
+        module = "'" + config['module'].replace('\\', '\\\\').replace("'", "\\'") + "'"
+        for name in ('append.php',):
+            with open(os.path.join(self.site, name), 'w') as f:
+                f.write((HELPERS[name] % {'module': module}).replace("'/concurrent.php'", "'/usersdb.php'"))
+        self.mysql, self.socket = start_mariadb(config['mysql_port'], self.work)
+        sql(self.socket, "CREATE USER 'members'@'%' IDENTIFIED BY 'the-db-secret\\'\\\\$'; "
+            "GRANT ALL ON membersdb.* TO 'members'@'%';")
+        self.seed_table()
+        self.seed_file(os.path.join(self.site, 'usersdb.php'))
+        self.start_php()
+        ended = False
+        checks = config.get('checks', [])
+        try:
+            for mysql in [s == 'mysql' for s in config.get('stores', ['file'])]:
+                if 'change' in checks:
+                    self.change_checks(mysql)
+                    self.seed_table()
+                    self.seed_file(os.path.join(self.site, 'usersdb.php'))
+                if 'recovery' in checks:
+                    self.recovery_checks(mysql)
+                    self.seed_table()
+                    self.seed_file(os.path.join(self.site, 'usersdb.php'))
+            if 'concurrency' in checks:
+                self.concurrency_checks()
+            if 'scan' in checks or 'scanfull' in checks:
+                self.scan_checks('scanfull' in checks)
+            log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
+            self.check('the MySQL password never reaches the server log', 'the-db-secret' not in log, log[:800])
+        finally:
+            ended = self.stop_php()
+            self.mysql.terminate()
+            self.mysql.wait(30)
+        report(ended, 'the server and its workers are ended with their process group')
+
+
+def main():
+    site, config_file = sys.argv[1], sys.argv[2]
+    with open(config_file) as f:
+        config = json.load(f)
+    work = tempfile.mkdtemp(prefix='passwords-')
+    try:
+        PasswordRun(site, config, work).run()
+    except Exception:  # the harness itself failed
+        import traceback
+        report(False, 'harness', traceback.format_exc())
+    finally:
+        if os.environ.get('KEEP_MEMBERSHIP_WORK'):
+            print('work folder kept: ' + work, flush=True)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    print('DONE', flush=True)
+    return 0 if all(RESULTS) else 1
+
+
+if __name__ == '__main__':
+    sys.exit(main())
