@@ -120,12 +120,7 @@ CBriselObject* CZizUvudizaLoginName::Clone(CBriselDoc* doc, CBriselPageItem* ite
     clone->m_strTextNotLoggedIn = m_strTextNotLoggedIn;
     if (doc && item)
         doc->Add(item, clone);
-    clone->m_nObjectID = m_nObjectID;
-    clone->m_nContainerID = m_nContainerID;
-    clone->m_strID = m_strID;
-    clone->m_bVisible = m_bVisible;
-    clone->m_nGroupID = m_nGroupID;
-    clone->m_bLocked = m_bLocked;
+    CopyIdentityTo(clone);
     return clone;
 }
 

@@ -159,12 +159,7 @@ CBriselObject* CZizUvudizaProtectSinglePage::Clone(CBriselDoc* doc, CBriselPageI
     clone->m_strUsername = m_strUsername;
     if (doc && item)
         doc->Add(item, clone);
-    clone->m_nObjectID = m_nObjectID;
-    clone->m_nContainerID = m_nContainerID;
-    clone->m_strID = m_strID;
-    clone->m_bVisible = m_bVisible;
-    clone->m_nGroupID = m_nGroupID;
-    clone->m_bLocked = m_bLocked;
+    CopyIdentityTo(clone);
     return clone;
 }
 
