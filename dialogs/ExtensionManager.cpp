@@ -129,6 +129,7 @@ void CExtensionManager::CreateControls()
     m_noServer = new wxStaticText(gallery, wxID_ANY,
                                   _("No extension server is set, so no catalogue of extensions can be fetched. "
                                     "Extensions can still be installed from a file on the \"Manual Install\" page."));
+    m_noServer->Wrap(listSize.GetWidth());
     galleryColumn->Add(m_noServer, 0, wxEXPAND | wxALL, 5);
     m_galleryList = new CClosedHtmlList(gallery, ID_GALLERY_LIST, listSize);
     galleryColumn->Add(m_galleryList, 1, wxEXPAND | wxALL, 5);
