@@ -111,6 +111,7 @@ const std::vector<SettingKey>& Keys()
         B("EnableContextMenu", &CAppSettings::m_bEnableContextMenu),
         S("PayPalHost", &CAppSettings::m_strPayPalHost),
         S("PayPalSandboxHost", &CAppSettings::m_strPayPalSandboxHost),
+        S("ExtensionServer", &CAppSettings::m_strExtensionServer),
     };
     return keys;
 }

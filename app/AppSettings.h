@@ -61,6 +61,9 @@ struct CAppSettings
     // sandbox) that published payment buttons post to, over https.
     wxString m_strPayPalHost = "www.paypal.com";
     wxString m_strPayPalSandboxHost = "www.sandbox.paypal.com";
+    // Host (with an optional ":port") of the extension server whose
+    // catalogue the extension manager offers, over https; empty for none.
+    wxString m_strExtensionServer;
 
     // "/FileTypes": an extension, "|" and the publish sub-folder of such files.
     wxArrayString m_arrFileTypes = DefaultFileTypes();

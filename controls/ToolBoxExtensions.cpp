@@ -68,6 +68,18 @@ int CToolBoxExtensions::NextId() const
 
 int CToolBoxExtensions::Install(const wxString& path, wxWindow* parent)
 {
+    // A package installed again (an update) keeps its id; its entry is made
+    // anew with the package's present title and picture.
+    for (size_t i = 0; i < m_addOns.GetCount(); ++i)
+        if (m_addOns[i].m_path == path)
+        {
+            const int id = m_addOns[i].m_id;
+            if (m_toolbox)
+                m_toolbox->DeleteItem(m_group, int(i));
+            m_addOns.RemoveAt(i);
+            AddRecord(CBriselAddOn(id, wxFileName(path).GetFullName(), path));
+            return id;
+        }
     const int id = NextId();
     if (id < 0)
     {

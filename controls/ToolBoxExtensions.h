@@ -32,7 +32,9 @@ public:
     // for none; -1 when that would leave the extension range.
     int NextId() const;
     // Adds the package at path; its id, or -1 when refused (no id left). With
-    // a parent, a refusal is also told to the user.
+    // a parent, a refusal is also told to the user. A path listed already
+    // (an update) keeps its id and gets its entry anew, title and picture
+    // read again.
     int Install(const wxString& path, wxWindow* parent = nullptr);
     // Removes the record whose path equals path exactly (file names differ
     // by case on this system) and its item; false when none does.

@@ -40,6 +40,7 @@ struct STransfer
     size_t limit = 0;
     size_t received = 0;
     long status = 0;
+    bool only200 = false;
     bool statusChecked = false;
     bool badStatus = false;
     bool tooLarge = false;
@@ -56,7 +57,7 @@ size_t OnBody(char* data, size_t itemSize, size_t count, void* user)
         // The body of an error or redirect answer is not wanted: stop at once.
         curl_easy_getinfo(transfer.curl, CURLINFO_RESPONSE_CODE, &transfer.status);
         transfer.statusChecked = true;
-        if (!IsSuccess(transfer.status))
+        if (!IsSuccess(transfer.status) || (transfer.only200 && transfer.status != 200))
         {
             transfer.badStatus = true;
             return 0;
@@ -105,6 +106,7 @@ bool Perform(const wxString& url, const CHttpOptions& options, BodySink sink, wx
     STransfer transfer;
     transfer.curl = handle;
     transfer.limit = options.maxBodyBytes;
+    transfer.only200 = options.acceptOnly200;
     transfer.sink = std::move(sink);
 
     char curlError[CURL_ERROR_SIZE] = {};
@@ -171,7 +173,8 @@ bool Perform(const wxString& url, const CHttpOptions& options, BodySink sink, wx
     }
     if (transfer.sinkFailed)
         return false; // the sink has set the error
-    if (transfer.badStatus || (result == CURLE_OK && !IsSuccess(transfer.status)))
+    if (transfer.badStatus || (result == CURLE_OK && !IsSuccess(transfer.status)) ||
+        (result == CURLE_OK && options.acceptOnly200 && transfer.status != 200))
     {
         SetError(error, wxString::Format("The server answered %s with status %ld", url, transfer.status));
         return false;

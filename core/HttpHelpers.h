@@ -34,6 +34,8 @@ struct CHttpOptions
     long stallTimeoutSeconds = 30;
     // Upper limit for the whole request in seconds; 0 for none.
     long totalTimeoutSeconds = 300;
+    // Only the status 200 counts as an answer; every other 2xx fails too.
+    bool acceptOnly200 = false;
 };
 
 // Requests url (http or https) and returns the response body decoded as

@@ -315,8 +315,9 @@ wxString PlainMenuLabel(const wxString& name)
 
 std::set<int>& UnavailableCommands()
 {
-    // Commands whose dialogs come with later parts of the program.
-    static std::set<int> ids = {ID_EXTENSION_MANAGER};
+    // Commands whose dialogs come with later parts of the program (none at
+    // present; tests and unfinished builds mark them here).
+    static std::set<int> ids;
     return ids;
 }
 } // namespace

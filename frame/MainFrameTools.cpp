@@ -3,16 +3,20 @@
 #include "frame/MainFrame.h"
 
 #include "app/AppSettings.h"
+#include "app/BriselApp.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/GuideSettingsDlg.h"
 #include "core/ModalDialog.h"
 #include "dialogs/AssetManagerDlg.h"
+#include "dialogs/ExtensionManager.h"
 #include "frame/AutoBackup.h"
 #include "frame/Commands.h"
 #include "frame/HelpCommands.h"
 #include "frame/Preferences.h"
 
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 #include <wx/timer.h>
 
 namespace
@@ -64,9 +68,22 @@ void CMainFrame::OnToolsOptions(wxCommandEvent& /*event*/)
         RepaintView();
 }
 
-// The extension manager comes with its own subsystem; until it registers,
-// the item is disabled and the command does nothing.
-void CMainFrame::OnExtensionManager(wxCommandEvent& /*event*/) {}
+void CMainFrame::OnExtensionManager(wxCommandEvent& /*event*/)
+{
+    if (!CCommandAvailability::IsAvailable(ID_EXTENSION_MANAGER))
+        return;
+    if (m_pCanvas)
+        m_pCanvas->KillEditFocus();
+    const wxString folder = wxFileName(CBriselApp::GetUserDataFolder(), "extensions").GetFullPath();
+    CExtensionManager dialog(this, m_pToolBoxExtensions.get(), folder, wxID_ANY, _("Extensions Manager"),
+                             wxDefaultPosition, wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    {
+        wxBusyCursor busy;
+        dialog.ShowInstalledExtensions();
+        dialog.ShowAvailableExtensions();
+    }
+    ShowModalDialog(dialog);
+}
 
 void CMainFrame::OnAssetManager(wxCommandEvent& /*event*/)
 {

@@ -41,6 +41,7 @@ const KeyDefault kDefaults[] = {
     {"GridColor", "0"},              {"GuideColor", "12632256"}, // 192, 192, 192
     {"EnableContextMenu", "0"},
     {"PayPalHost", "www.paypal.com"}, {"PayPalSandboxHost", "www.sandbox.paypal.com"},
+    {"ExtensionServer", ""},
 };
 
 void ScrambleSettings()

@@ -1,6 +1,7 @@
 // Installed extensions in the toolbox: reading packages (title and picture,
 // and packages that are damaged, oversized or no packages at all), the
 // start-up scan and the ids of installed extensions.
+#include "common/ExtensionTestHelpers.h"
 #include "common/TestHelpers.h"
 #include "DestroyWindow.h"
 
@@ -26,30 +27,9 @@
 
 namespace
 {
-using Entry = std::pair<std::string, std::vector<unsigned char>>;
-
-std::vector<unsigned char> Bytes(const std::string& text)
-{
-    return std::vector<unsigned char>(text.begin(), text.end());
-}
-
-// A package as the extension tools make it: a zip archive whose entry names
-// are reversed, stored with its bytes in reverse order.
-std::vector<unsigned char> MakePackage(const std::vector<Entry>& entries)
-{
-    wxMemoryOutputStream memory;
-    {
-        wxZipOutputStream zip(memory);
-        for (const Entry& entry : entries)
-        {
-            std::string reversed(entry.first.rbegin(), entry.first.rend());
-            zip.PutNextEntry(wxString::FromUTF8(reversed));
-            zip.Write(entry.second.data(), entry.second.size());
-        }
-        zip.Close();
-    }
-    return CExtensionPackage::StoredForm(testutil::StreamBytes(memory));
-}
+using Entry = testutil::PackageEntry;
+using testutil::Bytes;
+using testutil::MakePackage;
 
 std::vector<unsigned char> Png(int width, int height, const wxColour& colour)
 {
@@ -284,21 +264,41 @@ TEST_F(ExtensionsInToolBox, InstalledExtensionsTakeTheNextIdWithinTheirRange)
 
 TEST_F(ExtensionsInToolBox, NoInstallBeyondTheLastExtensionId)
 {
-    const wxString path = Package("one.xmz", "One");
+    std::vector<wxString> paths;
+    for (int i = 0; i < 101; ++i)
+        paths.push_back(Package(wxString::Format("p%03d.xmz", i), "P"));
     for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(18000 + i, extensions->Install(path));
+        ASSERT_EQ(18000 + i, extensions->Install(paths[i]));
     std::vector<wxString> shown;
     const ModalDialogRunner previous = SetModalDialogRunner([&](wxDialog& dialog) {
         auto* box = dynamic_cast<wxMessageDialogBase*>(&dialog);
         shown.push_back(box ? box->GetCaption() : wxString("?"));
         return wxID_OK;
     });
-    EXPECT_EQ(-1, extensions->Install(path, frame));
+    EXPECT_EQ(-1, extensions->Install(paths[100], frame));
     SetModalDialogRunner(previous);
     EXPECT_EQ((std::vector<wxString>{"Extensions"}), shown);
     EXPECT_EQ(100u, Items().size());
-    // The same path twice: removal takes the first.
-    EXPECT_TRUE(extensions->Remove(path));
+    // A package listed already still installs again: it keeps its id.
+    EXPECT_EQ(18042, extensions->Install(paths[42], frame));
+    EXPECT_TRUE(extensions->Remove(paths[0]));
     EXPECT_EQ(18001, Ids().front());
     EXPECT_EQ(-1, extensions->NextId()) << "ids are not reused within a session";
+}
+
+TEST_F(ExtensionsInToolBox, AReinstallReplacesItsEntryAndKeepsItsId)
+{
+    const wxString first = Package("first.xmz", "First");
+    const wxString second = Package("second.xmz", "Weather");
+    extensions->Scan(dir.Path());
+    EXPECT_EQ((std::vector<wxString>{"First 18000", "Weather 18001"}), Items());
+    // The update brings a new title; the entry is one, with the old id.
+    Package("second.xmz", "Weather 2");
+    EXPECT_EQ(18001, extensions->Install(second));
+    EXPECT_EQ(18001, extensions->Install(second));
+    EXPECT_EQ((std::vector<wxString>{"First 18000", "Weather 2 18001"}), Items());
+    EXPECT_EQ(second, extensions->GetAddOnPath(18001));
+    EXPECT_EQ(18002, extensions->NextId());
+    EXPECT_EQ(2u, extensions->GetAddOns().GetCount());
+    (void)first;
 }

@@ -514,3 +514,19 @@ TEST(HttpDate, SystemTimeToHttpDateIsGreenwichTimeInEnglish)
     SystemTimeToHttpDate(wxDateTime(), text);
     EXPECT_EQ(text, "");
 }
+
+TEST_F(HttpHelpers, OnlyAnswer200CountsWhenAsked)
+{
+    CTempDir temp;
+    const wxString file = temp.File("catalogue.xml");
+    testutil::WriteFileBytes(file, {'o', 'l', 'd'});
+    CHttpOptions only200;
+    only200.acceptOnly200 = true;
+    wxString error;
+    EXPECT_FALSE(DoHttpRequestToFile(m_server.Url("/empty"), file, only200, &error));
+    EXPECT_TRUE(error.Contains("204")) << error;
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(DoHttpRequest(m_server.Url("/empty"), only200), "");
+    ASSERT_TRUE(DoHttpRequestToFile(m_server.Url("/catalogue.xml"), file, only200, &error)) << error;
+    EXPECT_NE(ReadFile(file), "old");
+}

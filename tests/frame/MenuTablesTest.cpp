@@ -693,18 +693,18 @@ TEST(MenuTables, EveryRowWithinRoutedRangesNamesItsUpdateRule)
 
 TEST(MenuTables, CommandsWithoutTheirDialogAreUnavailable)
 {
-    for (int id : std::vector<int>{ID_EXTENSION_MANAGER})
-        EXPECT_FALSE(CCommandAvailability::IsAvailable(id)) << id;
-    // The template and import commands have their dialogs.
+    // The extension manager, template and import commands have their dialogs.
+    EXPECT_TRUE(CCommandAvailability::IsAvailable(ID_EXTENSION_MANAGER));
     for (int id : std::vector<int>{ID_FILE_NEW_FROM_TEMPLATE, ID_PAGE_FROM_TEMPLATE, ID_IMPORT_HTML, ID_IMPORT_PAGE})
         EXPECT_TRUE(CCommandAvailability::IsAvailable(id)) << id;
     EXPECT_TRUE(CCommandAvailability::IsAvailable(ID_PAGE_ADD));
     // The asset manager has its dialog.
     EXPECT_TRUE(CCommandAvailability::IsAvailable(ID_ASSET_MANAGER));
-    CCommandAvailability::SetAvailable(ID_EXTENSION_MANAGER, true);
-    EXPECT_TRUE(CCommandAvailability::IsAvailable(ID_EXTENSION_MANAGER));
+    // A command can still be marked as waiting for its dialog.
     CCommandAvailability::SetAvailable(ID_EXTENSION_MANAGER, false);
     EXPECT_FALSE(CCommandAvailability::IsAvailable(ID_EXTENSION_MANAGER));
+    CCommandAvailability::SetAvailable(ID_EXTENSION_MANAGER, true);
+    EXPECT_TRUE(CCommandAvailability::IsAvailable(ID_EXTENSION_MANAGER));
 }
 
 TEST(MenuTables, AvailabilityRuleCoversTheUnavailableCommands)
@@ -714,8 +714,8 @@ TEST(MenuTables, AvailabilityRuleCoversTheUnavailableCommands)
     int unavailable = 0;
     for (int id : ids)
         unavailable += CCommandAvailability::IsAvailable(id) ? 0 : 1;
-    // Only the extension manager waits for its dialog.
-    EXPECT_EQ(unavailable, 1);
+    // No command waits for its dialog any more.
+    EXPECT_EQ(unavailable, 0);
     // The Lorem Ipsum rule names all seventeen placeholder commands once each.
     EXPECT_EQ(CommandsWithEnabler(&CMainWindowCommands::OnUpdateInsertSymbol).size(), 17u + 8u);
 }

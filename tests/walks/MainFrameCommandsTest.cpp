@@ -265,15 +265,17 @@ TEST_F(FrameCommands, AutoBackupCopyAppearsAfterThePeriod)
 TEST_F(FrameCommands, ItemsOfMissingDialogsAreDisabledUntilAvailable)
 {
     OpenProject();
-    for (int id : {12279})
-    {
-        EXPECT_FALSE(UpdateUi(id).GetEnabled()) << id;
-        Command(id);
-        EXPECT_EQ(m_dialogsShown, 0) << id;
-        CCommandAvailability::SetAvailable(id, true);
-        EXPECT_TRUE(UpdateUi(id).GetEnabled()) << id;
-        CCommandAvailability::SetAvailable(id, false);
-    }
+    // The extension manager has its dialog: enabled, and it opens.
+    EXPECT_TRUE(UpdateUi(12279).GetEnabled());
+    Command(12279);
+    EXPECT_EQ(m_dialogsShown, 1);
+    // A command marked as waiting for its dialog is disabled and does nothing.
+    CCommandAvailability::SetAvailable(12279, false);
+    EXPECT_FALSE(UpdateUi(12279).GetEnabled());
+    Command(12279);
+    EXPECT_EQ(m_dialogsShown, 1);
+    CCommandAvailability::SetAvailable(12279, true);
+    EXPECT_TRUE(UpdateUi(12279).GetEnabled());
     EXPECT_EQ(m_doc.m_arrPageItems.size(), 1u);
 }
 

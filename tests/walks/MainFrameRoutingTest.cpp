@@ -69,7 +69,9 @@ const std::set<int> s_ownCommands = {wxID_ABOUT, wxID_HELP, 12196, 12154, 12129,
                                      // the preview browsers' list and the whole-site preview switch
                                      12021, 12110,
                                      // the template and import dialogs and save as template
-                                     12192, 12128, 12191, 12125, 12193};
+                                     12192, 12128, 12191, 12125, 12193,
+                                     // the extension manager's dialog
+                                     12279};
 const std::set<int> s_availabilityRule = {12192, 12128, 12191, 12125, 12279, 12231};
 
 // Command ids of the menus, toolbars and accelerators, as ranges.
