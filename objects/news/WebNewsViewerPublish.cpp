@@ -39,11 +39,12 @@ bool HasScheme(const wxString& address)
     return false;
 }
 
+// An http or https address with a host.
 bool IsWebAddress(const wxString& address)
 {
     const wxString lower = address.Lower();
-    return (lower.StartsWith(wxS("http://")) || lower.StartsWith(wxS("https://"))) && address.length() > 8 &&
-           address.find_first_of(wxS(" \t\r\n\"'<>\\")) == wxString::npos;
+    const size_t start = lower.StartsWith(wxS("http://")) ? 7 : lower.StartsWith(wxS("https://")) ? 8 : 0;
+    return start != 0 && address.length() > start && address[start] != '/' && address[start] != '\\';
 }
 
 // Each name and value of a query percent-encoded ("%" escapes typed in it
@@ -151,7 +152,7 @@ wxString CWebNewsViewer::GetFeedAddress() const
     switch (m_nDataSource)
     {
     case SourceRss:
-        return wxString(m_strUrl).Trim(true).Trim(false);
+        return EncodeURL(m_strUrl);
     case SourceBlog:
         return services.m_strBlogFeed + wxS("/Modules/BlogV2/Pages/RssFeed.aspx?friendID=") + URLEncode(m_strFriendId);
     case SourceFlickr:

@@ -42,9 +42,9 @@ struct SGroup
     CWebNewsViewer::CTextStyle CWebNewsViewer::*style;
 };
 const SGroup kGroups[] = {
-    {wxTRANSLATE("Date"), "news.Date", &CWebNewsViewer::m_Date},
-    {wxTRANSLATE("Description"), "news.Description", &CWebNewsViewer::m_Description},
-    {wxTRANSLATE("Title"), "news.Title", &CWebNewsViewer::m_Title},
+    {wxTRANSLATE("Date"), "newsDate", &CWebNewsViewer::m_Date},
+    {wxTRANSLATE("Description"), "newsDescription", &CWebNewsViewer::m_Description},
+    {wxTRANSLATE("Title"), "newsTitle", &CWebNewsViewer::m_Title},
 };
 
 // The rows shown only while a condition holds, in the order they are checked.
