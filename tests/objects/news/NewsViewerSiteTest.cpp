@@ -421,6 +421,12 @@ TEST(NewsViewerSite, EachModeMovesItsItemsUnderAHeldClock)
         items(reversed);
         reversed->m_nSortOrder = 1;
         reversed->m_strDateFormat = "d M, y";
+        CWebNewsViewer* slide = site.Add("SlideUp", wxRect(630, 200, 300, 150));
+        items(slide);
+        slide->m_nMode = CWebNewsViewer::ModeSlideShow;
+        slide->m_nPause = 1;
+        slide->m_nAnimation = 4;
+        slide->m_nAnimationDuration = 200;
         CWebNewsViewer* empty = site.Add("Empty", wxRect(320, 200, 300, 150));
         wxUnusedVar(empty);
         site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
@@ -429,7 +435,9 @@ TEST(NewsViewerSite, EachModeMovesItsItemsUnderAHeldClock)
             "$.map($('#Rotate .headline'), function(e){ return Math.round(+$(e).css('opacity')); }).join(',')";
         const wxString top = "parseInt($('#Scroll p').css('top'), 10)";
         const wxString order = "$('#Ticker h4 a').map(function(){ return $(this).text(); }).get().join(',')";
-        const wxString state = "[" + opacity + ", " + top + ", " + order + "].join(' ')";
+        const wxString resting =
+            "$.map($('#SlideUp .headline'), function(e){ return parseInt($(e).css('top'), 10) === 8 ? 1 : 0; }).join(',')";
+        const wxString state = "[" + opacity + ", " + top + ", " + order + ", " + resting + "].join(' ')";
         std::vector<wxString> args{out.Path(),
                                    "index.html",
                                    "void 0",
@@ -468,6 +476,9 @@ TEST(NewsViewerSite, EachModeMovesItsItemsUnderAHeldClock)
         // Ticker: the last item first at once, then again after the pause.
         EXPECT_EQ(part(1, 2), "C,A,B");
         EXPECT_EQ(part(6, 2), "B,C,A");
+        // Slide up: the resting item moves on with the pause as the faded one does.
+        EXPECT_EQ(part(0, 3), "1,0,0");
+        EXPECT_EQ(part(1, 3), "0,1,0");
         EXPECT_EQ(steps[7], "\"C,B,A|5 Jan, 15|0|Monday, 5 January, 2015\"");
     }
 }
