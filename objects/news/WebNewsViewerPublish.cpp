@@ -3,7 +3,7 @@
 #include "objects/news/WebNewsViewer.h"
 
 #include "core/HtmlTextHelpers.h"
-#include "html/HtmlGenerator.h"
+#include "core/Resources.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/form/FormProcessor.h"
@@ -83,6 +83,16 @@ bool WriteScript(const wxString& path, const wxString& text, bool ownerOnly)
     if (ownerOnly)
         wxFileName(path).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE);
     return written && closed;
+}
+
+// Copies a file of the program's site library into folder, replacing a file
+// there; false when the program lacks it or the copy failed.
+bool CopyLibraryFile(const wxString& name, const wxString& folder)
+{
+    const wxString from = GetResourcesFolder() + wxFileName::GetPathSeparator() + wxS("library") +
+                          wxFileName::GetPathSeparator() + name;
+    wxLogNull quiet;
+    return wxFileExists(from) && wxCopyFile(from, wxFileName(folder, name).GetFullPath(), true);
 }
 
 void CollectPages(const std::vector<CBriselPageItem*>& nodes, std::vector<CBriselPageItem*>& pages, int depth)
@@ -279,20 +289,20 @@ bool CWebNewsViewer::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly
             m_strPublishError = wxString::Format(_("File \"%s\" could not be written."), base + script);
             return false;
         }
-        if (!CHtmlGenerator::CopyLibraryFile(wxS("bz.newsfetch.php"), folder))
+        if (!CopyLibraryFile(wxS("bz.newsfetch.php"), folder))
         {
             m_strPublishError = wxString::Format(_("File \"%s\" could not be written."), base + wxS("bz.newsfetch.php"));
             return false;
         }
     }
-    if (!CHtmlGenerator::CopyLibraryFile(wxS("bz.newsviewer.gif"), folder))
+    if (!CopyLibraryFile(wxS("bz.newsviewer.gif"), folder))
     {
         m_strPublishError = wxString::Format(_("File \"%s\" could not be written."), base + wxS("bz.newsviewer.gif"));
         return false;
     }
     if (m_nDataSource == SourceTwitter)
         for (const wxString name : {wxS("oauth.php"), wxS("twitteroauth.php")})
-            if (!CHtmlGenerator::CopyLibraryFile(name, folder))
+            if (!CopyLibraryFile(name, folder))
             {
                 m_strPublishError = wxString::Format(_("File \"%s\" could not be written."), base + name);
                 return false;
