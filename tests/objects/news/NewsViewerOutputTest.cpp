@@ -5,6 +5,7 @@
 #include "core/PageBuffer.h"
 #include "objects/news/NewsServices.h"
 #include "NewsTestHelpers.h"
+#include "common/SiteCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -348,4 +349,44 @@ TEST(NewsViewerOutput, TwoViewersOfTheSameNameOnTwoPagesGetTheirOwnScripts)
     EXPECT_EQ(b->GetScriptStem(), "news_2");
     b->m_nDataSource = CWebNewsViewer::SourceTwitter;
     EXPECT_NE(b->GetDocumentReadyScript().Find("url: 'news_2_twitter.php'"), wxNOT_FOUND);
+}
+
+TEST(NewsViewerOutput, HostileSettingsStayTextInTheBrowser)
+{
+    const wxString hostile[] = {
+        wxS("\"'><i id=inj></i><?php echo 'INJ'.'ECTED'; ?></style></script><script>alert(1)</script>"),
+        wxS("<?= 'INJ'.'ECTED' ?>\" autofocus onfocus=\"alert(2)\" x=' onmouseover='alert(3)' ?> javascript:alert(4)"),
+        wxS("');alert(7);//\"+alert(8)+\"<?php\necho 'INJ'.'ECTED';\n?>}; body{display:none} </style><i id=inj>"),
+    };
+    testutil::CTempDir out;
+    newstest::CNewsSite site;
+    int cell = 0;
+    for (const wxString& text : hostile)
+        for (int source = 0; source <= 4; ++source)
+            for (int field = 0; field < 9; ++field)
+            {
+                CWebNewsViewer* v =
+                    site.Add(wxString::Format("v%d", cell), wxRect(10 + (cell % 10) * 95, 10 + (cell / 10) * 60, 90, 55));
+                ++cell;
+                v->m_nDataSource = source;
+                wxString* fields[] = {&v->m_strUrl,       &v->m_strTwitterAccount, &v->m_strFlickrQuery,
+                                      &v->m_strFriendId,  &v->m_strTarget,         &v->m_strDateFormat,
+                                      &v->m_Title.m_strFontName, &v->m_strConsumerKey, &v->m_strID};
+                *fields[field] = text;
+                if (field == 8)
+                    *fields[field] = wxString::Format("id%d", cell) + text;
+                CHeadLine h;
+                h.m_strTitle = text;
+                h.m_strDescription = text;
+                h.m_strLink = text;
+                v->m_arrHeadlines.Add(h);
+            }
+    site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(out.Path(), {{"index.html", {"inj"}}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError;
+    ASSERT_EQ(check.m_arrPages.size(), 1u);
+    EXPECT_FALSE(check.m_arrPages[0].HasBox("inj"));
+    for (const wxString& error : check.m_arrPages[0].m_arrConsoleErrors)
+        if (!error.StartsWith("Failed to load resource"))
+            ADD_FAILURE() << error;
 }
