@@ -271,6 +271,9 @@ async function main()
 
    writeIfChanged(path.join(library, 'swfobject.js'), browserScript(read('swfobject/index.js')));
 
+   // The news viewer cleans the summaries of fetched feeds with DOMPurify.
+   writeIfChanged(path.join(library, 'purify.min.js'), withoutSourceMap(read('dompurify/dist/purify.min.js')));
+
    writeThemes();
 
    // The script library, written from its readable sources.

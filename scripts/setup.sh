@@ -19,6 +19,9 @@ packages=(
   # The published form processor runs under real PHP against a private
   # MariaDB, an SMTP sink and the attack scanners.
   php-cli php-mysql mariadb-server python3-aiosmtpd sqlmap wapiti curl
+  # The news viewer's feed scripts fetch with PHP's cURL extension; the
+  # short-message stand-in checks their OAuth signatures.
+  php-curl python3-oauthlib
 )
 
 missing=()

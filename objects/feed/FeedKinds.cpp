@@ -1,5 +1,5 @@
-// The feed kinds: the blog, the RSS feed and the news feed ticker (not
-// built yet: it has no class).
+// The feed kinds: the blog, the RSS feed and the news feed ticker (whose
+// class lives in objects/news/).
 #include "objects/BriselObject.h"
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
@@ -10,7 +10,8 @@
 
 namespace
 {
-// The feed file and the blog's pictures are written at the next publish.
+// The feed file, the blog's pictures and the news viewer's scripts are
+// written at the next publish.
 void SetUpFeed(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*item*/)
 {
     object->SetModifiedAssets(true);
@@ -24,7 +25,7 @@ const CKindDescriptor kKinds[] = {
     {"CWebRssFeed", 16056, EKindGroup::Advanced, 11, 11, wxTRANSLATE("RSS Feed"), nullptr, "toolbox_rssfeed_png", 100,
      100, SetUpFeed, true, EKindInsertion::Box},
     {"CWebNewsViewer", 16073, EKindGroup::Advanced, 12, 12, wxTRANSLATE("News Feed Ticker"), nullptr,
-     "toolbox_newsviewer_png", 100, 100, nullptr, false, EKindInsertion::Box},
+     "toolbox_newsviewer_png", 250, 200, SetUpFeed, true, EKindInsertion::Box},
 };
 } // namespace
 

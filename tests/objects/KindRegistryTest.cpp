@@ -198,7 +198,9 @@ TEST(KindRegistry, KindClassesAreThoseOfTheProgram)
     // Kept from older projects though not offered.
     EXPECT_NE(CKindRegistry::FindKindClass("CWebBookmark"), nullptr);
     // Described but not part of the program, and not a page object at all.
-    EXPECT_EQ(CKindRegistry::FindKindClass("CWebNewsViewer"), nullptr);
+    EXPECT_EQ(CKindRegistry::FindKindClass("CZizUvudizaAdmin"), nullptr);
+    EXPECT_EQ(CKindRegistry::FindKindClass("CWebNewsViewer"), wxClassInfo::FindClass("CWebNewsViewer"));
+    EXPECT_NE(CKindRegistry::FindKindClass("CWebNewsViewer"), nullptr);
     EXPECT_EQ(CKindRegistry::FindKindClass("CWebPayPal"), wxClassInfo::FindClass("CWebPayPal"));
     EXPECT_EQ(CKindRegistry::FindKindClass("wxObject"), nullptr);
     EXPECT_EQ(CKindRegistry::FindKindClass(""), nullptr);

@@ -40,6 +40,14 @@ function serve(root)
       {
          file = null;
       }
+      // The browser asks for a site icon on its own; a site without one is
+      // not at fault, so that request gets an empty answer.
+      if (request.url === '/favicon.ico' && (!file || !fs.existsSync(file)))
+      {
+         response.writeHead(204);
+         response.end();
+         return;
+      }
       if (!file || !fs.existsSync(file) || !fs.statSync(file).isFile())
       {
          response.writeHead(404, { 'Content-Type': 'text/plain' });
