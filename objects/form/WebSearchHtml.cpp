@@ -584,7 +584,7 @@ wxString CWebSearch::GetSettingsScript()
     wxString page = m_resultPage;
     const wxString address = m_resultType == OtherPage ? GetURLFromSmartLink(page) : wxString();
 
-    const wxString indent = wxS("      ");
+    const wxString indent = wxS("         ");
     wxString s;
     s << wxS("{") << kEnd;
     s << indent << wxS("field: ") << Quoted(m_strID) << wxS(",") << kEnd;
@@ -615,7 +615,7 @@ wxString CWebSearch::GetSettingsScript()
     s << indent << wxS("autoComplete: ") << (m_enableAutoComplete ? wxS("true") : wxS("false")) << wxS(",") << kEnd;
     s << indent << wxS("blocked: ")
       << Quoted(wxS("The search results could not be shown: the browser blocked the results window.")) << kEnd;
-    s << wxS("   }");
+    s << wxS("      }");
     return s;
 }
 

@@ -8,6 +8,7 @@
 #include "core/wxSerialize.h"
 #include "objects/form/WebSearch.h"
 #include "tests/html/GeneratorTestHelpers.h"
+#include "tests/objects/ObjectBaseRecord.h"
 #include "tests/objects/ObjectTestPage.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST(SearchBoxRecord, TheOwnItemsFollowTheEditBoxInTheirOrderAndRoundTrip)
     box.m_resultCountLabel = " hits for ";
     box.m_termsColor = wxColour(13, 14, 15);
     box.m_termsHighlightColor = wxColour(16, 17, 18);
-    box.m_resultPage = "smartlink://00003";
+    box.m_resultPage = "smartlink://page00003";
     const std::vector<unsigned char> changed = testutil::StoreRecord(box);
     CWebSearch read;
     ASSERT_TRUE(testutil::LoadRecord(changed, read));
@@ -85,7 +86,7 @@ TEST(SearchBoxRecord, TheOwnItemsFollowTheEditBoxInTheirOrderAndRoundTrip)
     EXPECT_EQ(read.m_resultType, 4);
     EXPECT_EQ(read.m_resultPopup.m_strWidth, "400");
     EXPECT_EQ(read.m_reservedColor, wxColour(7, 8, 9));
-    EXPECT_EQ(read.m_resultPage, "smartlink://00003");
+    EXPECT_EQ(read.m_resultPage, "smartlink://page00003");
     EXPECT_EQ(read.m_resultsFontSize, 17);
 }
 
@@ -291,5 +292,127 @@ TEST(SearchBoxIndex, WrittenWhenAPublishedPageHoldsABox)
         wxString sub = CBriselApp::GetPublishSubFolder("x.js");
         const wxString file = dir.Path() + "/" + (sub.empty() ? wxString() : sub + "/") + "searchindex.js";
         EXPECT_EQ(wxFileExists(file), c.written) << c.setting << c.box << c.published;
+    }
+}
+
+namespace
+{
+// A search box's record as the program of an older file version wrote it:
+// the base and edit box parts of that version, then the box's own items,
+// which every version holds.
+void WriteBoxAsVersion(wxSerialize& ar, CWebSearch& box, int version)
+{
+    archivetest::WriteBaseAsVersion(ar, box, version);
+    wxString background = box.m_strBackgroundImage;
+    ar << box.m_name << box.m_value << box.m_reserved1 << box.m_reserved2 << (box.m_inputType == 1);
+    ar << box.m_strFontFamily << box.m_nFontSize << box.m_bold << box.m_italic << box.m_underline;
+    SerializeColor(ar, box.m_colText);
+    SerializeColor(ar, box.m_colFill);
+    CBriselDoc::SerializeProjectFileName(ar, background);
+    ar << box.m_nBorderWidth;
+    SerializeColor(ar, box.m_colBorder);
+    ar << box.m_maxLength << box.m_strTabIndex << box.m_dataType << box.m_allowLetters << box.m_allowDigits
+       << box.m_allowWhitespace << box.m_allowOther << box.m_otherChars << box.m_reserved3 << box.m_maxChars
+       << box.m_minChars << box.m_compareOp1 << box.m_compareOp2 << box.m_compareValue2 << box.m_compareValue1
+       << box.m_required << box.m_errorMessage << false << box.m_readOnly << box.m_disabled << box.m_accessKey
+       << box.m_title << false << box.m_ajaxUrl << box.m_customRegex << box.m_matchId << box.m_matchMessage;
+    if (version >= 120)
+    {
+        ar << box.m_inputType << box.m_placeholder << box.m_autoComplete << box.m_validationMode;
+        box.m_bubbleStyle.SerializeBlock(ar);
+    }
+    // The box's own items: those of a box with every setting changed.
+    ar << wxString("Find") << true << 2 << wxString("frame1");
+    ar << wxString("1") << wxString("2") << wxString("300") << wxString("200") << false << true << true << false
+       << true << true;
+    for (const wxColour& colour : {wxColour(1, 2, 3), wxColour(4, 5, 6), wxColour(7, 8, 9), wxColour(10, 11, 12)})
+        StoreColor(ar, colour);
+    ar << wxString("Shut") << wxString("About: ") << wxString("Words: ") << wxString("Verdana") << 12
+       << wxString("Nothing") << false << true << 5 << wxString("Layer1") << wxString(" hits for ");
+    StoreColor(ar, wxColour(13, 14, 15));
+    StoreColor(ar, wxColour(16, 17, 18));
+    ar << wxString("smartlink://page00002");
+}
+} // namespace
+
+TEST(SearchBoxRecord, FilesOfEachVersionGateReadTheOwnItemsAndSaveAgainUnchanged)
+{
+    for (int version : {119, 120, 121, 289, 290, CBriselDoc::CurrentFileVersion})
+    {
+        SCOPED_TRACE(version);
+        CWebSearch written(wxRect(10, 20, 200, 24));
+        written.m_strID = "SiteSearch1";
+        const std::vector<unsigned char> bytes =
+            testutil::StoreWith([&](wxSerialize& ar) { WriteBoxAsVersion(ar, written, version); });
+        CWebSearch box;
+        ASSERT_TRUE(testutil::LoadRecord(bytes, box, version));
+        EXPECT_EQ(box.m_strID, "SiteSearch1");
+        EXPECT_EQ(box.m_rect, wxRect(10, 20, 200, 24));
+        EXPECT_EQ(box.m_hintText, "Find");
+        EXPECT_TRUE(box.m_enableAutoComplete);
+        EXPECT_EQ(box.m_resultType, 2);
+        EXPECT_EQ(box.m_resultFrame, "frame1");
+        EXPECT_EQ(box.m_resultPopup.m_strWidth, "300");
+        EXPECT_TRUE(box.m_resultPopup.m_bLocationBar);
+        EXPECT_FALSE(box.m_resultPopup.m_bScrollBars);
+        EXPECT_EQ(box.m_resultsTextColor, wxColour(1, 2, 3));
+        EXPECT_EQ(box.m_reservedColor, wxColour(7, 8, 9));
+        EXPECT_EQ(box.m_resultsBackgroundColor, wxColour(10, 11, 12));
+        EXPECT_EQ(box.m_resultsFontFamily, "Verdana");
+        EXPECT_EQ(box.m_resultsFontSize, 12);
+        EXPECT_EQ(box.m_noResultsLabel, "Nothing");
+        EXPECT_FALSE(box.m_displayKeywords);
+        EXPECT_TRUE(box.m_displayDescription);
+        EXPECT_EQ(box.m_resultsPadding, 5);
+        EXPECT_EQ(box.m_resultId, "Layer1");
+        EXPECT_EQ(box.m_resultCountLabel, " hits for ");
+        EXPECT_EQ(box.m_termsHighlightColor, wxColour(16, 17, 18));
+        EXPECT_EQ(box.m_resultPage, "smartlink://page00002");
+        // Saved, the newest layout; read and saved again, byte for byte.
+        const std::vector<unsigned char> saved = testutil::StoreRecord(box);
+        if (version == CBriselDoc::CurrentFileVersion)
+            EXPECT_EQ(saved, bytes);
+        CWebSearch again;
+        ASSERT_TRUE(testutil::LoadRecord(saved, again));
+        EXPECT_EQ(testutil::StoreRecord(again), saved);
+    }
+}
+
+TEST(SearchBoxOutput, TheSettingsOfEachResultType)
+{
+    CBriselDoc doc;
+    CBriselPageItem* item = gentest::AddNode(doc, nullptr, "index", 1);
+    gentest::AddNode(doc, nullptr, "results", 2);
+    CWebSearch* box = new CWebSearch(wxRect(10, 10, 200, 24));
+    doc.Add(item, box);
+    box->m_strID = "SiteSearch1";
+    box->m_resultFrame = "frame1";
+    box->m_resultId = "Layer1";
+    box->m_resultPage = "smartlink://page00002";
+    struct
+    {
+        int type;
+        const char* features; // the window's features
+        const char* page;     // the results page's address
+        bool parses;          // runs a search passed in the address
+    } cases[] = {{0, "toolbar=no,", "", true},
+                 {1, "", "", true},
+                 {2, "", "", true},
+                 {3, "", "./results.html", false},
+                 {4, "", "", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        box->m_resultType = c.type;
+        const wxString ready = box->GetDocumentReadyScript();
+        EXPECT_NE(ready.Find(wxString::Format("         type: %d,\r\n", c.type)), wxNOT_FOUND) << ready;
+        EXPECT_NE(ready.Find("         features: '" + wxString(c.features)), wxNOT_FOUND) << ready;
+        EXPECT_NE(ready.Find("         resultPage: '" + wxString(c.page)), wxNOT_FOUND) << ready;
+        if (*c.page)
+            EXPECT_NE(ready.Find(wxString(c.page) + "',"), wxNOT_FOUND) << ready;
+        EXPECT_EQ(ready.Find("searchParseURL();") != wxNOT_FOUND, c.parses);
+        EXPECT_NE(ready.Find("         frame: 'frame1',\r\n"), wxNOT_FOUND);
+        EXPECT_NE(ready.Find("         resultId: 'Layer1',\r\n"), wxNOT_FOUND);
+        EXPECT_EQ(box->IncludeTheme(), c.type == 2);
     }
 }
