@@ -107,10 +107,9 @@ void CWebSearch::Draw(wxDC* dc)
 
 bool CWebSearch::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)
 {
-    // A background picture that could not be copied is reported by the
-    // publisher's check of the files the page uses; the page itself works.
-    CWebEditbox::CopyObjectSpecificFiles(folder, onlyModified);
-    return true;
+    // A background picture that could not be copied is reported, as for the
+    // edit box.
+    return CWebEditbox::CopyObjectSpecificFiles(folder, onlyModified);
 }
 
 // ---- Record -------------------------------------------------------------------
@@ -151,17 +150,9 @@ CBriselObject* CWebSearch::Clone(CBriselDoc* doc, CBriselPageItem* item)
 {
     CWebSearch* clone = new CWebSearch(m_rect);
     CloneBaseMembers(clone);
-    clone->m_name = m_name;
-    clone->m_value = m_value;
-    clone->m_reserved1 = m_reserved1;
-    clone->m_strFontFamily = m_strFontFamily;
-    clone->m_bold = m_bold;
-    clone->m_italic = m_italic;
-    clone->m_underline = m_underline;
-    clone->m_nFontSize = m_nFontSize;
-    clone->m_maxLength = m_maxLength;
-    clone->m_strStyle = m_strStyle;
-    clone->m_title = m_title;
+    // Every setting of the edit box's record, so that a copy is saved as
+    // its original is.
+    CopyEditboxSettings(clone);
 
     clone->m_hintText = m_hintText;
     clone->m_enableAutoComplete = m_enableAutoComplete;

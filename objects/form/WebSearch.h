@@ -94,6 +94,8 @@ public:
     wxString m_resultPage;
 
 private:
+    // Whether the box stands in a form, which then holds its field.
+    bool IsInForm();
     // The form's id: the box's name followed by "_form".
     wxString FormId() const;
     // Shows the one result-target row the result type uses.

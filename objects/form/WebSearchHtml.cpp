@@ -17,6 +17,7 @@
 #include "core/StringHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/form/WebForm.h"
 
 namespace
 {
@@ -381,6 +382,11 @@ function searchAutoComplete(element)
       $field.val($autocomplete.find('li').eq(selectedItem).text());
       setSelectedItem(null);
    };
+   element.searchListOpen = function()
+   {
+      return selectedItem !== null;
+   };
+   element.searchFill = populateSearchField;
    $field.attr('autocomplete', 'off').keyup(function(event)
    {
       if (event.keyCode > 40 || event.keyCode == 8)
@@ -459,6 +465,24 @@ function searchRegister(formId, settings)
    {
       searchAutoComplete(element);
    }
+   if ((!element.form || element.form.id != formId) && element.addEventListener)
+   {
+      element.addEventListener('keydown', function(event)
+      {
+         if (event.keyCode != 13)
+         {
+            return;
+         }
+         event.preventDefault();
+         if (element.searchListOpen && element.searchListOpen())
+         {
+            element.searchFill();
+            return;
+         }
+         searchLastBox = formId;
+         searchPage();
+      }, false);
+   }
 }
 </script>
 )JS";
@@ -479,8 +503,35 @@ void CWebSearch::IncludeResource(wxArrayString& files)
 
 // ---- Markup -------------------------------------------------------------------
 
+bool CWebSearch::IsInForm()
+{
+    if (!m_pDoc || !m_pPageItem)
+        return false;
+    // Containers form a tree; the walk stops after as many steps as the
+    // page has objects, whatever a damaged project holds.
+    int container = m_nContainerID;
+    for (size_t step = 0; container != -1 && step <= m_pPageItem->m_Page.m_arrObjects.size(); ++step)
+    {
+        CBriselObject* object = m_pDoc->GetObjectFromID(m_pPageItem, container);
+        if (!object || object == this)
+            return false;
+        if (object->IsKindOf(wxCLASSINFO(CWebForm)))
+            return true;
+        container = object->m_nContainerID;
+    }
+    return false;
+}
+
 void CWebSearch::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
+    m_placeholder = m_hintText;
+    // Forms do not nest: inside a form the field alone is written, and the
+    // search script answers Enter in it.
+    if (IsInForm())
+    {
+        CWebEditbox::WriteHTMLCode(out, bare);
+        return;
+    }
     wxString form;
     form << wxS("<form name=\"") << ToSafeAttribute(FormId()) << wxS("\" id=\"") << ToSafeAttribute(FormId())
          << wxS("\"");
@@ -488,7 +539,6 @@ void CWebSearch::WriteHTMLCode(CPageBuffer& out, bool bare)
         form << wxS(" accept-charset=\"UTF-8\"");
     form << wxS(" onsubmit=\"return searchPage()\">") << kEnd;
     out += form;
-    m_placeholder = m_hintText;
     CWebEditbox::WriteHTMLCode(out, bare);
     out += wxS("</form>");
 }
@@ -500,7 +550,10 @@ wxString CWebSearch::GetCSS()
     wxString css = CWebEditbox::GetCSS();
     if (m_enableAutoComplete)
     {
-        const wxString list = wxS("#") + EscapeCSSIdentifier(FormId()) + wxS(" .autocomplete");
+        // The list follows the field, in the box's own form or in the form
+        // that holds the field.
+        const wxString list = IsInForm() ? wxS("#") + EscapeCSSIdentifier(m_strID) + wxS(" + .autocomplete")
+                                         : wxS("#") + EscapeCSSIdentifier(FormId()) + wxS(" .autocomplete");
         css << list << kEnd << wxS("{") << kEnd;
         css << wxS("   position: absolute;") << kEnd;
         css << wxS("   background: ") << RGB2String(GetBackgroundColor()) << wxS(";") << kEnd;

@@ -9,6 +9,7 @@
 
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
+#include "objects/form/WebForm.h"
 #include "objects/form/WebSearch.h"
 #include "objects/jqueryui/WebjQueryAutoComplete.h"
 #include "objects/script/WebHtml.h"
@@ -177,6 +178,13 @@ TEST(SearchBoxSite, EveryResultTypeFindsLiterallyAndShowsHostileTextAsText)
     object->m_noResultsLabel = "Nothing <found>";
     CWebHtml* hits = site.Add(index, new CWebHtml(wxRect(300, 20, 500, 400)), "Html1");
     hits->m_strHtml = "<div id=\"hits\"></div>";
+    // A box inside a form area: the form holds its field.
+    CWebForm* form = site.Add(index, new CWebForm(wxRect(10, 540, 260, 50)), "Form1");
+    form->m_strAction = "sent.html";
+    CWebSearch* inForm = site.Box(index, "SiteSearch3", CWebSearch::OtherObject, 550);
+    inForm->m_resultId = "hits";
+    inForm->m_nContainerID = form->m_nObjectID;
+    form->AddObject(inForm->m_nObjectID);
     CWebjQueryAutoComplete* completion = site.Add(index, new CWebjQueryAutoComplete(wxRect(20, 500, 200, 24)), "AutoComplete1");
     completion->m_items.Add("one");
 
@@ -230,8 +238,13 @@ TEST(SearchBoxSite, EveryResultTypeFindsLiterallyAndShowsHostileTextAsText)
                                 "popup:document.querySelectorAll('.highlight').length", kHits,
                                 // A blocked window says so.
                                 "eval:window.open = function() { return null; }, 1", "fill:#SiteSearch1=apple",
-                                "press:Enter", "wait:200", ready});
-        ASSERT_EQ(run.evals.size(), 20u) << run.all.utf8_string();
+                                "press:Enter", "wait:200", ready,
+                                // Enter in the box inside a form searches and sends nothing.
+                                "fill:#SiteSearch3=orchard", "press:Enter", "wait:300", "eval:location.pathname",
+                                kHits});
+        ASSERT_EQ(run.evals.size(), 22u) << run.all.utf8_string();
+        EXPECT_EQ(run.evals[20], "\"/index.html\"");
+        EXPECT_NE(run.evals[21].Find("1 result(s) found for search term: orchard"), wxNOT_FOUND) << run.evals[21];
         EXPECT_EQ(run.evals[0], "true");
         EXPECT_NE(run.evals[1].Find("2 result(s) found for search term: PEAR"), wxNOT_FOUND) << run.evals[1];
         EXPECT_LT(run.evals[1].Find("Apples and pears"), run.evals[1].Find("C++ notes (100%) <b>bold</b>")) << run.evals[1];

@@ -6,6 +6,7 @@
 #include "app/BriselApp.h"
 #include "core/PageBuffer.h"
 #include "core/wxSerialize.h"
+#include "objects/form/WebForm.h"
 #include "objects/form/WebSearch.h"
 #include "tests/html/GeneratorTestHelpers.h"
 #include "tests/objects/ObjectBaseRecord.h"
@@ -100,7 +101,7 @@ TEST(SearchBoxCopy, CloneKeepsIdAndNameWithAndWithoutADocument)
     box->m_resultPopup.m_strLeft = "12";
     box->m_title = "Results";
     box->m_value = "start";
-    box->m_inputType = 1; // not copied
+    box->m_maxLength = 40;
     for (bool withDoc : {false, true})
     {
         std::unique_ptr<CWebSearch> owned;
@@ -114,7 +115,8 @@ TEST(SearchBoxCopy, CloneKeepsIdAndNameWithAndWithoutADocument)
         EXPECT_EQ(copy->m_resultPopup.m_strLeft, "12");
         EXPECT_EQ(copy->m_title, "Results");
         EXPECT_EQ(copy->m_value, "start");
-        EXPECT_EQ(copy->m_inputType, 0);
+        EXPECT_EQ(copy->m_maxLength, 40);
+        EXPECT_EQ(testutil::StoreRecord(*copy), testutil::StoreRecord(*box)) << "saved as its original";
     }
 }
 
@@ -415,4 +417,24 @@ TEST(SearchBoxOutput, TheSettingsOfEachResultType)
         EXPECT_NE(ready.Find("         resultId: 'Layer1',\r\n"), wxNOT_FOUND);
         EXPECT_EQ(box->IncludeTheme(), c.type == 2);
     }
+}
+
+TEST(SearchBoxOutput, InsideAFormTheFieldIsWrittenWithoutAFormOfItsOwn)
+{
+    CBriselDoc doc;
+    CBriselPageItem* item = gentest::AddNode(doc, nullptr, "index", 1);
+    CWebForm* form = new CWebForm(wxRect(0, 0, 400, 100));
+    doc.Add(item, form);
+    form->m_strID = "Form1";
+    CWebSearch* box = new CWebSearch(wxRect(10, 10, 200, 24));
+    doc.Add(item, box);
+    box->m_strID = "SiteSearch1";
+    box->m_enableAutoComplete = true;
+    box->m_nContainerID = form->m_nObjectID;
+    form->AddObject(box->m_nObjectID);
+    const wxString html = Markup(*box);
+    EXPECT_EQ(html.Find("<form"), wxNOT_FOUND) << html;
+    EXPECT_TRUE(html.StartsWith("<input")) << html;
+    EXPECT_NE(html.Find("placeholder=\"Search this website\""), wxNOT_FOUND);
+    EXPECT_NE(box->GetCSS().Find("#SiteSearch1 + .autocomplete\r\n{"), wxNOT_FOUND) << box->GetCSS();
 }
