@@ -2,6 +2,7 @@
 // into a preview folder and the current page's file opened in the default
 // browser or in a browser the user configured.
 #include "model/BriselDoc.h"
+#include "objects/form/WebSearch.h"
 
 #include "app/AppSettings.h"
 #include "app/ConfigStore.h"
@@ -130,6 +131,16 @@ bool CBriselDoc::PreviewInBrowser(CBriselPageItem* current, int id, wxString& pa
         page.m_bDoNotPublish = false;
         GeneratePage(nullptr, current, false, 0, folder, true);
         page.m_bDoNotPublish = doNotPublish;
+        // A page with a site search box searches the site's index.
+        for (CBriselObject* object : page.m_arrObjects)
+        {
+            if (object && object->IsKindOf(wxCLASSINFO(CWebSearch)))
+            {
+                wxString indexFolder = folder;
+                GenerateSearchIndex(indexFolder);
+                break;
+            }
+        }
     }
     else if (settings.m_nPreviewScope == 1)
     {

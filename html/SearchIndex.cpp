@@ -12,6 +12,7 @@
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
+#include "objects/form/WebSearch.h"
 #include "objects/master/WebEmbeddedPage.h"
 #include "objects/table/WebTable.h"
 #include "objects/text/WebText.h"
@@ -189,11 +190,37 @@ void CollectText(CBriselDoc& doc, CBriselPageItem* item, wxString& text, int& ca
     }
     collecting.erase(item);
 }
+
+// Whether item or a page below it is published and holds a site search box,
+// which needs the index whatever the project's index setting says.
+bool HoldsSearchBox(const CBriselPageItem* item)
+{
+    if (!item)
+        return false;
+    if (!item->IsFolder() && !item->m_Page.m_bDoNotPublish)
+    {
+        for (CBriselObject* object : item->m_Page.m_arrObjects)
+            if (object && object->IsKindOf(wxCLASSINFO(CWebSearch)))
+                return true;
+    }
+    for (const CBriselPageItem* child : item->m_arrChildren)
+        if (HoldsSearchBox(child))
+            return true;
+    return false;
+}
 } // namespace
+
+bool CBriselDoc::SiteHoldsSearchBox() const
+{
+    for (const CBriselPageItem* item : m_arrPageItems)
+        if (HoldsSearchBox(item))
+            return true;
+    return false;
+}
 
 void CBriselDoc::GenerateSearchIndex(wxString& folder)
 {
-    if (!m_bGenerateSearchIndex)
+    if (!m_bGenerateSearchIndex && !SiteHoldsSearchBox())
         return;
     if (!IsPlainFileName(m_strSearchIndexFile))
     {

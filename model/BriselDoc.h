@@ -462,8 +462,10 @@ public:
     // The entries of item and the items below it; null item: the site root.
     void AddSiteMapEntry(class CXmlDocument& xml, class CXmlElement* root, CBriselPageItem* item);
     // Writes the search index script into folder's script sub-folder when
-    // the project asks for one.
+    // the project asks for one or a published page holds a site search box.
     void GenerateSearchIndex(wxString& folder);
+    // Whether a published page holds a site search box.
+    bool SiteHoldsSearchBox() const;
     // Appends the index entries of item and the items below it to text.
     void AddSearchIndexEntry(wxString& text, CBriselPageItem* item, unsigned long& capacity);
     // Appends the plain text of the text objects of item's page (and of the

@@ -1,5 +1,5 @@
 // The site-wide services placed on a page: the file publisher (built) and
-// the site search (not built yet: it has no class).
+// the site search box (built; its class lives with the form fields).
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 
@@ -15,7 +15,7 @@ const CKindDescriptor kKinds[] = {
     {"CWebFilePublisher", 16030, EKindGroup::Advanced, 4, 4, wxTRANSLATE("File Publisher"), nullptr,
      "toolbox_filepublisher_png", 60, 50, nullptr, true, EKindInsertion::Box},
     {"CWebSearch", 16101, EKindGroup::Advanced, 13, 13, wxTRANSLATE("Site Search"), nullptr,
-     "toolbox_sitesearch_png", 125, 21, nullptr, false, EKindInsertion::Box},
+     "toolbox_sitesearch_png", 125, 21, nullptr, true, EKindInsertion::Box},
 };
 } // namespace
 
