@@ -109,9 +109,27 @@ wxString CWebAddon::BytesToText(const std::vector<unsigned char>& bytes, bool* u
 bool CWebAddon::DecodeBase64(const wxString& text, std::vector<unsigned char>& bytes)
 {
     bytes.clear();
-    const wxString cleaned = FixBase64Data(text);
+    // Blanks and tabs of an indented definition are no part of the code.
+    wxString compact;
+    compact.reserve(text.length());
+    for (wxUniChar c : text)
+        if (c != ' ' && c != '\t')
+            compact += c;
+    const wxString cleaned = FixBase64Data(compact);
     if (cleaned.empty())
         return false;
+    // Only the alphabet, with at most two "=" at the end.
+    size_t end = cleaned.length();
+    while (end > 0 && cleaned[end - 1] == '=' && cleaned.length() - end < 2)
+        --end;
+    for (size_t i = 0; i < end; ++i)
+    {
+        const wxUniChar c = cleaned[i];
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+                        c == '/';
+        if (!ok)
+            return false;
+    }
     const wxScopedCharBuffer ascii = cleaned.utf8_str();
     size_t position = 0;
     const size_t needed = wxBase64DecodedSize(ascii.length());
@@ -228,6 +246,8 @@ bool CWebAddon::Initialize(const wxString& path, bool interactive)
 
 void CWebAddon::LoadDefinition(const std::vector<unsigned char>& bytes)
 {
+    // Sections written as plain text keep their lines.
+    m_Definition.m_KeepWhiteSpace = true;
     m_Definition.Parse(BytesToText(bytes));
     CXmlElement* root = &m_Definition.m_Root;
     m_nMinWidth = IntegerValue(root->GetAttribute("minwidth"));

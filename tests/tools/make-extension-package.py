@@ -59,8 +59,8 @@ MENU_TEMPLATE = ('<xsl:stylesheet><xsl:template match="/"><ul class="menu">'
 
 
 def full_definition():
-    body = ('<div id="$ID$" class="addon-demo" style="position:absolute;left:$LEFT$px;top:$TOP$px;'
-            'width:$WIDTH$px;height:$HEIGHT$px;color:$COLOR$;font-family:$FACE$;font-size:$SIZEpx">'
+    body = ('<div id="$ID$" class="addon-demo" style="width:$WIDTH$px;height:$HEIGHT$px;color:$COLOR$;'
+            'font-family:$FACE$;font-size:$SIZEpx">'
             '<p class="$ALIGN$" data-flag="$FLAG$" data-count="$COUNT$">$TEXT$</p>'
             '<img src="$LOGO$" alt="logo" width="16" height="16">'
             '<a href="$LINK$">link</a>$GALLERY$$DATASET$$MENU$</div>')
