@@ -91,7 +91,8 @@ wxString WriteImages(const wxArrayString& files, const wxArrayString& links, con
         // holds none.
         const wxString link = i < links.GetCount() ? links[i] : wxString();
         const int bar = link.Find('|', true);
-        const wxString url = bar == wxNOT_FOUND ? link : link.Left(static_cast<size_t>(bar));
+        wxString url = bar == wxNOT_FOUND ? link : link.Left(static_cast<size_t>(bar));
+        url.Replace("\\|", "|");
         const wxString target = bar == wxNOT_FOUND ? wxString() : link.Mid(static_cast<size_t>(bar) + 1);
         if (!url.empty())
             doc.AddElement(image, "URL", url);

@@ -30,6 +30,8 @@ public:
         : wxPGProperty(label, name)
     {
         SetFlag(wxPG_PROP_NOEDITOR);
+        // A value of its own, so that the row always reads "(Collection)".
+        SetValue(wxVariant(0L));
     }
     wxString ValueToString(wxVariant& value, int argFlags = 0) const override;
     const wxPGEditor* DoGetEditorClass() const override;

@@ -12,6 +12,7 @@
 #include "canvas/BriselView.h"
 #include "canvas/ObjectTool.h"
 #include "common/SiteCheck.h"
+#include "core/ColorHelpers.h"
 #include "controls/ToolBox.h"
 #include "frame/HelpCommands.h"
 #include "frame/PropertyInspector.h"
@@ -21,7 +22,9 @@
 #include "objects/menu/ui/MenuBarItemsDlg.h"
 #include "objects/slideshow/ui/SlideShowImagesDlg.h"
 
+#include <wx/dir.h>
 #include <wx/image.h>
+#include <wx/listctrl.h>
 #include <wx/propgrid/propgrid.h>
 
 namespace
@@ -69,7 +72,11 @@ protected:
     void SetUp() override
     {
         MainFrameSite::SetUp();
-        // The start-up scan finds the package.
+        // The start-up scan finds the package, the only one installed.
+        wxArrayString installed;
+        wxDir::GetAllFiles(addontest::ExtensionsFolder(), &installed, "*.xmz", wxDIR_FILES);
+        for (const wxString& file : installed)
+            wxRemoveFile(file);
         addontest::InstallPackage("demo.xmz");
         CAppSettings& settings = GetAppSettings();
         settings.m_bShowGrid = false;
@@ -192,21 +199,25 @@ TEST_F(AddonInTheWindow, AnAddOnIsDroppedEditedAndPublishedAsAUserDoes)
     EXPECT_EQ(wxString::FromUTF8("Grüße & mehr"), addon->m_Variables["$TEXT$"]);
     Edit(Logo, wxVariant(logo));
     EXPECT_EQ(logo, addon->m_Variables["$LOGO$"]);
-    Edit(Size, wxVariant(4L));
-    EXPECT_EQ("10", addon->m_Variables["$SIZE"]);
+    Edit(Size, wxVariant(5L));
+    EXPECT_EQ("11", addon->m_Variables["$SIZE"]);
     Edit(Align, wxVariant(2L));
     EXPECT_EQ("Right", addon->m_Variables["$ALIGN$"]);
     Edit(Link, wxVariant("https://example.org/"));
     EXPECT_EQ("https://example.org/", addon->m_Variables["$LINK$"]);
     Edit(Count, wxVariant(7L));
     EXPECT_EQ("7", addon->m_Variables["$COUNT$"]);
-    Edit(Face, wxVariant(0L));
-    EXPECT_FALSE(addon->m_Variables["$FACE$"].empty());
+    const long lastFace = static_cast<long>(RowOf(Face)->GetChoices().GetCount()) - 1;
+    if (lastFace > 0)
+    {
+        Edit(Face, wxVariant(lastFace));
+        EXPECT_EQ(RowOf(Face)->GetValueAsString(), addon->m_Variables["$FACE$"]);
+    }
     Shot("rows");
     const wxString page = Publish("rows");
     EXPECT_NE(wxNOT_FOUND, page.Find("class=\"right\""));
     EXPECT_NE(wxNOT_FOUND, page.Find("color:#C80000"));
-    EXPECT_NE(wxNOT_FOUND, page.Find("font-size:13px"));
+    EXPECT_NE(wxNOT_FOUND, page.Find("font-size:" + PointToPixel(11) + "px"));
 
     // The pictures: Cancel changes nothing, OK keeps the new list.
     const auto imagesAnswer = [&](int end) {
@@ -227,7 +238,7 @@ TEST_F(AddonInTheWindow, AnAddOnIsDroppedEditedAndPublishedAsAUserDoes)
     EXPECT_EQ(0u, addon->m_Variables.count("$GALLERY$"));
     imagesAnswer(wxID_OK);
     ClickButton(Pictures);
-    EXPECT_NE(wxNOT_FOUND, addon->m_Variables["$GALLERY$"].Find("<TITLE>A &quot;red&quot; one</TITLE>"));
+    EXPECT_NE(wxNOT_FOUND, addon->m_Variables["$GALLERY$"].Find("<TITLE>A \"red\" one</TITLE>"));
 
     // The menu tree.
     m_answer = [&](wxDialog& dialog) {

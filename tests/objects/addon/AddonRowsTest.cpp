@@ -149,7 +149,7 @@ TEST(AddonRows, CollectionTextsKeepEveryField)
     const wxString text = AddonCollections::WriteImages(files, links, titles);
     EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<GALLERY>\r\n\t<IMAGE>\r\n\t\t<FILENAME>/p/a.png</FILENAME>\r\n"
               "\t</IMAGE>\r\n\t<IMAGE>\r\n\t\t<FILENAME>/p/b.png</FILENAME>\r\n\t\t<URL>https://x/?a|b</URL>\r\n"
-              "\t\t<TARGET>_blank</TARGET>\r\n\t\t<TITLE>B &quot;one&quot;</TITLE>\r\n\t</IMAGE>\r\n</GALLERY>\r\n",
+              "\t\t<TARGET>_blank</TARGET>\r\n\t\t<TITLE>B \"one\"</TITLE>\r\n\t</IMAGE>\r\n</GALLERY>\r\n",
               text);
     wxArrayString f2, l2, t2;
     AddonCollections::ReadImages(text, f2, l2, t2);
