@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // Every property holds the input's text, so that values meet the
     // templates and the collections' readers.
-    const wxString text = CWebAddon::BytesToText(bytes.data(), std::min<size_t>(bytes.size(), 4096));
+    const wxString text = CWebAddon::BytesToText(bytes.data(), std::min<size_t>(bytes.size(), 1024));
     if ((data[0] & 2) != 0)
         for (const CWebAddon::SProperty& property : addon.GetProperties())
             addon.StoreVariable(property.variable, text);

@@ -37,7 +37,7 @@ bool IsVoidElement(const wxString& name)
 
 // Replaces every occurrence of what in text, left to right, never looking
 // at inserted text again; stops growing text beyond the cap.
-void ReplaceAll(wxString& text, const wxString& what, const wxString& with)
+void ReplaceAll(wxString& text, const wxString& what, const wxString& with, size_t& budget)
 {
     if (what.empty() || text.find(what) == wxString::npos)
         return;
@@ -49,8 +49,9 @@ void ReplaceAll(wxString& text, const wxString& what, const wxString& with)
         if (at == wxString::npos)
             break;
         out.append(text, start, at - start);
-        if (out.length() + with.length() > CWebAddon::MaximumExpandedLength)
+        if (out.length() + with.length() > CWebAddon::MaximumExpandedLength || with.length() > budget)
             return;
+        budget -= with.length();
         out += with;
         start = at + what.length();
     }
@@ -124,11 +125,13 @@ void ProcessDataSet(STemplateRun& run, CXmlElement* body, CXmlElement* context)
 
 void Write(STemplateRun& run, const wxString& text)
 {
-    if (run.out.length() + text.length() > CWebAddon::MaximumExpandedLength)
+    size_t& budget = run.addon->InsertBudget();
+    if (run.out.length() + text.length() > CWebAddon::MaximumExpandedLength || text.length() > budget)
     {
         run.overflow = true;
         return;
     }
+    budget -= text.length();
     run.out += text;
 }
 
@@ -280,6 +283,11 @@ void CWebAddon::UpdateHtml(bool publish)
             section = "HTML_RENDER";
     }
     wxString text = GetSectionText(section);
+    if (m_nDepth == 0)
+    {
+        m_nCollectionRuns = MaximumCollectionRuns;
+        m_nInsertBudget = MaximumInsertedLength;
+    }
     ++m_nDepth;
     for (const SProperty& property : m_Properties)
         ReplaceProperty(property, text, true, publish);
@@ -291,6 +299,11 @@ void CWebAddon::ReplaceVariables(wxString& text)
 {
     if (m_nDepth >= MaximumExpansionDepth || text.empty())
         return;
+    if (m_nDepth == 0)
+    {
+        m_nCollectionRuns = MaximumCollectionRuns;
+        m_nInsertBudget = MaximumInsertedLength;
+    }
     ++m_nDepth;
     // The property list is the definition's own, walked by index, so a
     // walk inside another walk (collection values, file names) is safe.
@@ -363,11 +376,12 @@ void CWebAddon::ReplaceProperty(const SProperty& property, wxString& text, bool 
     case TypeDataSet:
     case TypeMenu:
     {
-        if (m_nDepth >= MaximumExpansionDepth)
+        if (m_nDepth >= MaximumExpansionDepth || m_nCollectionRuns <= 0)
         {
             value.clear();
             break;
         }
+        --m_nCollectionRuns;
         wxString data = value;
         ReplaceVariables(data);
         if (property.type == TypeImageList)
@@ -381,7 +395,7 @@ void CWebAddon::ReplaceProperty(const SProperty& property, wxString& text, bool 
     default:
         break;
     }
-    ReplaceAll(text, property.variable, value);
+    ReplaceAll(text, property.variable, value, m_nInsertBudget);
 }
 
 void CWebAddon::AssignProperties(wxString& text)

@@ -13,6 +13,7 @@
 #include "model/BriselUi.h"
 
 #include <wx/base64.h>
+#include <wx/datetime.h>
 #include <wx/dc.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -209,6 +210,51 @@ wxString CWebAddon::CurrentModuleName(const wxString& name)
 
 // ---- Binding ---------------------------------------------------------------
 
+namespace
+{
+// The definitions of the packages read last, by path, while the file is
+// unchanged: a page of many add-ons of one package reads it once.
+struct SCachedPackage
+{
+    wxDateTime modified;
+    wxULongLong size;
+    bool hasDefinition = false;
+    std::vector<unsigned char> definition;
+};
+constexpr size_t kCachedPackages = 16;
+constexpr size_t kCachedDefinitionBytes = 4u << 20;
+} // namespace
+
+const std::vector<unsigned char>* CWebAddon::PackageDefinition(const wxString& path)
+{
+    static std::map<wxString, SCachedPackage> cache;
+    const wxFileName file(path);
+    const wxDateTime modified = file.GetModificationTime();
+    const wxULongLong size = file.GetSize();
+    auto found = cache.find(path);
+    if (found != cache.end() && found->second.modified.IsValid() && modified.IsValid() &&
+        found->second.modified == modified && found->second.size == size)
+        return found->second.hasDefinition ? &found->second.definition : nullptr;
+    CExtensionPackage::Contents contents;
+    SCachedPackage entry;
+    entry.modified = modified;
+    entry.size = size;
+    entry.hasDefinition = CExtensionPackage::ReadContents(path, contents) && contents.hasDefinition;
+    entry.definition = std::move(contents.definition);
+    if (cache.size() >= kCachedPackages)
+        cache.clear();
+    if (entry.definition.size() > kCachedDefinitionBytes)
+    {
+        cache.erase(path);
+        static SCachedPackage uncached;
+        uncached = std::move(entry);
+        return uncached.hasDefinition ? &uncached.definition : nullptr;
+    }
+    SCachedPackage& stored = cache[path];
+    stored = std::move(entry);
+    return stored.hasDefinition ? &stored.definition : nullptr;
+}
+
 bool CWebAddon::Initialize(const wxString& path, bool interactive)
 {
     const wxString folder = wxFileName(CBriselApp::GetUserDataFolder(), "extensions").GetFullPath();
@@ -221,9 +267,8 @@ bool CWebAddon::Initialize(const wxString& path, bool interactive)
     m_bPackageFound = !name.empty() && wxFileName::FileExists(m_strPath);
     if (!m_bPackageFound)
         return false;
-    CExtensionPackage::Contents contents;
-    if (CExtensionPackage::ReadContents(m_strPath, contents) && contents.hasDefinition)
-        LoadDefinition(contents.definition);
+    if (const std::vector<unsigned char>* definition = PackageDefinition(m_strPath))
+        LoadDefinition(*definition);
     // The minimum size applies to the rectangle the object has.
     const wxRect rect = m_rect;
     if (m_pView)

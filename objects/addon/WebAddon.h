@@ -55,7 +55,13 @@ public:
     // How deep collection values may hold further variables, and how long
     // one expanded text may grow (characters).
     static constexpr int MaximumExpansionDepth = 8;
-    static constexpr size_t MaximumExpandedLength = 16u << 20;
+    static constexpr size_t MaximumExpandedLength = 1u << 20;
+    // How many collections one expansion may generate in all: values that
+    // name each other would otherwise multiply the work at every level.
+    static constexpr int MaximumCollectionRuns = 16;
+    // How many characters one expansion may insert in all, nested
+    // expansions included.
+    static constexpr size_t MaximumInsertedLength = 1u << 20;
 
     // Binds the object to the package whose file name ends path, in this
     // user's extensions folder, and reads its definition. False when no
@@ -63,6 +69,9 @@ public:
     // interactive: the object was just inserted (its files must be
     // written, the inspector shows its rows).
     bool Initialize(const wxString& path, bool interactive);
+    // The definition of the package at path (null when it holds none),
+    // read again only when the file changed.
+    static const std::vector<unsigned char>* PackageDefinition(const wxString& path);
     // Reads a definition from its bytes (as the package stores them).
     void LoadDefinition(const std::vector<unsigned char>& bytes);
 
@@ -194,5 +203,14 @@ private:
     void ReplaceProperty(const SProperty& property, wxString& text, bool body, bool publish);
     wxString CodeSection(const wxString& section);
     int m_nDepth = 0; // nesting of ReplaceVariables and collection code
+    int m_nCollectionRuns = 0; // collections the current expansion may still generate
+    size_t m_nInsertBudget = 0; // characters the current expansion may still insert
+
+public:
+    // What the current expansion may still insert; the template runs take
+    // their output from it too.
+    size_t& InsertBudget() { return m_nInsertBudget; }
+
+private:
     std::vector<SProperty> m_Properties;
 };

@@ -146,9 +146,9 @@ TEST(AddonOutput, SectionsThatAreNoBase64AreWrittenAsTheyStand)
 {
     // Line breaks, "=" and a comment line stay as written.
     const wxString script = "var x = 1;\n// note\nvar y = x + 1;";
-    addontest::InstallDefinition("plain.xmz", "<extension><SCRIPT_DOCREADY>" + Escaped(script) +
+    addontest::InstallDefinition("plaintext.xmz", "<extension><SCRIPT_DOCREADY>" + Escaped(script) +
                                                   wxString::FromUTF8("</SCRIPT_DOCREADY><HTML_HEAD>\u00e9t\u00e9 $ID$</HTML_HEAD></extension>"));
-    CAddonSite site("plain.xmz");
+    CAddonSite site("plaintext.xmz");
     site.addon->m_strID = "E";
     EXPECT_EQ(script, site.addon->GetDocumentReadyScript());
     EXPECT_EQ(wxString::FromUTF8("\u00e9t\u00e9 E"), site.addon->GetHeaderHTML()) << "a UTF-8 definition reads as UTF-8";
