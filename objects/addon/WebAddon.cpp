@@ -262,6 +262,12 @@ bool CWebAddon::Initialize(const wxString& path, bool interactive)
     given.Replace("\\", "/");
     const wxString name = wxFileNameFromPath(given);
     m_bBound = true;
+    if (name.empty())
+    {
+        // No package named: nothing to bind, and the object keeps its path.
+        m_bPackageFound = false;
+        return false;
+    }
     m_strPath = wxFileName(folder, name).GetFullPath();
     m_strDisplayText = name;
     m_bPackageFound = !name.empty() && wxFileName::FileExists(m_strPath);

@@ -77,7 +77,7 @@ wxPGProperty* MakeRow(int type, const wxString& label, const wxString& name, con
         return new wxFileProperty(label, name, current);
     case CWebAddon::TypeFontFace:
     {
-        wxArrayString faces = CBriselApp::GetFontFamilies();
+        wxArrayString faces = CBriselApp::GetFontFamilies(current);
         if (faces.IsEmpty())
             faces.Add(current.empty() ? wxString("Arial") : current);
         wxPGChoices choices;
