@@ -12,6 +12,7 @@
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
 #include "objects/KindRegistry.h"
+#include "objects/addon/WebAddon.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/form/WebForm.h"
 #include "objects/gallery/WebPhotoGallery.h"
@@ -38,6 +39,7 @@ extern CSelectTool selectTool;
 
 const wchar_t* const CObjectTool::DefaultText = L"Double click to edit";
 std::function<bool(int)> CObjectTool::s_isExtensionInstalled;
+std::function<wxString(int)> CObjectTool::s_addOnPath;
 
 namespace
 {
@@ -377,6 +379,21 @@ void CObjectTool::Finish(CBriselView* view, CBriselObject* object, wxMouseEvent&
         // The inspector shows the script's parameters now.
         if (CBriselUi* ui = CBriselUi::Get())
             ui->RefreshPropertyGrid(view);
+        return;
+    }
+    if (CWebAddon* addon = wxDynamicCast(object, CWebAddon))
+    {
+        // The extension of the slot; an extension removed meanwhile
+        // inserts nothing.
+        const wxString path = s_addOnPath ? s_addOnPath(m_toolType) : wxString();
+        addon->m_pView = view;
+        selectTool.OnLButtonUp(view, event, point);
+        if (path.empty() || !addon->Initialize(path, true))
+        {
+            RemoveCreated(view);
+            if (CBriselDoc* doc = view->GetBriselDoc())
+                doc->m_bGeometryChanged = false;
+        }
         return;
     }
     if (m_toolType == CWebForm::WizardToolId)

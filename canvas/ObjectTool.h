@@ -10,6 +10,8 @@
 
 #include "canvas/BaseTool.h"
 
+#include <wx/string.h>
+
 #include <functional>
 
 class CBriselDoc;
@@ -41,6 +43,9 @@ public:
     // Whether an extension is installed in a slot (18000 + index); the
     // main window answers. Without an answer no slot inserts anything.
     static std::function<bool(int)> s_isExtensionInstalled;
+    // The package path of the extension in a slot; "" for none. The main
+    // window answers.
+    static std::function<wxString(int)> s_addOnPath;
 
     // The text a new text object starts with, in every interface language.
     static const wchar_t* const DefaultText;

@@ -13,6 +13,7 @@
 #include "controls/ToolBars.h"
 #include "controls/ToolBox.h"
 #include "controls/ToolBoxContents.h"
+#include "canvas/ObjectTool.h"
 #include "controls/ToolBoxExtensions.h"
 #include "frame/AutoBackup.h"
 #include "frame/CanvasColourTarget.h"
@@ -407,6 +408,12 @@ void CMainFrame::CreateToolBox()
     // The frame's table takes the toolbox's events by this id.
     toolbox->SetId(ID_TOOLBOX);
     m_pToolBox = toolbox;
+    // The insertion tool asks for the package of an extension's slot.
+    CObjectTool::s_addOnPath = [](int id) {
+        CMainFrame* frame = GetMainFrame();
+        return frame && frame->m_pToolBoxExtensions ? frame->m_pToolBoxExtensions->GetAddOnPath(id) : wxString();
+    };
+    CObjectTool::s_isExtensionInstalled = [](int id) { return !CObjectTool::s_addOnPath(id).empty(); };
 }
 
 void CMainFrame::CreateCanvasPanel()

@@ -13,6 +13,7 @@
 #include "frame/Commands.h"
 #include "frame/HelpCommands.h"
 #include "frame/Preferences.h"
+#include "objects/addon/WebAddon.h"
 
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -35,7 +36,12 @@ void CMainFrame::OnAbout(wxCommandEvent& /*event*/)
 
 void CMainFrame::OnHelp(wxCommandEvent& /*event*/)
 {
-    CHelpCommands::OnHelp(GetAppSettings().m_strLanguage, wxEmptyString,
+    // A selected add-on opens its extension's own help when it has one.
+    wxString extension;
+    if (!GetSelection().empty())
+        if (CWebAddon* addon = wxDynamicCast(GetSelection().front(), CWebAddon))
+            extension = addon->m_strPath;
+    CHelpCommands::OnHelp(GetAppSettings().m_strLanguage, extension,
                           [this](const wxString& message) { ShowMessage(this, message); });
 }
 

@@ -1,6 +1,5 @@
 // The add-on object, whose code comes from an installed extension: it is
 // inserted through the extension's own toolbox item, not a tool of its own.
-// Not built yet: it draws nothing and writes no code of its extension.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
 
@@ -13,7 +12,7 @@ namespace
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
-    {"CWebAddon", 0, EKindGroup::None, 0, 0, "Extension", nullptr, "", 100, 100, nullptr, false,
+    {"CWebAddon", 0, EKindGroup::None, 0, 0, "Extension", nullptr, "", 100, 100, nullptr, true,
      EKindInsertion::None},
 };
 } // namespace

@@ -1,0 +1,1 @@
+brisel_library_fuzz_target(addon FuzzAddon.cpp)
