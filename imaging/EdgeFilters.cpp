@@ -2,10 +2,14 @@
 
 #include "core/GeometryHelpers.h"
 #include "imaging/ImageMath.h"
+#include "imaging/ParallelRows.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 using namespace imagemath;
 
@@ -183,6 +187,76 @@ void BlurArray(std::vector<std::vector<unsigned char>>& map, int width, int heig
     }
 }
 
+namespace
+{
+// BlurArray on a row-major plane (plane[y * width + x]), in its order: each
+// pixel reads its left and upper neighbours as this pass left them and the
+// others as they were. Rows run on several threads as a wavefront: a row
+// computes a column once the row above has finished the next column, which
+// is exactly when the sequential pass would have read it, and the row below
+// cannot reach the columns this row still reads.
+void BlurPlane(unsigned char* plane, int width, int height)
+{
+    if (height < 3 || width < 3)
+        return;
+    const size_t W = static_cast<size_t>(width);
+    auto blurRow = [plane, W](int y, int from, int to) {
+        unsigned char* above = plane + W * static_cast<size_t>(y - 1);
+        unsigned char* row = above + W;
+        const unsigned char* below = row + W;
+        for (int x = from; x < to; ++x)
+        {
+            const int diagonal = above[x - 1] + above[x + 1] + below[x - 1] + below[x + 1];
+            const int side = above[x] + row[x - 1] + row[x + 1] + below[x];
+            row[x] = static_cast<unsigned char>((3 * diagonal + 4 * side + row[x]) / 29);
+        }
+    };
+    const int rows = height - 2; // rows 1 to height - 2
+    const int threads = std::min(GetImageThreadCount(), rows);
+    if (threads <= 1 || static_cast<long long>(width) * height < 256 * 1024)
+    {
+        for (int y = 1; y <= height - 2; ++y)
+            blurRow(y, 1, width - 1);
+        return;
+    }
+    // done[y]: the columns of row y finished (all of them for the rows the
+    // pass never changes).
+    constexpr int kChunk = 512;
+    std::vector<std::atomic<int>> done(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        done[static_cast<size_t>(y)].store(y == 0 || y == height - 1 ? width : 1, std::memory_order_relaxed);
+    std::atomic<int> nextRow{1};
+    auto work = [&] {
+        for (;;)
+        {
+            const int y = nextRow++;
+            if (y > height - 2)
+                return;
+            const std::atomic<int>& above = done[static_cast<size_t>(y - 1)];
+            for (int from = 1; from < width - 1; from += kChunk)
+            {
+                const int to = std::min(width - 1, from + kChunk);
+                // Column to (the last read, to - 1 + 1) of the row above must be final.
+                const int need = to == width - 1 ? width : to + 1;
+                while (above.load(std::memory_order_acquire) < need)
+                    std::this_thread::yield();
+                blurRow(y, from, to);
+                done[static_cast<size_t>(y)].store(to == width - 1 ? width : to, std::memory_order_release);
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < threads; ++i)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    CImageJob* job = CImageJob::Current();
+    if (job && job->IsCancelled())
+        throw CImageJobCancelled();
+}
+} // namespace
+
 bool CImageEx::Buttonize(int height, int elevation, int angle)
 {
     if (!HasPixels())
@@ -194,90 +268,95 @@ bool CImageEx::Buttonize(int height, int elevation, int angle)
     const double lx = std::cos(el) * std::cos(az), ly = std::cos(el) * std::sin(az), lz = std::sin(el);
     const unsigned char* alpha = m_Image.HasAlpha() ? m_Image.GetAlpha() : nullptr;
     auto alphaAt = [&](int x, int y) { return alpha ? alpha[static_cast<size_t>(y) * W + x] : 255; };
+    const size_t pixels = static_cast<size_t>(W) * static_cast<size_t>(H);
+    auto at = [W](int x, int y) { return static_cast<size_t>(y) * static_cast<size_t>(W) + static_cast<size_t>(x); };
 
-    using Map = std::vector<std::vector<unsigned char>>;
-    std::vector<std::vector<int>> count(W, std::vector<int>(H, 0));
-    Map first(W, std::vector<unsigned char>(H, 0)), second = first;
-    for (int x = 2; x <= W - 3; ++x)
-        for (int y = 2; y <= H - 3; ++y)
+    // The depth of a pixel: how many times the shape (its opaque pixels
+    // two or more pixels inside the picture) can be eroded by the cross of
+    // a pixel and its four neighbours with the pixel still in it, plus one,
+    // at most n + 1. That is the shortest count of steps between neighbours
+    // to a pixel outside the shape: two sweeps of the picture find it.
+    std::vector<int> distance(pixels, 0);
+    const int far = n + 1;
+    for (int y = 2; y <= H - 3; ++y)
+        for (int x = 2; x <= W - 3; ++x)
             if (alphaAt(x, y) != 0)
-                count[x][y] = first[x][y] = second[x][y] = 1;
-    for (int pass = 0; pass < n; ++pass)
-    {
-        bool survived = false;
-        for (int y = 1; y <= H - 3; ++y)
+                distance[at(x, y)] = far;
+    for (int y = 1; y < H; ++y)
+        for (int x = 1; x < W; ++x)
         {
-            for (int x = 1; x <= W - 3; ++x)
-            {
-                const bool keep = first[x][y] && first[x][y - 1] && first[x - 1][y] && first[x + 1][y] &&
-                                  first[x][y + 1];
-                second[x][y] = keep ? 1 : 0;
-                if (keep)
-                {
-                    ++count[x][y];
-                    survived = true;
-                }
-            }
+            int& d = distance[at(x, y)];
+            if (d != 0)
+                d = std::min(d, std::min(distance[at(x - 1, y)], distance[at(x, y - 1)]) + 1);
         }
-        first = second;
-        if (!survived)
-            break; // nothing left to erode: later passes change nothing
-    }
-    Map depth(W, std::vector<unsigned char>(H, 0));
-    for (int x = 0; x < W; ++x)
-        for (int y = 0; y < H; ++y)
-            depth[x][y] = static_cast<unsigned char>(count[x][y] * 255 / (n + 1));
-    BlurArray(depth, W, H);
+    for (int y = H - 2; y >= 0; --y)
+        for (int x = W - 2; x >= 0; --x)
+        {
+            int& d = distance[at(x, y)];
+            if (d != 0)
+                d = std::min(d, std::min(distance[at(x + 1, y)], distance[at(x, y + 1)]) + 1);
+        }
+    std::vector<unsigned char> depth(pixels, 0);
+    for (size_t i = 0; i < pixels; ++i)
+        depth[i] = static_cast<unsigned char>(distance[i] * 255 / (n + 1));
+    std::vector<int>().swap(distance);
+    BlurPlane(depth.data(), W, H);
 
-    Map highlight(W, std::vector<unsigned char>(H, 0)), shadow = highlight;
+    std::vector<unsigned char> highlight(pixels, 0), shadow(pixels, 0);
     if (H >= 4)
     {
-        for (int y = 1; y <= H - 3; ++y)
-        {
-            for (int x = 1; x <= W - 3; ++x)
+        ParallelRows(H, W, [&](int first, int last) {
+            for (int y = std::max(first, 1); y < last && y <= H - 3; ++y)
             {
-                const int v = depth[x][y];
-                if (v == 0 || v == 255)
-                    continue;
-                const float right = static_cast<float>(depth[x + 1][y - 1] + 2 * depth[x + 1][y] + depth[x + 1][y + 1]);
-                const float below = static_cast<float>(depth[x - 1][y + 1] + 2 * depth[x][y + 1] + depth[x + 1][y + 1]);
-                const double gx = v - right * 0.25, gy = v - below * 0.25;
-                const double light = (lx * gx - ly * gy + lz) / std::sqrt(gx * gx + gy * gy + 1);
-                if (light > 0)
-                    highlight[x][y] = static_cast<unsigned char>(
-                        std::min(255, static_cast<unsigned char>(Trunc(light * 255)) + 40));
-                else
-                    shadow[x][y] = ClampByte(Trunc(light * -255));
+                for (int x = 1; x <= W - 3; ++x)
+                {
+                    const int v = depth[at(x, y)];
+                    if (v == 0 || v == 255)
+                        continue;
+                    const float right = static_cast<float>(depth[at(x + 1, y - 1)] + 2 * depth[at(x + 1, y)] +
+                                                           depth[at(x + 1, y + 1)]);
+                    const float below = static_cast<float>(depth[at(x - 1, y + 1)] + 2 * depth[at(x, y + 1)] +
+                                                           depth[at(x + 1, y + 1)]);
+                    const double gx = v - right * 0.25, gy = v - below * 0.25;
+                    const double light = (lx * gx - ly * gy + lz) / std::sqrt(gx * gx + gy * gy + 1);
+                    if (light > 0)
+                        highlight[at(x, y)] = static_cast<unsigned char>(
+                            std::min(255, static_cast<unsigned char>(Trunc(light * 255)) + 40));
+                    else
+                        shadow[at(x, y)] = ClampByte(Trunc(light * -255));
+                }
             }
-        }
+        });
     }
     for (int i = 0; i < 3; ++i)
     {
-        BlurArray(highlight, W, H);
-        BlurArray(shadow, W, H);
+        BlurPlane(highlight.data(), W, H);
+        BlurPlane(shadow.data(), W, H);
     }
     unsigned char* data = m_Image.GetData();
-    for (int y = 0; y < H; ++y)
-    {
-        for (int x = 0; x < W; ++x)
+    ParallelRows(H, W, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
         {
-            const int d = depth[x][y];
-            const int hl = ClampByte(Round((255 - d) / 255.0 * highlight[x][y]));
-            const int sh = ClampByte(Round((255 - d) / 255.0 * shadow[x][y]));
-            if (alphaAt(x, y) == 0 || d == 0 || d == 255)
-                continue;
-            unsigned char* p = PixelAt(data, W, x, y);
-            if (sh != 0)
-                for (int c = 0; c < 3; ++c)
-                    p[c] = ClampByte(Round((255 - sh) / 255.0 * p[c]));
-            if (hl != 0)
+            for (int x = 0; x < W; ++x)
             {
-                const int m = static_cast<int>(static_cast<float>(hl) / 255.0f * 256.0f);
-                for (int c = 0; c < 3; ++c)
-                    p[c] = static_cast<unsigned char>((255 * m + p[c] * (256 - m)) / 256);
+                const int d = depth[at(x, y)];
+                if (alphaAt(x, y) == 0 || d == 0 || d == 255)
+                    continue;
+                const int hl = ClampByte(Round((255 - d) / 255.0 * highlight[at(x, y)]));
+                const int sh = ClampByte(Round((255 - d) / 255.0 * shadow[at(x, y)]));
+                unsigned char* p = PixelAt(data, W, x, y);
+                if (sh != 0)
+                    for (int c = 0; c < 3; ++c)
+                        p[c] = ClampByte(Round((255 - sh) / 255.0 * p[c]));
+                if (hl != 0)
+                {
+                    const int m = static_cast<int>(static_cast<float>(hl) / 255.0f * 256.0f);
+                    for (int c = 0; c < 3; ++c)
+                        p[c] = static_cast<unsigned char>((255 * m + p[c] * (256 - m)) / 256);
+                }
             }
         }
-    }
+    });
     return true;
 }
 

@@ -14,12 +14,14 @@ namespace
 // would make a pass take hours.
 constexpr int kMaxWindow = 31;
 
+// Black for a colour that is not set; the colour is read, never copied (a
+// copy would share its data with the caller's across threads).
 void ColourBytes(const wxColour& colour, unsigned char* out)
 {
-    const wxColour c = colour.IsOk() ? colour : *wxBLACK;
-    out[0] = c.Red();
-    out[1] = c.Green();
-    out[2] = c.Blue();
+    const bool ok = colour.IsOk();
+    out[0] = ok ? colour.Red() : 0;
+    out[1] = ok ? colour.Green() : 0;
+    out[2] = ok ? colour.Blue() : 0;
 }
 } // namespace
 
@@ -199,6 +201,9 @@ CImageEx::CImageMedian::CImageMedian(int size)
 BRISEL_FAST_PROCESS(CImageMedian)
 void CImageEx::CImageMedian::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
+    // The window of this pixel, on the calling thread's stack: rows run on
+    // several threads at once.
+    Entry window[kMaxWindow * kMaxWindow];
     size_t n = 0;
     for (int row = -m_Half; row < m_Rest; ++row)
     {
@@ -206,17 +211,16 @@ void CImageEx::CImageMedian::ProcessPixel(unsigned char* source, unsigned char* 
         for (int col = -m_Half; col < m_Rest; ++col)
         {
             const unsigned char* p = PixelAt(source, m_Width, ClampInt(x + col, 0, m_Width - 1), sy);
-            m_Window[n++] = Entry{(306 * p[0] + 601 * p[1] + 117 * p[2]) >> 10, p[0], p[1], p[2]};
+            window[n++] = Entry{(306 * p[0] + 601 * p[1] + 117 * p[2]) >> 10, p[0], p[1], p[2]};
         }
     }
     // Only the middle element of the sorted window matters.
-    const size_t middle = m_Window.size() / 2;
-    std::nth_element(m_Window.begin(), m_Window.begin() + static_cast<std::ptrdiff_t>(middle), m_Window.end(),
-                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    const size_t middle = n / 2;
+    std::nth_element(window, window + middle, window + n, [](const Entry& a, const Entry& b) { return a.key < b.key; });
     unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
-    d[0] = m_Window[middle].r;
-    d[1] = m_Window[middle].g;
-    d[2] = m_Window[middle].b;
+    d[0] = window[middle].r;
+    d[1] = window[middle].g;
+    d[2] = window[middle].b;
 }
 
 // ---- motion blur ---------------------------------------------------------------------------
@@ -263,9 +267,15 @@ void CImageEx::CImageMotionBlur::ProcessPixel(unsigned char* source, unsigned ch
 
 namespace
 {
-// One pass along rows (horizontal) or columns; taps outside the line are skipped
-// and the weights of the taps used divide the sum.
-void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int height, bool horizontal,
+// One pass along rows (horizontal) or columns; taps outside the line are
+// skipped and the weights of the taps used divide the sum, the quotient
+// truncated. The weights are small positive integers and the sums stay
+// below 2^24, so float sums are exact, and (sum + 1/2) times the divisor's
+// reciprocal in float lands within 0.5 / divisor of the exact quotient's
+// next fraction: its truncation is the integer quotient.
+// The same pass in 64-bit integers, for kernels whose sums could leave the
+// range in which float sums are exact (or with weights below 1).
+void CorrelateLinesExact(const unsigned char* in, unsigned char* out, int width, int height, bool horizontal,
                     const std::vector<int>& kernel, long long storedSum)
 {
     const int length = static_cast<int>(kernel.size());
@@ -313,6 +323,91 @@ void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int 
                 d[c] = ClampByte(weights != 0 ? sum[c] / weights : sum[c]);
         }
     }
+}
+void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int height, bool horizontal,
+                    const std::vector<int>& kernel, long long storedSum)
+{
+    long long total = 0;
+    bool positive = true;
+    for (int weight : kernel)
+    {
+        positive = positive && weight > 0;
+        total += weight;
+    }
+    if (!positive || total * 255 >= (1LL << 24) || total != storedSum)
+    {
+        CorrelateLinesExact(in, out, width, height, horizontal, kernel, storedSum);
+        return;
+    }
+    const int length = static_cast<int>(kernel.size());
+    const int h = length / 2;
+    const int lineLength = horizontal ? width : height;
+    // The reciprocal of the weights that reach each position of a line.
+    std::vector<float> reciprocal(static_cast<size_t>(lineLength));
+    for (int pos = 0; pos < lineLength; ++pos)
+    {
+        long long weights = 0;
+        for (int k = 0; k < length; ++k)
+        {
+            const int q = pos + k - h;
+            if (q >= 0 && q < lineLength)
+                weights += kernel[k];
+        }
+        reciprocal[pos] = weights != 0 ? 1.0f / static_cast<float>(weights) : 1.0f;
+    }
+    const size_t rowBytes = 3 * static_cast<size_t>(width);
+    ParallelRows(height, width * std::max(1, length / 4), [&](int first, int last) {
+        std::vector<float> sums(rowBytes);
+        for (int y = first; y < last; ++y)
+        {
+            std::fill(sums.begin(), sums.end(), 0.0f);
+            float* acc = sums.data();
+            if (horizontal)
+            {
+                const unsigned char* row = in + rowBytes * static_cast<size_t>(y);
+                for (int k = 0; k < length; ++k)
+                {
+                    // Output positions whose tap k lies inside the row.
+                    const int offset = k - h;
+                    const int from = std::max(0, -offset), to = std::min(width, width - offset);
+                    if (from >= to)
+                        continue;
+                    const float w = static_cast<float>(kernel[k]);
+                    const unsigned char* source = row + 3 * static_cast<ptrdiff_t>(from + offset);
+                    float* target = acc + 3 * static_cast<size_t>(from);
+                    const int count = 3 * (to - from);
+                    for (int i = 0; i < count; ++i)
+                        target[i] += w * static_cast<float>(source[i]);
+                }
+                unsigned char* d = out + rowBytes * static_cast<size_t>(y);
+                for (int x = 0; x < width; ++x)
+                {
+                    const float r = reciprocal[x];
+                    for (int c = 0; c < 3; ++c)
+                        d[3 * x + c] = ClampByte(static_cast<long long>((acc[3 * x + c] + 0.5f) * r));
+                }
+            }
+            else
+            {
+                for (int k = 0; k < length; ++k)
+                {
+                    const int sy = y + k - h;
+                    if (sy < 0 || sy >= height)
+                        continue;
+                    const float w = static_cast<float>(kernel[k]);
+                    const unsigned char* source = in + rowBytes * static_cast<size_t>(sy);
+                    const int count = static_cast<int>(rowBytes);
+                    for (int i = 0; i < count; ++i)
+                        acc[i] += w * static_cast<float>(source[i]);
+                }
+                const float r = reciprocal[y];
+                unsigned char* d = out + rowBytes * static_cast<size_t>(y);
+                const int count = static_cast<int>(rowBytes);
+                for (int i = 0; i < count; ++i)
+                    d[i] = ClampByte(static_cast<long long>((acc[i] + 0.5f) * r));
+            }
+        }
+    });
 }
 } // namespace
 
@@ -388,10 +483,14 @@ BRISEL_FAST_PROCESS(CImageOilPainting)
 void CImageEx::CImageOilPainting::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
                                                int y)
 {
-    std::fill(m_Count.begin(), m_Count.end(), 0);
-    std::fill(m_SumR.begin(), m_SumR.end(), 0);
-    std::fill(m_SumG.begin(), m_SumG.end(), 0);
-    std::fill(m_SumB.begin(), m_SumB.end(), 0);
+    // The histogram of this pixel, on the calling thread's stack: rows run
+    // on several threads at once.
+    const size_t levels = m_Count.size();
+    int countOf[256], sumR[256], sumG[256], sumB[256];
+    std::fill(countOf, countOf + levels, 0);
+    std::fill(sumR, sumR + levels, 0);
+    std::fill(sumG, sumG + levels, 0);
+    std::fill(sumB, sumB + levels, 0);
     const int y0 = std::max(0, y - m_Radius), y1 = std::min(m_Height - 1, y + m_Radius);
     const int x0 = std::max(0, x - m_Radius), x1 = std::min(m_Width - 1, x + m_Radius);
     for (int sy = y0; sy <= y1; ++sy)
@@ -401,21 +500,21 @@ void CImageEx::CImageOilPainting::ProcessPixel(unsigned char* source, unsigned c
             const unsigned char* p = PixelAt(source, m_Width, sx, sy);
             const int bin = static_cast<int>(static_cast<long long>(m_Levels) *
                                              (299 * p[0] + 587 * p[1] + 114 * p[2]) / 255000);
-            ++m_Count[bin];
-            m_SumR[bin] += p[0];
-            m_SumG[bin] += p[1];
-            m_SumB[bin] += p[2];
+            ++countOf[bin];
+            sumR[bin] += p[0];
+            sumG[bin] += p[1];
+            sumB[bin] += p[2];
         }
     }
     size_t best = 0;
-    for (size_t i = 1; i < m_Count.size(); ++i)
-        if (m_Count[i] > m_Count[best])
+    for (size_t i = 1; i < levels; ++i)
+        if (countOf[i] > countOf[best])
             best = i; // on a tie the darker level stays
     unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
-    const int count = m_Count[best] > 0 ? m_Count[best] : 1;
-    d[0] = static_cast<unsigned char>(m_SumR[best] / count);
-    d[1] = static_cast<unsigned char>(m_SumG[best] / count);
-    d[2] = static_cast<unsigned char>(m_SumB[best] / count);
+    const int count = countOf[best] > 0 ? countOf[best] : 1;
+    d[0] = static_cast<unsigned char>(sumR[best] / count);
+    d[1] = static_cast<unsigned char>(sumG[best] / count);
+    d[2] = static_cast<unsigned char>(sumB[best] / count);
 }
 
 // ---- glow and neon glow ------------------------------------------------------------------
@@ -449,7 +548,36 @@ CImageEx::CImageEmboss::CImageEmboss(const wxColour& colour, bool engrave) : m_E
 {
     ColourBytes(colour, m_Colour);
 }
-BRISEL_FAST_PROCESS(CImageEmboss)
+wxImage CImageEx::CImageEmboss::Process(wxImage& image, bool copySource)
+{
+    wxImage copy;
+    BeginPass(image, copySource, copy);
+    if (!image.IsOk())
+        return image;
+    // Each pixel reads itself and its lower right neighbour as they were
+    // before the pass (in place, one row after the other, the neighbour was
+    // never visited yet): the rows are read from a copy, so that bands of
+    // rows can run on several threads.
+    const wxImage original = image.Copy();
+    const unsigned char* in = original.GetData();
+    unsigned char* out = image.GetData();
+    const int width = m_Width, height = m_Height;
+    ParallelRows(height, width, [&](int first, int last) {
+        for (int y = std::max(first, 1); y < last && y < height - 1; ++y)
+            for (int x = 1; x < width - 1; ++x)
+            {
+                const unsigned char* p = PixelAt(in, width, x, y);
+                const unsigned char* q = PixelAt(in, width, x + 1, y + 1);
+                unsigned char* d = PixelAt(out, width, x, y);
+                for (int c = 0; c < 3; ++c)
+                {
+                    const int v = m_Engrave ? q[c] - p[c] + m_Colour[c] : p[c] - q[c] + m_Colour[c];
+                    d[c] = static_cast<unsigned char>(std::min(255, std::abs(v)));
+                }
+            }
+    });
+    return EndPass(image, copySource, copy);
+}
 void CImageEx::CImageEmboss::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     if (x < 1 || y < 1 || x >= m_Width - 1 || y >= m_Height - 1)
