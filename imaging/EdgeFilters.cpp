@@ -191,69 +191,24 @@ namespace
 {
 // BlurArray on a row-major plane (plane[y * width + x]), in its order: each
 // pixel reads its left and upper neighbours as this pass left them and the
-// others as they were. Rows run on several threads as a wavefront: a row
-// computes a column once the row above has finished the next column, which
-// is exactly when the sequential pass would have read it, and the row below
-// cannot reach the columns this row still reads.
+// others as they were, so the pass runs on one thread.
 void BlurPlane(unsigned char* plane, int width, int height)
 {
     if (height < 3 || width < 3)
         return;
     const size_t W = static_cast<size_t>(width);
-    auto blurRow = [plane, W](int y, int from, int to) {
+    for (int y = 1; y <= height - 2; ++y)
+    {
         unsigned char* above = plane + W * static_cast<size_t>(y - 1);
         unsigned char* row = above + W;
         const unsigned char* below = row + W;
-        for (int x = from; x < to; ++x)
+        for (int x = 1; x < width - 1; ++x)
         {
             const int diagonal = above[x - 1] + above[x + 1] + below[x - 1] + below[x + 1];
             const int side = above[x] + row[x - 1] + row[x + 1] + below[x];
             row[x] = static_cast<unsigned char>((3 * diagonal + 4 * side + row[x]) / 29);
         }
-    };
-    const int rows = height - 2; // rows 1 to height - 2
-    const int threads = std::min(GetImageThreadCount(), rows);
-    if (threads <= 1 || static_cast<long long>(width) * height < 256 * 1024)
-    {
-        for (int y = 1; y <= height - 2; ++y)
-            blurRow(y, 1, width - 1);
-        return;
     }
-    // done[y]: the columns of row y finished (all of them for the rows the
-    // pass never changes).
-    constexpr int kChunk = 512;
-    std::vector<std::atomic<int>> done(static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y)
-        done[static_cast<size_t>(y)].store(y == 0 || y == height - 1 ? width : 1, std::memory_order_relaxed);
-    std::atomic<int> nextRow{1};
-    auto work = [&] {
-        for (;;)
-        {
-            const int y = nextRow++;
-            if (y > height - 2)
-                return;
-            const std::atomic<int>& above = done[static_cast<size_t>(y - 1)];
-            for (int from = 1; from < width - 1; from += kChunk)
-            {
-                const int to = std::min(width - 1, from + kChunk);
-                // Column to (the last read, to - 1 + 1) of the row above must be final.
-                const int need = to == width - 1 ? width : to + 1;
-                while (above.load(std::memory_order_acquire) < need)
-                    std::this_thread::yield();
-                blurRow(y, from, to);
-                done[static_cast<size_t>(y)].store(to == width - 1 ? width : to, std::memory_order_release);
-            }
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (int i = 1; i < threads; ++i)
-        helpers.emplace_back(work);
-    work();
-    for (std::thread& helper : helpers)
-        helper.join();
-    CImageJob* job = CImageJob::Current();
-    if (job && job->IsCancelled())
-        throw CImageJobCancelled();
 }
 } // namespace
 
@@ -328,11 +283,17 @@ bool CImageEx::Buttonize(int height, int elevation, int angle)
             }
         });
     }
+    // The two planes are blurred side by side.
+    CImageJob* job = CImageJob::Current();
+    std::thread other([&highlight, W, H] {
+        for (int i = 0; i < 3; ++i)
+            BlurPlane(highlight.data(), W, H);
+    });
     for (int i = 0; i < 3; ++i)
-    {
-        BlurPlane(highlight.data(), W, H);
         BlurPlane(shadow.data(), W, H);
-    }
+    other.join();
+    if (job && job->IsCancelled())
+        throw CImageJobCancelled();
     unsigned char* data = m_Image.GetData();
     ParallelRows(H, W, [&](int first, int last) {
         for (int y = first; y < last; ++y)

@@ -38,7 +38,102 @@ CImageEx::CImageKernel::CImageKernel(const std::vector<int>& kernel, int size, i
 {
     m_Kernel.resize(static_cast<size_t>(m_Size) * m_Size, 0);
 }
-BRISEL_FAST_PROCESS(CImageKernel)
+namespace
+{
+// The quotient of the kernel's sum truncated toward zero, as the integer
+// division gives it, from the divisor's reciprocal: |sum| + 1/2 over the
+// divisor lies at least 1/2 / divisor from a whole number, far more than
+// the rounding of a double product of sums below 2^40.
+struct SKernelQuotient
+{
+    explicit SKernelQuotient(int divisor)
+        : m_Divisor(divisor), m_Negative(divisor < 0),
+          m_Reciprocal(divisor != 0 ? 1.0 / std::fabs(static_cast<double>(divisor)) : 1.0)
+    {
+    }
+    long long operator()(long long sum) const
+    {
+        if (m_Divisor == 0)
+            return sum;
+        const bool negative = (sum < 0) != m_Negative;
+        const long long magnitude = static_cast<long long>((static_cast<double>(sum < 0 ? -sum : sum) + 0.5) * m_Reciprocal);
+        return negative ? -magnitude : magnitude;
+    }
+    int m_Divisor;
+    bool m_Negative;
+    double m_Reciprocal;
+};
+
+// The rows y of a kernel of side n (fixed at compile time when N > 0) over
+// the interior columns, where no column is clamped; the pixel step does the
+// rest.
+template <int N>
+void KernelRows(CImageEx::CImageKernel& filter, const unsigned char* source, unsigned char* destination, int first,
+                int last)
+{
+    const int n = N > 0 ? N : filter.m_Size;
+    const int h = n / 2;
+    const int W = filter.m_Width, H = filter.m_Height;
+    const int* kernel = filter.m_Kernel.data();
+    const SKernelQuotient quotient(filter.m_Divisor);
+    const int bias = filter.m_Bias;
+    const unsigned char* rows[31];
+    for (int y = first; y < last; ++y)
+    {
+        for (int r = 0; r < n; ++r)
+            rows[r] = source + 3 * static_cast<size_t>(W) * static_cast<size_t>(ClampInt(y + r - h, 0, H - 1));
+        unsigned char* d = destination + 3 * static_cast<size_t>(W) * static_cast<size_t>(y);
+        const int from = std::min(h, W), to = std::max(from, W - h);
+        for (int x = 0; x < from; ++x)
+            filter.CImageEx::CImageKernel::ProcessPixel(const_cast<unsigned char*>(source), destination, x, y);
+        for (int x = from; x < to; ++x)
+        {
+            int sum0 = 0, sum1 = 0, sum2 = 0;
+            for (int r = 0; r < n; ++r)
+            {
+                const unsigned char* p = rows[r] + 3 * (x - h);
+                const int* weights = kernel + r * n;
+                for (int c = 0; c < n; ++c, p += 3)
+                {
+                    const int w = weights[c];
+                    sum0 += w * p[0];
+                    sum1 += w * p[1];
+                    sum2 += w * p[2];
+                }
+            }
+            unsigned char* out = d + 3 * x;
+            out[0] = ClampByte(bias + quotient(sum0));
+            out[1] = ClampByte(bias + quotient(sum1));
+            out[2] = ClampByte(bias + quotient(sum2));
+        }
+        for (int x = to; x < W; ++x)
+            filter.CImageEx::CImageKernel::ProcessPixel(const_cast<unsigned char*>(source), destination, x, y);
+    }
+}
+} // namespace
+
+wxImage CImageEx::CImageKernel::Process(wxImage& image, bool copySource)
+{
+    // Sums that stay well inside an int, into a copy: whole rows at a time.
+    long long largest = 0;
+    for (int weight : m_Kernel)
+        largest = std::max(largest, weight < 0 ? -static_cast<long long>(weight) : static_cast<long long>(weight));
+    const long long biasSize = m_Bias < 0 ? -static_cast<long long>(m_Bias) : m_Bias;
+    if (!copySource || largest * m_Size * m_Size * 255 >= (1LL << 30) || biasSize >= (1LL << 30))
+        return RunInline(*this, image, copySource);
+    wxImage copy;
+    unsigned char* destination = BeginPass(image, copySource, copy);
+    if (!image.IsOk() || !destination)
+        return image;
+    const unsigned char* source = image.GetData();
+    ParallelRows(m_Height, m_Width * m_Size, [&](int first, int last) {
+        if (m_Size == 3)
+            KernelRows<3>(*this, source, destination, first, last);
+        else
+            KernelRows<0>(*this, source, destination, first, last);
+    });
+    return EndPass(image, copySource, copy);
+}
 void CImageEx::CImageKernel::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     const int h = m_Size / 2;
