@@ -419,6 +419,14 @@ void CorrelateLinesExact(const unsigned char* in, unsigned char* out, int width,
         }
     }
 }
+// sums[i] += weight * bytes[i]: the pointers never overlap, so the loop runs
+// on vectors.
+__attribute__((optimize("O3"))) void AddWeighted(float* __restrict sums, const unsigned char* __restrict bytes, int count, float weight)
+{
+    for (int i = 0; i < count; ++i)
+        sums[i] += weight * static_cast<float>(bytes[i]);
+}
+
 void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int height, bool horizontal,
                     const std::vector<int>& kernel, long long storedSum)
 {
@@ -468,11 +476,8 @@ void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int 
                     if (from >= to)
                         continue;
                     const float w = static_cast<float>(kernel[k]);
-                    const unsigned char* source = row + 3 * static_cast<ptrdiff_t>(from + offset);
-                    float* target = acc + 3 * static_cast<size_t>(from);
-                    const int count = 3 * (to - from);
-                    for (int i = 0; i < count; ++i)
-                        target[i] += w * static_cast<float>(source[i]);
+                    AddWeighted(acc + 3 * static_cast<size_t>(from), row + 3 * static_cast<ptrdiff_t>(from + offset),
+                                3 * (to - from), w);
                 }
                 unsigned char* d = out + rowBytes * static_cast<size_t>(y);
                 for (int x = 0; x < width; ++x)
@@ -490,10 +495,7 @@ void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int 
                     if (sy < 0 || sy >= height)
                         continue;
                     const float w = static_cast<float>(kernel[k]);
-                    const unsigned char* source = in + rowBytes * static_cast<size_t>(sy);
-                    const int count = static_cast<int>(rowBytes);
-                    for (int i = 0; i < count; ++i)
-                        acc[i] += w * static_cast<float>(source[i]);
+                    AddWeighted(acc, in + rowBytes * static_cast<size_t>(sy), static_cast<int>(rowBytes), w);
                 }
                 const float r = reciprocal[y];
                 unsigned char* d = out + rowBytes * static_cast<size_t>(y);

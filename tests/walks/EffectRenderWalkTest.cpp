@@ -90,7 +90,7 @@ TEST_F(EffectRender, TheProgressShowsWhileTheRenderRunsAndCancelLeavesThePicture
         EXPECT_TRUE(dialog.IsShown());
         EXPECT_TRUE(dialog.m_pCancel->IsEnabled());
         testutil::SaveScreenshot(&dialog, "effects", "render-progress");
-        Screenshot("effects-render-running");
+        testutil::SaveScreenshot(m_frame, "effects", "window-while-rendering");
         wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
         click.SetEventObject(dialog.m_pCancel);
         dialog.m_pCancel->ProcessWindowEvent(click);
@@ -122,7 +122,8 @@ TEST_F(EffectRender, TheProgressShowsWhileTheRenderRunsAndCancelLeavesThePicture
     EXPECT_FALSE(Pixels(image) == before);
     EXPECT_EQ(Checkpoints(item), 1u);
     EXPECT_TRUE(m_frame->GetDocument()->IsModified());
-    Screenshot("effects-render-done");
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "effects", "window-after-render");
 
     // The same pixels as the effect applied on the main thread.
     CImageEx expected;
