@@ -8,6 +8,7 @@
 #include "canvas/CanvasHost.h"
 
 #include "core/ModalDialog.h"
+#include "dialogs/EffectRenderDlg.h"
 #include "dialogs/FilterDlg.h"
 #include "commands/CommandIds.h"
 #include "model/BriselDoc.h"
@@ -97,9 +98,26 @@ void CBriselCanvas::ApplyImageEffect(int type)
             return;
         effect = dialog.MakeEffect();
     }
-    CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
     image->PrepareWorkingImage(false);
-    image->ApplyEffect(effect, true);
+    if (type == CWebImage::EffectRotateLeft || type == CWebImage::EffectRotateRight || !image->m_Image.IsLoaded())
+    {
+        // The turns change the object, not its pixels.
+        CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
+        image->ApplyEffect(effect, true);
+        change.Commit(CPageChange::Refresh);
+        return;
+    }
+    // The full-size picture is rendered off the main thread; Cancel leaves
+    // the picture and the page as they were.
+    CImageEx picture;
+    picture.m_Image = image->m_Image.m_Image.m_Image;
+    const wxSize objectSize = image->m_rect.GetSize();
+    if (!RenderEffect(this, picture, [&effect, objectSize](CImageEx& target) {
+            ::ApplyImageEffect(target, effect, objectSize);
+        }))
+        return;
+    CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
+    image->ApplyRenderedEffect(effect, picture.m_Image);
     change.Commit(CPageChange::Refresh);
 }
 

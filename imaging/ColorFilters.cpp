@@ -24,7 +24,7 @@ inline unsigned char* Pixel(unsigned char* data, int width, int x, int y)
 
 void ColourBytes(const wxColour& colour, unsigned char* out)
 {
-    const wxColour c = colour.IsOk() ? colour : *wxBLACK;
+    const wxColour& c = colour.IsOk() ? colour : *wxBLACK;
     out[0] = c.Red();
     out[1] = c.Green();
     out[2] = c.Blue();

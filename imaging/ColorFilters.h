@@ -66,6 +66,7 @@ class CImageEx::CImageRotateChannels final : public CImageEx::CImageFilter
 public:
     explicit CImageRotateChannels(int mode) : m_Mode(mode) {}
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     int m_Mode;
 };
 
@@ -142,12 +143,14 @@ class CImageEx::CImageThermique final : public CImageEx::CImageFilter
 {
 public:
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
 };
 
 class CImageEx::CImageBlack final : public CImageEx::CImageFilter
 {
 public:
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
 };
 
 class CImageEx::CImageAquarelle final : public CImageEx::CImageFilter
@@ -155,6 +158,7 @@ class CImageEx::CImageAquarelle final : public CImageEx::CImageFilter
 public:
     explicit CImageAquarelle(int amount);
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     int m_Amount;
 };
 
@@ -163,6 +167,7 @@ class CImageEx::CImageComic final : public CImageEx::CImageFilter
 public:
     CImageComic(int level, int repeats);
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     int m_Level;
     int m_Repeats;
 };
@@ -171,6 +176,7 @@ class CImageEx::CImageFlame final : public CImageEx::CImageFilter
 {
 public:
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
 };
 
 class CImageEx::CImageNoise final : public CImageEx::CImageFilter

@@ -216,7 +216,7 @@ bool CImageEx::WaterMark(const wxString& text, int mode, int horizontalAlign, in
     AlphaInit();
     wxImageAlpha canvas(m_Image);
     canvas.SetFont(font);
-    const wxColour ink = colour.IsOk() ? colour : *wxBLACK;
+    const wxColour& ink = colour.IsOk() ? colour : *wxBLACK;
     const unsigned char alpha = static_cast<unsigned char>(ClampInt(opacity, 0, 255));
     canvas.SetPen(wxColour(ink.Red(), ink.Green(), ink.Blue(), alpha));
 
@@ -294,7 +294,7 @@ bool CImageEx::MosaicTiles(int tileSize, int jitter, int jointWidth, const wxCol
     wxImage canvas = m_Image.Copy();
     if (b != 0)
     {
-        const wxColour joint = jointColour.IsOk() ? jointColour : *wxBLACK;
+        const wxColour& joint = jointColour.IsOk() ? jointColour : *wxBLACK;
         canvas.SetRGB(wxRect(0, 0, W, H), joint.Red(), joint.Green(), joint.Blue());
     }
     const unsigned char* data = m_Image.GetData();

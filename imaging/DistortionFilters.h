@@ -10,6 +10,7 @@ class CImageEx::CImageRipple final : public CImageEx::CImageFilter
 public:
     explicit CImageRipple(int wave) : m_Wave(wave) {}
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     int m_Wave;
 };
 
@@ -21,6 +22,7 @@ public:
     {
     }
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     int m_Mode;
     int m_Radius;
     float m_Amount;
@@ -57,6 +59,7 @@ class CImageEx::CImagePixelate final : public CImageEx::CImageFilter
 public:
     explicit CImagePixelate(int size);
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     int GetStep() override { return m_Size; }
     int m_Size;
 };

@@ -2,10 +2,14 @@
 
 #include "core/GeometryHelpers.h"
 #include "imaging/ImageMath.h"
+#include "imaging/ParallelRows.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 using namespace imagemath;
 
@@ -183,6 +187,31 @@ void BlurArray(std::vector<std::vector<unsigned char>>& map, int width, int heig
     }
 }
 
+namespace
+{
+// BlurArray on a row-major plane (plane[y * width + x]), in its order: each
+// pixel reads its left and upper neighbours as this pass left them and the
+// others as they were, so the pass runs on one thread.
+void BlurPlane(unsigned char* plane, int width, int height)
+{
+    if (height < 3 || width < 3)
+        return;
+    const size_t W = static_cast<size_t>(width);
+    for (int y = 1; y <= height - 2; ++y)
+    {
+        unsigned char* above = plane + W * static_cast<size_t>(y - 1);
+        unsigned char* row = above + W;
+        const unsigned char* below = row + W;
+        for (int x = 1; x < width - 1; ++x)
+        {
+            const int diagonal = above[x - 1] + above[x + 1] + below[x - 1] + below[x + 1];
+            const int side = above[x] + row[x - 1] + row[x + 1] + below[x];
+            row[x] = static_cast<unsigned char>((3 * diagonal + 4 * side + row[x]) / 29);
+        }
+    }
+}
+} // namespace
+
 bool CImageEx::Buttonize(int height, int elevation, int angle)
 {
     if (!HasPixels())
@@ -194,90 +223,101 @@ bool CImageEx::Buttonize(int height, int elevation, int angle)
     const double lx = std::cos(el) * std::cos(az), ly = std::cos(el) * std::sin(az), lz = std::sin(el);
     const unsigned char* alpha = m_Image.HasAlpha() ? m_Image.GetAlpha() : nullptr;
     auto alphaAt = [&](int x, int y) { return alpha ? alpha[static_cast<size_t>(y) * W + x] : 255; };
+    const size_t pixels = static_cast<size_t>(W) * static_cast<size_t>(H);
+    auto at = [W](int x, int y) { return static_cast<size_t>(y) * static_cast<size_t>(W) + static_cast<size_t>(x); };
 
-    using Map = std::vector<std::vector<unsigned char>>;
-    std::vector<std::vector<int>> count(W, std::vector<int>(H, 0));
-    Map first(W, std::vector<unsigned char>(H, 0)), second = first;
-    for (int x = 2; x <= W - 3; ++x)
-        for (int y = 2; y <= H - 3; ++y)
+    // The depth of a pixel: how many times the shape (its opaque pixels
+    // two or more pixels inside the picture) can be eroded by the cross of
+    // a pixel and its four neighbours with the pixel still in it, plus one,
+    // at most n + 1. That is the shortest count of steps between neighbours
+    // to a pixel outside the shape: two sweeps of the picture find it.
+    std::vector<int> distance(pixels, 0);
+    const int far = n + 1;
+    for (int y = 2; y <= H - 3; ++y)
+        for (int x = 2; x <= W - 3; ++x)
             if (alphaAt(x, y) != 0)
-                count[x][y] = first[x][y] = second[x][y] = 1;
-    for (int pass = 0; pass < n; ++pass)
-    {
-        bool survived = false;
-        for (int y = 1; y <= H - 3; ++y)
+                distance[at(x, y)] = far;
+    for (int y = 1; y < H; ++y)
+        for (int x = 1; x < W; ++x)
         {
-            for (int x = 1; x <= W - 3; ++x)
+            int& d = distance[at(x, y)];
+            if (d != 0)
+                d = std::min(d, std::min(distance[at(x - 1, y)], distance[at(x, y - 1)]) + 1);
+        }
+    for (int y = H - 2; y >= 0; --y)
+        for (int x = W - 2; x >= 0; --x)
+        {
+            int& d = distance[at(x, y)];
+            if (d != 0)
+                d = std::min(d, std::min(distance[at(x + 1, y)], distance[at(x, y + 1)]) + 1);
+        }
+    std::vector<unsigned char> depth(pixels, 0);
+    for (size_t i = 0; i < pixels; ++i)
+        depth[i] = static_cast<unsigned char>(distance[i] * 255 / (n + 1));
+    std::vector<int>().swap(distance);
+    BlurPlane(depth.data(), W, H);
+
+    std::vector<unsigned char> highlight(pixels, 0), shadow(pixels, 0);
+    if (H >= 4)
+    {
+        ParallelRows(H, W, [&](int first, int last) {
+            for (int y = std::max(first, 1); y < last && y <= H - 3; ++y)
             {
-                const bool keep = first[x][y] && first[x][y - 1] && first[x - 1][y] && first[x + 1][y] &&
-                                  first[x][y + 1];
-                second[x][y] = keep ? 1 : 0;
-                if (keep)
+                for (int x = 1; x <= W - 3; ++x)
                 {
-                    ++count[x][y];
-                    survived = true;
+                    const int v = depth[at(x, y)];
+                    if (v == 0 || v == 255)
+                        continue;
+                    const float right = static_cast<float>(depth[at(x + 1, y - 1)] + 2 * depth[at(x + 1, y)] +
+                                                           depth[at(x + 1, y + 1)]);
+                    const float below = static_cast<float>(depth[at(x - 1, y + 1)] + 2 * depth[at(x, y + 1)] +
+                                                           depth[at(x + 1, y + 1)]);
+                    const double gx = v - right * 0.25, gy = v - below * 0.25;
+                    const double light = (lx * gx - ly * gy + lz) / std::sqrt(gx * gx + gy * gy + 1);
+                    if (light > 0)
+                        highlight[at(x, y)] = static_cast<unsigned char>(
+                            std::min(255, static_cast<unsigned char>(Trunc(light * 255)) + 40));
+                    else
+                        shadow[at(x, y)] = ClampByte(Trunc(light * -255));
+                }
+            }
+        });
+    }
+    // The two planes are blurred side by side.
+    CImageJob* job = CImageJob::Current();
+    std::thread other([&highlight, W, H] {
+        for (int i = 0; i < 3; ++i)
+            BlurPlane(highlight.data(), W, H);
+    });
+    for (int i = 0; i < 3; ++i)
+        BlurPlane(shadow.data(), W, H);
+    other.join();
+    if (job && job->IsCancelled())
+        throw CImageJobCancelled();
+    unsigned char* data = m_Image.GetData();
+    ParallelRows(H, W, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+        {
+            for (int x = 0; x < W; ++x)
+            {
+                const int d = depth[at(x, y)];
+                if (alphaAt(x, y) == 0 || d == 0 || d == 255)
+                    continue;
+                const int hl = ClampByte(Round((255 - d) / 255.0 * highlight[at(x, y)]));
+                const int sh = ClampByte(Round((255 - d) / 255.0 * shadow[at(x, y)]));
+                unsigned char* p = PixelAt(data, W, x, y);
+                if (sh != 0)
+                    for (int c = 0; c < 3; ++c)
+                        p[c] = ClampByte(Round((255 - sh) / 255.0 * p[c]));
+                if (hl != 0)
+                {
+                    const int m = static_cast<int>(static_cast<float>(hl) / 255.0f * 256.0f);
+                    for (int c = 0; c < 3; ++c)
+                        p[c] = static_cast<unsigned char>((255 * m + p[c] * (256 - m)) / 256);
                 }
             }
         }
-        first = second;
-        if (!survived)
-            break; // nothing left to erode: later passes change nothing
-    }
-    Map depth(W, std::vector<unsigned char>(H, 0));
-    for (int x = 0; x < W; ++x)
-        for (int y = 0; y < H; ++y)
-            depth[x][y] = static_cast<unsigned char>(count[x][y] * 255 / (n + 1));
-    BlurArray(depth, W, H);
-
-    Map highlight(W, std::vector<unsigned char>(H, 0)), shadow = highlight;
-    if (H >= 4)
-    {
-        for (int y = 1; y <= H - 3; ++y)
-        {
-            for (int x = 1; x <= W - 3; ++x)
-            {
-                const int v = depth[x][y];
-                if (v == 0 || v == 255)
-                    continue;
-                const float right = static_cast<float>(depth[x + 1][y - 1] + 2 * depth[x + 1][y] + depth[x + 1][y + 1]);
-                const float below = static_cast<float>(depth[x - 1][y + 1] + 2 * depth[x][y + 1] + depth[x + 1][y + 1]);
-                const double gx = v - right * 0.25, gy = v - below * 0.25;
-                const double light = (lx * gx - ly * gy + lz) / std::sqrt(gx * gx + gy * gy + 1);
-                if (light > 0)
-                    highlight[x][y] = static_cast<unsigned char>(
-                        std::min(255, static_cast<unsigned char>(Trunc(light * 255)) + 40));
-                else
-                    shadow[x][y] = ClampByte(Trunc(light * -255));
-            }
-        }
-    }
-    for (int i = 0; i < 3; ++i)
-    {
-        BlurArray(highlight, W, H);
-        BlurArray(shadow, W, H);
-    }
-    unsigned char* data = m_Image.GetData();
-    for (int y = 0; y < H; ++y)
-    {
-        for (int x = 0; x < W; ++x)
-        {
-            const int d = depth[x][y];
-            const int hl = ClampByte(Round((255 - d) / 255.0 * highlight[x][y]));
-            const int sh = ClampByte(Round((255 - d) / 255.0 * shadow[x][y]));
-            if (alphaAt(x, y) == 0 || d == 0 || d == 255)
-                continue;
-            unsigned char* p = PixelAt(data, W, x, y);
-            if (sh != 0)
-                for (int c = 0; c < 3; ++c)
-                    p[c] = ClampByte(Round((255 - sh) / 255.0 * p[c]));
-            if (hl != 0)
-            {
-                const int m = static_cast<int>(static_cast<float>(hl) / 255.0f * 256.0f);
-                for (int c = 0; c < 3; ++c)
-                    p[c] = static_cast<unsigned char>((255 * m + p[c] * (256 - m)) / 256);
-            }
-        }
-    }
+    });
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "imaging/ImageFilter.h"
 #include "core/GeometryHelpers.h"
 #include "imaging/ImageMath.h"
+#include "imaging/ParallelRows.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -10,8 +11,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 using namespace imagemath;
 
@@ -181,7 +185,7 @@ bool CImageEx::Expand(int left, int top, int right, int bottom, const wxColour& 
     if (!expanded.IsOk())
         return false;
     expanded.InitAlpha();
-    const wxColour fill = colour.IsOk() ? colour : *wxBLACK;
+    const wxColour& fill = colour.IsOk() ? colour : *wxBLACK;
     unsigned char* data = expanded.GetData();
     const size_t count = static_cast<size_t>(w * h);
     for (size_t i = 0; i < count; ++i)
@@ -196,6 +200,61 @@ bool CImageEx::Expand(int left, int top, int right, int bottom, const wxColour& 
     return true;
 }
 
+namespace
+{
+// The colour wxImage::FindFirstUnusedColour finds from (1, 0, 0), in its
+// order (red first, then green, then blue, none of them reaching 255), for
+// a picture without a mask: the colours present are marked one bit each,
+// in bands of rows on several threads, instead of counted in a histogram.
+bool FirstUnusedColour(const wxImage& image, unsigned char& red, unsigned char& green, unsigned char& blue)
+{
+    const int width = image.GetWidth(), height = image.GetHeight();
+    const unsigned char* data = image.GetData();
+    constexpr size_t kWords = (1u << 24) / 64;
+    std::vector<uint64_t> used(kWords, 0);
+    std::mutex merge;
+    // One part of the rows for each thread, each marked in a set of its own.
+    const int parts = std::max(1, std::min(height, GetImageThreadCount()));
+    ParallelRows(parts, static_cast<int>(std::min<long long>(0x7FFFFFFF, static_cast<long long>(width) * height / parts)),
+                 [&](int first, int last) {
+        const int y0 = static_cast<int>(static_cast<long long>(height) * first / parts);
+        const int y1 = static_cast<int>(static_cast<long long>(height) * last / parts);
+        std::vector<uint64_t> mine(kWords, 0);
+        const unsigned char* p = data + 3 * static_cast<size_t>(width) * static_cast<size_t>(y0);
+        const size_t count = static_cast<size_t>(width) * static_cast<size_t>(y1 - y0);
+        for (size_t i = 0; i < count; ++i, p += 3)
+        {
+            const uint32_t key = (static_cast<uint32_t>(p[0]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[2];
+            mine[key >> 6] |= uint64_t(1) << (key & 63);
+        }
+        std::lock_guard<std::mutex> lock(merge);
+        for (size_t i = 0; i < kWords; ++i)
+            used[i] |= mine[i];
+    });
+    int r = 1, g = 0, b = 0;
+    for (;;)
+    {
+        const uint32_t key = (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
+        if (!(used[key >> 6] & (uint64_t(1) << (key & 63))))
+            break;
+        if (++r >= 255)
+        {
+            r = 0;
+            if (++g >= 255)
+            {
+                g = 0;
+                if (++b >= 255)
+                    return false;
+            }
+        }
+    }
+    red = static_cast<unsigned char>(r);
+    green = static_cast<unsigned char>(g);
+    blue = static_cast<unsigned char>(b);
+    return true;
+}
+} // namespace
+
 bool CImageEx::Crop(int left, int top, int right, int bottom)
 {
     if (!HasPixels())
@@ -206,8 +265,22 @@ bool CImageEx::Crop(int left, int top, int right, int bottom)
     if (!IsAcceptableSize(w, h) || left <= -kMaxSide * 4 || top <= -kMaxSide * 4 ||
         left >= kMaxSide * 4 || top >= kMaxSide * 4)
         return false;
-    wxImage cropped =
-        m_Image.Size(wxSize(static_cast<int>(w), static_cast<int>(h)), wxPoint(-left, -top), -1, -1, -1);
+    // The toolkit fills what lies outside the picture with a colour the
+    // picture does not use and makes it the mask colour; that colour is
+    // found here without the toolkit's histogram of every pixel. (A picture
+    // with alpha cut past its edge is pasted in another way once the new
+    // picture has its mask: the toolkit does all of it then.)
+    const bool inside = left >= 0 && top >= 0 && right <= GetWidth() && bottom <= GetHeight();
+    unsigned char red = 0, green = 0, blue = 0;
+    wxImage cropped;
+    if (m_Image.HasMask() || (m_Image.HasAlpha() && !inside) || !FirstUnusedColour(m_Image, red, green, blue))
+        cropped = m_Image.Size(wxSize(static_cast<int>(w), static_cast<int>(h)), wxPoint(-left, -top), -1, -1, -1);
+    else
+    {
+        cropped = m_Image.Size(wxSize(static_cast<int>(w), static_cast<int>(h)), wxPoint(-left, -top), red, green, blue);
+        if (cropped.IsOk())
+            cropped.SetMaskColour(red, green, blue);
+    }
     if (!cropped.IsOk())
         return false;
     m_Image = cropped;
@@ -396,7 +469,7 @@ void CImageEx::AlphaShl16Color(const std::vector<unsigned int>& buffer, const wx
     AlphaInit();
     unsigned char* alpha = m_Image.GetAlpha();
     unsigned char* data = m_Image.GetData();
-    const wxColour c = colour.IsOk() ? colour : *wxBLACK;
+    const wxColour& c = colour.IsOk() ? colour : *wxBLACK;
     for (size_t i = 0; i < count; ++i)
     {
         const unsigned int a = buffer[i] / 256;
@@ -411,7 +484,7 @@ bool CImageEx::Clear(const wxColour& colour)
 {
     if (!AlphaInit())
         return false;
-    const wxColour c = colour.IsOk() ? colour : *wxBLACK;
+    const wxColour& c = colour.IsOk() ? colour : *wxBLACK;
     const size_t count = static_cast<size_t>(GetWidth()) * static_cast<size_t>(GetHeight());
     unsigned char* data = m_Image.GetData();
     for (size_t i = 0; i < count; ++i)

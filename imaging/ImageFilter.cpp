@@ -57,13 +57,17 @@ wxImage CImageEx::CImageFilter::RunTables(wxImage& image, const unsigned char* r
     BeginPass(image, false, copy);
     if (!image.IsOk())
         return image;
-    unsigned char* p = image.GetData();
-    const size_t count = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height);
-    for (size_t i = 0; i < count; ++i, p += 3)
-    {
-        p[0] = red[p[0]];
-        p[1] = green[p[1]];
-        p[2] = blue[p[2]];
-    }
+    unsigned char* data = image.GetData();
+    const size_t width = static_cast<size_t>(m_Width);
+    ParallelRows(m_Height, m_Width, [&](int first, int last) {
+        unsigned char* p = data + 3 * width * static_cast<size_t>(first);
+        const size_t count = width * static_cast<size_t>(last - first);
+        for (size_t i = 0; i < count; ++i, p += 3)
+        {
+            p[0] = red[p[0]];
+            p[1] = green[p[1]];
+            p[2] = blue[p[2]];
+        }
+    });
     return EndPass(image, false, copy);
 }

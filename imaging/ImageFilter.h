@@ -4,6 +4,10 @@
 #pragma once
 
 #include "imaging/ImageEx.h"
+#include "imaging/ParallelRows.h"
+
+#include <algorithm>
+#include <type_traits>
 
 class CImageEx::CImageFilter
 {
@@ -38,8 +42,22 @@ protected:
     wxImage RunTables(wxImage& image, const unsigned char* red, const unsigned char* green,
                       const unsigned char* blue);
 
+    // Whether a filter class says its pixel step reads nothing another row's
+    // step writes and changes none of its fields (static constexpr bool
+    // kRowsIndependent = true): its rows may then run on several threads.
+    template <class F, class = void>
+    struct RowsIndependent : std::false_type
+    {
+    };
+    template <class F>
+    struct RowsIndependent<F, std::void_t<decltype(F::kRowsIndependent)>> : std::bool_constant<F::kRowsIndependent>
+    {
+    };
+
     // The driver with the pixel step of a final filter class called directly,
-    // so the compiler can inline it; same visiting order as Process.
+    // so the compiler can inline it; same visiting order as Process (for a
+    // filter whose rows are independent, the same pixels in bands of rows
+    // on several threads).
     template <class F>
     static wxImage RunInline(F& filter, wxImage& image, bool copySource)
     {
@@ -52,6 +70,21 @@ protected:
         // Locals: the pixel writes go through char pointers, which the
         // compiler must otherwise assume may change the filter's fields.
         const long long width = filter.m_Width, height = filter.m_Height;
+        if constexpr (RowsIndependent<F>::value)
+        {
+            // Bands of whole steps of rows.
+            const long long steps = (height + step - 1) / step;
+            if (steps <= 0x7FFFFFFF)
+            {
+                ParallelRows(static_cast<int>(steps), static_cast<int>(std::min<long long>(width * step, 0x7FFFFFFF)),
+                             [&](int first, int last) {
+                    for (long long y = first * step; y < last * step && y < height; y += step)
+                        for (long long x = 0; x < width; x += step)
+                            filter.F::ProcessPixel(source, destination, static_cast<int>(x), static_cast<int>(y));
+                });
+                return filter.EndPass(image, copySource, copy);
+            }
+        }
         if (step == 1)
         {
             for (int y = 0; y < height; ++y)

@@ -14,12 +14,14 @@ namespace
 // would make a pass take hours.
 constexpr int kMaxWindow = 31;
 
+// Black for a colour that is not set; the colour is read, never copied (a
+// copy would share its data with the caller's across threads).
 void ColourBytes(const wxColour& colour, unsigned char* out)
 {
-    const wxColour c = colour.IsOk() ? colour : *wxBLACK;
-    out[0] = c.Red();
-    out[1] = c.Green();
-    out[2] = c.Blue();
+    const bool ok = colour.IsOk();
+    out[0] = ok ? colour.Red() : 0;
+    out[1] = ok ? colour.Green() : 0;
+    out[2] = ok ? colour.Blue() : 0;
 }
 } // namespace
 
@@ -36,7 +38,102 @@ CImageEx::CImageKernel::CImageKernel(const std::vector<int>& kernel, int size, i
 {
     m_Kernel.resize(static_cast<size_t>(m_Size) * m_Size, 0);
 }
-BRISEL_FAST_PROCESS(CImageKernel)
+namespace
+{
+// The quotient of the kernel's sum truncated toward zero, as the integer
+// division gives it, from the divisor's reciprocal: |sum| + 1/2 over the
+// divisor lies at least 1/2 / divisor from a whole number, far more than
+// the rounding of a double product of sums below 2^40.
+struct SKernelQuotient
+{
+    explicit SKernelQuotient(int divisor)
+        : m_Divisor(divisor), m_Negative(divisor < 0),
+          m_Reciprocal(divisor != 0 ? 1.0 / std::fabs(static_cast<double>(divisor)) : 1.0)
+    {
+    }
+    long long operator()(long long sum) const
+    {
+        if (m_Divisor == 0)
+            return sum;
+        const bool negative = (sum < 0) != m_Negative;
+        const long long magnitude = static_cast<long long>((static_cast<double>(sum < 0 ? -sum : sum) + 0.5) * m_Reciprocal);
+        return negative ? -magnitude : magnitude;
+    }
+    int m_Divisor;
+    bool m_Negative;
+    double m_Reciprocal;
+};
+
+// The rows y of a kernel of side n (fixed at compile time when N > 0) over
+// the interior columns, where no column is clamped; the pixel step does the
+// rest.
+template <int N>
+void KernelRows(CImageEx::CImageKernel& filter, const unsigned char* source, unsigned char* destination, int first,
+                int last)
+{
+    const int n = N > 0 ? N : filter.m_Size;
+    const int h = n / 2;
+    const int W = filter.m_Width, H = filter.m_Height;
+    const int* kernel = filter.m_Kernel.data();
+    const SKernelQuotient quotient(filter.m_Divisor);
+    const int bias = filter.m_Bias;
+    const unsigned char* rows[31];
+    for (int y = first; y < last; ++y)
+    {
+        for (int r = 0; r < n; ++r)
+            rows[r] = source + 3 * static_cast<size_t>(W) * static_cast<size_t>(ClampInt(y + r - h, 0, H - 1));
+        unsigned char* d = destination + 3 * static_cast<size_t>(W) * static_cast<size_t>(y);
+        const int from = std::min(h, W), to = std::max(from, W - h);
+        for (int x = 0; x < from; ++x)
+            filter.CImageEx::CImageKernel::ProcessPixel(const_cast<unsigned char*>(source), destination, x, y);
+        for (int x = from; x < to; ++x)
+        {
+            int sum0 = 0, sum1 = 0, sum2 = 0;
+            for (int r = 0; r < n; ++r)
+            {
+                const unsigned char* p = rows[r] + 3 * (x - h);
+                const int* weights = kernel + r * n;
+                for (int c = 0; c < n; ++c, p += 3)
+                {
+                    const int w = weights[c];
+                    sum0 += w * p[0];
+                    sum1 += w * p[1];
+                    sum2 += w * p[2];
+                }
+            }
+            unsigned char* out = d + 3 * x;
+            out[0] = ClampByte(bias + quotient(sum0));
+            out[1] = ClampByte(bias + quotient(sum1));
+            out[2] = ClampByte(bias + quotient(sum2));
+        }
+        for (int x = to; x < W; ++x)
+            filter.CImageEx::CImageKernel::ProcessPixel(const_cast<unsigned char*>(source), destination, x, y);
+    }
+}
+} // namespace
+
+wxImage CImageEx::CImageKernel::Process(wxImage& image, bool copySource)
+{
+    // Sums that stay well inside an int, into a copy: whole rows at a time.
+    long long largest = 0;
+    for (int weight : m_Kernel)
+        largest = std::max(largest, weight < 0 ? -static_cast<long long>(weight) : static_cast<long long>(weight));
+    const long long biasSize = m_Bias < 0 ? -static_cast<long long>(m_Bias) : m_Bias;
+    if (!copySource || largest * m_Size * m_Size * 255 >= (1LL << 30) || biasSize >= (1LL << 30))
+        return RunInline(*this, image, copySource);
+    wxImage copy;
+    unsigned char* destination = BeginPass(image, copySource, copy);
+    if (!image.IsOk() || !destination)
+        return image;
+    const unsigned char* source = image.GetData();
+    ParallelRows(m_Height, m_Width * m_Size, [&](int first, int last) {
+        if (m_Size == 3)
+            KernelRows<3>(*this, source, destination, first, last);
+        else
+            KernelRows<0>(*this, source, destination, first, last);
+    });
+    return EndPass(image, copySource, copy);
+}
 void CImageEx::CImageKernel::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     const int h = m_Size / 2;
@@ -199,6 +296,9 @@ CImageEx::CImageMedian::CImageMedian(int size)
 BRISEL_FAST_PROCESS(CImageMedian)
 void CImageEx::CImageMedian::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
+    // The window of this pixel, on the calling thread's stack: rows run on
+    // several threads at once.
+    Entry window[kMaxWindow * kMaxWindow];
     size_t n = 0;
     for (int row = -m_Half; row < m_Rest; ++row)
     {
@@ -206,17 +306,16 @@ void CImageEx::CImageMedian::ProcessPixel(unsigned char* source, unsigned char* 
         for (int col = -m_Half; col < m_Rest; ++col)
         {
             const unsigned char* p = PixelAt(source, m_Width, ClampInt(x + col, 0, m_Width - 1), sy);
-            m_Window[n++] = Entry{(306 * p[0] + 601 * p[1] + 117 * p[2]) >> 10, p[0], p[1], p[2]};
+            window[n++] = Entry{(306 * p[0] + 601 * p[1] + 117 * p[2]) >> 10, p[0], p[1], p[2]};
         }
     }
     // Only the middle element of the sorted window matters.
-    const size_t middle = m_Window.size() / 2;
-    std::nth_element(m_Window.begin(), m_Window.begin() + static_cast<std::ptrdiff_t>(middle), m_Window.end(),
-                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    const size_t middle = n / 2;
+    std::nth_element(window, window + middle, window + n, [](const Entry& a, const Entry& b) { return a.key < b.key; });
     unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
-    d[0] = m_Window[middle].r;
-    d[1] = m_Window[middle].g;
-    d[2] = m_Window[middle].b;
+    d[0] = window[middle].r;
+    d[1] = window[middle].g;
+    d[2] = window[middle].b;
 }
 
 // ---- motion blur ---------------------------------------------------------------------------
@@ -263,9 +362,15 @@ void CImageEx::CImageMotionBlur::ProcessPixel(unsigned char* source, unsigned ch
 
 namespace
 {
-// One pass along rows (horizontal) or columns; taps outside the line are skipped
-// and the weights of the taps used divide the sum.
-void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int height, bool horizontal,
+// One pass along rows (horizontal) or columns; taps outside the line are
+// skipped and the weights of the taps used divide the sum, the quotient
+// truncated. The weights are small positive integers and the sums stay
+// below 2^24, so float sums are exact, and (sum + 1/2) times the divisor's
+// reciprocal in float lands within 0.5 / divisor of the exact quotient's
+// next fraction: its truncation is the integer quotient.
+// The same pass in 64-bit integers, for kernels whose sums could leave the
+// range in which float sums are exact (or with weights below 1).
+void CorrelateLinesExact(const unsigned char* in, unsigned char* out, int width, int height, bool horizontal,
                     const std::vector<int>& kernel, long long storedSum)
 {
     const int length = static_cast<int>(kernel.size());
@@ -313,6 +418,93 @@ void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int 
                 d[c] = ClampByte(weights != 0 ? sum[c] / weights : sum[c]);
         }
     }
+}
+// sums[i] += weight * bytes[i]: the pointers never overlap, so the loop runs
+// on vectors.
+__attribute__((optimize("O3"))) void AddWeighted(float* __restrict sums, const unsigned char* __restrict bytes, int count, float weight)
+{
+    for (int i = 0; i < count; ++i)
+        sums[i] += weight * static_cast<float>(bytes[i]);
+}
+
+void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int height, bool horizontal,
+                    const std::vector<int>& kernel, long long storedSum)
+{
+    long long total = 0;
+    bool positive = true;
+    for (int weight : kernel)
+    {
+        positive = positive && weight > 0;
+        total += weight;
+    }
+    if (!positive || total * 255 >= (1LL << 24) || total != storedSum)
+    {
+        CorrelateLinesExact(in, out, width, height, horizontal, kernel, storedSum);
+        return;
+    }
+    const int length = static_cast<int>(kernel.size());
+    const int h = length / 2;
+    const int lineLength = horizontal ? width : height;
+    // The reciprocal of the weights that reach each position of a line.
+    std::vector<float> reciprocal(static_cast<size_t>(lineLength));
+    for (int pos = 0; pos < lineLength; ++pos)
+    {
+        long long weights = 0;
+        for (int k = 0; k < length; ++k)
+        {
+            const int q = pos + k - h;
+            if (q >= 0 && q < lineLength)
+                weights += kernel[k];
+        }
+        reciprocal[pos] = weights != 0 ? 1.0f / static_cast<float>(weights) : 1.0f;
+    }
+    const size_t rowBytes = 3 * static_cast<size_t>(width);
+    ParallelRows(height, width * std::max(1, length / 4), [&](int first, int last) {
+        std::vector<float> sums(rowBytes);
+        for (int y = first; y < last; ++y)
+        {
+            std::fill(sums.begin(), sums.end(), 0.0f);
+            float* acc = sums.data();
+            if (horizontal)
+            {
+                const unsigned char* row = in + rowBytes * static_cast<size_t>(y);
+                for (int k = 0; k < length; ++k)
+                {
+                    // Output positions whose tap k lies inside the row.
+                    const int offset = k - h;
+                    const int from = std::max(0, -offset), to = std::min(width, width - offset);
+                    if (from >= to)
+                        continue;
+                    const float w = static_cast<float>(kernel[k]);
+                    AddWeighted(acc + 3 * static_cast<size_t>(from), row + 3 * static_cast<ptrdiff_t>(from + offset),
+                                3 * (to - from), w);
+                }
+                unsigned char* d = out + rowBytes * static_cast<size_t>(y);
+                for (int x = 0; x < width; ++x)
+                {
+                    const float r = reciprocal[x];
+                    for (int c = 0; c < 3; ++c)
+                        d[3 * x + c] = ClampByte(static_cast<long long>((acc[3 * x + c] + 0.5f) * r));
+                }
+            }
+            else
+            {
+                for (int k = 0; k < length; ++k)
+                {
+                    const int sy = y + k - h;
+                    if (sy < 0 || sy >= height)
+                        continue;
+                    const float w = static_cast<float>(kernel[k]);
+                    AddWeighted(acc, in + rowBytes * static_cast<size_t>(sy), static_cast<int>(rowBytes), w);
+                }
+                const float r = reciprocal[y];
+                unsigned char* d = out + rowBytes * static_cast<size_t>(y);
+                const int count = static_cast<int>(rowBytes);
+                for (int i = 0; i < count; ++i)
+                    d[i] = ClampByte(static_cast<long long>((acc[i] + 0.5f) * r));
+            }
+        }
+    });
 }
 } // namespace
 
@@ -388,10 +580,14 @@ BRISEL_FAST_PROCESS(CImageOilPainting)
 void CImageEx::CImageOilPainting::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
                                                int y)
 {
-    std::fill(m_Count.begin(), m_Count.end(), 0);
-    std::fill(m_SumR.begin(), m_SumR.end(), 0);
-    std::fill(m_SumG.begin(), m_SumG.end(), 0);
-    std::fill(m_SumB.begin(), m_SumB.end(), 0);
+    // The histogram of this pixel, on the calling thread's stack: rows run
+    // on several threads at once.
+    const size_t levels = m_Count.size();
+    int countOf[256], sumR[256], sumG[256], sumB[256];
+    std::fill(countOf, countOf + levels, 0);
+    std::fill(sumR, sumR + levels, 0);
+    std::fill(sumG, sumG + levels, 0);
+    std::fill(sumB, sumB + levels, 0);
     const int y0 = std::max(0, y - m_Radius), y1 = std::min(m_Height - 1, y + m_Radius);
     const int x0 = std::max(0, x - m_Radius), x1 = std::min(m_Width - 1, x + m_Radius);
     for (int sy = y0; sy <= y1; ++sy)
@@ -401,21 +597,21 @@ void CImageEx::CImageOilPainting::ProcessPixel(unsigned char* source, unsigned c
             const unsigned char* p = PixelAt(source, m_Width, sx, sy);
             const int bin = static_cast<int>(static_cast<long long>(m_Levels) *
                                              (299 * p[0] + 587 * p[1] + 114 * p[2]) / 255000);
-            ++m_Count[bin];
-            m_SumR[bin] += p[0];
-            m_SumG[bin] += p[1];
-            m_SumB[bin] += p[2];
+            ++countOf[bin];
+            sumR[bin] += p[0];
+            sumG[bin] += p[1];
+            sumB[bin] += p[2];
         }
     }
     size_t best = 0;
-    for (size_t i = 1; i < m_Count.size(); ++i)
-        if (m_Count[i] > m_Count[best])
+    for (size_t i = 1; i < levels; ++i)
+        if (countOf[i] > countOf[best])
             best = i; // on a tie the darker level stays
     unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
-    const int count = m_Count[best] > 0 ? m_Count[best] : 1;
-    d[0] = static_cast<unsigned char>(m_SumR[best] / count);
-    d[1] = static_cast<unsigned char>(m_SumG[best] / count);
-    d[2] = static_cast<unsigned char>(m_SumB[best] / count);
+    const int count = countOf[best] > 0 ? countOf[best] : 1;
+    d[0] = static_cast<unsigned char>(sumR[best] / count);
+    d[1] = static_cast<unsigned char>(sumG[best] / count);
+    d[2] = static_cast<unsigned char>(sumB[best] / count);
 }
 
 // ---- glow and neon glow ------------------------------------------------------------------
@@ -449,7 +645,36 @@ CImageEx::CImageEmboss::CImageEmboss(const wxColour& colour, bool engrave) : m_E
 {
     ColourBytes(colour, m_Colour);
 }
-BRISEL_FAST_PROCESS(CImageEmboss)
+wxImage CImageEx::CImageEmboss::Process(wxImage& image, bool copySource)
+{
+    wxImage copy;
+    BeginPass(image, copySource, copy);
+    if (!image.IsOk())
+        return image;
+    // Each pixel reads itself and its lower right neighbour as they were
+    // before the pass (in place, one row after the other, the neighbour was
+    // never visited yet): the rows are read from a copy, so that bands of
+    // rows can run on several threads.
+    const wxImage original = image.Copy();
+    const unsigned char* in = original.GetData();
+    unsigned char* out = image.GetData();
+    const int width = m_Width, height = m_Height;
+    ParallelRows(height, width, [&](int first, int last) {
+        for (int y = std::max(first, 1); y < last && y < height - 1; ++y)
+            for (int x = 1; x < width - 1; ++x)
+            {
+                const unsigned char* p = PixelAt(in, width, x, y);
+                const unsigned char* q = PixelAt(in, width, x + 1, y + 1);
+                unsigned char* d = PixelAt(out, width, x, y);
+                for (int c = 0; c < 3; ++c)
+                {
+                    const int v = m_Engrave ? q[c] - p[c] + m_Colour[c] : p[c] - q[c] + m_Colour[c];
+                    d[c] = static_cast<unsigned char>(std::min(255, std::abs(v)));
+                }
+            }
+    });
+    return EndPass(image, copySource, copy);
+}
 void CImageEx::CImageEmboss::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     if (x < 1 || y < 1 || x >= m_Width - 1 || y >= m_Height - 1)

@@ -14,6 +14,7 @@ public:
     // kernel: size x size weights, row-major (row = vertical offset).
     CImageKernel(const std::vector<int>& kernel, int size, int divisor, int bias);
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     std::vector<int> m_Kernel;
     int m_Size;
     int m_Divisor;
@@ -25,6 +26,7 @@ class CImageEx::CImageEdge final : public CImageEx::CImageFilter
 public:
     explicit CImageEdge(int size);
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     int m_Size;
 };
 
@@ -33,6 +35,7 @@ class CImageEx::CImageErode final : public CImageEx::CImageFilter
 public:
     explicit CImageErode(int size);
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     int m_Size;
 };
 
@@ -43,6 +46,7 @@ public:
     CImageCorrelation(const std::vector<int>& kernel, int size, bool red, bool blue, bool green,
                       bool all);
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     std::vector<int> m_Kernel;
     int m_Size;
     bool m_Red;
@@ -56,6 +60,7 @@ class CImageEx::CImageSobel final : public CImageEx::CImageFilter
 public:
     explicit CImageSobel(bool invert) : m_Invert(invert) {}
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     bool m_Invert;
     wxImage m_Horizontal;
     wxImage m_Vertical;
@@ -68,6 +73,7 @@ class CImageEx::CImageMedian final : public CImageEx::CImageFilter
 public:
     explicit CImageMedian(int size);
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     struct Entry
     {
         int key;
@@ -84,6 +90,7 @@ class CImageEx::CImageMotionBlur final : public CImageEx::CImageFilter
 public:
     CImageMotionBlur(int angle, int length);
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     int m_Angle;
     int m_Length;
     double m_Cos;
@@ -119,6 +126,7 @@ class CImageEx::CImageOilPainting final : public CImageEx::CImageFilter
 public:
     CImageOilPainting(int radius, int levels);
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     int m_Radius;
     int m_Levels;
     std::vector<int> m_Count; // per-pixel histogram, reused
@@ -132,6 +140,7 @@ class CImageEx::CImageGlow final : public CImageEx::CImageFilter
 public:
     CImageGlow(const unsigned char* blurred, int strength) : m_Blurred(blurred), m_Strength(strength) {}
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     const unsigned char* m_Blurred; // RGB of the blurred image, same size, not owned
     int m_Strength;
 };
@@ -141,6 +150,7 @@ class CImageEx::CImageNeonGlow final : public CImageEx::CImageFilter
 public:
     explicit CImageNeonGlow(const wxColour& colour);
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     unsigned char m_Colour[3];
 };
 
@@ -158,6 +168,7 @@ class CImageEx::CImageEmbossMore final : public CImageEx::CImageFilter
 public:
     CImageEmbossMore(const wxColour& colour, bool engrave);
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     unsigned char m_Colour[3];
     bool m_Engrave;
 };
@@ -168,6 +179,7 @@ public:
     // Replaces texture by its relief and tiles it over the target, depth in percent.
     CImageTexture(wxImage& texture, int depth);
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     int m_Depth;
     std::vector<unsigned char> m_Grid; // relief RGB, row-major
     int m_TextureWidth = 0;

@@ -28,7 +28,9 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -656,36 +658,63 @@ wxArrayString CBriselDoc::FindMissingFiles(const std::vector<CBriselPageItem*>& 
     return missing.m_Names;
 }
 
+namespace
+{
+// The bytes an archive writes, appended to an atomic writer's file; the
+// first failure is kept and ends the stream.
+class CAtomicWriterStream : public wxOutputStream
+{
+public:
+    CAtomicWriterStream(CAtomicFileWriter& writer, wxString& error) : m_Writer(writer), m_Error(error) {}
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        if (size == 0)
+            return 0;
+        if (!m_Writer.Write(buffer, size, &m_Error))
+        {
+            m_lasterror = wxSTREAM_WRITE_ERROR;
+            return 0;
+        }
+        return size;
+    }
+
+private:
+    CAtomicFileWriter& m_Writer;
+    wxString& m_Error;
+};
+} // namespace
+
 bool CBriselDoc::SaveProject(const wxString& path, wxString& error)
 {
     // File names are stored relative to the folder of the file written.
     const wxString oldFileName = GetFilename();
     SetFilename(path, false);
-    // Room for about as much as the file held before, so the bytes are not
-    // copied again and again while the memory grows.
-    size_t capacity = 64 * 1024;
-    struct stat previous;
-    if (::stat(path.fn_str(), &previous) == 0 && S_ISREG(previous.st_mode) && previous.st_size > 0 &&
-        previous.st_size < kMaxProjectFileSize)
-        capacity = std::max(capacity, static_cast<size_t>(previous.st_size) + static_cast<size_t>(previous.st_size) / 8);
-    wxMemoryOutputStream memory;
-    memory.GetOutputStreamBuffer()->SetBufferIO(capacity); // owned by the stream
-    const bool written = WriteProject(memory);
-    // The length of the stream is what was written.
-    memory.GetOutputStreamBuffer()->Truncate();
+    // What an earlier save that was killed while writing left beside it.
+    CAtomicFileWriter::RemoveStaleTemporaries(path);
+    // The archive's buffer goes straight into the new file beside the
+    // project, which takes the project's place once it is complete.
+    CAtomicFileWriter writer;
+    wxString writeError;
+    bool written = writer.Open(path, &writeError);
+    if (written)
+    {
+        CAtomicWriterStream stream(writer, writeError);
+        written = WriteProject(stream) && stream.IsOk();
+    }
     SetFilename(oldFileName, false);
     if (!written)
     {
-        error = wxString::Format(_("Cannot save \"%s\": the project could not be put together for writing. "
-                                   "The previous file is unchanged."),
-                                 path);
+        writer.Discard();
+        error = !writeError.empty()
+                    ? writeError
+                    : wxString::Format(_("Cannot save \"%s\": the project could not be put together for writing. "
+                                         "The previous file is unchanged."),
+                                       path);
         return false;
     }
-    // What an earlier save that was killed while writing left beside it.
-    CAtomicFileWriter::RemoveStaleTemporaries(path);
-    const wxStreamBuffer* buffer = memory.GetOutputStreamBuffer();
-    return CAtomicFileWriter::WriteFile(path, buffer->GetBufferStart(), static_cast<size_t>(memory.GetLength()),
-                                        &error);
+    return writer.Commit(&error);
 }
 
 wxString CBriselDoc::WithProjectExtension(const wxString& path)
@@ -898,7 +927,21 @@ bool CBriselDoc::BackupPreviousVersion(const wxString& path)
     // A first save has no previous version to keep.
     if (!wxFileName::FileExists(path))
         return true;
-    return CopyFileSafely(path, backupName(number));
+    // The save puts a new file in the project's place and leaves the
+    // previous one as it is: on the same disk the backup is a second name of
+    // that file, made without copying its bytes. Elsewhere it is a copy.
+    const wxString backup = backupName(number);
+    if (IsRegularFile(path) && ::link(path.fn_str(), backup.fn_str()) == 0)
+    {
+        const int fd = ::open(folder.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0)
+        {
+            ::fsync(fd);
+            ::close(fd);
+        }
+        return true;
+    }
+    return CopyFileSafely(path, backup);
 }
 
 // ---- Asset folder ------------------------------------------------------------

@@ -120,6 +120,9 @@ public:
     // appended to the list (never Rotate Left and Rotate Right, which turn
     // the object instead of the pixels).
     void ApplyEffect(const CEffect& effect, bool add);
+    // The same as ApplyEffect(effect, true) for an effect of the pixels whose
+    // result picture was rendered already (off the main thread).
+    void ApplyRenderedEffect(const CEffect& effect, const wxImage& picture);
     // The stencil's alpha becomes the picture's, then the transparent colour.
     void ApplyStencil();
     void ApplyWaterMark();
@@ -302,6 +305,8 @@ private:
     // The pixel work of one effect and of the watermark, without repaint
     // requests (preparation runs while the canvas paints).
     void ApplyEffectPixels(const CEffect& effect);
+    // Lists an applied effect (when add) and marks what it changed.
+    void AddAppliedEffect(const CEffect& effect, bool add);
     void ApplyWaterMarkPixels();
 
     // Publishing helpers (WebImagePublish.cpp).

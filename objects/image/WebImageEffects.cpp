@@ -58,6 +58,17 @@ void CWebImage::ApplyEffect(const CEffect& effect, bool add)
     }
 
     ApplyEffectPixels(effect);
+    AddAppliedEffect(effect, add);
+}
+
+void CWebImage::ApplyRenderedEffect(const CEffect& effect, const wxImage& picture)
+{
+    m_Image.m_Image.m_Image = picture;
+    AddAppliedEffect(effect, true);
+}
+
+void CWebImage::AddAppliedEffect(const CEffect& effect, bool add)
+{
     if (add)
     {
         m_arrEffects.Add(effect);

@@ -227,7 +227,9 @@ void CWebText::CommonConstruct()
 wxRichTextBuffer& CWebText::GetBuffer()
 {
     wxRichTextBuffer& buffer = ReadBuffer();
-    // The caller may change the text: its stored form no longer counts.
+    // The caller may change the text: its stored form no longer counts, nor
+    // the count of its links to files.
+    m_nLocalLinks = -1;
     if (m_bStoredCurrent)
     {
         m_bStoredCurrent = false;
@@ -469,6 +471,7 @@ void CWebText::Initialize(const wxString& text, CBriselView* view)
     // The new text replaces a stored one unread.
     m_bTextStored = false;
     m_bStoredCurrent = false;
+    m_nLocalLinks = -1;
     m_pPendingSheet = nullptr;
     m_storedText.Clear();
     m_bEditing = false;
@@ -661,7 +664,17 @@ void CWebText::FreeMemory()
 
 int CWebText::GetAssetCount()
 {
-    return (m_strBackgroundImage.empty() ? 0 : 1) + GetAssetCountEx();
+    // Each save asks every text: a text unchanged since it was counted
+    // (read from the project or written by a save, its buffer not handed
+    // out for changes since) answers from the count kept.
+    const bool unchanged = m_bTextStored || m_bStoredCurrent;
+    if (!unchanged || m_nLocalLinks < 0)
+    {
+        const int count = GetAssetCountEx();
+        m_nLocalLinks = m_bTextStored || m_bStoredCurrent ? count : -1;
+        return (m_strBackgroundImage.empty() ? 0 : 1) + count;
+    }
+    return (m_strBackgroundImage.empty() ? 0 : 1) + m_nLocalLinks;
 }
 
 wxString CWebText::GetAssetFileName(int index)
@@ -957,6 +970,7 @@ bool CWebText::Serialize(wxSerialize& ar)
     m_storedText.Clear();
     ar.Read(m_storedText);
     m_bTextStored = true;
+    m_nLocalLinks = -1;
     m_pPendingSheet = nullptr;
 
     CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);

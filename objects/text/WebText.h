@@ -274,6 +274,9 @@ private:
     // since. A save then writes those bytes instead of writing the text as
     // rich-text XML again.
     bool m_bStoredCurrent = false;
+    // The links to local files the text holds, kept while the text is
+    // unchanged as above (-1: not counted).
+    int m_nLocalLinks = -1;
     // Instead of the basic style, the page font it is made from when the
     // text is first needed: making the style costs more than keeping these,
     // and most texts of an opened project are never drawn.

@@ -404,3 +404,37 @@ TEST(FilterDriver, CopyRunGivesNewDataInPlaceRunIsSeenBySharers)
     writing.Process(inPlace, false);
     EXPECT_EQ(At(sharing, 1, 1)[0], 77);
 }
+
+// A crop past the picture's edge fills the new area with a colour the
+// picture does not use and makes it the mask colour, the one the toolkit's
+// own search of the picture's colours finds (here past the first colours
+// it tries, which the picture uses).
+TEST(ImageBuffer, ACropPastTheEdgeMasksTheColourTheToolkitFinds)
+{
+    for (int used : {0, 3, 300})
+    {
+        wxImage picture(40, 30, false);
+        unsigned char* data = picture.GetData();
+        for (int i = 0; i < 40 * 30; ++i, data += 3)
+        {
+            // The first colours the toolkit tries, (1, 0, 0), (2, 0, 0) and on
+            // (red wraps before 255), then colours it never tries first.
+            const bool tried = i < used;
+            data[0] = static_cast<unsigned char>(tried ? (i + 1) % 255 : (i * 7) % 256);
+            data[1] = static_cast<unsigned char>(tried ? (i + 1) / 255 : 200);
+            data[2] = static_cast<unsigned char>(tried ? 0 : 100);
+        }
+        unsigned char r = 0, g = 0, b = 0;
+        ASSERT_TRUE(picture.FindFirstUnusedColour(&r, &g, &b));
+        const wxImage reference = picture.Size(wxSize(50, 20), wxPoint(5, -3), -1, -1, -1);
+        CImageEx image;
+        image.m_Image = picture;
+        ASSERT_TRUE(image.Crop(-5, 3, 45, 23));
+        ASSERT_TRUE(image.m_Image.HasMask()) << used;
+        EXPECT_EQ(image.m_Image.GetMaskRed(), r) << used;
+        EXPECT_EQ(image.m_Image.GetMaskGreen(), g) << used;
+        EXPECT_EQ(image.m_Image.GetMaskBlue(), b) << used;
+        EXPECT_EQ(Bytes(image.m_Image), Bytes(reference)) << used;
+        EXPECT_EQ(r, (used + 1) % 255);
+    }
+}

@@ -17,6 +17,7 @@
 #include <wx/log.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <vector>
@@ -165,6 +166,40 @@ TEST(Backups, EachSaveKeepsThePreviousVersionAndTheCopiesRotate)
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(TitleOf(folder.Backup(i)), wxString::Format("v%d", i)) << i;
     EXPECT_EQ(TitleOf(folder.path), "v6");
+}
+
+// On the project's disk a backup is a second name of the previous file; on
+// another disk (a memory file system here) it is a copy. Either way it keeps
+// the previous version's bytes after the save put a new file in place.
+TEST(Backups, ABackupOnTheSameDiskOrAnotherKeepsThePreviousBytes)
+{
+    for (const bool otherDisk : {false, true})
+    {
+        CSaveFolder folder;
+        wxString backups = folder.dir.Path() + "/backups";
+        if (otherDisk)
+        {
+            if (!wxDirExists("/dev/shm"))
+                continue;
+            backups = wxString::Format("/dev/shm/brisel-backups-%lu", static_cast<unsigned long>(::getpid()));
+            wxFileName::Rmdir(backups, wxPATH_RMDIR_RECURSIVE);
+        }
+        GetAppSettings().m_nMaxBackups = 3;
+        GetAppSettings().m_strBackupFolder = backups;
+        ASSERT_TRUE(SaveVersion(folder.doc, folder.path, "v0"));
+        const std::vector<unsigned char> previous = testutil::FileBytes(folder.path);
+        ASSERT_TRUE(SaveVersion(folder.doc, folder.path, "v1"));
+        const wxString backup = backups + "/site_01.brs";
+        EXPECT_TRUE(testutil::FileBytes(backup) == previous) << otherDisk;
+        EXPECT_EQ(TitleOf(backup), "v0");
+        EXPECT_EQ(TitleOf(folder.path), "v1");
+        struct stat project, copy;
+        ASSERT_EQ(::stat(folder.path.fn_str(), &project), 0);
+        ASSERT_EQ(::stat(backup.fn_str(), &copy), 0);
+        EXPECT_NE(project.st_ino, copy.st_ino);
+        if (otherDisk)
+            wxFileName::Rmdir(backups, wxPATH_RMDIR_RECURSIVE);
+    }
 }
 
 TEST(Backups, OneBackupIsReplacedByTheNextPreviousVersion)

@@ -1967,3 +1967,34 @@ TEST(WebTextArchive, TextsSharingTheFilesBytesAnswerAsTextsReadFromCopies)
         }
     }
 }
+
+// Each save asks every text for the files it links to: the count a text
+// keeps while it is unchanged follows every change of its links, and a text
+// read from a project counts its own.
+TEST(WebTextAssets, TheFilesATextLinksToAreCountedAgainAfterItsLinksChange)
+{
+    CTextPage page;
+    CWebText* text = page.Add();
+    CBufferBuilder(text->GetBuffer()).Paragraph({{"site", Font() + Link(CRichTextLink("https://example.com/"))}});
+    auto store = [&] { return testutil::StoreWith([&](wxSerialize& ar) { text->Serialize(ar); }); };
+    store();
+    EXPECT_EQ(text->GetAssetCount(), 0);
+    EXPECT_EQ(text->GetAssetCount(), 0);
+    wxString file = "file:///tmp/doc.pdf";
+    text->SetURL(0, file);
+    EXPECT_EQ(text->GetAssetCount(), 1);
+    const std::vector<unsigned char> bytes = store();
+    EXPECT_EQ(text->GetAssetCount(), 1);
+    EXPECT_EQ(text->GetAssetFileName(0), "/tmp/doc.pdf");
+    wxString back = "https://example.com/";
+    text->SetURL(0, back);
+    EXPECT_EQ(text->GetAssetCount(), 0);
+    store();
+    EXPECT_EQ(text->GetAssetCount(), 0);
+
+    CWebText read(wxRect(3, 4, 120, 30));
+    read.m_pPageItem = text->m_pPageItem;
+    ASSERT_TRUE(ReadTextFromBlock(bytes, CBriselDoc::CurrentFileVersion, read, true));
+    EXPECT_EQ(read.GetAssetCount(), 1);
+    EXPECT_EQ(read.GetAssetCount(), 1);
+}
