@@ -143,12 +143,7 @@ CBriselObject* CWebFileUpload::Clone(CBriselDoc* doc, CBriselPageItem* item)
     clone->m_bubbleStyle = m_bubbleStyle;
     if (doc)
         doc->Add(item, clone);
-    clone->m_nObjectID = m_nObjectID;
-    clone->m_nContainerID = m_nContainerID;
-    clone->m_strID = m_strID;
-    clone->m_bVisible = m_bVisible;
-    clone->m_nGroupID = m_nGroupID;
-    clone->m_bLocked = m_bLocked;
+    CopyIdentityTo(clone);
     return clone;
 }
 

@@ -433,11 +433,6 @@ CBriselObject* CWebForm::Clone(CBriselDoc* doc, CBriselPageItem* item)
         doc->Add(item, clone);
     // The copy answers to this form's identity; a caller that needs two
     // distinct objects renames it.
-    clone->m_nObjectID = m_nObjectID;
-    clone->m_nContainerID = m_nContainerID;
-    clone->m_strID = m_strID;
-    clone->m_bVisible = m_bVisible;
-    clone->m_nGroupID = m_nGroupID;
-    clone->m_bLocked = m_bLocked;
+    CopyIdentityTo(clone);
     return clone;
 }

@@ -197,8 +197,8 @@ TEST(KindRegistry, KindClassesAreThoseOfTheProgram)
     EXPECT_EQ(CKindRegistry::FindKindClass("CWebText"), wxCLASSINFO(CWebText));
     // Kept from older projects though not offered.
     EXPECT_NE(CKindRegistry::FindKindClass("CWebBookmark"), nullptr);
-    // Described but not part of the program, and not a page object at all.
-    EXPECT_EQ(CKindRegistry::FindKindClass("CZizUvudizaAdmin"), nullptr);
+    // A name no class of the program has, and a class that is no page object.
+    EXPECT_EQ(CKindRegistry::FindKindClass("CWebNoSuchKind"), nullptr);
     EXPECT_EQ(CKindRegistry::FindKindClass("CWebNewsViewer"), wxClassInfo::FindClass("CWebNewsViewer"));
     EXPECT_NE(CKindRegistry::FindKindClass("CWebNewsViewer"), nullptr);
     EXPECT_EQ(CKindRegistry::FindKindClass("CWebPayPal"), wxClassInfo::FindClass("CWebPayPal"));
