@@ -52,6 +52,15 @@ bool OnlyThePageFolder(const wxString& folder)
 }
 } // namespace
 
+// The toolkit's font, style and session caches live as long as the program;
+// the leak check does not count them.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:libglib-2.0.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static char name[] = "fuzz_addon";
