@@ -71,7 +71,7 @@ const CKindDescriptor kKinds[] = {
 };
 } // namespace
 
-CKindFamily MembershipKinds()
+CKindFamily MembershipKindFamily()
 {
     return {kKinds, std::size(kKinds)};
 }
