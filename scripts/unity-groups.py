@@ -433,6 +433,35 @@ def group(sources, batch, keep_order=False):
     return [g[0] for g in groups]
 
 
+def write_if_changed(path, text):
+    old = None
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            old = f.read()
+    if old != text:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def write_batch_sources(groups, output):
+    """Batches in their order: the build's own batches (CMake's would be
+    linked in an order of their own), each a source that includes its
+    members, listed in <output> for cmake/Unity.cmake."""
+    folder = os.path.splitext(output)[0]
+    os.makedirs(folder, exist_ok=True)
+    batches = []
+    for k, members in enumerate(groups):
+        path = os.path.join(folder, "batch%03d.cxx" % (k + 1))
+        write_if_changed(path, "/* Written by scripts/unity-groups.py. */\n" +
+                         "".join('#include "%s"\n' % m for m in members))
+        batches.append(path)
+    members = [m for g in groups for m in g]
+    text = ("# Written by scripts/unity-groups.py: the batches of a unity build, in order.\n"
+            "set(BRISEL_UNITY_BATCHES\n" + "".join('  "%s"\n' % b for b in batches) + ")\n"
+            "set(BRISEL_UNITY_MEMBERS\n" + "".join('  "%s"\n' % m for m in members) + ")\n")
+    write_if_changed(output, text)
+
+
 def main(argv):
     if len(argv) >= 2 and argv[1] == "--explain":
         infos = {p: scan(p) for p in argv[2:]}
@@ -459,12 +488,16 @@ def main(argv):
     except Exception:
         pass
     groups = group(sources, batch, keep_order)
+    if keep_order:
+        write_batch_sources(groups, output)
     try:
         with open(cache + ".tmp", "wb") as f:
             pickle.dump(_scan_cache, f)
         os.replace(cache + ".tmp", cache)
     except OSError:
         pass
+    if keep_order:
+        return 0
     lines = ["# Written by scripts/unity-groups.py: the batches of a unity build.\n"]
     for k, members in enumerate(groups):
         lines.append("set_source_files_properties(\n")
