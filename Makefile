@@ -43,11 +43,11 @@ fuzz: fuzz-build
 	  xvfb-run -a ./scripts/run-fuzz.sh $(FUZZ_DIR)/fuzz_$$name $$seeds $${FUZZ_SECONDS:-600} || exit 1; \
 	done
 
-# What a failed build in batches says: an error in a file named
-# .../Unity/unity_batch<n>_cxx.cxx that a single source does not show is a
-# clash of two sources' own names in one batch.
-UNITY_HINT := echo "If the errors above name a file .../Unity/unity_batch<n>_cxx.cxx (\"redefinition of\", \"is ambiguous\"),\
- two sources of one batch define the same name: see cmake/Unity.cmake; UNITY=OFF builds each source alone." >&2
+# What a failed build in batches says: an error in a batch (a file named
+# .../Unity/unity_batch<n>_cxx.cxx or .../unity/<target>/batch<n>.cxx) that
+# a single source does not show is a clash of two sources' own names.
+UNITY_HINT := echo "If the errors above are in a batch (unity_batch<n>_cxx.cxx, batch<n>.cxx: \"redefinition of\", \"is ambiguous\"),\
+ two sources of one batch define the same name: see scripts/unity-groups.py; UNITY=OFF builds each source alone." >&2
 
 # The suite prints, at its end, how long each phase took, so that a change
 # that slows the set-up, a build or the tests shows at once.

@@ -15,10 +15,12 @@ batch, or a new one).
 
 The reader is a tokenizer, not a compiler: it errs on the side of seeing a
 clash where there is none (two sources merely kept apart). Should it miss
-one, the compiler says "redefinition of ..." in a file named
-<target>.dir/Unity/unity_<batch>_cxx.cxx; set SKIP_UNITY_BUILD_INCLUSION on
-one of the two sources (cmake/Unity.cmake) or rename the name, and tell this
-script of the construct it missed.
+one, the compiler says "redefinition of ..." or "... is ambiguous" in a
+batch, a file named <target>.dir/Unity/unity_batch<n>_cxx.cxx (the library)
+or unity/<target>/batch<n>.cxx (a test program), naming the two sources.
+Rename one of the two names, or set SKIP_UNITY_BUILD_INCLUSION on one of
+the sources; `unity-groups.py --explain <source> <source>` shows what the
+script sees in each and where it sees a clash.
 
 Usage: unity-groups.py [--keep-order] <batch size> <output .cmake> <source list file>
        unity-groups.py --explain <source> [<source> ...]
