@@ -4,6 +4,9 @@ FUZZ_DIR  ?= build-fuzz
 BENCH_DIR ?= build-bench
 JOBS      ?= $(shell nproc)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+# The builds compile their sources in batches (cmake/Unity.cmake); UNITY=OFF
+# compiles each source on its own, as a developer may prefer between edits.
+UNITY     ?= ON
 
 .PHONY: all setup configure build run test fuzz fuzz-build bench clean scan-forms scan-signup scan-passwords
 
@@ -14,8 +17,9 @@ setup:
 
 # The two builds, as the targets below and the timed suite run them.
 CONFIGURE_MAIN := cmake -S . -B $(BUILD_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBRISEL_FUZZ_DIR=$(abspath $(FUZZ_DIR))
-CONFIGURE_FUZZ := cmake -S fuzz -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
+  -DBRISEL_FUZZ_DIR=$(abspath $(FUZZ_DIR)) -DBRISEL_UNITY_BUILD=$(UNITY)
+CONFIGURE_FUZZ := cmake -S fuzz -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DBRISEL_UNITY_BUILD=$(UNITY)
 
 configure: setup
 	@$(CONFIGURE_MAIN)
@@ -39,13 +43,19 @@ fuzz: fuzz-build
 	  xvfb-run -a ./scripts/run-fuzz.sh $(FUZZ_DIR)/fuzz_$$name $$seeds $${FUZZ_SECONDS:-600} || exit 1; \
 	done
 
+# What a failed build in batches says: an error in a batch (a file named
+# .../Unity/unity_batch<n>_cxx.cxx or .../unity/<target>/batch<n>.cxx) that
+# a single source does not show is a clash of two sources' own names.
+UNITY_HINT := echo "If the errors above are in a batch (unity_batch<n>_cxx.cxx, batch<n>.cxx: \"redefinition of\", \"is ambiguous\"),\
+ two sources of one batch define the same name: see scripts/unity-groups.py; UNITY=OFF builds each source alone." >&2
+
 # The suite prints, at its end, how long each phase took, so that a change
 # that slows the set-up, a build or the tests shows at once.
 test:
 	@now() { date +%s; }; took() { printf '  %-24s %5d s\n' "$$1" "$$2"; }; \
 	t0=$$(now); ./scripts/setup.sh || exit 1; t1=$$(now); \
-	$(CONFIGURE_FUZZ) && cmake --build $(FUZZ_DIR) -j $(JOBS) || exit 1; t2=$$(now); \
-	$(CONFIGURE_MAIN) && cmake --build $(BUILD_DIR) -j $(JOBS) || exit 1; t3=$$(now); \
+	$(CONFIGURE_FUZZ) && cmake --build $(FUZZ_DIR) -j $(JOBS) || { $(UNITY_HINT); exit 1; }; t2=$$(now); \
+	$(CONFIGURE_MAIN) && cmake --build $(BUILD_DIR) -j $(JOBS) || { $(UNITY_HINT); exit 1; }; t3=$$(now); \
 	(cd $(BUILD_DIR) && xvfb-run -a ctest --output-on-failure -j $(JOBS); echo $$? > ctest.status) 2>&1 \
 	  | tee $(BUILD_DIR)/ctest.log; status=$$(cat $(BUILD_DIR)/ctest.status); t4=$$(now); \
 	echo "Time by phase:"; took "set-up" $$((t1-t0)); took "sanitizer build (fuzz)" $$((t2-t1)); \

@@ -17,7 +17,7 @@ CKindFamily LayerKinds();
 CKindFamily MasterKinds();
 CKindFamily CarouselKinds();
 CKindFamily JQueryUiKinds();
-CKindFamily MembershipKinds();
+CKindFamily MembershipKindFamily();
 CKindFamily ScriptKinds();
 CKindFamily FeedKinds();
 CKindFamily CommerceKinds();

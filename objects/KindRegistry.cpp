@@ -25,7 +25,7 @@ CKindFamily PlainObject()
 
 CKindFamily (*const kFamilies[])() = {
     PlainObject,  TextKinds,   ShapeKinds,     ImageKinds,    GalleryKinds,   FormKinds,    MediaKinds,
-    MenuKinds,    DrawingKinds, LayerKinds,    MasterKinds,   CarouselKinds,  JQueryUiKinds, MembershipKinds,
+    MenuKinds,    DrawingKinds, LayerKinds,    MasterKinds,   CarouselKinds,  JQueryUiKinds, MembershipKindFamily,
     ScriptKinds,  FeedKinds,    CommerceKinds, SiteKinds,     TableKinds,     AddonKinds,
 };
 

@@ -100,7 +100,7 @@ const CKindDescriptor kKinds[] = {
 };
 } // namespace
 
-CKindFamily MembershipKinds()
+CKindFamily MembershipKindFamily()
 {
     return {kKinds, std::size(kKinds)};
 }

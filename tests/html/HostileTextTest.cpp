@@ -68,7 +68,7 @@ const wchar_t* const kHostile[] = {
 const size_t kHostileCount = sizeof(kHostile) / sizeof(kHostile[0]);
 
 // With a NUL and other control characters too, which a record can hold.
-wxString HostileText(size_t variant, const wxString& tag)
+wxString HostileString(size_t variant, const wxString& tag)
 {
     wxString text = tag + kHostile[variant];
     if (variant == 2)
@@ -374,8 +374,24 @@ std::string Quoted(const wxString& text)
 }
 } // namespace
 
-TEST(HostileText, EveryStringOfEveryKindStaysTextInPagesPublishedAsHtmlAndAsPhp)
+// One site per text and per way of publishing (HTML5 pages; PHP pages and
+// the pages of the PHP page guards), so that the long checks of the pages
+// spread over the cores.
+class HostileText : public ::testing::TestWithParam<std::tuple<size_t, bool>>
 {
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, HostileText, ::testing::Combine(::testing::Range<size_t>(0, kHostileCount),
+                                                                ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<size_t, bool>>& info) {
+                             return "text" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "_php" : "_html");
+                         });
+
+TEST_P(HostileText, EveryStringOfEveryKindStaysTextInPagesPublishedAsHtmlAndAsPhp)
+{
+    const size_t hostileVariant = std::get<0>(GetParam());
+    const bool asPhp = std::get<1>(GetParam());
     std::string version;
     ASSERT_EQ(RunCommand("php -v", version), 0) << "php-cli is needed: " << version;
 
@@ -425,10 +441,12 @@ TEST(HostileText, EveryStringOfEveryKindStaysTextInPagesPublishedAsHtmlAndAsPhp)
     };
     std::vector<wxString> htmlPages, phpPages, guardPages;
     size_t unreadable = 0;
-    for (size_t variant = 0; variant < kHostileCount; ++variant)
+    for (size_t variant = hostileVariant; variant == hostileVariant; ++variant)
     {
         for (const int mode : {0, 1, 2})
         {
+            if ((mode != 0) != asPhp)
+                continue;
             const bool php = mode != 0;
             const bool guards = mode == 2;
             const wxString name =
@@ -446,7 +464,7 @@ TEST(HostileText, EveryStringOfEveryKindStaysTextInPagesPublishedAsHtmlAndAsPhp)
                 {
                     const wxString tag = wxString::Format("k%zuf%zu", k, f);
                     const std::vector<unsigned char> record =
-                        WithString(kind.record, kind.strings[f], HostileText(variant, tag));
+                        WithString(kind.record, kind.strings[f], HostileString(variant, tag));
                     CBriselObject* object = Create(kind.name);
                     bool read = false;
                     {
@@ -464,7 +482,7 @@ TEST(HostileText, EveryStringOfEveryKindStaysTextInPagesPublishedAsHtmlAndAsPhp)
                     ClearCodeFields(*object);
                     const bool isId = kind.strings[f].text == kIdField;
                     doc.Add(item, object);
-                    object->m_strID = isId ? HostileText(variant, tag) : tag;
+                    object->m_strID = isId ? HostileString(variant, tag) : tag;
                     object->m_rect.x = 10 + (cell % 12) * 95;
                     object->m_rect.y = 10 + (cell / 12) * 60;
                     ++cell;
@@ -488,17 +506,17 @@ TEST(HostileText, EveryStringOfEveryKindStaysTextInPagesPublishedAsHtmlAndAsPhp)
             const wxRect box(10 + (cell % 12) * 95, 10 + (cell / 12) * 60, 90, 50);
             CWebText* text = new CWebText(box);
             doc.Add(item, text);
-            text->SetInitialText(HostileText(variant, wxS("text")), &doc, item);
+            text->SetInitialText(HostileString(variant, wxS("text")), &doc, item);
             CWebMarquee* marquee = new CWebMarquee(wxRect(box.x, box.y + 60, 90, 50));
             doc.Add(item, marquee);
-            marquee->SetInitialText(HostileText(variant, wxS("marquee")), &doc, item);
+            marquee->SetInitialText(HostileString(variant, wxS("marquee")), &doc, item);
             CWebTable* table = new CWebTable(wxRect(box.x, box.y + 120, 180, 50));
             doc.Add(item, table);
             table->m_nColumns = 2;
             table->m_nRows = 1;
             table->AllocateTable();
             table->MarkVisible();
-            table->GetCell(0, 0)->SetInitialText(HostileText(variant, wxS("cell")), &doc, item);
+            table->GetCell(0, 0)->SetInitialText(HostileString(variant, wxS("cell")), &doc, item);
             // Through the project reader, as a project file holding them.
             wxMemoryOutputStream stored;
             item->m_Page.m_pUndoDoc = &doc;

@@ -33,7 +33,17 @@ wxString Picture(const testutil::CTempDir& dir, const wxString& name, int width,
 }
 } // namespace
 
-TEST(CarouselSite, EveryModeAndSettingPublishesCleanPagesOnEveryJQuery)
+// One site per jQuery version, so that the long checks spread over the cores.
+class CarouselSite : public ::testing::TestWithParam<int>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(JQueries, CarouselSite, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "jquery" + std::to_string(info.param);
+                         });
+
+TEST_P(CarouselSite, EveryModeAndSettingPublishesCleanPagesOnEveryJQuery)
 {
     testutil::CTempDir pictures;
     const wxString previous = Picture(pictures, "my back.png", 24, 40, wxColour(0, 120, 200));
@@ -43,7 +53,7 @@ TEST(CarouselSite, EveryModeAndSettingPublishesCleanPagesOnEveryJQuery)
     const wxString artifacts = wxString(BRISEL_ARTIFACTS_DIR) + "/carousel";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
 
-    for (int jquery : {0, 1, 2})
+    for (int jquery = GetParam(), last = GetParam(); jquery <= last; ++jquery)
     {
         SCOPED_TRACE(jquery);
         testutil::CTempDir out;
