@@ -44,9 +44,9 @@ fuzz: fuzz-build
 	done
 
 # What a failed build in batches says: an error in a batch (a file named
-# .../Unity/unity_batch<n>_cxx.cxx or .../unity/<target>/batch<n>.cxx) that
+# .../Unity/unity_<target>_batch<n>_cxx.cxx or .../unity/<target>/batch<n>.cxx) that
 # a single source does not show is a clash of two sources' own names.
-UNITY_HINT := echo "If the errors above are in a batch (unity_batch<n>_cxx.cxx, batch<n>.cxx: \"redefinition of\", \"is ambiguous\"),\
+UNITY_HINT := echo "If the errors above are in a batch (unity_<target>_batch<n>_cxx.cxx, batch<n>.cxx: \"redefinition of\", \"is ambiguous\"),\
  two sources of one batch define the same name: see scripts/unity-groups.py; UNITY=OFF builds each source alone." >&2
 
 # The suite prints, at its end, how long each phase took, so that a change

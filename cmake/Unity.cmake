@@ -13,7 +13,7 @@
 # puts each into the first batch it shares no such name with, so files need
 # no renaming to join. Should it miss a clash, the compiler says
 # "redefinition of ..." or "... is ambiguous" in a file named
-# <target>.dir/Unity/unity_batch<n>_cxx.cxx or unity/<target>/batch<n>.cxx;
+# <target>.dir/Unity/unity_<target>_batch<n>_cxx.cxx or unity/<target>/batch<n>.cxx;
 # see that script's notes.
 option(BRISEL_UNITY_BUILD "Compile each target's sources in batches (unity build)" OFF)
 set(BRISEL_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per batch of the library's unity build")

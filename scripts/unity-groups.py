@@ -16,7 +16,7 @@ batch, or a new one).
 The reader is a tokenizer, not a compiler: it errs on the side of seeing a
 clash where there is none (two sources merely kept apart). Should it miss
 one, the compiler says "redefinition of ..." or "... is ambiguous" in a
-batch, a file named <target>.dir/Unity/unity_batch<n>_cxx.cxx (the library)
+batch, a file named <target>.dir/Unity/unity_<target>_batch<n>_cxx.cxx (the library)
 or unity/<target>/batch<n>.cxx (a test program), naming the two sources.
 Rename one of the two names, or set SKIP_UNITY_BUILD_INCLUSION on one of
 the sources; `unity-groups.py --explain <source> <source>` shows what the
@@ -501,11 +501,15 @@ def main(argv):
     if keep_order:
         return 0
     lines = ["# Written by scripts/unity-groups.py: the batches of a unity build.\n"]
+    # A batch is a property of each source, and targets of one folder share
+    # sources (the fuzz targets): each target names its batches after itself,
+    # so that two sources put into batches by two targets never meet in one.
+    prefix = os.path.splitext(os.path.basename(output))[0]
     for k, members in enumerate(groups):
         lines.append("set_source_files_properties(\n")
         for m in members:
             lines.append('  "%s"\n' % m)
-        lines.append("  PROPERTIES UNITY_GROUP batch%03d)\n" % (k + 1))
+        lines.append("  PROPERTIES UNITY_GROUP %s_batch%03d)\n" % (prefix, k + 1))
     text = "".join(lines)
     old = None
     if os.path.exists(output):
