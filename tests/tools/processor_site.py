@@ -122,10 +122,21 @@ def start_verifier(port):
 
 def start_mariadb(port, work):
     data = os.path.join(work, 'mysql')
-    os.makedirs(data)
     user = ['--user=root'] if os.geteuid() == 0 else []
-    subprocess.run(['mariadb-install-db', '--no-defaults', '--datadir=' + data, '--auth-root-authentication-method=normal',
-                    '--skip-test-db'] + user, check=True, capture_output=True)
+    # On a loaded machine with many servers starting at once the bootstrap
+    # now and then gives up; it is tried again on a fresh folder, and the
+    # last attempt's output is shown when none succeeds.
+    for attempt in range(3):
+        shutil.rmtree(data, ignore_errors=True)
+        os.makedirs(data)
+        result = subprocess.run(['mariadb-install-db', '--no-defaults', '--datadir=' + data,
+                                 '--auth-root-authentication-method=normal', '--skip-test-db'] + user,
+                                capture_output=True, text=True)
+        if result.returncode == 0:
+            break
+        time.sleep(1 + attempt)
+    else:
+        raise RuntimeError('mariadb-install-db failed: ' + (result.stdout + result.stderr)[-2000:])
     log = open(os.path.join(work, 'mysql.log'), 'w')
     process = subprocess.Popen(['mariadbd', '--no-defaults', '--datadir=' + data, '--port=' + str(port),
                                 '--bind-address=127.0.0.1', '--socket=' + os.path.join(data, 'sock'),
