@@ -35,7 +35,17 @@ wxString SignupMailFunctionCode()
         "      {\r\n"
         "         if (!LoadMailer())\r\n"
         "         {\r\n"
-        "            throw new Exception('the mailer library is missing');\r\n"
+        // A form converted into form objects publishes no mailer library:
+        // PHP's own mail() sends, the checked sender the only header from
+        // outside.
+        "            $headers = \"From: \" . $from . \"\\r\\nReply-To: \" . $from . \"\\r\\nMIME-Version: 1.0\\r\\n"
+        "Content-Type: text/plain; charset=utf-8\\r\\nContent-Transfer-Encoding: 8bit\";\r\n"
+        "            $subject = '=?UTF-8?B?' . base64_encode(str_replace(array(\"\\r\", \"\\n\"), '', (string)$subject)) . '?=';\r\n"
+        "            if (!mail($to, $subject, (string)$message, $headers))\r\n"
+        "            {\r\n"
+        "               throw new Exception('mail() refused the message');\r\n"
+        "            }\r\n"
+        "            return true;\r\n"
         "         }\r\n"
         "         $mail = new \\PHPMailer\\PHPMailer\\PHPMailer(true);\r\n"
         "         $mail->isMail();\r\n"

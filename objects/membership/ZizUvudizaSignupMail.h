@@ -1,7 +1,8 @@
 // The mail of the sign-up form: the sender and owner addresses it may use
 // and the PHP function through which its script sends (the mailer library
 // beside the page, PHP's mail() transport, one checked address, no
-// X-Mailer header).
+// X-Mailer header; PHP's mail() alone where the library is missing, as
+// beside a converted form).
 #pragma once
 
 #include <wx/string.h>

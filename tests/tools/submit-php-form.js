@@ -71,7 +71,8 @@ async function main()
    const mails = path.join(work, 'mails');
    fs.mkdirSync(mails);
    const recorder = path.join(work, 'sendmail.sh');
-   fs.writeFileSync(recorder, '#!/bin/sh\ncat > "' + mails + '/mail-$$-$(date +%s%N).eml"\n', { mode: 0o755 });
+   // Named by the time first, so that the names sort in the order of sending.
+   fs.writeFileSync(recorder, '#!/bin/sh\ncat > "' + mails + '/mail-$(date +%s%N)-$$.eml"\n', { mode: 0o755 });
    const errorLog = path.join(work, 'php-errors.log');
    const port = await freePort();
    const php = spawn('php', ['-d', 'sendmail_path=' + recorder, '-d', 'log_errors=1', '-d', 'error_log=' + errorLog,

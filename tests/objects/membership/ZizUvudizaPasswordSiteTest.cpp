@@ -4,11 +4,12 @@
 // written on a failure), recover a forgotten one through the mailed link
 // (one answer for every address, links wrong, cut, used or expired
 // refused), many change at once while others sign up, and the scanners
-// find nothing. Then the membership in Chromium on one published site: log
-// in, the members page with the login name, change the password, log out,
-// recover through the mailed link and log in with the new password; again
-// with every membership object converted into form objects. The accounts
-// are written into the member store as a sign-up would have made them.
+// find nothing. Then the membership in Chromium on one published site: sign
+// up with e-mail activation (the mailed link followed), log in, the members
+// page with the login name and the full name, edit the profile, change the
+// password, log out, recover through the mailed link and log in with the
+// new password; again with every membership object converted into form
+// objects.
 #include "TestPaths.h"
 #include "common/SiteCheck.h"
 #include "model/BriselDoc.h"
@@ -22,40 +23,22 @@
 #include "objects/membership/ZizUvudizaProtectedPage.h"
 #include "objects/script/WebHtml.h"
 #include "tests/objects/membership/LoginToolsTestHelpers.h"
+#include "tests/objects/membership/MembershipSiteTestHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/tokenzr.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <map>
 
 namespace
 {
-int FreePort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
-    {
-        socklen_t length = sizeof address;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port = ntohs(address.sin_port);
-    }
-    close(fd);
-    return port;
-}
-
-// The pages, each name after prefix: login (on to welcome), welcome
-// (members only, the login name, the logout), change, recover, sent,
-// sorry; mlogin, mchange and mrecover on the MySQL table at mysqlPort.
+// The pages, each name after prefix: signup (activation by e-mail, on to
+// joined), login (on to welcome), welcome (members only, the login name,
+// the full name, the logout), edit (the profile, back to welcome), change,
+// recover, sent, sorry; mlogin, mchange and mrecover on the MySQL table at
+// mysqlPort.
 // With convert, every membership object becomes form objects.
 void PublishSite(const wxString& folder, const wxString& prefix, bool convert, int mysqlPort)
 {
@@ -64,7 +47,8 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
     doc.m_strSiteURL.clear();
     int id = 1;
     std::map<wxString, CBriselPageItem*> pages;
-    for (const char* name : {"login", "welcome", "change", "recover", "sent", "sorry", "mlogin", "mchange", "mrecover"})
+    for (const char* name : {"signup", "joined", "login", "welcome", "edit", "change", "recover", "sent", "sorry",
+                             "mlogin", "mchange", "mrecover"})
     {
         CBriselPageItem* item = gentest::AddNode(doc, nullptr, prefix + name, id++);
         item->m_Page.m_strExtension = "php";
@@ -132,11 +116,19 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
         guard->m_strAccessDeniedPage = link("login");
         place(pages["welcome"], guard);
         place(pages["welcome"], new CZizUvudizaLoginName(wxRect(20, 20, 200, 20)));
+        auto* fullName = new CZizUvudizaLoginName(wxRect(20, 100, 200, 20));
+        fullName->m_nType = 1;
+        fullName->m_strTextBefore = "Full name: ";
+        fullName->m_strTextAfter = ".";
+        place(pages["welcome"], fullName);
         auto* logout = new CZizUvudizaLogout(wxRect(20, 60, 96, 25));
         logout->m_strLogoutPage = link("login");
         place(pages["welcome"], logout);
         content(pages["welcome"], "MEMBERS");
     }
+    place(pages["signup"], membershipsite::NewSignup(CZizUvudizaSignup::ActivationEmail, link("joined")));
+    place(pages["edit"], membershipsite::NewEditProfile(link("welcome")));
+    content(pages["joined"], "JOINED");
     content(pages["sent"], "SENT");
     content(pages["sorry"], "SORRY");
     for (const auto& page : pages)
@@ -151,7 +143,7 @@ void Serve(const wxString& prefix, bool convert, const char* checks, const char*
     testutil::CTempDir dir;
     const wxString site = dir.File("site");
     ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
-    const int mysqlPort = FreePort();
+    const int mysqlPort = membershipsite::FreePort();
     PublishSite(site, prefix, convert, mysqlPort);
     for (const char* name : {"change", "recover", "mchange", "mrecover"})
         EXPECT_EQ(logintest::RunCommand("php -l " + logintest::Quoted(site + "/" + prefix + name + ".php"), output), 0)
@@ -200,53 +192,76 @@ std::vector<wxString> BrowserAnswers(const std::vector<wxString>& args)
     return answers;
 }
 
-wxString Hash(const char* password)
-{
-    std::string output;
-    EXPECT_EQ(logintest::RunCommand(std::string("php -r 'echo password_hash(\"") + password +
-                                        "\", PASSWORD_DEFAULT);'",
-                                    output),
-              0);
-    return wxString::FromUTF8(output);
-}
-
-// The membership end to end in Chromium, bob's account as a sign-up with
-// e-mail activation leaves it once activated.
+// The membership end to end in Chromium: bob signs up, is refused until he
+// follows the mailed activation link, logs in, sees his names, edits his
+// full name, changes the password, logs out, recovers through the mailed
+// link and logs in with the new password.
 void EndToEnd(const wxString& prefix, bool convert)
 {
     testutil::CTempDir site;
     testutil::CTempDir out;
     PublishSite(site.Path(), prefix, convert, 1);
-    gentest::WriteText(site.File("usersdb.php"),
-                       "<?php exit; ?>\r\nbob|" + Hash("secret") + "|bob@example.com|Bob|1|NA\r\n");
-    const std::vector<wxString> answers = BrowserAnswers(
-        {site.Path(), prefix + "login.php", out.Path(), "fill:[name=username]->bob", "fill:[name=password]->secret",
-         "submit:[name=login]", "goto:" + prefix + "change.php", "fill:[name=password]->secret",
-         "fill:[name=newpassword]->Changed_1", "fill:[name=confirmpassword]->Changed_1",
-         "submit:[name=changepassword]", "goto:" + prefix + "welcome.php", "submit:[name=logout]",
-         "goto:" + prefix + "recover.php", "fill:[name=email]->bob@example.com", "submit:[name=submit]", "maillink:",
-         "fill:[name=newpassword]->Recovered_1", "fill:[name=confirmpassword]->Recovered_1", "submit:[name=submit]",
-         "goto:" + prefix + "login.php", "fill:[name=username]->bob", "fill:[name=password]->Changed_1",
-         "submit:[name=login]", "fill:[name=username]->bob", "fill:[name=password]->Recovered_1",
-         "submit:[name=login]"});
-    ASSERT_EQ(answers.size(), 12u);
-    EXPECT_TRUE(answers[0].Contains(prefix + "welcome.php") && answers[0].Contains("Welcome bob!") &&
-                answers[0].Contains("MEMBERS"))
-        << answers[0];
-    EXPECT_TRUE(answers[2].Contains(prefix + "change.php") && !answers[2].Contains("ERROR")) << answers[2];
-    EXPECT_TRUE(answers[3].Contains("MEMBERS")) << answers[3];
-    EXPECT_TRUE(answers[4].Contains(prefix + "login.php")) << answers[4];
-    EXPECT_TRUE(answers[6].Contains(prefix + "sent.php") && answers[6].Contains("SENT")) << answers[6];
-    EXPECT_TRUE(answers[7].Contains("user=bob&token=")) << answers[7];
-    EXPECT_TRUE(answers[8].Contains(prefix + "sent.php")) << answers[8];
-    EXPECT_FALSE(answers[10].Contains("MEMBERS")) << "the changed password was replaced: " << answers[10];
-    EXPECT_TRUE(answers[11].Contains(prefix + "welcome.php") && answers[11].Contains("MEMBERS")) << answers[11];
+    gentest::WriteText(site.File("usersdb.php"), "<?php exit; ?>\r\n");
+    const wxString login = "goto:" + prefix + "login.php";
+    const std::vector<wxString> steps = {
+        site.Path(), prefix + "signup.php", out.Path(),
+        // 0: the sign-up, on to the page after it
+        "fill:[name=fullname]->Bob", "fill:[name=username]->bob", "fill:[name=password]->secret",
+        "fill:[name=confirmpassword]->secret", "fill:[name=email]->bob@example.com", "submit:[name=signup]",
+        // 1, 2: not active yet, the login refused
+        login, "fill:[name=username]->bob", "fill:[name=password]->secret", "submit:[name=login]",
+        // 3: the mailed activation link
+        "maillink:",
+        // 4, 5: the login, on to the members page
+        login, "fill:[name=username]->bob", "fill:[name=password]->secret", "submit:[name=login]",
+        // 6, 7: the profile, the full name changed, back to the members page
+        "goto:" + prefix + "edit.php", "fill:[name=fullname]->Robert Bobson", "submit:[name=update]",
+        // 8, 9: the password changed
+        "goto:" + prefix + "change.php", "fill:[name=password]->secret", "fill:[name=newpassword]->Changed_1",
+        "fill:[name=confirmpassword]->Changed_1", "submit:[name=changepassword]",
+        // 10, 11: the members page, the logout
+        "goto:" + prefix + "welcome.php", "submit:[name=logout]",
+        // 12, 13, 14, 15: the recovery through the mailed link
+        "goto:" + prefix + "recover.php", "fill:[name=email]->bob@example.com", "submit:[name=submit]", "maillink:",
+        "fill:[name=newpassword]->Recovered_1", "fill:[name=confirmpassword]->Recovered_1", "submit:[name=submit]",
+        // 16, 17, 18: the changed password refused, the recovered one taken
+        login, "fill:[name=username]->bob", "fill:[name=password]->Changed_1", "submit:[name=login]",
+        "fill:[name=username]->bob", "fill:[name=password]->Recovered_1", "submit:[name=login]"};
+    const std::vector<wxString> answers = BrowserAnswers(steps);
+    ASSERT_EQ(answers.size(), 19u);
+    EXPECT_TRUE(answers[0].Contains(prefix + "joined.php") && answers[0].Contains("JOINED")) << answers[0];
+    EXPECT_FALSE(answers[2].Contains("MEMBERS")) << "logged in before the activation: " << answers[2];
+    EXPECT_TRUE(answers[3].Contains(prefix + "signup.php?user=bob&code=") && answers[3].Contains("activated"))
+        << answers[3];
+    EXPECT_TRUE(answers[5].Contains(prefix + "welcome.php") && answers[5].Contains("Welcome bob!") &&
+                answers[5].Contains("Full name: Bob.") && answers[5].Contains("MEMBERS"))
+        << answers[5];
+    EXPECT_TRUE(answers[6].Contains(prefix + "edit.php")) << answers[6];
+    EXPECT_TRUE(answers[7].Contains(prefix + "welcome.php") && answers[7].Contains("Welcome bob!") &&
+                answers[7].Contains("Full name: Robert Bobson.") && answers[7].Contains("MEMBERS"))
+        << answers[7];
+    EXPECT_TRUE(answers[9].Contains(prefix + "change.php") && !answers[9].Contains("ERROR")) << answers[9];
+    EXPECT_TRUE(answers[10].Contains("MEMBERS")) << answers[10];
+    EXPECT_TRUE(answers[11].Contains(prefix + "login.php")) << answers[11];
+    EXPECT_TRUE(answers[13].Contains(prefix + "sent.php") && answers[13].Contains("SENT")) << answers[13];
+    EXPECT_TRUE(answers[14].Contains("user=bob&token=")) << answers[14];
+    EXPECT_TRUE(answers[15].Contains(prefix + "sent.php")) << answers[15];
+    EXPECT_FALSE(answers[17].Contains("MEMBERS")) << "the changed password was replaced: " << answers[17];
+    EXPECT_TRUE(answers[18].Contains(prefix + "welcome.php") && answers[18].Contains("MEMBERS") &&
+                answers[18].Contains("Full name: Robert Bobson."))
+        << answers[18];
+    // The one record holds what bob chose: active, no code left, the full
+    // name edited, the recovered password hashed.
+    const wxString stored = gentest::ReadText(site.File("usersdb.php"));
+    EXPECT_TRUE(stored.StartsWith("<?php exit; ?>\r\nbob|$2y$") &&
+                stored.EndsWith("|bob@example.com|Robert Bobson|1|NA\r\n"))
+        << stored;
     // The served forms pass the markup checker.
-    for (const char* page : {"change.php", "recover.php"})
+    for (const char* page : {"login.php", "change.php", "recover.php"})
         EXPECT_TRUE(BrowserAnswers({site.Path(), prefix + page, out.Path()}).empty());
     const sitecheck::CValidation validation = sitecheck::ValidateHtml(
-        out.Path(), {"served-" + prefix + "login.php.html", "served-" + prefix + "change.php.html",
-                     "served-" + prefix + "recover.php.html"});
+        out.Path(), {"served-" + prefix + "signup.php.html", "served-" + prefix + "login.php.html",
+                     "served-" + prefix + "change.php.html", "served-" + prefix + "recover.php.html"});
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
     EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
 }

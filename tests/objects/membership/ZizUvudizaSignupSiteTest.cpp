@@ -14,36 +14,16 @@
 #include "objects/membership/ZizUvudizaLogin.h"
 #include "objects/membership/ZizUvudizaSignup.h"
 #include "tests/objects/membership/LoginToolsTestHelpers.h"
+#include "tests/objects/membership/MembershipSiteTestHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <wx/tokenzr.h>
 
 namespace
 {
 const char* const kFields[] = {"0|Phone Number|1||", "1|Size|0||S\nM\nL"};
-
-// A free port on loopback for the private MariaDB.
-int FreePort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    if (fd >= 0)
-        close(fd);
-    return port;
-}
 
 // With mysqlPort, every kind keeps its members in the table "members" of
 // the database "membersdb" there.
@@ -90,10 +70,7 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
     const char* modes[] = {"signup_auto", "signup_owner", "signup_mail"};
     for (int mode = 0; mode < 3; ++mode)
     {
-        CZizUvudizaSignup* signup = new CZizUvudizaSignup(wxRect(20, 20, 400, 400));
-        signup->m_nActivation = mode;
-        signup->m_strSuccessPage = "welcome.html";
-        signup->m_strMailFrom = "site@example.com";
+        CZizUvudizaSignup* signup = membershipsite::NewSignup(mode, "welcome.html");
         if (mode == 0)
             signup->m_strAdminEmail = "owner@example.com";
         for (const char* field : kFields)
@@ -103,8 +80,7 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
     CZizUvudizaLogin* login = new CZizUvudizaLogin(wxRect(20, 20, 300, 200));
     login->m_strDestinationPage = "welcome.html";
     place(pages["login"], login);
-    CZizUvudizaEditProfile* edit = new CZizUvudizaEditProfile(wxRect(20, 20, 400, 400));
-    edit->m_strSuccessPage = "welcome.html";
+    CZizUvudizaEditProfile* edit = membershipsite::NewEditProfile("welcome.html");
     for (const char* field : kFields)
         edit->m_arrCustomFields.Add(wxString::FromUTF8(field));
     place(pages["edit"], edit);
@@ -122,7 +98,7 @@ void Visit(const wxString& prefix, bool convert, const char* part, size_t least 
     std::string output;
     ASSERT_EQ(logintest::RunCommand("php -v", output), 0) << "php-cli is needed";
     testutil::CTempDir site;
-    const int port = mySQL ? FreePort() : 0;
+    const int port = mySQL ? membershipsite::FreePort() : 0;
     if (mySQL)
         ASSERT_GT(port, 0);
     PublishSite(site.Path(), prefix, convert, port);
