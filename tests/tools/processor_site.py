@@ -122,26 +122,24 @@ def start_verifier(port):
 
 def start_mariadb(port, work):
     data = os.path.join(work, 'mysql')
+    os.makedirs(data)
     user = ['--user=root'] if os.geteuid() == 0 else []
-    # On a loaded machine with many servers starting at once the bootstrap
-    # now and then gives up; it is tried again on a fresh folder, and the
-    # last attempt's output is shown when none succeeds.
-    for attempt in range(3):
-        shutil.rmtree(data, ignore_errors=True)
-        os.makedirs(data)
-        result = subprocess.run(['mariadb-install-db', '--no-defaults', '--datadir=' + data,
-                                 '--auth-root-authentication-method=normal', '--skip-test-db'] + user,
-                                capture_output=True, text=True)
-        if result.returncode == 0:
-            break
-        time.sleep(1 + attempt)
-    else:
+    # Temporary tables go to a folder of this server's own: servers that
+    # share /tmp while they bootstrap at the same time take each other's
+    # temporary files, and the bootstrap gives up.
+    scratch = os.path.join(work, 'mysql-tmp')
+    os.makedirs(scratch, exist_ok=True)
+    env = dict(os.environ, TMPDIR=scratch)
+    result = subprocess.run(['mariadb-install-db', '--no-defaults', '--datadir=' + data,
+                             '--auth-root-authentication-method=normal', '--skip-test-db'] + user,
+                            capture_output=True, text=True, env=env)
+    if result.returncode != 0:
         raise RuntimeError('mariadb-install-db failed: ' + (result.stdout + result.stderr)[-2000:])
     log = open(os.path.join(work, 'mysql.log'), 'w')
-    process = subprocess.Popen(['mariadbd', '--no-defaults', '--datadir=' + data, '--port=' + str(port),
+    process = subprocess.Popen(['mariadbd', '--no-defaults', '--datadir=' + data, '--tmpdir=' + scratch, '--port=' + str(port),
                                 '--bind-address=127.0.0.1', '--socket=' + os.path.join(data, 'sock'),
                                 '--skip-networking=0', '--innodb-buffer-pool-size=16M', '--log-error=' +
-                                os.path.join(work, 'mysqld.err')] + user, stdout=log, stderr=log)
+                                os.path.join(work, 'mysqld.err')] + user, stdout=log, stderr=log, env=env)
     if not wait_port(port, 60):
         raise RuntimeError('MariaDB did not start: ' + open(os.path.join(work, 'mysqld.err')).read()[-2000:])
     socket_path = os.path.join(data, 'sock')
