@@ -142,7 +142,9 @@ async function main()
          });
          try
          {
-            await tab.goto(base + page.split('/').map(encodeURIComponent).join('/'), { waitUntil: 'load', timeout: 30000 });
+            // A page of every kind's hostile texts takes long to load on two
+            // busy cores; a page that never loads still fails.
+            await tab.goto(base + page.split('/').map(encodeURIComponent).join('/'), { waitUntil: 'load', timeout: 120000 });
             // Document-ready handlers and short timers run before the report.
             await tab.waitForTimeout(100);
             const images = await tab.evaluate(() => Array.from(document.images).map((image) =>
