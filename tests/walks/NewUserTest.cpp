@@ -3,7 +3,7 @@
 // the toolbox and dragged out on the page, words typed into the text in
 // place, the project saved, closed and opened again, the page previewed in
 // a browser and the site published to a folder and to an FTP server.
-#include "MainFrameTestSite.h"
+#include "DesignerWindowTest.h"
 
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
@@ -137,23 +137,9 @@ wxString VisibleText(const wxString& pageFile)
 }
 } // namespace
 
-class NewUser : public MainFrameSite
+class NewUser : public DesignerWindow
 {
 protected:
-    void SetUp() override
-    {
-        MainFrameSite::SetUp();
-        CAppSettings& settings = GetAppSettings();
-        settings.m_bShowGrid = false;
-        settings.m_bSnapToGrid = false;
-        settings.m_bSnapToGuideLines = false;
-        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
-                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
-        m_manager->SetMaxDocsOpen(1);
-        OpenFrame();
-        m_frame->Raise();
-        FlushIdle();
-    }
 
     // A screenshot of the window into the walk's own folder of pictures.
     void WalkShot(const wxString& name)
@@ -163,52 +149,10 @@ protected:
             testutil::SaveScreenshot(m_frame, "walk", name);
     }
 
-    CBriselView* View() const
-    {
-        CBriselDoc* doc = m_frame->GetDocument();
-        return doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
-    }
 
     // Mouse events through the canvas's own table, at page points.
-    void Mouse(wxEventType type, wxPoint page)
-    {
-        View()->DocToClient(page);
-        wxMouseEvent e(type);
-        e.SetEventObject(m_frame->GetCanvas());
-        e.SetPosition(page);
-        e.m_leftDown = type != wxEVT_LEFT_UP;
-        m_frame->GetCanvas()->ProcessWindowEvent(e);
-    }
-    void Drag(wxPoint from, wxPoint to)
-    {
-        Mouse(wxEVT_LEFT_DOWN, from);
-        for (int i = 1; i <= 4; ++i)
-            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
-        Mouse(wxEVT_LEFT_UP, to);
-        FlushIdle();
-    }
 
     // A click on the toolbox row of a kind, as the pointer gives it.
-    void PickTool(int id)
-    {
-        wxToolBox* toolbox = m_frame->GetToolBox();
-        const int row = toolbox->GetRows().FindToolRow(id);
-        ASSERT_GE(row, 0) << id;
-        toolbox->ScrollToRow(size_t(row));
-        FlushIdle();
-        const wxRect rect = toolbox->GetItemRect(size_t(row));
-        ASSERT_FALSE(rect.IsEmpty());
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-        {
-            wxMouseEvent click(type);
-            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
-            click.SetEventObject(toolbox);
-            click.m_leftDown = type == wxEVT_LEFT_DOWN;
-            toolbox->ProcessWindowEvent(click);
-        }
-        FlushIdle();
-        EXPECT_EQ(CBaseTool::g_toolType, id);
-    }
 };
 
 TEST_F(NewUser, BuildsSavesReopensPreviewsAndPublishesASite)

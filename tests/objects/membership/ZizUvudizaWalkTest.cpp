@@ -3,7 +3,7 @@
 // large as what it shows), converted with "Convert to Form" (one step, the
 // kind gone and its snippet in place) and brought back by one undo; the
 // window is saved as pictures for review.
-#include "tests/walks/MainFrameTestSite.h"
+#include "tests/walks/DesignerWindowTest.h"
 
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
@@ -51,65 +51,9 @@ CBriselObject* FirstOf(CBriselPageItem* item, const wxClassInfo* info)
 }
 } // namespace
 
-class LoginToolsWalk : public MainFrameSite
+class LoginToolsWalk : public DesignerWindow
 {
 protected:
-    void SetUp() override
-    {
-        MainFrameSite::SetUp();
-        CAppSettings& settings = GetAppSettings();
-        settings.m_bShowGrid = false;
-        settings.m_bSnapToGrid = false;
-        settings.m_bSnapToGuideLines = false;
-        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
-                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
-        m_manager->SetMaxDocsOpen(1);
-        OpenFrame();
-        m_frame->Raise();
-        FlushIdle();
-    }
-    CBriselView* View() const
-    {
-        CBriselDoc* doc = m_frame->GetDocument();
-        return doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
-    }
-    void Mouse(wxEventType type, wxPoint page)
-    {
-        View()->DocToClient(page);
-        wxMouseEvent e(type);
-        e.SetEventObject(m_frame->GetCanvas());
-        e.SetPosition(page);
-        e.m_leftDown = type != wxEVT_LEFT_UP;
-        m_frame->GetCanvas()->ProcessWindowEvent(e);
-    }
-    void Drag(wxPoint from, wxPoint to)
-    {
-        Mouse(wxEVT_LEFT_DOWN, from);
-        for (int i = 1; i <= 4; ++i)
-            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
-        Mouse(wxEVT_LEFT_UP, to);
-        FlushIdle();
-    }
-    void PickTool(int id)
-    {
-        wxToolBox* toolbox = m_frame->GetToolBox();
-        const int row = toolbox->GetRows().FindToolRow(id);
-        ASSERT_GE(row, 0) << id;
-        toolbox->ScrollToRow(size_t(row));
-        FlushIdle();
-        const wxRect rect = toolbox->GetItemRect(size_t(row));
-        ASSERT_FALSE(rect.IsEmpty());
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-        {
-            wxMouseEvent click(type);
-            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
-            click.SetEventObject(toolbox);
-            click.m_leftDown = type == wxEVT_LEFT_DOWN;
-            toolbox->ProcessWindowEvent(click);
-        }
-        FlushIdle();
-        EXPECT_EQ(CBaseTool::g_toolType, id);
-    }
     void Shot(const wxString& name)
     {
         FlushIdle();

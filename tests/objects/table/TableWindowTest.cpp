@@ -1,7 +1,7 @@
 // A table as a user makes it in the real main window: drawn from the
 // toolbox, a cell clicked and typed into in place, a row inserted from the
 // Table menu, two cells merged, the merge undone, the page published.
-#include "tests/walks/MainFrameTestSite.h"
+#include "tests/walks/DesignerWindowTest.h"
 
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
@@ -47,29 +47,10 @@ struct CCloseProjects
 };
 } // namespace
 
-class TableWindow : public MainFrameSite
+class TableWindow : public DesignerWindow
 {
 protected:
-    void SetUp() override
-    {
-        MainFrameSite::SetUp();
-        CAppSettings& settings = GetAppSettings();
-        settings.m_bShowGrid = false;
-        settings.m_bSnapToGrid = false;
-        settings.m_bSnapToGuideLines = false;
-        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
-                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
-        m_manager->SetMaxDocsOpen(1);
-        OpenFrame();
-        m_frame->Raise();
-        FlushIdle();
-    }
 
-    CBriselView* View() const
-    {
-        CBriselDoc* doc = m_frame->GetDocument();
-        return doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
-    }
 
     CWebTable* Table() const
     {
@@ -80,24 +61,7 @@ protected:
         return nullptr;
     }
 
-    void Mouse(wxEventType type, wxPoint page)
-    {
-        View()->DocToClient(page);
-        wxMouseEvent e(type);
-        e.SetEventObject(m_frame->GetCanvas());
-        e.SetPosition(page);
-        e.m_leftDown = type != wxEVT_LEFT_UP;
-        m_frame->GetCanvas()->ProcessWindowEvent(e);
-    }
 
-    void Drag(wxPoint from, wxPoint to)
-    {
-        Mouse(wxEVT_LEFT_DOWN, from);
-        for (int i = 1; i <= 4; ++i)
-            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
-        Mouse(wxEVT_LEFT_UP, to);
-        FlushIdle();
-    }
 
     void PickTool(int id)
     {
