@@ -112,12 +112,7 @@ void CWebAudioVideo::CommonConstruct()
     m_strPoster.clear();
     m_nType = FlashPlayer;
     m_bEnableHTML5 = false;
-    m_strPreviewImage.clear();
-    m_bLightbox = false;
-    m_strLightboxTitle.clear();
-    m_nLightboxWidth = 640;
-    m_nLightboxHeight = 385;
-    m_strLightboxSettings.clear();
+    ResetLightbox();
     m_colFill = wxColour(75, 75, 75);
     m_nHorizontalAlign = 0;
     m_nVerticalAlign = 0;
@@ -280,12 +275,7 @@ bool CWebAudioVideo::Serialize(wxSerialize& ar)
         Item(ar, m_bEnableHTML5);
     if (version >= 220)
     {
-        CBriselDoc::SerializeProjectFileName(ar, m_strPreviewImage);
-        Item(ar, m_bLightbox);
-        Item(ar, m_strLightboxTitle);
-        Item(ar, m_nLightboxWidth);
-        Item(ar, m_nLightboxHeight);
-        Item(ar, m_strLightboxSettings);
+        SerializeLightbox(ar);
     }
     if (!ar.IsStoring())
     {
@@ -386,12 +376,7 @@ CBriselObject* CWebAudioVideo::Clone(CBriselDoc* doc, CBriselPageItem* item)
     clone->m_strPoster = m_strPoster;
     clone->m_nType = m_nType;
     clone->m_bEnableHTML5 = m_bEnableHTML5;
-    clone->m_strPreviewImage = m_strPreviewImage;
-    clone->m_bLightbox = m_bLightbox;
-    clone->m_strLightboxTitle = m_strLightboxTitle;
-    clone->m_nLightboxWidth = m_nLightboxWidth;
-    clone->m_nLightboxHeight = m_nLightboxHeight;
-    clone->m_strLightboxSettings = m_strLightboxSettings;
+    CopyLightboxTo(*clone);
     clone->UpdateLogo();
     if (doc)
         doc->Add(item, clone);

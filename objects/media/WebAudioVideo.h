@@ -13,6 +13,7 @@
 #pragma once
 
 #include "objects/BriselObject.h"
+#include "objects/media/VideoLightbox.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -31,7 +32,7 @@ enum MediaPlayerType
     HTML5Video = 5
 };
 
-class CWebAudioVideo : public CBriselObject
+class CWebAudioVideo : public CBriselObject, public CVideoLightbox
 {
     wxDECLARE_DYNAMIC_CLASS(CWebAudioVideo);
 
@@ -147,15 +148,6 @@ public:
     wxString m_strPoster;
     int m_nType;
     bool m_bEnableHTML5;
-    wxString m_strPreviewImage;
-    bool m_bLightbox;
-    wxString m_strLightboxTitle;
-    int m_nLightboxWidth;
-    int m_nLightboxHeight;
-    wxString m_strLightboxSettings;
-
-    // Never stored.
-    wxBitmap m_bmpPreview;
 
 private:
     // The published address of a media reference (attribute-safe).

@@ -2,9 +2,7 @@
 // the lightbox link, the style rules, the lightbox script and the canvas.
 #include "objects/media/WebVimeo.h"
 
-#include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
-#include "core/FileHelpers.h"
 #include "core/GeometryHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/LinkHelpers.h"
@@ -34,24 +32,6 @@ wxString Flag(bool value)
     return value ? wxS("1") : wxS("0");
 }
 
-bool IsPicture(const wxString& file)
-{
-    const wxString name = StripFileName(file);
-    const int dot = name.Find('.', true);
-    const wxString extension = dot == wxNOT_FOUND ? wxString() : name.Mid(static_cast<size_t>(dot) + 1).Lower();
-    for (const char* e : {"gif", "jpg", "jpeg", "png", "webp", "svg", "bmp"})
-        if (extension == e)
-            return true;
-    return false;
-}
-
-wxString PreviewAddress(const wxString& file)
-{
-    if (IsURL(file))
-        return EncodeURL(file);
-    const wxString subFolder = CBriselApp::GetPublishSubFolder(file);
-    return (subFolder.empty() ? wxString() : subFolder + wxS("/")) + URLEncode(StripFileName(file));
-}
 } // namespace
 
 CWebVimeo::CWebVimeo()
@@ -78,12 +58,7 @@ void CWebVimeo::CommonConstruct()
     m_clrColor = wxColour(0, 173, 239);
     m_bPortrait = true;
     m_bTitle = true;
-    m_strPreviewImage.clear();
-    m_bLightbox = false;
-    m_strLightboxTitle.clear();
-    m_nLightboxWidth = 640;
-    m_nLightboxHeight = 385;
-    m_strLightboxSettings.clear();
+    ResetLightbox();
     m_bFillWindow = false;
     m_nHorizontalAlign = 1;
     m_bHideMarginRows = false;
@@ -102,7 +77,7 @@ int CWebVimeo::GetImageIndex()
 
 int CWebVimeo::GetAssetCount()
 {
-    return m_strPreviewImage.empty() ? 0 : 1;
+    return PreviewAssetCount();
 }
 
 wxString CWebVimeo::GetAssetFileName(int /*index*/)
@@ -112,9 +87,7 @@ wxString CWebVimeo::GetAssetFileName(int /*index*/)
 
 void CWebVimeo::SetAssetFileName(int /*index*/, wxString& file)
 {
-    m_strPreviewImage = file;
-    m_bmpPreview = wxBitmap();
-    SetModifiedAssets(true);
+    SetPreviewAsset(*this, file);
 }
 
 void CWebVimeo::IncludeResource(wxArrayString& files)
@@ -151,12 +124,7 @@ bool CWebVimeo::Serialize(wxSerialize& ar)
     SerializeColor(ar, m_clrColor);
     if (version >= 220)
     {
-        CBriselDoc::SerializeProjectFileName(ar, m_strPreviewImage);
-        Item(ar, m_bLightbox);
-        Item(ar, m_strLightboxTitle);
-        Item(ar, m_nLightboxWidth);
-        Item(ar, m_nLightboxHeight);
-        Item(ar, m_strLightboxSettings);
+        SerializeLightbox(ar);
     }
     if (version >= 290)
         Item(ar, m_bFillWindow);
@@ -167,18 +135,7 @@ bool CWebVimeo::Serialize(wxSerialize& ar)
 
 void CWebVimeo::SerializeFileContents(wxSerialize& ar)
 {
-    if (!m_pDoc)
-        m_pDoc = static_cast<CBriselDoc*>(ar.GetUserData());
-    if (!m_pDoc)
-        return;
-    if (ar.IsStoring())
-    {
-        m_pDoc->StoreFile(ar, IsURL(m_strPreviewImage) ? wxString() : m_strPreviewImage);
-        return;
-    }
-    const wxString path = m_pDoc->LoadFile(ar);
-    if (!path.empty())
-        m_strPreviewImage = path;
+    SerializePreviewFile(*this, ar);
 }
 
 CBriselObject* CWebVimeo::Clone(CBriselDoc* doc, CBriselPageItem* item)
@@ -195,12 +152,7 @@ CBriselObject* CWebVimeo::Clone(CBriselDoc* doc, CBriselPageItem* item)
     clone->m_clrColor = m_clrColor;
     clone->m_bPortrait = m_bPortrait;
     clone->m_bTitle = m_bTitle;
-    clone->m_strPreviewImage = m_strPreviewImage;
-    clone->m_bLightbox = m_bLightbox;
-    clone->m_strLightboxTitle = m_strLightboxTitle;
-    clone->m_nLightboxWidth = m_nLightboxWidth;
-    clone->m_nLightboxHeight = m_nLightboxHeight;
-    clone->m_strLightboxSettings = m_strLightboxSettings;
+    CopyLightboxTo(*clone);
     clone->m_bFillWindow = m_bFillWindow;
     if (doc)
         doc->Add(item, clone);
@@ -234,11 +186,7 @@ void CWebVimeo::WriteHTMLCode(CPageBuffer& out, bool /*noCustom*/)
     if (m_bLightbox)
     {
         // The address has its query already: the frame marker joins it.
-        const wxString title = ToSafeAttribute(m_strLightboxTitle);
-        html << wxS("<a id=\"") << id << wxS("\" title=\"") << title << wxS("\" href=\"")
-             << ToSafeAttribute(PlayerUrl() + wxS("&iframe")) << wxS("\"><img src=\"")
-             << ToSafeAttribute(PreviewAddress(m_strPreviewImage)) << wxS("\" alt=\"") << title << wxS("\"></a>")
-             << kEnd;
+        html << PreviewLink(id, wxString(), PlayerUrl() + wxS("&iframe"));
     }
     else
     {
@@ -254,19 +202,7 @@ void CWebVimeo::WriteHTMLCode(CPageBuffer& out, bool /*noCustom*/)
 
 wxString CWebVimeo::GetCSS()
 {
-    const wxString id = EscapeCSSIdentifier(m_strID);
-    wxString css;
-    css << wxS("#") << id << (m_bLightbox ? wxS(" img") : wxS("")) << wxS("\r\n{\r\n");
-    if (m_bLightbox || UseHTML5())
-        css << wxS("   border-width: 0;\r\n");
-    css << wxS("   left: 0;\r\n") << wxS("   top: 0;\r\n") << wxS("   width: 100%;\r\n") << wxS("   height: 100%;\r\n")
-        << GetMarginCSS() << GetAnimationCSS() << wxS("}\r\n") << GetTransitionCSS(false);
-    if (m_bFillWindow && !m_bLightbox)
-        css << wxS("#bz_") << id << wxS("\r\n{\r\n") << wxS("   overflow: hidden !important;\r\n")
-            << wxS("   position: fixed !important;\r\n") << wxS("   left: 0 !important;\r\n")
-            << wxS("   top: 0 !important;\r\n") << wxS("   width: 100% !important;\r\n")
-            << wxS("   height: 100% !important;\r\n") << wxS("}\r\n");
-    return css;
+    return HostedVideoCss(*this, m_bFillWindow);
 }
 
 wxString CWebVimeo::GetDocumentReadyScript()
@@ -289,10 +225,7 @@ wxString CWebVimeo::GetDocumentReadyScript()
 
 bool CWebVimeo::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)
 {
-    if (onlyModified && !m_bAssetsModified)
-        return true;
-    if (m_bLightbox && !m_strPreviewImage.empty() && IsPicture(m_strPreviewImage))
-        PublishFile(folder, m_strPreviewImage);
+    PublishPreview(*this, folder, onlyModified);
     return true;
 }
 
@@ -308,17 +241,8 @@ void CWebVimeo::Draw(wxDC* dc)
     r.height -= GetMarginTop() + GetMarginBottom();
     if (r.width <= 0 || r.height <= 0)
         return;
-    if (m_bLightbox)
-    {
-        if (!m_bmpPreview.IsOk() && !m_strPreviewImage.empty())
-            LoadObjectImage(m_bmpPreview, m_strPreviewImage);
-        // Without a picture the box shows, so that the object stays in sight.
-        if (m_bmpPreview.IsOk())
-        {
-            dc->DrawBitmap(wxBitmap(m_bmpPreview.ConvertToImage().Scale(r.width, r.height)), r.x, r.y, true);
-            return;
-        }
-    }
+    if (DrawPreview(*this, dc, r))
+        return;
     dc->SetPen(*wxTRANSPARENT_PEN);
     dc->SetBrush(wxBrush(wxColour(26, 183, 234)));
     dc->DrawRectangle(r);

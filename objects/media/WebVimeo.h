@@ -5,13 +5,14 @@
 #pragma once
 
 #include "objects/BriselObject.h"
+#include "objects/media/VideoLightbox.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 
 class CPageBuffer;
 
-class CWebVimeo : public CBriselObject
+class CWebVimeo : public CBriselObject, public CVideoLightbox
 {
     wxDECLARE_DYNAMIC_CLASS(CWebVimeo);
 
@@ -46,7 +47,6 @@ public:
 
     wxString PlayerUrl() const;
 
-    wxBitmap m_bmpPreview;
     bool m_bLoop;
     bool m_bAutoStart;
     bool m_bAllowFullscreen;
@@ -57,11 +57,5 @@ public:
     wxColour m_clrColor;
     bool m_bPortrait;
     bool m_bTitle;
-    wxString m_strPreviewImage;
-    bool m_bLightbox;
-    wxString m_strLightboxTitle;
-    int m_nLightboxWidth;
-    int m_nLightboxHeight;
-    wxString m_strLightboxSettings;
     bool m_bFillWindow;
 };

@@ -2,10 +2,8 @@
 // published forms, the style rules, the lightbox script and the canvas.
 #include "objects/media/WebYouTube.h"
 
-#include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
 #include "core/DrawingHelpers.h"
-#include "core/FileHelpers.h"
 #include "core/GeometryHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/LinkHelpers.h"
@@ -29,18 +27,6 @@ using FieldSupport::Item;
 namespace
 {
 const wxString kEnd = wxS("\r\n");
-const char* const kPictureExtensions[] = {"gif", "jpg", "jpeg", "png", "webp", "svg", "bmp", nullptr};
-
-bool IsPicture(const wxString& file)
-{
-    const wxString name = StripFileName(file);
-    const int dot = name.Find('.', true);
-    const wxString extension = dot == wxNOT_FOUND ? wxString() : name.Mid(static_cast<size_t>(dot) + 1).Lower();
-    for (const char* const* e = kPictureExtensions; *e; ++e)
-        if (extension == *e)
-            return true;
-    return false;
-}
 
 bool IsIdChar(wxUniChar c)
 {
@@ -60,15 +46,6 @@ wxString Colour(const wxColour& colour)
     wxString text = RGB2String(colour);
     text.Replace("#", "0x");
     return text.Lower();
-}
-
-// The address of a preview picture as the lightbox link names it.
-wxString PreviewAddress(const wxString& file)
-{
-    if (IsURL(file))
-        return EncodeURL(file);
-    const wxString subFolder = CBriselApp::GetPublishSubFolder(file);
-    return (subFolder.empty() ? wxString() : subFolder + wxS("/")) + URLEncode(StripFileName(file));
 }
 } // namespace
 
@@ -102,12 +79,7 @@ void CWebYouTube::CommonConstruct()
     m_clrControlBar = wxColour(207, 207, 207);
     m_nTheme = 1;
     m_strPlayerVersion = wxS("3");
-    m_strPreviewImage.clear();
-    m_bLightbox = false;
-    m_strLightboxTitle.clear();
-    m_nLightboxWidth = 640;
-    m_nLightboxHeight = 385;
-    m_strLightboxSettings.clear();
+    ResetLightbox();
     m_bUseSwfObject = true;
     m_bDisplayMenu = false;
     m_bAllowFullscreen = false;
@@ -127,7 +99,7 @@ int CWebYouTube::GetImageIndex()
 
 int CWebYouTube::GetAssetCount()
 {
-    return m_strPreviewImage.empty() ? 0 : 1;
+    return PreviewAssetCount();
 }
 
 wxString CWebYouTube::GetAssetFileName(int /*index*/)
@@ -137,9 +109,7 @@ wxString CWebYouTube::GetAssetFileName(int /*index*/)
 
 void CWebYouTube::SetAssetFileName(int /*index*/, wxString& file)
 {
-    m_strPreviewImage = file;
-    m_bmpPreview = wxBitmap();
-    SetModifiedAssets(true);
+    SetPreviewAsset(*this, file);
 }
 
 void CWebYouTube::IncludeResource(wxArrayString& files)
@@ -195,12 +165,7 @@ bool CWebYouTube::Serialize(wxSerialize& ar)
     }
     if (version >= 220)
     {
-        CBriselDoc::SerializeProjectFileName(ar, m_strPreviewImage);
-        Item(ar, m_bLightbox);
-        Item(ar, m_strLightboxTitle);
-        Item(ar, m_nLightboxWidth);
-        Item(ar, m_nLightboxHeight);
-        Item(ar, m_strLightboxSettings);
+        SerializeLightbox(ar);
     }
     if (version >= 290)
     {
@@ -214,18 +179,7 @@ bool CWebYouTube::Serialize(wxSerialize& ar)
 
 void CWebYouTube::SerializeFileContents(wxSerialize& ar)
 {
-    if (!m_pDoc)
-        m_pDoc = static_cast<CBriselDoc*>(ar.GetUserData());
-    if (!m_pDoc)
-        return;
-    if (ar.IsStoring())
-    {
-        m_pDoc->StoreFile(ar, IsURL(m_strPreviewImage) ? wxString() : m_strPreviewImage);
-        return;
-    }
-    const wxString path = m_pDoc->LoadFile(ar);
-    if (!path.empty())
-        m_strPreviewImage = path;
+    SerializePreviewFile(*this, ar);
 }
 
 CBriselObject* CWebYouTube::Clone(CBriselDoc* doc, CBriselPageItem* item)
@@ -249,12 +203,7 @@ CBriselObject* CWebYouTube::Clone(CBriselDoc* doc, CBriselPageItem* item)
     clone->m_clrControlBar = m_clrControlBar;
     clone->m_nTheme = m_nTheme;
     clone->m_strPlayerVersion = m_strPlayerVersion;
-    clone->m_strPreviewImage = m_strPreviewImage;
-    clone->m_bLightbox = m_bLightbox;
-    clone->m_strLightboxTitle = m_strLightboxTitle;
-    clone->m_nLightboxWidth = m_nLightboxWidth;
-    clone->m_nLightboxHeight = m_nLightboxHeight;
-    clone->m_strLightboxSettings = m_strLightboxSettings;
+    CopyLightboxTo(*clone);
     if (doc)
         doc->Add(item, clone);
     CopyIdentityTo(clone);
@@ -321,10 +270,7 @@ wxString CWebYouTube::GetYouTubeHtml(bool noCustom)
     const wxString id = ToSafeAttribute(m_strID);
     if (m_bLightbox)
     {
-        const wxString title = ToSafeAttribute(m_strLightboxTitle);
-        return wxS("<a class=\"iframe\" id=\"") + id + wxS("\" title=\"") + title + wxS("\" href=\"") +
-               ToSafeAttribute(PlayerUrl(true)) + wxS("\"><img src=\"") +
-               ToSafeAttribute(PreviewAddress(m_strPreviewImage)) + wxS("\" alt=\"") + title + wxS("\"></a>") + kEnd;
+        return PreviewLink(id, wxS(" class=\"iframe\""), PlayerUrl(true));
     }
     if (m_bSupportHTML5)
     {
@@ -349,19 +295,7 @@ void CWebYouTube::WriteHTMLCode(CPageBuffer& out, bool noCustom)
 
 wxString CWebYouTube::GetCSS()
 {
-    const wxString id = EscapeCSSIdentifier(m_strID);
-    wxString css;
-    css << wxS("#") << id << (m_bLightbox ? wxS(" img") : wxS("")) << wxS("\r\n{\r\n");
-    if (m_bLightbox || UseHTML5())
-        css << wxS("   border-width: 0;\r\n");
-    css << wxS("   left: 0;\r\n") << wxS("   top: 0;\r\n") << wxS("   width: 100%;\r\n") << wxS("   height: 100%;\r\n")
-        << GetMarginCSS() << GetAnimationCSS() << wxS("}\r\n") << GetTransitionCSS(false);
-    if (m_bFillWindow && !m_bLightbox)
-        css << wxS("#bz_") << id << wxS("\r\n{\r\n") << wxS("   overflow: hidden !important;\r\n")
-            << wxS("   position: fixed !important;\r\n") << wxS("   left: 0 !important;\r\n")
-            << wxS("   top: 0 !important;\r\n") << wxS("   width: 100% !important;\r\n")
-            << wxS("   height: 100% !important;\r\n") << wxS("}\r\n");
-    return css;
+    return HostedVideoCss(*this, m_bFillWindow);
 }
 
 wxString CWebYouTube::GetDocumentReadyScript()
@@ -386,10 +320,7 @@ wxString CWebYouTube::GetDocumentReadyScript()
 
 bool CWebYouTube::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)
 {
-    if (onlyModified && !m_bAssetsModified)
-        return true;
-    if (m_bLightbox && !m_strPreviewImage.empty() && IsPicture(m_strPreviewImage))
-        PublishFile(folder, m_strPreviewImage);
+    PublishPreview(*this, folder, onlyModified);
     return true;
 }
 
@@ -405,17 +336,8 @@ void CWebYouTube::Draw(wxDC* dc)
     r.height -= GetMarginTop() + GetMarginBottom();
     if (r.width <= 0 || r.height <= 0)
         return;
-    if (m_bLightbox)
-    {
-        if (!m_bmpPreview.IsOk() && !m_strPreviewImage.empty())
-            LoadObjectImage(m_bmpPreview, m_strPreviewImage);
-        // Without a picture the box shows, so that the object stays in sight.
-        if (m_bmpPreview.IsOk())
-        {
-            dc->DrawBitmap(wxBitmap(m_bmpPreview.ConvertToImage().Scale(r.width, r.height)), r.x, r.y, true);
-            return;
-        }
-    }
+    if (DrawPreview(*this, dc, r))
+        return;
     dc->SetPen(*wxTRANSPARENT_PEN);
     if (m_bShowBorder)
     {

@@ -5,12 +5,13 @@
 // that opens the player in the lightbox. The hosts come from MediaHosts().
 #pragma once
 
+#include "objects/media/VideoLightbox.h"
 #include "objects/media/WebFlash.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 
-class CWebYouTube : public CWebFlash
+class CWebYouTube : public CWebFlash, public CVideoLightbox
 {
     wxDECLARE_DYNAMIC_CLASS(CWebYouTube);
 
@@ -50,7 +51,6 @@ public:
     wxString PlayerUrl(bool embed) const;
     wxString GetYouTubeHtml(bool noCustom);
 
-    wxBitmap m_bmpPreview;
     bool m_bShowRelated;
     bool m_bShowBorder;
     bool m_bYouTubeLoop;
@@ -67,10 +67,4 @@ public:
     wxColour m_clrControlBar;
     int m_nTheme;
     wxString m_strPlayerVersion;
-    wxString m_strPreviewImage;
-    bool m_bLightbox;
-    wxString m_strLightboxTitle;
-    int m_nLightboxWidth;
-    int m_nLightboxHeight;
-    wxString m_strLightboxSettings;
 };

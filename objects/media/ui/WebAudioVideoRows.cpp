@@ -15,7 +15,6 @@
 #include "model/BriselUi.h"
 #include "model/PageChange.h"
 #include "objects/media/MediaKinds.h"
-#include "objects/ui/LightboxRows.h"
 
 #include <wx/filedlg.h>
 #include <wx/intl.h>
@@ -279,8 +278,7 @@ void CWebAudioVideo::PopulatePropertyGrid(wxPropertyGridPage* page)
     page->Append(eventsRow);
     page->SetPropertyHelpString(eventsRow, _("Trigger actions based on object events."));
     page->SetPropertyAttribute(eventsRow, wxPG_ATTR_HINT, _("(Collection)"));
-    LightboxRows::Insert(page, m_bLightbox, m_nLightboxWidth, m_nLightboxHeight, m_strLightboxSettings,
-                         m_strLightboxTitle, m_strPreviewImage);
+    InsertLightboxRows(page);
     PropertyGridCleanup(page->GetGrid());
 }
 
@@ -335,19 +333,8 @@ bool CWebAudioVideo::ApplyValue(wxPGProperty* property)
         return true;
     if (CBriselObject::ApplyValue(property))
         return true;
-    bool previewChanged = false;
-    const LightboxRows::SValues lightbox{m_bLightbox,          m_nLightboxWidth,   m_nLightboxHeight,
-                                         m_strLightboxSettings, m_strLightboxTitle, m_strPreviewImage};
-    if (LightboxRows::Apply(property, lightbox, previewChanged))
-    {
-        if (previewChanged)
-        {
-            m_bmpPreview = wxBitmap();
-            LoadObjectImage(m_bmpPreview, m_strPreviewImage);
-            SetModifiedAssets(true);
-        }
+    if (ApplyLightboxRow(*this, property))
         return true;
-    }
     const SRow* row = FindRow(property->GetName());
     if (!row)
         return true;

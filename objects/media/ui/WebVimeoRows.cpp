@@ -3,7 +3,6 @@
 
 #include "controls/ColourPropertyEx.h"
 #include "controls/ColourPropertyVrn.h"
-#include "objects/ui/LightboxRows.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
@@ -54,8 +53,7 @@ void CWebVimeo::PopulatePropertyGrid(wxPropertyGridPage* page)
     for (const SFlag& flag : kFlagsAfterColour)
         add(new wxBoolProperty(wxGetTranslation(flag.name), flag.name, this->*flag.field), flag.help);
     add(new wxStringProperty(_("Video ID"), "Video ID", m_strVideoID), wxTRANSLATE("Specifies the Vimeo Video ID."));
-    LightboxRows::Insert(page, m_bLightbox, m_nLightboxWidth, m_nLightboxHeight, m_strLightboxSettings,
-                         m_strLightboxTitle, m_strPreviewImage);
+    InsertLightboxRows(page);
 }
 
 bool CWebVimeo::ApplyValue(wxPGProperty* property)
@@ -64,19 +62,8 @@ bool CWebVimeo::ApplyValue(wxPGProperty* property)
         return false;
     if (CBriselObject::ApplyValue(property))
         return true;
-    bool previewChanged = false;
-    const LightboxRows::SValues lightbox{m_bLightbox,          m_nLightboxWidth,   m_nLightboxHeight,
-                                         m_strLightboxSettings, m_strLightboxTitle, m_strPreviewImage};
-    if (LightboxRows::Apply(property, lightbox, previewChanged))
-    {
-        if (previewChanged)
-        {
-            m_bmpPreview = wxBitmap();
-            LoadObjectImage(m_bmpPreview, m_strPreviewImage);
-            SetModifiedAssets(true);
-        }
+    if (ApplyLightboxRow(*this, property))
         return false;
-    }
     const wxString name = property->GetName();
     const wxVariant value = property->GetValue();
     for (const SFlag& flag : kFlagsBeforeColour)

@@ -4,7 +4,6 @@
 
 #include "controls/ColourPropertyEx.h"
 #include "controls/ColourPropertyVrn.h"
-#include "objects/ui/LightboxRows.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
@@ -89,8 +88,7 @@ void CWebYouTube::PopulatePropertyGrid(wxPropertyGridPage* page)
     wxPGChoices themes = Choices({"Light", "Dark", "Custom"});
     add(new wxEnumProperty(_("Theme"), "Theme", themes, std::clamp(m_nTheme, 0, 2)),
         wxTRANSLATE("Specifies the YouTube theme."));
-    LightboxRows::Insert(page, m_bLightbox, m_nLightboxWidth, m_nLightboxHeight, m_strLightboxSettings,
-                         m_strLightboxTitle, m_strPreviewImage);
+    InsertLightboxRows(page);
 }
 
 bool CWebYouTube::ApplyValue(wxPGProperty* property)
@@ -99,19 +97,8 @@ bool CWebYouTube::ApplyValue(wxPGProperty* property)
         return false;
     if (CBriselObject::ApplyValue(property))
         return true;
-    bool previewChanged = false;
-    const LightboxRows::SValues lightbox{m_bLightbox,          m_nLightboxWidth,   m_nLightboxHeight,
-                                         m_strLightboxSettings, m_strLightboxTitle, m_strPreviewImage};
-    if (LightboxRows::Apply(property, lightbox, previewChanged))
-    {
-        if (previewChanged)
-        {
-            m_bmpPreview = wxBitmap();
-            LoadObjectImage(m_bmpPreview, m_strPreviewImage);
-            SetModifiedAssets(true);
-        }
+    if (ApplyLightboxRow(*this, property))
         return false;
-    }
     const wxString name = property->GetName();
     const wxVariant value = property->GetValue();
     const bool flag = value.GetType() == wxPG_VARIANT_TYPE_BOOL && value.GetBool();
