@@ -119,7 +119,7 @@ wxSize CZizUvudizaAdmin::MinimumSize()
 {
     const wxFont font = FormFont();
     int width = 16;
-    for (const wxString text : {wxString(wxS("Username")), wxString(SampleFullname), wxString(SampleEmail),
+    for (const wxString& text : {wxString(wxS("Username")), wxString(SampleFullname), wxString(SampleEmail),
                                 wxString(wxS("Edit | Delete"))})
         width += MembershipKinds::Measure(text, font).x;
     return wxSize(width, 100);

@@ -149,7 +149,9 @@ protected:
         const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(out.Path(), {{"index.html", {}}});
         EXPECT_TRUE(check.m_bRan) << check.m_strError;
         if (check.m_bRan && !check.m_arrPages.empty())
+        {
             EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages[0]));
+        }
         const std::vector<unsigned char> bytes = testutil::FileBytes(out.File("index.html"));
         return wxString::FromUTF8(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }

@@ -373,7 +373,9 @@ TEST(SearchBoxRecord, FilesOfEachVersionGateReadTheOwnItemsAndSaveAgainUnchanged
         // Saved, the newest layout; read and saved again, byte for byte.
         const std::vector<unsigned char> saved = testutil::StoreRecord(box);
         if (version == CBriselDoc::CurrentFileVersion)
+        {
             EXPECT_EQ(saved, bytes);
+        }
         CWebSearch again;
         ASSERT_TRUE(testutil::LoadRecord(saved, again));
         EXPECT_EQ(testutil::StoreRecord(again), saved);
@@ -411,7 +413,9 @@ TEST(SearchBoxOutput, TheSettingsOfEachResultType)
         EXPECT_NE(ready.Find("         features: '" + wxString(c.features)), wxNOT_FOUND) << ready;
         EXPECT_NE(ready.Find("         resultPage: '" + wxString(c.page)), wxNOT_FOUND) << ready;
         if (*c.page)
+        {
             EXPECT_NE(ready.Find(wxString(c.page) + "',"), wxNOT_FOUND) << ready;
+        }
         EXPECT_EQ(ready.Find("searchParseURL();") != wxNOT_FOUND, c.parses);
         EXPECT_NE(ready.Find("         frame: 'frame1',\r\n"), wxNOT_FOUND);
         EXPECT_NE(ready.Find("         resultId: 'Layer1',\r\n"), wxNOT_FOUND);

@@ -100,7 +100,9 @@ void Visit(const wxString& prefix, bool convert, const char* part, size_t least 
     testutil::CTempDir site;
     const int port = mySQL ? membershipsite::FreePort() : 0;
     if (mySQL)
+    {
         ASSERT_GT(port, 0);
+    }
     PublishSite(site.Path(), prefix, convert, port);
     for (const char* name : {"signup_mail", "edit", "admin", "login"})
         EXPECT_EQ(logintest::RunCommand("php -l " + logintest::Quoted(site.File(prefix + name + ".php")), output), 0)

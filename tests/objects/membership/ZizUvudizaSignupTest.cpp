@@ -250,7 +250,9 @@ TEST(ZizUvudizaSignup, HostileTextsAreEscapedAndTheScriptsStayPhp)
         const wxString warning = form->GetPublishWarning();
         EXPECT_TRUE(warning.Contains("a-b_2")) << warning;
         if (!kind)
+        {
             EXPECT_TRUE(warning.Contains("(From)")) << warning;
+        }
         site.doc.Remove(site.page, form);
         form->Remove(site.page);
     }

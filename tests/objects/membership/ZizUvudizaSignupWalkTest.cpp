@@ -141,7 +141,9 @@ protected:
         const bool ok = row->EditFields();
         SetModalDialogRunner(ModalDialogRunner());
         if (ok)
+        {
             ASSERT_TRUE(m_frame->GetPropertyInspector()->GetGrid()->ChangePropertyValue(row, wxVariant("changed")));
+        }
         FlushIdle();
     }
     void Shot(const wxString& name)
