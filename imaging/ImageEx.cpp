@@ -542,16 +542,24 @@ void ClampBicubic(int width, int height, double x, double y, unsigned char* out,
         return;
     const int ix = static_cast<int>(x), iy = static_cast<int>(y);
     const float fx = static_cast<float>(x - ix), fy = static_cast<float>(y - iy);
-    float r = 0, g = 0, b = 0;
-    for (int m = -1; m <= 2; ++m)
+    // The four weights of each direction and the four columns, once; the
+    // sum is taken in the same order as sixteen separate taps.
+    float wx[4], wy[4];
+    long long cols[4];
+    for (int n = -1; n <= 2; ++n)
     {
-        const float wy = BiCubicKernel(fy - m);
-        const long long row = ClampInt(iy + m, 0, height - 1);
-        for (int n = -1; n <= 2; ++n)
+        wy[n + 1] = BiCubicKernel(fy - n);
+        wx[n + 1] = BiCubicKernel(n - fx);
+        cols[n + 1] = 3LL * ClampInt(ix + n, 0, width - 1);
+    }
+    float r = 0, g = 0, b = 0;
+    for (int m = 0; m < 4; ++m)
+    {
+        const unsigned char* row = data + static_cast<long long>(ClampInt(iy + m - 1, 0, height - 1)) * stride;
+        for (int n = 0; n < 4; ++n)
         {
-            const float weight = wy * BiCubicKernel(n - fx);
-            const long long col = ClampInt(ix + n, 0, width - 1);
-            const unsigned char* p = data + row * stride + col * 3;
+            const float weight = wy[m] * wx[n];
+            const unsigned char* p = row + cols[n];
             r += p[0] * weight;
             g += p[1] * weight;
             b += p[2] * weight;
