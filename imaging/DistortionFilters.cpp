@@ -1,11 +1,15 @@
 #include "imaging/DistortionFilters.h"
 
 #include "imaging/ImageMath.h"
+#include "imaging/SharedRandom.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <memory>
+#include <vector>
 
 using namespace imagemath;
 
@@ -27,11 +31,107 @@ inline void CopyPixel(const unsigned char* source, unsigned char* target, int wi
 }
 
 constexpr float kTwoPowMinus31 = 4.656612873077393e-10f;
+
+// The driver of the filters that move each pixel by an amount from rand():
+// the numbers are drawn a block of rows at a time, in the order the pixel
+// steps would draw them (perPixel a pixel, rows outer), and the block's rows
+// are then moved on several threads. step(x, y, numbers, sx, sy) gives the
+// source of pixel (x, y) from its numbers.
+template <class Step>
+void ScatterRows(const unsigned char* source, unsigned char* target, int width, int height, int perPixel,
+                 const Step& step)
+{
+    CSharedRandom random;
+    const size_t rowNumbers = static_cast<size_t>(width) * static_cast<size_t>(perPixel);
+    const size_t blockRows = std::max<size_t>(1, std::min<size_t>(height, (size_t(1) << 21) / rowNumbers));
+    std::unique_ptr<int[]> numbers(new int[rowNumbers * blockRows]);
+    for (int y0 = 0; y0 < height; y0 += static_cast<int>(blockRows))
+    {
+        const int rows = static_cast<int>(std::min<size_t>(blockRows, static_cast<size_t>(height - y0)));
+        random.Draw(numbers.get(), rowNumbers * static_cast<size_t>(rows));
+        ParallelRows(rows, width, [&](int first, int last) {
+            for (int r = first; r < last; ++r)
+            {
+                const int y = y0 + r;
+                const int* n = numbers.get() + rowNumbers * static_cast<size_t>(r);
+                unsigned char* d = PixelAt(target, width, 0, y);
+                for (int x = 0; x < width; ++x, n += perPixel, d += 3)
+                {
+                    int sx, sy;
+                    step(x, y, n, sx, sy);
+                    const unsigned char* p = PixelAt(source, width, sx, sy);
+                    d[0] = p[0];
+                    d[1] = p[1];
+                    d[2] = p[2];
+                }
+            }
+        });
+    }
+}
 } // namespace
 
 // ---- ripple ------------------------------------------------------------------
 
-BRISEL_FAST_PROCESS(CImageRipple)
+wxImage CImageEx::CImageRipple::Process(wxImage& image, bool copySource)
+{
+    // In place, a pixel would read the pixels its row and the rows before changed.
+    if (!copySource || m_Wave == 0)
+        return RunInline(*this, image, copySource);
+    wxImage copy;
+    unsigned char* destination = BeginPass(image, true, copy);
+    if (!image.IsOk())
+        return image;
+    const unsigned char* source = image.GetData();
+    ParallelRows(m_Height, m_Width, [&](int first, int last) { ProcessRows(source, destination, first, last); });
+    return EndPass(image, true, copy);
+}
+void CImageEx::CImageRipple::ProcessRows(const unsigned char* source, unsigned char* target, int first,
+                                         int last) const
+{
+    // The scale of a pixel depends on its squared distances from the centre
+    // lines only: column x and column width - x, row y and row height - y
+    // lie the same distance off them (exactly, in halves), so each scale is
+    // computed once for those four pixels.
+    const int width = m_Width, height = m_Height;
+    const double e = m_Wave / 10.0;
+    const double halfWidth = 0.5 * width, halfHeight = 0.5 * height;
+    std::vector<double> scales(static_cast<size_t>(width));
+    for (int y = first; y < last; ++y)
+    {
+        // Rows below the middle are done with their partner above.
+        const int partner = height - y;
+        if (partner < y)
+            continue;
+        const double dy = y - halfHeight;
+        const double dy2 = dy * dy;
+        for (int x = 0; x <= width / 2 && x < width; ++x)
+        {
+            const double dx = x - halfWidth;
+            double m = std::sqrt(dy2 + dx * dx) + 1;
+            m = std::max(e, m);
+            scales[static_cast<size_t>(x)] = std::min(1.0, std::fabs((e * std::sin(m / e) + m) / m));
+        }
+        for (int x = width / 2 + 1; x < width; ++x)
+            scales[static_cast<size_t>(x)] = scales[static_cast<size_t>(width - x)];
+        for (int k = 0; k < 2; ++k)
+        {
+            const int row = k == 0 ? y : partner;
+            if (k == 1 && (partner >= height || partner == y))
+                continue;
+            unsigned char* out = PixelAt(target, width, 0, row);
+            for (int x = 0; x < width; ++x, out += 3)
+            {
+                const double f = scales[static_cast<size_t>(x)];
+                double sx = x * f, sy = row * f;
+                if (!(sx >= 0 && sx < width))
+                    sx = x;
+                if (!(sy >= 0 && sy < height))
+                    sy = row;
+                ClampBicubic(width, height, sx, sy, out, source, 3 * width);
+            }
+        }
+    }
+}
 void CImageEx::CImageRipple::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     // A wave of 0 has no ripple at all (and would divide by zero).
@@ -98,7 +198,21 @@ void CImageEx::CImageCircleTransform::ProcessPixel(unsigned char* source, unsign
 CImageEx::CImageSplash::CImageSplash(int size) : m_Size(ClampInt(size, 1, 1000))
 {
 }
-BRISEL_FAST_PROCESS(CImageSplash)
+wxImage CImageEx::CImageSplash::Process(wxImage& image, bool copySource)
+{
+    if (!copySource)
+        return RunInline(*this, image, false);
+    wxImage copy;
+    unsigned char* destination = BeginPass(image, true, copy);
+    if (!image.IsOk())
+        return image;
+    const int width = m_Width, height = m_Height, size = m_Size;
+    ScatterRows(image.GetData(), destination, width, height, 2, [=](int x, int y, const int* n, int& sx, int& sy) {
+        sx = ClampInt(x + n[0] % size - size / 2, 0, width - 1);
+        sy = ClampInt(y + n[1] % size - size / 2, 0, height - 1);
+    });
+    return EndPass(image, true, copy);
+}
 void CImageEx::CImageSplash::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     const int a = std::rand();
@@ -111,7 +225,28 @@ void CImageEx::CImageSplash::ProcessPixel(unsigned char* source, unsigned char* 
 CImageEx::CImageJitter::CImageJitter(int distance) : m_Distance(ClampInt(distance, -100000, 100000))
 {
 }
-BRISEL_FAST_PROCESS(CImageJitter)
+wxImage CImageEx::CImageJitter::Process(wxImage& image, bool copySource)
+{
+    if (!copySource)
+        return RunInline(*this, image, false);
+    wxImage copy;
+    unsigned char* destination = BeginPass(image, true, copy);
+    if (!image.IsOk())
+        return image;
+    const int width = m_Width, height = m_Height, distance = m_Distance;
+    ScatterRows(image.GetData(), destination, width, height, 2, [=](int x, int y, const int* n, int& sx, int& sy) {
+        const float fa = static_cast<float>(n[0]) * kTwoPowMinus31;
+        const float fb = static_cast<float>(n[1]) * kTwoPowMinus31;
+        sy = y + Trunc(2.0 * distance * (static_cast<double>(fb) - 0.5));
+        sx = x + Trunc(2.0 * distance * (static_cast<double>(fa) - 0.5));
+        if (sx < 0 || sy < 0 || sx >= width || sy >= height)
+        {
+            sx = x;
+            sy = y;
+        }
+    });
+    return EndPass(image, true, copy);
+}
 void CImageEx::CImageJitter::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     const int a = std::rand();
