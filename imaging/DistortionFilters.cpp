@@ -266,7 +266,79 @@ void CImageEx::CImageJitter::ProcessPixel(unsigned char* source, unsigned char* 
 CImageEx::CImageDiffuse::CImageDiffuse(int amount) : m_Amount(ClampInt(amount, -1000000, 1000000))
 {
 }
-BRISEL_FAST_PROCESS(CImageDiffuse)
+wxImage CImageEx::CImageDiffuse::Process(wxImage& image, bool copySource)
+{
+    // (The shifts are stored in 16 bits.)
+    if (copySource || m_Amount > 32767 || m_Amount < -32767)
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return image;
+    // The pixel step works in place, in rows: a pixel whose source comes
+    // before it takes the colour that pixel ended with, any other the
+    // source's own. So a pixel ends with the colour of the first pixel of
+    // its chain of sources that does not come before the one it is taken
+    // for, as the picture was: each pixel follows its chain on its own, on
+    // several threads, from the shifts drawn beforehand in the step's order.
+    unsigned char* data = image.GetData();
+    const int width = m_Width, height = m_Height;
+    const int amount = m_Amount;
+    const int half = amount >= 0 ? amount / 2 : -((-amount + 1) / 2); // floor of amount / 2
+    const size_t rowPixels = static_cast<size_t>(width);
+    const size_t count = rowPixels * static_cast<size_t>(height);
+    std::unique_ptr<int16_t[]> shifts(new int16_t[count]);
+    {
+        const size_t blockRows = std::max<size_t>(1, std::min<size_t>(height, (size_t(1) << 20) / rowPixels));
+        std::unique_ptr<int[]> numbers(new int[rowPixels * blockRows]);
+        CSharedRandom random;
+        for (int y0 = 0; y0 < height; y0 += static_cast<int>(blockRows))
+        {
+            const int rows = static_cast<int>(std::min<size_t>(blockRows, static_cast<size_t>(height - y0)));
+            random.Draw(numbers.get(), rowPixels * static_cast<size_t>(rows));
+            ParallelRows(rows, width, [&](int first, int last) {
+                int16_t* o = shifts.get() + rowPixels * static_cast<size_t>(y0 + first);
+                const int* n = numbers.get() + rowPixels * static_cast<size_t>(first);
+                const size_t pixels = rowPixels * static_cast<size_t>(last - first);
+                for (size_t i = 0; i < pixels; ++i)
+                    o[i] = static_cast<int16_t>(Trunc(amount * ((n[i] % 101) / 100.0) - half));
+            });
+        }
+    }
+    std::unique_ptr<unsigned char[]> original(new unsigned char[3 * count]);
+    ParallelRows(height, width, [&](int first, int last) {
+        const size_t from = 3 * rowPixels * static_cast<size_t>(first);
+        std::memcpy(original.get() + from, data + from, 3 * rowPixels * static_cast<size_t>(last - first));
+    });
+    ParallelRows(height, width, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+        {
+            unsigned char* d = data + 3 * rowPixels * static_cast<size_t>(y);
+            for (int x = 0; x < width; ++x, d += 3)
+            {
+                int ax = x, ay = y;
+                int sx, sy;
+                for (;;)
+                {
+                    const int o = shifts[static_cast<size_t>(ay) * rowPixels + static_cast<size_t>(ax)];
+                    // A shift that would leave the image (or land on column or row 0) is dropped.
+                    const long long nx = static_cast<long long>(ax) + o, ny = static_cast<long long>(ay) + o;
+                    sx = (nx > 0 && nx < width) ? static_cast<int>(nx) : ax;
+                    sy = (ny > 0 && ny < height) ? static_cast<int>(ny) : ay;
+                    if (sy > ay || (sy == ay && sx >= ax))
+                        break;
+                    ax = sx;
+                    ay = sy;
+                }
+                const unsigned char* s = original.get() + 3 * (static_cast<size_t>(sy) * rowPixels + static_cast<size_t>(sx));
+                d[0] = s[0];
+                d[1] = s[1];
+                d[2] = s[2];
+            }
+        }
+    });
+    return EndPass(image, false, unused);
+}
 void CImageEx::CImageDiffuse::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     const int a = std::rand();
