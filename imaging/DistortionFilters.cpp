@@ -152,7 +152,64 @@ void CImageEx::CImageRipple::ProcessPixel(unsigned char* source, unsigned char* 
 
 // ---- circle transforms ----------------------------------------------------------
 
-BRISEL_FAST_PROCESS(CImageCircleTransform)
+wxImage CImageEx::CImageCircleTransform::Process(wxImage& image, bool copySource)
+{
+    // The twirl turns each pixel by its distance, the last modes use no angle.
+    if (!copySource || (m_Mode != 0 && m_Mode != 1 && m_Mode != 3))
+        return RunInline(*this, image, copySource);
+    wxImage copy;
+    unsigned char* destination = BeginPass(image, true, copy);
+    if (!image.IsOk())
+        return image;
+    const unsigned char* source = image.GetData();
+    // Row cy - dy and row cy + dy mirror each other: their pixels have the
+    // same distance, opposite angles (atan2, sine and cosine keep their
+    // symmetry exactly: the library works on the magnitudes and sets the
+    // sign), so each angle is computed once for both rows.
+    const long long width = m_Width, height = m_Height, cx = m_CenterX, cy = m_CenterY;
+    const double radius = m_Radius;
+    const int mode = m_Mode;
+    ParallelRows(m_Height, m_Width, [&](int first, int last) {
+        for (long long y = first; y < last; ++y)
+        {
+            const long long dy = cy - y;
+            const long long mirror = cy + dy;
+            const bool paired = dy > 0 && mirror >= 0 && mirror < height;
+            // Done with its partner above.
+            if (dy < 0 && cy - dy >= 0 && cy - dy < height && cy + dy >= 0)
+                continue;
+            unsigned char* out = destination + 3 * width * y;
+            unsigned char* outMirror = paired ? destination + 3 * width * mirror : nullptr;
+            for (long long x = 0; x < width; ++x)
+            {
+                const long long dx = cx - x;
+                const double d = std::sqrt(static_cast<double>(static_cast<float>(dx * dx + dy * dy)));
+                if (!(d < m_Radius))
+                    continue;
+                const double theta = std::atan2(static_cast<double>(dy), static_cast<double>(dx));
+                int sx, sy, sxMirror, syMirror;
+                if (mode == 3)
+                {
+                    sx = sxMirror = Trunc(std::fabs(theta * 2 * m_CenterX / 6.2831852));
+                    sy = syMirror = Trunc(std::fabs(d * 2 * m_CenterY / radius));
+                }
+                else
+                {
+                    const double r = mode == 0 ? d * d / radius : std::sqrt(d * radius);
+                    const int along = Trunc(r * std::cos(theta)), across = Trunc(r * std::sin(theta));
+                    sx = sxMirror = Trunc(static_cast<double>(m_CenterX) + along);
+                    sy = Trunc(static_cast<double>(m_CenterY) - across);
+                    syMirror = Trunc(static_cast<double>(m_CenterY) + across);
+                }
+                if (!(sx < 0 || sy < 0 || sx >= width || sy >= height))
+                    std::memcpy(out + 3 * x, PixelAt(source, m_Width, sx, sy), 3);
+                if (paired && !(sxMirror < 0 || syMirror < 0 || sxMirror >= width || syMirror >= height))
+                    std::memcpy(outMirror + 3 * x, PixelAt(source, m_Width, sxMirror, syMirror), 3);
+            }
+        }
+    });
+    return EndPass(image, true, copy);
+}
 void CImageEx::CImageCircleTransform::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
                                                    int y)
 {
@@ -428,21 +485,25 @@ bool CImageEx::FishEye(double strength)
     const unsigned char* source = m_Image.GetData();
     unsigned char* target = result.GetData();
     const int cx = width / 2, cy = height / 2;
-    for (int y = 0; y < height; ++y)
-    {
-        for (int x = 0; x < width; ++x)
+    ParallelRows(height, width, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
         {
-            const double dx = x - cx, dy = y - cy;
-            const double d = std::sqrt(dx * dx + dy * dy);
-            if (d > radius)
-                continue;
-            const double theta = std::atan2(dy, dx);
-            const double r = k > 0 ? (std::exp(d / lens) - 1) / k : std::log(1 - d * k) * lens;
-            const int sx = ClampInt(Trunc(cx + static_cast<double>(Trunc(std::cos(theta) * r))), 0, width - 1);
-            const int sy = ClampInt(Trunc(cy + static_cast<double>(Trunc(r * std::sin(theta)))), 0, height - 1);
-            CopyPixel(source, target, width, sx, sy, x, y);
+            const double dy = y - cy;
+            const double dy2 = dy * dy;
+            for (int x = 0; x < width; ++x)
+            {
+                const double dx = x - cx;
+                const double d = std::sqrt(dx * dx + dy2);
+                if (d > radius)
+                    continue;
+                const double theta = std::atan2(dy, dx);
+                const double r = k > 0 ? (std::exp(d / lens) - 1) / k : std::log(1 - d * k) * lens;
+                const int sx = ClampInt(Trunc(cx + static_cast<double>(Trunc(std::cos(theta) * r))), 0, width - 1);
+                const int sy = ClampInt(Trunc(cy + static_cast<double>(Trunc(r * std::sin(theta)))), 0, height - 1);
+                CopyPixel(source, target, width, sx, sy, x, y);
+            }
         }
-    }
+    });
     m_Image = result;
     return true;
 }
