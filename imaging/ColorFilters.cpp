@@ -562,7 +562,110 @@ CImageEx::CImageOldPhoto::CImageOldPhoto(int amount, std::vector<int>& columnNoi
     : m_Amount(amount), m_ColumnNoise(columnNoise)
 {
 }
-BRISEL_FAST_PROCESS(CImageOldPhoto)
+wxImage CImageEx::CImageOldPhoto::Process(wxImage& image, bool copySource)
+{
+    const size_t rowPixels = image.IsOk() ? static_cast<size_t>(image.GetWidth()) : 0;
+    // (New values are stored in 16 bits.)
+    if (copySource || m_ColumnNoise.size() != rowPixels || m_Amount < 0 || m_Amount / 3 > 32000)
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return image;
+    // The pixel step keeps a noise value from pixel to pixel and one per
+    // column. From its two numbers a pixel either sets both (to a new value),
+    // takes its column's, or keeps the one before. So the noise of a pixel is
+    // found by going back to the last pixel that did one of the first two,
+    // and a column's value by going up it to the last pixel that set it:
+    // each pixel on its own, on several threads, from the events drawn
+    // beforehand in the step's order.
+    unsigned char* data = image.GetData();
+    const int width = m_Width, height = m_Height;
+    const int k = m_Amount / 3;
+    const double gain = m_Amount / 1000.0 + 1;
+    const size_t pixels = rowPixels * static_cast<size_t>(height);
+    // The event of each pixel: its new value (at most 0), or one of these.
+    constexpr int16_t kTakeColumn = 1, kKeep = 2;
+    std::unique_ptr<int16_t[]> events(new int16_t[pixels]);
+    {
+        const size_t blockRows = std::max<size_t>(1, std::min<size_t>(height, (size_t(1) << 20) / rowPixels));
+        std::unique_ptr<int[]> numbers(new int[2 * rowPixels * blockRows]);
+        CSharedRandom random;
+        for (int y0 = 0; y0 < height; y0 += static_cast<int>(blockRows))
+        {
+            const int rows = static_cast<int>(std::min<size_t>(blockRows, static_cast<size_t>(height - y0)));
+            random.Draw(numbers.get(), 2 * rowPixels * static_cast<size_t>(rows));
+            ParallelRows(rows, width, [&](int first, int last) {
+                int16_t* e = events.get() + rowPixels * static_cast<size_t>(y0 + first);
+                const int* n = numbers.get() + 2 * rowPixels * static_cast<size_t>(first);
+                const size_t count = rowPixels * static_cast<size_t>(last - first);
+                for (size_t i = 0; i < count; ++i)
+                {
+                    const int r1 = n[2 * i], r2 = n[2 * i + 1];
+                    if (r1 % 101 % 2 == 0)
+                        e[i] = static_cast<int16_t>(r2 % (k + 1) - k);
+                    else
+                        e[i] = r2 % 101 % 2 == 0 ? kTakeColumn : kKeep;
+                }
+            });
+        }
+    }
+    const int* columns = m_ColumnNoise.data();
+    // Column x's value before row y.
+    auto columnBefore = [&](size_t x, size_t y) -> int {
+        while (y-- > 0)
+        {
+            const int e = events[y * rowPixels + x];
+            if (e <= 0)
+                return e;
+        }
+        return columns[x];
+    };
+    const int start = m_Noise;
+    // The noise after pixel i (with -1 before the first).
+    auto noiseAt = [&](size_t i) -> int {
+        for (;;)
+        {
+            const int e = events[i];
+            if (e <= 0)
+                return e;
+            if (e == kTakeColumn)
+                return columnBefore(i % rowPixels, i / rowPixels);
+            if (i == 0)
+                return start;
+            --i;
+        }
+    };
+    ParallelRows(height, width, [&](int first, int last) {
+        for (size_t y = static_cast<size_t>(first); y < static_cast<size_t>(last); ++y)
+        {
+            unsigned char* p = data + 3 * rowPixels * y;
+            int noise = y == 0 ? start : noiseAt(y * rowPixels - 1);
+            for (size_t x = 0; x < rowPixels; ++x, p += 3)
+            {
+                const int e = events[y * rowPixels + x];
+                if (e <= 0)
+                    noise = e;
+                else if (e == kTakeColumn)
+                    noise = columnBefore(x, y);
+                const double lum = static_cast<double>(0.0721f) * p[2] +
+                                   (static_cast<double>(0.7154f) * p[1] + static_cast<double>(0.2125f) * p[0]);
+                const int l = Trunc(lum);
+                const double v = noise + l * gain;
+                const int value = v < 0 ? 0 : (v > 255 ? 255 : Trunc(v));
+                p[0] = p[1] = static_cast<unsigned char>(value);
+                p[2] = ClampByte(value * (100 - k) / 100);
+            }
+        }
+    });
+    // The state the pixel step leaves behind.
+    std::vector<int> lastColumns(rowPixels);
+    for (size_t x = 0; x < rowPixels; ++x)
+        lastColumns[x] = columnBefore(x, static_cast<size_t>(height));
+    m_Noise = noiseAt(pixels - 1);
+    std::copy(lastColumns.begin(), lastColumns.end(), m_ColumnNoise.begin());
+    return EndPass(image, false, unused);
+}
 void CImageEx::CImageOldPhoto::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     const int k = m_Amount / 3;
