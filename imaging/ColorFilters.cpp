@@ -227,7 +227,12 @@ wxImage CImageEx::CImageHueSaturation::Process(wxImage& image, bool copySource)
     BeginPass(image, false, unused);
     if (!image.IsOk())
         return image;
-    pass.Run(image.GetData(), static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height));
+    // Each pixel on its own: bands of rows on several threads.
+    unsigned char* data = image.GetData();
+    const size_t width = static_cast<size_t>(m_Width);
+    ParallelRows(m_Height, m_Width, [&](int first, int last) {
+        pass.Run(data + 3 * width * static_cast<size_t>(first), width * static_cast<size_t>(last - first));
+    });
     return EndPass(image, false, unused);
 }
 void CImageEx::CImageHueSaturation::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
@@ -302,7 +307,12 @@ wxImage CImageEx::CImageInvertLuminance::Process(wxImage& image, bool copySource
     BeginPass(image, false, unused);
     if (!image.IsOk())
         return image;
-    CHslPass::InvertLightness().Run(image.GetData(), static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height));
+    const CHslPass pass = CHslPass::InvertLightness();
+    unsigned char* data = image.GetData();
+    const size_t width = static_cast<size_t>(m_Width);
+    ParallelRows(m_Height, m_Width, [&](int first, int last) {
+        pass.Run(data + 3 * width * static_cast<size_t>(first), width * static_cast<size_t>(last - first));
+    });
     return EndPass(image, false, unused);
 }
 void CImageEx::CImageInvertLuminance::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
