@@ -8,6 +8,8 @@
 #include "core/GeometryHelpers.h"
 #include "imaging/ImageMath.h"
 #include "imaging/NeighbourhoodFilters.h"
+#include "imaging/ParallelRows.h"
+#include "imaging/SharedRandom.h"
 
 #include <wx/dcmemory.h>
 #include <wx/font.h>
@@ -26,18 +28,36 @@ bool CImageEx::Reflection(int strength)
     // Above 127 the top alpha (about twice the strength) would wrap around.
     strength = ClampInt(strength, 0, 127);
     const int height = GetHeight(), width = GetWidth();
-    CImageEx mirror;
-    mirror.Copy(*this);
-    mirror.AlphaInit();
-    const double step = static_cast<double>(static_cast<float>(strength * 2)) / height;
-    unsigned char* alpha = mirror.m_Image.GetAlpha();
-    for (int i = 0; i < height; ++i)
-        std::memset(alpha + static_cast<size_t>(i) * width, ClampByte(Round(i * step / 255 * 255)),
-                    static_cast<size_t>(width));
-    mirror.Flip();
-    if (!Expand(0, 0, 0, height, wxColour(255, 255, 255, 255)))
+    if (!IsAcceptableSize(width, 2LL * height))
         return false;
-    Mix(mirror, IMAGEOP_COPY, 0, height, true);
+    // The picture over its mirror image, which fades out downward: row i of
+    // the picture is mirrored at row 2 * height - 1 - i, its alpha rising
+    // with i. Above, the picture keeps its alpha (opaque without a plane).
+    wxImage result(width, 2 * height, false);
+    if (!result.IsOk())
+        return false;
+    result.InitAlpha();
+    const double step = static_cast<double>(static_cast<float>(strength * 2)) / height;
+    const unsigned char* data = m_Image.GetData();
+    const unsigned char* alpha = m_Image.HasAlpha() ? m_Image.GetAlpha() : nullptr;
+    unsigned char* out = result.GetData();
+    unsigned char* outAlpha = result.GetAlpha();
+    const size_t W = static_cast<size_t>(width);
+    ParallelRows(2 * height, width, [&](int first, int last) {
+        for (int row = first; row < last; ++row)
+        {
+            const int i = row < height ? row : 2 * height - 1 - row;
+            std::memcpy(out + 3 * W * static_cast<size_t>(row), data + 3 * W * static_cast<size_t>(i), 3 * W);
+            unsigned char* a = outAlpha + W * static_cast<size_t>(row);
+            if (row >= height)
+                std::memset(a, ClampByte(Round(i * step / 255 * 255)), W);
+            else if (alpha)
+                std::memcpy(a, alpha + W * static_cast<size_t>(i), W);
+            else
+                std::memset(a, 255, W);
+        }
+    });
+    m_Image = result;
     return true;
 }
 
