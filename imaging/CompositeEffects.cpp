@@ -87,7 +87,7 @@ bool CImageEx::WaterReflection(int distance, int distortion, int fade, int frequ
         height = source.GetHeight();
     }
     else
-        source = m_Image.Copy();
+        source = m_Image; // only read
     wxImage target = source.Copy();
     if (!target.HasAlpha())
         target.InitAlpha();
@@ -98,38 +98,43 @@ bool CImageEx::WaterReflection(int distance, int distortion, int fade, int frequ
     const unsigned char* src = source.GetData();
     unsigned char* dst = target.GetData();
     unsigned char* alpha = target.GetAlpha();
-    for (int y = 0; y < height; ++y)
-    {
-        if (!(y > reflection))
-            continue;
-        unsigned char* alphaRow = alpha + static_cast<size_t>(y) * width;
-        if (reflection == 0)
+    // Each row below the line reads the source only: the rows run on several threads.
+    ParallelRows(height, width, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
         {
-            // No reflection line: nothing to mirror, everything below the top row fades out.
-            std::memset(alphaRow, 0, static_cast<size_t>(width));
-            continue;
+            if (!(y > reflection))
+                continue;
+            unsigned char* alphaRow = alpha + static_cast<size_t>(y) * width;
+            if (reflection == 0)
+            {
+                // No reflection line: nothing to mirror, everything below the top row fades out.
+                std::memset(alphaRow, 0, static_cast<size_t>(width));
+                continue;
+            }
+            double t = (y - reflection) * period / reflection;
+            if (t == 0)
+                t = 0.00001;
+            const double o = ((fade / 50.0) * reflection - y) / reflection;
+            const double mirrored = 2 * reflection - y;
+            unsigned char* out = PixelAt(dst, width, 0, y);
+            for (int x = 0; x < width; ++x, out += 3)
+            {
+                const float w = static_cast<float>(std::sin((phase0 + x) / t) * amplitude);
+                float sy = static_cast<float>(w + mirrored);
+                if (sy < 0)
+                    sy += height;
+                if (sy >= height)
+                    sy -= height;
+                double sx = x + w;
+                if (sx < 0)
+                    sx = x - w;
+                if (sx >= width)
+                    sx = x - w;
+                ClampBicubic(width, height, sx, sy, out, src, 3 * width);
+                alphaRow[x] = ClampByteD(alphaRow[x] * o);
+            }
         }
-        double t = (y - reflection) * period / reflection;
-        if (t == 0)
-            t = 0.00001;
-        const double o = ((fade / 50.0) * reflection - y) / reflection;
-        for (int x = 0; x < width; ++x)
-        {
-            const float w = static_cast<float>(std::sin((phase0 + x) / t) * amplitude);
-            float sy = static_cast<float>(w + (2 * reflection - y));
-            if (sy < 0)
-                sy += height;
-            if (sy >= height)
-                sy -= height;
-            double sx = x + w;
-            if (sx < 0)
-                sx = x - w;
-            if (sx >= width)
-                sx = x - w;
-            ClampBicubic(width, height, sx, sy, PixelAt(dst, width, x, y), src, 3 * width);
-            alphaRow[x] = ClampByteD(alphaRow[x] * o);
-        }
-    }
+    });
     m_Image = target;
     return true;
 }
