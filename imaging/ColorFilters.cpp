@@ -405,43 +405,46 @@ wxImage CImageEx::CImageThreshold::Process(wxImage& image, bool copySource)
     // 0: luminance, 1...3: a channel, anything else: always the value 0.
     const int channel = m_Posterize ? 0 : m_Channel;
     const size_t width = static_cast<size_t>(m_Width);
-    std::vector<unsigned char> values(width);
-    for (long long y = 0; y < m_Height; ++y)
-    {
-        unsigned char* row = data + 3 * width * static_cast<size_t>(y);
-        unsigned char* v = values.data();
-        if (channel == 0)
+    // Each row reads and writes only its own pixels.
+    ParallelRows(m_Height, m_Width, [&](int first, int last) {
+        std::vector<unsigned char> values(width);
+        for (long long y = first; y < last; ++y)
         {
+            unsigned char* row = data + 3 * width * static_cast<size_t>(y);
+            unsigned char* v = values.data();
+            if (channel == 0)
+            {
+                for (size_t x = 0; x < width; ++x)
+                {
+                    const unsigned char* p = row + 3 * x;
+                    // The luminance in ten-thousandths is an exact integer; the
+                    // pixel step's single-precision sum is off by less than
+                    // 0.00002, so it truncates to the same value unless the sum is
+                    // a whole number, which is recomputed with the step's very
+                    // expression (summed blue first; never above 255 for bytes).
+                    const unsigned parts = 2125u * p[0] + 7154u * p[1] + 721u * p[2];
+                    unsigned l = parts / 10000u;
+                    if (l * 10000u == parts)
+                        l = static_cast<unsigned>(static_cast<int>(0.0721f * p[2] + (0.7154f * p[1] + 0.2125f * p[0])));
+                    v[x] = static_cast<unsigned char>(l);
+                }
+            }
+            else if (channel >= 1 && channel <= 3)
+            {
+                for (size_t x = 0; x < width; ++x)
+                    v[x] = row[3 * x + static_cast<size_t>(channel - 1)];
+            }
+            else
+                std::memset(v, 0, width);
             for (size_t x = 0; x < width; ++x)
             {
-                const unsigned char* p = row + 3 * x;
-                // The luminance in ten-thousandths is an exact integer; the
-                // pixel step's single-precision sum is off by less than
-                // 0.00002, so it truncates to the same value unless the sum is
-                // a whole number, which is recomputed with the step's very
-                // expression (summed blue first; never above 255 for bytes).
-                const unsigned parts = 2125u * p[0] + 7154u * p[1] + 721u * p[2];
-                unsigned l = parts / 10000u;
-                if (l * 10000u == parts)
-                    l = static_cast<unsigned>(static_cast<int>(0.0721f * p[2] + (0.7154f * p[1] + 0.2125f * p[0])));
-                v[x] = static_cast<unsigned char>(l);
+                const unsigned char* colour = colours[v[x]];
+                row[3 * x] = colour[0];
+                row[3 * x + 1] = colour[1];
+                row[3 * x + 2] = colour[2];
             }
         }
-        else if (channel >= 1 && channel <= 3)
-        {
-            for (size_t x = 0; x < width; ++x)
-                v[x] = row[3 * x + static_cast<size_t>(channel - 1)];
-        }
-        else
-            std::memset(v, 0, width);
-        for (size_t x = 0; x < width; ++x)
-        {
-            const unsigned char* colour = colours[v[x]];
-            row[3 * x] = colour[0];
-            row[3 * x + 1] = colour[1];
-            row[3 * x + 2] = colour[2];
-        }
-    }
+    });
     return EndPass(image, copySource, copy);
 }
 void CImageEx::CImageThreshold::ProcessPixel(unsigned char* source, unsigned char* destination, int x,

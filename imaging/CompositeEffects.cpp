@@ -144,13 +144,14 @@ bool CImageEx::Sketch(int strength)
     if (!HasPixels())
         return false;
     strength = ClampInt(strength, -100000, 100000);
+    // The picture's alpha (and mask) with new colours.
     wxImage canvas = m_Image.Copy();
-    canvas.SetRGB(wxRect(0, 0, GetWidth(), GetHeight()), 255, 255, 255);
 
+    // The threshold reads each pixel before it writes it: it works on its copy in place.
     wxImage layer1 = m_Image.Copy();
     {
         CImageThreshold threshold(true, 3 * strength / 4, 255, 0, *wxBLACK, *wxWHITE);
-        layer1 = threshold.Process(layer1, true);
+        layer1 = threshold.Process(layer1, false);
     }
     wxImage layer2 = m_Image.Copy();
     {
@@ -159,18 +160,31 @@ bool CImageEx::Sketch(int strength)
         CImageReplaceColor whiten(*wxWHITE, wxColour(255, 255, 255, 255), strength);
         layer2 = whiten.Process(layer2, false);
     }
-    const size_t count = static_cast<size_t>(GetWidth()) * GetHeight();
+    // White paper, the first layer's pixels without a full channel over it,
+    // then the second's.
+    const size_t width = static_cast<size_t>(GetWidth());
     unsigned char* out = canvas.GetData();
-    for (const wxImage* layer : {&layer1, &layer2})
-    {
-        const unsigned char* in = layer->GetData();
-        for (size_t i = 0; i < count; ++i)
+    const unsigned char* first = layer1.GetData();
+    const unsigned char* second = layer2.GetData();
+    ParallelRows(GetHeight(), GetWidth(), [&](int top, int bottom) {
+        const size_t end = 3 * width * static_cast<size_t>(bottom);
+        for (size_t i = 3 * width * static_cast<size_t>(top); i < end; i += 3)
         {
-            const unsigned char* p = in + 3 * i;
-            if (p[0] != 255 && p[1] != 255 && p[2] != 255)
-                std::memcpy(out + 3 * i, p, 3);
+            const unsigned char* p = second + i;
+            if (!(p[0] != 255 && p[1] != 255 && p[2] != 255))
+            {
+                p = first + i;
+                if (!(p[0] != 255 && p[1] != 255 && p[2] != 255))
+                {
+                    out[i] = out[i + 1] = out[i + 2] = 255;
+                    continue;
+                }
+            }
+            out[i] = p[0];
+            out[i + 1] = p[1];
+            out[i + 2] = p[2];
         }
-    }
+    });
     m_Image = canvas;
     return true;
 }
