@@ -18,8 +18,79 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 using namespace imagemath;
+
+namespace
+{
+// DrawLine, DrawRect and a filled DrawRect on a bare RGB buffer, pixel for
+// pixel the same, for several threads at once (no toolkit colours).
+void LineRaw(unsigned char* data, int w, int h, int x1, int y1, int x2, int y2, const unsigned char* rgb)
+{
+    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h; };
+    if (!inside(x1, y1) || !inside(x2, y2))
+        return;
+    int x = x1, y = y1;
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    const int sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? 1 : -1;
+    const bool xMajor = dx >= dy;
+    const int longer = xMajor ? dx : dy, shorter = xMajor ? dy : dx;
+    int error = (longer + 1) / 2;
+    for (int i = 0; i <= longer; ++i)
+    {
+        unsigned char* p = data + 3 * (static_cast<size_t>(y) * w + x);
+        p[0] = rgb[0];
+        p[1] = rgb[1];
+        p[2] = rgb[2];
+        error += shorter;
+        if (error > longer)
+        {
+            error -= longer;
+            if (xMajor)
+                y += sy;
+            else
+                x += sx;
+        }
+        if (xMajor)
+            x += sx;
+        else
+            y += sy;
+    }
+}
+
+void FillRectRaw(unsigned char* data, int w, int h, const wxRect& rect, const unsigned char* rgb)
+{
+    wxRect clipped;
+    if (!ClipArea(rect, wxRect(0, 0, w, h), clipped))
+        return;
+    for (int y = clipped.y; y < clipped.y + clipped.height; ++y)
+    {
+        unsigned char* p = data + 3 * (static_cast<size_t>(y) * w + clipped.x);
+        for (int x = 0; x < clipped.width; ++x, p += 3)
+        {
+            p[0] = rgb[0];
+            p[1] = rgb[1];
+            p[2] = rgb[2];
+        }
+    }
+}
+
+void OutlineRectRaw(unsigned char* data, int w, int h, const wxRect& rect, const unsigned char* rgb)
+{
+    const long long x = rect.x, y = rect.y;
+    const long long r = x + rect.width - 1, b = y + rect.height - 1;
+    auto side = [&](long long x1, long long y1, long long x2, long long y2) {
+        if (std::max({std::llabs(x1), std::llabs(y1), std::llabs(x2), std::llabs(y2)}) < (1LL << 30))
+            LineRaw(data, w, h, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+                    static_cast<int>(y2), rgb);
+    };
+    side(x, y, r, y);
+    side(x, b, r, b);
+    side(x, y + 1, x, b - 1);
+    side(r, y + 1, r, b - 1);
+}
+} // namespace
 
 bool CImageEx::Reflection(int strength)
 {
@@ -338,6 +409,59 @@ bool CImageEx::MosaicTiles(int tileSize, int jitter, int jointWidth, const wxCol
     }
     const unsigned char* data = m_Image.GetData();
     const unsigned char* alpha = m_Image.HasAlpha() ? m_Image.GetAlpha() : nullptr;
+    if (t - b >= 5)
+    {
+        // Every tile then draws inside its own square: the tiles' colours are
+        // drawn from rand() in the order below (column by column), and the
+        // rows of tiles are drawn on several threads.
+        std::vector<int> colours(static_cast<size_t>(cols + 1) * (rows + 1) * 3, -1);
+        {
+            CSharedRandom random;
+            for (int i = 0; i <= cols; ++i)
+                for (int r = 0; r <= rows; ++r)
+                {
+                    const int x = i * t, y = r * t;
+                    if (x >= W || y >= H || (alpha && alpha[static_cast<size_t>(y) * W + x] < 16))
+                        continue;
+                    const unsigned char* p = PixelAt(data, W, x, y);
+                    int* k = &colours[(static_cast<size_t>(r) * (cols + 1) + i) * 3];
+                    for (int c = 0; c < 3; ++c)
+                        k[c] = ClampInt(p[c] - j + random.Next() % (2 * j + 1), 0, 255);
+                }
+        }
+        unsigned char* out = canvas.GetData();
+        ParallelRows(rows + 1, W * t, [&](int first, int last) {
+            for (int r = first; r < last; ++r)
+                for (int i = 0; i <= cols; ++i)
+                {
+                    const int* k = &colours[(static_cast<size_t>(r) * (cols + 1) + i) * 3];
+                    if (k[0] < 0)
+                        continue;
+                    const int x = i * t, y = r * t;
+                    auto shade = [k](int delta, unsigned char* rgb) {
+                        for (int c = 0; c < 3; ++c)
+                            rgb[c] = ClampByte(k[c] + delta);
+                    };
+                    unsigned char rgb[3];
+                    shade(0, rgb);
+                    FillRectRaw(out, W, H, wxRect(x + b, y + b, t - b, t - b), rgb);
+                    shade(-30, rgb);
+                    OutlineRectRaw(out, W, H, wxRect(x + b, y + b, t - b - 1, t - b - 1), rgb);
+                    shade(-20, rgb);
+                    OutlineRectRaw(out, W, H, wxRect(x + b + 1, y + b + 1, t - b - 3, t - b - 3), rgb);
+                    shade(-10, rgb);
+                    OutlineRectRaw(out, W, H, wxRect(x + b + 2, y + b + 2, t - b - 5, t - b - 5), rgb);
+                    for (int n = 0; n < 3; ++n)
+                    {
+                        shade(30 - 10 * n, rgb);
+                        LineRaw(out, W, H, x + b + n, y + b + n, x + b + n, y + t - 1 - n, rgb);
+                        LineRaw(out, W, H, x + b + n, y + t - 1 - n, x + t - 1 - n, y + t - 1 - n, rgb);
+                    }
+                }
+        });
+        m_Image = canvas;
+        return true;
+    }
     auto shade = [](const int* k, int delta) {
         return wxColour(ClampByte(k[0] + delta), ClampByte(k[1] + delta), ClampByte(k[2] + delta));
     };
