@@ -275,6 +275,36 @@ bool CImageEx::Crop(int left, int top, int right, int bottom)
     wxImage cropped;
     if (m_Image.HasMask() || (m_Image.HasAlpha() && !inside) || !FirstUnusedColour(m_Image, red, green, blue))
         cropped = m_Image.Size(wxSize(static_cast<int>(w), static_cast<int>(h)), wxPoint(-left, -top), -1, -1, -1);
+    else if (inside)
+    {
+        // A part of the picture: its rows (and alpha) copied on several
+        // threads, as the toolkit's copy of the part would leave them.
+        cropped = wxImage(static_cast<int>(w), static_cast<int>(h), false);
+        if (!cropped.IsOk())
+            return false;
+        unsigned char* alpha = nullptr;
+        if (m_Image.HasAlpha())
+        {
+            alpha = static_cast<unsigned char*>(malloc(static_cast<size_t>(w) * static_cast<size_t>(h)));
+            if (!alpha)
+                return false;
+            cropped.SetAlpha(alpha);
+        }
+        const size_t width = static_cast<size_t>(GetWidth()), part = static_cast<size_t>(w);
+        const unsigned char* data = m_Image.GetData();
+        const unsigned char* sourceAlpha = m_Image.HasAlpha() ? m_Image.GetAlpha() : nullptr;
+        unsigned char* out = cropped.GetData();
+        ParallelRows(static_cast<int>(h), static_cast<int>(w), [&](int first, int last) {
+            for (size_t row = static_cast<size_t>(first); row < static_cast<size_t>(last); ++row)
+            {
+                const size_t from = (row + static_cast<size_t>(top)) * width + static_cast<size_t>(left);
+                std::memcpy(out + 3 * row * part, data + 3 * from, 3 * part);
+                if (alpha)
+                    std::memcpy(alpha + row * part, sourceAlpha + from, part);
+            }
+        });
+        cropped.SetMaskColour(red, green, blue);
+    }
     else
     {
         cropped = m_Image.Size(wxSize(static_cast<int>(w), static_cast<int>(h)), wxPoint(-left, -top), red, green, blue);
