@@ -171,6 +171,7 @@ bool CImageEx::WaterReflection(int distance, int distortion, int fade, int frequ
     unsigned char* alpha = target.GetAlpha();
     // Each row below the line reads the source only: the rows run on several threads.
     ParallelRows(height, width, [&](int first, int last) {
+        std::vector<double> xs(static_cast<size_t>(width)), ys(xs.size());
         for (int y = first; y < last; ++y)
         {
             if (!(y > reflection))
@@ -187,8 +188,7 @@ bool CImageEx::WaterReflection(int distance, int distortion, int fade, int frequ
                 t = 0.00001;
             const double o = ((fade / 50.0) * reflection - y) / reflection;
             const double mirrored = 2 * reflection - y;
-            unsigned char* out = PixelAt(dst, width, 0, y);
-            for (int x = 0; x < width; ++x, out += 3)
+            for (int x = 0; x < width; ++x)
             {
                 const float w = static_cast<float>(std::sin((phase0 + x) / t) * amplitude);
                 float sy = static_cast<float>(w + mirrored);
@@ -201,9 +201,11 @@ bool CImageEx::WaterReflection(int distance, int distortion, int fade, int frequ
                     sx = x - w;
                 if (sx >= width)
                     sx = x - w;
-                ClampBicubic(width, height, sx, sy, out, src, 3 * width);
+                xs[static_cast<size_t>(x)] = sx;
+                ys[static_cast<size_t>(x)] = sy;
                 alphaRow[x] = ClampByteD(alphaRow[x] * o);
             }
+            ClampBicubicRow(width, height, xs.data(), ys.data(), width, PixelAt(dst, width, 0, y), src, 3 * width);
         }
     });
     m_Image = target;

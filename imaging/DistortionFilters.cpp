@@ -95,7 +95,7 @@ void CImageEx::CImageRipple::ProcessRows(const unsigned char* source, unsigned c
     const int width = m_Width, height = m_Height;
     const double e = m_Wave / 10.0;
     const double halfWidth = 0.5 * width, halfHeight = 0.5 * height;
-    std::vector<double> scales(static_cast<size_t>(width));
+    std::vector<double> scales(static_cast<size_t>(width)), xs(scales.size()), ys(scales.size());
     for (int y = first; y < last; ++y)
     {
         // Rows below the middle are done with their partner above.
@@ -118,8 +118,7 @@ void CImageEx::CImageRipple::ProcessRows(const unsigned char* source, unsigned c
             const int row = k == 0 ? y : partner;
             if (k == 1 && (partner >= height || partner == y))
                 continue;
-            unsigned char* out = PixelAt(target, width, 0, row);
-            for (int x = 0; x < width; ++x, out += 3)
+            for (int x = 0; x < width; ++x)
             {
                 const double f = scales[static_cast<size_t>(x)];
                 double sx = x * f, sy = row * f;
@@ -127,8 +126,11 @@ void CImageEx::CImageRipple::ProcessRows(const unsigned char* source, unsigned c
                     sx = x;
                 if (!(sy >= 0 && sy < height))
                     sy = row;
-                ClampBicubic(width, height, sx, sy, out, source, 3 * width);
+                xs[static_cast<size_t>(x)] = sx;
+                ys[static_cast<size_t>(x)] = sy;
             }
+            ClampBicubicRow(width, height, xs.data(), ys.data(), width, PixelAt(target, width, 0, row), source,
+                            3 * width);
         }
     }
 }

@@ -312,6 +312,43 @@ TEST(FastDistortions, TheBicubicSampleIsTheSixteenTapSum)
     }
 }
 
+TEST(FastDistortions, ARowOfBicubicSamplesIsEachSample)
+{
+    for (bool vector : {true, false})
+    {
+        VectorPathsAllowed() = vector;
+        for (const SPicture& size : kPictures)
+        {
+            const CImageEx picture = MakePicture(size);
+            const unsigned char* data = picture.m_Image.GetData();
+            const int w = size.width, h = size.height;
+            // Positions over the whole picture, its last rows and columns and
+            // beyond, in runs long enough for several groups.
+            std::vector<double> xs, ys;
+            unsigned state = 12345;
+            auto next = [&state](double range) {
+                state = state * 1103515245u + 12345u;
+                return (state >> 8) / 16777216.0 * range;
+            };
+            for (int i = 0; i < 3001; ++i)
+            {
+                // Runs of positions well inside, then the edges mixed in.
+                const int kind = i < 2000 ? (i / 64) % 2 * 4 : i % 5;
+                xs.push_back(kind == 0 ? next(w) : kind == 1 ? w - next(3.5) : kind == 2 ? next(w + 4.0) - 2 : next(w));
+                ys.push_back(kind == 0 ? next(h) : kind == 1 ? h - next(3.5) : kind == 3 ? next(h + 4.0) - 2 : next(h));
+            }
+            xs[17] = std::nan("");
+            ys[40] = -0.0;
+            std::vector<unsigned char> fast(3 * xs.size(), 7), plain(3 * xs.size(), 7);
+            ClampBicubicRow(w, h, xs.data(), ys.data(), static_cast<int>(xs.size()), fast.data(), data, 3 * w);
+            for (size_t i = 0; i < xs.size(); ++i)
+                PlainBicubic(w, h, xs[i], ys[i], plain.data() + 3 * i, data, 3 * w);
+            EXPECT_TRUE(fast == plain) << w << "x" << h << (vector ? "" : ", no vector path");
+        }
+    }
+    VectorPathsAllowed() = true;
+}
+
 TEST(FastDistortions, RippleRowsMatchThePixelStep)
 {
     ForEachPicture([](const SPicture& size, const std::string& name) {
