@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace imagemath;
@@ -35,8 +36,9 @@ constexpr float kTwoPowMinus31 = 4.656612873077393e-10f;
 // The driver of the filters that move each pixel by an amount from rand():
 // the numbers are drawn a block of rows at a time, in the order the pixel
 // steps would draw them (perPixel a pixel, rows outer), and the block's rows
-// are then moved on several threads. step(x, y, numbers, sx, sy) gives the
-// source of pixel (x, y) from its numbers.
+// are then moved on several threads while a thread of its own draws the
+// next block's. step(x, y, numbers, sx, sy) gives the source of pixel (x, y)
+// from its numbers.
 template <class Step>
 void ScatterRows(const unsigned char* source, unsigned char* target, int width, int height, int perPixel,
                  const Step& step)
@@ -44,28 +46,49 @@ void ScatterRows(const unsigned char* source, unsigned char* target, int width, 
     CSharedRandom random;
     const size_t rowNumbers = static_cast<size_t>(width) * static_cast<size_t>(perPixel);
     const size_t blockRows = std::max<size_t>(1, std::min<size_t>(height, (size_t(1) << 21) / rowNumbers));
-    std::unique_ptr<int[]> numbers(new int[rowNumbers * blockRows]);
-    for (int y0 = 0; y0 < height; y0 += static_cast<int>(blockRows))
+    std::unique_ptr<int[]> buffers[2] = {std::unique_ptr<int[]>(new int[rowNumbers * blockRows]),
+                                         std::unique_ptr<int[]>(new int[rowNumbers * blockRows])};
+    auto rowsAt = [&](int y0) { return static_cast<int>(std::min<size_t>(blockRows, static_cast<size_t>(height - y0))); };
+    random.Draw(buffers[0].get(), rowNumbers * static_cast<size_t>(rowsAt(0)));
+    for (int y0 = 0, block = 0; y0 < height; y0 += static_cast<int>(blockRows), ++block)
     {
-        const int rows = static_cast<int>(std::min<size_t>(blockRows, static_cast<size_t>(height - y0)));
-        random.Draw(numbers.get(), rowNumbers * static_cast<size_t>(rows));
-        ParallelRows(rows, width, [&](int first, int last) {
-            for (int r = first; r < last; ++r)
-            {
-                const int y = y0 + r;
-                const int* n = numbers.get() + rowNumbers * static_cast<size_t>(r);
-                unsigned char* d = PixelAt(target, width, 0, y);
-                for (int x = 0; x < width; ++x, n += perPixel, d += 3)
+        const int rows = rowsAt(y0);
+        const int* numbers = buffers[block & 1].get();
+        // Only this thread draws from the sequence while the block's rows are moved.
+        const int next = y0 + static_cast<int>(blockRows);
+        std::thread drawer;
+        if (next < height)
+            drawer = std::thread([&, next, block] {
+                random.Draw(buffers[(block + 1) & 1].get(), rowNumbers * static_cast<size_t>(rowsAt(next)));
+            });
+        try
+        {
+            ParallelRows(rows, width, [&](int first, int last) {
+                for (int r = first; r < last; ++r)
                 {
-                    int sx, sy;
-                    step(x, y, n, sx, sy);
-                    const unsigned char* p = PixelAt(source, width, sx, sy);
-                    d[0] = p[0];
-                    d[1] = p[1];
-                    d[2] = p[2];
+                    const int y = y0 + r;
+                    const int* n = numbers + rowNumbers * static_cast<size_t>(r);
+                    unsigned char* d = PixelAt(target, width, 0, y);
+                    for (int x = 0; x < width; ++x, n += perPixel, d += 3)
+                    {
+                        int sx, sy;
+                        step(x, y, n, sx, sy);
+                        const unsigned char* p = PixelAt(source, width, sx, sy);
+                        d[0] = p[0];
+                        d[1] = p[1];
+                        d[2] = p[2];
+                    }
                 }
-            }
-        });
+            });
+        }
+        catch (...)
+        {
+            if (drawer.joinable())
+                drawer.join();
+            throw;
+        }
+        if (drawer.joinable())
+            drawer.join();
     }
 }
 } // namespace
