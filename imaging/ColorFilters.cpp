@@ -2,12 +2,14 @@
 
 #include "imaging/HslPass.h"
 #include "imaging/ImageMath.h"
+#include "imaging/SharedRandom.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -29,100 +31,6 @@ void ColourBytes(const wxColour& colour, unsigned char* out)
     out[1] = c.Green();
     out[2] = c.Blue();
 }
-
-// The shared random generator of the C library, drawn from without a call
-// per number. glibc's rand() is an additive feedback generator over 31 words
-// whose state setstate() hands over; the numbers are drawn from that state
-// in place, exactly as rand() would, and the advanced state is handed back,
-// so the stream goes on after the filter as if rand() had been called each
-// time. With another C library or generator type every number comes from
-// rand() itself.
-class CSharedRandom
-{
-public:
-    CSharedRandom()
-    {
-#if defined(__GLIBC__)
-        // A state of the same type to stand in while this one is drawn from.
-        m_Parking[0] = kType;
-        for (int i = 1; i < 32; ++i)
-            m_Parking[i] = i;
-        char* current = setstate(reinterpret_cast<char*>(m_Parking));
-        if (!current)
-            return;
-        m_Words = reinterpret_cast<int32_t*>(current);
-        if (m_Words[0] % kTypes != kType || m_Words[0] / kTypes < 0 || m_Words[0] / kTypes >= kDegree)
-        {
-            setstate(current);
-            m_Words = nullptr;
-            return;
-        }
-        m_Rear = m_Words[0] / kTypes;
-        m_Front = (m_Rear + kSeparation) % kDegree;
-#endif
-    }
-    ~CSharedRandom()
-    {
-#if defined(__GLIBC__)
-        if (m_Words)
-        {
-            m_Words[0] = kType + kTypes * m_Rear;
-            setstate(reinterpret_cast<char*>(m_Words));
-        }
-#endif
-    }
-    CSharedRandom(const CSharedRandom&) = delete;
-    CSharedRandom& operator=(const CSharedRandom&) = delete;
-
-    // Whether the numbers come from glibc's state words (see GetWords).
-    bool HasWords() const
-    {
-        return m_Words != nullptr;
-    }
-    // The 31 words, oldest first: the next sum is words[0] + words[28], the
-    // words move on by one with the sum as the newest, and the number drawn is
-    // the sum shifted right by one.
-    void GetWords(uint32_t* words) const
-    {
-        for (int j = 0; j < kDegree; ++j)
-            words[j] = static_cast<uint32_t>(m_Words[1 + (m_Front + j) % kDegree]);
-    }
-    // Takes the words back, oldest first, after count more numbers were drawn.
-    void SetWords(const uint32_t* words, size_t count)
-    {
-        m_Front = static_cast<int>((static_cast<size_t>(m_Front) + count) % kDegree);
-        m_Rear = (m_Front + kDegree - kSeparation) % kDegree;
-        for (int j = 0; j < kDegree; ++j)
-            m_Words[1 + (m_Front + j) % kDegree] = static_cast<int32_t>(words[j]);
-    }
-
-    int Next()
-    {
-        if (!m_Words)
-            return std::rand();
-        int32_t* state = m_Words + 1;
-        const uint32_t value = static_cast<uint32_t>(state[m_Front]) + static_cast<uint32_t>(state[m_Rear]);
-        state[m_Front] = static_cast<int32_t>(value);
-        if (++m_Front >= kDegree)
-        {
-            m_Front = 0;
-            ++m_Rear;
-        }
-        else if (++m_Rear >= kDegree)
-            m_Rear = 0;
-        return static_cast<int>(value >> 1);
-    }
-
-private:
-    static constexpr int kTypes = 5;      // generator types glibc knows
-    static constexpr int kType = 3;       // the default: x^31 + x^3 + 1
-    static constexpr int kDegree = 31;
-    static constexpr int kSeparation = 3;
-    int32_t m_Parking[32] = {};
-    int32_t* m_Words = nullptr; // the handed-over state: its header word, then the 31 words
-    int m_Front = 0;
-    int m_Rear = 0;
-};
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define BRISEL_COLOR_VECTOR 1
@@ -319,7 +227,12 @@ wxImage CImageEx::CImageHueSaturation::Process(wxImage& image, bool copySource)
     BeginPass(image, false, unused);
     if (!image.IsOk())
         return image;
-    pass.Run(image.GetData(), static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height));
+    // Each pixel on its own: bands of rows on several threads.
+    unsigned char* data = image.GetData();
+    const size_t width = static_cast<size_t>(m_Width);
+    ParallelRows(m_Height, m_Width, [&](int first, int last) {
+        pass.Run(data + 3 * width * static_cast<size_t>(first), width * static_cast<size_t>(last - first));
+    });
     return EndPass(image, false, unused);
 }
 void CImageEx::CImageHueSaturation::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
@@ -394,7 +307,12 @@ wxImage CImageEx::CImageInvertLuminance::Process(wxImage& image, bool copySource
     BeginPass(image, false, unused);
     if (!image.IsOk())
         return image;
-    CHslPass::InvertLightness().Run(image.GetData(), static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height));
+    const CHslPass pass = CHslPass::InvertLightness();
+    unsigned char* data = image.GetData();
+    const size_t width = static_cast<size_t>(m_Width);
+    ParallelRows(m_Height, m_Width, [&](int first, int last) {
+        pass.Run(data + 3 * width * static_cast<size_t>(first), width * static_cast<size_t>(last - first));
+    });
     return EndPass(image, false, unused);
 }
 void CImageEx::CImageInvertLuminance::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
@@ -487,43 +405,46 @@ wxImage CImageEx::CImageThreshold::Process(wxImage& image, bool copySource)
     // 0: luminance, 1...3: a channel, anything else: always the value 0.
     const int channel = m_Posterize ? 0 : m_Channel;
     const size_t width = static_cast<size_t>(m_Width);
-    std::vector<unsigned char> values(width);
-    for (long long y = 0; y < m_Height; ++y)
-    {
-        unsigned char* row = data + 3 * width * static_cast<size_t>(y);
-        unsigned char* v = values.data();
-        if (channel == 0)
+    // Each row reads and writes only its own pixels.
+    ParallelRows(m_Height, m_Width, [&](int first, int last) {
+        std::vector<unsigned char> values(width);
+        for (long long y = first; y < last; ++y)
         {
+            unsigned char* row = data + 3 * width * static_cast<size_t>(y);
+            unsigned char* v = values.data();
+            if (channel == 0)
+            {
+                for (size_t x = 0; x < width; ++x)
+                {
+                    const unsigned char* p = row + 3 * x;
+                    // The luminance in ten-thousandths is an exact integer; the
+                    // pixel step's single-precision sum is off by less than
+                    // 0.00002, so it truncates to the same value unless the sum is
+                    // a whole number, which is recomputed with the step's very
+                    // expression (summed blue first; never above 255 for bytes).
+                    const unsigned parts = 2125u * p[0] + 7154u * p[1] + 721u * p[2];
+                    unsigned l = parts / 10000u;
+                    if (l * 10000u == parts)
+                        l = static_cast<unsigned>(static_cast<int>(0.0721f * p[2] + (0.7154f * p[1] + 0.2125f * p[0])));
+                    v[x] = static_cast<unsigned char>(l);
+                }
+            }
+            else if (channel >= 1 && channel <= 3)
+            {
+                for (size_t x = 0; x < width; ++x)
+                    v[x] = row[3 * x + static_cast<size_t>(channel - 1)];
+            }
+            else
+                std::memset(v, 0, width);
             for (size_t x = 0; x < width; ++x)
             {
-                const unsigned char* p = row + 3 * x;
-                // The luminance in ten-thousandths is an exact integer; the
-                // pixel step's single-precision sum is off by less than
-                // 0.00002, so it truncates to the same value unless the sum is
-                // a whole number, which is recomputed with the step's very
-                // expression (summed blue first; never above 255 for bytes).
-                const unsigned parts = 2125u * p[0] + 7154u * p[1] + 721u * p[2];
-                unsigned l = parts / 10000u;
-                if (l * 10000u == parts)
-                    l = static_cast<unsigned>(static_cast<int>(0.0721f * p[2] + (0.7154f * p[1] + 0.2125f * p[0])));
-                v[x] = static_cast<unsigned char>(l);
+                const unsigned char* colour = colours[v[x]];
+                row[3 * x] = colour[0];
+                row[3 * x + 1] = colour[1];
+                row[3 * x + 2] = colour[2];
             }
         }
-        else if (channel >= 1 && channel <= 3)
-        {
-            for (size_t x = 0; x < width; ++x)
-                v[x] = row[3 * x + static_cast<size_t>(channel - 1)];
-        }
-        else
-            std::memset(v, 0, width);
-        for (size_t x = 0; x < width; ++x)
-        {
-            const unsigned char* colour = colours[v[x]];
-            row[3 * x] = colour[0];
-            row[3 * x + 1] = colour[1];
-            row[3 * x + 2] = colour[2];
-        }
-    }
+    });
     return EndPass(image, copySource, copy);
 }
 void CImageEx::CImageThreshold::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
@@ -654,7 +575,110 @@ CImageEx::CImageOldPhoto::CImageOldPhoto(int amount, std::vector<int>& columnNoi
     : m_Amount(amount), m_ColumnNoise(columnNoise)
 {
 }
-BRISEL_FAST_PROCESS(CImageOldPhoto)
+wxImage CImageEx::CImageOldPhoto::Process(wxImage& image, bool copySource)
+{
+    const size_t rowPixels = image.IsOk() ? static_cast<size_t>(image.GetWidth()) : 0;
+    // (New values are stored in 16 bits.)
+    if (copySource || m_ColumnNoise.size() != rowPixels || m_Amount < 0 || m_Amount / 3 > 32000)
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return image;
+    // The pixel step keeps a noise value from pixel to pixel and one per
+    // column. From its two numbers a pixel either sets both (to a new value),
+    // takes its column's, or keeps the one before. So the noise of a pixel is
+    // found by going back to the last pixel that did one of the first two,
+    // and a column's value by going up it to the last pixel that set it:
+    // each pixel on its own, on several threads, from the events drawn
+    // beforehand in the step's order.
+    unsigned char* data = image.GetData();
+    const int width = m_Width, height = m_Height;
+    const int k = m_Amount / 3;
+    const double gain = m_Amount / 1000.0 + 1;
+    const size_t pixels = rowPixels * static_cast<size_t>(height);
+    // The event of each pixel: its new value (at most 0), or one of these.
+    constexpr int16_t kTakeColumn = 1, kKeep = 2;
+    std::unique_ptr<int16_t[]> events(new int16_t[pixels]);
+    {
+        const size_t blockRows = std::max<size_t>(1, std::min<size_t>(height, (size_t(1) << 20) / rowPixels));
+        std::unique_ptr<int[]> numbers(new int[2 * rowPixels * blockRows]);
+        CSharedRandom random;
+        for (int y0 = 0; y0 < height; y0 += static_cast<int>(blockRows))
+        {
+            const int rows = static_cast<int>(std::min<size_t>(blockRows, static_cast<size_t>(height - y0)));
+            random.Draw(numbers.get(), 2 * rowPixels * static_cast<size_t>(rows));
+            ParallelRows(rows, width, [&](int first, int last) {
+                int16_t* e = events.get() + rowPixels * static_cast<size_t>(y0 + first);
+                const int* n = numbers.get() + 2 * rowPixels * static_cast<size_t>(first);
+                const size_t count = rowPixels * static_cast<size_t>(last - first);
+                for (size_t i = 0; i < count; ++i)
+                {
+                    const int r1 = n[2 * i], r2 = n[2 * i + 1];
+                    if (r1 % 101 % 2 == 0)
+                        e[i] = static_cast<int16_t>(r2 % (k + 1) - k);
+                    else
+                        e[i] = r2 % 101 % 2 == 0 ? kTakeColumn : kKeep;
+                }
+            });
+        }
+    }
+    const int* columns = m_ColumnNoise.data();
+    // Column x's value before row y.
+    auto columnBefore = [&](size_t x, size_t y) -> int {
+        while (y-- > 0)
+        {
+            const int e = events[y * rowPixels + x];
+            if (e <= 0)
+                return e;
+        }
+        return columns[x];
+    };
+    const int start = m_Noise;
+    // The noise after pixel i (with -1 before the first).
+    auto noiseAt = [&](size_t i) -> int {
+        for (;;)
+        {
+            const int e = events[i];
+            if (e <= 0)
+                return e;
+            if (e == kTakeColumn)
+                return columnBefore(i % rowPixels, i / rowPixels);
+            if (i == 0)
+                return start;
+            --i;
+        }
+    };
+    ParallelRows(height, width, [&](int first, int last) {
+        for (size_t y = static_cast<size_t>(first); y < static_cast<size_t>(last); ++y)
+        {
+            unsigned char* p = data + 3 * rowPixels * y;
+            int noise = y == 0 ? start : noiseAt(y * rowPixels - 1);
+            for (size_t x = 0; x < rowPixels; ++x, p += 3)
+            {
+                const int e = events[y * rowPixels + x];
+                if (e <= 0)
+                    noise = e;
+                else if (e == kTakeColumn)
+                    noise = columnBefore(x, y);
+                const double lum = static_cast<double>(0.0721f) * p[2] +
+                                   (static_cast<double>(0.7154f) * p[1] + static_cast<double>(0.2125f) * p[0]);
+                const int l = Trunc(lum);
+                const double v = noise + l * gain;
+                const int value = v < 0 ? 0 : (v > 255 ? 255 : Trunc(v));
+                p[0] = p[1] = static_cast<unsigned char>(value);
+                p[2] = ClampByte(value * (100 - k) / 100);
+            }
+        }
+    });
+    // The state the pixel step leaves behind.
+    std::vector<int> lastColumns(rowPixels);
+    for (size_t x = 0; x < rowPixels; ++x)
+        lastColumns[x] = columnBefore(x, static_cast<size_t>(height));
+    m_Noise = noiseAt(pixels - 1);
+    std::copy(lastColumns.begin(), lastColumns.end(), m_ColumnNoise.begin());
+    return EndPass(image, false, unused);
+}
 void CImageEx::CImageOldPhoto::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     const int k = m_Amount / 3;

@@ -89,6 +89,7 @@ class CImageEx::CImageReplaceColor final : public CImageEx::CImageFilter
 public:
     CImageReplaceColor(const wxColour& searched, const wxColour& replacement, int tolerance);
     BRISEL_PIXEL_FILTER_METHODS;
+    static constexpr bool kRowsIndependent = true;
     int m_Tolerance;
     unsigned char m_Searched[3];
     unsigned char m_New[4];

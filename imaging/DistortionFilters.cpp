@@ -1,11 +1,16 @@
 #include "imaging/DistortionFilters.h"
 
 #include "imaging/ImageMath.h"
+#include "imaging/SharedRandom.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <memory>
+#include <thread>
+#include <vector>
 
 using namespace imagemath;
 
@@ -27,11 +32,131 @@ inline void CopyPixel(const unsigned char* source, unsigned char* target, int wi
 }
 
 constexpr float kTwoPowMinus31 = 4.656612873077393e-10f;
+
+// The driver of the filters that move each pixel by an amount from rand():
+// the numbers are drawn a block of rows at a time, in the order the pixel
+// steps would draw them (perPixel a pixel, rows outer), and the block's rows
+// are then moved on several threads while a thread of its own draws the
+// next block's. step(x, y, numbers, sx, sy) gives the source of pixel (x, y)
+// from its numbers.
+template <class Step>
+void ScatterRows(const unsigned char* source, unsigned char* target, int width, int height, int perPixel,
+                 const Step& step)
+{
+    CSharedRandom random;
+    const size_t rowNumbers = static_cast<size_t>(width) * static_cast<size_t>(perPixel);
+    const size_t blockRows = std::max<size_t>(1, std::min<size_t>(height, (size_t(1) << 21) / rowNumbers));
+    std::unique_ptr<int[]> buffers[2] = {std::unique_ptr<int[]>(new int[rowNumbers * blockRows]),
+                                         std::unique_ptr<int[]>(new int[rowNumbers * blockRows])};
+    auto rowsAt = [&](int y0) { return static_cast<int>(std::min<size_t>(blockRows, static_cast<size_t>(height - y0))); };
+    random.Draw(buffers[0].get(), rowNumbers * static_cast<size_t>(rowsAt(0)));
+    for (int y0 = 0, block = 0; y0 < height; y0 += static_cast<int>(blockRows), ++block)
+    {
+        const int rows = rowsAt(y0);
+        const int* numbers = buffers[block & 1].get();
+        // Only this thread draws from the sequence while the block's rows are moved.
+        const int next = y0 + static_cast<int>(blockRows);
+        std::thread drawer;
+        if (next < height)
+            drawer = std::thread([&, next, block] {
+                random.Draw(buffers[(block + 1) & 1].get(), rowNumbers * static_cast<size_t>(rowsAt(next)));
+            });
+        try
+        {
+            ParallelRows(rows, width, [&](int first, int last) {
+                for (int r = first; r < last; ++r)
+                {
+                    const int y = y0 + r;
+                    const int* n = numbers + rowNumbers * static_cast<size_t>(r);
+                    unsigned char* d = PixelAt(target, width, 0, y);
+                    for (int x = 0; x < width; ++x, n += perPixel, d += 3)
+                    {
+                        int sx, sy;
+                        step(x, y, n, sx, sy);
+                        const unsigned char* p = PixelAt(source, width, sx, sy);
+                        d[0] = p[0];
+                        d[1] = p[1];
+                        d[2] = p[2];
+                    }
+                }
+            });
+        }
+        catch (...)
+        {
+            if (drawer.joinable())
+                drawer.join();
+            throw;
+        }
+        if (drawer.joinable())
+            drawer.join();
+    }
+}
 } // namespace
 
 // ---- ripple ------------------------------------------------------------------
 
-BRISEL_FAST_PROCESS(CImageRipple)
+wxImage CImageEx::CImageRipple::Process(wxImage& image, bool copySource)
+{
+    // In place, a pixel would read the pixels its row and the rows before changed.
+    if (!copySource || m_Wave == 0)
+        return RunInline(*this, image, copySource);
+    wxImage copy;
+    unsigned char* destination = BeginPass(image, true, copy);
+    if (!image.IsOk())
+        return image;
+    const unsigned char* source = image.GetData();
+    ParallelRows(m_Height, m_Width, [&](int first, int last) { ProcessRows(source, destination, first, last); });
+    return EndPass(image, true, copy);
+}
+void CImageEx::CImageRipple::ProcessRows(const unsigned char* source, unsigned char* target, int first,
+                                         int last) const
+{
+    // The scale of a pixel depends on its squared distances from the centre
+    // lines only: column x and column width - x, row y and row height - y
+    // lie the same distance off them (exactly, in halves), so each scale is
+    // computed once for those four pixels.
+    const int width = m_Width, height = m_Height;
+    const double e = m_Wave / 10.0;
+    const double halfWidth = 0.5 * width, halfHeight = 0.5 * height;
+    std::vector<double> scales(static_cast<size_t>(width)), xs(scales.size()), ys(scales.size());
+    for (int y = first; y < last; ++y)
+    {
+        // Rows below the middle are done with their partner above.
+        const int partner = height - y;
+        if (partner < y)
+            continue;
+        const double dy = y - halfHeight;
+        const double dy2 = dy * dy;
+        for (int x = 0; x <= width / 2 && x < width; ++x)
+        {
+            const double dx = x - halfWidth;
+            double m = std::sqrt(dy2 + dx * dx) + 1;
+            m = std::max(e, m);
+            scales[static_cast<size_t>(x)] = std::min(1.0, std::fabs((e * std::sin(m / e) + m) / m));
+        }
+        for (int x = width / 2 + 1; x < width; ++x)
+            scales[static_cast<size_t>(x)] = scales[static_cast<size_t>(width - x)];
+        for (int k = 0; k < 2; ++k)
+        {
+            const int row = k == 0 ? y : partner;
+            if (k == 1 && (partner >= height || partner == y))
+                continue;
+            for (int x = 0; x < width; ++x)
+            {
+                const double f = scales[static_cast<size_t>(x)];
+                double sx = x * f, sy = row * f;
+                if (!(sx >= 0 && sx < width))
+                    sx = x;
+                if (!(sy >= 0 && sy < height))
+                    sy = row;
+                xs[static_cast<size_t>(x)] = sx;
+                ys[static_cast<size_t>(x)] = sy;
+            }
+            ClampBicubicRow(width, height, xs.data(), ys.data(), width, PixelAt(target, width, 0, row), source,
+                            3 * width);
+        }
+    }
+}
 void CImageEx::CImageRipple::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     // A wave of 0 has no ripple at all (and would divide by zero).
@@ -52,7 +177,64 @@ void CImageEx::CImageRipple::ProcessPixel(unsigned char* source, unsigned char* 
 
 // ---- circle transforms ----------------------------------------------------------
 
-BRISEL_FAST_PROCESS(CImageCircleTransform)
+wxImage CImageEx::CImageCircleTransform::Process(wxImage& image, bool copySource)
+{
+    // The twirl turns each pixel by its distance, the last modes use no angle.
+    if (!copySource || (m_Mode != 0 && m_Mode != 1 && m_Mode != 3))
+        return RunInline(*this, image, copySource);
+    wxImage copy;
+    unsigned char* destination = BeginPass(image, true, copy);
+    if (!image.IsOk())
+        return image;
+    const unsigned char* source = image.GetData();
+    // Row cy - dy and row cy + dy mirror each other: their pixels have the
+    // same distance, opposite angles (atan2, sine and cosine keep their
+    // symmetry exactly: the library works on the magnitudes and sets the
+    // sign), so each angle is computed once for both rows.
+    const long long width = m_Width, height = m_Height, cx = m_CenterX, cy = m_CenterY;
+    const double radius = m_Radius;
+    const int mode = m_Mode;
+    ParallelRows(m_Height, m_Width, [&](int first, int last) {
+        for (long long y = first; y < last; ++y)
+        {
+            const long long dy = cy - y;
+            const long long mirror = cy + dy;
+            const bool paired = dy > 0 && mirror >= 0 && mirror < height;
+            // Done with its partner above.
+            if (dy < 0 && cy - dy >= 0 && cy - dy < height && cy + dy >= 0)
+                continue;
+            unsigned char* out = destination + 3 * width * y;
+            unsigned char* outMirror = paired ? destination + 3 * width * mirror : nullptr;
+            for (long long x = 0; x < width; ++x)
+            {
+                const long long dx = cx - x;
+                const double d = std::sqrt(static_cast<double>(static_cast<float>(dx * dx + dy * dy)));
+                if (!(d < m_Radius))
+                    continue;
+                const double theta = std::atan2(static_cast<double>(dy), static_cast<double>(dx));
+                int sx, sy, sxMirror, syMirror;
+                if (mode == 3)
+                {
+                    sx = sxMirror = Trunc(std::fabs(theta * 2 * m_CenterX / 6.2831852));
+                    sy = syMirror = Trunc(std::fabs(d * 2 * m_CenterY / radius));
+                }
+                else
+                {
+                    const double r = mode == 0 ? d * d / radius : std::sqrt(d * radius);
+                    const int along = Trunc(r * std::cos(theta)), across = Trunc(r * std::sin(theta));
+                    sx = sxMirror = Trunc(static_cast<double>(m_CenterX) + along);
+                    sy = Trunc(static_cast<double>(m_CenterY) - across);
+                    syMirror = Trunc(static_cast<double>(m_CenterY) + across);
+                }
+                if (!(sx < 0 || sy < 0 || sx >= width || sy >= height))
+                    std::memcpy(out + 3 * x, PixelAt(source, m_Width, sx, sy), 3);
+                if (paired && !(sxMirror < 0 || syMirror < 0 || sxMirror >= width || syMirror >= height))
+                    std::memcpy(outMirror + 3 * x, PixelAt(source, m_Width, sxMirror, syMirror), 3);
+            }
+        }
+    });
+    return EndPass(image, true, copy);
+}
 void CImageEx::CImageCircleTransform::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
                                                    int y)
 {
@@ -98,7 +280,21 @@ void CImageEx::CImageCircleTransform::ProcessPixel(unsigned char* source, unsign
 CImageEx::CImageSplash::CImageSplash(int size) : m_Size(ClampInt(size, 1, 1000))
 {
 }
-BRISEL_FAST_PROCESS(CImageSplash)
+wxImage CImageEx::CImageSplash::Process(wxImage& image, bool copySource)
+{
+    if (!copySource)
+        return RunInline(*this, image, false);
+    wxImage copy;
+    unsigned char* destination = BeginPass(image, true, copy);
+    if (!image.IsOk())
+        return image;
+    const int width = m_Width, height = m_Height, size = m_Size;
+    ScatterRows(image.GetData(), destination, width, height, 2, [=](int x, int y, const int* n, int& sx, int& sy) {
+        sx = ClampInt(x + n[0] % size - size / 2, 0, width - 1);
+        sy = ClampInt(y + n[1] % size - size / 2, 0, height - 1);
+    });
+    return EndPass(image, true, copy);
+}
 void CImageEx::CImageSplash::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     const int a = std::rand();
@@ -111,7 +307,28 @@ void CImageEx::CImageSplash::ProcessPixel(unsigned char* source, unsigned char* 
 CImageEx::CImageJitter::CImageJitter(int distance) : m_Distance(ClampInt(distance, -100000, 100000))
 {
 }
-BRISEL_FAST_PROCESS(CImageJitter)
+wxImage CImageEx::CImageJitter::Process(wxImage& image, bool copySource)
+{
+    if (!copySource)
+        return RunInline(*this, image, false);
+    wxImage copy;
+    unsigned char* destination = BeginPass(image, true, copy);
+    if (!image.IsOk())
+        return image;
+    const int width = m_Width, height = m_Height, distance = m_Distance;
+    ScatterRows(image.GetData(), destination, width, height, 2, [=](int x, int y, const int* n, int& sx, int& sy) {
+        const float fa = static_cast<float>(n[0]) * kTwoPowMinus31;
+        const float fb = static_cast<float>(n[1]) * kTwoPowMinus31;
+        sy = y + Trunc(2.0 * distance * (static_cast<double>(fb) - 0.5));
+        sx = x + Trunc(2.0 * distance * (static_cast<double>(fa) - 0.5));
+        if (sx < 0 || sy < 0 || sx >= width || sy >= height)
+        {
+            sx = x;
+            sy = y;
+        }
+    });
+    return EndPass(image, true, copy);
+}
 void CImageEx::CImageJitter::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     const int a = std::rand();
@@ -131,7 +348,79 @@ void CImageEx::CImageJitter::ProcessPixel(unsigned char* source, unsigned char* 
 CImageEx::CImageDiffuse::CImageDiffuse(int amount) : m_Amount(ClampInt(amount, -1000000, 1000000))
 {
 }
-BRISEL_FAST_PROCESS(CImageDiffuse)
+wxImage CImageEx::CImageDiffuse::Process(wxImage& image, bool copySource)
+{
+    // (The shifts are stored in 16 bits.)
+    if (copySource || m_Amount > 32767 || m_Amount < -32767)
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return image;
+    // The pixel step works in place, in rows: a pixel whose source comes
+    // before it takes the colour that pixel ended with, any other the
+    // source's own. So a pixel ends with the colour of the first pixel of
+    // its chain of sources that does not come before the one it is taken
+    // for, as the picture was: each pixel follows its chain on its own, on
+    // several threads, from the shifts drawn beforehand in the step's order.
+    unsigned char* data = image.GetData();
+    const int width = m_Width, height = m_Height;
+    const int amount = m_Amount;
+    const int half = amount >= 0 ? amount / 2 : -((-amount + 1) / 2); // floor of amount / 2
+    const size_t rowPixels = static_cast<size_t>(width);
+    const size_t count = rowPixels * static_cast<size_t>(height);
+    std::unique_ptr<int16_t[]> shifts(new int16_t[count]);
+    {
+        const size_t blockRows = std::max<size_t>(1, std::min<size_t>(height, (size_t(1) << 20) / rowPixels));
+        std::unique_ptr<int[]> numbers(new int[rowPixels * blockRows]);
+        CSharedRandom random;
+        for (int y0 = 0; y0 < height; y0 += static_cast<int>(blockRows))
+        {
+            const int rows = static_cast<int>(std::min<size_t>(blockRows, static_cast<size_t>(height - y0)));
+            random.Draw(numbers.get(), rowPixels * static_cast<size_t>(rows));
+            ParallelRows(rows, width, [&](int first, int last) {
+                int16_t* o = shifts.get() + rowPixels * static_cast<size_t>(y0 + first);
+                const int* n = numbers.get() + rowPixels * static_cast<size_t>(first);
+                const size_t pixels = rowPixels * static_cast<size_t>(last - first);
+                for (size_t i = 0; i < pixels; ++i)
+                    o[i] = static_cast<int16_t>(Trunc(amount * ((n[i] % 101) / 100.0) - half));
+            });
+        }
+    }
+    std::unique_ptr<unsigned char[]> original(new unsigned char[3 * count]);
+    ParallelRows(height, width, [&](int first, int last) {
+        const size_t from = 3 * rowPixels * static_cast<size_t>(first);
+        std::memcpy(original.get() + from, data + from, 3 * rowPixels * static_cast<size_t>(last - first));
+    });
+    ParallelRows(height, width, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+        {
+            unsigned char* d = data + 3 * rowPixels * static_cast<size_t>(y);
+            for (int x = 0; x < width; ++x, d += 3)
+            {
+                int ax = x, ay = y;
+                int sx, sy;
+                for (;;)
+                {
+                    const int o = shifts[static_cast<size_t>(ay) * rowPixels + static_cast<size_t>(ax)];
+                    // A shift that would leave the image (or land on column or row 0) is dropped.
+                    const long long nx = static_cast<long long>(ax) + o, ny = static_cast<long long>(ay) + o;
+                    sx = (nx > 0 && nx < width) ? static_cast<int>(nx) : ax;
+                    sy = (ny > 0 && ny < height) ? static_cast<int>(ny) : ay;
+                    if (sy > ay || (sy == ay && sx >= ax))
+                        break;
+                    ax = sx;
+                    ay = sy;
+                }
+                const unsigned char* s = original.get() + 3 * (static_cast<size_t>(sy) * rowPixels + static_cast<size_t>(sx));
+                d[0] = s[0];
+                d[1] = s[1];
+                d[2] = s[2];
+            }
+        }
+    });
+    return EndPass(image, false, unused);
+}
 void CImageEx::CImageDiffuse::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
 {
     const int a = std::rand();
@@ -221,21 +510,25 @@ bool CImageEx::FishEye(double strength)
     const unsigned char* source = m_Image.GetData();
     unsigned char* target = result.GetData();
     const int cx = width / 2, cy = height / 2;
-    for (int y = 0; y < height; ++y)
-    {
-        for (int x = 0; x < width; ++x)
+    ParallelRows(height, width, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
         {
-            const double dx = x - cx, dy = y - cy;
-            const double d = std::sqrt(dx * dx + dy * dy);
-            if (d > radius)
-                continue;
-            const double theta = std::atan2(dy, dx);
-            const double r = k > 0 ? (std::exp(d / lens) - 1) / k : std::log(1 - d * k) * lens;
-            const int sx = ClampInt(Trunc(cx + static_cast<double>(Trunc(std::cos(theta) * r))), 0, width - 1);
-            const int sy = ClampInt(Trunc(cy + static_cast<double>(Trunc(r * std::sin(theta)))), 0, height - 1);
-            CopyPixel(source, target, width, sx, sy, x, y);
+            const double dy = y - cy;
+            const double dy2 = dy * dy;
+            for (int x = 0; x < width; ++x)
+            {
+                const double dx = x - cx;
+                const double d = std::sqrt(dx * dx + dy2);
+                if (d > radius)
+                    continue;
+                const double theta = std::atan2(dy, dx);
+                const double r = k > 0 ? (std::exp(d / lens) - 1) / k : std::log(1 - d * k) * lens;
+                const int sx = ClampInt(Trunc(cx + static_cast<double>(Trunc(std::cos(theta) * r))), 0, width - 1);
+                const int sy = ClampInt(Trunc(cy + static_cast<double>(Trunc(r * std::sin(theta)))), 0, height - 1);
+                CopyPixel(source, target, width, sx, sy, x, y);
+            }
         }
-    }
+    });
     m_Image = result;
     return true;
 }

@@ -10,6 +10,8 @@ class CImageEx::CImageRipple final : public CImageEx::CImageFilter
 public:
     explicit CImageRipple(int wave) : m_Wave(wave) {}
     BRISEL_PIXEL_FILTER_METHODS;
+    // Row by row on several threads, each pixel as the pixel step makes it.
+    void ProcessRows(const unsigned char* source, unsigned char* target, int first, int last) const;
     static constexpr bool kRowsIndependent = true;
     int m_Wave;
 };

@@ -9,6 +9,10 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -275,6 +279,36 @@ bool CImageEx::Crop(int left, int top, int right, int bottom)
     wxImage cropped;
     if (m_Image.HasMask() || (m_Image.HasAlpha() && !inside) || !FirstUnusedColour(m_Image, red, green, blue))
         cropped = m_Image.Size(wxSize(static_cast<int>(w), static_cast<int>(h)), wxPoint(-left, -top), -1, -1, -1);
+    else if (inside)
+    {
+        // A part of the picture: its rows (and alpha) copied on several
+        // threads, as the toolkit's copy of the part would leave them.
+        cropped = wxImage(static_cast<int>(w), static_cast<int>(h), false);
+        if (!cropped.IsOk())
+            return false;
+        unsigned char* alpha = nullptr;
+        if (m_Image.HasAlpha())
+        {
+            alpha = static_cast<unsigned char*>(malloc(static_cast<size_t>(w) * static_cast<size_t>(h)));
+            if (!alpha)
+                return false;
+            cropped.SetAlpha(alpha);
+        }
+        const size_t width = static_cast<size_t>(GetWidth()), part = static_cast<size_t>(w);
+        const unsigned char* data = m_Image.GetData();
+        const unsigned char* sourceAlpha = m_Image.HasAlpha() ? m_Image.GetAlpha() : nullptr;
+        unsigned char* out = cropped.GetData();
+        ParallelRows(static_cast<int>(h), static_cast<int>(w), [&](int first, int last) {
+            for (size_t row = static_cast<size_t>(first); row < static_cast<size_t>(last); ++row)
+            {
+                const size_t from = (row + static_cast<size_t>(top)) * width + static_cast<size_t>(left);
+                std::memcpy(out + 3 * row * part, data + 3 * from, 3 * part);
+                if (alpha)
+                    std::memcpy(alpha + row * part, sourceAlpha + from, part);
+            }
+        });
+        cropped.SetMaskColour(red, green, blue);
+    }
     else
     {
         cropped = m_Image.Size(wxSize(static_cast<int>(w), static_cast<int>(h)), wxPoint(-left, -top), red, green, blue);
@@ -542,16 +576,24 @@ void ClampBicubic(int width, int height, double x, double y, unsigned char* out,
         return;
     const int ix = static_cast<int>(x), iy = static_cast<int>(y);
     const float fx = static_cast<float>(x - ix), fy = static_cast<float>(y - iy);
-    float r = 0, g = 0, b = 0;
-    for (int m = -1; m <= 2; ++m)
+    // The four weights of each direction and the four columns, once; the
+    // sum is taken in the same order as sixteen separate taps.
+    float wx[4], wy[4];
+    long long cols[4];
+    for (int n = -1; n <= 2; ++n)
     {
-        const float wy = BiCubicKernel(fy - m);
-        const long long row = ClampInt(iy + m, 0, height - 1);
-        for (int n = -1; n <= 2; ++n)
+        wy[n + 1] = BiCubicKernel(fy - n);
+        wx[n + 1] = BiCubicKernel(n - fx);
+        cols[n + 1] = 3LL * ClampInt(ix + n, 0, width - 1);
+    }
+    float r = 0, g = 0, b = 0;
+    for (int m = 0; m < 4; ++m)
+    {
+        const unsigned char* row = data + static_cast<long long>(ClampInt(iy + m - 1, 0, height - 1)) * stride;
+        for (int n = 0; n < 4; ++n)
         {
-            const float weight = wy * BiCubicKernel(n - fx);
-            const long long col = ClampInt(ix + n, 0, width - 1);
-            const unsigned char* p = data + row * stride + col * 3;
+            const float weight = wy[m] * wx[n];
+            const unsigned char* p = row + cols[n];
             r += p[0] * weight;
             g += p[1] * weight;
             b += p[2] * weight;
@@ -560,6 +602,128 @@ void ClampBicubic(int width, int height, double x, double y, unsigned char* out,
     out[0] = ClampByteD(r);
     out[1] = ClampByteD(g);
     out[2] = ClampByteD(b);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+namespace
+{
+#define BRISEL_BICUBIC_AVX2 __attribute__((target("avx2"), always_inline)) inline
+
+// BiCubicKernel in eight lanes: the same single-precision operations in the
+// same order (no fused multiply-add).
+BRISEL_BICUBIC_AVX2 __m256 KernelLanes(__m256 x)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    auto p3 = [zero](__m256 t) __attribute__((target("avx2"))) {
+        return _mm256_and_ps(_mm256_cmp_ps(t, zero, _CMP_GT_OQ), _mm256_mul_ps(_mm256_mul_ps(t, t), t));
+    };
+    const __m256 one = _mm256_set1_ps(1.0f), two = _mm256_set1_ps(2.0f);
+    __m256 sum = _mm256_sub_ps(p3(_mm256_add_ps(x, two)), _mm256_mul_ps(_mm256_set1_ps(4.0f), p3(_mm256_add_ps(x, one))));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_set1_ps(6.0f), p3(x)));
+    sum = _mm256_sub_ps(sum, _mm256_mul_ps(_mm256_set1_ps(4.0f), p3(_mm256_sub_ps(x, one))));
+    sum = _mm256_mul_ps(sum, _mm256_set1_ps(0.1666667f));
+    // Zero above 2 (a NaN gives zero either way).
+    return _mm256_andnot_ps(_mm256_cmp_ps(x, two, _CMP_GT_OQ), sum);
+}
+
+// The byte ClampByteD makes of a sum: 0 unless above 0, 255 from 255 on,
+// else truncated.
+BRISEL_BICUBIC_AVX2 __m256i ByteLanes(__m256 v)
+{
+    const __m256i truncated = _mm256_cvttps_epi32(_mm256_min_ps(v, _mm256_set1_ps(255.0f)));
+    return _mm256_and_si256(_mm256_castps_si256(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ)), truncated);
+}
+
+// Eight samples of positions inside the picture (x and y as ClampBicubic
+// takes them) whose taps all lie within the data; writes bytes[3 * i...].
+__attribute__((target("avx2"))) void BicubicEight(int width, int height, const double* xs, const double* ys,
+                                                   unsigned char* out, const unsigned char* data, int stride)
+{
+    const __m256d x0 = _mm256_loadu_pd(xs), x1 = _mm256_loadu_pd(xs + 4);
+    const __m256d y0 = _mm256_loadu_pd(ys), y1 = _mm256_loadu_pd(ys + 4);
+    const __m128i ix0 = _mm256_cvttpd_epi32(x0), ix1 = _mm256_cvttpd_epi32(x1);
+    const __m128i iy0 = _mm256_cvttpd_epi32(y0), iy1 = _mm256_cvttpd_epi32(y1);
+    const __m256i ix = _mm256_set_m128i(ix1, ix0), iy = _mm256_set_m128i(iy1, iy0);
+    // x - ix in double, then rounded to single precision.
+    const __m256 fx = _mm256_set_m128(_mm256_cvtpd_ps(_mm256_sub_pd(x1, _mm256_cvtepi32_pd(ix1))),
+                                      _mm256_cvtpd_ps(_mm256_sub_pd(x0, _mm256_cvtepi32_pd(ix0))));
+    const __m256 fy = _mm256_set_m128(_mm256_cvtpd_ps(_mm256_sub_pd(y1, _mm256_cvtepi32_pd(iy1))),
+                                      _mm256_cvtpd_ps(_mm256_sub_pd(y0, _mm256_cvtepi32_pd(iy0))));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lastColumn = _mm256_set1_epi32(width - 1), lastRow = _mm256_set1_epi32(height - 1);
+    __m256 wx[4], wy[4];
+    __m256i cols[4], rows[4];
+    for (int n = -1; n <= 2; ++n)
+    {
+        const __m256 fn = _mm256_set1_ps(static_cast<float>(n));
+        wy[n + 1] = KernelLanes(_mm256_sub_ps(fy, fn));
+        wx[n + 1] = KernelLanes(_mm256_sub_ps(fn, fx));
+        const __m256i shift = _mm256_set1_epi32(n);
+        cols[n + 1] = _mm256_mullo_epi32(
+            _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ix, shift), zero), lastColumn), _mm256_set1_epi32(3));
+        rows[n + 1] = _mm256_mullo_epi32(
+            _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(iy, shift), zero), lastRow), _mm256_set1_epi32(stride));
+    }
+    const __m256i byteMask = _mm256_set1_epi32(0xFF);
+    __m256 r = _mm256_setzero_ps(), g = _mm256_setzero_ps(), b = _mm256_setzero_ps();
+    for (int m = 0; m < 4; ++m)
+        for (int n = 0; n < 4; ++n)
+        {
+            const __m256 weight = _mm256_mul_ps(wy[m], wx[n]);
+            const __m256i taps = _mm256_i32gather_epi32(reinterpret_cast<const int*>(data),
+                                                        _mm256_add_epi32(rows[m], cols[n]), 1);
+            r = _mm256_add_ps(r, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(taps, byteMask)), weight));
+            g = _mm256_add_ps(
+                g, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 8), byteMask)), weight));
+            b = _mm256_add_ps(
+                b, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 16), byteMask)), weight));
+        }
+    alignas(32) int red[8], green[8], blue[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(red), ByteLanes(r));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(green), ByteLanes(g));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(blue), ByteLanes(b));
+    for (int i = 0; i < 8; ++i)
+    {
+        out[3 * i] = static_cast<unsigned char>(red[i]);
+        out[3 * i + 1] = static_cast<unsigned char>(green[i]);
+        out[3 * i + 2] = static_cast<unsigned char>(blue[i]);
+    }
+}
+} // namespace
+#endif
+
+void ClampBicubicRow(int width, int height, const double* xs, const double* ys, int count, unsigned char* out,
+                     const unsigned char* data, int stride)
+{
+    if (!out || !data)
+        return;
+    int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    // The four bytes a tap reads must lie within the data (the last pixel's
+    // would not), and the byte offsets within 32 bits.
+    if (imagemath::UseAvx2() && width > 0 && height > 0 && stride >= 3 * width &&
+        static_cast<long long>(stride) * height < (1LL << 31))
+    {
+        const double lastX = width - 3.0, lastY = height - 3.0;
+        for (; i + 8 <= count; i += 8)
+        {
+            bool whole = true;
+            for (int k = 0; k < 8 && whole; ++k)
+            {
+                const double x = xs[i + k], y = ys[i + k];
+                // Inside, and not taking the last pixel of the data.
+                whole = x >= 0 && x < width && y >= 0 && y < height && !(x >= lastX && y >= lastY);
+            }
+            if (whole)
+                BicubicEight(width, height, xs + i, ys + i, out + 3 * i, data, stride);
+            else
+                for (int k = 0; k < 8; ++k)
+                    ClampBicubic(width, height, xs[i + k], ys[i + k], out + 3 * (i + k), data, stride);
+        }
+    }
+#endif
+    for (; i < count; ++i)
+        ClampBicubic(width, height, xs[i], ys[i], out + 3 * i, data, stride);
 }
 
 bool ClipArea(const wxRect& a, const wxRect& b, wxRect& out)

@@ -210,6 +210,10 @@ float BiCubicKernel(float x);
 // writes nothing when the position lies outside the image.
 void ClampBicubic(int width, int height, double x, double y, unsigned char* out,
                   const unsigned char* data, int stride);
+// ClampBicubic at (xs[i], ys[i]) into out + 3 * i, for i below count; the
+// same bytes, several samples at a time where the processor allows.
+void ClampBicubicRow(int width, int height, const double* xs, const double* ys, int count, unsigned char* out,
+                     const unsigned char* data, int stride);
 // out = a intersected with b; false when they do not meet.
 bool ClipArea(const wxRect& a, const wxRect& b, wxRect& out);
 // Plain (unblended) drawing of red, green and blue into a toolkit image.
