@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 using namespace imagemath;
 
@@ -30,6 +35,274 @@ void ColourBytes(const wxColour& colour, unsigned char* out)
     {                                                                                              \
         return RunInline(*this, image, copySource);                                                \
     }
+
+// ---- whole rows of weighted taps ------------------------------------------------
+
+namespace
+{
+// One tap of a row's sums: the bytes it reads, lined up with the output
+// bytes, and its weight.
+struct STap
+{
+    const unsigned char* bytes;
+    int weight;
+};
+
+// The bytes of a chunk of a row processed at a time: its sums stay in the
+// first-level cache.
+constexpr int kChunk = 1024;
+
+// sums[i] = the taps' weighted bytes at i, for i < count (at most kChunk).
+#define BRISEL_SUM_TAPS_BODY                                                                       \
+    {                                                                                              \
+        const unsigned char* __restrict p = taps[0].bytes;                                         \
+        const int w = taps[0].weight;                                                              \
+        for (int i = 0; i < count; ++i)                                                            \
+            sums[i] = w * p[i];                                                                    \
+        for (int t = 1; t < n; ++t)                                                                \
+        {                                                                                          \
+            const unsigned char* __restrict q = taps[t].bytes;                                     \
+            const int v = taps[t].weight;                                                          \
+            for (int i = 0; i < count; ++i)                                                        \
+                sums[i] += v * q[i];                                                               \
+        }                                                                                          \
+    }
+__attribute__((optimize("O3"))) void SumTapsPortable(int* __restrict sums, const STap* taps, int n, int count)
+    BRISEL_SUM_TAPS_BODY
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"), optimize("O3"))) void SumTapsAvx2(int* __restrict sums, const STap* taps, int n,
+                                                                 int count) BRISEL_SUM_TAPS_BODY
+#endif
+#undef BRISEL_SUM_TAPS_BODY
+
+void SumTaps(int* sums, const STap* taps, int n, int count)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (UseAvx2())
+    {
+        SumTapsAvx2(sums, taps, n, count);
+        return;
+    }
+#endif
+    SumTapsPortable(sums, taps, n, count);
+}
+
+// The bytes of sums: bias plus the sum's quotient by the divisor truncated
+// toward zero (the sum itself for divisor 0), limited to 0...255, and
+// inverted (255 - v) when asked. The quotient comes from the reciprocal in
+// single precision: for sums below 2^21 in size, (|sum| + 1/2) / |divisor|
+// lies at least 1/2 / |divisor| from a whole number, and the product's
+// error is below 1/4 / |divisor|.
+#define BRISEL_QUOTIENT_BODY                                                                       \
+    {                                                                                              \
+        if (divisor == 0)                                                                          \
+        {                                                                                          \
+            for (int i = 0; i < count; ++i)                                                        \
+            {                                                                                      \
+                int v = bias + sums[i];                                                            \
+                v = v < 0 ? 0 : (v > 255 ? 255 : v);                                               \
+                out[i] = static_cast<unsigned char>(invert ^ v);                                   \
+            }                                                                                      \
+            return;                                                                                \
+        }                                                                                          \
+        const int sign = divisor < 0 ? -1 : 1;                                                     \
+        const float reciprocal = 1.0f / static_cast<float>(divisor < 0 ? -divisor : divisor);      \
+        for (int i = 0; i < count; ++i)                                                            \
+        {                                                                                          \
+            const int s = sums[i];                                                                 \
+            const int magnitude = s < 0 ? -s : s;                                                  \
+            const int q = static_cast<int>((static_cast<float>(magnitude) + 0.5f) * reciprocal);   \
+            int v = bias + (s < 0 ? -q : q) * sign;                                                \
+            v = v < 0 ? 0 : (v > 255 ? 255 : v);                                                   \
+            out[i] = static_cast<unsigned char>(invert ^ v);                                       \
+        }                                                                                          \
+    }
+__attribute__((optimize("O3"))) void QuotientsPortable(unsigned char* __restrict out, const int* __restrict sums,
+                                                       int count, int divisor, int bias, int invert)
+    BRISEL_QUOTIENT_BODY
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"), optimize("O3"))) void QuotientsAvx2(unsigned char* __restrict out,
+                                                                   const int* __restrict sums, int count,
+                                                                   int divisor, int bias, int invert)
+    BRISEL_QUOTIENT_BODY
+#endif
+#undef BRISEL_QUOTIENT_BODY
+
+// invert: 0, or 255 to store 255 - v.
+void Quotients(unsigned char* out, const int* sums, int count, int divisor, int bias, int invert)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (UseAvx2())
+    {
+        QuotientsAvx2(out, sums, count, divisor, bias, invert);
+        return;
+    }
+#endif
+    QuotientsPortable(out, sums, count, divisor, bias, invert);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same sums and quotients, 16 bytes at a time, for sums of at most
+// 32767 in size (weights of at most 128 in all): returns the bytes done,
+// a multiple of 16.
+__attribute__((target("avx2"))) int WindowRowAvx2(unsigned char* out, const STap* taps, int n, int count, int divisor,
+                                                int bias, int invert)
+{
+    const __m256i flip = _mm256_set1_epi8(static_cast<char>(invert));
+    const __m256i bias16 = _mm256_set1_epi16(static_cast<short>(bias));
+    const __m256i bias32 = _mm256_set1_epi32(bias);
+    const bool negativeDivisor = divisor < 0;
+    const __m256 reciprocal = _mm256_set1_ps(divisor != 0 ? 1.0f / static_cast<float>(negativeDivisor ? -divisor : divisor) : 1.0f);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    __m256i weights[kMaxWindow * kMaxWindow];
+    for (int t = 0; t < n; ++t)
+        weights[t] = _mm256_set1_epi16(static_cast<short>(taps[t].weight));
+    int i = 0;
+    for (; i + 16 <= count; i += 16)
+    {
+        __m256i acc = _mm256_setzero_si256();
+        for (int t = 0; t < n; ++t)
+        {
+            const __m256i v = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(taps[t].bytes + i)));
+            acc = _mm256_add_epi16(acc, _mm256_mullo_epi16(v, weights[t]));
+        }
+        __m256i words;
+        if (divisor == 0)
+            words = _mm256_adds_epi16(acc, bias16);
+        else
+        {
+            __m256i halves[2];
+            for (int k = 0; k < 2; ++k)
+            {
+                const __m256i s = _mm256_cvtepi16_epi32(k == 0 ? _mm256_castsi256_si128(acc) : _mm256_extracti128_si256(acc, 1));
+                const __m256 magnitude = _mm256_cvtepi32_ps(_mm256_abs_epi32(s));
+                __m256i q = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(magnitude, half), reciprocal));
+                q = _mm256_sign_epi32(q, s);
+                if (negativeDivisor)
+                    q = _mm256_sub_epi32(_mm256_setzero_si256(), q);
+                halves[k] = _mm256_add_epi32(q, bias32);
+            }
+            words = _mm256_permute4x64_epi64(_mm256_packs_epi32(halves[0], halves[1]), 0xD8);
+        }
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(words, words), 0xD8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm256_castsi256_si128(_mm256_xor_si256(bytes, flip)));
+    }
+    return i;
+}
+#endif
+
+// The largest size of a weighted sum of bytes: whether it stays below 2^21
+// (exact quotients in single precision, no overflow in the int sums).
+bool SmallSums(const std::vector<int>& kernel)
+{
+    long long total = 0;
+    for (int weight : kernel)
+        total += weight < 0 ? -static_cast<long long>(weight) : weight;
+    return total * 255 < (1LL << 21);
+}
+
+// The interior columns x in [h, width - h) of a row of an n x n window
+// into the row's bytes out: the sums of the kernel's weights, then their
+// quotients. rows[r] is the row r - h rows away.
+void WindowRowInterior(const unsigned char* const* rows, unsigned char* out, int width, const int* kernel, int n,
+                       int divisor, int bias, int invert, int* sums)
+{
+    const int h = n / 2;
+    const int begin = 3 * h, end = 3 * (width - h);
+    STap taps[kMaxWindow * kMaxWindow];
+    long long weights = 0;
+    for (int k = 0; k < n * n; ++k)
+        weights += kernel[k] < 0 ? -static_cast<long long>(kernel[k]) : kernel[k];
+    const bool shortSums = weights <= 128 && bias >= -32768 && bias <= 32767;
+    for (int from = begin; from < end; from += kChunk)
+    {
+        const int count = std::min(kChunk, end - from);
+        int t = 0;
+        for (int r = 0; r < n; ++r)
+        {
+            const unsigned char* row = rows[r] + from;
+            for (int c = 0; c < n; ++c)
+                if (kernel[r * n + c] != 0)
+                    taps[t++] = STap{row + 3 * (c - h), kernel[r * n + c]};
+        }
+        if (t == 0)
+            taps[t++] = STap{rows[h] + from, 0};
+        int done = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (shortSums && UseAvx2())
+            done = WindowRowAvx2(out + from, taps, t, count, divisor, bias, invert);
+        if (done == count)
+            continue;
+        for (int k = 0; k < t; ++k)
+            taps[k].bytes += done;
+#endif
+        SumTaps(sums, taps, t, count - done);
+        Quotients(out + from + done, sums, count - done, divisor, bias, invert);
+    }
+}
+} // namespace
+
+namespace
+{
+// Rewrites the rows of an RGB picture in place, in bands on all cores:
+// compute(y, rows, out) puts the new bytes of row y in out from rows[k], the
+// row y - reach + k as it was before the pass (for a row outside the
+// picture the nearest row inside; the filter knows y to skip them). The
+// rows next to a band, which the bands beside it change, are kept before
+// any band starts, and each band keeps the rows it has changed as long as
+// it needs them.
+template <class F>
+void RewriteRows(unsigned char* data, int width, int height, int reach, int cost, const F& compute)
+{
+    const size_t rowBytes = 3 * static_cast<size_t>(width);
+    std::vector<std::vector<unsigned char>> above(static_cast<size_t>(height)), below(static_cast<size_t>(height));
+    ParallelRows(height, width * std::max(1, cost),
+        [&](int first, int last) {
+            above[first].assign(data + rowBytes * static_cast<size_t>(std::max(0, first - reach)),
+                                data + rowBytes * static_cast<size_t>(first));
+            below[first].assign(data + rowBytes * static_cast<size_t>(last),
+                                data + rowBytes * static_cast<size_t>(std::min(height, last + reach)));
+        },
+        [&](int first, int last) {
+            const int slots = reach + 1;
+            std::vector<unsigned char> ring(rowBytes * static_cast<size_t>(slots)), out(rowBytes);
+            std::vector<const unsigned char*> rows(2 * static_cast<size_t>(reach) + 1);
+            const int top = std::max(0, first - reach);
+            for (int y = first; y < last; ++y)
+            {
+                for (int k = 0; k <= 2 * reach; ++k)
+                {
+                    const int r = ClampInt(y - reach + k, 0, height - 1);
+                    const unsigned char* p;
+                    if (r < first)
+                        p = above[first].data() + rowBytes * static_cast<size_t>(r - top);
+                    else if (r < y)
+                        p = ring.data() + rowBytes * static_cast<size_t>(r % slots);
+                    else if (r < last)
+                        p = data + rowBytes * static_cast<size_t>(r);
+                    else
+                        p = below[first].data() + rowBytes * static_cast<size_t>(r - last);
+                    rows[k] = p;
+                }
+                compute(y, rows.data(), out.data());
+                unsigned char* row = data + rowBytes * static_cast<size_t>(y);
+                std::memcpy(ring.data() + rowBytes * static_cast<size_t>(y % slots), row, rowBytes);
+                std::memcpy(row, out.data(), rowBytes);
+            }
+        });
+}
+
+// The image's colour bytes for a pass that changes them in place, its own
+// (a picture shared with another image is copied first, as a pass into a
+// copy would leave the other image's pixels as they were).
+unsigned char* OwnBytes(wxImage& image)
+{
+    if (image.GetRefData() && image.GetRefData()->GetRefCount() > 1)
+        image.UnShare();
+    return image.GetData();
+}
+} // namespace
 
 // ---- convolution ---------------------------------------------------------------
 
@@ -121,6 +394,42 @@ wxImage CImageEx::CImageKernel::Process(wxImage& image, bool copySource)
     const long long biasSize = m_Bias < 0 ? -static_cast<long long>(m_Bias) : m_Bias;
     if (!copySource || largest * m_Size * m_Size * 255 >= (1LL << 30) || biasSize >= (1LL << 30))
         return RunInline(*this, image, copySource);
+    if (SmallSums(m_Kernel) && image.IsOk())
+    {
+        // In place, whole rows of the interior in vectors, the edges pixel by pixel.
+        wxImage unused;
+        BeginPass(image, false, unused);
+        const int h = m_Size / 2, n = m_Size, width = m_Width, height = m_Height;
+        const int* kernel = m_Kernel.data();
+        const int bias = m_Bias, divisor = m_Divisor;
+        RewriteRows(OwnBytes(image), width, height, h, n, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+            thread_local std::vector<int> sums;
+            sums.resize(kChunk);
+            (void)y;
+            auto edge = [&](int x) {
+                long long sum[3] = {0, 0, 0};
+                for (int r = 0; r < n; ++r)
+                    for (int c = 0; c < n; ++c)
+                    {
+                        const long long w = kernel[r * n + c];
+                        const unsigned char* p = rows[r] + 3 * ClampInt(x + c - h, 0, width - 1);
+                        sum[0] += w * p[0];
+                        sum[1] += w * p[1];
+                        sum[2] += w * p[2];
+                    }
+                for (int c = 0; c < 3; ++c)
+                    out[3 * x + c] = ClampByte(bias + (divisor != 0 ? sum[c] / divisor : sum[c]));
+            };
+            const int from = std::min(h, width), to = std::max(from, width - h);
+            for (int x = 0; x < from; ++x)
+                edge(x);
+            if (from < to)
+                WindowRowInterior(rows, out, width, kernel, n, divisor, bias, 0, sums.data());
+            for (int x = to; x < width; ++x)
+                edge(x);
+        });
+        return image;
+    }
     wxImage copy;
     unsigned char* destination = BeginPass(image, copySource, copy);
     if (!image.IsOk() || !destination)
@@ -216,25 +525,29 @@ CImageEx::CImageCorrelation::CImageCorrelation(const std::vector<int>& kernel, i
 {
     m_Kernel.resize(static_cast<size_t>(m_Size) * m_Size, 0);
 }
-BRISEL_FAST_PROCESS(CImageCorrelation)
-void CImageEx::CImageCorrelation::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
-                                               int y)
+namespace
 {
-    const int h = m_Size / 2;
-    long long sum[3] = {0, 0, 0};
+// The correlation of pixel (x, y): the weights at positions inside the
+// picture, their sum divided by the size of those weights when above 1.
+// rows[i] is the row y + i - size / 2 (any pointer for a row outside).
+void CorrelatePixel(const unsigned char* const* rows, int width, int height, const int* kernel, int size, int x,
+                    int y, long long* sum)
+{
+    const int h = size / 2;
+    sum[0] = sum[1] = sum[2] = 0;
     long long weights = 0;
-    for (int i = 0; i < m_Size; ++i)
+    for (int i = 0; i < size; ++i)
     {
         const int sy = y + i - h;
-        if (sy < 0 || sy >= m_Height)
+        if (sy < 0 || sy >= height)
             continue;
-        for (int j = 0; j < m_Size; ++j)
+        for (int j = 0; j < size; ++j)
         {
             const int sx = x + j - h;
-            if (sx < 0 || sx >= m_Width)
+            if (sx < 0 || sx >= width)
                 continue;
-            const long long k = m_Kernel[static_cast<size_t>(i) * m_Size + j];
-            const unsigned char* p = PixelAt(source, m_Width, sx, sy);
+            const long long k = kernel[static_cast<size_t>(i) * size + j];
+            const unsigned char* p = rows[i] + 3 * static_cast<size_t>(sx);
             sum[0] += k * p[0];
             sum[1] += k * p[1];
             sum[2] += k * p[2];
@@ -242,36 +555,140 @@ void CImageEx::CImageCorrelation::ProcessPixel(unsigned char* source, unsigned c
         }
     }
     const long long divisor = weights < 0 ? -weights : weights;
+    if (divisor > 1)
+        for (int c = 0; c < 3; ++c)
+            sum[c] /= divisor;
+}
+
+// The pointers to rows y - size / 2 ... of a whole picture, clamped.
+void PictureRows(const unsigned char* source, int width, int height, int size, int y, const unsigned char** rows)
+{
+    for (int i = 0; i < size; ++i)
+        rows[i] = source + 3 * static_cast<size_t>(width) * static_cast<size_t>(ClampInt(y + i - size / 2, 0, height - 1));
+}
+
+// The correlation of every channel of a row into out, the interior in
+// vectors: invert 255 stores 255 - v.
+void CorrelateRow(const unsigned char* const* rows, unsigned char* out, int width, int height, int y,
+                  const int* kernel, int size, int divisor, int invert, int* sums)
+{
+    const int h = size / 2;
+    auto edge = [&](int x) {
+        long long sum[3];
+        CorrelatePixel(rows, width, height, kernel, size, x, y, sum);
+        for (int c = 0; c < 3; ++c)
+            out[3 * x + c] = static_cast<unsigned char>(invert ^ ClampByte(sum[c]));
+    };
+    const bool inside = y >= h && y < height - h;
+    const int from = inside ? std::min(h, width) : width;
+    const int to = inside ? std::max(from, width - h) : width;
+    for (int x = 0; x < from; ++x)
+        edge(x);
+    if (from < to)
+        WindowRowInterior(rows, out, width, kernel, size, divisor, 0, invert, sums);
+    for (int x = to; x < width; ++x)
+        edge(x);
+}
+
+// The divisor of the interior, where every weight counts.
+int InteriorDivisor(const std::vector<int>& kernel)
+{
+    long long total = 0;
+    for (int weight : kernel)
+        total += weight;
+    const long long size = total < 0 ? -total : total;
+    return size > 1 ? static_cast<int>(size) : 0;
+}
+} // namespace
+
+wxImage CImageEx::CImageCorrelation::Process(wxImage& image, bool copySource)
+{
+    if (!copySource || !(m_All || (m_Red && m_Green && m_Blue)) || !SmallSums(m_Kernel))
+    {
+        wxImage result = RunInline(*this, image, copySource);
+        if (m_Negative && result.IsOk())
+        {
+            unsigned char* p = result.GetData();
+            const size_t count = 3 * static_cast<size_t>(result.GetWidth()) * static_cast<size_t>(result.GetHeight());
+            for (size_t i = 0; i < count; ++i)
+                p[i] = static_cast<unsigned char>(255 - p[i]);
+        }
+        return result;
+    }
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return image;
+    const int width = m_Width, height = m_Height, size = m_Size, invert = m_Negative ? 255 : 0;
+    const int divisor = InteriorDivisor(m_Kernel);
+    const int* kernel = m_Kernel.data();
+    RewriteRows(OwnBytes(image), width, height, size / 2, size,
+                [&](int y, const unsigned char* const* rows, unsigned char* out) {
+        thread_local std::vector<int> sums;
+        sums.resize(kChunk);
+        CorrelateRow(rows, out, width, height, y, kernel, size, divisor, invert, sums.data());
+    });
+    return image;
+}
+void CImageEx::CImageCorrelation::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
+                                               int y)
+{
+    long long sum[3];
+    const unsigned char* rows[kMaxWindow];
+    PictureRows(source, m_Width, m_Height, m_Size, y, rows);
+    CorrelatePixel(rows, m_Width, m_Height, m_Kernel.data(), m_Size, x, y, sum);
     const unsigned char* s = PixelAt(source, m_Width, x, y);
     unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
     const bool flags[3] = {m_Red || m_All, m_Green || m_All, m_Blue || m_All};
     for (int c = 0; c < 3; ++c)
-    {
-        if (divisor > 1)
-            sum[c] /= divisor;
         d[c] = flags[c] ? ClampByte(sum[c]) : s[c];
-    }
 }
 
-wxImage CImageEx::CImageSobel::Process(wxImage& image, bool copySource)
+namespace
+{
+// The Sobel magnitude of the two gradients' bytes, as the pixel step
+// computes it, for both directions of the result.
+struct SSobelTable
+{
+    explicit SSobelTable(bool invert) : values(256 * 256)
+    {
+        for (int gx = 0; gx < 256; ++gx)
+            for (int gy = 0; gy < 256; ++gy)
+            {
+                const double m = std::min(255.0, std::sqrt(static_cast<double>(gx) * gx + static_cast<double>(gy) * gy));
+                values[static_cast<size_t>(gx) * 256 + gy] =
+                    static_cast<unsigned char>(invert ? static_cast<int>(255 - m) : static_cast<int>(m));
+            }
+    }
+    std::vector<unsigned char> values;
+};
+
+const std::vector<int> kSobelHorizontal = {-1, 0, 1, -2, 0, 2, -1, 0, 1};
+const std::vector<int> kSobelVertical = {1, 2, 1, 0, 0, 0, -1, -2, -1};
+} // namespace
+
+wxImage CImageEx::CImageSobel::Process(wxImage& image, bool)
 {
     if (!image.IsOk())
         return image;
-    const std::vector<int> horizontal = {-1, 0, 1, -2, 0, 2, -1, 0, 1};
-    const std::vector<int> vertical = {1, 2, 1, 0, 0, 0, -1, -2, -1};
-    {
-        wxImage copy = image.Copy();
-        CImageCorrelation gradient(horizontal, 3, true, true, true, false);
-        m_Horizontal = gradient.Process(copy, true);
-    }
-    {
-        wxImage copy = image.Copy();
-        CImageCorrelation gradient(vertical, 3, true, true, true, false);
-        m_Vertical = gradient.Process(copy, true);
-    }
-    m_HorizontalData = m_Horizontal.GetData();
-    m_VerticalData = m_Vertical.GetData();
-    return RunInline(*this, image, copySource);
+    // Both gradients of a row, then their magnitude, in place.
+    wxImage unused;
+    BeginPass(image, false, unused);
+    static const SSobelTable inverted(true), straight(false);
+    const unsigned char* table = (m_Invert ? inverted : straight).values.data();
+    const int width = m_Width, height = m_Height;
+    RewriteRows(OwnBytes(image), width, height, 1, 3, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+        thread_local std::vector<int> sums;
+        thread_local std::vector<unsigned char> gx, gy;
+        sums.resize(kChunk);
+        gx.resize(3 * static_cast<size_t>(width));
+        gy.resize(gx.size());
+        CorrelateRow(rows, gx.data(), width, height, y, kSobelHorizontal.data(), 3, 0, 0, sums.data());
+        CorrelateRow(rows, gy.data(), width, height, y, kSobelVertical.data(), 3, 0, 0, sums.data());
+        for (size_t i = 0; i < gx.size(); ++i)
+            out[i] = table[static_cast<size_t>(gx[i]) * 256 + gy[i]];
+    });
+    return image;
 }
 void CImageEx::CImageSobel::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
@@ -576,7 +993,111 @@ CImageEx::CImageOilPainting::CImageOilPainting(int radius, int levels)
       m_SumB(m_Count.size())
 {
 }
-BRISEL_FAST_PROCESS(CImageOilPainting)
+namespace
+{
+// The level of a pixel's brightness, out of levels.
+inline int OilLevel(const unsigned char* p, int levels)
+{
+    // At most 255 x 255000: the product stays inside an int.
+    return levels * (299 * p[0] + 587 * p[1] + 114 * p[2]) / 255000;
+}
+} // namespace
+
+namespace
+{
+// The most frequent of the levels 0...levels in count, the lowest of equally
+// frequent ones (count holds zeros up to a multiple of 16 past levels).
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) int MostFrequentAvx2(const unsigned short* count, int levels)
+{
+    const int blocks = levels / 16 + 1;
+    __m256i top = _mm256_setzero_si256();
+    for (int k = 0; k < blocks; ++k)
+        top = _mm256_max_epu16(top, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(count + 16 * k)));
+    __m128i m = _mm_max_epu16(_mm256_castsi256_si128(top), _mm256_extracti128_si256(top, 1));
+    m = _mm_max_epu16(m, _mm_srli_si128(m, 8));
+    m = _mm_max_epu16(m, _mm_srli_si128(m, 4));
+    m = _mm_max_epu16(m, _mm_srli_si128(m, 2));
+    const __m256i best = _mm256_set1_epi16(static_cast<short>(_mm_extract_epi16(m, 0)));
+    for (int k = 0;; ++k)
+    {
+        const unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(
+            _mm256_cmpeq_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(count + 16 * k)), best)));
+        if (mask != 0)
+            return 16 * k + __builtin_ctz(mask) / 2;
+    }
+}
+#endif
+int MostFrequentPortable(const unsigned short* count, int levels)
+{
+    int best = 0;
+    for (int i = 1; i <= levels; ++i)
+        if (count[i] > count[best])
+            best = i;
+    return best;
+}
+} // namespace
+
+wxImage CImageEx::CImageOilPainting::Process(wxImage& image, bool copySource)
+{
+    if (!copySource || !image.IsOk())
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    const int W = m_Width, H = m_Height, R = m_Radius, levels = m_Levels;
+    const bool avx2 =
+#if defined(__x86_64__) && defined(__GNUC__)
+        UseAvx2();
+#else
+        false;
+#endif
+    // The window slides along the row: each step adds a column of pixels
+    // and drops one, and the counts and sums of its levels follow.
+    RewriteRows(OwnBytes(image), W, H, R, 4 * R + 2, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+        thread_local std::vector<unsigned char> level;
+        level.resize(static_cast<size_t>(W) * static_cast<size_t>(2 * R + 1));
+        const int k0 = std::max(0, R - y), k1 = std::min(2 * R, H - 1 - y + R);
+        for (int k = k0; k <= k1; ++k)
+        {
+            const unsigned char* p = rows[k];
+            unsigned char* l = level.data() + static_cast<size_t>(W) * static_cast<size_t>(k);
+            for (int x = 0; x < W; ++x, p += 3)
+                l[x] = static_cast<unsigned char>(OilLevel(p, levels));
+        }
+        alignas(32) unsigned short count[256 + 16] = {};
+        int sumR[256] = {}, sumG[256] = {}, sumB[256] = {};
+        auto column = [&](int x, int sign) {
+            for (int k = k0; k <= k1; ++k)
+            {
+                const int b = level[static_cast<size_t>(W) * static_cast<size_t>(k) + static_cast<size_t>(x)];
+                const unsigned char* p = rows[k] + 3 * static_cast<size_t>(x);
+                count[b] = static_cast<unsigned short>(count[b] + sign);
+                sumR[b] += sign * p[0];
+                sumG[b] += sign * p[1];
+                sumB[b] += sign * p[2];
+            }
+        };
+        for (int x = 0; x < R && x < W; ++x)
+            column(x, 1);
+        for (int x = 0; x < W; ++x)
+        {
+            if (x + R < W)
+                column(x + R, 1);
+            if (x - R - 1 >= 0)
+                column(x - R - 1, -1);
+#if defined(__x86_64__) && defined(__GNUC__)
+            const int best = avx2 ? MostFrequentAvx2(count, levels) : MostFrequentPortable(count, levels);
+#else
+            const int best = MostFrequentPortable(count, levels);
+#endif
+            const int n = count[best];
+            out[3 * x] = static_cast<unsigned char>(sumR[best] / n);
+            out[3 * x + 1] = static_cast<unsigned char>(sumG[best] / n);
+            out[3 * x + 2] = static_cast<unsigned char>(sumB[best] / n);
+        }
+    });
+    return image;
+}
 void CImageEx::CImageOilPainting::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
                                                int y)
 {
@@ -792,10 +1313,10 @@ bool CImageEx::Laplace()
         return false;
     std::vector<int> kernel(25, -1);
     kernel[12] = 24;
+    // The correlation and its negative in one pass.
     CImageCorrelation correlation(kernel, 5, true, true, true, false);
-    RunFilter(correlation, true);
-    CImageNegative negative;
-    return RunFilter(negative, false);
+    correlation.m_Negative = true;
+    return RunFilter(correlation, true);
 }
 
 bool CImageEx::OilPainting(int radius, int levels)
