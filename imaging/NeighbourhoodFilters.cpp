@@ -1051,49 +1051,70 @@ wxImage CImageEx::CImageOilPainting::Process(wxImage& image, bool copySource)
 #else
         false;
 #endif
+    // The levels of the picture, each computed once.
+    unsigned char* data = OwnBytes(image);
+    const size_t W0 = static_cast<size_t>(W);
+    std::vector<unsigned char> plane(W0 * static_cast<size_t>(H));
+    ParallelRows(H, W, [&](int first, int last) {
+        const unsigned char* p = data + 3 * W0 * static_cast<size_t>(first);
+        unsigned char* l = plane.data() + W0 * static_cast<size_t>(first);
+        const size_t count = W0 * static_cast<size_t>(last - first);
+        for (size_t i = 0; i < count; ++i, p += 3)
+            l[i] = static_cast<unsigned char>(OilLevel(p, levels));
+    });
+    // The quotients of the sums by the counts from single-precision
+    // reciprocals: sums below 2^21 (see Quotients).
+    float reciprocal[17 * 17 + 1];
+    for (int n = 1; n <= 17 * 17; ++n)
+        reciprocal[n] = 1.0f / static_cast<float>(n);
     // The window slides along the row: each step adds a column of pixels
     // and drops one, and the counts and sums of its levels follow.
-    RewriteRows(OwnBytes(image), W, H, R, 4 * R + 2, [&](int y, const unsigned char* const* rows, unsigned char* out) {
-        thread_local std::vector<unsigned char> level;
-        level.resize(static_cast<size_t>(W) * static_cast<size_t>(2 * R + 1));
+    RewriteRows(data, W, H, R, 4 * R + 2, [&](int y, const unsigned char* const* rows, unsigned char* out) {
         const int k0 = std::max(0, R - y), k1 = std::min(2 * R, H - 1 - y + R);
+        const unsigned char* levelRows[2 * 8 + 1];
         for (int k = k0; k <= k1; ++k)
-        {
-            const unsigned char* p = rows[k];
-            unsigned char* l = level.data() + static_cast<size_t>(W) * static_cast<size_t>(k);
-            for (int x = 0; x < W; ++x, p += 3)
-                l[x] = static_cast<unsigned char>(OilLevel(p, levels));
-        }
+            levelRows[k] = plane.data() + W0 * static_cast<size_t>(y - R + k);
         alignas(32) unsigned short count[256 + 16] = {};
         int sumR[256] = {}, sumG[256] = {}, sumB[256] = {};
-        auto column = [&](int x, int sign) {
+        auto add = [&](int x) {
             for (int k = k0; k <= k1; ++k)
             {
-                const int b = level[static_cast<size_t>(W) * static_cast<size_t>(k) + static_cast<size_t>(x)];
+                const int b = levelRows[k][x];
                 const unsigned char* p = rows[k] + 3 * static_cast<size_t>(x);
-                count[b] = static_cast<unsigned short>(count[b] + sign);
-                sumR[b] += sign * p[0];
-                sumG[b] += sign * p[1];
-                sumB[b] += sign * p[2];
+                ++count[b];
+                sumR[b] += p[0];
+                sumG[b] += p[1];
+                sumB[b] += p[2];
+            }
+        };
+        auto drop = [&](int x) {
+            for (int k = k0; k <= k1; ++k)
+            {
+                const int b = levelRows[k][x];
+                const unsigned char* p = rows[k] + 3 * static_cast<size_t>(x);
+                --count[b];
+                sumR[b] -= p[0];
+                sumG[b] -= p[1];
+                sumB[b] -= p[2];
             }
         };
         for (int x = 0; x < R && x < W; ++x)
-            column(x, 1);
+            add(x);
         for (int x = 0; x < W; ++x)
         {
             if (x + R < W)
-                column(x + R, 1);
+                add(x + R);
             if (x - R - 1 >= 0)
-                column(x - R - 1, -1);
+                drop(x - R - 1);
 #if defined(__x86_64__) && defined(__GNUC__)
             const int best = avx2 ? MostFrequentAvx2(count, levels) : MostFrequentPortable(count, levels);
 #else
             const int best = MostFrequentPortable(count, levels);
 #endif
-            const int n = count[best];
-            out[3 * x] = static_cast<unsigned char>(sumR[best] / n);
-            out[3 * x + 1] = static_cast<unsigned char>(sumG[best] / n);
-            out[3 * x + 2] = static_cast<unsigned char>(sumB[best] / n);
+            const float r = reciprocal[count[best]];
+            out[3 * x] = static_cast<unsigned char>(static_cast<int>((static_cast<float>(sumR[best]) + 0.5f) * r));
+            out[3 * x + 1] = static_cast<unsigned char>(static_cast<int>((static_cast<float>(sumG[best]) + 0.5f) * r));
+            out[3 * x + 2] = static_cast<unsigned char>(static_cast<int>((static_cast<float>(sumB[best]) + 0.5f) * r));
         }
     });
     return image;
