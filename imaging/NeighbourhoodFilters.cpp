@@ -710,7 +710,151 @@ CImageEx::CImageMedian::CImageMedian(int size)
       m_Window(static_cast<size_t>(m_Size) * m_Size)
 {
 }
-BRISEL_FAST_PROCESS(CImageMedian)
+namespace
+{
+// For a row of 3 x 3 windows of keys (rows of width + 2 keys, the ends
+// repeated): the middle key of each window, how many of its nine keys
+// equal it and the position of the first of them.
+#define BRISEL_MIDDLE_KEYS_BODY                                                                    \
+    {                                                                                              \
+        for (int x = 0; x < width; ++x)                                                            \
+        {                                                                                          \
+            unsigned char v[9];                                                                    \
+            for (int r = 0; r < 3; ++r)                                                            \
+                for (int c = 0; c < 3; ++c)                                                        \
+                    v[3 * r + c] = rows[r][x + c];                                                 \
+            unsigned char low[3], mid[3], high[3];                                                 \
+            for (int r = 0; r < 3; ++r)                                                            \
+            {                                                                                      \
+                const unsigned char a = v[3 * r], b = v[3 * r + 1], c = v[3 * r + 2];              \
+                const unsigned char lo = std::min(a, b), hi = std::max(a, b);                      \
+                low[r] = std::min(lo, c);                                                          \
+                high[r] = std::max(hi, c);                                                         \
+                mid[r] = std::max(lo, std::min(hi, c));                                            \
+            }                                                                                      \
+            const unsigned char lowMax = std::max(std::max(low[0], low[1]), low[2]);               \
+            const unsigned char highMin = std::min(std::min(high[0], high[1]), high[2]);           \
+            const unsigned char m0 = std::min(mid[0], mid[1]), m1 = std::max(mid[0], mid[1]);      \
+            const unsigned char midMid = std::max(m0, std::min(m1, mid[2]));                       \
+            const unsigned char l0 = std::min(lowMax, midMid), l1 = std::max(lowMax, midMid);      \
+            const unsigned char m = std::max(l0, std::min(l1, highMin));                           \
+            unsigned char n = 0, at = 9;                                                           \
+            for (int i = 8; i >= 0; --i)                                                           \
+            {                                                                                      \
+                const unsigned char same = v[i] == m;                                              \
+                n = static_cast<unsigned char>(n + same);                                          \
+                at = same ? static_cast<unsigned char>(i) : at;                                    \
+            }                                                                                      \
+            count[x] = n;                                                                          \
+            first[x] = at;                                                                         \
+        }                                                                                          \
+    }
+__attribute__((optimize("O3"))) void MiddleKeysPortable(const unsigned char* const* rows, int width,
+                                                        unsigned char* __restrict count,
+                                                        unsigned char* __restrict first) BRISEL_MIDDLE_KEYS_BODY
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"), optimize("O3"))) void MiddleKeysAvx2(const unsigned char* const* rows, int width,
+                                                                    unsigned char* __restrict count,
+                                                                    unsigned char* __restrict first)
+    BRISEL_MIDDLE_KEYS_BODY
+#endif
+#undef BRISEL_MIDDLE_KEYS_BODY
+
+void MiddleKeys(const unsigned char* const* rows, int width, unsigned char* count, unsigned char* first)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (UseAvx2())
+    {
+        MiddleKeysAvx2(rows, width, count, first);
+        return;
+    }
+#endif
+    MiddleKeysPortable(rows, width, count, first);
+}
+} // namespace
+
+wxImage CImageEx::CImageMedian::Process(wxImage& image, bool copySource)
+{
+    if (!copySource || m_Size != 3 || !image.IsOk())
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    const int W = m_Width, H = m_Height;
+    const size_t W0 = static_cast<size_t>(W);
+    // The keys of the picture, each computed once.
+    unsigned char* data = OwnBytes(image);
+    std::vector<unsigned char> plane(W0 * static_cast<size_t>(H));
+    ParallelRows(H, W, [&](int first, int last) {
+        const unsigned char* p = data + 3 * W0 * static_cast<size_t>(first);
+        unsigned char* k = plane.data() + W0 * static_cast<size_t>(first);
+        const size_t count = W0 * static_cast<size_t>(last - first);
+        for (size_t i = 0; i < count; ++i, p += 3)
+            k[i] = static_cast<unsigned char>((306 * p[0] + 601 * p[1] + 117 * p[2]) >> 10);
+    });
+    // The key rows with their ends repeated once.
+    const size_t padded = W0 + 2;
+    std::vector<unsigned char> keyRows(padded * static_cast<size_t>(H));
+    ParallelRows(H, W, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+        {
+            unsigned char* k = keyRows.data() + padded * static_cast<size_t>(y);
+            std::memcpy(k + 1, plane.data() + W0 * static_cast<size_t>(y), W0);
+            k[0] = k[1];
+            k[W0 + 1] = k[W0];
+        }
+    });
+    RewriteRows(data, W, H, 1, 9, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+        const unsigned char* keys[3];
+        const unsigned char* paddedKeys[3];
+        for (int r = 0; r < 3; ++r)
+        {
+            const size_t row = static_cast<size_t>(ClampInt(y + r - 1, 0, H - 1));
+            keys[r] = plane.data() + W0 * row;
+            paddedKeys[r] = keyRows.data() + padded * row;
+        }
+        // Where one key alone is the middle one, its pixel is the median.
+        thread_local std::vector<unsigned char> count, firstSame;
+        count.resize(W0);
+        firstSame.resize(W0);
+        MiddleKeys(paddedKeys, W, count.data(), firstSame.data());
+        for (int x = 0; x < W; ++x)
+        {
+            const int columns[3] = {std::max(0, x - 1), x, std::min(W - 1, x + 1)};
+            if (count[x] == 1)
+            {
+                const int i = firstSame[x];
+                const unsigned char* p = rows[i / 3] + 3 * static_cast<size_t>(columns[i % 3]);
+                out[3 * x] = p[0];
+                out[3 * x + 1] = p[1];
+                out[3 * x + 2] = p[2];
+                continue;
+            }
+            unsigned window[9];
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    window[3 * r + c] = static_cast<unsigned>(keys[r][columns[c]]) << 16 | static_cast<unsigned>(3 * r + c);
+            int chosen = SelectMiddleOfNine(window);
+            if (chosen < 0)
+            {
+                // The library's own selection, on the entries in their first order.
+                Entry entries[9];
+                for (int i = 0; i < 9; ++i)
+                {
+                    const unsigned char* p = rows[i / 3] + 3 * static_cast<size_t>(columns[i % 3]);
+                    entries[i] = Entry{(306 * p[0] + 601 * p[1] + 117 * p[2]) >> 10, p[0], p[1], static_cast<unsigned char>(i)};
+                }
+                std::nth_element(entries, entries + 4, entries + 9,
+                                 [](const Entry& a, const Entry& b) { return a.key < b.key; });
+                chosen = entries[4].b;
+            }
+            const unsigned char* p = rows[chosen / 3] + 3 * static_cast<size_t>(columns[chosen % 3]);
+            out[3 * x] = p[0];
+            out[3 * x + 1] = p[1];
+            out[3 * x + 2] = p[2];
+        }
+    });
+    return image;
+}
 void CImageEx::CImageMedian::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     // The window of this pixel, on the calling thread's stack: rows run on

@@ -215,3 +215,49 @@ TEST(FastPaths, APassInPlaceLeavesAnImageSharingThePicture)
     CImageEx::CImageKernel reference({1, 1, 1, 1, 1, 1, 1, 1, 1}, 3, 9, 0);
     EXPECT_EQ(0u, Differences(Reference(reference, picture), result));
 }
+
+TEST(FastPaths, TheMiddleOfNineIsTheLibrarysChoiceAmongEqualKeys)
+{
+    // Keys from a narrow range, so that most windows hold equal keys.
+    std::mt19937 random(58);
+    for (int range : {1, 2, 3, 5, 9, 256})
+        for (int round = 0; round < 200000; ++round)
+        {
+            struct SEntry
+            {
+                int key, position;
+            };
+            SEntry entries[9];
+            unsigned packed[9];
+            for (int i = 0; i < 9; ++i)
+            {
+                entries[i] = SEntry{static_cast<int>(random() % range), i};
+                packed[i] = static_cast<unsigned>(entries[i].key) << 16 | static_cast<unsigned>(i);
+            }
+            std::nth_element(entries, entries + 4, entries + 9,
+                             [](const SEntry& a, const SEntry& b) { return a.key < b.key; });
+            ASSERT_EQ(entries[4].position, imagemath::SelectMiddleOfNine(packed)) << "range " << range;
+        }
+}
+
+TEST(FastPaths, MedianMatchesItsPixelStep)
+{
+    // Blue from 0 to 8 with red and green fixed: different colours of one key.
+    wxImage equalKeys(67, 31, false);
+    std::mt19937 random(7);
+    for (int i = 0; i < 67 * 31; ++i)
+    {
+        equalKeys.GetData()[3 * i] = 100;
+        equalKeys.GetData()[3 * i + 1] = 50;
+        equalKeys.GetData()[3 * i + 2] = static_cast<unsigned char>(random() % 9);
+    }
+    for (int size : {3, 2, 5})
+        ForEveryPicture([&](const wxImage& picture) {
+            for (const wxImage* source : {&picture, static_cast<const wxImage*>(&equalKeys)})
+            {
+                CImageEx::CImageMedian reference(size), fast(size);
+                wxImage image = source->Copy();
+                EXPECT_EQ(0u, Differences(Reference(reference, *source), fast.Process(image, true))) << "size " << size;
+            }
+        });
+}
