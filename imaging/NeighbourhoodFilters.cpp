@@ -988,6 +988,49 @@ __attribute__((optimize("O3"))) void AddWeighted(float* __restrict sums, const u
         sums[i] += weight * static_cast<float>(bytes[i]);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// The weighted averages of the taps, 16 bytes at a time: integer sums of
+// pairs of taps (exact, below 2^24), then (sum + 1/2) times the reciprocal
+// in single precision as the portable pass computes them. Returns the bytes
+// done, a multiple of 16.
+__attribute__((target("avx2,fma"))) int WeightedBytesAvx2(unsigned char* out, const STap* taps, int n, int count,
+                                                         float reciprocal)
+{
+    const __m256 r = _mm256_set1_ps(reciprocal);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    int i = 0;
+    for (; i + 16 <= count; i += 16)
+    {
+        __m256i low = _mm256_setzero_si256(), high = _mm256_setzero_si256();
+        int t = 0;
+        for (; t + 1 < n; t += 2)
+        {
+            const __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(taps[t].bytes + i)));
+            const __m256i b =
+                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(taps[t + 1].bytes + i)));
+            const __m256i w = _mm256_set1_epi32(static_cast<int>((static_cast<unsigned>(taps[t + 1].weight) << 16) |
+                                                                 (static_cast<unsigned>(taps[t].weight) & 0xFFFF)));
+            low = _mm256_add_epi32(low, _mm256_madd_epi16(_mm256_unpacklo_epi16(a, b), w));
+            high = _mm256_add_epi32(high, _mm256_madd_epi16(_mm256_unpackhi_epi16(a, b), w));
+        }
+        if (t < n)
+        {
+            const __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(taps[t].bytes + i)));
+            const __m256i w = _mm256_set1_epi32(taps[t].weight & 0xFFFF);
+            low = _mm256_add_epi32(low, _mm256_madd_epi16(_mm256_unpacklo_epi16(a, a), w));
+            high = _mm256_add_epi32(high, _mm256_madd_epi16(_mm256_unpackhi_epi16(a, a), w));
+        }
+        // low holds bytes 0-3 and 8-11, high 4-7 and 12-15.
+        low = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(low), half), r));
+        high = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(high), half), r));
+        const __m256i words = _mm256_packs_epi32(low, high);
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(words, words), 0xD8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(bytes));
+    }
+    return i;
+}
+#endif
+
 void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int height, bool horizontal,
                     const std::vector<int>& kernel, long long storedSum)
 {
@@ -1020,6 +1063,71 @@ void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int 
         reciprocal[pos] = weights != 0 ? 1.0f / static_cast<float>(weights) : 1.0f;
     }
     const size_t rowBytes = 3 * static_cast<size_t>(width);
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (UseAvx2() && length <= kMaxWindow * kMaxWindow && total <= 32767)
+    {
+        ParallelRows(height, width * std::max(1, length / 4), [&](int first, int last) {
+            STap taps[kMaxWindow * kMaxWindow];
+            for (int y = first; y < last; ++y)
+            {
+                unsigned char* d = out + rowBytes * static_cast<size_t>(y);
+                if (horizontal)
+                {
+                    // The interior, where every tap lies inside the row; then the ends.
+                    const unsigned char* row = in + rowBytes * static_cast<size_t>(y);
+                    int begin = 3 * width, end = 3 * width;
+                    if (width > 2 * h)
+                    {
+                        begin = 3 * h;
+                        end = 3 * (width - h);
+                        for (int k = 0; k < length; ++k)
+                            taps[k] = STap{row + begin + 3 * (k - h), kernel[k]};
+                        const int done = WeightedBytesAvx2(d + begin, taps, length, end - begin, reciprocal[h]);
+                        end = begin + done;
+                    }
+                    for (int x = 0; x < width; ++x)
+                    {
+                        if (3 * x >= begin && 3 * x + 2 < end)
+                        {
+                            x = end / 3 - 1; // on to the first pixel not done
+                            continue;
+                        }
+                        for (int c = 0; c < 3; ++c)
+                        {
+                            if (3 * x + c >= begin && 3 * x + c < end)
+                                continue;
+                            int sum = 0;
+                            const int k0 = std::max(0, h - x), k1 = std::min(length, width - x + h);
+                            for (int k = k0; k < k1; ++k)
+                                sum += kernel[k] * row[3 * (x + k - h) + c];
+                            d[3 * x + c] = ClampByte(static_cast<long long>((static_cast<float>(sum) + 0.5f) * reciprocal[x]));
+                        }
+                    }
+                }
+                else
+                {
+                    int n = 0;
+                    for (int k = 0; k < length; ++k)
+                    {
+                        const int sy = y + k - h;
+                        if (sy >= 0 && sy < height)
+                            taps[n++] = STap{in + rowBytes * static_cast<size_t>(sy), kernel[k]};
+                    }
+                    const int count = static_cast<int>(rowBytes);
+                    const int done = WeightedBytesAvx2(d, taps, n, count, reciprocal[y]);
+                    for (int i = done; i < count; ++i)
+                    {
+                        int sum = 0;
+                        for (int t = 0; t < n; ++t)
+                            sum += taps[t].weight * taps[t].bytes[i];
+                        d[i] = ClampByte(static_cast<long long>((static_cast<float>(sum) + 0.5f) * reciprocal[y]));
+                    }
+                }
+            }
+        });
+        return;
+    }
+#endif
     ParallelRows(height, width * std::max(1, length / 4), [&](int first, int last) {
         std::vector<float> sums(rowBytes);
         for (int y = first; y < last; ++y)
@@ -1071,7 +1179,8 @@ void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int 
 
 wxImage CImageEx::CImageCorrelationXY::ProcessX(const wxImage& image) const
 {
-    wxImage result(image.GetWidth(), image.GetHeight(), true);
+    // The pass writes every byte.
+    wxImage result(image.GetWidth(), image.GetHeight(), false);
     if (!result.IsOk())
         return result;
     CorrelateLines(image.GetData(), result.GetData(), image.GetWidth(), image.GetHeight(), true, m_KernelX,
@@ -1081,7 +1190,8 @@ wxImage CImageEx::CImageCorrelationXY::ProcessX(const wxImage& image) const
 
 wxImage CImageEx::CImageCorrelationXY::ProcessY(const wxImage& image) const
 {
-    wxImage result(image.GetWidth(), image.GetHeight(), true);
+    // The pass writes every byte.
+    wxImage result(image.GetWidth(), image.GetHeight(), false);
     if (!result.IsOk())
         return result;
     CorrelateLines(image.GetData(), result.GetData(), image.GetWidth(), image.GetHeight(), false, m_KernelY,
@@ -1302,7 +1412,78 @@ void CImageEx::CImageOilPainting::ProcessPixel(unsigned char* source, unsigned c
 
 // ---- glow and neon glow ------------------------------------------------------------------
 
-BRISEL_FAST_PROCESS(CImageGlow)
+namespace
+{
+// The glow of count bytes in place: (100 + strength) times the byte plus
+// strength times the blurred byte, over 100, limited to 255. Both quotients
+// here come from single-precision reciprocals (sums below 2^21, see
+// Quotients).
+#define BRISEL_GLOW_BODY                                                                           \
+    {                                                                                              \
+        const float reciprocal = 1.0f / 100.0f;                                                    \
+        for (size_t i = 0; i < count; ++i)                                                         \
+        {                                                                                          \
+            const int v = (100 + strength) * bytes[i] + strength * blurred[i];                     \
+            const int q = static_cast<int>((static_cast<float>(v) + 0.5f) * reciprocal);           \
+            bytes[i] = static_cast<unsigned char>(q > 255 ? 255 : q);                              \
+        }                                                                                          \
+    }
+__attribute__((optimize("O3"))) void GlowBytesPortable(unsigned char* __restrict bytes,
+                                                       const unsigned char* __restrict blurred, size_t count,
+                                                       int strength) BRISEL_GLOW_BODY
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"), optimize("O3"))) void GlowBytesAvx2(unsigned char* __restrict bytes,
+                                                                   const unsigned char* __restrict blurred,
+                                                                   size_t count, int strength) BRISEL_GLOW_BODY
+#endif
+#undef BRISEL_GLOW_BODY
+
+// (255 - byte) times the colour's channel over 255, in place.
+#define BRISEL_NEON_BODY                                                                           \
+    {                                                                                              \
+        const float reciprocal = 1.0f / 255.0f;                                                    \
+        for (size_t i = 0; i < pixels; ++i)                                                        \
+            for (int c = 0; c < 3; ++c)                                                            \
+            {                                                                                      \
+                const int v = (255 - bytes[3 * i + c]) * colour[c];                                \
+                bytes[3 * i + c] = static_cast<unsigned char>(static_cast<int>((static_cast<float>(v) + 0.5f) * reciprocal)); \
+            }                                                                                      \
+    }
+__attribute__((optimize("O3"))) void NeonBytesPortable(unsigned char* __restrict bytes, size_t pixels,
+                                                       const int* __restrict colour) BRISEL_NEON_BODY
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"), optimize("O3"))) void NeonBytesAvx2(unsigned char* __restrict bytes, size_t pixels,
+                                                                   const int* __restrict colour) BRISEL_NEON_BODY
+#endif
+#undef BRISEL_NEON_BODY
+} // namespace
+
+wxImage CImageEx::CImageGlow::Process(wxImage& image, bool copySource)
+{
+    if (!image.IsOk() || m_Strength < 0 || m_Strength > 100)
+        return RunInline(*this, image, copySource);
+    // Each pixel reads only itself and its blurred twin: in place it gets
+    // the pixels it gets in a copy.
+    wxImage unused;
+    BeginPass(image, false, unused);
+    unsigned char* data = OwnBytes(image);
+    const size_t rowBytes = 3 * static_cast<size_t>(m_Width);
+    const int strength = m_Strength;
+    ParallelRows(m_Height, m_Width, [&](int first, int last) {
+        unsigned char* bytes = data + rowBytes * static_cast<size_t>(first);
+        const unsigned char* blurred = m_Blurred + rowBytes * static_cast<size_t>(first);
+        const size_t count = rowBytes * static_cast<size_t>(last - first);
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (UseAvx2())
+        {
+            GlowBytesAvx2(bytes, blurred, count, strength);
+            return;
+        }
+#endif
+        GlowBytesPortable(bytes, blurred, count, strength);
+    });
+    return image;
+}
 void CImageEx::CImageGlow::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     const unsigned char* p = PixelAt(source, m_Width, x, y);
@@ -1316,7 +1497,30 @@ CImageEx::CImageNeonGlow::CImageNeonGlow(const wxColour& colour)
 {
     ColourBytes(colour, m_Colour);
 }
-BRISEL_FAST_PROCESS(CImageNeonGlow)
+wxImage CImageEx::CImageNeonGlow::Process(wxImage& image, bool copySource)
+{
+    if (!image.IsOk())
+        return RunInline(*this, image, copySource);
+    // Each pixel reads only itself: in place it gets the pixels it gets in a copy.
+    wxImage unused;
+    BeginPass(image, false, unused);
+    unsigned char* data = OwnBytes(image);
+    const size_t rowBytes = 3 * static_cast<size_t>(m_Width);
+    const int colour[3] = {m_Colour[0], m_Colour[1], m_Colour[2]};
+    ParallelRows(m_Height, m_Width, [&](int first, int last) {
+        unsigned char* bytes = data + rowBytes * static_cast<size_t>(first);
+        const size_t pixels = static_cast<size_t>(m_Width) * static_cast<size_t>(last - first);
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (UseAvx2())
+        {
+            NeonBytesAvx2(bytes, pixels, colour);
+            return;
+        }
+#endif
+        NeonBytesPortable(bytes, pixels, colour);
+    });
+    return image;
+}
 void CImageEx::CImageNeonGlow::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     const unsigned char* p = PixelAt(source, m_Width, x, y);

@@ -261,3 +261,36 @@ TEST(FastPaths, MedianMatchesItsPixelStep)
             }
         });
 }
+
+TEST(FastPaths, GaussianBlurGlowAndNeonGlowMatchTheirPortablePasses)
+{
+    // The portable passes sum in single precision tap after tap, the pixel
+    // steps of glow and neon glow divide in integers.
+    for (int radius : {5, 8, 40, 140})
+        for (const SPicture& picture : kPictures)
+        {
+            SCOPED_TRACE(std::string(picture.name) + ", radius " + std::to_string(radius));
+            const wxImage source = MakePicture(picture);
+            wxImage expected, fast;
+            {
+                PortablePaths portable(true);
+                CImageEx::CImageGaussianBlur blur(radius);
+                wxImage image = source.Copy();
+                expected = blur.Process(image, false);
+            }
+            CImageEx::CImageGaussianBlur blur(radius);
+            wxImage image = source.Copy();
+            fast = blur.Process(image, false);
+            EXPECT_EQ(0u, Differences(expected, fast));
+
+            for (int strength : {0, 20, 100})
+            {
+                CImageEx::CImageGlow reference(expected.GetData(), strength), glow(expected.GetData(), strength);
+                wxImage copy = source.Copy();
+                EXPECT_EQ(0u, Differences(Reference(reference, source), glow.Process(copy, true))) << strength;
+            }
+            CImageEx::CImageNeonGlow reference(wxColour(0x8A, 0x2B, 0xE2)), neon(wxColour(0x8A, 0x2B, 0xE2));
+            wxImage copy = source.Copy();
+            EXPECT_EQ(0u, Differences(Reference(reference, source), neon.Process(copy, true)));
+        }
+}
