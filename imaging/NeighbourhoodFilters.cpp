@@ -470,7 +470,101 @@ void CImageEx::CImageKernel::ProcessPixel(unsigned char* source, unsigned char* 
 CImageEx::CImageEdge::CImageEdge(int size) : m_Size(ClampInt(size, 1, kMaxWindow))
 {
 }
-BRISEL_FAST_PROCESS(CImageEdge)
+namespace
+{
+// The smallest and largest bytes of an n x n window over a row's interior
+// bytes [begin, end), the taps lined up with the output bytes.
+#define BRISEL_WINDOW_EXTREMES_BODY                                                                \
+    {                                                                                              \
+        for (int i = 0; i < count; ++i)                                                            \
+            low[i] = high[i] = taps[0][i];                                                         \
+        for (int t = 1; t < n; ++t)                                                                \
+        {                                                                                          \
+            const unsigned char* __restrict p = taps[t];                                           \
+            for (int i = 0; i < count; ++i)                                                        \
+            {                                                                                      \
+                low[i] = std::min(low[i], p[i]);                                                   \
+                high[i] = std::max(high[i], p[i]);                                                 \
+            }                                                                                      \
+        }                                                                                          \
+    }
+__attribute__((optimize("O3"))) void WindowExtremesPortable(const unsigned char* const* taps, int n, int count,
+                                                            unsigned char* __restrict low,
+                                                            unsigned char* __restrict high) BRISEL_WINDOW_EXTREMES_BODY
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"), optimize("O3"))) void WindowExtremesAvx2(const unsigned char* const* taps, int n,
+                                                                        int count, unsigned char* __restrict low,
+                                                                        unsigned char* __restrict high)
+    BRISEL_WINDOW_EXTREMES_BODY
+#endif
+#undef BRISEL_WINDOW_EXTREMES_BODY
+
+// Rewrites the picture in place with a window of size x size pixels (rows
+// and columns clamped) from their smallest and largest channel bytes:
+// combine(low, high) gives the new byte.
+template <class F>
+void WindowExtremesPass(wxImage& image, int width, int height, int size, const F& combine)
+{
+    const int h = size / 2;
+    RewriteRows(OwnBytes(image), width, height, h, size * size, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+        (void)y;
+        // The window's rows are y - h ... y - h + size - 1.
+        auto pixel = [&](int x) {
+            int mn[3] = {255, 255, 255}, mx[3] = {0, 0, 0};
+            for (int r = 0; r < size; ++r)
+                for (int c = 0; c < size; ++c)
+                {
+                    const unsigned char* p = rows[r] + 3 * ClampInt(x + c - h, 0, width - 1);
+                    for (int k = 0; k < 3; ++k)
+                    {
+                        mn[k] = std::min<int>(mn[k], p[k]);
+                        mx[k] = std::max<int>(mx[k], p[k]);
+                    }
+                }
+            for (int k = 0; k < 3; ++k)
+                out[3 * x + k] = combine(mn[k], mx[k]);
+        };
+        // Columns x - h ... x - h + size - 1 all inside for x in [h, width - size + h].
+        const int from = std::min(h, width), to = std::max(from, width - size + h + 1);
+        for (int x = 0; x < from; ++x)
+            pixel(x);
+        if (from < to)
+        {
+            const unsigned char* taps[kMaxWindow * kMaxWindow];
+            int n = 0;
+            for (int r = 0; r < size; ++r)
+                for (int c = 0; c < size; ++c)
+                    taps[n++] = rows[r] + 3 * (from + c - h);
+            thread_local std::vector<unsigned char> low, high;
+            const int count = 3 * (to - from);
+            low.resize(static_cast<size_t>(count));
+            high.resize(static_cast<size_t>(count));
+#if defined(__x86_64__) && defined(__GNUC__)
+            if (UseAvx2())
+                WindowExtremesAvx2(taps, n, count, low.data(), high.data());
+            else
+#endif
+                WindowExtremesPortable(taps, n, count, low.data(), high.data());
+            unsigned char* d = out + 3 * from;
+            for (int i = 0; i < count; ++i)
+                d[i] = combine(low[i], high[i]);
+        }
+        for (int x = to; x < width; ++x)
+            pixel(x);
+    });
+}
+} // namespace
+
+wxImage CImageEx::CImageEdge::Process(wxImage& image, bool copySource)
+{
+    if (!copySource || !image.IsOk())
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    WindowExtremesPass(image, m_Width, m_Height, m_Size,
+                       [](int low, int high) { return static_cast<unsigned char>(255 - (high - low)); });
+    return image;
+}
 void CImageEx::CImageEdge::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     const int h = m_Size / 2;
@@ -496,7 +590,15 @@ void CImageEx::CImageEdge::ProcessPixel(unsigned char* source, unsigned char* de
 CImageEx::CImageErode::CImageErode(int size) : m_Size(ClampInt(size, 1, kMaxWindow))
 {
 }
-BRISEL_FAST_PROCESS(CImageErode)
+wxImage CImageEx::CImageErode::Process(wxImage& image, bool copySource)
+{
+    if (!copySource || !image.IsOk())
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    WindowExtremesPass(image, m_Width, m_Height, m_Size, [](int low, int) { return static_cast<unsigned char>(low); });
+    return image;
+}
 void CImageEx::CImageErode::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     const int h = m_Size / 2;
@@ -896,7 +998,78 @@ CImageEx::CImageMotionBlur::CImageMotionBlur(int angle, int length)
         m_OffsetY.push_back(Trunc(i * m_Sin));
     }
 }
-BRISEL_FAST_PROCESS(CImageMotionBlur)
+wxImage CImageEx::CImageMotionBlur::Process(wxImage& image, bool copySource)
+{
+    const int taps = static_cast<int>(m_OffsetX.size());
+    if (!copySource || !image.IsOk() || taps == 0 || taps > 128)
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    const int width = m_Width, height = m_Height;
+    int reach = 0, left = 0, right = 0;
+    for (int i = 0; i < taps; ++i)
+    {
+        reach = std::max(reach, std::abs(m_OffsetY[i]));
+        left = std::max(left, -m_OffsetX[i]);
+        right = std::max(right, m_OffsetX[i]);
+    }
+    if (reach > 1000)
+        return RunInline(*this, image, copySource);
+    // Where every tap lies inside the picture the taps' bytes are summed in
+    // vectors and divided by their count; elsewhere pixel by pixel.
+    RewriteRows(OwnBytes(image), width, height, reach, taps, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+        auto pixel = [&](int x) {
+            int sum[3] = {0, 0, 0};
+            int count = 0;
+            for (int i = 0; i < taps; ++i)
+            {
+                const int sx = x + m_OffsetX[i], sy = y + m_OffsetY[i];
+                if (sx < 0 || sy < 0 || sx >= width || sy >= height)
+                    continue;
+                const unsigned char* p = rows[reach + m_OffsetY[i]] + 3 * static_cast<size_t>(sx);
+                sum[0] += p[0];
+                sum[1] += p[1];
+                sum[2] += p[2];
+                ++count;
+            }
+            const unsigned char* s = rows[reach] + 3 * static_cast<size_t>(x);
+            for (int c = 0; c < 3; ++c)
+                out[3 * x + c] = count ? static_cast<unsigned char>(sum[c] / count) : s[c];
+        };
+        const bool inside = y >= reach && y < height - reach;
+        const int from = inside ? std::min(left, width) : width;
+        const int to = inside ? std::max(from, width - right) : width;
+        for (int x = 0; x < from; ++x)
+            pixel(x);
+        if (from < to)
+        {
+            thread_local std::vector<int> sums;
+            sums.resize(kChunk);
+            for (int begin = 3 * from; begin < 3 * to; begin += kChunk)
+            {
+                const int count = std::min(kChunk, 3 * to - begin);
+                STap list[256];
+                for (int i = 0; i < taps; ++i)
+                    list[i] = STap{rows[reach + m_OffsetY[i]] + begin + 3 * m_OffsetX[i], 1};
+                int done = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+                if (UseAvx2())
+                    done = WindowRowAvx2(out + begin, list, taps, count, taps, 0, 0);
+                for (int i = 0; i < taps; ++i)
+                    list[i].bytes += done;
+#endif
+                if (done < count)
+                {
+                    SumTaps(sums.data(), list, taps, count - done);
+                    Quotients(out + begin + done, sums.data(), count - done, taps, 0, 0);
+                }
+            }
+        }
+        for (int x = to; x < width; ++x)
+            pixel(x);
+    });
+    return image;
+}
 void CImageEx::CImageMotionBlur::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
                                               int y)
 {
@@ -1583,7 +1756,31 @@ CImageEx::CImageEmbossMore::CImageEmbossMore(const wxColour& colour, bool engrav
 {
     ColourBytes(colour, m_Colour);
 }
-BRISEL_FAST_PROCESS(CImageEmbossMore)
+wxImage CImageEx::CImageEmbossMore::Process(wxImage& image, bool copySource)
+{
+    if (!copySource || !image.IsOk())
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    const int width = m_Width, height = m_Height;
+    const size_t rowBytes = 3 * static_cast<size_t>(width);
+    // The frame of two pixels keeps its bytes; inside, the columns of three
+    // pixels left and right of each pixel.
+    RewriteRows(OwnBytes(image), width, height, 1, 6, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+        std::memcpy(out, rows[1], rowBytes);
+        if (y < 2 || y >= height - 2 || width < 5)
+            return;
+        for (int x = 2; x < width - 2; ++x)
+            for (int c = 0; c < 3; ++c)
+            {
+                const size_t l = 3 * static_cast<size_t>(x - 1) + c, r = 3 * static_cast<size_t>(x + 1) + c;
+                const int leftSum = rows[0][l] + rows[1][l] + rows[2][l];
+                const int rightSum = rows[0][r] + rows[1][r] + rows[2][r];
+                out[3 * x + c] = ClampByte(m_Engrave ? m_Colour[c] + rightSum - leftSum : m_Colour[c] + leftSum - rightSum);
+            }
+    });
+    return image;
+}
 void CImageEx::CImageEmbossMore::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
                                               int y)
 {

@@ -294,3 +294,33 @@ TEST(FastPaths, GaussianBlurGlowAndNeonGlowMatchTheirPortablePasses)
             EXPECT_EQ(0u, Differences(Reference(reference, source), neon.Process(copy, true)));
         }
 }
+
+TEST(FastPaths, EdgeErodeMotionBlurAndEmbossMoreMatchTheirPixelSteps)
+{
+    ForEveryPicture([&](const wxImage& picture) {
+        auto check = [&](CImageEx::CImageFilter& reference, CImageEx::CImageFilter& fast, const std::string& name) {
+            wxImage image = picture.Copy();
+            EXPECT_EQ(0u, Differences(Reference(reference, picture), fast.Process(image, true))) << name;
+        };
+        for (int size : {1, 2, 3, 4, 7})
+        {
+            CImageEx::CImageEdge edgeReference(size), edge(size);
+            check(edgeReference, edge, "edge " + std::to_string(size));
+            CImageEx::CImageErode erodeReference(size), erode(size);
+            check(erodeReference, erode, "erode " + std::to_string(size));
+        }
+        for (int angle : {0, 10, 45, 90, 135, 200, 359})
+            for (int length : {0, 1, 10, 40, 100})
+            {
+                CImageEx::CImageMotionBlur reference(angle, length), fast(angle, length);
+                check(reference, fast, "motion blur " + std::to_string(angle) + ", " + std::to_string(length));
+            }
+        for (bool engrave : {false, true})
+        {
+            CImageEx::CImageEmbossMore reference(wxColour(128, 128, 128), engrave), fast(wxColour(128, 128, 128), engrave);
+            check(reference, fast, engrave ? "engrave more" : "emboss more");
+            CImageEx::CImageEmbossMore red(wxColour(250, 3, 90), engrave), redFast(wxColour(250, 3, 90), engrave);
+            check(red, redFast, "coloured emboss more");
+        }
+    });
+}
