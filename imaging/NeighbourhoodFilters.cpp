@@ -1166,39 +1166,104 @@ __attribute__((optimize("O3"))) void AddWeighted(float* __restrict sums, const u
 // pairs of taps (exact, below 2^24), then (sum + 1/2) times the reciprocal
 // in single precision as the portable pass computes them. Returns the bytes
 // done, a multiple of 16.
-__attribute__((target("avx2,fma"))) int WeightedBytesAvx2(unsigned char* out, const STap* taps, int n, int count,
-                                                         float reciprocal)
+// Two weights for a multiply of pairs of words.
+inline int WeightPair(int first, int second)
+{
+    return static_cast<int>((static_cast<unsigned>(second) << 16) | (static_cast<unsigned>(first) & 0xFFFF));
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i Words(const unsigned char* p)
+{
+    return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+__attribute__((target("avx2"), always_inline)) inline void AddPairs(__m256i& low, __m256i& high, __m256i a, __m256i b,
+                                                                   __m256i weights)
+{
+    low = _mm256_add_epi32(low, _mm256_madd_epi16(_mm256_unpacklo_epi16(a, b), weights));
+    high = _mm256_add_epi32(high, _mm256_madd_epi16(_mm256_unpackhi_epi16(a, b), weights));
+}
+
+// low holds the sums of bytes 0-3 and 8-11, high of 4-7 and 12-15.
+__attribute__((target("avx2"), always_inline)) inline void StoreAverages(unsigned char* out, __m256i low, __m256i high,
+                                                                        __m256 reciprocal)
+{
+    const __m256 half = _mm256_set1_ps(0.5f);
+    low = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(low), half), reciprocal));
+    high = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(high), half), reciprocal));
+    const __m256i words = _mm256_packs_epi32(low, high);
+    const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(words, words), 0xD8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(bytes));
+}
+
+// The weighted averages of the taps, 32 bytes at a time: integer sums
+// (exact, below 2^24), then (sum + 1/2) times the reciprocal in single
+// precision as the portable pass computes them. Taps of a mirrored kernel
+// (taps t and n - 1 - t of one weight) add their bytes before the multiply.
+// Returns the bytes done, a multiple of 32.
+__attribute__((target("avx2"))) int WeightedBytesAvx2(unsigned char* out, const STap* taps, int n, int count,
+                                                    float reciprocal)
 {
     const __m256 r = _mm256_set1_ps(reciprocal);
-    const __m256 half = _mm256_set1_ps(0.5f);
-    int i = 0;
-    for (; i + 16 <= count; i += 16)
+    bool mirrored = n >= 2;
+    for (int t = 0; t < n / 2; ++t)
+        mirrored = mirrored && taps[t].weight == taps[n - 1 - t].weight;
+    // Groups of four taps, (a + b) and (c + d) weighted, and of two, a and b weighted.
+    struct SFour
     {
-        __m256i low = _mm256_setzero_si256(), high = _mm256_setzero_si256();
+        const unsigned char *a, *b, *c, *d;
+        int weights;
+    };
+    struct STwo
+    {
+        const unsigned char *a, *b;
+        int weights;
+    };
+    SFour fours[kMaxWindow * kMaxWindow / 4 + 1];
+    STwo twos[kMaxWindow * kMaxWindow / 2 + 2];
+    int nFours = 0, nTwos = 0;
+    if (mirrored)
+    {
+        const int pairs = n / 2;
+        int k = 0;
+        for (; k + 1 < pairs; k += 2)
+            fours[nFours++] = SFour{taps[k].bytes, taps[n - 1 - k].bytes, taps[k + 1].bytes, taps[n - 2 - k].bytes,
+                                    WeightPair(taps[k].weight, taps[k + 1].weight)};
+        if (k < pairs)
+            twos[nTwos++] = STwo{taps[k].bytes, taps[n - 1 - k].bytes, WeightPair(taps[k].weight, taps[k].weight)};
+        if (n % 2 == 1)
+            twos[nTwos++] = STwo{taps[pairs].bytes, taps[pairs].bytes, WeightPair(taps[pairs].weight, 0)};
+    }
+    else
+    {
         int t = 0;
         for (; t + 1 < n; t += 2)
-        {
-            const __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(taps[t].bytes + i)));
-            const __m256i b =
-                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(taps[t + 1].bytes + i)));
-            const __m256i w = _mm256_set1_epi32(static_cast<int>((static_cast<unsigned>(taps[t + 1].weight) << 16) |
-                                                                 (static_cast<unsigned>(taps[t].weight) & 0xFFFF)));
-            low = _mm256_add_epi32(low, _mm256_madd_epi16(_mm256_unpacklo_epi16(a, b), w));
-            high = _mm256_add_epi32(high, _mm256_madd_epi16(_mm256_unpackhi_epi16(a, b), w));
-        }
+            twos[nTwos++] = STwo{taps[t].bytes, taps[t + 1].bytes, WeightPair(taps[t].weight, taps[t + 1].weight)};
         if (t < n)
+            twos[nTwos++] = STwo{taps[t].bytes, taps[t].bytes, WeightPair(taps[t].weight, 0)};
+    }
+    int i = 0;
+    for (; i + 32 <= count; i += 32)
+    {
+        __m256i low0 = _mm256_setzero_si256(), high0 = low0, low1 = low0, high1 = low0;
+        for (int g = 0; g < nFours; ++g)
         {
-            const __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(taps[t].bytes + i)));
-            const __m256i w = _mm256_set1_epi32(taps[t].weight & 0xFFFF);
-            low = _mm256_add_epi32(low, _mm256_madd_epi16(_mm256_unpacklo_epi16(a, a), w));
-            high = _mm256_add_epi32(high, _mm256_madd_epi16(_mm256_unpackhi_epi16(a, a), w));
+            const SFour& f = fours[g];
+            const __m256i w = _mm256_set1_epi32(f.weights);
+            AddPairs(low0, high0, _mm256_add_epi16(Words(f.a + i), Words(f.b + i)),
+                     _mm256_add_epi16(Words(f.c + i), Words(f.d + i)), w);
+            AddPairs(low1, high1, _mm256_add_epi16(Words(f.a + i + 16), Words(f.b + i + 16)),
+                     _mm256_add_epi16(Words(f.c + i + 16), Words(f.d + i + 16)), w);
         }
-        // low holds bytes 0-3 and 8-11, high 4-7 and 12-15.
-        low = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(low), half), r));
-        high = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(high), half), r));
-        const __m256i words = _mm256_packs_epi32(low, high);
-        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(words, words), 0xD8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(bytes));
+        for (int g = 0; g < nTwos; ++g)
+        {
+            const STwo& f = twos[g];
+            const __m256i w = _mm256_set1_epi32(f.weights);
+            AddPairs(low0, high0, Words(f.a + i), Words(f.b + i), w);
+            AddPairs(low1, high1, Words(f.a + i + 16), Words(f.b + i + 16), w);
+        }
+        StoreAverages(out + i, low0, high0, r);
+        StoreAverages(out + i + 16, low1, high1, r);
     }
     return i;
 }
@@ -1241,6 +1306,36 @@ void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int 
     {
         ParallelRows(height, width * std::max(1, length / 4), [&](int first, int last) {
             STap taps[kMaxWindow * kMaxWindow];
+            if (!horizontal)
+            {
+                // Strips of columns, so that the rows a strip reads stay in the cache.
+                const int count = static_cast<int>(rowBytes);
+                constexpr int kStrip = 2048;
+                for (int from = 0; from < count; from += kStrip)
+                {
+                    const int strip = std::min(kStrip, count - from);
+                    for (int y = first; y < last; ++y)
+                    {
+                        unsigned char* d = out + rowBytes * static_cast<size_t>(y) + from;
+                        int n = 0;
+                        for (int k = 0; k < length; ++k)
+                        {
+                            const int sy = y + k - h;
+                            if (sy >= 0 && sy < height)
+                                taps[n++] = STap{in + rowBytes * static_cast<size_t>(sy) + from, kernel[k]};
+                        }
+                        const int done = WeightedBytesAvx2(d, taps, n, strip, reciprocal[y]);
+                        for (int i = done; i < strip; ++i)
+                        {
+                            int sum = 0;
+                            for (int t = 0; t < n; ++t)
+                                sum += taps[t].weight * taps[t].bytes[i];
+                            d[i] = ClampByte(static_cast<long long>((static_cast<float>(sum) + 0.5f) * reciprocal[y]));
+                        }
+                    }
+                }
+                return;
+            }
             for (int y = first; y < last; ++y)
             {
                 unsigned char* d = out + rowBytes * static_cast<size_t>(y);

@@ -324,3 +324,29 @@ TEST(FastPaths, EdgeErodeMotionBlurAndEmbossMoreMatchTheirPixelSteps)
         }
     });
 }
+
+TEST(FastPaths, SeparablePassesOfUnevenKernelsMatchTheirPortablePasses)
+{
+    for (const std::vector<int>& kernel : {std::vector<int>{1, 2, 3}, std::vector<int>{5, 1, 1, 1, 9, 2, 7},
+                                           std::vector<int>{3, 3}, std::vector<int>{4}})
+        for (const SPicture& picture : kPictures)
+        {
+            SCOPED_TRACE(picture.name);
+            const wxImage source = MakePicture(picture);
+            CImageEx::CImageCorrelationXY pass;
+            pass.m_KernelX = pass.m_KernelY = kernel;
+            long long sum = 0;
+            for (int weight : kernel)
+                sum += weight;
+            pass.m_SumX = pass.m_SumY = sum;
+            pass.m_Length = static_cast<int>(kernel.size());
+            wxImage expected;
+            {
+                PortablePaths portable(true);
+                wxImage image = source.Copy();
+                expected = pass.Process(image, false);
+            }
+            wxImage image = source.Copy();
+            EXPECT_EQ(0u, Differences(expected, pass.Process(image, false))) << kernel.size() << " taps";
+        }
+}
