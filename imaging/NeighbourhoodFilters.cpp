@@ -1811,8 +1811,27 @@ wxImage CImageEx::CImageEmboss::Process(wxImage& image, bool copySource)
         return image;
     // Each pixel reads itself and its lower right neighbour as they were
     // before the pass (in place, one row after the other, the neighbour was
-    // never visited yet): the rows are read from a copy, so that bands of
-    // rows can run on several threads.
+    // never visited yet).
+    if (!copySource)
+    {
+        const int width = m_Width, height = m_Height;
+        const size_t rowBytes = 3 * static_cast<size_t>(width);
+        RewriteRows(OwnBytes(image), width, height, 1, 1, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+            std::memcpy(out, rows[1], rowBytes);
+            if (y < 1 || y >= height - 1)
+                return;
+            for (int x = 1; x < width - 1; ++x)
+                for (int c = 0; c < 3; ++c)
+                {
+                    const int p = rows[1][3 * x + c], q = rows[2][3 * (x + 1) + c];
+                    const int v = m_Engrave ? q - p + m_Colour[c] : p - q + m_Colour[c];
+                    out[3 * x + c] = static_cast<unsigned char>(std::min(255, std::abs(v)));
+                }
+        });
+        return EndPass(image, copySource, copy);
+    }
+    // The rows are read from a copy, so that bands of rows can run on
+    // several threads.
     const wxImage original = image.Copy();
     const unsigned char* in = original.GetData();
     unsigned char* out = image.GetData();

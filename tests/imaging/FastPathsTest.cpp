@@ -350,3 +350,18 @@ TEST(FastPaths, SeparablePassesOfUnevenKernelsMatchTheirPortablePasses)
             EXPECT_EQ(0u, Differences(expected, pass.Process(image, false))) << kernel.size() << " taps";
         }
 }
+
+TEST(FastPaths, EmbossMatchesItsPixelStepInPlace)
+{
+    ForEveryPicture([&](const wxImage& picture) {
+        for (bool engrave : {false, true})
+            for (const wxColour& colour : {wxColour(128, 128, 128), wxColour(250, 3, 90)})
+            {
+                CImageEx::CImageEmboss reference(colour, engrave), fast(colour, engrave);
+                wxImage expected = picture.Copy();
+                expected = reference.CImageEx::CImageFilter::Process(expected, false);
+                wxImage image = picture.Copy();
+                EXPECT_EQ(0u, Differences(expected, fast.Process(image, false))) << engrave;
+            }
+    });
+}
