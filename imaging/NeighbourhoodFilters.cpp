@@ -1549,8 +1549,30 @@ __attribute__((target("avx2"))) int MostFrequentAvx2(const unsigned short* count
             return 16 * k + __builtin_ctz(mask) / 2;
     }
 }
+// The same for counts in bytes (windows of at most 255 pixels), 32 at a time.
+__attribute__((target("avx2"))) int MostFrequentAvx2(const unsigned char* count, int levels)
+{
+    const int blocks = levels / 32 + 1;
+    __m256i top = _mm256_setzero_si256();
+    for (int k = 0; k < blocks; ++k)
+        top = _mm256_max_epu8(top, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(count + 32 * k)));
+    __m128i m = _mm_max_epu8(_mm256_castsi256_si128(top), _mm256_extracti128_si256(top, 1));
+    m = _mm_max_epu8(m, _mm_srli_si128(m, 8));
+    m = _mm_max_epu8(m, _mm_srli_si128(m, 4));
+    m = _mm_max_epu8(m, _mm_srli_si128(m, 2));
+    m = _mm_max_epu8(m, _mm_srli_si128(m, 1));
+    const __m256i best = _mm256_set1_epi8(static_cast<char>(_mm_extract_epi8(m, 0)));
+    for (int k = 0;; ++k)
+    {
+        const unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(count + 32 * k)), best)));
+        if (mask != 0)
+            return 32 * k + __builtin_ctz(mask);
+    }
+}
 #endif
-int MostFrequentPortable(const unsigned short* count, int levels)
+template <class Count>
+int MostFrequentPortable(const Count* count, int levels)
 {
     int best = 0;
     for (int i = 1; i <= levels; ++i)
@@ -1591,19 +1613,18 @@ wxImage CImageEx::CImageOilPainting::Process(wxImage& image, bool copySource)
         reciprocal[n] = 1.0f / static_cast<float>(n);
     // The window slides along the row: each step adds a column of pixels
     // and drops one, and the counts and sums of its levels follow.
-    RewriteRows(data, W, H, R, 4 * R + 2, [&](int y, const unsigned char* const* rows, unsigned char* out) {
-        const int k0 = std::max(0, R - y), k1 = std::min(2 * R, H - 1 - y + R);
-        const unsigned char* levelRows[2 * 8 + 1];
-        for (int k = k0; k <= k1; ++k)
-            levelRows[k] = plane.data() + W0 * static_cast<size_t>(y - R + k);
-        alignas(32) unsigned short count[256 + 16] = {};
+    auto oilRow = [&](auto zero, int y, const unsigned char* const* rows, unsigned char* out, int k0, int k1,
+                      const unsigned char* const* levelRows) {
+        using Count = decltype(zero);
+        (void)y;
+        alignas(32) Count count[256 + 32] = {};
         int sumR[256] = {}, sumG[256] = {}, sumB[256] = {};
         auto add = [&](int x) {
             for (int k = k0; k <= k1; ++k)
             {
                 const int b = levelRows[k][x];
                 const unsigned char* p = rows[k] + 3 * static_cast<size_t>(x);
-                ++count[b];
+                count[b] = static_cast<Count>(count[b] + 1);
                 sumR[b] += p[0];
                 sumG[b] += p[1];
                 sumB[b] += p[2];
@@ -1614,7 +1635,7 @@ wxImage CImageEx::CImageOilPainting::Process(wxImage& image, bool copySource)
             {
                 const int b = levelRows[k][x];
                 const unsigned char* p = rows[k] + 3 * static_cast<size_t>(x);
-                --count[b];
+                count[b] = static_cast<Count>(count[b] - 1);
                 sumR[b] -= p[0];
                 sumG[b] -= p[1];
                 sumB[b] -= p[2];
@@ -1638,9 +1659,21 @@ wxImage CImageEx::CImageOilPainting::Process(wxImage& image, bool copySource)
             out[3 * x + 1] = static_cast<unsigned char>(static_cast<int>((static_cast<float>(sumG[best]) + 0.5f) * r));
             out[3 * x + 2] = static_cast<unsigned char>(static_cast<int>((static_cast<float>(sumB[best]) + 0.5f) * r));
         }
+    };
+    RewriteRows(data, W, H, R, 4 * R + 2, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+        const int k0 = std::max(0, R - y), k1 = std::min(2 * R, H - 1 - y + R);
+        const unsigned char* levelRows[2 * 8 + 1];
+        for (int k = k0; k <= k1; ++k)
+            levelRows[k] = plane.data() + W0 * static_cast<size_t>(y - R + k);
+        // Counts in bytes where the window holds at most 255 pixels.
+        if (R <= 7)
+            oilRow(static_cast<unsigned char>(0), y, rows, out, k0, k1, levelRows);
+        else
+            oilRow(static_cast<unsigned short>(0), y, rows, out, k0, k1, levelRows);
     });
     return image;
 }
+
 void CImageEx::CImageOilPainting::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
                                                int y)
 {
