@@ -160,4 +160,106 @@ inline bool UseAvx2()
     return false;
 #endif
 }
+// The choice of std::nth_element (as the GNU library makes it) of the middle
+// of nine entries ordered by their upper 16 bits, on entries that hold their
+// position in their lower bits: returns the position of the entry it puts in
+// the middle, or -1 where it would turn to its heap fallback (never for nine
+// entries). The median filter keeps the pixel the library's selection kept
+// among pixels of equal keys through this.
+namespace detail
+{
+inline bool KeyLess(unsigned a, unsigned b)
+{
+    return (a >> 16) < (b >> 16);
+}
+inline void SwapEntries(unsigned* a, unsigned* b)
+{
+    const unsigned t = *a;
+    *a = *b;
+    *b = t;
+}
+inline void MoveMedianToFirst(unsigned* result, unsigned* a, unsigned* b, unsigned* c)
+{
+    if (KeyLess(*a, *b))
+    {
+        if (KeyLess(*b, *c))
+            SwapEntries(result, b);
+        else if (KeyLess(*a, *c))
+            SwapEntries(result, c);
+        else
+            SwapEntries(result, a);
+    }
+    else if (KeyLess(*a, *c))
+        SwapEntries(result, a);
+    else if (KeyLess(*b, *c))
+        SwapEntries(result, c);
+    else
+        SwapEntries(result, b);
+}
+inline unsigned* UnguardedPartition(unsigned* first, unsigned* last, const unsigned* pivot)
+{
+    for (;;)
+    {
+        while (KeyLess(*first, *pivot))
+            ++first;
+        --last;
+        while (KeyLess(*pivot, *last))
+            --last;
+        if (!(first < last))
+            return first;
+        SwapEntries(first, last);
+        ++first;
+    }
+}
+inline void InsertionSort(unsigned* first, unsigned* last)
+{
+    if (first == last)
+        return;
+    for (unsigned* i = first + 1; i != last; ++i)
+    {
+        const unsigned value = *i;
+        if (KeyLess(value, *first))
+        {
+            for (unsigned* p = i; p != first; --p)
+                *p = *(p - 1);
+            *first = value;
+        }
+        else
+        {
+            unsigned* hole = i;
+            unsigned* next = i - 1;
+            while (KeyLess(value, *next))
+            {
+                *hole = *next;
+                hole = next;
+                --next;
+            }
+            *hole = value;
+        }
+    }
+}
+} // namespace detail
+
+inline int SelectMiddleOfNine(unsigned* v)
+{
+    unsigned* first = v;
+    unsigned* last = v + 9;
+    unsigned* const nth = v + 4;
+    int depth = 6; // twice the floor of log2(9)
+    while (last - first > 3)
+    {
+        if (depth == 0)
+            return -1;
+        --depth;
+        unsigned* mid = first + (last - first) / 2;
+        detail::MoveMedianToFirst(first, first + 1, mid, last - 1);
+        unsigned* cut = detail::UnguardedPartition(first + 1, last, first);
+        if (cut <= nth)
+            first = cut;
+        else
+            last = cut;
+    }
+    detail::InsertionSort(first, last);
+    return static_cast<int>(v[4] & 0xFFFF);
+}
 } // namespace imagemath

@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 using namespace imagemath;
 
@@ -30,6 +35,274 @@ void ColourBytes(const wxColour& colour, unsigned char* out)
     {                                                                                              \
         return RunInline(*this, image, copySource);                                                \
     }
+
+// ---- whole rows of weighted taps ------------------------------------------------
+
+namespace
+{
+// One tap of a row's sums: the bytes it reads, lined up with the output
+// bytes, and its weight.
+struct STap
+{
+    const unsigned char* bytes;
+    int weight;
+};
+
+// The bytes of a chunk of a row processed at a time: its sums stay in the
+// first-level cache.
+constexpr int kChunk = 1024;
+
+// sums[i] = the taps' weighted bytes at i, for i < count (at most kChunk).
+#define BRISEL_SUM_TAPS_BODY                                                                       \
+    {                                                                                              \
+        const unsigned char* __restrict p = taps[0].bytes;                                         \
+        const int w = taps[0].weight;                                                              \
+        for (int i = 0; i < count; ++i)                                                            \
+            sums[i] = w * p[i];                                                                    \
+        for (int t = 1; t < n; ++t)                                                                \
+        {                                                                                          \
+            const unsigned char* __restrict q = taps[t].bytes;                                     \
+            const int v = taps[t].weight;                                                          \
+            for (int i = 0; i < count; ++i)                                                        \
+                sums[i] += v * q[i];                                                               \
+        }                                                                                          \
+    }
+__attribute__((optimize("O3"))) void SumTapsPortable(int* __restrict sums, const STap* taps, int n, int count)
+    BRISEL_SUM_TAPS_BODY
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"), optimize("O3"))) void SumTapsAvx2(int* __restrict sums, const STap* taps, int n,
+                                                                 int count) BRISEL_SUM_TAPS_BODY
+#endif
+#undef BRISEL_SUM_TAPS_BODY
+
+void SumTaps(int* sums, const STap* taps, int n, int count)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (UseAvx2())
+    {
+        SumTapsAvx2(sums, taps, n, count);
+        return;
+    }
+#endif
+    SumTapsPortable(sums, taps, n, count);
+}
+
+// The bytes of sums: bias plus the sum's quotient by the divisor truncated
+// toward zero (the sum itself for divisor 0), limited to 0...255, and
+// inverted (255 - v) when asked. The quotient comes from the reciprocal in
+// single precision: for sums below 2^21 in size, (|sum| + 1/2) / |divisor|
+// lies at least 1/2 / |divisor| from a whole number, and the product's
+// error is below 1/4 / |divisor|.
+#define BRISEL_QUOTIENT_BODY                                                                       \
+    {                                                                                              \
+        if (divisor == 0)                                                                          \
+        {                                                                                          \
+            for (int i = 0; i < count; ++i)                                                        \
+            {                                                                                      \
+                int v = bias + sums[i];                                                            \
+                v = v < 0 ? 0 : (v > 255 ? 255 : v);                                               \
+                out[i] = static_cast<unsigned char>(invert ^ v);                                   \
+            }                                                                                      \
+            return;                                                                                \
+        }                                                                                          \
+        const int sign = divisor < 0 ? -1 : 1;                                                     \
+        const float reciprocal = 1.0f / static_cast<float>(divisor < 0 ? -divisor : divisor);      \
+        for (int i = 0; i < count; ++i)                                                            \
+        {                                                                                          \
+            const int s = sums[i];                                                                 \
+            const int magnitude = s < 0 ? -s : s;                                                  \
+            const int q = static_cast<int>((static_cast<float>(magnitude) + 0.5f) * reciprocal);   \
+            int v = bias + (s < 0 ? -q : q) * sign;                                                \
+            v = v < 0 ? 0 : (v > 255 ? 255 : v);                                                   \
+            out[i] = static_cast<unsigned char>(invert ^ v);                                       \
+        }                                                                                          \
+    }
+__attribute__((optimize("O3"))) void QuotientsPortable(unsigned char* __restrict out, const int* __restrict sums,
+                                                       int count, int divisor, int bias, int invert)
+    BRISEL_QUOTIENT_BODY
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"), optimize("O3"))) void QuotientsAvx2(unsigned char* __restrict out,
+                                                                   const int* __restrict sums, int count,
+                                                                   int divisor, int bias, int invert)
+    BRISEL_QUOTIENT_BODY
+#endif
+#undef BRISEL_QUOTIENT_BODY
+
+// invert: 0, or 255 to store 255 - v.
+void Quotients(unsigned char* out, const int* sums, int count, int divisor, int bias, int invert)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (UseAvx2())
+    {
+        QuotientsAvx2(out, sums, count, divisor, bias, invert);
+        return;
+    }
+#endif
+    QuotientsPortable(out, sums, count, divisor, bias, invert);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same sums and quotients, 16 bytes at a time, for sums of at most
+// 32767 in size (weights of at most 128 in all): returns the bytes done,
+// a multiple of 16.
+__attribute__((target("avx2"))) int WindowRowAvx2(unsigned char* out, const STap* taps, int n, int count, int divisor,
+                                                int bias, int invert)
+{
+    const __m256i flip = _mm256_set1_epi8(static_cast<char>(invert));
+    const __m256i bias16 = _mm256_set1_epi16(static_cast<short>(bias));
+    const __m256i bias32 = _mm256_set1_epi32(bias);
+    const bool negativeDivisor = divisor < 0;
+    const __m256 reciprocal = _mm256_set1_ps(divisor != 0 ? 1.0f / static_cast<float>(negativeDivisor ? -divisor : divisor) : 1.0f);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    __m256i weights[kMaxWindow * kMaxWindow];
+    for (int t = 0; t < n; ++t)
+        weights[t] = _mm256_set1_epi16(static_cast<short>(taps[t].weight));
+    int i = 0;
+    for (; i + 16 <= count; i += 16)
+    {
+        __m256i acc = _mm256_setzero_si256();
+        for (int t = 0; t < n; ++t)
+        {
+            const __m256i v = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(taps[t].bytes + i)));
+            acc = _mm256_add_epi16(acc, _mm256_mullo_epi16(v, weights[t]));
+        }
+        __m256i words;
+        if (divisor == 0)
+            words = _mm256_adds_epi16(acc, bias16);
+        else
+        {
+            __m256i halves[2];
+            for (int k = 0; k < 2; ++k)
+            {
+                const __m256i s = _mm256_cvtepi16_epi32(k == 0 ? _mm256_castsi256_si128(acc) : _mm256_extracti128_si256(acc, 1));
+                const __m256 magnitude = _mm256_cvtepi32_ps(_mm256_abs_epi32(s));
+                __m256i q = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(magnitude, half), reciprocal));
+                q = _mm256_sign_epi32(q, s);
+                if (negativeDivisor)
+                    q = _mm256_sub_epi32(_mm256_setzero_si256(), q);
+                halves[k] = _mm256_add_epi32(q, bias32);
+            }
+            words = _mm256_permute4x64_epi64(_mm256_packs_epi32(halves[0], halves[1]), 0xD8);
+        }
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(words, words), 0xD8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm256_castsi256_si128(_mm256_xor_si256(bytes, flip)));
+    }
+    return i;
+}
+#endif
+
+// The largest size of a weighted sum of bytes: whether it stays below 2^21
+// (exact quotients in single precision, no overflow in the int sums).
+bool SmallSums(const std::vector<int>& kernel)
+{
+    long long total = 0;
+    for (int weight : kernel)
+        total += weight < 0 ? -static_cast<long long>(weight) : weight;
+    return total * 255 < (1LL << 21);
+}
+
+// The interior columns x in [h, width - h) of a row of an n x n window
+// into the row's bytes out: the sums of the kernel's weights, then their
+// quotients. rows[r] is the row r - h rows away.
+void WindowRowInterior(const unsigned char* const* rows, unsigned char* out, int width, const int* kernel, int n,
+                       int divisor, int bias, int invert, int* sums)
+{
+    const int h = n / 2;
+    const int begin = 3 * h, end = 3 * (width - h);
+    STap taps[kMaxWindow * kMaxWindow];
+    long long weights = 0;
+    for (int k = 0; k < n * n; ++k)
+        weights += kernel[k] < 0 ? -static_cast<long long>(kernel[k]) : kernel[k];
+    const bool shortSums = weights <= 128 && bias >= -32768 && bias <= 32767;
+    for (int from = begin; from < end; from += kChunk)
+    {
+        const int count = std::min(kChunk, end - from);
+        int t = 0;
+        for (int r = 0; r < n; ++r)
+        {
+            const unsigned char* row = rows[r] + from;
+            for (int c = 0; c < n; ++c)
+                if (kernel[r * n + c] != 0)
+                    taps[t++] = STap{row + 3 * (c - h), kernel[r * n + c]};
+        }
+        if (t == 0)
+            taps[t++] = STap{rows[h] + from, 0};
+        int done = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (shortSums && UseAvx2())
+            done = WindowRowAvx2(out + from, taps, t, count, divisor, bias, invert);
+        if (done == count)
+            continue;
+        for (int k = 0; k < t; ++k)
+            taps[k].bytes += done;
+#endif
+        SumTaps(sums, taps, t, count - done);
+        Quotients(out + from + done, sums, count - done, divisor, bias, invert);
+    }
+}
+} // namespace
+
+namespace
+{
+// Rewrites the rows of an RGB picture in place, in bands on all cores:
+// compute(y, rows, out) puts the new bytes of row y in out from rows[k], the
+// row y - reach + k as it was before the pass (for a row outside the
+// picture the nearest row inside; the filter knows y to skip them). The
+// rows next to a band, which the bands beside it change, are kept before
+// any band starts, and each band keeps the rows it has changed as long as
+// it needs them.
+template <class F>
+void RewriteRows(unsigned char* data, int width, int height, int reach, int cost, const F& compute)
+{
+    const size_t rowBytes = 3 * static_cast<size_t>(width);
+    std::vector<std::vector<unsigned char>> above(static_cast<size_t>(height)), below(static_cast<size_t>(height));
+    ParallelRows(height, width * std::max(1, cost),
+        [&](int first, int last) {
+            above[first].assign(data + rowBytes * static_cast<size_t>(std::max(0, first - reach)),
+                                data + rowBytes * static_cast<size_t>(first));
+            below[first].assign(data + rowBytes * static_cast<size_t>(last),
+                                data + rowBytes * static_cast<size_t>(std::min(height, last + reach)));
+        },
+        [&](int first, int last) {
+            const int slots = reach + 1;
+            std::vector<unsigned char> ring(rowBytes * static_cast<size_t>(slots)), out(rowBytes);
+            std::vector<const unsigned char*> rows(2 * static_cast<size_t>(reach) + 1);
+            const int top = std::max(0, first - reach);
+            for (int y = first; y < last; ++y)
+            {
+                for (int k = 0; k <= 2 * reach; ++k)
+                {
+                    const int r = ClampInt(y - reach + k, 0, height - 1);
+                    const unsigned char* p;
+                    if (r < first)
+                        p = above[first].data() + rowBytes * static_cast<size_t>(r - top);
+                    else if (r < y)
+                        p = ring.data() + rowBytes * static_cast<size_t>(r % slots);
+                    else if (r < last)
+                        p = data + rowBytes * static_cast<size_t>(r);
+                    else
+                        p = below[first].data() + rowBytes * static_cast<size_t>(r - last);
+                    rows[k] = p;
+                }
+                compute(y, rows.data(), out.data());
+                unsigned char* row = data + rowBytes * static_cast<size_t>(y);
+                std::memcpy(ring.data() + rowBytes * static_cast<size_t>(y % slots), row, rowBytes);
+                std::memcpy(row, out.data(), rowBytes);
+            }
+        });
+}
+
+// The image's colour bytes for a pass that changes them in place, its own
+// (a picture shared with another image is copied first, as a pass into a
+// copy would leave the other image's pixels as they were).
+unsigned char* OwnBytes(wxImage& image)
+{
+    if (image.GetRefData() && image.GetRefData()->GetRefCount() > 1)
+        image.UnShare();
+    return image.GetData();
+}
+} // namespace
 
 // ---- convolution ---------------------------------------------------------------
 
@@ -121,6 +394,42 @@ wxImage CImageEx::CImageKernel::Process(wxImage& image, bool copySource)
     const long long biasSize = m_Bias < 0 ? -static_cast<long long>(m_Bias) : m_Bias;
     if (!copySource || largest * m_Size * m_Size * 255 >= (1LL << 30) || biasSize >= (1LL << 30))
         return RunInline(*this, image, copySource);
+    if (SmallSums(m_Kernel) && image.IsOk())
+    {
+        // In place, whole rows of the interior in vectors, the edges pixel by pixel.
+        wxImage unused;
+        BeginPass(image, false, unused);
+        const int h = m_Size / 2, n = m_Size, width = m_Width, height = m_Height;
+        const int* kernel = m_Kernel.data();
+        const int bias = m_Bias, divisor = m_Divisor;
+        RewriteRows(OwnBytes(image), width, height, h, n, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+            thread_local std::vector<int> sums;
+            sums.resize(kChunk);
+            (void)y;
+            auto edge = [&](int x) {
+                long long sum[3] = {0, 0, 0};
+                for (int r = 0; r < n; ++r)
+                    for (int c = 0; c < n; ++c)
+                    {
+                        const long long w = kernel[r * n + c];
+                        const unsigned char* p = rows[r] + 3 * ClampInt(x + c - h, 0, width - 1);
+                        sum[0] += w * p[0];
+                        sum[1] += w * p[1];
+                        sum[2] += w * p[2];
+                    }
+                for (int c = 0; c < 3; ++c)
+                    out[3 * x + c] = ClampByte(bias + (divisor != 0 ? sum[c] / divisor : sum[c]));
+            };
+            const int from = std::min(h, width), to = std::max(from, width - h);
+            for (int x = 0; x < from; ++x)
+                edge(x);
+            if (from < to)
+                WindowRowInterior(rows, out, width, kernel, n, divisor, bias, 0, sums.data());
+            for (int x = to; x < width; ++x)
+                edge(x);
+        });
+        return image;
+    }
     wxImage copy;
     unsigned char* destination = BeginPass(image, copySource, copy);
     if (!image.IsOk() || !destination)
@@ -161,7 +470,101 @@ void CImageEx::CImageKernel::ProcessPixel(unsigned char* source, unsigned char* 
 CImageEx::CImageEdge::CImageEdge(int size) : m_Size(ClampInt(size, 1, kMaxWindow))
 {
 }
-BRISEL_FAST_PROCESS(CImageEdge)
+namespace
+{
+// The smallest and largest bytes of an n x n window over a row's interior
+// bytes [begin, end), the taps lined up with the output bytes.
+#define BRISEL_WINDOW_EXTREMES_BODY                                                                \
+    {                                                                                              \
+        for (int i = 0; i < count; ++i)                                                            \
+            low[i] = high[i] = taps[0][i];                                                         \
+        for (int t = 1; t < n; ++t)                                                                \
+        {                                                                                          \
+            const unsigned char* __restrict p = taps[t];                                           \
+            for (int i = 0; i < count; ++i)                                                        \
+            {                                                                                      \
+                low[i] = std::min(low[i], p[i]);                                                   \
+                high[i] = std::max(high[i], p[i]);                                                 \
+            }                                                                                      \
+        }                                                                                          \
+    }
+__attribute__((optimize("O3"))) void WindowExtremesPortable(const unsigned char* const* taps, int n, int count,
+                                                            unsigned char* __restrict low,
+                                                            unsigned char* __restrict high) BRISEL_WINDOW_EXTREMES_BODY
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"), optimize("O3"))) void WindowExtremesAvx2(const unsigned char* const* taps, int n,
+                                                                        int count, unsigned char* __restrict low,
+                                                                        unsigned char* __restrict high)
+    BRISEL_WINDOW_EXTREMES_BODY
+#endif
+#undef BRISEL_WINDOW_EXTREMES_BODY
+
+// Rewrites the picture in place with a window of size x size pixels (rows
+// and columns clamped) from their smallest and largest channel bytes:
+// combine(low, high) gives the new byte.
+template <class F>
+void WindowExtremesPass(wxImage& image, int width, int height, int size, const F& combine)
+{
+    const int h = size / 2;
+    RewriteRows(OwnBytes(image), width, height, h, size * size, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+        (void)y;
+        // The window's rows are y - h ... y - h + size - 1.
+        auto pixel = [&](int x) {
+            int mn[3] = {255, 255, 255}, mx[3] = {0, 0, 0};
+            for (int r = 0; r < size; ++r)
+                for (int c = 0; c < size; ++c)
+                {
+                    const unsigned char* p = rows[r] + 3 * ClampInt(x + c - h, 0, width - 1);
+                    for (int k = 0; k < 3; ++k)
+                    {
+                        mn[k] = std::min<int>(mn[k], p[k]);
+                        mx[k] = std::max<int>(mx[k], p[k]);
+                    }
+                }
+            for (int k = 0; k < 3; ++k)
+                out[3 * x + k] = combine(mn[k], mx[k]);
+        };
+        // Columns x - h ... x - h + size - 1 all inside for x in [h, width - size + h].
+        const int from = std::min(h, width), to = std::max(from, width - size + h + 1);
+        for (int x = 0; x < from; ++x)
+            pixel(x);
+        if (from < to)
+        {
+            const unsigned char* taps[kMaxWindow * kMaxWindow];
+            int n = 0;
+            for (int r = 0; r < size; ++r)
+                for (int c = 0; c < size; ++c)
+                    taps[n++] = rows[r] + 3 * (from + c - h);
+            thread_local std::vector<unsigned char> low, high;
+            const int count = 3 * (to - from);
+            low.resize(static_cast<size_t>(count));
+            high.resize(static_cast<size_t>(count));
+#if defined(__x86_64__) && defined(__GNUC__)
+            if (UseAvx2())
+                WindowExtremesAvx2(taps, n, count, low.data(), high.data());
+            else
+#endif
+                WindowExtremesPortable(taps, n, count, low.data(), high.data());
+            unsigned char* d = out + 3 * from;
+            for (int i = 0; i < count; ++i)
+                d[i] = combine(low[i], high[i]);
+        }
+        for (int x = to; x < width; ++x)
+            pixel(x);
+    });
+}
+} // namespace
+
+wxImage CImageEx::CImageEdge::Process(wxImage& image, bool copySource)
+{
+    if (!copySource || !image.IsOk())
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    WindowExtremesPass(image, m_Width, m_Height, m_Size,
+                       [](int low, int high) { return static_cast<unsigned char>(255 - (high - low)); });
+    return image;
+}
 void CImageEx::CImageEdge::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     const int h = m_Size / 2;
@@ -187,7 +590,15 @@ void CImageEx::CImageEdge::ProcessPixel(unsigned char* source, unsigned char* de
 CImageEx::CImageErode::CImageErode(int size) : m_Size(ClampInt(size, 1, kMaxWindow))
 {
 }
-BRISEL_FAST_PROCESS(CImageErode)
+wxImage CImageEx::CImageErode::Process(wxImage& image, bool copySource)
+{
+    if (!copySource || !image.IsOk())
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    WindowExtremesPass(image, m_Width, m_Height, m_Size, [](int low, int) { return static_cast<unsigned char>(low); });
+    return image;
+}
 void CImageEx::CImageErode::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     const int h = m_Size / 2;
@@ -216,25 +627,29 @@ CImageEx::CImageCorrelation::CImageCorrelation(const std::vector<int>& kernel, i
 {
     m_Kernel.resize(static_cast<size_t>(m_Size) * m_Size, 0);
 }
-BRISEL_FAST_PROCESS(CImageCorrelation)
-void CImageEx::CImageCorrelation::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
-                                               int y)
+namespace
 {
-    const int h = m_Size / 2;
-    long long sum[3] = {0, 0, 0};
+// The correlation of pixel (x, y): the weights at positions inside the
+// picture, their sum divided by the size of those weights when above 1.
+// rows[i] is the row y + i - size / 2 (any pointer for a row outside).
+void CorrelatePixel(const unsigned char* const* rows, int width, int height, const int* kernel, int size, int x,
+                    int y, long long* sum)
+{
+    const int h = size / 2;
+    sum[0] = sum[1] = sum[2] = 0;
     long long weights = 0;
-    for (int i = 0; i < m_Size; ++i)
+    for (int i = 0; i < size; ++i)
     {
         const int sy = y + i - h;
-        if (sy < 0 || sy >= m_Height)
+        if (sy < 0 || sy >= height)
             continue;
-        for (int j = 0; j < m_Size; ++j)
+        for (int j = 0; j < size; ++j)
         {
             const int sx = x + j - h;
-            if (sx < 0 || sx >= m_Width)
+            if (sx < 0 || sx >= width)
                 continue;
-            const long long k = m_Kernel[static_cast<size_t>(i) * m_Size + j];
-            const unsigned char* p = PixelAt(source, m_Width, sx, sy);
+            const long long k = kernel[static_cast<size_t>(i) * size + j];
+            const unsigned char* p = rows[i] + 3 * static_cast<size_t>(sx);
             sum[0] += k * p[0];
             sum[1] += k * p[1];
             sum[2] += k * p[2];
@@ -242,36 +657,140 @@ void CImageEx::CImageCorrelation::ProcessPixel(unsigned char* source, unsigned c
         }
     }
     const long long divisor = weights < 0 ? -weights : weights;
+    if (divisor > 1)
+        for (int c = 0; c < 3; ++c)
+            sum[c] /= divisor;
+}
+
+// The pointers to rows y - size / 2 ... of a whole picture, clamped.
+void PictureRows(const unsigned char* source, int width, int height, int size, int y, const unsigned char** rows)
+{
+    for (int i = 0; i < size; ++i)
+        rows[i] = source + 3 * static_cast<size_t>(width) * static_cast<size_t>(ClampInt(y + i - size / 2, 0, height - 1));
+}
+
+// The correlation of every channel of a row into out, the interior in
+// vectors: invert 255 stores 255 - v.
+void CorrelateRow(const unsigned char* const* rows, unsigned char* out, int width, int height, int y,
+                  const int* kernel, int size, int divisor, int invert, int* sums)
+{
+    const int h = size / 2;
+    auto edge = [&](int x) {
+        long long sum[3];
+        CorrelatePixel(rows, width, height, kernel, size, x, y, sum);
+        for (int c = 0; c < 3; ++c)
+            out[3 * x + c] = static_cast<unsigned char>(invert ^ ClampByte(sum[c]));
+    };
+    const bool inside = y >= h && y < height - h;
+    const int from = inside ? std::min(h, width) : width;
+    const int to = inside ? std::max(from, width - h) : width;
+    for (int x = 0; x < from; ++x)
+        edge(x);
+    if (from < to)
+        WindowRowInterior(rows, out, width, kernel, size, divisor, 0, invert, sums);
+    for (int x = to; x < width; ++x)
+        edge(x);
+}
+
+// The divisor of the interior, where every weight counts.
+int InteriorDivisor(const std::vector<int>& kernel)
+{
+    long long total = 0;
+    for (int weight : kernel)
+        total += weight;
+    const long long size = total < 0 ? -total : total;
+    return size > 1 ? static_cast<int>(size) : 0;
+}
+} // namespace
+
+wxImage CImageEx::CImageCorrelation::Process(wxImage& image, bool copySource)
+{
+    if (!copySource || !(m_All || (m_Red && m_Green && m_Blue)) || !SmallSums(m_Kernel))
+    {
+        wxImage result = RunInline(*this, image, copySource);
+        if (m_Negative && result.IsOk())
+        {
+            unsigned char* p = result.GetData();
+            const size_t count = 3 * static_cast<size_t>(result.GetWidth()) * static_cast<size_t>(result.GetHeight());
+            for (size_t i = 0; i < count; ++i)
+                p[i] = static_cast<unsigned char>(255 - p[i]);
+        }
+        return result;
+    }
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return image;
+    const int width = m_Width, height = m_Height, size = m_Size, invert = m_Negative ? 255 : 0;
+    const int divisor = InteriorDivisor(m_Kernel);
+    const int* kernel = m_Kernel.data();
+    RewriteRows(OwnBytes(image), width, height, size / 2, size,
+                [&](int y, const unsigned char* const* rows, unsigned char* out) {
+        thread_local std::vector<int> sums;
+        sums.resize(kChunk);
+        CorrelateRow(rows, out, width, height, y, kernel, size, divisor, invert, sums.data());
+    });
+    return image;
+}
+void CImageEx::CImageCorrelation::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
+                                               int y)
+{
+    long long sum[3];
+    const unsigned char* rows[kMaxWindow];
+    PictureRows(source, m_Width, m_Height, m_Size, y, rows);
+    CorrelatePixel(rows, m_Width, m_Height, m_Kernel.data(), m_Size, x, y, sum);
     const unsigned char* s = PixelAt(source, m_Width, x, y);
     unsigned char* d = PixelAt(destination ? destination : source, m_Width, x, y);
     const bool flags[3] = {m_Red || m_All, m_Green || m_All, m_Blue || m_All};
     for (int c = 0; c < 3; ++c)
-    {
-        if (divisor > 1)
-            sum[c] /= divisor;
         d[c] = flags[c] ? ClampByte(sum[c]) : s[c];
-    }
 }
 
-wxImage CImageEx::CImageSobel::Process(wxImage& image, bool copySource)
+namespace
+{
+// The Sobel magnitude of the two gradients' bytes, as the pixel step
+// computes it, for both directions of the result.
+struct SSobelTable
+{
+    explicit SSobelTable(bool invert) : values(256 * 256)
+    {
+        for (int gx = 0; gx < 256; ++gx)
+            for (int gy = 0; gy < 256; ++gy)
+            {
+                const double m = std::min(255.0, std::sqrt(static_cast<double>(gx) * gx + static_cast<double>(gy) * gy));
+                values[static_cast<size_t>(gx) * 256 + gy] =
+                    static_cast<unsigned char>(invert ? static_cast<int>(255 - m) : static_cast<int>(m));
+            }
+    }
+    std::vector<unsigned char> values;
+};
+
+const std::vector<int> kSobelHorizontal = {-1, 0, 1, -2, 0, 2, -1, 0, 1};
+const std::vector<int> kSobelVertical = {1, 2, 1, 0, 0, 0, -1, -2, -1};
+} // namespace
+
+wxImage CImageEx::CImageSobel::Process(wxImage& image, bool)
 {
     if (!image.IsOk())
         return image;
-    const std::vector<int> horizontal = {-1, 0, 1, -2, 0, 2, -1, 0, 1};
-    const std::vector<int> vertical = {1, 2, 1, 0, 0, 0, -1, -2, -1};
-    {
-        wxImage copy = image.Copy();
-        CImageCorrelation gradient(horizontal, 3, true, true, true, false);
-        m_Horizontal = gradient.Process(copy, true);
-    }
-    {
-        wxImage copy = image.Copy();
-        CImageCorrelation gradient(vertical, 3, true, true, true, false);
-        m_Vertical = gradient.Process(copy, true);
-    }
-    m_HorizontalData = m_Horizontal.GetData();
-    m_VerticalData = m_Vertical.GetData();
-    return RunInline(*this, image, copySource);
+    // Both gradients of a row, then their magnitude, in place.
+    wxImage unused;
+    BeginPass(image, false, unused);
+    static const SSobelTable inverted(true), straight(false);
+    const unsigned char* table = (m_Invert ? inverted : straight).values.data();
+    const int width = m_Width, height = m_Height;
+    RewriteRows(OwnBytes(image), width, height, 1, 3, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+        thread_local std::vector<int> sums;
+        thread_local std::vector<unsigned char> gx, gy;
+        sums.resize(kChunk);
+        gx.resize(3 * static_cast<size_t>(width));
+        gy.resize(gx.size());
+        CorrelateRow(rows, gx.data(), width, height, y, kSobelHorizontal.data(), 3, 0, 0, sums.data());
+        CorrelateRow(rows, gy.data(), width, height, y, kSobelVertical.data(), 3, 0, 0, sums.data());
+        for (size_t i = 0; i < gx.size(); ++i)
+            out[i] = table[static_cast<size_t>(gx[i]) * 256 + gy[i]];
+    });
+    return image;
 }
 void CImageEx::CImageSobel::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
@@ -293,7 +812,151 @@ CImageEx::CImageMedian::CImageMedian(int size)
       m_Window(static_cast<size_t>(m_Size) * m_Size)
 {
 }
-BRISEL_FAST_PROCESS(CImageMedian)
+namespace
+{
+// For a row of 3 x 3 windows of keys (rows of width + 2 keys, the ends
+// repeated): the middle key of each window, how many of its nine keys
+// equal it and the position of the first of them.
+#define BRISEL_MIDDLE_KEYS_BODY                                                                    \
+    {                                                                                              \
+        for (int x = 0; x < width; ++x)                                                            \
+        {                                                                                          \
+            unsigned char v[9];                                                                    \
+            for (int r = 0; r < 3; ++r)                                                            \
+                for (int c = 0; c < 3; ++c)                                                        \
+                    v[3 * r + c] = rows[r][x + c];                                                 \
+            unsigned char low[3], mid[3], high[3];                                                 \
+            for (int r = 0; r < 3; ++r)                                                            \
+            {                                                                                      \
+                const unsigned char a = v[3 * r], b = v[3 * r + 1], c = v[3 * r + 2];              \
+                const unsigned char lo = std::min(a, b), hi = std::max(a, b);                      \
+                low[r] = std::min(lo, c);                                                          \
+                high[r] = std::max(hi, c);                                                         \
+                mid[r] = std::max(lo, std::min(hi, c));                                            \
+            }                                                                                      \
+            const unsigned char lowMax = std::max(std::max(low[0], low[1]), low[2]);               \
+            const unsigned char highMin = std::min(std::min(high[0], high[1]), high[2]);           \
+            const unsigned char m0 = std::min(mid[0], mid[1]), m1 = std::max(mid[0], mid[1]);      \
+            const unsigned char midMid = std::max(m0, std::min(m1, mid[2]));                       \
+            const unsigned char l0 = std::min(lowMax, midMid), l1 = std::max(lowMax, midMid);      \
+            const unsigned char m = std::max(l0, std::min(l1, highMin));                           \
+            unsigned char n = 0, at = 9;                                                           \
+            for (int i = 8; i >= 0; --i)                                                           \
+            {                                                                                      \
+                const unsigned char same = v[i] == m;                                              \
+                n = static_cast<unsigned char>(n + same);                                          \
+                at = same ? static_cast<unsigned char>(i) : at;                                    \
+            }                                                                                      \
+            count[x] = n;                                                                          \
+            first[x] = at;                                                                         \
+        }                                                                                          \
+    }
+__attribute__((optimize("O3"))) void MiddleKeysPortable(const unsigned char* const* rows, int width,
+                                                        unsigned char* __restrict count,
+                                                        unsigned char* __restrict first) BRISEL_MIDDLE_KEYS_BODY
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"), optimize("O3"))) void MiddleKeysAvx2(const unsigned char* const* rows, int width,
+                                                                    unsigned char* __restrict count,
+                                                                    unsigned char* __restrict first)
+    BRISEL_MIDDLE_KEYS_BODY
+#endif
+#undef BRISEL_MIDDLE_KEYS_BODY
+
+void MiddleKeys(const unsigned char* const* rows, int width, unsigned char* count, unsigned char* first)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (UseAvx2())
+    {
+        MiddleKeysAvx2(rows, width, count, first);
+        return;
+    }
+#endif
+    MiddleKeysPortable(rows, width, count, first);
+}
+} // namespace
+
+wxImage CImageEx::CImageMedian::Process(wxImage& image, bool copySource)
+{
+    if (!copySource || m_Size != 3 || !image.IsOk())
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    const int W = m_Width, H = m_Height;
+    const size_t W0 = static_cast<size_t>(W);
+    // The keys of the picture, each computed once.
+    unsigned char* data = OwnBytes(image);
+    std::vector<unsigned char> plane(W0 * static_cast<size_t>(H));
+    ParallelRows(H, W, [&](int first, int last) {
+        const unsigned char* p = data + 3 * W0 * static_cast<size_t>(first);
+        unsigned char* k = plane.data() + W0 * static_cast<size_t>(first);
+        const size_t count = W0 * static_cast<size_t>(last - first);
+        for (size_t i = 0; i < count; ++i, p += 3)
+            k[i] = static_cast<unsigned char>((306 * p[0] + 601 * p[1] + 117 * p[2]) >> 10);
+    });
+    // The key rows with their ends repeated once.
+    const size_t padded = W0 + 2;
+    std::vector<unsigned char> keyRows(padded * static_cast<size_t>(H));
+    ParallelRows(H, W, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+        {
+            unsigned char* k = keyRows.data() + padded * static_cast<size_t>(y);
+            std::memcpy(k + 1, plane.data() + W0 * static_cast<size_t>(y), W0);
+            k[0] = k[1];
+            k[W0 + 1] = k[W0];
+        }
+    });
+    RewriteRows(data, W, H, 1, 9, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+        const unsigned char* keys[3];
+        const unsigned char* paddedKeys[3];
+        for (int r = 0; r < 3; ++r)
+        {
+            const size_t row = static_cast<size_t>(ClampInt(y + r - 1, 0, H - 1));
+            keys[r] = plane.data() + W0 * row;
+            paddedKeys[r] = keyRows.data() + padded * row;
+        }
+        // Where one key alone is the middle one, its pixel is the median.
+        thread_local std::vector<unsigned char> count, firstSame;
+        count.resize(W0);
+        firstSame.resize(W0);
+        MiddleKeys(paddedKeys, W, count.data(), firstSame.data());
+        for (int x = 0; x < W; ++x)
+        {
+            const int columns[3] = {std::max(0, x - 1), x, std::min(W - 1, x + 1)};
+            if (count[x] == 1)
+            {
+                const int i = firstSame[x];
+                const unsigned char* p = rows[i / 3] + 3 * static_cast<size_t>(columns[i % 3]);
+                out[3 * x] = p[0];
+                out[3 * x + 1] = p[1];
+                out[3 * x + 2] = p[2];
+                continue;
+            }
+            unsigned window[9];
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    window[3 * r + c] = static_cast<unsigned>(keys[r][columns[c]]) << 16 | static_cast<unsigned>(3 * r + c);
+            int chosen = SelectMiddleOfNine(window);
+            if (chosen < 0)
+            {
+                // The library's own selection, on the entries in their first order.
+                Entry entries[9];
+                for (int i = 0; i < 9; ++i)
+                {
+                    const unsigned char* p = rows[i / 3] + 3 * static_cast<size_t>(columns[i % 3]);
+                    entries[i] = Entry{(306 * p[0] + 601 * p[1] + 117 * p[2]) >> 10, p[0], p[1], static_cast<unsigned char>(i)};
+                }
+                std::nth_element(entries, entries + 4, entries + 9,
+                                 [](const Entry& a, const Entry& b) { return a.key < b.key; });
+                chosen = entries[4].b;
+            }
+            const unsigned char* p = rows[chosen / 3] + 3 * static_cast<size_t>(columns[chosen % 3]);
+            out[3 * x] = p[0];
+            out[3 * x + 1] = p[1];
+            out[3 * x + 2] = p[2];
+        }
+    });
+    return image;
+}
 void CImageEx::CImageMedian::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     // The window of this pixel, on the calling thread's stack: rows run on
@@ -335,7 +998,78 @@ CImageEx::CImageMotionBlur::CImageMotionBlur(int angle, int length)
         m_OffsetY.push_back(Trunc(i * m_Sin));
     }
 }
-BRISEL_FAST_PROCESS(CImageMotionBlur)
+wxImage CImageEx::CImageMotionBlur::Process(wxImage& image, bool copySource)
+{
+    const int taps = static_cast<int>(m_OffsetX.size());
+    if (!copySource || !image.IsOk() || taps == 0 || taps > 128)
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    const int width = m_Width, height = m_Height;
+    int reach = 0, left = 0, right = 0;
+    for (int i = 0; i < taps; ++i)
+    {
+        reach = std::max(reach, std::abs(m_OffsetY[i]));
+        left = std::max(left, -m_OffsetX[i]);
+        right = std::max(right, m_OffsetX[i]);
+    }
+    if (reach > 1000)
+        return RunInline(*this, image, copySource);
+    // Where every tap lies inside the picture the taps' bytes are summed in
+    // vectors and divided by their count; elsewhere pixel by pixel.
+    RewriteRows(OwnBytes(image), width, height, reach, taps, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+        auto pixel = [&](int x) {
+            int sum[3] = {0, 0, 0};
+            int count = 0;
+            for (int i = 0; i < taps; ++i)
+            {
+                const int sx = x + m_OffsetX[i], sy = y + m_OffsetY[i];
+                if (sx < 0 || sy < 0 || sx >= width || sy >= height)
+                    continue;
+                const unsigned char* p = rows[reach + m_OffsetY[i]] + 3 * static_cast<size_t>(sx);
+                sum[0] += p[0];
+                sum[1] += p[1];
+                sum[2] += p[2];
+                ++count;
+            }
+            const unsigned char* s = rows[reach] + 3 * static_cast<size_t>(x);
+            for (int c = 0; c < 3; ++c)
+                out[3 * x + c] = count ? static_cast<unsigned char>(sum[c] / count) : s[c];
+        };
+        const bool inside = y >= reach && y < height - reach;
+        const int from = inside ? std::min(left, width) : width;
+        const int to = inside ? std::max(from, width - right) : width;
+        for (int x = 0; x < from; ++x)
+            pixel(x);
+        if (from < to)
+        {
+            thread_local std::vector<int> sums;
+            sums.resize(kChunk);
+            for (int begin = 3 * from; begin < 3 * to; begin += kChunk)
+            {
+                const int count = std::min(kChunk, 3 * to - begin);
+                STap list[256];
+                for (int i = 0; i < taps; ++i)
+                    list[i] = STap{rows[reach + m_OffsetY[i]] + begin + 3 * m_OffsetX[i], 1};
+                int done = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+                if (UseAvx2())
+                    done = WindowRowAvx2(out + begin, list, taps, count, taps, 0, 0);
+                for (int i = 0; i < taps; ++i)
+                    list[i].bytes += done;
+#endif
+                if (done < count)
+                {
+                    SumTaps(sums.data(), list, taps, count - done);
+                    Quotients(out + begin + done, sums.data(), count - done, taps, 0, 0);
+                }
+            }
+        }
+        for (int x = to; x < width; ++x)
+            pixel(x);
+    });
+    return image;
+}
 void CImageEx::CImageMotionBlur::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
                                               int y)
 {
@@ -427,6 +1161,114 @@ __attribute__((optimize("O3"))) void AddWeighted(float* __restrict sums, const u
         sums[i] += weight * static_cast<float>(bytes[i]);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// The weighted averages of the taps, 16 bytes at a time: integer sums of
+// pairs of taps (exact, below 2^24), then (sum + 1/2) times the reciprocal
+// in single precision as the portable pass computes them. Returns the bytes
+// done, a multiple of 16.
+// Two weights for a multiply of pairs of words.
+inline int WeightPair(int first, int second)
+{
+    return static_cast<int>((static_cast<unsigned>(second) << 16) | (static_cast<unsigned>(first) & 0xFFFF));
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i Words(const unsigned char* p)
+{
+    return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+__attribute__((target("avx2"), always_inline)) inline void AddPairs(__m256i& low, __m256i& high, __m256i a, __m256i b,
+                                                                   __m256i weights)
+{
+    low = _mm256_add_epi32(low, _mm256_madd_epi16(_mm256_unpacklo_epi16(a, b), weights));
+    high = _mm256_add_epi32(high, _mm256_madd_epi16(_mm256_unpackhi_epi16(a, b), weights));
+}
+
+// low holds the sums of bytes 0-3 and 8-11, high of 4-7 and 12-15.
+__attribute__((target("avx2"), always_inline)) inline void StoreAverages(unsigned char* out, __m256i low, __m256i high,
+                                                                        __m256 reciprocal)
+{
+    const __m256 half = _mm256_set1_ps(0.5f);
+    low = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(low), half), reciprocal));
+    high = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(high), half), reciprocal));
+    const __m256i words = _mm256_packs_epi32(low, high);
+    const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(words, words), 0xD8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(bytes));
+}
+
+// The weighted averages of the taps, 32 bytes at a time: integer sums
+// (exact, below 2^24), then (sum + 1/2) times the reciprocal in single
+// precision as the portable pass computes them. Taps of a mirrored kernel
+// (taps t and n - 1 - t of one weight) add their bytes before the multiply.
+// Returns the bytes done, a multiple of 32.
+__attribute__((target("avx2"))) int WeightedBytesAvx2(unsigned char* out, const STap* taps, int n, int count,
+                                                    float reciprocal)
+{
+    const __m256 r = _mm256_set1_ps(reciprocal);
+    bool mirrored = n >= 2;
+    for (int t = 0; t < n / 2; ++t)
+        mirrored = mirrored && taps[t].weight == taps[n - 1 - t].weight;
+    // Groups of four taps, (a + b) and (c + d) weighted, and of two, a and b weighted.
+    struct SFour
+    {
+        const unsigned char *a, *b, *c, *d;
+        int weights;
+    };
+    struct STwo
+    {
+        const unsigned char *a, *b;
+        int weights;
+    };
+    SFour fours[kMaxWindow * kMaxWindow / 4 + 1];
+    STwo twos[kMaxWindow * kMaxWindow / 2 + 2];
+    int nFours = 0, nTwos = 0;
+    if (mirrored)
+    {
+        const int pairs = n / 2;
+        int k = 0;
+        for (; k + 1 < pairs; k += 2)
+            fours[nFours++] = SFour{taps[k].bytes, taps[n - 1 - k].bytes, taps[k + 1].bytes, taps[n - 2 - k].bytes,
+                                    WeightPair(taps[k].weight, taps[k + 1].weight)};
+        if (k < pairs)
+            twos[nTwos++] = STwo{taps[k].bytes, taps[n - 1 - k].bytes, WeightPair(taps[k].weight, taps[k].weight)};
+        if (n % 2 == 1)
+            twos[nTwos++] = STwo{taps[pairs].bytes, taps[pairs].bytes, WeightPair(taps[pairs].weight, 0)};
+    }
+    else
+    {
+        int t = 0;
+        for (; t + 1 < n; t += 2)
+            twos[nTwos++] = STwo{taps[t].bytes, taps[t + 1].bytes, WeightPair(taps[t].weight, taps[t + 1].weight)};
+        if (t < n)
+            twos[nTwos++] = STwo{taps[t].bytes, taps[t].bytes, WeightPair(taps[t].weight, 0)};
+    }
+    int i = 0;
+    for (; i + 32 <= count; i += 32)
+    {
+        __m256i low0 = _mm256_setzero_si256(), high0 = low0, low1 = low0, high1 = low0;
+        for (int g = 0; g < nFours; ++g)
+        {
+            const SFour& f = fours[g];
+            const __m256i w = _mm256_set1_epi32(f.weights);
+            AddPairs(low0, high0, _mm256_add_epi16(Words(f.a + i), Words(f.b + i)),
+                     _mm256_add_epi16(Words(f.c + i), Words(f.d + i)), w);
+            AddPairs(low1, high1, _mm256_add_epi16(Words(f.a + i + 16), Words(f.b + i + 16)),
+                     _mm256_add_epi16(Words(f.c + i + 16), Words(f.d + i + 16)), w);
+        }
+        for (int g = 0; g < nTwos; ++g)
+        {
+            const STwo& f = twos[g];
+            const __m256i w = _mm256_set1_epi32(f.weights);
+            AddPairs(low0, high0, Words(f.a + i), Words(f.b + i), w);
+            AddPairs(low1, high1, Words(f.a + i + 16), Words(f.b + i + 16), w);
+        }
+        StoreAverages(out + i, low0, high0, r);
+        StoreAverages(out + i + 16, low1, high1, r);
+    }
+    return i;
+}
+#endif
+
 void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int height, bool horizontal,
                     const std::vector<int>& kernel, long long storedSum)
 {
@@ -459,6 +1301,101 @@ void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int 
         reciprocal[pos] = weights != 0 ? 1.0f / static_cast<float>(weights) : 1.0f;
     }
     const size_t rowBytes = 3 * static_cast<size_t>(width);
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (UseAvx2() && length <= kMaxWindow * kMaxWindow && total <= 32767)
+    {
+        ParallelRows(height, width * std::max(1, length / 4), [&](int first, int last) {
+            STap taps[kMaxWindow * kMaxWindow];
+            if (!horizontal)
+            {
+                // Strips of columns, so that the rows a strip reads stay in the cache.
+                const int count = static_cast<int>(rowBytes);
+                constexpr int kStrip = 2048;
+                for (int from = 0; from < count; from += kStrip)
+                {
+                    const int strip = std::min(kStrip, count - from);
+                    for (int y = first; y < last; ++y)
+                    {
+                        unsigned char* d = out + rowBytes * static_cast<size_t>(y) + from;
+                        int n = 0;
+                        for (int k = 0; k < length; ++k)
+                        {
+                            const int sy = y + k - h;
+                            if (sy >= 0 && sy < height)
+                                taps[n++] = STap{in + rowBytes * static_cast<size_t>(sy) + from, kernel[k]};
+                        }
+                        const int done = WeightedBytesAvx2(d, taps, n, strip, reciprocal[y]);
+                        for (int i = done; i < strip; ++i)
+                        {
+                            int sum = 0;
+                            for (int t = 0; t < n; ++t)
+                                sum += taps[t].weight * taps[t].bytes[i];
+                            d[i] = ClampByte(static_cast<long long>((static_cast<float>(sum) + 0.5f) * reciprocal[y]));
+                        }
+                    }
+                }
+                return;
+            }
+            for (int y = first; y < last; ++y)
+            {
+                unsigned char* d = out + rowBytes * static_cast<size_t>(y);
+                if (horizontal)
+                {
+                    // The interior, where every tap lies inside the row; then the ends.
+                    const unsigned char* row = in + rowBytes * static_cast<size_t>(y);
+                    int begin = 3 * width, end = 3 * width;
+                    if (width > 2 * h)
+                    {
+                        begin = 3 * h;
+                        end = 3 * (width - h);
+                        for (int k = 0; k < length; ++k)
+                            taps[k] = STap{row + begin + 3 * (k - h), kernel[k]};
+                        const int done = WeightedBytesAvx2(d + begin, taps, length, end - begin, reciprocal[h]);
+                        end = begin + done;
+                    }
+                    for (int x = 0; x < width; ++x)
+                    {
+                        if (3 * x >= begin && 3 * x + 2 < end)
+                        {
+                            x = end / 3 - 1; // on to the first pixel not done
+                            continue;
+                        }
+                        for (int c = 0; c < 3; ++c)
+                        {
+                            if (3 * x + c >= begin && 3 * x + c < end)
+                                continue;
+                            int sum = 0;
+                            const int k0 = std::max(0, h - x), k1 = std::min(length, width - x + h);
+                            for (int k = k0; k < k1; ++k)
+                                sum += kernel[k] * row[3 * (x + k - h) + c];
+                            d[3 * x + c] = ClampByte(static_cast<long long>((static_cast<float>(sum) + 0.5f) * reciprocal[x]));
+                        }
+                    }
+                }
+                else
+                {
+                    int n = 0;
+                    for (int k = 0; k < length; ++k)
+                    {
+                        const int sy = y + k - h;
+                        if (sy >= 0 && sy < height)
+                            taps[n++] = STap{in + rowBytes * static_cast<size_t>(sy), kernel[k]};
+                    }
+                    const int count = static_cast<int>(rowBytes);
+                    const int done = WeightedBytesAvx2(d, taps, n, count, reciprocal[y]);
+                    for (int i = done; i < count; ++i)
+                    {
+                        int sum = 0;
+                        for (int t = 0; t < n; ++t)
+                            sum += taps[t].weight * taps[t].bytes[i];
+                        d[i] = ClampByte(static_cast<long long>((static_cast<float>(sum) + 0.5f) * reciprocal[y]));
+                    }
+                }
+            }
+        });
+        return;
+    }
+#endif
     ParallelRows(height, width * std::max(1, length / 4), [&](int first, int last) {
         std::vector<float> sums(rowBytes);
         for (int y = first; y < last; ++y)
@@ -510,7 +1447,8 @@ void CorrelateLines(const unsigned char* in, unsigned char* out, int width, int 
 
 wxImage CImageEx::CImageCorrelationXY::ProcessX(const wxImage& image) const
 {
-    wxImage result(image.GetWidth(), image.GetHeight(), true);
+    // The pass writes every byte.
+    wxImage result(image.GetWidth(), image.GetHeight(), false);
     if (!result.IsOk())
         return result;
     CorrelateLines(image.GetData(), result.GetData(), image.GetWidth(), image.GetHeight(), true, m_KernelX,
@@ -520,7 +1458,8 @@ wxImage CImageEx::CImageCorrelationXY::ProcessX(const wxImage& image) const
 
 wxImage CImageEx::CImageCorrelationXY::ProcessY(const wxImage& image) const
 {
-    wxImage result(image.GetWidth(), image.GetHeight(), true);
+    // The pass writes every byte.
+    wxImage result(image.GetWidth(), image.GetHeight(), false);
     if (!result.IsOk())
         return result;
     CorrelateLines(image.GetData(), result.GetData(), image.GetWidth(), image.GetHeight(), false, m_KernelY,
@@ -576,7 +1515,165 @@ CImageEx::CImageOilPainting::CImageOilPainting(int radius, int levels)
       m_SumB(m_Count.size())
 {
 }
-BRISEL_FAST_PROCESS(CImageOilPainting)
+namespace
+{
+// The level of a pixel's brightness, out of levels.
+inline int OilLevel(const unsigned char* p, int levels)
+{
+    // At most 255 x 255000: the product stays inside an int.
+    return levels * (299 * p[0] + 587 * p[1] + 114 * p[2]) / 255000;
+}
+} // namespace
+
+namespace
+{
+// The most frequent of the levels 0...levels in count, the lowest of equally
+// frequent ones (count holds zeros up to a multiple of 16 past levels).
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) int MostFrequentAvx2(const unsigned short* count, int levels)
+{
+    const int blocks = levels / 16 + 1;
+    __m256i top = _mm256_setzero_si256();
+    for (int k = 0; k < blocks; ++k)
+        top = _mm256_max_epu16(top, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(count + 16 * k)));
+    __m128i m = _mm_max_epu16(_mm256_castsi256_si128(top), _mm256_extracti128_si256(top, 1));
+    m = _mm_max_epu16(m, _mm_srli_si128(m, 8));
+    m = _mm_max_epu16(m, _mm_srli_si128(m, 4));
+    m = _mm_max_epu16(m, _mm_srli_si128(m, 2));
+    const __m256i best = _mm256_set1_epi16(static_cast<short>(_mm_extract_epi16(m, 0)));
+    for (int k = 0;; ++k)
+    {
+        const unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(
+            _mm256_cmpeq_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(count + 16 * k)), best)));
+        if (mask != 0)
+            return 16 * k + __builtin_ctz(mask) / 2;
+    }
+}
+// The same for counts in bytes (windows of at most 255 pixels), 32 at a time.
+__attribute__((target("avx2"))) int MostFrequentAvx2(const unsigned char* count, int levels)
+{
+    const int blocks = levels / 32 + 1;
+    __m256i top = _mm256_setzero_si256();
+    for (int k = 0; k < blocks; ++k)
+        top = _mm256_max_epu8(top, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(count + 32 * k)));
+    __m128i m = _mm_max_epu8(_mm256_castsi256_si128(top), _mm256_extracti128_si256(top, 1));
+    m = _mm_max_epu8(m, _mm_srli_si128(m, 8));
+    m = _mm_max_epu8(m, _mm_srli_si128(m, 4));
+    m = _mm_max_epu8(m, _mm_srli_si128(m, 2));
+    m = _mm_max_epu8(m, _mm_srli_si128(m, 1));
+    const __m256i best = _mm256_set1_epi8(static_cast<char>(_mm_extract_epi8(m, 0)));
+    for (int k = 0;; ++k)
+    {
+        const unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(count + 32 * k)), best)));
+        if (mask != 0)
+            return 32 * k + __builtin_ctz(mask);
+    }
+}
+#endif
+template <class Count>
+int MostFrequentPortable(const Count* count, int levels)
+{
+    int best = 0;
+    for (int i = 1; i <= levels; ++i)
+        if (count[i] > count[best])
+            best = i;
+    return best;
+}
+} // namespace
+
+wxImage CImageEx::CImageOilPainting::Process(wxImage& image, bool copySource)
+{
+    if (!copySource || !image.IsOk())
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    const int W = m_Width, H = m_Height, R = m_Radius, levels = m_Levels;
+    const bool avx2 =
+#if defined(__x86_64__) && defined(__GNUC__)
+        UseAvx2();
+#else
+        false;
+#endif
+    // The levels of the picture, each computed once.
+    unsigned char* data = OwnBytes(image);
+    const size_t W0 = static_cast<size_t>(W);
+    std::vector<unsigned char> plane(W0 * static_cast<size_t>(H));
+    ParallelRows(H, W, [&](int first, int last) {
+        const unsigned char* p = data + 3 * W0 * static_cast<size_t>(first);
+        unsigned char* l = plane.data() + W0 * static_cast<size_t>(first);
+        const size_t count = W0 * static_cast<size_t>(last - first);
+        for (size_t i = 0; i < count; ++i, p += 3)
+            l[i] = static_cast<unsigned char>(OilLevel(p, levels));
+    });
+    // The quotients of the sums by the counts from single-precision
+    // reciprocals: sums below 2^21 (see Quotients).
+    float reciprocal[17 * 17 + 1];
+    for (int n = 1; n <= 17 * 17; ++n)
+        reciprocal[n] = 1.0f / static_cast<float>(n);
+    // The window slides along the row: each step adds a column of pixels
+    // and drops one, and the counts and sums of its levels follow.
+    auto oilRow = [&](auto zero, int y, const unsigned char* const* rows, unsigned char* out, int k0, int k1,
+                      const unsigned char* const* levelRows) {
+        using Count = decltype(zero);
+        (void)y;
+        alignas(32) Count count[256 + 32] = {};
+        int sumR[256] = {}, sumG[256] = {}, sumB[256] = {};
+        auto add = [&](int x) {
+            for (int k = k0; k <= k1; ++k)
+            {
+                const int b = levelRows[k][x];
+                const unsigned char* p = rows[k] + 3 * static_cast<size_t>(x);
+                count[b] = static_cast<Count>(count[b] + 1);
+                sumR[b] += p[0];
+                sumG[b] += p[1];
+                sumB[b] += p[2];
+            }
+        };
+        auto drop = [&](int x) {
+            for (int k = k0; k <= k1; ++k)
+            {
+                const int b = levelRows[k][x];
+                const unsigned char* p = rows[k] + 3 * static_cast<size_t>(x);
+                count[b] = static_cast<Count>(count[b] - 1);
+                sumR[b] -= p[0];
+                sumG[b] -= p[1];
+                sumB[b] -= p[2];
+            }
+        };
+        for (int x = 0; x < R && x < W; ++x)
+            add(x);
+        for (int x = 0; x < W; ++x)
+        {
+            if (x + R < W)
+                add(x + R);
+            if (x - R - 1 >= 0)
+                drop(x - R - 1);
+#if defined(__x86_64__) && defined(__GNUC__)
+            const int best = avx2 ? MostFrequentAvx2(count, levels) : MostFrequentPortable(count, levels);
+#else
+            const int best = MostFrequentPortable(count, levels);
+#endif
+            const float r = reciprocal[count[best]];
+            out[3 * x] = static_cast<unsigned char>(static_cast<int>((static_cast<float>(sumR[best]) + 0.5f) * r));
+            out[3 * x + 1] = static_cast<unsigned char>(static_cast<int>((static_cast<float>(sumG[best]) + 0.5f) * r));
+            out[3 * x + 2] = static_cast<unsigned char>(static_cast<int>((static_cast<float>(sumB[best]) + 0.5f) * r));
+        }
+    };
+    RewriteRows(data, W, H, R, 4 * R + 2, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+        const int k0 = std::max(0, R - y), k1 = std::min(2 * R, H - 1 - y + R);
+        const unsigned char* levelRows[2 * 8 + 1];
+        for (int k = k0; k <= k1; ++k)
+            levelRows[k] = plane.data() + W0 * static_cast<size_t>(y - R + k);
+        // Counts in bytes where the window holds at most 255 pixels.
+        if (R <= 7)
+            oilRow(static_cast<unsigned char>(0), y, rows, out, k0, k1, levelRows);
+        else
+            oilRow(static_cast<unsigned short>(0), y, rows, out, k0, k1, levelRows);
+    });
+    return image;
+}
+
 void CImageEx::CImageOilPainting::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
                                                int y)
 {
@@ -616,7 +1713,78 @@ void CImageEx::CImageOilPainting::ProcessPixel(unsigned char* source, unsigned c
 
 // ---- glow and neon glow ------------------------------------------------------------------
 
-BRISEL_FAST_PROCESS(CImageGlow)
+namespace
+{
+// The glow of count bytes in place: (100 + strength) times the byte plus
+// strength times the blurred byte, over 100, limited to 255. Both quotients
+// here come from single-precision reciprocals (sums below 2^21, see
+// Quotients).
+#define BRISEL_GLOW_BODY                                                                           \
+    {                                                                                              \
+        const float reciprocal = 1.0f / 100.0f;                                                    \
+        for (size_t i = 0; i < count; ++i)                                                         \
+        {                                                                                          \
+            const int v = (100 + strength) * bytes[i] + strength * blurred[i];                     \
+            const int q = static_cast<int>((static_cast<float>(v) + 0.5f) * reciprocal);           \
+            bytes[i] = static_cast<unsigned char>(q > 255 ? 255 : q);                              \
+        }                                                                                          \
+    }
+__attribute__((optimize("O3"))) void GlowBytesPortable(unsigned char* __restrict bytes,
+                                                       const unsigned char* __restrict blurred, size_t count,
+                                                       int strength) BRISEL_GLOW_BODY
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"), optimize("O3"))) void GlowBytesAvx2(unsigned char* __restrict bytes,
+                                                                   const unsigned char* __restrict blurred,
+                                                                   size_t count, int strength) BRISEL_GLOW_BODY
+#endif
+#undef BRISEL_GLOW_BODY
+
+// (255 - byte) times the colour's channel over 255, in place.
+#define BRISEL_NEON_BODY                                                                           \
+    {                                                                                              \
+        const float reciprocal = 1.0f / 255.0f;                                                    \
+        for (size_t i = 0; i < pixels; ++i)                                                        \
+            for (int c = 0; c < 3; ++c)                                                            \
+            {                                                                                      \
+                const int v = (255 - bytes[3 * i + c]) * colour[c];                                \
+                bytes[3 * i + c] = static_cast<unsigned char>(static_cast<int>((static_cast<float>(v) + 0.5f) * reciprocal)); \
+            }                                                                                      \
+    }
+__attribute__((optimize("O3"))) void NeonBytesPortable(unsigned char* __restrict bytes, size_t pixels,
+                                                       const int* __restrict colour) BRISEL_NEON_BODY
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"), optimize("O3"))) void NeonBytesAvx2(unsigned char* __restrict bytes, size_t pixels,
+                                                                   const int* __restrict colour) BRISEL_NEON_BODY
+#endif
+#undef BRISEL_NEON_BODY
+} // namespace
+
+wxImage CImageEx::CImageGlow::Process(wxImage& image, bool copySource)
+{
+    if (!image.IsOk() || m_Strength < 0 || m_Strength > 100)
+        return RunInline(*this, image, copySource);
+    // Each pixel reads only itself and its blurred twin: in place it gets
+    // the pixels it gets in a copy.
+    wxImage unused;
+    BeginPass(image, false, unused);
+    unsigned char* data = OwnBytes(image);
+    const size_t rowBytes = 3 * static_cast<size_t>(m_Width);
+    const int strength = m_Strength;
+    ParallelRows(m_Height, m_Width, [&](int first, int last) {
+        unsigned char* bytes = data + rowBytes * static_cast<size_t>(first);
+        const unsigned char* blurred = m_Blurred + rowBytes * static_cast<size_t>(first);
+        const size_t count = rowBytes * static_cast<size_t>(last - first);
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (UseAvx2())
+        {
+            GlowBytesAvx2(bytes, blurred, count, strength);
+            return;
+        }
+#endif
+        GlowBytesPortable(bytes, blurred, count, strength);
+    });
+    return image;
+}
 void CImageEx::CImageGlow::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     const unsigned char* p = PixelAt(source, m_Width, x, y);
@@ -630,7 +1798,30 @@ CImageEx::CImageNeonGlow::CImageNeonGlow(const wxColour& colour)
 {
     ColourBytes(colour, m_Colour);
 }
-BRISEL_FAST_PROCESS(CImageNeonGlow)
+wxImage CImageEx::CImageNeonGlow::Process(wxImage& image, bool copySource)
+{
+    if (!image.IsOk())
+        return RunInline(*this, image, copySource);
+    // Each pixel reads only itself: in place it gets the pixels it gets in a copy.
+    wxImage unused;
+    BeginPass(image, false, unused);
+    unsigned char* data = OwnBytes(image);
+    const size_t rowBytes = 3 * static_cast<size_t>(m_Width);
+    const int colour[3] = {m_Colour[0], m_Colour[1], m_Colour[2]};
+    ParallelRows(m_Height, m_Width, [&](int first, int last) {
+        unsigned char* bytes = data + rowBytes * static_cast<size_t>(first);
+        const size_t pixels = static_cast<size_t>(m_Width) * static_cast<size_t>(last - first);
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (UseAvx2())
+        {
+            NeonBytesAvx2(bytes, pixels, colour);
+            return;
+        }
+#endif
+        NeonBytesPortable(bytes, pixels, colour);
+    });
+    return image;
+}
 void CImageEx::CImageNeonGlow::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
     const unsigned char* p = PixelAt(source, m_Width, x, y);
@@ -653,8 +1844,27 @@ wxImage CImageEx::CImageEmboss::Process(wxImage& image, bool copySource)
         return image;
     // Each pixel reads itself and its lower right neighbour as they were
     // before the pass (in place, one row after the other, the neighbour was
-    // never visited yet): the rows are read from a copy, so that bands of
-    // rows can run on several threads.
+    // never visited yet).
+    if (!copySource)
+    {
+        const int width = m_Width, height = m_Height;
+        const size_t rowBytes = 3 * static_cast<size_t>(width);
+        RewriteRows(OwnBytes(image), width, height, 1, 1, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+            std::memcpy(out, rows[1], rowBytes);
+            if (y < 1 || y >= height - 1)
+                return;
+            for (int x = 1; x < width - 1; ++x)
+                for (int c = 0; c < 3; ++c)
+                {
+                    const int p = rows[1][3 * x + c], q = rows[2][3 * (x + 1) + c];
+                    const int v = m_Engrave ? q - p + m_Colour[c] : p - q + m_Colour[c];
+                    out[3 * x + c] = static_cast<unsigned char>(std::min(255, std::abs(v)));
+                }
+        });
+        return EndPass(image, copySource, copy);
+    }
+    // The rows are read from a copy, so that bands of rows can run on
+    // several threads.
     const wxImage original = image.Copy();
     const unsigned char* in = original.GetData();
     unsigned char* out = image.GetData();
@@ -693,7 +1903,31 @@ CImageEx::CImageEmbossMore::CImageEmbossMore(const wxColour& colour, bool engrav
 {
     ColourBytes(colour, m_Colour);
 }
-BRISEL_FAST_PROCESS(CImageEmbossMore)
+wxImage CImageEx::CImageEmbossMore::Process(wxImage& image, bool copySource)
+{
+    if (!copySource || !image.IsOk())
+        return RunInline(*this, image, copySource);
+    wxImage unused;
+    BeginPass(image, false, unused);
+    const int width = m_Width, height = m_Height;
+    const size_t rowBytes = 3 * static_cast<size_t>(width);
+    // The frame of two pixels keeps its bytes; inside, the columns of three
+    // pixels left and right of each pixel.
+    RewriteRows(OwnBytes(image), width, height, 1, 6, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+        std::memcpy(out, rows[1], rowBytes);
+        if (y < 2 || y >= height - 2 || width < 5)
+            return;
+        for (int x = 2; x < width - 2; ++x)
+            for (int c = 0; c < 3; ++c)
+            {
+                const size_t l = 3 * static_cast<size_t>(x - 1) + c, r = 3 * static_cast<size_t>(x + 1) + c;
+                const int leftSum = rows[0][l] + rows[1][l] + rows[2][l];
+                const int rightSum = rows[0][r] + rows[1][r] + rows[2][r];
+                out[3 * x + c] = ClampByte(m_Engrave ? m_Colour[c] + rightSum - leftSum : m_Colour[c] + leftSum - rightSum);
+            }
+    });
+    return image;
+}
 void CImageEx::CImageEmbossMore::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
                                               int y)
 {
@@ -792,10 +2026,10 @@ bool CImageEx::Laplace()
         return false;
     std::vector<int> kernel(25, -1);
     kernel[12] = 24;
+    // The correlation and its negative in one pass.
     CImageCorrelation correlation(kernel, 5, true, true, true, false);
-    RunFilter(correlation, true);
-    CImageNegative negative;
-    return RunFilter(negative, false);
+    correlation.m_Negative = true;
+    return RunFilter(correlation, true);
 }
 
 bool CImageEx::OilPainting(int radius, int levels)

@@ -53,6 +53,8 @@ public:
     bool m_Blue;
     bool m_Green;
     bool m_All;
+    // Whether the result is stored as its negative (255 - v).
+    bool m_Negative = false;
 };
 
 class CImageEx::CImageSobel final : public CImageEx::CImageFilter

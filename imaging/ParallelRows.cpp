@@ -60,6 +60,12 @@ void SetImageThreadsForTesting(int threads)
 
 void ParallelRows(int rows, int width, const std::function<void(int first, int last)>& body)
 {
+    ParallelRows(rows, width, nullptr, body);
+}
+
+void ParallelRows(int rows, int width, const std::function<void(int first, int last)>& prepare,
+                  const std::function<void(int first, int last)>& body)
+{
     if (rows <= 0)
         return;
     CImageJob* job = CImageJob::Current();
@@ -76,12 +82,18 @@ void ParallelRows(int rows, int width, const std::function<void(int first, int l
         job->AddRows(rows);
     if (threads <= 1 && !job)
     {
+        if (prepare)
+            prepare(0, rows);
         body(0, rows);
         return;
     }
     // Several bands a thread, so that a thread that finishes early takes
     // another; a cancelled job starts no new band.
     const int bands = std::min(rows, threads * 4);
+    auto bandFirst = [rows, bands](int band) { return static_cast<int>(static_cast<long long>(rows) * band / bands); };
+    if (prepare)
+        for (int band = 0; band < bands; ++band)
+            prepare(bandFirst(band), bandFirst(band + 1));
     std::atomic<int> next{0};
     std::atomic<bool> stopped{false};
     auto work = [&] {
@@ -95,8 +107,8 @@ void ParallelRows(int rows, int width, const std::function<void(int first, int l
             const int band = next++;
             if (band >= bands)
                 return;
-            const int first = static_cast<int>(static_cast<long long>(rows) * band / bands);
-            const int last = static_cast<int>(static_cast<long long>(rows) * (band + 1) / bands);
+            const int first = bandFirst(band);
+            const int last = bandFirst(band + 1);
             body(first, last);
             if (job)
                 job->FinishRows(last - first);

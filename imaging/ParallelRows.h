@@ -55,6 +55,11 @@ private:
 // is done; throws CImageJobCancelled when the calling thread's job was
 // cancelled.
 void ParallelRows(int rows, int width, const std::function<void(int first, int last)>& body);
+// The same, and before any band's body starts, prepare(first, last) for
+// every band in turn on the calling thread (say, to keep the rows around a
+// band that the bands next to it change).
+void ParallelRows(int rows, int width, const std::function<void(int first, int last)>& prepare,
+                  const std::function<void(int first, int last)>& body);
 
 // The threads ParallelRows uses.
 int GetImageThreadCount();
