@@ -70,8 +70,9 @@ constexpr int kHintMetricsOff = 1;  // CAIRO_HINT_METRICS_OFF
 constexpr int kHintStyleNone = 1;   // CAIRO_HINT_STYLE_NONE
 constexpr int kUnderlineSingle = 1; // PANGO_UNDERLINE_SINGLE
 
-// The text engine: the functions, and one Pango context that lays text out
-// at 96 pixels per inch with unrounded glyph positions and unhinted metrics.
+// The text engine: the functions, and a Pango context per thread that lays
+// text out at 96 pixels per inch with unrounded glyph positions and unhinted
+// metrics.
 struct CTextEngine
 {
     FontMapGetDefault fontMapGetDefault = nullptr;
@@ -115,7 +116,7 @@ struct CTextEngine
     CairoConvert cairoDeviceToUser = nullptr;
     bool m_bCanDraw = false;
 
-    void* m_pContext = nullptr;
+    bool m_bFound = false;
 
     template <class F> bool Find(F& function, const char* name)
     {
@@ -157,21 +158,32 @@ struct CTextEngine
                      Find(cairoUserToDevice, "cairo_user_to_device") &&
                      Find(cairoDeviceToUser, "cairo_device_to_user") &&
                      Find(fontOptionsSetHintStyle, "cairo_font_options_set_hint_style");
-        void* const fontMap = fontMapGetDefault();
-        if (!fontMap)
-            return;
-        m_pContext = fontMapCreateContext(fontMap);
-        if (!m_pContext)
-            return;
-        contextSetRound(m_pContext, 0);
-        contextSetResolution(m_pContext, 96.0);
-        void* const options = fontOptionsCreate();
-        fontOptionsSetHintMetrics(options, kHintMetricsOff);
-        contextSetFontOptions(m_pContext, options);
-        fontOptionsDestroy(options);
+        m_bFound = Context() != nullptr;
     }
 
-    bool IsOk() const { return m_pContext != nullptr; }
+    // The measuring context of the calling thread: Pango's objects, and its
+    // default font map, belong to one thread.
+    void* Context()
+    {
+        static thread_local void* context = nullptr;
+        if (context)
+            return context;
+        void* const fontMap = fontMapGetDefault();
+        if (!fontMap)
+            return nullptr;
+        context = fontMapCreateContext(fontMap);
+        if (!context)
+            return nullptr;
+        contextSetRound(context, 0);
+        contextSetResolution(context, 96.0);
+        void* const options = fontOptionsCreate();
+        fontOptionsSetHintMetrics(options, kHintMetricsOff);
+        contextSetFontOptions(context, options);
+        fontOptionsDestroy(options);
+        return context;
+    }
+
+    bool IsOk() const { return m_bFound; }
     bool CanDraw() const { return m_bCanDraw; }
 
     static CTextEngine& Get()
@@ -199,7 +211,7 @@ public:
                 double pixels = 0)
         : m_engine(engine)
     {
-        m_pLayout = engine.layoutNew(context ? context : engine.m_pContext);
+        m_pLayout = engine.layoutNew(context ? context : engine.Context());
         const wxNativeFontInfo* info = font.GetNativeFontInfo();
         void* description = engine.descriptionCopy(info->description);
         if (pixels <= 0)
