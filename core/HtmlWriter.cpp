@@ -403,7 +403,7 @@ wxString CHtmlParser::CHtmlElement::WriteXMLStart(wxString& out)
             if (attributeName == "color")
                 declarations << "color:" << attribute->m_Value << ';';
             else if (attributeName == "face")
-                declarations << "font-family:" << GetQuotedFontName(attribute->m_Value, true) << ';';
+                declarations << "font-family:" << GetFontFamilyStack(attribute->m_Value, true) << ';';
             else
             {
                 ++i;

@@ -18,6 +18,15 @@ wxString ExtractStyleName(const wxString& entry);
 // inside the quotes are written as CSS escapes (EscapeCSSString); a family
 // that holds only blanks besides is quoted as it is.
 wxString GetQuotedFontName(const wxString& family, bool singleQuotes);
+// A font family ready for a CSS font-family value, with the fallbacks a
+// browser takes when the family is not installed: for a web-safe family
+// (IsWebSafeFont), the family quoted by GetQuotedFontName, then the face the
+// system's font matching puts in its place when the family is missing (the
+// canvas draws with that face: DejaVu Sans or DejaVu Serif; none for the
+// families with a metric-compatible stand-in, Arial, Courier New and Times
+// New Roman), then the family's generic family ("Verdana, 'DejaVu Sans',
+// sans-serif"). Any other family as GetQuotedFontName gives it.
+wxString GetFontFamilyStack(const wxString& family, bool singleQuotes);
 // Whether GetQuotedFontName would quote family for another character than a
 // blank.
 bool NeedsCSSQuotes(const wxString& family);

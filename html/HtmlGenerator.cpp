@@ -578,7 +578,7 @@ wxString CHtmlGenerator::GetStyleSheet()
         rule << (style.m_strSelector.empty() ? "." + style.m_strName : style.m_strSelector) << "\r\n{\r\n";
 
         if (!style.m_strFontFamily.empty())
-            rule << "   font-family: " << GetQuotedFontName(style.m_strFontFamily, false) << ";\r\n";
+            rule << "   font-family: " << GetFontFamilyStack(style.m_strFontFamily, false) << ";\r\n";
         rule << "   font-weight: " << (style.IsBold() ? "bold" : "normal") << ";\r\n";
         if (!style.m_strFontSize.empty())
         {

@@ -660,7 +660,7 @@ void CHtmlGenerator::WriteBaseStyle(CPageBuffer& document, const wxString& folde
 
     if (m_clrText.IsOk())
         document += wxS("   color: ") + RGB2String(m_clrText) + wxS(";\r\n");
-    document += wxS("   font-family: ") + GetQuotedFontName(CssFontFamily(m_strFontFamily), false) + wxS(";\r\n");
+    document += wxS("   font-family: ") + GetFontFamilyStack(CssFontFamily(m_strFontFamily), false) + wxS(";\r\n");
     document += wxS("   font-size: ") + PointToPixel(m_nFontSize) + wxS("px;\r\n");
     if (!m_strLineHeight.empty())
         document += wxS("   line-height: ") + EscapeCSSValue(m_strLineHeight) + wxS(";\r\n");

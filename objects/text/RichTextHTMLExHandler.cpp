@@ -185,13 +185,14 @@ bool IsHeading(const wxString& name)
 }
 
 // A font family for a style attribute, appended to css: quoted in CSS when
-// it has a blank, and unable to end the attribute.
+// it has a blank, a web-safe family with its fallbacks, and unable to end the
+// attribute.
 void AppendFontFamilyCSS(wxString& css, const wxString& face)
 {
-    if (face.find(L' ') == wxString::npos)
+    if (face.find(L' ') == wxString::npos && !IsWebSafeFont(face))
         AppendSafeAttribute(css, face);
     else
-        AppendSafeAttribute(css, GetQuotedFontName(face, true));
+        AppendSafeAttribute(css, GetFontFamilyStack(face, true));
 }
 
 // The first plain-text run of the paragraph that holds text, or null.

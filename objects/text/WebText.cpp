@@ -15,6 +15,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "objects/text/BrowserTextDC.h"
 #include "objects/text/RichTextHTMLExHandler.h"
 #include "objects/text/RichTextLink.h"
 #include "objects/text/RichTextXmlHandler.h"
@@ -521,6 +522,49 @@ wxRect CWebText::GetInnerRect(const wxRect& rect)
     return inner;
 }
 
+namespace
+{
+// The browser's line breaks reach the layout as lines that fill their room
+// (BrowserTextDC): a centred or right-aligned line is placed again by its
+// own width, without the blanks at its end, which hang past the edge.
+void PlaceAlignedLines(wxRichTextBuffer& buffer, wxDC& dc)
+{
+    wxRichTextDrawingContext context(&buffer);
+    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        const wxRichTextAttr attr = paragraph->GetCombinedAttributes();
+        const int alignment = attr.HasAlignment() ? attr.GetAlignment() : wxTEXT_ALIGNMENT_LEFT;
+        if (alignment != wxTEXT_ALIGNMENT_CENTRE && alignment != wxTEXT_ALIGNMENT_RIGHT)
+            continue;
+        for (wxRichTextLine* line : paragraph->GetLines())
+        {
+            wxRichTextRange range = line->GetAbsoluteRange();
+            const wxString text = paragraph->GetTextForRange(range);
+            size_t blanks = 0;
+            while (blanks < text.length() && text[text.length() - 1 - blanks] == ' ')
+                ++blanks;
+            range.SetEnd(range.GetEnd() - static_cast<long>(blanks));
+            wxSize size;
+            int descent = 0;
+            if (range.GetLength() <= 0 ||
+                !paragraph->GetRangeSize(range, size, descent, dc, context, wxRICHTEXT_UNFORMATTED))
+                continue;
+            const int extra = line->GetSize().x - size.x;
+            if (extra == 0)
+                continue;
+            wxPoint position = line->GetPosition();
+            position.x += alignment == wxTEXT_ALIGNMENT_CENTRE ? extra / 2 : extra;
+            line->SetPosition(position);
+            line->SetSize(wxSize(size.x, line->GetSize().y));
+        }
+    }
+}
+} // namespace
+
 void CWebText::Layout()
 {
     // A text not read yet is laid out when it is first drawn.
@@ -533,10 +577,12 @@ void CWebText::Layout()
     const wxRect inner = GetInnerRect(m_rect);
     if (inner.width <= 0 || inner.height <= 0)
         return;
-    wxClientDC dc(window);
+    CBrowserTextDC dc;
+    dc.SetWrapWidth(inner.width);
     wxRichTextDrawingContext context(&ReadBuffer());
     const wxRect area(0, 0, inner.width, inner.height);
     ReadBuffer().Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
+    PlaceAlignedLines(ReadBuffer(), dc);
 }
 
 void CWebText::EnsureLayout()
@@ -546,12 +592,13 @@ void CWebText::EnsureLayout()
     const wxRect inner = GetInnerRect(m_rect);
     if (inner.width <= 0 || inner.height <= 0)
         return;
-    // Publishing needs no window: a memory context measures text like the canvas.
-    wxBitmap bitmap(1, 1);
-    wxMemoryDC dc(bitmap);
+    // Publishing needs no window: the canvas measures text with such a context too.
+    CBrowserTextDC dc;
+    dc.SetWrapWidth(inner.width);
     wxRichTextDrawingContext context(&ReadBuffer());
     const wxRect area(0, 0, inner.width, inner.height);
     ReadBuffer().Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
+    PlaceAlignedLines(ReadBuffer(), dc);
 }
 
 wxSize CWebText::CalculateMinSize(wxDC* dc, int width)
@@ -559,9 +606,12 @@ wxSize CWebText::CalculateMinSize(wxDC* dc, int width)
     int textHeight = 10;
     if (dc && width > 0)
     {
+        // Measured as the canvas lays the text out, whatever context dc is.
+        CBrowserTextDC measuring;
+        measuring.SetWrapWidth(width);
         wxRichTextDrawingContext context(&ReadBuffer());
         const wxRect area(0, 0, width, 9999);
-        if (ReadBuffer().Layout(*dc, context, area, area, wxRICHTEXT_FIXED_WIDTH))
+        if (ReadBuffer().Layout(measuring, context, area, area, wxRICHTEXT_FIXED_WIDTH))
             textHeight = ReadBuffer().GetCachedSize().y;
     }
     m_nContentHeight = textHeight + m_nPaddingTop + m_nPaddingBottom;
@@ -855,11 +905,17 @@ void CWebText::Draw(wxDC* dc)
             }
         }
 
+        // Text is laid out and drawn as the browser shows the page; the
+        // rest of the object on dc itself.
+        CBrowserTextDC browserText(*dc);
+        browserText.SetWrapWidth(rect.width);
+        wxDC& textDC = browserText.IsOk() ? static_cast<wxDC&>(browserText) : *dc;
         wxRichTextDrawingContext context(&ReadBuffer());
         if (ReadBuffer().IsDirty())
         {
             const wxRect area(0, 0, rect.width, rect.height);
-            ReadBuffer().Layout(*dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
+            ReadBuffer().Layout(textDC, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
+            PlaceAlignedLines(ReadBuffer(), textDC);
         }
 
         // The layout stays relative to the text rectangle, so that moving the
@@ -868,7 +924,7 @@ void CWebText::Draw(wxDC* dc)
         for (wxRichTextObjectList::compatibility_iterator node = ReadBuffer().GetChildren().GetFirst(); node;
              node = node->GetNext())
             node->GetData()->Move(node->GetData()->GetPosition() + offset);
-        ReadBuffer().Draw(*dc, context, ReadBuffer().GetOwnRange(), wxRichTextSelection(), rect, 0, 0);
+        ReadBuffer().Draw(textDC, context, ReadBuffer().GetOwnRange(), wxRichTextSelection(), rect, 0, 0);
         for (wxRichTextObjectList::compatibility_iterator node = ReadBuffer().GetChildren().GetFirst(); node;
              node = node->GetNext())
             node->GetData()->Move(node->GetData()->GetPosition() - offset);

@@ -178,7 +178,7 @@ TEST(HtmlWriter, WritesXhtml)
     const WriteCase cases[] = {
         {"<FONT color=\"red\" style=\"x:y\">a</FONT>", "<span style=\"color:red;x:y;\">a</span>"},
         {"<font style=\"x:y;\" COLOR=red>", "<span style=\"color:red;x:y;\"></span>"},
-        {"<font color=red face=Arial size=2>x</font>", "<span size=\"2\" style=\"color:red;font-family:Arial;\">x</span>"},
+        {"<font color=red face=Arial size=2>x</font>", "<span size=\"2\" style=\"color:red;font-family:Arial, sans-serif;\">x</span>"},
         {"<font size=2>x</font>", "<span size=\"2\">x</span>"},
         {"<img src=a>", "<img src=\"a\"/>"},
         {"<div></div>", "<div></div>"},

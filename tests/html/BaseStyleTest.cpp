@@ -34,7 +34,7 @@ wxString BodyRule(CHtmlGenerator& generator, const wxString& folder = wxString()
 const char* const kPlainBody = "body\r\n{\r\n"
                                "   background-color: #FFFFFF;\r\n"
                                "   color: #000000;\r\n"
-                               "   font-family: Arial;\r\n"
+                               "   font-family: Arial, sans-serif;\r\n"
                                "   font-size: 13px;\r\n"
                                "   margin: 0;\r\n"
                                "   padding: 0;\r\n"
@@ -92,7 +92,7 @@ TEST(PageBaseStyle, LayoutRules)
         generator.m_bUseContainer = c.useContainer;
         const wxString expected = wxString("<style type=\"text/css\">\r\n") + c.rules +
                                   "body\r\n{\r\n   background-color: #FFFFFF;\r\n   color: #000000;\r\n"
-                                  "   font-family: Arial;\r\n   font-size: 13px;\r\n" +
+                                  "   font-family: Arial, sans-serif;\r\n   font-size: 13px;\r\n" +
                                   c.margins + "}\r\n";
         EXPECT_EQ(BaseStyle(generator), expected) << c.name;
     }
@@ -114,7 +114,7 @@ TEST(PageBaseStyle, TextFontAndOverflow)
     EXPECT_EQ(BodyRule(generator), "body\r\n{\r\n"
                                    "   background-color: #FF8000;\r\n"
                                    "   color: #010203;\r\n"
-                                   "   font-family: \"Times New Roman\";\r\n"
+                                   "   font-family: \"Times New Roman\", serif;\r\n"
                                    "   font-size: 9.3px;\r\n"
                                    "   line-height: 1.5em;\r\n"
                                    "   margin: 0;\r\n"
@@ -157,7 +157,7 @@ TEST(PageBaseStyle, UnsetColoursWriteNoDeclaration)
     generator.m_clrBackground = wxColour();
     generator.m_clrText = wxColour();
     generator.m_nBackgroundMode = 2;
-    EXPECT_EQ(BodyRule(generator), "body\r\n{\r\n   font-family: Arial;\r\n   font-size: 13px;\r\n"
+    EXPECT_EQ(BodyRule(generator), "body\r\n{\r\n   font-family: Arial, sans-serif;\r\n   font-size: 13px;\r\n"
                                    "   margin: 0;\r\n   padding: 0;\r\n}\r\n");
 }
 
@@ -309,8 +309,8 @@ TEST(PageBaseStyle, BackgroundPicture)
         EXPECT_EQ(BodyRule(generator), wxString("body\r\n{\r\n   background-color: #FFFFFF;\r\n"
                                                 "   background-image: url(http://example.com/bg.png);\r\n") +
                                            c.lines +
-                                           "   color: #000000;\r\n   font-family: Arial;\r\n   font-size: 13px;\r\n"
-                                           "   margin: 0;\r\n   padding: 0;\r\n}\r\n")
+                                           "   color: #000000;\r\n   font-family: Arial, sans-serif;\r\n"
+                                           "   font-size: 13px;\r\n   margin: 0;\r\n   padding: 0;\r\n}\r\n")
             << c.name;
     }
 }

@@ -236,7 +236,7 @@ TEST(GoldenPages, Html5PageWithBreakpointsStylesAndLinks)
     const wxString html = Generate(doc, item, dir);
     for (const char* line : {"@media only screen and (max-width: 768px)\r\n{\r\n",
                              "@media only screen and (max-width: 480px) and (orientation: portrait)\r\n{\r\n",
-                             ".Intro\r\n{\r\n   font-family: \"Courier New\";\r\n   font-weight: bold;\r\n"
+                             ".Intro\r\n{\r\n   font-family: \"Courier New\", monospace;\r\n   font-weight: bold;\r\n"
                              "   font-size: 16px;\r\n   font-style: normal;\r\n   text-decoration: none;\r\n"
                              "   color: #FF0000;\r\n}\r\n",
                              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\r\n"})

@@ -58,7 +58,7 @@ TEST(SiteStyleSheet, ClassStyleGivesItsRule)
     intro.m_clrText = *wxRED;
     EXPECT_EQ(StyleSheetOf({intro}), ".Intro\r\n"
                                      "{\r\n"
-                                     "   font-family: \"Courier New\";\r\n"
+                                     "   font-family: \"Courier New\", monospace;\r\n"
                                      "   font-weight: bold;\r\n"
                                      "   font-size: 16px;\r\n"
                                      "   font-style: normal;\r\n"

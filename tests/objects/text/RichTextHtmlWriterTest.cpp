@@ -22,7 +22,7 @@ using namespace richtexttest;
 
 namespace
 {
-const wxString kOuter = "<div style=\"font-family:Arial;font-size:13px;color:#000000;\">\n";
+const wxString kOuter = "<div style=\"font-family:Arial, sans-serif;font-size:13px;color:#000000;\">\n";
 const wxString kEnd = "</div>\n";
 
 struct CWriterSettings
@@ -125,7 +125,7 @@ TEST(RichTextHtmlWriter, ReferenceWithoutFontWritesNoOuterBlock)
     wxRichTextAttr colourOnly;
     colourOnly.SetTextColour(*wxRED);
     CBufferBuilder(buffer, colourOnly).Text("a").Paragraph({{"b", Font("Arial", 10, *wxRED)}});
-    EXPECT_EQ(Write(buffer), "\n<div>a</div>\n<div><span style=\"font-family:Arial;\">b</span></div>\n");
+    EXPECT_EQ(Write(buffer), "\n<div>a</div>\n<div><span style=\"font-family:Arial, sans-serif;\">b</span></div>\n");
 }
 
 TEST(RichTextHtmlWriter, ParagraphWithoutTextIsALineBreakAndPictureParagraphIsEmpty)
@@ -396,7 +396,7 @@ TEST(RichTextHtmlWriter, JustifyAndIndentAreCssOnHtml5Pages)
         .Text("justified", Aligned(wxTEXT_ALIGNMENT_JUSTIFIED))
         .Text("hanging", justifiedIndent)
         .Text("plain indent", Indented(100, 0));
-    const wxString font = "<div style=\"font-family:Arial;font-size:13px;color:#000000;\">";
+    const wxString font = "<div style=\"font-family:Arial, sans-serif;font-size:13px;color:#000000;\">";
     CWriterSettings html5;
     html5.html5 = true;
     EXPECT_EQ(Write(buffer, html5), kOuter + "<div style=\"text-align:justify\">justified</div>\n"
@@ -449,7 +449,7 @@ TEST(RichTextHtmlWriter, RunsDifferingFromTheReferenceGetStyleSpansAndEmphasis)
         {"same as reference", Font(), "x"},
         {"colour only", Font("Arial", 10, *wxRED), "<span style=\"color:#FF0000;\">x</span>"},
         {"size", Font("Arial", 12), "<span style=\"font-size:16px;\">x</span>"},
-        {"face with a blank", Font("Times New Roman"), "<span style=\"font-family:'Times New Roman';\">x</span>"},
+        {"face with a blank", Font("Times New Roman"), "<span style=\"font-family:'Times New Roman', serif;\">x</span>"},
         {"background", Font() + [] {
              wxRichTextAttr a;
              a.SetBackgroundColour(wxColour(1, 2, 255));
@@ -516,7 +516,7 @@ TEST(RichTextHtmlWriter, RunBackgroundsComeFromTheRunOrParagraphNeverTheBasicSty
                                                      : Aligned(wxTEXT_ALIGNMENT_LEFT);
         CBufferBuilder(buffer, basic)
             .Paragraph({{"x", c.run ? Font() + background(runColour) : Font()}, {"y", Bold()}}, paragraph);
-        const wxString outer = c.basic ? "<div style=\"font-family:Arial;font-size:13px;color:#000000;"
+        const wxString outer = c.basic ? "<div style=\"font-family:Arial, sans-serif;font-size:13px;color:#000000;"
                                          "background-color:#010203;\">\n"
                                        : kOuter;
         const wxString run = c.html;
@@ -943,12 +943,12 @@ TEST(RichTextHtmlWriter, DefragmentTakesTheFirstRunAsReference)
     CWriterSettings settings;
     settings.defragment = true;
     EXPECT_EQ(Write(buffer, settings),
-              "<div style=\"font-family:Verdana;font-size:16px;color:#0000FF;\">\n"
-              "<div>first second<span style=\"font-family:Arial;font-size:13px;color:#000000;\"> other</span></div>\n"
+              "<div style=\"font-family:Verdana, 'DejaVu Sans', sans-serif;font-size:16px;color:#0000FF;\">\n"
+              "<div>first second<span style=\"font-family:Arial, sans-serif;font-size:13px;color:#000000;\"> other</span></div>\n"
               "</div>\n");
     // Without it the basic style is the reference; the two runs formatted
     // alike are one span.
-    EXPECT_EQ(Write(buffer), InOuter("<span style=\"font-family:Verdana;font-size:16px;color:#0000FF;\">first second</span>"
+    EXPECT_EQ(Write(buffer), InOuter("<span style=\"font-family:Verdana, 'DejaVu Sans', sans-serif;font-size:16px;color:#0000FF;\">first second</span>"
                                      " other"));
 }
 
@@ -1024,7 +1024,7 @@ TEST(RichTextHtmlWriter, LineHeightModeWritesTheLineHeightWhereTheSizeChanges)
     settings.mode = 2;
     const wxString lineHeight = wxString::Format("line-height:%dpx;", height);
     EXPECT_EQ(Write(buffer, settings),
-              "<div style=\"font-family:Arial;font-size:13px;" + lineHeight + "color:#000000;\">\n<div>small " +
+              "<div style=\"font-family:Arial, sans-serif;font-size:13px;" + lineHeight + "color:#000000;\">\n<div>small " +
                   "<span style=\"font-size:27px;" + lineHeight + "\">big</span></div>\n</div>\n");
     // Without a layout there is no line to take a height from.
     wxRichTextBuffer plain;

@@ -1389,7 +1389,7 @@ TEST(WebTextOutput, TextFormIsTheWritersHtmlWithTheCustomHtmlAround)
     CWebText* text = page.Add();
     CBufferBuilder(text->GetBuffer()).Text("Hello");
     const wxString body =
-        "<div style=\"font-family:Arial;font-size:13px;color:#000000;\">\n<div>Hello</div>\n</div>\n";
+        "<div style=\"font-family:Arial, sans-serif;font-size:13px;color:#000000;\">\n<div>Hello</div>\n</div>\n";
     EXPECT_EQ(text->GetHTMLCode(false), body);
     text->m_strBeforeTag = "<!-- before -->";
     text->m_strAfterTag = "<!-- after -->";

@@ -1,0 +1,553 @@
+#include "objects/text/BrowserTextDC.h"
+
+#include "core/ColorHelpers.h"
+
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
+#include <wx/fontutil.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+
+#include <dlfcn.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+// The toolkit draws text with Pango on cairo and keeps both loaded; the
+// build has no headers of them, so the few calls needed here are looked up
+// in the running program. Every type is opaque but PangoRectangle.
+namespace
+{
+extern "C"
+{
+struct PangoRectangleValue
+{
+    int x;
+    int y;
+    int width;
+    int height;
+};
+using FontMapGetDefault = void* (*)();
+using FontMapCreateContext = void* (*)(void*);
+using ContextSetRound = void (*)(void*, int);
+using ContextSetFontOptions = void (*)(void*, const void*);
+using ContextSetResolution = void (*)(void*, double);
+using LayoutNew = void* (*)(void*);
+using LayoutSetFontDescription = void (*)(void*, const void*);
+using LayoutSetText = void (*)(void*, const char*, int);
+using LayoutSetAttributes = void (*)(void*, void*);
+using LayoutGetExtents = void (*)(void*, PangoRectangleValue*, PangoRectangleValue*);
+using LayoutGetBaseline = int (*)(void*);
+using LayoutGetIter = void* (*)(void*);
+using IterGetClusterExtents = void (*)(void*, PangoRectangleValue*, PangoRectangleValue*);
+using IterNextCluster = int (*)(void*);
+using IterGetIndex = int (*)(void*);
+using IterFree = void (*)(void*);
+using DescriptionCopy = void* (*)(const void*);
+using DescriptionSetAbsoluteSize = void (*)(void*, double);
+using DescriptionFree = void (*)(void*);
+using AttrListNew = void* (*)();
+using AttrListInsert = void (*)(void*, void*);
+using AttrListUnref = void (*)(void*);
+using AttrUnderlineNew = void* (*)(int);
+using AttrStrikethroughNew = void* (*)(int);
+using CairoShowLayout = void (*)(void*, void*);
+using ObjectUnref = void (*)(void*);
+using FontOptionsCreate = void* (*)();
+using FontOptionsSetHintMetrics = void (*)(void*, int);
+using FontOptionsDestroy = void (*)(void*);
+using CairoVoid = void (*)(void*);
+using CairoMoveTo = void (*)(void*, double, double);
+using CairoSetSourceRgba = void (*)(void*, double, double, double, double);
+using CairoRectangle = void (*)(void*, double, double, double, double);
+using CairoUpdateContext = void (*)(void*, void*);
+using CairoConvert = void (*)(void*, double*, double*);
+}
+
+constexpr int kPangoScale = 1024;
+constexpr int kHintMetricsOff = 1;  // CAIRO_HINT_METRICS_OFF
+constexpr int kHintStyleNone = 1;   // CAIRO_HINT_STYLE_NONE
+constexpr int kUnderlineSingle = 1; // PANGO_UNDERLINE_SINGLE
+
+// The text engine: the functions, and a Pango context per thread that lays
+// text out at 96 pixels per inch with unrounded glyph positions and unhinted
+// metrics.
+struct CTextEngine
+{
+    FontMapGetDefault fontMapGetDefault = nullptr;
+    FontMapCreateContext fontMapCreateContext = nullptr;
+    ContextSetRound contextSetRound = nullptr;
+    ContextSetFontOptions contextSetFontOptions = nullptr;
+    ContextSetResolution contextSetResolution = nullptr;
+    LayoutNew layoutNew = nullptr;
+    LayoutSetFontDescription layoutSetFontDescription = nullptr;
+    LayoutSetText layoutSetText = nullptr;
+    LayoutSetAttributes layoutSetAttributes = nullptr;
+    LayoutGetExtents layoutGetExtents = nullptr;
+    LayoutGetBaseline layoutGetBaseline = nullptr;
+    LayoutGetIter layoutGetIter = nullptr;
+    IterGetClusterExtents iterGetClusterExtents = nullptr;
+    IterNextCluster iterNextCluster = nullptr;
+    IterGetIndex iterGetIndex = nullptr;
+    IterFree iterFree = nullptr;
+    DescriptionCopy descriptionCopy = nullptr;
+    DescriptionSetAbsoluteSize descriptionSetAbsoluteSize = nullptr;
+    DescriptionFree descriptionFree = nullptr;
+    AttrListNew attrListNew = nullptr;
+    AttrListInsert attrListInsert = nullptr;
+    AttrListUnref attrListUnref = nullptr;
+    AttrUnderlineNew attrUnderlineNew = nullptr;
+    AttrStrikethroughNew attrStrikethroughNew = nullptr;
+    CairoShowLayout cairoShowLayout = nullptr;
+    ObjectUnref objectUnref = nullptr;
+    FontOptionsCreate fontOptionsCreate = nullptr;
+    FontOptionsSetHintMetrics fontOptionsSetHintMetrics = nullptr;
+    FontOptionsSetHintMetrics fontOptionsSetHintStyle = nullptr;
+    FontOptionsDestroy fontOptionsDestroy = nullptr;
+    CairoVoid cairoSave = nullptr;
+    CairoVoid cairoRestore = nullptr;
+    CairoVoid cairoFill = nullptr;
+    CairoMoveTo cairoMoveTo = nullptr;
+    CairoSetSourceRgba cairoSetSourceRgba = nullptr;
+    CairoRectangle cairoRectangle = nullptr;
+    CairoUpdateContext cairoUpdateContext = nullptr;
+    CairoConvert cairoUserToDevice = nullptr;
+    CairoConvert cairoDeviceToUser = nullptr;
+    bool m_bCanDraw = false;
+
+    bool m_bFound = false;
+
+    template <class F> bool Find(F& function, const char* name)
+    {
+        function = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+        return function != nullptr;
+    }
+
+    CTextEngine()
+    {
+        const bool found =
+            Find(fontMapGetDefault, "pango_cairo_font_map_get_default") &&
+            Find(fontMapCreateContext, "pango_font_map_create_context") &&
+            Find(contextSetRound, "pango_context_set_round_glyph_positions") &&
+            Find(contextSetFontOptions, "pango_cairo_context_set_font_options") &&
+            Find(contextSetResolution, "pango_cairo_context_set_resolution") && Find(layoutNew, "pango_layout_new") &&
+            Find(layoutSetFontDescription, "pango_layout_set_font_description") &&
+            Find(layoutSetText, "pango_layout_set_text") && Find(layoutSetAttributes, "pango_layout_set_attributes") &&
+            Find(layoutGetExtents, "pango_layout_get_extents") &&
+            Find(layoutGetBaseline, "pango_layout_get_baseline") && Find(layoutGetIter, "pango_layout_get_iter") &&
+            Find(iterGetClusterExtents, "pango_layout_iter_get_cluster_extents") &&
+            Find(iterNextCluster, "pango_layout_iter_next_cluster") &&
+            Find(iterGetIndex, "pango_layout_iter_get_index") && Find(iterFree, "pango_layout_iter_free") &&
+            Find(descriptionCopy, "pango_font_description_copy") &&
+            Find(descriptionSetAbsoluteSize, "pango_font_description_set_absolute_size") &&
+            Find(descriptionFree, "pango_font_description_free") && Find(attrListNew, "pango_attr_list_new") &&
+            Find(attrListInsert, "pango_attr_list_insert") && Find(attrListUnref, "pango_attr_list_unref") &&
+            Find(attrUnderlineNew, "pango_attr_underline_new") &&
+            Find(attrStrikethroughNew, "pango_attr_strikethrough_new") &&
+            Find(cairoShowLayout, "pango_cairo_show_layout") && Find(objectUnref, "g_object_unref") &&
+            Find(fontOptionsCreate, "cairo_font_options_create") &&
+            Find(fontOptionsSetHintMetrics, "cairo_font_options_set_hint_metrics") &&
+            Find(fontOptionsDestroy, "cairo_font_options_destroy") && Find(cairoSave, "cairo_save") &&
+            Find(cairoRestore, "cairo_restore") && Find(cairoFill, "cairo_fill") &&
+            Find(cairoMoveTo, "cairo_move_to") && Find(cairoSetSourceRgba, "cairo_set_source_rgba") &&
+            Find(cairoRectangle, "cairo_rectangle");
+        if (!found)
+            return;
+        m_bCanDraw = Find(cairoUpdateContext, "pango_cairo_update_context") &&
+                     Find(cairoUserToDevice, "cairo_user_to_device") &&
+                     Find(cairoDeviceToUser, "cairo_device_to_user") &&
+                     Find(fontOptionsSetHintStyle, "cairo_font_options_set_hint_style");
+        m_bFound = Context() != nullptr;
+    }
+
+    // The measuring context of the calling thread: Pango's objects, and its
+    // default font map, belong to one thread.
+    void* Context()
+    {
+        static thread_local void* context = nullptr;
+        if (context)
+            return context;
+        void* const fontMap = fontMapGetDefault();
+        if (!fontMap)
+            return nullptr;
+        context = fontMapCreateContext(fontMap);
+        if (!context)
+            return nullptr;
+        contextSetRound(context, 0);
+        contextSetResolution(context, 96.0);
+        void* const options = fontOptionsCreate();
+        fontOptionsSetHintMetrics(options, kHintMetricsOff);
+        contextSetFontOptions(context, options);
+        fontOptionsDestroy(options);
+        return context;
+    }
+
+    bool IsOk() const { return m_bFound; }
+    bool CanDraw() const { return m_bCanDraw; }
+
+    static CTextEngine& Get()
+    {
+        static CTextEngine engine;
+        return engine;
+    }
+};
+
+// The pixel size of a font on the page: whole points give the size table's
+// pixels, a fractional point size its exact pixels.
+double PixelSize(const wxFont& font)
+{
+    const double points = font.GetFractionalPointSize();
+    return std::fabs(points - std::round(points)) < 1e-6 ? PointToPixelValue(static_cast<int>(std::lround(points)))
+                                                         : points * 96.0 / 72.0;
+}
+
+// A layout of one line of text in a font, at the page's pixel size for the
+// font's point size.
+class CLineLayout
+{
+public:
+    CLineLayout(CTextEngine& engine, const wxFont& font, const wxCharBuffer& utf8, void* context = nullptr,
+                double pixels = 0)
+        : m_engine(engine)
+    {
+        m_pLayout = engine.layoutNew(context ? context : engine.Context());
+        const wxNativeFontInfo* info = font.GetNativeFontInfo();
+        void* description = engine.descriptionCopy(info->description);
+        if (pixels <= 0)
+            pixels = PixelSize(font);
+        engine.descriptionSetAbsoluteSize(description, pixels * kPangoScale);
+        engine.layoutSetFontDescription(m_pLayout, description);
+        engine.descriptionFree(description);
+        if (font.GetUnderlined() || font.GetStrikethrough())
+        {
+            void* attributes = engine.attrListNew();
+            if (font.GetUnderlined())
+                engine.attrListInsert(attributes, engine.attrUnderlineNew(kUnderlineSingle));
+            if (font.GetStrikethrough())
+                engine.attrListInsert(attributes, engine.attrStrikethroughNew(1));
+            engine.layoutSetAttributes(m_pLayout, attributes);
+            engine.attrListUnref(attributes);
+        }
+        engine.layoutSetText(m_pLayout, utf8.data(), static_cast<int>(utf8.length()));
+    }
+    ~CLineLayout() { m_engine.objectUnref(m_pLayout); }
+
+    void* Get() const { return m_pLayout; }
+
+    // The logical extents in Pango units.
+    PangoRectangleValue Logical() const
+    {
+        PangoRectangleValue logical{};
+        m_engine.layoutGetExtents(m_pLayout, nullptr, &logical);
+        return logical;
+    }
+
+private:
+    CTextEngine& m_engine;
+    void* m_pLayout = nullptr;
+    wxDECLARE_NO_COPY_CLASS(CLineLayout);
+};
+
+// Whole pixels that hold a width in Pango units: a line of 300.2 px does
+// not fit 300 px, as in the browser.
+int CeilPixels(long long units)
+{
+    return static_cast<int>((units + kPangoScale - 1) / kPangoScale);
+}
+
+int RoundPixels(long long units)
+{
+    return static_cast<int>((units + kPangoScale / 2) / kPangoScale);
+}
+
+// The width of text up to the end of each of its characters, in Pango
+// units, laid out in font: a cluster of several characters (a ligature) is
+// shared out evenly; -1 for a character of no cluster.
+std::vector<long long> CharacterEnds(CTextEngine& engine, const wxFont& font, const wxString& text)
+{
+    const size_t length = text.length();
+    const wxCharBuffer utf8 = text.utf8_str();
+    // The character each byte of the UTF-8 text belongs to.
+    std::vector<size_t> characterOfByte;
+    characterOfByte.reserve(utf8.length() + 1);
+    {
+        size_t character = 0;
+        for (const wxUniChar c : text)
+        {
+            const wxUniChar::value_type code = c.GetValue();
+            const size_t bytes = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+            characterOfByte.insert(characterOfByte.end(), bytes, character);
+            ++character;
+        }
+        characterOfByte.push_back(length);
+    }
+    // The width up to the end of each character, in Pango units: a
+    // cluster of several characters (a ligature) is shared out evenly.
+    std::vector<long long> ends(length, -1);
+    const CLineLayout layout(engine, font, utf8);
+    void* iter = engine.layoutGetIter(layout.Get());
+    long long total = 0;
+    bool more = true;
+    size_t firstOfCluster = 0;
+    while (more)
+    {
+        PangoRectangleValue logical{};
+        engine.iterGetClusterExtents(iter, nullptr, &logical);
+        const long long before = total;
+        total += logical.width;
+        more = engine.iterNextCluster(iter) != 0;
+        size_t nextIndex = utf8.length();
+        if (more)
+            nextIndex = static_cast<size_t>(engine.iterGetIndex(iter));
+        const size_t end = characterOfByte[std::min(nextIndex, characterOfByte.size() - 1)];
+        const size_t count = end > firstOfCluster ? end - firstOfCluster : 0;
+        for (size_t i = 0; i < count && firstOfCluster + i < length; ++i)
+            ends[firstOfCluster + i] =
+                before + (total - before) * static_cast<long long>(i + 1) / static_cast<long long>(count);
+        firstOfCluster = std::max(firstOfCluster, end);
+    }
+    engine.iterFree(iter);
+    return ends;
+}
+
+class CBrowserTextDCImpl : public wxGCDCImpl
+{
+public:
+    CBrowserTextDCImpl(wxDC* owner, wxGraphicsContext* context, const wxSize& ppi, std::unique_ptr<wxImage> image)
+        : wxGCDCImpl(owner, context), m_ppi(ppi), m_pImage(std::move(image))
+    {
+    }
+    ~CBrowserTextDCImpl() override
+    {
+        if (m_pDrawing)
+            CTextEngine::Get().objectUnref(m_pDrawing);
+        // The context writes into the picture when it goes: before the picture.
+        SetGraphicsContext(nullptr);
+    }
+
+    wxSize GetPPI() const override { return m_ppi; }
+
+    void SetWrapWidth(int width) { m_wrapWidth = width; }
+
+    void DoGetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
+                         wxCoord* externalLeading, const wxFont* theFont) const override
+    {
+        CTextEngine& engine = CTextEngine::Get();
+        const wxFont& font = theFont && theFont->IsOk() ? *theFont : m_font;
+        if (!engine.IsOk() || !font.IsOk())
+        {
+            wxGCDCImpl::DoGetTextExtent(text, width, height, descent, externalLeading, theFont);
+            return;
+        }
+        // The height of an empty text is the font's line height.
+        const wxCharBuffer utf8 = (text.empty() ? wxString(wxS(" ")) : text).utf8_str();
+        const CLineLayout layout(engine, font, utf8);
+        const PangoRectangleValue logical = layout.Logical();
+        if (width)
+            *width = text.empty() ? 0 : CeilPixels(logical.width);
+        const int lineHeight = RoundPixels(logical.height);
+        if (height)
+            *height = lineHeight;
+        if (descent)
+            *descent = lineHeight - RoundPixels(engine.layoutGetBaseline(layout.Get()));
+        if (externalLeading)
+            *externalLeading = 0;
+    }
+
+    bool DoGetPartialTextExtents(const wxString& text, wxArrayInt& widths) const override
+    {
+        CTextEngine& engine = CTextEngine::Get();
+        if (!engine.IsOk() || !m_font.IsOk())
+            return wxGCDCImpl::DoGetPartialTextExtents(text, widths);
+        const size_t length = text.length();
+        widths.clear();
+        widths.reserve(length);
+        if (length == 0)
+            return true;
+        const std::vector<long long> ends = CharacterEnds(engine, m_font, text);
+        AssignWidths(text, ends, widths);
+        return true;
+    }
+
+    // The widths up to the end of each character, from the widths in
+    // Pango units, for the layout of the toolkit. That layout ends a line
+    // before the first character whose width from the line's start is more
+    // than the room, then goes back to the last blank: a word that fits but
+    // whose blank does not would move to the next line, where the browser
+    // lets the blank hang past the edge. So the lines the browser makes of
+    // the text at the wrap width are found here (for a text that starts a
+    // line), and the widths are given so that the layout ends its lines
+    // there too: the blank that ends a line counts as filling the line, and
+    // the next line is counted on from it with its real widths.
+    void AssignWidths(const wxString& text, const std::vector<long long>& ends, wxArrayInt& widths) const
+    {
+        const size_t length = text.length();
+        std::vector<long long> upTo(length);
+        long long last = 0;
+        for (size_t i = 0; i < length; ++i)
+        {
+            upTo[i] = ends[i] < 0 ? last : ends[i];
+            last = upTo[i];
+        }
+        std::vector<bool> breaks(length, false);
+        if (m_wrapWidth > 0)
+        {
+            const long long available = static_cast<long long>(m_wrapWidth) * kPangoScale;
+            long long lineStart = 0;
+            long blank = -1;
+            for (size_t i = 0; i < length; ++i)
+            {
+                if (text[i] == ' ')
+                    blank = static_cast<long>(i);
+                else if (upTo[i] - lineStart > available && blank >= 0)
+                {
+                    breaks[blank] = true;
+                    lineStart = upTo[blank];
+                    blank = -1;
+                }
+            }
+        }
+        int reference = 0;
+        long long lineStart = 0;
+        for (size_t i = 0; i < length; ++i)
+        {
+            if (breaks[i])
+            {
+                reference += m_wrapWidth;
+                lineStart = upTo[i];
+                widths.push_back(reference);
+                continue;
+            }
+            // A blank is as wide as the text before it: it may hang.
+            const long long end = text[i] == ' ' ? (i == 0 ? 0 : upTo[i - 1]) : upTo[i];
+            widths.push_back(reference + CeilPixels(std::max(0LL, end - lineStart)));
+        }
+    }
+
+    void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override
+    {
+        CTextEngine& engine = CTextEngine::Get();
+        wxGraphicsContext* context = GetGraphicsContext();
+        void* cairo = context ? context->GetNativeContext() : nullptr;
+        if (!engine.IsOk() || !engine.CanDraw() || !m_font.IsOk() || !cairo || text.empty())
+        {
+            wxGCDCImpl::DoDrawText(text, x, y);
+            return;
+        }
+        engine.cairoSave(cairo);
+        if (m_backgroundMode == wxBRUSHSTYLE_SOLID && m_textBackgroundColour.IsOk())
+        {
+            const CLineLayout layout(engine, m_font, text.utf8_str());
+            const PangoRectangleValue logical = layout.Logical();
+            const wxColour& c = m_textBackgroundColour;
+            engine.cairoSetSourceRgba(cairo, c.Red() / 255.0, c.Green() / 255.0, c.Blue() / 255.0, c.Alpha() / 255.0);
+            engine.cairoRectangle(cairo, x, y, static_cast<double>(logical.width) / kPangoScale,
+                                  static_cast<double>(logical.height) / kPangoScale);
+            engine.cairoFill(cairo);
+        }
+        const wxColour c = m_textForegroundColour.IsOk() ? m_textForegroundColour : *wxBLACK;
+        engine.cairoSetSourceRgba(cairo, c.Red() / 255.0, c.Green() / 255.0, c.Blue() / 255.0, c.Alpha() / 255.0);
+        // Each word (with the blanks after it) starts where the layout
+        // measured it, on a whole pixel of the device; within a word the
+        // glyphs sit on whole pixels at the drawing's scale, so that the
+        // letters stay as crisp and apart at every zoom as the toolkit
+        // draws them.
+        // Unhinted outlines, as the browser draws glyphs at fractional
+        // places: the strokes of small letters stay joined at every zoom.
+        if (!m_pDrawing)
+        {
+            m_pDrawing = engine.fontMapCreateContext(engine.fontMapGetDefault());
+            void* options = engine.fontOptionsCreate();
+            engine.fontOptionsSetHintStyle(options, kHintStyleNone);
+            engine.contextSetFontOptions(m_pDrawing, options);
+            engine.fontOptionsDestroy(options);
+            engine.contextSetResolution(m_pDrawing, 96.0);
+        }
+        void* drawing = m_pDrawing;
+        engine.cairoUpdateContext(cairo, drawing);
+        const std::vector<long long> ends = CharacterEnds(engine, m_font, text);
+        const size_t length = text.length();
+        size_t start = 0;
+        while (start < length)
+        {
+            size_t end = start;
+            while (end < length && text[end] != ' ')
+                ++end;
+            while (end < length && text[end] == ' ')
+                ++end;
+            long long offset = 0;
+            for (size_t i = start; i-- > 0;)
+                if (ends[i] >= 0)
+                {
+                    offset = ends[i];
+                    break;
+                }
+            double px = x + static_cast<double>(offset) / kPangoScale;
+            double py = y;
+            engine.cairoUserToDevice(cairo, &px, &py);
+            px = std::round(px);
+            py = std::round(py);
+            engine.cairoDeviceToUser(cairo, &px, &py);
+            const CLineLayout word(engine, m_font, text.Mid(start, end - start).utf8_str(), drawing);
+            engine.cairoMoveTo(cairo, px, py);
+            engine.cairoShowLayout(cairo, word.Get());
+            start = end;
+        }
+        engine.cairoRestore(cairo);
+    }
+
+private:
+    wxSize m_ppi;
+    int m_wrapWidth = 0;
+    // The Pango context the text is drawn with, made when first drawn.
+    void* m_pDrawing = nullptr;
+    std::unique_ptr<wxImage> m_pImage;
+};
+
+// The points per inch a memory context of the toolkit reports, which the
+// text object's layout has always been made with.
+wxSize MemoryContextPPI()
+{
+    static const wxSize ppi = [] {
+        wxBitmap bitmap(1, 1);
+        wxMemoryDC dc(bitmap);
+        return dc.GetPPI();
+    }();
+    return ppi;
+}
+
+wxDCImpl* MeasuringImpl(wxDC* owner)
+{
+    auto image = std::make_unique<wxImage>(1, 1);
+    wxGraphicsContext* context = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromImage(*image);
+    return new CBrowserTextDCImpl(owner, context, MemoryContextPPI(), std::move(image));
+}
+
+wxDCImpl* DrawingImpl(wxDC* owner, wxDC& target)
+{
+    wxGraphicsContext* targetContext = target.GetGraphicsContext();
+    void* cairo = targetContext ? targetContext->GetNativeContext() : nullptr;
+    wxGraphicsRenderer* renderer = wxGraphicsRenderer::GetCairoRenderer();
+    wxGraphicsContext* context = cairo && renderer ? renderer->CreateContextFromNativeContext(cairo) : nullptr;
+    // Without a context of its own, the impl is not ok and draws nothing.
+    return new CBrowserTextDCImpl(owner, context, target.GetPPI(), nullptr);
+}
+} // namespace
+
+CBrowserTextDC::CBrowserTextDC() : wxDC(MeasuringImpl(this)) {}
+
+CBrowserTextDC::CBrowserTextDC(wxDC& target) : wxDC(DrawingImpl(this, target)) {}
+
+CBrowserTextDC::~CBrowserTextDC() = default;
+
+void CBrowserTextDC::SetWrapWidth(int width)
+{
+    if (CBrowserTextDCImpl* impl = dynamic_cast<CBrowserTextDCImpl*>(GetImpl()))
+        impl->SetWrapWidth(width);
+}
+
+bool CBrowserTextDC::Available()
+{
+    return CTextEngine::Get().IsOk();
+}

@@ -1,0 +1,35 @@
+// A device context that measures and draws text the way a browser lays out
+// the published page: at the pixel size the page gets for the font's point
+// size (PointToPixel), with the glyphs' unrounded advances (no hinted
+// metrics, no rounding of glyph positions to whole pixels), and with a blank
+// at the end of a line hanging past the line's edge instead of pushing the
+// word before it onto the next line. The text object lays its text out and
+// draws it through one, so that the canvas breaks lines where the browser
+// does (given the width it lays the text out in). Everything but text goes to
+// the context it draws on unchanged.
+#pragma once
+
+#include <wx/dc.h>
+
+class CBrowserTextDC : public wxDC
+{
+public:
+    // Measures only: for laying out without a window (publishing, loading).
+    CBrowserTextDC();
+    // Draws onto target, in target's coordinates, with its transformation
+    // and clipping. IsOk() is false when target has no graphics context
+    // (then draw on target itself).
+    explicit CBrowserTextDC(wxDC& target);
+    ~CBrowserTextDC() override;
+
+    // The width the text is laid out in, in pixels: where its lines end in
+    // the browser. 0 (the default) for measuring without lines.
+    void SetWrapWidth(int width);
+
+    // Whether the text engine this context measures with is at hand; when it
+    // is not, the context measures and draws as the toolkit does.
+    static bool Available();
+
+private:
+    wxDECLARE_NO_COPY_CLASS(CBrowserTextDC);
+};

@@ -1,0 +1,205 @@
+// Texts break into the same lines on the canvas and in the browser: texts in
+// every web-safe family, at three sizes and two widths, are published on one
+// page; headless Chromium reports the words of each laid-out line and the
+// faces it drew them with, and the text object's own layout, made while it
+// is drawn as the canvas draws it, must have the same lines, drawn with the
+// face the system's font matching gives the family.
+#include "common/SiteCheck.h"
+#include "common/TestHelpers.h"
+#include "TestPaths.h"
+#include "core/NameHelpers.h"
+#include "html/HtmlGenerator.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/text/WebText.h"
+#include "tests/html/GeneratorSections.h"
+#include "RichTextTestBuffers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
+#include <wx/utils.h>
+
+#include <map>
+#include <vector>
+
+using namespace richtexttest;
+
+namespace
+{
+// The face fontconfig gives a family ("fc-match"), or "" when it cannot run.
+wxString MatchedFace(const wxString& family)
+{
+    wxArrayString output;
+    wxArrayString errors;
+    const wxString command = "fc-match -f '%{family[0]}' '" + family + "'";
+    if (wxExecute(command, output, errors, wxEXEC_SYNC | wxEXEC_NOEVENTS) != 0 || output.empty())
+        return wxString();
+    return output[0];
+}
+
+// The words of each line of the text's layout, one blank apart.
+std::vector<wxString> LaidOutLines(CWebText& text)
+{
+    std::vector<wxString> lines;
+    wxRichTextBuffer& buffer = text.GetBuffer();
+    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        for (const wxRichTextLine* line : paragraph->GetLines())
+        {
+            const wxString words = buffer.GetTextForRange(line->GetAbsoluteRange());
+            wxString joined;
+            wxStringTokenizer tokens(words, " \t\r\n", wxTOKEN_STRTOK);
+            while (tokens.HasMoreTokens())
+                joined << (joined.empty() ? "" : " ") << tokens.GetNextToken();
+            if (!joined.empty())
+                lines.push_back(joined);
+        }
+    }
+    return lines;
+}
+
+// The id of the published element that holds the text.
+wxString ElementId(const CWebText& text)
+{
+    return "bz_" + text.m_strID;
+}
+
+wxString Joined(const std::vector<wxString>& lines)
+{
+    wxString text;
+    for (const wxString& line : lines)
+        text << "  | " << line << "\n";
+    return text;
+}
+
+// Ordinary sentences, long enough for several lines at every width.
+const char* const kTexts[] = {
+    "The village library opens at nine on weekdays and stays open late on Thursday evenings, when volunteers "
+    "help visitors find books, maps and old newspapers about the history of the valley.",
+    "Our bakery uses flour from a mill down the river, and every loaf is shaped by hand before it rests "
+    "overnight in a cool room next to the ovens.",
+    "Please bring sturdy shoes, a warm jacket and something to drink, because the walk around the lake takes "
+    "about two hours in good weather and longer after rain.",
+};
+const int kSizes[] = {8, 10, 14};
+const int kWidths[] = {180, 330};
+
+struct CCase
+{
+    wxString m_strFamily;
+    int m_nSize = 0;
+    int m_nWidth = 0;
+    CWebText* m_pText = nullptr;
+};
+} // namespace
+
+TEST(TextLineBreaksInBrowser, EveryWebSafeFamilyBreaksAsInTheBrowserAndIsDrawnWithTheSameFace)
+{
+    CBriselDoc doc;
+    CBriselPageItem item;
+    item.m_strName = "index";
+    item.m_Page.m_pDoc = &doc;
+    item.m_Page.m_pPageItem = &item;
+
+    std::vector<CCase> cases;
+    int top = 10;
+    int textIndex = 0;
+    for (const wxString& family : GetWebSafeFonts())
+    {
+        for (const int size : kSizes)
+        {
+            int left = 10;
+            for (const int width : kWidths)
+            {
+                CWebText* text = new CWebText(wxRect(left, top, width, 200));
+                doc.Add(&item, text);
+                CBufferBuilder(text->GetBuffer()).Paragraph({{kTexts[textIndex % 3], Font(family, size)}});
+                cases.push_back({family, size, width, text});
+                left += width + 20;
+                ++textIndex;
+            }
+            top += 210;
+        }
+    }
+
+    // The canvas's side: the texts drawn as the canvas draws them, which lays
+    // them out; the drawing is kept for a look.
+    {
+        wxBitmap bitmap(10 + kWidths[0] + 20 + kWidths[1] + 10, top);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            for (CCase& c : cases)
+                c.m_pText->Draw(&dc);
+        }
+        const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/text";
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        bitmap.ConvertToImage().SaveFile(folder + "/line-breaks-canvas.png", wxBITMAP_TYPE_PNG);
+    }
+
+    testutil::CTempDir site;
+    CHtmlGenerator generator;
+    generator.m_bCenterInBrowser = false;
+    generator.m_bCenterVertically = false;
+    generator.m_bUseContainer = false;
+    CHtmlGenerator::ResetZIndex();
+    CPageTexts texts;
+    CHtmlGeneratorSections::ObjectPass(generator, item.m_Page.m_arrObjects, site.Path(), texts);
+    const wxString page = "<!doctype html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+                          "<title>Line breaks</title>\r\n<style>\r\nbody{margin:0;}\r\n" +
+                          texts.m_strObjectCss.ToString() + "</style>\r\n</head>\r\n<body>\r\n" +
+                          generator.RenderFixedPageLayout() + "</body>\r\n</html>\r\n";
+    ASSERT_TRUE(CHtmlGenerator::SaveFile(site.File("index.html"), page, false));
+
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(site.Path(), {"index.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+
+    std::vector<wxString> args = {site.File("index.html")};
+    for (const CCase& c : cases)
+        args.push_back(ElementId(*c.m_pText));
+    wxArrayString rows;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("read-line-breaks.js", args, rows, error)) << error.utf8_string();
+    std::map<wxString, std::vector<wxString>> browserLines;
+    std::map<wxString, wxString> browserFaces;
+    for (const wxString& row : rows)
+    {
+        const wxArrayString fields = wxSplit(row, '\t', 0);
+        if (fields.size() != 3)
+            continue;
+        if (fields[0] == "line")
+            browserLines[fields[1]].push_back(fields[2]);
+        else if (fields[0] == "faces")
+            browserFaces[fields[1]] = fields[2];
+    }
+
+    std::map<wxString, wxString> matched;
+    wxString differing;
+    for (const CCase& c : cases)
+    {
+        const wxString id = ElementId(*c.m_pText);
+        const wxString what = wxString::Format("%s at %d pt, %d px wide", c.m_strFamily, c.m_nSize, c.m_nWidth);
+        if (!matched.count(c.m_strFamily))
+            matched[c.m_strFamily] = MatchedFace(c.m_strFamily);
+        const wxString& face = matched[c.m_strFamily];
+        ASSERT_FALSE(face.empty()) << "fc-match gave no face for " << c.m_strFamily;
+        EXPECT_EQ(browserFaces[id], face) << what << ": the browser drew another face than the canvas";
+
+        const std::vector<wxString> canvas = LaidOutLines(*c.m_pText);
+        const std::vector<wxString>& browser = browserLines[id];
+        EXPECT_GE(browser.size(), 2u) << what;
+        if (canvas != browser)
+            differing << what << "\n canvas:\n" << Joined(canvas) << " browser:\n" << Joined(browser);
+    }
+    EXPECT_TRUE(differing.empty()) << "Texts that break differently on the canvas and in the browser:\n"
+                                   << differing;
+}
