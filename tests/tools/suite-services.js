@@ -122,7 +122,12 @@ async function serve(folder, driver)
          return 'no ' + jar;
       const port = await freePort();
       // A document may be as large as the files the checker reads alone.
-      java = spawn('java', ['-Xss16m', '-Dnu.validator.servlet.bind-address=127.0.0.1',
+      // The quick compiler and the serial collector: the checks of a run
+      // are mostly small pages, and cost less than half of their CPU time
+      // with the optimising compiler and its collector (a third of the
+      // memory, too).
+      java = spawn('java', ['-Xss16m', '-XX:TieredStopAtLevel=1', '-XX:+UseSerialGC',
+         '-Dnu.validator.servlet.bind-address=127.0.0.1',
          '-Dnu.validator.servlet.max-file-size=1073741824', '-cp', jar, 'nu.validator.servlet.Main', String(port)],
          { stdio: ['ignore', 'ignore', 'ignore'] });
       fs.writeFileSync(path.join(folder, 'java.pid'), String(java.pid));
