@@ -1,16 +1,15 @@
 #!/usr/bin/env node
-// The checkers a whole test run shares: one Nu Html Checker service and one
-// headless Chromium, started once instead of once per check.
+// The checker a whole test run shares: one Nu Html Checker service, started
+// once instead of a checker process for every validation.
 //   node suite-services.js start FOLDER   starts them (in a process of their
 //                                         own) and returns once they answer
 //   node suite-services.js stop FOLDER    stops them
-// FOLDER (in the build tree) receives the files through which the scripts of
-// this folder find them: nu.json ({"port": N}) and browser.json
-// ({"key": ..., "endpoint": "ws://127.0.0.1:..."}). A script that finds
-// neither, or cannot reach one, starts its own checker as it would alone.
-// Both listen on 127.0.0.1 only. The services end with "stop", or by
-// themselves once the process that ran "start" (the test driver) has ended,
-// so that none outlives its run.
+// FOLDER (in the build tree) receives the file through which validate-html.js
+// finds it: nu.json ({"port": N}). A check that finds none, or cannot reach
+// it, runs the checker alone as it does outside a test run. The service
+// listens on 127.0.0.1 only; it ends with "stop", or by itself once the
+// process that ran "start" (the test driver) has ended, so that it does not
+// outlive its run.
 'use strict';
 
 const fs = require('fs');
@@ -21,7 +20,6 @@ const { spawn } = require('child_process');
 
 const repository = path.resolve(__dirname, '..', '..');
 const jar = path.join(repository, 'node_modules', 'vnu-jar', 'build', 'dist', 'vnu.jar');
-const shared = require('./shared-checkers.js');
 
 function sleep(ms)
 {
@@ -83,7 +81,7 @@ function writeJson(file, value)
 
 function removeFiles(folder)
 {
-   for (const name of ['nu.json', 'browser.json', 'ready', 'services.pid', 'java.pid'])
+   for (const name of ['nu.json', 'ready', 'services.pid', 'java.pid'])
       fs.rmSync(path.join(folder, name), { force: true });
 }
 
@@ -91,7 +89,6 @@ function removeFiles(folder)
 async function serve(folder, driver)
 {
    let java = null;
-   let browserServer = null;
    let stopping = false;
    const stop = async (code) =>
    {
@@ -107,8 +104,6 @@ async function serve(folder, driver)
          if (java.exitCode === null && java.signalCode === null)
             java.kill('SIGKILL');
       }
-      if (browserServer)
-         await browserServer.close().catch(() => {});
       process.exit(code);
    };
    process.on('SIGTERM', () => stop(0));
@@ -143,23 +138,7 @@ async function serve(folder, driver)
       }
       return 'the Nu Html Checker did not answer';
    })();
-   const browser = (async () =>
-   {
-      try
-      {
-         const { chromium } = require(path.join(repository, 'node_modules', 'playwright-core'));
-         browserServer = await chromium.launchServer({ ...shared.browserOptions(), host: '127.0.0.1' });
-         writeJson(path.join(folder, 'browser.json'), { key: shared.browserKey(shared.browserOptions()),
-            endpoint: browserServer.wsEndpoint() });
-         return 'Chromium at ' + browserServer.wsEndpoint().replace(/\/[^/]*$/, '/...');
-      }
-      catch (e)
-      {
-         return 'no shared Chromium: ' + String(e.message).split('\n')[0];
-      }
-   })();
-   const reports = await Promise.all([nu, browser]);
-   fs.writeFileSync(path.join(folder, 'ready'), reports.join('\n') + '\n');
+   fs.writeFileSync(path.join(folder, 'ready'), (await nu) + '\n');
    // The run ended without a stop: end with it.
    setInterval(() => { if (!alive(driver)) stop(0); }, 2000);
 }
@@ -183,7 +162,7 @@ async function start(folder)
          break;
       await sleep(100);
    }
-   console.log('the shared checkers did not start; every check starts its own');
+   console.log('the shared Nu Html Checker did not start; every validation runs the checker alone');
    return 0;
 }
 
