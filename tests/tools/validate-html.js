@@ -118,6 +118,8 @@ function checkByService(port, file)
          response.on('error', reject);
       });
       request.on('error', reject);
+      // A service that stopped answering: the checker alone takes over.
+      request.setTimeout(300000, () => request.destroy(new Error('no answer')));
       request.end(body);
    });
 }
