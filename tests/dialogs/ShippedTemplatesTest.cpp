@@ -488,7 +488,15 @@ TEST_F(ShippedTemplates, GradientLibraryLoadsOnAFreshMachineAndEveryGradientDraw
     EXPECT_TRUE(sheet.ConvertToImage().SaveFile(ArtifactsFolder() + "/gradients.png", wxBITMAP_TYPE_PNG));
 }
 
-TEST_F(ShippedTemplates, EveryTemplateBecomesASiteThatPublishesClean)
+// One template each (the last takes the rest, should more be shipped), so
+// that the sites are built and checked side by side.
+class ShippedTemplateSite : public ShippedTemplates, public ::testing::WithParamInterface<size_t>
+{
+};
+
+const size_t kShippedTemplates = 6;
+
+TEST_P(ShippedTemplateSite, EveryTemplateBecomesASiteThatPublishesClean)
 {
     for (const char* program : {"php", "java"})
     {
@@ -497,11 +505,14 @@ TEST_F(ShippedTemplates, EveryTemplateBecomesASiteThatPublishesClean)
     }
     OpenFrame();
     const std::vector<SShipped> shipped = LibraryTemplates();
-    ASSERT_GE(shipped.size(), 6u);
+    ASSERT_GE(shipped.size(), kShippedTemplates);
     wxFileName::Mkdir(m_home.File("sites"), 0777);
     const wxString artifacts = ArtifactsFolder();
-    for (const SShipped& entry : shipped)
+    const size_t first = GetParam();
+    const size_t end = first + 1 == kShippedTemplates ? shipped.size() : first + 1;
+    for (size_t index = first; index < end; ++index)
     {
+        const SShipped& entry = shipped[index];
         SCOPED_TRACE(entry.name.utf8_string());
         const wxString base = entry.name;
         wxString shortName = base;
@@ -730,3 +741,8 @@ TEST_F(ShippedTemplates, EveryTemplateBecomesASiteThatPublishesClean)
         EXPECT_EQ(lines.size(), pages.size() * 2) << Lines(lines);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Templates, ShippedTemplateSite, ::testing::Range<size_t>(0, kShippedTemplates),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return "template" + std::to_string(info.param);
+                         });

@@ -6,11 +6,15 @@
 // one line per message, fields separated by tabs:
 //   MESSAGE <type> <file relative to FOLDER> <line> <column> <text>
 // The exit code is 0 when the checker ran (whatever it found), else 1.
+// The shared checker service of a test run (see suite-services.js) checks
+// the files when there is one; else one run of the checker checks them all.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
+const http = require('http');
 const { spawnSync } = require('child_process');
+const shared = require('./shared-checkers.js');
 
 const repository = path.resolve(__dirname, '..', '..');
 const jar = path.join(repository, 'node_modules', 'vnu-jar', 'build', 'dist', 'vnu.jar');
@@ -50,38 +54,125 @@ if (!fs.existsSync(jar))
    process.exit(1);
 }
 
-const run = spawnSync('java', ['-jar', jar, ...(warnings ? [] : ['--errors-only']), '--format', 'json', ...files],
-   { encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 });
-if (run.error)
+// One run of the checker over every file; its report, or null (the reason
+// printed).
+function checkAlone()
 {
-   console.error('validate-html: cannot run java: ' + run.error.message);
-   process.exit(1);
-}
-let report;
-try
-{
-   report = JSON.parse(run.stderr || run.stdout);
-}
-catch (e)
-{
-   console.error('validate-html: unreadable checker output: ' + clean(run.stderr).substring(0, 500));
-   process.exit(1);
-}
-for (const message of report.messages || [])
-{
-   // Plain information (no warning) is not a finding.
-   let type = message.type || '';
-   if (type === 'info')
+   // A checker run for one set of files gains little from the optimising
+   // compiler, which costs more than the checking; the deep grammar
+   // evaluation needs a larger stack than the quick compiler's default.
+   const run = spawnSync('java', ['-Xss16m', '-XX:TieredStopAtLevel=1', '-XX:+UseSerialGC', '-jar', jar,
+      ...(warnings ? [] : ['--errors-only']), '--format', 'json', ...files],
+      { encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 });
+   if (run.error)
    {
-      if (message.subType !== 'warning')
-         continue;
-      type = 'warning';
+      console.error('validate-html: cannot run java: ' + run.error.message);
+      return null;
    }
-   let file = message.url || '';
-   if (file.startsWith('file:'))
-      file = decodeURIComponent(new URL(file).pathname);
-   file = path.relative(folder, file);
-   console.log(['MESSAGE', clean(type), clean(file), message.lastLine || 0,
-      message.firstColumn || 0, clean(message.message || '')].join('\t'));
+   try
+   {
+      return JSON.parse(run.stderr || run.stdout);
+   }
+   catch (e)
+   {
+      console.error('validate-html: unreadable checker output: ' + clean(run.stderr).substring(0, 500));
+      return null;
+   }
 }
-process.exit(0);
+
+// One file checked by the shared checker service; its messages with the
+// file's path. Rejects when the
+// service cannot check it.
+function checkByService(port, file)
+{
+   return new Promise((resolve, reject) =>
+   {
+      const body = fs.readFileSync(file);
+      const request = http.request({ host: '127.0.0.1', port: port, method: 'POST',
+         path: '/?out=json' + (warnings ? '' : '&level=error'),
+         headers: { 'Content-Type': 'text/html; charset=utf-8', 'Content-Length': body.length,
+            'User-Agent': 'validate-html' } }, (response) =>
+      {
+         const chunks = [];
+         response.on('data', (chunk) => chunks.push(chunk));
+         response.on('end', () =>
+         {
+            try
+            {
+               if (response.statusCode !== 200)
+                  throw new Error('status ' + response.statusCode);
+               const messages = JSON.parse(Buffer.concat(chunks).toString('utf8')).messages;
+               if (!Array.isArray(messages))
+                  throw new Error('no messages');
+               // A document the service would not read (too large, cut
+               // short) is checked by the checker alone.
+               if (messages.some((message) => message.type === 'non-document-error'))
+                  throw new Error('not checked');
+               resolve(messages.map((message) => ({ ...message, file: file })));
+            }
+            catch (e)
+            {
+               reject(e);
+            }
+         });
+         response.on('error', reject);
+      });
+      request.on('error', reject);
+      // A service that stopped answering: the checker alone takes over.
+      request.setTimeout(300000, () => request.destroy(new Error('no answer')));
+      request.end(body);
+   });
+}
+
+async function checkAllByService(port)
+{
+   const results = new Array(files.length);
+   let next = 0;
+   const worker = async () =>
+   {
+      while (next < files.length)
+      {
+         const index = next++;
+         results[index] = await checkByService(port, files[index]);
+      }
+   };
+   await Promise.all([worker(), worker()]);
+   return { messages: [].concat(...results) };
+}
+
+async function main()
+{
+   let report = null;
+   const port = shared.nuPort();
+   if (port)
+      report = await checkAllByService(port).catch(() => null);
+   if (!report)
+      report = checkAlone();
+   if (!report)
+      process.exit(1);
+   print(report);
+   process.exit(0);
+}
+
+function print(report)
+{
+   for (const message of report.messages || [])
+   {
+      // Plain information (no warning) is not a finding.
+      let type = message.type || '';
+      if (type === 'info')
+      {
+         if (message.subType !== 'warning')
+            continue;
+         type = 'warning';
+      }
+      let file = message.file || message.url || '';
+      if (!message.file && file.startsWith('file:'))
+         file = decodeURIComponent(new URL(file).pathname);
+      file = path.relative(folder, file);
+      console.log(['MESSAGE', clean(type), clean(file), message.lastLine || 0,
+         message.firstColumn || 0, clean(message.message || '')].join('\t'));
+   }
+}
+
+main();

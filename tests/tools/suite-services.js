@@ -1,0 +1,213 @@
+#!/usr/bin/env node
+// The checker a whole test run shares: one Nu Html Checker service, started
+// once instead of a checker process for every validation.
+//   node suite-services.js start FOLDER   starts them (in a process of their
+//                                         own) and returns once they answer
+//   node suite-services.js stop FOLDER    stops them
+// FOLDER (in the build tree) receives the file through which validate-html.js
+// finds it: nu.json ({"port": N}). A check that finds none, or cannot reach
+// it, runs the checker alone as it does outside a test run. The service
+// listens on 127.0.0.1 only; it ends with "stop", or by itself once the
+// process that ran "start" (the test driver) has ended, so that it does not
+// outlive its run.
+'use strict';
+
+const fs = require('fs');
+const http = require('http');
+const net = require('net');
+const path = require('path');
+const { spawn } = require('child_process');
+
+const repository = path.resolve(__dirname, '..', '..');
+const jar = path.join(repository, 'node_modules', 'vnu-jar', 'build', 'dist', 'vnu.jar');
+
+function sleep(ms)
+{
+   return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+function alive(pid)
+{
+   try
+   {
+      process.kill(pid, 0);
+      return true;
+   }
+   catch (e)
+   {
+      return e.code === 'EPERM';
+   }
+}
+
+function freePort()
+{
+   return new Promise((resolve, reject) =>
+   {
+      const probe = net.createServer();
+      probe.on('error', reject);
+      probe.listen(0, '127.0.0.1', () =>
+      {
+         const port = probe.address().port;
+         probe.close(() => resolve(port));
+      });
+   });
+}
+
+// True once the checker service answers a small document.
+function nuAnswers(port)
+{
+   return new Promise((resolve) =>
+   {
+      const request = http.request({ host: '127.0.0.1', port: port, method: 'POST', path: '/?out=json&level=error',
+         headers: { 'Content-Type': 'text/html; charset=utf-8', 'User-Agent': 'suite-services' }, timeout: 5000 },
+         (response) =>
+      {
+         let body = '';
+         response.setEncoding('utf8');
+         response.on('data', (chunk) => { body += chunk; });
+         response.on('end', () => resolve(response.statusCode === 200 && body.includes('"messages"')));
+      });
+      request.on('error', () => resolve(false));
+      request.on('timeout', () => { request.destroy(); resolve(false); });
+      request.end('<!DOCTYPE html><html lang="en"><title>t</title></html>');
+   });
+}
+
+function writeJson(file, value)
+{
+   fs.writeFileSync(file + '.tmp', JSON.stringify(value));
+   fs.renameSync(file + '.tmp', file);
+}
+
+function removeFiles(folder)
+{
+   for (const name of ['nu.json', 'ready', 'services.pid', 'java.pid'])
+      fs.rmSync(path.join(folder, name), { force: true });
+}
+
+// The process that holds the services until told to stop or its run ends.
+async function serve(folder, driver)
+{
+   let java = null;
+   let stopping = false;
+   const stop = async (code) =>
+   {
+      if (stopping)
+         return;
+      stopping = true;
+      removeFiles(folder);
+      if (java && java.exitCode === null)
+      {
+         java.kill('SIGTERM');
+         for (let i = 0; i < 50 && java.exitCode === null && java.signalCode === null; ++i)
+            await sleep(100);
+         if (java.exitCode === null && java.signalCode === null)
+            java.kill('SIGKILL');
+      }
+      process.exit(code);
+   };
+   process.on('SIGTERM', () => stop(0));
+   process.on('SIGINT', () => stop(0));
+   process.on('SIGHUP', () => stop(0));
+   fs.writeFileSync(path.join(folder, 'services.pid'), String(process.pid));
+
+   const nu = (async () =>
+   {
+      if (!fs.existsSync(jar))
+         return 'no ' + jar;
+      const port = await freePort();
+      // A document may be as large as the files the checker reads alone.
+      // The quick compiler and the serial collector: the checks of a run
+      // are mostly small pages, and cost less than half of their CPU time
+      // with the optimising compiler and its collector (a third of the
+      // memory, too).
+      java = spawn('java', ['-Xss16m', '-XX:TieredStopAtLevel=1', '-XX:+UseSerialGC',
+         '-Dnu.validator.servlet.bind-address=127.0.0.1',
+         '-Dnu.validator.servlet.max-file-size=1073741824', '-cp', jar, 'nu.validator.servlet.Main', String(port)],
+         { stdio: ['ignore', 'ignore', 'ignore'] });
+      fs.writeFileSync(path.join(folder, 'java.pid'), String(java.pid));
+      java.on('exit', () => fs.rmSync(path.join(folder, 'nu.json'), { force: true }));
+      for (let i = 0; i < 600 && java.exitCode === null; ++i)
+      {
+         if (await nuAnswers(port))
+         {
+            writeJson(path.join(folder, 'nu.json'), { port: port });
+            return 'Nu Html Checker on 127.0.0.1:' + port;
+         }
+         await sleep(200);
+      }
+      return 'the Nu Html Checker did not answer';
+   })();
+   fs.writeFileSync(path.join(folder, 'ready'), (await nu) + '\n');
+   // The run ended without a stop: end with it.
+   setInterval(() => { if (!alive(driver)) stop(0); }, 2000);
+}
+
+async function start(folder)
+{
+   fs.mkdirSync(folder, { recursive: true });
+   await stopServices(folder);
+   const child = spawn(process.execPath, [__filename, 'serve', folder, String(process.ppid)],
+      { detached: true, stdio: 'ignore' });
+   child.unref();
+   const ready = path.join(folder, 'ready');
+   for (let i = 0; i < 1800; ++i)
+   {
+      if (fs.existsSync(ready))
+      {
+         process.stdout.write(fs.readFileSync(ready, 'utf8'));
+         return 0;
+      }
+      if (!alive(child.pid))
+         break;
+      await sleep(100);
+   }
+   console.log('the shared Nu Html Checker did not start; every validation runs the checker alone');
+   return 0;
+}
+
+async function stopServices(folder)
+{
+   const pidFile = path.join(folder, 'services.pid');
+   let pid = 0;
+   try
+   {
+      pid = parseInt(fs.readFileSync(pidFile, 'utf8'), 10);
+   }
+   catch (e)
+   {
+      pid = 0;
+   }
+   if (pid > 0 && alive(pid))
+   {
+      process.kill(pid, 'SIGTERM');
+      for (let i = 0; i < 150 && alive(pid); ++i)
+         await sleep(100);
+      if (alive(pid))
+      {
+         process.kill(pid, 'SIGKILL');
+         try
+         {
+            process.kill(parseInt(fs.readFileSync(path.join(folder, 'java.pid'), 'utf8'), 10), 'SIGKILL');
+         }
+         catch (e)
+         {
+            // Already gone.
+         }
+      }
+   }
+   removeFiles(folder);
+   return 0;
+}
+
+const [command, folderArg, driverArg] = process.argv.slice(2);
+if (!folderArg || !['start', 'stop', 'serve'].includes(command))
+{
+   console.error('usage: suite-services.js start|stop FOLDER');
+   process.exit(2);
+}
+const folder = path.resolve(folderArg);
+if (command === 'serve')
+   serve(folder, parseInt(driverArg, 10));
+else
+   (command === 'start' ? start(folder) : stopServices(folder)).then((code) => process.exit(code));
