@@ -3,6 +3,10 @@ BUILD_DIR ?= build
 FUZZ_DIR  ?= build-fuzz
 BENCH_DIR ?= build-bench
 JOBS      ?= $(shell nproc)
+# The suite runs one entry more than there are jobs: its entries spend part
+# of their time waiting for browsers, servers and the display, which left
+# the cores of a two-core machine idle about a sixth of the time.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # The builds compile their sources in batches (cmake/Unity.cmake); UNITY=OFF
 # compiles each source on its own, as a developer may prefer between edits.
@@ -56,7 +60,7 @@ test:
 	t0=$$(now); ./scripts/setup.sh || exit 1; t1=$$(now); \
 	$(CONFIGURE_FUZZ) && cmake --build $(FUZZ_DIR) -j $(JOBS) || { $(UNITY_HINT); exit 1; }; t2=$$(now); \
 	$(CONFIGURE_MAIN) && cmake --build $(BUILD_DIR) -j $(JOBS) || { $(UNITY_HINT); exit 1; }; t3=$$(now); \
-	(cd $(BUILD_DIR) && xvfb-run -a ctest --output-on-failure -j $(JOBS); echo $$? > ctest.status) 2>&1 \
+	(cd $(BUILD_DIR) && xvfb-run -a ctest --output-on-failure -j $(TEST_JOBS); echo $$? > ctest.status) 2>&1 \
 	  | tee $(BUILD_DIR)/ctest.log; status=$$(cat $(BUILD_DIR)/ctest.status); t4=$$(now); \
 	echo "Time by phase:"; took "set-up" $$((t1-t0)); took "sanitizer build (fuzz)" $$((t2-t1)); \
 	took "build" $$((t3-t2)); took "tests" $$((t4-t3)); took "total" $$((t4-t0)); \
