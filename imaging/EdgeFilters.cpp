@@ -21,56 +21,89 @@ void CreateMask(const wxImage& image, wxImage& mask, int width, bool)
         return;
     const int w = image.GetWidth(), h = image.GetHeight();
     std::vector<unsigned char> plane(static_cast<size_t>(w) * h, 255);
-    auto at = [&](int x, int y) -> unsigned char& { return plane[static_cast<size_t>(y) * w + x]; };
+    unsigned char* const cells = plane.data();
+    // Each pass peels one pixel off every run of white: along each row, then
+    // down each column. The rows of the first half are independent of each
+    // other, and so are the columns of the second: the rows are shared out
+    // in bands, the columns in bands of columns that walk the rows in turn
+    // (each column keeps its own state), so that every pass reads the plane
+    // row by row.
+    std::vector<unsigned char> inWhite(static_cast<size_t>(w));
     for (int k = 0; k < width; ++k)
     {
         const unsigned char v = static_cast<unsigned char>(Round(static_cast<double>(k) / width * 255));
-        bool changed = false;
-        auto set = [&](unsigned char& p, unsigned char value) {
-            if (p != value)
+        std::atomic<bool> changed{false};
+        ParallelRows(h, w, [&](int first, int last) {
+            bool bandChanged = false;
+            for (int y = first; y < last; ++y)
             {
-                p = value;
+                unsigned char* const row = cells + static_cast<size_t>(y) * w;
+                auto set = [&](unsigned char& p, unsigned char value) {
+                    if (p != value)
+                    {
+                        p = value;
+                        bandChanged = true;
+                    }
+                };
+                set(row[w - 1], 0);
+                bool white = false;
+                for (int x = 0; x < w; ++x)
+                {
+                    if (row[x] == 255 && !white)
+                    {
+                        set(row[x], v);
+                        white = true;
+                    }
+                    else if (row[x] != 255 && white)
+                    {
+                        if (x > 0)
+                            set(row[x - 1], v);
+                        white = false;
+                    }
+                }
+            }
+            if (bandChanged)
                 changed = true;
-            }
-        };
-        for (int y = h - 1; y >= 0; --y)
-        {
-            set(at(w - 1, y), 0);
-            bool inWhite = false;
-            for (int x = 0; x < w; ++x)
+        });
+        // The columns, as bands of columns: ParallelRows shares out the
+        // indexes 0 to w - 1, and each band walks the rows in turn, every
+        // column with its own state.
+        ParallelRows(w, h, [&](int first, int last) {
+            bool bandChanged = false;
+            auto set = [&](unsigned char& p, unsigned char value) {
+                if (p != value)
+                {
+                    p = value;
+                    bandChanged = true;
+                }
+            };
+            for (int x = first; x < last; ++x)
             {
-                if (at(x, y) == 255 && !inWhite)
-                {
-                    set(at(x, y), v);
-                    inWhite = true;
-                }
-                else if (at(x, y) != 255 && inWhite)
-                {
-                    if (x > 0)
-                        set(at(x - 1, y), v);
-                    inWhite = false;
-                }
+                set(cells[x], 0);
+                inWhite[static_cast<size_t>(x)] = 0;
             }
-        }
-        for (int x = 0; x < w; ++x)
-        {
-            set(at(x, 0), 0);
-            bool inWhite = false;
             for (int y = h - 1; y >= 0; --y)
             {
-                if (at(x, y) == 255 && !inWhite)
+                unsigned char* const row = cells + static_cast<size_t>(y) * w;
+                for (int x = first; x < last; ++x)
                 {
-                    set(at(x, y), v);
-                    inWhite = true;
-                }
-                else if (at(x, y) != 255 && inWhite)
-                {
-                    if (y < h - 1)
-                        set(at(x, y + 1), v);
-                    inWhite = false;
+                    unsigned char& white = inWhite[static_cast<size_t>(x)];
+                    if (row[x] == 255 && !white)
+                    {
+                        set(row[x], v);
+                        white = 1;
+                    }
+                    else if (row[x] != 255 && white)
+                    {
+                        if (y < h - 1)
+                            set(row[static_cast<size_t>(w) + x], v);
+                        white = 0;
+                    }
                 }
             }
-        }
+            if (bandChanged)
+                changed = true;
+        });
         // Once a pass finds nothing to peel, later passes find nothing either:
         // a huge width from a project costs no more than the picture's size.
         if (!changed)
