@@ -3,10 +3,11 @@ BUILD_DIR ?= build
 FUZZ_DIR  ?= build-fuzz
 BENCH_DIR ?= build-bench
 JOBS      ?= $(shell nproc)
-# The suite runs one entry more than there are jobs: its entries spend part
-# of their time waiting for browsers, servers and the display, which left
-# the cores of a two-core machine idle about a sixth of the time.
-TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
+# How many suite entries run at once. One more than the cores would use the
+# time the entries wait for browsers, servers and the display (a sixth of a
+# two-core machine's suite), but the browser checks that time an animation
+# then fail under that load, so the default is the jobs.
+TEST_JOBS ?= $(JOBS)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # The builds compile their sources in batches (cmake/Unity.cmake); UNITY=OFF
 # compiles each source on its own, as a developer may prefer between edits.
