@@ -563,6 +563,25 @@ void PlaceAlignedLines(wxRichTextBuffer& buffer, wxDC& dc)
         }
     }
 }
+
+// Lays buffer out in a box of size as the browser breaks its lines, dc
+// measuring (a CBrowserTextDC, or the canvas's own context without one).
+void LayOutAsPublished(wxRichTextBuffer& buffer, wxDC& dc, const wxSize& size)
+{
+    wxRichTextDrawingContext context(&buffer);
+    const wxRect area(wxPoint(0, 0), size);
+    buffer.Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
+    PlaceAlignedLines(buffer, dc);
+}
+
+// The same with a measuring context of its own, for a layout without a
+// drawing (the window's, publishing's).
+void LayOutAsPublished(wxRichTextBuffer& buffer, const wxSize& size)
+{
+    CBrowserTextDC dc;
+    dc.SetWrapWidth(size.x);
+    LayOutAsPublished(buffer, dc, size);
+}
 } // namespace
 
 void CWebText::Layout()
@@ -577,12 +596,7 @@ void CWebText::Layout()
     const wxRect inner = GetInnerRect(m_rect);
     if (inner.width <= 0 || inner.height <= 0)
         return;
-    CBrowserTextDC dc;
-    dc.SetWrapWidth(inner.width);
-    wxRichTextDrawingContext context(&ReadBuffer());
-    const wxRect area(0, 0, inner.width, inner.height);
-    ReadBuffer().Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
-    PlaceAlignedLines(ReadBuffer(), dc);
+    LayOutAsPublished(ReadBuffer(), inner.GetSize());
 }
 
 void CWebText::EnsureLayout()
@@ -592,13 +606,8 @@ void CWebText::EnsureLayout()
     const wxRect inner = GetInnerRect(m_rect);
     if (inner.width <= 0 || inner.height <= 0)
         return;
-    // Publishing needs no window: the canvas measures text with such a context too.
-    CBrowserTextDC dc;
-    dc.SetWrapWidth(inner.width);
-    wxRichTextDrawingContext context(&ReadBuffer());
-    const wxRect area(0, 0, inner.width, inner.height);
-    ReadBuffer().Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
-    PlaceAlignedLines(ReadBuffer(), dc);
+    // Publishing needs no window: the text is measured without one.
+    LayOutAsPublished(ReadBuffer(), inner.GetSize());
 }
 
 wxSize CWebText::CalculateMinSize(wxDC* dc, int width)
@@ -912,11 +921,7 @@ void CWebText::Draw(wxDC* dc)
         wxDC& textDC = browserText.IsOk() ? static_cast<wxDC&>(browserText) : *dc;
         wxRichTextDrawingContext context(&ReadBuffer());
         if (ReadBuffer().IsDirty())
-        {
-            const wxRect area(0, 0, rect.width, rect.height);
-            ReadBuffer().Layout(textDC, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
-            PlaceAlignedLines(ReadBuffer(), textDC);
-        }
+            LayOutAsPublished(ReadBuffer(), textDC, rect.GetSize());
 
         // The layout stays relative to the text rectangle, so that moving the
         // object needs no new layout.
