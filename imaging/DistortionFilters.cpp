@@ -1,5 +1,6 @@
 #include "imaging/DistortionFilters.h"
 
+#include "imaging/AngleStandIns.h"
 #include "imaging/ImageMath.h"
 #include "imaging/SharedRandom.h"
 
@@ -177,60 +178,191 @@ void CImageEx::CImageRipple::ProcessPixel(unsigned char* source, unsigned char* 
 
 // ---- circle transforms ----------------------------------------------------------
 
+namespace
+{
+// The source of the pixel at (cx - dx, cy - dy) of a circle transform,
+// d = sqrt(dx^2 + dy^2) in single precision, computed as the pixel step
+// computes it, with the library's angle functions.
+void LibrarySource(int mode, double radius, float amount, int cx, int cy, long long dx, long long dy, double d,
+                   int& sx, int& sy)
+{
+    double theta = std::atan2(static_cast<double>(dy), static_cast<double>(dx));
+    if (mode == 3)
+    {
+        sx = Trunc(std::fabs(theta * 2 * cx / 6.2831852));
+        sy = Trunc(std::fabs(d * 2 * cy / radius));
+        return;
+    }
+    double r = d;
+    if (mode == 0)
+        r = d * d / radius;
+    else if (mode == 1)
+        r = std::sqrt(d * radius);
+    else
+        theta += d / static_cast<double>(amount);
+    sx = Trunc(static_cast<double>(cx) + Trunc(r * std::cos(theta)));
+    sy = Trunc(static_cast<double>(cy) - Trunc(r * std::sin(theta)));
+}
+
+// A circle transform's rows, the source of each pixel from the angle
+// stand-ins where their slack decides the truncated values, else from the
+// library.
+struct SCircleRows
+{
+    int mode;
+    double radius;
+    float amount;
+    int cx, cy;
+    long long width, height;
+    const unsigned char* source;
+    unsigned char* target;
+};
+
+// Fills offsets[x] with the byte offset of the source of pixel x of row y,
+// or -1 where the pixel stays; asks the processor to fetch each source.
+// With mirror, the same for row cy + (cy - y) (not for the twirl): its
+// pixels have the same distance and the opposite angle, and atan2, sine
+// and cosine keep that symmetry exactly (the library works on the
+// magnitudes and sets the sign), as the stand-ins do.
+void CircleRowSources(const SCircleRows& c, long long y, long long* offsets, long long* mirror)
+{
+    const int mode = c.mode, cx = c.cx, cy = c.cy;
+    const double radius = c.radius, inverseRadius = 1 / c.radius;
+    const float amount = c.amount;
+    const double inverseAmount = 1 / static_cast<double>(amount);
+    const long long width = c.width, height = c.height;
+    const unsigned char* source = c.source;
+    const long long dy = cy - y;
+    const double fy = static_cast<double>(dy);
+    auto place = [&](long long* row, long long x, int sx, int sy) {
+        if (sx < 0 || sy < 0 || sx >= width || sy >= height)
+            return;
+        row[x] = 3 * (sy * width + sx);
+        __builtin_prefetch(source + row[x]);
+    };
+    for (long long x = 0; x < width; ++x)
+    {
+        offsets[x] = -1;
+        if (mirror)
+            mirror[x] = -1;
+        const long long dx = cx - x;
+        const long long squares = dx * dx + dy * dy;
+        const double d = std::sqrt(static_cast<double>(static_cast<float>(squares)));
+        if (!(d < radius))
+            continue;
+        const double fx = static_cast<double>(dx);
+        // |(dx, dy)|: d itself while the single-precision sum is exact.
+        const double length = squares < (1LL << 24) ? d : std::sqrt(fx * fx + fy * fy);
+        if (squares == 0)
+        {
+            // The centre has no direction (and no mirror).
+        }
+        else if (mode == 3)
+        {
+            // The stand-in's angle and the library's are within 1e-13 of
+            // the true angle, relatively: the column's value within 1e-11
+            // of the library's. The mirror takes the same source.
+            const double w = std::fabs(anglestandin::Atan2(fy, fx) * 2 * cx / 6.2831852);
+            int sx;
+            if (anglestandin::TruncWithin(w, w * 1e-11, sx))
+            {
+                const int sy = Trunc(std::fabs(d * 2 * cy / radius));
+                place(offsets, x, sx, sy);
+                if (mirror)
+                    place(mirror, x, sx, sy);
+                continue;
+            }
+        }
+        else if (mode != 2)
+        {
+            // cos(atan2(dy, dx)) is dx / |(dx, dy)|: r times that is within
+            // r * 1e-15 of the library's product, and scale = r / |(dx, dy)|
+            // within a few ulps.
+            const double scale = mode == 0 ? (d == length ? d : d * d / length) * inverseRadius
+                                           : std::sqrt(d * radius) / length;
+            const double slack = scale * length * 1e-12;
+            int along, across, acrossMirror = 0;
+            if (anglestandin::TruncWithin(scale * fx, slack, along) &&
+                anglestandin::TruncWithin(scale * fy, slack, across) &&
+                (!mirror || anglestandin::TruncWithin(-(scale * fy), slack, acrossMirror)))
+            {
+                const int sx = Trunc(static_cast<double>(cx) + along);
+                place(offsets, x, sx, Trunc(static_cast<double>(cy) - across));
+                if (mirror)
+                    place(mirror, x, sx, Trunc(static_cast<double>(cy) - acrossMirror));
+                continue;
+            }
+        }
+        else
+        {
+            // The twirl adds turn = d / amount to the angle: the library's
+            // sum is within an ulp of turns up to 1024 (2.3e-13) of the
+            // true one, the stand-in's cosine and sine of it within 1e-15.
+            const double turn = d * inverseAmount;
+            if (std::fabs(turn) <= anglestandin::kSinCosLimit)
+            {
+                const double c0 = fx / length, s0 = fy / length;
+                double s1, c1;
+                anglestandin::SinCos(turn, s1, c1);
+                const double slack = d * 1e-10;
+                int along, across;
+                if (anglestandin::TruncWithin(d * (c0 * c1 - s0 * s1), slack, along) &&
+                    anglestandin::TruncWithin(d * (s0 * c1 + c0 * s1), slack, across))
+                {
+                    place(offsets, x, Trunc(static_cast<double>(cx) + along), Trunc(static_cast<double>(cy) - across));
+                    continue;
+                }
+            }
+        }
+        // At the centre, or near an integer.
+        int sx, sy;
+        LibrarySource(mode, radius, amount, cx, cy, dx, dy, d, sx, sy);
+        place(offsets, x, sx, sy);
+        if (mirror && squares != 0)
+        {
+            LibrarySource(mode, radius, amount, cx, cy, dx, -dy, d, sx, sy);
+            place(mirror, x, sx, sy);
+        }
+    }
+}
+} // namespace
+
 wxImage CImageEx::CImageCircleTransform::Process(wxImage& image, bool copySource)
 {
-    // The twirl turns each pixel by its distance, the last modes use no angle.
-    if (!copySource || (m_Mode != 0 && m_Mode != 1 && m_Mode != 3))
+    // The last modes use no angle.
+    if (!copySource || m_Mode < 0 || m_Mode > 3)
         return RunInline(*this, image, copySource);
     wxImage copy;
     unsigned char* destination = BeginPass(image, true, copy);
     if (!image.IsOk())
         return image;
-    const unsigned char* source = image.GetData();
-    // Row cy - dy and row cy + dy mirror each other: their pixels have the
-    // same distance, opposite angles (atan2, sine and cosine keep their
-    // symmetry exactly: the library works on the magnitudes and sets the
-    // sign), so each angle is computed once for both rows.
-    const long long width = m_Width, height = m_Height, cx = m_CenterX, cy = m_CenterY;
-    const double radius = m_Radius;
-    const int mode = m_Mode;
-    ParallelRows(m_Height, m_Width, [&](int first, int last) {
+    const SCircleRows rows{m_Mode,   static_cast<double>(m_Radius), m_Amount,        m_CenterX,
+                           m_CenterY, m_Width,                      m_Height,        image.GetData(),
+                           destination};
+    // The sources of a row first, then their pixels: the fetches of far
+    // apart sources (the twirl's are) then overlap instead of each waiting
+    // behind the arithmetic of the pixels before it. A row below the centre
+    // is done with its mirror above, but by the twirl.
+    const bool paired = m_Mode != 2;
+    ParallelRows(m_Height, m_Width, [&rows, paired](int first, int last) {
+        const long long width = rows.width, height = rows.height, cy = rows.cy;
+        std::vector<long long> offsets(static_cast<size_t>(width)), mirror(offsets.size());
+        auto copyRow = [&](long long y, const long long* sources) {
+            unsigned char* out = rows.target + 3 * width * y;
+            for (long long x = 0; x < width; ++x, out += 3)
+                if (sources[x] >= 0)
+                    std::memcpy(out, rows.source + sources[x], 3);
+        };
         for (long long y = first; y < last; ++y)
         {
-            const long long dy = cy - y;
-            const long long mirror = cy + dy;
-            const bool paired = dy > 0 && mirror >= 0 && mirror < height;
-            // Done with its partner above.
-            if (dy < 0 && cy - dy >= 0 && cy - dy < height && cy + dy >= 0)
+            const long long dy = cy - y, partner = cy + dy;
+            if (paired && dy < 0 && cy - dy >= 0 && cy - dy < height && cy + dy >= 0)
                 continue;
-            unsigned char* out = destination + 3 * width * y;
-            unsigned char* outMirror = paired ? destination + 3 * width * mirror : nullptr;
-            for (long long x = 0; x < width; ++x)
-            {
-                const long long dx = cx - x;
-                const double d = std::sqrt(static_cast<double>(static_cast<float>(dx * dx + dy * dy)));
-                if (!(d < m_Radius))
-                    continue;
-                const double theta = std::atan2(static_cast<double>(dy), static_cast<double>(dx));
-                int sx, sy, sxMirror, syMirror;
-                if (mode == 3)
-                {
-                    sx = sxMirror = Trunc(std::fabs(theta * 2 * m_CenterX / 6.2831852));
-                    sy = syMirror = Trunc(std::fabs(d * 2 * m_CenterY / radius));
-                }
-                else
-                {
-                    const double r = mode == 0 ? d * d / radius : std::sqrt(d * radius);
-                    const int along = Trunc(r * std::cos(theta)), across = Trunc(r * std::sin(theta));
-                    sx = sxMirror = Trunc(static_cast<double>(m_CenterX) + along);
-                    sy = Trunc(static_cast<double>(m_CenterY) - across);
-                    syMirror = Trunc(static_cast<double>(m_CenterY) + across);
-                }
-                if (!(sx < 0 || sy < 0 || sx >= width || sy >= height))
-                    std::memcpy(out + 3 * x, PixelAt(source, m_Width, sx, sy), 3);
-                if (paired && !(sxMirror < 0 || syMirror < 0 || sxMirror >= width || syMirror >= height))
-                    std::memcpy(outMirror + 3 * x, PixelAt(source, m_Width, sxMirror, syMirror), 3);
-            }
+            const bool withMirror = paired && dy > 0 && partner >= 0 && partner < height;
+            CircleRowSources(rows, y, offsets.data(), withMirror ? mirror.data() : nullptr);
+            copyRow(y, offsets.data());
+            if (withMirror)
+                copyRow(partner, mirror.data());
         }
     });
     return EndPass(image, true, copy);

@@ -3,6 +3,7 @@
 // step run by the base driver (one pixel at a time, rand() called for every
 // number), and plain single-threaded loops of the composite effects, on
 // small odd-sized pictures with and without alpha, on 1, 3 and 16 threads.
+#include "imaging/AngleStandIns.h"
 #include "imaging/ColorFilters.h"
 #include "imaging/DistortionFilters.h"
 #include "imaging/ImageMath.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -575,6 +577,68 @@ TEST(FastDistortions, TheAngleFunctionsAreExactlySymmetric)
         }
 }
 
+// The circle transforms take their truncated source positions from the
+// stand-ins wherever the stand-in's slack decides them: that holds while the
+// stand-ins stay far inside the slacks the transforms allow (1e-11 of the
+// angle, 1e-12 of the cosine and sine, 1e-10 of those of the twirl).
+TEST(FastDistortions, TheAngleStandInsStayCloseToTheLibrary)
+{
+    double worstAngle = 0;
+    for (int dy = -1500; dy <= 1500; ++dy)
+        for (int dx = -2100; dx <= 2100; dx += 7)
+        {
+            if (dx == 0 && dy == 0)
+                continue;
+            const double library = std::atan2(static_cast<double>(dy), static_cast<double>(dx));
+            const double standIn = anglestandin::Atan2(dy, dx);
+            worstAngle = std::max(worstAngle, std::fabs(standIn - library) / std::fabs(library ? library : 1));
+            ASSERT_EQ(standIn == 0, library == 0) << dx << ", " << dy;
+            ASSERT_EQ(std::signbit(standIn), std::signbit(library)) << dx << ", " << dy;
+        }
+    EXPECT_LT(worstAngle, 2e-15);
+    for (double y : {1.0, 3e5, -7.0, -1e17, 0.0})
+        for (double x : {1.0, -1.0, 0.0, 4e6, -4e6, 1e17})
+        {
+            if (y == 0 && x == 0)
+                continue;
+            EXPECT_NEAR(anglestandin::Atan2(y, x), std::atan2(y, x), 2e-15 * std::fabs(std::atan2(y, x)))
+                << y << ", " << x;
+        }
+    double worstSine = 0;
+    for (long i = -1000000; i <= 1000000; ++i)
+    {
+        const double a = i * (anglestandin::kSinCosLimit / 1000000) + i * 1e-9;
+        if (std::fabs(a) > anglestandin::kSinCosLimit)
+            continue;
+        double sine, cosine;
+        anglestandin::SinCos(a, sine, cosine);
+        worstSine = std::max({worstSine, std::fabs(sine - std::sin(a)), std::fabs(cosine - std::cos(a))});
+    }
+    EXPECT_LT(worstSine, 1e-15);
+}
+
+TEST(FastDistortions, TruncWithinDecidesOnlyWhereTheIntervalHoldsNoInteger)
+{
+    struct SCase
+    {
+        double v, slack;
+        bool decided;
+        int value;
+    };
+    const SCase cases[] = {{2.5, 0.1, true, 2},    {2.95, 0.1, false, 0}, {-2.5, 0.1, true, -2}, {-0.5, 0.4, true, 0},
+                           {0.5, 0.4, true, 0},    {-0.5, 0.6, false, 0},  {0.95, 0.1, false, 0}, {-1.05, 0.1, false, 0},
+                           {3e9, 1, true, INT_MAX}, {-3e9, 1, true, INT_MIN}, {NAN, 0, false, 0}, {7, 0, true, 7}};
+    for (const SCase& c : cases)
+    {
+        int value = 12345;
+        EXPECT_EQ(anglestandin::TruncWithin(c.v, c.slack, value), c.decided) << c.v << " +- " << c.slack;
+        if (c.decided)
+        {
+            EXPECT_EQ(value, c.value) << c.v << " +- " << c.slack;
+        }
+    }
+}
+
 TEST(FastDistortions, CircleTransformsMatchThePixelStep)
 {
     ForEachPicture([](const SPicture& size, const std::string& name) {
@@ -610,6 +674,33 @@ TEST(FastDistortions, CircleTransformsMatchThePixelStep)
             ExpectSame(image.m_Image, expected.m_Image, name + ", the operation, mode " + std::to_string(mode));
         }
     });
+}
+
+// With the slacks made larger, more pixels (all, at the largest) take the
+// library's calls among those that take the stand-ins.
+TEST(FastDistortions, CircleTransformsMatchThePixelStepWhereverTheLibraryDecides)
+{
+    for (double factor : {1e6, 1e9, 1e16})
+    {
+        anglestandin::SlackFactor() = factor;
+        ForEachPicture([factor](const SPicture& size, const std::string& name) {
+            const int w = size.width, h = size.height;
+            const int cx = w / 2, cy = h / 2;
+            const int diagonal = Trunc(std::sqrt(static_cast<double>(cx) * cx + static_cast<double>(cy) * cy));
+            for (int mode : {0, 1, 2, 3})
+                for (float amount : {100.0f, -3.5f, 0.001f})
+                {
+                    const CImageEx picture = MakePicture(size);
+                    CImageEx::CImageCircleTransform fast(mode, diagonal, amount, cx, cy);
+                    CImageEx::CImageCircleTransform plain(mode, diagonal, amount, cx, cy);
+                    wxImage image = picture.m_Image.Copy();
+                    ExpectSame(fast.Process(image, true), PerPixel(plain, picture.m_Image.Copy(), true),
+                               name + ", mode " + std::to_string(mode) + ", amount " + std::to_string(amount) +
+                                   ", slack times " + std::to_string(factor));
+                }
+        });
+    }
+    anglestandin::SlackFactor() = 1;
 }
 
 TEST(FastDistortions, CropsInsideThePictureMatchTheToolkitsResize)
