@@ -1,8 +1,13 @@
 #include "imaging/SharedRandom.h"
 
 #include "imaging/ImageMath.h"
+#include "imaging/ParallelRows.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -53,18 +58,131 @@ __attribute__((target("avx2"))) size_t DrawVector(int* out, size_t count, uint32
 } // namespace
 #endif
 
+namespace
+{
+constexpr int kDegree = 31;
+using Words = std::array<uint32_t, kDegree>;
+
+// Draws count numbers from words (oldest first) and leaves them as they
+// stand after as many draws.
+void DrawFromWords(int* out, size_t count, Words& words)
+{
+    size_t done = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (imagemath::UseAvx2() && count >= 8)
+        done = DrawVector(out, count, words.data());
+#endif
+    for (; done < count; ++done)
+    {
+        const uint32_t sum = words[0] + words[28];
+        std::memmove(words.data(), words.data() + 1, (kDegree - 1) * sizeof(uint32_t));
+        words[kDegree - 1] = sum;
+        out[done] = static_cast<int>(sum >> 1);
+    }
+}
+
+// The generator's words k draws on, as sums of today's: word n + 31 is word
+// n + 28 plus word n, so word n + k is the sum of words n...n + 30 with the
+// coefficients of t^k modulo t^31 - t^28 - 1 (all modulo 2^32, as the words
+// add up). step[i] holds those of t^(k + i), for the 31 words after k draws.
+class CJump
+{
+public:
+    explicit CJump(size_t k)
+    {
+        Words power{}, base{};
+        power[0] = 1;
+        base[1] = 1;
+        for (; k > 0; k >>= 1)
+        {
+            if (k & 1)
+                power = Multiply(power, base);
+            base = Multiply(base, base);
+        }
+        m_Steps[0] = power;
+        for (int i = 1; i < kDegree; ++i)
+        {
+            // Times t: the top coefficient becomes t^31 = t^28 + 1.
+            const Words& before = m_Steps[i - 1];
+            Words& next = m_Steps[i];
+            next[0] = before[kDegree - 1];
+            for (int j = 1; j < kDegree; ++j)
+                next[j] = before[j - 1];
+            next[28] += before[kDegree - 1];
+        }
+    }
+    Words Apply(const Words& words) const
+    {
+        Words result{};
+        for (int i = 0; i < kDegree; ++i)
+        {
+            uint32_t sum = 0;
+            for (int j = 0; j < kDegree; ++j)
+                sum += m_Steps[i][j] * words[j];
+            result[i] = sum;
+        }
+        return result;
+    }
+
+private:
+    static Words Multiply(const Words& a, const Words& b)
+    {
+        uint32_t product[2 * kDegree - 1] = {};
+        for (int i = 0; i < kDegree; ++i)
+            for (int j = 0; j < kDegree; ++j)
+                product[i + j] += a[i] * b[j];
+        for (int d = 2 * kDegree - 2; d >= kDegree; --d)
+        {
+            product[d - 3] += product[d];
+            product[d - kDegree] += product[d];
+        }
+        Words result;
+        std::copy(product, product + kDegree, result.begin());
+        return result;
+    }
+    Words m_Steps[kDegree];
+};
+
+// Below this many numbers one thread draws them all.
+constexpr size_t kNumbersPerThread = size_t(1) << 19;
+} // namespace
+
 void CSharedRandom::Draw(int* out, size_t count)
 {
-    size_t start = 0;
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (HasWords() && imagemath::UseAvx2() && count >= 8)
+    if (!HasWords())
     {
-        uint32_t words[31];
-        GetWords(words);
-        start = DrawVector(out, count, words);
-        SetWords(words, start);
+        for (size_t i = 0; i < count; ++i)
+            out[i] = Next();
+        return;
     }
-#endif
-    for (size_t i = start; i < count; ++i)
-        out[i] = Next();
+    Words words;
+    GetWords(words.data());
+    const size_t threads =
+        std::min<size_t>(static_cast<size_t>(std::max(1, GetImageThreadCount())), count / kNumbersPerThread);
+    if (threads <= 1)
+    {
+        DrawFromWords(out, count, words);
+        SetWords(words.data(), count);
+        return;
+    }
+    // Each thread draws a stretch of the numbers from the words at its
+    // start, found by jumping ahead (a multiple of 8 numbers a stretch).
+    const size_t stretch = ((count + threads - 1) / threads + 7) / 8 * 8;
+    const CJump jump(stretch);
+    std::vector<Words> starts(threads);
+    starts[0] = words;
+    for (size_t t = 1; t < threads; ++t)
+        starts[t] = jump.Apply(starts[t - 1]);
+    auto drawStretch = [&](size_t t) {
+        const size_t first = t * stretch;
+        DrawFromWords(out + first, std::min(count, first + stretch) - first, starts[t]);
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(threads - 1);
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(drawStretch, t);
+    drawStretch(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+    SetWords(starts[threads - 1].data(), count);
 }
