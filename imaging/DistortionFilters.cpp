@@ -493,8 +493,10 @@ wxImage CImageEx::CImageDiffuse::Process(wxImage& image, bool copySource)
     // before it takes the colour that pixel ended with, any other the
     // source's own. So a pixel ends with the colour of the first pixel of
     // its chain of sources that does not come before the one it is taken
-    // for, as the picture was: each pixel follows its chain on its own, on
-    // several threads, from the shifts drawn beforehand in the step's order.
+    // for, as the picture was: each pixel of a band's first rows follows its
+    // chain on its own, on several threads, from the shifts drawn beforehand
+    // in the step's order; the band's later rows take their colours from
+    // the rows above them, as the step does.
     unsigned char* data = image.GetData();
     const int width = m_Width, height = m_Height;
     const int amount = m_Amount;
@@ -502,6 +504,15 @@ wxImage CImageEx::CImageDiffuse::Process(wxImage& image, bool copySource)
     const size_t rowPixels = static_cast<size_t>(width);
     const size_t count = rowPixels * static_cast<size_t>(height);
     std::unique_ptr<int16_t[]> shifts(new int16_t[count]);
+    // The shift of each remainder of a number by 101; the farthest back a
+    // shift goes.
+    int16_t shiftOf[101];
+    int back = 0;
+    for (int k = 0; k < 101; ++k)
+    {
+        shiftOf[k] = static_cast<int16_t>(Trunc(amount * (k / 100.0) - half));
+        back = std::max(back, -static_cast<int>(shiftOf[k]));
+    }
     {
         const size_t blockRows = std::max<size_t>(1, std::min<size_t>(height, (size_t(1) << 20) / rowPixels));
         std::unique_ptr<int[]> numbers(new int[rowPixels * blockRows]);
@@ -515,7 +526,7 @@ wxImage CImageEx::CImageDiffuse::Process(wxImage& image, bool copySource)
                 const int* n = numbers.get() + rowPixels * static_cast<size_t>(first);
                 const size_t pixels = rowPixels * static_cast<size_t>(last - first);
                 for (size_t i = 0; i < pixels; ++i)
-                    o[i] = static_cast<int16_t>(Trunc(amount * ((n[i] % 101) / 100.0) - half));
+                    o[i] = shiftOf[n[i] % 101];
             });
         }
     }
@@ -524,10 +535,33 @@ wxImage CImageEx::CImageDiffuse::Process(wxImage& image, bool copySource)
         const size_t from = 3 * rowPixels * static_cast<size_t>(first);
         std::memcpy(original.get() + from, data + from, 3 * rowPixels * static_cast<size_t>(last - first));
     });
+    // Below the first rows of a band a pixel's source that comes before it
+    // lies in the band's rows above, which hold their final colours: it
+    // takes that colour, no chain to follow.
     ParallelRows(height, width, [&](int first, int last) {
         for (int y = first; y < last; ++y)
         {
             unsigned char* d = data + 3 * rowPixels * static_cast<size_t>(y);
+            if (y >= first + back)
+            {
+                const int16_t* o = shifts.get() + static_cast<size_t>(y) * rowPixels;
+                const unsigned char* later = original.get() + 3 * rowPixels * static_cast<size_t>(y);
+                for (int x = 0; x < width; ++x, d += 3)
+                {
+                    const int shift = o[x];
+                    // A shift that would leave the image (or land on column or row 0) is dropped.
+                    const int nx = x + shift, ny = y + shift;
+                    const int sx = (nx > 0 && nx < width) ? nx - x : 0;
+                    const int sy = (ny > 0 && ny < height) ? shift : 0;
+                    const bool before = sy < 0 || (sy == 0 && sx < 0);
+                    const std::ptrdiff_t offset = 3 * (static_cast<std::ptrdiff_t>(sy) * width + sx);
+                    const unsigned char* s = (before ? d - 3 * static_cast<std::ptrdiff_t>(x) : later) + 3 * x + offset;
+                    d[0] = s[0];
+                    d[1] = s[1];
+                    d[2] = s[2];
+                }
+                continue;
+            }
             for (int x = 0; x < width; ++x, d += 3)
             {
                 int ax = x, ay = y;
