@@ -19,14 +19,12 @@
 
 namespace anglestandin
 {
-// atan2(y, x) for whole numbers y and x under 2^60 in magnitude, not both
-// zero, within 1e-13 * |result| of the true angle. The angle of t = lo / hi, the smaller magnitude over the larger, is
-// atan(c) + atan(u) with c a sixteenth next to t and u = (t - c) / (1 + t c)
-// = (lo - c hi) / (hi + c lo), |u| <= 1/16 and a little, whose series stops
-// below 1e-19 after the u^13 term; the octant follows.
-inline double Atan2(double y, double x)
+constexpr double kHalfPi = 0x1.921fb54442d18p+0, kPi = 0x1.921fb54442d18p+1;
+
+// atan(i / 16) for i = 0...16.
+inline const double* AtanSixteenths()
 {
-    static constexpr double kAtanSixteenths[17] = {
+    static constexpr double kTable[17] = {
         0x0.0p+0,
         0x1.ff55bb72cfdeap-5,
         0x1.fd5ba9aac2f6ep-4,
@@ -45,7 +43,17 @@ inline double Atan2(double y, double x)
         0x1.819d0b7158a4dp-1,
         0x1.921fb54442d18p-1,
     };
-    constexpr double kHalfPi = 0x1.921fb54442d18p+0, kPi = 0x1.921fb54442d18p+1;
+    return kTable;
+}
+
+// atan2(y, x) for whole numbers y and x under 2^60 in magnitude, not both
+// zero, within 1e-13 * |result| of the true angle. The angle of t = lo / hi,
+// the smaller magnitude over the larger, is atan(c) + atan(u) with c a
+// sixteenth next to t and u = (t - c) / (1 + t c) = (lo - c hi) / (hi + c lo),
+// |u| <= 1/16 and a little, whose series stops below 1e-19 after the u^13
+// term; the octant follows.
+inline double Atan2(double y, double x)
+{
     const double ay = std::fabs(y), ax = std::fabs(x);
     const bool steep = ay > ax;
     const double lo = steep ? ax : ay, hi = steep ? ay : ax;
@@ -56,7 +64,7 @@ inline double Atan2(double y, double x)
     const double u2 = u * u;
     const double series =
         u * (1 - u2 * (1.0 / 3 - u2 * (1.0 / 5 - u2 * (1.0 / 7 - u2 * (1.0 / 9 - u2 * (1.0 / 11 - u2 * (1.0 / 13)))))));
-    double a = kAtanSixteenths[i] + series;
+    double a = AtanSixteenths()[i] + series;
     if (steep)
         a = kHalfPi - a;
     if (x < 0)

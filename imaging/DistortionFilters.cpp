@@ -13,6 +13,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 using namespace imagemath;
 
 #define BRISEL_FAST_PROCESS(Class)                                                                 \
@@ -218,13 +222,15 @@ struct SCircleRows
     unsigned char* target;
 };
 
-// Fills offsets[x] with the byte offset of the source of pixel x of row y,
-// or -1 where the pixel stays; asks the processor to fetch each source.
+// Fills offsets[x - x0] with the byte offset of the source of pixel x of row
+// y, x0 <= x < x1, or -1 where the pixel stays; asks the processor to fetch
+// each source.
 // With mirror, the same for row cy + (cy - y) (not for the twirl): its
 // pixels have the same distance and the opposite angle, and atan2, sine
 // and cosine keep that symmetry exactly (the library works on the
 // magnitudes and sets the sign), as the stand-ins do.
-void CircleRowSources(const SCircleRows& c, long long y, long long* offsets, long long* mirror)
+void CircleRowSources(const SCircleRows& c, long long y, long long x0, long long x1, long long* offsets,
+                      long long* mirror)
 {
     const int mode = c.mode, cx = c.cx, cy = c.cy;
     const double radius = c.radius, inverseRadius = 1 / c.radius;
@@ -237,14 +243,14 @@ void CircleRowSources(const SCircleRows& c, long long y, long long* offsets, lon
     auto place = [&](long long* row, long long x, int sx, int sy) {
         if (sx < 0 || sy < 0 || sx >= width || sy >= height)
             return;
-        row[x] = 3 * (sy * width + sx);
-        __builtin_prefetch(source + row[x]);
+        row[x - x0] = 3 * (sy * width + sx);
+        __builtin_prefetch(source + row[x - x0]);
     };
-    for (long long x = 0; x < width; ++x)
+    for (long long x = x0; x < x1; ++x)
     {
-        offsets[x] = -1;
+        offsets[x - x0] = -1;
         if (mirror)
-            mirror[x] = -1;
+            mirror[x - x0] = -1;
         const long long dx = cx - x;
         const long long squares = dx * dx + dy * dy;
         const double d = std::sqrt(static_cast<double>(static_cast<float>(squares)));
@@ -325,6 +331,127 @@ void CircleRowSources(const SCircleRows& c, long long y, long long* offsets, lon
         }
     }
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// CircleRowSources for the punch, the pinch and the cylinder, four pixels
+// at a time: the same distances (exact products and sums of whole numbers,
+// the same roundings), the same stand-ins, the same slacks; the pixels the
+// slack leaves open, and the centre, go to CircleRowSources. Needs
+// |cx - x| and |cy - y| under 2^26, so the squares add up exactly, and the
+// image under 2^30 pixels across.
+__attribute__((target("avx2"))) void CircleRowSourcesAvx2(const SCircleRows& c, long long y, long long* offsets,
+                                                          long long* mirror)
+{
+    const int mode = c.mode;
+    const long long width = c.width, height = c.height;
+    const double factor = anglestandin::SlackFactor();
+    const __m256d radius = _mm256_set1_pd(c.radius), inverseRadius = _mm256_set1_pd(1 / c.radius);
+    const __m256d fy = _mm256_set1_pd(static_cast<double>(c.cy - y));
+    const __m256d signMask = _mm256_set1_pd(-0.0);
+    const __m256d exactSquares = _mm256_set1_pd(static_cast<double>(1 << 24));
+    const __m256d limit = _mm256_set1_pd(1073741824.0); // 2^30: sums with the centre stay ints
+    const __m256i cxLanes = _mm256_set1_epi32(c.cx), cyLanes = _mm256_set1_epi32(c.cy);
+    auto decide = [&](__m256d v, __m256d slack, __m128i& value) __attribute__((target("avx2"))) {
+        const __m256d low = _mm256_sub_pd(v, slack), high = _mm256_add_pd(v, slack);
+        const __m256d inRange = _mm256_and_pd(_mm256_cmp_pd(low, _mm256_sub_pd(_mm256_setzero_pd(), limit), _CMP_GT_OQ),
+                                              _mm256_cmp_pd(high, limit, _CMP_LT_OQ));
+        value = _mm256_cvttpd_epi32(low);
+        const __m128i same = _mm_cmpeq_epi32(value, _mm256_cvttpd_epi32(high));
+        return _mm256_movemask_pd(inRange) & _mm_movemask_ps(_mm_castsi128_ps(same));
+    };
+    long long x = 0;
+    for (; x + 4 <= width; x += 4)
+    {
+        const double first = static_cast<double>(c.cx - x);
+        const __m256d fx = _mm256_set_pd(first - 3, first - 2, first - 1, first);
+        const __m256d squares = _mm256_add_pd(_mm256_mul_pd(fx, fx), _mm256_mul_pd(fy, fy));
+        const __m256d d = _mm256_sqrt_pd(_mm256_cvtps_pd(_mm256_cvtpd_ps(squares)));
+        const int inside = _mm256_movemask_pd(_mm256_cmp_pd(d, radius, _CMP_LT_OQ));
+        const int centre = _mm256_movemask_pd(_mm256_cmp_pd(squares, _mm256_setzero_pd(), _CMP_EQ_OQ));
+        const __m256d length = _mm256_blendv_pd(_mm256_sqrt_pd(squares), d, _mm256_cmp_pd(squares, exactSquares, _CMP_LT_OQ));
+        int decided = 0;
+        alignas(16) int sx[4], sy[4], syMirror[4];
+        if (mode == 3)
+        {
+            const __m256d ax = _mm256_andnot_pd(signMask, fx), ay = _mm256_andnot_pd(signMask, fy);
+            const __m256d steep = _mm256_cmp_pd(ay, ax, _CMP_GT_OQ);
+            const __m256d lo = _mm256_blendv_pd(ay, ax, steep), hi = _mm256_blendv_pd(ax, ay, steep);
+            const __m128 ratio = _mm_div_ps(_mm256_cvtpd_ps(lo), _mm256_cvtpd_ps(hi));
+            // (At the centre the ratio is not a number: kept to the table.)
+            const __m128i i = _mm_min_epi32(
+                _mm_max_epi32(_mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(ratio, _mm_set1_ps(16.0f)), _mm_set1_ps(0.5f))),
+                              _mm_setzero_si128()),
+                _mm_set1_epi32(16));
+            const __m256d cs = _mm256_mul_pd(_mm256_cvtepi32_pd(i), _mm256_set1_pd(1.0 / 16));
+            const __m256d u = _mm256_div_pd(_mm256_sub_pd(lo, _mm256_mul_pd(cs, hi)), _mm256_add_pd(hi, _mm256_mul_pd(cs, lo)));
+            const __m256d u2 = _mm256_mul_pd(u, u);
+            __m256d series = _mm256_set1_pd(1.0 / 13);
+            for (double k : {1.0 / 11, 1.0 / 9, 1.0 / 7, 1.0 / 5, 1.0 / 3, 1.0})
+                series = _mm256_sub_pd(_mm256_set1_pd(k), _mm256_mul_pd(u2, series));
+            series = _mm256_mul_pd(u, series);
+            __m256d a = _mm256_add_pd(_mm256_mask_i32gather_pd(_mm256_setzero_pd(), anglestandin::AtanSixteenths(), i,
+                                                               _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8), series);
+            a = _mm256_blendv_pd(a, _mm256_sub_pd(_mm256_set1_pd(anglestandin::kHalfPi), a), steep);
+            a = _mm256_blendv_pd(a, _mm256_sub_pd(_mm256_set1_pd(anglestandin::kPi), a),
+                                 _mm256_cmp_pd(fx, _mm256_setzero_pd(), _CMP_LT_OQ));
+            const __m256d w = _mm256_andnot_pd(
+                signMask, _mm256_div_pd(_mm256_mul_pd(_mm256_mul_pd(a, _mm256_set1_pd(2)), _mm256_set1_pd(c.cx)),
+                                        _mm256_set1_pd(6.2831852)));
+            __m128i column;
+            decided = decide(w, _mm256_mul_pd(w, _mm256_set1_pd(1e-11 * factor)), column);
+            const __m256d row = _mm256_andnot_pd(
+                signMask, _mm256_div_pd(_mm256_mul_pd(_mm256_mul_pd(d, _mm256_set1_pd(2)), _mm256_set1_pd(c.cy)), radius));
+            decided &= _mm256_movemask_pd(_mm256_cmp_pd(row, limit, _CMP_LT_OQ));
+            _mm_store_si128(reinterpret_cast<__m128i*>(sx), column);
+            _mm_store_si128(reinterpret_cast<__m128i*>(sy), _mm256_cvttpd_epi32(row));
+            _mm_store_si128(reinterpret_cast<__m128i*>(syMirror), _mm256_cvttpd_epi32(row));
+        }
+        else
+        {
+            const __m256d scale =
+                mode == 0 ? _mm256_mul_pd(_mm256_blendv_pd(_mm256_div_pd(_mm256_mul_pd(d, d), length), d,
+                                                           _mm256_cmp_pd(d, length, _CMP_EQ_OQ)),
+                                          inverseRadius)
+                          : _mm256_div_pd(_mm256_sqrt_pd(_mm256_mul_pd(d, radius)), length);
+            const __m256d slack = _mm256_mul_pd(_mm256_mul_pd(scale, length), _mm256_set1_pd(1e-12 * factor));
+            const __m256d across = _mm256_mul_pd(scale, fy);
+            __m128i along, acrossInt, acrossMirror;
+            decided = decide(_mm256_mul_pd(scale, fx), slack, along) & decide(across, slack, acrossInt) &
+                      decide(_mm256_xor_pd(across, signMask), slack, acrossMirror);
+            _mm_store_si128(reinterpret_cast<__m128i*>(sx), _mm_add_epi32(_mm256_castsi256_si128(cxLanes), along));
+            _mm_store_si128(reinterpret_cast<__m128i*>(sy), _mm_sub_epi32(_mm256_castsi256_si128(cyLanes), acrossInt));
+            _mm_store_si128(reinterpret_cast<__m128i*>(syMirror),
+                            _mm_sub_epi32(_mm256_castsi256_si128(cyLanes), acrossMirror));
+        }
+        for (int k = 0; k < 4; ++k)
+        {
+            const long long at = x + k;
+            offsets[at] = -1;
+            if (mirror)
+                mirror[at] = -1;
+            if (!(inside >> k & 1))
+                continue;
+            if ((centre >> k & 1) || !(decided >> k & 1))
+            {
+                CircleRowSources(c, y, at, at + 1, offsets + at, mirror ? mirror + at : nullptr);
+                continue;
+            }
+            if (sx[k] >= 0 && sx[k] < width)
+            {
+                if (sy[k] >= 0 && sy[k] < height)
+                {
+                    offsets[at] = 3 * (sy[k] * width + sx[k]);
+                    __builtin_prefetch(c.source + offsets[at]);
+                }
+                if (mirror && syMirror[k] >= 0 && syMirror[k] < height)
+                    mirror[at] = 3 * (syMirror[k] * width + sx[k]);
+            }
+        }
+    }
+    if (x < width)
+        CircleRowSources(c, y, x, width, offsets + x, mirror ? mirror + x : nullptr);
+}
+#endif
 } // namespace
 
 wxImage CImageEx::CImageCircleTransform::Process(wxImage& image, bool copySource)
@@ -340,11 +467,38 @@ wxImage CImageEx::CImageCircleTransform::Process(wxImage& image, bool copySource
                            m_CenterY, m_Width,                      m_Height,        image.GetData(),
                            destination};
     // The sources of a row first, then their pixels: the fetches of far
-    // apart sources (the twirl's are) then overlap instead of each waiting
-    // behind the arithmetic of the pixels before it. A row below the centre
-    // is done with its mirror above, but by the twirl.
-    const bool paired = m_Mode != 2;
-    ParallelRows(m_Height, m_Width, [&rows, paired](int first, int last) {
+    // apart sources then overlap instead of each waiting behind the
+    // arithmetic of the pixels before it.
+    if (m_Mode == 2)
+    {
+        // The twirl turns the pixels farther out by more, so the sources of
+        // a row's pixels lie far apart on a spiral, while those of the
+        // pixels above and below one another lie close by: it goes down
+        // strips of 32 pixels (a quarter faster than whole rows, as much as
+        // 16 or 64).
+        const long long stripWidth = 32;
+        const long long strips = (rows.width + stripWidth - 1) / stripWidth;
+        ParallelRows(static_cast<int>(strips), static_cast<int>(stripWidth * rows.height), [&rows](int first, int last) {
+            long long offsets[stripWidth];
+            for (long long strip = first; strip < last; ++strip)
+            {
+                const long long x0 = strip * stripWidth, x1 = std::min(rows.width, x0 + stripWidth);
+                for (long long y = 0; y < rows.height; ++y)
+                {
+                    CircleRowSources(rows, y, x0, x1, offsets, nullptr);
+                    unsigned char* out = rows.target + 3 * (rows.width * y + x0);
+                    for (long long x = x0; x < x1; ++x, out += 3)
+                        if (offsets[x - x0] >= 0)
+                            std::memcpy(out, rows.source + offsets[x - x0], 3);
+                }
+            }
+        });
+        return EndPass(image, true, copy);
+    }
+    // A row below the centre is done with its mirror above.
+    const bool vector = UseAvx2() && std::llabs(rows.cx) + rows.width < (1LL << 26) && rows.width < (1LL << 30) &&
+                        rows.height < (1LL << 30);
+    ParallelRows(m_Height, m_Width, [&rows, vector](int first, int last) {
         const long long width = rows.width, height = rows.height, cy = rows.cy;
         std::vector<long long> offsets(static_cast<size_t>(width)), mirror(offsets.size());
         auto copyRow = [&](long long y, const long long* sources) {
@@ -356,10 +510,15 @@ wxImage CImageEx::CImageCircleTransform::Process(wxImage& image, bool copySource
         for (long long y = first; y < last; ++y)
         {
             const long long dy = cy - y, partner = cy + dy;
-            if (paired && dy < 0 && cy - dy >= 0 && cy - dy < height && cy + dy >= 0)
+            if (dy < 0 && cy - dy >= 0 && cy - dy < height && cy + dy >= 0)
                 continue;
-            const bool withMirror = paired && dy > 0 && partner >= 0 && partner < height;
-            CircleRowSources(rows, y, offsets.data(), withMirror ? mirror.data() : nullptr);
+            const bool withMirror = dy > 0 && partner >= 0 && partner < height;
+#if defined(__x86_64__) && defined(__GNUC__)
+            if (vector && std::llabs(cy - y) < (1LL << 26))
+                CircleRowSourcesAvx2(rows, y, offsets.data(), withMirror ? mirror.data() : nullptr);
+            else
+#endif
+                CircleRowSources(rows, y, 0, width, offsets.data(), withMirror ? mirror.data() : nullptr);
             copyRow(y, offsets.data());
             if (withMirror)
                 copyRow(partner, mirror.data());

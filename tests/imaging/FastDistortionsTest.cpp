@@ -677,13 +677,16 @@ TEST(FastDistortions, CircleTransformsMatchThePixelStep)
 }
 
 // With the slacks made larger, more pixels (all, at the largest) take the
-// library's calls among those that take the stand-ins.
+// library's calls among those that take the stand-ins; with and without the
+// four-pixel path.
 TEST(FastDistortions, CircleTransformsMatchThePixelStepWhereverTheLibraryDecides)
 {
-    for (double factor : {1e6, 1e9, 1e16})
+    for (bool vector : {true, false})
+    for (double factor : {1.0, 1e6, 1e9, 1e16})
     {
+        VectorPathsAllowed() = vector;
         anglestandin::SlackFactor() = factor;
-        ForEachPicture([factor](const SPicture& size, const std::string& name) {
+        ForEachPicture([factor, vector](const SPicture& size, const std::string& name) {
             const int w = size.width, h = size.height;
             const int cx = w / 2, cy = h / 2;
             const int diagonal = Trunc(std::sqrt(static_cast<double>(cx) * cx + static_cast<double>(cy) * cy));
@@ -696,11 +699,12 @@ TEST(FastDistortions, CircleTransformsMatchThePixelStepWhereverTheLibraryDecides
                     wxImage image = picture.m_Image.Copy();
                     ExpectSame(fast.Process(image, true), PerPixel(plain, picture.m_Image.Copy(), true),
                                name + ", mode " + std::to_string(mode) + ", amount " + std::to_string(amount) +
-                                   ", slack times " + std::to_string(factor));
+                                   ", slack times " + std::to_string(factor) + (vector ? "" : ", portable"));
                 }
         });
     }
     anglestandin::SlackFactor() = 1;
+    VectorPathsAllowed() = true;
 }
 
 TEST(FastDistortions, CropsInsideThePictureMatchTheToolkitsResize)
