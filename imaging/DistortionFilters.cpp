@@ -501,12 +501,7 @@ wxImage CImageEx::CImageCircleTransform::Process(wxImage& image, bool copySource
     ParallelRows(m_Height, m_Width, [&rows, vector](int first, int last) {
         const long long width = rows.width, height = rows.height, cy = rows.cy;
         std::vector<long long> offsets(static_cast<size_t>(width)), mirror(offsets.size());
-        auto copyRow = [&](long long y, const long long* sources) {
-            unsigned char* out = rows.target + 3 * width * y;
-            for (long long x = 0; x < width; ++x, out += 3)
-                if (sources[x] >= 0)
-                    std::memcpy(out, rows.source + sources[x], 3);
-        };
+        const unsigned char* source = rows.source;
         for (long long y = first; y < last; ++y)
         {
             const long long dy = cy - y, partner = cy + dy;
@@ -519,9 +514,26 @@ wxImage CImageEx::CImageCircleTransform::Process(wxImage& image, bool copySource
             else
 #endif
                 CircleRowSources(rows, y, 0, width, offsets.data(), withMirror ? mirror.data() : nullptr);
-            copyRow(y, offsets.data());
+            // The two rows' pixels side by side: the cylinder's mirror takes
+            // the same source.
+            unsigned char* out = rows.target + 3 * width * y;
+            const long long* sources = offsets.data();
             if (withMirror)
-                copyRow(partner, mirror.data());
+            {
+                unsigned char* outMirror = rows.target + 3 * width * partner;
+                const long long* mirrorSources = mirror.data();
+                for (long long x = 0; x < width; ++x)
+                {
+                    if (sources[x] >= 0)
+                        std::memcpy(out + 3 * x, source + sources[x], 3);
+                    if (mirrorSources[x] >= 0)
+                        std::memcpy(outMirror + 3 * x, source + mirrorSources[x], 3);
+                }
+            }
+            else
+                for (long long x = 0; x < width; ++x)
+                    if (sources[x] >= 0)
+                        std::memcpy(out + 3 * x, source + sources[x], 3);
         }
     });
     return EndPass(image, true, copy);
