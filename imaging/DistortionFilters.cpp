@@ -333,14 +333,14 @@ void CircleRowSources(const SCircleRows& c, long long y, long long x0, long long
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// CircleRowSources for the punch, the pinch and the cylinder, four pixels
-// at a time: the same distances (exact products and sums of whole numbers,
+// CircleRowSources four pixels at a time: the same distances (exact products and sums of whole numbers,
 // the same roundings), the same stand-ins, the same slacks; the pixels the
-// slack leaves open, and the centre, go to CircleRowSources. Needs
+// slack leaves open, and the centre, go to CircleRowSources; no mirror for
+// the twirl. Needs
 // |cx - x| and |cy - y| under 2^26, so the squares add up exactly, and the
 // image under 2^30 pixels across.
-__attribute__((target("avx2"))) void CircleRowSourcesAvx2(const SCircleRows& c, long long y, long long* offsets,
-                                                          long long* mirror)
+__attribute__((target("avx2"))) void CircleRowSourcesAvx2(const SCircleRows& c, long long y, long long x0,
+                                                          long long x1, long long* offsets, long long* mirror)
 {
     const int mode = c.mode;
     const long long width = c.width, height = c.height;
@@ -359,8 +359,8 @@ __attribute__((target("avx2"))) void CircleRowSourcesAvx2(const SCircleRows& c, 
         const __m128i same = _mm_cmpeq_epi32(value, _mm256_cvttpd_epi32(high));
         return _mm256_movemask_pd(inRange) & _mm_movemask_ps(_mm_castsi128_ps(same));
     };
-    long long x = 0;
-    for (; x + 4 <= width; x += 4)
+    long long x = x0;
+    for (; x + 4 <= x1; x += 4)
     {
         const double first = static_cast<double>(c.cx - x);
         const __m256d fx = _mm256_set_pd(first - 3, first - 2, first - 1, first);
@@ -406,6 +406,54 @@ __attribute__((target("avx2"))) void CircleRowSourcesAvx2(const SCircleRows& c, 
             _mm_store_si128(reinterpret_cast<__m128i*>(sy), _mm256_cvttpd_epi32(row));
             _mm_store_si128(reinterpret_cast<__m128i*>(syMirror), _mm256_cvttpd_epi32(row));
         }
+        else if (mode == 2)
+        {
+            // The twirl's stand-in: the cosine and sine of the angle plus
+            // the turn, from those of the angle (dx and dy over the length)
+            // and of the turn.
+            const __m256d turn = _mm256_mul_pd(d, _mm256_set1_pd(1 / static_cast<double>(c.amount)));
+            const int turnable = _mm256_movemask_pd(_mm256_cmp_pd(_mm256_andnot_pd(signMask, turn),
+                                                                  _mm256_set1_pd(anglestandin::kSinCosLimit), _CMP_LE_OQ));
+            const __m256d k = _mm256_round_pd(_mm256_mul_pd(turn, _mm256_set1_pd(0x1.45f306dc9c883p-1)),
+                                              _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+            const __m256d r = _mm256_sub_pd(_mm256_sub_pd(turn, _mm256_mul_pd(k, _mm256_set1_pd(0x1.921fb544p+0))),
+                                            _mm256_mul_pd(k, _mm256_set1_pd(0x1.0b4611a626331p-34)));
+            const __m256d r2 = _mm256_mul_pd(r, r);
+            __m256d sinSeries = _mm256_set1_pd(1.0 / 355687428096000);
+            for (double f : {1.0 / 1307674368000, 1.0 / 6227020800, 1.0 / 39916800, 1.0 / 362880, 1.0 / 5040,
+                             1.0 / 120, 1.0 / 6, 1.0})
+                sinSeries = _mm256_sub_pd(_mm256_set1_pd(f), _mm256_mul_pd(r2, sinSeries));
+            sinSeries = _mm256_mul_pd(r, sinSeries);
+            __m256d cosSeries = _mm256_set1_pd(1.0 / 6402373705728000);
+            for (double f : {1.0 / 20922789888000, 1.0 / 87178291200, 1.0 / 479001600, 1.0 / 3628800, 1.0 / 40320,
+                             1.0 / 720, 1.0 / 24, 0.5, 1.0})
+                cosSeries = _mm256_sub_pd(_mm256_set1_pd(f), _mm256_mul_pd(r2, cosSeries));
+            // The quadrant: odd ones swap sine and cosine, the sine is
+            // negative in the last two, the cosine in the middle two.
+            const __m256i quadrant = _mm256_cvtepi32_epi64(_mm256_cvtpd_epi32(k));
+            const __m256i three = _mm256_set1_epi64x(3);
+            const __m256i q = _mm256_and_si256(quadrant, three);
+            const __m256d odd = _mm256_castsi256_pd(_mm256_cmpeq_epi64(_mm256_and_si256(q, _mm256_set1_epi64x(1)),
+                                                                       _mm256_set1_epi64x(1)));
+            const __m256d sineNegative = _mm256_castsi256_pd(
+                _mm256_cmpeq_epi64(_mm256_and_si256(q, _mm256_set1_epi64x(2)), _mm256_set1_epi64x(2)));
+            const __m256d cosineNegative = _mm256_castsi256_pd(_mm256_cmpeq_epi64(
+                _mm256_and_si256(_mm256_add_epi64(q, _mm256_set1_epi64x(1)), _mm256_set1_epi64x(2)),
+                _mm256_set1_epi64x(2)));
+            __m256d s1 = _mm256_blendv_pd(sinSeries, cosSeries, odd), c1 = _mm256_blendv_pd(cosSeries, sinSeries, odd);
+            s1 = _mm256_xor_pd(s1, _mm256_and_pd(sineNegative, signMask));
+            c1 = _mm256_xor_pd(c1, _mm256_and_pd(cosineNegative, signMask));
+            const __m256d c0 = _mm256_div_pd(fx, length), s0 = _mm256_div_pd(fy, length);
+            const __m256d cosine = _mm256_sub_pd(_mm256_mul_pd(c0, c1), _mm256_mul_pd(s0, s1));
+            const __m256d sine = _mm256_add_pd(_mm256_mul_pd(s0, c1), _mm256_mul_pd(c0, s1));
+            const __m256d slack = _mm256_mul_pd(d, _mm256_set1_pd(1e-10 * factor));
+            __m128i along, across;
+            decided = turnable & decide(_mm256_mul_pd(d, cosine), slack, along) &
+                      decide(_mm256_mul_pd(d, sine), slack, across);
+            _mm_store_si128(reinterpret_cast<__m128i*>(sx), _mm_add_epi32(_mm256_castsi256_si128(cxLanes), along));
+            _mm_store_si128(reinterpret_cast<__m128i*>(sy), _mm_sub_epi32(_mm256_castsi256_si128(cyLanes), across));
+            _mm_store_si128(reinterpret_cast<__m128i*>(syMirror), _mm_setzero_si128());
+        }
         else
         {
             const __m256d scale =
@@ -425,7 +473,7 @@ __attribute__((target("avx2"))) void CircleRowSourcesAvx2(const SCircleRows& c, 
         }
         for (int k = 0; k < 4; ++k)
         {
-            const long long at = x + k;
+            const long long at = x + k - x0;
             offsets[at] = -1;
             if (mirror)
                 mirror[at] = -1;
@@ -433,7 +481,7 @@ __attribute__((target("avx2"))) void CircleRowSourcesAvx2(const SCircleRows& c, 
                 continue;
             if ((centre >> k & 1) || !(decided >> k & 1))
             {
-                CircleRowSources(c, y, at, at + 1, offsets + at, mirror ? mirror + at : nullptr);
+                CircleRowSources(c, y, x + k, x + k + 1, offsets + at, mirror ? mirror + at : nullptr);
                 continue;
             }
             if (sx[k] >= 0 && sx[k] < width)
@@ -448,8 +496,8 @@ __attribute__((target("avx2"))) void CircleRowSourcesAvx2(const SCircleRows& c, 
             }
         }
     }
-    if (x < width)
-        CircleRowSources(c, y, x, width, offsets + x, mirror ? mirror + x : nullptr);
+    if (x < x1)
+        CircleRowSources(c, y, x, x1, offsets + (x - x0), mirror ? mirror + (x - x0) : nullptr);
 }
 #endif
 } // namespace
@@ -469,6 +517,8 @@ wxImage CImageEx::CImageCircleTransform::Process(wxImage& image, bool copySource
     // The sources of a row first, then their pixels: the fetches of far
     // apart sources then overlap instead of each waiting behind the
     // arithmetic of the pixels before it.
+    const bool vector = UseAvx2() && std::llabs(rows.cx) + rows.width < (1LL << 26) && rows.width < (1LL << 30) &&
+                        rows.height < (1LL << 30);
     if (m_Mode == 2)
     {
         // The twirl turns the pixels farther out by more, so the sources of
@@ -478,14 +528,19 @@ wxImage CImageEx::CImageCircleTransform::Process(wxImage& image, bool copySource
         // 16 or 64).
         const long long stripWidth = 32;
         const long long strips = (rows.width + stripWidth - 1) / stripWidth;
-        ParallelRows(static_cast<int>(strips), static_cast<int>(stripWidth * rows.height), [&rows](int first, int last) {
+        ParallelRows(static_cast<int>(strips), static_cast<int>(stripWidth * rows.height), [&rows, vector](int first, int last) {
             long long offsets[stripWidth];
             for (long long strip = first; strip < last; ++strip)
             {
                 const long long x0 = strip * stripWidth, x1 = std::min(rows.width, x0 + stripWidth);
                 for (long long y = 0; y < rows.height; ++y)
                 {
-                    CircleRowSources(rows, y, x0, x1, offsets, nullptr);
+#if defined(__x86_64__) && defined(__GNUC__)
+                    if (vector && std::llabs(rows.cy - y) < (1LL << 26))
+                        CircleRowSourcesAvx2(rows, y, x0, x1, offsets, nullptr);
+                    else
+#endif
+                        CircleRowSources(rows, y, x0, x1, offsets, nullptr);
                     unsigned char* out = rows.target + 3 * (rows.width * y + x0);
                     for (long long x = x0; x < x1; ++x, out += 3)
                         if (offsets[x - x0] >= 0)
@@ -496,8 +551,6 @@ wxImage CImageEx::CImageCircleTransform::Process(wxImage& image, bool copySource
         return EndPass(image, true, copy);
     }
     // A row below the centre is done with its mirror above.
-    const bool vector = UseAvx2() && std::llabs(rows.cx) + rows.width < (1LL << 26) && rows.width < (1LL << 30) &&
-                        rows.height < (1LL << 30);
     ParallelRows(m_Height, m_Width, [&rows, vector](int first, int last) {
         const long long width = rows.width, height = rows.height, cy = rows.cy;
         std::vector<long long> offsets(static_cast<size_t>(width)), mirror(offsets.size());
@@ -510,7 +563,7 @@ wxImage CImageEx::CImageCircleTransform::Process(wxImage& image, bool copySource
             const bool withMirror = dy > 0 && partner >= 0 && partner < height;
 #if defined(__x86_64__) && defined(__GNUC__)
             if (vector && std::llabs(cy - y) < (1LL << 26))
-                CircleRowSourcesAvx2(rows, y, offsets.data(), withMirror ? mirror.data() : nullptr);
+                CircleRowSourcesAvx2(rows, y, 0, width, offsets.data(), withMirror ? mirror.data() : nullptr);
             else
 #endif
                 CircleRowSources(rows, y, 0, width, offsets.data(), withMirror ? mirror.data() : nullptr);
