@@ -524,8 +524,8 @@ wxImage CImageEx::CImageCircleTransform::Process(wxImage& image, bool copySource
         // The twirl turns the pixels farther out by more, so the sources of
         // a row's pixels lie far apart on a spiral, while those of the
         // pixels above and below one another lie close by: it goes down
-        // strips of 32 pixels (a quarter faster than whole rows, as much as
-        // 16 or 64).
+        // strips of 32 pixels (in the effect benchmark some 15 % faster than
+        // whole rows; 16 or 64 do about as well).
         const long long stripWidth = 32;
         const long long strips = (rows.width + stripWidth - 1) / stripWidth;
         ParallelRows(static_cast<int>(strips), static_cast<int>(stripWidth * rows.height), [&rows, vector](int first, int last) {
