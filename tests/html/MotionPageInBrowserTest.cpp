@@ -366,9 +366,14 @@ TEST(MotionPage, HandlersAnimationsAndTransitionsRunInTheBrowser)
 
     // The animations run from the start: both are listed by the browser and
     // have moved on after a while; the key frames' colour is reached.
+    // A loaded machine can take a while to draw the first frames, so the
+    // page is asked again on each frame until both have moved (5 s at most).
     const wxString running =
-        "eval:JSON.stringify(document.getAnimations().filter(a => a.animationName)"
-        ".map(a => [a.animationName, a.playState, a.currentTime > 0]))";
+        "eval:new Promise(done => { const start = performance.now(); (function ask() {"
+        " const state = document.getAnimations().filter(a => a.animationName)"
+        ".map(a => [a.animationName, a.playState, a.currentTime > 0]);"
+        " if (state.length == 2 && state.every(a => a[2]) || performance.now() - start > 5000)"
+        " done(JSON.stringify(state)); else requestAnimationFrame(ask); })(); })";
     std::vector<wxString> steps{out.Path(), "index.html", "wait:300", running};
     // The :target transition runs once the address names the box; hovering
     // shows the other transition's timing.

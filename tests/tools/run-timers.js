@@ -91,7 +91,11 @@ async function main()
          if (message.type() === 'error')
             process.stdout.write('CONSOLEERROR\t' + clean(message.text()) + '\n');
       });
+      // Installed, the clock still runs with the wall clock until paused;
+      // held from before the page loads, the page's timers fire only as the
+      // steps move it on, however slowly a loaded machine runs the page.
       await tab.clock.install({ time: 0 });
+      await tab.clock.pauseAt(1000);
       await tab.goto(address, { waitUntil: 'load', timeout: 30000 });
       await tab.evaluate(setup);
       for (const step of steps)
