@@ -3,133 +3,114 @@
 #include "core/GeometryHelpers.h"
 #include "imaging/ImageMath.h"
 #include "imaging/ParallelRows.h"
+#include "imaging/ReadingOrderBlur.h"
 
 #include <algorithm>
-#include <atomic>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <thread>
+#include <memory>
 #include <vector>
 
 using namespace imagemath;
 
 // ---- soft edges -------------------------------------------------------------
 
+namespace
+{
+// The soft edges' mask starts white and has one pixel peeled off every run
+// of white per pass, along each row and then down each column: the pass
+// first makes the last column and the first row black, and pass k gives
+// the pixels it peels the level k / width of 255. Every run of white is
+// then the same for all rows, and for all columns, of a rectangle that
+// loses a pixel on each side per pass: a pixel's pass is its distance from
+// the rectangle's sides, the level of the last column and the first row
+// is 0, and a pixel never peeled stays 255. A pass that peels nothing ends
+// the peeling; none of the passes after it would peel anything either.
+class CSoftEdgeLevels
+{
+public:
+    CSoftEdgeLevels(int width, int pictureWidth, int pictureHeight)
+        : m_nWidth(pictureWidth), m_nHeight(pictureHeight), m_bPeeled(width > 0)
+    {
+        // No pixel is further than half the picture's width from the sides.
+        const int passes = std::max(0, std::min(width, pictureWidth / 2 + 1));
+        for (int k = 0; k < passes; ++k)
+            m_Levels.push_back(static_cast<unsigned char>(Round(static_cast<double>(k) / width * 255)));
+    }
+
+    // The mask of row y, a byte a pixel at out[0], out[step], ...
+    void Row(int y, unsigned char* out, int step) const
+    {
+        const int w = m_nWidth;
+        if (!m_bPeeled)
+        {
+            for (int x = 0; x < w; ++x)
+                out[static_cast<size_t>(x) * step] = 255;
+            return;
+        }
+        if (y == 0)
+        {
+            for (int x = 0; x < w; ++x)
+                out[static_cast<size_t>(x) * step] = 0;
+            return;
+        }
+        const int fromRows = std::min(y - 1, m_nHeight - 1 - y);
+        for (int x = 0; x + 1 < w; ++x)
+            out[static_cast<size_t>(x) * step] = Level(std::min(std::min(x, w - 2 - x), fromRows));
+        out[static_cast<size_t>(w - 1) * step] = 0;
+    }
+
+private:
+    unsigned char Level(int pass) const
+    {
+        return pass < static_cast<int>(m_Levels.size()) ? m_Levels[static_cast<size_t>(pass)] : 255;
+    }
+
+    std::vector<unsigned char> m_Levels; // of the passes that may peel a pixel
+    int m_nWidth, m_nHeight;
+    bool m_bPeeled; // no pass at all without a width
+};
+} // namespace
+
 void CreateMask(const wxImage& image, wxImage& mask, int width, bool)
 {
     if (!image.IsOk())
         return;
     const int w = image.GetWidth(), h = image.GetHeight();
-    std::vector<unsigned char> plane(static_cast<size_t>(w) * h, 255);
-    unsigned char* const cells = plane.data();
-    // Each pass peels one pixel off every run of white: along each row, then
-    // down each column. The rows of the first half are independent of each
-    // other, and so are the columns of the second: the rows are shared out
-    // in bands, the columns in bands of columns that walk the rows in turn
-    // (each column keeps its own state), so that every pass reads the plane
-    // row by row.
-    std::vector<unsigned char> inWhite(static_cast<size_t>(w));
-    for (int k = 0; k < width; ++k)
-    {
-        const unsigned char v = static_cast<unsigned char>(Round(static_cast<double>(k) / width * 255));
-        std::atomic<bool> changed{false};
-        ParallelRows(h, w, [&](int first, int last) {
-            bool bandChanged = false;
-            for (int y = first; y < last; ++y)
-            {
-                unsigned char* const row = cells + static_cast<size_t>(y) * w;
-                auto set = [&](unsigned char& p, unsigned char value) {
-                    if (p != value)
-                    {
-                        p = value;
-                        bandChanged = true;
-                    }
-                };
-                set(row[w - 1], 0);
-                bool white = false;
-                for (int x = 0; x < w; ++x)
-                {
-                    if (row[x] == 255 && !white)
-                    {
-                        set(row[x], v);
-                        white = true;
-                    }
-                    else if (row[x] != 255 && white)
-                    {
-                        if (x > 0)
-                            set(row[x - 1], v);
-                        white = false;
-                    }
-                }
-            }
-            if (bandChanged)
-                changed = true;
-        });
-        // The columns, as bands of columns: ParallelRows shares out the
-        // indexes 0 to w - 1, and each band walks the rows in turn, every
-        // column with its own state.
-        ParallelRows(w, h, [&](int first, int last) {
-            bool bandChanged = false;
-            auto set = [&](unsigned char& p, unsigned char value) {
-                if (p != value)
-                {
-                    p = value;
-                    bandChanged = true;
-                }
-            };
-            for (int x = first; x < last; ++x)
-            {
-                set(cells[x], 0);
-                inWhite[static_cast<size_t>(x)] = 0;
-            }
-            for (int y = h - 1; y >= 0; --y)
-            {
-                unsigned char* const row = cells + static_cast<size_t>(y) * w;
-                for (int x = first; x < last; ++x)
-                {
-                    unsigned char& white = inWhite[static_cast<size_t>(x)];
-                    if (row[x] == 255 && !white)
-                    {
-                        set(row[x], v);
-                        white = 1;
-                    }
-                    else if (row[x] != 255 && white)
-                    {
-                        if (y < h - 1)
-                            set(row[static_cast<size_t>(w) + x], v);
-                        white = 0;
-                    }
-                }
-            }
-            if (bandChanged)
-                changed = true;
-        });
-        // Once a pass finds nothing to peel, later passes find nothing either:
-        // a huge width from a project costs no more than the picture's size.
-        if (!changed)
-            break;
-    }
+    const CSoftEdgeLevels levels(width, w, h);
     mask.Create(w, h, false);
-    unsigned char* data = mask.GetData();
-    for (size_t i = 0; i < plane.size(); ++i)
-        data[3 * i] = data[3 * i + 1] = data[3 * i + 2] = plane[i];
+    unsigned char* const data = mask.GetData();
+    ParallelRows(h, w, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+        {
+            unsigned char* const row = data + 3 * static_cast<size_t>(w) * static_cast<size_t>(y);
+            levels.Row(y, row, 3);
+            for (int x = 0; x < w; ++x)
+                row[3 * x + 1] = row[3 * x + 2] = row[3 * x];
+        }
+    });
 }
 
 wxImage CImageEx::CImageSoftEdges::Process(wxImage& image, bool copySource)
 {
     if (!image.IsOk())
         return image;
-    CreateMask(image, m_Mask, m_EdgeWidth, false);
-    if (!image.HasAlpha())
-        image.InitAlpha();
-    m_Alpha = image.GetAlpha();
-    m_MaskData = m_Mask.GetData();
-    return RunInline(*this, image, copySource);
+    wxImage copy;
+    BeginPass(image, copySource, copy);
+    unsigned char* const alpha = image.GetAlpha();
+    const CSoftEdgeLevels levels(m_EdgeWidth, m_Width, m_Height);
+    const int w = m_Width;
+    ParallelRows(m_Height, w, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            levels.Row(y, alpha + static_cast<size_t>(w) * static_cast<size_t>(y), 1);
+    });
+    return EndPass(image, copySource, copy);
 }
-void CImageEx::CImageSoftEdges::ProcessPixel(unsigned char*, unsigned char*, int x, int y)
+void CImageEx::CImageSoftEdges::ProcessPixel(unsigned char*, unsigned char*, int, int)
 {
-    const size_t i = static_cast<size_t>(y) * m_Width + x;
-    m_Alpha[i] = m_MaskData[3 * i];
+    // Process works on whole rows.
 }
 
 // ---- inner bevel frame ------------------------------------------------------------
@@ -139,65 +120,120 @@ CImageEx::CImageInnerBevelFrame::CImageInnerBevelFrame(int width, int smoothing)
 {
 }
 
+namespace
+{
+// The percent of row y of a W x H picture whose frame is w pixels wide.
+void FrameFactors(int y, int W, int H, int w, unsigned char* out)
+{
+    for (int x = 0; x < W; ++x)
+    {
+        unsigned char f = 100;
+        if ((x < w && x < y && y < H - x) || (y < w && y < x && x < W - y))
+            f = 160; // left and top bands, split along the corner diagonals
+        else if ((W - x < y && x > W - w && y < H - W + x) || y > H - w)
+            f = 40; // right and bottom bands
+        out[x] = f;
+    }
+}
+
+void ApplyFactors(unsigned char* row, const unsigned char* factors, int W)
+{
+    for (int x = 0; x < W; ++x)
+    {
+        const int f = factors[x];
+        if (f == 100)
+            continue;
+        unsigned char* p = row + 3 * static_cast<size_t>(x);
+        for (int c = 0; c < 3; ++c)
+        {
+            const int v = p[c] * f;
+            p[c] = static_cast<unsigned char>(v > 25599 ? 255 : v / 100);
+        }
+    }
+}
+} // namespace
+
 wxImage CImageEx::CImageInnerBevelFrame::Process(wxImage& image, bool copySource)
 {
     if (!image.IsOk())
         return image;
-    const int W = image.GetWidth(), H = image.GetHeight(), w = m_FrameWidth;
-    m_Factors.assign(static_cast<size_t>(W) * H, 100);
-    for (int y = 0; y < H; ++y)
+    wxImage copy;
+    BeginPass(image, copySource, copy);
+    unsigned char* const data = image.GetData();
+    const int W = m_Width, H = m_Height, w = m_FrameWidth, s = m_Smoothing;
+    const size_t rowBytes = 3 * static_cast<size_t>(W);
+    if (s < 2)
     {
-        for (int x = 0; x < W; ++x)
+        ParallelRows(H, W, [&](int first, int last) {
+            std::vector<unsigned char> factors(static_cast<size_t>(W));
+            for (int y = first; y < last; ++y)
+            {
+                FrameFactors(y, W, H, w, factors.data());
+                ApplyFactors(data + rowBytes * static_cast<size_t>(y), factors.data(), W);
+            }
+        });
+        return EndPass(image, copySource, copy);
+    }
+    // The box average of s x s factors, over the factors padded with 100 by
+    // s / 2 before and the rest after (rounded down, as the integer sums of
+    // the window over the count): the sums of s factors along a row, then
+    // of s such sums down a column, which each band keeps for the columns
+    // of its row and moves a row on by adding the sums of the row entering
+    // and taking those of the row leaving.
+    const int half = s / 2;
+    const int plain = 100 * s * s; // the sum of a window of 100s only
+    ParallelRows(H, W, [&](int first, int last) {
+        std::vector<unsigned char> padded(static_cast<size_t>(W + s), 100), factors(static_cast<size_t>(W));
+        std::vector<int> rowSums(static_cast<size_t>(W)), windows(static_cast<size_t>(W), 0);
+        // The sums along the padded row gy (image row gy - half).
+        auto sumRow = [&](int gy) {
+            const int y = gy - half;
+            if (y < 0 || y >= H)
+            {
+                std::fill(rowSums.begin(), rowSums.end(), 100 * s);
+                return;
+            }
+            FrameFactors(y, W, H, w, padded.data() + half);
+            int sum = 0;
+            for (int i = 0; i < s; ++i)
+                sum += padded[static_cast<size_t>(i)];
+            rowSums[0] = sum;
+            for (int x = 1; x < W; ++x)
+            {
+                sum += padded[static_cast<size_t>(x + s - 1)] - padded[static_cast<size_t>(x - 1)];
+                rowSums[static_cast<size_t>(x)] = sum;
+            }
+        };
+        for (int gy = first; gy < first + s; ++gy)
         {
-            unsigned char f = 100;
-            if ((x < w && x < y && y < H - x) || (y < w && y < x && x < W - y))
-                f = 160; // left and top bands, split along the corner diagonals
-            else if ((W - x < y && x > W - w && y < H - W + x) || y > H - w)
-                f = 40; // right and bottom bands
-            m_Factors[static_cast<size_t>(y) * W + x] = f;
-        }
-    }
-    const int s = m_Smoothing;
-    if (s >= 2)
-    {
-        // Box average over a grid padded with 100, through a summed-area table
-        // (the same integer sums as a running window).
-        const int gw = W + s, gh = H + s;
-        std::vector<long long> sat(static_cast<size_t>(gw + 1) * (gh + 1), 0);
-        auto grid = [&](int gx, int gy) -> int {
-            const int x = gx - s / 2, y = gy - s / 2;
-            if (x < 0 || y < 0 || x >= W || y >= H)
-                return 100;
-            return m_Factors[static_cast<size_t>(y) * W + x];
-        };
-        for (int gy = 0; gy < gh; ++gy)
-            for (int gx = 0; gx < gw; ++gx)
-                sat[static_cast<size_t>(gy + 1) * (gw + 1) + gx + 1] = grid(gx, gy) +
-                    sat[static_cast<size_t>(gy) * (gw + 1) + gx + 1] +
-                    sat[static_cast<size_t>(gy + 1) * (gw + 1) + gx] - sat[static_cast<size_t>(gy) * (gw + 1) + gx];
-        auto area = [&](int x0, int y0, int x1, int y1) {
-            return sat[static_cast<size_t>(y1) * (gw + 1) + x1] - sat[static_cast<size_t>(y0) * (gw + 1) + x1] -
-                   sat[static_cast<size_t>(y1) * (gw + 1) + x0] + sat[static_cast<size_t>(y0) * (gw + 1) + x0];
-        };
-        const long long cells = static_cast<long long>(s) * s;
-        for (int y = 0; y < H; ++y)
+            sumRow(gy);
             for (int x = 0; x < W; ++x)
-                m_Factors[static_cast<size_t>(y) * W + x] =
-                    static_cast<unsigned char>(area(x, y, x + s, y + s) / cells);
-    }
-    return RunInline(*this, image, copySource);
+                windows[static_cast<size_t>(x)] += rowSums[static_cast<size_t>(x)];
+        }
+        const int cells = s * s;
+        for (int y = first; y < last; ++y)
+        {
+            for (int x = 0; x < W; ++x)
+            {
+                const int sum = windows[static_cast<size_t>(x)];
+                factors[static_cast<size_t>(x)] = static_cast<unsigned char>(sum == plain ? 100 : sum / cells);
+            }
+            ApplyFactors(data + rowBytes * static_cast<size_t>(y), factors.data(), W);
+            if (y + 1 == last)
+                break;
+            sumRow(y);
+            for (int x = 0; x < W; ++x)
+                windows[static_cast<size_t>(x)] -= rowSums[static_cast<size_t>(x)];
+            sumRow(y + s);
+            for (int x = 0; x < W; ++x)
+                windows[static_cast<size_t>(x)] += rowSums[static_cast<size_t>(x)];
+        }
+    });
+    return EndPass(image, copySource, copy);
 }
-void CImageEx::CImageInnerBevelFrame::ProcessPixel(unsigned char* source, unsigned char*, int x, int y)
+void CImageEx::CImageInnerBevelFrame::ProcessPixel(unsigned char*, unsigned char*, int, int)
 {
-    const int f = m_Factors[static_cast<size_t>(y) * m_Width + x];
-    if (f == 100)
-        return;
-    unsigned char* p = PixelAt(source, m_Width, x, y);
-    for (int c = 0; c < 3; ++c)
-    {
-        const int v = p[c] * f;
-        p[c] = static_cast<unsigned char>(v > 25599 ? 255 : v / 100);
-    }
+    // Process works on whole rows.
 }
 
 // ---- button ------------------------------------------------------------------------
@@ -222,26 +258,190 @@ void BlurArray(std::vector<std::vector<unsigned char>>& map, int width, int heig
 
 namespace
 {
-// BlurArray on a row-major plane (plane[y * width + x]), in its order: each
-// pixel reads its left and upper neighbours as this pass left them and the
-// others as they were, so the pass runs on one thread.
-void BlurPlane(unsigned char* plane, int width, int height)
+// The depth of every pixel of a button n pixels high: how many times the
+// shape (its opaque pixels two or more pixels inside the picture) can be
+// eroded by the cross of a pixel and its four neighbours with the pixel
+// still in it, plus one, at most n + 1, over n + 1 of 255. That count is
+// the shortest count of steps between neighbours to a pixel outside the
+// shape: the least, over the pixels of the column, of the steps along the
+// column to a pixel plus the steps along that pixel's row to a pixel
+// outside, where no more than n + 1 rows up or down can count.
+//
+// steps holds a count for each pixel (a byte while n + 1 fits in one): the
+// steps along the rows come from sweeps of each row there and back; then
+// bands of rows sweep down from n + 1 rows above them, keeping the least
+// count so far of each column, and up from n + 1 rows below them.
+// The steps along row y to a pixel outside the shape, at most far: a sweep
+// of the row there and back.
+template <class T>
+void RowSteps(T* row, const unsigned char* opaque, int W, int H, int y, unsigned far)
 {
-    if (height < 3 || width < 3)
-        return;
-    const size_t W = static_cast<size_t>(width);
-    for (int y = 1; y <= height - 2; ++y)
+    const bool rowInside = y >= 2 && y <= H - 3;
+    unsigned run = 0;
+    for (int x = 0; x < W; ++x)
     {
-        unsigned char* above = plane + W * static_cast<size_t>(y - 1);
-        unsigned char* row = above + W;
-        const unsigned char* below = row + W;
-        for (int x = 1; x < width - 1; ++x)
+        const bool inside = rowInside && x >= 2 && x <= W - 3 && (!opaque || opaque[x] != 0);
+        run = inside ? std::min(run + 1, far) : 0;
+        row[x] = static_cast<T>(run);
+    }
+    for (int x = W - 2; x >= 0; --x)
+        row[x] = static_cast<T>(std::min<unsigned>(row[x], row[x + 1] + 1u));
+}
+
+// The least counts of a column a row on: a step more, or the row's own.
+template <class T>
+void StepOn(T* least, const T* row, size_t w)
+{
+    for (size_t x = 0; x < w; ++x)
+        least[x] = static_cast<T>(std::min<unsigned>(row[x], least[x] + 1u));
+}
+
+template <class T>
+void DepthRow(unsigned char* out, const T* down, const T* up, const unsigned char* levels, size_t w)
+{
+    for (size_t x = 0; x < w; ++x)
+        out[x] = levels[std::min<unsigned>(down[x], up[x])];
+}
+
+template <class T>
+void ButtonDepth(const unsigned char* alpha, int W, int H, int n, T* steps, unsigned char* depth)
+{
+    const unsigned far = static_cast<unsigned>(n) + 1;
+    const size_t w = static_cast<size_t>(W);
+    ParallelRows(H, W, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            RowSteps(steps + w * static_cast<size_t>(y), alpha ? alpha + w * static_cast<size_t>(y) : nullptr, W, H,
+                     y, far);
+    });
+    unsigned char levels[257];
+    for (unsigned d = 0; d <= far; ++d)
+        levels[d] = static_cast<unsigned char>(d * 255 / far);
+    const int reach = static_cast<int>(far);
+    const int bands = std::max(1, std::min(GetImageThreadCount(), H / 8));
+    auto bandFirst = [&](int band) { return static_cast<int>(static_cast<long long>(H) * band / bands); };
+    ParallelRows(bands, static_cast<int>(std::min<long long>(INT_MAX, static_cast<long long>(W) * H / bands)),
+                 [&](int firstBand, int lastBand) {
+        std::vector<T> leastRow(w);
+        T* const least = leastRow.data();
+        for (int band = firstBand; band < lastBand; ++band)
         {
-            const int diagonal = above[x - 1] + above[x + 1] + below[x - 1] + below[x + 1];
-            const int side = above[x] + row[x - 1] + row[x + 1] + below[x];
-            row[x] = static_cast<unsigned char>((3 * diagonal + 4 * side + row[x]) / 29);
+            const int y0 = bandFirst(band), y1 = bandFirst(band + 1);
+            // Down: the least counts of the rows above, a step more a row,
+            // kept for the band's rows (in depth when a byte holds them).
+            std::vector<T> kept;
+            T* keep = nullptr;
+            if constexpr (sizeof(T) == 1)
+                keep = reinterpret_cast<T*>(depth) + w * static_cast<size_t>(y0);
+            else
+            {
+                kept.resize(w * static_cast<size_t>(y1 - y0));
+                keep = kept.data();
+            }
+            const int top = std::max(0, y0 - reach);
+            std::memcpy(least, steps + w * static_cast<size_t>(top), w * sizeof(T));
+            for (int y = top; y < y1; ++y)
+            {
+                if (y > top)
+                    StepOn(least, steps + w * static_cast<size_t>(y), w);
+                if (y >= y0)
+                    std::memcpy(keep + w * static_cast<size_t>(y - y0), least, w * sizeof(T));
+            }
+            // Up, and the lesser of the two.
+            const int bottom = std::min(H - 1, y1 - 1 + reach);
+            std::memcpy(least, steps + w * static_cast<size_t>(bottom), w * sizeof(T));
+            for (int y = bottom; y >= y0; --y)
+            {
+                if (y < bottom)
+                    StepOn(least, steps + w * static_cast<size_t>(y), w);
+                if (y < y1)
+                    DepthRow(depth + w * static_cast<size_t>(y), keep + w * static_cast<size_t>(y - y0), least, levels,
+                             w);
+            }
+        }
+    });
+}
+
+// The highlight and shadow of a row of the depth, where the pixels 1 to
+// W - 3 have them; neighbouring pixels of the same slope share the light.
+void LightRow(const unsigned char* depth, size_t w, int W, unsigned char* highlight, unsigned char* shadow, double lx,
+              double ly, double lz)
+{
+    std::memset(highlight, 0, w);
+    std::memset(shadow, 0, w);
+    const unsigned char* const up = depth - w;
+    const unsigned char* const down = depth + w;
+    int lastV = -1, lastRight = -1, lastBelow = -1;
+    unsigned char lastHighlight = 0, lastShadow = 0;
+    for (int x = 1; x <= W - 3; ++x)
+    {
+        const int v = depth[x];
+        if (v == 0 || v == 255)
+            continue;
+        const int rightSum = up[x + 1] + 2 * depth[x + 1] + down[x + 1];
+        const int belowSum = down[x - 1] + 2 * down[x] + down[x + 1];
+        if (v != lastV || rightSum != lastRight || belowSum != lastBelow)
+        {
+            lastV = v;
+            lastRight = rightSum;
+            lastBelow = belowSum;
+            const float right = static_cast<float>(rightSum);
+            const float below = static_cast<float>(belowSum);
+            const double gx = v - right * 0.25, gy = v - below * 0.25;
+            const double light = (lx * gx - ly * gy + lz) / std::sqrt(gx * gx + gy * gy + 1);
+            lastHighlight = lastShadow = 0;
+            if (light > 0)
+                lastHighlight =
+                    static_cast<unsigned char>(std::min(255, static_cast<unsigned char>(Trunc(light * 255)) + 40));
+            else
+                lastShadow = ClampByte(Trunc(light * -255));
+        }
+        highlight[x] = lastHighlight;
+        shadow[x] = lastShadow;
+    }
+}
+
+// The highlight and the shadow on one row of pixels, as far as the depth
+// lets them through.
+void MergeRow(unsigned char* rgb, const unsigned char* alpha, const unsigned char* depth, const unsigned char* highlight,
+              const unsigned char* shadow, int W, const unsigned char* share, const int* mix)
+{
+    for (int x = 0; x < W; ++x)
+    {
+        const int d = depth[x];
+        if ((alpha && alpha[x] == 0) || d == 0 || d == 255)
+            continue;
+        const unsigned char* const shares = share + static_cast<size_t>(d) * 256;
+        const int hl = shares[highlight[x]];
+        const int sh = shares[shadow[x]];
+        unsigned char* const p = rgb + 3 * static_cast<size_t>(x);
+        if (sh != 0)
+        {
+            const unsigned char* const darken = share + static_cast<size_t>(sh) * 256;
+            for (int c = 0; c < 3; ++c)
+                p[c] = darken[p[c]];
+        }
+        if (hl != 0)
+        {
+            const int m = mix[hl];
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<unsigned char>((255 * m + p[c] * (256 - m)) / 256);
         }
     }
+}
+
+// ClampByte(Round((255 - k) / 255.0 * v)) for every k and v, at [k * 256 + v]:
+// the shares of the highlight and the shadow that a pixel's depth lets
+// through, and the darkening of a channel by the shadow.
+const unsigned char* ShareTable()
+{
+    static const std::vector<unsigned char> table = [] {
+        std::vector<unsigned char> t(256 * 256);
+        for (int k = 0; k < 256; ++k)
+            for (int v = 0; v < 256; ++v)
+                t[static_cast<size_t>(k) * 256 + v] = ClampByte(Round((255 - k) / 255.0 * v));
+        return t;
+    }();
+    return table.data();
 }
 } // namespace
 
@@ -255,101 +455,56 @@ bool CImageEx::Buttonize(int height, int elevation, int angle)
     const double el = GetAngle(elevation), az = GetAngle(angle);
     const double lx = std::cos(el) * std::cos(az), ly = std::cos(el) * std::sin(az), lz = std::sin(el);
     const unsigned char* alpha = m_Image.HasAlpha() ? m_Image.GetAlpha() : nullptr;
-    auto alphaAt = [&](int x, int y) { return alpha ? alpha[static_cast<size_t>(y) * W + x] : 255; };
     const size_t pixels = static_cast<size_t>(W) * static_cast<size_t>(H);
     auto at = [W](int x, int y) { return static_cast<size_t>(y) * static_cast<size_t>(W) + static_cast<size_t>(x); };
 
-    // The depth of a pixel: how many times the shape (its opaque pixels
-    // two or more pixels inside the picture) can be eroded by the cross of
-    // a pixel and its four neighbours with the pixel still in it, plus one,
-    // at most n + 1. That is the shortest count of steps between neighbours
-    // to a pixel outside the shape: two sweeps of the picture find it.
-    std::vector<int> distance(pixels, 0);
-    const int far = n + 1;
-    for (int y = 2; y <= H - 3; ++y)
-        for (int x = 2; x <= W - 3; ++x)
-            if (alphaAt(x, y) != 0)
-                distance[at(x, y)] = far;
-    for (int y = 1; y < H; ++y)
-        for (int x = 1; x < W; ++x)
-        {
-            int& d = distance[at(x, y)];
-            if (d != 0)
-                d = std::min(d, std::min(distance[at(x - 1, y)], distance[at(x, y - 1)]) + 1);
-        }
-    for (int y = H - 2; y >= 0; --y)
-        for (int x = W - 2; x >= 0; --x)
-        {
-            int& d = distance[at(x, y)];
-            if (d != 0)
-                d = std::min(d, std::min(distance[at(x + 1, y)], distance[at(x, y + 1)]) + 1);
-        }
-    std::vector<unsigned char> depth(pixels, 0);
-    for (size_t i = 0; i < pixels; ++i)
-        depth[i] = static_cast<unsigned char>(distance[i] * 255 / (n + 1));
-    std::vector<int>().swap(distance);
-    BlurPlane(depth.data(), W, H);
-
-    std::vector<unsigned char> highlight(pixels, 0), shadow(pixels, 0);
-    if (H >= 4)
+    // The counts of the depth become the highlight plane.
+    std::unique_ptr<unsigned char[]> depthPlane(new unsigned char[pixels]);
+    unsigned char* const depth = depthPlane.get();
+    std::unique_ptr<unsigned char[]> highlightPlane;
+    if (n < 255)
     {
-        ParallelRows(H, W, [&](int first, int last) {
-            for (int y = std::max(first, 1); y < last && y <= H - 3; ++y)
-            {
-                for (int x = 1; x <= W - 3; ++x)
-                {
-                    const int v = depth[at(x, y)];
-                    if (v == 0 || v == 255)
-                        continue;
-                    const float right = static_cast<float>(depth[at(x + 1, y - 1)] + 2 * depth[at(x + 1, y)] +
-                                                           depth[at(x + 1, y + 1)]);
-                    const float below = static_cast<float>(depth[at(x - 1, y + 1)] + 2 * depth[at(x, y + 1)] +
-                                                           depth[at(x + 1, y + 1)]);
-                    const double gx = v - right * 0.25, gy = v - below * 0.25;
-                    const double light = (lx * gx - ly * gy + lz) / std::sqrt(gx * gx + gy * gy + 1);
-                    if (light > 0)
-                        highlight[at(x, y)] = static_cast<unsigned char>(
-                            std::min(255, static_cast<unsigned char>(Trunc(light * 255)) + 40));
-                    else
-                        shadow[at(x, y)] = ClampByte(Trunc(light * -255));
-                }
-            }
-        });
+        highlightPlane.reset(new unsigned char[pixels]);
+        ButtonDepth(alpha, W, H, n, highlightPlane.get(), depth);
     }
-    // The two planes are blurred side by side.
-    CImageJob* job = CImageJob::Current();
-    std::thread other([&highlight, W, H] {
-        for (int i = 0; i < 3; ++i)
-            BlurPlane(highlight.data(), W, H);
-    });
-    for (int i = 0; i < 3; ++i)
-        BlurPlane(shadow.data(), W, H);
-    other.join();
-    if (job && job->IsCancelled())
-        throw CImageJobCancelled();
-    unsigned char* data = m_Image.GetData();
+    else
+    {
+        std::unique_ptr<uint16_t[]> steps(new uint16_t[pixels]);
+        ButtonDepth(alpha, W, H, n, steps.get(), depth);
+        steps.reset();
+        highlightPlane.reset(new unsigned char[pixels]);
+    }
+    BlurInReadingOrder(&depth, 1, 1, W, H);
+
+    std::unique_ptr<unsigned char[]> shadowPlane(new unsigned char[pixels]);
+    unsigned char* const highlight = highlightPlane.get();
+    unsigned char* const shadow = shadowPlane.get();
     ParallelRows(H, W, [&](int first, int last) {
         for (int y = first; y < last; ++y)
         {
-            for (int x = 0; x < W; ++x)
+            if (H >= 4 && y >= 1 && y <= H - 3)
+                LightRow(depth + at(0, y), static_cast<size_t>(W), W, highlight + at(0, y), shadow + at(0, y), lx, ly,
+                         lz);
+            else
             {
-                const int d = depth[at(x, y)];
-                if (alphaAt(x, y) == 0 || d == 0 || d == 255)
-                    continue;
-                const int hl = ClampByte(Round((255 - d) / 255.0 * highlight[at(x, y)]));
-                const int sh = ClampByte(Round((255 - d) / 255.0 * shadow[at(x, y)]));
-                unsigned char* p = PixelAt(data, W, x, y);
-                if (sh != 0)
-                    for (int c = 0; c < 3; ++c)
-                        p[c] = ClampByte(Round((255 - sh) / 255.0 * p[c]));
-                if (hl != 0)
-                {
-                    const int m = static_cast<int>(static_cast<float>(hl) / 255.0f * 256.0f);
-                    for (int c = 0; c < 3; ++c)
-                        p[c] = static_cast<unsigned char>((255 * m + p[c] * (256 - m)) / 256);
-                }
+                std::memset(highlight + at(0, y), 0, static_cast<size_t>(W));
+                std::memset(shadow + at(0, y), 0, static_cast<size_t>(W));
             }
         }
+    });
+    // The two planes are blurred side by side.
+    unsigned char* const planes[2] = {highlight, shadow};
+    BlurInReadingOrder(planes, 2, 3, W, H);
+
+    const unsigned char* const share = ShareTable();
+    int mix[256]; // the highlight's weight out of 256
+    for (int hl = 0; hl < 256; ++hl)
+        mix[hl] = static_cast<int>(static_cast<float>(hl) / 255.0f * 256.0f);
+    unsigned char* data = m_Image.GetData();
+    ParallelRows(H, W, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            MergeRow(data + 3 * at(0, y), alpha ? alpha + at(0, y) : nullptr, depth + at(0, y), highlight + at(0, y),
+                     shadow + at(0, y), W, share, mix);
     });
     return true;
 }
