@@ -19,6 +19,9 @@
 //                                  the pointer is (a drag between mouse steps)
 //   press:<key>                    presses a key (Tab, Enter, ...) where the focus is
 //   wait:<milliseconds>
+//   idle                           waits until the page's jQuery animations have
+//                                  ended (at most 15 s), however busy the machine
+//   until:<expression>             waits until the expression is true (at most 15 s)
 //   eval:<expression>              prints its value as EVAL <json>
 //   shot:<css selector>=<file>     saves the element as drawn to a PNG file
 //                                  ("page" for the whole window)
@@ -180,6 +183,11 @@ async function main()
                await tab.keyboard.press(rest);
             else if (kind === 'wait')
                await tab.waitForTimeout(Number(rest));
+            else if (step === 'idle')
+               await tab.waitForFunction(() => !window.jQuery || !window.jQuery.timers.length, null,
+                  { timeout: 15000, polling: 20 });
+            else if (kind === 'until')
+               await tab.waitForFunction(rest, null, { timeout: 15000, polling: 20 });
             else if (kind === 'eval')
                lines.push('EVAL\t' + clean(JSON.stringify(await tab.evaluate(rest))));
             else if (kind === 'shot')
